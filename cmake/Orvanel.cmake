@@ -1,0 +1,32 @@
+# Helpers shared by every area's CMakeLists.txt.
+#
+#   orv_library(NAME [DEPS targets...])
+#     A static library of every .cpp in the calling folder (recursively), linked to orv_options.
+#   orv_test(NAME [DEPS targets...] [SOURCES files...])
+#     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
+#     ctest through gtest_discover_tests.
+
+function(orv_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC orv_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+function(orv_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Discovery at test time keeps the build from running every test binary.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

@@ -1,0 +1,1 @@
+// The program area library; start-up, login and session code lands here.

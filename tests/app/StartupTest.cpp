@@ -1,0 +1,77 @@
+// The program binary starts on the offscreen platform, shows its window and exits when told.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    int stderrFd = -1;
+};
+
+Child startOrvanel() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(ORVANEL_BINARY, ORVANEL_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    return {pid, pipeFds[0]};
+}
+
+// Reads the child's stderr until `marker` appears or the time runs out.
+bool waitForOutput(int fd, const std::string& marker, std::chrono::milliseconds limit) {
+    std::string seen;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char buffer[512];
+            ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            seen.append(buffer, static_cast<size_t>(n));
+            if (seen.find(marker) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+// Waits for the child to end; returns its exit status or -1 when it had to be killed.
+int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+}  // namespace
+
+TEST(Startup, StartsOffscreenAndExitsCleanlyOnTerminate) {
+    Child child = startOrvanel();
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(waitForOutput(child.stderrFd, "orvanel: ready", std::chrono::seconds(20)));
+    kill(child.pid, SIGTERM);
+    EXPECT_EQ(waitForExit(child.pid, std::chrono::seconds(10)), 0);
+    close(child.stderrFd);
+}
