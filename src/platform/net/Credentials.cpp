@@ -1,0 +1,191 @@
+#include "platform/net/Credentials.h"
+
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+namespace net {
+
+struct Credentials::Impl {
+    X509* certificate = nullptr;
+    EVP_PKEY* key = nullptr;
+    STACK_OF(X509)* chain = nullptr;
+    ~Impl() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+        sk_X509_pop_free(chain, X509_free);
+    }
+};
+
+namespace {
+
+// OpenSSL's last error reason, for a message; never carries input data.
+std::string opensslReason() {
+    unsigned long code = ERR_peek_last_error();
+    ERR_clear_error();
+    if (!code) return "causa desconocida";
+    const char* reason = ERR_reason_error_string(code);
+    return reason ? reason : "causa desconocida";
+}
+
+// Certificates exported from Windows are usually protected with RC2 or 3DES/SHA-1, which OpenSSL 3
+// keeps in its legacy provider; load it (with the default one) once when a file needs it.
+void loadLegacyProviders() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        OSSL_PROVIDER_load(nullptr, "default");
+        OSSL_PROVIDER_load(nullptr, "legacy");
+    });
+}
+
+struct BioDeleter {
+    void operator()(BIO* b) const { BIO_free(b); }
+};
+using BioPtr = std::unique_ptr<BIO, BioDeleter>;
+
+std::string readFile(const std::filesystem::path& file, const char* what) {
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) throw CredentialsError(std::string("No se pudo abrir ") + what + " " + file.string() + ": " +
+                                   std::strerror(errno));
+    std::string data;
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    std::fclose(f);
+    return data;
+}
+
+int passwordCallback(char* buf, int size, int, void* user) {
+    auto* password = static_cast<const std::string*>(user);
+    if (!password) return 0;
+    int n = static_cast<int>(std::min<size_t>(password->size(), static_cast<size_t>(size)));
+    std::memcpy(buf, password->data(), static_cast<size_t>(n));
+    return n;
+}
+
+}  // namespace
+
+Credentials::Credentials(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Credentials::Credentials(Credentials&&) noexcept = default;
+Credentials& Credentials::operator=(Credentials&&) noexcept = default;
+Credentials::~Credentials() = default;
+
+Credentials Credentials::fromPkcs12(const std::filesystem::path& file, const std::optional<std::string>& password) {
+    std::string data = readFile(file, "el certificado");
+    auto parse = [&](const char* pass, Impl& out) {
+        BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
+        PKCS12* p12 = d2i_PKCS12_bio(bio.get(), nullptr);
+        if (!p12) return false;
+        bool ok = PKCS12_parse(p12, pass, &out.key, &out.certificate, &out.chain) == 1;
+        PKCS12_free(p12);
+        return ok;
+    };
+    auto impl = std::make_unique<Impl>();
+    const char* pass = password && !password->empty() ? password->c_str() : nullptr;
+    bool ok = parse(pass, *impl);
+    if (!ok && !pass) ok = parse("", *impl);
+    if (!ok) {
+        ERR_clear_error();
+        loadLegacyProviders();
+        ok = parse(pass, *impl) || (!pass && parse("", *impl));
+    }
+    if (!ok) {
+        bool isPkcs12;
+        {
+            BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
+            PKCS12* p12 = d2i_PKCS12_bio(bio.get(), nullptr);
+            isPkcs12 = p12 != nullptr;
+            PKCS12_free(p12);
+        }
+        ERR_clear_error();
+        throw CredentialsError("No se pudo leer el certificado " + file.string() + ": " +
+                               (isPkcs12 ? "la clave del certificado no es correcta"
+                                         : "el archivo no es un certificado PKCS#12 (.pfx)"));
+    }
+    if (!impl->certificate || !impl->key)
+        throw CredentialsError("El certificado " + file.string() + " no contiene el certificado y su clave privada");
+    if (X509_check_private_key(impl->certificate, impl->key) != 1) {
+        ERR_clear_error();
+        throw CredentialsError("La clave privada de " + file.string() + " no corresponde a su certificado");
+    }
+    return Credentials(std::move(impl));
+}
+
+Credentials Credentials::fromPem(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                 const std::optional<std::string>& password) {
+    auto impl = std::make_unique<Impl>();
+    {
+        std::string data = readFile(certificateFile, "el certificado");
+        BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
+        impl->certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
+        if (!impl->certificate)
+            throw CredentialsError("No se pudo leer el certificado " + certificateFile.string() + ": " +
+                                   opensslReason());
+        impl->chain = sk_X509_new_null();
+        while (X509* extra = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) sk_X509_push(impl->chain, extra);
+        ERR_clear_error();  // the end of the file reads as an error
+    }
+    {
+        std::string data = readFile(keyFile, "la clave privada");
+        BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
+        std::string pass = password.value_or("");
+        impl->key = PEM_read_bio_PrivateKey(bio.get(), nullptr, passwordCallback, &pass);
+        OPENSSL_cleanse(pass.data(), pass.size());
+        if (!impl->key)
+            throw CredentialsError("No se pudo leer la clave privada " + keyFile.string() + ": " + opensslReason());
+    }
+    if (X509_check_private_key(impl->certificate, impl->key) != 1) {
+        ERR_clear_error();
+        throw CredentialsError("La clave privada " + keyFile.string() + " no corresponde al certificado " +
+                               certificateFile.string());
+    }
+    return Credentials(std::move(impl));
+}
+
+TimePoint Credentials::notAfter() const {
+    const ASN1_TIME* t = X509_get0_notAfter(impl_->certificate);
+    std::tm tm{};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return TimePoint{};
+    return TimePoint{std::chrono::seconds(timegm(&tm))};
+}
+
+std::string Credentials::subject() const {
+    BioPtr bio(BIO_new(BIO_s_mem()));
+    X509_NAME_print_ex(bio.get(), X509_get_subject_name(impl_->certificate), 0, XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio.get(), &data);
+    return std::string(data, static_cast<size_t>(n));
+}
+
+std::string Credentials::signCms(const std::string& content) const {
+    BioPtr in(BIO_new_mem_buf(content.data(), static_cast<int>(content.size())));
+    // CMS_BINARY: the request is signed byte for byte, without MIME line-end translation.
+    unsigned flags = CMS_BINARY | CMS_PARTIAL;
+    CMS_ContentInfo* cms = CMS_sign(nullptr, nullptr, impl_->chain, nullptr, flags);
+    if (!cms) throw CredentialsError("No se pudo firmar el pedido de acceso: " + opensslReason());
+    std::string der;
+    bool ok = CMS_add1_signer(cms, impl_->certificate, impl_->key, EVP_sha256(), flags) != nullptr &&
+              CMS_final(cms, in.get(), nullptr, flags) == 1;
+    if (ok) {
+        BioPtr out(BIO_new(BIO_s_mem()));
+        ok = i2d_CMS_bio(out.get(), cms) == 1;
+        char* data = nullptr;
+        long n = BIO_get_mem_data(out.get(), &data);
+        if (ok) der.assign(data, static_cast<size_t>(n));
+    }
+    CMS_ContentInfo_free(cms);
+    if (!ok) throw CredentialsError("No se pudo firmar el pedido de acceso: " + opensslReason());
+    return der;
+}
+
+}  // namespace net

@@ -1,0 +1,143 @@
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace net {
+
+namespace detail {
+void ensureCurlInitialised() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+}  // namespace detail
+
+namespace {
+
+std::string hostOf(const std::string& url) {
+    std::string rest = url;
+    if (auto scheme = rest.find("://"); scheme != std::string::npos) rest = rest.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() == '[') return rest.substr(0, rest.find(']') + 1);
+    rest = rest.substr(0, rest.find(':'));
+    std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
+    while (!rest.empty() && rest.back() == '.') rest.pop_back();
+    return rest;
+}
+
+bool endsWithDomain(const std::string& host, const std::string& domain) {
+    if (host == domain) return true;
+    return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+           host[host.size() - domain.size() - 1] == '.';
+}
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+TransportFailure classify(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return TransportFailure::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return TransportFailure::Timeout;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+            return TransportFailure::Tls;
+        default:
+            return TransportFailure::Other;
+    }
+}
+
+}  // namespace
+
+bool isAfipHost(const std::string& url) {
+    std::string host = hostOf(url);
+    return endsWithDomain(host, "afip.gov.ar") || endsWithDomain(host, "afip.gob.ar");
+}
+
+HttpOptions withAfipTls(HttpOptions options, const std::string& url) {
+    if (options.cipherList.empty() && isAfipHost(url)) options.cipherList = kAfipCipherList;
+    return options;
+}
+
+HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope,
+                      const HttpOptions& options) {
+    detail::ensureCurlInitialised();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) throw TransportError(TransportFailure::Other, "No se pudo preparar la conexión HTTP");
+
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    auto addHeader = [&](const std::string& h) {
+        headers.reset(curl_slist_append(headers.release(), h.c_str()));
+    };
+    addHeader("Content-Type: text/xml; charset=utf-8");
+    addHeader("SOAPAction: \"" + soapAction + "\"");
+    addHeader("Expect:");  // no 100-continue round trip
+
+    HttpResponse response;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, envelope.data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(envelope.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, options.verifyPeer ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, options.verifyPeer ? 2L : 0L);
+    if (!options.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
+    if (!options.cipherList.empty()) curl_easy_setopt(c, CURLOPT_SSL_CIPHER_LIST, options.cipherList.c_str());
+
+    CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+        TransportFailure failure = classify(rc);
+        std::string text;
+        switch (failure) {
+            case TransportFailure::Unreachable:
+                text = "No se pudo conectar con el servidor " + hostOf(url) + " (" + detail + ")";
+                break;
+            case TransportFailure::Timeout:
+                text = "El servidor " + hostOf(url) + " no respondió a tiempo (" + detail + ")";
+                break;
+            case TransportFailure::Tls:
+                text = "Falló la conexión segura con " + hostOf(url) + " (" + detail + ")";
+                break;
+            case TransportFailure::Other:
+                text = "Falló la comunicación con " + hostOf(url) + " (" + detail + ")";
+                break;
+        }
+        throw TransportError(failure, text);
+    }
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    char* type = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
+    return response;
+}
+
+}  // namespace net

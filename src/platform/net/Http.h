@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace net {
+
+// TLS and time-out settings of one HTTPS/HTTP exchange.
+struct HttpOptions {
+    std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
+    std::chrono::milliseconds timeout{std::chrono::seconds(60)};  // whole exchange
+    bool verifyPeer = true;   // certificate chain and host name; off only by an explicit setting
+    std::string caFile;       // extra trust anchors (PEM); empty = the system store
+    // OpenSSL cipher list, for example "DEFAULT:!DH" or "DEFAULT@SECLEVEL=1"; empty = libcurl's default.
+    std::string cipherList;
+};
+
+// The cipher list AFIP's production hosts need: they offer Diffie-Hellman parameters that
+// OpenSSL 3 refuses as too small, so DH suites are left out for those hosts only.
+inline constexpr const char* kAfipCipherList = "DEFAULT:!DH";
+
+// True when the URL's host is one of AFIP's (afip.gov.ar, afip.gob.ar and their subdomains).
+bool isAfipHost(const std::string& url);
+
+// Fills cipherList with kAfipCipherList for AFIP hosts when it is empty; other hosts are untouched.
+HttpOptions withAfipTls(HttpOptions options, const std::string& url);
+
+// Why an exchange failed before a usable HTTP answer arrived.
+enum class TransportFailure { Unreachable, Timeout, Tls, Other };
+
+class TransportError : public std::runtime_error {
+public:
+    TransportError(TransportFailure failure, const std::string& message)
+        : std::runtime_error(message), failure_(failure) {}
+    TransportFailure failure() const { return failure_; }
+
+private:
+    TransportFailure failure_;
+};
+
+struct HttpResponse {
+    long status = 0;
+    std::string contentType;
+    std::string body;
+};
+
+// POSTs a SOAP 1.1 envelope (text/xml, UTF-8) with the given SOAPAction and gives whatever HTTP
+// answer arrives, faults (HTTP 500) included. Throws TransportError when no answer arrives.
+HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope,
+                      const HttpOptions& options);
+
+namespace detail {
+// libcurl's global initialisation, done once per process before the first handle.
+void ensureCurlInitialised();
+}  // namespace detail
+
+}  // namespace net

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace net {
+
+// A SOAP 1.1 fault: faultcode without its namespace prefix ("coe.alreadyAuthenticated") and the
+// service's own faultstring.
+struct SoapFault {
+    std::string code;
+    std::string message;
+};
+
+// Wraps body (XML of the Body's content) in a SOAP 1.1 envelope.
+std::string soapEnvelope(const std::string& body);
+
+// Escapes text for XML character data and attribute values.
+std::string xmlEscape(const std::string& text);
+
+// The first descendant element (or node itself) with the given local name, whatever its prefix.
+pugi::xml_node findLocal(const pugi::xml_node& node, const char* localName);
+
+// The fault inside a SOAP answer, if it is one.
+std::optional<SoapFault> soapFault(const pugi::xml_node& document);
+
+}  // namespace net

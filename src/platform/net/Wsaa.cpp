@@ -1,0 +1,135 @@
+#include "platform/net/Wsaa.h"
+
+#include <pugixml.hpp>
+
+#include "platform/net/Base64.h"
+#include "platform/net/Soap.h"
+
+namespace net {
+
+namespace {
+
+std::string textOf(const pugi::xml_node& root, const char* parent, const char* child) {
+    pugi::xml_node p = findLocal(root, parent);
+    pugi::xml_node c = p ? findLocal(p, child) : pugi::xml_node();
+    std::string s = c.text().as_string();
+    std::string out;
+    for (char ch : s)
+        if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t') out += ch;
+    return out;
+}
+
+// A clearer lead for the faults users meet; AFIP's own text and code always follow it.
+const char* faultHint(const std::string& code) {
+    if (code == "coe.alreadyAuthenticated") return "AFIP ya emitió un ticket de acceso vigente para este servicio";
+    if (code == "cms.cert.expired") return "El certificado AFIP está vencido";
+    if (code == "cms.cert.untrusted" || code == "cms.cert.invalid") return "AFIP no reconoce el certificado";
+    if (code == "cms.sign.invalid") return "AFIP no acepta la firma del pedido de acceso";
+    if (code == "coe.notAuthorized") return "El certificado no está autorizado para este servicio";
+    return nullptr;
+}
+
+}  // namespace
+
+LoginTicketRequest LoginTicketRequest::make(const std::string& service, TimePoint now, std::chrono::seconds leeway) {
+    LoginTicketRequest r;
+    r.uniqueId = static_cast<uint32_t>(now.time_since_epoch().count());
+    r.generationTime = now - leeway;
+    r.expirationTime = now + leeway;
+    r.service = service;
+    return r;
+}
+
+std::string LoginTicketRequest::toXml() const {
+    // Times are written in UTC with the "-00:00" zone WSAA is known to accept.
+    auto utc = [](TimePoint t) {
+        std::string s = formatIsoTime(t);
+        return s.substr(0, s.size() - 6) + "-00:00";
+    };
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<loginTicketRequest version=\"1.0\"><header><uniqueId>" +
+           std::to_string(uniqueId) + "</uniqueId><generationTime>" + utc(generationTime) +
+           "</generationTime><expirationTime>" + utc(expirationTime) + "</expirationTime></header><service>" +
+           xmlEscape(service) + "</service></loginTicketRequest>";
+}
+
+std::string loginCmsEnvelope(const std::string& cmsBase64) {
+    return soapEnvelope(std::string("<wsaa:loginCms xmlns:wsaa=\"") + kWsaaNamespace + "\"><wsaa:in0>" + cmsBase64 +
+                        "</wsaa:in0></wsaa:loginCms>");
+}
+
+AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service) {
+    pugi::xml_document doc;
+    bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+    if (isXml) {
+        if (auto fault = soapFault(doc)) {
+            std::string text = fault->message.empty() ? fault->code : fault->message;
+            if (!fault->code.empty() && fault->code != text) text += " (" + fault->code + ")";
+            if (const char* hint = faultHint(fault->code)) text = std::string(hint) + ": " + text;
+            WsaaFailure kind = fault->code == "coe.alreadyAuthenticated" ? WsaaFailure::AlreadyAuthenticated
+                                                                          : WsaaFailure::Fault;
+            throw WsaaError(kind, text, fault->code);
+        }
+    }
+    if (response.status != 200)
+        throw WsaaError(WsaaFailure::Transport,
+                        "El servicio de autenticación de AFIP respondió con el error HTTP " +
+                            std::to_string(response.status));
+    if (!isXml) throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP al inicio de sesión no es XML");
+
+    pugi::xml_node ret = findLocal(doc, "loginCmsReturn");
+    if (!ret) throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP no contiene el ticket de acceso");
+    std::string inner = ret.text().as_string();
+    pugi::xml_document ticketDoc;
+    if (inner.empty() || !ticketDoc.load_string(inner.c_str()))
+        throw WsaaError(WsaaFailure::MalformedAnswer, "El ticket de acceso recibido de AFIP no es XML válido");
+    pugi::xml_node root = findLocal(ticketDoc, "loginTicketResponse");
+    if (!root) throw WsaaError(WsaaFailure::MalformedAnswer, "El ticket de acceso recibido de AFIP está incompleto");
+
+    AccessTicket t;
+    t.service = service;
+    t.token = textOf(root, "credentials", "token");
+    t.sign = textOf(root, "credentials", "sign");
+    auto generation = parseIsoTime(textOf(root, "header", "generationTime"));
+    auto expiration = parseIsoTime(textOf(root, "header", "expirationTime"));
+    if (t.token.empty() || t.sign.empty() || !generation || !expiration)
+        throw WsaaError(WsaaFailure::MalformedAnswer,
+                        "El ticket de acceso recibido de AFIP está incompleto (token, firma o vencimiento)");
+    t.generationTime = *generation;
+    t.expirationTime = *expiration;
+    return t;
+}
+
+WsaaClient::WsaaClient(const Credentials& credentials, WsaaOptions options, ClockFn clock)
+    : credentials_(credentials), options_(std::move(options)), clock_(std::move(clock)) {
+    options_.http = withAfipTls(options_.http, options_.endpoint);
+}
+
+AccessTicket WsaaClient::login(const std::string& service) {
+    LoginTicketRequest tra = LoginTicketRequest::make(service, clock_(), options_.requestLeeway);
+    std::string cms;
+    try {
+        cms = base64Encode(credentials_.signCms(tra.toXml()));
+    } catch (const CredentialsError& e) {
+        throw WsaaError(WsaaFailure::Credentials, e.what());
+    }
+    lastRequest_ = loginCmsEnvelope(cms);
+    lastAnswer_.clear();
+    HttpResponse response;
+    try {
+        response = postSoap(options_.endpoint, "", lastRequest_, options_.http);
+    } catch (const TransportError& e) {
+        WsaaFailure kind = WsaaFailure::Transport;
+        switch (e.failure()) {
+            case TransportFailure::Unreachable: kind = WsaaFailure::Unreachable; break;
+            case TransportFailure::Timeout: kind = WsaaFailure::Timeout; break;
+            case TransportFailure::Tls: kind = WsaaFailure::Tls; break;
+            case TransportFailure::Other: break;
+        }
+        throw WsaaError(kind, e.what());
+    }
+    lastAnswer_ = response.body;
+    return parseLoginCmsAnswer(response, service);
+}
+
+}  // namespace net
