@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "platform/net/AccessTicket.h"
+#include "platform/net/Base64.h"
+#include "platform/net/Credentials.h"
+#include "platform/net/IsoTime.h"
+#include "platform/net/TicketProvider.h"
+#include "support/FakeWsaa.h"
+#include "support/TestPki.h"
+
+using namespace std::chrono_literals;
+using net::AccessTicket;
+using net::TimePoint;
+
+namespace {
+
+TimePoint at(const char* iso) { return *net::parseIsoTime(iso); }
+
+TEST(IsoTime, ReadsTheFormsAfipWrites) {
+    struct Case {
+        const char* text;
+        const char* utc;  // empty = refused
+    } cases[] = {
+        {"2026-12-21T10:15:00-03:00", "2026-12-21T13:15:00+00:00"},
+        {"2026-12-21T10:15:00.734-03:00", "2026-12-21T13:15:00+00:00"},
+        {"2026-12-21T13:15:00Z", "2026-12-21T13:15:00+00:00"},
+        {"2026-12-21T13:15:00", "2026-12-21T13:15:00+00:00"},
+        {"2026-12-31T23:30:00-03:00", "2027-01-01T02:30:00+00:00"},
+        {" 2024-02-29T00:00:00+00:00\n", "2024-02-29T00:00:00+00:00"},
+        {"2026-02-29T00:00:00Z", ""},
+        {"2026-12-21", ""},
+        {"2026-12-21T10:15:00-0300", ""},
+        {"2026-12-21T25:00:00Z", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        auto t = net::parseIsoTime(c.text);
+        if (*c.utc) {
+            ASSERT_TRUE(t) << c.text;
+            EXPECT_EQ(net::formatIsoTime(*t), c.utc) << c.text;
+        } else {
+            EXPECT_FALSE(t) << c.text;
+        }
+    }
+    EXPECT_EQ(net::formatIsoTime(at("2026-12-21T13:15:00Z"), -180), "2026-12-21T10:15:00-03:00");
+}
+
+TEST(Base64, RoundTripsAnyBytesAndRefusesGarbage) {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 255u, 256u}) {
+        std::string bytes = all.substr(0, n);
+        EXPECT_EQ(net::base64Decode(net::base64Encode(bytes)), bytes) << n;
+        EXPECT_EQ(net::base64Decode(net::base64Encode(bytes, 76)), bytes) << n;
+    }
+    EXPECT_EQ(net::base64Encode("Man"), "TWFu");
+    EXPECT_EQ(net::base64Encode("Ma"), "TWE=");
+    std::string wrapped = net::base64Encode(std::string(100, 'x'), 76);
+    EXPECT_EQ(wrapped.find("\r\n"), 76u);
+    for (const char* bad : {"TWF*", "TW=u", "T", "TWE==="}) EXPECT_FALSE(net::base64Decode(bad)) << bad;
+}
+
+TEST(AccessTicketText, RoundTripsAndRefusesWhatIsNotATicket) {
+    AccessTicket t{"wsfe", "PD94bWwgdG9rZW4+", "c2lnbg==", at("2026-12-21T10:00:00-03:00"),
+                   at("2026-12-21T22:00:00-03:00")};
+    EXPECT_EQ(AccessTicket::parse(t.serialize()), t);
+    std::string crlf = t.serialize();
+    for (std::size_t p = 0; (p = crlf.find('\n', p)) != std::string::npos; p += 2) crlf.insert(p, "\r");
+    EXPECT_EQ(AccessTicket::parse(crlf), t);
+
+    std::string good = t.serialize();
+    auto without = [&](const std::string& key) {
+        std::string s = good;
+        auto p = s.find("\n" + key + "=");
+        return s.erase(p, s.find('\n', p + 1) - p);
+    };
+    for (const std::string& bad : {std::string(), std::string("   "), std::string("<credentials/>"),
+                                   good.substr(good.find('\n') + 1), without("token"), without("sign"),
+                                   without("expiration"), without("service")}) {
+        EXPECT_FALSE(AccessTicket::parse(bad)) << bad;
+    }
+}
+
+TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
+    AccessTicket t{"wsfe", "tok", "sig", at("2026-12-21T10:00:00Z"), at("2026-12-21T22:00:00Z")};
+    EXPECT_TRUE(t.validAt(at("2026-12-21T21:59:59Z")));
+    EXPECT_TRUE(t.validAt(at("2026-12-21T22:00:00Z")));
+    EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:01Z")));
+    t.token.clear();
+    EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
+}
+
+// The company database's ticket columns, one text per service, shared by every station.
+class MemoryStore : public net::TicketStore {
+public:
+    std::string load(const std::string& service) override {
+        ++loads;
+        if (beforeLoad) beforeLoad();
+        return texts[service];
+    }
+    void save(const std::string& service, const std::string& text) override {
+        if (failSaves) throw std::runtime_error("no se pudo grabar");
+        texts[service] = text;
+        ++saves;
+    }
+    std::map<std::string, std::string> texts;
+    std::function<void()> beforeLoad;
+    bool failSaves = false;
+    int loads = 0, saves = 0;
+};
+
+class TicketProviderTest : public ::testing::Test {
+protected:
+    TicketProviderTest()
+        : clock(at("2026-12-21T08:00:00-03:00")),
+          wsaa(testnet::TestPki::instance().ca().cert.get(), clock),
+          credentials(company()),
+          client(credentials, options(), [this] { return clock.now(); }) {}
+
+    net::Credentials company() {
+        const auto& pki = testnet::TestPki::instance();
+        testnet::TestPki::writePkcs12(pki.company(), dir / "c.pfx", "");
+        return net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt);
+    }
+    net::WsaaOptions options() {
+        net::WsaaOptions o;
+        o.endpoint = wsaa.url();
+        o.http.timeout = 5s;
+        return o;
+    }
+    net::TicketResult obtain(const std::string& service = "wsfe") {
+        return net::obtainTicket(store, client, service, clock.now());
+    }
+
+    testnet::TempDir dir;
+    testnet::FakeClock clock;
+    testnet::FakeWsaa wsaa;
+    net::Credentials credentials;
+    net::WsaaClient client;
+    MemoryStore store;
+};
+
+TEST_F(TicketProviderTest, FirstCallLogsInAndStoresSecondReusesExpiredIsRenewed) {
+    auto first = obtain();
+    EXPECT_FALSE(first.reused);
+    EXPECT_EQ(wsaa.issued(), 1);
+    EXPECT_EQ(AccessTicket::parse(store.texts["wsfe"]), first.ticket);
+
+    clock.advance(12h);  // exactly at expiry: still reused
+    auto second = obtain();
+    EXPECT_TRUE(second.reused);
+    EXPECT_EQ(second.ticket, first.ticket);
+    EXPECT_EQ(wsaa.requests(), 1);
+
+    clock.advance(1s);
+    auto renewed = obtain();
+    EXPECT_FALSE(renewed.reused);
+    EXPECT_EQ(wsaa.issued(), 2);
+    EXPECT_NE(renewed.ticket.token, first.ticket.token);
+    EXPECT_EQ(AccessTicket::parse(store.texts["wsfe"]), renewed.ticket);
+}
+
+TEST_F(TicketProviderTest, StoredTextThatCannotBeUsedLeadsToALogin) {
+    AccessTicket other{"wslpg", "tok", "sig", clock.now(), clock.now() + 12h};
+    for (const std::string& stored : {std::string("garbage"), std::string(), other.serialize()}) {
+        store.texts["wsfe"] = stored;
+        clock.advance(13h);
+        EXPECT_FALSE(obtain().reused) << stored;
+    }
+    EXPECT_EQ(wsaa.issued(), 3);
+}
+
+TEST_F(TicketProviderTest, AlreadyAuthenticatedTakesTheTicketAnotherStationStored) {
+    // Another station logs in and stores its ticket after this one read the empty column.
+    MemoryStore otherStation;
+    net::obtainTicket(otherStation, client, "wsfe", clock.now());
+    store.beforeLoad = [&] {
+        if (store.loads == 2) store.texts["wsfe"] = otherStation.texts["wsfe"];
+    };
+    auto result = obtain();
+    EXPECT_TRUE(result.reused);
+    EXPECT_EQ(result.ticket.token, wsaa.tokenFor("wsfe"));
+    EXPECT_EQ(wsaa.requests(), 2);
+    EXPECT_EQ(store.saves, 0);
+}
+
+TEST_F(TicketProviderTest, AlreadyAuthenticatedWithNothingStoredIsReportedClearly) {
+    MemoryStore lost;
+    net::obtainTicket(lost, client, "wsfe", clock.now());
+    try {
+        obtain();
+        ADD_FAILURE() << "obtained";
+    } catch (const net::WsaaError& e) {
+        EXPECT_EQ(e.failure(), net::WsaaFailure::AlreadyAuthenticated);
+        EXPECT_NE(std::string(e.what()).find("El CEE ya posee un TA valido"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("no está guardado"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(TicketProviderTest, StoreFailureKeepsTheNewTicketInUse) {
+    store.failSaves = true;
+    auto result = obtain();
+    EXPECT_FALSE(result.reused);
+    EXPECT_EQ(result.ticket.token, wsaa.tokenFor("wsfe"));
+    EXPECT_EQ(result.storeError, "no se pudo grabar");
+}
+
+TEST_F(TicketProviderTest, LoginFaultsReachTheCaller) {
+    wsaa.setMode(testnet::FakeWsaa::Mode::Unavailable);
+    EXPECT_THROW(obtain(), net::WsaaError);
+    EXPECT_TRUE(store.texts["wsfe"].empty());
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include "platform/net/Base64.h"
+#include "platform/net/Credentials.h"
+#include "platform/net/Wsaa.h"
+#include "support/FakeWsaa.h"
+#include "support/TestPki.h"
+
+using namespace std::chrono_literals;
+using net::TimePoint;
+using net::WsaaFailure;
+using testnet::FakeWsaa;
+using testnet::TestPki;
+
+namespace {
+
+TimePoint at(const char* iso) { return *net::parseIsoTime(iso); }
+
+class WsaaTest : public ::testing::Test {
+protected:
+    WsaaTest() : clock(at("2026-12-21T10:00:00-03:00")), wsaa(TestPki::instance().ca().cert.get(), clock) {
+        const auto& pki = TestPki::instance();
+        TestPki::writeCertPem(pki.company().cert.get(), dir / "company.crt");
+        TestPki::writeKeyPem(pki.company().key.get(), dir / "company.key");
+        TestPki::writeCertPem(pki.stranger().cert.get(), dir / "stranger.crt");
+        TestPki::writeKeyPem(pki.stranger().key.get(), dir / "stranger.key");
+    }
+
+    net::WsaaOptions options() const {
+        net::WsaaOptions o;
+        o.endpoint = wsaa.url();
+        o.http.connectTimeout = 2s;
+        o.http.timeout = 5s;
+        return o;
+    }
+
+    net::AccessTicket login(const net::Credentials& credentials, const std::string& service = "wsfe") {
+        net::WsaaClient client(credentials, options(), [this] { return clock.now(); });
+        return client.login(service);
+    }
+
+    WsaaFailure failureOf(const net::Credentials& credentials, std::string* message = nullptr,
+                          std::string* code = nullptr) {
+        try {
+            login(credentials);
+        } catch (const net::WsaaError& e) {
+            if (message) *message = e.what();
+            if (code) *code = e.faultCode();
+            return e.failure();
+        }
+        ADD_FAILURE() << "login succeeded";
+        return WsaaFailure::Transport;
+    }
+
+    testnet::TempDir dir;
+    testnet::FakeClock clock;
+    FakeWsaa wsaa;
+};
+
+TEST(LoginTicketRequest, HoldsServiceUniqueIdAndWindowAroundNow) {
+    TimePoint now = at("2026-12-21T13:00:00Z");
+    auto tra = net::LoginTicketRequest::make("wsfe", now, 10min);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(tra.toXml().c_str()));
+    auto root = doc.child("loginTicketRequest");
+    EXPECT_STREQ(root.attribute("version").value(), "1.0");
+    EXPECT_STREQ(root.child_value("service"), "wsfe");
+    EXPECT_EQ(std::stoul(root.child("header").child_value("uniqueId")), tra.uniqueId);
+    EXPECT_STREQ(root.child("header").child_value("generationTime"), "2026-12-21T12:50:00-00:00");
+    EXPECT_STREQ(root.child("header").child_value("expirationTime"), "2026-12-21T13:10:00-00:00");
+    // Two requests a second apart never share an id.
+    EXPECT_NE(net::LoginTicketRequest::make("wsfe", now + 1s).uniqueId, tra.uniqueId);
+}
+
+TEST_F(WsaaTest, FirstLoginObtainsTheTicketWsaaIssued) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    auto ticket = login(credentials, "wsfe");
+    EXPECT_EQ(ticket.service, "wsfe");
+    EXPECT_EQ(ticket.token, wsaa.tokenFor("wsfe"));
+    EXPECT_FALSE(ticket.sign.empty());
+    EXPECT_EQ(ticket.generationTime, clock.now());
+    EXPECT_EQ(ticket.expirationTime, clock.now() + 12h);
+    EXPECT_EQ(wsaa.lastService(), "wsfe");
+    EXPECT_EQ(wsaa.lastSoapAction(), "\"\"");
+    EXPECT_TRUE(ticket.validAt(clock.now() + 12h));
+    EXPECT_FALSE(ticket.validAt(clock.now() + 12h + 1s));
+}
+
+TEST_F(WsaaTest, Pkcs12CertificateWithPasswordSignsTheSameWay) {
+    TestPki::writePkcs12(TestPki::instance().company(), dir / "20111111112.pfx", "20111111112");
+    auto credentials = net::Credentials::fromPkcs12(dir / "20111111112.pfx", std::string("20111111112"));
+    auto ticket = login(credentials, "wslpg");
+    EXPECT_EQ(ticket.token, wsaa.tokenFor("wslpg"));
+    EXPECT_GT(credentials.notAfter(), clock.now() + 300 * 24h);
+}
+
+TEST_F(WsaaTest, CertificateNotIssuedByTheTrustedAuthorityIsRefused) {
+    auto stranger = net::Credentials::fromPem(dir / "stranger.crt", dir / "stranger.key");
+    std::string message, code;
+    EXPECT_EQ(failureOf(stranger, &message, &code), WsaaFailure::Fault);
+    EXPECT_EQ(code, "cms.cert.untrusted");
+    EXPECT_NE(message.find("AFIP no reconoce el certificado"), std::string::npos) << message;
+    EXPECT_NE(message.find("Certificado no emitido por AC de confianza"), std::string::npos) << message;
+    EXPECT_EQ(wsaa.issued(), 0);
+}
+
+TEST_F(WsaaTest, SecondLoginWhileTheTicketIsValidReportsAlreadyAuthenticated) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    login(credentials);
+    clock.advance(1h);
+    std::string message, code;
+    EXPECT_EQ(failureOf(credentials, &message, &code), WsaaFailure::AlreadyAuthenticated);
+    EXPECT_EQ(code, "coe.alreadyAuthenticated");
+    EXPECT_NE(message.find("El CEE ya posee un TA valido para el acceso al WSN solicitado"), std::string::npos);
+}
+
+TEST_F(WsaaTest, MalformedOrFailedAnswersAreReportedAsSuch) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    struct Case {
+        FakeWsaa::Mode mode;
+        WsaaFailure failure;
+        const char* text;
+    } cases[] = {
+        {FakeWsaa::Mode::NotXml, WsaaFailure::MalformedAnswer, "no es XML"},
+        {FakeWsaa::Mode::NoTicket, WsaaFailure::MalformedAnswer, "no contiene el ticket"},
+        {FakeWsaa::Mode::TicketWithoutToken, WsaaFailure::MalformedAnswer, "incompleto"},
+        {FakeWsaa::Mode::Unavailable, WsaaFailure::Transport, "HTTP 503"},
+    };
+    for (const auto& c : cases) {
+        wsaa.setMode(c.mode);
+        clock.advance(13h);  // past any ticket issued by the case before
+        std::string message;
+        EXPECT_EQ(failureOf(credentials, &message), c.failure) << int(c.mode);
+        EXPECT_NE(message.find(c.text), std::string::npos) << message;
+    }
+}
+
+TEST_F(WsaaTest, UnreachableServerAndTimeOutAreDistinguished) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    testnet::RefusingPort refusing;
+    auto o = options();
+    o.endpoint = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/ws/services/LoginCms";
+    net::WsaaClient unreachable(credentials, o);
+    try {
+        unreachable.login("wsfe");
+        ADD_FAILURE() << "login succeeded";
+    } catch (const net::WsaaError& e) {
+        EXPECT_EQ(e.failure(), WsaaFailure::Unreachable);
+        EXPECT_NE(std::string(e.what()).find("No se pudo conectar con el servidor 127.0.0.1"), std::string::npos)
+            << e.what();
+    }
+
+    wsaa.setMode(FakeWsaa::Mode::Slow);
+    o = options();
+    o.http.timeout = 300ms;
+    net::WsaaClient slow(credentials, o);
+    auto start = std::chrono::steady_clock::now();
+    try {
+        slow.login("wsfe");
+        ADD_FAILURE() << "login succeeded";
+    } catch (const net::WsaaError& e) {
+        EXPECT_EQ(e.failure(), WsaaFailure::Timeout);
+        EXPECT_NE(std::string(e.what()).find("no respondió a tiempo"), std::string::npos) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
+    const auto& pki = TestPki::instance();
+    TestPki::writePkcs12(pki.company(), dir / "c.pfx", "s3cret-pass");
+    TestPki::writeKeyPem(pki.company().key.get(), dir / "enc.key", "k3y-pass");
+    std::ofstream(dir / "junk.pfx") << "not a certificate";
+    struct Case {
+        std::function<void()> load;
+        const char* text;
+    } cases[] = {
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("wrong-pass")); }, "la clave del certificado no es correcta"},
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt); }, "la clave del certificado no es correcta"},
+        {[&] { net::Credentials::fromPkcs12(dir / "junk.pfx", std::nullopt); }, "no es un certificado PKCS#12"},
+        {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); }, "No se pudo abrir el certificado"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "stranger.key"); }, "no corresponde"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("bad")); }, "No se pudo leer la clave privada"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.load();
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const net::CredentialsError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find(c.text), std::string::npos) << message;
+            for (const char* secret : {"s3cret-pass", "wrong-pass", "k3y-pass"})
+                EXPECT_EQ(message.find(secret), std::string::npos) << message;
+        }
+    }
+    // The encrypted key reads with its password.
+    EXPECT_NO_THROW(net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-pass")));
+}
+
+TEST(AfipTls, CipherListIsSetForAfipHostsOnly) {
+    struct Case {
+        const char* url;
+        bool afip;
+    } cases[] = {
+        {"https://wsaa.afip.gov.ar/ws/services/LoginCms", true},
+        {"https://wsaahomo.afip.gov.ar/ws/services/LoginCms", true},
+        {"https://servicios1.afip.gov.ar/wsfev1/service.asmx?WSDL", true},
+        {"https://serviciosjava.afip.gob.ar/wslpg/LpgService", true},
+        {"https://WSAA.AFIP.GOV.AR:443/x", true},
+        {"https://afip.gov.ar.example.com/", false},
+        {"https://notafip.gov.ar/", false},
+        {"http://127.0.0.1:8080/ws/services/LoginCms", false},
+        {"https://user@evil.com/?h=wsaa.afip.gov.ar", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(net::isAfipHost(c.url), c.afip) << c.url;
+        EXPECT_EQ(net::withAfipTls({}, c.url).cipherList, c.afip ? "DEFAULT:!DH" : "") << c.url;
+    }
+    net::HttpOptions explicitLevel;
+    explicitLevel.cipherList = "DEFAULT@SECLEVEL=1";
+    EXPECT_EQ(net::withAfipTls(explicitLevel, cases[0].url).cipherList, "DEFAULT@SECLEVEL=1");
+    EXPECT_TRUE(net::HttpOptions{}.verifyPeer);
+}
+
+}  // namespace

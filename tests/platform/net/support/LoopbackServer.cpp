@@ -1,0 +1,121 @@
+#include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace testnet {
+
+namespace {
+int boundSocket(uint16_t& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error("socket");
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        throw std::runtime_error("bind");
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+}  // namespace
+
+bool Connection::fill(std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!stopping_ && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd_, POLLIN, 0};
+        int r = ::poll(&p, 1, 20);
+        if (r < 0) return false;
+        if (r == 0) continue;
+        char buf[16384];
+        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        if (n <= 0) return false;
+        buffer_.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> Connection::readLine(std::chrono::milliseconds timeout) {
+    for (;;) {
+        auto eol = buffer_.find("\r\n");
+        if (eol != std::string::npos) {
+            std::string line = buffer_.substr(0, eol);
+            buffer_.erase(0, eol + 2);
+            return line;
+        }
+        if (!fill(timeout)) return std::nullopt;
+    }
+}
+
+std::optional<std::string> Connection::readExact(std::size_t n, std::chrono::milliseconds timeout) {
+    while (buffer_.size() < n)
+        if (!fill(timeout)) return std::nullopt;
+    std::string out = buffer_.substr(0, n);
+    buffer_.erase(0, n);
+    return out;
+}
+
+bool Connection::write(const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+        ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void Connection::pause(std::chrono::milliseconds d) const {
+    auto deadline = std::chrono::steady_clock::now() + d;
+    while (!stopping_ && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+LoopbackServer::LoopbackServer(Handler handler) : handler_(std::move(handler)) {
+    listenFd_ = boundSocket(port_);
+    if (::listen(listenFd_, 8) != 0) throw std::runtime_error("listen");
+    thread_ = std::thread([this] { run(); });
+}
+
+LoopbackServer::~LoopbackServer() {
+    stopping_ = true;
+    thread_.join();
+    ::close(listenFd_);
+}
+
+std::string LoopbackServer::url(const std::string& scheme, const std::string& path) const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void LoopbackServer::run() {
+    while (!stopping_) {
+        pollfd p{listenFd_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        Connection connection(fd, stopping_);
+        try {
+            handler_(connection);
+        } catch (...) {
+            // A broken exchange ends this connection only; the test sees the client's error.
+        }
+        ::close(fd);
+    }
+}
+
+RefusingPort::RefusingPort() { fd_ = boundSocket(port_); }
+RefusingPort::~RefusingPort() { ::close(fd_); }
+
+}  // namespace testnet

@@ -1,0 +1,118 @@
+#include "support/TestPki.h"
+
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509v3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace testnet {
+
+namespace {
+void check(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(std::string("test PKI: ") + what);
+}
+
+FILE* openOut(const std::filesystem::path& file) {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    check(f != nullptr, "open output");
+    return f;
+}
+}  // namespace
+
+const TestPki& TestPki::instance() {
+    static TestPki pki;
+    return pki;
+}
+
+TestPki::TestPki() {
+    ca_ = makeIdentity("Test AC Raiz", nullptr, 3650);
+    company_ = makeIdentity("orvanel test 20111111112", &ca_, 365);
+    stranger_ = makeIdentity("stranger", nullptr, 365);
+}
+
+Identity TestPki::makeIdentity(const std::string& commonName, const Identity* issuer, int validDays) {
+    Identity id;
+    id.key.reset(EVP_RSA_gen(2048));
+    check(id.key != nullptr, "key");
+    id.cert.reset(X509_new());
+    X509* x = id.cert.get();
+    static std::atomic<long> serial{1000};
+    X509_set_version(x, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x), serial++);
+    X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(x), long(validDays) * 86400);
+    X509_set_pubkey(x, id.key.get());
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName.c_str()),
+                               -1, -1, 0);
+    X509_set_issuer_name(x, issuer ? X509_get_subject_name(issuer->cert.get()) : name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, issuer ? issuer->cert.get() : x, x, nullptr, nullptr, 0);
+    const char* constraints = issuer ? "critical,CA:FALSE" : "critical,CA:TRUE";
+    if (X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, NID_basic_constraints, constraints)) {
+        X509_add_ext(x, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    if (!issuer || commonName == "localhost") {
+        // Self-signed ones double as TLS server certificates for 127.0.0.1.
+        if (X509_EXTENSION* ext =
+                X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost")) {
+            X509_add_ext(x, ext, -1);
+            X509_EXTENSION_free(ext);
+        }
+    }
+    check(X509_sign(x, issuer ? issuer->key.get() : id.key.get(), EVP_sha256()) > 0, "sign");
+    return id;
+}
+
+void TestPki::writeCertPem(const X509* cert, const std::filesystem::path& file) {
+    FILE* f = openOut(file);
+    PEM_write_X509(f, const_cast<X509*>(cert));
+    std::fclose(f);
+}
+
+void TestPki::writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file, const std::string& password) {
+    FILE* f = openOut(file);
+    if (password.empty())
+        PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+    else
+        PEM_write_PrivateKey(f, key, EVP_aes_256_cbc(),
+                             reinterpret_cast<const unsigned char*>(password.data()),
+                             static_cast<int>(password.size()), nullptr, nullptr);
+    std::fclose(f);
+}
+
+void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password) {
+    PKCS12* p12 = PKCS12_create(password.empty() ? nullptr : password.c_str(), "company", id.key.get(),
+                                id.cert.get(), nullptr, 0, 0, 0, 0, 0);
+    check(p12 != nullptr, "pkcs12");
+    FILE* f = openOut(file);
+    i2d_PKCS12_fp(f, p12);
+    std::fclose(f);
+    PKCS12_free(p12);
+}
+
+TempDir::TempDir() {
+    const char* base = std::getenv("ORV_TEST_TMP");
+    std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(root);
+    static std::atomic<int> counter{0};
+    path_ = root / ("net-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace testnet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace testnet {
+
+struct X509Free {
+    void operator()(X509* x) const { X509_free(x); }
+};
+struct KeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+using CertPtr = std::unique_ptr<X509, X509Free>;
+using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
+
+struct Identity {
+    KeyPtr key;
+    CertPtr cert;
+};
+
+// Keys and certificates made for the tests: a CA (standing in for AFIP's), a company certificate
+// it issued, and a stranger's self-signed one.
+class TestPki {
+public:
+    static const TestPki& instance();  // generated once per test run
+
+    const Identity& ca() const { return ca_; }
+    const Identity& company() const { return company_; }
+    const Identity& stranger() const { return stranger_; }
+
+    // Certificate signed by issuer (or self-signed when issuer is null), valid for validDays.
+    static Identity makeIdentity(const std::string& commonName, const Identity* issuer, int validDays);
+
+    static void writeCertPem(const X509* cert, const std::filesystem::path& file);
+    // Unencrypted when password is empty.
+    static void writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file, const std::string& password = {});
+    static void writePkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password);
+
+private:
+    TestPki();
+    Identity ca_, company_, stranger_;
+};
+
+// A fresh folder under ORV_TEST_TMP (or the system temporary folder), removed at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testnet
