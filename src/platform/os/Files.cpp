@@ -1,0 +1,174 @@
+#include "platform/os/Files.h"
+
+#include "platform/os/Text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace os {
+namespace {
+
+[[noreturn]] void throwErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+void writeAll(int fd, std::string_view bytes, const std::string& what) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwErrno(what);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+std::string encode(std::string_view text, CodePage codePage) {
+    return codePage == CodePage::Windows1252 ? utf8ToCp1252(text) : std::string(text);
+}
+
+}  // namespace
+
+std::string localPath(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (std::string_view piece : pieces) {
+        for (char c : piece) {
+            if (c == '\\') c = '/';
+            if (c == '/' && !out.empty() && out.back() == '/') continue;
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name) {
+    std::error_code ec;
+    std::filesystem::path exact = folder / std::string(name);
+    if (std::filesystem::exists(exact, ec)) return exact;
+    std::optional<std::filesystem::path> best;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (!equalsNoCase(candidate, name)) continue;
+        if (!best || candidate < best->filename().string()) best = it->path();
+    }
+    return best;
+}
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error) {
+    error.clear();
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error.assign(errno, std::generic_category());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) throwErrno("create temporary file in " + folder.string());
+    try {
+        struct stat st{};
+        mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(newFileMode);
+        if (::fchmod(fd, mode) != 0) throwErrno("chmod " + temp);
+        writeAll(fd, bytes, "write " + temp);
+        if (::fsync(fd) != 0) throwErrno("fsync " + temp);
+        if (::close(fd) != 0) {
+            fd = -1;
+            throwErrno("close " + temp);
+        }
+        fd = -1;
+        if (::rename(temp.c_str(), file.c_str()) != 0) throwErrno("rename to " + file.string());
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    // The rename is durable only once the folder itself reaches the disk.
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+TextFileWriter::TextFileWriter(const std::filesystem::path& file, CodePage codePage)
+    : file_(file), codePage_(codePage) {
+    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) throwErrno("open " + file.string());
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (fd_ < 0) return;
+    try {
+        close();
+    } catch (const std::system_error&) {
+        // Reported only to callers of close(); a destructor must not throw.
+    }
+}
+
+void TextFileWriter::write(std::string_view text) {
+    if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), "write " + file_.string());
+    std::string crlf;
+    crlf.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\n' && !lastWasCr_) crlf += '\r';
+        crlf += c;
+        lastWasCr_ = c == '\r';
+    }
+    buffer_ += encode(crlf, codePage_);
+    if (buffer_.size() >= 65536) flush();
+}
+
+void TextFileWriter::writeLine(std::string_view text) {
+    write(text);
+    write("\n");
+}
+
+void TextFileWriter::flush() {
+    writeAll(fd_, buffer_, "write " + file_.string());
+    buffer_.clear();
+}
+
+void TextFileWriter::close() {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    try {
+        flush();
+    } catch (...) {
+        ::close(fd);
+        fd_ = -1;
+        throw;
+    }
+    fd_ = -1;
+    if (::close(fd) != 0) throwErrno("close " + file_.string());
+}
+
+void writeTextFileCrLf(const std::filesystem::path& file, std::string_view text, CodePage codePage) {
+    writeFileAtomic(file, encode(toCrLf(text), codePage));
+}
+
+}  // namespace os

@@ -1,0 +1,68 @@
+#pragma once
+// Files and paths. The program builds its paths as the original did, by joining texts with "\"
+// (`GLO_Path` + "\Exportaciones\Mails\"); `localPath` turns such a join into a path of this
+// system. Windows ignores letter case in file names and the program's names are not steady in
+// case ("CertifB4396.rpt", "CERTIFB4396.RPT"), so templates and layouts are found with
+// `findFileNoCase`.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// Joins the pieces as written ("a\" + "b.txt"), turns every "\" into "/" and collapses repeated
+// separators. Nothing else is changed: no case, no drive letters, no "." or "..".
+std::string localPath(std::initializer_list<std::string_view> pieces);
+
+template <class... Pieces>
+std::string localPath(const Pieces&... pieces) {
+    return localPath({std::string_view(pieces)...});
+}
+
+// The file of `folder` whose name equals `name` ignoring case (Windows' rule, `equalsNoCase`).
+// An exact match wins; among several that differ only in case the lowest in byte order is taken,
+// so the answer does not depend on the directory order. Empty when there is none or the folder
+// cannot be read.
+std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name);
+
+// The whole file, or empty when it cannot be opened or read (`error` says why).
+std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error);
+
+// Replaces the file with `bytes` so that readers see the old or the new content, never a part:
+// a temporary file in the same folder is written, flushed to disk and renamed over the target.
+// The target keeps its permissions; a new file gets `newFileMode`. Throws std::system_error.
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                     unsigned newFileMode = 0644);
+
+enum class CodePage { Utf8, Windows1252 };
+
+// A text file written line by line with CR LF line ends, in UTF-8 or in the Windows code page
+// (dot-matrix pages, COT files and CSV exports). Text given to it is UTF-8. Opening replaces an
+// earlier file. Every failure throws std::system_error, including the last flush on `close`;
+// closing in the destructor after an error does not throw, so call `close` to learn the outcome.
+class TextFileWriter {
+public:
+    TextFileWriter(const std::filesystem::path& file, CodePage codePage);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void write(std::string_view text);      // as given; LF becomes CR LF
+    void writeLine(std::string_view text);  // text, then CR LF
+    void close();
+
+private:
+    void flush();
+    std::filesystem::path file_;
+    CodePage codePage_;
+    int fd_ = -1;
+    std::string buffer_;
+    bool lastWasCr_ = false;
+};
+
+// Writes a whole text at once with CR LF line ends in the given code page (atomically).
+void writeTextFileCrLf(const std::filesystem::path& file, std::string_view text, CodePage codePage);
+
+}  // namespace os

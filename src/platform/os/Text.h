@@ -1,0 +1,41 @@
+#pragma once
+// Small text helpers shared by the OS layer: the Windows code page at file boundaries, case
+// folding the way Windows compares names, and blank trimming.
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// Windows-1252 bytes to UTF-8. The five bytes that code page leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the C1 controls of the same number, as Windows itself maps them, so that
+// every byte survives a round trip.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252. A character the code page cannot hold, or a malformed UTF-8 byte,
+// becomes "?", which is what Windows writes for an unmappable character.
+std::string utf8ToCp1252(std::string_view text);
+
+// True when the bytes are well-formed UTF-8.
+bool isValidUtf8(std::string_view bytes);
+
+// Number of characters (code points) of a UTF-8 text, and its first `count` characters.
+std::size_t utf8Length(std::string_view text);
+std::string_view utf8Prefix(std::string_view text, std::size_t count);
+
+// Upper case of the ASCII letters only (host names, switches, registry values).
+std::string asciiUpper(std::string_view text);
+
+// Case-insensitive equality as Windows compares file, section and key names: ASCII letters and
+// the accented Latin-1 letters (á/Á, ñ/Ñ, ...) fold; everything else compares exactly.
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// Spaces removed at both ends, as the original's Trim (tabs stay).
+std::string_view trimSpaces(std::string_view text);
+
+// Spaces and tabs removed at both ends, as Windows trims private-profile names and values.
+std::string_view trimWhitespace(std::string_view text);
+
+// CR LF line ends: every LF not already preceded by CR gets one.
+std::string toCrLf(std::string_view text);
+
+}  // namespace os
