@@ -1,0 +1,84 @@
+#include "platform/os/Files.h"
+
+#include "ScratchFolder.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using ostest::readBytes;
+using ostest::writeBytes;
+
+TEST(LocalPath, JoinsBackslashPiecesIntoOnePath) {
+    EXPECT_EQ(os::localPath("/srv/orvanel", "\\Exportaciones\\Mails\\", "XY-OP 05-03-2021 .PDF"),
+              "/srv/orvanel/Exportaciones/Mails/XY-OP 05-03-2021 .PDF");
+    EXPECT_EQ(os::localPath("/srv/rep\\", "\\CBTE.BAT"), "/srv/rep/CBTE.BAT");
+    EXPECT_EQ(os::localPath("relativo\\a"), "relativo/a");
+    EXPECT_EQ(os::localPath(std::string("/x/"), "\\Sistema.ini"), "/x/Sistema.ini");
+}
+
+class FilesTest : public ostest::ScratchTest {};
+
+TEST_F(FilesTest, FindsFilesIgnoringCase) {
+    writeBytes(dir / "CertifB4396.rpt", "a");
+    writeBytes(dir / "ServiciosFacturadosCerealCampaña.rpt", "b");
+    EXPECT_EQ(os::findFileNoCase(dir, "CERTIFB4396.RPT"), dir / "CertifB4396.rpt");
+    EXPECT_EQ(os::findFileNoCase(dir, "CertifB4396.rpt"), dir / "CertifB4396.rpt");
+    EXPECT_EQ(os::findFileNoCase(dir, "SERVICIOSFACTURADOSCEREALCAMPAÑA.RPT"),
+              dir / "ServiciosFacturadosCerealCampaña.rpt");
+    EXPECT_FALSE(os::findFileNoCase(dir, "Sobre.RPT"));
+    EXPECT_FALSE(os::findFileNoCase(dir / "no-such-folder", "x"));
+}
+
+TEST_F(FilesTest, SeveralCaseVariantsGiveTheLowestInByteOrder) {
+    writeBytes(dir / "sobre.rpt", "a");
+    writeBytes(dir / "SOBRE.rpt", "b");
+    EXPECT_EQ(os::findFileNoCase(dir, "Sobre.RPT"), dir / "SOBRE.rpt");
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesKeepsModeAndLeavesNoTemporary) {
+    auto file = dir / "a.ini";
+    os::writeFileAtomic(file, "one", 0600);
+    struct stat st{};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::chmod(file.c_str(), 0640);
+    os::writeFileAtomic(file, "two");
+    EXPECT_EQ(readBytes(file), "two");
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(FilesTest, AtomicWriteIntoMissingFolderThrows) {
+    EXPECT_THROW(os::writeFileAtomic(dir / "none" / "a.ini", "x"), std::system_error);
+}
+
+TEST_F(FilesTest, TextWriterWritesCrLfInTheCodePage) {
+    auto file = dir / "PCFACTURA.TXT";
+    os::TextFileWriter writer(file, os::CodePage::Windows1252);
+    writer.writeLine("Señor");
+    writer.write("a\nb\r");
+    writer.writeLine("");  // pairs with the CR just written
+    writer.writeLine("\x1BJ\x05");
+    writer.close();
+    EXPECT_EQ(readBytes(file), "Se\xF1or\r\na\r\nb\r\n\x1BJ\x05\r\n");
+}
+
+TEST_F(FilesTest, TextWriterReportsFailures) {
+    EXPECT_THROW(os::TextFileWriter(dir / "none" / "x.txt", os::CodePage::Utf8), std::system_error);
+    os::TextFileWriter full("/dev/full", os::CodePage::Utf8);
+    full.writeLine("datos");
+    EXPECT_THROW(full.close(), std::system_error);
+}
+
+TEST_F(FilesTest, WholeTextFileAndRead) {
+    auto file = dir / "InfoContacto.txt";
+    os::writeTextFileCrLf(file, "uno\ndós\n", os::CodePage::Utf8);
+    std::error_code ec;
+    EXPECT_EQ(os::readFileBytes(file, ec), "uno\r\ndós\r\n");
+    EXPECT_FALSE(os::readFileBytes(dir / "missing", ec));
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
+}
+
+}  // namespace

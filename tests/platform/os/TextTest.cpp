@@ -1,0 +1,76 @@
+#include "platform/os/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CodePageCase {
+    std::string cp1252;
+    std::string utf8;
+};
+
+TEST(CodePage, DecodesAndEncodesBothWays) {
+    const CodePageCase cases[] = {
+        {"plain ASCII", "plain ASCII"},
+        {"Campa\xF1" "a", "Campaña"},
+        {"\xD1" "ANDU \xC1rbol", "ÑANDU Árbol"},
+        {"\x80 5", "€ 5"},             // the euro sign sits in the 0x80 row
+        {"\x93" "cita\x94", "“cita”"},
+        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined bytes survive
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(os::cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
+        EXPECT_EQ(os::utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+    }
+}
+
+TEST(CodePage, UnmappableOrMalformedBecomesQuestionMark) {
+    EXPECT_EQ(os::utf8ToCp1252("a\xE2\x82\xAA" "b"), "a?b");  // the shekel sign has no byte
+    EXPECT_EQ(os::utf8ToCp1252("a\xFF" "b"), "a?b");          // not UTF-8 at all
+    EXPECT_EQ(os::utf8ToCp1252("a\xC3"), "a?");               // cut sequence
+    EXPECT_EQ(os::utf8ToCp1252("\xF0\x9F\x98\x80"), "?");     // one character, one mark
+}
+
+TEST(CodePage, LongTextsConvertWhole) {
+    std::string cp(5000, '\xF1');
+    std::string utf8 = os::cp1252ToUtf8(cp);
+    EXPECT_EQ(utf8.size(), 10000u);
+    EXPECT_EQ(os::utf8ToCp1252(utf8), cp);
+}
+
+TEST(Utf8, ValidityLengthAndPrefix) {
+    EXPECT_TRUE(os::isValidUtf8("Año €"));
+    EXPECT_FALSE(os::isValidUtf8("A\xF1o"));
+    EXPECT_FALSE(os::isValidUtf8("\xC0\xAF"));  // overlong
+    EXPECT_FALSE(os::isValidUtf8("\xED\xA0\x80"));  // surrogate
+    EXPECT_EQ(os::utf8Length("Año"), 3u);
+    EXPECT_EQ(os::utf8Prefix("Año€x", 4), "Año€");
+    EXPECT_EQ(os::utf8Prefix("ab", 5), "ab");
+}
+
+TEST(Names, CompareIgnoringCaseAsWindowsDoes) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"CertifB4396.rpt", "CERTIFB4396.RPT", true},
+        {"ServiciosFacturadosCerealCampaña.rpt", "SERVICIOSFACTURADOSCEREALCAMPAÑA.RPT", true},
+        {"Sobre.RPT", "Sobre.RPT ", false},
+        {"Á", "á", true},
+        {"×", "÷", false},  // the multiplication sign is not a letter
+        {"€", "€", true},
+        {"a", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(os::equalsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+TEST(Names, UpperTrimAndLineEnds) {
+    EXPECT_EQ(os::asciiUpper("pc-ventas01"), "PC-VENTAS01");
+    EXPECT_EQ(os::trimSpaces("  -E5 \t "), "-E5 \t");
+    EXPECT_EQ(os::trimWhitespace(" \t x y\t"), "x y");
+    EXPECT_EQ(os::trimSpaces("   "), "");
+    EXPECT_EQ(os::toCrLf("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
+}
+
+}  // namespace
