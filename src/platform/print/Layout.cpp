@@ -1,0 +1,401 @@
+#include "platform/print/Layout.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/print/Mask.h"
+
+namespace print {
+
+namespace {
+
+// One walk of a body over its rows: the main report, or one block of a sub-report.
+struct Run {
+  const Body* body = nullptr;
+  const RowSource* rows = nullptr;
+  std::vector<int> columns;
+  std::vector<std::size_t> subset;  // rows of a linked block; empty with `all`
+  bool all = true;
+  std::size_t count = 0;
+  std::vector<Accumulator> accs;
+  std::vector<std::vector<int>> resetOnGroup;  // group level -> aggregates to reset when it opens
+  std::vector<std::vector<int>> rangeOfGroup;  // group level -> header aggregates over its rows
+  std::vector<int> bodyRange;                  // report-header aggregates over all rows
+  std::vector<int> incremental;                // aggregates fed row by row
+  std::vector<int> pageScoped;
+
+  std::size_t rowAt(std::size_t i) const { return all ? i : subset[i]; }
+};
+
+struct Patch {
+  std::size_t page, item;
+  const Element* element;
+  const Run* run;
+  std::size_t row;
+  bool hasRow;
+  int pageNumber;
+  std::vector<Accumulator> accs;
+  double x0;
+};
+
+class Layouter {
+ public:
+  Layouter(const Template& t, const ReportInput& in, TextMeasurer& m) : t_(t), in_(in), m_(m) {}
+
+  Document run() {
+    doc_.title = t_.title;
+    doc_.paper = in_.paper.value_or(t_.paper);
+    margins_ = t_.margins;
+    if (in_.marginTop) margins_.top = *in_.marginTop;
+    if (in_.marginLeft) margins_.left = *in_.marginLeft;
+    for (const Font& f : t_.fonts) fontMap_.push_back(doc_.addFont(f));
+    for (const Font& f : t_.fonts) metrics_.push_back(m_.metrics(f));
+    params_ = parameters();
+
+    main_ = makeRun(t_.body, in_.rows, nullptr, 0, 0);
+    bottom_ = doc_.paper.height - margins_.bottom - (t_.pageFooter.present ? t_.pageFooter.height : 0);
+    newPage();
+    walk(main_, margins_.left, true);
+    finishPage();
+    applyPatches();
+    return std::move(doc_);
+  }
+
+ private:
+  [[noreturn]] void fail(int line, const std::string& msg) { throw TemplateError(t_.name, line, msg); }
+
+  std::vector<Value> parameters() {
+    std::size_t n = in_.parameters.size();
+    for (const auto& d : t_.params) n = std::max<std::size_t>(n, d.position);
+    std::vector<Value> out(n);
+    for (std::size_t i = 0; i < in_.parameters.size(); ++i) out[i] = in_.parameters[i];
+    for (const auto& d : t_.params) {
+      Value& v = out[d.position - 1];
+      v = d.position <= static_cast<int>(in_.parameters.size()) ? convertParameter(v, d.type) : d.defaultValue;
+    }
+    return out;
+  }
+
+  Run makeRun(const Body& body, const RowSource* rows, const Subreport* sub, std::size_t mainRow, int line) {
+    Run r;
+    r.body = &body;
+    r.rows = rows;
+    for (const std::string& c : body.columns) {
+      int idx = rows ? rows->findColumn(c) : -1;
+      if (rows && idx < 0)
+        fail(sub ? sub->line : line, "la columna \"" + c + "\" no está en los datos" +
+                                        (sub ? " del subreporte \"" + sub->name + "\"" : std::string(" del reporte")));
+      r.columns.push_back(idx);
+    }
+    r.count = rows ? rows->rowCount() : 0;
+    if (sub && !sub->linkMain.empty() && rows) {
+      int mainCol = main_.columns[sub->linkMainSlot];
+      Value key = main_.rows && mainCol >= 0 ? main_.rows->cell(mainRow, mainCol) : Value();
+      int subCol = r.columns[sub->linkSubSlot];
+      r.all = false;
+      for (std::size_t i = 0; i < r.count; ++i)
+        if (compareValues(rows->cell(i, subCol), key) == 0) r.subset.push_back(i);
+      r.count = r.subset.size();
+    }
+    r.accs.resize(body.aggregates.size());
+    r.resetOnGroup.resize(body.groups.size());
+    r.rangeOfGroup.resize(body.groups.size());
+    int innermost = static_cast<int>(body.groups.size()) - 1;
+    for (int i = 0; i < static_cast<int>(body.aggregates.size()); ++i) {
+      const AggregateDef& a = body.aggregates[i];
+      switch (a.scope) {
+        case AggScope::BodyRange: r.bodyRange.push_back(i); break;
+        case AggScope::GroupRange: r.rangeOfGroup[a.group].push_back(i); break;
+        case AggScope::Body: r.incremental.push_back(i); break;
+        case AggScope::Group:
+          r.incremental.push_back(i);
+          r.resetOnGroup[a.group].push_back(i);
+          break;
+        case AggScope::Running:
+          r.incremental.push_back(i);
+          if (innermost >= 0) r.resetOnGroup[innermost].push_back(i);
+          break;
+        case AggScope::Page:
+          r.incremental.push_back(i);
+          r.pageScoped.push_back(i);
+          break;
+      }
+    }
+    return r;
+  }
+
+  EvalContext context(const Run& r, std::size_t row, bool hasRow) const {
+    EvalContext c;
+    c.rows = r.rows;
+    c.row = row;
+    c.hasRow = hasRow;
+    c.columns = &r.columns;
+    c.params = &params_;
+    c.aggregates = &r.accs;
+    c.page = static_cast<int>(doc_.pages.size());
+    return c;
+  }
+
+  void feed(Run& r, const std::vector<int>& which, std::size_t row) {
+    EvalContext c = context(r, row, true);
+    for (int i : which) {
+      const AggregateDef& a = r.body->aggregates[i];
+      r.accs[i].add(a.arg ? evaluate(*a.arg, c) : Value::integer(1));
+    }
+  }
+
+  // Header totals see the rows ahead: computed over [from, to) before the header prints.
+  void computeRange(Run& r, const std::vector<int>& which, std::size_t from, std::size_t to) {
+    if (which.empty()) return;
+    for (int i : which) r.accs[i].reset();
+    for (std::size_t k = from; k < to; ++k) feed(r, which, r.rowAt(k));
+  }
+
+  // ---- pages ----
+
+  void newPage() {
+    doc_.pages.emplace_back();
+    for (int i : main_.pageScoped) main_.accs[i].reset();
+    y_ = margins_.top;
+    if (t_.pageHeader.present && visible(t_.pageHeader, main_, currentRow_, mainHasRow_)) {
+      draw(t_.pageHeader, main_, currentRow_, mainHasRow_, margins_.left);
+    }
+    bodyTop_ = y_;
+    for (int g = 0; g < openDepth_; ++g) {
+      const Group& grp = t_.body.groups[g];
+      if (grp.repeatHeader && grp.header.present && visible(grp.header, main_, currentRow_, mainHasRow_))
+        draw(grp.header, main_, currentRow_, mainHasRow_, margins_.left);
+    }
+  }
+
+  void finishPage() {
+    if (!t_.pageFooter.present) return;
+    y_ = doc_.paper.height - margins_.bottom - t_.pageFooter.height;
+    if (visible(t_.pageFooter, main_, lastRow_, lastRow_ != kNoRow))
+      draw(t_.pageFooter, main_, lastRow_ == kNoRow ? 0 : lastRow_, lastRow_ != kNoRow, margins_.left);
+  }
+
+  void breakPage() {
+    finishPage();
+    newPage();
+  }
+
+  // Starts a new page when `height` does not fit below the cursor, unless the page holds nothing
+  // yet (a band taller than the page prints over the margin rather than looping).
+  void ensureSpace(double height) {
+    if (y_ + height > bottom_ + 1e-6 && y_ > bodyTop_ + 1e-6) breakPage();
+  }
+
+  bool visible(const Band& b, const Run& r, std::size_t row, bool hasRow) const {
+    return !b.visible || evaluate(*b.visible, context(r, row, hasRow)).truthy();
+  }
+
+  // ---- bands ----
+
+  void emit(const Band& b, Run& r, std::size_t row, bool hasRow, double x0, bool isMain, double keepWith = 0) {
+    if (!b.present || !visible(b, r, row, hasRow)) return;
+    ensureSpace(b.height + keepWith);
+    draw(b, r, row, hasRow, x0);
+    for (const Element& e : b.elements)
+      if (e.kind == Element::Kind::Subreport) subreport(e, row, hasRow, x0);
+    (void)isMain;
+  }
+
+  void subreport(const Element& e, std::size_t mainRow, bool hasRow, double x0) {
+    const Subreport& s = t_.subreports[e.subreport];
+    const RowSource* rows = nullptr;
+    for (const auto& [name, src] : in_.sources)
+      if (equalsIgnoreCase(name, s.source)) rows = src;
+    if (!rows) fail(e.line, "faltan los datos \"" + s.source + "\" del subreporte \"" + s.name + "\"");
+    if (!s.linkMain.empty() && !hasRow) return;
+    Run r = makeRun(s.body, rows, &s, mainRow, e.line);
+    walk(r, x0 + e.x, false);
+  }
+
+  void walk(Run& r, double x0, bool isMain) {
+    const Body& body = *r.body;
+    const int groups = static_cast<int>(body.groups.size());
+    const std::size_t n = r.count;
+    double detailHeight = body.detail.present ? body.detail.height : 0;
+
+    if (isMain) currentRow_ = n ? r.rowAt(0) : 0, mainHasRow_ = n > 0;
+    computeRange(r, r.bodyRange, 0, n);
+    emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0, isMain);
+
+    std::vector<Value> keys(groups), prevKeys(groups);
+    std::vector<int> instances(groups, 0);
+    std::size_t prevRow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t row = r.rowAt(i);
+      if (isMain) currentRow_ = row;
+      EvalContext c = context(r, row, true);
+      int level = groups;
+      for (int g = 0; g < groups; ++g) {
+        keys[g] = evaluate(*body.groups[g].key, c);
+        if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
+      }
+      if (level < groups) {
+        if (i > 0)
+          for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
+        for (int g = level; g < groups; ++g) openGroup(r, g, i, keys, instances[g]++, x0, isMain, detailHeight);
+      }
+      if (body.detail.present && visible(body.detail, r, row, true)) ensureSpace(body.detail.height);
+      feed(r, r.incremental, row);
+      if (isMain) lastRow_ = row;
+      if (body.detail.present && visible(body.detail, r, row, true)) {
+        draw(body.detail, r, row, true, x0);
+        for (const Element& e : body.detail.elements)
+          if (e.kind == Element::Kind::Subreport) subreport(e, row, true, x0);
+      }
+      prevKeys.swap(keys);
+      prevRow = row;
+    }
+    if (n > 0)
+      for (int g = groups - 1; g >= 0; --g) closeGroup(r, g, prevRow, x0, isMain);
+    if (isMain) openDepth_ = 0;
+    emit(body.footer, r, n ? prevRow : 0, n > 0, x0, isMain);
+  }
+
+  void openGroup(Run& r, int g, std::size_t i, const std::vector<Value>& keys, int instance, double x0, bool isMain,
+                 double detailHeight) {
+    const Group& grp = r.body->groups[g];
+    for (int a : r.resetOnGroup[g]) r.accs[a].reset();
+    std::size_t row = r.rowAt(i);
+    if (isMain) openDepth_ = g;
+    if (grp.newPage && instance > 0 && y_ > bodyTop_ + 1e-6) {
+      bool when = !grp.newPageWhen || evaluate(*grp.newPageWhen, context(r, row, true)).truthy();
+      if (when) breakPage();
+    }
+    if (!r.rangeOfGroup[g].empty()) {
+      std::size_t end = i + 1;
+      for (; end < r.count; ++end) {
+        EvalContext c = context(r, r.rowAt(end), true);
+        bool same = true;
+        for (int k = 0; k <= g && same; ++k) same = compareValues(evaluate(*r.body->groups[k].key, c), keys[k]) == 0;
+        if (!same) break;
+      }
+      computeRange(r, r.rangeOfGroup[g], i, end);
+    }
+    // A group header never stays alone at the foot of a page: it keeps the first detail with it.
+    emit(grp.header, r, row, true, x0, isMain, detailHeight);
+    if (isMain) openDepth_ = g + 1;
+  }
+
+  void closeGroup(Run& r, int g, std::size_t lastRow, double x0, bool isMain) {
+    if (isMain) openDepth_ = g;
+    emit(r.body->groups[g].footer, r, lastRow, true, x0, isMain);
+  }
+
+  // ---- elements ----
+
+  void draw(const Band& b, const Run& r, std::size_t row, bool hasRow, double x0) {
+    Page& page = doc_.pages.back();
+    const double y0 = y_;
+    EvalContext c = context(r, row, hasRow);
+    for (const Element& e : b.elements) {
+      switch (e.kind) {
+        case Element::Kind::Text:
+        case Element::Kind::Field: {
+          if (e.usesPages)
+            patches_.push_back({doc_.pages.size() - 1, page.items.size(), &e, &r, row, hasRow, c.page, r.accs, x0});
+          std::string s = elementText(e, c);
+          placeText(page, e, std::move(s), x0, y0, e.usesPages);
+          break;
+        }
+        case Element::Kind::Line:
+          page.items.push_back(LineItem{x0 + e.x, y0 + e.y, x0 + e.w, y0 + e.h, e.lineWidth, e.color});
+          break;
+        case Element::Kind::Box:
+          page.items.push_back(BoxItem{x0 + e.x, y0 + e.y, e.w, e.h, e.lineWidth, e.fill, e.color});
+          break;
+        case Element::Kind::Image: {
+          std::string path = e.path;
+          if (e.expr) {
+            path = evaluate(*e.expr, c).display();
+            if (!path.empty() && std::filesystem::path(path).is_relative()) path = (t_.folder / path).string();
+          }
+          if (!path.empty()) page.items.push_back(ImageItem{x0 + e.x, y0 + e.y, e.w, e.h, std::move(path)});
+          break;
+        }
+        case Element::Kind::Subreport: break;
+      }
+    }
+    y_ = y0 + b.height;
+  }
+
+  std::string elementText(const Element& e, const EvalContext& c) const {
+    if (e.kind == Element::Kind::Field) return formatField(evaluate(*e.expr, c), e.mask);
+    std::string s;
+    for (const TextPiece& p : e.pieces) s += p.expr ? evaluate(*p.expr, c).display() : p.literal;
+    return s;
+  }
+
+  // Positions a text in its element's box; a text wider than the box is cut at its end.
+  TextRun positioned(const Element& e, std::string s, double x0, double y0) {
+    const Font& font = t_.fonts[e.font];
+    double x = x0 + e.x;
+    if (e.w > 0) {
+      double w = m_.width(font, s);
+      if (w > e.w + 1e-6) {
+        while (!s.empty() && w > e.w + 1e-6) {
+          std::size_t cut = s.size() - 1;
+          while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+          s.resize(cut);
+          w = m_.width(font, s);
+        }
+      }
+      if (e.align == Align::Right) x += e.w - w;
+      else if (e.align == Align::Center) x += (e.w - w) / 2;
+    }
+    TextRun run;
+    run.x = x;
+    run.y = y0 + e.y + metrics_[e.font].ascent;
+    run.text = std::move(s);
+    run.font = fontMap_[e.font];
+    run.color = e.color;
+    return run;
+  }
+
+  void placeText(Page& page, const Element& e, std::string s, double x0, double y0, bool keepEmpty) {
+    if (s.empty() && !keepEmpty) return;
+    page.items.push_back(positioned(e, std::move(s), x0, y0));
+  }
+
+  void applyPatches() {
+    int pages = static_cast<int>(doc_.pages.size());
+    for (Patch& p : patches_) {
+      EvalContext c = context(*p.run, p.row, p.hasRow);
+      c.aggregates = &p.accs;
+      c.page = p.pageNumber;
+      c.pages = pages;
+      TextRun& old = std::get<TextRun>(doc_.pages[p.page].items[p.item]);
+      double y0 = old.y - metrics_[p.element->font].ascent - p.element->y;
+      old = positioned(*p.element, elementText(*p.element, c), p.x0, y0);
+    }
+  }
+
+  static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+  const Template& t_;
+  const ReportInput& in_;
+  TextMeasurer& m_;
+  Document doc_;
+  Margins margins_;
+  std::vector<int> fontMap_;
+  std::vector<FontMetrics> metrics_;
+  std::vector<Value> params_;
+  Run main_;
+  double y_ = 0, bodyTop_ = 0, bottom_ = 0;
+  std::size_t currentRow_ = 0, lastRow_ = kNoRow;
+  bool mainHasRow_ = false;
+  int openDepth_ = 0;
+  std::vector<Patch> patches_;
+};
+
+}  // namespace
+
+Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasurer& measurer) {
+  return Layouter(tpl, input, measurer).run();
+}
+
+}  // namespace print

@@ -1,0 +1,30 @@
+#pragma once
+// Printing through the system print service: the PDF of the pages goes to `lp` as an argument
+// list (never through a shell), with the printer name and the copies as separate arguments.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/print/PageModel.h"
+
+namespace print {
+
+struct PrintJob {
+  std::string printer;       // CUPS queue; empty = the default printer
+  int copies = 1;
+  std::string title;         // job name shown in the queue
+  std::string program = "lp";  // looked up on PATH when it has no "/"
+};
+
+// The argument list for `lp`, program name first.
+std::vector<std::string> lpArguments(const std::filesystem::path& file, const PrintJob& job);
+
+// Runs the print program on a file and waits for it. Throws Error with the program's own error
+// output when it cannot be started or ends with a failure.
+void printFile(const std::filesystem::path& file, const PrintJob& job);
+
+// Writes the pages to a PDF in `scratchFolder`, prints it, and removes the file again.
+void printDocument(const Document& doc, const PrintJob& job, const std::filesystem::path& scratchFolder);
+
+}  // namespace print
