@@ -3,6 +3,7 @@
 // list (never through a shell), with the printer name and the copies as separate arguments.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,14 @@ struct PrintJob {
   int copies = 1;
   std::string title;         // job name shown in the queue
   std::string program = "lp";  // looked up on PATH when it has no "/"
+  std::function<void()> pumpEvents;  // keeps the desktop responsive while lp runs
 };
 
 // The argument list for `lp`, program name first.
 std::vector<std::string> lpArguments(const std::filesystem::path& file, const PrintJob& job);
 
-// Runs the print program on a file and waits for it. Throws Error with the program's own error
-// output when it cannot be started or ends with a failure.
+// Runs the print program on a file and waits for it (its own messages go to the program's error
+// output). Throws Error when it cannot be started or ends with a failure.
 void printFile(const std::filesystem::path& file, const PrintJob& job);
 
 // Writes the pages to a PDF in `scratchFolder`, prints it, and removes the file again.

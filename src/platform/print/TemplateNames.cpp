@@ -1,27 +1,11 @@
 #include "platform/print/TemplateNames.h"
 
-#include <system_error>
-
+#include "platform/os/Files.h"
 #include "platform/print/RowSource.h"
 
 namespace print {
 
 namespace {
-
-// Upper case for ASCII and the Latin-1 letters (á é í ó ú ñ ü ...), which file names can hold.
-std::string foldName(std::string_view s) {
-  std::string r(s);
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(r[i]);
-    if (c >= 'a' && c <= 'z') r[i] = static_cast<char>(c - 32);
-    else if (c == 0xC3 && i + 1 < r.size()) {
-      unsigned char d = static_cast<unsigned char>(r[i + 1]);
-      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
-      ++i;
-    }
-  }
-  return r;
-}
 
 bool endsWithUpper(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && equalsIgnoreCase(s.substr(s.size() - suffix.size()), suffix);
@@ -39,17 +23,9 @@ std::string webName(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> findFileIgnoreCase(const std::filesystem::path& folder, std::string_view name) {
+std::optional<std::filesystem::path> findTemplateFile(const std::filesystem::path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-  std::error_code ec;
-  std::filesystem::path exact = folder / std::string(name);
-  if (std::filesystem::is_regular_file(exact, ec)) return exact;
-  std::string want = foldName(name);
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    if (foldName(entry.path().filename().string()) == want) return entry.path();
-  }
-  return std::nullopt;
+  return os::findFileNoCase(folder, name);
 }
 
 std::string AjustarReporteElectronico(int bookKind, std::string name, int movementClass, std::string_view voucherCode,

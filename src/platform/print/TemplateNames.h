@@ -10,9 +10,10 @@
 
 namespace print {
 
-// The file of that name in the folder, letter case ignored (also for accented letters); an
-// exact match wins. nullopt when there is none.
-std::optional<std::filesystem::path> findFileIgnoreCase(const std::filesystem::path& folder, std::string_view name);
+// The template or layout file of that name in the report folder, letter case ignored (also for
+// accented letters, "ServiciosFacturadosCerealCampaña.rpt"); an exact match wins. nullopt when
+// there is none or the name reaches outside the folder.
+std::optional<std::filesystem::path> findTemplateFile(const std::filesystem::path& folder, std::string_view name);
 
 struct TemplateNameInput {
   std::string name;             // the voucher code's report name, or the name the caller holds
