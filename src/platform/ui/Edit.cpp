@@ -1,0 +1,463 @@
+#include "platform/ui/Edit.h"
+
+#include "platform/ui/Form.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ui {
+
+// ---- UTF-8 ---------------------------------------------------------------------------------
+
+std::u32string toU32(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c;
+        int extra = 0;
+        if (c >= 0xF0) cp = c & 0x07, extra = 3;
+        else if (c >= 0xE0) cp = c & 0x0F, extra = 2;
+        else if (c >= 0xC0) cp = c & 0x1F, extra = 1;
+        ++i;
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        out += cp;
+    }
+    return out;
+}
+
+std::string toUtf8(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+std::string toUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) out += toUtf8(c);
+    return out;
+}
+
+namespace {
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// Letters of the languages the program is used in: ASCII and Latin-1 letters.
+bool isLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+}
+char32_t upper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    return c;
+}
+
+}  // namespace
+
+// ---- Mask ----------------------------------------------------------------------------------
+
+Mask::Mask(const std::string& pattern) : pattern_(pattern) {
+    std::u32string p = toU32(pattern);
+    for (size_t i = 0; i < p.size(); ++i) {
+        char32_t c = p[i];
+        if (c == U'\\' && i + 1 < p.size()) {
+            slots_.push_back({0, p[++i]});
+        } else if (c == U'#' || c == U'9' || c == U'?' || c == U'A' || c == U'N' || c == U'U' || c == U'&') {
+            slots_.push_back({static_cast<char>(c), 0});
+        } else {
+            if (i + 1 < p.size() && p[i + 1] == c) ++i;  // a doubled literal stands for one
+            slots_.push_back({0, c});
+        }
+    }
+}
+
+int Mask::slotCount() const {
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.kind != 0; }));
+}
+
+char32_t Mask::accept(int slot, char32_t ch) const {
+    int n = 0;
+    for (const Slot& s : slots_) {
+        if (s.kind == 0) continue;
+        if (n++ != slot) continue;
+        switch (s.kind) {
+            case '#': case '9': return isDigit(ch) ? ch : 0;
+            case '?': return isLetter(ch) ? ch : 0;
+            case 'A': case 'N': return isLetter(ch) || isDigit(ch) ? ch : 0;
+            case 'U': return isLetter(ch) || isDigit(ch) ? upper(ch) : 0;
+            case '&': return ch >= 32 ? ch : 0;
+        }
+    }
+    return 0;
+}
+
+std::string Mask::format(const std::u32string& chars, char32_t prompt) const {
+    if (chars.empty()) return "";
+    std::u32string out;
+    size_t n = 0;
+    for (const Slot& s : slots_) out += s.kind == 0 ? s.literal : (n < chars.size() ? chars[n++] : prompt);
+    return toUtf8(out);
+}
+
+std::u32string Mask::parse(const std::string& text, char32_t prompt) const {
+    std::u32string t = toU32(text);
+    std::u32string out;
+    // Laid out as the mask: same length with every literal in place.
+    bool laidOut = t.size() == slots_.size();
+    for (size_t i = 0; laidOut && i < t.size(); ++i)
+        if (slots_[i].kind == 0 && slots_[i].literal != t[i]) laidOut = false;
+    if (laidOut) {
+        int slot = 0;
+        std::u32string filled;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (slots_[i].kind == 0) continue;
+            char32_t c = t[i] == prompt ? 0 : accept(slot, t[i]);
+            ++slot;
+            filled += c ? c : prompt;
+        }
+        // Unfilled positions at the end are dropped; inside, they stay as prompts.
+        while (!filled.empty() && filled.back() == prompt) filled.pop_back();
+        return filled;
+    }
+    for (char32_t c : t) {
+        if (out.size() >= static_cast<size_t>(slotCount())) break;
+        if (char32_t a = accept(static_cast<int>(out.size()), c)) out += a;
+    }
+    return out;
+}
+
+// ---- Numbers -------------------------------------------------------------------------------
+
+std::string canonicalNumber(const std::string& text) {
+    std::string digits, frac;
+    bool negative = false, point = false, any = false;
+    for (char c : text) {
+        if (c == '-' && !any && !negative) negative = true;
+        else if (c == '.' && !point) point = true;
+        else if (c >= '0' && c <= '9') {
+            any = true;
+            (point ? frac : digits) += c;
+        } else if (c == ',' || c == ' ' || c == '$' || c == '+') {
+            continue;
+        } else {
+            return "";  // not a number
+        }
+    }
+    if (!any) return "";
+    size_t nz = digits.find_first_not_of('0');
+    digits = nz == std::string::npos ? "0" : digits.substr(nz);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    std::string out = digits;
+    if (!frac.empty()) out += "." + frac;
+    if (negative && out != "0") out = "-" + out;
+    return out;
+}
+
+std::string formatNumber(const std::string& canonical, int decimals, bool thousands) {
+    if (canonical.empty()) return "";
+    bool negative = canonical[0] == '-';
+    std::string body = negative ? canonical.substr(1) : canonical;
+    size_t dot = body.find('.');
+    std::string whole = body.substr(0, dot);
+    std::string frac = dot == std::string::npos ? "" : body.substr(dot + 1);
+    if (decimals < 0) decimals = 0;
+    if (static_cast<int>(frac.size()) > decimals) {
+        bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';  // half away from zero
+        frac.resize(static_cast<size_t>(decimals));
+        if (roundUp) {
+            std::string all = whole + frac;
+            int i = static_cast<int>(all.size()) - 1;
+            for (; i >= 0; --i) {
+                if (all[static_cast<size_t>(i)] == '9') {
+                    all[static_cast<size_t>(i)] = '0';
+                } else {
+                    ++all[static_cast<size_t>(i)];
+                    break;
+                }
+            }
+            if (i < 0) all = "1" + all;
+            whole = all.substr(0, all.size() - frac.size());
+            frac = all.substr(all.size() - frac.size());
+        }
+    }
+    while (static_cast<int>(frac.size()) < decimals) frac += '0';
+    if (thousands) {
+        std::string grouped;
+        int count = 0;
+        for (int i = static_cast<int>(whole.size()) - 1; i >= 0; --i) {
+            grouped.insert(grouped.begin(), whole[static_cast<size_t>(i)]);
+            if (++count % 3 == 0 && i > 0) grouped.insert(grouped.begin(), ',');
+        }
+        whole = grouped;
+    }
+    std::string out = whole + (decimals > 0 ? "." + frac : "");
+    bool zero = out.find_first_not_of("0.,") == std::string::npos;
+    return negative && !zero ? "-" + out : out;
+}
+
+int compareNumbers(const std::string& a, const std::string& b) {
+    std::string x = canonicalNumber(a), y = canonicalNumber(b);
+    if (x.empty()) x = "0";
+    if (y.empty()) y = "0";
+    bool nx = x[0] == '-', ny = y[0] == '-';
+    if (nx != ny) return nx ? -1 : 1;
+    auto magnitude = [](const std::string& s) {
+        std::string body = s[0] == '-' ? s.substr(1) : s;
+        size_t dot = body.find('.');
+        return std::make_pair(body.substr(0, dot), dot == std::string::npos ? std::string() : body.substr(dot + 1));
+    };
+    auto [wx, fx] = magnitude(x);
+    auto [wy, fy] = magnitude(y);
+    int cmp = 0;
+    if (wx.size() != wy.size()) cmp = wx.size() < wy.size() ? -1 : 1;
+    else if (wx != wy) cmp = wx < wy ? -1 : 1;
+    else {
+        size_t n = std::max(fx.size(), fy.size());
+        fx.resize(n, '0');
+        fy.resize(n, '0');
+        cmp = fx == fy ? 0 : (fx < fy ? -1 : 1);
+    }
+    return nx ? -cmp : cmp;
+}
+
+// ---- Edit ----------------------------------------------------------------------------------
+
+Edit::Edit(Form& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}
+
+bool Edit::isNumber() const {
+    return kind() == Kind::Integer || kind() == Kind::Decimal || kind() == Kind::Currency;
+}
+
+std::string Edit::text() const {
+    if (isMasked()) return mask_.format(chars_);
+    if (isNumber() && thousands_) {
+        std::string raw = toUtf8(chars_);
+        std::string canon = canonicalNumber(raw);
+        if (canon.empty()) return raw;
+        size_t dot = raw.find('.');
+        int shownDecimals = dot == std::string::npos ? 0 : static_cast<int>(raw.size() - dot - 1);
+        std::string out = formatNumber(canon, shownDecimals, true);
+        if (dot != std::string::npos && shownDecimals == 0) out += ".";
+        return out;
+    }
+    return toUtf8(chars_);
+}
+
+void Edit::store(std::u32string chars) {
+    if (chars == chars_) return;
+    chars_ = std::move(chars);
+    changed();
+    if (onChange) onChange();
+}
+
+bool Edit::acceptsNumberText(const std::u32string& candidate) const {
+    std::string s = toUtf8(candidate);
+    if (s.empty() || s == "-") return s.empty() || min_.empty() || compareNumbers(min_, "0") < 0;
+    size_t dot = s.find('.');
+    if (dot != std::string::npos && (decimals_ == 0 || static_cast<int>(s.size() - dot - 1) > decimals_)) return false;
+    std::string canon = canonicalNumber(s);
+    if (canon.empty()) return false;
+    // Out of range only when no further typing can bring it back: above the maximum while
+    // positive, below the minimum while negative.
+    if (!max_.empty() && canon[0] != '-' && compareNumbers(canon, max_) > 0) return false;
+    if (!min_.empty() && canon[0] == '-' && compareNumbers(canon, min_) < 0) return false;
+    return true;
+}
+
+void Edit::setText(const std::string& text) {
+    if (isMasked()) {
+        store(mask_.parse(text));
+        return;
+    }
+    if (isNumber()) {
+        std::string canon = canonicalNumber(text);
+        store(toU32(canon.empty() ? "" : formatNumber(canon, decimals_, false)));
+        return;
+    }
+    std::u32string chars = toU32(text);
+    if (maxLength_ > 0 && chars.size() > static_cast<size_t>(maxLength_)) chars.resize(static_cast<size_t>(maxLength_));
+    store(std::move(chars));
+}
+
+std::string Edit::unFmtText() const {
+    if (isMasked()) return toUtf8(chars_);
+    if (isNumber()) return canonicalNumber(toUtf8(chars_)).empty() ? "" : toUtf8(chars_);
+    return toUtf8(chars_);
+}
+
+void Edit::setUnFmtText(const std::string& text) {
+    if (!isMasked()) {
+        setText(text);
+        return;
+    }
+    std::u32string out;
+    for (char32_t c : toU32(text)) {
+        if (out.size() >= static_cast<size_t>(mask_.slotCount())) break;
+        char32_t a = mask_.accept(static_cast<int>(out.size()), c);
+        out += a ? a : U' ';
+    }
+    store(std::move(out));
+}
+
+std::string Edit::value() const {
+    if (isNumber()) return canonicalNumber(toUtf8(chars_));
+    if (isMasked()) return kind() == Kind::Date ? text() : unFmtText();
+    return toUtf8(chars_);
+}
+
+void Edit::setValue(const std::string& value) { setText(value); }
+
+bool Edit::isEmpty() const {
+    return std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; });
+}
+
+void Edit::setPassword(bool on) {
+    password_ = on;
+    changed();
+}
+
+void Edit::setReadOnly(bool on) {
+    readOnly_ = on;
+    changed();
+}
+
+void Edit::setAlignment(Alignment a) {
+    alignment_ = a;
+    changed();
+}
+
+void Edit::setRange(const std::string& min, const std::string& max) {
+    min_ = canonicalNumber(min);
+    max_ = canonicalNumber(max);
+}
+
+void Edit::setDecimals(int n) {
+    decimals_ = std::max(0, n);
+    changed();
+}
+
+void Edit::setThousandsSeparator(bool on) {
+    thousands_ = on;
+    changed();
+}
+
+void Edit::setMask(const std::string& pattern) {
+    std::u32string old = chars_;
+    mask_ = Mask(pattern);
+    std::u32string kept;
+    for (char32_t c : old) {
+        if (kept.size() >= static_cast<size_t>(mask_.slotCount())) break;
+        if (char32_t a = mask_.accept(static_cast<int>(kept.size()), c)) kept += a;
+    }
+    chars_.clear();
+    changed();
+    store(std::move(kept));
+}
+
+bool Edit::handleKeyDown(int keyCode, int) {
+    if (keyCode == keys::Delete && !readOnly_) {
+        if (replacePending_) store({});
+        replacePending_ = false;
+        return true;
+    }
+    return false;
+}
+
+void Edit::handleChar(int keyAscii) {
+    if (readOnly_ || !isEffectivelyEnabled()) return;
+    char32_t ch = static_cast<char32_t>(keyAscii);
+    std::u32string next = replacePending_ ? std::u32string() : chars_;
+    if (ch == 8) {  // backspace: deletes the selection or the last character
+        if (!replacePending_ && !next.empty()) next.pop_back();
+        while (isMasked() && !next.empty() && next.back() == U' ') next.pop_back();
+        replacePending_ = false;
+        store(std::move(next));
+        return;
+    }
+    if (ch == 13) {
+        if (kind() == Kind::Memo) {
+            replacePending_ = false;
+            store(next + U"\r\n");
+        }
+        return;
+    }
+    if (ch < 32) return;
+    if (isMasked()) {
+        if (next.size() >= static_cast<size_t>(mask_.slotCount())) return;
+        char32_t a = mask_.accept(static_cast<int>(next.size()), ch);
+        if (!a) return;
+        next += a;
+    } else if (isNumber()) {
+        if (ch == U',') ch = U'.';  // either key types the decimal point
+        if (!isDigit(ch) && ch != U'.' && ch != U'-') return;
+        if (ch == U'-' && !next.empty()) return;
+        next += ch;
+        if (!acceptsNumberText(next)) return;
+    } else {
+        if (!allowedChars_.empty() && toU32(allowedChars_).find(ch) == std::u32string::npos) return;
+        if (maxLength_ > 0 && next.size() >= static_cast<size_t>(maxLength_)) return;
+        next += ch;
+    }
+    replacePending_ = false;
+    store(std::move(next));
+}
+
+void Edit::focusArrived(bool byKeyboard) { replacePending_ = byKeyboard; }
+
+void Edit::focusLeft() {
+    replacePending_ = false;
+    // Decimal boxes show their fixed decimals once the user leaves them.
+    if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
+        std::string canon = canonicalNumber(toUtf8(chars_));
+        if (!canon.empty()) store(toU32(formatNumber(canon, decimals_, false)));
+        else if (!chars_.empty()) store({});
+    }
+}
+
+IntegerBox::IntegerBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Integer) {
+    setAlignment(Alignment::Right);
+    setRange("-2147483648", "2147483647");
+}
+
+DecimalBox::DecimalBox(Form& form, std::string name, int decimals) : Edit(form, std::move(name), Kind::Decimal) {
+    setAlignment(Alignment::Right);
+    setDecimals(decimals);
+}
+
+CurrencyBox::CurrencyBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Currency) {
+    setAlignment(Alignment::Right);
+    setDecimals(2);
+    setThousandsSeparator(true);
+}
+
+DateBox::DateBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Date) { setMask("##/##/####"); }
+
+bool DateBox::isValidDate() const {
+    std::string digits = unFmtText();
+    if (isEmpty()) return true;
+    if (digits.size() != 8 || digits.find(' ') != std::string::npos) return false;
+    int d = std::stoi(digits.substr(0, 2)), m = std::stoi(digits.substr(2, 2)), y = std::stoi(digits.substr(4, 4));
+    if (y < 1 || y > 2100 || m < 1 || m > 12 || d < 1) return false;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    int limit = days[m - 1] + (m == 2 && leap ? 1 : 0);
+    return d <= limit;
+}
+
+MaskBox::MaskBox(Form& form, std::string name, const std::string& mask) : Edit(form, std::move(name), Kind::Mask) {
+    setMask(mask);
+}
+
+}  // namespace ui

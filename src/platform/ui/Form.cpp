@@ -1,0 +1,433 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
+namespace ui {
+
+namespace {
+
+// Guard against a handler that keeps posting keys forever.
+constexpr int MaxPostedKeysPerFlush = 10000;
+
+int asciiFor(int keyCode, int shift) {
+    if ((shift & (shiftmask::Ctrl | shiftmask::Alt)) != 0) return 0;
+    switch (keyCode) {
+        case keys::Return: return 13;
+        case keys::Escape: return 27;
+        case keys::Back: return 8;
+        case keys::Space: return 32;
+        default: break;
+    }
+    if (keyCode >= keys::A && keyCode <= keys::Z) return (shift & shiftmask::Shift) ? keyCode : keyCode + 32;
+    if (keyCode >= keys::D0 && keyCode <= keys::D9) return keyCode;
+    return 0;
+}
+
+bool keepsEnter(const Control* c) {
+    return c && (c->kind() == Kind::Grid || c->kind() == Kind::Memo || c->kind() == Kind::Button);
+}
+
+}  // namespace
+
+// Runs one unit of input; keys posted meanwhile are delivered when the outermost unit ends.
+struct Form::Dispatch {
+    template <class F>
+    static void run(Form& form, F&& body) {
+        ++form.dispatchDepth_;
+        try {
+            body();
+        } catch (...) {
+            --form.dispatchDepth_;
+            throw;
+        }
+        --form.dispatchDepth_;
+        if (form.dispatchDepth_ == 0) form.flushPostedKeys();
+    }
+};
+
+Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) { host_.attach(*this); }
+
+Form::~Form() {
+    host_.formDestroyed(*this);
+    if (visible_) host_.hideForm(*this);
+    host_.detach(*this);
+}
+
+void Form::adopt(std::unique_ptr<Control> control, int index, Container* parent) {
+    Control* c = control.get();
+    c->index_ = index;
+    c->order_ = static_cast<int>(order_.size());
+    c->tabIndex_ = c->order_;
+    c->layoutRow_ = c->order_;
+    owned_.push_back(std::move(control));
+    order_.push_back(c);
+    if (parent) c->setParent(parent);
+}
+
+Control* Form::findControl(const std::string& name, int index) const {
+    for (Control* c : order_)
+        if (c->name() == name && c->index() == index) return c;
+    return nullptr;
+}
+
+std::vector<Control*> Form::controlArray(const std::string& name) const {
+    std::vector<Control*> out;
+    for (Control* c : order_)
+        if (c->name() == name && c->index() >= 0) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->index() < b->index(); });
+    return out;
+}
+
+std::vector<MenuItem*> Form::menuBar() const {
+    std::vector<MenuItem*> out;
+    for (Control* c : order_)
+        if (c->kind() == Kind::Menu && !static_cast<MenuItem*>(c)->parentItem()) out.push_back(static_cast<MenuItem*>(c));
+    return out;
+}
+
+void Form::notifyChanged(Control& control) {
+    if (observer_) observer_->controlChanged(control);
+}
+
+void Form::formChanged() {
+    if (observer_) observer_->formChanged(*this);
+}
+
+void Form::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    formChanged();
+}
+
+void Form::move(int left, int top) {
+    left_ = left;
+    top_ = top;
+    formChanged();
+}
+
+void Form::setSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+    formChanged();
+    if (loaded_ && onResize) onResize();
+}
+
+void Form::setBorderStyle(BorderStyle s) { borderStyle_ = s, formChanged(); }
+void Form::setControlBox(bool on) { controlBox_ = on, formChanged(); }
+void Form::setMinButton(bool on) { minButton_ = on, formChanged(); }
+void Form::setMaxButton(bool on) { maxButton_ = on, formChanged(); }
+void Form::setMovable(bool on) { movable_ = on, formChanged(); }
+void Form::setShowInTaskbar(bool on) { showInTaskbar_ = on, formChanged(); }
+void Form::setStartPosition(StartPosition p) { startPosition_ = p, formChanged(); }
+void Form::setWindowState(WindowState s) { windowState_ = s, formChanged(); }
+void Form::setBackColor(Color c) { backColor_ = c, formChanged(); }
+void Form::setIcon(std::string resourceId) { icon_ = std::move(resourceId), formChanged(); }
+void Form::setMousePointer(MousePointer p) { pointer_ = p, formChanged(); }
+
+void Form::setShownState(bool visible, bool modal) {
+    visible_ = visible;
+    modal_ = visible && modal;
+    formChanged();
+}
+
+// ---- Life cycle ----------------------------------------------------------------------------
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Dispatch::run(*this, [&] {
+        if (onLoad) onLoad();
+    });
+}
+
+void Form::show() { host_.showForm(*this, false); }
+void Form::showModal() { host_.showForm(*this, true); }
+void Form::hide() { host_.hideForm(*this); }
+
+bool Form::unload(UnloadMode mode) {
+    if (!loaded_) return true;
+    bool cancel = false;
+    if (onQueryUnload) onQueryUnload(cancel, mode);
+    if (cancel) return false;
+    if (onUnload) onUnload(cancel);
+    if (cancel) return false;
+    if (visible_) host_.hideForm(*this);
+    loaded_ = false;
+    active_ = holder_ = nullptr;
+    posted_.clear();
+    formChanged();
+    return true;
+}
+
+void Form::refresh() { formChanged(); }
+
+void Form::activated() {
+    Dispatch::run(*this, [&] {
+        if (onActivate) onActivate();
+        if (!active_ && visible_) {
+            std::vector<Control*> order = tabOrder();
+            if (!order.empty()) moveFocus(order.front(), false);
+        }
+    });
+}
+
+void Form::deactivated() {
+    if (onDeactivate) onDeactivate();
+}
+
+// ---- Focus ---------------------------------------------------------------------------------
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> out;
+    for (Control* c : order_)
+        if (c->tabStop() && c->canTakeFocus()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return out;
+}
+
+Control* Form::nextInTabOrder(const Control* from, bool backwards, bool wrap) const {
+    std::vector<Control*> order = tabOrder();
+    if (order.empty()) return nullptr;
+    if (!from) return backwards ? order.back() : order.front();
+    auto key = [](const Control* c) { return std::make_tuple(c->tabIndex(), c->order_); };
+    if (!backwards) {
+        for (Control* c : order)
+            if (key(c) > key(from)) return c;
+        return wrap && order.front() != from ? order.front() : nullptr;
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (key(*it) < key(from)) return *it;
+    return wrap && order.back() != from ? order.back() : nullptr;
+}
+
+Button* Form::defaultButton() const {
+    return default_ && default_->isEffectivelyEnabled() && default_->isEffectivelyVisible() ? default_ : nullptr;
+}
+
+Button* Form::cancelButton() const {
+    return cancel_ && cancel_->isEffectivelyEnabled() && cancel_->isEffectivelyVisible() ? cancel_ : nullptr;
+}
+
+bool Form::validateControls() {
+    if (!active_ || !active_->onValidate) return true;
+    bool cancel = false;
+    active_->onValidate(cancel);
+    return !cancel;
+}
+
+bool Form::moveFocus(Control* target, bool byKeyboard) {
+    if (!target || &target->form() != this || !target->canTakeFocus()) return false;
+    if (target == active_ && holder_ == target) return true;
+    Control* previous = active_;
+    if (previous && previous != target && previous->onValidate && target->causesValidation() && !validating_) {
+        validating_ = true;
+        bool cancel = false;
+        try {
+            previous->onValidate(cancel);
+        } catch (...) {
+            validating_ = false;
+            throw;
+        }
+        validating_ = false;
+        if (cancel) return false;
+    }
+    if (previous && previous == holder_ && previous != target && !previous->allowFocusLeave()) return false;
+    active_ = target;
+    if (observer_) observer_->focusChanged(*this);
+    if (holder_ && holder_ != target) {
+        Control* left = holder_;
+        holder_ = nullptr;
+        left->focusLeft();
+        if (left->onLostFocus) left->onLostFocus();
+    }
+    // GotFocus only when the target still holds the focus after the LostFocus above.
+    if (active_ == target && holder_ != target) {
+        holder_ = target;
+        target->focusArrived(byKeyboard);
+        if (target->onGotFocus) target->onGotFocus();
+    }
+    return active_ == target;
+}
+
+// ---- Keys ----------------------------------------------------------------------------------
+
+void Form::pressKey(int keyCode, int shift) {
+    Dispatch::run(*this, [&] { routeKey(keyCode, shift, false); });
+}
+
+void Form::releaseKey(int keyCode, int shift) {
+    Dispatch::run(*this, [&] {
+        if (keyPreview_ && onKeyUp) onKeyUp(keyCode, shift);
+        if (keyCode == 0) return;
+        if (active_ && active_->onKeyUp) active_->onKeyUp(keyCode, shift);
+    });
+}
+
+void Form::routeKey(int keyCode, int shift, bool noWrap) {
+    Control* c = active_;
+    bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
+    if (keyCode == keys::Return && plain) {
+        if (c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
+            static_cast<Button*>(c)->doClick();
+            return;
+        }
+        if (Button* d = defaultButton()) {
+            d->doClick();
+            return;
+        }
+    }
+    if (keyCode == keys::Escape && plain) {
+        if (Button* x = cancelButton()) {
+            x->doClick();
+            return;
+        }
+    }
+    if (keyCode == keys::Tab && !(c && c->kind() == Kind::Grid && static_cast<Grid*>(c)->processTab())) {
+        tabMove((shift & shiftmask::Shift) != 0, noWrap);
+        return;
+    }
+    if (keyPreview_ && onKeyDown) {
+        onKeyDown(keyCode, shift);
+        if (keyCode == 0) return;
+    }
+    c = active_;
+    if (c && c->onKeyDown) {
+        c->onKeyDown(keyCode, shift);
+        if (keyCode == 0) return;
+    }
+    if ((shift & shiftmask::Alt) && std::isalnum(keyCode) && runAccelerator(static_cast<char>(keyCode))) return;
+    c = active_;
+    if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
+    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii);
+}
+
+void Form::deliverChar(int keyAscii) {
+    if (keyPreview_ && onKeyPress) {
+        onKeyPress(keyAscii);
+        if (keyAscii == 0) return;
+    }
+    Control* c = active_;
+    if (c && c->onKeyPress) {
+        c->onKeyPress(keyAscii);
+        if (keyAscii == 0) return;
+    }
+    c = active_;
+    if (c && c->isEffectivelyEnabled()) c->handleChar(keyAscii);
+}
+
+void Form::typeText(const std::string& text) {
+    for (char32_t cp : toU32(text)) {
+        Dispatch::run(*this, [&] {
+            if (cp < 128 && std::isalnum(static_cast<int>(cp))) {
+                int upper = std::toupper(static_cast<int>(cp));
+                routeKey(upper, std::isupper(static_cast<int>(cp)) ? shiftmask::Shift : 0, false);
+            } else if (cp == U' ') {
+                routeKey(keys::Space, 0, false);
+            } else {
+                deliverChar(static_cast<int>(cp));
+            }
+        });
+    }
+}
+
+void Form::tabMove(bool backwards, bool noWrap) {
+    Control* next = nextInTabOrder(active_, backwards, !noWrap);
+    if (next && next != active_) moveFocus(next, true);
+}
+
+bool Form::runAccelerator(char letter) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (Control* c : order_) {
+        if (!c->isShown() || !c->isEffectivelyEnabled()) continue;
+        std::string caption;
+        switch (c->kind()) {
+            case Kind::Button: caption = static_cast<Button*>(c)->caption(); break;
+            case Kind::Check: caption = static_cast<CheckBox*>(c)->caption(); break;
+            case Kind::Option: caption = static_cast<OptionButton*>(c)->caption(); break;
+            case Kind::Label: caption = static_cast<Label*>(c)->caption(); break;
+            default: continue;
+        }
+        if (accelerator(caption) != letter) continue;
+        if (c->kind() == Kind::Label) {
+            // A label's accelerator goes to the next control in tab order after it.
+            if (Control* next = nextInTabOrder(c, false, false)) moveFocus(next, true);
+            return true;
+        }
+        if (!moveFocus(c, true) || active_ != c) return true;
+        c->handleClick();
+        return true;
+    }
+    return false;
+}
+
+void Form::postKey(int keyCode, int shift, bool noWrap) {
+    posted_.push_back({keyCode, shift, noWrap});
+    if (dispatchDepth_ == 0) flushPostedKeys();
+}
+
+void Form::flushPostedKeys() {
+    for (int n = 0; !posted_.empty() && n < MaxPostedKeysPerFlush; ++n) {
+        PostedKey k = posted_.front();
+        posted_.pop_front();
+        ++dispatchDepth_;
+        try {
+            routeKey(k.keyCode, k.shift, k.noWrap);
+        } catch (...) {
+            --dispatchDepth_;
+            throw;
+        }
+        --dispatchDepth_;
+    }
+}
+
+void Form::enterAsTab(int& keyAscii) {
+    if (keyAscii != keys::Return || keepsEnter(active_)) return;
+    keyAscii = 0;
+    postKey(keys::Tab, 0, true);
+}
+
+void Form::escapeAsBackTab(int& keyCode) {
+    if (keyCode != keys::Escape) return;
+    keyCode = 0;
+    postKey(keys::Tab, shiftmask::Shift, false);
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------
+
+void Form::clickControl(Control& control) {
+    Dispatch::run(*this, [&] {
+        if (control.kind() == Kind::Menu) {
+            static_cast<MenuItem&>(control).choose();
+            return;
+        }
+        if (!control.isEffectivelyEnabled() || !control.isEffectivelyVisible()) return;
+        if (isFocusKind(control.kind())) {
+            if (!moveFocus(&control, false) || active_ != &control) return;
+        }
+        control.handleClick();
+    });
+}
+
+void Form::dblClickControl(Control& control) {
+    Dispatch::run(*this, [&] {
+        if (!control.isEffectivelyEnabled() || !control.isEffectivelyVisible()) return;
+        if (control.onDblClick) control.onDblClick();
+    });
+}
+
+void Form::requestFocus(Control& control) {
+    Dispatch::run(*this, [&] { moveFocus(&control, false); });
+}
+
+void Form::runUserInput(const std::function<void()>& action) { Dispatch::run(*this, action); }
+
+void Form::userClose() {
+    Dispatch::run(*this, [&] { unload(UnloadMode::ControlMenu); });
+}
+
+}  // namespace ui

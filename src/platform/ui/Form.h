@@ -1,0 +1,269 @@
+#pragma once
+// A form (window): owns its named controls, the focus, the key routing and its life cycle.
+//
+// Focus moves (a user's Tab or click, or setFocus) from A to B run in this order:
+//   1. A's Validate(Cancel), when A has one and B causes validation; Cancel keeps the focus on A.
+//   2. A grid A raises LeaveCell(col, row, -1, -1, Cancel); Cancel keeps the focus on A.
+//   3. activeControl() becomes B.
+//   4. A's LostFocus (only when A had its GotFocus). A setFocus inside it moves on at once.
+//   5. B's GotFocus, only when B still holds the focus after A's LostFocus returned.
+// So a LostFocus that puts the focus back on its own control causes no LostFocus in B.
+//
+// Keystrokes (pressKey) are routed:
+//   1. Enter on a focused button clicks it; Enter elsewhere clicks the default button, and
+//      Escape the cancel button, when there is one (before the key preview).
+//   2. Tab / Shift+Tab move the focus in tab order (a grid with processTab keeps Tab).
+//   3. KeyDown of the form (with key preview), then of the active control; a key set to 0 stops.
+//   4. Alt+letter accelerators (button captions, labels, checks, options).
+//   5. The control's own handling (grid moves, combo selection...).
+//   6. For keys that type a character: KeyPress of the form (key preview), then of the control;
+//      then the character goes into the control.
+// Keys posted with postKey (Enter-as-Tab) are delivered after the handler that posted them
+// returns, as a keystroke of their own.
+#include "platform/ui/Control.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Host;
+class Grid;
+class Timer;
+
+// Thrown when code asks for a control the form does not have.
+class NoSuchControl : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Form {
+public:
+    // What a host implements to mirror a form; every method is a notification.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void controlChanged(Control& control) = 0;
+        virtual void formChanged(Form& form) = 0;
+        virtual void focusChanged(Form& form) = 0;
+    };
+
+    enum class BorderStyle { None = 0, Fixed = 1, Sizable = 2, FixedDialog = 3 };
+    enum class StartPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
+    enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+    // Why a form is being unloaded (QueryUnload's UnloadMode).
+    enum class UnloadMode { ControlMenu = 0, Code = 1 };
+
+    Form(Host& host, std::string name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    Host& host() const { return host_; }
+    const std::string& name() const { return name_; }
+
+    // Controls. T is constructed as T(form, name, args...); controls are listed in declaration
+    // order, which is also the default tab order and the default layout order.
+    template <class T, class... Args>
+    T& add(std::string name, Args&&... args) {
+        auto owned = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+        T& ref = *owned;
+        adopt(std::move(owned), -1, nullptr);
+        return ref;
+    }
+    // A control inside a frame, panel or tab page.
+    template <class T, class... Args>
+    T& addTo(Container& parent, std::string name, Args&&... args) {
+        auto owned = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+        T& ref = *owned;
+        adopt(std::move(owned), -1, &parent);
+        return ref;
+    }
+    // One element of a control array (same name, its own index).
+    template <class T, class... Args>
+    T& addIndexed(Container* parent, std::string name, int index, Args&&... args) {
+        auto owned = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+        T& ref = *owned;
+        adopt(std::move(owned), index, parent);
+        return ref;
+    }
+    const std::vector<Control*>& controls() const { return order_; }
+    // By name (and array index); nullptr when none.
+    Control* findControl(const std::string& name, int index = -1) const;
+    template <class T>
+    T& get(const std::string& name, int index = -1) const {
+        T* typed = dynamic_cast<T*>(findControl(name, index));
+        if (!typed) throw NoSuchControl(name_ + "." + name);
+        return *typed;
+    }
+    // The elements of a control array, by index.
+    std::vector<Control*> controlArray(const std::string& name) const;
+    // The items of the menu bar (top-level menu items), in declaration order.
+    std::vector<MenuItem*> menuBar() const;
+
+    // Window properties (sizes in twips).
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int left, int top);
+    void setSize(int width, int height);
+    // True when the form gives its size: controls are then placed by their geometry.
+    bool hasSize() const { return width_ > 0 && height_ > 0; }
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle s);
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool on);
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool on);
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool on);
+    bool movable() const { return movable_; }
+    void setMovable(bool on);
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool on);
+    StartPosition startPosition() const { return startPosition_; }
+    void setStartPosition(StartPosition p);
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState s);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    const std::string& icon() const { return icon_; }
+    void setIcon(std::string resourceId);
+    MousePointer mousePointer() const { return pointer_; }
+    void setMousePointer(MousePointer p);
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    // Life cycle. load() raises Load once per loading; show() and showModal() load first;
+    // showModal() returns when the form is hidden or unloaded. unload() raises QueryUnload and
+    // Unload (either may cancel) and returns false when cancelled.
+    void load();
+    void show();
+    void showModal();
+    void hide();
+    bool unload(UnloadMode mode = UnloadMode::Code);
+    bool isLoaded() const { return loaded_; }
+    bool isVisible() const { return visible_; }
+    bool isModal() const { return modal_; }
+    // Repaint request (after a modal lookup returned); hosts repaint.
+    void refresh();
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void(bool& cancel, UnloadMode mode)> onQueryUnload;
+    std::function<void(bool& cancel)> onUnload;
+    std::function<void()> onResize;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int& keyAscii)> onKeyPress;
+
+    // Focus.
+    Control* activeControl() const { return active_; }
+    // Focusable controls with TabStop, in TabIndex order (declaration order breaks ties).
+    std::vector<Control*> tabOrder() const;
+    // The next (or previous) control of the tab order after `from`; with wrap, past the end
+    // starts again; nullptr when none.
+    Control* nextInTabOrder(const Control* from, bool backwards, bool wrap) const;
+    Button* defaultButton() const;
+    Button* cancelButton() const;
+    // Runs the Validate of the active control (the platform's ValidateControls); false when
+    // it cancelled.
+    bool validateControls();
+
+    // Raw input, as a host or a test feeds it.
+    void pressKey(int keyCode, int shift = 0);
+    void releaseKey(int keyCode, int shift = 0);  // KeyUp
+    // Types text, one character at a time (each a KeyDown for letters and digits, then KeyPress
+    // and the character itself).
+    void typeText(const std::string& text);
+    // A click on a control: the focus moves there first (when it takes focus); the Click follows
+    // only when the control holds the focus afterwards (a failed validation stops it).
+    void clickControl(Control& control);
+    void dblClickControl(Control& control);
+    // The user puts the focus on a control by mouse, without clicking it.
+    void requestFocus(Control& control);
+    // The user closes the window with its close box.
+    void userClose();
+
+    // Synthetic keystrokes: delivered after the running handler returns (at once when none).
+    // `noWrap` keeps an injected Tab on the last field of the tab order.
+    void postKey(int keyCode, int shift = 0, bool noWrap = false);
+    // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. Grids,
+    // memos and buttons keep their Enter (the key passes unchanged); the injected Tab on the
+    // last field of the tab order leaves the focus where it is.
+    void enterAsTab(int& keyAscii);
+    // Shift+Tab keystroke on Escape (key set to 0).
+    void escapeAsBackTab(int& keyCode);
+    // Runs posted keys now (hosts call it when pumping events).
+    void flushPostedKeys();
+
+    // Host side.
+    void setObserver(Observer* observer) { observer_ = observer; }
+    Observer* observer() const { return observer_; }
+    void notifyChanged(Control& control);
+    // Called by the host when the form becomes the active window: Activate, then the first
+    // control of the tab order gets the focus when none has it.
+    void activated();
+    void deactivated();
+    // State changes the host makes (Host only).
+    void setShownState(bool visible, bool modal);
+
+    // Moves the focus with the full sequence (see the top of this file).
+    bool moveFocus(Control* target, bool byKeyboard);
+    // Runs one user action (controls' userXxx entry points use it): keys posted meanwhile are
+    // delivered when the outermost action ends.
+    void runUserInput(const std::function<void()>& action);
+
+private:
+    friend class Control;
+    void adopt(std::unique_ptr<Control> control, int index, Container* parent);
+    void formChanged();
+    void routeKey(int keyCode, int shift, bool noWrap);
+    void tabMove(bool backwards, bool noWrap);
+    bool runAccelerator(char letter);
+    void deliverChar(int keyAscii);
+    void clearDefaultExcept(Button* keep);
+    void clearCancelExcept(Button* keep);
+    struct Dispatch;
+
+    Host& host_;
+    std::string name_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> order_;
+    Observer* observer_ = nullptr;
+    Control* active_ = nullptr;
+    Control* holder_ = nullptr;  // had GotFocus, no LostFocus yet
+    Button* default_ = nullptr;
+    Button* cancel_ = nullptr;
+    bool validating_ = false;
+    int dispatchDepth_ = 0;
+    struct PostedKey {
+        int keyCode, shift;
+        bool noWrap;
+    };
+    std::deque<PostedKey> posted_;
+
+    std::string caption_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BorderStyle borderStyle_ = BorderStyle::Sizable;
+    bool controlBox_ = true, minButton_ = true, maxButton_ = true, movable_ = true, showInTaskbar_ = true;
+    StartPosition startPosition_ = StartPosition::CenterOwner;
+    WindowState windowState_ = WindowState::Normal;
+    Color backColor_ = colors::ButtonFace;
+    std::string icon_;
+    MousePointer pointer_ = MousePointer::Default;
+    bool keyPreview_ = false;
+    bool loaded_ = false, visible_ = false, modal_ = false;
+
+    friend class Button;
+};
+
+}  // namespace ui

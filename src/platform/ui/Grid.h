@@ -1,0 +1,288 @@
+#pragma once
+// The spreadsheet grid: every browse and edit grid of the program.
+//
+// Addressing: rows 1..maxRows, columns 1..maxCols; row 0 holds the column headers, column 0 the
+// row headers. A Block uses -1 for "every row" / "every column". Attributes (lock, colours, bold,
+// cell format) resolve cell > row > column > sheet, so that locking or colouring a whole sheet
+// or column costs nothing per row, whatever the row count.
+//
+// Values: `value` is unformatted (numbers canonical "-1234.5", pattern cells the characters in
+// input positions, check cells "1"/"0"), `text` is what is shown (numbers with their decimals
+// and separators, pattern cells with the mask literals).
+//
+// Events, and what raises them:
+// - KeyDown(KeyCode&, Shift) runs before the grid's own handling; then the grid applies its own
+//   move: Left/Right one column (skipping hidden columns), Up/Down one row, PageUp/PageDown a
+//   page, Ctrl+Home/Ctrl+End first/last row, Home/End first/last column. Enter has no own move;
+//   while the cell editor is open (editMode) Left/Right stay inside the text. Tab leaves the grid
+//   (Shift+Tab backwards) unless processTab is set, then it moves to the next/previous cell.
+// - LeaveCell(Col, Row, NewCol, NewRow, Cancel): before every move of the active cell, by the
+//   user or by the program (setActiveCell), except while a LeaveCell of this grid runs (no
+//   nested LeaveCell: a handler that moves the cursor wins over the pending target) and while
+//   events are paused. Cancel keeps the cell. NewCol = NewRow = -1 when the focus leaves the grid
+//   (Cancel then keeps the focus in the grid).
+// - Change(Col, Row): when the user's edit of a cell ends with a different value (typing, check
+//   toggles). Values written by the program raise no Change.
+// - ButtonClicked(Col, Row, ButtonDown): a click or Space on a button cell that is not locked.
+// - CellClick(Col, Row) / CellDblClick(Col, Row): user clicks, headers included (row or col 0).
+// - RightClick(ClickType, Col, Row, X, Y), MouseMove(X, Y): coordinates in twips from the grid's
+//   top left corner, in the same unit as colWidth and rowHeight.
+// - TopLeftChange(OldLeft, OldTop, NewLeft, NewTop): whenever topRow or leftCol changes, by the
+//   user (scrolling, moves that bring a cell into view) or by the program.
+// - GotFocus, LostFocus, Validate(Cancel): as for every control.
+// eventsPaused() silences LeaveCell, Change, ButtonClicked and TopLeftChange.
+//
+// Locked cells take no typing, no check toggles and no button clicks; KeyDown still arrives.
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class CellType {
+    Date = 0, Edit = 1, Float = 2, Integer = 3, Pic = 4, Static = 5, Time = 6, Button = 7, Combo = 8,
+    Picture = 9, Check = 10, Owner = 11, Currency = 12, Number = 13, Percent = 14
+};
+
+// How a cell takes and shows its value.
+struct CellFormat {
+    CellType type = CellType::Edit;
+    int decimals = 0;              // number, float, currency, percent
+    std::string min, max;          // number range, canonical text; "" = unbounded
+    bool thousands = false;        // thousands separators in the shown text
+    int maxLength = 0;             // edit cells; 0 = unlimited
+    std::string mask;              // pattern cells (see Mask)
+    std::string buttonText;        // button cells ("...")
+    Alignment alignment = Alignment::Left;
+};
+
+struct Block {
+    int row = -1, col = -1, row2 = -1, col2 = -1;  // -1 = all rows / all columns
+    static Block cell(int row, int col) { return {row, col, row, col}; }
+    static Block rows(int row, int row2) { return {row, -1, row2, -1}; }
+    static Block cols(int col, int col2) { return {-1, col, -1, col2}; }
+    static Block all() { return {}; }
+};
+
+// Rows read on demand from a result set (bound and virtual browse grids): a cell without a
+// written value shows the source's text. Only the rows asked for are read.
+class GridSource {
+public:
+    virtual ~GridSource() = default;
+    virtual int rowCount() const = 0;
+    virtual std::string text(int row, int col) const = 0;  // row 1..rowCount, col 1..maxCols
+};
+
+class Grid : public Control {
+public:
+    enum class OperationMode { Normal = 0, ReadOnly = 1, RowMode = 2, SingleSelect = 3, MultiSelect = 4, ExtendedSelect = 5 };
+
+    Grid(Form& form, std::string name);
+    ~Grid() override;
+
+    // Shape.
+    int maxRows() const { return maxRows_; }
+    void setMaxRows(int rows);
+    int maxCols() const { return maxCols_; }
+    void setMaxCols(int cols);
+    // The last row holding a value (written or from the source); 0 when none.
+    int dataRowCnt() const;
+
+    // Values.
+    std::string value(int row, int col) const;
+    void setValue(int row, int col, const std::string& value);
+    std::string text(int row, int col) const;
+    void setText(int row, int col, const std::string& text);
+    bool isCellEmpty(int row, int col) const;
+    // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
+    void clear(const Block& block);
+    // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
+    // becomes empty. maxRows is unchanged.
+    void deleteRow(int row);
+    // Shifts `row` and the rows below it down by one, leaving `row` empty; maxRows grows by one.
+    void insertRow(int row);
+    void setSource(std::shared_ptr<GridSource> source);  // also sets maxRows to its count
+    const std::shared_ptr<GridSource>& source() const { return source_; }
+
+    // Formulas ("ROUND(C#/H#,4)", "SUM(C1:C4)", "if(E#>F#,D#*2,0)"): column letters A.., "#" the
+    // cell's own row; recalculated after every write, so a read right after a write sees the
+    // new result. "" removes the formula.
+    void setFormula(int row, int col, const std::string& formula);
+    std::string formula(int row, int col) const;
+
+    // Column headers (row 0) and row headers (column 0).
+    std::string columnHeader(int col) const { return text(0, col); }
+    void setColumnHeader(int col, const std::string& text) { setText(0, col, text); }
+
+    // Formats and attributes.
+    void setColumnFormat(int col, const CellFormat& format);  // col -1: every column
+    void setCellFormat(const Block& block, const CellFormat& format);
+    const CellFormat& cellFormat(int row, int col) const;
+    CellType cellType(int row, int col) const { return cellFormat(row, col).type; }
+    bool locked(int row, int col) const;
+    void setLock(const Block& block, bool on);
+    Color backColor(int row, int col) const;
+    void setBackColor(const Block& block, Color color);
+    Color foreColor(int row, int col) const;
+    void setForeColor(const Block& block, Color color);
+    Color lockForeColor(int row, int col) const;
+    void setLockForeColor(const Block& block, Color color);
+    bool bold(int row, int col) const;
+    void setBold(const Block& block, bool on);
+    using Control::backColor;
+    using Control::foreColor;
+
+    // Columns and rows on screen (widths and heights in twips).
+    bool colHidden(int col) const;
+    void setColHidden(int col, bool on);
+    int colWidth(int col) const;  // 0 for a hidden column
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);  // row -1: every row
+    bool displayRowHeaders() const { return displayRowHeaders_; }
+    void setDisplayRowHeaders(bool on);
+    bool displayColHeaders() const { return displayColHeaders_; }
+    void setDisplayColHeaders(bool on);
+    int visibleRows() const { return visibleRows_; }
+    void setVisibleRows(int rows);
+    int topRow() const { return topRow_; }
+    void setTopRow(int row);  // raises TopLeftChange when it changes
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int col);
+    int colsFrozen() const { return colsFrozen_; }
+    void setColsFrozen(int cols);
+    Color grayAreaBackColor() const { return grayArea_; }
+    void setGrayAreaBackColor(Color c);
+    // Painting off during loads and row shifts; hosts repaint when it is switched back on.
+    bool reDraw() const { return reDraw_; }
+    void setReDraw(bool on);
+
+    // Active cell and editing.
+    int activeRow() const { return activeRow_; }
+    int activeCol() const { return activeCol_; }
+    // The platform's Action 0: makes the cell active (LeaveCell first, see above) and scrolls it
+    // into view. False when refused (Cancel, a handler's own move) or out of range.
+    bool setActiveCell(int row, int col);
+    OperationMode operationMode() const { return mode_; }
+    void setOperationMode(OperationMode mode);
+    // The cell editor is open (typing goes into the active cell's text).
+    bool editMode() const { return editMode_; }
+    void setEditMode(bool on);  // closing it commits the edit
+    bool editModePermanent() const { return editModePermanent_; }
+    void setEditModePermanent(bool on) { editModePermanent_ = on; }
+    // Typing replaces the cell's text instead of appending to it.
+    bool editModeReplace() const { return editModeReplace_; }
+    void setEditModeReplace(bool on) { editModeReplace_ = on; }
+    int selectBlockOptions() const { return selectBlockOptions_; }
+    void setSelectBlockOptions(int options) { selectBlockOptions_ = options; }
+    // Tab moves to the next cell instead of leaving the grid.
+    bool processTab() const { return processTab_; }
+    void setProcessTab(bool on) { processTab_ = on; }
+    // Whether the user may type into the cell now (mode, lock, cell type).
+    bool isCellEditable(int row, int col) const;
+
+    // Selection (row-selection modes and clipboard copies).
+    const std::optional<Block>& selection() const { return selection_; }
+    void setSelection(const Block& block);
+    void clearSelection();
+    // The block as text: cells separated by tabs, rows by CR LF (row 0 = headers).
+    std::string clipText(const Block& block) const;
+
+    bool eventsPaused() const { return eventsPaused_; }
+    void setEventsPaused(bool on) { eventsPaused_ = on; }
+
+    // The cell under a point (twips from the grid's top left), {-1,-1} when none; headers are
+    // row 0 / column 0.
+    std::pair<int, int> cellAt(int x, int y) const;
+
+    // Events (see the top of this file).
+    std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;
+    std::function<void(int col, int row)> onGridChange;
+    std::function<void(int col, int row, int buttonDown)> onButtonClicked;
+    std::function<void(int col, int row)> onCellClick;
+    std::function<void(int col, int row)> onCellDblClick;
+    std::function<void(int clickType, int col, int row, int x, int y)> onRightClick;
+    std::function<void(int oldLeft, int oldTop, int newLeft, int newTop)> onTopLeftChange;
+    std::function<void(int x, int y)> onMouseMove;
+
+    // User input, as a host feeds it (each is one user action with its whole event sequence).
+    void userClickCell(int row, int col);
+    void userDblClickCell(int row, int col);
+    void userRightClick(int row, int col, int x, int y);
+    void userMouseMove(int x, int y);
+    void userScroll(int topRow, int leftCol);
+
+    // Host bookkeeping: bumped on every change of cells, shape or attributes.
+    std::uint64_t cellsRevision() const { return cellsRevision_; }
+
+protected:
+    bool handleKeyDown(int keyCode, int shift) override;
+    void handleChar(int keyAscii) override;
+    void focusArrived(bool byKeyboard) override;
+    void focusLeft() override;
+    bool allowFocusLeave() override;
+
+private:
+    friend class Form;
+    struct Attrs {
+        std::optional<bool> lock, bold;
+        std::optional<Color> back, fore, lockFore;
+        std::shared_ptr<const CellFormat> format;
+    };
+    struct Cell {
+        std::string value;
+        bool hasValue = false;
+        Attrs attrs;
+    };
+    using Row = std::map<int, Cell>;
+    struct Formula;
+
+    template <class F>
+    void applyAttr(const Block& block, F set);
+    template <class T, class G>
+    T resolve(int row, int col, G get, T fallback) const;
+    const Cell* findCell(int row, int col) const;
+    Cell& cellRef(int row, int col);
+    void writeValue(int row, int col, std::string canonical);
+    std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
+    std::string formatFor(const CellFormat& f, const std::string& value) const;
+    void recalculate();
+    void touchCells();
+    bool moveActive(int row, int col);  // with LeaveCell
+    void scrollIntoView(int row, int col);
+    void setTopLeft(int top, int left);
+    int nextVisibleCol(int col, int step) const;
+    void beginEdit(bool replace);
+    void commitEdit();
+    void cancelEdit();
+    void toggleCheck(int row, int col);
+    void clickButton(int row, int col);
+
+    int maxRows_ = 0, maxCols_ = 0;
+    std::map<int, Row> rows_;
+    std::map<int, Attrs> rowAttrs_, colAttrs_;
+    Attrs sheetAttrs_;
+    std::map<int, int> colWidths_, rowHeights_;
+    std::map<int, bool> colHidden_;
+    int defaultColWidth_ = 1200, defaultRowHeight_ = 240, rowHeaderWidth_ = 500;
+    std::vector<std::unique_ptr<Formula>> formulas_;
+    std::shared_ptr<GridSource> source_;
+    std::optional<Block> selection_;
+    int activeRow_ = 1, activeCol_ = 1, topRow_ = 1, leftCol_ = 1, visibleRows_ = 10, colsFrozen_ = 0;
+    OperationMode mode_ = OperationMode::Normal;
+    bool editMode_ = false, editModePermanent_ = false, editModeReplace_ = false, processTab_ = false;
+    bool displayRowHeaders_ = true, displayColHeaders_ = true, reDraw_ = true, eventsPaused_ = false;
+    bool inLeaveCell_ = false, recalculating_ = false;
+    int selectBlockOptions_ = 15;
+    Color grayArea_ = rgb(128, 128, 128);
+    std::u32string editBuffer_;
+    std::string editOriginal_;
+    std::uint64_t cellsRevision_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+// The headless host for tests: prompts answered from a script with a transcript of what was
+// shown, modal forms driven by scripts, timers on a virtual clock, a fake clipboard and screen.
+//
+// An unexpected prompt (no answer left) or a modal form without a script never hangs: the host
+// records the failure and throws ui::TestHostFailure, which deliberately does not derive from
+// std::exception so that a form's own error handler cannot swallow it.
+#include "platform/ui/Host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct TestHostFailure {
+    std::string message;
+};
+
+class TestHost : public Host {
+public:
+    struct Shown {
+        MessageBox box;
+        MsgResult answer;
+    };
+    struct PromptRecord {
+        std::string kind;  // "input", "open", "save", "folder", "popup"
+        std::string text;  // prompt or title; the menu's name for pop-ups
+        std::optional<std::string> answer;
+    };
+
+    TestHost() = default;
+    ~TestHost() override;
+
+    // Message boxes: answers are used in order.
+    void answer(MsgResult result) { answers_.push_back({result, {}}); }
+    // An answer checked against what the box must show (text contained, title equal when given).
+    void expectMessage(const std::string& textContains, MsgResult result, const std::string& title = "");
+    const std::vector<Shown>& messages() const { return messages_; }
+    const MessageBox* lastMessage() const { return messages_.empty() ? nullptr : &messages_.back().box; }
+    size_t pendingAnswers() const { return answers_.size() + inputs_.size() + files_.size() + popups_.size(); }
+
+    // Input boxes, file and folder dialogs: answers in order; std::nullopt = cancel.
+    void answerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
+    void answerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // Pop-up menus: the name of the item to choose, or "" to dismiss.
+    void answerPopup(std::string itemName) { popups_.push_back(std::move(itemName)); }
+    const std::vector<PromptRecord>& prompts() const { return prompts_; }
+
+    // Modal forms: the script runs when the form with this name is shown modally and must hide
+    // or unload it. A script stays registered for later showings.
+    void onModal(const std::string& formName, std::function<void(Form&)> script);
+    // Forms shown modally, in order.
+    const std::vector<std::string>& modalLog() const { return modalLog_; }
+
+    // Virtual clock: advances time, firing due timers in time order (timers keep running while
+    // modal forms are open; a timer fires only while its form is loaded).
+    void advance(long long ms);
+    long long now() const override { return clock_; }
+
+    void setScreen(ScreenInfo info) { screen_ = info; }
+    ScreenInfo screen() const override { return screen_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string clipboardText() const override { return clipboard_; }
+    void beep() override { ++beeps_; }
+    int beeps() const { return beeps_; }
+    void doEvents() override;
+
+    // Failures recorded (also thrown); tests may assert it stays empty.
+    const std::vector<std::string>& failures() const { return failures_; }
+
+    MsgResult showMessage(const MessageBox& box) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> openFileDialog(const FileDialog& dialog) override;
+    std::optional<std::string> saveFileDialog(const FileDialog& dialog) override;
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) override;
+    void timerChanged(Timer& timer) override;
+    void formDestroyed(Form& form) override;
+
+protected:
+    void presentForm(Form&) override {}
+    void dismissForm(Form&) override {}
+    void runModal(Form& form) override;
+    MenuItem* runPopup(Form& form, MenuItem& menu) override;
+
+private:
+    [[noreturn]] void fail(const std::string& message);
+    std::optional<std::string> fileAnswer(const std::string& kind, const std::string& title);
+    struct Expected {
+        MsgResult result;
+        std::optional<std::pair<std::string, std::string>> check;  // text contained, title
+    };
+    std::deque<Expected> answers_;
+    std::deque<std::optional<std::string>> inputs_, files_;
+    std::deque<std::string> popups_;
+    std::vector<Shown> messages_;
+    std::vector<PromptRecord> prompts_;
+    std::map<std::string, std::function<void(Form&)>> modalScripts_;
+    std::vector<std::string> modalLog_;
+    std::map<Timer*, long long> due_;  // next tick of each running timer
+    long long clock_ = 0;
+    ScreenInfo screen_;
+    std::string clipboard_;
+    std::vector<std::string> failures_;
+    int beeps_ = 0;
+};
+
+}  // namespace ui
