@@ -60,6 +60,13 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path&
     return best;
 }
 
+std::filesystem::path programFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) throw std::system_error(ec, "program folder");
+    return exe.parent_path();
+}
+
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error) {
     error.clear();
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

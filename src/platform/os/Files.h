@@ -27,6 +27,9 @@ std::string localPath(const Pieces&... pieces) {
 std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder,
                                                     std::string_view name);
 
+// The folder of the running executable (the original's program folder, `App.Path`).
+std::filesystem::path programFolder();
+
 // The whole file, or empty when it cannot be opened or read (`error` says why).
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error);
 

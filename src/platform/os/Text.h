@@ -25,6 +25,10 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count);
 // Upper case of the ASCII letters only (host names, switches, registry values).
 std::string asciiUpper(std::string_view text);
 
+// Upper case as the original's UCase gives it for Spanish texts: ASCII and the accented Latin-1
+// letters (ñ -> Ñ, á -> Á); other characters unchanged.
+std::string upperCase(std::string_view text);
+
 // Case-insensitive equality as Windows compares file, section and key names: ASCII letters and
 // the accented Latin-1 letters (á/Á, ñ/Ñ, ...) fold; everything else compares exactly.
 bool equalsNoCase(std::string_view a, std::string_view b);

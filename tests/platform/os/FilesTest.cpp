@@ -17,6 +17,11 @@ TEST(LocalPath, JoinsBackslashPiecesIntoOnePath) {
     EXPECT_EQ(os::localPath(std::string("/x/"), "\\Sistema.ini"), "/x/Sistema.ini");
 }
 
+TEST(ProgramFolder, IsTheExecutablesFolder) {
+    auto folder = os::programFolder();
+    EXPECT_TRUE(std::filesystem::exists(folder / "test_platform_os"));
+}
+
 class FilesTest : public ostest::ScratchTest {};
 
 TEST_F(FilesTest, FindsFilesIgnoringCase) {

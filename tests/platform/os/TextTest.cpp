@@ -67,6 +67,8 @@ TEST(Names, CompareIgnoringCaseAsWindowsDoes) {
 
 TEST(Names, UpperTrimAndLineEnds) {
     EXPECT_EQ(os::asciiUpper("pc-ventas01"), "PC-VENTAS01");
+    EXPECT_EQ(os::asciiUpper("peña"), "PEñA");
+    EXPECT_EQ(os::upperCase("peña ávila ü ÷ ß €"), "PEÑA ÁVILA Ü ÷ ß €");
     EXPECT_EQ(os::trimSpaces("  -E5 \t "), "-E5 \t");
     EXPECT_EQ(os::trimWhitespace(" \t x y\t"), "x y");
     EXPECT_EQ(os::trimSpaces("   "), "");

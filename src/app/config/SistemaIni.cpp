@@ -1,0 +1,184 @@
+#include "app/config/SistemaIni.h"
+
+#include "app/config/Conversion.h"
+#include "app/config/ErrorVB.h"
+#include "platform/os/Files.h"
+
+#include <array>
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+namespace config {
+namespace {
+
+using Texto = std::string ConfiguracionIni::*;
+using Entero = std::int16_t ConfiguracionIni::*;
+
+struct Clave {
+    const char* seccion;
+    const char* clave;
+    std::variant<Texto, Entero> destino;
+    std::int16_t porDefecto = 0;  // for numeric keys
+    const char* obligatoria = nullptr;  // the name reported when it is missing
+};
+
+// The keys of `Cargar_INIs`, in the order they are read; the mandatory ones are also in the
+// order they are checked. [VALEFLETE] Copias is handled apart: it is read as text.
+using C = ConfiguracionIni;
+const Clave kClaves[] = {
+    {"TIPOCOMPROBANTES", "ComprobanteVentaA", &C::GLO_ComprobanteVentaA, 0, "ComprobanteVentaA"},
+    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaA", &C::GLO_ComprobanteDebitoVentaA, 0, "ComprobanteDebitoVentaA"},
+    {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaA", &C::GLO_ComprobanteCreditoVentaA, 0,
+     "ComprobanteCreditoVentaA"},
+    {"TIPOCOMPROBANTES", "ComprobanteVentaB", &C::GLO_ComprobanteVentaB, 0, "ComprobanteVentaB"},
+    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaB", &C::GLO_ComprobanteDebitoVentaB, 0, "ComprobanteDebitoVentaB"},
+    {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaB", &C::GLO_ComprobanteCreditoVentaB, 0,
+     "ComprobanteCreditoVentaB"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCA", &C::GLO_TipoVentaDirectaContratoNCA, 0,
+     "TipoVentaDirectaContratoNCA"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDA", &C::GLO_TipoVentaDirectaContratoNDA, 0,
+     "TipoVentaDirectaContratoNDA"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCB", &C::GLO_TipoVentaDirectaContratoNCB, 0,
+     "TipoVentaDirectaContratoNCB"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDB", &C::GLO_TipoVentaDirectaContratoNDB, 0,
+     "TipoVentaDirectaContratoNDB"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCE", &C::GLO_TipoVentaDirectaContratoNCE, 0,
+     "TipoVentaDirectaContratoNCE"},
+    {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDE", &C::GLO_TipoVentaDirectaContratoNDE, 0,
+     "TipoVentaDirectaContratoNDE"},
+    {"TIPOCOMPROBANTES", "TipoLiquidoProductoA", &C::GLO_TipoLiquidoProductoA},
+    {"TIPOCOMPROBANTES", "TipoLiquidoProductoB", &C::GLO_TipoLiquidoProductoB},
+    {"VALEFLETE", "TarifaReferencia", &C::GLO_TarifaReferencia},
+    {"SQL", "Version", &C::GLO_VersionSql, 0, "GLO_VersionSql"},
+    {"PATHS", "reportes", &C::GLO_PathReportes, 0, "GLO_PathReportes"},
+    {"CARPETACONTRATOS", "CarpetaDestinoContratros", &C::GLO_CarpetaContratos},
+    {"DIRECTOS", "UenPlantaDirectos", &C::GLO_UenPlantaDirectos},
+    {"DIRECTOS", "CodigoPlantaDirectos", &C::GLO_CodigoPlantaDirectos},
+    {"DIRECTOS", "SiloPlantaDirectos", &C::GLO_CodigoSiloDirectos},
+    {"DIRECTOS", "TipoSalidaProduccionPropia", &C::GLO_TipoSalidaProduccionPropia, 2},
+    {"RECHAZOSPROPIOS", "UenPlantaRechazosPropios", &C::GLO_UenPlantaRechazosPropios},
+    {"RECHAZOSPROPIOS", "CodigoPlantaRechazosPropios", &C::GLO_CodigoPlantaRechazosPropios},
+    {"RECHAZOSPROPIOS", "SiloPlantaRechazosPropios", &C::GLO_CodigoSiloRechazosPropios},
+    {"RECHAZOSPROPIOS", "MotivoEntradaSalidaRechazosPropios", &C::GLO_MotivoRechazosPropios},
+    {"COBROSERVICIOSCONKILOS", "TipoOperacionEntrada", &C::GLO_TipoOperacionEntradaServicios},
+    {"COBROSERVICIOSCONKILOS", "TipoOperacionSalida", &C::GLO_TipoOperacionSalidaServicios},
+    {"COBROSERVICIOSCONKILOS", "UenPlantaServicios", &C::GLO_UenPlantaServicios},
+    {"COBROSERVICIOSCONKILOS", "CodigoPlantaServicios", &C::GLO_CodigoPlantaServicios},
+    {"COBROSERVICIOSCONKILOS", "SiloPlantaServicios", &C::GLO_CodigoSiloServicios},
+    {"COBROSERVICIOSCONKILOS", "UenPlantaCompras", &C::GLO_UenPlantaCompras},
+    {"COBROSERVICIOSCONKILOS", "CodigoPlantaCompras", &C::GLO_CodigoPlantaCompras},
+    {"COBROSERVICIOSCONKILOS", "SiloPlantaCompras", &C::GLO_CodigoSiloCompras},
+    {"ROMANEOS", "DiasToleranciaConfirmacion", &C::GLO_DiasToleranciaConfirmacion},
+    {"REPORTES", "Version", &C::GLO_VersionReportes, 7},
+};
+
+constexpr std::size_t kObligatoriasAntesDeCopias = 12;
+constexpr const char* kSeccionServicios = "COBROSERVICIOSCONKILOS";
+
+struct PlantaUen {
+    const char* clave;
+    Entero destino;
+    const char* global;
+};
+const PlantaUen kPlantasUen[] = {
+    {"UenPlantaServicios", &C::GLO_UenPlantaServicios, "GLO_UenPlantaServicios"},
+    {"CodigoPlantaServicios", &C::GLO_CodigoPlantaServicios, "GLO_CodigoPlantaServicios"},
+    {"SiloPlantaServicios", &C::GLO_CodigoSiloServicios, "GLO_CodigoSiloServicios"},
+    {"UenPlantaCompras", &C::GLO_UenPlantaCompras, "GLO_UenPlantaCompras"},
+    {"CodigoPlantaCompras", &C::GLO_CodigoPlantaCompras, "GLO_CodigoPlantaCompras"},
+    {"SiloPlantaCompras", &C::GLO_CodigoSiloCompras, "GLO_CodigoSiloCompras"},
+};
+
+std::int16_t leerEntero(const os::ProfileFile& ini, std::string_view seccion, std::string_view clave,
+                        std::int16_t porDefecto) {
+    std::string texto = LeerIni(ini, seccion, clave);
+    return texto.empty() ? porDefecto : CIntTexto(texto);
+}
+
+void log(const RegistroInicio& registro, std::string_view linea) {
+    if (registro) registro(linea);
+}
+
+}  // namespace
+
+std::filesystem::path RutaSistemaIni(const std::filesystem::path& carpetaPrograma) {
+    return os::localPath(carpetaPrograma.string(), kNombreSistemaIni);
+}
+
+std::string LeerIni(const os::ProfileFile& sistemaIni, std::string_view seccion, std::string_view clave) {
+    std::string valor = sistemaIni.read(seccion, clave, kNoExiste);
+    return valor == kNoExiste ? std::string() : valor;
+}
+
+std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion, std::string_view clave) {
+    return LeerIni(os::ProfileFile::load(sistemaIni), seccion, clave);
+}
+
+ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg,
+                               const RegistroInicio& registro) {
+    ResultadoCargaInis resultado;
+    log(registro, "Cargar INIs - INI");
+    std::string copias;
+    try {
+        for (const Clave& c : kClaves) {
+            if (auto* texto = std::get_if<Texto>(&c.destino))
+                cfg.*(*texto) = LeerIni(sistemaIni, c.seccion, c.clave);
+            else
+                cfg.*std::get<Entero>(c.destino) = leerEntero(sistemaIni, c.seccion, c.clave, c.porDefecto);
+        }
+        copias = LeerIni(sistemaIni, "VALEFLETE", "Copias");
+
+        // The mandatory keys, in their order: the twelve voucher codes, Copias, then [SQL] and [PATHS].
+        std::vector<std::pair<const char*, const std::string*>> obligatorias;
+        for (const Clave& c : kClaves) {
+            if (!c.obligatoria) continue;
+            if (obligatorias.size() == kObligatoriasAntesDeCopias) obligatorias.emplace_back("CopiasValeFlete", &copias);
+            obligatorias.emplace_back(c.obligatoria, &(cfg.*std::get<Texto>(c.destino)));
+        }
+        for (const auto& [nombre, valor] : obligatorias) {
+            if (valor->empty()) {
+                resultado.entradaFaltante = nombre;
+                break;
+            }
+        }
+        if (!resultado.entradaFaltante.empty()) {
+            resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
+            resultado.mensaje = std::string(kPrefijoFaltanEntradas) + resultado.entradaFaltante;
+            log(registro, resultado.mensaje);
+            return resultado;
+        }
+        if (EsNumerico(copias)) cfg.CopiasValeFlete = CIntTexto(copias);
+    } catch (const ErrorVB& error) {
+        resultado.estado = ResultadoCargaInis::Estado::ErrorInicializacion;
+        resultado.errorNumero = error.numero();
+        resultado.errorDescripcion = error.descripcion();
+        return resultado;
+    }
+    log(registro, "Cargar INIs - FIN");
+    return resultado;
+}
+
+bool LeerIntegraTodo(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg) {
+    cfg.GLO_IntegraTodo = LeerIni(sistemaIni, "TRANSMISION", "IntegraTodo");
+    if (cfg.GLO_IntegraTodo.empty()) return false;
+    return CBoolTexto(cfg.GLO_IntegraTodo);
+}
+
+std::string LeerPathBaseInicio(const os::ProfileFile& sistemaIni) { return LeerIni(sistemaIni, "PATHS", "datos"); }
+
+std::string LeerPathReportesUen(const os::ProfileFile& sistemaIni, int uen) {
+    char clave[32];
+    std::snprintf(clave, sizeof clave, "reportes%02d", uen);
+    return LeerIni(sistemaIni, "PATHS", clave);
+}
+
+void CargarPlantasServiciosUen(const os::ProfileFile& sistemaIni, int uen, ConfiguracionIni& cfg,
+                               const RegistroInicio& registro) {
+    for (const PlantaUen& p : kPlantasUen) {
+        log(registro, std::string("   Inicializa ") + p.global);
+        cfg.*p.destino = leerEntero(sistemaIni, kSeccionServicios, std::to_string(uen) + "_" + p.clave, 0);
+    }
+}
+
+}  // namespace config

@@ -1,0 +1,125 @@
+#pragma once
+// The workstation configuration read from "Sistema.ini" in the program folder: one plain struct
+// whose members are named after the globals they stand for, filled by `Cargar_INIs`.
+//
+// Every key is text; a key is missing when it is absent, empty or holds "<No Existe>". Numeric
+// keys become 16-bit integers only when present; missing ones take their default (0, or 2 for
+// [DIRECTOS] TipoSalidaProduccionPropia, 7 for [REPORTES] Version). Fifteen keys are mandatory and
+// are checked in a fixed order; the first one missing stops the start-up.
+#include "platform/os/ProfileFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+struct ConfiguracionIni {
+    // [TIPOCOMPROBANTES]: voucher codes of the grain sales documents (the first twelve mandatory).
+    std::string GLO_ComprobanteVentaA;
+    std::string GLO_ComprobanteDebitoVentaA;
+    std::string GLO_ComprobanteCreditoVentaA;
+    std::string GLO_ComprobanteVentaB;
+    std::string GLO_ComprobanteDebitoVentaB;
+    std::string GLO_ComprobanteCreditoVentaB;
+    std::string GLO_TipoVentaDirectaContratoNCA;
+    std::string GLO_TipoVentaDirectaContratoNDA;
+    std::string GLO_TipoVentaDirectaContratoNCB;
+    std::string GLO_TipoVentaDirectaContratoNDB;
+    std::string GLO_TipoVentaDirectaContratoNCE;
+    std::string GLO_TipoVentaDirectaContratoNDE;
+    std::string GLO_TipoLiquidoProductoA;
+    std::string GLO_TipoLiquidoProductoB;
+    // [VALEFLETE]: Copias is mandatory, and sets the copies only when it is a number.
+    std::int16_t CopiasValeFlete = 0;
+    std::string GLO_TarifaReferencia;
+    // [SQL] Version: "70" or empty selects the older connection layout.
+    std::string GLO_VersionSql;
+    // [PATHS] reportes: the folder of the report templates.
+    std::string GLO_PathReportes;
+    // [CARPETACONTRATOS] CarpetaDestinoContratros (the key's spelling is the installed one).
+    std::string GLO_CarpetaContratos;
+    // [DIRECTOS]
+    std::int16_t GLO_UenPlantaDirectos = 0;
+    std::int16_t GLO_CodigoPlantaDirectos = 0;
+    std::int16_t GLO_CodigoSiloDirectos = 0;
+    std::int16_t GLO_TipoSalidaProduccionPropia = 2;
+    // [RECHAZOSPROPIOS]
+    std::int16_t GLO_UenPlantaRechazosPropios = 0;
+    std::int16_t GLO_CodigoPlantaRechazosPropios = 0;
+    std::int16_t GLO_CodigoSiloRechazosPropios = 0;
+    std::int16_t GLO_MotivoRechazosPropios = 0;
+    // [COBROSERVICIOSCONKILOS]
+    std::int16_t GLO_TipoOperacionEntradaServicios = 0;
+    std::int16_t GLO_TipoOperacionSalidaServicios = 0;
+    std::int16_t GLO_UenPlantaServicios = 0;
+    std::int16_t GLO_CodigoPlantaServicios = 0;
+    std::int16_t GLO_CodigoSiloServicios = 0;
+    std::int16_t GLO_UenPlantaCompras = 0;
+    std::int16_t GLO_CodigoPlantaCompras = 0;
+    std::int16_t GLO_CodigoSiloCompras = 0;
+    // [ROMANEOS]
+    std::int16_t GLO_DiasToleranciaConfirmacion = 0;
+    // [REPORTES] Version: 7 swaps the export libraries around each print.
+    std::int16_t GLO_VersionReportes = 7;
+    // [TRANSMISION] IntegraTodo, set by `LeerIntegraTodo`.
+    std::string GLO_IntegraTodo;
+
+    // "70" or empty: the older connection-string and data-source layout.
+    bool usaConexionSql70() const { return GLO_VersionSql.empty() || GLO_VersionSql == "70"; }
+};
+
+inline constexpr std::string_view kNombreSistemaIni = "\\Sistema.ini";
+inline constexpr std::string_view kNoExiste = "<No Existe>";
+inline constexpr std::string_view kTituloFaltanEntradas = "Atención!!!!";
+inline constexpr std::string_view kPrefijoFaltanEntradas = "   Faltan entradas en INI: ";
+
+// The path of Sistema.ini in a program folder.
+std::filesystem::path RutaSistemaIni(const std::filesystem::path& carpetaPrograma);
+
+// `LeerIni`: the key's value, or an empty text when it is missing (absent, empty, "<No Existe>").
+// At most 255 characters. The first form reads the file now; the second a file already read.
+std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion, std::string_view clave);
+std::string LeerIni(const os::ProfileFile& sistemaIni, std::string_view seccion, std::string_view clave);
+
+using RegistroInicio = std::function<void(std::string_view linea)>;  // the start-up log
+
+struct ResultadoCargaInis {
+    enum class Estado { Cargado, FaltaEntrada, ErrorInicializacion };
+    Estado estado = Estado::Cargado;
+    std::string entradaFaltante;   // the name reported: "ComprobanteVentaA", "CopiasValeFlete", ...
+    std::string mensaje;           // "   Faltan entradas en INI: <name>", logged and to be shown
+    int errorNumero = 0;           // for Estado::ErrorInicializacion
+    std::string errorDescripcion;
+    bool ok() const { return estado == Estado::Cargado; }
+};
+
+// `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group into `cfg` in its
+// order, checks the fifteen mandatory keys in theirs and, at the first missing one, logs its
+// message and returns it (the caller shows it with the error icon and the title
+// "Atención!!!!", then closes the module). A numeric key holding no number returns the
+// initialisation error (13, or 6 for a number out of range), before any mandatory check; `cfg`
+// then holds the keys read up to it. On success sets the copies when [VALEFLETE] Copias is a number
+// and logs "Cargar INIs - FIN".
+ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg,
+                               const RegistroInicio& registro);
+
+// `LeerIntegraTodo`: [TRANSMISION] IntegraTodo into `GLO_IntegraTodo`; false when missing, else the
+// text as a truth value (throws ErrorVB when it is none).
+bool LeerIntegraTodo(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg);
+
+// [PATHS] datos: the start-up database (empty when missing).
+std::string LeerPathBaseInicio(const os::ProfileFile& sistemaIni);
+
+// [PATHS] "reportes" + the UEN as two digits ("reportes05"): `GLO_PathReportesUen`.
+std::string LeerPathReportesUen(const os::ProfileFile& sistemaIni, int uen);
+
+// The six service and purchase plants of a UEN, from the "<uen>_<key>" keys of
+// [COBROSERVICIOSCONKILOS] (0 when missing), for the UEN's own parameters when its behaviour
+// option 98 is "S". `registro` gets "   Inicializa <global>" before each. Throws ErrorVB.
+void CargarPlantasServiciosUen(const os::ProfileFile& sistemaIni, int uen, ConfiguracionIni& cfg,
+                               const RegistroInicio& registro = {});
+
+}  // namespace config

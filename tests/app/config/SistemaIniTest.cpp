@@ -1,0 +1,319 @@
+#include "app/config/SistemaIni.h"
+
+#include "app/config/ErrorVB.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using config::ConfiguracionIni;
+using config::ResultadoCargaInis;
+
+// A complete Sistema.ini; tests take keys out or change them.
+struct Entrada {
+    std::string seccion, clave, valor;
+};
+std::vector<Entrada> completo() {
+    return {
+        {"TIPOCOMPROBANTES", "ComprobanteVentaA", "FA"},
+        {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaA", "NDA"},
+        {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaA", "NCA"},
+        {"TIPOCOMPROBANTES", "ComprobanteVentaB", "FB"},
+        {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaB", "NDB"},
+        {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaB", "NCB"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCA", "VNCA"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDA", "VNDA"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCB", "VNCB"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDB", "VNDB"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCE", "VNCE"},
+        {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNDE", "VNDE"},
+        {"TIPOCOMPROBANTES", "TipoLiquidoProductoA", "LPA"},
+        {"TIPOCOMPROBANTES", "TipoLiquidoProductoB", "LPB"},
+        {"VALEFLETE", "Copias", "3"},
+        {"VALEFLETE", "TarifaReferencia", "12.5"},
+        {"SQL", "Version", "80"},
+        {"PATHS", "reportes", "/srv/orvanel/Reportes/"},
+        {"PATHS", "datos", "/srv/orvanel/inicio.db"},
+        {"PATHS", "reportes05", "/srv/orvanel/Reportes05/"},
+        {"CARPETACONTRATOS", "CarpetaDestinoContratros", "/srv/contratos"},
+        {"DIRECTOS", "UenPlantaDirectos", "1"},
+        {"DIRECTOS", "CodigoPlantaDirectos", "2"},
+        {"DIRECTOS", "SiloPlantaDirectos", "3"},
+        {"DIRECTOS", "TipoSalidaProduccionPropia", "4"},
+        {"RECHAZOSPROPIOS", "UenPlantaRechazosPropios", "5"},
+        {"RECHAZOSPROPIOS", "CodigoPlantaRechazosPropios", "6"},
+        {"RECHAZOSPROPIOS", "SiloPlantaRechazosPropios", "7"},
+        {"RECHAZOSPROPIOS", "MotivoEntradaSalidaRechazosPropios", "8"},
+        {"COBROSERVICIOSCONKILOS", "TipoOperacionEntrada", "9"},
+        {"COBROSERVICIOSCONKILOS", "TipoOperacionSalida", "10"},
+        {"COBROSERVICIOSCONKILOS", "UenPlantaServicios", "11"},
+        {"COBROSERVICIOSCONKILOS", "CodigoPlantaServicios", "12"},
+        {"COBROSERVICIOSCONKILOS", "SiloPlantaServicios", "13"},
+        {"COBROSERVICIOSCONKILOS", "UenPlantaCompras", "14"},
+        {"COBROSERVICIOSCONKILOS", "CodigoPlantaCompras", "15"},
+        {"COBROSERVICIOSCONKILOS", "SiloPlantaCompras", "16"},
+        {"COBROSERVICIOSCONKILOS", "5_UenPlantaServicios", "21"},
+        {"COBROSERVICIOSCONKILOS", "5_SiloPlantaCompras", "26"},
+        {"ROMANEOS", "DiasToleranciaConfirmacion", "17"},
+        {"REPORTES", "Version", "9"},
+        {"TRANSMISION", "IntegraTodo", "True"},
+    };
+}
+
+std::string texto(const std::vector<Entrada>& entradas) {
+    std::string out, seccion;
+    for (const Entrada& e : entradas) {
+        if (e.seccion != seccion) out += "[" + (seccion = e.seccion) + "]\r\n";
+        out += e.clave + "=" + e.valor + "\r\n";
+    }
+    return out;
+}
+
+std::vector<Entrada> sin(std::vector<Entrada> entradas, const std::string& clave, const std::string& seccion = "") {
+    std::erase_if(entradas, [&](const Entrada& e) { return e.clave == clave && (seccion.empty() || e.seccion == seccion); });
+    return entradas;
+}
+
+std::vector<Entrada> con(std::vector<Entrada> entradas, const std::string& seccion, const std::string& clave,
+                         const std::string& valor) {
+    for (Entrada& e : entradas)
+        if (e.seccion == seccion && e.clave == clave) e.valor = valor;
+    return entradas;
+}
+
+struct Carga {
+    ResultadoCargaInis resultado;
+    std::vector<std::string> log;
+};
+Carga cargar(const std::string& ini, ConfiguracionIni& cfg) {
+    Carga c;
+    c.resultado = config::Cargar_INIs(os::ProfileFile::fromText(ini), cfg,
+                                      [&](std::string_view linea) { c.log.emplace_back(linea); });
+    return c;
+}
+
+TEST(CargarInis, ACompleteFileSetsEveryGlobal) {
+    ConfiguracionIni cfg;
+    Carga c = cargar(texto(completo()), cfg);
+    ASSERT_TRUE(c.resultado.ok());
+    EXPECT_EQ(c.log, (std::vector<std::string>{"Cargar INIs - INI", "Cargar INIs - FIN"}));
+    EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "FA");
+    EXPECT_EQ(cfg.GLO_TipoVentaDirectaContratoNDE, "VNDE");
+    EXPECT_EQ(cfg.GLO_TipoLiquidoProductoB, "LPB");
+    EXPECT_EQ(cfg.CopiasValeFlete, 3);
+    EXPECT_EQ(cfg.GLO_TarifaReferencia, "12.5");
+    EXPECT_EQ(cfg.GLO_VersionSql, "80");
+    EXPECT_EQ(cfg.GLO_PathReportes, "/srv/orvanel/Reportes/");
+    EXPECT_EQ(cfg.GLO_CarpetaContratos, "/srv/contratos");
+    const std::int16_t numeros[] = {
+        cfg.GLO_UenPlantaDirectos, cfg.GLO_CodigoPlantaDirectos, cfg.GLO_CodigoSiloDirectos,
+        cfg.GLO_TipoSalidaProduccionPropia, cfg.GLO_UenPlantaRechazosPropios, cfg.GLO_CodigoPlantaRechazosPropios,
+        cfg.GLO_CodigoSiloRechazosPropios, cfg.GLO_MotivoRechazosPropios, cfg.GLO_TipoOperacionEntradaServicios,
+        cfg.GLO_TipoOperacionSalidaServicios, cfg.GLO_UenPlantaServicios, cfg.GLO_CodigoPlantaServicios,
+        cfg.GLO_CodigoSiloServicios, cfg.GLO_UenPlantaCompras, cfg.GLO_CodigoPlantaCompras,
+        cfg.GLO_CodigoSiloCompras, cfg.GLO_DiasToleranciaConfirmacion};
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(numeros[i], i + 1) << i;
+    EXPECT_EQ(cfg.GLO_VersionReportes, 9);
+    EXPECT_TRUE(cfg.GLO_IntegraTodo.empty());  // read only by LeerIntegraTodo
+}
+
+// Each mandatory key missing in turn (absent, empty, or "<No Existe>") is the one reported, even
+// when every key after it is missing too.
+TEST(CargarInis, MandatoryKeysAreReportedInTheirOrder) {
+    const std::pair<const char*, const char*> obligatorias[] = {
+        {"ComprobanteVentaA", "ComprobanteVentaA"},
+        {"ComprobanteDebitoVentaA", "ComprobanteDebitoVentaA"},
+        {"ComprobanteCreditoVentaA", "ComprobanteCreditoVentaA"},
+        {"ComprobanteVentaB", "ComprobanteVentaB"},
+        {"ComprobanteDebitoVentaB", "ComprobanteDebitoVentaB"},
+        {"ComprobanteCreditoVentaB", "ComprobanteCreditoVentaB"},
+        {"TipoVentaDirectaContratoNCA", "TipoVentaDirectaContratoNCA"},
+        {"TipoVentaDirectaContratoNDA", "TipoVentaDirectaContratoNDA"},
+        {"TipoVentaDirectaContratoNCB", "TipoVentaDirectaContratoNCB"},
+        {"TipoVentaDirectaContratoNDB", "TipoVentaDirectaContratoNDB"},
+        {"TipoVentaDirectaContratoNCE", "TipoVentaDirectaContratoNCE"},
+        {"TipoVentaDirectaContratoNDE", "TipoVentaDirectaContratoNDE"},
+        {"Copias", "CopiasValeFlete"},
+        {"Version", "GLO_VersionSql"},
+        {"reportes", "GLO_PathReportes"},
+    };
+    const std::vector<std::function<std::vector<Entrada>(std::vector<Entrada>, const Entrada&)>> formasDeFaltar = {
+        [](std::vector<Entrada> e, const Entrada& k) { return sin(e, k.clave, k.seccion); },
+        [](std::vector<Entrada> e, const Entrada& k) { return con(e, k.seccion, k.clave, ""); },
+        [](std::vector<Entrada> e, const Entrada& k) { return con(e, k.seccion, k.clave, "<No Existe>"); },
+    };
+    auto buscar = [](const char* clave) {
+        for (const Entrada& e : completo())
+            if (e.clave == clave && e.seccion != "REPORTES") return e;
+        throw std::logic_error(clave);
+    };
+    for (std::size_t i = 0; i < std::size(obligatorias); ++i) {
+        for (const auto& faltar : formasDeFaltar) {
+            std::vector<Entrada> entradas = faltar(completo(), buscar(obligatorias[i].first));
+            ConfiguracionIni cfg;
+            Carga c = cargar(texto(entradas), cfg);
+            ASSERT_EQ(c.resultado.estado, ResultadoCargaInis::Estado::FaltaEntrada) << obligatorias[i].first;
+            EXPECT_EQ(c.resultado.entradaFaltante, obligatorias[i].second);
+            std::string mensaje = std::string("   Faltan entradas en INI: ") + obligatorias[i].second;
+            EXPECT_EQ(c.resultado.mensaje, mensaje);
+            EXPECT_EQ(c.log, (std::vector<std::string>{"Cargar INIs - INI", mensaje}));
+        }
+        // This key and every later mandatory one missing: still this one.
+        std::vector<Entrada> entradas = completo();
+        for (std::size_t j = i; j < std::size(obligatorias); ++j) {
+            Entrada k = buscar(obligatorias[j].first);
+            entradas = sin(entradas, k.clave, k.seccion);
+        }
+        ConfiguracionIni cfg;
+        EXPECT_EQ(cargar(texto(entradas), cfg).resultado.entradaFaltante, obligatorias[i].second);
+    }
+}
+
+TEST(CargarInis, AMissingOrUnreadableFileReportsTheFirstKey) {
+    ConfiguracionIni cfg;
+    auto resultado = config::Cargar_INIs(os::ProfileFile::load("/no/such/folder/Sistema.ini"), cfg, {});
+    EXPECT_EQ(resultado.entradaFaltante, "ComprobanteVentaA");
+    EXPECT_EQ(cargar("garbage \x01\x02 [[[ ===\n\xFF\xFE", cfg).resultado.entradaFaltante, "ComprobanteVentaA");
+}
+
+TEST(CargarInis, NumericKeysTakeTheirDefaultsWhenMissing) {
+    std::vector<Entrada> entradas;
+    for (const Entrada& e : completo())
+        if (e.seccion == "TIPOCOMPROBANTES" || e.seccion == "VALEFLETE" || e.seccion == "SQL" || e.seccion == "PATHS")
+            entradas.push_back(e);
+    entradas = con(entradas, "VALEFLETE", "TarifaReferencia", "<No Existe>");
+    ConfiguracionIni cfg;
+    ASSERT_TRUE(cargar(texto(entradas), cfg).resultado.ok());
+    EXPECT_EQ(cfg.GLO_VersionReportes, 7);
+    EXPECT_EQ(cfg.GLO_TipoSalidaProduccionPropia, 2);
+    EXPECT_EQ(cfg.GLO_UenPlantaDirectos, 0);
+    EXPECT_EQ(cfg.GLO_DiasToleranciaConfirmacion, 0);
+    EXPECT_EQ(cfg.GLO_CodigoSiloCompras, 0);
+    EXPECT_EQ(cfg.GLO_TarifaReferencia, "");
+    EXPECT_EQ(cfg.GLO_CarpetaContratos, "");
+}
+
+TEST(CargarInis, CopiasThatIsNoNumberPassesAndKeepsThePreviousValue) {
+    ConfiguracionIni cfg;
+    cfg.CopiasValeFlete = 4;
+    ASSERT_TRUE(cargar(texto(con(completo(), "VALEFLETE", "Copias", "dos")), cfg).resultado.ok());
+    EXPECT_EQ(cfg.CopiasValeFlete, 4);
+    ASSERT_TRUE(cargar(texto(con(completo(), "VALEFLETE", "Copias", " 2 ")), cfg).resultado.ok());
+    EXPECT_EQ(cfg.CopiasValeFlete, 2);
+}
+
+TEST(CargarInis, ANumericKeyWithTextIsTheInitialisationError) {
+    struct Caso {
+        const char* seccion;
+        const char* clave;
+        const char* valor;
+        int error;
+    } casos[] = {
+        {"DIRECTOS", "UenPlantaDirectos", "uno", config::kErrorTiposNoCoinciden},
+        {"REPORTES", "Version", "7a", config::kErrorTiposNoCoinciden},
+        {"ROMANEOS", "DiasToleranciaConfirmacion", "40000", config::kErrorDesbordamiento},
+        {"VALEFLETE", "Copias", "99999", config::kErrorDesbordamiento},
+    };
+    for (const Caso& caso : casos) {
+        ConfiguracionIni cfg;
+        // Reading comes before checking: the error wins over a missing mandatory key.
+        auto entradas = sin(con(completo(), caso.seccion, caso.clave, caso.valor), "ComprobanteVentaA");
+        if (std::string(caso.clave) == "Copias") entradas = con(completo(), caso.seccion, caso.clave, caso.valor);
+        Carga c = cargar(texto(entradas), cfg);
+        EXPECT_EQ(c.resultado.estado, ResultadoCargaInis::Estado::ErrorInicializacion) << caso.clave;
+        EXPECT_EQ(c.resultado.errorNumero, caso.error) << caso.clave;
+        EXPECT_FALSE(c.resultado.errorDescripcion.empty());
+        EXPECT_EQ(c.log, (std::vector<std::string>{"Cargar INIs - INI"}));
+    }
+}
+
+TEST(CargarInis, ValuesAreCutAt255CharactersAndNamesIgnoreCase) {
+    std::string largo(300, 'r');
+    std::string ini = texto(con(completo(), "PATHS", "reportes", largo));
+    for (char& ch : ini) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    ConfiguracionIni cfg;
+    ASSERT_TRUE(cargar(ini, cfg).resultado.ok());
+    EXPECT_EQ(cfg.GLO_PathReportes, std::string(255, 'r'));
+    EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "fa");
+}
+
+TEST(CargarInis, WindowsCodePageFilesAreDecoded) {
+    ConfiguracionIni cfg;
+    ASSERT_TRUE(cargar(texto(con(completo(), "PATHS", "reportes", "/srv/Campa\xF1" "a/")), cfg).resultado.ok());
+    EXPECT_EQ(cfg.GLO_PathReportes, "/srv/Campaña/");
+}
+
+TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {
+    const std::pair<const char*, bool> casos[] = {{"70", true}, {"", true}, {"80", false}, {"2019", false},
+                                                   {"070", false}};
+    for (const auto& [version, antigua] : casos) {
+        ConfiguracionIni cfg;
+        cfg.GLO_VersionSql = version;
+        EXPECT_EQ(cfg.usaConexionSql70(), antigua) << version;
+    }
+}
+
+TEST(SistemaIni, IntegraTodoIsATruthValue) {
+    const std::tuple<std::optional<std::string>, bool> casos[] = {
+        {std::nullopt, false}, {"", false}, {"<No Existe>", false}, {"True", true}, {"false", false},
+        {"Verdadero", true},  {"1", true}, {"0", false},           {"-1", true}};
+    for (const auto& [valor, esperado] : casos) {
+        auto entradas = sin(completo(), "IntegraTodo");
+        if (valor) entradas.push_back({"TRANSMISION", "IntegraTodo", *valor});
+        ConfiguracionIni cfg;
+        EXPECT_EQ(config::LeerIntegraTodo(os::ProfileFile::fromText(texto(entradas)), cfg), esperado)
+            << valor.value_or("(absent)");
+        EXPECT_EQ(cfg.GLO_IntegraTodo, valor && *valor != "<No Existe>" ? *valor : "");
+    }
+    ConfiguracionIni cfg;
+    try {
+        config::LeerIntegraTodo(os::ProfileFile::fromText(texto(con(completo(), "TRANSMISION", "IntegraTodo", "Si"))),
+                                cfg);
+        FAIL() << "no error";
+    } catch (const config::ErrorVB& error) {
+        EXPECT_EQ(error.numero(), config::kErrorTiposNoCoinciden);
+    }
+}
+
+TEST(SistemaIni, KeysReadElsewhere) {
+    os::ProfileFile ini = os::ProfileFile::fromText(texto(completo()));
+    EXPECT_EQ(config::LeerPathBaseInicio(ini), "/srv/orvanel/inicio.db");
+    EXPECT_EQ(config::LeerPathReportesUen(ini, 5), "/srv/orvanel/Reportes05/");
+    EXPECT_EQ(config::LeerPathReportesUen(ini, 7), "");
+    EXPECT_EQ(config::LeerPathBaseInicio(os::ProfileFile::fromText("")), "");
+}
+
+TEST(SistemaIni, PlantsOfAUenReplaceTheSixGlobals) {
+    os::ProfileFile ini = os::ProfileFile::fromText(texto(completo()));
+    ConfiguracionIni cfg;
+    ASSERT_TRUE(config::Cargar_INIs(ini, cfg, {}).ok());
+    std::vector<std::string> log;
+    config::CargarPlantasServiciosUen(ini, 5, cfg, [&](std::string_view l) { log.emplace_back(l); });
+    EXPECT_EQ(cfg.GLO_UenPlantaServicios, 21);
+    EXPECT_EQ(cfg.GLO_CodigoPlantaServicios, 0);  // missing per-UEN keys give 0, not the general value
+    EXPECT_EQ(cfg.GLO_CodigoSiloCompras, 26);
+    EXPECT_EQ(cfg.GLO_TipoOperacionEntradaServicios, 9);  // not one of the six
+    EXPECT_EQ(log.front(), "   Inicializa GLO_UenPlantaServicios");
+    EXPECT_EQ(log.size(), 6u);
+}
+
+TEST(SistemaIni, ReadsTheFileInTheProgramFolder) {
+    const char* base = std::getenv("ORV_TEST_TMP");
+    std::filesystem::path dir =
+        std::filesystem::path(base && *base ? base : "/tmp") / ("config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::path file = config::RutaSistemaIni(dir);
+    EXPECT_EQ(file, dir / "Sistema.ini");
+    std::ofstream(file, std::ios::binary) << "[SQL]\r\nVersion=<No Existe>\r\n[PATHS]\r\nreportes=/r/\r\n";
+    EXPECT_EQ(config::LeerIni(file, "SQL", "Version"), "");
+    EXPECT_EQ(config::LeerIni(file, "paths", "REPORTES"), "/r/");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
