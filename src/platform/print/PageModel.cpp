@@ -16,6 +16,24 @@ std::optional<PaperSize> paperByName(std::string_view name) {
   return std::nullopt;
 }
 
+void Page::addText(double x, double baseline, std::string text, int font, Color color) {
+  TextRun r;
+  r.x = x;
+  r.y = baseline;
+  r.text = std::move(text);
+  r.font = font;
+  r.color = color;
+  items.emplace_back(std::move(r));
+}
+
+void Page::addLine(double x1, double y1, double x2, double y2, double width) {
+  items.emplace_back(LineItem{x1, y1, x2, y2, width, {}});
+}
+
+void Page::addImage(double x, double y, double w, double h, std::string path) {
+  items.emplace_back(ImageItem{x, y, w, h, std::move(path)});
+}
+
 int Document::addFont(const Font& f) {
   for (std::size_t i = 0; i < fonts.size(); ++i)
     if (fonts[i] == f) return static_cast<int>(i);

@@ -70,6 +70,11 @@ using PageItem = std::variant<TextRun, LineItem, BoxItem, ImageItem>;
 
 struct Page {
   std::vector<PageItem> items;
+
+  // For code that draws pages directly (a grid printing itself, a test).
+  void addText(double x, double baseline, std::string text, int font = 0, Color color = {});
+  void addLine(double x1, double y1, double x2, double y2, double width = 0.5);
+  void addImage(double x, double y, double w, double h, std::string path);
 };
 
 struct PaperSize {
