@@ -67,6 +67,14 @@ std::filesystem::path programFolder() {
     return exe.parent_path();
 }
 
+std::optional<std::chrono::system_clock::time_point> fechaCreacionArchivo(const std::filesystem::path& file) {
+    struct statx st{};
+    if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return std::nullopt;
+    const struct statx_timestamp& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+}
+
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error) {
     error.clear();
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -4,6 +4,7 @@
 // system. Windows ignores letter case in file names and the program's names are not steady in
 // case ("CertifB4396.rpt", "CERTIFB4396.RPT"), so templates and layouts are found with
 // `findFileNoCase`.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path&
 
 // The folder of the running executable (the original's program folder, `App.Path`).
 std::filesystem::path programFolder();
+
+// When the file was created: its birth time where the file system keeps one, else its last
+// modification (a file copied in, as the tax rolls are, has both at the copy). Empty when the file
+// cannot be examined.
+std::optional<std::chrono::system_clock::time_point> fechaCreacionArchivo(const std::filesystem::path& file);
 
 // The whole file, or empty when it cannot be opened or read (`error` says why).
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error);

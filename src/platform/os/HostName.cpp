@@ -10,8 +10,7 @@
 namespace os {
 
 std::string normalizarNombrePC(std::string_view name) {
-    std::size_t nul = name.find('\0');
-    if (nul != name.npos) name = name.substr(0, nul);
+    name = CortarEnNulo(name);
     if (name.size() > 255) name = name.substr(0, 255);
     return asciiUpper(name);
 }

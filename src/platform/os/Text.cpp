@@ -163,6 +163,8 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count) {
     return text;
 }
 
+std::string_view CortarEnNulo(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 std::string asciiUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out)

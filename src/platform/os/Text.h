@@ -22,6 +22,9 @@ bool isValidUtf8(std::string_view bytes);
 std::size_t utf8Length(std::string_view text);
 std::string_view utf8Prefix(std::string_view text, std::size_t count);
 
+// `CortarEnNulo`: the text up to its first NUL character, or the whole text when it holds none.
+std::string_view CortarEnNulo(std::string_view text);
+
 // Upper case of the ASCII letters only (host names, switches, registry values).
 std::string asciiUpper(std::string_view text);
 

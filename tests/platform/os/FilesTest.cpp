@@ -77,6 +77,16 @@ TEST_F(FilesTest, TextWriterReportsFailures) {
     EXPECT_THROW(full.close(), std::system_error);
 }
 
+TEST_F(FilesTest, CreationDateOfAFile) {
+    auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
+    writeBytes(dir / "padron.txt", "x");
+    auto created = os::fechaCreacionArchivo(dir / "padron.txt");
+    ASSERT_TRUE(created);
+    EXPECT_GE(*created, before);
+    EXPECT_LE(*created, std::chrono::system_clock::now() + std::chrono::seconds(5));
+    EXPECT_FALSE(os::fechaCreacionArchivo(dir / "missing.txt"));
+}
+
 TEST_F(FilesTest, WholeTextFileAndRead) {
     auto file = dir / "InfoContacto.txt";
     os::writeTextFileCrLf(file, "uno\ndós\n", os::CodePage::Utf8);

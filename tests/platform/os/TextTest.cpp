@@ -72,6 +72,8 @@ TEST(Names, UpperTrimAndLineEnds) {
     EXPECT_EQ(os::trimSpaces("  -E5 \t "), "-E5 \t");
     EXPECT_EQ(os::trimWhitespace(" \t x y\t"), "x y");
     EXPECT_EQ(os::trimSpaces("   "), "");
+    EXPECT_EQ(os::CortarEnNulo(std::string_view("abc\0def", 7)), "abc");
+    EXPECT_EQ(os::CortarEnNulo("abc"), "abc");
     EXPECT_EQ(os::toCrLf("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
 }
 
