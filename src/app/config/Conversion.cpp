@@ -50,7 +50,8 @@ std::optional<double> leerNumero(std::string_view texto) {
     std::string text(s.front() == '+' ? s.substr(1) : s);
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) return HUGE_VAL;
+    if (ec == std::errc::result_out_of_range)  // too large, or so small that it is 0
+        return text.find("e-") != std::string::npos || text.find("E-") != std::string::npos ? 0.0 : HUGE_VAL;
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

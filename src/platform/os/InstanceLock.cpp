@@ -36,8 +36,11 @@ bool ensurePrivateFolder(const std::filesystem::path& folder, std::string& error
 }  // namespace
 
 std::filesystem::path InstanceLock::defaultRuntimeFolder(std::string_view programName) {
+    // A runtime folder inherited from another account (after su) is not ours: use the fallback.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/') return runtime;
+    struct stat st{};
+    if (runtime && *runtime == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+        return runtime;
     return std::filesystem::path("/tmp") / (std::string(programName) + "-" + std::to_string(::getuid()));
 }
 

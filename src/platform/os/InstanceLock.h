@@ -1,8 +1,8 @@
 #pragma once
 // The single-instance check: a second copy of the program for the same user is refused while the
 // first runs. The first copy holds an exclusive flock() on "<name>.lock" in the user's runtime
-// folder ($XDG_RUNTIME_DIR, else a private folder "/tmp/<name>-<uid>" created 0700 and checked to
-// be the user's own). The kernel drops the lock when the process ends, however it ends, so a
+// folder ($XDG_RUNTIME_DIR when it is a folder of this user, else a private folder
+// "/tmp/<name>-<uid>" created 0700 and checked to be the user's own). The kernel drops the lock when the process ends, however it ends, so a
 // crash never leaves a stale lock behind. The descriptor is close-on-exec, so programs started
 // from here do not inherit the lock.
 #include <filesystem>

@@ -130,6 +130,10 @@ std::string ProfileFile::serialize() const {
     return codePage_ == CodePage::Windows1252 ? utf8ToCp1252(text) : text;
 }
 
-void ProfileFile::save() const { writeFileAtomic(path_, serialize()); }
+void ProfileFile::save(unsigned newFileMode) const {
+    if (error_ && error_ != std::errc::no_such_file_or_directory)
+        throw std::system_error(error_, "not overwriting unreadable " + path_.string());
+    writeFileAtomic(path_, serialize(), newFileMode);
+}
 
 }  // namespace os

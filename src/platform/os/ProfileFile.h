@@ -44,8 +44,9 @@ public:
     // std::invalid_argument, so that a typed value can never add keys of its own.
     void write(std::string_view section, std::string_view key, std::string_view value);
 
-    // Saves to `path()` (throws std::system_error).
-    void save() const;
+    // Saves to `path()`; a new file gets `newFileMode`. A file that existed but could not be read
+    // is not overwritten: that would lose every line it holds. Throws std::system_error.
+    void save(unsigned newFileMode = 0644) const;
     std::string serialize() const;
 
 private:

@@ -59,8 +59,7 @@ void SettingsStore::write(std::string_view key, std::string_view valueName, std:
     std::filesystem::create_directories(file_.parent_path());
     ProfileFile profile = ProfileFile::load(file_);
     profile.write(sectionFor(key), valueName, text);
-    std::string bytes = profile.serialize();
-    writeFileAtomic(file_, bytes, 0600);
+    profile.save(0600);
 }
 
 std::string LeerRegistro(const SettingsStore& store, std::string_view subKey, std::string_view valueName) {

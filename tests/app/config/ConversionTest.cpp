@@ -10,7 +10,7 @@ TEST(Conversion, TextsToSixteenBitIntegers) {
     const std::pair<const char*, int> casos[] = {
         {"0", 0},       {"12", 12},       {"  12  ", 12},  {"-5", -5},       {"+5", 5},         {"12.5", 12},
         {"13.5", 14},   {"-2.5", -2},     {".6", 1},       {"1e2", 100},     {"1.5E+1", 15},    {"&H10", 16},
-        {"&HFFFF", -1}, {"&o17", 15},     {"32767", 32767}, {"-32768", -32768}, {"007", 7},
+        {"&HFFFF", -1}, {"&o17", 15},     {"32767", 32767}, {"-32768", -32768}, {"007", 7}, {"1e-400", 0},
     };
     for (const auto& [texto, esperado] : casos) {
         EXPECT_TRUE(config::EsNumerico(texto)) << texto;

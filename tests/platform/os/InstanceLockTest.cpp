@@ -44,9 +44,11 @@ TEST_F(InstanceLockTest, RuntimeFolderFromXdgOrPrivateTmp) {
     std::string saved = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     EXPECT_EQ(os::InstanceLock::defaultRuntimeFolder("Orvanel"), dir);
+    auto fallback = std::filesystem::path("/tmp") / ("Orvanel-" + std::to_string(::getuid()));
+    ::setenv("XDG_RUNTIME_DIR", (dir / "gone").c_str(), 1);
+    EXPECT_EQ(os::InstanceLock::defaultRuntimeFolder("Orvanel"), fallback);
     ::unsetenv("XDG_RUNTIME_DIR");
-    auto fallback = os::InstanceLock::defaultRuntimeFolder("Orvanel");
-    EXPECT_EQ(fallback, std::filesystem::path("/tmp") / ("Orvanel-" + std::to_string(::getuid())));
+    EXPECT_EQ(os::InstanceLock::defaultRuntimeFolder("Orvanel"), fallback);
     os::InstanceLock lock = os::InstanceLock::acquire("OrvanelTest" + std::to_string(::getpid()));
     EXPECT_TRUE(lock.adquirido()) << lock.error();
     struct stat st{};

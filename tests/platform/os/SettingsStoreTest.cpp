@@ -32,6 +32,16 @@ TEST_F(SettingsStoreTest, RefusesAValueThatWouldForgeAnother) {
     EXPECT_EQ(os::LeerRegistro(store, "Kelvora\\Loguin", "EmpresaLog"), "");
 }
 
+TEST_F(SettingsStoreTest, AnUnreadableStoreIsNotOverwritten) {
+    auto file = dir / "settings.ini";
+    os::SettingsStore store(file);
+    os::GrabarRegistro(store, "Loguin", "UserLog", "JPEREZ");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // reads fail with EISDIR, as with no permission
+    EXPECT_THROW(os::GrabarRegistro(store, "Loguin", "EmpresaLog", "1"), std::system_error);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 TEST_F(SettingsStoreTest, DefaultFileFollowsXdgThenHome) {
     std::string savedXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
