@@ -1,0 +1,18 @@
+// The company database as a whole: where its schema files are, and opening a company database
+// brought up to date (created from nothing when it does not exist yet).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/db/Connection.h"
+
+namespace database {
+
+// database/schema of the source tree, or the folder named by ORV_SCHEMA_DIR in the environment.
+std::filesystem::path schemaFolder();
+
+// Opens the company database, creating it when missing, and applies the schema files not yet applied.
+std::unique_ptr<db::Connection> openCompanyDatabase(const db::ConnectionString& cs);
+
+}  // namespace database

@@ -1,0 +1,20 @@
+// Stored procedures live here, one file per area (procedures/<area>.cpp), each registering its
+// procedures under their original names in db::Catalogue::global():
+//
+//   namespace {
+//   const db::Registration kAltaBloqueoLogico{{
+//       "Alta_BloqueoLogico",
+//       {{"BLO_BASE", db::adVarChar}, {"BLO_TABLA", db::adVarChar}, {"BLO_CLAVE", db::adVarChar}, ...},
+//       db::adInteger,
+//       [](db::ProcedureCall& c) {
+//           c.connection().execute("INSERT INTO IEBLOQUEOS (...) VALUES (?, ?, ...)", {c.arg(0), c.arg(1), ...});
+//           c.setReturn(0);
+//       }}};
+//   }
+//
+// Procedures receive dates as the program sends them ("dd/mm/yyyy" or "yyyymmdd" text): parse them
+// with db::DateTime::parse and store DateTime values (ISO text). Write SQL in the common subset and
+// go through db::Dialect for the rest.
+#pragma once
+
+#include "platform/db/Catalogue.h"

@@ -1,0 +1,4 @@
+-- The base of every company database.
+-- The collation of names (case-insensitive, accent-sensitive, Spanish order): SQLite connections
+-- register es_ci themselves; PostgreSQL creates it from ICU in the schema of the company.
+--@postgresql CREATE COLLATION IF NOT EXISTS es_ci (provider = icu, locale = 'es-u-ks-level2', deterministic = false);

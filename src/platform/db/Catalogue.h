@@ -1,0 +1,141 @@
+// The stored procedures of the company database, written in C++ and called by their original names
+// (case-insensitive). Each declares its parameters in order (name, ADO type, direction) and whether it
+// returns a value; it runs on the caller's connection, inside the caller's transaction, and may hand
+// back zero or more result sets. Three ways in, as the program calls them:
+//
+//   cat.call(conn, "Alta_BloqueoLogico", {base, tabla, clave, ...});          // typed positional call
+//   auto esc = db::CallEscape::parse("{? = call Baja_Documento (?,?,?,?)}");  // the save protocol: parse once,
+//   esc.run(cat, conn, {a, b, c, d});                                         //   run many times
+//   cat.execText(conn, "Exec List_Caratula '1', '20240105'");                 // listing text: never run as SQL;
+//                                                                              //   values converted by declared type
+//
+// Arguments are converted to the declared types by Value::ofAdo (empty text -> 0 for numbers). An
+// unknown name, a wrong argument count, a value the declared type refuses or an error inside the body
+// is a db::Error whose message begins with the procedure's name.
+//
+// Defining one (database/procedures/<area>.cpp):
+//   static const db::Registration reg{{"Alta_BloqueoLogico",
+//       {{"base", db::adVarChar}, ..., {"hora", db::adVarChar}}, db::adInteger,
+//       [](db::ProcedureCall& c) { c.connection().execute("INSERT ...", {c.arg(0), ...}); c.setReturn(0); }}};
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace db {
+
+enum class Direction { Input = 1, Output = 2, InputOutput = 3 };
+
+struct Parameter {
+    std::string name;
+    int type = adVarChar;  // ADO type code
+    Direction direction = Direction::Input;
+    std::optional<Value> defaultValue = std::nullopt;  // a trailing parameter with a default may be left out
+};
+
+class ProcedureCall;
+using ProcedureBody = std::function<void(ProcedureCall&)>;
+
+struct Procedure {
+    std::string name;
+    std::vector<Parameter> parameters;
+    std::optional<int> returnType = std::nullopt;  // ADO type of the return value; nullopt: none
+    ProcedureBody body;
+};
+
+// What a procedure body works with: its connection, its arguments (already of the declared types;
+// outputs start Null), and where it puts outputs, return value and result sets.
+class ProcedureCall {
+public:
+    ProcedureCall(const Procedure& proc, Connection& conn, std::vector<Value> args)
+        : proc_(proc), conn_(conn), args_(std::move(args)) {}
+    Connection& connection() { return conn_; }
+    const Procedure& procedure() const { return proc_; }
+
+    int argumentCount() const { return static_cast<int>(args_.size()); }
+    const Value& arg(int index) const;  // 0-based, in declaration order
+    const Value& arg(std::string_view name) const;
+    void setOutput(int index, Value value);  // an Output or InputOutput parameter; converted to its type
+    void setOutput(std::string_view name, Value value);
+    void setReturn(Value value);
+    void addResult(RecordSet rs) { results_.push_back(std::move(rs)); }
+
+    // Read by the catalogue after the body ran.
+    std::vector<Value>& arguments() { return args_; }
+    Value& returnValue() { return ret_; }
+    std::vector<RecordSet>& results() { return results_; }
+
+private:
+    int indexOf(std::string_view name) const;
+    const Procedure& proc_;
+    Connection& conn_;
+    std::vector<Value> args_;
+    Value ret_;
+    std::vector<RecordSet> results_;
+};
+
+struct CallResult {
+    Value returnValue;                 // Null when the procedure returns nothing
+    std::vector<Value> arguments;      // every argument after the call
+    std::vector<Value> outputs;        // the Output and InputOutput arguments, in declaration order
+    std::vector<RecordSet> resultSets;
+    // The first result set, or an empty set when the procedure returned none.
+    RecordSet firstResult() const { return resultSets.empty() ? RecordSet() : resultSets.front(); }
+};
+
+class Catalogue {
+public:
+    // The catalogue the program uses; procedures register into it at start-up (Registration).
+    static Catalogue& global();
+
+    void add(Procedure proc);  // throws on a name already registered (any letter case)
+    const Procedure* find(std::string_view name) const;
+    const Procedure& require(std::string_view name) const;  // throws NotFound naming the procedure
+    std::size_t size() const { return procs_.size(); }
+    std::vector<std::string> names() const;  // as registered, sorted case-insensitively
+
+    CallResult call(Connection& conn, std::string_view name, std::vector<Value> args) const;
+    // "Exec List_X 'v1', 'v2', 3, NULL" (EXEC/EXECUTE, any case; '' inside quotes is one quote).
+    CallResult execText(Connection& conn, std::string_view text) const;
+
+private:
+    std::map<std::string, Procedure> procs_;  // key: upper-case name
+};
+
+// One argument of a call text: a "?" marker or a literal value.
+struct CallArgument {
+    bool marker = false;
+    Value value;
+};
+
+// The ODBC call escape "{? = call X (?, ?)}" or "{call X (?, 'lit')}", parsed once.
+class CallEscape {
+public:
+    static CallEscape parse(std::string_view text);  // throws BadArgument on a malformed text
+    const std::string& procedure() const { return name_; }
+    bool hasReturn() const { return hasReturn_; }
+    int markers() const { return markers_; }  // "?" inside the parentheses
+    const std::string& text() const { return text_; }
+    // Runs with one value per marker (literals of the text fill the other positions).
+    CallResult run(const Catalogue& catalogue, Connection& conn, std::vector<Value> markerValues) const;
+
+private:
+    std::string text_, name_;
+    bool hasReturn_ = false;
+    int markers_ = 0;
+    std::vector<CallArgument> args_;
+};
+
+// Registers a procedure in the global catalogue when its file's static objects are built
+// (database/ is linked whole, so every registration runs).
+struct Registration {
+    explicit Registration(Procedure proc) { Catalogue::global().add(std::move(proc)); }
+};
+
+}  // namespace db

@@ -1,0 +1,120 @@
+#include "platform/db/Connection.h"
+
+#include <exception>
+
+#include "platform/db/Engines.h"
+
+namespace db {
+
+Connection::~Connection() = default;
+
+Value Connection::scalar(std::string_view sql, const Params& params) {
+    RecordSet rs = query(sql, params);
+    if (rs.eof() || rs.fieldCount() == 0) return Value();
+    return rs.field(0);
+}
+
+RecordSet Connection::openForUpdate(std::string_view table, std::vector<std::string> keyColumns,
+                                    std::string_view where, const Params& params) {
+    std::string sql = "SELECT * FROM " + std::string(table);
+    if (!where.empty()) sql += " WHERE " + std::string(where);
+    RecordSet rs = query(sql, params);
+    rs.bindForUpdate(this, std::string(table), std::move(keyColumns));
+    return rs;
+}
+
+void Connection::begin(TransactionMode mode) {
+    if (inTransaction_) throw Error(ErrorKind::General, "a transaction is already open on this connection");
+    doBegin(mode);
+    inTransaction_ = true;
+}
+
+void Connection::runHooks(std::vector<std::function<void()>>& hooks) {
+    std::vector<std::function<void()>> run;
+    run.swap(hooks);
+    std::exception_ptr first;
+    for (auto& hook : run) {
+        try {
+            hook();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
+void Connection::commit() {
+    if (!inTransaction_) throw Error(ErrorKind::General, "commit without an open transaction");
+    try {
+        doCommit();
+    } catch (...) {
+        // A commit that fails leaves nothing written: end the transaction as a rollback.
+        try {
+            doRollback();
+        } catch (...) {
+        }
+        inTransaction_ = false;
+        commitHooks_.clear();
+        try {
+            runHooks(rollbackHooks_);
+        } catch (...) {
+        }
+        throw;
+    }
+    inTransaction_ = false;
+    rollbackHooks_.clear();
+    runHooks(commitHooks_);
+}
+
+void Connection::rollback() {
+    if (!inTransaction_) return;
+    std::exception_ptr failed;
+    try {
+        doRollback();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    inTransaction_ = false;
+    commitHooks_.clear();
+    runHooks(rollbackHooks_);
+    if (failed) std::rethrow_exception(failed);
+}
+
+void Connection::onRollback(std::function<void()> hook) {
+    if (!inTransaction_) throw Error(ErrorKind::General, "onRollback without an open transaction");
+    rollbackHooks_.push_back(std::move(hook));
+}
+
+void Connection::onCommit(std::function<void()> hook) {
+    if (!inTransaction_) throw Error(ErrorKind::General, "onCommit without an open transaction");
+    commitHooks_.push_back(std::move(hook));
+}
+
+std::unique_ptr<Connection> Connection::openSibling() const { return open(cs_); }
+
+Connection& Connection::lockConnection() {
+    if (engine() == Engine::SQLite) return *this;
+    if (!lockConnection_) lockConnection_ = openSibling();
+    return *lockConnection_;
+}
+
+std::unique_ptr<Connection> open(const ConnectionString& cs) {
+    return cs.engine() == Engine::SQLite ? detail::openSqlite(cs) : detail::openPostgres(cs);
+}
+
+std::unique_ptr<Connection> open(std::string_view connectionString) {
+    return open(ConnectionString::parse(connectionString));
+}
+
+void createDatabase(const ConnectionString& cs) {
+    if (cs.engine() == Engine::SQLite)
+        detail::createSqlite(cs);
+    else
+        detail::createPostgres(cs);
+}
+
+bool databaseExists(const ConnectionString& cs) {
+    return cs.engine() == Engine::SQLite ? detail::sqliteExists(cs) : detail::postgresExists(cs);
+}
+
+}  // namespace db

@@ -1,0 +1,163 @@
+// One connection to a company database, on either engine. SQL text uses "?" markers on both engines
+// (translated to $n for PostgreSQL, never spliced): values always travel as bound parameters.
+//
+//   auto conn = db::open("engine=sqlite;path=/data/e1.db");
+//   db::RecordSet rs = conn->query("SELECT * FROM UEN WHERE UEN_CODIGO = ?", {db::Value(int16_t{1})});
+//   db::Transaction save(*conn);            // BEGIN IMMEDIATE on SQLite: one writer, no upgrade deadlock
+//   conn->execute("UPDATE ... WHERE ... = ?", {v});
+//   save.commit();                          // destructor rolls back when not committed
+//
+// A transaction belongs to its connection: other connections (even on the same file) see nothing of it
+// until commit. Stored procedures run on the caller's connection (see Catalogue.h). Hooks registered
+// with onRollback/onCommit run once when the current transaction ends; the lock layer uses them with
+// lockConnection() to make logical locks visible at once and removed by a rollback.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/RecordSet.h"
+#include "platform/db/Value.h"
+
+namespace db {
+
+using Params = std::vector<Value>;
+
+// A statement prepared once and executed many times (savers prepare a call once per grid).
+// Must not outlive its connection.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual std::int64_t execute(const Params& params = {}) = 0;  // rows affected
+    virtual RecordSet query(const Params& params = {}) = 0;
+    virtual const std::string& sql() const = 0;
+};
+
+// Rows written in bulk (tax rolls, restores): addRow per row, finish() to complete. A field whose
+// data() is nullptr (std::string_view{}) is NULL; "" is the empty text. SQLite: one prepared insert
+// inside one transaction (its own unless the connection already has one); PostgreSQL: COPY FROM STDIN.
+// Destroyed without finish(): the rows are discarded.
+class BulkWriter {
+public:
+    virtual ~BulkWriter() = default;
+    virtual void addRow(const std::string_view* fields, std::size_t count) = 0;
+    void addRow(const std::vector<std::string_view>& fields) { addRow(fields.data(), fields.size()); }
+    virtual std::int64_t finish() = 0;  // rows written
+};
+
+enum class TransactionMode {
+    Save,  // a write transaction: BEGIN IMMEDIATE on SQLite (takes the write lock at once)
+    Read,  // a read snapshot: BEGIN (DEFERRED) on SQLite, REPEATABLE READ on PostgreSQL
+};
+
+class Connection {
+public:
+    virtual ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Engine engine() const { return cs_.engine(); }
+    const ConnectionString& connectionString() const { return cs_; }
+    const Dialect& dialect() const { return dialect_; }
+
+    // ---- statements
+    virtual std::int64_t execute(std::string_view sql, const Params& params = {}) = 0;
+    virtual RecordSet query(std::string_view sql, const Params& params = {}) = 0;
+    virtual std::unique_ptr<Statement> prepare(std::string_view sql) = 0;
+    // Several statements without parameters, separated by ";" (schema files, scripts).
+    virtual void executeScript(std::string_view sql) = 0;
+    // First column of the first row, Null when there is no row.
+    Value scalar(std::string_view sql, const Params& params = {});
+
+    // SELECT * FROM table [WHERE where] as a set bound for write-through on keyColumns.
+    RecordSet openForUpdate(std::string_view table, std::vector<std::string> keyColumns,
+                            std::string_view where = {}, const Params& params = {});
+
+    // ---- transactions
+    void begin(TransactionMode mode = TransactionMode::Save);
+    void commit();
+    void rollback();  // also when the engine already ended the transaction; runs the rollback hooks
+    bool inTransaction() const { return inTransaction_; }
+    void onRollback(std::function<void()> hook);  // throws when no transaction is open
+    void onCommit(std::function<void()> hook);
+
+    // ---- command time-out (statement_timeout on PostgreSQL; busy time-out on SQLite). 0 = 3600 s.
+    virtual void setTimeout(std::chrono::seconds seconds) = 0;
+
+    // ---- other connections
+    // A new connection to the same database (its own transactions).
+    std::unique_ptr<Connection> openSibling() const;
+    // Where lock rows are written so that other stations see them at once: on PostgreSQL a sibling
+    // connection kept by this one, always in autocommit; on SQLite this connection itself (one writer
+    // at a time: a lock taken inside a save is part of it and its rollback removes it).
+    Connection& lockConnection();
+
+    // ---- catalogue questions (case-insensitive names; temporary tables of this connection included)
+    virtual bool tableExists(std::string_view table) = 0;
+    virtual bool columnExists(std::string_view table, std::string_view column) = 0;
+    virtual std::vector<std::string> tables() = 0;  // user tables, sorted, without temporary ones
+
+    // ---- bulk load
+    virtual std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
+                                                   const std::vector<std::string>& columns) = 0;
+
+protected:
+    explicit Connection(ConnectionString cs) : cs_(std::move(cs)), dialect_(cs_.engine()) {}
+    virtual void doBegin(TransactionMode mode) = 0;
+    virtual void doCommit() = 0;
+    virtual void doRollback() = 0;
+
+private:
+    void runHooks(std::vector<std::function<void()>>& hooks);
+
+    ConnectionString cs_;
+    Dialect dialect_;
+    bool inTransaction_ = false;
+    std::vector<std::function<void()>> rollbackHooks_, commitHooks_;
+    std::unique_ptr<Connection> lockConnection_;
+};
+
+// Opens a connection; a missing SQLite file is an error (create it with createDatabase).
+std::unique_ptr<Connection> open(const ConnectionString& cs);
+std::unique_ptr<Connection> open(std::string_view connectionString);
+// Creates an empty database: the SQLite file (with its folder), or CREATE DATABASE on the PostgreSQL
+// server (connecting to its "postgres" database). Throws when it already exists.
+void createDatabase(const ConnectionString& cs);
+bool databaseExists(const ConnectionString& cs);
+
+// RAII guard: begins in the constructor, rolls back in the destructor unless commit() ran.
+class Transaction {
+public:
+    explicit Transaction(Connection& conn, TransactionMode mode = TransactionMode::Save) : conn_(conn) {
+        conn_.begin(mode);
+    }
+    ~Transaction() {
+        if (!done_) try {
+                conn_.rollback();
+            } catch (...) {
+            }
+    }
+    void commit() {
+        conn_.commit();
+        done_ = true;
+    }
+    void rollback() {
+        done_ = true;
+        conn_.rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& conn_;
+    bool done_ = false;
+};
+
+}  // namespace db

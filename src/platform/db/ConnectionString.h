@@ -1,0 +1,44 @@
+// A company's connection data as one text naming its engine, in the original's "key=value;" form:
+//   "engine=sqlite;path=/data/empresa1.db"
+//   "engine=postgresql;host=db1;port=5432;dbname=empresa1;user=orv;password={p;w}"
+// Keys are case-insensitive; a value holding ";" goes in braces. SQLite keys: path, busy_timeout (ms,
+// default 60000). PostgreSQL keys: any libpq keyword (host, port, dbname, user, password, sslmode...)
+// plus schema (the search_path of every connection). redacted() is the form for logs.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+const char* engineName(Engine engine);  // "sqlite", "postgresql"
+Engine engineFromName(std::string_view name);  // throws db::Error for an unknown engine
+
+class ConnectionString {
+public:
+    ConnectionString() = default;
+    // Throws db::Error (BadArgument) without engine or with an unknown one.
+    static ConnectionString parse(std::string_view text);
+    static ConnectionString sqlite(std::string path);
+    // From a libpq conninfo ("host=/tmp/pg port=5432 user=postgres dbname=x").
+    static ConnectionString postgresql(std::string_view conninfo);
+
+    Engine engine() const { return engine_; }
+    std::optional<std::string> get(std::string_view key) const;
+    std::string value(std::string_view key, std::string fallback = {}) const;
+    void set(std::string_view key, std::string value);
+    const std::map<std::string, std::string>& items() const { return items_; }  // lower-case keys, no engine
+
+    std::string text() const;      // the full text (with password)
+    std::string redacted() const;  // password shown as "***"
+
+private:
+    Engine engine_ = Engine::SQLite;
+    std::map<std::string, std::string> items_;
+};
+
+}  // namespace db

@@ -1,0 +1,477 @@
+// The PostgreSQL engine (libpq): parameters always bound by the server ($n markers, values apart from
+// the SQL text), results read in text form and typed by their column types.
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstring>
+
+#include "platform/db/Engines.h"
+#include "platform/db/PostgresCopy.h"
+
+namespace db::detail {
+
+namespace {
+
+// Type OIDs of the catalogue (pg_type.dat); stable across server versions.
+enum : Oid {
+    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
+    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
+    kTimestamptz = 1184, kNumeric = 1700,
+};
+
+struct Result {
+    PGresult* r = nullptr;
+    explicit Result(PGresult* p) : r(p) {}
+    ~Result() { PQclear(r); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+};
+
+Error pgError(PGconn* conn, const PGresult* res, std::string_view sql) {
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string msg = primary ? primary : PQerrorMessage(conn);
+    while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+    std::string st = state ? state : "";
+    ErrorKind kind = ErrorKind::General;
+    if (st == "23505")
+        kind = ErrorKind::UniqueViolation;
+    else if (st == "40P01" || st == "55P03" || st == "57014" || st == "40001")
+        kind = ErrorKind::Busy;
+    else if (st.rfind("08", 0) == 0 || PQstatus(conn) != CONNECTION_OK)
+        kind = ErrorKind::Connection;
+    std::string text = "PostgreSQL: " + msg;
+    if (!st.empty()) text += " (SQLSTATE " + st + ")";
+    if (const char* where = res ? PQresultErrorField(res, PG_DIAG_CONTEXT) : nullptr) text += " (" + std::string(where) + ")";
+    if (!sql.empty()) text += " [" + std::string(sql.substr(0, 300)) + "]";
+    return Error(kind, text);
+}
+
+Type typeOfOid(Oid oid, int fmod) {
+    switch (oid) {
+        case kBool: return Type::Bool;
+        case kInt2: return Type::Int16;
+        case kInt4:
+        case kInt8:
+        case kOid: return Type::Int32;
+        case kFloat4:
+        case kFloat8: return Type::Double;
+        case kNumeric: {
+            if (fmod < 4) return Type::Double;
+            int scale = (fmod - 4) & 0xffff;
+            return scale <= 4 ? Type::Currency : Type::Double;
+        }
+        case kDate:
+        case kTimestamp:
+        case kTimestamptz: return Type::Date;
+        default: return Type::Text;
+    }
+}
+
+Value readValue(const char* p, int len, Oid oid, Type type) {
+    std::string_view s(p, static_cast<size_t>(len));
+    switch (type) {
+        case Type::Bool: return Value(s == "t");
+        case Type::Int16: {
+            std::int16_t i = 0;
+            std::from_chars(s.data(), s.data() + s.size(), i);
+            return Value(i);
+        }
+        case Type::Int32: {
+            long long i = 0;
+            std::from_chars(s.data(), s.data() + s.size(), i);
+            if (i >= INT32_MIN && i <= INT32_MAX) return Value(static_cast<std::int32_t>(i));
+            return Value(static_cast<double>(i));
+        }
+        case Type::Double: return Value(std::strtod(std::string(s).c_str(), nullptr));
+        case Type::Currency: {
+            if (auto c = Currency::parse(s)) return Value(*c);
+            return Value(std::strtod(std::string(s).c_str(), nullptr));
+        }
+        case Type::Date: {
+            if (oid == kTimestamptz && s.size() > 19) s = s.substr(0, 19);  // drop the zone offset
+            if (auto d = DateTime::parse(s)) return Value(*d);
+            return Value(s);
+        }
+        default: return Value(s);
+    }
+}
+
+RecordSet collect(const PGresult* res) {
+    int n = PQnfields(res), rows = PQntuples(res);
+    std::vector<Column> cols(static_cast<size_t>(n));
+    std::vector<Oid> oids(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        oids[static_cast<size_t>(c)] = PQftype(res, c);
+        cols[static_cast<size_t>(c)] = Column{PQfname(res, c), typeOfOid(PQftype(res, c), PQfmod(res, c))};
+    }
+    std::vector<RecordSet::Row> out(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        RecordSet::Row& row = out[static_cast<size_t>(r)];
+        row.resize(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            if (PQgetisnull(res, r, c)) continue;
+            row[static_cast<size_t>(c)] =
+                readValue(PQgetvalue(res, r, c), PQgetlength(res, r, c), oids[static_cast<size_t>(c)], cols[static_cast<size_t>(c)].type);
+        }
+    }
+    return RecordSet(std::move(cols), std::move(out));
+}
+
+struct TextParams {
+    std::vector<std::string> storage;
+    std::vector<const char*> values;
+    explicit TextParams(const Params& params) {
+        storage.resize(params.size());
+        values.resize(params.size());
+        for (size_t i = 0; i < params.size(); ++i) {
+            const Value& v = params[i];
+            switch (v.type()) {
+                case Type::Null: values[i] = nullptr; continue;
+                case Type::Bool: storage[i] = v.toBool() ? "1" : "0"; break;
+                case Type::Currency: storage[i] = v.toCurrency().toFixed(); break;
+                case Type::Date: storage[i] = v.toDate().iso(); break;
+                case Type::Double: {
+                    char buf[40];
+                    auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
+                    storage[i].assign(buf, r.ptr);
+                    break;
+                }
+                default: storage[i] = v.toText(); break;
+            }
+            values[i] = storage[i].c_str();
+        }
+    }
+};
+
+void noticeIgnored(void*, const char*) {}
+
+std::int64_t affected(const PGresult* res) {
+    const char* t = PQcmdTuples(const_cast<PGresult*>(res));
+    return (t && *t) ? std::atoll(t) : 0;
+}
+
+class PgConnection;
+
+class PgStatement : public Statement {
+public:
+    PgStatement(PGconn* conn, std::string name, std::string sql, int markers)
+        : conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
+    ~PgStatement() override {
+        if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_INERROR)
+            PQclear(PQexec(conn_, ("DEALLOCATE " + name_).c_str()));
+    }
+    std::int64_t execute(const Params& params) override {
+        Result res(run(params));
+        return affected(res.r);
+    }
+    RecordSet query(const Params& params) override {
+        Result res(run(params));
+        return collect(res.r);
+    }
+    const std::string& sql() const override { return sql_; }
+
+private:
+    PGresult* run(const Params& params) {
+        if (static_cast<int>(params.size()) != markers_)
+            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) + " markers but " +
+                                                    std::to_string(params.size()) + " values were given [" + sql_ + "]");
+        TextParams tp(params);
+        PGresult* r = PQexecPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(), nullptr,
+                                     nullptr, 0);
+        ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+            Error e = pgError(conn_, r, sql_);
+            PQclear(r);
+            throw e;
+        }
+        return r;
+    }
+    PGconn* conn_;
+    std::string name_, sql_;
+    int markers_;
+};
+
+std::string escapeCopy(std::string_view f) {
+    std::string out;
+    out.reserve(f.size() + 4);
+    for (char c : f) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+class PgCopyIn {
+public:
+    PgCopyIn(PGconn* conn, const std::string& sql) : conn_(conn), sql_(sql) {
+        Result res(PQexec(conn_, sql.c_str()));
+        if (PQresultStatus(res.r) != PGRES_COPY_IN) throw pgError(conn_, res.r, sql);
+        open_ = true;
+    }
+    ~PgCopyIn() {
+        if (open_) {
+            PQputCopyEnd(conn_, "bulk load abandoned");
+            while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+        }
+    }
+    void put(const char* data, size_t size) {
+        if (PQputCopyData(conn_, data, static_cast<int>(size)) != 1) throw pgError(conn_, nullptr, sql_);
+    }
+    std::int64_t end() {
+        open_ = false;
+        if (PQputCopyEnd(conn_, nullptr) != 1) throw pgError(conn_, nullptr, sql_);
+        std::int64_t rows = 0;
+        std::optional<Error> failure;
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && !failure)
+                failure = pgError(conn_, r, sql_);
+            else
+                rows = affected(r);
+            PQclear(r);
+        }
+        if (failure) throw *failure;
+        return rows;
+    }
+
+private:
+    PGconn* conn_;
+    std::string sql_;
+    bool open_ = false;
+};
+
+class PgBulkWriter : public BulkWriter {
+public:
+    PgBulkWriter(PGconn* conn, const std::string& sql, size_t columns) : copy_(conn, sql), columns_(columns) {
+        buffer_.reserve(kChunk + 4096);
+    }
+    void addRow(const std::string_view* fields, std::size_t count) override {
+        if (count != columns_)
+            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " + std::to_string(count) +
+                                                    " fields, " + std::to_string(columns_) + " expected");
+        for (size_t i = 0; i < count; ++i) {
+            if (i) buffer_ += '\t';
+            const std::string_view& f = fields[i];
+            if (f.data() == nullptr) {
+                buffer_ += "\\N";
+            } else if (f.find_first_of("\\\t\n\r") == std::string_view::npos) {
+                buffer_.append(f);
+            } else {
+                buffer_ += escapeCopy(f);
+            }
+        }
+        buffer_ += '\n';
+        ++rows_;
+        if (buffer_.size() >= kChunk) flush();
+    }
+    std::int64_t finish() override {
+        flush();
+        return copy_.end();
+    }
+
+private:
+    static constexpr size_t kChunk = 1 << 20;
+    void flush() {
+        if (!buffer_.empty()) copy_.put(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+    PgCopyIn copy_;
+    size_t columns_;
+    std::string buffer_;
+    std::int64_t rows_ = 0;
+};
+
+PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr) {
+    std::vector<std::string> keys, values;
+    for (const auto& [k, v] : cs.items()) {
+        if (k == "schema" || k == "busy_timeout") continue;
+        if (dbnameOverride && k == "dbname") continue;
+        keys.push_back(k == "pwd" ? "password" : k == "database" ? "dbname" : k == "server" ? "host" : k);
+        values.push_back(v);
+    }
+    if (dbnameOverride) {
+        keys.emplace_back("dbname");
+        values.emplace_back(dbnameOverride);
+    }
+    keys.emplace_back("client_encoding");
+    values.emplace_back("UTF8");
+    std::vector<const char*> kp, vp;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        kp.push_back(keys[i].c_str());
+        vp.push_back(values[i].c_str());
+    }
+    kp.push_back(nullptr);
+    vp.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(kp.data(), vp.data(), 0);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        std::string msg = conn ? PQerrorMessage(conn) : "out of memory";
+        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+        if (conn) PQfinish(conn);
+        throw Error(ErrorKind::Connection, "PostgreSQL: cannot connect (" + cs.redacted() + "): " + msg);
+    }
+    PQsetNoticeProcessor(conn, noticeIgnored, nullptr);
+    return conn;
+}
+
+std::string quoteIdent(PGconn* conn, std::string_view ident) {
+    char* q = PQescapeIdentifier(conn, ident.data(), ident.size());
+    if (!q) throw Error(ErrorKind::BadArgument, "invalid identifier");
+    std::string out(q);
+    PQfreemem(q);
+    return out;
+}
+
+class PgConnection : public Connection {
+public:
+    explicit PgConnection(const ConnectionString& cs) : Connection(cs), conn_(connect(cs)) {
+        if (auto schema = cs.get("schema"); schema && !schema->empty())
+            executeScript("SET search_path TO " + quoteIdent(conn_, *schema));
+        setTimeout(std::chrono::seconds(0));
+    }
+    ~PgConnection() override { PQfinish(conn_); }
+
+    std::int64_t execute(std::string_view sql, const Params& params = {}) override {
+        Result res(run(sql, params));
+        return affected(res.r);
+    }
+    RecordSet query(std::string_view sql, const Params& params = {}) override {
+        Result res(run(sql, params));
+        return collect(res.r);
+    }
+    std::unique_ptr<Statement> prepare(std::string_view sql) override {
+        int markers = 0;
+        std::string text = numberMarkers(sql, &markers);
+        std::string name = "orv_s" + std::to_string(++statements_);
+        Result res(PQprepare(conn_, name.c_str(), text.c_str(), 0, nullptr));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, sql);
+        return std::make_unique<PgStatement>(conn_, name, std::string(sql), markers);
+    }
+    void executeScript(std::string_view sql) override {
+        std::string text(sql);
+        Result res(PQexec(conn_, text.c_str()));
+        ExecStatusType s = PQresultStatus(res.r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY) throw pgError(conn_, res.r, sql);
+    }
+    void setTimeout(std::chrono::seconds seconds) override {
+        long long s = seconds.count() == 0 ? 3600 : seconds.count();
+        executeScript("SET statement_timeout = " + std::to_string(s * 1000));
+    }
+    bool tableExists(std::string_view table) override {
+        return !query("SELECT 1 FROM pg_catalog.pg_class c WHERE c.relkind IN ('r','v','p','m','f') "
+                      "AND lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid)",
+                      {Value(table)})
+                    .eof();
+    }
+    bool columnExists(std::string_view table, std::string_view column) override {
+        return !query("SELECT 1 FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                      "WHERE lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid) "
+                      "AND lower(a.attname) = lower(?) AND a.attnum > 0 AND NOT a.attisdropped",
+                      {Value(table), Value(column)})
+                    .eof();
+    }
+    std::vector<std::string> tables() override {
+        RecordSet rs = query("SELECT c.relname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+                             "ON n.oid = c.relnamespace WHERE c.relkind IN ('r','p') AND n.nspname = current_schema() "
+                             "ORDER BY 1");
+        std::vector<std::string> out;
+        for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
+        return out;
+    }
+    std::unique_ptr<BulkWriter> bulkWriter(std::string_view table, const std::vector<std::string>& columns) override {
+        std::string sql = "COPY " + std::string(table) + " (";
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + columns[i];
+        sql += ") FROM STDIN";
+        return std::make_unique<PgBulkWriter>(conn_, sql, columns.size());
+    }
+
+    std::int64_t copyIn(const std::string& sql, const std::function<bool(std::string&)>& next) {
+        PgCopyIn copy(conn_, sql);
+        std::string chunk;
+        while (next(chunk)) {
+            if (!chunk.empty()) copy.put(chunk.data(), chunk.size());
+            chunk.clear();
+        }
+        return copy.end();
+    }
+
+protected:
+    void doBegin(TransactionMode mode) override {
+        executeScript(mode == TransactionMode::Save ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    }
+    void doCommit() override {
+        Result res(PQexec(conn_, "COMMIT"));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, "COMMIT");
+        // COMMIT of a transaction an earlier error aborted answers ROLLBACK: never report it as saved.
+        if (std::strcmp(PQcmdStatus(res.r), "ROLLBACK") == 0)
+            throw Error(ErrorKind::General, "PostgreSQL: the transaction was rolled back by an earlier error");
+    }
+    void doRollback() override {
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) executeScript("ROLLBACK");
+    }
+
+private:
+    PGresult* run(std::string_view sql, const Params& params) {
+        int markers = 0;
+        std::string text = numberMarkers(sql, &markers);
+        if (markers != static_cast<int>(params.size()))
+            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers) + " markers but " +
+                                                    std::to_string(params.size()) + " values were given [" +
+                                                    std::string(sql.substr(0, 300)) + "]");
+        TextParams tp(params);
+        PGresult* r = PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr, tp.values.data(), nullptr,
+                                   nullptr, 0);
+        ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+            Error e = pgError(conn_, r, sql);
+            PQclear(r);
+            throw e;
+        }
+        return r;
+    }
+
+    PGconn* conn_;
+    long statements_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> openPostgres(const ConnectionString& cs) { return std::make_unique<PgConnection>(cs); }
+
+std::int64_t postgresCopyIn(Connection& conn, const std::string& copySql, const std::function<bool(std::string&)>& next) {
+    auto* pg = dynamic_cast<PgConnection*>(&conn);
+    if (!pg) throw Error(ErrorKind::BadArgument, "COPY needs a PostgreSQL connection");
+    return pg->copyIn(copySql, next);
+}
+
+bool postgresExists(const ConnectionString& cs) {
+    PGconn* conn = connect(cs, "postgres");
+    std::string name = cs.value("dbname");
+    const char* values[] = {name.c_str()};
+    Result res(PQexecParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values, nullptr, nullptr, 0));
+    bool ok = PQresultStatus(res.r) == PGRES_TUPLES_OK;
+    bool found = ok && PQntuples(res.r) > 0;
+    std::optional<Error> e;
+    if (!ok) e = pgError(conn, res.r, "pg_database");
+    PQfinish(conn);
+    if (e) throw *e;
+    return found;
+}
+
+void createPostgres(const ConnectionString& cs) {
+    std::string name = cs.value("dbname");
+    if (name.empty()) throw Error(ErrorKind::BadArgument, "PostgreSQL connection string without dbname");
+    PGconn* conn = connect(cs, "postgres");
+    std::string sql = "CREATE DATABASE " + quoteIdent(conn, name) + " ENCODING 'UTF8' TEMPLATE template0";
+    Result res(PQexec(conn, sql.c_str()));
+    std::optional<Error> e;
+    if (PQresultStatus(res.r) != PGRES_COMMAND_OK) e = pgError(conn, res.r, sql);
+    PQfinish(conn);
+    if (e) throw *e;
+}
+
+}  // namespace db::detail

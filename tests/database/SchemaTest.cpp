@@ -1,0 +1,86 @@
+// The schema runner and the company database on both engines: files applied in order once, recorded
+// in the version table, engine lines, and a failing file leaving nothing of itself.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "database/CompanyDatabase.h"
+#include "platform/db/Schema.h"
+#include "tests/platform/db/EngineFixture.h"
+
+using db::SchemaFile;
+
+namespace {
+
+class Schema : public dbtest::EngineTest {};
+
+ORV_ON_BOTH_ENGINES(Schema);
+
+TEST_P(Schema, FilesAreAppliedInOrderOnceAndRecorded) {
+    std::vector<SchemaFile> files = {
+        {2, "002_uen.sql", "CREATE TABLE UEN (UEN_CODIGO SMALLINT PRIMARY KEY, UEN_NOMBRE VARCHAR(40) COLLATE es_ci);\n"
+                           "INSERT INTO UEN VALUES (1, 'Casa Central; Rosario');"},
+        {1, "001_base.sql", database::schemaFolder().empty() ? "" : "--@postgresql CREATE COLLATION IF NOT EXISTS es_ci "
+                            "(provider = icu, locale = 'es-u-ks-level2', deterministic = false);"},
+    };
+    std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.number < b.number; });
+    EXPECT_EQ(db::SchemaRunner::currentVersion(*conn), 0);
+    EXPECT_EQ(db::SchemaRunner::apply(*conn, files), 2);
+    EXPECT_EQ(db::SchemaRunner::apply(*conn, files), 0);
+    EXPECT_EQ(db::SchemaRunner::currentVersion(*conn), 2);
+    EXPECT_EQ(conn->scalar("SELECT UEN_NOMBRE FROM UEN WHERE UEN_NOMBRE = ?", {db::Value("CASA CENTRAL; ROSARIO")}).toText(),
+              "Casa Central; Rosario");
+    EXPECT_EQ(conn->scalar("SELECT VES_ARCHIVO FROM VERSIONESQUEMA WHERE VES_NUMERO = 2").toText(), "002_uen.sql");
+}
+
+TEST_P(Schema, AFailingFileLeavesNothingOfItselfAndNamesTheFile) {
+    std::vector<SchemaFile> files = {
+        {1, "001_ok.sql", "CREATE TABLE A (X INTEGER);"},
+        {2, "002_bad.sql", "CREATE TABLE B (X INTEGER); INSERT INTO NO_EXISTE VALUES (1);"},
+    };
+    try {
+        db::SchemaRunner::apply(*conn, files);
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("002_bad.sql"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(conn->tableExists("A"));
+    EXPECT_FALSE(conn->tableExists("B"));
+    EXPECT_EQ(db::SchemaRunner::currentVersion(*conn), 1);
+}
+
+TEST_P(Schema, TheCompanySchemaBuildsADatabaseFromNothing) {
+    EXPECT_GE(db::SchemaRunner::apply(*conn, database::schemaFolder()), 1);
+    EXPECT_EQ(db::SchemaRunner::apply(*conn, database::schemaFolder()), 0);
+    // The collation exists on both engines after the base file.
+    conn->execute("CREATE TABLE N (NOMBRE VARCHAR(20) COLLATE es_ci)");
+    conn->execute("INSERT INTO N VALUES ('Muñoz')");
+    EXPECT_EQ(conn->query("SELECT * FROM N WHERE NOMBRE = 'MUÑOZ'").recordCount(), 1);
+    EXPECT_EQ(conn->query("SELECT * FROM N WHERE NOMBRE = 'MUNOZ'").recordCount(), 0);
+}
+
+TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
+    auto dir = dbtest::scratchFolder() / dbtest::uniqueName("schema_");
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"010_treasury.sql", "002_app.sql", "notes.txt", "2_bad.sql"}) std::ofstream(dir / name) << "SELECT 1;";
+    auto files = db::SchemaRunner::scan(dir);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].name, "002_app.sql");
+    EXPECT_EQ(files[1].number, 10);
+    std::ofstream(dir / "010_other.sql") << "SELECT 1;";
+    EXPECT_THROW(db::SchemaRunner::scan(dir), db::Error);
+    EXPECT_THROW(db::SchemaRunner::scan(dir / "missing"), db::Error);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CompanyDatabase, OpeningCreatesAMissingSqliteDatabase) {
+    auto path = dbtest::scratchFolder() / dbtest::uniqueName("empresa_") / "empresa.db";
+    auto cs = db::ConnectionString::sqlite(path.string());
+    auto conn = database::openCompanyDatabase(cs);
+    EXPECT_TRUE(conn->tableExists("VERSIONESQUEMA"));
+    EXPECT_GE(db::SchemaRunner::currentVersion(*conn), 1);
+    conn.reset();
+    std::filesystem::remove_all(path.parent_path());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The start-up database: CerealesIn rows and the connection data they give.
+#include <gtest/gtest.h>
+
+#include "database/startup/StartupDatabase.h"
+#include "tests/platform/db/EngineFixture.h"
+
+namespace {
+
+TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
+    auto file = dbtest::scratchFolder() / dbtest::uniqueName("startup_") / "CerealesIn.db";
+    database::StartupDatabase::create(file);
+    EXPECT_THROW(database::StartupDatabase::create(file), db::Error);
+    database::StartupDatabase startup(file);
+    database::Company local{2, "Acopio Sur", "", "sur.db", "", std::nullopt, "", "C", db::Engine::SQLite};
+    database::Company shared{1, "Casa Central", "db1:5433", "central", "orv", std::string("s3cr;et"), "", "G",
+                             db::Engine::PostgreSQL};
+    startup.add(local);
+    startup.add(shared);
+    auto all = startup.companies();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].IN_EMPRESA, "Casa Central");
+    EXPECT_EQ(all[1].IN_MOTOR, db::Engine::SQLite);
+    EXPECT_FALSE(all[1].IN_CLAVEBASESQL);
+
+    auto pg = all[0].connectionString();
+    EXPECT_EQ(pg.engine(), db::Engine::PostgreSQL);
+    EXPECT_EQ(pg.value("host"), "db1");
+    EXPECT_EQ(pg.value("port"), "5433");
+    EXPECT_EQ(pg.value("dbname"), "central");
+    EXPECT_EQ(pg.value("password"), "s3cr;et");
+    EXPECT_EQ(pg.redacted().find("s3cr"), std::string::npos);
+    EXPECT_EQ(all[1].connectionString(file.parent_path()).value("path"), (file.parent_path() / "sur.db").string());
+
+    auto one = startup.companies(2);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].IN_PRODUCTO, "C");
+    EXPECT_TRUE(startup.companies(99).empty());
+    std::filesystem::remove_all(file.parent_path());
+}
+
+TEST(StartupDatabase, AMissingFileIsAClearError) {
+    EXPECT_THROW(database::StartupDatabase("/nonexistent/CerealesIn.db"), db::Error);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// One suite on both engines: typed round trips, isolation, rollback, detached sets, injection,
+// catalogue questions, collation, updatable sets, errors.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/db/Collation.h"
+#include "platform/db/Connection.h"
+#include "tests/platform/db/EngineFixture.h"
+
+using db::Value;
+
+namespace {
+
+class Connection : public dbtest::EngineTest {
+protected:
+    void createAccounts() {
+        conn->execute(
+            "CREATE TABLE MAESTROCUENTAS (MAE_CUENTA INTEGER NOT NULL PRIMARY KEY, "
+            "MAE_RAZONSOCIAL VARCHAR(40) COLLATE es_ci, MAE_UEN SMALLINT, MAE_SALDO NUMERIC(14,4), "
+            "MAE_TASA DOUBLE PRECISION, MAE_ACTIVA SMALLINT, MAE_ALTA DATE, MAE_HORA TIMESTAMP, MAE_NIVEL SMALLINT)");
+    }
+    void insertAccount(int cuenta, const char* nombre) {
+        conn->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL) VALUES (?, ?)", {Value(cuenta), Value(nombre)});
+    }
+    std::int64_t count(db::Connection& c) { return c.scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(); }
+};
+
+ORV_ON_BOTH_ENGINES(Connection);
+
+TEST_P(Connection, ValuesOfEveryKindRoundTripWithTheirTypes) {
+    createAccounts();
+    auto alta = db::DateTime::date(2024, 3, 5);
+    db::DateTime hora{2024, 3, 5, 14, 30, 15};
+    conn->execute("INSERT INTO MAESTROCUENTAS VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {Value(7), Value("Pérez 'el gordo'"), Value(std::int16_t{3}), Value(*db::Currency::parse("1234.5678")),
+                   Value(0.1), Value(true), Value(alta), Value(hora), Value()});
+    db::RecordSet rs = conn->query("SELECT * FROM MAESTROCUENTAS");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["MAE_CUENTA"].type(), db::Type::Int32);
+    EXPECT_EQ(rs["MAE_RAZONSOCIAL"].text(), "Pérez 'el gordo'");
+    EXPECT_EQ(rs["MAE_UEN"].type(), db::Type::Int16);
+    EXPECT_EQ(rs["MAE_SALDO"].type(), db::Type::Currency);
+    EXPECT_EQ(rs["MAE_SALDO"].toCurrency().toFixed(), "1234.5678");
+    EXPECT_EQ(rs["MAE_TASA"].toDouble(), 0.1);
+    EXPECT_EQ(rs["MAE_ACTIVA"].toInt32(), 1);
+    EXPECT_EQ(rs["MAE_ALTA"].toDate(), alta);
+    EXPECT_EQ(rs["MAE_HORA"].toDate(), hora);
+    EXPECT_TRUE(rs["MAE_NIVEL"].isNull());
+    EXPECT_EQ(conn->scalar("SELECT " + conn->dialect().yyyymmdd("MAE_ALTA") + " FROM MAESTROCUENTAS").toText(), "20240305");
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_ALTA >= ?", {Value(alta)}).toInt32(), 1);
+}
+
+TEST_P(Connection, ATransactionIsInvisibleToOtherConnectionsUntilCommit) {
+    createAccounts();
+    auto other = fresh->open();
+    db::Transaction save(*conn);
+    insertAccount(1, "uno");
+    EXPECT_EQ(count(*conn), 1);   // the save sees its own rows
+    EXPECT_EQ(count(*other), 0);  // nobody else does
+    save.commit();
+    EXPECT_EQ(count(*other), 1);
+}
+
+TEST_P(Connection, RollbackLeavesNothingAndRunsItsHooksOnce) {
+    createAccounts();
+    int rolledBack = 0, committed = 0;
+    {
+        db::Transaction save(*conn);
+        insertAccount(1, "uno");
+        conn->onRollback([&] { ++rolledBack; });
+        conn->onCommit([&] { ++committed; });
+    }  // destroyed without commit
+    EXPECT_EQ(count(*conn), 0);
+    EXPECT_EQ(rolledBack, 1);
+    EXPECT_EQ(committed, 0);
+    EXPECT_FALSE(conn->inTransaction());
+    conn->begin();
+    conn->onRollback([&] { ++rolledBack; });
+    conn->commit();
+    EXPECT_EQ(rolledBack, 1);  // a committed transaction forgets its rollback hooks
+    EXPECT_THROW(conn->onRollback([] {}), db::Error);
+}
+
+TEST_P(Connection, AFailedStatementInsideASaveIsNeverReportedAsCommitted) {
+    createAccounts();
+    insertAccount(1, "uno");
+    conn->begin();
+    insertAccount(2, "dos");
+    EXPECT_THROW(insertAccount(1, "repetida"), db::Error);
+    if (!isSqlite()) {
+        // PostgreSQL aborts the transaction: its commit must fail, not answer success.
+        EXPECT_THROW(conn->commit(), db::Error);
+        EXPECT_EQ(count(*conn), 1);
+    } else {
+        conn->rollback();
+        EXPECT_EQ(count(*conn), 1);
+    }
+    EXPECT_FALSE(conn->inTransaction());
+}
+
+TEST_P(Connection, DuplicateKeysAreReportedAsSuch) {
+    createAccounts();
+    insertAccount(1, "uno");
+    try {
+        insertAccount(1, "otra");
+        FAIL() << "duplicate accepted";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.what();
+    }
+}
+
+TEST_P(Connection, RecordSetsStayReadableAfterTheirConnectionCloses) {
+    createAccounts();
+    insertAccount(1, "uno");
+    insertAccount(2, "dos");
+    db::RecordSet rs = conn->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
+    conn.reset();
+    rs.moveLast();
+    EXPECT_EQ(rs["MAE_RAZONSOCIAL"].toText(), "dos");
+    EXPECT_EQ(rs.recordCount(), 2);
+}
+
+TEST_P(Connection, ValuesThatLookLikeSqlStayData) {
+    createAccounts();
+    const char* evil = "x'); DROP TABLE MAESTROCUENTAS; --";
+    insertAccount(1, evil);
+    EXPECT_EQ(conn->scalar("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value(evil)}).toText(), evil);
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("' OR '1'='1")}).recordCount(), 0);
+    EXPECT_TRUE(conn->tableExists("MAESTROCUENTAS"));
+}
+
+TEST_P(Connection, WrongMarkerCountsAndBadSqlAreClearErrors) {
+    createAccounts();
+    EXPECT_THROW(conn->execute("SELECT * FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?"), db::Error);
+    EXPECT_THROW(conn->query("SELECT * FROM NO_EXISTE"), db::Error);
+    try {
+        conn->query("SELEC 1");
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("SELEC 1"), std::string::npos) << e.what();
+    }
+}
+
+TEST_P(Connection, NamesCompareAndSortInTheSpanishCollation) {
+    createAccounts();
+    int n = 0;
+    for (const char* name : {"Oso", "ñandú", "Nube", "álamo", "NANDU", "Zorro"}) insertAccount(++n, name);
+    db::RecordSet rs = conn->query("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_RAZONSOCIAL");
+    std::vector<std::string> got;
+    for (; !rs.eof(); rs.moveNext()) got.push_back(rs[0].toText());
+    EXPECT_EQ(got, (std::vector<std::string>{"álamo", "NANDU", "Nube", "ñandú", "Oso", "Zorro"}));
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("OSO")}).recordCount(), 1);
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("Nandu")}).recordCount(), 1);
+    EXPECT_EQ(conn->query("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL > ? ORDER BY MAE_RAZONSOCIAL",
+                              {Value("nz")})
+                  .field(0).toText(), "ñandú");
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE " + conn->dialect().likeInsensitive("MAE_RAZONSOCIAL"),
+                          {Value("nu%")}).recordCount(), 1);
+}
+
+TEST_P(Connection, CatalogueQuestionsAreAnsweredWithoutSystemTables) {
+    createAccounts();
+    EXPECT_TRUE(conn->tableExists("maestrocuentas"));
+    EXPECT_FALSE(conn->tableExists("IEBLOQUEOS"));
+    EXPECT_TRUE(conn->columnExists("MAESTROCUENTAS", "mae_razonsocial"));
+    EXPECT_FALSE(conn->columnExists("MAESTROCUENTAS", "MAE_FORMATO"));
+    conn->execute(db::mapTempTables("CREATE TABLE #VTOS (FECHADEUDA DATE NOT NULL, SALDOCUOTA NUMERIC(14,4))"));
+    EXPECT_TRUE(conn->tableExists(db::tempTableName("#VTOS")));
+    EXPECT_TRUE(conn->columnExists(db::tempTableName("#VTOS"), "SALDOCUOTA"));
+    auto other = fresh->open();
+    EXPECT_FALSE(other->tableExists(db::tempTableName("#VTOS")));  // temporary tables are per connection
+    auto tables = conn->tables();
+    EXPECT_EQ(tables.size(), 1u);
+    conn->execute(db::mapTempTables("DROP TABLE #VTOS"));
+}
+
+TEST_P(Connection, PreparedStatementsRunManyTimes) {
+    createAccounts();
+    auto insert = conn->prepare("INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL) VALUES (?, ?)");
+    db::Transaction save(*conn);
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(insert->execute({Value(i), Value("c" + std::to_string(i))}), 1);
+    save.commit();
+    auto select = conn->prepare("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?");
+    EXPECT_EQ(select->query({Value(42)}).field(0).toText(), "c42");
+    EXPECT_EQ(conn->execute("UPDATE MAESTROCUENTAS SET MAE_UEN = ? WHERE MAE_CUENTA <= ?", {Value(1), Value(10)}), 10);
+}
+
+TEST_P(Connection, UpdatableSetsWriteThrough) {
+    createAccounts();
+    insertAccount(1, "uno");
+    insertAccount(2, "dos");
+    db::RecordSet rs = conn->openForUpdate("MAESTROCUENTAS", {"MAE_CUENTA"}, "MAE_CUENTA >= ?", {Value(1)});
+    ASSERT_TRUE(rs.find("MAE_CUENTA = 2"));
+    rs.setField("MAE_RAZONSOCIAL", Value("DOS"));
+    rs.update();
+    rs.addNew();
+    rs.setField("MAE_CUENTA", Value(3));
+    rs.setField("MAE_RAZONSOCIAL", Value("tres"));
+    rs.update();
+    rs.moveFirst();
+    rs.deleteCurrent();
+    auto other = fresh->open();
+    db::RecordSet check = other->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
+    ASSERT_EQ(check.recordCount(), 2);
+    EXPECT_EQ(check["MAE_RAZONSOCIAL"].toText(), "DOS");
+    check.moveNext();
+    EXPECT_EQ(check["MAE_CUENTA"].toInt32(), 3);
+    // A row another station deleted meanwhile is not silently "updated".
+    other->execute("DELETE FROM MAESTROCUENTAS WHERE MAE_CUENTA = 3");
+    rs.moveLast();
+    rs.setField("MAE_RAZONSOCIAL", Value("x"));
+    EXPECT_THROW(rs.update(), db::Error);
+}
+
+TEST_P(Connection, BulkWriterLoadsRowsWithNullsAndSpecialCharacters) {
+    conn->execute("CREATE TABLE PADRON (PAD_CUIT VARCHAR(11), PAD_TEXTO VARCHAR(40), PAD_ALICUOTA NUMERIC(6,2))");
+    auto writer = conn->bulkWriter("PADRON", {"PAD_CUIT", "PAD_TEXTO", "PAD_ALICUOTA"});
+    writer->addRow({"20123456789", "tab\there \\ back", "1.50"});
+    writer->addRow({"27000000001", std::string_view{}, "0"});
+    EXPECT_THROW(writer->addRow({"only one"}), db::Error);
+    EXPECT_EQ(writer->finish(), 2);
+    db::RecordSet rs = conn->query("SELECT * FROM PADRON ORDER BY PAD_CUIT");
+    EXPECT_EQ(rs["PAD_TEXTO"].toText(), "tab\there \\ back");
+    EXPECT_EQ(rs["PAD_ALICUOTA"].toCurrency().toString(), "1.5");
+    rs.moveNext();
+    EXPECT_TRUE(rs["PAD_TEXTO"].isNull());
+}
+
+TEST_P(Connection, SiblingConnectionsShareTheDatabase) {
+    createAccounts();
+    auto sibling = conn->openSibling();
+    sibling->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA) VALUES (1)");
+    EXPECT_EQ(count(*conn), 1);
+    EXPECT_EQ(conn->connectionString().engine(), GetParam());
+}
+
+TEST(ConnectionErrors, MissingFileAndBadConnectionStringsAreClearErrors) {
+    try {
+        db::open("engine=sqlite;path=/nonexistent/folder/empresa.db");
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::NotFound);
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/folder/empresa.db"), std::string::npos);
+    }
+    EXPECT_THROW(db::open("path=/tmp/x.db"), db::Error);
+    EXPECT_THROW(db::open("engine=oracle;path=x"), db::Error);
+}
+
+TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {
+    auto cs = db::ConnectionString::parse("engine=postgresql; host=db1 ;password={a;b}; dbname=e1");
+    EXPECT_EQ(cs.engine(), db::Engine::PostgreSQL);
+    EXPECT_EQ(cs.value("password"), "a;b");
+    EXPECT_EQ(cs.value("HOST"), "db1");
+    EXPECT_EQ(cs.redacted().find("a;b"), std::string::npos);
+    EXPECT_EQ(db::ConnectionString::parse(cs.text()).value("password"), "a;b");
+    try {
+        db::open(db::ConnectionString::parse("engine=postgresql;host=/nonexistent;port=1;password=secreto;dbname=x"));
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Connection);
+        EXPECT_EQ(std::string(e.what()).find("secreto"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {
+    dbtest::FreshDatabase fresh(db::Engine::SQLite);
+    auto cs = fresh.cs();
+    cs.set("busy_timeout", "200");
+    auto a = db::open(cs), b = db::open(cs);
+    a->execute("CREATE TABLE T (X INTEGER)");
+    a->begin();  // BEGIN IMMEDIATE: the write lock is taken at once
+    auto started = std::chrono::steady_clock::now();
+    try {
+        b->begin();
+        FAIL() << "two saves at once";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Busy) << e.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    EXPECT_EQ(b->scalar("SELECT COUNT(*) FROM T").toInt32(), 0);  // reads go on meanwhile
+    a->commit();
+    b->begin();
+    b->commit();
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// What the lock layer stands on, with two processes as two stations: lock rows written through
+// lockConnection() and removed by a rollback hook of the save.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/platform/db/EngineFixture.h"
+
+using db::Value;
+
+namespace {
+
+const char* kInsertLock = "INSERT INTO IEBLOQUEOS (BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES (?, ?, ?)";
+const char* kDeleteLock = "DELETE FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?";
+
+// The protocol the lock layer follows: write on the lock connection; when a save is open, its
+// rollback deletes the row again (on SQLite the row is part of the save and goes with it anyway).
+void takeLock(db::Connection& save, const std::string& table, const std::string& key, const std::string& user) {
+    db::Connection& locks = save.lockConnection();
+    locks.execute(kInsertLock, {Value(table), Value(key), Value(user)});
+    if (save.inTransaction())
+        save.onRollback([&locks, table, key] { locks.execute(kDeleteLock, {Value(table), Value(key)}); });
+}
+
+bool lockSeen(db::Connection& conn, const std::string& key) {
+    return !conn.query("SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?", {Value(key)}).eof();
+}
+
+struct Pipe {
+    int fd[2];
+    Pipe() { EXPECT_EQ(pipe(fd), 0); }
+    void send(char c) { EXPECT_EQ(write(fd[1], &c, 1), 1); }
+    char receive() {
+        char c = 0;
+        return read(fd[0], &c, 1) == 1 ? c : 0;
+    }
+};
+
+class LockSupport : public dbtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (IsSkipped()) return;
+        conn->execute("CREATE TABLE IEBLOQUEOS (BLO_TABLA VARCHAR(30) NOT NULL, BLO_CLAVE VARCHAR(50) NOT NULL, "
+                      "BLO_USUARIO VARCHAR(20), PRIMARY KEY (BLO_TABLA, BLO_CLAVE))");
+    }
+};
+
+ORV_ON_BOTH_ENGINES(LockSupport);
+
+TEST_P(LockSupport, ALockTakenInASaveOfAnotherStationIsHonouredAndItsRollbackRemovesIt) {
+    Pipe toChild, toParent;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int rc = 0;
+        try {
+            auto station = fresh->open();
+            takeLock(*station, "IECTBASIENTO", "before", "ANA");  // outside any save: committed at once
+            station->begin();
+            takeLock(*station, "IECTBASIENTO", "0001", "ANA");
+            toParent.send('L');
+            if (toChild.receive() != 'G') rc = 2;
+            station->rollback();
+            toParent.send('R');
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "station A: %s\n", e.what());
+            rc = 1;
+            toParent.send('X');
+        }
+        _exit(rc);
+    }
+    ASSERT_EQ(toParent.receive(), 'L');
+    auto cs = fresh->cs();
+    cs.set("busy_timeout", "300");
+    auto other = db::open(cs);
+    EXPECT_TRUE(lockSeen(*other, "before"));
+    if (isSqlite()) {
+        // One writer: the save holds the file, so the other station cannot write its own lock meanwhile.
+        try {
+            takeLock(*other, "IECTBASIENTO", "0001", "LUIS");
+            ADD_FAILURE() << "second writer admitted during a save";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::Busy) << e.what();
+        }
+    } else {
+        // Seen at once although the save is still open, and a second taker is refused without waiting.
+        EXPECT_TRUE(lockSeen(*other, "0001"));
+        try {
+            takeLock(*other, "IECTBASIENTO", "0001", "LUIS");
+            ADD_FAILURE() << "lock taken twice";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.isUniqueViolation()) << e.what();
+        }
+    }
+    toChild.send('G');
+    EXPECT_EQ(toParent.receive(), 'R');
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(lockSeen(*other, "0001"));  // the rollback removed it
+    EXPECT_TRUE(lockSeen(*other, "before"));
+    takeLock(*other, "IECTBASIENTO", "0001", "LUIS");
+    EXPECT_TRUE(lockSeen(*conn, "0001"));
+}
+
+TEST_P(LockSupport, ACommittedSaveKeepsItsLocksUntilReleased) {
+    {
+        db::Transaction save(*conn);
+        takeLock(*conn, "IECTBASIENTO", "0002", "ANA");
+        save.commit();
+    }
+    auto other = fresh->open();
+    EXPECT_TRUE(lockSeen(*other, "0002"));
+    conn->lockConnection().execute(kDeleteLock, {Value("IECTBASIENTO"), Value("0002")});
+    EXPECT_FALSE(lockSeen(*other, "0002"));
+    EXPECT_EQ(&conn->lockConnection() == conn.get(), isSqlite());
+}
+
+}  // namespace
