@@ -49,7 +49,7 @@ struct CairoMeasurer::FontCache {
     cairo_font_face_destroy(face);
     cairo_font_extents_t fe;
     cairo_scaled_font_extents(scaled, &fe);
-    metrics = {fe.ascent, fe.descent};
+    metrics = {fe.ascent, fe.descent, fe.height};
   }
   ~FontCache() { cairo_scaled_font_destroy(scaled); }
 
@@ -292,6 +292,8 @@ void writePdf(const Document& doc, const std::filesystem::path& file) {
   } catch (const Error& e) {
     why = e.what();
   }
+  // A drawing error (an invalid text, say) stops the context, not the surface: ask both.
+  if (why.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS) why = cairo_status_to_string(cairo_status(cr));
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   if (why.empty() && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)

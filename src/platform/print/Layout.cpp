@@ -30,7 +30,8 @@ struct Run {
 struct Patch {
   std::size_t page, item;
   const Element* element;
-  const Run* run;
+  const RowSource* rows;
+  std::vector<int> columns;
   std::size_t row;
   bool hasRow;
   int pageNumber;
@@ -157,22 +158,24 @@ class Layouter {
     doc_.pages.emplace_back();
     for (int i : main_.pageScoped) main_.accs[i].reset();
     y_ = margins_.top;
-    if (t_.pageHeader.present && visible(t_.pageHeader, main_, currentRow_, mainHasRow_)) {
-      draw(t_.pageHeader, main_, currentRow_, mainHasRow_, margins_.left);
-    }
+    if (t_.pageHeader.present && visible(t_.pageHeader, main_, currentRow_, mainHasRow_))
+      draw(t_.pageHeader, main_, currentRow_, mainHasRow_, margins_.left,
+           bandHeight(t_.pageHeader, main_, currentRow_, mainHasRow_));
     bodyTop_ = y_;
     for (int g = 0; g < openDepth_; ++g) {
       const Group& grp = t_.body.groups[g];
       if (grp.repeatHeader && grp.header.present && visible(grp.header, main_, currentRow_, mainHasRow_))
-        draw(grp.header, main_, currentRow_, mainHasRow_, margins_.left);
+        draw(grp.header, main_, currentRow_, mainHasRow_, margins_.left,
+             bandHeight(grp.header, main_, currentRow_, mainHasRow_));
     }
   }
 
   void finishPage() {
     if (!t_.pageFooter.present) return;
     y_ = doc_.paper.height - margins_.bottom - t_.pageFooter.height;
-    if (visible(t_.pageFooter, main_, lastRow_, lastRow_ != kNoRow))
-      draw(t_.pageFooter, main_, lastRow_ == kNoRow ? 0 : lastRow_, lastRow_ != kNoRow, margins_.left);
+    std::size_t row = lastRow_ == kNoRow ? 0 : lastRow_;
+    if (visible(t_.pageFooter, main_, row, lastRow_ != kNoRow))
+      draw(t_.pageFooter, main_, row, lastRow_ != kNoRow, margins_.left, t_.pageFooter.height);
   }
 
   void breakPage() {
@@ -192,13 +195,27 @@ class Layouter {
 
   // ---- bands ----
 
-  void emit(const Band& b, Run& r, std::size_t row, bool hasRow, double x0, bool isMain, double keepWith = 0) {
+  void emit(const Band& b, Run& r, std::size_t row, bool hasRow, double x0, double keepWith = 0) {
     if (!b.present || !visible(b, r, row, hasRow)) return;
-    ensureSpace(b.height + keepWith);
-    draw(b, r, row, hasRow, x0);
+    double h = bandHeight(b, r, row, hasRow);
+    ensureSpace(h + keepWith);
+    draw(b, r, row, hasRow, x0, h);
     for (const Element& e : b.elements)
       if (e.kind == Element::Kind::Subreport) subreport(e, row, hasRow, x0);
-    (void)isMain;
+  }
+
+  // The band's height, grown to hold its wrapped texts.
+  double bandHeight(const Band& b, const Run& r, std::size_t row, bool hasRow) {
+    if (!b.grows) return b.height;
+    double h = b.height;
+    EvalContext c = context(r, row, hasRow);
+    for (const Element& e : b.elements) {
+      if (!e.wrap || (e.visible && !evaluate(*e.visible, c).truthy())) continue;
+      std::size_t n = wrapLines(e, elementText(e, c)).size();
+      const FontMetrics& fm = metrics_[e.font];
+      if (n > 0) h = std::max(h, e.y + (n - 1) * fm.lineHeight + fm.ascent + fm.descent);
+    }
+    return h;
   }
 
   void subreport(const Element& e, std::size_t mainRow, bool hasRow, double x0) {
@@ -220,7 +237,7 @@ class Layouter {
 
     if (isMain) currentRow_ = n ? r.rowAt(0) : 0, mainHasRow_ = n > 0;
     computeRange(r, r.bodyRange, 0, n);
-    emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0, isMain);
+    emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0);
 
     std::vector<Value> keys(groups), prevKeys(groups);
     std::vector<int> instances(groups, 0);
@@ -239,11 +256,13 @@ class Layouter {
           for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
         for (int g = level; g < groups; ++g) openGroup(r, g, i, keys, instances[g]++, x0, isMain, detailHeight);
       }
-      if (body.detail.present && visible(body.detail, r, row, true)) ensureSpace(body.detail.height);
+      bool detail = body.detail.present && visible(body.detail, r, row, true);
+      double h = detail ? bandHeight(body.detail, r, row, true) : 0;
+      if (detail) ensureSpace(h);
       feed(r, r.incremental, row);
       if (isMain) lastRow_ = row;
-      if (body.detail.present && visible(body.detail, r, row, true)) {
-        draw(body.detail, r, row, true, x0);
+      if (detail) {
+        draw(body.detail, r, row, true, x0, h);
         for (const Element& e : body.detail.elements)
           if (e.kind == Element::Kind::Subreport) subreport(e, row, true, x0);
       }
@@ -253,7 +272,7 @@ class Layouter {
     if (n > 0)
       for (int g = groups - 1; g >= 0; --g) closeGroup(r, g, prevRow, x0, isMain);
     if (isMain) openDepth_ = 0;
-    emit(body.footer, r, n ? prevRow : 0, n > 0, x0, isMain);
+    emit(body.footer, r, n ? prevRow : 0, n > 0, x0);
   }
 
   void openGroup(Run& r, int g, std::size_t i, const std::vector<Value>& keys, int instance, double x0, bool isMain,
@@ -277,29 +296,38 @@ class Layouter {
       computeRange(r, r.rangeOfGroup[g], i, end);
     }
     // A group header never stays alone at the foot of a page: it keeps the first detail with it.
-    emit(grp.header, r, row, true, x0, isMain, detailHeight);
+    emit(grp.header, r, row, true, x0, detailHeight);
     if (isMain) openDepth_ = g + 1;
   }
 
   void closeGroup(Run& r, int g, std::size_t lastRow, double x0, bool isMain) {
     if (isMain) openDepth_ = g;
-    emit(r.body->groups[g].footer, r, lastRow, true, x0, isMain);
+    emit(r.body->groups[g].footer, r, lastRow, true, x0);
   }
 
   // ---- elements ----
 
-  void draw(const Band& b, const Run& r, std::size_t row, bool hasRow, double x0) {
+  void draw(const Band& b, const Run& r, std::size_t row, bool hasRow, double x0, double height) {
     Page& page = doc_.pages.back();
     const double y0 = y_;
     EvalContext c = context(r, row, hasRow);
     for (const Element& e : b.elements) {
+      if (e.visible && !evaluate(*e.visible, c).truthy()) continue;
       switch (e.kind) {
         case Element::Kind::Text:
         case Element::Kind::Field: {
           if (e.usesPages)
-            patches_.push_back({doc_.pages.size() - 1, page.items.size(), &e, &r, row, hasRow, c.page, r.accs, x0});
+            patches_.push_back({doc_.pages.size() - 1, page.items.size(), &e, r.rows, r.columns, row, hasRow, c.page, r.accs, x0});
           std::string s = elementText(e, c);
-          placeText(page, e, std::move(s), x0, y0, e.usesPages);
+          if (e.wrap) {
+            double lineY = y0;
+            for (std::string& line : wrapLines(e, s)) {
+              placeText(page, e, std::move(line), x0, lineY, false);
+              lineY += metrics_[e.font].lineHeight;
+            }
+          } else {
+            placeText(page, e, std::move(s), x0, y0, e.usesPages);
+          }
           break;
         }
         case Element::Kind::Line:
@@ -320,7 +348,52 @@ class Layouter {
         case Element::Kind::Subreport: break;
       }
     }
-    y_ = y0 + b.height;
+    y_ = y0 + height;
+  }
+
+  // Greedy word wrap within the element's width; line breaks in the value are kept, and a word
+  // longer than the width is broken where it must.
+  std::vector<std::string> wrapLines(const Element& e, const std::string& text) {
+    const Font& font = t_.fonts[e.font];
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t nl = text.find_first_of("\r\n", start);
+      std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      std::string line;
+      std::size_t i = 0;
+      while (i < para.size()) {
+        std::size_t sp = para.find(' ', i);
+        std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (m_.width(font, candidate) <= e.w + 1e-6) {
+          line = std::move(candidate);
+        } else {
+          if (!line.empty()) out.push_back(std::move(line));
+          line.clear();
+          while (m_.width(font, word) > e.w + 1e-6 && utf8Length(word) > 1) {
+            std::size_t cut = word.size();
+            std::string head = word;
+            while (m_.width(font, head) > e.w + 1e-6 && head.size() > 1) {
+              cut = head.size() - 1;
+              while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
+              head.resize(cut);
+            }
+            if (head.empty()) break;
+            out.push_back(head);
+            word.erase(0, head.size());
+          }
+          line = std::move(word);
+        }
+        if (sp == std::string::npos) break;
+        i = sp + 1;
+      }
+      out.push_back(std::move(line));
+      if (nl == std::string::npos) break;
+      start = nl + ((text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ? 2 : 1);
+    }
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
   }
 
   std::string elementText(const Element& e, const EvalContext& c) const {
@@ -333,6 +406,7 @@ class Layouter {
   // Positions a text in its element's box; a text wider than the box is cut at its end.
   TextRun positioned(const Element& e, std::string s, double x0, double y0) {
     const Font& font = t_.fonts[e.font];
+    sanitize(s);
     double x = x0 + e.x;
     if (e.w > 0) {
       double w = m_.width(font, s);
@@ -356,6 +430,44 @@ class Layouter {
     return run;
   }
 
+  // Control characters print as blanks and broken UTF-8 as U+FFFD: one bad byte in the data must
+  // not stop the PDF writer.
+  static void sanitize(std::string& s) {
+    bool clean = true;
+    for (unsigned char ch : s)
+      if (ch < 0x20 || ch >= 0x80) clean = false;
+    if (clean) return;
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+      unsigned char ch = static_cast<unsigned char>(s[i]);
+      if (ch < 0x80) {
+        out += ch < 0x20 ? ' ' : static_cast<char>(ch);
+        ++i;
+        continue;
+      }
+      std::size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
+      bool ok = len > 0 && i + len <= s.size();
+      for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+      if (ok && len == 3) {
+        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+        ok = !(ch == 0xE0 && c1 < 0xA0) && !(ch == 0xED && c1 >= 0xA0);  // overlong, surrogates
+      }
+      if (ok && len == 4) {
+        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+        ok = !(ch == 0xF0 && c1 < 0x90) && !(ch == 0xF4 && c1 >= 0x90);
+      }
+      if (ok) {
+        out.append(s, i, len);
+        i += len;
+      } else {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      }
+    }
+    s = std::move(out);
+  }
+
   void placeText(Page& page, const Element& e, std::string s, double x0, double y0, bool keepEmpty) {
     if (s.empty() && !keepEmpty) return;
     page.items.push_back(positioned(e, std::move(s), x0, y0));
@@ -364,7 +476,9 @@ class Layouter {
   void applyPatches() {
     int pages = static_cast<int>(doc_.pages.size());
     for (Patch& p : patches_) {
-      EvalContext c = context(*p.run, p.row, p.hasRow);
+      EvalContext c = context(main_, p.row, p.hasRow);
+      c.rows = p.rows;
+      c.columns = &p.columns;
       c.aggregates = &p.accs;
       c.page = p.pageNumber;
       c.pages = pages;

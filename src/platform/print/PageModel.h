@@ -33,6 +33,7 @@ struct Font {
 struct FontMetrics {
   double ascent = 0;   // above the baseline
   double descent = 0;  // below the baseline, positive
+  double lineHeight = 0;  // baseline to baseline of wrapped lines
 };
 
 struct Color {

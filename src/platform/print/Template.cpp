@@ -557,7 +557,15 @@ class TemplateParser {
       const Tok& o = toks[i];
       const std::string& k = o.key;
       bool textual = e.kind == Element::Kind::Text || e.kind == Element::Kind::Field;
+      if (k.empty() && textual && equalsIgnoreCase(o.value, "wrap") && !o.quoted && !o.expr) {
+        e.wrap = true;
+        continue;
+      }
       if (k.empty()) fail("sobra \"" + o.value + "\" en " + w);
+      if (equalsIgnoreCase(k, "visible")) {
+        e.visible = expression(o.value, c.body, c.scope, c.group);
+        continue;
+      }
       if (equalsIgnoreCase(k, "font") && textual) e.font = fontIndex(o.value);
       else if (equalsIgnoreCase(k, "align") && textual) {
         if (equalsIgnoreCase(o.value, "left")) e.align = Align::Left;
@@ -575,6 +583,9 @@ class TemplateParser {
     }
     if (e.kind == Element::Kind::Text || e.kind == Element::Kind::Field)
       if (e.align != Align::Left && e.w <= 0) fail("align=" + std::string(e.align == Align::Right ? "right" : "center") + " necesita width=ANCHO");
+    if (e.wrap && e.w <= 0) fail("wrap necesita width=ANCHO");
+    if (e.wrap && e.usesPages) fail("un texto con {pages} no puede llevar wrap");
+    if (e.wrap) c.band->grows = true;
     c.band->elements.push_back(std::move(e));
   }
 

@@ -18,6 +18,8 @@
 // Inside a band (lengths take mm, cm, in or pt; a bare number is mm):
 //   text X Y "Página {page} de {pages}" [width=W] [align=left|right|center] [font=NAME] [color=#RRGGBB]
 //   field X Y COLUMN|{expr} [width=W] [align=...] [font=NAME] [mask="#,##0.00"] [color=...]
+//   (text and field also take `wrap`: lines broken within the width, the band growing to hold
+//   them; any element takes visible={expr})
 //   line X1 Y1 X2 Y2 [width=0.5pt] [color=...]
 //   box X Y W H [width=0.5pt] [fill=#EEEEEE] [color=...]
 //   image X Y W H "logo.png"|{expr}             PNG or JPEG; a relative path is beside the template
@@ -70,6 +72,8 @@ struct Element {
   std::optional<Color> fill;
   int subreport = -1;
   bool usesPages = false;
+  bool wrap = false;  // text broken into lines within its width; the band grows to hold them
+  ExprPtr visible;    // printed only when true
 };
 
 struct Band {
@@ -78,6 +82,7 @@ struct Band {
   double height = 0;
   ExprPtr visible;
   std::vector<Element> elements;
+  bool grows = false;  // holds a wrapped text
 };
 
 struct Group {

@@ -224,5 +224,53 @@ TEST_F(LayoutTest, NoRowsStillGivesOnePageWithHeadersAndFooters) {
   EXPECT_TRUE(has(t, "0.00"));
 }
 
+TEST_F(LayoutTest, WrappedTextGrowsItsBand) {
+  TableRows rows({"OBS", "N"});
+  rows.addRow({Value::text("primera línea\r\nsegunda línea con bastante texto para que no quepa en el ancho"), Value::integer(1)});
+  rows.addRow({Value::text("corta"), Value::integer(2)});
+  Document doc = layout(R"T(detail height=5mm
+  field 0 0 OBS width=45mm wrap
+  field 50mm 0 N
+end
+)T", &rows);
+  auto t = texts(doc, 0);
+  ASSERT_GE(t.size(), 5u);
+  EXPECT_EQ(t[0], "primera línea");
+  for (std::size_t i = 1; i + 2 < t.size(); ++i) EXPECT_LE(measurer_.width(Font{}, t[i]), mm(45) + 1e-6) << t[i];
+  const TextRun* first = findRun(doc, 0, "1");
+  const TextRun* second = findRun(doc, 0, "2");
+  const TextRun* corta = findRun(doc, 0, "corta");
+  ASSERT_TRUE(first && second && corta);
+  // The second row starts below every wrapped line of the first.
+  double lastWrapped = 0;
+  for (const PageItem& it : doc.pages[0].items)
+    if (auto* r = std::get_if<TextRun>(&it); r && r->text != "corta" && r->text != "1" && r->text != "2") lastWrapped = std::max(lastWrapped, r->y);
+  EXPECT_GT(corta->y, lastWrapped);
+  EXPECT_NEAR(second->y - first->y, corta->y - findRun(doc, 0, "primera línea")->y, 1e-9);
+  EXPECT_GT(second->y - first->y, mm(5));
+}
+
+TEST_F(LayoutTest, ElementsAndBandsHideByCondition) {
+  TableRows rows({"CODIGO", "SALDO"});
+  rows.addRow({Value::integer(1), Value::currencyUnits(0)});
+  rows.addRow({Value::integer(2), Value::currencyUnits(-50000)});
+  rows.addRow({Value::integer(3), Value::currencyUnits(70000)});
+  Document doc = layout(R"T(detail height=5mm visible={CODIGO <> 3}
+  field 0 0 CODIGO
+  field 20mm 0 SALDO mask="0.00" visible={SALDO <> 0}
+  text 40mm 0 "deudor" visible={SALDO < 0}
+end
+)T", &rows);
+  std::vector<std::string> expected{"1", "2", "-5.00", "deudor"};
+  EXPECT_EQ(texts(doc, 0), expected);
+}
+
+TEST_F(LayoutTest, BrokenTextInTheDataStillPrints) {
+  TableRows rows({"NOMBRE"});
+  rows.addRow({Value::text("Ca\xF1" "ada\tGrande")});  // a Windows-1252 byte and a tab
+  Document doc = layout("detail height=5mm\n  field 0 0 NOMBRE\nend\n", &rows);
+  EXPECT_EQ(texts(doc, 0), std::vector<std::string>{"Ca\xEF\xBF\xBD" "ada Grande"});
+}
+
 }  // namespace
 }  // namespace print

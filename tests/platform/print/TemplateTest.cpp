@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"param x Nombre text\n", 1, "la posición del parámetro"},
         BadCase{"param 1 Nombre money\n", 1, "tipo de parámetro desconocido \"money\""},
         BadCase{"paper B7\n", 1, "papel desconocido \"B7\""},
-        BadCase{"detail height=5mm\n  field 0 0 {if(A, B)}\nend\n", 2, "if lleva tres argumentos"}));
+        BadCase{"detail height=5mm\n  field 0 0 {if(A, B)}\nend\n", 2, "if lleva tres argumentos"},
+        BadCase{"detail height=5mm\n  field 0 0 OBS wrap\nend\n", 2, "wrap necesita width="},
+        BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"}));
 
 }  // namespace
 }  // namespace print
