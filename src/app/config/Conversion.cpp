@@ -58,7 +58,9 @@ std::optional<double> leerNumero(std::string_view texto) {
 
 }  // namespace
 
-bool EsNumerico(std::string_view texto) { return leerNumero(texto).has_value(); }
+bool EsNumerico(std::string_view texto) {
+    return leerNumero(texto).has_value();
+}
 
 std::int16_t CIntTexto(std::string_view texto) {
     std::optional<double> value = leerNumero(texto);

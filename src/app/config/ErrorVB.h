@@ -7,12 +7,12 @@
 namespace config {
 
 class ErrorVB : public std::runtime_error {
-public:
+  public:
     ErrorVB(int numero, const std::string& descripcion) : std::runtime_error(descripcion), numero_(numero) {}
     int numero() const { return numero_; }
     std::string descripcion() const { return what(); }
 
-private:
+  private:
     int numero_;
 };
 

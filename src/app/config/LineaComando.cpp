@@ -3,6 +3,15 @@
 #include "platform/os/Text.h"
 
 namespace config {
+namespace {
+
+const std::pair<std::string_view, std::string OpcionesEjecucion::*> kInterruptores[] = {
+    {"-A", &OpcionesEjecucion::Autoproceso}, {"-d", &OpcionesEjecucion::BaseDatos},
+    {"-C", &OpcionesEjecucion::Carpeta},     {"-S", &OpcionesEjecucion::Servidor},
+    {"-E", &OpcionesEjecucion::Empresa},     {"-n", &OpcionesEjecucion::NombreArchivo},
+};
+
+}  // namespace
 
 const std::string& TextoAyudaUso() {
     static const std::string texto =
@@ -57,14 +66,8 @@ bool LeerArgumentosEjecucion(const std::vector<std::string>& piezas, OpcionesEje
     for (const std::string& pieza : piezas) {
         std::string_view p = pieza;
         if (p.size() < 2) continue;
-        std::string_view interruptor = p.substr(0, 2);
-        std::string valor(p.substr(2));
-        if (interruptor == "-A") opciones.Autoproceso = valor;
-        else if (interruptor == "-d") opciones.BaseDatos = valor;
-        else if (interruptor == "-C") opciones.Carpeta = valor;
-        else if (interruptor == "-S") opciones.Servidor = valor;
-        else if (interruptor == "-E") opciones.Empresa = valor;
-        else if (interruptor == "-n") opciones.NombreArchivo = valor;
+        for (const auto& [interruptor, destino] : kInterruptores)
+            if (p.substr(0, 2) == interruptor) opciones.*destino = p.substr(2);
     }
     return true;
 }

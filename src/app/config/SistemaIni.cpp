@@ -19,7 +19,7 @@ struct Clave {
     const char* seccion;
     const char* clave;
     std::variant<Texto, Entero> destino;
-    std::int16_t porDefecto = 0;  // for numeric keys
+    std::int16_t porDefecto = 0;        // for numeric keys
     const char* obligatoria = nullptr;  // the name reported when it is missing
 };
 
@@ -28,11 +28,13 @@ struct Clave {
 using C = ConfiguracionIni;
 const Clave kClaves[] = {
     {"TIPOCOMPROBANTES", "ComprobanteVentaA", &C::GLO_ComprobanteVentaA, 0, "ComprobanteVentaA"},
-    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaA", &C::GLO_ComprobanteDebitoVentaA, 0, "ComprobanteDebitoVentaA"},
+    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaA", &C::GLO_ComprobanteDebitoVentaA, 0,
+     "ComprobanteDebitoVentaA"},
     {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaA", &C::GLO_ComprobanteCreditoVentaA, 0,
      "ComprobanteCreditoVentaA"},
     {"TIPOCOMPROBANTES", "ComprobanteVentaB", &C::GLO_ComprobanteVentaB, 0, "ComprobanteVentaB"},
-    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaB", &C::GLO_ComprobanteDebitoVentaB, 0, "ComprobanteDebitoVentaB"},
+    {"TIPOCOMPROBANTES", "ComprobanteDebitoVentaB", &C::GLO_ComprobanteDebitoVentaB, 0,
+     "ComprobanteDebitoVentaB"},
     {"TIPOCOMPROBANTES", "ComprobanteCreditoVentaB", &C::GLO_ComprobanteCreditoVentaB, 0,
      "ComprobanteCreditoVentaB"},
     {"TIPOCOMPROBANTES", "TipoVentaDirectaContratoNCA", &C::GLO_TipoVentaDirectaContratoNCA, 0,
@@ -111,7 +113,8 @@ std::string LeerIni(const os::ProfileFile& sistemaIni, std::string_view seccion,
     return valor == kNoExiste ? std::string() : valor;
 }
 
-std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion, std::string_view clave) {
+std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion,
+                    std::string_view clave) {
     return LeerIni(os::ProfileFile::load(sistemaIni), seccion, clave);
 }
 
@@ -133,7 +136,8 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
         std::vector<std::pair<const char*, const std::string*>> obligatorias;
         for (const Clave& c : kClaves) {
             if (!c.obligatoria) continue;
-            if (obligatorias.size() == kObligatoriasAntesDeCopias) obligatorias.emplace_back("CopiasValeFlete", &copias);
+            if (obligatorias.size() == kObligatoriasAntesDeCopias)
+                obligatorias.emplace_back("CopiasValeFlete", &copias);
             obligatorias.emplace_back(c.obligatoria, &(cfg.*std::get<Texto>(c.destino)));
         }
         for (const auto& [nombre, valor] : obligatorias) {
@@ -165,7 +169,9 @@ bool LeerIntegraTodo(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg) {
     return CBoolTexto(cfg.GLO_IntegraTodo);
 }
 
-std::string LeerPathBaseInicio(const os::ProfileFile& sistemaIni) { return LeerIni(sistemaIni, "PATHS", "datos"); }
+std::string LeerPathBaseInicio(const os::ProfileFile& sistemaIni) {
+    return LeerIni(sistemaIni, "PATHS", "datos");
+}
 
 std::string LeerPathReportesUen(const os::ProfileFile& sistemaIni, int uen) {
     char clave[32];

@@ -81,7 +81,8 @@ std::filesystem::path RutaSistemaIni(const std::filesystem::path& carpetaProgram
 
 // `LeerIni`: the key's value, or an empty text when it is missing (absent, empty, "<No Existe>").
 // At most 255 characters. The first form reads the file now; the second a file already read.
-std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion, std::string_view clave);
+std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion,
+                    std::string_view clave);
 std::string LeerIni(const os::ProfileFile& sistemaIni, std::string_view seccion, std::string_view clave);
 
 using RegistroInicio = std::function<void(std::string_view linea)>;  // the start-up log
@@ -89,9 +90,9 @@ using RegistroInicio = std::function<void(std::string_view linea)>;  // the star
 struct ResultadoCargaInis {
     enum class Estado { Cargado, FaltaEntrada, ErrorInicializacion };
     Estado estado = Estado::Cargado;
-    std::string entradaFaltante;   // the name reported: "ComprobanteVentaA", "CopiasValeFlete", ...
-    std::string mensaje;           // "   Faltan entradas en INI: <name>", logged and to be shown
-    int errorNumero = 0;           // for Estado::ErrorInicializacion
+    std::string entradaFaltante;  // the name reported: "ComprobanteVentaA", "CopiasValeFlete", ...
+    std::string mensaje;          // "   Faltan entradas en INI: <name>", logged and to be shown
+    int errorNumero = 0;          // for Estado::ErrorInicializacion
     std::string errorDescripcion;
     bool ok() const { return estado == Estado::Cargado; }
 };

@@ -68,11 +68,12 @@ std::filesystem::path programFolder() {
 }
 
 std::optional<std::chrono::system_clock::time_point> fechaCreacionArchivo(const std::filesystem::path& file) {
-    struct statx st{};
+    struct statx st {};
     if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return std::nullopt;
     const struct statx_timestamp& t = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(t.tv_sec) +
+                                                                        std::chrono::nanoseconds(t.tv_nsec)));
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error) {
@@ -106,8 +107,9 @@ void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
     int fd = ::mkstemp(temp.data());
     if (fd < 0) throwErrno("create temporary file in " + folder.string());
     try {
-        struct stat st{};
-        mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(newFileMode);
+        struct stat st {};
+        mode_t mode =
+            ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(newFileMode);
         if (::fchmod(fd, mode) != 0) throwErrno("chmod " + temp);
         writeAll(fd, bytes, "write " + temp);
         if (::fsync(fd) != 0) throwErrno("fsync " + temp);

@@ -42,8 +42,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file, std:
 // Replaces the file with `bytes` so that readers see the old or the new content, never a part:
 // a temporary file in the same folder is written, flushed to disk and renamed over the target.
 // The target keeps its permissions; a new file gets `newFileMode`. Throws std::system_error.
-void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes,
-                     unsigned newFileMode = 0644);
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode = 0644);
 
 enum class CodePage { Utf8, Windows1252 };
 
@@ -52,7 +51,7 @@ enum class CodePage { Utf8, Windows1252 };
 // earlier file. Every failure throws std::system_error, including the last flush on `close`;
 // closing in the destructor after an error does not throw, so call `close` to learn the outcome.
 class TextFileWriter {
-public:
+  public:
     TextFileWriter(const std::filesystem::path& file, CodePage codePage);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
@@ -62,7 +61,7 @@ public:
     void writeLine(std::string_view text);  // text, then CR LF
     void close();
 
-private:
+  private:
     void flush();
     std::filesystem::path file_;
     CodePage codePage_;

@@ -22,6 +22,8 @@ std::string ObtenerNombrePC() {
     return normalizarNombrePC(std::string_view(buffer, sizeof buffer - 1));
 }
 
-bool NombrePCValido(std::string_view name) { return !name.empty() && name.find(' ') == name.npos; }
+bool NombrePCValido(std::string_view name) {
+    return !name.empty() && name.find(' ') == name.npos;
+}
 
 }  // namespace os

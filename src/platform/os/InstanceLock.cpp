@@ -12,7 +12,9 @@
 namespace os {
 namespace {
 
-std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string errnoText(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 // The /tmp fallback is shared by every user: the folder must be a real folder, ours, and closed
 // to others, or someone could pre-create it or plant a link in it.
@@ -21,7 +23,7 @@ bool ensurePrivateFolder(const std::filesystem::path& folder, std::string& error
         error = errnoText("mkdir " + folder.string());
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) {
         error = errnoText("lstat " + folder.string());
         return false;
@@ -38,8 +40,9 @@ bool ensurePrivateFolder(const std::filesystem::path& folder, std::string& error
 std::filesystem::path InstanceLock::defaultRuntimeFolder(std::string_view programName) {
     // A runtime folder inherited from another account (after su) is not ours: use the fallback.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st{};
-    if (runtime && *runtime == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+    struct stat st {};
+    if (runtime && *runtime == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::getuid())
         return runtime;
     return std::filesystem::path("/tmp") / (std::string(programName) + "-" + std::to_string(::getuid()));
 }

@@ -2,9 +2,9 @@
 // The single-instance check: a second copy of the program for the same user is refused while the
 // first runs. The first copy holds an exclusive flock() on "<name>.lock" in the user's runtime
 // folder ($XDG_RUNTIME_DIR when it is a folder of this user, else a private folder
-// "/tmp/<name>-<uid>" created 0700 and checked to be the user's own). The kernel drops the lock when the process ends, however it ends, so a
-// crash never leaves a stale lock behind. The descriptor is close-on-exec, so programs started
-// from here do not inherit the lock.
+// "/tmp/<name>-<uid>" created 0700 and checked to be the user's own). The kernel drops the lock when the
+// process ends, however it ends, so a crash never leaves a stale lock behind. The descriptor is
+// close-on-exec, so programs started from here do not inherit the lock.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,12 +12,13 @@
 namespace os {
 
 class InstanceLock {
-public:
+  public:
     enum class Estado { Adquirido, OtraInstancia, Error };
 
     // Tries to take the lock for `programName` (the executable name) in `runtimeFolder`, or in the
     // user's runtime folder when it is empty. Never blocks.
-    static InstanceLock acquire(std::string_view programName, const std::filesystem::path& runtimeFolder = {});
+    static InstanceLock acquire(std::string_view programName,
+                                const std::filesystem::path& runtimeFolder = {});
 
     static std::filesystem::path defaultRuntimeFolder(std::string_view programName);
 
@@ -33,7 +34,7 @@ public:
     const std::string& error() const { return error_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     InstanceLock() = default;
     Estado estado_ = Estado::Error;
     int fd_ = -1;

@@ -71,7 +71,8 @@ std::string sinCredenciales(std::string_view uri) {
     return std::string(uri.substr(0, hostStart)) + std::string(uri.substr(at + 1));
 }
 
-std::vector<Impresora> leerSalidaLpstat(std::string_view salidaDispositivos, std::string_view salidaPredeterminada) {
+std::vector<Impresora> leerSalidaLpstat(std::string_view salidaDispositivos,
+                                        std::string_view salidaPredeterminada) {
     std::string predeterminada;
     for (std::string_view line : splitLines(salidaPredeterminada)) {
         constexpr std::string_view kPrefix = "system default destination: ";
@@ -161,6 +162,8 @@ std::vector<PuertoImpresora> EnumerarPuertos(std::string_view /*servidor*/) {
     return puertosDeImpresoras(ListarImpresoras(), localParallelDevices());
 }
 
-std::vector<std::string> ListarPuertosLPT() { return puertosLPT(EnumerarPuertos()); }
+std::vector<std::string> ListarPuertosLPT() {
+    return puertosLPT(EnumerarPuertos());
+}
 
 }  // namespace os

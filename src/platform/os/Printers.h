@@ -38,7 +38,8 @@ std::vector<PuertoImpresora> EnumerarPuertos(std::string_view servidor = {});
 std::vector<std::string> ListarPuertosLPT();
 
 // The pieces above, apart, for a caller that has the texts already (and for tests).
-std::vector<Impresora> leerSalidaLpstat(std::string_view salidaDispositivos, std::string_view salidaPredeterminada);
+std::vector<Impresora> leerSalidaLpstat(std::string_view salidaDispositivos,
+                                        std::string_view salidaPredeterminada);
 std::vector<Impresora> leerPrintersConf(std::string_view texto);
 std::vector<PuertoImpresora> puertosDeImpresoras(const std::vector<Impresora>& impresoras,
                                                  const std::vector<std::string>& dispositivosParalelos);

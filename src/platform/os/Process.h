@@ -13,16 +13,22 @@ namespace os {
 
 // The window style the original asked for. Programs started from here have no window of the
 // program's own to place, so the style is kept for the callers' reading only.
-enum class EstiloVentana { Oculta = 0, NormalConFoco = 1, MinimizadaConFoco = 2, MaximizadaConFoco = 3,
-                           NormalSinFoco = 4, MinimizadaSinFoco = 6 };
+enum class EstiloVentana {
+    Oculta = 0,
+    NormalConFoco = 1,
+    MinimizadaConFoco = 2,
+    MaximizadaConFoco = 3,
+    NormalSinFoco = 4,
+    MinimizadaSinFoco = 6
+};
 
 using PumpEvents = std::function<void()>;
 
 struct ResultadoProceso {
-    bool iniciado = false;   // false when the program could not be started (see `error`)
-    int codigoSalida = -1;   // exit code, when it ended normally
-    int senal = 0;           // the signal that ended it, or 0
-    std::string error;       // why it could not be started or waited for
+    bool iniciado = false;  // false when the program could not be started (see `error`)
+    int codigoSalida = -1;  // exit code, when it ended normally
+    int senal = 0;          // the signal that ended it, or 0
+    std::string error;      // why it could not be started or waited for
     bool ok() const { return iniciado && senal == 0 && codigoSalida == 0; }
 };
 

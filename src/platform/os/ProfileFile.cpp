@@ -15,7 +15,9 @@ std::string_view unquote(std::string_view value) {
     return value;
 }
 
-bool hasLineBreak(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+bool hasLineBreak(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos;
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void ProfileFile::parse() {
         if (sections_.empty()) continue;
         std::size_t eq = line.find('=');
         std::string_view key = trimWhitespace(line.substr(0, eq));
-        std::string_view value = eq == line.npos ? std::string_view() : unquote(trimWhitespace(line.substr(eq + 1)));
+        std::string_view value =
+            eq == line.npos ? std::string_view() : unquote(trimWhitespace(line.substr(eq + 1)));
         entries_.push_back({sections_.back().name, std::string(key), std::string(value), i});
         sections_.back().last = i;
     }

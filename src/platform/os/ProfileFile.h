@@ -23,7 +23,7 @@
 namespace os {
 
 class ProfileFile {
-public:
+  public:
     static constexpr std::size_t kDefaultMaxChars = 255;
 
     // Reads the file; when it is missing or unreadable the result is empty and `error()` says why.
@@ -49,7 +49,7 @@ public:
     void save(unsigned newFileMode = 0644) const;
     std::string serialize() const;
 
-private:
+  private:
     struct Entry {
         std::string section;
         std::string key;

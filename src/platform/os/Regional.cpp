@@ -96,7 +96,9 @@ std::string compose(std::string_view decimalText, int decimales, bool agrupar, s
 
 const std::string kPrefijoMoneda = std::string(kSimboloMoneda) + " ";
 
-std::string dato(DatoRegional item) { return ObtenerDatoRegional(0, static_cast<unsigned>(item)); }
+std::string dato(DatoRegional item) {
+    return ObtenerDatoRegional(0, static_cast<unsigned>(item));
+}
 
 }  // namespace
 
@@ -108,7 +110,9 @@ std::string formatearNumero(std::string_view decimalText, int decimales, bool ag
     return compose(decimalText, decimales, agrupar, "");
 }
 
-std::string formatearMoneda(double value) { return compose(doubleToDecimalText(value), kDecimales, true, kPrefijoMoneda); }
+std::string formatearMoneda(double value) {
+    return compose(doubleToDecimalText(value), kDecimales, true, kPrefijoMoneda);
+}
 
 std::string formatearMoneda(std::string_view decimalText) {
     return compose(decimalText, kDecimales, true, kPrefijoMoneda);
@@ -152,37 +156,49 @@ VerificacionRegional VerificarFormatoNumerico(std::string_view tipo) {
     if (tipo == "S")
         return {dato(DatoRegional::SeparadorDecimal) == "." && dato(DatoRegional::SeparadorMiles) == ",", {}};
     if (dato(DatoRegional::Agrupamiento) != "3;0")
-        return {false, "Seleccione 3 dígitos para el grupo en el formato numérico en la configuración regional de "
-                       "su sistema"};
+        return {false,
+                "Seleccione 3 dígitos para el grupo en el formato numérico en la configuración regional de "
+                "su sistema"};
     if (dato(DatoRegional::Decimales) != "2")
-        return {false, "Seleccione 2 dígitos decimales para el formato numérico en la configuración regional de "
-                       "su sistema"};
+        return {false,
+                "Seleccione 2 dígitos decimales para el formato numérico en la configuración regional de "
+                "su sistema"};
     return {};
 }
 
 bool VerificarFormatoFecha(std::string_view tipo) {
     if (tipo != "S") return false;
-    std::string texto = formatearFecha(std::chrono::year_month_day{std::chrono::year(2000), std::chrono::December,
-                                                                   std::chrono::day(31)});
+    std::string texto = formatearFecha(
+        std::chrono::year_month_day{std::chrono::year(2000), std::chrono::December, std::chrono::day(31)});
     return texto.substr(0, 2) == "31" && texto.substr(3, 2) == "12" && texto.substr(6, 4) == "2000";
 }
 
-bool EstablecerConfiguracionRegional() { return true; }
+bool EstablecerConfiguracionRegional() {
+    return true;
+}
 
 std::string ObtenerDatoRegional(unsigned long /*localeId*/, unsigned item) {
     switch (static_cast<DatoRegional>(item)) {
-        case DatoRegional::SeparadorLista: return std::string(1, kSeparadorLista);
+        case DatoRegional::SeparadorLista:
+            return std::string(1, kSeparadorLista);
         case DatoRegional::SeparadorDecimal:
-        case DatoRegional::SeparadorDecimalMoneda: return std::string(1, kSeparadorDecimal);
+        case DatoRegional::SeparadorDecimalMoneda:
+            return std::string(1, kSeparadorDecimal);
         case DatoRegional::SeparadorMiles:
-        case DatoRegional::SeparadorMilesMoneda: return std::string(1, kSeparadorMiles);
+        case DatoRegional::SeparadorMilesMoneda:
+            return std::string(1, kSeparadorMiles);
         case DatoRegional::Agrupamiento:
-        case DatoRegional::AgrupamientoMoneda: return std::string(kAgrupamiento);
+        case DatoRegional::AgrupamientoMoneda:
+            return std::string(kAgrupamiento);
         case DatoRegional::Decimales:
-        case DatoRegional::DecimalesMoneda: return std::to_string(kDecimales);
-        case DatoRegional::SimboloMoneda: return std::string(kSimboloMoneda);
-        case DatoRegional::PosicionMoneda: return "2";
-        case DatoRegional::FechaCorta: return std::string(kFormatoFechaCorta);
+        case DatoRegional::DecimalesMoneda:
+            return std::to_string(kDecimales);
+        case DatoRegional::SimboloMoneda:
+            return std::string(kSimboloMoneda);
+        case DatoRegional::PosicionMoneda:
+            return "2";
+        case DatoRegional::FechaCorta:
+            return std::string(kFormatoFechaCorta);
     }
     return {};
 }

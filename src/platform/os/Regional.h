@@ -56,18 +56,18 @@ bool EstablecerConfiguracionRegional();
 
 // The locale items the original asked for, by their Windows numbers, answered from the rules.
 enum class DatoRegional : unsigned {
-    SeparadorLista = 0x0C,        // LOCALE_SLIST
-    SeparadorDecimal = 0x0E,      // LOCALE_SDECIMAL
-    SeparadorMiles = 0x0F,        // LOCALE_STHOUSAND
-    Agrupamiento = 0x10,          // LOCALE_SGROUPING
-    Decimales = 0x11,             // LOCALE_IDIGITS
-    SimboloMoneda = 0x14,         // LOCALE_SCURRENCY
+    SeparadorLista = 0x0C,          // LOCALE_SLIST
+    SeparadorDecimal = 0x0E,        // LOCALE_SDECIMAL
+    SeparadorMiles = 0x0F,          // LOCALE_STHOUSAND
+    Agrupamiento = 0x10,            // LOCALE_SGROUPING
+    Decimales = 0x11,               // LOCALE_IDIGITS
+    SimboloMoneda = 0x14,           // LOCALE_SCURRENCY
     SeparadorDecimalMoneda = 0x16,  // LOCALE_SMONDECIMALSEP
-    SeparadorMilesMoneda = 0x17,  // LOCALE_SMONTHOUSANDSEP
-    AgrupamientoMoneda = 0x18,    // LOCALE_SMONGROUPING
-    DecimalesMoneda = 0x19,       // LOCALE_ICURRDIGITS
-    PosicionMoneda = 0x1B,        // LOCALE_ICURRENCY: 2 = symbol, blank, amount
-    FechaCorta = 0x1F,            // LOCALE_SSHORTDATE
+    SeparadorMilesMoneda = 0x17,    // LOCALE_SMONTHOUSANDSEP
+    AgrupamientoMoneda = 0x18,      // LOCALE_SMONGROUPING
+    DecimalesMoneda = 0x19,         // LOCALE_ICURRDIGITS
+    PosicionMoneda = 0x1B,          // LOCALE_ICURRENCY: 2 = symbol, blank, amount
+    FechaCorta = 0x1F,              // LOCALE_SSHORTDATE
 };
 // `ObtenerDatoRegional`: the text of the item; an empty text for an item the rules do not hold.
 // The locale id is accepted and ignored: every locale answers with the same rules.

@@ -12,7 +12,7 @@
 namespace os {
 
 class SettingsStore {
-public:
+  public:
     // The vendor key every key of the program lives under, and the file's folder name.
     static constexpr std::string_view kVendorKey = "Kelvora";
 
@@ -32,7 +32,7 @@ public:
     // store is private to the user). Throws std::system_error or std::invalid_argument.
     void write(std::string_view key, std::string_view valueName, std::string_view text) const;
 
-private:
+  private:
     std::filesystem::path file_;
 };
 

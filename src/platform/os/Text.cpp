@@ -17,7 +17,7 @@ bool isAscii(std::string_view bytes) {
 // One conversion descriptor per thread and direction: iconv_open is costly and a descriptor
 // carries shift state, so it may not be shared between threads.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::system_error(errno, std::generic_category(), "iconv_open");
@@ -44,7 +44,7 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -163,7 +163,9 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count) {
     return text;
 }
 
-std::string_view CortarEnNulo(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view CortarEnNulo(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
 
 std::string asciiUpper(std::string_view text) {
     std::string out(text);

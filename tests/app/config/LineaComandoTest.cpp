@@ -29,17 +29,19 @@ struct Caso {
 TEST(LineaComando, ReadsTheSwitchesCaseSensitively) {
     const Caso casos[] = {
         {{"-E5"}, true, {"", "", "", "", "5", ""}},
-        {{"-e5"}, true, kVacias},                  // lower-case e is no switch
-        {{"-E"}, true, kVacias},                   // -E alone: empty code, every company listed
+        {{"-e5"}, true, kVacias},  // lower-case e is no switch
+        {{"-E"}, true, kVacias},   // -E alone: empty code, every company listed
         {{"-E3", "-E7"}, true, {"", "", "", "", "7", ""}},
         {{"-ABackup", "-C/srv/copias/", "-dEmpresa Uno", "-SServidor1", "-nmanual.zip"},
          true,
          {"Backup", "Empresa Uno", "/srv/copias/", "Servidor1", "", "manual.zip"}},
-        {{"-AFechaServidor", "-D1", "-c2", "-s3", "-N4", "x", "-"}, true, {"FechaServidor", "", "", "", "", ""}},
+        {{"-AFechaServidor", "-D1", "-c2", "-s3", "-N4", "x", "-"},
+         true,
+         {"FechaServidor", "", "", "", "", ""}},
         {{"?"}, false, kVacias},
         {{"?", "-E5"}, false, kVacias},
         {{"-E5", "?"}, true, {"", "", "", "", "5", ""}},
-        {{"", "-E5"}, true, kVacias},              // a line that began with a blank reads nothing
+        {{"", "-E5"}, true, kVacias},  // a line that began with a blank reads nothing
     };
     for (const Caso& caso : casos) {
         OpcionesEjecucion o{"viejo", "viejo", "viejo", "viejo", "viejo", ""};
@@ -76,11 +78,14 @@ TEST(LineaComando, ArgumentsAreOnePieceEach) {
 TEST(LineaComando, UsageHelpText) {
     const std::string& ayuda = config::TextoAyudaUso();
     EXPECT_EQ(config::kTituloAyudaUso, "Ayuda de uso del comando");
-    EXPECT_TRUE(ayuda.starts_with("Autoproceso [-A -d -C -S -E -P]\n\n"
-                                  "  -AFechaServidor = ejecuta Modi_FechaDelDia para actualizar la tabla "
-                                  "                                         FECHAS a la fecha del equipo servidor\n\n"));
-    EXPECT_NE(ayuda.find("\n                                       contenedora de la carpeta Backup y terminar en \\\n"),
-              std::string::npos);
+    EXPECT_TRUE(ayuda.starts_with(
+        "Autoproceso [-A -d -C -S -E -P]\n\n"
+        "  -AFechaServidor = ejecuta Modi_FechaDelDia para actualizar la tabla "
+        "                                         FECHAS a la fecha del equipo servidor\n\n"));
+    EXPECT_NE(
+        ayuda.find(
+            "\n                                       contenedora de la carpeta Backup y terminar en \\\n"),
+        std::string::npos);
     EXPECT_NE(ayuda.find("               -SServidor = acompaña si se ingresa el operador -d\n"
                          "                                      debe figurar tal como en la access\n\n"),
               std::string::npos);

@@ -9,7 +9,7 @@
 namespace {
 
 class LoguinTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* base = std::getenv("ORV_TEST_TMP");
         dir = std::filesystem::path(base && *base ? base : "/tmp") / ("loguin-" + std::to_string(::getpid()));
@@ -28,7 +28,8 @@ TEST_F(LoguinTest, MissingValuesReadAsTheirDefaults) {
 TEST_F(LoguinTest, CompanyPositionBeyondTheListSelectsTheFirst) {
     os::SettingsStore store(dir / "settings.ini");
     const std::tuple<const char*, int, int> casos[] = {
-        {"2", 5, 2}, {"4", 5, 4}, {"5", 5, 0}, {"9", 3, 0}, {"-1", 3, 0}, {"abc", 3, 0}, {" 1 ", 3, 1}, {"", 3, 0},
+        {"2", 5, 2},  {"4", 5, 4},   {"5", 5, 0},   {"9", 3, 0},
+        {"-1", 3, 0}, {"abc", 3, 0}, {" 1 ", 3, 1}, {"", 3, 0},
     };
     for (const auto& [valor, cantidad, esperada] : casos) {
         os::GrabarRegistro(store, "Loguin", "EmpresaLog", valor);

@@ -75,8 +75,11 @@ std::string texto(const std::vector<Entrada>& entradas) {
     return out;
 }
 
-std::vector<Entrada> sin(std::vector<Entrada> entradas, const std::string& clave, const std::string& seccion = "") {
-    std::erase_if(entradas, [&](const Entrada& e) { return e.clave == clave && (seccion.empty() || e.seccion == seccion); });
+std::vector<Entrada> sin(std::vector<Entrada> entradas, const std::string& clave,
+                         const std::string& seccion = "") {
+    std::erase_if(entradas, [&](const Entrada& e) {
+        return e.clave == clave && (seccion.empty() || e.seccion == seccion);
+    });
     return entradas;
 }
 
@@ -111,13 +114,23 @@ TEST(CargarInis, ACompleteFileSetsEveryGlobal) {
     EXPECT_EQ(cfg.GLO_VersionSql, "80");
     EXPECT_EQ(cfg.GLO_PathReportes, "/srv/orvanel/Reportes/");
     EXPECT_EQ(cfg.GLO_CarpetaContratos, "/srv/contratos");
-    const std::int16_t numeros[] = {
-        cfg.GLO_UenPlantaDirectos, cfg.GLO_CodigoPlantaDirectos, cfg.GLO_CodigoSiloDirectos,
-        cfg.GLO_TipoSalidaProduccionPropia, cfg.GLO_UenPlantaRechazosPropios, cfg.GLO_CodigoPlantaRechazosPropios,
-        cfg.GLO_CodigoSiloRechazosPropios, cfg.GLO_MotivoRechazosPropios, cfg.GLO_TipoOperacionEntradaServicios,
-        cfg.GLO_TipoOperacionSalidaServicios, cfg.GLO_UenPlantaServicios, cfg.GLO_CodigoPlantaServicios,
-        cfg.GLO_CodigoSiloServicios, cfg.GLO_UenPlantaCompras, cfg.GLO_CodigoPlantaCompras,
-        cfg.GLO_CodigoSiloCompras, cfg.GLO_DiasToleranciaConfirmacion};
+    const std::int16_t numeros[] = {cfg.GLO_UenPlantaDirectos,
+                                    cfg.GLO_CodigoPlantaDirectos,
+                                    cfg.GLO_CodigoSiloDirectos,
+                                    cfg.GLO_TipoSalidaProduccionPropia,
+                                    cfg.GLO_UenPlantaRechazosPropios,
+                                    cfg.GLO_CodigoPlantaRechazosPropios,
+                                    cfg.GLO_CodigoSiloRechazosPropios,
+                                    cfg.GLO_MotivoRechazosPropios,
+                                    cfg.GLO_TipoOperacionEntradaServicios,
+                                    cfg.GLO_TipoOperacionSalidaServicios,
+                                    cfg.GLO_UenPlantaServicios,
+                                    cfg.GLO_CodigoPlantaServicios,
+                                    cfg.GLO_CodigoSiloServicios,
+                                    cfg.GLO_UenPlantaCompras,
+                                    cfg.GLO_CodigoPlantaCompras,
+                                    cfg.GLO_CodigoSiloCompras,
+                                    cfg.GLO_DiasToleranciaConfirmacion};
     for (int i = 0; i < 17; ++i) EXPECT_EQ(numeros[i], i + 1) << i;
     EXPECT_EQ(cfg.GLO_VersionReportes, 9);
     EXPECT_TRUE(cfg.GLO_IntegraTodo.empty());  // read only by LeerIntegraTodo
@@ -143,11 +156,14 @@ TEST(CargarInis, MandatoryKeysAreReportedInTheirOrder) {
         {"Version", "GLO_VersionSql"},
         {"reportes", "GLO_PathReportes"},
     };
-    const std::vector<std::function<std::vector<Entrada>(std::vector<Entrada>, const Entrada&)>> formasDeFaltar = {
-        [](std::vector<Entrada> e, const Entrada& k) { return sin(e, k.clave, k.seccion); },
-        [](std::vector<Entrada> e, const Entrada& k) { return con(e, k.seccion, k.clave, ""); },
-        [](std::vector<Entrada> e, const Entrada& k) { return con(e, k.seccion, k.clave, "<No Existe>"); },
-    };
+    const std::vector<std::function<std::vector<Entrada>(std::vector<Entrada>, const Entrada&)>>
+        formasDeFaltar = {
+            [](std::vector<Entrada> e, const Entrada& k) { return sin(e, k.clave, k.seccion); },
+            [](std::vector<Entrada> e, const Entrada& k) { return con(e, k.seccion, k.clave, ""); },
+            [](std::vector<Entrada> e, const Entrada& k) {
+                return con(e, k.seccion, k.clave, "<No Existe>");
+            },
+        };
     auto buscar = [](const char* clave) {
         for (const Entrada& e : completo())
             if (e.clave == clave && e.seccion != "REPORTES") return e;
@@ -179,13 +195,15 @@ TEST(CargarInis, AMissingOrUnreadableFileReportsTheFirstKey) {
     ConfiguracionIni cfg;
     auto resultado = config::Cargar_INIs(os::ProfileFile::load("/no/such/folder/Sistema.ini"), cfg, {});
     EXPECT_EQ(resultado.entradaFaltante, "ComprobanteVentaA");
-    EXPECT_EQ(cargar("garbage \x01\x02 [[[ ===\n\xFF\xFE", cfg).resultado.entradaFaltante, "ComprobanteVentaA");
+    EXPECT_EQ(cargar("garbage \x01\x02 [[[ ===\n\xFF\xFE", cfg).resultado.entradaFaltante,
+              "ComprobanteVentaA");
 }
 
 TEST(CargarInis, NumericKeysTakeTheirDefaultsWhenMissing) {
     std::vector<Entrada> entradas;
     for (const Entrada& e : completo())
-        if (e.seccion == "TIPOCOMPROBANTES" || e.seccion == "VALEFLETE" || e.seccion == "SQL" || e.seccion == "PATHS")
+        if (e.seccion == "TIPOCOMPROBANTES" || e.seccion == "VALEFLETE" || e.seccion == "SQL" ||
+            e.seccion == "PATHS")
             entradas.push_back(e);
     entradas = con(entradas, "VALEFLETE", "TarifaReferencia", "<No Existe>");
     ConfiguracionIni cfg;
@@ -224,7 +242,8 @@ TEST(CargarInis, ANumericKeyWithTextIsTheInitialisationError) {
         ConfiguracionIni cfg;
         // Reading comes before checking: the error wins over a missing mandatory key.
         auto entradas = sin(con(completo(), caso.seccion, caso.clave, caso.valor), "ComprobanteVentaA");
-        if (std::string(caso.clave) == "Copias") entradas = con(completo(), caso.seccion, caso.clave, caso.valor);
+        if (std::string(caso.clave) == "Copias")
+            entradas = con(completo(), caso.seccion, caso.clave, caso.valor);
         Carga c = cargar(texto(entradas), cfg);
         EXPECT_EQ(c.resultado.estado, ResultadoCargaInis::Estado::ErrorInicializacion) << caso.clave;
         EXPECT_EQ(c.resultado.errorNumero, caso.error) << caso.clave;
@@ -245,13 +264,17 @@ TEST(CargarInis, ValuesAreCutAt255CharactersAndNamesIgnoreCase) {
 
 TEST(CargarInis, WindowsCodePageFilesAreDecoded) {
     ConfiguracionIni cfg;
-    ASSERT_TRUE(cargar(texto(con(completo(), "PATHS", "reportes", "/srv/Campa\xF1" "a/")), cfg).resultado.ok());
+    ASSERT_TRUE(cargar(texto(con(completo(), "PATHS", "reportes",
+                                 "/srv/Campa\xF1"
+                                 "a/")),
+                       cfg)
+                    .resultado.ok());
     EXPECT_EQ(cfg.GLO_PathReportes, "/srv/Campaña/");
 }
 
 TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {
-    const std::pair<const char*, bool> casos[] = {{"70", true}, {"", true}, {"80", false}, {"2019", false},
-                                                   {"070", false}};
+    const std::pair<const char*, bool> casos[] = {
+        {"70", true}, {"", true}, {"80", false}, {"2019", false}, {"070", false}};
     for (const auto& [version, antigua] : casos) {
         ConfiguracionIni cfg;
         cfg.GLO_VersionSql = version;
@@ -262,7 +285,7 @@ TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {
 TEST(SistemaIni, IntegraTodoIsATruthValue) {
     const std::tuple<std::optional<std::string>, bool> casos[] = {
         {std::nullopt, false}, {"", false}, {"<No Existe>", false}, {"True", true}, {"false", false},
-        {"Verdadero", true},  {"1", true}, {"0", false},           {"-1", true}};
+        {"Verdadero", true},   {"1", true}, {"0", false},           {"-1", true}};
     for (const auto& [valor, esperado] : casos) {
         auto entradas = sin(completo(), "IntegraTodo");
         if (valor) entradas.push_back({"TRANSMISION", "IntegraTodo", *valor});
@@ -273,8 +296,8 @@ TEST(SistemaIni, IntegraTodoIsATruthValue) {
     }
     ConfiguracionIni cfg;
     try {
-        config::LeerIntegraTodo(os::ProfileFile::fromText(texto(con(completo(), "TRANSMISION", "IntegraTodo", "Si"))),
-                                cfg);
+        config::LeerIntegraTodo(
+            os::ProfileFile::fromText(texto(con(completo(), "TRANSMISION", "IntegraTodo", "Si"))), cfg);
         FAIL() << "no error";
     } catch (const config::ErrorVB& error) {
         EXPECT_EQ(error.numero(), config::kErrorTiposNoCoinciden);

@@ -44,7 +44,7 @@ TEST_F(FilesTest, SeveralCaseVariantsGiveTheLowestInByteOrder) {
 TEST_F(FilesTest, AtomicWriteReplacesKeepsModeAndLeavesNoTemporary) {
     auto file = dir / "a.ini";
     os::writeFileAtomic(file, "one", 0600);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ::chmod(file.c_str(), 0640);

@@ -19,7 +19,8 @@ TEST_F(InstanceLockTest, SecondInstanceIsRefusedUntilTheFirstEnds) {
         os::InstanceLock other = os::InstanceLock::acquire("OtroModulo", dir);
         EXPECT_TRUE(other.adquirido());
         os::InstanceLock moved = std::move(first);
-        EXPECT_EQ(os::InstanceLock::acquire("Orvanel", dir).estado(), os::InstanceLock::Estado::OtraInstancia);
+        EXPECT_EQ(os::InstanceLock::acquire("Orvanel", dir).estado(),
+                  os::InstanceLock::Estado::OtraInstancia);
     }
     EXPECT_TRUE(os::InstanceLock::acquire("Orvanel", dir).adquirido());
 }
@@ -28,8 +29,8 @@ TEST_F(InstanceLockTest, AnotherProcessSeesTheLock) {
     os::InstanceLock lock = os::InstanceLock::acquire("Orvanel", dir);
     ASSERT_TRUE(lock.adquirido());
     // flock(1) exits 1 at once when the lock is held elsewhere.
-    auto result = os::EjecutarYEsperar({"flock", "-n", lock.file().string(), "true"},
-                                       os::EstiloVentana::Oculta);
+    auto result =
+        os::EjecutarYEsperar({"flock", "-n", lock.file().string(), "true"}, os::EstiloVentana::Oculta);
     if (!result.iniciado) GTEST_SKIP() << "flock(1) is not installed: " << result.error;
     EXPECT_EQ(result.codigoSalida, 1);
 }
@@ -51,7 +52,7 @@ TEST_F(InstanceLockTest, RuntimeFolderFromXdgOrPrivateTmp) {
     EXPECT_EQ(os::InstanceLock::defaultRuntimeFolder("Orvanel"), fallback);
     os::InstanceLock lock = os::InstanceLock::acquire("OrvanelTest" + std::to_string(::getpid()));
     EXPECT_TRUE(lock.adquirido()) << lock.error();
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(lock.file().parent_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
     std::filesystem::path folder = lock.file().parent_path();

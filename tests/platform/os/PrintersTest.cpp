@@ -17,7 +17,8 @@ TEST(Printers, ReadsLpstatTexts) {
     EXPECT_FALSE(printers[0].predeterminada);
     EXPECT_EQ(printers[1].dispositivo, "ipp://10.0.0.5:631/printers/Oficina");  // no password kept
     EXPECT_TRUE(printers[1].predeterminada);
-    EXPECT_TRUE(os::leerSalidaLpstat("lpstat: No destinations added.\n", "no system default destination\n").empty());
+    EXPECT_TRUE(
+        os::leerSalidaLpstat("lpstat: No destinations added.\n", "no system default destination\n").empty());
 }
 
 TEST(Printers, ReadsPrintersConf) {
@@ -57,8 +58,11 @@ TEST(Printers, PortsStandForTheWindowsOnes) {
 }
 
 TEST(Printers, LptListIgnoresCaseAndCutsAtTheColon) {
-    std::vector<os::PuertoImpresora> ports = {{"lpt2:", "", "", 1}, {"COM1:", "", "", 1}, {"LPT", "", "", 1},
-                                              {"LP", "", "", 1}, {"Lpt4:extra", "", "", 1}};
+    std::vector<os::PuertoImpresora> ports = {{"lpt2:", "", "", 1},
+                                              {"COM1:", "", "", 1},
+                                              {"LPT", "", "", 1},
+                                              {"LP", "", "", 1},
+                                              {"Lpt4:extra", "", "", 1}};
     EXPECT_EQ(os::puertosLPT(ports), (std::vector<std::string>{"lpt2", "LPT", "Lpt4"}));
 }
 

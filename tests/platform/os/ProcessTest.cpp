@@ -7,8 +7,8 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Process, ArgumentsArriveOneByOneWithoutAShell) {
-    auto out = os::EjecutarYCapturar({"printf", "[%s]", "XY-OP-0003  05-03-2021 14hrs .PDF", "a;rm -rf x", "$HOME",
-                                      "`id`"});
+    auto out = os::EjecutarYCapturar(
+        {"printf", "[%s]", "XY-OP-0003  05-03-2021 14hrs .PDF", "a;rm -rf x", "$HOME", "`id`"});
     ASSERT_TRUE(out.resultado.ok()) << out.resultado.error;
     EXPECT_EQ(out.salida, "[XY-OP-0003  05-03-2021 14hrs .PDF][a;rm -rf x][$HOME][`id`]");
 }
@@ -27,7 +27,8 @@ TEST(Process, ExitCodesAndFailuresAreReported) {
 TEST(Process, WaitingKeepsTheEventsFlowing) {
     int pumped = 0;
     auto start = std::chrono::steady_clock::now();
-    auto result = os::EjecutarYEsperar({"sleep", "0.2"}, os::EstiloVentana::Oculta, [&] { ++pumped; }, 10ms);
+    auto result = os::EjecutarYEsperar(
+        {"sleep", "0.2"}, os::EstiloVentana::Oculta, [&] { ++pumped; }, 10ms);
     EXPECT_TRUE(result.ok());
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
     EXPECT_GE(pumped, 5);

@@ -33,16 +33,16 @@ TEST(ProfileFile, ReadsAsWindowsDoes) {
         const char* key;
         std::string expected;
     } cases[] = {
-        {"PATHS", "reportes", "/srv/rep/"},     // blanks around the value go
-        {"paths", "REPORTES", "/srv/rep/"},     // names ignore case
-        {"PATHS", "datos", "/srv/inicio.db"},   // tabs too
-        {"SQL", "Version", "80"},               // the first of a repeated key counts
-        {"SQL", "Comentado", kNoExiste},        // a ";" line is a comment
-        {"SQL", "Vacia", ""},                   // present and empty is not the default
-        {"SQL", "Citada", "  con blancos  "},   // a quoted value keeps its inside
-        {"SQL", "MediaCita", "\"abierta"},      // an unmatched quote stays
+        {"PATHS", "reportes", "/srv/rep/"},    // blanks around the value go
+        {"paths", "REPORTES", "/srv/rep/"},    // names ignore case
+        {"PATHS", "datos", "/srv/inicio.db"},  // tabs too
+        {"SQL", "Version", "80"},              // the first of a repeated key counts
+        {"SQL", "Comentado", kNoExiste},       // a ";" line is a comment
+        {"SQL", "Vacia", ""},                  // present and empty is not the default
+        {"SQL", "Citada", "  con blancos  "},  // a quoted value keeps its inside
+        {"SQL", "MediaCita", "\"abierta"},     // an unmatched quote stays
         {"SQL", "SoloNombre", ""},
-        {"PATHS", "extra", "sí"},               // a repeated section adds to the first
+        {"PATHS", "extra", "sí"},  // a repeated section adds to the first
         {"TIPOCOMPROBANTES", "ComprobanteVentaA", kNoExiste},
         {"  PATHS ", " reportes", "/srv/rep/"},
     };
@@ -63,7 +63,9 @@ TEST(ProfileFile, CutsValuesAt255Characters) {
 }
 
 TEST(ProfileFile, DecodesTheWindowsCodePageUnlessTheFileIsUtf8) {
-    os::ProfileFile ansi = os::ProfileFile::fromText("[A]\nk=Campa\xF1" "a\n");
+    os::ProfileFile ansi = os::ProfileFile::fromText(
+        "[A]\nk=Campa\xF1"
+        "a\n");
     EXPECT_EQ(ansi.read("A", "k", ""), "Campaña");
     EXPECT_EQ(ansi.codePage(), os::CodePage::Windows1252);
     os::ProfileFile utf8 = os::ProfileFile::fromText("[A]\nk=Campaña\n");
@@ -84,9 +86,9 @@ TEST_F(ProfileFileDisk, WritesKeepEveryOtherLine) {
     auto file = dir / "a.ini";
     writeBytes(file, "; cabecera\r\n[Loguin]\r\nEmpresaLog=1\r\n; nota\r\n[Otra]\r\nx=1\r\n");
     os::ProfileFile ini = os::ProfileFile::load(file);
-    ini.write("LOGUIN", "empresalog", "3");      // replaces, whatever the case
+    ini.write("LOGUIN", "empresalog", "3");        // replaces, whatever the case
     ini.write("Loguin", "UserLog", "SUPERVISOR");  // added after the section's last key
-    ini.write("Nueva", "k", "v");                // new section at the end
+    ini.write("Nueva", "k", "v");                  // new section at the end
     ini.save();
     EXPECT_EQ(readBytes(file),
               "; cabecera\r\n[Loguin]\r\nempresalog=3\r\nUserLog=SUPERVISOR\r\n; nota\r\n[Otra]\r\nx=1\r\n"
@@ -98,18 +100,29 @@ TEST_F(ProfileFileDisk, WritesKeepEveryOtherLine) {
 
 TEST_F(ProfileFileDisk, SavesInTheFilesOwnCodePage) {
     auto file = dir / "Sistema.ini";
-    writeBytes(file, "[PATHS]\r\nreportes=C:\\Campa\xF1" "a\r\n");
+    writeBytes(file,
+               "[PATHS]\r\nreportes=C:\\Campa\xF1"
+               "a\r\n");
     os::ProfileFile ini = os::ProfileFile::load(file);
     ini.write("PATHS", "datos", "año");
     ini.save();
-    EXPECT_EQ(readBytes(file), "[PATHS]\r\nreportes=C:\\Campa\xF1" "a\r\ndatos=a\xF1o\r\n");
+    EXPECT_EQ(readBytes(file),
+              "[PATHS]\r\nreportes=C:\\Campa\xF1"
+              "a\r\ndatos=a\xF1o\r\n");
 }
 
 TEST(ProfileFile, RefusesWritesThatWouldAddLines) {
     os::ProfileFile ini = os::ProfileFile::fromText("");
     const std::tuple<const char*, const char*, const char*> bad[] = {
-        {"A", "k", "x\r\n[TIPOCOMPROBANTES]"}, {"A", "k", "x\ny=1"}, {"A\n", "k", "v"}, {"A]", "k", "v"},
-        {"A", "k=1", "v"},  {"A", "[k", "v"},  {"A", ";k", "v"},   {"", "k", "v"},  {"A", "", "v"},
+        {"A", "k", "x\r\n[TIPOCOMPROBANTES]"},
+        {"A", "k", "x\ny=1"},
+        {"A\n", "k", "v"},
+        {"A]", "k", "v"},
+        {"A", "k=1", "v"},
+        {"A", "[k", "v"},
+        {"A", ";k", "v"},
+        {"", "k", "v"},
+        {"A", "", "v"},
     };
     for (const auto& [section, key, value] : bad)
         EXPECT_THROW(ini.write(section, key, value), std::invalid_argument) << section << "/" << key;

@@ -16,11 +16,11 @@ TEST(Regional, NumbersFollowTheFixedRules) {
         {1234.5, 2, true, "1,234.50"},
         {1234567.891, 2, true, "1,234,567.89"},
         {-1234.5, 2, true, "-1,234.50"},
-        {2.675, 2, true, "2.68"},      // rounded on the decimal value, not the binary one
+        {2.675, 2, true, "2.68"},  // rounded on the decimal value, not the binary one
         {1.005, 2, true, "1.01"},
-        {-2.5, 0, true, "-3"},         // half away from zero
+        {-2.5, 0, true, "-3"},  // half away from zero
         {999.995, 2, true, "1,000.00"},
-        {-0.001, 2, true, "0.00"},     // no sign on a zero
+        {-0.001, 2, true, "0.00"},  // no sign on a zero
         {0.0, 4, true, "0.0000"},
         {1234.5, 2, false, "1234.50"},
         {123, 0, true, "123"},
@@ -72,9 +72,9 @@ TEST(Regional, LocaleItemsComeFromTheRules) {
     struct Case {
         unsigned item;
         const char* expected;
-    } cases[] = {{0x0C, ";"}, {0x0E, "."}, {0x0F, ","}, {0x10, "3;0"}, {0x11, "2"}, {0x14, "$"},
-                 {0x16, "."}, {0x17, ","}, {0x18, "3;0"}, {0x19, "2"}, {0x1B, "2"}, {0x1F, "dd/MM/yyyy"},
-                 {0x9999, ""}};
+    } cases[] = {{0x0C, ";"}, {0x0E, "."},          {0x0F, ","}, {0x10, "3;0"}, {0x11, "2"},
+                 {0x14, "$"}, {0x16, "."},          {0x17, ","}, {0x18, "3;0"}, {0x19, "2"},
+                 {0x1B, "2"}, {0x1F, "dd/MM/yyyy"}, {0x9999, ""}};
     for (const auto& c : cases) EXPECT_EQ(os::ObtenerDatoRegional(0x2C0A, c.item), c.expected) << c.item;
 }
 

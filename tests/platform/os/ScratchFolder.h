@@ -16,7 +16,8 @@ inline std::filesystem::path makeScratchFolder() {
     std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::filesystem::path folder =
-        root / "os" / (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
+        root / "os" /
+        (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -32,7 +33,7 @@ inline std::string readBytes(const std::filesystem::path& file) {
 }
 
 class ScratchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dir = makeScratchFolder(); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;

@@ -21,7 +21,7 @@ TEST_F(SettingsStoreTest, WritesUnderTheVendorKeyAndReadsBack) {
     EXPECT_EQ(os::LeerRegistro(store, "Kelvora\\Loguin", "EmpresaLog"), "2");
     EXPECT_EQ(os::LeerRegistro(store, "KELVORA\\loguin", "userlog"), "SUPERVISOR");
     EXPECT_EQ(ostest::readBytes(store.file()), "[Loguin]\r\nEmpresaLog=2\r\nUserLog=SUPERVISOR\r\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(store.file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

@@ -6,7 +6,8 @@ namespace {
 
 TEST(Shell, DocumentsTravelAsOneArgumentAfterTheOptions) {
     const std::string pdf = "/srv/Exportaciones/Mails/XY-OP-0003-00001234  05-03-2021 14hrs 07min 09seg .PDF";
-    EXPECT_EQ(os::argumentosImprimir(pdf, "Oficina"), (std::vector<std::string>{"lp", "-d", "Oficina", "--", pdf}));
+    EXPECT_EQ(os::argumentosImprimir(pdf, "Oficina"),
+              (std::vector<std::string>{"lp", "-d", "Oficina", "--", pdf}));
     EXPECT_EQ(os::argumentosImprimir("-raro.pdf", ""), (std::vector<std::string>{"lp", "--", "-raro.pdf"}));
     auto open = os::argumentosAbrir("-raro.pdf");
     ASSERT_EQ(open.size(), 2u);

@@ -12,10 +12,16 @@ struct CodePageCase {
 TEST(CodePage, DecodesAndEncodesBothWays) {
     const CodePageCase cases[] = {
         {"plain ASCII", "plain ASCII"},
-        {"Campa\xF1" "a", "Campaña"},
-        {"\xD1" "ANDU \xC1rbol", "ÑANDU Árbol"},
-        {"\x80 5", "€ 5"},             // the euro sign sits in the 0x80 row
-        {"\x93" "cita\x94", "“cita”"},
+        {"Campa\xF1"
+         "a",
+         "Campaña"},
+        {"\xD1"
+         "ANDU \xC1rbol",
+         "ÑANDU Árbol"},
+        {"\x80 5", "€ 5"},  // the euro sign sits in the 0x80 row
+        {"\x93"
+         "cita\x94",
+         "“cita”"},
         {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined bytes survive
     };
     for (const auto& c : cases) {
@@ -25,10 +31,14 @@ TEST(CodePage, DecodesAndEncodesBothWays) {
 }
 
 TEST(CodePage, UnmappableOrMalformedBecomesQuestionMark) {
-    EXPECT_EQ(os::utf8ToCp1252("a\xE2\x82\xAA" "b"), "a?b");  // the shekel sign has no byte
-    EXPECT_EQ(os::utf8ToCp1252("a\xFF" "b"), "a?b");          // not UTF-8 at all
-    EXPECT_EQ(os::utf8ToCp1252("a\xC3"), "a?");               // cut sequence
-    EXPECT_EQ(os::utf8ToCp1252("\xF0\x9F\x98\x80"), "?");     // one character, one mark
+    EXPECT_EQ(os::utf8ToCp1252("a\xE2\x82\xAA"
+                               "b"),
+              "a?b");  // the shekel sign has no byte
+    EXPECT_EQ(os::utf8ToCp1252("a\xFF"
+                               "b"),
+              "a?b");                                      // not UTF-8 at all
+    EXPECT_EQ(os::utf8ToCp1252("a\xC3"), "a?");            // cut sequence
+    EXPECT_EQ(os::utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // one character, one mark
 }
 
 TEST(CodePage, LongTextsConvertWhole) {
@@ -41,7 +51,7 @@ TEST(CodePage, LongTextsConvertWhole) {
 TEST(Utf8, ValidityLengthAndPrefix) {
     EXPECT_TRUE(os::isValidUtf8("Año €"));
     EXPECT_FALSE(os::isValidUtf8("A\xF1o"));
-    EXPECT_FALSE(os::isValidUtf8("\xC0\xAF"));  // overlong
+    EXPECT_FALSE(os::isValidUtf8("\xC0\xAF"));      // overlong
     EXPECT_FALSE(os::isValidUtf8("\xED\xA0\x80"));  // surrogate
     EXPECT_EQ(os::utf8Length("Año"), 3u);
     EXPECT_EQ(os::utf8Prefix("Año€x", 4), "Año€");
