@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/print/CairoOutput.h"
 #include "platform/print/Mask.h"
 
 namespace print {
@@ -510,6 +511,12 @@ class Layouter {
 
 Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasurer& measurer) {
   return Layouter(tpl, input, measurer).run();
+}
+
+Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input) {
+  thread_local CairoMeasurer measurer;  // keeps its font caches from one report to the next
+  Template tpl = loadTemplate(templateFile);
+  return layoutReport(tpl, input, measurer);
 }
 
 }  // namespace print

@@ -1,6 +1,7 @@
 #pragma once
 // Template + rows + parameters -> pages.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,5 +27,9 @@ struct ReportInput {
 // Throws Error when a column the template uses is not in the rows, or a sub-report's rows are
 // missing; the message names the template and its line.
 Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasurer& measurer);
+
+// The usual road: load the template file and lay it out with cairo's font metrics (the ones the
+// PDF and the printer use). Throws TemplateError / Error as above.
+Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input);
 
 }  // namespace print
