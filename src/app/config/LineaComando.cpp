@@ -59,10 +59,7 @@ bool LeerArgumentosEjecucion(const std::vector<std::string>& piezas, OpcionesEje
     opciones.Empresa.clear();
     if (piezas.empty()) return true;
     if (piezas.front() == "?") return false;
-    if (piezas.front().empty()) {
-        opciones.Autoproceso.clear();
-        return true;
-    }
+    if (piezas.front().empty()) return true;  // the line began with a blank: nothing more is read
     for (const std::string& pieza : piezas) {
         std::string_view p = pieza;
         if (p.size() < 2) continue;

@@ -3,9 +3,11 @@
 #include "platform/os/Text.h"
 
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -65,6 +67,33 @@ std::filesystem::path programFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) throw std::system_error(ec, "program folder");
     return exe.parent_path();
+}
+
+std::vector<std::string> listarArchivos(const std::filesystem::path& folder, std::string_view patrones) {
+    std::vector<std::string> patterns;
+    for (std::size_t start = 0; start <= patrones.size();) {
+        std::size_t end = std::min(patrones.find(';', start), patrones.size());
+        std::string_view p = trimWhitespace(patrones.substr(start, end - start));
+        if (!p.empty()) patterns.emplace_back(p);
+        start = end + 1;
+    }
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        for (const std::string& pattern : patterns)
+            if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0) {
+                names.push_back(std::move(name));
+                break;
+            }
+    }
+    auto key = [](const std::string& name) { return upperCase(name); };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        std::string ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    return names;
 }
 
 std::optional<std::chrono::system_clock::time_point> fechaCreacionArchivo(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -35,6 +36,11 @@ std::filesystem::path programFolder();
 // modification (a file copied in, as the tax rolls are, has both at the copy). Empty when the file
 // cannot be examined.
 std::optional<std::chrono::system_clock::time_point> fechaCreacionArchivo(const std::filesystem::path& file);
+
+// The files of `folder` (not its sub-folders) whose names match one of the ";"-separated
+// patterns ("*.txt;*.lst", "?" and "*" wildcards, letter case ignored), sorted by name ignoring
+// case, as a file list box shows them. Empty when the folder cannot be read.
+std::vector<std::string> listarArchivos(const std::filesystem::path& folder, std::string_view patrones);
 
 // The whole file, or empty when it cannot be opened or read (`error` says why).
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::error_code& error);

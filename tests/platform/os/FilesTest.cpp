@@ -77,6 +77,17 @@ TEST_F(FilesTest, TextWriterReportsFailures) {
     EXPECT_THROW(full.close(), std::system_error);
 }
 
+TEST_F(FilesTest, ListsFilesByPatternsIgnoringCase) {
+    for (const char* name : {"padron.TXT", "Alta.lst", "b.txt", "notas.doc", ".oculto.txt", "c.txt.bak"})
+        writeBytes(dir / name, "x");
+    std::filesystem::create_directory(dir / "carpeta.txt");
+    EXPECT_EQ(os::listarArchivos(dir, "*.txt;*.lst"),
+              (std::vector<std::string>{"Alta.lst", "b.txt", "padron.TXT"}));
+    EXPECT_EQ(os::listarArchivos(dir, "?.txt"), (std::vector<std::string>{"b.txt"}));
+    EXPECT_TRUE(os::listarArchivos(dir, "").empty());
+    EXPECT_TRUE(os::listarArchivos(dir / "none", "*.txt").empty());
+}
+
 TEST_F(FilesTest, CreationDateOfAFile) {
     auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
     writeBytes(dir / "padron.txt", "x");
