@@ -1,0 +1,89 @@
+#include "platform/archive/LibarchiveReader.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <locale.h>
+
+namespace orv_libarchive {
+
+namespace {
+// libarchive converts entry names through the character set of the current locale; under the
+// "C" locale every accented name would be lost. Names are read as UTF-8 by switching this
+// thread's character classification to C.UTF-8 for the duration of each call.
+class Utf8NamesScope {
+public:
+    Utf8NamesScope() {
+        static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        if (utf8) previous_ = uselocale(utf8);
+    }
+    ~Utf8NamesScope() {
+        if (previous_) uselocale(previous_);
+    }
+    Utf8NamesScope(const Utf8NamesScope&) = delete;
+    Utf8NamesScope& operator=(const Utf8NamesScope&) = delete;
+
+private:
+    locale_t previous_ = nullptr;
+};
+}  // namespace
+
+struct Reader::Impl {
+    struct archive* a = nullptr;
+    std::string fileName;
+    ~Impl() { archive_read_free(a); }
+
+    [[noreturn]] void fail(const char* what) {
+        const char* why = archive_error_string(a);
+        throw std::runtime_error(std::string(what) + " " + fileName + ": " + (why ? why : "formato desconocido"));
+    }
+};
+
+Reader::Reader(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
+    Utf8NamesScope namesAsUtf8;
+    impl_->fileName = file.string();
+    impl_->a = archive_read_new();
+    archive_read_support_filter_all(impl_->a);
+    archive_read_support_format_all(impl_->a);
+    if (archive_read_open_filename(impl_->a, file.c_str(), 65536) != ARCHIVE_OK)
+        impl_->fail("No se pudo abrir el archivo comprimido");
+}
+
+Reader::~Reader() {
+    Utf8NamesScope namesAsUtf8;
+    impl_.reset();
+}
+
+bool Reader::next(EntryInfo& info) {
+    Utf8NamesScope namesAsUtf8;
+    struct archive_entry* e = nullptr;
+    int rc = archive_read_next_header(impl_->a, &e);
+    if (rc == ARCHIVE_EOF) return false;
+    if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) impl_->fail("No se pudo leer el archivo comprimido");
+    const char* utf8 = archive_entry_pathname_utf8(e);
+    const char* raw = archive_entry_pathname(e);
+    info.name = utf8 ? utf8 : raw ? raw : "";
+    auto type = archive_entry_filetype(e);
+    if (archive_entry_hardlink(e) || archive_entry_symlink(e) || type == AE_IFLNK) info.kind = EntryKind::Link;
+    else if (type == AE_IFREG) info.kind = EntryKind::File;
+    else if (type == AE_IFDIR) info.kind = EntryKind::Folder;
+    else info.kind = EntryKind::Other;
+    info.encrypted = archive_entry_is_encrypted(e) != 0;
+    return true;
+}
+
+void Reader::copyData(std::ostream& out) {
+    Utf8NamesScope namesAsUtf8;
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0, position = 0;
+    int rc;
+    while ((rc = archive_read_data_block(impl_->a, &block, &size, &offset)) == ARCHIVE_OK) {
+        if (offset > position) out << std::string(static_cast<size_t>(offset - position), '\0');
+        out.write(static_cast<const char*>(block), static_cast<std::streamsize>(size));
+        position = offset + static_cast<la_int64_t>(size);
+    }
+    if (rc != ARCHIVE_EOF) impl_->fail("No se pudo leer el archivo comprimido");
+    if (offset > position) out << std::string(static_cast<size_t>(offset - position), '\0');
+}
+
+}  // namespace orv_libarchive

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/archive/ArchiveError.h"
+
+namespace archive {
+
+// Unpacks a received archive of any format libarchive reads (zip, rar, 7z, tar with its
+// compressions, ...) into targetFolder (created if missing) and gives the files written, in
+// archive order. Regular files and folders only: the whole archive is refused, before anything
+// is written, when an entry's name would leave the folder, or an entry is a link, a device or
+// encrypted. A failure part-way removes the files already written.
+std::vector<std::filesystem::path> unpackArchive(const std::filesystem::path& archiveFile,
+                                                 const std::filesystem::path& targetFolder);
+
+}  // namespace archive

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/archive/ArchiveError.h"
+
+namespace archive {
+
+// Builds a zip archive. Nothing appears under the final name until commit(): the archive is
+// written beside it under a temporary name and renamed over it, so a failure or an abandoned
+// writer leaves the final name as it was (absent or the previous archive).
+class ZipWriter {
+public:
+    explicit ZipWriter(std::filesystem::path target);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    // A file, stored under nameInArchive ("folder/name" with forward slashes; empty = its own
+    // file name). The file is read at commit().
+    void addFile(const std::filesystem::path& source, const std::string& nameInArchive = {});
+    void addBytes(const std::string& nameInArchive, std::string data);
+    // Everything below folder (empty folders too), stored under prefix ("" = at the top).
+    void addFolder(const std::filesystem::path& folder, const std::string& prefix = {});
+
+    // Writes the archive and moves it to the final name. Throws ArchiveError.
+    void commit();
+
+private:
+    struct Entry {
+        std::string name;
+        std::variant<std::filesystem::path, std::string, std::monostate> content;  // file, bytes, folder
+    };
+    void add(Entry entry);
+    std::filesystem::path target_;
+    std::vector<Entry> entries_;
+    bool committed_ = false;
+};
+
+struct ZipEntry {
+    std::string name;
+    std::uint64_t size = 0;
+    bool directory = false;
+};
+
+std::vector<ZipEntry> listZip(const std::filesystem::path& zip);
+// The contents of one entry, by its exact name.
+std::string readZipEntry(const std::filesystem::path& zip, const std::string& name);
+
+// Extracts every entry below targetFolder (created if missing) and gives the files written.
+// Refuses the whole archive, before writing anything, when an entry's name would leave the folder
+// or an entry is a link; a failure part-way removes the files already written.
+std::vector<std::filesystem::path> extractZip(const std::filesystem::path& zip,
+                                              const std::filesystem::path& targetFolder);
+
+}  // namespace archive

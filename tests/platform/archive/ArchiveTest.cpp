@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/archive/Unpack.h"
+#include "platform/archive/Zip.h"
+#include "support/Craft.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        const char* base = std::getenv("ORV_TEST_TMP");
+        fs::path root = base && *base ? fs::path(base) : fs::temp_directory_path();
+        static std::atomic<int> counter{0};
+        path_ = root / ("archive-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path operator/(const std::string& n) const { return path_ / n; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const fs::path& p, const std::string& data) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << data;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file below folder, as "relative path" -> contents.
+std::map<std::string, std::string> tree(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    if (!fs::exists(folder)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        out[fs::relative(e.path(), folder).generic_string() + (e.is_directory() ? "/" : "")] =
+            e.is_directory() ? "" : readFile(e.path());
+    return out;
+}
+
+std::string binary() {
+    std::string s;
+    for (int i = 0; i < 70000; ++i) s += static_cast<char>((i * 31) & 0xFF);
+    return s;
+}
+
+// A zip with exactly these raw entry names, written with libzip as a foreign tool would.
+void rawZip(const fs::path& file, const std::vector<std::string>& names, bool lastIsSymlink = false) {
+    int error = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    static const char data[] = "payload";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        zip_source_t* s = zip_source_buffer(z, data, sizeof data - 1, 0);
+        zip_int64_t index = zip_file_add(z, names[i].c_str(), s, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << names[i];
+        if (lastIsSymlink && i + 1 == names.size())
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             (0120777u) << 16);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
+    struct Case {
+        const char* name;
+        const char* path;  // nullptr = refused
+    } cases[] = {
+        {"a.pdf", "a.pdf"},
+        {"Remito 0001/Protocolo Año.pdf", "Remito 0001/Protocolo Año.pdf"},
+        {"docs\\sub\\b.txt", "docs/sub/b.txt"},
+        {"./a//b/./c", "a/b/c"},
+        {"folder/", "folder"},
+        {"..a/b..", "..a/b.."},
+        {"../evil", nullptr},
+        {"a/../../evil", nullptr},
+        {"a\\..\\..\\evil", nullptr},
+        {"a/..", nullptr},
+        {"/etc/passwd", nullptr},
+        {"\\\\server\\share\\x", nullptr},
+        {"C:\\Windows\\x.dll", nullptr},
+        {"c:x", nullptr},
+        {"", nullptr},
+        {"./", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto p = archive::safeEntryPath(c.name);
+        if (c.path) {
+            ASSERT_TRUE(p) << c.name;
+            EXPECT_EQ(p->generic_string(), c.path) << c.name;
+        } else {
+            EXPECT_FALSE(p) << c.name << " -> " << p->generic_string();
+        }
+    }
+}
+
+TEST(Zip, FilesFoldersAndBytesRoundTrip) {
+    TempDir dir;
+    std::string bin = binary();
+    writeFile(dir / "src/Remito 0003-00001234.PDF", bin);
+    writeFile(dir / "src/protocolos/Protocolo Año ñ.pdf", "protocolo");
+    fs::create_directories(dir / "src/vacía");
+    writeFile(dir / "single.txt", "uno");
+
+    {
+        archive::ZipWriter zip(dir / "out/paquete.zip");
+        fs::create_directories(dir / "out");
+        zip.addFile(dir / "single.txt");
+        zip.addFile(dir / "single.txt", "renamed/dos.txt");
+        zip.addBytes("notas.txt", "hola\r\n");
+        zip.addFolder(dir / "src", "remito");
+        zip.commit();
+    }
+    auto entries = archive::listZip(dir / "out/paquete.zip");
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name + (e.directory ? " (dir)" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"single.txt", "renamed/dos.txt", "notas.txt", "remito/ (dir)",
+                                               "remito/Remito 0003-00001234.PDF", "remito/protocolos/ (dir)",
+                                               "remito/protocolos/Protocolo Año ñ.pdf", "remito/vacía/ (dir)"}));
+    EXPECT_EQ(archive::readZipEntry(dir / "out/paquete.zip", "remito/Remito 0003-00001234.PDF"), bin);
+
+    auto written = archive::extractZip(dir / "out/paquete.zip", dir / "x");
+    EXPECT_EQ(written.size(), 5u);
+    auto files = tree(dir / "x");
+    EXPECT_EQ(files["remito/Remito 0003-00001234.PDF"], bin);
+    EXPECT_EQ(files["remito/protocolos/Protocolo Año ñ.pdf"], "protocolo");
+    EXPECT_EQ(files["renamed/dos.txt"], "uno");
+    EXPECT_EQ(files["notas.txt"], "hola\r\n");
+    EXPECT_TRUE(files.count("remito/vacía/"));
+
+    // The same archive through the general unpacker.
+    archive::unpackArchive(dir / "out/paquete.zip", dir / "y");
+    EXPECT_EQ(tree(dir / "y"), files);
+}
+
+TEST(Zip, NothingPartialIsLeftUnderTheFinalName) {
+    TempDir dir;
+    writeFile(dir / "a.txt", "a");
+    auto target = dir / "backup.zip";
+    {
+        archive::ZipWriter first(target);
+        first.addFile(dir / "a.txt");
+        first.commit();
+    }
+    {
+        archive::ZipWriter abandoned(target);  // never committed
+        abandoned.addBytes("b.txt", "b");
+    }
+    writeFile(dir / "vanishing.txt", "v");
+    {
+        archive::ZipWriter failing(target);
+        failing.addBytes("b.txt", "b");
+        failing.addFile(dir / "vanishing.txt");
+        fs::remove(dir / "vanishing.txt");
+        EXPECT_THROW(failing.commit(), archive::ArchiveError);
+    }
+    EXPECT_THROW(archive::ZipWriter(target).addFile(dir / "missing.txt"), archive::ArchiveError);
+    EXPECT_THROW(archive::ZipWriter(target).addBytes("../up.txt", "x"), archive::ArchiveError);
+    // The first archive is intact and no temporary file stayed behind.
+    ASSERT_EQ(archive::listZip(target).size(), 1u);
+    EXPECT_EQ(archive::readZipEntry(target, "a.txt"), "a");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "backup.zip"}));
+
+    // An archive with no entries is still a valid, empty zip.
+    archive::ZipWriter empty(dir / "empty.zip");
+    empty.commit();
+    EXPECT_TRUE(archive::listZip(dir / "empty.zip").empty());
+}
+
+TEST(Zip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
+    struct Case {
+        std::vector<std::string> names;
+        bool symlink;
+        const char* text;
+    } cases[] = {
+        {{"ok.txt", "../evil.txt"}, false, "ruta no permitida: ../evil.txt"},
+        {{"ok.txt", "sub/../../evil.txt"}, false, "ruta no permitida"},
+        {{"ok.txt", "..\\evil.txt"}, false, "ruta no permitida"},
+        {{"ok.txt", "/tmp/evil.txt"}, false, "ruta no permitida"},
+        {{"ok.txt", "C:\\evil.txt"}, false, "ruta no permitida"},
+        {{"ok.txt", "link"}, true, "contiene un vínculo: link"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        rawZip(dir / "bad.zip", c.names, c.symlink);
+        try {
+            archive::extractZip(dir / "bad.zip", dir / "target/inner");
+            ADD_FAILURE() << "extracted " << c.names.back();
+        } catch (const archive::ArchiveError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(tree(dir / "target").empty()) << c.names.back();
+        EXPECT_FALSE(fs::exists(dir / "evil.txt"));
+        EXPECT_FALSE(fs::exists(dir / "target/evil.txt"));
+    }
+}
+
+TEST(Zip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
+    TempDir dir;
+    fs::create_directories(dir / "target");
+    fs::create_directories(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", dir / "target/sub");
+    rawZip(dir / "a.zip", {"sub/x.txt"});
+    EXPECT_THROW(archive::extractZip(dir / "a.zip", dir / "target"), archive::ArchiveError);
+    EXPECT_TRUE(tree(dir / "outside").empty());
+}
+
+TEST(Unpack, ReadsCommonFormats) {
+    std::string bin = binary();
+    std::vector<craft::Entry> entries = {{craft::Entry::Folder, "Remito/", ""},
+                                         {craft::Entry::File, "Remito/Factura Año.pdf", bin},
+                                         {craft::Entry::File, "Remito/protocolos/p1.pdf", "p1"},
+                                         {craft::Entry::File, "vacío.txt", ""}};
+    for (const char* format : {"tar", "tar.gz", "zip", "7z"}) {
+        TempDir dir;
+        craft::writeArchive(dir / "in.pkg", format, entries);
+        auto written = archive::unpackArchive(dir / "in.pkg", dir / "out");
+        EXPECT_EQ(written.size(), 3u) << format;
+        auto files = tree(dir / "out");
+        EXPECT_EQ(files["Remito/Factura Año.pdf"], bin) << format;
+        EXPECT_EQ(files["Remito/protocolos/p1.pdf"], "p1") << format;
+        EXPECT_TRUE(files.count("vacío.txt")) << format;
+    }
+}
+
+TEST(Unpack, RefusesUnsafeEntriesWritingNothing) {
+    using K = craft::Entry;
+    struct Case {
+        craft::Entry bad;
+        const char* text;
+    } cases[] = {
+        {{K::File, "../evil.txt", "x"}, "ruta no permitida: ../evil.txt"},
+        {{K::File, "a/../../evil.txt", "x"}, "ruta no permitida"},
+        {{K::File, "/tmp/evil.txt", "x"}, "ruta no permitida"},
+        {{K::Symlink, "link", "/etc"}, "contiene un vínculo: link"},
+        {{K::Symlink, "up", "../.."}, "contiene un vínculo"},
+        {{K::Hardlink, "hard", "ok.txt"}, "contiene un vínculo"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        craft::writeArchive(dir / "bad.tar", "tar", {{K::File, "ok.txt", "fine"}, c.bad, {K::File, "later.txt", "l"}});
+        try {
+            archive::unpackArchive(dir / "bad.tar", dir / "target");
+            ADD_FAILURE() << "unpacked " << c.bad.name;
+        } catch (const archive::ArchiveError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(tree(dir / "target").empty()) << c.bad.name;
+        EXPECT_FALSE(fs::exists(dir / "evil.txt"));
+    }
+
+    TempDir dir;
+    writeFile(dir / "not-an-archive.rar", "this is plain text, not an archive");
+    try {
+        archive::unpackArchive(dir / "not-an-archive.rar", dir / "target");
+        ADD_FAILURE() << "unpacked plain text";
+    } catch (const archive::ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("not-an-archive.rar"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(archive::unpackArchive(dir / "missing.zip", dir / "target"), archive::ArchiveError);
+}
+
+}  // namespace

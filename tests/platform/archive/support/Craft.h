@@ -1,0 +1,21 @@
+#pragma once
+
+// Archives written entry by entry, bad ones included, for the unpacking tests. Kept apart from
+// the archive namespace because libarchive declares a global struct of that name.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace craft {
+
+struct Entry {
+    enum Kind { File, Folder, Symlink, Hardlink } kind = File;
+    std::string name;
+    std::string data;    // File: contents; Symlink/Hardlink: the target
+};
+
+// format: "tar" (ustar), "tar.gz", "zip" or "7z".
+void writeArchive(const std::filesystem::path& file, const std::string& format, const std::vector<Entry>& entries);
+
+}  // namespace craft
