@@ -4,7 +4,6 @@
 #include "app/config/ErrorVB.h"
 #include "platform/os/Files.h"
 
-#include <array>
 #include <cstdio>
 #include <variant>
 #include <vector>
