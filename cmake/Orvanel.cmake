@@ -1,17 +1,29 @@
 # Helpers shared by every area's CMakeLists.txt.
 #
 #   orv_library(NAME [DEPS targets...])
-#     A static library of every .cpp in the calling folder (recursively), linked to orv_options.
+#     A static library of every .cpp in the calling folder and its subfolders (except subfolders
+#     with a CMakeLists.txt of their own, which are separate targets), linked to orv_options.
 #   orv_test(NAME [DEPS targets...] [SOURCES files...])
 #     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
 #     ctest through gtest_discover_tests.
+
+# Every .cpp below the calling folder, leaving out subfolders that have their own CMakeLists.txt.
+function(orv_folder_sources out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS nested)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
 
 function(orv_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    orv_folder_sources(sources)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC orv_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -22,7 +34,7 @@ function(orv_test name)
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    orv_folder_sources(sources)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
