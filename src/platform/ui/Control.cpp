@@ -234,8 +234,9 @@ void Panel::setAlignment(Alignment a) {
 TabPage::TabPage(Form& form, std::string name, TabControl& owner)
     : Container(form, std::move(name), Kind::TabPage), owner_(owner) {}
 
-TabControl::TabControl(Form& form, std::string name) : Container(form, std::move(name), Kind::TabControl) {
-    setTabs(1);
+TabControl::TabControl(Form& form, std::string name, int tabs)
+    : Container(form, std::move(name), Kind::TabControl) {
+    setTabs(tabs);
 }
 
 void TabControl::setTabs(int count) {
@@ -464,8 +465,7 @@ Timer::Timer(Form& form, std::string name) : Control(form, std::move(name), Kind
 
 void Timer::setInterval(int ms) {
     if (ms < 0) ms = 0;
-    if (interval_ == ms) return;
-    interval_ = ms;
+    interval_ = ms;  // setting it, even to the same value, restarts the count
     changed();
     form().host().timerChanged(*this);
 }

@@ -219,7 +219,7 @@ private:
 // shown before, by the user or by the program.
 class TabControl : public Container {
 public:
-    TabControl(Form& form, std::string name);
+    TabControl(Form& form, std::string name, int tabs = 1);
     int tabs() const { return static_cast<int>(pages_.size()); }
     void setTabs(int count);
     TabPage& page(int tab) const;

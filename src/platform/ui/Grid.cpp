@@ -337,7 +337,7 @@ std::string Grid::value(int row, int col) const {
     if (editMode_ && row == activeRow_ && col == activeCol_)
         return canonicalFor(cellFormat(row, col), toUtf8(editBuffer_), cellType(row, col) != CellType::Pic);
     if (const Cell* c = findCell(row, col); c && c->hasValue) return c->value;
-    if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount() && !findCell(row, col))
+    if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
         return canonicalFor(cellFormat(row, col), source_->text(row, col), true);
     return "";
 }

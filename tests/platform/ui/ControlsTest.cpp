@@ -1,0 +1,246 @@
+// The small controls: edit kinds and masks, combos, lists, options, checks, tabs, menus, status
+// bar, file lists, control lookup.
+#include "tests/platform/ui/SampleForm.h"
+
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override { form.show(); }
+    ui::TestHost host;
+    uitest::SampleForm form{host};
+};
+
+// Every mask the forms use, with what the user types and what Text and UnFmtText give.
+TEST(MaskTest, EveryMaskOfTheFormsTakesAndShowsItsCharacters) {
+    struct Case {
+        std::string mask, typed, text, unformatted;
+    };
+    const std::vector<Case> cases = {
+        {"##/##/####", "31122024", "31/12/2024", "31122024"},
+        {"##-########-#", "20123456786", "20-12345678-6", "20123456786"},
+        {"AA.AAAAA", "CTab123", "CT.ab123", "CTab123"},
+        {"##.###.###", "12a345678", "12.345.678", "12345678"},
+        {"99//99//9999", "01022025", "01/02/2025", "01022025"},
+        {"99-99999", "1234567", "12-34567", "1234567"},
+        {"9.99.99.99.99", "123456789", "1.23.45.67.89", "123456789"},
+        {"NN-NNNNNN", "CL000123", "CL-000123", "CL000123"},
+        {"#.##.##.##.##", "1020304", "1.02.03.04.  ", "1020304"},
+        {"AA-AAAAA", "FA00001", "FA-00001", "FA00001"},
+        {"##/####", "122024", "12/2024", "122024"},
+        {"UU-UUUUU", "fa0001x", "FA-0001X", "FA0001X"},
+        {"###.###.###", "123456789", "123.456.789", "123456789"},
+        {"99/99/9999", "3112", "31/12/    ", "3112"},
+        {"####-####-####-####", "1234567812345678", "1234-5678-1234-5678", "1234567812345678"},
+        {"99-99999999-9", "30-71234567-1", "30-71234567-1", "30712345671"},
+        {"99/9999", "x0", "0 /    ", "0"},
+        {"##/##", "3104", "31/04", "3104"},
+        {"AAAA", "ñandú", "ñand", "ñand"},
+        {"?\\#&", "a!", "a#!", "a!"},
+    };
+    for (const Case& c : cases) {
+        ui::TestHost host;
+        ui::Form f(host, "MFRMMascara");
+        auto& box = f.add<ui::MaskBox>("FMSKDato", c.mask);
+        f.show();
+        f.typeText(c.typed);
+        EXPECT_EQ(box.text(), c.text) << c.mask;
+        EXPECT_EQ(box.unFmtText(), c.unformatted) << c.mask;
+        // Setting the shown text back gives the same characters.
+        box.setText(box.text());
+        EXPECT_EQ(box.unFmtText(), c.unformatted) << c.mask;
+    }
+}
+
+TEST_F(ControlsTest, MaskChangedAtRunTimeKeepsWhatStillFits) {
+    form.FMSKCuit.setUnFmtText("20123456786");
+    form.FMSKCuit.setMask("##.###.###");
+    EXPECT_EQ(form.FMSKCuit.text(), "20.123.456");
+    form.FMSKCuit.setText("");
+    EXPECT_TRUE(form.FMSKCuit.isEmpty());
+    EXPECT_EQ(form.FMSKCuit.text(), "");
+}
+
+TEST_F(ControlsTest, NumberBoxesFilterTypingAndKeepTheirRange) {
+    form.FPLICantidad.setFocus();
+    form.typeText("12a3.4");
+    EXPECT_EQ(form.FPLICantidad.text(), "1234");
+    form.typeText("5");  // 12345 is above 9999
+    EXPECT_EQ(form.FPLICantidad.value(), "1234");
+    form.FPDSImporte.setFocus();
+    form.typeText("-12,5");  // either key types the decimal point
+    EXPECT_EQ(form.FPDSImporte.text(), "-12.5");
+    form.typeText("678");  // two decimals at most
+    EXPECT_EQ(form.FPDSImporte.text(), "-12.56");
+    form.FPLICantidad.setFocus();
+    EXPECT_EQ(form.FPDSImporte.text(), "-12.56");
+    form.FPDSImporte.setValue("3");
+    EXPECT_EQ(form.FPDSImporte.text(), "3.00");
+    form.FPCULimitecredito.setValue("1234567.891");
+    EXPECT_EQ(form.FPCULimitecredito.text(), "1,234,567.89");
+    EXPECT_EQ(form.FPCULimitecredito.value(), "1234567.89");
+    form.FPDSImporte.setText("");
+    EXPECT_EQ(form.FPDSImporte.value(), "");  // null
+}
+
+TEST_F(ControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
+    EXPECT_EQ(ui::formatNumber("2.675", 2, false), "2.68");
+    EXPECT_EQ(ui::formatNumber("-0.004", 2, false), "0.00");
+    EXPECT_EQ(ui::formatNumber("999.995", 2, true), "1,000.00");
+    EXPECT_EQ(ui::canonicalNumber("007.50"), "7.5");
+    EXPECT_EQ(ui::canonicalNumber("1a"), "");
+    EXPECT_EQ(ui::compareNumbers("10", "9"), 1);
+    EXPECT_EQ(ui::compareNumbers("-10", "-9"), -1);
+}
+
+TEST_F(ControlsTest, TextBoxLimitsAndChangeOnEveryChange) {
+    int changes = 0;
+    form.FTXTCodigo.onChange = [&] { ++changes; };
+    form.FTXTCodigo.setAllowedChars("ABCabc0123456789");
+    form.typeText("Ab-1234567");
+    EXPECT_EQ(form.FTXTCodigo.text(), "Ab1234");  // '-' refused, at most 6 characters
+    EXPECT_EQ(changes, 6);
+    form.FTXTCodigo.setText("xyz");  // the program's changes raise Change too
+    EXPECT_EQ(changes, 7);
+    form.FTXTCodigo.setReadOnly(true);
+    form.typeText("9");
+    EXPECT_EQ(form.FTXTCodigo.text(), "xyz");
+    form.pressKey(ui::keys::Back);
+    EXPECT_EQ(form.FTXTCodigo.text(), "xyz");
+}
+
+TEST_F(ControlsTest, DateBoxValidity) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    for (const Case& c : std::vector<Case>{{"", true}, {"29/02/2024", true}, {"29/02/2023", false},
+                                           {"31/04/2024", false}, {"31/12/2100", true}, {"01/01/2101", false},
+                                           {"3112", false}}) {
+        form.FPDTFecha.setText(c.text);
+        EXPECT_EQ(form.FPDTFecha.isValidDate(), c.valid) << c.text;
+    }
+}
+
+TEST_F(ControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
+    int clicks = 0;
+    form.MCBXTipo.onClick = [&] { ++clicks; };
+    EXPECT_EQ(form.MCBXTipo.listIndex(), -1);
+    EXPECT_EQ(form.MCBXTipo.text(), "");
+    form.MCBXTipo.setListIndex(form.MCBXTipo.findItemData(3));
+    EXPECT_EQ(form.MCBXTipo.text(), "Nota de Crédito");
+    EXPECT_EQ(clicks, 1);
+    form.MCBXTipo.setFocus();
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(form.MCBXTipo.itemData(form.MCBXTipo.listIndex()), 5);
+    form.typeText("f");  // a list style selects by the first letter
+    EXPECT_EQ(form.MCBXTipo.text(), "Factura");
+    EXPECT_EQ(clicks, 3);
+    form.MCBXTipo.setListIndex(-1);
+    EXPECT_EQ(form.MCBXTipo.text(), "");
+    EXPECT_THROW(form.MCBXTipo.setListIndex(7), std::out_of_range);
+
+    // An editable combo: typed text, no selection until it matches an item.
+    form.MCBXTipo.setStyle(ui::ComboBox::Style::DropDownCombo);
+    form.MCBXTipo.setText("3");
+    EXPECT_EQ(form.MCBXTipo.listIndex(), -1);
+    EXPECT_EQ(form.MCBXTipo.text(), "3");
+    form.MCBXTipo.setText("Recibo");
+    EXPECT_EQ(form.MCBXTipo.listIndex(), 2);
+}
+
+TEST_F(ControlsTest, OptionGroupsChecksAndListChecks) {
+    Events seen;
+    form.SOPTOrden1.onClick = [&] { seen.push_back("SOPTOrden1.Click"); };
+    form.SCHKActivo.onClick = [&] { seen.push_back("SCHKActivo.Click " + std::to_string(form.SCHKActivo.value())); };
+    form.MLBXItems.onItemCheck = [&](int i) { seen.push_back("ItemCheck " + std::to_string(i)); };
+    form.clickControl(form.SOPTOrden1);
+    EXPECT_TRUE(form.SOPTOrden1.value());
+    EXPECT_FALSE(form.SOPTOrden0.value());
+    form.SCHKActivo.setValue(true);  // by program
+    form.clickControl(form.SCHKActivo);
+    form.MLBXItems.setSelected(1, true);  // by program
+    form.MLBXItems.userClickItem(0);
+    EXPECT_EQ(seen, (Events{"SOPTOrden1.Click", "SCHKActivo.Click 1", "SCHKActivo.Click 0", "ItemCheck 1",
+                            "ItemCheck 0"}));
+    EXPECT_EQ(form.MLBXItems.selCount(), 2);
+    form.SOPTOrden1.setFocus();
+    form.pressKey(ui::keys::Up);
+    EXPECT_TRUE(form.SOPTOrden0.value());
+    EXPECT_EQ(form.activeControl(), &form.SOPTOrden0);
+}
+
+TEST_F(ControlsTest, TabControlClickFiresAlsoWhenTheProgramSetsTheTab) {
+    std::vector<int> previous;
+    form.StabSolapas.onTabClick = [&](int prev) { previous.push_back(prev); };
+    form.StabSolapas.setTab(1);
+    form.StabSolapas.setTab(1);  // no change, no Click
+    form.StabSolapas.setTabEnabled(0, false);
+    form.StabSolapas.userSelectTab(0);  // a disabled tab refuses the user
+    EXPECT_EQ(form.StabSolapas.tab(), 1);
+    form.StabSolapas.setTab(0);  // the program may still show it
+    EXPECT_EQ(previous, (std::vector<int>{0, 1}));
+    EXPECT_THROW(form.StabSolapas.setTab(2), std::out_of_range);
+    form.StabSolapas.setTabCaption(1, "Remisión");
+    EXPECT_EQ(form.StabSolapas.tabCaption(1), "Remisión");
+}
+
+TEST_F(ControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
+    form.MNUArchivo.setVisible(false);
+    EXPECT_FALSE(form.MNUSalir.isAvailable());
+    form.clickControl(form.MNUSalir);
+    EXPECT_TRUE(form.events.back() != "MNUSalir.Click");
+    form.MNUArchivo.setVisible(true);
+    form.clickControl(form.MNUSalir);
+    EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+    EXPECT_EQ(form.menuBar(), (std::vector<ui::MenuItem*>{&form.MNUArchivo}));
+
+    form.sb.setPanelText(3, "Pulse Doble Click para Ordenar");
+    EXPECT_EQ(form.sb.panelText(3), "Pulse Doble Click para Ordenar");
+    EXPECT_THROW(form.sb.setPanelText(9, "x"), std::out_of_range);
+    form.MPGBAvance.setValue(15);
+    EXPECT_EQ(form.MPGBAvance.value(), 10);
+}
+
+TEST_F(ControlsTest, ControlsAreFoundByNameIndexAndClass) {
+    EXPECT_EQ(form.findControl("FTXTCodigo"), &form.FTXTCodigo);
+    EXPECT_EQ(form.findControl("SOPTOrden", 1), &form.SOPTOrden1);
+    EXPECT_EQ(form.findControl("SOPTOrden"), nullptr);
+    EXPECT_EQ(form.controlArray("SOPTOrden"), (std::vector<ui::Control*>{&form.SOPTOrden0, &form.SOPTOrden1}));
+    EXPECT_EQ(form.FSPRDetalle.className(), "vaSpread");
+    EXPECT_EQ(form.FPLICantidad.className(), "fpLongInteger");
+    EXPECT_EQ(&form.get<ui::Grid>("FSPRDetalle"), &form.FSPRDetalle);
+    EXPECT_THROW(form.get<ui::Grid>("FTXTCodigo"), ui::NoSuchControl);
+    EXPECT_EQ(ui::accelerator("Se&leccionar"), 'L');
+    EXPECT_EQ(ui::accelerator("A && B"), 0);
+    EXPECT_EQ(ui::stripAccelerator("B&uscar :"), "Buscar :");
+}
+
+TEST_F(ControlsTest, FileListShowsTheFilesMatchingItsPattern) {
+    const char* tmp = std::getenv("ORV_TEST_TMP");
+    std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "ui-filelist";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    for (const char* name : {"b.txt", "A.LST", "c.doc"}) std::ofstream(dir / name) << "x";
+    form.MFILArchivos.setPattern("*.txt;*.lst");
+    form.MFILArchivos.setPath(dir.string());
+    ASSERT_EQ(form.MFILArchivos.listCount(), 2);
+    EXPECT_EQ(form.MFILArchivos.list(0), "A.LST");
+    form.MFILArchivos.setListIndex(1);
+    EXPECT_EQ(form.MFILArchivos.fileName(), "b.txt");
+    form.MFILArchivos.setPath((dir / "missing").string());
+    EXPECT_FALSE(form.MFILArchivos.readable());
+    EXPECT_EQ(form.MFILArchivos.listCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Focus moves: the event order, lost-focus validation that keeps the focus, Validate(Cancel).
+#include "tests/platform/ui/SampleForm.h"
+
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class FocusTest : public ::testing::Test {
+protected:
+    ui::TestHost host;
+    uitest::SampleForm form{host};
+};
+
+TEST_F(FocusTest, ShowRunsLoadActivateThenFirstControlGetsFocus) {
+    form.show();
+    EXPECT_EQ(form.events, (Events{"Load", "Activate", "FTXTCodigo.GotFocus"}));
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+}
+
+TEST_F(FocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
+    form.show();
+    ui::Control* activeDuringLostFocus = nullptr;
+    form.FTXTCodigo.onLostFocus = [&] { activeDuringLostFocus = form.activeControl(); form.log("FTXTCodigo.LostFocus"); };
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(activeDuringLostFocus, &form.FPLICantidad);
+    EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "FPLICantidad.GotFocus"}));
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+}
+
+// The validation pattern of every data-entry form: the error state, the message, the focus back.
+TEST_F(FocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInTheTarget) {
+    bool estadoError = false;
+    form.FTXTCodigo.onLostFocus = [&] {
+        form.log("FTXTCodigo.LostFocus");
+        if (estadoError || form.activeControl() == &form.SCMDSalir) return;
+        if (form.FTXTCodigo.text().empty()) {
+            estadoError = true;
+            form.host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
+            form.FTXTCodigo.setFocus();
+            estadoError = false;
+        }
+    };
+    form.show();
+    host.expectMessage("obligatorio", ui::MsgResult::OK, "Mensaje de Validacion");
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "FTXTCodigo.GotFocus"}));
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].box.icon, ui::MsgIcon::Exclamation);
+
+    // The exit button stays reachable: the handler sees it active and skips the validation.
+    mark = form.events.size();
+    form.clickControl(form.SCMDSalir);
+    EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
+}
+
+TEST_F(FocusTest, ClickOnAButtonIsDroppedWhenTheValidationPutTheFocusBack) {
+    form.FTXTCodigo.onLostFocus = [&] { form.FTXTCodigo.setFocus(); };
+    form.show();
+    size_t mark = form.events.size();
+    form.clickControl(form.SCMDAceptar);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    for (const std::string& e : form.since(mark)) EXPECT_EQ(e.find("SCMDAceptar"), std::string::npos) << e;
+}
+
+TEST_F(FocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation) {
+    int validations = 0;
+    form.FTXTCodigo.onValidate = [&](bool& cancel) {
+        ++validations;
+        cancel = form.FTXTCodigo.text() != "OK";
+    };
+    form.SCMDSalir.setCausesValidation(false);
+    form.show();
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    EXPECT_TRUE(form.since(mark).empty());  // no LostFocus, no GotFocus
+    form.clickControl(form.SCMDSalir);      // "&Cancelar"-like: no validation
+    EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
+    EXPECT_EQ(validations, 1);
+    form.FTXTCodigo.setFocus();
+    form.typeText("OK");
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    EXPECT_FALSE(form.FPLICantidad.setFocus() == false);
+    EXPECT_TRUE(form.validateControls());
+}
+
+TEST_F(FocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
+    form.SFRMDatos.setEnabled(false);
+    form.show();
+    EXPECT_FALSE(form.FTXTCodigo.setFocus());
+    EXPECT_FALSE(form.FTXTCodigo.isEffectivelyEnabled());
+    EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
+    form.clickControl(form.FPLICantidad);
+    EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
+}
+
+TEST_F(FocusTest, FocusMayGoToAControlOnATabThatIsNotShown) {
+    form.show();
+    ASSERT_EQ(form.StabSolapas.tab(), 0);
+    EXPECT_TRUE(form.FTXTSolapa.setFocus());
+    EXPECT_EQ(form.StabSolapas.tabOf(form.FTXTSolapa), 1);
+    EXPECT_FALSE(form.FTXTSolapa.isShown());
+    form.StabSolapas.setTab(1);
+    EXPECT_TRUE(form.FTXTSolapa.isShown());
+}
+
+}  // namespace

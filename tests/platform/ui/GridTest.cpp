@@ -1,0 +1,305 @@
+// The grid: key order and its own moves, LeaveCell rules, editing, locks, formulas, paging.
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class GridTest : public ::testing::Test {
+protected:
+    GridTest() {
+        grid.setMaxCols(5);
+        grid.setMaxRows(4);
+        ui::CellFormat number;
+        number.type = ui::CellType::Number;
+        number.decimals = 2;
+        number.min = "0";
+        number.max = "9999.99";
+        grid.setColumnFormat(3, number);
+        ui::CellFormat button;
+        button.type = ui::CellType::Button;
+        button.buttonText = "...";
+        grid.setColumnFormat(4, button);
+        ui::CellFormat check;
+        check.type = ui::CellType::Check;
+        grid.setColumnFormat(5, check);
+        grid.onLeaveCell = [this](int col, int row, int newCol, int newRow, bool& cancel) {
+            log.push_back("Leave " + std::to_string(row) + "," + std::to_string(col) + "->" + std::to_string(newRow) +
+                          "," + std::to_string(newCol));
+            if (leaveHook) leaveHook(cancel);
+        };
+        grid.onGridChange = [this](int col, int row) {
+            log.push_back("Change " + std::to_string(row) + "," + std::to_string(col));
+        };
+        grid.onButtonClicked = [this](int col, int row, int) {
+            log.push_back("Button " + std::to_string(row) + "," + std::to_string(col));
+        };
+        form.show();
+        log.clear();
+    }
+    std::pair<int, int> cell() const { return {grid.activeRow(), grid.activeCol()}; }
+
+    ui::TestHost host;
+    ui::Form form{host, "MFRMGrilla"};
+    ui::Grid& grid = form.add<ui::Grid>("FSPRDetalle");
+    ui::TextBox& after = form.add<ui::TextBox>("FTXTDespues");
+    Events log;
+    std::function<void(bool&)> leaveHook;
+};
+
+TEST_F(GridTest, KeyDownRunsFirstThenTheGridMovesOneColumn) {
+    // The handler places the cursor one column short; the grid's own move lands on the target.
+    grid.onKeyDown = [this](int& key, int) {
+        log.push_back("KeyDown " + std::to_string(key));
+        if (key == ui::keys::Right) grid.setActiveCell(grid.activeRow(), 3);
+    };
+    form.pressKey(ui::keys::Right);
+    EXPECT_EQ(cell(), std::make_pair(1, 4));
+    EXPECT_EQ(log, (Events{"KeyDown 39", "Leave 1,1->1,3", "Leave 1,3->1,4"}));
+    grid.onKeyDown = nullptr;
+    form.pressKey(ui::keys::Return);  // Enter has no move of its own
+    EXPECT_EQ(cell(), std::make_pair(1, 4));
+    grid.setColHidden(3, true);
+    form.pressKey(ui::keys::Left);  // hidden columns are skipped
+    EXPECT_EQ(cell(), std::make_pair(1, 2));
+    form.pressKey(ui::keys::Left);
+    form.pressKey(ui::keys::Left);  // stops at column 1
+    EXPECT_EQ(cell(), std::make_pair(1, 1));
+    form.pressKey(ui::keys::Down);
+    form.pressKey(ui::keys::End, ui::shiftmask::Ctrl);
+    EXPECT_EQ(cell(), std::make_pair(4, 1));
+}
+
+TEST_F(GridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
+    leaveHook = [](bool& cancel) { cancel = true; };
+    EXPECT_FALSE(grid.setActiveCell(2, 2));
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(cell(), std::make_pair(1, 1));
+
+    // Moving inside LeaveCell raises no nested LeaveCell, and the handler's target wins.
+    leaveHook = [this](bool&) { grid.setActiveCell(3, 1); };
+    log.clear();
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(cell(), std::make_pair(3, 1));
+    EXPECT_EQ(log, (Events{"Leave 1,1->2,1"}));
+
+    leaveHook = nullptr;
+    grid.setEventsPaused(true);
+    log.clear();
+    grid.setActiveCell(4, 2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(cell(), std::make_pair(4, 2));
+    grid.setEventsPaused(false);
+    EXPECT_FALSE(grid.setActiveCell(0, 1));  // out of range: nothing happens
+    EXPECT_FALSE(grid.setActiveCell(5, 1));
+}
+
+TEST_F(GridTest, LeavingTheGridRaisesLeaveCellToMinusOneAndCancelKeepsTheFocus) {
+    leaveHook = [](bool& cancel) { cancel = true; };
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &grid);
+    EXPECT_EQ(log, (Events{"Leave 1,1->-1,-1"}));
+    leaveHook = nullptr;
+    form.pressKey(ui::keys::Tab);  // Tab leaves the grid by default
+    EXPECT_EQ(form.activeControl(), &after);
+    grid.setFocus();
+    grid.setProcessTab(true);
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &grid);
+    EXPECT_EQ(cell(), std::make_pair(1, 2));
+}
+
+TEST_F(GridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
+    grid.setActiveCell(1, 3);
+    log.clear();
+    form.typeText("1234.5");
+    EXPECT_TRUE(grid.editMode());
+    EXPECT_EQ(grid.text(1, 3), "1234.5");
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(grid.value(1, 3), "1234.5");
+    EXPECT_EQ(grid.text(1, 3), "1234.50");
+    EXPECT_EQ(log, (Events{"Change 1,3", "Leave 1,3->2,3"}));
+    form.typeText("99999");  // above the column's maximum: refused, the cell stays empty
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(grid.value(2, 3), "");
+    EXPECT_EQ(host.beeps(), 1);
+    // Values written by the program raise no Change.
+    log.clear();
+    grid.setText(3, 3, "1,000.5");
+    EXPECT_EQ(grid.value(3, 3), "1000.5");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
+    int keyDowns = 0;
+    grid.onKeyDown = [&](int&, int) { ++keyDowns; };
+    grid.setLock(ui::Block::rows(1, 1), true);
+    form.typeText("7");
+    EXPECT_EQ(grid.value(1, 1), "");
+    EXPECT_EQ(keyDowns, 1);
+    grid.userClickCell(1, 4);
+    grid.userClickCell(1, 5);
+    EXPECT_EQ(grid.value(1, 5), "");
+    grid.userClickCell(2, 4);
+    grid.userClickCell(2, 5);
+    EXPECT_EQ(grid.value(2, 5), "1");
+    EXPECT_EQ(log, (Events{"Leave 1,1->1,4", "Leave 1,4->1,5", "Leave 1,5->2,4", "Button 2,4", "Leave 2,4->2,5",
+                           "Change 2,5"}));
+    // A whole-sheet lock in view mode.
+    grid.setLock(ui::Block::all(), true);
+    EXPECT_TRUE(grid.locked(2, 2));
+    EXPECT_FALSE(grid.isCellEditable(2, 2));
+    grid.setOperationMode(ui::Grid::OperationMode::ReadOnly);
+    grid.setLock(ui::Block::all(), false);
+    EXPECT_FALSE(grid.isCellEditable(2, 2));
+}
+
+TEST_F(GridTest, DeletingARowMovesValuesAndLocksUp) {
+    grid.setText(2, 1, "dos");
+    grid.setText(3, 1, "tres");
+    grid.setLock(ui::Block::cell(3, 4), true);
+    grid.setBackColor(ui::Block::rows(3, 3), ui::colors::Navy);
+    grid.deleteRow(2);
+    EXPECT_EQ(grid.text(2, 1), "tres");
+    EXPECT_TRUE(grid.locked(2, 4));
+    EXPECT_FALSE(grid.locked(3, 4));
+    EXPECT_EQ(grid.backColor(2, 2), ui::colors::Navy);
+    EXPECT_EQ(grid.maxRows(), 4);
+    EXPECT_EQ(grid.dataRowCnt(), 2);
+    grid.insertRow(1);
+    EXPECT_EQ(grid.text(3, 1), "tres");
+    EXPECT_EQ(grid.maxRows(), 5);
+}
+
+TEST_F(GridTest, AttributesSetLaterWin) {
+    grid.setBackColor(ui::Block::rows(2, 2), ui::colors::Navy);
+    grid.setBackColor(ui::Block::cols(3, 3), ui::colors::Red);
+    EXPECT_EQ(grid.backColor(2, 3), ui::colors::Red);
+    EXPECT_EQ(grid.backColor(2, 2), ui::colors::Navy);
+    grid.setBackColor(ui::Block{2, 0, 2, 5}, ui::colors::Black);
+    EXPECT_EQ(grid.backColor(2, 0), ui::colors::Black);  // the row header, named explicitly
+    EXPECT_EQ(grid.backColor(2, 3), ui::colors::Black);
+    grid.setBackColor(ui::Block::all(), ui::colors::White);
+    EXPECT_EQ(grid.backColor(2, 3), ui::colors::White);
+}
+
+TEST_F(GridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
+    struct Case {
+        std::string formula;
+        std::string expected;
+    };
+    grid.setMaxCols(8);
+    grid.setText(1, 1, "10");
+    grid.setText(1, 2, "3");
+    grid.setText(2, 1, "5");
+    grid.setText(3, 1, "2.5");
+    for (const Case& c : std::vector<Case>{{"ROUND(A#/B#,4)", "3.3333"},
+                                           {"ROUND(A#/B#*100,2)", "333.33"},
+                                           {"if(A#>B#,ROUND(A#*B#/100,2),0)", "0.3"},
+                                           {"ROUND((A#-SUM(A2:A3)),2)", "2.5"},
+                                           {"SUM(A1:A3)", "17.5"},
+                                           {"A#/0", ""},
+                                           {"ROUND(1.005,2)", "1.01"},
+                                           {"SUM(A1:", ""}}) {
+        grid.setFormula(1, 8, c.formula);
+        EXPECT_EQ(grid.value(1, 8), c.expected) << c.formula;
+    }
+    grid.setFormula(1, 8, "ROUND(A#*B#,2)");
+    grid.setText(1, 2, "4");
+    EXPECT_EQ(grid.value(1, 8), "40");
+    grid.setFormula(1, 8, "");
+    grid.setText(1, 2, "5");
+    EXPECT_EQ(grid.value(1, 8), "40");
+}
+
+TEST_F(GridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoView) {
+    grid.setMaxRows(100);
+    grid.setVisibleRows(10);
+    Events tl;
+    grid.onTopLeftChange = [&](int oldLeft, int oldTop, int newLeft, int newTop) {
+        tl.push_back(std::to_string(oldLeft) + "," + std::to_string(oldTop) + "->" + std::to_string(newLeft) + "," +
+                     std::to_string(newTop));
+    };
+    grid.setTopRow(50);
+    grid.userScroll(60, 1);
+    grid.setActiveCell(75, 1);
+    form.pressKey(ui::keys::PageDown);
+    EXPECT_EQ(tl, (Events{"1,1->1,50", "1,50->1,60", "1,60->1,66", "1,66->1,76"}));
+    EXPECT_EQ(grid.activeRow(), 85);
+}
+
+TEST_F(GridTest, ClipTextIsTabSeparatedWithCrLfRows) {
+    grid.setColumnHeader(1, "Código");
+    grid.setColumnHeader(2, "Nombre");
+    grid.setText(1, 1, "1");
+    grid.setText(1, 2, "Trigo");
+    grid.setText(2, 1, "2");
+    grid.setText(2, 2, "Maíz");
+    EXPECT_EQ(grid.clipText(ui::Block{0, 1, 2, 2}), "Código\tNombre\r\n1\tTrigo\r\n2\tMaíz\r\n");
+}
+
+TEST_F(GridTest, CellAtUsesTheModelWidthsAndHeights) {
+    grid.setColWidth(0, 300);
+    grid.setColWidth(1, 1000);
+    grid.setColWidth(2, 500);
+    grid.setRowHeight(-1, 240);
+    EXPECT_EQ(grid.cellAt(100, 100), std::make_pair(0, 0));
+    EXPECT_EQ(grid.cellAt(1350, 100), std::make_pair(0, 2));
+    EXPECT_EQ(grid.cellAt(400, 250), std::make_pair(1, 1));
+    grid.setLeftCol(2);
+    EXPECT_EQ(grid.cellAt(400, 250), std::make_pair(1, 2));
+}
+
+TEST_F(GridTest, PatternCellsHoldTheUnformattedCharacters) {
+    ui::CellFormat date;
+    date.type = ui::CellType::Pic;
+    date.mask = "99//99//9999";
+    grid.setColumnFormat(2, date);
+    grid.setValue(1, 2, "31122024");
+    EXPECT_EQ(grid.text(1, 2), "31/12/2024");
+    grid.setText(2, 2, "01/02/2025");
+    EXPECT_EQ(grid.value(2, 2), "01022025");
+    grid.setActiveCell(3, 2);
+    form.typeText("0a3");
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(grid.value(3, 2), "03");
+    EXPECT_EQ(grid.text(3, 2), "03/  /    ");
+}
+
+// A result set of a million rows: only the rows asked for are read, and reading any page costs
+// the same whatever the row count.
+class CountingSource : public ui::GridSource {
+public:
+    explicit CountingSource(int rows) : rows_(rows) {}
+    int rowCount() const override { return rows_; }
+    std::string text(int row, int col) const override {
+        ++reads;
+        return std::to_string(row * 10 + col);
+    }
+    mutable long reads = 0;
+
+private:
+    int rows_;
+};
+
+TEST_F(GridTest, BrowseGridOverAMillionRowsReadsOnlyWhatIsAskedFor) {
+    auto source = std::make_shared<CountingSource>(1000000);
+    grid.setSource(source);
+    grid.setLock(ui::Block::all(), true);
+    EXPECT_EQ(grid.maxRows(), 1000000);
+    EXPECT_EQ(grid.dataRowCnt(), 1000000);
+    grid.setTopRow(grid.maxRows() - grid.visibleRows() + 1);
+    EXPECT_EQ(grid.text(999999, 2), "9999992");
+    grid.setText(5, 1, "propio");  // a written value wins over the source
+    EXPECT_EQ(grid.text(5, 1), "propio");
+    EXPECT_LT(source->reads, 10);
+    EXPECT_TRUE(grid.locked(999999, 3));
+}
+
+}  // namespace

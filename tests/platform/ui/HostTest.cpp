@@ -1,0 +1,176 @@
+// The test host: scripted prompts with a transcript, failures instead of hangs, modal nesting
+// with Activate on return, timers on the virtual clock, pop-up menus.
+#include "tests/platform/ui/SampleForm.h"
+
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(MessageBoxTest, FlagsGiveButtonsIconAndDefault) {
+    ui::MessageBox box = ui::MessageBox::fromFlags("¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
+    EXPECT_EQ(box.buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(box.icon, ui::MsgIcon::Question);
+    EXPECT_EQ(box.defaultResult(), ui::MsgResult::No);
+    EXPECT_EQ(box.dismissResult(), ui::MsgResult::No);
+    box = ui::MessageBox::fromFlags("x", ui::msg::AbortRetryIgnore + ui::msg::Critical, "Mensaje de Error");
+    EXPECT_EQ(box.buttonList(), (std::vector<ui::MsgResult>{ui::MsgResult::Abort, ui::MsgResult::Retry, ui::MsgResult::Ignore}));
+    EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(ui::MessageBox::fromFlags("x", ui::msg::OKCancel, "").dismissResult(), ui::MsgResult::Cancel);
+}
+
+TEST(TestHostTest, ScriptedAnswersAndTranscript) {
+    ui::TestHost host;
+    host.answer(ui::MsgResult::Yes);
+    host.expectMessage("Fila Número 3", ui::MsgResult::Cancel, "Atención");
+    EXPECT_EQ(host.msgBox("¿Graba?", ui::msg::YesNo + ui::msg::Question, "Atención"), ui::MsgResult::Yes);
+    EXPECT_EQ(host.msgBox("Está a punto de Eliminar la Fila Número 3\r\n¿Continúa?", ui::msg::OKCancel, "Atención"),
+              ui::MsgResult::Cancel);
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].box.text, "¿Graba?");
+    EXPECT_EQ(host.lastMessage()->buttons, ui::MsgButtons::OKCancel);
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+    EXPECT_TRUE(host.failures().empty());
+}
+
+TEST(TestHostTest, PromptsNeverHangTheyFail) {
+    ui::TestHost host;
+    EXPECT_THROW(host.msgBox("Numero: 5\r\nInvalid procedure call", ui::msg::Critical, "Mensaje de Error"),
+                 ui::TestHostFailure);
+    host.answer(ui::MsgResult::Yes);  // not a button of an OK box
+    EXPECT_THROW(host.msgBox("Listo", ui::msg::OKOnly, ""), ui::TestHostFailure);
+    host.expectMessage("obligatorio", ui::MsgResult::OK);
+    EXPECT_THROW(host.msgBox("otro texto", ui::msg::OKOnly, ""), ui::TestHostFailure);
+    EXPECT_THROW(host.inputBox("Planta", "Ingrese", ""), ui::TestHostFailure);
+    EXPECT_EQ(host.failures().size(), 4u);
+    EXPECT_EQ(host.messages().size(), 3u);  // what was shown is still in the transcript
+}
+
+TEST(TestHostTest, InputAndFileDialogsAnswerOrCancel) {
+    ui::TestHost host;
+    host.answerInput(std::string("12"));
+    host.answerInput(std::nullopt);
+    host.answerFile(std::string("/tmp/padron.txt"));
+    EXPECT_EQ(host.inputBox("Número de planta", "Planta", ""), std::optional<std::string>("12"));
+    EXPECT_EQ(host.inputBox("Número de planta", "Planta", ""), std::nullopt);
+    ui::FileDialog dialog;
+    dialog.title = "Abrir";
+    EXPECT_EQ(host.openFileDialog(dialog), std::optional<std::string>("/tmp/padron.txt"));
+    ASSERT_EQ(host.prompts().size(), 3u);
+    EXPECT_EQ(host.prompts()[2].kind, "open");
+}
+
+// A lookup opened modally from a button, which itself opens a confirmation dialog.
+TEST(TestHostTest, ModalNestingFiresActivateOnEveryReturn) {
+    ui::TestHost host;
+    uitest::SampleForm main(host, "MFRMPrincipal");
+    uitest::SampleForm lookup(host, "MFRMAyuda");
+    ui::Form confirm(host, "MFRMConfirma");
+    Events order;
+    main.onActivate = [&] { order.push_back("main.Activate"); };
+    lookup.onLoad = [&] { order.push_back("lookup.Load"); };
+    lookup.onActivate = [&] { order.push_back("lookup.Activate"); };
+    confirm.onActivate = [&] { order.push_back("confirm.Activate"); };
+    main.SCMDAceptar.onClick = [&] {
+        lookup.showModal();
+        order.push_back("back in main: " + lookup.FTXTCodigo.text());
+        lookup.unload();
+    };
+    lookup.SCMDAceptar.onClick = [&] { confirm.showModal(); };
+    host.onModal("MFRMAyuda", [&](ui::Form& f) {
+        EXPECT_EQ(host.activeForm(), &f);
+        lookup.typeText("42");
+        lookup.clickControl(lookup.SCMDAceptar);
+        f.hide();
+    });
+    host.onModal("MFRMConfirma", [&](ui::Form& f) { f.hide(); });
+    main.show();
+    main.clickControl(main.SCMDAceptar);
+    EXPECT_EQ(order, (Events{"main.Activate", "lookup.Load", "lookup.Activate", "confirm.Activate",
+                             "lookup.Activate", "main.Activate", "back in main: 42"}));
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"MFRMAyuda", "MFRMConfirma"}));
+    EXPECT_FALSE(lookup.isLoaded());
+    EXPECT_EQ(host.activeForm(), &main);
+    EXPECT_THROW(main.showModal(), std::logic_error);  // already shown
+}
+
+TEST(TestHostTest, ModalFormWithoutScriptOrLeftOpenFails) {
+    ui::TestHost host;
+    ui::Form dialog(host, "MFRMSinGuion");
+    EXPECT_THROW(dialog.showModal(), ui::TestHostFailure);
+    EXPECT_FALSE(dialog.isVisible());
+    host.onModal("MFRMSinGuion", [](ui::Form&) {});
+    EXPECT_THROW(dialog.showModal(), ui::TestHostFailure);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(TestHostTest, QueryUnloadAndUnloadMayCancel) {
+    ui::TestHost host;
+    ui::Form form(host, "MFRMCierre");
+    bool refuse = true;
+    form.onQueryUnload = [&](bool& cancel, ui::Form::UnloadMode mode) {
+        cancel = refuse && mode == ui::Form::UnloadMode::ControlMenu;
+    };
+    form.show();
+    form.userClose();
+    EXPECT_TRUE(form.isVisible());
+    refuse = false;
+    form.userClose();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(host.activeForm(), nullptr);
+}
+
+TEST(TestHostTest, TimersTickOnTheVirtualClockWhileTheirFormIsLoaded) {
+    ui::TestHost host;
+    uitest::SampleForm form(host);
+    uitest::SampleForm dialog(host, "MFRMDialogo");
+    std::vector<long long> ticks;
+    form.MTMRReloj.onTimer = [&] { ticks.push_back(host.now()); };
+    form.MTMRReloj.setInterval(3600);
+    host.advance(10000);
+    EXPECT_TRUE(ticks.empty());  // not loaded yet
+    form.show();
+    form.MTMRReloj.setInterval(3600);  // restart the count now
+    host.advance(7300);
+    EXPECT_EQ(ticks, (std::vector<long long>{13600, 17200}));
+    // They keep running while a modal window is open.
+    host.onModal("MFRMDialogo", [&](ui::Form& f) {
+        host.advance(3600);
+        f.hide();
+    });
+    dialog.showModal();
+    EXPECT_EQ(ticks.size(), 3u);
+    form.MTMRReloj.setEnabled(false);
+    host.advance(100000);
+    EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST(TestHostTest, PopupMenuRunsTheChoiceOrIsDismissed) {
+    ui::TestHost host;
+    uitest::SampleForm form(host);
+    form.show();
+    host.answerPopup("MNUSalir");
+    host.answerPopup("");
+    EXPECT_EQ(host.popupMenu(form, form.MNUArchivo), &form.MNUSalir);
+    EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+    EXPECT_EQ(host.popupMenu(form, form.MNUArchivo), nullptr);
+    form.MNUSalir.setEnabled(false);
+    host.answerPopup("MNUSalir");
+    EXPECT_THROW(host.popupMenu(form, form.MNUArchivo), ui::TestHostFailure);
+}
+
+TEST(TestHostTest, ClipboardScreenAndPointer) {
+    ui::TestHost host;
+    host.setClipboardText("a\tb\r\n");
+    EXPECT_EQ(host.clipboardText(), "a\tb\r\n");
+    EXPECT_GE(host.screen().widthPixels, 1024);
+    host.setScreen({800, 600, 15, 15});
+    EXPECT_EQ(host.screen().widthPixels, 800);
+    host.setScreenPointer(ui::MousePointer::Hourglass);
+    EXPECT_EQ(host.screenPointer(), ui::MousePointer::Hourglass);
+}
+
+}  // namespace

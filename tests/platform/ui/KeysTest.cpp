@@ -1,0 +1,146 @@
+// Key routing: Enter-as-Tab and its exceptions, key preview, keys swallowed by reference,
+// default and cancel buttons, accelerators.
+#include "tests/platform/ui/SampleForm.h"
+
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class KeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Every window of the program turns Enter into Tab from its key-press handler.
+        form.onKeyPress = [this](int& key) {
+            form.enterAsTab(key);
+            activeAfterEnterAsTab = form.activeControl();
+        };
+        form.show();
+    }
+    ui::TestHost host;
+    uitest::SampleForm form{host};
+    ui::Control* activeAfterEnterAsTab = nullptr;
+};
+
+TEST_F(KeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(activeAfterEnterAsTab, &form.FTXTCodigo);  // deferred: still there inside the handler
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+}
+
+TEST_F(KeysTest, MemoGridAndButtonsKeepTheirEnter) {
+    form.FPMEObservaciones.setFocus();
+    form.typeText("uno");
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
+    EXPECT_EQ(form.FPMEObservaciones.text(), "uno\r\n");
+
+    int gridEnters = 0;
+    form.FSPRDetalle.onKeyDown = [&](int& key, int) { gridEnters += key == ui::keys::Return; };
+    form.FSPRDetalle.setFocus();
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.activeControl(), &form.FSPRDetalle);
+    EXPECT_EQ(gridEnters, 1);
+
+    form.SCMDSalir.setFocus();
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click"}));
+}
+
+TEST_F(KeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
+    ui::TestHost h;
+    ui::Form small(h, "MFRMChico");
+    auto& a = small.add<ui::TextBox>("FTXTA");
+    auto& b = small.add<ui::TextBox>("FTXTB");
+    small.setKeyPreview(true);
+    small.onKeyPress = [&](int& key) { small.enterAsTab(key); };
+    small.show();
+    small.pressKey(ui::keys::Return);
+    EXPECT_EQ(small.activeControl(), &b);
+    small.pressKey(ui::keys::Return);
+    EXPECT_EQ(small.activeControl(), &b);
+    small.pressKey(ui::keys::Tab);
+    EXPECT_EQ(small.activeControl(), &a);
+}
+
+TEST_F(KeysTest, DefaultButtonTakesEnterBeforeTheKeyPreview) {
+    form.SCMDAceptar.setDefault(true);
+    int previews = 0;
+    form.onKeyDown = [&](int&, int) { ++previews; };
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.Click"}));
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    form.SCMDSalir.setDefault(true);  // one default per form
+    EXPECT_FALSE(form.SCMDAceptar.isDefault());
+    form.SCMDSalir.setDefault(false);
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+}
+
+TEST_F(KeysTest, CancelButtonTakesEscape) {
+    form.SCMDSalir.setCancel(true);
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Escape);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click"}));
+}
+
+TEST_F(KeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
+    Events seen;
+    form.onKeyDown = [&](int& key, int shift) {
+        seen.push_back("form.KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
+        if (key == ui::keys::F12) key = 0;
+    };
+    form.FTXTCodigo.onKeyDown = [&](int& key, int) { seen.push_back("control.KeyDown " + std::to_string(key)); };
+    form.pressKey(ui::keys::F12, ui::shiftmask::Shift);
+    EXPECT_EQ(seen, (Events{"form.KeyDown 123/1"}));
+    form.pressKey(ui::keys::F8);
+    EXPECT_EQ(seen.back(), "control.KeyDown 119");
+
+    // KeyPress by reference: a filter may swallow or change the character.
+    form.onKeyPress = [&](int& key) {
+        if (key == '*') key = 0;
+        if (key >= 'a' && key <= 'z') key -= 32;
+    };
+    form.typeText("ab*1");
+    EXPECT_EQ(form.FTXTCodigo.text(), "AB1");
+}
+
+TEST_F(KeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
+    form.FPDSImporte.setFocus();
+    size_t mark = form.events.size();
+    form.pressKey('S', ui::shiftmask::Alt);
+    EXPECT_EQ(form.since(mark), (Events{"FPDSImporte.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
+    form.pressKey('C', ui::shiftmask::Alt);  // "&Código :" label -> the next field
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    // A KeyDown that swallows Alt+letter keeps the accelerator from running (grids' Alt+M).
+    form.onKeyDown = [](int& key, int shift) {
+        if (shift == ui::shiftmask::Alt && key == 'S') key = 0;
+    };
+    mark = form.events.size();
+    form.pressKey('S', ui::shiftmask::Alt);
+    EXPECT_TRUE(form.since(mark).empty());
+}
+
+TEST_F(KeysTest, EscapeAsBackTabPostsShiftTab) {
+    form.onKeyDown = [this](int& key, int) { form.escapeAsBackTab(key); };
+    form.FPDSImporte.setFocus();
+    form.pressKey(ui::keys::Escape);
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+}
+
+TEST_F(KeysTest, TypingAfterKeyboardFocusReplacesTheText) {
+    form.FPLICantidad.setText("12");
+    form.pressKey(ui::keys::Tab);
+    form.typeText("7");
+    EXPECT_EQ(form.FPLICantidad.text(), "7");
+    form.typeText("5");
+    EXPECT_EQ(form.FPLICantidad.text(), "75");
+}
+
+}  // namespace
