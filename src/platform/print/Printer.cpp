@@ -12,7 +12,10 @@ namespace print {
 std::vector<std::string> lpArguments(const std::filesystem::path& file, const PrintJob& job) {
   std::vector<std::string> args{job.program};
   if (!job.printer.empty()) args.insert(args.end(), {"-d", job.printer});
-  args.insert(args.end(), {"-n", std::to_string(job.copies < 1 ? 1 : job.copies)});
+  int copies = job.copies < 1 ? 1 : job.copies;
+  args.insert(args.end(), {"-n", std::to_string(copies)});
+  // Copies of a voucher come out as whole sets (original, duplicate), not page by page.
+  if (copies > 1) args.insert(args.end(), {"-o", "collate=true"});
   if (!job.title.empty()) args.insert(args.end(), {"-t", job.title});
   args.insert(args.end(), {"--", file.string()});
   return args;

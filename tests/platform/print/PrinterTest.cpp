@@ -36,7 +36,8 @@ TEST(Printing, ArgumentsCarryPrinterCopiesAndTitle) {
   job.copies = 3;
   job.title = "Impresión de VF-1-0001";
   EXPECT_EQ(lpArguments("/tmp/a b.pdf", job),
-            (std::vector<std::string>{"lp", "-d", "Laser Caja", "-n", "3", "-t", "Impresión de VF-1-0001", "--", "/tmp/a b.pdf"}));
+            (std::vector<std::string>{"lp", "-d", "Laser Caja", "-n", "3", "-o", "collate=true", "-t", "Impresión de VF-1-0001", "--",
+                                      "/tmp/a b.pdf"}));
   PrintJob plain;
   plain.copies = 0;
   EXPECT_EQ(lpArguments("/tmp/x.pdf", plain), (std::vector<std::string>{"lp", "-n", "1", "--", "/tmp/x.pdf"}));
@@ -57,7 +58,7 @@ TEST(Printing, SendsThePdfAndRemovesItAfterwards) {
   printDocument(doc, job, spool);
 
   std::string args = slurp(dir / "args.txt");
-  EXPECT_EQ(args.substr(0, args.find("--")), "-d\ncaja; rm -rf /\n-n\n2\n");
+  EXPECT_EQ(args.substr(0, args.find("--")), "-d\ncaja; rm -rf /\n-n\n2\n-o\ncollate=true\n");
   EXPECT_NE(test::pdfText(dir / "printed.pdf").find("Recibo 0001-00001234"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(spool));
 }

@@ -1,0 +1,19 @@
+// cairo and fontconfig keep their font caches for the life of the process; releasing them at the
+// end keeps leak checking (the sanitizer build) about our own memory.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FontCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new FontCleanup);
+
+}  // namespace
