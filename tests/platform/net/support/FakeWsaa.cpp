@@ -46,8 +46,8 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-FakeWsaa::FakeWsaa(const X509* trustedCa, const FakeClock& clock)
-    : ca_(trustedCa), clock_(clock), server_([this](Connection& c) { handle(c); }) {}
+FakeWsaa::FakeWsaa(const X509* trustedCa, const FakeClock& clock, SSL_CTX* tls)
+    : ca_(trustedCa), tls_(tls), clock_(clock), server_([this](Connection& c) { handle(c); }) {}
 
 std::string FakeWsaa::lastService() const {
     std::lock_guard lock(mutex_);
@@ -68,6 +68,7 @@ std::string FakeWsaa::tokenFor(const std::string& service) const {
 }
 
 void FakeWsaa::handle(Connection& c) {
+    if (tls_ && !c.startTls(tls_)) return;
     auto requestLine = c.readLine();
     if (!requestLine) return;
     std::size_t length = 0;

@@ -31,9 +31,10 @@ class FakeWsaa {
 public:
     enum class Mode { Normal, NotXml, NoTicket, TicketWithoutToken, Unavailable, Slow };
 
-    FakeWsaa(const X509* trustedCa, const FakeClock& clock);
+    // With tls, it speaks HTTPS.
+    FakeWsaa(const X509* trustedCa, const FakeClock& clock, SSL_CTX* tls = nullptr);
 
-    std::string url() const { return server_.url("http", "/ws/services/LoginCms"); }
+    std::string url() const { return server_.url(tls_ ? "https" : "http", "/ws/services/LoginCms"); }
     void setMode(Mode mode) { mode_ = mode; }
 
     int requests() const { return requests_; }
@@ -50,6 +51,7 @@ private:
     std::string answer(const std::string& body);
 
     const X509* ca_;
+    SSL_CTX* tls_;
     const FakeClock& clock_;
     std::atomic<Mode> mode_{Mode::Normal};
     std::atomic<int> requests_{0};

@@ -4,6 +4,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -31,15 +35,36 @@ int boundSocket(uint16_t& port) {
 }
 }  // namespace
 
+Connection::~Connection() {
+    if (ssl_) {
+        SSL_shutdown(ssl_);
+        SSL_free(ssl_);
+    }
+}
+
+bool Connection::startTls(SSL_CTX* context) {
+    // Bounded handshake: a client that never speaks TLS cannot hold the server.
+    timeval tv{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ssl_ = SSL_new(context);
+    SSL_set_fd(ssl_, fd_);
+    bool ok = SSL_accept(ssl_) == 1;
+    ERR_clear_error();
+    return ok;
+}
+
 bool Connection::fill(std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!stopping_ && std::chrono::steady_clock::now() < deadline) {
-        pollfd p{fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, 20);
-        if (r < 0) return false;
-        if (r == 0) continue;
         char buf[16384];
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+        if (!ssl_ || SSL_pending(ssl_) == 0) {
+            pollfd p{fd_, POLLIN, 0};
+            int r = ::poll(&p, 1, 20);
+            if (r < 0) return false;
+            if (r == 0) continue;
+        }
+        ssize_t n = ssl_ ? SSL_read(ssl_, buf, sizeof buf) : ::recv(fd_, buf, sizeof buf, 0);
+        if (ssl_ && n <= 0 && SSL_get_error(ssl_, static_cast<int>(n)) == SSL_ERROR_WANT_READ) continue;
         if (n <= 0) return false;
         buffer_.append(buf, static_cast<size_t>(n));
         return true;
@@ -70,7 +95,8 @@ std::optional<std::string> Connection::readExact(std::size_t n, std::chrono::mil
 bool Connection::write(const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
-        ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        ssize_t n = ssl_ ? SSL_write(ssl_, data.data() + sent, static_cast<int>(data.size() - sent))
+                         : ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) return false;
         sent += static_cast<size_t>(n);
     }
@@ -113,6 +139,24 @@ void LoopbackServer::run() {
         }
         ::close(fd);
     }
+}
+
+SSL_CTX* makeServerTlsContext(const std::string& certificatePem, const std::string& keyPem) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    BIO* certBio = BIO_new_mem_buf(certificatePem.data(), static_cast<int>(certificatePem.size()));
+    BIO* keyBio = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
+    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    bool ok = ctx && cert && key && SSL_CTX_use_certificate(ctx, cert) == 1 && SSL_CTX_use_PrivateKey(ctx, key) == 1;
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    if (!ok) {
+        SSL_CTX_free(ctx);
+        return nullptr;
+    }
+    return ctx;
 }
 
 RefusingPort::RefusingPort() { fd_ = boundSocket(port_); }

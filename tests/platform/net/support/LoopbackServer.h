@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+typedef struct ssl_ctx_st SSL_CTX;
+typedef struct ssl_st SSL;
+
 namespace testnet {
 
 // One accepted connection. Reads give up after the time-out or when the server stops, so no
@@ -15,6 +18,12 @@ namespace testnet {
 class Connection {
 public:
     Connection(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    // Runs the server side of a TLS handshake; later reads and writes go through TLS.
+    bool startTls(SSL_CTX* context);
+    bool secure() const { return ssl_ != nullptr; }
     // A line without its CR LF; nothing on close, time-out or stop.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     std::optional<std::string> readExact(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -31,7 +40,11 @@ private:
     int fd_;
     const std::atomic<bool>& stopping_;
     std::string buffer_;
+    SSL* ssl_ = nullptr;
 };
+
+// A server TLS context for 127.0.0.1 from a PEM certificate and key, or null on failure.
+SSL_CTX* makeServerTlsContext(const std::string& certificatePem, const std::string& keyPem);
 
 // A TCP server on 127.0.0.1 and a free port, serving connections one at a time on its own thread
 // until it is destroyed.

@@ -41,6 +41,7 @@ void SmtpSink::handle(Connection& c) {
     }
     c.pause(options_.greetingDelay);
     if (c.stopping()) return;
+    if (options_.tls && options_.implicitTls && !c.startTls(options_.tls)) return;
     c.write("220 sink.test ESMTP ready\r\n");
     Mail mail;
     std::string user;
@@ -58,8 +59,13 @@ void SmtpSink::handle(Connection& c) {
     while (auto line = c.readLine()) {
         std::string verb = upper(line->substr(0, line->find(' ')));
         if (verb == "EHLO") {
-            c.write(std::string("250-sink.test\r\n") + (options_.account ? "250-AUTH PLAIN\r\n" : "") +
-                    "250 8BITMIME\r\n");
+            bool offerTls = options_.tls && !c.secure();
+            c.write(std::string("250-sink.test\r\n") + (offerTls ? "250-STARTTLS\r\n" : "") +
+                    (options_.account ? "250-AUTH PLAIN\r\n" : "") + "250 8BITMIME\r\n");
+        } else if (verb == "STARTTLS" && options_.tls && !c.secure()) {
+            c.write("220 2.0.0 ready to start TLS\r\n");
+            if (!c.buffered().empty() || !c.startTls(options_.tls)) return;
+            user.clear();
         } else if (verb == "HELO") {
             c.write("250 sink.test\r\n");
         } else if (verb == "AUTH") {
@@ -106,6 +112,7 @@ void SmtpSink::handle(Connection& c) {
             }
             mail.data = data;
             mail.user = user;
+            mail.overTls = c.secure();
             {
                 std::lock_guard lock(mutex_);
                 mails_.push_back(mail);

@@ -26,6 +26,8 @@ public:
         std::optional<std::pair<std::string, std::string>> account;  // user, password required
         std::set<std::string> refusedRecipients;
         std::chrono::milliseconds greetingDelay{0};
+        SSL_CTX* tls = nullptr;    // offers STARTTLS with this context
+        bool implicitTls = false;  // with tls: TLS from the first byte (smtps)
     };
 
     explicit SmtpSink(Options options);

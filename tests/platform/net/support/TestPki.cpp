@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -35,6 +36,29 @@ TestPki::TestPki() {
     ca_ = makeIdentity("Test AC Raiz", nullptr, 3650);
     company_ = makeIdentity("orvanel test 20111111112", &ca_, 365);
     stranger_ = makeIdentity("stranger", nullptr, 365);
+    server_ = makeIdentity("localhost", &ca_, 365);
+    // Writing to a peer that already hung up must fail, not end the test run.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::string TestPki::certPem(const X509* cert) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, const_cast<X509*>(cert));
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio, &data);
+    std::string out(data, static_cast<size_t>(n));
+    BIO_free(bio);
+    return out;
+}
+
+std::string TestPki::keyPem(const EVP_PKEY* key) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio, &data);
+    std::string out(data, static_cast<size_t>(n));
+    BIO_free(bio);
+    return out;
 }
 
 Identity TestPki::makeIdentity(const std::string& commonName, const Identity* issuer, int validDays) {

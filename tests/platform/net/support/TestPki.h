@@ -32,6 +32,11 @@ public:
     const Identity& ca() const { return ca_; }
     const Identity& company() const { return company_; }
     const Identity& stranger() const { return stranger_; }
+    // A TLS server certificate for 127.0.0.1 and localhost, issued by ca().
+    const Identity& server() const { return server_; }
+    // PEM texts, for files and TLS contexts.
+    static std::string certPem(const X509* cert);
+    static std::string keyPem(const EVP_PKEY* key);
 
     // Certificate signed by issuer (or self-signed when issuer is null), valid for validDays.
     static Identity makeIdentity(const std::string& commonName, const Identity* issuer, int validDays);
@@ -43,7 +48,7 @@ public:
 
 private:
     TestPki();
-    Identity ca_, company_, stranger_;
+    Identity ca_, company_, stranger_, server_;
 };
 
 // A fresh folder under ORV_TEST_TMP (or the system temporary folder), removed at destruction.
