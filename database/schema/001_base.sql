@@ -1,4 +1,12 @@
 -- The base of every company database.
+--
+-- Schema files are written once for both engines, in their common subset. Column types that read
+-- back alike on both: SMALLINT, INTEGER, NUMERIC(p,s) (amounts; scale up to 4 reads as currency),
+-- DOUBLE PRECISION, VARCHAR(n), TEXT, DATE, TIMESTAMP. Flags are SMALLINT (no BOOLEAN). Names that
+-- are looked up or ordered by name take COLLATE es_ci. Index names are unique in the whole
+-- database: prefix a name the original reuses on several tables with the table name. A line that
+-- starts with "--@sqlite " or "--@postgresql " is for that engine only.
+--
 -- The collation of names (case-insensitive, accent-sensitive, Spanish order): SQLite connections
 -- register es_ci themselves; PostgreSQL creates it from ICU in the schema of the company.
 --@postgresql CREATE COLLATION IF NOT EXISTS es_ci (provider = icu, locale = 'es-u-ks-level2', deterministic = false);

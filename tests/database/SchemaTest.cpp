@@ -20,7 +20,7 @@ TEST_P(Schema, FilesAreAppliedInOrderOnceAndRecorded) {
     std::vector<SchemaFile> files = {
         {2, "002_uen.sql", "CREATE TABLE UEN (UEN_CODIGO SMALLINT PRIMARY KEY, UEN_NOMBRE VARCHAR(40) COLLATE es_ci);\n"
                            "INSERT INTO UEN VALUES (1, 'Casa Central; Rosario');"},
-        {1, "001_base.sql", database::schemaFolder().empty() ? "" : "--@postgresql CREATE COLLATION IF NOT EXISTS es_ci "
+        {1, "001_base.sql", "--@postgresql CREATE COLLATION IF NOT EXISTS es_ci "
                             "(provider = icu, locale = 'es-u-ks-level2', deterministic = false);"},
     };
     std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.number < b.number; });

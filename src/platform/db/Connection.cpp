@@ -80,6 +80,13 @@ void Connection::rollback() {
     if (failed) std::rethrow_exception(failed);
 }
 
+void Connection::abandonTransaction() noexcept {
+    try {
+        rollback();
+    } catch (...) {
+    }
+}
+
 void Connection::onRollback(std::function<void()> hook) {
     if (!inTransaction_) throw Error(ErrorKind::General, "onRollback without an open transaction");
     rollbackHooks_.push_back(std::move(hook));

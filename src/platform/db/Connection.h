@@ -110,6 +110,9 @@ public:
 
 protected:
     explicit Connection(ConnectionString cs) : cs_(std::move(cs)), dialect_(cs_.engine()) {}
+    // Engines call this first in their destructor: a connection closed inside a transaction rolls it
+    // back and runs its rollback hooks (lock rows of an abandoned save must not stay behind).
+    void abandonTransaction() noexcept;
     virtual void doBegin(TransactionMode mode) = 0;
     virtual void doCommit() = 0;
     virtual void doRollback() = 0;

@@ -333,7 +333,10 @@ public:
             executeScript("SET search_path TO " + quoteIdent(conn_, *schema));
         setTimeout(std::chrono::seconds(0));
     }
-    ~PgConnection() override { PQfinish(conn_); }
+    ~PgConnection() override {
+        abandonTransaction();
+        PQfinish(conn_);
+    }
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
         Result res(run(sql, params));

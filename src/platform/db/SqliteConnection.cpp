@@ -283,8 +283,8 @@ public:
         executeScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;");
     }
     ~SqliteConnection() override {
+        abandonTransaction();
         for (auto& [sql, st] : cache_) sqlite3_finalize(st.stmt);
-        if (inTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
     }
 

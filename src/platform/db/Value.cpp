@@ -335,6 +335,13 @@ std::string DateTime::ddmmyyyy() const {
 
 // ---- Value ------------------------------------------------------------------------------------
 
+Value::Value(long long i) {
+    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max())
+        v_ = static_cast<std::int32_t>(i);
+    else
+        v_ = static_cast<double>(i);
+}
+
 bool Value::isEmpty() const { return isNull() || (type() == Type::Text && text().empty()); }
 
 bool Value::isNumeric() const {

@@ -101,6 +101,9 @@ public:
     Value(const char* text) : v_(std::string(text)) {}
     Value(std::int16_t i) : v_(i) {}
     Value(std::int32_t i) : v_(i) {}
+    // Wider integers (counts, int64 keys) become Int32 when they fit, else Double.
+    Value(long i) : Value(static_cast<long long>(i)) {}
+    Value(long long i);
     Value(double d) : v_(d) {}
     Value(Currency c) : v_(c) {}
     Value(bool b) : v_(b) {}

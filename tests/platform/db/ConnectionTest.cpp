@@ -82,6 +82,18 @@ TEST_P(Connection, RollbackLeavesNothingAndRunsItsHooksOnce) {
     EXPECT_THROW(conn->onRollback([] {}), db::Error);
 }
 
+TEST_P(Connection, AConnectionClosedInsideASaveRollsItBackWithItsHooks) {
+    createAccounts();
+    auto station = fresh->open();
+    int hooks = 0;
+    station->begin();
+    station->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA) VALUES (1)");
+    station->onRollback([&] { ++hooks; });
+    station.reset();
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(count(*conn), 0);
+}
+
 TEST_P(Connection, AFailedStatementInsideASaveIsNeverReportedAsCommitted) {
     createAccounts();
     insertAccount(1, "uno");

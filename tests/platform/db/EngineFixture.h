@@ -8,11 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
 
 #include "platform/db/Connection.h"
+
+namespace db {
+inline void PrintTo(Engine engine, std::ostream* os) { *os << engineName(engine); }
+}  // namespace db
 
 namespace dbtest {
 

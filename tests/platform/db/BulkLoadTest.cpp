@@ -1,0 +1,61 @@
+// Loading a delimited roll file on both engines, and its errors.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/db/BulkLoad.h"
+#include "tests/platform/db/EngineFixture.h"
+
+namespace {
+
+class BulkLoad : public dbtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (IsSkipped()) return;
+        conn->execute("CREATE TABLE PADRON (PAD_REGIMEN VARCHAR(1), PAD_CUIT VARCHAR(11) NOT NULL, PAD_ALICUOTA VARCHAR(6), "
+                      "PAD_GRUPO SMALLINT)");
+        file = dbtest::scratchFolder() / (dbtest::uniqueName("padron_") + ".txt");
+    }
+    void TearDown() override {
+        std::filesystem::remove(file);
+        EngineTest::TearDown();
+    }
+    void write(const char* text) { std::ofstream(file, std::ios::binary) << text; }
+    std::int64_t load(int skip = 0) {
+        db::DelimitedOptions o;
+        o.skipLines = skip;
+        return db::loadDelimitedFile(*conn, "PADRON", {"PAD_REGIMEN", "PAD_CUIT", "PAD_ALICUOTA", "PAD_GRUPO"}, file, o);
+    }
+    std::filesystem::path file;
+};
+
+ORV_ON_BOTH_ENGINES(BulkLoad);
+
+TEST_P(BulkLoad, LoadsEveryLineDroppingTheTrailingSeparator) {
+    write("REGIMEN;CUIT;ALICUOTA;GRUPO;\r\nR;20123456786;1,50;03;\r\nP;27000000001;0,00;12;\n\nR;30712345671;a\\b;01;");
+    EXPECT_EQ(load(1), 3);
+    db::RecordSet rs = conn->query("SELECT * FROM PADRON ORDER BY PAD_CUIT");
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs["PAD_ALICUOTA"].toText(), "1,50");
+    EXPECT_EQ(rs["PAD_GRUPO"].toInt32(), 3);
+    rs.moveLast();
+    EXPECT_EQ(rs["PAD_ALICUOTA"].toText(), "a\\b");  // a backslash is data, not an escape
+}
+
+TEST_P(BulkLoad, ABadLineLoadsNothingAndNamesTheLine) {
+    write("R;20123456786;1,50;03;\nR;20123456787;1,50;\n");
+    try {
+        load();
+        FAIL();
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
+}
+
+TEST_P(BulkLoad, AMissingFileIsAClearError) {
+    EXPECT_THROW(db::loadDelimitedFile(*conn, "PADRON", {"PAD_CUIT"}, "/nonexistent/padron.txt"), db::Error);
+}
+
+}  // namespace
