@@ -100,6 +100,13 @@ TEST_F(WsaaTest, Pkcs12CertificateWithPasswordSignsTheSameWay) {
     EXPECT_GT(credentials.notAfter(), clock.now() + 300 * 24h);
 }
 
+TEST_F(WsaaTest, Pkcs12WithLegacyEncryptionFromWindowsIsRead) {
+    TestPki::writeLegacyPkcs12(TestPki::instance().company(), dir / "old.pfx", "20111111112");
+    auto credentials = net::Credentials::fromPkcs12(dir / "old.pfx", std::string("20111111112"));
+    auto ticket = login(credentials, "wsfe");
+    EXPECT_EQ(ticket.token, wsaa.tokenFor("wsfe"));
+}
+
 TEST_F(WsaaTest, CertificateNotIssuedByTheTrustedAuthorityIsRefused) {
     auto stranger = net::Credentials::fromPem(dir / "stranger.crt", dir / "stranger.key");
     std::string message, code;

@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
+#include <openssl/provider.h>
 #include <openssl/rsa.h>
 #include <openssl/x509v3.h>
 #include <unistd.h>
@@ -122,6 +123,24 @@ void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file,
     i2d_PKCS12_fp(f, p12);
     std::fclose(f);
     PKCS12_free(p12);
+}
+
+void TestPki::writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password) {
+    OSSL_LIB_CTX* ctx = OSSL_LIB_CTX_new();
+    OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(ctx, "legacy");
+    OSSL_PROVIDER* base = OSSL_PROVIDER_load(ctx, "default");
+    check(legacy && base, "legacy provider");
+    PKCS12* p12 = PKCS12_create_ex(password.c_str(), "company", id.key.get(), id.cert.get(), nullptr,
+                                   NID_pbe_WithSHA1And3_Key_TripleDES_CBC, NID_pbe_WithSHA1And40BitRC2_CBC, 2048, 1,
+                                   0, ctx, nullptr);
+    check(p12 != nullptr, "legacy pkcs12");
+    FILE* f = openOut(file);
+    i2d_PKCS12_fp(f, p12);
+    std::fclose(f);
+    PKCS12_free(p12);
+    OSSL_PROVIDER_unload(legacy);
+    OSSL_PROVIDER_unload(base);
+    OSSL_LIB_CTX_free(ctx);
 }
 
 TempDir::TempDir() {
