@@ -56,6 +56,9 @@ class Layouter {
 
     main_ = makeRun(t_.body, in_.rows, nullptr, 0, 0);
     bottom_ = doc_.paper.height - margins_.bottom - (t_.pageFooter.present ? t_.pageFooter.height : 0);
+    // The first page header already sees the first row (a statement's account, say).
+    mainHasRow_ = main_.count > 0;
+    currentRow_ = mainHasRow_ ? main_.rowAt(0) : 0;
     newPage();
     walk(main_, margins_.left, true);
     finishPage();
@@ -236,7 +239,6 @@ class Layouter {
     const std::size_t n = r.count;
     double detailHeight = body.detail.present ? body.detail.height : 0;
 
-    if (isMain) currentRow_ = n ? r.rowAt(0) : 0, mainHasRow_ = n > 0;
     computeRange(r, r.bodyRange, 0, n);
     emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0);
 

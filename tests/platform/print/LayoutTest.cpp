@@ -87,6 +87,22 @@ TEST_F(LayoutTest, GroupsTotalsAndPageNumbers) {
   EXPECT_FALSE(has(p2, "Total M0"));
 }
 
+TEST_F(LayoutTest, PageHeaderShowsTheRowThatStartsThePage) {
+  TableRows rows = accounts(2, 3);
+  Document doc = layout(R"T(pageheader height=10mm
+  text 0 0 "Moneda {MONEDA}"
+end
+group MONEDA newpage
+end
+detail height=10mm
+  field 0 0 CODIGO
+end
+)T", &rows);
+  ASSERT_EQ(doc.pages.size(), 2u);
+  EXPECT_TRUE(has(texts(doc, 0), "Moneda M0"));
+  EXPECT_TRUE(has(texts(doc, 1), "Moneda M1"));
+}
+
 TEST_F(LayoutTest, PageBreakPerGroupFollowsTheParameter) {
   TableRows rows = accounts(2, 3);
   Document doc = layout(kGrouped, &rows, {Value::text("0")});

@@ -2,10 +2,20 @@
 // Shared helpers of the report-engine tests: a scratch folder and reading a PDF back as text.
 
 #include <cstdlib>
+#include <ostream>
 #include <filesystem>
 #include <string>
 
 #include "platform/os/Process.h"
+#include "platform/print/Value.h"
+
+namespace print {
+// Readable values in test failures.
+inline void PrintTo(const Value& v, std::ostream* os) {
+  static const char* kTypes[] = {"null", "text", "integer", "double", "currency", "bool", "date"};
+  *os << kTypes[static_cast<int>(v.type())] << " \"" << v.display() << "\"";
+}
+}  // namespace print
 
 namespace print::test {
 
