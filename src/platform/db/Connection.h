@@ -88,7 +88,8 @@ public:
     void onRollback(std::function<void()> hook);  // throws when no transaction is open
     void onCommit(std::function<void()> hook);
 
-    // ---- command time-out (statement_timeout on PostgreSQL; busy time-out on SQLite). 0 = 3600 s.
+    // ---- command time-out: a statement running longer is stopped with a db::Error (Busy). 0 = 3600 s,
+    // the default. On SQLite the wait for another station's save is bounded by busy_timeout instead.
     virtual void setTimeout(std::chrono::seconds seconds) = 0;
 
     // ---- other connections
@@ -134,6 +135,34 @@ std::unique_ptr<Connection> open(std::string_view connectionString);
 // server (connecting to its "postgres" database). Throws when it already exists.
 void createDatabase(const ConnectionString& cs);
 bool databaseExists(const ConnectionString& cs);
+
+// A savepoint inside the current transaction: a procedure that must go on after a failed statement
+// (PostgreSQL aborts the whole transaction otherwise) wraps the statement in one. Released by
+// release(); rolled back to (the statement undone, the transaction kept) by the destructor otherwise.
+class Savepoint {
+public:
+    explicit Savepoint(Connection& conn, std::string name = "orv_sp") : conn_(conn), name_(std::move(name)) {
+        conn_.executeScript("SAVEPOINT " + name_);
+    }
+    ~Savepoint() {
+        if (!done_) try {
+                conn_.executeScript("ROLLBACK TO SAVEPOINT " + name_);
+                conn_.executeScript("RELEASE SAVEPOINT " + name_);
+            } catch (...) {
+            }
+    }
+    void release() {
+        conn_.executeScript("RELEASE SAVEPOINT " + name_);
+        done_ = true;
+    }
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+private:
+    Connection& conn_;
+    std::string name_;
+    bool done_ = false;
+};
 
 // RAII guard: begins in the constructor, rolls back in the destructor unless commit() ran.
 class Transaction {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -16,6 +17,19 @@ namespace db::detail {
 namespace {
 
 constexpr int kDefaultBusyMs = 60000;
+
+// The command time-out: a statement still running at its deadline is interrupted (SQLITE_INTERRUPT).
+struct CommandClock {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration limit = std::chrono::seconds(3600);
+    Clock::time_point deadline = Clock::time_point::max();
+    void start() { deadline = Clock::now() + limit; }
+};
+
+int onProgress(void* clock) {
+    auto* c = static_cast<CommandClock*>(clock);
+    return CommandClock::Clock::now() > c->deadline ? 1 : 0;
+}
 constexpr size_t kStatementCache = 128;
 
 Error sqliteError(sqlite3* db, int rc, std::string_view context) {
@@ -29,6 +43,10 @@ Error sqliteError(sqlite3* db, int rc, std::string_view context) {
     else if ((rc & 0xff) == SQLITE_CANTOPEN)
         kind = ErrorKind::NotFound;
     std::string text = std::string("SQLite: ") + msg;
+    if ((rc & 0xff) == SQLITE_INTERRUPT) {
+        kind = ErrorKind::Busy;
+        text += " (command time-out)";
+    }
     if (!context.empty()) text += " [" + std::string(context.substr(0, 300)) + "]";
     return Error(kind, text, ext);
 }
@@ -166,8 +184,9 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
     return RecordSet(std::move(cols), std::move(rows));
 }
 
-std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out) {
+std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock) {
     std::vector<std::string> scratch;
+    clock.start();
     struct Reset {
         sqlite3_stmt* s;
         ~Reset() {
@@ -194,12 +213,13 @@ int collateSpanish(void*, int la, const void* a, int lb, const void* b) {
 
 class SqliteStatement : public Statement {
 public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* st) : db_(db), st_(st), sql_(sqlite3_sql(st)) {}
+    SqliteStatement(sqlite3* db, sqlite3_stmt* st, CommandClock& clock)
+        : db_(db), st_(st), sql_(sqlite3_sql(st)), clock_(clock) {}
     ~SqliteStatement() override { sqlite3_finalize(st_); }
-    std::int64_t execute(const Params& params) override { return run(db_, st_, params, nullptr); }
+    std::int64_t execute(const Params& params) override { return run(db_, st_, params, nullptr, clock_); }
     RecordSet query(const Params& params) override {
         RecordSet rs;
-        run(db_, st_, params, &rs);
+        run(db_, st_, params, &rs, clock_);
         return rs;
     }
     const std::string& sql() const override { return sql_; }
@@ -208,14 +228,15 @@ private:
     sqlite3* db_;
     sqlite3_stmt* st_;
     std::string sql_;
+    CommandClock& clock_;
 };
 
 class SqliteConnection;
 
 class SqliteBulkWriter : public BulkWriter {
 public:
-    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns)
-        : conn_(conn), db_(db), st_(st), columns_(columns) {
+    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock)
+        : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock) {
         if (!conn_.inTransaction()) {
             conn_.begin(TransactionMode::Save);
             own_ = true;
@@ -239,6 +260,7 @@ public:
             else
                 sqlite3_bind_text(st_, static_cast<int>(i) + 1, f.data(), static_cast<int>(f.size()), SQLITE_STATIC);
         }
+        clock_.deadline = CommandClock::Clock::time_point::max();  // a load is not one command
         int rc = sqlite3_step(st_);
         sqlite3_reset(st_);
         if (rc != SQLITE_DONE) {
@@ -258,6 +280,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* st_;
     size_t columns_;
+    CommandClock& clock_;
     std::int64_t rows_ = 0;
     bool own_ = false, finished_ = false;
 };
@@ -279,6 +302,7 @@ public:
         int busy = kDefaultBusyMs;
         if (auto b = cs.get("busy_timeout")) busy = std::atoi(b->c_str());
         sqlite3_busy_timeout(db_, busy);
+        sqlite3_progress_handler(db_, 10000, onProgress, &clock_);
         sqlite3_create_collation_v2(db_, kSpanishCollation, SQLITE_UTF8, nullptr, collateSpanish, nullptr);
         executeScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;");
     }
@@ -289,19 +313,20 @@ public:
     }
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
-        return run(db_, cached(sql), params, nullptr);
+        return run(db_, cached(sql), params, nullptr, clock_);
     }
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         RecordSet rs;
-        run(db_, cached(sql), params, &rs);
+        run(db_, cached(sql), params, &rs, clock_);
         return rs;
     }
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
-        return std::make_unique<SqliteStatement>(db_, compile(sql));
+        return std::make_unique<SqliteStatement>(db_, compile(sql), clock_);
     }
     void executeScript(std::string_view sql) override {
         std::string text(sql);
         char* err = nullptr;
+        clock_.start();
         int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
         if (rc != SQLITE_OK) {
             std::string msg = err ? err : sqlite3_errstr(rc);
@@ -310,9 +335,9 @@ public:
             throw Error(base.kind(), "SQLite: " + msg, base.engineCode());
         }
     }
+    // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
-        auto s = seconds.count() == 0 ? 3600 : seconds.count();
-        sqlite3_busy_timeout(db_, static_cast<int>(std::min<long long>(s, 86400) * 1000));
+        clock_.limit = seconds.count() == 0 ? std::chrono::seconds(3600) : seconds;
     }
     bool tableExists(std::string_view table) override {
         return !query("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE "
@@ -339,7 +364,7 @@ public:
         }
         sql += ") VALUES (" + marks + ")";
         sqlite3_stmt* st = compile(sql);
-        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size());
+        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_);
     }
 
 protected:
@@ -392,6 +417,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    CommandClock clock_;
     std::unordered_map<std::string, Cached> cache_;
     std::list<std::string> ages_;
 };

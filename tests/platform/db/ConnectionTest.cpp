@@ -111,6 +111,35 @@ TEST_P(Connection, AFailedStatementInsideASaveIsNeverReportedAsCommitted) {
     EXPECT_FALSE(conn->inTransaction());
 }
 
+TEST_P(Connection, ASavepointLetsASaveGoOnAfterAFailedStatement) {
+    createAccounts();
+    insertAccount(1, "uno");
+    db::Transaction save(*conn);
+    insertAccount(2, "dos");
+    {
+        db::Savepoint attempt(*conn);
+        EXPECT_THROW(insertAccount(1, "repetida"), db::Error);
+    }  // rolled back to the savepoint only
+    insertAccount(3, "tres");
+    save.commit();
+    EXPECT_EQ(count(*conn), 3);
+}
+
+TEST_P(Connection, ACommandRunningPastItsTimeOutIsStopped) {
+    conn->setTimeout(std::chrono::seconds(1));
+    auto started = std::chrono::steady_clock::now();
+    try {
+        conn->query("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) "
+                    "SELECT COUNT(*) FROM c");
+        FAIL() << "not stopped";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Busy) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    conn->setTimeout(std::chrono::seconds(0));
+    EXPECT_EQ(conn->scalar("SELECT 1").toInt32(), 1);  // the connection goes on
+}
+
 TEST_P(Connection, DuplicateKeysAreReportedAsSuch) {
     createAccounts();
     insertAccount(1, "uno");
