@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -41,10 +42,16 @@ std::string opensslReason() {
 // Certificates exported from Windows are usually protected with RC2 or 3DES/SHA-1, which OpenSSL 3
 // keeps in its legacy provider; load it (with the default one) once when a file needs it.
 void loadLegacyProviders() {
+    static OSSL_PROVIDER* base = nullptr;
+    static OSSL_PROVIDER* legacy = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy");
+        base = OSSL_PROVIDER_load(nullptr, "default");
+        legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        std::atexit([] {
+            if (legacy) OSSL_PROVIDER_unload(legacy);
+            if (base) OSSL_PROVIDER_unload(base);
+        });
     });
 }
 
