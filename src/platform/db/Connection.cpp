@@ -18,6 +18,9 @@ RecordSet Connection::openForUpdate(std::string_view table, std::vector<std::str
                                     std::string_view where, const Params& params) {
     std::string sql = "SELECT * FROM " + std::string(table);
     if (!where.empty()) sql += " WHERE " + std::string(where);
+    // Inside a PostgreSQL save the rows stay locked until its end, so two stations advancing one
+    // counter are serialised (SQLite saves already hold the only write lock).
+    if (engine() == Engine::PostgreSQL && inTransaction()) sql += " FOR UPDATE";
     RecordSet rs = query(sql, params);
     rs.bindForUpdate(this, std::string(table), std::move(keyColumns));
     return rs;

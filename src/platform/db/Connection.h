@@ -76,7 +76,8 @@ public:
     // First column of the first row, Null when there is no row.
     Value scalar(std::string_view sql, const Params& params = {});
 
-    // SELECT * FROM table [WHERE where] as a set bound for write-through on keyColumns.
+    // SELECT * FROM table [WHERE where] as a set bound for write-through on keyColumns (the
+    // numerators' updatable read). Inside a PostgreSQL transaction the rows are locked FOR UPDATE.
     RecordSet openForUpdate(std::string_view table, std::vector<std::string> keyColumns,
                             std::string_view where = {}, const Params& params = {});
 

@@ -421,16 +421,24 @@ void RecordSet::writeThrough(std::size_t, const Row& before, bool isNew) {
         conn_->execute("INSERT INTO " + table_ + " (" + cols + ") VALUES (" + marks + ")", params);
         return;
     }
+    std::vector<size_t> changed;
     for (size_t c = 0; c < columns_.size(); ++c) {
         if (edit_[c] == before[c]) continue;
         sql += (sql.empty() ? "" : ", ") + columns_[c].name + " = ?";
         params.push_back(edit_[c]);
+        changed.push_back(c);
     }
     if (sql.empty()) return;
+    // Optimistic concurrency: the key and the old values of the changed columns must still be there,
+    // so a counter another station advanced meanwhile is not overwritten.
     sql = "UPDATE " + table_ + " SET " + sql + " WHERE ";
-    for (size_t k = 0; k < keys_.size(); ++k) {
-        const Value& v = before[static_cast<size_t>(requireColumn(keys_[k]))];
-        sql += (k ? " AND " : "") + keys_[k] + (v.isNull() ? " IS NULL" : " = ?");
+    std::vector<size_t> conditions;
+    for (const auto& k : keys_) conditions.push_back(static_cast<size_t>(requireColumn(k)));
+    for (size_t c : changed)
+        if (std::find(conditions.begin(), conditions.end(), c) == conditions.end()) conditions.push_back(c);
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const Value& v = before[conditions[k]];
+        sql += (k ? " AND " : "") + columns_[conditions[k]].name + (v.isNull() ? " IS NULL" : " = ?");
         if (!v.isNull()) params.push_back(v);
     }
     if (conn_->execute(sql, params) != 1)

@@ -7,7 +7,9 @@
 //   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) use(rs["MAE_RAZONSOCIAL"].toText());
 //
 // Updatable sets: Connection::openForUpdate binds a set to its table and key columns; addNew/update/
-// deleteCurrent then write through at once (an update whose row vanished or changed key throws).
+// deleteCurrent then write through at once. An update checks the key and the old values of the
+// columns it changes (a row another station changed or deleted meanwhile throws, nothing is
+// overwritten); inside a PostgreSQL transaction the rows are also locked when read.
 // An unbound set keeps the edits in memory only.
 #pragma once
 
@@ -48,7 +50,7 @@ public:
     int recordCount() const { return static_cast<int>(view_.size()); }
     bool eof() const { return pos_ >= static_cast<long>(view_.size()); }
     bool bof() const { return pos_ < 0 || view_.empty(); }
-    void moveFirst() { pos_ = view_.empty() ? 0 : 0; }
+    void moveFirst() { pos_ = 0; }
     void moveLast() { pos_ = view_.empty() ? 0 : static_cast<long>(view_.size()) - 1; }
     void moveNext();
     void movePrevious();

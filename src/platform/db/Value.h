@@ -1,6 +1,7 @@
 // The tagged value that travels between the program and its database: the kinds a stored-procedure
 // argument, a parameter or a record-set field can hold, with the conversion rules of the original's
-// variants (numbers round half to even, Null refuses to become a number, dates are serial days).
+// variants (numbers round half to even, Null refuses to become a number, True is -1 as a number,
+// dates are serial days from 30/12/1899; bound to a database a Boolean is 1 or 0).
 //
 //   db::Value v = 12;                 // Int32
 //   v.toText();                       // "12"

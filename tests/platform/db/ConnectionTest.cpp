@@ -247,11 +247,41 @@ TEST_P(Connection, UpdatableSetsWriteThrough) {
     EXPECT_EQ(check["MAE_RAZONSOCIAL"].toText(), "DOS");
     check.moveNext();
     EXPECT_EQ(check["MAE_CUENTA"].toInt32(), 3);
+    // A value another station changed meanwhile is not overwritten.
+    rs.moveFirst();
+    other->execute("UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'otra' WHERE MAE_CUENTA = 2");
+    rs.setField("MAE_RAZONSOCIAL", Value("mía"));
+    EXPECT_THROW(rs.update(), db::Error);
+    rs.cancelUpdate();
     // A row another station deleted meanwhile is not silently "updated".
     other->execute("DELETE FROM MAESTROCUENTAS WHERE MAE_CUENTA = 3");
     rs.moveLast();
     rs.setField("MAE_RAZONSOCIAL", Value("x"));
     EXPECT_THROW(rs.update(), db::Error);
+}
+
+TEST_P(Connection, TwoStationsAdvancingOneCounterInTheirSavesGetDifferentNumbers) {
+    conn->execute("CREATE TABLE IESUCURSALESNUM (SUN_UEN SMALLINT PRIMARY KEY, SUN_VALOR INTEGER)");
+    conn->execute("INSERT INTO IESUCURSALESNUM VALUES (1, 1233)");
+    auto take = [](db::Connection& c, std::chrono::milliseconds holdBeforeCommit) {
+        db::Transaction save(c);
+        db::RecordSet rs = c.openForUpdate("IESUCURSALESNUM", {"SUN_UEN"}, "SUN_UEN = ?", {Value(1)});
+        int next = rs["SUN_VALOR"].toInt32() + 1;
+        rs.setField("SUN_VALOR", Value(next));
+        rs.update();
+        std::this_thread::sleep_for(holdBeforeCommit);
+        save.commit();
+        return next;
+    };
+    auto other = fresh->open();
+    int first = 0, second = 0;
+    std::thread station([&] { first = take(*conn, std::chrono::milliseconds(300)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    second = take(*other, std::chrono::milliseconds(0));  // waits for the first save
+    station.join();
+    EXPECT_EQ(std::min(first, second), 1234);
+    EXPECT_EQ(std::max(first, second), 1235);
+    EXPECT_EQ(conn->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM").toInt32(), 1235);
 }
 
 TEST_P(Connection, BulkWriterLoadsRowsWithNullsAndSpecialCharacters) {
