@@ -285,17 +285,22 @@ std::string composeMessage(const MailMessage& m, TimePoint date) {
 }
 
 void SmtpClient::send(const MailMessage& message) const {
+    // An address goes between angle brackets in the envelope and the headers: nothing in it may
+    // close them or start a new line.
+    auto usable = [](const std::string& a) {
+        return !a.empty() && a.find_first_of("\r\n<>") == std::string::npos;
+    };
+    if (!usable(message.from.address))
+        throw MailError(MailFailure::Refused, "Dirección de correo del remitente inválida: " + message.from.address);
+    if (message.replyTo && !message.replyTo->address.empty() && !usable(message.replyTo->address))
+        throw MailError(MailFailure::Refused, "Dirección de respuesta inválida: " + message.replyTo->address);
     std::vector<std::string> recipients;
     for (const auto* list : {&message.to, &message.cc, &message.bcc})
-        for (const auto& a : *list)
-            if (!a.address.empty()) recipients.push_back("<" + a.address + ">");
+        for (const auto& a : *list) {
+            if (!usable(a.address)) throw MailError(MailFailure::Refused, "Dirección de correo inválida: " + a.address);
+            recipients.push_back("<" + a.address + ">");
+        }
     if (recipients.empty()) throw MailError(MailFailure::Refused, "El mensaje no tiene destinatarios");
-    for (const auto* a : {&message.from.address})
-        if (a->find_first_of("\r\n<>") != std::string::npos)
-            throw MailError(MailFailure::Refused, "Dirección de correo del remitente inválida");
-    for (const auto& r : recipients)
-        if (r.find_first_of("\r\n", 0) != std::string::npos || std::count(r.begin(), r.end(), '<') != 1)
-            throw MailError(MailFailure::Refused, "Dirección de correo inválida: " + r);
 
     std::string data = composeMessage(message, systemNow());
 

@@ -167,6 +167,16 @@ TEST(SmtpClient, FailuresAreClassifiedWithClearTexts) {
     EXPECT_TRUE(refuses.mails().empty());
 
     SmtpSink sink;
+    for (auto broken : {std::string("a@b.test>\r\nRCPT TO:<x@y.test"), std::string(), std::string("x@y.test\n")}) {
+        auto bad = message;
+        bad.cc.push_back({broken, ""});
+        EXPECT_EQ(failureOf(plain(sink.port()), bad, &text), MailFailure::Refused) << broken;
+        bad = message;
+        bad.replyTo = net::MailAddress{broken + "z", ""};
+        if (!broken.empty()) {
+            EXPECT_EQ(failureOf(plain(sink.port()), bad, &text), MailFailure::Refused) << broken;
+        }
+    }
     auto missing = message;
     missing.attachments.push_back({dir / "no-such.pdf", "", ""});
     EXPECT_EQ(failureOf(plain(sink.port()), missing, &text), MailFailure::Attachment);

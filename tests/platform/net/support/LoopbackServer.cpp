@@ -10,11 +10,19 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace testnet {
 
 namespace {
+// Test clients must reach the loopback servers directly, whatever proxy the environment names.
+const bool kNoProxy = [] {
+    ::setenv("no_proxy", "*", 1);
+    ::setenv("NO_PROXY", "*", 1);
+    return true;
+}();
+
 int boundSocket(uint16_t& port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) throw std::runtime_error("socket");
