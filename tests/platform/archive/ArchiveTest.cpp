@@ -81,7 +81,7 @@ void rawZip(const fs::path& file, const std::vector<std::string>& names, bool la
     ASSERT_EQ(zip_close(z), 0);
 }
 
-TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
+TEST(ArchiveSafeEntryPath, KeepsNamesInsideTheFolder) {
     struct Case {
         const char* name;
         const char* path;  // nullptr = refused
@@ -114,7 +114,7 @@ TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
     }
 }
 
-TEST(Zip, FilesFoldersAndBytesRoundTrip) {
+TEST(ArchiveZip, FilesFoldersAndBytesRoundTrip) {
     TempDir dir;
     std::string bin = binary();
     writeFile(dir / "src/Remito 0003-00001234.PDF", bin);
@@ -153,7 +153,7 @@ TEST(Zip, FilesFoldersAndBytesRoundTrip) {
     EXPECT_EQ(tree(dir / "y"), files);
 }
 
-TEST(Zip, NothingPartialIsLeftUnderTheFinalName) {
+TEST(ArchiveZip, NothingPartialIsLeftUnderTheFinalName) {
     TempDir dir;
     writeFile(dir / "a.txt", "a");
     auto target = dir / "backup.zip";
@@ -190,7 +190,7 @@ TEST(Zip, NothingPartialIsLeftUnderTheFinalName) {
     EXPECT_TRUE(archive::listZip(dir / "empty.zip").empty());
 }
 
-TEST(Zip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
+TEST(ArchiveZip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
     struct Case {
         std::vector<std::string> names;
         bool symlink;
@@ -218,7 +218,7 @@ TEST(Zip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
     }
 }
 
-TEST(Zip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
+TEST(ArchiveZip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
     TempDir dir;
     fs::create_directories(dir / "target");
     fs::create_directories(dir / "outside");
@@ -228,7 +228,7 @@ TEST(Zip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
     EXPECT_TRUE(tree(dir / "outside").empty());
 }
 
-TEST(Unpack, ReadsCommonFormats) {
+TEST(ArchiveUnpack, ReadsCommonFormats) {
     std::string bin = binary();
     std::vector<craft::Entry> entries = {{craft::Entry::Folder, "Remito/", ""},
                                          {craft::Entry::File, "Remito/Factura Año.pdf", bin},
@@ -246,7 +246,7 @@ TEST(Unpack, ReadsCommonFormats) {
     }
 }
 
-TEST(Unpack, RefusesUnsafeEntriesWritingNothing) {
+TEST(ArchiveUnpack, RefusesUnsafeEntriesWritingNothing) {
     using K = craft::Entry;
     struct Case {
         craft::Entry bad;

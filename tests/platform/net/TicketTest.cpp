@@ -19,7 +19,7 @@ namespace {
 
 TimePoint at(const char* iso) { return *net::parseIsoTime(iso); }
 
-TEST(IsoTime, ReadsTheFormsAfipWrites) {
+TEST(NetIsoTime, ReadsTheFormsAfipWrites) {
     struct Case {
         const char* text;
         const char* utc;  // empty = refused
@@ -48,7 +48,7 @@ TEST(IsoTime, ReadsTheFormsAfipWrites) {
     EXPECT_EQ(net::formatIsoTime(at("2026-12-21T13:15:00Z"), -180), "2026-12-21T10:15:00-03:00");
 }
 
-TEST(Base64, RoundTripsAnyBytesAndRefusesGarbage) {
+TEST(NetBase64, RoundTripsAnyBytesAndRefusesGarbage) {
     std::string all;
     for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
     for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 255u, 256u}) {

@@ -21,9 +21,9 @@ SSL_CTX* serverTls() {
     return ctx;
 }
 
-class TlsTest : public ::testing::Test {
+class NetTlsTest : public ::testing::Test {
 protected:
-    TlsTest() {
+    NetTlsTest() {
         EXPECT_NE(serverTls(), nullptr);
         TestPki::writeCertPem(TestPki::instance().ca().cert.get(), dir / "ca.pem");
         std::ofstream(dir / "a.pdf") << "%PDF-1.4 attachment";
@@ -31,7 +31,7 @@ protected:
     testnet::TempDir dir;
 };
 
-TEST_F(TlsTest, WsaaOverHttpsVerifiesTheServerUnlessToldOtherwise) {
+TEST_F(NetTlsTest, WsaaOverHttpsVerifiesTheServerUnlessToldOtherwise) {
     testnet::FakeClock clock(net::systemNow());
     testnet::FakeWsaa wsaa(TestPki::instance().ca().cert.get(), clock, serverTls());
     const auto& pki = TestPki::instance();
@@ -67,7 +67,7 @@ TEST_F(TlsTest, WsaaOverHttpsVerifiesTheServerUnlessToldOtherwise) {
     EXPECT_EQ(viaUnverified.token, wsaa.tokenFor("wsfe"));
 }
 
-TEST_F(TlsTest, SmtpStartTlsAndImplicitTls) {
+TEST_F(NetTlsTest, SmtpStartTlsAndImplicitTls) {
     net::MailMessage m;
     m.from = {"facturacion@empresa.test", ""};
     m.to = {{"cliente@example.test", ""}};
