@@ -1,8 +1,21 @@
 #include "platform/qt/QtHost.h"
 
+#include "platform/qt/FormWindow.h"
+
+#include <QAbstractButton>
 #include <QApplication>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QClipboard>
+#include <QCursor>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <atomic>
@@ -10,6 +23,267 @@
 #include <cstdio>
 
 namespace qthost {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString plainText(const std::string& s) {
+    QString t = qs(s);
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
+}
+
+// "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt) (*.txt);;Todos (*.*)"
+QString qtFilter(const std::string& filter) {
+    QStringList parts = qs(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << parts[i] + " (" + patterns + ")";
+    }
+    return out.join(";;");
+}
+
+QMessageBox::StandardButton qtButton(ui::MsgResult r) {
+    switch (r) {
+        case ui::MsgResult::OK: return QMessageBox::Ok;
+        case ui::MsgResult::Cancel: return QMessageBox::Cancel;
+        case ui::MsgResult::Abort: return QMessageBox::Abort;
+        case ui::MsgResult::Retry: return QMessageBox::Retry;
+        case ui::MsgResult::Ignore: return QMessageBox::Ignore;
+        case ui::MsgResult::Yes: return QMessageBox::Yes;
+        case ui::MsgResult::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+long long wallMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+}  // namespace
+
+QtHost::QtHost() : startMs_(wallMs()) {}
+
+QtHost::~QtHost() {
+    for (auto& [timer, qt] : timers_) delete qt;
+    windows_.clear();
+    if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
+}
+
+int QtHost::exec() { return QApplication::exec(); }
+
+void QtHost::quit(int code) { QCoreApplication::exit(code); }
+
+QWidget* QtHost::window(const ui::Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtHost::widget(const ui::Control& control) const {
+    auto it = windows_.find(&control.form());
+    return it == windows_.end() ? nullptr : it->second->widgetOf(control);
+}
+
+void QtHost::scheduleSync() {
+    if (syncScheduled_) return;
+    syncScheduled_ = true;
+    QTimer::singleShot(0, [this] { sync(); });
+}
+
+void QtHost::sync() {
+    syncScheduled_ = false;
+    for (auto& [form, window] : windows_) window->syncPending();
+}
+
+QWidget* QtHost::dialogParent() const {
+    if (ui::Form* f = activeForm()) return window(*f);
+    return nullptr;
+}
+
+// ---- Windows -------------------------------------------------------------------------------
+
+void QtHost::presentForm(ui::Form& form) {
+    auto& window = windows_[&form];
+    if (!window) window = std::make_unique<FormWindow>(*this, form);
+    window->syncAll();
+    window->setWindowModality(form.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (!form.hasSize()) window->adjustSize();
+    if (form.startPosition() != ui::Form::StartPosition::Manual) {
+        QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget* owner = form.startPosition() == ui::Form::StartPosition::CenterOwner ? dialogParent() : nullptr;
+        if (owner == window.get()) owner = nullptr;
+        QRect around = owner ? owner->frameGeometry() : area;
+        QSize size = window->frameGeometry().size();
+        window->move(around.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        window->move(form.left() / ui::TwipsPerPixel, form.top() / ui::TwipsPerPixel);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->syncPending();
+}
+
+void QtHost::dismissForm(ui::Form& form) {
+    if (QWidget* w = window(form)) w->hide();
+    auto loop = loops_.find(&form);
+    if (loop != loops_.end()) loop->second->quit();
+    if (openForms().empty() && !form.isLoaded()) QCoreApplication::quit();
+}
+
+void QtHost::runModal(ui::Form& form) {
+    QEventLoop loop;
+    loops_[&form] = &loop;
+    if (form.isVisible()) loop.exec(QEventLoop::DialogExec);
+    loops_.erase(&form);
+}
+
+void QtHost::formDestroyed(ui::Form& form) {
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (&it->first->form() == &form) {
+            delete it->second;
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto loop = loops_.find(&form);
+    if (loop != loops_.end()) loop->second->quit();
+    windows_.erase(&form);
+}
+
+ui::MenuItem* QtHost::runPopup(ui::Form& form, ui::MenuItem& menu) {
+    QMenu popup(window(form));
+    std::map<QAction*, ui::MenuItem*> items;
+    std::function<void(ui::MenuItem&, QMenu&)> fill = [&](ui::MenuItem& parent, QMenu& into) {
+        for (ui::MenuItem* item : parent.items()) {
+            if (!item->visible()) continue;
+            if (item->isSeparator()) {
+                into.addSeparator();
+            } else if (!item->items().empty()) {
+                QMenu* sub = into.addMenu(qs(item->caption()));
+                sub->setEnabled(item->enabled());
+                fill(*item, *sub);
+            } else {
+                QAction* a = into.addAction(qs(item->caption()));
+                a->setEnabled(item->enabled());
+                a->setObjectName(qs(item->name()));
+                items[a] = item;
+            }
+        }
+    };
+    fill(menu, popup);
+    QAction* chosen = popup.exec(QCursor::pos());
+    auto it = items.find(chosen);
+    if (it == items.end()) return nullptr;
+    form.runUserInput([&] { it->second->choose(); });
+    return it->second;
+}
+
+// ---- Prompts -------------------------------------------------------------------------------
+
+ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (box.icon) {
+        case ui::MsgIcon::Critical: icon = QMessageBox::Critical; break;
+        case ui::MsgIcon::Question: icon = QMessageBox::Question; break;
+        case ui::MsgIcon::Exclamation: icon = QMessageBox::Warning; break;
+        case ui::MsgIcon::Information: icon = QMessageBox::Information; break;
+        case ui::MsgIcon::None: break;
+    }
+    QMessageBox dialog(icon, qs(box.title), plainText(box.text), QMessageBox::NoButton, dialogParent());
+    std::map<QAbstractButton*, ui::MsgResult> results;
+    for (ui::MsgResult r : box.buttonList()) results[static_cast<QAbstractButton*>(dialog.addButton(qtButton(r)))] = r;
+    dialog.setDefaultButton(qtButton(box.defaultResult()));
+    dialog.setEscapeButton(dialog.button(qtButton(box.dismissResult())));
+    dialog.exec();
+    auto it = results.find(dialog.clickedButton());
+    return it == results.end() ? box.dismissResult() : it->second;
+}
+
+std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(dialogParent(), qs(title), plainText(prompt), QLineEdit::Normal,
+                                         qs(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
+    QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
+    QString path = QFileDialog::getOpenFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter), nullptr,
+                                                QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
+    QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
+    QString path = QFileDialog::getSaveFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter), nullptr,
+                                                QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtHost::chooseFolder(const std::string& title, const std::string& initialDir) {
+    QString path = QFileDialog::getExistingDirectory(dialogParent(), qs(title), qs(initialDir),
+                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+// ---- Services ------------------------------------------------------------------------------
+
+ui::ScreenInfo QtHost::screen() const {
+    ui::ScreenInfo info;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        info.widthPixels = s->geometry().width();
+        info.heightPixels = s->geometry().height();
+        double dpi = s->logicalDotsPerInch();
+        if (dpi > 0) info.twipsPerPixelX = info.twipsPerPixelY = static_cast<int>(1440.0 / dpi + 0.5);
+    }
+    return info;
+}
+
+void QtHost::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+std::string QtHost::clipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtHost::beep() { QApplication::beep(); }
+
+void QtHost::doEvents() {
+    QCoreApplication::processEvents();
+    sync();
+}
+
+long long QtHost::now() const { return wallMs() - startMs_; }
+
+void QtHost::timerChanged(ui::Timer& timer) {
+    QTimer*& qt = timers_[&timer];
+    if (!qt) {
+        qt = new QTimer;
+        QObject::connect(qt, &QTimer::timeout, [this, &timer] {
+            if (!timer.form().isLoaded()) return;
+            timer.form().runUserInput([&] { timer.tick(); });
+            sync();
+        });
+    }
+    qt->stop();
+    if (timer.enabled() && timer.interval() > 0) qt->start(timer.interval());
+}
+
+void QtHost::pointerChanged() {
+    bool busy = screenPointer() == ui::MousePointer::Hourglass;
+    if (busy && !overrideCursor_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!busy && overrideCursor_) QGuiApplication::restoreOverrideCursor();
+    overrideCursor_ = busy;
+}
+
+// ---- The program's background window -------------------------------------------------------
+
 namespace {
 
 std::atomic<bool> g_terminateRequested{false};
@@ -20,20 +294,24 @@ void onTerminateSignal(int) { g_terminateRequested = true; }
 
 int runBackgroundWindow(int argc, char** argv, const RunOptions& options) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromStdString(options.title));
+    QApplication::setApplicationName(qs(options.title));
+    QtHost host;
 
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(options.title));
-    window.resize(1024, 768);
-    window.statusBar()->show();
-    window.show();
+    ui::Form background(host, "MFRMFondo");
+    background.setCaption(options.title);
+    background.setBackColor(ui::colors::White);
+    background.setSize(1024 * ui::TwipsPerPixel, 768 * ui::TwipsPerPixel);
+    background.setStartPosition(ui::Form::StartPosition::CenterScreen);
+    auto& status = background.add<ui::StatusBar>("sb");
+    status.setPanelCount(8);
+    background.show();
 
     // A signal handler may only set a flag; the event loop polls it and quits cleanly.
     std::signal(SIGTERM, onTerminateSignal);
     std::signal(SIGINT, onTerminateSignal);
     QTimer signalPoll;
-    QObject::connect(&signalPoll, &QTimer::timeout, [&app] {
-        if (g_terminateRequested) app.quit();
+    QObject::connect(&signalPoll, &QTimer::timeout, [] {
+        if (g_terminateRequested) QCoreApplication::quit();
     });
     signalPoll.start(50);
 
@@ -43,7 +321,7 @@ int runBackgroundWindow(int argc, char** argv, const RunOptions& options) {
         std::fprintf(stderr, "orvanel: ready\n");
         std::fflush(stderr);
     });
-    return app.exec();
+    return host.exec();
 }
 
 }  // namespace qthost

@@ -1,16 +1,97 @@
 #pragma once
-// The desktop host: runs the Qt event loop and shows the program's windows.
+// The desktop host: shows any ui::Form as a Qt window, generically (no Qt code per form).
+//
+// The model owns all state. The host mirrors it into widgets (geometry from the controls'
+// twips, scaled, or rows laid out with Qt layouts when a container's controls have none) and
+// feeds raw input back into the model: keys, clicks, double clicks, scrolls. Qt's own focus
+// chain, default buttons and mnemonics are off; the model decides, and the real keyboard focus
+// follows the model's active control. Grids are one table view over the grid model, which asks
+// only for the rows in view.
+#include "platform/ui/Host.h"
+
+#include <map>
+#include <memory>
 #include <string>
+
+class QWidget;
+class QEventLoop;
+class QTimer;
+
+namespace ui {
+class Form;
+class Control;
+}  // namespace ui
 
 namespace qthost {
 
 struct RunOptions {
-    std::string title;       // window title of the background window
-    int quitAfterMs = -1;    // when >= 0, quit by itself after this many milliseconds
+    std::string title;     // window title of the background window
+    int quitAfterMs = -1;  // when >= 0, quit by itself after this many milliseconds
 };
 
 // Starts the application object, shows the background window and runs the event loop until the
-// window closes or a termination signal (SIGTERM, SIGINT) arrives. Returns the exit code.
+// window closes or a termination signal (SIGTERM, SIGINT) arrives. Prints "orvanel: ready" on
+// stderr once the window is shown. Returns the exit code.
 int runBackgroundWindow(int argc, char** argv, const RunOptions& options);
+
+class FormWindow;
+
+class QtHost : public ui::Host {
+public:
+    // Needs a QApplication that outlives the host.
+    QtHost();
+    ~QtHost() override;
+
+    // Runs the event loop until quit(), or until no form is shown any more; returns the code.
+    int exec();
+    void quit(int code = 0);
+
+    // The window showing a form and the widget mirroring a control (nullptr when none); for
+    // tests and screenshots.
+    QWidget* window(const ui::Form& form) const;
+    QWidget* widget(const ui::Control& control) const;
+    // Applies pending model changes to the widgets now (otherwise done on the next pass of the
+    // event loop).
+    void sync();
+    // Pixels per twip are 1/15 times this factor.
+    double scale() const { return scale_; }
+    void setScale(double scale) { scale_ = scale; }
+
+    // ui::Host
+    ui::MsgResult showMessage(const ui::MessageBox& box) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> openFileDialog(const ui::FileDialog& dialog) override;
+    std::optional<std::string> saveFileDialog(const ui::FileDialog& dialog) override;
+    std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) override;
+    ui::ScreenInfo screen() const override;
+    void setClipboardText(const std::string& text) override;
+    std::string clipboardText() const override;
+    void beep() override;
+    void doEvents() override;
+    long long now() const override;
+    void timerChanged(ui::Timer& timer) override;
+    void formDestroyed(ui::Form& form) override;
+
+    // Internal: a window asks for a sync on the next pass of the event loop.
+    void scheduleSync();
+
+protected:
+    void presentForm(ui::Form& form) override;
+    void dismissForm(ui::Form& form) override;
+    void runModal(ui::Form& form) override;
+    ui::MenuItem* runPopup(ui::Form& form, ui::MenuItem& menu) override;
+    void pointerChanged() override;
+
+private:
+    QWidget* dialogParent() const;
+    std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+    std::map<const ui::Form*, QEventLoop*> loops_;
+    std::map<ui::Timer*, QTimer*> timers_;
+    double scale_ = 1.0;
+    bool syncScheduled_ = false;
+    bool overrideCursor_ = false;
+    long long startMs_ = 0;
+};
 
 }  // namespace qthost
