@@ -27,7 +27,8 @@ std::optional<std::filesystem::path> safeEntryPath(std::string_view name) {
 }
 
 namespace detail {
-std::filesystem::path preparedDestination(const std::filesystem::path& target, const std::filesystem::path& relative,
+std::filesystem::path preparedDestination(const std::filesystem::path& target,
+                                          const std::filesystem::path& relative,
                                           const std::string& archiveName) {
     std::filesystem::path full = target / relative;
     std::filesystem::create_directories(full.parent_path());

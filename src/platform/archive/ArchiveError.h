@@ -9,7 +9,7 @@
 namespace archive {
 
 class ArchiveError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -22,7 +22,8 @@ std::optional<std::filesystem::path> safeEntryPath(std::string_view entryName);
 namespace detail {
 // Creates the parent folders of target/relative and checks that, once links are resolved, the
 // file still lies inside target. Gives the full path.
-std::filesystem::path preparedDestination(const std::filesystem::path& target, const std::filesystem::path& relative,
+std::filesystem::path preparedDestination(const std::filesystem::path& target,
+                                          const std::filesystem::path& relative,
                                           const std::string& archiveName);
 }  // namespace detail
 

@@ -11,7 +11,7 @@ namespace {
 // "C" locale every accented name would be lost. Names are read as UTF-8 by switching this
 // thread's character classification to C.UTF-8 for the duration of each call.
 class Utf8NamesScope {
-public:
+  public:
     Utf8NamesScope() {
         static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
         if (utf8) previous_ = uselocale(utf8);
@@ -22,7 +22,7 @@ public:
     Utf8NamesScope(const Utf8NamesScope&) = delete;
     Utf8NamesScope& operator=(const Utf8NamesScope&) = delete;
 
-private:
+  private:
     locale_t previous_ = nullptr;
 };
 }  // namespace
@@ -34,7 +34,8 @@ struct Reader::Impl {
 
     [[noreturn]] void fail(const char* what) {
         const char* why = archive_error_string(a);
-        throw std::runtime_error(std::string(what) + " " + fileName + ": " + (why ? why : "formato desconocido"));
+        throw std::runtime_error(std::string(what) + " " + fileName + ": " +
+                                 (why ? why : "formato desconocido"));
     }
 };
 
@@ -63,10 +64,14 @@ bool Reader::next(EntryInfo& info) {
     const char* raw = archive_entry_pathname(e);
     info.name = utf8 ? utf8 : raw ? raw : "";
     auto type = archive_entry_filetype(e);
-    if (archive_entry_hardlink(e) || archive_entry_symlink(e) || type == AE_IFLNK) info.kind = EntryKind::Link;
-    else if (type == AE_IFREG) info.kind = EntryKind::File;
-    else if (type == AE_IFDIR) info.kind = EntryKind::Folder;
-    else info.kind = EntryKind::Other;
+    if (archive_entry_hardlink(e) || archive_entry_symlink(e) || type == AE_IFLNK)
+        info.kind = EntryKind::Link;
+    else if (type == AE_IFREG)
+        info.kind = EntryKind::File;
+    else if (type == AE_IFDIR)
+        info.kind = EntryKind::Folder;
+    else
+        info.kind = EntryKind::Other;
     info.encrypted = archive_entry_is_encrypted(e) != 0;
     return true;
 }

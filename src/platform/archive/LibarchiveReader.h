@@ -22,7 +22,7 @@ struct EntryInfo {
 // Sequential reading of an archive of any format libarchive knows. Throws std::runtime_error
 // with a message naming the file.
 class Reader {
-public:
+  public:
     explicit Reader(const std::filesystem::path& file);
     ~Reader();
     Reader(const Reader&) = delete;
@@ -33,7 +33,7 @@ public:
     // The current entry's data, sparse holes written as zeros.
     void copyData(std::ostream& out);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -14,7 +14,8 @@ using orv_libarchive::EntryKind;
 
 // Walks every entry, refusing the archive at the first one that may not be written.
 void forEachEntry(const std::filesystem::path& file,
-                  const std::function<void(orv_libarchive::Reader&, const EntryInfo&, const std::filesystem::path&)>& visit) {
+                  const std::function<void(orv_libarchive::Reader&, const EntryInfo&,
+                                           const std::filesystem::path&)>& visit) {
     try {
         orv_libarchive::Reader reader(file);
         EntryInfo info;
@@ -22,7 +23,8 @@ void forEachEntry(const std::filesystem::path& file,
             std::string prefix = "El archivo comprimido " + file.string();
             auto relative = safeEntryPath(info.name);
             if (!relative) throw ArchiveError(prefix + " contiene una ruta no permitida: " + info.name);
-            if (info.kind == EntryKind::Link) throw ArchiveError(prefix + " contiene un vínculo: " + info.name);
+            if (info.kind == EntryKind::Link)
+                throw ArchiveError(prefix + " contiene un vínculo: " + info.name);
             if (info.kind == EntryKind::Other)
                 throw ArchiveError(prefix + " contiene un elemento que no es un archivo: " + info.name);
             if (info.encrypted) throw ArchiveError(prefix + " está protegido con contraseña: " + info.name);

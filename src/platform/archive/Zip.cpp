@@ -29,7 +29,9 @@ using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 ZipPtr openForReading(const std::filesystem::path& file) {
     int code = 0;
     zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &code);
-    if (!z) throw ArchiveError("No se pudo abrir el archivo comprimido " + file.string() + ": " + zipErrorText(code));
+    if (!z)
+        throw ArchiveError("No se pudo abrir el archivo comprimido " + file.string() + ": " +
+                           zipErrorText(code));
     return ZipPtr(z);
 }
 
@@ -42,8 +44,8 @@ bool isLink(zip_t* z, zip_uint64_t index) {
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     static std::atomic<int> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
+                                   "-" + std::to_string(counter++));
 }
 
 // libzip writes no file for an archive without entries; an empty archive is its end record alone.
@@ -72,21 +74,27 @@ void ZipWriter::addFile(const std::filesystem::path& source, const std::string& 
     add({nameInArchive.empty() ? source.filename().string() : nameInArchive, source});
 }
 
-void ZipWriter::addBytes(const std::string& nameInArchive, std::string data) { add({nameInArchive, std::move(data)}); }
+void ZipWriter::addBytes(const std::string& nameInArchive, std::string data) {
+    add({nameInArchive, std::move(data)});
+}
 
 void ZipWriter::addFolder(const std::filesystem::path& folder, const std::string& prefix) {
-    if (!std::filesystem::is_directory(folder)) throw ArchiveError("No existe la carpeta a comprimir " + folder.string());
+    if (!std::filesystem::is_directory(folder))
+        throw ArchiveError("No existe la carpeta a comprimir " + folder.string());
     std::string base = prefix;
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (!base.empty()) add({base + "/", std::monostate{}});
     std::vector<std::filesystem::path> items;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) items.push_back(item.path());
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
+        items.push_back(item.path());
     std::sort(items.begin(), items.end());  // a stable order whatever the file system gives
     for (const auto& item : items) {
         std::string relative = std::filesystem::relative(item, folder).generic_string();
         std::string name = base.empty() ? relative : base + "/" + relative;
-        if (std::filesystem::is_directory(item)) add({name + "/", std::monostate{}});
-        else if (std::filesystem::is_regular_file(item)) add({name, item});
+        if (std::filesystem::is_directory(item))
+            add({name + "/", std::monostate{}});
+        else if (std::filesystem::is_regular_file(item))
+            add({name, item});
     }
 }
 
@@ -188,7 +196,8 @@ std::vector<std::filesystem::path> extractZip(const std::filesystem::path& file,
         std::string name = raw ? raw : "";
         auto relative = safeEntryPath(name);
         if (!relative)
-            throw ArchiveError("El archivo comprimido " + file.string() + " contiene una ruta no permitida: " + name);
+            throw ArchiveError("El archivo comprimido " + file.string() +
+                               " contiene una ruta no permitida: " + name);
         if (isLink(z.get(), index))
             throw ArchiveError("El archivo comprimido " + file.string() + " contiene un vínculo: " + name);
         bool directory = name.back() == '/' || name.back() == '\\';

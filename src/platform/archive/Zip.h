@@ -14,7 +14,7 @@ namespace archive {
 // written beside it under a temporary name and renamed over it, so a failure or an abandoned
 // writer leaves the final name as it was (absent or the previous archive).
 class ZipWriter {
-public:
+  public:
     explicit ZipWriter(std::filesystem::path target);
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
@@ -30,7 +30,7 @@ public:
     // Writes the archive and moves it to the final name. Throws ArchiveError.
     void commit();
 
-private:
+  private:
     struct Entry {
         std::string name;
         std::variant<std::filesystem::path, std::string, std::monostate> content;  // file, bytes, folder

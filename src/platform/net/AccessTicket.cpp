@@ -8,7 +8,9 @@ namespace net {
 namespace {
 constexpr const char* kHeader = "ORVANEL-TA 1";
 
-bool hasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool hasLineBreak(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
 }  // namespace
 
 bool AccessTicket::validAt(TimePoint now) const {
@@ -46,7 +48,8 @@ std::optional<AccessTicket> AccessTicket::parse(const std::string& text) {
     auto expiration = parseIsoTime(fields["expiration"]);
     if (!generation || !expiration) return std::nullopt;
     AccessTicket t{fields["service"], fields["token"], fields["sign"], *generation, *expiration};
-    if (t.token.empty() || t.sign.empty() || hasLineBreak(t.token) || hasLineBreak(t.sign)) return std::nullopt;
+    if (t.token.empty() || t.sign.empty() || hasLineBreak(t.token) || hasLineBreak(t.sign))
+        return std::nullopt;
     return t;
 }
 

@@ -20,7 +20,7 @@ namespace net {
 struct Credentials::Impl {
     X509* certificate = nullptr;
     EVP_PKEY* key = nullptr;
-    STACK_OF(X509)* chain = nullptr;
+    STACK_OF(X509) * chain = nullptr;
     ~Impl() {
         X509_free(certificate);
         EVP_PKEY_free(key);
@@ -62,8 +62,9 @@ using BioPtr = std::unique_ptr<BIO, BioDeleter>;
 
 std::string readFile(const std::filesystem::path& file, const char* what) {
     FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) throw CredentialsError(std::string("No se pudo abrir ") + what + " " + file.string() + ": " +
-                                   std::strerror(errno));
+    if (!f)
+        throw CredentialsError(std::string("No se pudo abrir ") + what + " " + file.string() + ": " +
+                               std::strerror(errno));
     std::string data;
     char buf[8192];
     size_t n;
@@ -87,7 +88,8 @@ Credentials::Credentials(Credentials&&) noexcept = default;
 Credentials& Credentials::operator=(Credentials&&) noexcept = default;
 Credentials::~Credentials() = default;
 
-Credentials Credentials::fromPkcs12(const std::filesystem::path& file, const std::optional<std::string>& password) {
+Credentials Credentials::fromPkcs12(const std::filesystem::path& file,
+                                    const std::optional<std::string>& password) {
     std::string data = readFile(file, "el certificado");
     auto parse = [&](const char* pass, Impl& out) {
         BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
@@ -120,7 +122,8 @@ Credentials Credentials::fromPkcs12(const std::filesystem::path& file, const std
                                          : "el archivo no es un certificado PKCS#12 (.pfx)"));
     }
     if (!impl->certificate || !impl->key)
-        throw CredentialsError("El certificado " + file.string() + " no contiene el certificado y su clave privada");
+        throw CredentialsError("El certificado " + file.string() +
+                               " no contiene el certificado y su clave privada");
     if (X509_check_private_key(impl->certificate, impl->key) != 1) {
         ERR_clear_error();
         throw CredentialsError("La clave privada de " + file.string() + " no corresponde a su certificado");
@@ -128,7 +131,8 @@ Credentials Credentials::fromPkcs12(const std::filesystem::path& file, const std
     return Credentials(std::move(impl));
 }
 
-Credentials Credentials::fromPem(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+Credentials Credentials::fromPem(const std::filesystem::path& certificateFile,
+                                 const std::filesystem::path& keyFile,
                                  const std::optional<std::string>& password) {
     auto impl = std::make_unique<Impl>();
     {
@@ -139,7 +143,8 @@ Credentials Credentials::fromPem(const std::filesystem::path& certificateFile, c
             throw CredentialsError("No se pudo leer el certificado " + certificateFile.string() + ": " +
                                    opensslReason());
         impl->chain = sk_X509_new_null();
-        while (X509* extra = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) sk_X509_push(impl->chain, extra);
+        while (X509* extra = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr))
+            sk_X509_push(impl->chain, extra);
         ERR_clear_error();  // the end of the file reads as an error
     }
     {
@@ -149,7 +154,8 @@ Credentials Credentials::fromPem(const std::filesystem::path& certificateFile, c
         impl->key = PEM_read_bio_PrivateKey(bio.get(), nullptr, passwordCallback, &pass);
         OPENSSL_cleanse(pass.data(), pass.size());
         if (!impl->key)
-            throw CredentialsError("No se pudo leer la clave privada " + keyFile.string() + ": " + opensslReason());
+            throw CredentialsError("No se pudo leer la clave privada " + keyFile.string() + ": " +
+                                   opensslReason());
     }
     if (X509_check_private_key(impl->certificate, impl->key) != 1) {
         ERR_clear_error();
@@ -168,7 +174,8 @@ TimePoint Credentials::notAfter() const {
 
 std::string Credentials::subject() const {
     BioPtr bio(BIO_new(BIO_s_mem()));
-    X509_NAME_print_ex(bio.get(), X509_get_subject_name(impl_->certificate), 0, XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB);
+    X509_NAME_print_ex(bio.get(), X509_get_subject_name(impl_->certificate), 0,
+                       XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB);
     char* data = nullptr;
     long n = BIO_get_mem_data(bio.get(), &data);
     return std::string(data, static_cast<size_t>(n));

@@ -13,19 +13,21 @@ namespace net {
 // A certificate or key that could not be read, or a signature that could not be made. The text
 // names the file and the reason, never a password or key material.
 class CredentialsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The company certificate with its private key (and any intermediate certificates), as read once
 // from a .pfx/.p12 file or from PEM files, kept in memory for signing.
 class Credentials {
-public:
+  public:
     // A PKCS#12 file; password empty or absent = a file without one.
-    static Credentials fromPkcs12(const std::filesystem::path& file, const std::optional<std::string>& password);
+    static Credentials fromPkcs12(const std::filesystem::path& file,
+                                  const std::optional<std::string>& password);
     // A PEM certificate (optionally followed by its chain) and a PEM private key, which may be
     // encrypted with password.
-    static Credentials fromPem(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+    static Credentials fromPem(const std::filesystem::path& certificateFile,
+                               const std::filesystem::path& keyFile,
                                const std::optional<std::string>& password = std::nullopt);
 
     Credentials(Credentials&&) noexcept;
@@ -41,7 +43,7 @@ public:
     // signer certificate, DER-encoded.
     std::string signCms(const std::string& content) const;
 
-private:
+  private:
     struct Impl;
     explicit Credentials(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

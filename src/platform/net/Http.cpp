@@ -32,7 +32,8 @@ std::string hostOf(const std::string& url) {
 
 bool endsWithDomain(const std::string& host, const std::string& domain) {
     if (host == domain) return true;
-    return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
+    return host.size() > domain.size() &&
+           host.compare(host.size() - domain.size(), domain.size(), domain) == 0 &&
            host[host.size() - domain.size() - 1] == '.';
 }
 

@@ -11,8 +11,8 @@ namespace net {
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
     std::chrono::milliseconds timeout{std::chrono::seconds(60)};  // whole exchange
-    bool verifyPeer = true;   // certificate chain and host name; off only by an explicit setting
-    std::string caFile;       // extra trust anchors (PEM); empty = the system store
+    bool verifyPeer = true;  // certificate chain and host name; off only by an explicit setting
+    std::string caFile;      // extra trust anchors (PEM); empty = the system store
     // OpenSSL cipher list, for example "DEFAULT:!DH" or "DEFAULT@SECLEVEL=1"; empty = libcurl's default.
     std::string cipherList;
 };
@@ -31,12 +31,12 @@ HttpOptions withAfipTls(HttpOptions options, const std::string& url);
 enum class TransportFailure { Unreachable, Timeout, Tls, Other };
 
 class TransportError : public std::runtime_error {
-public:
+  public:
     TransportError(TransportFailure failure, const std::string& message)
         : std::runtime_error(message), failure_(failure) {}
     TransportFailure failure() const { return failure_; }
 
-private:
+  private:
     TransportFailure failure_;
 };
 

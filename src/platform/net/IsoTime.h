@@ -22,5 +22,7 @@ std::optional<TimePoint> parseIsoTime(std::string_view text);
 
 namespace net {
 // The current time to the second; the default clock of the AFIP clients.
-inline TimePoint systemNow() { return std::chrono::time_point_cast<std::chrono::seconds>(Clock::now()); }
+inline TimePoint systemNow() {
+    return std::chrono::time_point_cast<std::chrono::seconds>(Clock::now());
+}
 }  // namespace net

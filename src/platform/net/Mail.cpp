@@ -61,8 +61,10 @@ std::string quotedPrintable(const std::string& text) {
             ++i;
         } else if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !atLineEnd)) {
             // A line's leading dot is escaped so that no relay can take it for the end of data.
-            if (c == '.' && column == 0) emit("=2E");
-            else emit(std::string(1, static_cast<char>(c)));
+            if (c == '.' && column == 0)
+                emit("=2E");
+            else
+                emit(std::string(1, static_cast<char>(c)));
         } else {
             emit(std::string{'=', hex[c >> 4], hex[c & 15]});
         }
@@ -98,8 +100,10 @@ std::string percentEncoded(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : s) {
-        if (std::isalnum(c) || std::strchr("!#$&+-.^_`|~", c)) out += static_cast<char>(c);
-        else out += {'%', hex[c >> 4], hex[c & 15]};
+        if (std::isalnum(c) || std::strchr("!#$&+-.^_`|~", c))
+            out += static_cast<char>(c);
+        else
+            out += {'%', hex[c >> 4], hex[c & 15]};
     }
     return out;
 }
@@ -115,8 +119,8 @@ std::string rfc5322Date(TimePoint t) {
     weekday wd{day};
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s, %02u %s %04d %02d:%02d:%02d +0000", days[wd.c_encoding()],
-                  unsigned(ymd.day()), months[unsigned(ymd.month()) - 1], int(ymd.year()), int(hms.hours().count()),
-                  int(hms.minutes().count()), int(hms.seconds().count()));
+                  unsigned(ymd.day()), months[unsigned(ymd.month()) - 1], int(ymd.year()),
+                  int(hms.hours().count()), int(hms.minutes().count()), int(hms.seconds().count()));
     return buf;
 }
 
@@ -134,7 +138,8 @@ std::string readAttachment(const std::filesystem::path& file) {
         throw MailError(MailFailure::Attachment, "No se pudo leer el archivo adjunto " + file.string());
     std::ostringstream data;
     data << in.rdbuf();
-    if (in.bad()) throw MailError(MailFailure::Attachment, "No se pudo leer el archivo adjunto " + file.string());
+    if (in.bad())
+        throw MailError(MailFailure::Attachment, "No se pudo leer el archivo adjunto " + file.string());
     return data.str();
 }
 
@@ -175,14 +180,20 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
 
 int mailControlCode(MailFailure failure) {
     switch (failure) {
-        case MailFailure::Attachment: return 2;
-        case MailFailure::Unreachable: return 4;
-        case MailFailure::Timeout: return 6;
-        default: return 5;
+        case MailFailure::Attachment:
+            return 2;
+        case MailFailure::Unreachable:
+            return 4;
+        case MailFailure::Timeout:
+            return 6;
+        default:
+            return 5;
     }
 }
 
-SmtpSecurity securityForPort(int port) { return port == 465 ? SmtpSecurity::Tls : SmtpSecurity::StartTls; }
+SmtpSecurity securityForPort(int port) {
+    return port == 465 ? SmtpSecurity::Tls : SmtpSecurity::StartTls;
+}
 
 std::string encodeHeaderText(const std::string& utf8) {
     if (isPlainAscii(utf8)) return utf8;
@@ -209,10 +220,18 @@ std::string htmlFromText(const std::string& text) {
         char c = lines[i];
         bool blank = false;
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             case '\r':
                 out += "<br>\r\n";
                 ++i;  // its LF
@@ -221,22 +240,33 @@ std::string htmlFromText(const std::string& text) {
                 out += previousBlank ? "&nbsp;" : " ";
                 blank = true;
                 break;
-            default: out += c;
+            default:
+                out += c;
         }
         previousBlank = blank;
     }
-    return "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n" + out + "\r\n</body></html>\r\n";
+    return "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n" + out +
+           "\r\n</body></html>\r\n";
 }
 
 std::string contentTypeFor(const std::string& fileName) {
     std::string ext = std::filesystem::path(fileName).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     static const std::pair<const char*, const char*> types[] = {
-        {".pdf", "application/pdf"}, {".zip", "application/zip"},   {".rar", "application/vnd.rar"},
-        {".xml", "application/xml"}, {".txt", "text/plain"},         {".csv", "text/csv"},
-        {".htm", "text/html"},       {".html", "text/html"},         {".jpg", "image/jpeg"},
-        {".jpeg", "image/jpeg"},     {".png", "image/png"},          {".gif", "image/gif"},
-        {".doc", "application/msword"}, {".xls", "application/vnd.ms-excel"},
+        {".pdf", "application/pdf"},
+        {".zip", "application/zip"},
+        {".rar", "application/vnd.rar"},
+        {".xml", "application/xml"},
+        {".txt", "text/plain"},
+        {".csv", "text/csv"},
+        {".htm", "text/html"},
+        {".html", "text/html"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".png", "image/png"},
+        {".gif", "image/gif"},
+        {".doc", "application/msword"},
+        {".xls", "application/vnd.ms-excel"},
         {".docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
         {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
     };
@@ -255,14 +285,14 @@ std::string composeMessage(const MailMessage& m, TimePoint date) {
     if (!m.cc.empty()) msg += "Cc: " + addressList(m.cc) + "\r\n";
     if (m.replyTo && !m.replyTo->address.empty()) msg += "Reply-To: " + formatAddress(*m.replyTo) + "\r\n";
     msg += "Subject: " + encodeHeaderText(m.subject) + "\r\n";
-    msg += "Message-ID: <" + std::to_string(date.time_since_epoch().count()) + "." + randomHex(16) + "@" + domain +
-           ">\r\n";
+    msg += "Message-ID: <" + std::to_string(date.time_since_epoch().count()) + "." + randomHex(16) + "@" +
+           domain + ">\r\n";
     msg += "MIME-Version: 1.0\r\n";
 
     // "=_" cannot occur in quoted-printable or base64 text, so these boundaries never clash.
     std::string alternative = "=_alt_" + randomHex(24);
-    std::string alternativePart = "Content-Type: multipart/alternative; boundary=\"" + alternative + "\"\r\n\r\n" +
-                                  "--" + alternative + "\r\n" +
+    std::string alternativePart = "Content-Type: multipart/alternative; boundary=\"" + alternative +
+                                  "\"\r\n\r\n" + "--" + alternative + "\r\n" +
                                   "Content-Type: text/plain; charset=UTF-8\r\n"
                                   "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
                                   quotedPrintable(m.body) + "\r\n--" + alternative + "\r\n" +
@@ -278,7 +308,8 @@ std::string composeMessage(const MailMessage& m, TimePoint date) {
         std::string name = a.name.empty() ? a.file.filename().string() : a.name;
         std::string type = a.contentType.empty() ? contentTypeFor(name) : a.contentType;
         std::string data = readAttachment(a.file);
-        msg += "\r\n--" + mixed + "\r\n" + attachmentHeaders(name, type) + "\r\n" + base64Encode(data, 76) + "\r\n";
+        msg += "\r\n--" + mixed + "\r\n" + attachmentHeaders(name, type) + "\r\n" + base64Encode(data, 76) +
+               "\r\n";
     }
     msg += "\r\n--" + mixed + "--\r\n";
     return msg;
@@ -291,13 +322,15 @@ void SmtpClient::send(const MailMessage& message) const {
         return !a.empty() && a.find_first_of("\r\n<>") == std::string::npos;
     };
     if (!usable(message.from.address))
-        throw MailError(MailFailure::Refused, "Dirección de correo del remitente inválida: " + message.from.address);
+        throw MailError(MailFailure::Refused,
+                        "Dirección de correo del remitente inválida: " + message.from.address);
     if (message.replyTo && !message.replyTo->address.empty() && !usable(message.replyTo->address))
         throw MailError(MailFailure::Refused, "Dirección de respuesta inválida: " + message.replyTo->address);
     std::vector<std::string> recipients;
     for (const auto* list : {&message.to, &message.cc, &message.bcc})
         for (const auto& a : *list) {
-            if (!usable(a.address)) throw MailError(MailFailure::Refused, "Dirección de correo inválida: " + a.address);
+            if (!usable(a.address))
+                throw MailError(MailFailure::Refused, "Dirección de correo inválida: " + a.address);
             recipients.push_back("<" + a.address + ">");
         }
     if (recipients.empty()) throw MailError(MailFailure::Refused, "El mensaje no tiene destinatarios");
@@ -350,7 +383,8 @@ void SmtpClient::send(const MailMessage& message) const {
             throw MailError(MailFailure::Unreachable,
                             "No hay conexión con el servidor de correo " + server + " (" + detail + ")");
         case CURLE_OPERATION_TIMEDOUT:
-            throw MailError(MailFailure::Timeout, "El servidor de correo " + server + " no respondió a tiempo");
+            throw MailError(MailFailure::Timeout,
+                            "El servidor de correo " + server + " no respondió a tiempo");
         case CURLE_LOGIN_DENIED:
             throw MailError(MailFailure::Login, "Dirección de correo o contraseña incorrecto");
         case CURLE_USE_SSL_FAILED:
@@ -359,14 +393,14 @@ void SmtpClient::send(const MailMessage& message) const {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CIPHER:
         case CURLE_SSL_CERTPROBLEM:
-            throw MailError(MailFailure::Tls,
-                            "Falló la conexión segura con el servidor de correo " + server + " (" + detail + ")");
+            throw MailError(MailFailure::Tls, "Falló la conexión segura con el servidor de correo " + server +
+                                                  " (" + detail + ")");
         default:
             break;
     }
     if (reply >= 400)
-        throw MailError(MailFailure::Refused, "El servidor de correo rechazó el mensaje (" + std::to_string(reply) +
-                                                  "): " + detail);
+        throw MailError(MailFailure::Refused, "El servidor de correo rechazó el mensaje (" +
+                                                  std::to_string(reply) + "): " + detail);
     throw MailError(MailFailure::Other, "No se pudo enviar el correo por " + server + " (" + detail + ")");
 }
 

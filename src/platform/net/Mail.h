@@ -44,11 +44,12 @@ enum class MailFailure {
 };
 
 class MailError : public std::runtime_error {
-public:
-    MailError(MailFailure failure, const std::string& message) : std::runtime_error(message), failure_(failure) {}
+  public:
+    MailError(MailFailure failure, const std::string& message)
+        : std::runtime_error(message), failure_(failure) {}
     MailFailure failure() const { return failure_; }
 
-private:
+  private:
     MailFailure failure_;
 };
 
@@ -93,12 +94,12 @@ std::string contentTypeFor(const std::string& fileName);
 std::string composeMessage(const MailMessage& message, TimePoint date);
 
 class SmtpClient {
-public:
+  public:
     explicit SmtpClient(SmtpSettings settings) : settings_(std::move(settings)) {}
     // Sends one message to every To, Cc and Bcc address. Throws MailError.
     void send(const MailMessage& message) const;
 
-private:
+  private:
     SmtpSettings settings_;
 };
 

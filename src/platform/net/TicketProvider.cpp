@@ -21,10 +21,11 @@ TicketResult obtainTicket(TicketStore& store, Authenticator& authenticator, cons
     } catch (const WsaaError& e) {
         if (e.failure() != WsaaFailure::AlreadyAuthenticated) throw;
         if (auto stored = usableStored(store, service, now)) return {*stored, true, {}};
-        throw WsaaError(WsaaFailure::AlreadyAuthenticated,
-                        std::string(e.what()) +
-                            ". El ticket vigente no está guardado en la empresa; podrá pedirse uno nuevo cuando venza.",
-                        e.faultCode());
+        throw WsaaError(
+            WsaaFailure::AlreadyAuthenticated,
+            std::string(e.what()) +
+                ". El ticket vigente no está guardado en la empresa; podrá pedirse uno nuevo cuando venza.",
+            e.faultCode());
     }
     try {
         store.save(service, result.ticket.serialize());

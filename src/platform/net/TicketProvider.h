@@ -10,7 +10,7 @@ namespace net {
 // Where the access tickets live between requests (the company database, shared by every
 // workstation). The text is stored and read back unchanged.
 class TicketStore {
-public:
+  public:
     virtual ~TicketStore() = default;
     // The stored ticket text for the WSAA service; empty when there is none.
     virtual std::string load(const std::string& service) = 0;

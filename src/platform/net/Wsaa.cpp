@@ -21,7 +21,8 @@ std::string textOf(const pugi::xml_node& root, const char* parent, const char* c
 
 // A clearer lead for the faults users meet; AFIP's own text and code always follow it.
 const char* faultHint(const std::string& code) {
-    if (code == "coe.alreadyAuthenticated") return "AFIP ya emitió un ticket de acceso vigente para este servicio";
+    if (code == "coe.alreadyAuthenticated")
+        return "AFIP ya emitió un ticket de acceso vigente para este servicio";
     if (code == "cms.cert.expired") return "El certificado AFIP está vencido";
     if (code == "cms.cert.untrusted" || code == "cms.cert.invalid") return "AFIP no reconoce el certificado";
     if (code == "cms.sign.invalid") return "AFIP no acepta la firma del pedido de acceso";
@@ -31,7 +32,8 @@ const char* faultHint(const std::string& code) {
 
 }  // namespace
 
-LoginTicketRequest LoginTicketRequest::make(const std::string& service, TimePoint now, std::chrono::seconds leeway) {
+LoginTicketRequest LoginTicketRequest::make(const std::string& service, TimePoint now,
+                                            std::chrono::seconds leeway) {
     LoginTicketRequest r;
     r.uniqueId = static_cast<uint32_t>(now.time_since_epoch().count());
     r.generationTime = now - leeway;
@@ -54,8 +56,8 @@ std::string LoginTicketRequest::toXml() const {
 }
 
 std::string loginCmsEnvelope(const std::string& cmsBase64) {
-    return soapEnvelope(std::string("<wsaa:loginCms xmlns:wsaa=\"") + kWsaaNamespace + "\"><wsaa:in0>" + cmsBase64 +
-                        "</wsaa:in0></wsaa:loginCms>");
+    return soapEnvelope(std::string("<wsaa:loginCms xmlns:wsaa=\"") + kWsaaNamespace + "\"><wsaa:in0>" +
+                        cmsBase64 + "</wsaa:in0></wsaa:loginCms>");
 }
 
 AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service) {
@@ -67,7 +69,7 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
             if (!fault->code.empty() && fault->code != text) text += " (" + fault->code + ")";
             if (const char* hint = faultHint(fault->code)) text = std::string(hint) + ": " + text;
             WsaaFailure kind = fault->code == "coe.alreadyAuthenticated" ? WsaaFailure::AlreadyAuthenticated
-                                                                          : WsaaFailure::Fault;
+                                                                         : WsaaFailure::Fault;
             throw WsaaError(kind, text, fault->code);
         }
     }
@@ -75,16 +77,20 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
         throw WsaaError(WsaaFailure::Transport,
                         "El servicio de autenticación de AFIP respondió con el error HTTP " +
                             std::to_string(response.status));
-    if (!isXml) throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP al inicio de sesión no es XML");
+    if (!isXml)
+        throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP al inicio de sesión no es XML");
 
     pugi::xml_node ret = findLocal(doc, "loginCmsReturn");
-    if (!ret) throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP no contiene el ticket de acceso");
+    if (!ret)
+        throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP no contiene el ticket de acceso");
     std::string inner = ret.text().as_string();
     pugi::xml_document ticketDoc;
     if (inner.empty() || !ticketDoc.load_string(inner.c_str()))
-        throw WsaaError(WsaaFailure::MalformedAnswer, "El ticket de acceso recibido de AFIP no es XML válido");
+        throw WsaaError(WsaaFailure::MalformedAnswer,
+                        "El ticket de acceso recibido de AFIP no es XML válido");
     pugi::xml_node root = findLocal(ticketDoc, "loginTicketResponse");
-    if (!root) throw WsaaError(WsaaFailure::MalformedAnswer, "El ticket de acceso recibido de AFIP está incompleto");
+    if (!root)
+        throw WsaaError(WsaaFailure::MalformedAnswer, "El ticket de acceso recibido de AFIP está incompleto");
 
     AccessTicket t;
     t.service = service;
@@ -121,10 +127,17 @@ AccessTicket WsaaClient::login(const std::string& service) {
     } catch (const TransportError& e) {
         WsaaFailure kind = WsaaFailure::Transport;
         switch (e.failure()) {
-            case TransportFailure::Unreachable: kind = WsaaFailure::Unreachable; break;
-            case TransportFailure::Timeout: kind = WsaaFailure::Timeout; break;
-            case TransportFailure::Tls: kind = WsaaFailure::Tls; break;
-            case TransportFailure::Other: break;
+            case TransportFailure::Unreachable:
+                kind = WsaaFailure::Unreachable;
+                break;
+            case TransportFailure::Timeout:
+                kind = WsaaFailure::Timeout;
+                break;
+            case TransportFailure::Tls:
+                kind = WsaaFailure::Tls;
+                break;
+            case TransportFailure::Other:
+                break;
         }
         throw WsaaError(kind, e.what());
     }

@@ -43,13 +43,13 @@ enum class WsaaFailure {
 };
 
 class WsaaError : public std::runtime_error {
-public:
+  public:
     WsaaError(WsaaFailure failure, const std::string& message, std::string faultCode = {})
         : std::runtime_error(message), failure_(failure), faultCode_(std::move(faultCode)) {}
     WsaaFailure failure() const { return failure_; }
     const std::string& faultCode() const { return faultCode_; }
 
-private:
+  private:
     WsaaFailure failure_;
     std::string faultCode_;
 };
@@ -62,7 +62,7 @@ struct WsaaOptions {
 
 // Whatever obtains a fresh ticket for a service; WsaaClient is the real one.
 class Authenticator {
-public:
+  public:
     virtual ~Authenticator() = default;
     // Throws WsaaError.
     virtual AccessTicket login(const std::string& service) = 0;
@@ -75,7 +75,7 @@ std::string loginCmsEnvelope(const std::string& cmsBase64);
 AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service);
 
 class WsaaClient : public Authenticator {
-public:
+  public:
     using ClockFn = std::function<TimePoint()>;
 
     WsaaClient(const Credentials& credentials, WsaaOptions options, ClockFn clock = systemNow);
@@ -86,7 +86,7 @@ public:
     const std::string& lastRequest() const { return lastRequest_; }
     const std::string& lastAnswer() const { return lastAnswer_; }
 
-private:
+  private:
     const Credentials& credentials_;
     WsaaOptions options_;
     ClockFn clock_;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         const char* base = std::getenv("ORV_TEST_TMP");
         fs::path root = base && *base ? fs::path(base) : fs::temp_directory_path();
@@ -32,7 +32,7 @@ public:
     fs::path operator/(const std::string& n) const { return path_ / n; }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -134,9 +134,10 @@ TEST(ArchiveZip, FilesFoldersAndBytesRoundTrip) {
     auto entries = archive::listZip(dir / "out/paquete.zip");
     std::vector<std::string> names;
     for (const auto& e : entries) names.push_back(e.name + (e.directory ? " (dir)" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"single.txt", "renamed/dos.txt", "notas.txt", "remito/ (dir)",
-                                               "remito/Remito 0003-00001234.PDF", "remito/protocolos/ (dir)",
-                                               "remito/protocolos/Protocolo Año ñ.pdf", "remito/vacía/ (dir)"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"single.txt", "renamed/dos.txt", "notas.txt", "remito/ (dir)",
+                                        "remito/Remito 0003-00001234.PDF", "remito/protocolos/ (dir)",
+                                        "remito/protocolos/Protocolo Año ñ.pdf", "remito/vacía/ (dir)"}));
     EXPECT_EQ(archive::readZipEntry(dir / "out/paquete.zip", "remito/Remito 0003-00001234.PDF"), bin);
 
     auto written = archive::extractZip(dir / "out/paquete.zip", dir / "x");
@@ -261,7 +262,8 @@ TEST(ArchiveUnpack, RefusesUnsafeEntriesWritingNothing) {
     };
     for (const auto& c : cases) {
         TempDir dir;
-        craft::writeArchive(dir / "bad.tar", "tar", {{K::File, "ok.txt", "fine"}, c.bad, {K::File, "later.txt", "l"}});
+        craft::writeArchive(dir / "bad.tar", "tar",
+                            {{K::File, "ok.txt", "fine"}, c.bad, {K::File, "later.txt", "l"}});
         try {
             archive::unpackArchive(dir / "bad.tar", dir / "target");
             ADD_FAILURE() << "unpacked " << c.bad.name;

@@ -44,13 +44,15 @@ net::MailMessage voucherMail(const std::filesystem::path& attachment) {
     m.bcc = {{"oculta@empresa.test", ""}};
     m.replyTo = net::MailAddress{"vendedor@empresa.test", ""};
     m.subject = "Envío de Comprobante Electrónico";
-    m.body = "Estimado (a):  \r\nSe adjunta Comprobante 0003-A-00001234 en formato PDF.\r\n\r\n"
-             "Cualquier inquietud <vendedor@empresa.test>\r\r.\r\nAtentamente\r\n\r\nCereales del Sur S.A.";
+    m.body =
+        "Estimado (a):  \r\nSe adjunta Comprobante 0003-A-00001234 en formato PDF.\r\n\r\n"
+        "Cualquier inquietud <vendedor@empresa.test>\r\r.\r\nAtentamente\r\n\r\nCereales del Sur S.A.";
     m.attachments = {{attachment, "", ""}};
     return m;
 }
 
-MailFailure failureOf(const net::SmtpSettings& settings, const net::MailMessage& m, std::string* text = nullptr) {
+MailFailure failureOf(const net::SmtpSettings& settings, const net::MailMessage& m,
+                      std::string* text = nullptr) {
     try {
         net::SmtpClient(settings).send(m);
     } catch (const net::MailError& e) {
@@ -68,7 +70,8 @@ TEST(SmtpClient, VoucherArrivesWithItsAttachmentByteIntact) {
     writeFile(file, pdf);
     auto message = voucherMail(file);
     message.attachments.push_back({dir / "FC-0003A00001234.PDF", "Resumen Cuenta Año 2026 ñandú.pdf", ""});
-    message.attachments.push_back({dir / "FC-0003A00001234.PDF", "XY-OP-0003-00001234  05-03-2021 14hrs .PDF", ""});
+    message.attachments.push_back(
+        {dir / "FC-0003A00001234.PDF", "XY-OP-0003-00001234  05-03-2021 14hrs .PDF", ""});
 
     SmtpSink sink;
     net::SmtpClient(plain(sink.port())).send(message);
@@ -76,8 +79,8 @@ TEST(SmtpClient, VoucherArrivesWithItsAttachmentByteIntact) {
     auto mails = sink.mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].from, "facturacion@empresa.test");
-    EXPECT_EQ(mails[0].recipients,
-              (std::vector<std::string>{"cliente@example.test", "copia@empresa.test", "oculta@empresa.test"}));
+    EXPECT_EQ(mails[0].recipients, (std::vector<std::string>{"cliente@example.test", "copia@empresa.test",
+                                                             "oculta@empresa.test"}));
 
     auto mime = testnet::parseMime(mails[0].data);
     EXPECT_EQ(testnet::decodeHeaderWords(mime.header("Subject")), "Envío de Comprobante Electrónico");
@@ -94,12 +97,14 @@ TEST(SmtpClient, VoucherArrivesWithItsAttachmentByteIntact) {
     const auto& alternative = mime.parts[0];
     EXPECT_EQ(alternative.header("Content-Type").rfind("multipart/alternative", 0), 0u);
     ASSERT_EQ(alternative.parts.size(), 2u);
-    EXPECT_EQ(alternative.parts[0].decoded(),
-              "Estimado (a):  \r\nSe adjunta Comprobante 0003-A-00001234 en formato PDF.\r\n\r\n"
-              "Cualquier inquietud <vendedor@empresa.test>\r\n\r\n.\r\nAtentamente\r\n\r\nCereales del Sur S.A.");
+    EXPECT_EQ(
+        alternative.parts[0].decoded(),
+        "Estimado (a):  \r\nSe adjunta Comprobante 0003-A-00001234 en formato PDF.\r\n\r\n"
+        "Cualquier inquietud <vendedor@empresa.test>\r\n\r\n.\r\nAtentamente\r\n\r\nCereales del Sur S.A.");
     std::string html = alternative.parts[1].decoded();
     EXPECT_NE(html.find("Estimado (a): &nbsp;<br>"), std::string::npos) << html;
-    EXPECT_NE(html.find("Cualquier inquietud &lt;vendedor@empresa.test&gt;<br>\r\n<br>\r\n.<br>"), std::string::npos)
+    EXPECT_NE(html.find("Cualquier inquietud &lt;vendedor@empresa.test&gt;<br>\r\n<br>\r\n.<br>"),
+              std::string::npos)
         << html;
 
     struct Expected {
@@ -110,12 +115,14 @@ TEST(SmtpClient, VoucherArrivesWithItsAttachmentByteIntact) {
         {"FC-0003A00001234.PDF", "filename", "FC-0003A00001234.PDF"},
         {"Resumen Cuenta Año 2026 ñandú.pdf", "filename*",
          "UTF-8''Resumen%20Cuenta%20A%C3%B1o%202026%20%C3%B1and%C3%BA.pdf"},
-        {"XY-OP-0003-00001234  05-03-2021 14hrs .PDF", "filename", "XY-OP-0003-00001234  05-03-2021 14hrs .PDF"},
+        {"XY-OP-0003-00001234  05-03-2021 14hrs .PDF", "filename",
+         "XY-OP-0003-00001234  05-03-2021 14hrs .PDF"},
     };
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& part = mime.parts[i + 1];
         EXPECT_EQ(part.header("Content-Type").rfind("application/pdf", 0), 0u) << i;
-        EXPECT_EQ(part.param("Content-Disposition", expected[i].filenameParam), expected[i].filenameValue) << i;
+        EXPECT_EQ(part.param("Content-Disposition", expected[i].filenameParam), expected[i].filenameValue)
+            << i;
         EXPECT_EQ(testnet::decodeHeaderWords(part.param("Content-Type", "name")), expected[i].name) << i;
         EXPECT_TRUE(part.decoded() == pdf) << "attachment " << i << " differs";
     }
@@ -167,7 +174,8 @@ TEST(SmtpClient, FailuresAreClassifiedWithClearTexts) {
     EXPECT_TRUE(refuses.mails().empty());
 
     SmtpSink sink;
-    for (auto broken : {std::string("a@b.test>\r\nRCPT TO:<x@y.test"), std::string(), std::string("x@y.test\n")}) {
+    for (auto broken :
+         {std::string("a@b.test>\r\nRCPT TO:<x@y.test"), std::string(), std::string("x@y.test\n")}) {
         auto bad = message;
         bad.cc.push_back({broken, ""});
         EXPECT_EQ(failureOf(plain(sink.port()), bad, &text), MailFailure::Refused) << broken;
@@ -212,8 +220,9 @@ TEST(MailHeaders, EncodedWordsStayShortAndWhole) {
     struct Case {
         const char* name;
         const char* type;
-    } cases[] = {{"a.PDF", "application/pdf"}, {"b.zip", "application/zip"}, {"c.Rar", "application/vnd.rar"},
-                 {"d.jpg", "image/jpeg"},      {"e", "application/octet-stream"}, {"f.xyz", "application/octet-stream"}};
+    } cases[] = {{"a.PDF", "application/pdf"},      {"b.zip", "application/zip"},
+                 {"c.Rar", "application/vnd.rar"},  {"d.jpg", "image/jpeg"},
+                 {"e", "application/octet-stream"}, {"f.xyz", "application/octet-stream"}};
     for (const auto& c : cases) EXPECT_EQ(net::contentTypeFor(c.name), c.type) << c.name;
     EXPECT_EQ(net::securityForPort(465), net::SmtpSecurity::Tls);
     EXPECT_EQ(net::securityForPort(587), net::SmtpSecurity::StartTls);

@@ -17,7 +17,9 @@ using net::TimePoint;
 
 namespace {
 
-TimePoint at(const char* iso) { return *net::parseIsoTime(iso); }
+TimePoint at(const char* iso) {
+    return *net::parseIsoTime(iso);
+}
 
 TEST(NetIsoTime, ReadsTheFormsAfipWrites) {
     struct Case {
@@ -77,9 +79,9 @@ TEST(AccessTicketText, RoundTripsAndRefusesWhatIsNotATicket) {
         auto p = s.find("\n" + key + "=");
         return s.erase(p, s.find('\n', p + 1) - p);
     };
-    for (const std::string& bad : {std::string(), std::string("   "), std::string("<credentials/>"),
-                                   good.substr(good.find('\n') + 1), without("token"), without("sign"),
-                                   without("expiration"), without("service")}) {
+    for (const std::string& bad :
+         {std::string(), std::string("   "), std::string("<credentials/>"), good.substr(good.find('\n') + 1),
+          without("token"), without("sign"), without("expiration"), without("service")}) {
         EXPECT_FALSE(AccessTicket::parse(bad)) << bad;
     }
 }
@@ -95,7 +97,7 @@ TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
 
 // The company database's ticket columns, one text per service, shared by every station.
 class MemoryStore : public net::TicketStore {
-public:
+  public:
     std::string load(const std::string& service) override {
         ++loads;
         if (beforeLoad) beforeLoad();
@@ -113,7 +115,7 @@ public:
 };
 
 class TicketProviderTest : public ::testing::Test {
-protected:
+  protected:
     TicketProviderTest()
         : clock(at("2026-12-21T08:00:00-03:00")),
           wsaa(testnet::TestPki::instance().ca().cert.get(), clock),

@@ -16,13 +16,14 @@ using testnet::TestPki;
 namespace {
 
 SSL_CTX* serverTls() {
-    static SSL_CTX* ctx = testnet::makeServerTlsContext(TestPki::certPem(TestPki::instance().server().cert.get()),
-                                                        TestPki::keyPem(TestPki::instance().server().key.get()));
+    static SSL_CTX* ctx =
+        testnet::makeServerTlsContext(TestPki::certPem(TestPki::instance().server().cert.get()),
+                                      TestPki::keyPem(TestPki::instance().server().key.get()));
     return ctx;
 }
 
 class NetTlsTest : public ::testing::Test {
-protected:
+  protected:
     NetTlsTest() {
         EXPECT_NE(serverTls(), nullptr);
         TestPki::writeCertPem(TestPki::instance().ca().cert.get(), dir / "ca.pem");

@@ -20,10 +20,12 @@ using testnet::TestPki;
 
 namespace {
 
-TimePoint at(const char* iso) { return *net::parseIsoTime(iso); }
+TimePoint at(const char* iso) {
+    return *net::parseIsoTime(iso);
+}
 
 class WsaaTest : public ::testing::Test {
-protected:
+  protected:
     WsaaTest() : clock(at("2026-12-21T10:00:00-03:00")), wsaa(TestPki::instance().ca().cert.get(), clock) {
         const auto& pki = TestPki::instance();
         TestPki::writeCertPem(pki.company().cert.get(), dir / "company.crt");
@@ -124,7 +126,8 @@ TEST_F(WsaaTest, SecondLoginWhileTheTicketIsValidReportsAlreadyAuthenticated) {
     std::string message, code;
     EXPECT_EQ(failureOf(credentials, &message, &code), WsaaFailure::AlreadyAuthenticated);
     EXPECT_EQ(code, "coe.alreadyAuthenticated");
-    EXPECT_NE(message.find("El CEE ya posee un TA valido para el acceso al WSN solicitado"), std::string::npos);
+    EXPECT_NE(message.find("El CEE ya posee un TA valido para el acceso al WSN solicitado"),
+              std::string::npos);
 }
 
 TEST_F(WsaaTest, MalformedOrFailedAnswersAreReportedAsSuch) {
@@ -159,7 +162,8 @@ TEST_F(WsaaTest, UnreachableServerAndTimeOutAreDistinguished) {
         ADD_FAILURE() << "login succeeded";
     } catch (const net::WsaaError& e) {
         EXPECT_EQ(e.failure(), WsaaFailure::Unreachable);
-        EXPECT_NE(std::string(e.what()).find("No se pudo conectar con el servidor 127.0.0.1"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("No se pudo conectar con el servidor 127.0.0.1"),
+                  std::string::npos)
             << e.what();
     }
 
@@ -187,12 +191,17 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
         std::function<void()> load;
         const char* text;
     } cases[] = {
-        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("wrong-pass")); }, "la clave del certificado no es correcta"},
-        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt); }, "la clave del certificado no es correcta"},
-        {[&] { net::Credentials::fromPkcs12(dir / "junk.pfx", std::nullopt); }, "no es un certificado PKCS#12"},
-        {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); }, "No se pudo abrir el certificado"},
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("wrong-pass")); },
+         "la clave del certificado no es correcta"},
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt); },
+         "la clave del certificado no es correcta"},
+        {[&] { net::Credentials::fromPkcs12(dir / "junk.pfx", std::nullopt); },
+         "no es un certificado PKCS#12"},
+        {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); },
+         "No se pudo abrir el certificado"},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "stranger.key"); }, "no corresponde"},
-        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("bad")); }, "No se pudo leer la clave privada"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("bad")); },
+         "No se pudo leer la clave privada"},
     };
     for (const auto& c : cases) {
         try {

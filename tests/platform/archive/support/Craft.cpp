@@ -8,7 +8,8 @@
 
 namespace craft {
 
-void writeArchive(const std::filesystem::path& file, const std::string& format, const std::vector<Entry>& entries) {
+void writeArchive(const std::filesystem::path& file, const std::string& format,
+                  const std::vector<Entry>& entries) {
     // Names go out as UTF-8 whatever the test's locale.
     static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     locale_t previous = uselocale(utf8);

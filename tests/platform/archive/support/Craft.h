@@ -12,10 +12,11 @@ namespace craft {
 struct Entry {
     enum Kind { File, Folder, Symlink, Hardlink } kind = File;
     std::string name;
-    std::string data;    // File: contents; Symlink/Hardlink: the target
+    std::string data;  // File: contents; Symlink/Hardlink: the target
 };
 
 // format: "tar" (ustar), "tar.gz", "zip" or "7z".
-void writeArchive(const std::filesystem::path& file, const std::string& format, const std::vector<Entry>& entries);
+void writeArchive(const std::filesystem::path& file, const std::string& format,
+                  const std::vector<Entry>& entries);
 
 }  // namespace craft

@@ -113,7 +113,8 @@ std::string FakeWsaa::answer(const std::string& body) {
     if (!doc.load_buffer(body.data(), body.size())) return fault("xml.bad", "No se pudo leer el pedido");
     pugi::xml_node op = net::findLocal(doc, "loginCms");
     pugi::xml_node in0 = op ? net::findLocal(op, "in0") : pugi::xml_node();
-    if (!in0 || body.find(net::kWsaaNamespace) == std::string::npos) return fault("xml.bad", "Pedido loginCms invalido");
+    if (!in0 || body.find(net::kWsaaNamespace) == std::string::npos)
+        return fault("xml.bad", "Pedido loginCms invalido");
     auto der = net::base64Decode(in0.text().as_string());
     if (!der) return fault("cms.bad.base64", "No se puede decodificar el BASE64");
 
@@ -156,12 +157,14 @@ std::string FakeWsaa::answer(const std::string& body) {
         std::lock_guard lock(mutex_);
         auto it = tickets_.find(service);
         if (it != tickets_.end() && now <= it->second.second)
-            return fault("coe.alreadyAuthenticated", "El CEE ya posee un TA valido para el acceso al WSN solicitado");
+            return fault("coe.alreadyAuthenticated",
+                         "El CEE ya posee un TA valido para el acceso al WSN solicitado");
         token = net::base64Encode("token " + service + " " + std::to_string(issued_ + 1));
         tickets_[service] = {token, now + std::chrono::hours(12)};
     }
     ++issued_;
-    if (mode_ == Mode::NoTicket) return envelope("<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"/>");
+    if (mode_ == Mode::NoTicket)
+        return envelope("<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"/>");
     std::string credentials = mode_ == Mode::TicketWithoutToken
                                   ? "<credentials><sign>c2lnbg==</sign></credentials>"
                                   : "<credentials><token>" + token + "</token><sign>" +
@@ -172,8 +175,9 @@ std::string FakeWsaa::answer(const std::string& body) {
         uniqueId + "</uniqueId><generationTime>" + net::formatIsoTime(now, -180) +
         "</generationTime><expirationTime>" + net::formatIsoTime(now + std::chrono::hours(12), -180) +
         "</expirationTime></header>" + credentials + "</loginTicketResponse>";
-    return envelope("<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"><loginCmsReturn>" +
-                    net::xmlEscape(ticket) + "</loginCmsReturn></loginCmsResponse>");
+    return envelope(
+        "<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"><loginCmsReturn>" +
+        net::xmlEscape(ticket) + "</loginCmsReturn></loginCmsResponse>");
 }
 
 }  // namespace testnet

@@ -15,12 +15,12 @@ namespace testnet {
 
 // A clock both sides of a test read; set by the test between exchanges.
 class FakeClock {
-public:
+  public:
     explicit FakeClock(net::TimePoint start) : seconds_(start.time_since_epoch().count()) {}
     net::TimePoint now() const { return net::TimePoint{std::chrono::seconds(seconds_.load())}; }
     void advance(std::chrono::seconds d) { seconds_ += d.count(); }
 
-private:
+  private:
     std::atomic<long long> seconds_;
 };
 
@@ -28,7 +28,7 @@ private:
 // signed by a certificate the trusted CA issued, and answers as the service does: a ticket valid
 // for twelve hours, or a SOAP fault (untrusted certificate, a ticket already issued and valid).
 class FakeWsaa {
-public:
+  public:
     enum class Mode { Normal, NotXml, NoTicket, TicketWithoutToken, Unavailable, Slow };
 
     // With tls, it speaks HTTPS.
@@ -46,7 +46,7 @@ public:
     // The token of the last ticket issued for the service.
     std::string tokenFor(const std::string& service) const;
 
-private:
+  private:
     void handle(Connection& c);
     std::string answer(const std::string& body);
 

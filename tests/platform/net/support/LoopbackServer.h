@@ -16,7 +16,7 @@ namespace testnet {
 // One accepted connection. Reads give up after the time-out or when the server stops, so no
 // test can hang on a silent peer.
 class Connection {
-public:
+  public:
     Connection(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
     ~Connection();
     Connection(const Connection&) = delete;
@@ -26,7 +26,8 @@ public:
     bool secure() const { return ssl_ != nullptr; }
     // A line without its CR LF; nothing on close, time-out or stop.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout = std::chrono::seconds(5));
-    std::optional<std::string> readExact(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::optional<std::string> readExact(std::size_t n,
+                                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
     bool write(const std::string& data);
     // Sleeps up to d, returning early when the server stops.
     void pause(std::chrono::milliseconds d) const;
@@ -35,7 +36,7 @@ public:
     // Bytes already read past the last line (for a TLS upgrade these must be empty).
     const std::string& buffered() const { return buffer_; }
 
-private:
+  private:
     bool fill(std::chrono::milliseconds timeout);
     int fd_;
     const std::atomic<bool>& stopping_;
@@ -49,7 +50,7 @@ SSL_CTX* makeServerTlsContext(const std::string& certificatePem, const std::stri
 // A TCP server on 127.0.0.1 and a free port, serving connections one at a time on its own thread
 // until it is destroyed.
 class LoopbackServer {
-public:
+  public:
     using Handler = std::function<void(Connection&)>;
     explicit LoopbackServer(Handler handler);
     ~LoopbackServer();
@@ -59,7 +60,7 @@ public:
     uint16_t port() const { return port_; }
     std::string url(const std::string& scheme, const std::string& path = "/") const;
 
-private:
+  private:
     void run();
     Handler handler_;
     int listenFd_ = -1;
@@ -70,14 +71,14 @@ private:
 
 // A loopback port held bound without listening, so connections to it are refused while it lives.
 class RefusingPort {
-public:
+  public:
     RefusingPort();
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
     uint16_t port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     uint16_t port_ = 0;
 };

@@ -18,7 +18,8 @@ std::string lower(std::string s) {
 }
 std::string between(const std::string& s, char open, char close) {
     auto a = s.find(open), b = s.rfind(close);
-    return a == std::string::npos || b == std::string::npos || b < a ? std::string() : s.substr(a + 1, b - a - 1);
+    return a == std::string::npos || b == std::string::npos || b < a ? std::string()
+                                                                     : s.substr(a + 1, b - a - 1);
 }
 }  // namespace
 
@@ -141,7 +142,8 @@ std::string MimePart::param(const std::string& headerName, const std::string& na
     for (std::size_t p = 0; (p = lowered.find(key, p)) != std::string::npos; ++p) {
         if (p > 0 && lowered[p - 1] != ';' && lowered[p - 1] != ' ' && lowered[p - 1] != '\t') continue;
         std::size_t start = p + key.size();
-        if (start < h.size() && h[start] == '"') return h.substr(start + 1, h.find('"', start + 1) - start - 1);
+        if (start < h.size() && h[start] == '"')
+            return h.substr(start + 1, h.find('"', start + 1) - start - 1);
         return h.substr(start, h.find(';', start) - start);
     }
     return {};
@@ -219,10 +221,12 @@ std::string decodeHeaderWords(const std::string& value) {
         std::size_t start = value.find("=?", pos);
         std::string gap = value.substr(pos, start == std::string::npos ? std::string::npos : start - pos);
         // Blanks between two encoded words are not part of the text.
-        if (!(lastWasWord && start != std::string::npos && gap.find_first_not_of(" \t\r\n") == std::string::npos))
+        if (!(lastWasWord && start != std::string::npos &&
+              gap.find_first_not_of(" \t\r\n") == std::string::npos))
             out += gap;
         if (start == std::string::npos) break;
-        std::size_t q1 = value.find('?', start + 2), q2 = value.find('?', q1 + 1), end = value.find("?=", q2 + 1);
+        std::size_t q1 = value.find('?', start + 2), q2 = value.find('?', q1 + 1),
+                    end = value.find("?=", q2 + 1);
         if (q1 == std::string::npos || q2 == std::string::npos || end == std::string::npos) {
             out += value.substr(start);
             break;
@@ -233,11 +237,13 @@ std::string decodeHeaderWords(const std::string& value) {
             out += net::base64Decode(payload).value_or("?");
         } else {
             for (std::size_t i = 0; i < payload.size(); ++i) {
-                if (payload[i] == '_') out += ' ';
+                if (payload[i] == '_')
+                    out += ' ';
                 else if (payload[i] == '=') {
                     out += static_cast<char>(std::stoi(payload.substr(i + 1, 2), nullptr, 16));
                     i += 2;
-                } else out += payload[i];
+                } else
+                    out += payload[i];
             }
         }
         lastWasWord = true;

@@ -14,7 +14,7 @@ namespace testnet {
 
 // An SMTP server on loopback that accepts mail and keeps it, as a mail relay would.
 class SmtpSink {
-public:
+  public:
     struct Mail {
         std::string from;
         std::vector<std::string> recipients;
@@ -37,7 +37,7 @@ public:
     std::vector<Mail> mails() const;
     int connections() const;
 
-private:
+  private:
     void handle(Connection& c);
     Options options_;
     mutable std::mutex mutex_;

@@ -75,8 +75,8 @@ Identity TestPki::makeIdentity(const std::string& commonName, const Identity* is
     X509_gmtime_adj(X509_getm_notAfter(x), long(validDays) * 86400);
     X509_set_pubkey(x, id.key.get());
     X509_NAME* name = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName.c_str()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
     X509_set_issuer_name(x, issuer ? X509_get_subject_name(issuer->cert.get()) : name);
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
@@ -104,7 +104,8 @@ void TestPki::writeCertPem(const X509* cert, const std::filesystem::path& file) 
     std::fclose(f);
 }
 
-void TestPki::writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file, const std::string& password) {
+void TestPki::writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file,
+                          const std::string& password) {
     FILE* f = openOut(file);
     if (password.empty())
         PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
@@ -115,7 +116,8 @@ void TestPki::writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file
     std::fclose(f);
 }
 
-void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password) {
+void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file,
+                          const std::string& password) {
     PKCS12* p12 = PKCS12_create(password.empty() ? nullptr : password.c_str(), "company", id.key.get(),
                                 id.cert.get(), nullptr, 0, 0, 0, 0, 0);
     check(p12 != nullptr, "pkcs12");
@@ -125,14 +127,15 @@ void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file,
     PKCS12_free(p12);
 }
 
-void TestPki::writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password) {
+void TestPki::writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file,
+                                const std::string& password) {
     OSSL_LIB_CTX* ctx = OSSL_LIB_CTX_new();
     OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(ctx, "legacy");
     OSSL_PROVIDER* base = OSSL_PROVIDER_load(ctx, "default");
     check(legacy && base, "legacy provider");
     PKCS12* p12 = PKCS12_create_ex(password.c_str(), "company", id.key.get(), id.cert.get(), nullptr,
-                                   NID_pbe_WithSHA1And3_Key_TripleDES_CBC, NID_pbe_WithSHA1And40BitRC2_CBC, 2048, 1,
-                                   0, ctx, nullptr);
+                                   NID_pbe_WithSHA1And3_Key_TripleDES_CBC, NID_pbe_WithSHA1And40BitRC2_CBC,
+                                   2048, 1, 0, ctx, nullptr);
     check(p12 != nullptr, "legacy pkcs12");
     FILE* f = openOut(file);
     i2d_PKCS12_fp(f, p12);
@@ -145,7 +148,8 @@ void TestPki::writeLegacyPkcs12(const Identity& id, const std::filesystem::path&
 
 TempDir::TempDir() {
     const char* base = std::getenv("ORV_TEST_TMP");
-    std::filesystem::path root = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    std::filesystem::path root =
+        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(root);
     static std::atomic<int> counter{0};
     path_ = root / ("net-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

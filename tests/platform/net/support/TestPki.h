@@ -26,7 +26,7 @@ struct Identity {
 // Keys and certificates made for the tests: a CA (standing in for AFIP's), a company certificate
 // it issued, and a stranger's self-signed one.
 class TestPki {
-public:
+  public:
     static const TestPki& instance();  // generated once per test run
 
     const Identity& ca() const { return ca_; }
@@ -43,26 +43,29 @@ public:
 
     static void writeCertPem(const X509* cert, const std::filesystem::path& file);
     // Unencrypted when password is empty.
-    static void writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file, const std::string& password = {});
-    static void writePkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password);
+    static void writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file,
+                            const std::string& password = {});
+    static void writePkcs12(const Identity& id, const std::filesystem::path& file,
+                            const std::string& password);
     // As older Windows exports do: RC2-40 for the certificate, 3DES for the key, which OpenSSL 3
     // keeps in its legacy provider (loaded here in a private library context only).
-    static void writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password);
+    static void writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file,
+                                  const std::string& password);
 
-private:
+  private:
     TestPki();
     Identity ca_, company_, stranger_, server_;
 };
 
 // A fresh folder under ORV_TEST_TMP (or the system temporary folder), removed at destruction.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
