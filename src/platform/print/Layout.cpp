@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/os/Text.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Mask.h"
 
@@ -374,7 +375,7 @@ class Layouter {
         } else {
           if (!line.empty()) out.push_back(std::move(line));
           line.clear();
-          while (m_.width(font, word) > e.w + 1e-6 && utf8Length(word) > 1) {
+          while (m_.width(font, word) > e.w + 1e-6 && os::utf8Length(word) > 1) {
             std::size_t cut = word.size();
             std::string head = word;
             while (m_.width(font, head) > e.w + 1e-6 && head.size() > 1) {

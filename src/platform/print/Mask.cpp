@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace print {
+#include "platform/os/Text.h"
 
-std::size_t utf8Length(std::string_view s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+namespace print {
 
 namespace {
 
@@ -430,8 +425,8 @@ std::string formatMask(const Value& value, std::string_view mask) {
 
 std::string cutToMask(std::string_view text, std::string_view mask) {
   std::size_t keep;
-  if (!mask.empty() && mask[0] == '@') keep = utf8Length(mask);
-  else if (mask.size() >= 2 && mask[0] == '!' && mask[1] == '@') keep = utf8Length(mask) - 1;
+  if (!mask.empty() && mask[0] == '@') keep = os::utf8Length(mask);
+  else if (mask.size() >= 2 && mask[0] == '!' && mask[1] == '@') keep = os::utf8Length(mask) - 1;
   else return std::string(text);
   std::vector<std::string_view> cps = codePoints(text);
   std::string out;

@@ -23,7 +23,4 @@ std::string cutToMask(std::string_view text, std::string_view mask);
 // What a bound field prints: texts are cut by the mask first, then everything is formatted.
 std::string formatField(const Value& value, std::string_view mask);
 
-// Number of characters (UTF-8 code points) in a text.
-std::size_t utf8Length(std::string_view s);
-
 }  // namespace print
