@@ -52,91 +52,99 @@ end
 )T";
 
 print::TableRows makeRows(int n) {
-  print::TableRows rows({"CODIGO", "NOMBRE", "CUIT", "SALDO"});
-  rows.reserve(n);
-  static const char* kNames[] = {"Acopio del Sur S.A.", "Agropecuaria Los Álamos", "Cereales Pergamino SRL",
-                                 "Establecimiento La Niña", "Transportes Ruta 5", "Cooperativa Agrícola Unión"};
-  for (int i = 0; i < n; ++i) {
-    std::string cuit = "30" + std::to_string(10000000 + (i * 7919) % 89999999) + std::to_string(i % 10);
-    rows.addRow({print::Value::integer(i + 1), print::Value::text(std::string(kNames[i % 6]) + " " + std::to_string(i)),
-                 print::Value::text(cuit), print::Value::currencyUnits((static_cast<std::int64_t>(i) * 104729 % 20000003 - 10000000) * 100)});
-  }
-  return rows;
+    print::TableRows rows({"CODIGO", "NOMBRE", "CUIT", "SALDO"});
+    rows.reserve(n);
+    static const char* kNames[] = {"Acopio del Sur S.A.",    "Agropecuaria Los Álamos",
+                                   "Cereales Pergamino SRL", "Establecimiento La Niña",
+                                   "Transportes Ruta 5",     "Cooperativa Agrícola Unión"};
+    for (int i = 0; i < n; ++i) {
+        std::string cuit = "30" + std::to_string(10000000 + (i * 7919) % 89999999) + std::to_string(i % 10);
+        rows.addRow({print::Value::integer(i + 1),
+                     print::Value::text(std::string(kNames[i % 6]) + " " + std::to_string(i)),
+                     print::Value::text(cuit),
+                     print::Value::currencyUnits(
+                         (static_cast<std::int64_t>(i) * 104729 % 20000003 - 10000000) * 100)});
+    }
+    return rows;
 }
 
 // Writes the laid-out pages with nothing but cairo: the reference.
 void writeBare(const print::Document& doc, const std::string& file) {
-  cairo_surface_t* s = cairo_pdf_surface_create(file.c_str(), doc.paper.width, doc.paper.height);
-  cairo_t* cr = cairo_create(s);
-  for (const print::Page& page : doc.pages) {
-    int font = -1;
-    for (const print::PageItem& item : page.items) {
-      if (auto* t = std::get_if<print::TextRun>(&item)) {
-        if (t->font != font) {
-          const print::Font& f = doc.fonts[t->font];
-          cairo_select_font_face(cr, f.family.c_str(), f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                 f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-          cairo_set_font_size(cr, f.size);
-          font = t->font;
+    cairo_surface_t* s = cairo_pdf_surface_create(file.c_str(), doc.paper.width, doc.paper.height);
+    cairo_t* cr = cairo_create(s);
+    for (const print::Page& page : doc.pages) {
+        int font = -1;
+        for (const print::PageItem& item : page.items) {
+            if (auto* t = std::get_if<print::TextRun>(&item)) {
+                if (t->font != font) {
+                    const print::Font& f = doc.fonts[t->font];
+                    cairo_select_font_face(cr, f.family.c_str(),
+                                           f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                           f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                    cairo_set_font_size(cr, f.size);
+                    font = t->font;
+                }
+                cairo_move_to(cr, t->x, t->y);
+                cairo_show_text(cr, t->text.c_str());
+            } else if (auto* l = std::get_if<print::LineItem>(&item)) {
+                cairo_set_line_width(cr, l->width);
+                cairo_move_to(cr, l->x1, l->y1);
+                cairo_line_to(cr, l->x2, l->y2);
+                cairo_stroke(cr);
+            }
         }
-        cairo_move_to(cr, t->x, t->y);
-        cairo_show_text(cr, t->text.c_str());
-      } else if (auto* l = std::get_if<print::LineItem>(&item)) {
-        cairo_set_line_width(cr, l->width);
-        cairo_move_to(cr, l->x1, l->y1);
-        cairo_line_to(cr, l->x2, l->y2);
-        cairo_stroke(cr);
-      }
+        cairo_show_page(cr);
     }
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(s);
-  cairo_surface_destroy(s);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 
 int main() {
-  const int kRows = 10000, kRuns = 3;
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("report_pdf-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  print::TableRows rows = makeRows(kRows);
+    const int kRows = 10000, kRuns = 3;
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("report_pdf-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    print::TableRows rows = makeRows(kRows);
 
-  double best = 1e9, bestLayout = 1e9, bestBare = 1e9;
-  std::size_t pages = 0;
-  print::Document laidOut;
-  for (int run = 0; run < kRuns; ++run) {
-    auto t0 = std::chrono::steady_clock::now();
-    print::Template tpl = print::parseTemplate(kTemplate, "maecuentasnumerico.rpt", dir);
-    print::CairoMeasurer measurer;
-    print::ReportInput in;
-    in.rows = &rows;
-    in.parameters = {print::Value::text("Cereales del Litoral S.A.")};
-    print::Document doc = print::layoutReport(tpl, in, measurer);
-    auto t1 = std::chrono::steady_clock::now();
-    print::writePdf(doc, dir / "engine.pdf");
-    auto t2 = std::chrono::steady_clock::now();
-    best = std::min(best, seconds(t2 - t0));
-    bestLayout = std::min(bestLayout, seconds(t1 - t0));
-    pages = doc.pages.size();
-    laidOut = std::move(doc);
-  }
-  for (int run = 0; run < kRuns; ++run) {
-    auto t0 = std::chrono::steady_clock::now();
-    writeBare(laidOut, (dir / "bare.pdf").string());
-    bestBare = std::min(bestBare, seconds(std::chrono::steady_clock::now() - t0));
-  }
-  std::uintmax_t engineSize = fs::file_size(dir / "engine.pdf"), bareSize = fs::file_size(dir / "bare.pdf");
-  fs::remove_all(dir);
+    double best = 1e9, bestLayout = 1e9, bestBare = 1e9;
+    std::size_t pages = 0;
+    print::Document laidOut;
+    for (int run = 0; run < kRuns; ++run) {
+        auto t0 = std::chrono::steady_clock::now();
+        print::Template tpl = print::parseTemplate(kTemplate, "maecuentasnumerico.rpt", dir);
+        print::CairoMeasurer measurer;
+        print::ReportInput in;
+        in.rows = &rows;
+        in.parameters = {print::Value::text("Cereales del Litoral S.A.")};
+        print::Document doc = print::layoutReport(tpl, in, measurer);
+        auto t1 = std::chrono::steady_clock::now();
+        print::writePdf(doc, dir / "engine.pdf");
+        auto t2 = std::chrono::steady_clock::now();
+        best = std::min(best, seconds(t2 - t0));
+        bestLayout = std::min(bestLayout, seconds(t1 - t0));
+        pages = doc.pages.size();
+        laidOut = std::move(doc);
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        auto t0 = std::chrono::steady_clock::now();
+        writeBare(laidOut, (dir / "bare.pdf").string());
+        bestBare = std::min(bestBare, seconds(std::chrono::steady_clock::now() - t0));
+    }
+    std::uintmax_t engineSize = fs::file_size(dir / "engine.pdf"), bareSize = fs::file_size(dir / "bare.pdf");
+    fs::remove_all(dir);
 
-  std::printf("rows: %d, pages: %zu\n", kRows, pages);
-  std::printf("whole (parse + layout + PDF): %.3f s, %.0f pages/s (layout alone %.3f s)\n", best, pages / best, bestLayout);
-  std::printf("bare cairo, same text:        %.3f s, %.0f pages/s\n", bestBare, pages / bestBare);
-  std::printf("PDF size: engine %ju bytes, bare %ju bytes\n", engineSize, bareSize);
-  std::printf("ratio: %.2f\n", best / bestBare);
-  return 0;
+    std::printf("rows: %d, pages: %zu\n", kRows, pages);
+    std::printf("whole (parse + layout + PDF): %.3f s, %.0f pages/s (layout alone %.3f s)\n", best,
+                pages / best, bestLayout);
+    std::printf("bare cairo, same text:        %.3f s, %.0f pages/s\n", bestBare, pages / bestBare);
+    std::printf("PDF size: engine %ju bytes, bare %ju bytes\n", engineSize, bareSize);
+    std::printf("ratio: %.2f\n", best / bestBare);
+    return 0;
 }

@@ -16,39 +16,39 @@ namespace print {
 // Widths come from the same scaled fonts the PDF is drawn with (no hinting of metrics), so
 // right-aligned columns line up exactly in the file. Advances are cached per font and character.
 class CairoMeasurer final : public TextMeasurer {
- public:
-  CairoMeasurer();
-  ~CairoMeasurer() override;
-  double width(const Font& font, std::string_view text) override;
-  FontMetrics metrics(const Font& font) override;
+  public:
+    CairoMeasurer();
+    ~CairoMeasurer() override;
+    double width(const Font& font, std::string_view text) override;
+    FontMetrics metrics(const Font& font) override;
 
- private:
-  struct FontCache;
-  FontCache& cacheFor(const Font& font);
-  std::vector<std::pair<Font, std::unique_ptr<FontCache>>> fonts_;
-  FontCache* last_ = nullptr;
-  Font lastFont_;
+  private:
+    struct FontCache;
+    FontCache& cacheFor(const Font& font);
+    std::vector<std::pair<Font, std::unique_ptr<FontCache>>> fonts_;
+    FontCache* last_ = nullptr;
+    Font lastFont_;
 };
 
 // Paints pages on a cairo context. On a PDF surface each page takes the document's paper size.
 class CairoPainter final : public Painter {
- public:
-  explicit CairoPainter(cairo_t* cr);
-  ~CairoPainter() override;
-  void beginPage(const PaperSize& paper) override;
-  void drawText(const TextRun& run, const Font& font) override;
-  void drawLine(const LineItem& line) override;
-  void drawBox(const BoxItem& box) override;
-  void drawImage(const ImageItem& image) override;
-  void endPage() override;
+  public:
+    explicit CairoPainter(cairo_t* cr);
+    ~CairoPainter() override;
+    void beginPage(const PaperSize& paper) override;
+    void drawText(const TextRun& run, const Font& font) override;
+    void drawLine(const LineItem& line) override;
+    void drawBox(const BoxItem& box) override;
+    void drawImage(const ImageItem& image) override;
+    void endPage() override;
 
- private:
-  void setColor(const Color& c);
-  cairo_t* cr_;
-  const Font* currentFont_ = nullptr;
-  Font currentFontValue_;
-  std::optional<Color> currentColor_;
-  std::unordered_map<std::string, cairo_surface_t*> images_;
+  private:
+    void setColor(const Color& c);
+    cairo_t* cr_;
+    const Font* currentFont_ = nullptr;
+    Font currentFontValue_;
+    std::optional<Color> currentColor_;
+    std::unordered_map<std::string, cairo_surface_t*> images_;
 };
 
 // A toy font face for a Font ("Sans", "Serif", "Monospace" or an installed family).

@@ -17,24 +17,24 @@ namespace print {
 enum class AggFunc { Sum, Count, Avg, Min, Max };
 
 struct Expr {
-  enum class Kind { Literal, Column, Param, Page, Pages, Unary, Binary, If, Aggregate };
-  Kind kind = Kind::Literal;
-  Value literal;
-  std::string name;  // column or parameter name as written
-  int slot = -1;     // column slot, parameter position (0-based) or aggregate slot
-  std::string op;    // operator of Unary / Binary
-  AggFunc agg = AggFunc::Sum;
-  std::vector<std::unique_ptr<Expr>> args;
+    enum class Kind { Literal, Column, Param, Page, Pages, Unary, Binary, If, Aggregate };
+    Kind kind = Kind::Literal;
+    Value literal;
+    std::string name;  // column or parameter name as written
+    int slot = -1;     // column slot, parameter position (0-based) or aggregate slot
+    std::string op;    // operator of Unary / Binary
+    AggFunc agg = AggFunc::Sum;
+    std::vector<std::unique_ptr<Expr>> args;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
 // Names the parser resolves while it builds the tree.
 class ExprScope {
- public:
-  virtual ~ExprScope() = default;
-  virtual int columnSlot(std::string_view name) = 0;
-  virtual int paramPosition(std::string_view nameOrNumber) = 0;  // -1 when unknown
-  virtual int aggregateSlot(Expr& node) = 0;                    // the node's args are set; -1 refuses
+  public:
+    virtual ~ExprScope() = default;
+    virtual int columnSlot(std::string_view name) = 0;
+    virtual int paramPosition(std::string_view nameOrNumber) = 0;  // -1 when unknown
+    virtual int aggregateSlot(Expr& node) = 0;                     // the node's args are set; -1 refuses
 };
 
 // Throws Error with a message that says what was expected where.
@@ -42,28 +42,28 @@ ExprPtr parseExpression(std::string_view text, ExprScope& scope);
 
 // Running value of one aggregate.
 class Accumulator {
- public:
-  void reset() { *this = Accumulator(); }
-  void add(const Value& v);
-  Value result(AggFunc f) const;
+  public:
+    void reset() { *this = Accumulator(); }
+    void add(const Value& v);
+    Value result(AggFunc f) const;
 
- private:
-  int kind_ = 0;  // 0 nothing, 1 integer, 2 currency, 3 double
-  std::int64_t sumInt_ = 0;
-  double sumDouble_ = 0;
-  std::size_t count_ = 0;
-  Value min_, max_;
+  private:
+    int kind_ = 0;  // 0 nothing, 1 integer, 2 currency, 3 double
+    std::int64_t sumInt_ = 0;
+    double sumDouble_ = 0;
+    std::size_t count_ = 0;
+    Value min_, max_;
 };
 
 struct EvalContext {
-  const RowSource* rows = nullptr;
-  std::size_t row = 0;
-  bool hasRow = false;
-  const std::vector<int>* columns = nullptr;  // column slot -> column index of `rows`
-  const std::vector<Value>* params = nullptr;
-  const std::vector<Accumulator>* aggregates = nullptr;
-  int page = 1;
-  int pages = 0;  // 0 while unknown
+    const RowSource* rows = nullptr;
+    std::size_t row = 0;
+    bool hasRow = false;
+    const std::vector<int>* columns = nullptr;  // column slot -> column index of `rows`
+    const std::vector<Value>* params = nullptr;
+    const std::vector<Accumulator>* aggregates = nullptr;
+    int page = 1;
+    int pages = 0;  // 0 while unknown
 };
 
 Value evaluate(const Expr& e, const EvalContext& ctx);

@@ -13,513 +13,533 @@ namespace {
 
 // One walk of a body over its rows: the main report, or one block of a sub-report.
 struct Run {
-  const Body* body = nullptr;
-  const RowSource* rows = nullptr;
-  std::vector<int> columns;
-  std::vector<std::size_t> subset;  // rows of a linked block; empty with `all`
-  bool all = true;
-  std::size_t count = 0;
-  std::vector<Accumulator> accs;
-  std::vector<std::vector<int>> resetOnGroup;  // group level -> aggregates to reset when it opens
-  std::vector<std::vector<int>> rangeOfGroup;  // group level -> header aggregates over its rows
-  std::vector<int> bodyRange;                  // report-header aggregates over all rows
-  std::vector<int> incremental;                // aggregates fed row by row
-  std::vector<int> pageScoped;
+    const Body* body = nullptr;
+    const RowSource* rows = nullptr;
+    std::vector<int> columns;
+    std::vector<std::size_t> subset;  // rows of a linked block; empty with `all`
+    bool all = true;
+    std::size_t count = 0;
+    std::vector<Accumulator> accs;
+    std::vector<std::vector<int>> resetOnGroup;  // group level -> aggregates to reset when it opens
+    std::vector<std::vector<int>> rangeOfGroup;  // group level -> header aggregates over its rows
+    std::vector<int> bodyRange;                  // report-header aggregates over all rows
+    std::vector<int> incremental;                // aggregates fed row by row
+    std::vector<int> pageScoped;
 
-  std::size_t rowAt(std::size_t i) const { return all ? i : subset[i]; }
+    std::size_t rowAt(std::size_t i) const { return all ? i : subset[i]; }
 };
 
 struct Patch {
-  std::size_t page, item;
-  const Element* element;
-  const RowSource* rows;
-  std::vector<int> columns;
-  std::size_t row;
-  bool hasRow;
-  int pageNumber;
-  std::vector<Accumulator> accs;
-  double x0;
+    std::size_t page, item;
+    const Element* element;
+    const RowSource* rows;
+    std::vector<int> columns;
+    std::size_t row;
+    bool hasRow;
+    int pageNumber;
+    std::vector<Accumulator> accs;
+    double x0;
 };
 
 class Layouter {
- public:
-  Layouter(const Template& t, const ReportInput& in, TextMeasurer& m) : t_(t), in_(in), m_(m) {}
+  public:
+    Layouter(const Template& t, const ReportInput& in, TextMeasurer& m) : t_(t), in_(in), m_(m) {}
 
-  Document run() {
-    doc_.title = t_.title;
-    doc_.paper = in_.paper.value_or(t_.paper);
-    margins_ = t_.margins;
-    if (in_.marginTop) margins_.top = *in_.marginTop;
-    if (in_.marginLeft) margins_.left = *in_.marginLeft;
-    for (const Font& f : t_.fonts) fontMap_.push_back(doc_.addFont(f));
-    for (const Font& f : t_.fonts) metrics_.push_back(m_.metrics(f));
-    params_ = parameters();
+    Document run() {
+        doc_.title = t_.title;
+        doc_.paper = in_.paper.value_or(t_.paper);
+        margins_ = t_.margins;
+        if (in_.marginTop) margins_.top = *in_.marginTop;
+        if (in_.marginLeft) margins_.left = *in_.marginLeft;
+        for (const Font& f : t_.fonts) fontMap_.push_back(doc_.addFont(f));
+        for (const Font& f : t_.fonts) metrics_.push_back(m_.metrics(f));
+        params_ = parameters();
 
-    main_ = makeRun(t_.body, in_.rows, nullptr, 0, 0);
-    bottom_ = doc_.paper.height - margins_.bottom - (t_.pageFooter.present ? t_.pageFooter.height : 0);
-    // The first page header already sees the first row (a statement's account, say).
-    mainHasRow_ = main_.count > 0;
-    currentRow_ = mainHasRow_ ? main_.rowAt(0) : 0;
-    newPage();
-    walk(main_, margins_.left, true);
-    finishPage();
-    applyPatches();
-    return std::move(doc_);
-  }
-
- private:
-  [[noreturn]] void fail(int line, const std::string& msg) { throw TemplateError(t_.name, line, msg); }
-
-  std::vector<Value> parameters() {
-    std::size_t n = in_.parameters.size();
-    for (const auto& d : t_.params) n = std::max<std::size_t>(n, d.position);
-    std::vector<Value> out(n);
-    for (std::size_t i = 0; i < in_.parameters.size(); ++i) out[i] = in_.parameters[i];
-    for (const auto& d : t_.params) {
-      Value& v = out[d.position - 1];
-      v = d.position <= static_cast<int>(in_.parameters.size()) ? convertParameter(v, d.type) : d.defaultValue;
+        main_ = makeRun(t_.body, in_.rows, nullptr, 0, 0);
+        bottom_ = doc_.paper.height - margins_.bottom - (t_.pageFooter.present ? t_.pageFooter.height : 0);
+        // The first page header already sees the first row (a statement's account, say).
+        mainHasRow_ = main_.count > 0;
+        currentRow_ = mainHasRow_ ? main_.rowAt(0) : 0;
+        newPage();
+        walk(main_, margins_.left, true);
+        finishPage();
+        applyPatches();
+        return std::move(doc_);
     }
-    return out;
-  }
 
-  Run makeRun(const Body& body, const RowSource* rows, const Subreport* sub, std::size_t mainRow, int line) {
-    Run r;
-    r.body = &body;
-    r.rows = rows;
-    for (const std::string& c : body.columns) {
-      int idx = rows ? rows->findColumn(c) : -1;
-      if (rows && idx < 0)
-        fail(sub ? sub->line : line, "la columna \"" + c + "\" no está en los datos" +
-                                        (sub ? " del subreporte \"" + sub->name + "\"" : std::string(" del reporte")));
-      r.columns.push_back(idx);
+  private:
+    [[noreturn]] void fail(int line, const std::string& msg) { throw TemplateError(t_.name, line, msg); }
+
+    std::vector<Value> parameters() {
+        std::size_t n = in_.parameters.size();
+        for (const auto& d : t_.params) n = std::max<std::size_t>(n, d.position);
+        std::vector<Value> out(n);
+        for (std::size_t i = 0; i < in_.parameters.size(); ++i) out[i] = in_.parameters[i];
+        for (const auto& d : t_.params) {
+            Value& v = out[d.position - 1];
+            v = d.position <= static_cast<int>(in_.parameters.size()) ? convertParameter(v, d.type)
+                                                                      : d.defaultValue;
+        }
+        return out;
     }
-    r.count = rows ? rows->rowCount() : 0;
-    if (sub && !sub->linkMain.empty() && rows) {
-      int mainCol = main_.columns[sub->linkMainSlot];
-      Value key = main_.rows && mainCol >= 0 ? main_.rows->cell(mainRow, mainCol) : Value();
-      int subCol = r.columns[sub->linkSubSlot];
-      r.all = false;
-      for (std::size_t i = 0; i < r.count; ++i)
-        if (compareValues(rows->cell(i, subCol), key) == 0) r.subset.push_back(i);
-      r.count = r.subset.size();
-    }
-    r.accs.resize(body.aggregates.size());
-    r.resetOnGroup.resize(body.groups.size());
-    r.rangeOfGroup.resize(body.groups.size());
-    int innermost = static_cast<int>(body.groups.size()) - 1;
-    for (int i = 0; i < static_cast<int>(body.aggregates.size()); ++i) {
-      const AggregateDef& a = body.aggregates[i];
-      switch (a.scope) {
-        case AggScope::BodyRange: r.bodyRange.push_back(i); break;
-        case AggScope::GroupRange: r.rangeOfGroup[a.group].push_back(i); break;
-        case AggScope::Body: r.incremental.push_back(i); break;
-        case AggScope::Group:
-          r.incremental.push_back(i);
-          r.resetOnGroup[a.group].push_back(i);
-          break;
-        case AggScope::Running:
-          r.incremental.push_back(i);
-          if (innermost >= 0) r.resetOnGroup[innermost].push_back(i);
-          break;
-        case AggScope::Page:
-          r.incremental.push_back(i);
-          r.pageScoped.push_back(i);
-          break;
-      }
-    }
-    return r;
-  }
 
-  EvalContext context(const Run& r, std::size_t row, bool hasRow) const {
-    EvalContext c;
-    c.rows = r.rows;
-    c.row = row;
-    c.hasRow = hasRow;
-    c.columns = &r.columns;
-    c.params = &params_;
-    c.aggregates = &r.accs;
-    c.page = static_cast<int>(doc_.pages.size());
-    return c;
-  }
-
-  void feed(Run& r, const std::vector<int>& which, std::size_t row) {
-    EvalContext c = context(r, row, true);
-    for (int i : which) {
-      const AggregateDef& a = r.body->aggregates[i];
-      r.accs[i].add(a.arg ? evaluate(*a.arg, c) : Value::integer(1));
-    }
-  }
-
-  // Header totals see the rows ahead: computed over [from, to) before the header prints.
-  void computeRange(Run& r, const std::vector<int>& which, std::size_t from, std::size_t to) {
-    if (which.empty()) return;
-    for (int i : which) r.accs[i].reset();
-    for (std::size_t k = from; k < to; ++k) feed(r, which, r.rowAt(k));
-  }
-
-  // ---- pages ----
-
-  void newPage() {
-    doc_.pages.emplace_back();
-    for (int i : main_.pageScoped) main_.accs[i].reset();
-    y_ = margins_.top;
-    if (t_.pageHeader.present && visible(t_.pageHeader, main_, currentRow_, mainHasRow_))
-      draw(t_.pageHeader, main_, currentRow_, mainHasRow_, margins_.left,
-           bandHeight(t_.pageHeader, main_, currentRow_, mainHasRow_));
-    bodyTop_ = y_;
-    for (int g = 0; g < openDepth_; ++g) {
-      const Group& grp = t_.body.groups[g];
-      if (grp.repeatHeader && grp.header.present && visible(grp.header, main_, currentRow_, mainHasRow_))
-        draw(grp.header, main_, currentRow_, mainHasRow_, margins_.left,
-             bandHeight(grp.header, main_, currentRow_, mainHasRow_));
-    }
-  }
-
-  void finishPage() {
-    if (!t_.pageFooter.present) return;
-    y_ = doc_.paper.height - margins_.bottom - t_.pageFooter.height;
-    std::size_t row = lastRow_ == kNoRow ? 0 : lastRow_;
-    if (visible(t_.pageFooter, main_, row, lastRow_ != kNoRow))
-      draw(t_.pageFooter, main_, row, lastRow_ != kNoRow, margins_.left, t_.pageFooter.height);
-  }
-
-  void breakPage() {
-    finishPage();
-    newPage();
-  }
-
-  // Starts a new page when `height` does not fit below the cursor, unless the page holds nothing
-  // yet (a band taller than the page prints over the margin rather than looping).
-  void ensureSpace(double height) {
-    if (y_ + height > bottom_ + 1e-6 && y_ > bodyTop_ + 1e-6) breakPage();
-  }
-
-  bool visible(const Band& b, const Run& r, std::size_t row, bool hasRow) const {
-    return !b.visible || evaluate(*b.visible, context(r, row, hasRow)).truthy();
-  }
-
-  // ---- bands ----
-
-  void emit(const Band& b, Run& r, std::size_t row, bool hasRow, double x0, double keepWith = 0) {
-    if (!b.present || !visible(b, r, row, hasRow)) return;
-    double h = bandHeight(b, r, row, hasRow);
-    ensureSpace(h + keepWith);
-    draw(b, r, row, hasRow, x0, h);
-    for (const Element& e : b.elements)
-      if (e.kind == Element::Kind::Subreport) subreport(e, row, hasRow, x0);
-  }
-
-  // The band's height, grown to hold its wrapped texts.
-  double bandHeight(const Band& b, const Run& r, std::size_t row, bool hasRow) {
-    if (!b.grows) return b.height;
-    double h = b.height;
-    EvalContext c = context(r, row, hasRow);
-    for (const Element& e : b.elements) {
-      if (!e.wrap || (e.visible && !evaluate(*e.visible, c).truthy())) continue;
-      std::size_t n = wrapLines(e, elementText(e, c)).size();
-      const FontMetrics& fm = metrics_[e.font];
-      if (n > 0) h = std::max(h, e.y + (n - 1) * fm.lineHeight + fm.ascent + fm.descent);
-    }
-    return h;
-  }
-
-  void subreport(const Element& e, std::size_t mainRow, bool hasRow, double x0) {
-    const Subreport& s = t_.subreports[e.subreport];
-    const RowSource* rows = nullptr;
-    for (const auto& [name, src] : in_.sources)
-      if (equalsIgnoreCase(name, s.source)) rows = src;
-    if (!rows) fail(e.line, "faltan los datos \"" + s.source + "\" del subreporte \"" + s.name + "\"");
-    if (!s.linkMain.empty() && !hasRow) return;
-    Run r = makeRun(s.body, rows, &s, mainRow, e.line);
-    walk(r, x0 + e.x, false);
-  }
-
-  void walk(Run& r, double x0, bool isMain) {
-    const Body& body = *r.body;
-    const int groups = static_cast<int>(body.groups.size());
-    const std::size_t n = r.count;
-    double detailHeight = body.detail.present ? body.detail.height : 0;
-
-    computeRange(r, r.bodyRange, 0, n);
-    emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0);
-
-    std::vector<Value> keys(groups), prevKeys(groups);
-    std::vector<int> instances(groups, 0);
-    std::size_t prevRow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      std::size_t row = r.rowAt(i);
-      if (isMain) currentRow_ = row;
-      EvalContext c = context(r, row, true);
-      int level = groups;
-      for (int g = 0; g < groups; ++g) {
-        keys[g] = evaluate(*body.groups[g].key, c);
-        if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
-      }
-      if (level < groups) {
-        if (i > 0)
-          for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
-        for (int g = level; g < groups; ++g) openGroup(r, g, i, keys, instances[g]++, x0, isMain, detailHeight);
-      }
-      bool detail = body.detail.present && visible(body.detail, r, row, true);
-      double h = detail ? bandHeight(body.detail, r, row, true) : 0;
-      if (detail) ensureSpace(h);
-      feed(r, r.incremental, row);
-      if (isMain) lastRow_ = row;
-      if (detail) {
-        draw(body.detail, r, row, true, x0, h);
-        for (const Element& e : body.detail.elements)
-          if (e.kind == Element::Kind::Subreport) subreport(e, row, true, x0);
-      }
-      prevKeys.swap(keys);
-      prevRow = row;
-    }
-    if (n > 0)
-      for (int g = groups - 1; g >= 0; --g) closeGroup(r, g, prevRow, x0, isMain);
-    if (isMain) openDepth_ = 0;
-    emit(body.footer, r, n ? prevRow : 0, n > 0, x0);
-  }
-
-  void openGroup(Run& r, int g, std::size_t i, const std::vector<Value>& keys, int instance, double x0, bool isMain,
-                 double detailHeight) {
-    const Group& grp = r.body->groups[g];
-    for (int a : r.resetOnGroup[g]) r.accs[a].reset();
-    std::size_t row = r.rowAt(i);
-    if (isMain) openDepth_ = g;
-    if (grp.newPage && instance > 0 && y_ > bodyTop_ + 1e-6) {
-      bool when = !grp.newPageWhen || evaluate(*grp.newPageWhen, context(r, row, true)).truthy();
-      if (when) breakPage();
-    }
-    if (!r.rangeOfGroup[g].empty()) {
-      std::size_t end = i + 1;
-      for (; end < r.count; ++end) {
-        EvalContext c = context(r, r.rowAt(end), true);
-        bool same = true;
-        for (int k = 0; k <= g && same; ++k) same = compareValues(evaluate(*r.body->groups[k].key, c), keys[k]) == 0;
-        if (!same) break;
-      }
-      computeRange(r, r.rangeOfGroup[g], i, end);
-    }
-    // A group header never stays alone at the foot of a page: it keeps the first detail with it.
-    emit(grp.header, r, row, true, x0, detailHeight);
-    if (isMain) openDepth_ = g + 1;
-  }
-
-  void closeGroup(Run& r, int g, std::size_t lastRow, double x0, bool isMain) {
-    if (isMain) openDepth_ = g;
-    emit(r.body->groups[g].footer, r, lastRow, true, x0);
-  }
-
-  // ---- elements ----
-
-  void draw(const Band& b, const Run& r, std::size_t row, bool hasRow, double x0, double height) {
-    Page& page = doc_.pages.back();
-    const double y0 = y_;
-    EvalContext c = context(r, row, hasRow);
-    for (const Element& e : b.elements) {
-      if (e.visible && !evaluate(*e.visible, c).truthy()) continue;
-      switch (e.kind) {
-        case Element::Kind::Text:
-        case Element::Kind::Field: {
-          if (e.usesPages)
-            patches_.push_back({doc_.pages.size() - 1, page.items.size(), &e, r.rows, r.columns, row, hasRow, c.page, r.accs, x0});
-          std::string s = elementText(e, c);
-          if (e.wrap) {
-            double lineY = y0;
-            for (std::string& line : wrapLines(e, s)) {
-              placeText(page, e, std::move(line), x0, lineY, false);
-              lineY += metrics_[e.font].lineHeight;
+    Run makeRun(const Body& body, const RowSource* rows, const Subreport* sub, std::size_t mainRow,
+                int line) {
+        Run r;
+        r.body = &body;
+        r.rows = rows;
+        for (const std::string& c : body.columns) {
+            int idx = rows ? rows->findColumn(c) : -1;
+            if (rows && idx < 0)
+                fail(sub ? sub->line : line,
+                     "la columna \"" + c + "\" no está en los datos" +
+                         (sub ? " del subreporte \"" + sub->name + "\"" : std::string(" del reporte")));
+            r.columns.push_back(idx);
+        }
+        r.count = rows ? rows->rowCount() : 0;
+        if (sub && !sub->linkMain.empty() && rows) {
+            int mainCol = main_.columns[sub->linkMainSlot];
+            Value key = main_.rows && mainCol >= 0 ? main_.rows->cell(mainRow, mainCol) : Value();
+            int subCol = r.columns[sub->linkSubSlot];
+            r.all = false;
+            for (std::size_t i = 0; i < r.count; ++i)
+                if (compareValues(rows->cell(i, subCol), key) == 0) r.subset.push_back(i);
+            r.count = r.subset.size();
+        }
+        r.accs.resize(body.aggregates.size());
+        r.resetOnGroup.resize(body.groups.size());
+        r.rangeOfGroup.resize(body.groups.size());
+        int innermost = static_cast<int>(body.groups.size()) - 1;
+        for (int i = 0; i < static_cast<int>(body.aggregates.size()); ++i) {
+            const AggregateDef& a = body.aggregates[i];
+            switch (a.scope) {
+                case AggScope::BodyRange:
+                    r.bodyRange.push_back(i);
+                    break;
+                case AggScope::GroupRange:
+                    r.rangeOfGroup[a.group].push_back(i);
+                    break;
+                case AggScope::Body:
+                    r.incremental.push_back(i);
+                    break;
+                case AggScope::Group:
+                    r.incremental.push_back(i);
+                    r.resetOnGroup[a.group].push_back(i);
+                    break;
+                case AggScope::Running:
+                    r.incremental.push_back(i);
+                    if (innermost >= 0) r.resetOnGroup[innermost].push_back(i);
+                    break;
+                case AggScope::Page:
+                    r.incremental.push_back(i);
+                    r.pageScoped.push_back(i);
+                    break;
             }
-          } else {
-            placeText(page, e, std::move(s), x0, y0, e.usesPages);
-          }
-          break;
         }
-        case Element::Kind::Line:
-          page.items.push_back(LineItem{x0 + e.x, y0 + e.y, x0 + e.w, y0 + e.h, e.lineWidth, e.color});
-          break;
-        case Element::Kind::Box:
-          page.items.push_back(BoxItem{x0 + e.x, y0 + e.y, e.w, e.h, e.lineWidth, e.fill, e.color});
-          break;
-        case Element::Kind::Image: {
-          std::string path = e.path;
-          if (e.expr) {
-            path = evaluate(*e.expr, c).display();
-            if (!path.empty() && std::filesystem::path(path).is_relative()) path = (t_.folder / path).string();
-          }
-          if (!path.empty()) page.items.push_back(ImageItem{x0 + e.x, y0 + e.y, e.w, e.h, std::move(path)});
-          break;
-        }
-        case Element::Kind::Subreport: break;
-      }
+        return r;
     }
-    y_ = y0 + height;
-  }
 
-  // Greedy word wrap within the element's width; line breaks in the value are kept, and a word
-  // longer than the width is broken where it must.
-  std::vector<std::string> wrapLines(const Element& e, const std::string& text) {
-    const Font& font = t_.fonts[e.font];
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      std::size_t nl = text.find_first_of("\r\n", start);
-      std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-      std::string line;
-      std::size_t i = 0;
-      while (i < para.size()) {
-        std::size_t sp = para.find(' ', i);
-        std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (m_.width(font, candidate) <= e.w + 1e-6) {
-          line = std::move(candidate);
-        } else {
-          if (!line.empty()) out.push_back(std::move(line));
-          line.clear();
-          while (m_.width(font, word) > e.w + 1e-6 && os::utf8Length(word) > 1) {
-            std::size_t cut = word.size();
-            std::string head = word;
-            while (m_.width(font, head) > e.w + 1e-6 && head.size() > 1) {
-              cut = head.size() - 1;
-              while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
-              head.resize(cut);
+    EvalContext context(const Run& r, std::size_t row, bool hasRow) const {
+        EvalContext c;
+        c.rows = r.rows;
+        c.row = row;
+        c.hasRow = hasRow;
+        c.columns = &r.columns;
+        c.params = &params_;
+        c.aggregates = &r.accs;
+        c.page = static_cast<int>(doc_.pages.size());
+        return c;
+    }
+
+    void feed(Run& r, const std::vector<int>& which, std::size_t row) {
+        EvalContext c = context(r, row, true);
+        for (int i : which) {
+            const AggregateDef& a = r.body->aggregates[i];
+            r.accs[i].add(a.arg ? evaluate(*a.arg, c) : Value::integer(1));
+        }
+    }
+
+    // Header totals see the rows ahead: computed over [from, to) before the header prints.
+    void computeRange(Run& r, const std::vector<int>& which, std::size_t from, std::size_t to) {
+        if (which.empty()) return;
+        for (int i : which) r.accs[i].reset();
+        for (std::size_t k = from; k < to; ++k) feed(r, which, r.rowAt(k));
+    }
+
+    // ---- pages ----
+
+    void newPage() {
+        doc_.pages.emplace_back();
+        for (int i : main_.pageScoped) main_.accs[i].reset();
+        y_ = margins_.top;
+        if (t_.pageHeader.present && visible(t_.pageHeader, main_, currentRow_, mainHasRow_))
+            draw(t_.pageHeader, main_, currentRow_, mainHasRow_, margins_.left,
+                 bandHeight(t_.pageHeader, main_, currentRow_, mainHasRow_));
+        bodyTop_ = y_;
+        for (int g = 0; g < openDepth_; ++g) {
+            const Group& grp = t_.body.groups[g];
+            if (grp.repeatHeader && grp.header.present &&
+                visible(grp.header, main_, currentRow_, mainHasRow_))
+                draw(grp.header, main_, currentRow_, mainHasRow_, margins_.left,
+                     bandHeight(grp.header, main_, currentRow_, mainHasRow_));
+        }
+    }
+
+    void finishPage() {
+        if (!t_.pageFooter.present) return;
+        y_ = doc_.paper.height - margins_.bottom - t_.pageFooter.height;
+        std::size_t row = lastRow_ == kNoRow ? 0 : lastRow_;
+        if (visible(t_.pageFooter, main_, row, lastRow_ != kNoRow))
+            draw(t_.pageFooter, main_, row, lastRow_ != kNoRow, margins_.left, t_.pageFooter.height);
+    }
+
+    void breakPage() {
+        finishPage();
+        newPage();
+    }
+
+    // Starts a new page when `height` does not fit below the cursor, unless the page holds nothing
+    // yet (a band taller than the page prints over the margin rather than looping).
+    void ensureSpace(double height) {
+        if (y_ + height > bottom_ + 1e-6 && y_ > bodyTop_ + 1e-6) breakPage();
+    }
+
+    bool visible(const Band& b, const Run& r, std::size_t row, bool hasRow) const {
+        return !b.visible || evaluate(*b.visible, context(r, row, hasRow)).truthy();
+    }
+
+    // ---- bands ----
+
+    void emit(const Band& b, Run& r, std::size_t row, bool hasRow, double x0, double keepWith = 0) {
+        if (!b.present || !visible(b, r, row, hasRow)) return;
+        double h = bandHeight(b, r, row, hasRow);
+        ensureSpace(h + keepWith);
+        draw(b, r, row, hasRow, x0, h);
+        for (const Element& e : b.elements)
+            if (e.kind == Element::Kind::Subreport) subreport(e, row, hasRow, x0);
+    }
+
+    // The band's height, grown to hold its wrapped texts.
+    double bandHeight(const Band& b, const Run& r, std::size_t row, bool hasRow) {
+        if (!b.grows) return b.height;
+        double h = b.height;
+        EvalContext c = context(r, row, hasRow);
+        for (const Element& e : b.elements) {
+            if (!e.wrap || (e.visible && !evaluate(*e.visible, c).truthy())) continue;
+            std::size_t n = wrapLines(e, elementText(e, c)).size();
+            const FontMetrics& fm = metrics_[e.font];
+            if (n > 0) h = std::max(h, e.y + (n - 1) * fm.lineHeight + fm.ascent + fm.descent);
+        }
+        return h;
+    }
+
+    void subreport(const Element& e, std::size_t mainRow, bool hasRow, double x0) {
+        const Subreport& s = t_.subreports[e.subreport];
+        const RowSource* rows = nullptr;
+        for (const auto& [name, src] : in_.sources)
+            if (equalsIgnoreCase(name, s.source)) rows = src;
+        if (!rows) fail(e.line, "faltan los datos \"" + s.source + "\" del subreporte \"" + s.name + "\"");
+        if (!s.linkMain.empty() && !hasRow) return;
+        Run r = makeRun(s.body, rows, &s, mainRow, e.line);
+        walk(r, x0 + e.x, false);
+    }
+
+    void walk(Run& r, double x0, bool isMain) {
+        const Body& body = *r.body;
+        const int groups = static_cast<int>(body.groups.size());
+        const std::size_t n = r.count;
+        double detailHeight = body.detail.present ? body.detail.height : 0;
+
+        computeRange(r, r.bodyRange, 0, n);
+        emit(body.header, r, n ? r.rowAt(0) : 0, n > 0, x0);
+
+        std::vector<Value> keys(groups), prevKeys(groups);
+        std::vector<int> instances(groups, 0);
+        std::size_t prevRow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t row = r.rowAt(i);
+            if (isMain) currentRow_ = row;
+            EvalContext c = context(r, row, true);
+            int level = groups;
+            for (int g = 0; g < groups; ++g) {
+                keys[g] = evaluate(*body.groups[g].key, c);
+                if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
             }
-            if (head.empty()) break;
-            out.push_back(head);
-            word.erase(0, head.size());
-          }
-          line = std::move(word);
+            if (level < groups) {
+                if (i > 0)
+                    for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
+                for (int g = level; g < groups; ++g)
+                    openGroup(r, g, i, keys, instances[g]++, x0, isMain, detailHeight);
+            }
+            bool detail = body.detail.present && visible(body.detail, r, row, true);
+            double h = detail ? bandHeight(body.detail, r, row, true) : 0;
+            if (detail) ensureSpace(h);
+            feed(r, r.incremental, row);
+            if (isMain) lastRow_ = row;
+            if (detail) {
+                draw(body.detail, r, row, true, x0, h);
+                for (const Element& e : body.detail.elements)
+                    if (e.kind == Element::Kind::Subreport) subreport(e, row, true, x0);
+            }
+            prevKeys.swap(keys);
+            prevRow = row;
         }
-        if (sp == std::string::npos) break;
-        i = sp + 1;
-      }
-      out.push_back(std::move(line));
-      if (nl == std::string::npos) break;
-      start = nl + ((text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ? 2 : 1);
+        if (n > 0)
+            for (int g = groups - 1; g >= 0; --g) closeGroup(r, g, prevRow, x0, isMain);
+        if (isMain) openDepth_ = 0;
+        emit(body.footer, r, n ? prevRow : 0, n > 0, x0);
     }
-    while (!out.empty() && out.back().empty()) out.pop_back();
-    return out;
-  }
 
-  std::string elementText(const Element& e, const EvalContext& c) const {
-    if (e.kind == Element::Kind::Field) return formatField(evaluate(*e.expr, c), e.mask);
-    std::string s;
-    for (const TextPiece& p : e.pieces) s += p.expr ? evaluate(*p.expr, c).display() : p.literal;
-    return s;
-  }
-
-  // Positions a text in its element's box; a text wider than the box is cut at its end.
-  TextRun positioned(const Element& e, std::string s, double x0, double y0) {
-    const Font& font = t_.fonts[e.font];
-    sanitize(s);
-    double x = x0 + e.x;
-    if (e.w > 0) {
-      double w = m_.width(font, s);
-      if (w > e.w + 1e-6) {
-        while (!s.empty() && w > e.w + 1e-6) {
-          std::size_t cut = s.size() - 1;
-          while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-          s.resize(cut);
-          w = m_.width(font, s);
+    void openGroup(Run& r, int g, std::size_t i, const std::vector<Value>& keys, int instance, double x0,
+                   bool isMain, double detailHeight) {
+        const Group& grp = r.body->groups[g];
+        for (int a : r.resetOnGroup[g]) r.accs[a].reset();
+        std::size_t row = r.rowAt(i);
+        if (isMain) openDepth_ = g;
+        if (grp.newPage && instance > 0 && y_ > bodyTop_ + 1e-6) {
+            bool when = !grp.newPageWhen || evaluate(*grp.newPageWhen, context(r, row, true)).truthy();
+            if (when) breakPage();
         }
-      }
-      if (e.align == Align::Right) x += e.w - w;
-      else if (e.align == Align::Center) x += (e.w - w) / 2;
+        if (!r.rangeOfGroup[g].empty()) {
+            std::size_t end = i + 1;
+            for (; end < r.count; ++end) {
+                EvalContext c = context(r, r.rowAt(end), true);
+                bool same = true;
+                for (int k = 0; k <= g && same; ++k)
+                    same = compareValues(evaluate(*r.body->groups[k].key, c), keys[k]) == 0;
+                if (!same) break;
+            }
+            computeRange(r, r.rangeOfGroup[g], i, end);
+        }
+        // A group header never stays alone at the foot of a page: it keeps the first detail with it.
+        emit(grp.header, r, row, true, x0, detailHeight);
+        if (isMain) openDepth_ = g + 1;
     }
-    TextRun run;
-    run.x = x;
-    run.y = y0 + e.y + metrics_[e.font].ascent;
-    run.text = std::move(s);
-    run.font = fontMap_[e.font];
-    run.color = e.color;
-    return run;
-  }
 
-  // Control characters print as blanks and broken UTF-8 as U+FFFD: one bad byte in the data must
-  // not stop the PDF writer.
-  static void sanitize(std::string& s) {
-    bool clean = true;
-    for (unsigned char ch : s)
-      if (ch < 0x20 || ch >= 0x80) clean = false;
-    if (clean) return;
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-      unsigned char ch = static_cast<unsigned char>(s[i]);
-      if (ch < 0x80) {
-        out += ch < 0x20 ? ' ' : static_cast<char>(ch);
-        ++i;
-        continue;
-      }
-      std::size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
-      bool ok = len > 0 && i + len <= s.size();
-      for (std::size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-      if (ok && len == 3) {
-        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-        ok = !(ch == 0xE0 && c1 < 0xA0) && !(ch == 0xED && c1 >= 0xA0);  // overlong, surrogates
-      }
-      if (ok && len == 4) {
-        unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-        ok = !(ch == 0xF0 && c1 < 0x90) && !(ch == 0xF4 && c1 >= 0x90);
-      }
-      if (ok) {
-        out.append(s, i, len);
-        i += len;
-      } else {
-        out += "\xEF\xBF\xBD";
-        ++i;
-      }
+    void closeGroup(Run& r, int g, std::size_t lastRow, double x0, bool isMain) {
+        if (isMain) openDepth_ = g;
+        emit(r.body->groups[g].footer, r, lastRow, true, x0);
     }
-    s = std::move(out);
-  }
 
-  void placeText(Page& page, const Element& e, std::string s, double x0, double y0, bool keepEmpty) {
-    if (s.empty() && !keepEmpty) return;
-    page.items.push_back(positioned(e, std::move(s), x0, y0));
-  }
+    // ---- elements ----
 
-  void applyPatches() {
-    int pages = static_cast<int>(doc_.pages.size());
-    for (Patch& p : patches_) {
-      EvalContext c = context(main_, p.row, p.hasRow);
-      c.rows = p.rows;
-      c.columns = &p.columns;
-      c.aggregates = &p.accs;
-      c.page = p.pageNumber;
-      c.pages = pages;
-      TextRun& old = std::get<TextRun>(doc_.pages[p.page].items[p.item]);
-      double y0 = old.y - metrics_[p.element->font].ascent - p.element->y;
-      old = positioned(*p.element, elementText(*p.element, c), p.x0, y0);
+    void draw(const Band& b, const Run& r, std::size_t row, bool hasRow, double x0, double height) {
+        Page& page = doc_.pages.back();
+        const double y0 = y_;
+        EvalContext c = context(r, row, hasRow);
+        for (const Element& e : b.elements) {
+            if (e.visible && !evaluate(*e.visible, c).truthy()) continue;
+            switch (e.kind) {
+                case Element::Kind::Text:
+                case Element::Kind::Field: {
+                    if (e.usesPages)
+                        patches_.push_back({doc_.pages.size() - 1, page.items.size(), &e, r.rows, r.columns,
+                                            row, hasRow, c.page, r.accs, x0});
+                    std::string s = elementText(e, c);
+                    if (e.wrap) {
+                        double lineY = y0;
+                        for (std::string& line : wrapLines(e, s)) {
+                            placeText(page, e, std::move(line), x0, lineY, false);
+                            lineY += metrics_[e.font].lineHeight;
+                        }
+                    } else {
+                        placeText(page, e, std::move(s), x0, y0, e.usesPages);
+                    }
+                    break;
+                }
+                case Element::Kind::Line:
+                    page.items.push_back(
+                        LineItem{x0 + e.x, y0 + e.y, x0 + e.w, y0 + e.h, e.lineWidth, e.color});
+                    break;
+                case Element::Kind::Box:
+                    page.items.push_back(BoxItem{x0 + e.x, y0 + e.y, e.w, e.h, e.lineWidth, e.fill, e.color});
+                    break;
+                case Element::Kind::Image: {
+                    std::string path = e.path;
+                    if (e.expr) {
+                        path = evaluate(*e.expr, c).display();
+                        if (!path.empty() && std::filesystem::path(path).is_relative())
+                            path = (t_.folder / path).string();
+                    }
+                    if (!path.empty())
+                        page.items.push_back(ImageItem{x0 + e.x, y0 + e.y, e.w, e.h, std::move(path)});
+                    break;
+                }
+                case Element::Kind::Subreport:
+                    break;
+            }
+        }
+        y_ = y0 + height;
     }
-  }
 
-  static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    // Greedy word wrap within the element's width; line breaks in the value are kept, and a word
+    // longer than the width is broken where it must.
+    std::vector<std::string> wrapLines(const Element& e, const std::string& text) {
+        const Font& font = t_.fonts[e.font];
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t nl = text.find_first_of("\r\n", start);
+            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string line;
+            std::size_t i = 0;
+            while (i < para.size()) {
+                std::size_t sp = para.find(' ', i);
+                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (m_.width(font, candidate) <= e.w + 1e-6) {
+                    line = std::move(candidate);
+                } else {
+                    if (!line.empty()) out.push_back(std::move(line));
+                    line.clear();
+                    while (m_.width(font, word) > e.w + 1e-6 && os::utf8Length(word) > 1) {
+                        std::size_t cut = word.size();
+                        std::string head = word;
+                        while (m_.width(font, head) > e.w + 1e-6 && head.size() > 1) {
+                            cut = head.size() - 1;
+                            while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
+                            head.resize(cut);
+                        }
+                        if (head.empty()) break;
+                        out.push_back(head);
+                        word.erase(0, head.size());
+                    }
+                    line = std::move(word);
+                }
+                if (sp == std::string::npos) break;
+                i = sp + 1;
+            }
+            out.push_back(std::move(line));
+            if (nl == std::string::npos) break;
+            start = nl + ((text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ? 2 : 1);
+        }
+        while (!out.empty() && out.back().empty()) out.pop_back();
+        return out;
+    }
 
-  const Template& t_;
-  const ReportInput& in_;
-  TextMeasurer& m_;
-  Document doc_;
-  Margins margins_;
-  std::vector<int> fontMap_;
-  std::vector<FontMetrics> metrics_;
-  std::vector<Value> params_;
-  Run main_;
-  double y_ = 0, bodyTop_ = 0, bottom_ = 0;
-  std::size_t currentRow_ = 0, lastRow_ = kNoRow;
-  bool mainHasRow_ = false;
-  int openDepth_ = 0;
-  std::vector<Patch> patches_;
+    std::string elementText(const Element& e, const EvalContext& c) const {
+        if (e.kind == Element::Kind::Field) return formatField(evaluate(*e.expr, c), e.mask);
+        std::string s;
+        for (const TextPiece& p : e.pieces) s += p.expr ? evaluate(*p.expr, c).display() : p.literal;
+        return s;
+    }
+
+    // Positions a text in its element's box; a text wider than the box is cut at its end.
+    TextRun positioned(const Element& e, std::string s, double x0, double y0) {
+        const Font& font = t_.fonts[e.font];
+        sanitize(s);
+        double x = x0 + e.x;
+        if (e.w > 0) {
+            double w = m_.width(font, s);
+            if (w > e.w + 1e-6) {
+                while (!s.empty() && w > e.w + 1e-6) {
+                    std::size_t cut = s.size() - 1;
+                    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+                    s.resize(cut);
+                    w = m_.width(font, s);
+                }
+            }
+            if (e.align == Align::Right)
+                x += e.w - w;
+            else if (e.align == Align::Center)
+                x += (e.w - w) / 2;
+        }
+        TextRun run;
+        run.x = x;
+        run.y = y0 + e.y + metrics_[e.font].ascent;
+        run.text = std::move(s);
+        run.font = fontMap_[e.font];
+        run.color = e.color;
+        return run;
+    }
+
+    // Control characters print as blanks and broken UTF-8 as U+FFFD: one bad byte in the data must
+    // not stop the PDF writer.
+    static void sanitize(std::string& s) {
+        bool clean = true;
+        for (unsigned char ch : s)
+            if (ch < 0x20 || ch >= 0x80) clean = false;
+        if (clean) return;
+        std::string out;
+        out.reserve(s.size());
+        for (std::size_t i = 0; i < s.size();) {
+            unsigned char ch = static_cast<unsigned char>(s[i]);
+            if (ch < 0x80) {
+                out += ch < 0x20 ? ' ' : static_cast<char>(ch);
+                ++i;
+                continue;
+            }
+            std::size_t len = ch >= 0xF0 && ch <= 0xF4 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC2 && ch < 0xE0 ? 2 : 0;
+            bool ok = len > 0 && i + len <= s.size();
+            for (std::size_t k = 1; ok && k < len; ++k)
+                ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+            if (ok && len == 3) {
+                unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+                ok = !(ch == 0xE0 && c1 < 0xA0) && !(ch == 0xED && c1 >= 0xA0);  // overlong, surrogates
+            }
+            if (ok && len == 4) {
+                unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+                ok = !(ch == 0xF0 && c1 < 0x90) && !(ch == 0xF4 && c1 >= 0x90);
+            }
+            if (ok) {
+                out.append(s, i, len);
+                i += len;
+            } else {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            }
+        }
+        s = std::move(out);
+    }
+
+    void placeText(Page& page, const Element& e, std::string s, double x0, double y0, bool keepEmpty) {
+        if (s.empty() && !keepEmpty) return;
+        page.items.push_back(positioned(e, std::move(s), x0, y0));
+    }
+
+    void applyPatches() {
+        int pages = static_cast<int>(doc_.pages.size());
+        for (Patch& p : patches_) {
+            EvalContext c = context(main_, p.row, p.hasRow);
+            c.rows = p.rows;
+            c.columns = &p.columns;
+            c.aggregates = &p.accs;
+            c.page = p.pageNumber;
+            c.pages = pages;
+            TextRun& old = std::get<TextRun>(doc_.pages[p.page].items[p.item]);
+            double y0 = old.y - metrics_[p.element->font].ascent - p.element->y;
+            old = positioned(*p.element, elementText(*p.element, c), p.x0, y0);
+        }
+    }
+
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+    const Template& t_;
+    const ReportInput& in_;
+    TextMeasurer& m_;
+    Document doc_;
+    Margins margins_;
+    std::vector<int> fontMap_;
+    std::vector<FontMetrics> metrics_;
+    std::vector<Value> params_;
+    Run main_;
+    double y_ = 0, bodyTop_ = 0, bottom_ = 0;
+    std::size_t currentRow_ = 0, lastRow_ = kNoRow;
+    bool mainHasRow_ = false;
+    int openDepth_ = 0;
+    std::vector<Patch> patches_;
 };
 
 }  // namespace
 
 Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasurer& measurer) {
-  return Layouter(tpl, input, measurer).run();
+    return Layouter(tpl, input, measurer).run();
 }
 
 Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input) {
-  thread_local CairoMeasurer measurer;  // keeps its font caches from one report to the next
-  Template tpl = loadTemplate(templateFile);
-  return layoutReport(tpl, input, measurer);
+    thread_local CairoMeasurer measurer;  // keeps its font caches from one report to the next
+    Template tpl = loadTemplate(templateFile);
+    return layoutReport(tpl, input, measurer);
 }
 
 }  // namespace print

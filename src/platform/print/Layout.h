@@ -14,14 +14,14 @@
 namespace print {
 
 struct ReportInput {
-  const RowSource* rows = nullptr;  // null: a report with no rows (headers and footers only)
-  std::vector<Value> parameters;    // by position: index 0 is parameter 1
-  // Row sources of the sub-report blocks, by the name their `source=` gives (case ignored).
-  std::vector<std::pair<std::string, const RowSource*>> sources;
-  // Paper and margins the request imposes over the template's (forms printed on special paper
-  // and pre-printed forms aligned by the workstation's margins).
-  std::optional<PaperSize> paper;
-  std::optional<double> marginTop, marginLeft;
+    const RowSource* rows = nullptr;  // null: a report with no rows (headers and footers only)
+    std::vector<Value> parameters;    // by position: index 0 is parameter 1
+    // Row sources of the sub-report blocks, by the name their `source=` gives (case ignored).
+    std::vector<std::pair<std::string, const RowSource*>> sources;
+    // Paper and margins the request imposes over the template's (forms printed on special paper
+    // and pre-printed forms aligned by the workstation's margins).
+    std::optional<PaperSize> paper;
+    std::optional<double> marginTop, marginLeft;
 };
 
 // Throws Error when a column the template uses is not in the rows, or a sub-report's rows are

@@ -12,11 +12,11 @@
 namespace print {
 
 struct PrintJob {
-  std::string printer;       // CUPS queue; empty = the default printer
-  int copies = 1;
-  std::string title;         // job name shown in the queue
-  std::string program = "lp";  // looked up on PATH when it has no "/"
-  std::function<void()> pumpEvents;  // keeps the desktop responsive while lp runs
+    std::string printer;  // CUPS queue; empty = the default printer
+    int copies = 1;
+    std::string title;                 // job name shown in the queue
+    std::string program = "lp";        // looked up on PATH when it has no "/"
+    std::function<void()> pumpEvents;  // keeps the desktop responsive while lp runs
 };
 
 // The argument list for `lp`, program name first.

@@ -41,110 +41,110 @@
 namespace print {
 
 class TemplateError : public Error {
- public:
-  TemplateError(const std::string& source, int line, const std::string& message);
-  int line() const { return line_; }
+  public:
+    TemplateError(const std::string& source, int line, const std::string& message);
+    int line() const { return line_; }
 
- private:
-  int line_;
+  private:
+    int line_;
 };
 
 enum class Align { Left, Right, Center };
 
 struct TextPiece {
-  std::string literal;
-  ExprPtr expr;  // null for a literal piece
+    std::string literal;
+    ExprPtr expr;  // null for a literal piece
 };
 
 struct Element {
-  enum class Kind { Text, Field, Line, Box, Image, Subreport };
-  Kind kind = Kind::Text;
-  int line = 0;
-  double x = 0, y = 0, w = 0, h = 0;  // for a line: x1 y1 x2 y2 in x y w h
-  std::vector<TextPiece> pieces;       // text
-  ExprPtr expr;                        // field, image
-  std::string mask;
-  std::string path;  // fixed image file, resolved
-  int font = 0;      // index into Template::fonts
-  Align align = Align::Left;
-  Color color;
-  double lineWidth = 0.5;
-  std::optional<Color> fill;
-  int subreport = -1;
-  bool usesPages = false;
-  bool wrap = false;  // text broken into lines within its width; the band grows to hold them
-  ExprPtr visible;    // printed only when true
+    enum class Kind { Text, Field, Line, Box, Image, Subreport };
+    Kind kind = Kind::Text;
+    int line = 0;
+    double x = 0, y = 0, w = 0, h = 0;  // for a line: x1 y1 x2 y2 in x y w h
+    std::vector<TextPiece> pieces;      // text
+    ExprPtr expr;                       // field, image
+    std::string mask;
+    std::string path;  // fixed image file, resolved
+    int font = 0;      // index into Template::fonts
+    Align align = Align::Left;
+    Color color;
+    double lineWidth = 0.5;
+    std::optional<Color> fill;
+    int subreport = -1;
+    bool usesPages = false;
+    bool wrap = false;  // text broken into lines within its width; the band grows to hold them
+    ExprPtr visible;    // printed only when true
 };
 
 struct Band {
-  bool present = false;
-  int line = 0;
-  double height = 0;
-  ExprPtr visible;
-  std::vector<Element> elements;
-  bool grows = false;  // holds a wrapped text
+    bool present = false;
+    int line = 0;
+    double height = 0;
+    ExprPtr visible;
+    std::vector<Element> elements;
+    bool grows = false;  // holds a wrapped text
 };
 
 struct Group {
-  int line = 0;
-  ExprPtr key;
-  bool newPage = false;
-  ExprPtr newPageWhen;  // with newPage: break only when true
-  bool repeatHeader = false;
-  Band header, footer;
+    int line = 0;
+    ExprPtr key;
+    bool newPage = false;
+    ExprPtr newPageWhen;  // with newPage: break only when true
+    bool repeatHeader = false;
+    Band header, footer;
 };
 
 enum class AggScope { Body, BodyRange, Group, GroupRange, Running, Page };
 
 struct AggregateDef {
-  AggFunc func = AggFunc::Sum;
-  const Expr* arg = nullptr;  // null for count()
-  AggScope scope = AggScope::Body;
-  int group = -1;
+    AggFunc func = AggFunc::Sum;
+    const Expr* arg = nullptr;  // null for count()
+    AggScope scope = AggScope::Body;
+    int group = -1;
 };
 
 // The rows a report or sub-report block walks through, and the bands it prints.
 struct Body {
-  std::vector<std::string> columns;  // column slots used by its expressions
-  std::vector<AggregateDef> aggregates;
-  Band header, footer, detail;
-  std::vector<Group> groups;
+    std::vector<std::string> columns;  // column slots used by its expressions
+    std::vector<AggregateDef> aggregates;
+    Band header, footer, detail;
+    std::vector<Group> groups;
 };
 
 struct Subreport {
-  int line = 0;
-  std::string name;
-  std::string source;  // name of the row source handed in by the caller
-  std::string linkMain, linkSub;
-  int linkMainSlot = -1, linkSubSlot = -1;
-  Body body;
+    int line = 0;
+    std::string name;
+    std::string source;  // name of the row source handed in by the caller
+    std::string linkMain, linkSub;
+    int linkMainSlot = -1, linkSubSlot = -1;
+    Body body;
 };
 
 struct ParamDecl {
-  int position = 0;  // from 1
-  std::string name;
-  ValueType type = ValueType::Text;
-  Value defaultValue;
+    int position = 0;  // from 1
+    std::string name;
+    ValueType type = ValueType::Text;
+    Value defaultValue;
 };
 
 struct Margins {
-  double top = mm(10), bottom = mm(10), left = mm(10), right = mm(10);
+    double top = mm(10), bottom = mm(10), left = mm(10), right = mm(10);
 };
 
 struct Template {
-  std::string name;  // file name, for messages
-  std::filesystem::path folder;
-  std::string title;
-  PaperSize paper;
-  Margins margins;
-  std::vector<Font> fonts{Font{}};
-  std::vector<std::string> fontNames{"default"};
-  std::vector<ParamDecl> params;
-  Band pageHeader, pageFooter;
-  Body body;
-  std::vector<Subreport> subreports;
+    std::string name;  // file name, for messages
+    std::filesystem::path folder;
+    std::string title;
+    PaperSize paper;
+    Margins margins;
+    std::vector<Font> fonts{Font{}};
+    std::vector<std::string> fontNames{"default"};
+    std::vector<ParamDecl> params;
+    Band pageHeader, pageFooter;
+    Body body;
+    std::vector<Subreport> subreports;
 
-  const Subreport* findSubreport(std::string_view name) const;
+    const Subreport* findSubreport(std::string_view name) const;
 };
 
 // Throws TemplateError ("<name>, línea N: ...") on the first fault.

@@ -8,73 +8,71 @@ namespace {
 
 // Columns resolve to themselves; aggregates are refused (they are tested through the layout).
 class Names final : public ExprScope {
- public:
-  explicit Names(const RowSource& rows) : rows_(rows) {}
-  int columnSlot(std::string_view name) override {
-    columns.push_back(rows_.findColumn(name));
-    return static_cast<int>(columns.size() - 1);
-  }
-  int paramPosition(std::string_view n) override { return n == "1" ? 0 : -1; }
-  int aggregateSlot(Expr&) override { return -1; }
-  std::vector<int> columns;
+  public:
+    explicit Names(const RowSource& rows) : rows_(rows) {}
+    int columnSlot(std::string_view name) override {
+        columns.push_back(rows_.findColumn(name));
+        return static_cast<int>(columns.size() - 1);
+    }
+    int paramPosition(std::string_view n) override { return n == "1" ? 0 : -1; }
+    int aggregateSlot(Expr&) override { return -1; }
+    std::vector<int> columns;
 
- private:
-  const RowSource& rows_;
+  private:
+    const RowSource& rows_;
 };
 
 struct ExprCase {
-  const char* text;
-  Value expected;
+    const char* text;
+    Value expected;
 };
 
 class ExprCases : public ::testing::TestWithParam<ExprCase> {};
 
 TEST_P(ExprCases, Evaluates) {
-  TableRows rows({"PRECIO", "CANT", "KILOS", "NOMBRE", "FECHA", "NADA"});
-  rows.addRow({Value::currencyUnits(12345), Value::integer(3), Value::real(0.1), Value::text("Trigo"),
-               Value::date("2026-12-21"), Value()});
-  Names names(rows);
-  ExprPtr e = parseExpression(GetParam().text, names);
-  std::vector<Value> params{Value::text("S")};
-  EvalContext c;
-  c.rows = &rows;
-  c.hasRow = true;
-  c.columns = &names.columns;
-  c.params = &params;
-  EXPECT_EQ(evaluate(*e, c), GetParam().expected) << GetParam().text;
+    TableRows rows({"PRECIO", "CANT", "KILOS", "NOMBRE", "FECHA", "NADA"});
+    rows.addRow({Value::currencyUnits(12345), Value::integer(3), Value::real(0.1), Value::text("Trigo"),
+                 Value::date("2026-12-21"), Value()});
+    Names names(rows);
+    ExprPtr e = parseExpression(GetParam().text, names);
+    std::vector<Value> params{Value::text("S")};
+    EvalContext c;
+    c.rows = &rows;
+    c.hasRow = true;
+    c.columns = &names.columns;
+    c.params = &params;
+    EXPECT_EQ(evaluate(*e, c), GetParam().expected) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExprCases,
     ::testing::Values(
-        ExprCase{"PRECIO * CANT", Value::currencyUnits(37035)},        // currency stays exact
-        ExprCase{"PRECIO * PRECIO", Value::currencyUnits(15240)},      // 1.2345² = 1.52399025, to 4 places
-        ExprCase{"PRECIO + 1", Value::currencyUnits(22345)},
-        ExprCase{"CANT * 2 - 1", Value::integer(5)},
+        ExprCase{"PRECIO * CANT", Value::currencyUnits(37035)},    // currency stays exact
+        ExprCase{"PRECIO * PRECIO", Value::currencyUnits(15240)},  // 1.2345² = 1.52399025, to 4 places
+        ExprCase{"PRECIO + 1", Value::currencyUnits(22345)}, ExprCase{"CANT * 2 - 1", Value::integer(5)},
         ExprCase{"KILOS * 3", Value::real(0.1 * 3)},
-        ExprCase{"CANT / 0", Value()},                                  // nothing, rather than "Inf"
+        ExprCase{"CANT / 0", Value()},  // nothing, rather than "Inf"
         ExprCase{"-(CANT + 1)", Value::integer(-4)},
         ExprCase{"NOMBRE & \" \" & CANT", Value::text("Trigo 3")},
         ExprCase{"if(param.1 = 'S', 'con copia', 'sin copia')", Value::text("con copia")},
         ExprCase{"FECHA > '2026-01-01' and not (CANT >= 4)", Value::boolean(true)},
         ExprCase{"NADA = null or CANT <> 3", Value::boolean(true)},
-        ExprCase{"NADA + CANT", Value::integer(3)},
-        ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)}));
+        ExprCase{"NADA + CANT", Value::integer(3)}, ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)}));
 
 TEST(Accumulator, SumsExactlyAndPromotes) {
-  Accumulator a;
-  for (int i = 0; i < 10000; ++i) a.add(Value::currencyUnits(1));  // 0.0001 ten thousand times
-  a.add(Value());
-  EXPECT_EQ(a.result(AggFunc::Sum), Value::currencyUnits(10000));
-  EXPECT_EQ(a.result(AggFunc::Count), Value::integer(10000));
-  a.add(Value::integer(2));
-  EXPECT_EQ(a.result(AggFunc::Sum), Value::currencyUnits(30000));
-  a.add(Value::real(0.5));
-  EXPECT_EQ(a.result(AggFunc::Sum), Value::real(3.5));
-  EXPECT_EQ(a.result(AggFunc::Max), Value::integer(2));
-  Accumulator none;
-  EXPECT_EQ(none.result(AggFunc::Avg), Value());
-  EXPECT_EQ(none.result(AggFunc::Sum), Value::integer(0));
+    Accumulator a;
+    for (int i = 0; i < 10000; ++i) a.add(Value::currencyUnits(1));  // 0.0001 ten thousand times
+    a.add(Value());
+    EXPECT_EQ(a.result(AggFunc::Sum), Value::currencyUnits(10000));
+    EXPECT_EQ(a.result(AggFunc::Count), Value::integer(10000));
+    a.add(Value::integer(2));
+    EXPECT_EQ(a.result(AggFunc::Sum), Value::currencyUnits(30000));
+    a.add(Value::real(0.5));
+    EXPECT_EQ(a.result(AggFunc::Sum), Value::real(3.5));
+    EXPECT_EQ(a.result(AggFunc::Max), Value::integer(2));
+    Accumulator none;
+    EXPECT_EQ(none.result(AggFunc::Avg), Value());
+    EXPECT_EQ(none.result(AggFunc::Sum), Value::integer(0));
 }
 
 }  // namespace

@@ -7,40 +7,43 @@ namespace print {
 namespace {
 
 std::vector<std::string> texts(const Document& doc, std::size_t page) {
-  std::vector<std::string> out;
-  for (const PageItem& it : doc.pages.at(page).items)
-    if (auto* t = std::get_if<TextRun>(&it)) out.push_back(t->text);
-  return out;
+    std::vector<std::string> out;
+    for (const PageItem& it : doc.pages.at(page).items)
+        if (auto* t = std::get_if<TextRun>(&it)) out.push_back(t->text);
+    return out;
 }
 
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 const TextRun* findRun(const Document& doc, std::size_t page, const std::string& text) {
-  for (const PageItem& it : doc.pages.at(page).items)
-    if (auto* t = std::get_if<TextRun>(&it); t && t->text == text) return t;
-  return nullptr;
+    for (const PageItem& it : doc.pages.at(page).items)
+        if (auto* t = std::get_if<TextRun>(&it); t && t->text == text) return t;
+    return nullptr;
 }
 
 class LayoutTest : public ::testing::Test {
- protected:
-  Document layout(const std::string& tpl, const RowSource* rows, std::vector<Value> params = {},
-                  std::vector<std::pair<std::string, const RowSource*>> sources = {}) {
-    templ_ = parseTemplate(tpl, "Prueba.rpt", "/r");
-    ReportInput in;
-    in.rows = rows;
-    in.parameters = std::move(params);
-    in.sources = std::move(sources);
-    return layoutReport(templ_, in, measurer_);
-  }
-  static TableRows accounts(int groups, int perGroup) {
-    TableRows t({"MONEDA", "CODIGO", "SALDO"});
-    for (int g = 0; g < groups; ++g)
-      for (int i = 0; i < perGroup; ++i)
-        t.addRow({Value::text("M" + std::to_string(g)), Value::integer(g * 100 + i), Value::currencyUnits(10000 * (i + 1))});
-    return t;
-  }
-  Template templ_;
-  CairoMeasurer measurer_;
+  protected:
+    Document layout(const std::string& tpl, const RowSource* rows, std::vector<Value> params = {},
+                    std::vector<std::pair<std::string, const RowSource*>> sources = {}) {
+        templ_ = parseTemplate(tpl, "Prueba.rpt", "/r");
+        ReportInput in;
+        in.rows = rows;
+        in.parameters = std::move(params);
+        in.sources = std::move(sources);
+        return layoutReport(templ_, in, measurer_);
+    }
+    static TableRows accounts(int groups, int perGroup) {
+        TableRows t({"MONEDA", "CODIGO", "SALDO"});
+        for (int g = 0; g < groups; ++g)
+            for (int i = 0; i < perGroup; ++i)
+                t.addRow({Value::text("M" + std::to_string(g)), Value::integer(g * 100 + i),
+                          Value::currencyUnits(10000 * (i + 1))});
+        return t;
+    }
+    Template templ_;
+    CairoMeasurer measurer_;
 };
 
 // A5 body: 210 - 10 - 10 mm = 190 mm minus a 10 mm page header and a 10 mm page footer.
@@ -72,24 +75,24 @@ end
 )T";
 
 TEST_F(LayoutTest, GroupsTotalsAndPageNumbers) {
-  TableRows rows = accounts(2, 3);
-  Document doc = layout(kGrouped, &rows, {Value::text("1")});
-  ASSERT_EQ(doc.pages.size(), 2u);  // a page per currency
-  auto p1 = texts(doc, 0), p2 = texts(doc, 1);
-  EXPECT_TRUE(has(p1, "Moneda M0 (3 cuentas)"));  // the header counts the rows ahead
-  EXPECT_TRUE(has(p1, "Total M0"));
-  EXPECT_TRUE(has(p1, "6.00"));                   // group total 1 + 2 + 3
-  EXPECT_TRUE(has(p1, "3.00"));                   // running total in the detail
-  EXPECT_TRUE(has(p1, "Página 1 de 2"));
-  EXPECT_TRUE(has(p2, "Moneda M1 (3 cuentas)"));
-  EXPECT_TRUE(has(p2, "12.00"));                  // report total on the last page
-  EXPECT_TRUE(has(p2, "Página 2 de 2"));
-  EXPECT_FALSE(has(p2, "Total M0"));
+    TableRows rows = accounts(2, 3);
+    Document doc = layout(kGrouped, &rows, {Value::text("1")});
+    ASSERT_EQ(doc.pages.size(), 2u);  // a page per currency
+    auto p1 = texts(doc, 0), p2 = texts(doc, 1);
+    EXPECT_TRUE(has(p1, "Moneda M0 (3 cuentas)"));  // the header counts the rows ahead
+    EXPECT_TRUE(has(p1, "Total M0"));
+    EXPECT_TRUE(has(p1, "6.00"));  // group total 1 + 2 + 3
+    EXPECT_TRUE(has(p1, "3.00"));  // running total in the detail
+    EXPECT_TRUE(has(p1, "Página 1 de 2"));
+    EXPECT_TRUE(has(p2, "Moneda M1 (3 cuentas)"));
+    EXPECT_TRUE(has(p2, "12.00"));  // report total on the last page
+    EXPECT_TRUE(has(p2, "Página 2 de 2"));
+    EXPECT_FALSE(has(p2, "Total M0"));
 }
 
 TEST_F(LayoutTest, PageHeaderShowsTheRowThatStartsThePage) {
-  TableRows rows = accounts(2, 3);
-  Document doc = layout(R"T(pageheader height=10mm
+    TableRows rows = accounts(2, 3);
+    Document doc = layout(R"T(pageheader height=10mm
   text 0 0 "Moneda {MONEDA}"
 end
 group MONEDA newpage
@@ -97,65 +100,66 @@ end
 detail height=10mm
   field 0 0 CODIGO
 end
-)T", &rows);
-  ASSERT_EQ(doc.pages.size(), 2u);
-  EXPECT_TRUE(has(texts(doc, 0), "Moneda M0"));
-  EXPECT_TRUE(has(texts(doc, 1), "Moneda M1"));
+)T",
+                          &rows);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_TRUE(has(texts(doc, 0), "Moneda M0"));
+    EXPECT_TRUE(has(texts(doc, 1), "Moneda M1"));
 }
 
 TEST_F(LayoutTest, PageBreakPerGroupFollowsTheParameter) {
-  TableRows rows = accounts(2, 3);
-  Document doc = layout(kGrouped, &rows, {Value::text("0")});
-  ASSERT_EQ(doc.pages.size(), 1u);
-  auto p1 = texts(doc, 0);
-  EXPECT_TRUE(has(p1, "Total M0"));
-  EXPECT_TRUE(has(p1, "Total M1"));
-  EXPECT_TRUE(has(p1, "Página 1 de 1"));
+    TableRows rows = accounts(2, 3);
+    Document doc = layout(kGrouped, &rows, {Value::text("0")});
+    ASSERT_EQ(doc.pages.size(), 1u);
+    auto p1 = texts(doc, 0);
+    EXPECT_TRUE(has(p1, "Total M0"));
+    EXPECT_TRUE(has(p1, "Total M1"));
+    EXPECT_TRUE(has(p1, "Página 1 de 1"));
 }
 
 TEST_F(LayoutTest, LongGroupRepeatsItsHeaderAndKeepsPageTotals) {
-  TableRows rows = accounts(1, 40);  // 40 rows of 10 mm: several pages
-  Document doc = layout(kGrouped, &rows, {Value::text("1")});
-  ASSERT_GE(doc.pages.size(), 3u);
-  for (std::size_t p = 0; p < doc.pages.size(); ++p)
-    EXPECT_TRUE(has(texts(doc, p), "Moneda M0 (40 cuentas)")) << "page " << p + 1;
-  // First page: a 10 mm header leaves room for 16 rows of the 17 slots; its page total is 1..16.
-  EXPECT_TRUE(has(texts(doc, 0), "136.00"));
-  EXPECT_TRUE(has(texts(doc, doc.pages.size() - 1), "820.00"));  // 1 + ... + 40
+    TableRows rows = accounts(1, 40);  // 40 rows of 10 mm: several pages
+    Document doc = layout(kGrouped, &rows, {Value::text("1")});
+    ASSERT_GE(doc.pages.size(), 3u);
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        EXPECT_TRUE(has(texts(doc, p), "Moneda M0 (40 cuentas)")) << "page " << p + 1;
+    // First page: a 10 mm header leaves room for 16 rows of the 17 slots; its page total is 1..16.
+    EXPECT_TRUE(has(texts(doc, 0), "136.00"));
+    EXPECT_TRUE(has(texts(doc, doc.pages.size() - 1), "820.00"));  // 1 + ... + 40
 }
 
 TEST_F(LayoutTest, RightAlignedFieldsEndAtTheirBox) {
-  TableRows rows = accounts(1, 2);
-  Document doc = layout(kGrouped, &rows, {Value::text("0")});
-  const TextRun* one = findRun(doc, 0, "1.00");
-  const TextRun* three = findRun(doc, 0, "3.00");
-  ASSERT_TRUE(one && three);
-  double right = mm(10) + mm(60) + mm(40);
-  EXPECT_NEAR(one->x + measurer_.width(doc.fonts[one->font], "1.00"), right, 1e-6);
-  EXPECT_NEAR(three->x + measurer_.width(doc.fonts[three->font], "3.00"), right, 1e-6);
-  EXPECT_LT(one->y, three->y);
+    TableRows rows = accounts(1, 2);
+    Document doc = layout(kGrouped, &rows, {Value::text("0")});
+    const TextRun* one = findRun(doc, 0, "1.00");
+    const TextRun* three = findRun(doc, 0, "3.00");
+    ASSERT_TRUE(one && three);
+    double right = mm(10) + mm(60) + mm(40);
+    EXPECT_NEAR(one->x + measurer_.width(doc.fonts[one->font], "1.00"), right, 1e-6);
+    EXPECT_NEAR(three->x + measurer_.width(doc.fonts[three->font], "3.00"), right, 1e-6);
+    EXPECT_LT(one->y, three->y);
 }
 
 TEST_F(LayoutTest, TextWiderThanItsBoxIsCut) {
-  TableRows rows({"NOMBRE"});
-  rows.addRow({Value::text("Una razón social larguísima que no cabe")});
-  Document doc = layout("detail height=5mm\n  field 0 0 NOMBRE width=20mm\nend\n", &rows);
-  auto t = texts(doc, 0);
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_LT(t[0].size(), std::string("Una razón social larguísima que no cabe").size());
-  EXPECT_EQ(std::string("Una razón social larguísima que no cabe").rfind(t[0], 0), 0u);
-  EXPECT_LE(measurer_.width(Font{}, t[0]), mm(20) + 1e-6);
+    TableRows rows({"NOMBRE"});
+    rows.addRow({Value::text("Una razón social larguísima que no cabe")});
+    Document doc = layout("detail height=5mm\n  field 0 0 NOMBRE width=20mm\nend\n", &rows);
+    auto t = texts(doc, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_LT(t[0].size(), std::string("Una razón social larguísima que no cabe").size());
+    EXPECT_EQ(std::string("Una razón social larguísima que no cabe").rfind(t[0], 0), 0u);
+    EXPECT_LE(measurer_.width(Font{}, t[0]), mm(20) + 1e-6);
 }
 
 TEST_F(LayoutTest, LinkedSubreportFlowsBelowItsBand) {
-  TableRows vouchers({"NUMERO", "CLIENTE"});
-  vouchers.addRow({Value::integer(1), Value::text("Acme")});
-  vouchers.addRow({Value::integer(2), Value::text("Bolsa")});
-  TableRows lines({"NUMERO", "DETALLE", "IMPORTE"});
-  lines.addRow({Value::integer(1), Value::text("trigo"), Value::currencyUnits(15000)});
-  lines.addRow({Value::integer(2), Value::text("maíz"), Value::currencyUnits(20000)});
-  lines.addRow({Value::integer(1), Value::text("flete"), Value::currencyUnits(5000)});
-  const char* tpl = R"T(subreport Renglones source=RENGLONES link=NUMERO
+    TableRows vouchers({"NUMERO", "CLIENTE"});
+    vouchers.addRow({Value::integer(1), Value::text("Acme")});
+    vouchers.addRow({Value::integer(2), Value::text("Bolsa")});
+    TableRows lines({"NUMERO", "DETALLE", "IMPORTE"});
+    lines.addRow({Value::integer(1), Value::text("trigo"), Value::currencyUnits(15000)});
+    lines.addRow({Value::integer(2), Value::text("maíz"), Value::currencyUnits(20000)});
+    lines.addRow({Value::integer(1), Value::text("flete"), Value::currencyUnits(5000)});
+    const char* tpl = R"T(subreport Renglones source=RENGLONES link=NUMERO
   detail height=5mm
     field 10mm 0 DETALLE
   end
@@ -168,17 +172,18 @@ detail height=6mm
   subreport Renglones x=5mm
 end
 )T";
-  Document doc = layout(tpl, &vouchers, {}, {{"renglones", &lines}});
-  std::vector<std::string> t = texts(doc, 0);
-  std::vector<std::string> expected{"Comprobante 1 Acme", "trigo", "flete", "Total 2", "Comprobante 2 Bolsa", "maíz", "Total 2"};
-  EXPECT_EQ(t, expected);
-  const TextRun* trigo = findRun(doc, 0, "trigo");
-  ASSERT_TRUE(trigo);
-  EXPECT_NEAR(trigo->x, mm(10) + mm(5) + mm(10), 1e-6);
+    Document doc = layout(tpl, &vouchers, {}, {{"renglones", &lines}});
+    std::vector<std::string> t = texts(doc, 0);
+    std::vector<std::string> expected{"Comprobante 1 Acme",  "trigo", "flete",  "Total 2",
+                                      "Comprobante 2 Bolsa", "maíz",  "Total 2"};
+    EXPECT_EQ(t, expected);
+    const TextRun* trigo = findRun(doc, 0, "trigo");
+    ASSERT_TRUE(trigo);
+    EXPECT_NEAR(trigo->x, mm(10) + mm(5) + mm(10), 1e-6);
 }
 
 TEST_F(LayoutTest, ParametersTakeTheirDeclaredTypes) {
-  const char* tpl = R"T(param 1 Copias integer
+    const char* tpl = R"T(param 1 Copias integer
 param 2 Importe currency
 param 3 Titulo text default="Sin título"
 header height=5mm
@@ -188,104 +193,118 @@ header height=5mm
   field 60mm 0 {param.4 & "!"}
 end
 )T";
-  Document doc = layout(tpl, nullptr, {Value::text("5"), Value::text("10.125"), Value(), Value::text("cuarto")});
-  auto t = texts(doc, 0);
-  EXPECT_TRUE(has(t, "6"));
-  EXPECT_TRUE(has(t, "20.25"));
-  EXPECT_FALSE(has(t, "Sin título"));  // given (empty) by the caller, so the default does not apply
-  EXPECT_TRUE(has(t, "cuarto!"));
+    Document doc =
+        layout(tpl, nullptr, {Value::text("5"), Value::text("10.125"), Value(), Value::text("cuarto")});
+    auto t = texts(doc, 0);
+    EXPECT_TRUE(has(t, "6"));
+    EXPECT_TRUE(has(t, "20.25"));
+    EXPECT_FALSE(has(t, "Sin título"));  // given (empty) by the caller, so the default does not apply
+    EXPECT_TRUE(has(t, "cuarto!"));
 
-  Document doc2 = layout(tpl, nullptr, {Value::text("5")});
-  EXPECT_TRUE(has(texts(doc2, 0), "Sin título"));
+    Document doc2 = layout(tpl, nullptr, {Value::text("5")});
+    EXPECT_TRUE(has(texts(doc2, 0), "Sin título"));
 }
 
 TEST_F(LayoutTest, RequestOverridesPaperAndMargins) {
-  templ_ = parseTemplate("paper A4\nmargins top=10mm left=10mm\nheader height=5mm\n  text 0 0 \"x\"\nend\n", "P.rpt", "/r");
-  ReportInput in;
-  in.paper = PaperSize{mm(148.5), mm(210)};
-  in.marginTop = mm(20);
-  in.marginLeft = mm(3);
-  Document doc = layoutReport(templ_, in, measurer_);
-  EXPECT_EQ(doc.paper, (PaperSize{mm(148.5), mm(210)}));
-  const TextRun* x = findRun(doc, 0, "x");
-  ASSERT_TRUE(x);
-  EXPECT_NEAR(x->x, mm(3), 1e-9);
-  EXPECT_GT(x->y, mm(20));
+    templ_ = parseTemplate("paper A4\nmargins top=10mm left=10mm\nheader height=5mm\n  text 0 0 \"x\"\nend\n",
+                           "P.rpt", "/r");
+    ReportInput in;
+    in.paper = PaperSize{mm(148.5), mm(210)};
+    in.marginTop = mm(20);
+    in.marginLeft = mm(3);
+    Document doc = layoutReport(templ_, in, measurer_);
+    EXPECT_EQ(doc.paper, (PaperSize{mm(148.5), mm(210)}));
+    const TextRun* x = findRun(doc, 0, "x");
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(x->x, mm(3), 1e-9);
+    EXPECT_GT(x->y, mm(20));
 }
 
 TEST_F(LayoutTest, MissingDataIsAClearError) {
-  TableRows rows({"CODIGO"});
-  rows.addRow({Value::integer(1)});
-  try {
-    layout("detail height=5mm\n  field 0 0 CODIGO\n  field 20mm 0 SALDO\nend\n", &rows);
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Prueba.rpt: la columna \"SALDO\" no está en los datos del reporte");
-  }
-  try {
-    layout("subreport S source=LINEAS\n  detail height=5mm\n  end\nend\ndetail height=5mm\n  subreport S\nend\n", &rows);
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "Prueba.rpt, línea 6: faltan los datos \"LINEAS\" del subreporte \"S\"");
-  }
+    TableRows rows({"CODIGO"});
+    rows.addRow({Value::integer(1)});
+    try {
+        layout("detail height=5mm\n  field 0 0 CODIGO\n  field 20mm 0 SALDO\nend\n", &rows);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Prueba.rpt: la columna \"SALDO\" no está en los datos del reporte");
+    }
+    try {
+        layout(
+            "subreport S source=LINEAS\n  detail height=5mm\n  end\nend\ndetail height=5mm\n  subreport "
+            "S\nend\n",
+            &rows);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Prueba.rpt, línea 6: faltan los datos \"LINEAS\" del subreporte \"S\"");
+    }
 }
 
 TEST_F(LayoutTest, NoRowsStillGivesOnePageWithHeadersAndFooters) {
-  TableRows rows({"MONEDA", "CODIGO", "SALDO"});
-  Document doc = layout(kGrouped, &rows, {Value::text("1")});
-  ASSERT_EQ(doc.pages.size(), 1u);
-  auto t = texts(doc, 0);
-  EXPECT_TRUE(has(t, "Listado"));
-  EXPECT_TRUE(has(t, "Página 1 de 1"));
-  EXPECT_TRUE(has(t, "0.00"));
+    TableRows rows({"MONEDA", "CODIGO", "SALDO"});
+    Document doc = layout(kGrouped, &rows, {Value::text("1")});
+    ASSERT_EQ(doc.pages.size(), 1u);
+    auto t = texts(doc, 0);
+    EXPECT_TRUE(has(t, "Listado"));
+    EXPECT_TRUE(has(t, "Página 1 de 1"));
+    EXPECT_TRUE(has(t, "0.00"));
 }
 
 TEST_F(LayoutTest, WrappedTextGrowsItsBand) {
-  TableRows rows({"OBS", "N"});
-  rows.addRow({Value::text("primera línea\r\nsegunda línea con bastante texto para que no quepa en el ancho"), Value::integer(1)});
-  rows.addRow({Value::text("corta"), Value::integer(2)});
-  Document doc = layout(R"T(detail height=5mm
+    TableRows rows({"OBS", "N"});
+    rows.addRow(
+        {Value::text("primera línea\r\nsegunda línea con bastante texto para que no quepa en el ancho"),
+         Value::integer(1)});
+    rows.addRow({Value::text("corta"), Value::integer(2)});
+    Document doc = layout(R"T(detail height=5mm
   field 0 0 OBS width=45mm wrap
   field 50mm 0 N
 end
-)T", &rows);
-  auto t = texts(doc, 0);
-  ASSERT_GE(t.size(), 5u);
-  EXPECT_EQ(t[0], "primera línea");
-  for (std::size_t i = 1; i + 2 < t.size(); ++i) EXPECT_LE(measurer_.width(Font{}, t[i]), mm(45) + 1e-6) << t[i];
-  const TextRun* first = findRun(doc, 0, "1");
-  const TextRun* second = findRun(doc, 0, "2");
-  const TextRun* corta = findRun(doc, 0, "corta");
-  ASSERT_TRUE(first && second && corta);
-  // The second row starts below every wrapped line of the first.
-  double lastWrapped = 0;
-  for (const PageItem& it : doc.pages[0].items)
-    if (auto* r = std::get_if<TextRun>(&it); r && r->text != "corta" && r->text != "1" && r->text != "2") lastWrapped = std::max(lastWrapped, r->y);
-  EXPECT_GT(corta->y, lastWrapped);
-  EXPECT_NEAR(second->y - first->y, corta->y - findRun(doc, 0, "primera línea")->y, 1e-9);
-  EXPECT_GT(second->y - first->y, mm(5));
+)T",
+                          &rows);
+    auto t = texts(doc, 0);
+    ASSERT_GE(t.size(), 5u);
+    EXPECT_EQ(t[0], "primera línea");
+    for (std::size_t i = 1; i + 2 < t.size(); ++i)
+        EXPECT_LE(measurer_.width(Font{}, t[i]), mm(45) + 1e-6) << t[i];
+    const TextRun* first = findRun(doc, 0, "1");
+    const TextRun* second = findRun(doc, 0, "2");
+    const TextRun* corta = findRun(doc, 0, "corta");
+    ASSERT_TRUE(first && second && corta);
+    // The second row starts below every wrapped line of the first.
+    double lastWrapped = 0;
+    for (const PageItem& it : doc.pages[0].items)
+        if (auto* r = std::get_if<TextRun>(&it); r && r->text != "corta" && r->text != "1" && r->text != "2")
+            lastWrapped = std::max(lastWrapped, r->y);
+    EXPECT_GT(corta->y, lastWrapped);
+    EXPECT_NEAR(second->y - first->y, corta->y - findRun(doc, 0, "primera línea")->y, 1e-9);
+    EXPECT_GT(second->y - first->y, mm(5));
 }
 
 TEST_F(LayoutTest, ElementsAndBandsHideByCondition) {
-  TableRows rows({"CODIGO", "SALDO"});
-  rows.addRow({Value::integer(1), Value::currencyUnits(0)});
-  rows.addRow({Value::integer(2), Value::currencyUnits(-50000)});
-  rows.addRow({Value::integer(3), Value::currencyUnits(70000)});
-  Document doc = layout(R"T(detail height=5mm visible={CODIGO <> 3}
+    TableRows rows({"CODIGO", "SALDO"});
+    rows.addRow({Value::integer(1), Value::currencyUnits(0)});
+    rows.addRow({Value::integer(2), Value::currencyUnits(-50000)});
+    rows.addRow({Value::integer(3), Value::currencyUnits(70000)});
+    Document doc = layout(R"T(detail height=5mm visible={CODIGO <> 3}
   field 0 0 CODIGO
   field 20mm 0 SALDO mask="0.00" visible={SALDO <> 0}
   text 40mm 0 "deudor" visible={SALDO < 0}
 end
-)T", &rows);
-  std::vector<std::string> expected{"1", "2", "-5.00", "deudor"};
-  EXPECT_EQ(texts(doc, 0), expected);
+)T",
+                          &rows);
+    std::vector<std::string> expected{"1", "2", "-5.00", "deudor"};
+    EXPECT_EQ(texts(doc, 0), expected);
 }
 
 TEST_F(LayoutTest, BrokenTextInTheDataStillPrints) {
-  TableRows rows({"NOMBRE"});
-  rows.addRow({Value::text("Ca\xF1" "ada\tGrande")});  // a Windows-1252 byte and a tab
-  Document doc = layout("detail height=5mm\n  field 0 0 NOMBRE\nend\n", &rows);
-  EXPECT_EQ(texts(doc, 0), std::vector<std::string>{"Ca\xEF\xBF\xBD" "ada Grande"});
+    TableRows rows({"NOMBRE"});
+    rows.addRow(
+        {Value::text("Ca\xF1"
+                     "ada\tGrande")});  // a Windows-1252 byte and a tab
+    Document doc = layout("detail height=5mm\n  field 0 0 NOMBRE\nend\n", &rows);
+    EXPECT_EQ(texts(doc, 0), std::vector<std::string>{"Ca\xEF\xBF\xBD"
+                                                      "ada Grande"});
 }
 
 }  // namespace

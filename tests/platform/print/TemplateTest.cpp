@@ -36,43 +36,43 @@ end
 )";
 
 TEST(TemplateParse, ReadsAListing) {
-  Template t = parseTemplate(kListing, "Listado.rpt", "/r");
-  EXPECT_EQ(t.title, "Listado de cuentas");
-  EXPECT_GT(t.paper.width, t.paper.height);
-  EXPECT_NEAR(t.margins.top, mm(12), 1e-9);
-  ASSERT_EQ(t.fonts.size(), 2u);
-  EXPECT_TRUE(t.fonts[1].bold);
-  ASSERT_EQ(t.params.size(), 2u);
-  EXPECT_EQ(t.params[0].defaultValue, Value::text("Sin título"));
-  ASSERT_EQ(t.body.groups.size(), 1u);
-  EXPECT_TRUE(t.body.groups[0].newPage);
-  EXPECT_TRUE(t.body.groups[0].repeatHeader);
-  EXPECT_TRUE(t.body.detail.present);
-  EXPECT_EQ(t.body.detail.elements.size(), 2u);
-  EXPECT_TRUE(t.pageFooter.elements[0].usesPages);
-  ASSERT_EQ(t.body.aggregates.size(), 1u);
-  EXPECT_EQ(t.body.aggregates[0].scope, AggScope::Group);
+    Template t = parseTemplate(kListing, "Listado.rpt", "/r");
+    EXPECT_EQ(t.title, "Listado de cuentas");
+    EXPECT_GT(t.paper.width, t.paper.height);
+    EXPECT_NEAR(t.margins.top, mm(12), 1e-9);
+    ASSERT_EQ(t.fonts.size(), 2u);
+    EXPECT_TRUE(t.fonts[1].bold);
+    ASSERT_EQ(t.params.size(), 2u);
+    EXPECT_EQ(t.params[0].defaultValue, Value::text("Sin título"));
+    ASSERT_EQ(t.body.groups.size(), 1u);
+    EXPECT_TRUE(t.body.groups[0].newPage);
+    EXPECT_TRUE(t.body.groups[0].repeatHeader);
+    EXPECT_TRUE(t.body.detail.present);
+    EXPECT_EQ(t.body.detail.elements.size(), 2u);
+    EXPECT_TRUE(t.pageFooter.elements[0].usesPages);
+    ASSERT_EQ(t.body.aggregates.size(), 1u);
+    EXPECT_EQ(t.body.aggregates[0].scope, AggScope::Group);
 }
 
 struct BadCase {
-  const char* text;
-  int line;
-  const char* message;  // a part of the message
+    const char* text;
+    int line;
+    const char* message;  // a part of the message
 };
 
 class BadTemplates : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadTemplates, SayWhereAndWhat) {
-  const BadCase& c = GetParam();
-  try {
-    parseTemplate(c.text, "Malo.rpt", "/r");
-    FAIL() << "no error for:\n" << c.text;
-  } catch (const TemplateError& e) {
-    EXPECT_EQ(e.line(), c.line) << e.what();
-    std::string msg = e.what();
-    EXPECT_NE(msg.find("Malo.rpt, línea " + std::to_string(c.line) + ": "), std::string::npos) << msg;
-    EXPECT_NE(msg.find(c.message), std::string::npos) << msg;
-  }
+    const BadCase& c = GetParam();
+    try {
+        parseTemplate(c.text, "Malo.rpt", "/r");
+        FAIL() << "no error for:\n" << c.text;
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(e.line(), c.line) << e.what();
+        std::string msg = e.what();
+        EXPECT_NE(msg.find("Malo.rpt, línea " + std::to_string(c.line) + ": "), std::string::npos) << msg;
+        EXPECT_NE(msg.find(c.message), std::string::npos) << msg;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,20 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"report \"x\"\nbogus 1 2\n", 2, "palabra clave desconocida \"bogus\""},
         BadCase{"detail height=5mm\n  field 0 0 CODIGO\n", 1, "falta \"end\" para cerrar \"detail\""},
-        BadCase{"end\n", 1, "\"end\" sin un bloque abierto"},
-        BadCase{"detail\nend\n", 1, "necesita height="},
+        BadCase{"end\n", 1, "\"end\" sin un bloque abierto"}, BadCase{"detail\nend\n", 1, "necesita height="},
         BadCase{"detail height=5xx\nend\n", 1, "medida mal escrita \"5xx\""},
         BadCase{"detail height=5mm\n  field 0 0 {SALDO +}\nend\n", 2, "falta un valor al final"},
-        BadCase{"detail height=5mm\n  field 0 0 {sum(sum(SALDO))}\nend\n", 2, "un total no puede ir dentro de otro"},
-        BadCase{"detail height=5mm\n  field 0 0 {param.Nada}\nend\n", 2, "el parámetro \"Nada\" no está declarado"},
+        BadCase{"detail height=5mm\n  field 0 0 {sum(sum(SALDO))}\nend\n", 2,
+                "un total no puede ir dentro de otro"},
+        BadCase{"detail height=5mm\n  field 0 0 {param.Nada}\nend\n", 2,
+                "el parámetro \"Nada\" no está declarado"},
         BadCase{"detail height=5mm\n  text 0 0 \"sin cerrar\nend\n", 2, "falta cerrar las comillas"},
-        BadCase{"detail height=5mm\n  field 0 0 CODIGO font=grande\nend\n", 2, "la fuente \"grande\" no está declarada"},
+        BadCase{"detail height=5mm\n  field 0 0 CODIGO font=grande\nend\n", 2,
+                "la fuente \"grande\" no está declarada"},
         BadCase{"detail height=5mm\n  field 0 0 CODIGO align=right\nend\n", 2, "necesita width="},
-        BadCase{"detail height=5mm\n  field 0 0 CODIGO colour=red\nend\n", 2, "opción \"colour\" desconocida"},
+        BadCase{"detail height=5mm\n  field 0 0 CODIGO colour=red\nend\n", 2,
+                "opción \"colour\" desconocida"},
         BadCase{"detail height=5mm\n  circle 0 0 3\nend\n", 2, "elemento desconocido \"circle\""},
         BadCase{"detail height=5mm\n  subreport Nada\nend\n", 2, "el subreporte \"Nada\" no está definido"},
         BadCase{"subreport S\nend\n", 1, "necesita source="},
-        BadCase{"group CUENTA\n  detail height=5mm\n  end\nend\n", 2, "dentro de un grupo van header y footer"},
+        BadCase{"group CUENTA\n  detail height=5mm\n  end\nend\n", 2,
+                "dentro de un grupo van header y footer"},
         BadCase{"detail height=5mm\nend\ndetail height=5mm\nend\n", 3, "ya está definida (línea 1)"},
         BadCase{"param x Nombre text\n", 1, "la posición del parámetro"},
         BadCase{"param 1 Nombre money\n", 1, "tipo de parámetro desconocido \"money\""},
