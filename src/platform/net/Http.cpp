@@ -42,9 +42,6 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -80,11 +77,25 @@ HttpOptions withAfipTls(HttpOptions options, const std::string& url) {
     return options;
 }
 
+HttpSession::HttpSession(HttpOptions options) : options_(std::move(options)) {
+    detail::ensureCurlInitialised();
+    curl_ = curl_easy_init();
+    if (!curl_) throw TransportError(TransportFailure::Other, "No se pudo preparar la conexión HTTP");
+}
+
+HttpSession::~HttpSession() {
+    curl_easy_cleanup(static_cast<CURL*>(curl_));
+}
+
 HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope,
                       const HttpOptions& options) {
-    detail::ensureCurlInitialised();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw TransportError(TransportFailure::Other, "No se pudo preparar la conexión HTTP");
+    HttpSession session(options);
+    return session.postSoap(url, soapAction, envelope);
+}
+
+HttpResponse HttpSession::postSoap(const std::string& url, const std::string& soapAction,
+                                   const std::string& envelope) {
+    HttpOptions options = withAfipTls(options_, url);
 
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     auto addHeader = [&](const std::string& h) {
@@ -96,7 +107,8 @@ HttpResponse postSoap(const std::string& url, const std::string& soapAction, con
 
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-    CURL* c = curl.get();
+    CURL* c = static_cast<CURL*>(curl_);
+    curl_easy_reset(c);  // keeps the open connections and TLS sessions
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

@@ -46,8 +46,27 @@ struct HttpResponse {
     std::string body;
 };
 
-// POSTs a SOAP 1.1 envelope (text/xml, UTF-8) with the given SOAPAction and gives whatever HTTP
-// answer arrives, faults (HTTP 500) included. Throws TransportError when no answer arrives.
+// Exchanges over one libcurl handle, so that the connection (and its TLS session) is kept
+// between calls: a run of hundreds of voucher queries opens one connection, not hundreds.
+// One thread at a time.
+class HttpSession {
+  public:
+    explicit HttpSession(HttpOptions options);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    // POSTs a SOAP 1.1 envelope (text/xml, UTF-8) with the given SOAPAction and gives whatever
+    // HTTP answer arrives, faults (HTTP 500) included. AFIP hosts get kAfipCipherList unless
+    // the options name a cipher list. Throws TransportError when no answer arrives.
+    HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope);
+
+  private:
+    HttpOptions options_;
+    void* curl_;
+};
+
+// One exchange on a session of its own.
 HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope,
                       const HttpOptions& options);
 

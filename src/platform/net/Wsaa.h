@@ -78,6 +78,7 @@ class WsaaClient : public Authenticator {
   public:
     using ClockFn = std::function<TimePoint()>;
 
+    // credentials must outlive the client.
     WsaaClient(const Credentials& credentials, WsaaOptions options, ClockFn clock = systemNow);
 
     AccessTicket login(const std::string& service) override;
