@@ -83,4 +83,20 @@ TEST(CompanyDatabase, OpeningCreatesAMissingSqliteDatabase) {
     std::filesystem::remove_all(path.parent_path());
 }
 
+TEST(CompanyDatabase, OpeningCreatesAMissingPostgresqlDatabase) {
+    std::string reason = dbtest::postgresSkipReason();
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    auto admin = db::ConnectionString::postgresql(std::getenv("ORV_PG_CONNINFO"));
+    auto cs = admin;
+    cs.set("dbname", dbtest::uniqueName("orv_empresa_"));
+    EXPECT_FALSE(db::databaseExists(cs));
+    {
+        auto conn = database::openCompanyDatabase(cs);
+        EXPECT_TRUE(db::databaseExists(cs));
+        EXPECT_GE(db::SchemaRunner::currentVersion(*conn), 1);
+        EXPECT_THROW(db::createDatabase(cs), db::Error);
+    }
+    db::open(admin)->execute("DROP DATABASE " + cs.value("dbname"));
+}
+
 }  // namespace

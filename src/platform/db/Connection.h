@@ -104,7 +104,8 @@ public:
     // ---- catalogue questions (case-insensitive names; temporary tables of this connection included)
     virtual bool tableExists(std::string_view table) = 0;
     virtual bool columnExists(std::string_view table, std::string_view column) = 0;
-    virtual std::vector<std::string> tables() = 0;  // user tables, sorted, without temporary ones
+    virtual std::vector<std::string> tables() = 0;    // user tables, sorted, without temporary ones
+    virtual std::vector<std::string> triggers() = 0;  // trigger names, sorted (replication triggers)
 
     // ---- bulk load
     virtual std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,

@@ -385,6 +385,14 @@ public:
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
     }
+    std::vector<std::string> triggers() override {
+        RecordSet rs = query("SELECT t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                             "WHERE NOT t.tgisinternal AND n.nspname = current_schema() ORDER BY 1");
+        std::vector<std::string> out;
+        for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
+        return out;
+    }
     std::unique_ptr<BulkWriter> bulkWriter(std::string_view table, const std::vector<std::string>& columns) override {
         std::string sql = "COPY " + std::string(table) + " (";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + columns[i];

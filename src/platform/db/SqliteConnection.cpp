@@ -355,6 +355,12 @@ public:
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
     }
+    std::vector<std::string> triggers() override {
+        RecordSet rs = query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+        std::vector<std::string> out;
+        for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
+        return out;
+    }
     std::unique_ptr<BulkWriter> bulkWriter(std::string_view table, const std::vector<std::string>& columns) override {
         std::string sql = "INSERT INTO " + std::string(table) + " (";
         std::string marks;

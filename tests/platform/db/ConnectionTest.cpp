@@ -213,6 +213,18 @@ TEST_P(Connection, CatalogueQuestionsAreAnsweredWithoutSystemTables) {
     EXPECT_FALSE(other->tableExists(db::tempTableName("#VTOS")));  // temporary tables are per connection
     auto tables = conn->tables();
     EXPECT_EQ(tables.size(), 1u);
+    EXPECT_TRUE(conn->triggers().empty());
+    conn->execute("CREATE TABLE AUDITORIA (AUD_TABLA VARCHAR(30))");
+    if (isSqlite())
+        conn->execute("CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON MAESTROCUENTAS BEGIN "
+                      "INSERT INTO AUDITORIA VALUES ('MAESTROCUENTAS'); END");
+    else
+        conn->executeScript("CREATE FUNCTION tra_f() RETURNS trigger AS $$ BEGIN INSERT INTO AUDITORIA VALUES ('MAESTROCUENTAS'); "
+                            "RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON "
+                            "MAESTROCUENTAS FOR EACH ROW EXECUTE FUNCTION tra_f()");
+    auto triggers = conn->triggers();
+    ASSERT_EQ(triggers.size(), 1u);
+    EXPECT_TRUE(triggers[0] == "TRA_MAESTROCUENTAS" || triggers[0] == "tra_maestrocuentas") << triggers[0];
     conn->execute(db::mapTempTables("DROP TABLE #VTOS"));
 }
 
