@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -263,10 +264,38 @@ void CairoPainter::drawImage(const ImageItem& image) {
 }
 
 void CairoPainter::endPage() {
-    cairo_show_page(cr_);
+    cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(cr_));
+    if (type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS) cairo_show_page(cr_);
     // Fonts and colours are state of the page in some backends; set them again on the next.
     currentFont_ = nullptr;
     currentColor_.reset();
+}
+
+PageImage renderPageImage(const Document& doc, std::size_t page, double pixelsPerPoint) {
+    PageImage img;
+    img.width = static_cast<int>(std::ceil(doc.paper.width * pixelsPerPoint));
+    img.height = static_cast<int>(std::ceil(doc.paper.height * pixelsPerPoint));
+    img.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, img.width);
+    img.pixels.assign(static_cast<std::size_t>(img.stride) * img.height, 0);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(img.pixels.data(), CAIRO_FORMAT_ARGB32, img.width,
+                                                             img.height, img.stride);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, pixelsPerPoint, pixelsPerPoint);
+    std::string why;
+    try {
+        CairoPainter painter(cr);
+        paintPage(doc, page, painter);
+    } catch (const Error& e) {
+        why = e.what();
+    }
+    if (why.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS) why = cairo_status_to_string(cairo_status(cr));
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    if (!why.empty()) throw Error("No se pudo dibujar la página " + std::to_string(page + 1) + ": " + why);
+    return img;
 }
 
 void writePdf(const Document& doc, const std::filesystem::path& file) {

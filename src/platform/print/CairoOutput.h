@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/print/PageModel.h"
 
@@ -53,6 +54,15 @@ class CairoPainter final : public Painter {
 
 // A toy font face for a Font ("Sans", "Serif", "Monospace" or an installed family).
 cairo_font_face_t* createFontFace(const Font& font);
+
+// A page drawn as pixels (for a preview that shows exactly what the PDF holds): 32-bit
+// premultiplied ARGB in native byte order, rows `stride` bytes apart. 1.0 pixel per point is
+// 72 dpi; a preview at 100 % on a 96 dpi screen uses 96 / 72.
+struct PageImage {
+    int width = 0, height = 0, stride = 0;
+    std::vector<unsigned char> pixels;
+};
+PageImage renderPageImage(const Document& doc, std::size_t page, double pixelsPerPoint);
 
 // Writes the pages as a PDF. The file is written under a temporary name in the same folder and
 // renamed into place at the end, so a failure never leaves a partial file under `file`.

@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Mask.h"
+#include "platform/print/TemplateNames.h"
 
 namespace print {
 
@@ -538,7 +539,12 @@ Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasure
 
 Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input) {
     thread_local CairoMeasurer measurer;  // keeps its font caches from one report to the next
-    Template tpl = loadTemplate(templateFile);
+    std::optional<std::filesystem::path> file =
+        findTemplateFile(templateFile.parent_path(), templateFile.filename().string());
+    if (!file)
+        throw TemplateError(templateFile.filename().string(), 0,
+                            "no se encuentra la plantilla \"" + templateFile.string() + "\"");
+    Template tpl = loadTemplate(*file);
     return layoutReport(tpl, input, measurer);
 }
 

@@ -28,7 +28,8 @@ struct ReportInput {
 // missing; the message names the template and its line.
 Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasurer& measurer);
 
-// The usual road: load the template file and lay it out with cairo's font metrics (the ones the
+// The usual road: load the template file (its name matched ignoring case, as the callers write
+// names in any case) and lay it out with cairo's font metrics (the ones the
 // PDF and the printer use). Throws TemplateError / Error as above.
 Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input);
 

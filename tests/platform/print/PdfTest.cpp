@@ -127,6 +127,19 @@ TEST(PdfExport, BadTemplateGivesAMessageAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+TEST(PdfExport, TemplateNameIgnoresCase) {
+    std::filesystem::path dir = scratch("template-case");
+    std::ofstream(dir / "CertifB4396.rpt") << "header height=5mm\n  text 0 0 \"Certificado\"\nend\n";
+    Document doc = renderReport(dir / "CERTIFB4396.RPT", ReportInput{});
+    ASSERT_EQ(doc.pages.size(), 1u);
+    try {
+        renderReport(dir / "Otro.rpt", ReportInput{});
+        FAIL();
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Otro.rpt: no se encuentra la plantilla \"" + (dir / "Otro.rpt").string() + "\"");
+    }
+}
+
 TEST(PdfExport, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
     std::filesystem::path dir = scratch("failed-write");
     std::filesystem::path pdf = dir / "comprobante.pdf";
@@ -204,6 +217,33 @@ end
     EXPECT_NE(list.salida.find("jpeg"), std::string::npos) << list.salida;  // the JPEG goes in as it is
     EXPECT_EQ(test::countOf(list.salida, "\n"), 2 + 2 + 1)
         << list.salida;  // two header lines, two images (one with its mask)
+}
+
+}  // namespace
+}  // namespace print
+
+namespace print {
+namespace {
+
+TEST(PageImage, ShowsWhatThePdfHolds) {
+    Document doc;
+    doc.fonts.push_back(Font{"Sans", 20});
+    doc.paper = PaperSize{200, 100};
+    doc.pages.emplace_back();
+    doc.pages[0].items.emplace_back(BoxItem{10, 10, 30, 20, 0, Color{0, 0, 0}, {}});
+    doc.pages[0].addText(100, 60, "Total");
+    PageImage img = renderPageImage(doc, 0, 2.0);
+    ASSERT_EQ(img.width, 400);
+    ASSERT_EQ(img.height, 200);
+    auto pixel = [&](int x, int y) {
+        return *reinterpret_cast<const std::uint32_t*>(img.pixels.data() + y * img.stride + x * 4);
+    };
+    EXPECT_EQ(pixel(50, 50), 0xFF000000u);  // inside the filled box
+    EXPECT_EQ(pixel(5, 5), 0xFFFFFFFFu);    // paper
+    int dark = 0;
+    for (int y = 80; y < 125; ++y)
+        for (int x = 200; x < 320; ++x) dark += (pixel(x, y) & 0xFF) < 128;
+    EXPECT_GT(dark, 100);  // the text
 }
 
 }  // namespace
