@@ -538,13 +538,13 @@ Document layoutReport(const Template& tpl, const ReportInput& input, TextMeasure
 }
 
 Document renderReport(const std::filesystem::path& templateFile, const ReportInput& input) {
-    thread_local CairoMeasurer measurer;  // keeps its font caches from one report to the next
     std::optional<std::filesystem::path> file =
         findTemplateFile(templateFile.parent_path(), templateFile.filename().string());
     if (!file)
         throw TemplateError(templateFile.filename().string(), 0,
                             "no se encuentra la plantilla \"" + templateFile.string() + "\"");
     Template tpl = loadTemplate(*file);
+    CairoMeasurer measurer;
     return layoutReport(tpl, input, measurer);
 }
 
