@@ -297,6 +297,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         case ui::Kind::Line: {
             auto* f = new QFrame(parent);
             f->setFrameShape(QFrame::HLine);
+            f->setMinimumSize(40, 2);
             w = f;
             break;
         }
@@ -746,6 +747,8 @@ void FormWindow::syncFocus() {
     if (!isVisible()) return;
     ui::Control* active = form_.activeControl();
     if (!active) return;
+    // Keyboard input goes to the window on top of the host's stack.
+    if (host_.activeForm() == &form_ && !isActiveWindow()) activateWindow();
     QWidget* w = widgetOf(*active);
     if (active->kind() == ui::Kind::TabControl && w) w = static_cast<QTabWidget*>(w)->tabBar();
     if (active->kind() == ui::Kind::Combo && w && static_cast<QComboBox*>(w)->isEditable())

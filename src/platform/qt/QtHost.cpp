@@ -64,7 +64,7 @@ long long wallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
 }  // namespace
 
-QtHost::QtHost() : startMs_(wallMs()) {}
+QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) {}
 
 QtHost::~QtHost() {
     for (auto& [timer, qt] : timers_) delete qt;
@@ -89,7 +89,7 @@ QWidget* QtHost::widget(const ui::Control& control) const {
 void QtHost::scheduleSync() {
     if (syncScheduled_) return;
     syncScheduled_ = true;
-    QTimer::singleShot(0, [this] { sync(); });
+    QTimer::singleShot(0, context_.get(), [this] { sync(); });
 }
 
 void QtHost::sync() {
@@ -265,7 +265,7 @@ void QtHost::timerChanged(ui::Timer& timer) {
     QTimer*& qt = timers_[&timer];
     if (!qt) {
         qt = new QTimer;
-        QObject::connect(qt, &QTimer::timeout, [this, &timer] {
+        QObject::connect(qt, &QTimer::timeout, context_.get(), [this, &timer] {
             if (!timer.form().isLoaded()) return;
             timer.form().runUserInput([&] { timer.tick(); });
             sync();

@@ -16,6 +16,7 @@
 class QWidget;
 class QEventLoop;
 class QTimer;
+class QObject;
 
 namespace ui {
 class Form;
@@ -85,6 +86,8 @@ protected:
 
 private:
     QWidget* dialogParent() const;
+    // Owns the host's deferred calls: they die with the host.
+    std::unique_ptr<QObject> context_;
     std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
     std::map<const ui::Form*, QEventLoop*> loops_;
     std::map<ui::Timer*, QTimer*> timers_;

@@ -1,0 +1,323 @@
+// The Qt host on the offscreen platform: a screenshot per control kind, and the focus, key and
+// grid cases driven through real Qt events giving the same results as headless.
+#include "tests/platform/ui/SampleForm.h"
+
+#include "platform/qt/QtHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_platform_qt";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+QString screenshotDir() {
+    const char* tmp = std::getenv("ORV_TEST_TMP");
+    QString dir = QString(tmp ? tmp : "/tmp") + "/qt-screens";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Runs the event loop until the condition holds or the time runs out.
+bool waitFor(const std::function<bool()>& done, int ms = 2000) {
+    QEventLoop loop;
+    QTimer poll, limit;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(5);
+    limit.start(ms);
+    if (!done()) loop.exec();
+    return done();
+}
+
+class QtHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { app(); }
+    void showForm() {
+        form.show();
+        host.sync();
+        QApplication::processEvents();
+    }
+    // A key typed on the keyboard: delivered to the widget Qt has focused (the model's choice).
+    void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = host.widget(*form.activeControl());
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::sendEvent(target, &release);
+        host.sync();
+        QApplication::processEvents();
+    }
+    void click(QWidget* w, QPoint at = QPoint(4, 4), QEvent::Type type = QEvent::MouseButtonPress) {
+        QPointF p(at);
+        QMouseEvent press(type, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        host.sync();
+    }
+    QWidget* w(const ui::Control& c) { return host.widget(c); }
+
+    qthost::QtHost host;
+    uitest::SampleForm form{host};
+};
+
+TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
+    form.FTXTCodigo.setText("ABC");
+    form.FPCULimitecredito.setValue("1234.5");
+    form.MCBXTipo.setListIndex(2);
+    form.SCHKActivo.setValue(true);
+    form.FSPRDetalle.setText(1, 2, "Trigo");
+    form.FSPRDetalle.setValue(1, 4, "1");
+    form.sb.setPanelText(3, "Listo");
+    form.MPGBAvance.setValue(4);
+    showForm();
+
+    struct Expect {
+        const ui::Control* control;
+        const char* qtClass;
+    };
+    const std::vector<Expect> kinds = {
+        {&form.FTXTCodigo, "QLineEdit"},       {&form.FPLICantidad, "QLineEdit"},
+        {&form.FPDSImporte, "QLineEdit"},      {&form.FPDTFecha, "QLineEdit"},
+        {&form.FMSKCuit, "QLineEdit"},         {&form.FPMEObservaciones, "QPlainTextEdit"},
+        {&form.FPCULimitecredito, "QLineEdit"}, {&form.MCBXTipo, "QComboBox"},
+        {&form.MLBXItems, "QListWidget"},      {&form.MLBLTitulo, "QLabel"},
+        {&form.SFRMDatos, "QGroupBox"},        {&form.SSSPanel, "QFrame"},
+        {&form.SOPTOrden0, "QRadioButton"},    {&form.SCHKActivo, "QCheckBox"},
+        {&form.StabSolapas, "QTabWidget"},     {&form.FSPRDetalle, "QTableView"},
+        {&form.SCMDAceptar, "QPushButton"},    {&form.sb, "QStatusBar"},
+        {&form.MPGBAvance, "QProgressBar"},    {&form.Slider1, "QSlider"},
+        {&form.MFILArchivos, "QListWidget"},   {&form.imgLogo, "QLabel"},
+        {&form.Line1, "QFrame"},
+    };
+    QString dir = screenshotDir();
+    for (const Expect& e : kinds) {
+        QWidget* widget = w(*e.control);
+        ASSERT_NE(widget, nullptr) << e.control->name();
+        EXPECT_STREQ(widget->metaObject()->className(), e.qtClass) << e.control->name();
+        QPixmap shot = widget->grab();
+        EXPECT_FALSE(shot.isNull()) << e.control->name();
+        EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(e.control->name()) + ".png")) << e.control->name();
+    }
+    EXPECT_TRUE(host.window(form)->grab().save(dir + "/MFRMPrueba.png"));
+
+    EXPECT_EQ(static_cast<QLineEdit*>(w(form.FTXTCodigo))->text(), "ABC");
+    EXPECT_EQ(static_cast<QLineEdit*>(w(form.FPCULimitecredito))->text(), "1,234.50");
+    EXPECT_EQ(static_cast<QComboBox*>(w(form.MCBXTipo))->currentText(), "Recibo");
+    EXPECT_TRUE(static_cast<QCheckBox*>(w(form.SCHKActivo))->isChecked());
+    EXPECT_TRUE(static_cast<QRadioButton*>(w(form.SOPTOrden0))->isChecked());
+    EXPECT_EQ(static_cast<QTabWidget*>(w(form.StabSolapas))->tabText(1), "Detalle");
+    EXPECT_EQ(static_cast<QProgressBar*>(w(form.MPGBAvance))->value(), 4);
+    auto* view = static_cast<QTableView*>(w(form.FSPRDetalle));
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString(), "Trigo");
+    EXPECT_EQ(view->model()->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(view->model()->headerData(2, Qt::Horizontal).toString(), "Importe");
+    auto labels = w(form.sb)->findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 3);
+    EXPECT_EQ(w(form.sb)->findChild<QLabel*>("panel3")->text(), "Listo");
+    ASSERT_NE(host.window(form)->findChild<QMenuBar*>(), nullptr);
+
+    // Later model changes reach the widgets.
+    form.FTXTCodigo.setEnabled(false);
+    form.SCMDAceptar.setCaption("&Grabar");
+    host.sync();
+    EXPECT_FALSE(w(form.FTXTCodigo)->isEnabled());
+    EXPECT_EQ(static_cast<QPushButton*>(w(form.SCMDAceptar))->text(), "&Grabar");
+}
+
+TEST_F(QtHostTest, FocusValidationThroughQtKeysMatchesHeadless) {
+    bool estadoError = false;
+    form.FTXTCodigo.onLostFocus = [&] {
+        form.log("FTXTCodigo.LostFocus");
+        if (estadoError || form.activeControl() == &form.SCMDSalir) return;
+        if (form.FTXTCodigo.text().empty()) {
+            estadoError = true;
+            form.host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
+            form.FTXTCodigo.setFocus();
+            estadoError = false;
+        }
+    };
+    showForm();
+    EXPECT_EQ(QApplication::focusWidget(), w(form.FTXTCodigo));
+    // The message box is a real one: answer it when it shows.
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    size_t mark = form.events.size();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(shownText, "El dato Código es obligatorio.");
+    EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "FTXTCodigo.GotFocus"}));
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    EXPECT_EQ(QApplication::focusWidget(), w(form.FTXTCodigo));
+
+    key(Qt::Key_A, Qt::NoModifier, "a");
+    key(Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_EQ(form.FTXTCodigo.text(), "a1");
+    EXPECT_EQ(static_cast<QLineEdit*>(w(form.FTXTCodigo))->text(), "a1");
+    // Enter-as-Tab through a real Enter key.
+    form.onKeyPress = [this](int& k) { form.enterAsTab(k); };
+    key(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    EXPECT_EQ(QApplication::focusWidget(), w(form.FPLICantidad));
+    // A mouse click on the exit button.
+    mark = form.events.size();
+    click(w(form.SCMDSalir));
+    EXPECT_EQ(form.since(mark), (Events{"FPLICantidad.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
+    // Alt+letter is the model's accelerator, not a Qt shortcut.
+    key(Qt::Key_A, Qt::AltModifier, "a");
+    EXPECT_TRUE(form.SCHKActivo.value());
+}
+
+TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
+    auto& g = form.FSPRDetalle;
+    g.setMaxRows(200);
+    Events log;
+    g.onLeaveCell = [&](int col, int row, int newCol, int newRow, bool&) {
+        log.push_back(std::to_string(row) + "," + std::to_string(col) + "->" + std::to_string(newRow) + "," +
+                      std::to_string(newCol));
+    };
+    g.onKeyDown = [&](int& k, int) {
+        if (k == ui::keys::Right) g.setActiveCell(g.activeRow(), 2);
+    };
+    showForm();
+    g.setFocus();
+    host.sync();
+    EXPECT_EQ(QApplication::focusWidget(), w(g));
+    key(Qt::Key_Right);  // KeyDown to column 2, then the grid's own move to 3
+    EXPECT_EQ(g.activeCol(), 3);
+    EXPECT_EQ(log, (Events{"1,1->1,2", "1,2->1,3"}));
+    key(Qt::Key_5, Qt::NoModifier, "5");
+    key(Qt::Key_Down);
+    EXPECT_EQ(g.value(1, 3), "5");
+    EXPECT_EQ(g.text(1, 3), "5.00");
+
+    auto* view = static_cast<QTableView*>(w(g));
+    QRect cell = view->visualRect(view->model()->index(2, 1));  // row 3, column 2
+    click(view->viewport(), cell.center());
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), 2);
+    std::vector<int> tops;
+    g.onTopLeftChange = [&](int, int, int, int newTop) { tops.push_back(newTop); };
+    view->verticalScrollBar()->setValue(49);  // the user scrolls
+    EXPECT_EQ(g.topRow(), 50);
+    g.setTopRow(100);  // the program scrolls
+    host.sync();
+    EXPECT_EQ(view->verticalScrollBar()->value(), 99);
+    EXPECT_EQ(tops, (std::vector<int>{50, 100}));
+    EXPECT_TRUE(host.window(form)->grab().save(screenshotDir() + "/grid-scrolled.png"));
+}
+
+TEST_F(QtHostTest, ModalLoopsNestAndActivateFiresOnReturn) {
+    ui::Form dialog(host, "MFRMDialogo");
+    auto& ok = dialog.add<ui::Button>("SCMDAceptar");
+    ok.setCaption("&Aceptar");
+    ok.onClick = [&] { dialog.hide(); };
+    Events order;
+    form.onActivate = [&] { order.push_back("main.Activate"); };
+    dialog.onActivate = [&] { order.push_back("dialog.Activate"); };
+    form.SCMDAceptar.onClick = [&] {
+        dialog.showModal();
+        order.push_back("returned");
+    };
+    showForm();
+    QTimer::singleShot(0, [&] {
+        waitFor([&] { return dialog.isVisible(); });
+        host.sync();
+        click(w(ok));
+    });
+    click(w(form.SCMDAceptar));
+    EXPECT_EQ(order, (Events{"main.Activate", "dialog.Activate", "main.Activate", "returned"}));
+    EXPECT_FALSE(host.window(dialog)->isVisible());
+}
+
+TEST_F(QtHostTest, MessageBoxAnswersAndTimersTickOnQtTimers) {
+    showForm();
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(host.msgBox("¿Confirma?", ui::msg::YesNo + ui::msg::Question, "Atención"), ui::MsgResult::No);
+
+    int ticks = 0;
+    form.MTMRReloj.onTimer = [&] { ++ticks; };
+    form.MTMRReloj.setInterval(20);
+    EXPECT_TRUE(waitFor([&] { return ticks >= 3; }));
+    form.MTMRReloj.setEnabled(false);
+    int stopped = ticks;
+    waitFor([] { return false; }, 80);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtHostTest, MenusRunTheModelAndGeometryIsScaledFromTwips) {
+    showForm();
+    auto* action = host.window(form)->findChild<QAction*>("MNUSalir");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+    form.MNUSalir.setEnabled(false);
+    host.sync();
+    EXPECT_FALSE(action->isEnabled());
+
+    ui::Form placed(host, "MFRMUbicado");
+    placed.setSize(6000, 3000);
+    auto& label = placed.add<ui::Label>("MLBLNombre");
+    label.setCaption("Nombre :");
+    label.setGeometry(150, 300, 1500, 300);
+    auto& name = placed.add<ui::TextBox>("FTXTNombre");
+    name.setGeometry(1800, 300, 3000, 300);
+    placed.show();
+    host.sync();
+    EXPECT_EQ(host.widget(name)->geometry(), QRect(120, 20, 200, 20));
+    EXPECT_EQ(host.widget(label)->geometry(), QRect(10, 20, 100, 20));
+    EXPECT_TRUE(host.window(placed)->grab().save(screenshotDir() + "/MFRMUbicado.png"));
+    placed.unload();
+}
+
+}  // namespace
