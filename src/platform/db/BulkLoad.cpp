@@ -135,6 +135,41 @@ std::int64_t loadPostgres(Connection& conn, const std::string& table, const std:
 
 }  // namespace
 
+std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect, const std::filesystem::path& file,
+                                 const ExportOptions& options) {
+    std::string source(tableOrSelect);
+    size_t first = source.find_first_not_of(" \t\r\n");
+    bool isSelect = first != std::string::npos && (source.compare(first, 6, "SELECT") == 0 || source.compare(first, 6, "select") == 0);
+    std::string sql = isSelect ? source : "SELECT * FROM " + source;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) throw Error(ErrorKind::General, "cannot write export file: " + file.string());
+    std::string line;
+    std::int64_t rows = 0;
+    try {
+        rows = conn.forEachRow(sql, {}, [&](const std::vector<Column>&, const RecordSet::Row& row) {
+            line.clear();
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (i) line += options.fieldSeparator;
+                const Value& v = row[i];
+                switch (v.type()) {
+                    case Type::Null: break;
+                    case Type::Date: line += v.toDate().iso(); break;
+                    case Type::Bool: line += v.toBool() ? "1" : "0"; break;
+                    default: line += v.toText();
+                }
+            }
+            line += options.rowTerminator;
+            if (std::fwrite(line.data(), 1, line.size(), out) != line.size())
+                throw Error(ErrorKind::General, "cannot write export file: " + file.string());
+        });
+    } catch (...) {
+        std::fclose(out);
+        throw;
+    }
+    if (std::fclose(out) != 0) throw Error(ErrorKind::General, "cannot write export file: " + file.string());
+    return rows;
+}
+
 std::int64_t loadDelimitedFile(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
                                const std::filesystem::path& file, const DelimitedOptions& options) {
     MappedFile mapped(file);

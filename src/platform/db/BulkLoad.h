@@ -25,4 +25,15 @@ struct DelimitedOptions {
 std::int64_t loadDelimitedFile(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
                                const std::filesystem::path& file, const DelimitedOptions& options = {});
 
+struct ExportOptions {
+    std::string fieldSeparator = "\t";
+    std::string rowTerminator = "\n";
+};
+
+// Writes every row of a table (or of a SELECT given as source) to a text file, fields as text
+// (dates ISO, Booleans 1/0, Null as the empty field), without holding the table in memory: the
+// data-only backup. Returns the rows written.
+std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect, const std::filesystem::path& file,
+                                 const ExportOptions& options = {});
+
 }  // namespace db

@@ -73,6 +73,11 @@ public:
     virtual std::unique_ptr<Statement> prepare(std::string_view sql) = 0;
     // Several statements without parameters, separated by ";" (schema files, scripts).
     virtual void executeScript(std::string_view sql) = 0;
+    // Reads a large result row by row without holding it in memory (backups, whole-population walks).
+    // The handler must not run statements on this connection (PostgreSQL streams the rows through it);
+    // use a sibling. Returns the number of rows.
+    using RowHandler = std::function<void(const std::vector<Column>& columns, const RecordSet::Row& row)>;
+    virtual std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) = 0;
     // First column of the first row, Null when there is no row.
     Value scalar(std::string_view sql, const Params& params = {});
 

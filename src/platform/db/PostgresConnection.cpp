@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "platform/db/Engines.h"
 #include "platform/db/PostgresCopy.h"
@@ -345,6 +346,54 @@ public:
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         Result res(run(sql, params));
         return collect(res.r);
+    }
+    std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) override {
+        int markers = 0;
+        std::string text = numberMarkers(sql, &markers);
+        if (markers != static_cast<int>(params.size()))
+            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers) + " markers but " +
+                                                    std::to_string(params.size()) + " values were given [" +
+                                                    std::string(sql.substr(0, 300)) + "]");
+        TextParams tp(params);
+        if (!PQsendQueryParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr, tp.values.data(), nullptr,
+                               nullptr, 0) ||
+            !PQsetSingleRowMode(conn_))
+            throw pgError(conn_, nullptr, sql);
+        std::vector<Column> cols;
+        std::vector<Oid> oids;
+        RecordSet::Row row;
+        std::int64_t count = 0;
+        std::optional<Error> failure;
+        while (PGresult* r = PQgetResult(conn_)) {
+            Result res(r);
+            ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_SINGLE_TUPLE && !failure) {
+                if (cols.empty()) {
+                    int n = PQnfields(r);
+                    for (int c = 0; c < n; ++c) {
+                        oids.push_back(PQftype(r, c));
+                        cols.push_back(Column{PQfname(r, c), typeOfOid(PQftype(r, c), PQfmod(r, c))});
+                    }
+                    row.resize(cols.size());
+                }
+                for (size_t c = 0; c < cols.size(); ++c) {
+                    int ci = static_cast<int>(c);
+                    row[c] = PQgetisnull(r, 0, ci) ? Value()
+                                                   : readValue(PQgetvalue(r, 0, ci), PQgetlength(r, 0, ci), oids[c], cols[c].type);
+                }
+                try {
+                    handle(cols, row);
+                } catch (const std::exception& e) {
+                    // Drain the remaining rows so that the connection stays usable, then report.
+                    failure = Error(ErrorKind::General, e.what());
+                }
+                ++count;
+            } else if (st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && !failure) {
+                failure = pgError(conn_, r, sql);
+            }
+        }
+        if (failure) throw *failure;
+        return count;
     }
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
         int markers = 0;

@@ -320,6 +320,30 @@ public:
         run(db_, cached(sql), params, &rs, clock_);
         return rs;
     }
+    std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) override {
+        sqlite3_stmt* st = compile(sql);  // its own statement: the handler may run the same text meanwhile
+        struct Finalize {
+            sqlite3_stmt* s;
+            ~Finalize() { sqlite3_finalize(s); }
+        } finalize{st};
+        std::vector<std::string> scratch;
+        bindAll(db_, st, params, scratch);
+        clock_.start();
+        int n = sqlite3_column_count(st);
+        std::vector<Column> cols(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c)
+            cols[static_cast<size_t>(c)] = Column{sqlite3_column_name(st, c), typeOfDecl(sqlite3_column_decltype(st, c))};
+        RecordSet::Row row(static_cast<size_t>(n));
+        std::int64_t count = 0;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
+            handle(cols, row);
+            ++count;
+        }
+        if (rc != SQLITE_DONE) throw sqliteError(db_, rc, sql);
+        return count;
+    }
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
         return std::make_unique<SqliteStatement>(db_, compile(sql), clock_);
     }

@@ -58,4 +58,33 @@ TEST_P(BulkLoad, AMissingFileIsAClearError) {
     EXPECT_THROW(db::loadDelimitedFile(*conn, "PADRON", {"PAD_CUIT"}, "/nonexistent/padron.txt"), db::Error);
 }
 
+TEST_P(BulkLoad, ExportWritesEveryRowAsTextWithTheChosenTerminators) {
+    write("R;20123456786;1,50;03;\nP;27000000001;;12;\n");
+    load();
+    auto out = dbtest::scratchFolder() / (dbtest::uniqueName("export_") + ".TXT");
+    db::ExportOptions o;
+    o.rowTerminator = "\xC3\x82\n";  // "Â" and a line feed end each row, as the backup writes them
+    EXPECT_EQ(db::exportDelimitedFile(*conn, "SELECT PAD_CUIT, PAD_ALICUOTA, PAD_GRUPO FROM PADRON ORDER BY PAD_CUIT", out, o), 2);
+    std::ifstream in(out, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "20123456786\t1,50\t3\xC3\x82\n27000000001\t\t12\xC3\x82\n");
+    std::filesystem::remove(out);
+}
+
+TEST_P(BulkLoad, RowsStreamOneByOneAndAFailingHandlerLeavesTheConnectionUsable) {
+    write("R;1;a;1;\nR;2;b;2;\nR;3;c;3;\n");
+    load();
+    std::vector<std::string> seen;
+    EXPECT_EQ(conn->forEachRow("SELECT PAD_CUIT FROM PADRON WHERE PAD_GRUPO >= ? ORDER BY PAD_CUIT", {db::Value(2)},
+                               [&](const std::vector<db::Column>& cols, const db::RecordSet::Row& row) {
+                                   EXPECT_EQ(cols.size(), 1u);
+                                   seen.push_back(row[0].toText());
+                               }),
+              2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3"}));
+    EXPECT_THROW(conn->forEachRow("SELECT * FROM PADRON", {}, [](const auto&, const auto&) { throw std::runtime_error("stop"); }),
+                 std::exception);
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 3);
+}
+
 }  // namespace
