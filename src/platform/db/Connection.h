@@ -7,10 +7,19 @@
 //   conn->execute("UPDATE ... WHERE ... = ?", {v});
 //   save.commit();                          // destructor rolls back when not committed
 //
+// PostgreSQL takes a marker's type from its context; where there is none ("? IS NULL") write
+// CAST(? AS INTEGER) and the like. After a failed statement PostgreSQL refuses the rest of the
+// transaction: a save stops and rolls back (or wraps the statement in a Savepoint).
+//
 // A transaction belongs to its connection: other connections (even on the same file) see nothing of it
 // until commit. Stored procedures run on the caller's connection (see Catalogue.h). Hooks registered
-// with onRollback/onCommit run once when the current transaction ends; the lock layer uses them with
-// lockConnection() to make logical locks visible at once and removed by a rollback.
+// with onRollback/onCommit run once when the current transaction ends (also when the connection is
+// closed inside it). Logical locks use them with lockConnection():
+//   save.lockConnection().execute("INSERT INTO IEBLOQUEOS ...", {...});   // seen at once by others
+//   if (save.inTransaction()) save.onRollback([&] { save.lockConnection().execute("DELETE ...", {...}); });
+// On PostgreSQL the lock connection is an autocommit sibling, so other stations see the row while the
+// save runs; on SQLite it is the save's own connection (one writer at a time), so take locks before the
+// save begins where another station must see them at once.
 #pragma once
 
 #include <chrono>
