@@ -269,8 +269,13 @@ class Layouter {
             if (level < groups) {
                 if (i > 0)
                     for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
-                for (int g = level; g < groups; ++g)
-                    openGroup(r, g, i, keys, instances[g]++, x0, isMain, detailHeight);
+                for (int g = level; g < groups; ++g) {
+                    // Headers opening together stay together, with the first detail below them.
+                    double keep = detailHeight;
+                    for (int k = g + 1; k < groups; ++k)
+                        if (body.groups[k].header.present) keep += body.groups[k].header.height;
+                    openGroup(r, g, i, keys, instances[g]++, x0, isMain, keep);
+                }
             }
             bool detail = body.detail.present && visible(body.detail, r, row, true);
             double h = detail ? bandHeight(body.detail, r, row, true) : 0;
@@ -292,7 +297,7 @@ class Layouter {
     }
 
     void openGroup(Run& r, int g, std::size_t i, const std::vector<Value>& keys, int instance, double x0,
-                   bool isMain, double detailHeight) {
+                   bool isMain, double keepWith) {
         const Group& grp = r.body->groups[g];
         for (int a : r.resetOnGroup[g]) r.accs[a].reset();
         std::size_t row = r.rowAt(i);
@@ -312,8 +317,8 @@ class Layouter {
             }
             computeRange(r, r.rangeOfGroup[g], i, end);
         }
-        // A group header never stays alone at the foot of a page: it keeps the first detail with it.
-        emit(grp.header, r, row, true, x0, detailHeight);
+        // A group header never stays alone at the foot of a page.
+        emit(grp.header, r, row, true, x0, keepWith);
         if (isMain) openDepth_ = g + 1;
     }
 

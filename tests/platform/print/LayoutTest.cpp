@@ -128,6 +128,34 @@ TEST_F(LayoutTest, LongGroupRepeatsItsHeaderAndKeepsPageTotals) {
     EXPECT_TRUE(has(texts(doc, doc.pages.size() - 1), "820.00"));  // 1 + ... + 40
 }
 
+TEST_F(LayoutTest, GroupHeadersAreNotLeftAtTheFootOfAPage) {
+    TableRows rows({"ZONA", "CUENTA", "N"});
+    for (int i = 0; i < 16; ++i) rows.addRow({Value::text("Z1"), Value::text("C1"), Value::integer(i)});
+    rows.addRow({Value::text("Z2"), Value::text("C2"), Value::integer(99)});
+    // A5: 190 mm of body; two 6 mm headers and 16 rows of 10 mm leave 18 mm: room for one header
+    // and a row, not for both headers and a row.
+    Document doc = layout(R"T(paper A5
+group ZONA
+  header height=6mm
+    text 0 0 "Zona {ZONA}"
+  end
+end
+group CUENTA
+  header height=6mm
+    text 0 0 "Cuenta {CUENTA}"
+  end
+end
+detail height=10mm
+  field 0 0 N
+end
+)T",
+                          &rows);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_FALSE(has(texts(doc, 0), "Zona Z2"));
+    auto p2 = texts(doc, 1);
+    EXPECT_EQ(p2, (std::vector<std::string>{"Zona Z2", "Cuenta C2", "99"}));
+}
+
 TEST_F(LayoutTest, RightAlignedFieldsEndAtTheirBox) {
     TableRows rows = accounts(1, 2);
     Document doc = layout(kGrouped, &rows, {Value::text("0")});
