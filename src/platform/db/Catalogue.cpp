@@ -220,6 +220,7 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
 CallResult Catalogue::execText(Connection& conn, std::string_view text) const {
     std::string context = "exec text \"" + std::string(text.substr(0, 200)) + "\"";
     std::string_view s = trim(text);
+    while (!s.empty() && s.back() == ';') s = trim(s.substr(0, s.size() - 1));
     size_t i = 0;
     while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
     std::string verb = upper(s.substr(0, i));

@@ -116,7 +116,7 @@ TEST_P(Catalogue, ExecTextIsConvertedByDeclaredTypesNeverRunAsSql) {
     EXPECT_EQ(r.resultSets[0].recordCount(), 1);
     EXPECT_EQ(r.resultSets[1]["TOTAL"].toInt32(), 2);
     // Quotes inside values stay data; the default fills the missing trailing argument.
-    r = cat.execText(*conn, "EXECUTE dbo.list_bloqueos 'O''Brien', '20240305'");
+    r = cat.execText(*conn, "EXECUTE dbo.list_bloqueos 'O''Brien', '20240305' ;");
     EXPECT_EQ(r.firstResult()["BLO_CLAVE"].toText(), "2");
     r = cat.execText(*conn, "exec List_Bloqueos 'x''; DELETE FROM IEBLOQUEOS; --', '20240305'");
     EXPECT_EQ(r.firstResult().recordCount(), 0);
