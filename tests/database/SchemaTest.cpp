@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
@@ -57,6 +58,32 @@ TEST_P(Schema, TheCompanySchemaBuildsADatabaseFromNothing) {
     conn->execute("INSERT INTO N VALUES ('Muñoz')");
     EXPECT_EQ(conn->query("SELECT * FROM N WHERE NOMBRE = 'MUÑOZ'").recordCount(), 1);
     EXPECT_EQ(conn->query("SELECT * FROM N WHERE NOMBRE = 'MUNOZ'").recordCount(), 0);
+}
+
+TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
+    std::vector<SchemaFile> files;
+    for (int n = 1; n <= 5; ++n)
+        files.push_back({n, "00" + std::to_string(n) + "_t.sql", "CREATE TABLE T" + std::to_string(n) + " (X INTEGER);"});
+    std::vector<int> applied(4, -1);
+    std::vector<std::string> errors(4);
+    std::vector<std::thread> stations;
+    for (int i = 0; i < 4; ++i)
+        stations.emplace_back([&, i] {
+            try {
+                auto c = fresh->open();
+                applied[static_cast<size_t>(i)] = db::SchemaRunner::apply(*c, files);
+            } catch (const std::exception& e) {
+                errors[static_cast<size_t>(i)] = e.what();
+            }
+        });
+    for (auto& t : stations) t.join();
+    int total = 0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(errors[static_cast<size_t>(i)], "");
+        total += applied[static_cast<size_t>(i)];
+    }
+    EXPECT_EQ(total, 5);
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM VERSIONESQUEMA").toInt32(), 5);
 }
 
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {

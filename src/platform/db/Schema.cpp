@@ -43,9 +43,24 @@ int SchemaRunner::currentVersion(Connection& conn) {
     return conn.scalar("SELECT COALESCE(MAX(VES_NUMERO), 0) FROM VERSIONESQUEMA").toInt32Or(0);
 }
 
+namespace {
+
+// Two stations opening one company at the same time must not both apply a file: each file runs
+// under the database's write lock (SQLite: BEGIN IMMEDIATE; PostgreSQL: a transaction advisory lock).
+void lockSchema(Connection& conn) {
+    if (conn.engine() == Engine::PostgreSQL) conn.query("SELECT pg_advisory_xact_lock(749211003)");
+}
+
+}  // namespace
+
 int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) {
     if (conn.inTransaction()) throw Error(ErrorKind::General, "the schema is applied outside any transaction");
-    conn.execute(kVersionTable);
+    {
+        Transaction tx(conn);
+        lockSchema(conn);
+        conn.execute(kVersionTable);
+        tx.commit();
+    }
     std::set<int> applied;
     for (RecordSet rs = conn.query("SELECT VES_NUMERO FROM VERSIONESQUEMA"); !rs.eof(); rs.moveNext())
         applied.insert(rs.field(0).toInt32());
@@ -53,6 +68,8 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     for (const SchemaFile& file : files) {
         if (applied.count(file.number)) continue;
         Transaction tx(conn);
+        lockSchema(conn);
+        if (!conn.query("SELECT 1 FROM VERSIONESQUEMA WHERE VES_NUMERO = ?", {Value(file.number)}).eof()) continue;
         for (const std::string& statement : splitStatements(file.sql, conn.engine())) {
             try {
                 conn.execute(statement);
