@@ -277,8 +277,8 @@ PageImage renderPageImage(const Document& doc, std::size_t page, double pixelsPe
     img.height = static_cast<int>(std::ceil(doc.paper.height * pixelsPerPoint));
     img.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, img.width);
     img.pixels.assign(static_cast<std::size_t>(img.stride) * img.height, 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(img.pixels.data(), CAIRO_FORMAT_ARGB32, img.width,
-                                                             img.height, img.stride);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(img.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                             img.width, img.height, img.stride);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -290,7 +290,8 @@ PageImage renderPageImage(const Document& doc, std::size_t page, double pixelsPe
     } catch (const Error& e) {
         why = e.what();
     }
-    if (why.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS) why = cairo_status_to_string(cairo_status(cr));
+    if (why.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        why = cairo_status_to_string(cairo_status(cr));
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);

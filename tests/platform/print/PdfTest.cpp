@@ -136,7 +136,8 @@ TEST(PdfExport, TemplateNameIgnoresCase) {
         renderReport(dir / "Otro.rpt", ReportInput{});
         FAIL();
     } catch (const TemplateError& e) {
-        EXPECT_EQ(std::string(e.what()), "Otro.rpt: no se encuentra la plantilla \"" + (dir / "Otro.rpt").string() + "\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "Otro.rpt: no se encuentra la plantilla \"" + (dir / "Otro.rpt").string() + "\"");
     }
 }
 
