@@ -130,7 +130,7 @@ struct TextParams {
             switch (v.type()) {
                 case Type::Null: values[i] = nullptr; continue;
                 case Type::Bool: storage[i] = v.toBool() ? "1" : "0"; break;
-                case Type::Currency: storage[i] = v.toCurrency().toFixed(); break;
+                case Type::Currency: storage[i] = v.toCurrency().toString(); break;  // "5" fits an integer column too
                 case Type::Date: storage[i] = v.toDate().iso(); break;
                 case Type::Double: {
                     char buf[40];
