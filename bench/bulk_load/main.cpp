@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The roll's fields in file order.
-const std::vector<std::string> kColumns = {"PAD_REGIMEN", "PAD_FECHAPUBLICACION", "PAD_FECHADESDE", "PAD_FECHAHASTA",
-                                           "PAD_CUIT", "PAD_MARCAALTASUJETO", "PAD_MARCAALICUOTA", "PAD_TIPO",
-                                           "PAD_ALICUOTA", "PAD_GRUPO"};
+const std::vector<std::string> kColumns = {
+    "PAD_REGIMEN",         "PAD_FECHAPUBLICACION", "PAD_FECHADESDE", "PAD_FECHAHASTA", "PAD_CUIT",
+    "PAD_MARCAALTASUJETO", "PAD_MARCAALICUOTA",    "PAD_TIPO",       "PAD_ALICUOTA",   "PAD_GRUPO"};
 
 // The last column takes the empty field after the trailing ";" for the reference tools, which
 // cannot drop it; our loader leaves it Null.
@@ -40,7 +40,8 @@ std::string createTable(const std::string& name) {
     return "CREATE TABLE " + name +
            " (PAD_REGIMEN VARCHAR(1), PAD_FECHAPUBLICACION VARCHAR(8), PAD_FECHADESDE VARCHAR(8), "
            "PAD_FECHAHASTA VARCHAR(8), PAD_CUIT VARCHAR(11), PAD_MARCAALTASUJETO VARCHAR(1), "
-           "PAD_MARCAALICUOTA VARCHAR(1), PAD_TIPO VARCHAR(1), PAD_ALICUOTA VARCHAR(6), PAD_GRUPO VARCHAR(2), "
+           "PAD_MARCAALICUOTA VARCHAR(1), PAD_TIPO VARCHAR(1), PAD_ALICUOTA VARCHAR(6), PAD_GRUPO "
+           "VARCHAR(2), "
            "PAD_RELLENO VARCHAR(1))";
 }
 
@@ -56,9 +57,10 @@ void generate(const fs::path& file, long lines) {
         cuit += 1 + (seed >> 24) % 7;
         int rate = static_cast<int>((seed >> 8) % 600);  // 0,00 .. 5,99
         char line[96];
-        int n = std::snprintf(line, sizeof line, "%c;01122026;01012027;31012027;%011llu;%c;%c;%c;%d,%02d;%02d;\n",
-                              (seed & 1) ? 'R' : 'P', cuit, (seed & 2) ? 'S' : 'N', (seed & 4) ? 'S' : 'N',
-                              "CDE"[(seed >> 4) % 3], rate / 100, rate % 100, static_cast<int>((seed >> 12) % 30));
+        int n = std::snprintf(
+            line, sizeof line, "%c;01122026;01012027;31012027;%011llu;%c;%c;%c;%d,%02d;%02d;\n",
+            (seed & 1) ? 'R' : 'P', cuit, (seed & 2) ? 'S' : 'N', (seed & 4) ? 'S' : 'N',
+            "CDE"[(seed >> 4) % 3], rate / 100, rate % 100, static_cast<int>((seed >> 12) % 30));
         if (used + static_cast<size_t>(n) > buf.size()) {
             std::fwrite(buf.data(), 1, used, f);
             used = 0;
@@ -87,11 +89,13 @@ int run(const std::vector<std::string>& argv) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
 
 void report(const char* engine, const char* reference, long rows, double ours, double theirs) {
-    std::printf("%-10s ours: %7.3f s (%9.0f rows/s)   %s: %7.3f s (%9.0f rows/s)   ours/reference: %.3f\n", engine, ours,
-                rows / ours, reference, theirs, rows / theirs, ours / theirs);
+    std::printf("%-10s ours: %7.3f s (%9.0f rows/s)   %s: %7.3f s (%9.0f rows/s)   ours/reference: %.3f\n",
+                engine, ours, rows / ours, reference, theirs, rows / theirs, ours / theirs);
 }
 
 void removeDb(const fs::path& p) {
@@ -134,9 +138,12 @@ int main(int argc, char** argv) {
                       ".import " + roll.string() + " PADRON_BENCH"});
         auto t2 = Clock::now();
         if (rc != 0) throw std::runtime_error("sqlite3 .import failed (" + std::to_string(rc) + ")");
-        long refRows = db::open(db::ConnectionString::sqlite(refDb.string()))->scalar("SELECT COUNT(*) FROM PADRON_BENCH").toInt32();
+        long refRows = db::open(db::ConnectionString::sqlite(refDb.string()))
+                           ->scalar("SELECT COUNT(*) FROM PADRON_BENCH")
+                           .toInt32();
         if (loaded != lines || refRows != lines)
-            throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) + ", .import " + std::to_string(refRows));
+            throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) + ", .import " +
+                                     std::to_string(refRows));
         double sqliteRatio = seconds(t0, t1) / seconds(t1, t2);
         report("sqlite", "sqlite3 .import", lines, seconds(t0, t1), seconds(t1, t2));
         conn.reset();
@@ -153,10 +160,12 @@ int main(int argc, char** argv) {
             pg->execute(createTable(schema + ".padron_ours"));
             pg->execute(createTable(schema + ".padron_ref"));
             auto p0 = Clock::now();
-            long pgLoaded = static_cast<long>(db::loadDelimitedFile(*pg, schema + ".padron_ours", columns, roll));
+            long pgLoaded =
+                static_cast<long>(db::loadDelimitedFile(*pg, schema + ".padron_ours", columns, roll));
             auto p1 = Clock::now();
             int prc = run({"psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", info, "-c",
-                           "\\copy " + schema + ".padron_ref FROM '" + roll.string() + "' WITH (FORMAT text, DELIMITER ';')"});
+                           "\\copy " + schema + ".padron_ref FROM '" + roll.string() +
+                               "' WITH (FORMAT text, DELIMITER ';')"});
             auto p2 = Clock::now();
             long pgRef = pg->scalar("SELECT COUNT(*) FROM " + schema + ".padron_ref").toInt32();
             pg->execute("DROP SCHEMA " + schema + " CASCADE");

@@ -7,8 +7,8 @@
 //       {{"BLO_BASE", db::adVarChar}, {"BLO_TABLA", db::adVarChar}, {"BLO_CLAVE", db::adVarChar}, ...},
 //       db::adInteger,
 //       [](db::ProcedureCall& c) {
-//           c.connection().execute("INSERT INTO IEBLOQUEOS (...) VALUES (?, ?, ...)", {c.arg(0), c.arg(1), ...});
-//           c.setReturn(0);
+//           c.connection().execute("INSERT INTO IEBLOQUEOS (...) VALUES (?, ?, ...)", {c.arg(0), c.arg(1),
+//           ...}); c.setReturn(0);
 //       }}};
 //   }
 //

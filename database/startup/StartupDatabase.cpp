@@ -47,7 +47,8 @@ StartupDatabase::StartupDatabase(const std::filesystem::path& file)
     : file_(file), conn_(db::open(db::ConnectionString::sqlite(file.string()))) {}
 
 std::vector<Company> StartupDatabase::companies(std::optional<std::int32_t> code) {
-    db::RecordSet rs = code ? conn_->query("SELECT * FROM CerealesIn WHERE IN_CODIGO = ? ORDER BY IN_CODIGO", {db::Value(*code)})
+    db::RecordSet rs = code ? conn_->query("SELECT * FROM CerealesIn WHERE IN_CODIGO = ? ORDER BY IN_CODIGO",
+                                           {db::Value(*code)})
                             : conn_->query("SELECT * FROM CerealesIn ORDER BY IN_CODIGO");
     std::vector<Company> out;
     for (; !rs.eof(); rs.moveNext()) {
@@ -68,7 +69,8 @@ std::vector<Company> StartupDatabase::companies(std::optional<std::int32_t> code
 
 void StartupDatabase::add(const Company& c) {
     conn_->execute(
-        "INSERT INTO CerealesIn (IN_CODIGO, IN_EMPRESA, IN_SERVIDOR, IN_BASESQL, IN_UIDBASESQL, IN_CLAVEBASESQL, "
+        "INSERT INTO CerealesIn (IN_CODIGO, IN_EMPRESA, IN_SERVIDOR, IN_BASESQL, IN_UIDBASESQL, "
+        "IN_CLAVEBASESQL, "
         "IN_DRIVERBASESQL, IN_PRODUCTO, IN_MOTOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {db::Value(c.IN_CODIGO), db::Value(c.IN_EMPRESA), db::Value(c.IN_SERVIDOR), db::Value(c.IN_BASESQL),
          db::Value(c.IN_UIDBASESQL), c.IN_CLAVEBASESQL ? db::Value(*c.IN_CLAVEBASESQL) : db::Value(),

@@ -37,7 +37,7 @@ struct Company {
 };
 
 class StartupDatabase {
-public:
+  public:
     // Creates the file with its CerealesIn table (the folder too). Throws when the file exists.
     static void create(const std::filesystem::path& file);
     // Opens an existing file; a missing file is a db::Error (NotFound).
@@ -49,7 +49,7 @@ public:
     db::Connection& connection() { return *conn_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::unique_ptr<db::Connection> conn_;
 };

@@ -19,19 +19,24 @@ ORV_ON_BOTH_ENGINES(Schema);
 
 TEST_P(Schema, FilesAreAppliedInOrderOnceAndRecorded) {
     std::vector<SchemaFile> files = {
-        {2, "002_uen.sql", "CREATE TABLE UEN (UEN_CODIGO SMALLINT PRIMARY KEY, UEN_NOMBRE VARCHAR(40) COLLATE es_ci);\n"
-                           "INSERT INTO UEN VALUES (1, 'Casa Central; Rosario');"},
-        {1, "001_base.sql", "--@postgresql CREATE COLLATION IF NOT EXISTS es_ci "
-                            "(provider = icu, locale = 'es-u-ks-level2', deterministic = false);"},
+        {2, "002_uen.sql",
+         "CREATE TABLE UEN (UEN_CODIGO SMALLINT PRIMARY KEY, UEN_NOMBRE VARCHAR(40) COLLATE es_ci);\n"
+         "INSERT INTO UEN VALUES (1, 'Casa Central; Rosario');"},
+        {1, "001_base.sql",
+         "--@postgresql CREATE COLLATION IF NOT EXISTS es_ci "
+         "(provider = icu, locale = 'es-u-ks-level2', deterministic = false);"},
     };
     std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.number < b.number; });
     EXPECT_EQ(db::SchemaRunner::currentVersion(*conn), 0);
     EXPECT_EQ(db::SchemaRunner::apply(*conn, files), 2);
     EXPECT_EQ(db::SchemaRunner::apply(*conn, files), 0);
     EXPECT_EQ(db::SchemaRunner::currentVersion(*conn), 2);
-    EXPECT_EQ(conn->scalar("SELECT UEN_NOMBRE FROM UEN WHERE UEN_NOMBRE = ?", {db::Value("CASA CENTRAL; ROSARIO")}).toText(),
-              "Casa Central; Rosario");
-    EXPECT_EQ(conn->scalar("SELECT VES_ARCHIVO FROM VERSIONESQUEMA WHERE VES_NUMERO = 2").toText(), "002_uen.sql");
+    EXPECT_EQ(
+        conn->scalar("SELECT UEN_NOMBRE FROM UEN WHERE UEN_NOMBRE = ?", {db::Value("CASA CENTRAL; ROSARIO")})
+            .toText(),
+        "Casa Central; Rosario");
+    EXPECT_EQ(conn->scalar("SELECT VES_ARCHIVO FROM VERSIONESQUEMA WHERE VES_NUMERO = 2").toText(),
+              "002_uen.sql");
 }
 
 TEST_P(Schema, AFailingFileLeavesNothingOfItselfAndNamesTheFile) {
@@ -63,7 +68,8 @@ TEST_P(Schema, TheCompanySchemaBuildsADatabaseFromNothing) {
 TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
     std::vector<SchemaFile> files;
     for (int n = 1; n <= 5; ++n)
-        files.push_back({n, "00" + std::to_string(n) + "_t.sql", "CREATE TABLE T" + std::to_string(n) + " (X INTEGER);"});
+        files.push_back(
+            {n, "00" + std::to_string(n) + "_t.sql", "CREATE TABLE T" + std::to_string(n) + " (X INTEGER);"});
     std::vector<int> applied(4, -1);
     std::vector<std::string> errors(4);
     std::vector<std::thread> stations;
@@ -89,7 +95,8 @@ TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
     auto dir = dbtest::scratchFolder() / dbtest::uniqueName("schema_");
     std::filesystem::create_directories(dir);
-    for (const char* name : {"010_treasury.sql", "002_app.sql", "notes.txt", "2_bad.sql"}) std::ofstream(dir / name) << "SELECT 1;";
+    for (const char* name : {"010_treasury.sql", "002_app.sql", "notes.txt", "2_bad.sql"})
+        std::ofstream(dir / name) << "SELECT 1;";
     auto files = db::SchemaRunner::scan(dir);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].name, "002_app.sql");

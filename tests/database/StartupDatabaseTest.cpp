@@ -12,8 +12,9 @@ TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
     EXPECT_THROW(database::StartupDatabase::create(file), db::Error);
     database::StartupDatabase startup(file);
     database::Company local{2, "Acopio Sur", "", "sur.db", "", std::nullopt, "", "C", db::Engine::SQLite};
-    database::Company shared{1, "Casa Central", "db1:5433", "central", "orv", std::string("s3cr;et"), "", "G",
-                             db::Engine::PostgreSQL};
+    database::Company shared{
+        1,   "Casa Central",        "db1:5433", "central", "orv", std::string("s3cr;et"), "",
+        "G", db::Engine::PostgreSQL};
     startup.add(local);
     startup.add(shared);
     auto all = startup.companies();
@@ -29,7 +30,8 @@ TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
     EXPECT_EQ(pg.value("dbname"), "central");
     EXPECT_EQ(pg.value("password"), "s3cr;et");
     EXPECT_EQ(pg.redacted().find("s3cr"), std::string::npos);
-    EXPECT_EQ(all[1].connectionString(file.parent_path()).value("path"), (file.parent_path() / "sur.db").string());
+    EXPECT_EQ(all[1].connectionString(file.parent_path()).value("path"),
+              (file.parent_path() / "sur.db").string());
 
     auto one = startup.companies(2);
     ASSERT_EQ(one.size(), 1u);

@@ -15,12 +15,13 @@ namespace db {
 namespace {
 
 class MappedFile {
-public:
+  public:
     explicit MappedFile(const std::filesystem::path& path) {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) throw Error(ErrorKind::NotFound, "cannot open file to load: " + path.string());
-        struct stat st{};
-        if (fstat(fd_, &st) != 0) throw Error(ErrorKind::General, "cannot read file to load: " + path.string());
+        struct stat st {};
+        if (fstat(fd_, &st) != 0)
+            throw Error(ErrorKind::General, "cannot read file to load: " + path.string());
         size_ = static_cast<size_t>(st.st_size);
         if (size_ > 0) {
             void* p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
@@ -35,7 +36,7 @@ public:
     }
     std::string_view text() const { return {data_ ? data_ : "", size_}; }
 
-private:
+  private:
     int fd_ = -1;
     const char* data_ = nullptr;
     size_t size_ = 0;
@@ -70,7 +71,8 @@ std::int64_t loadSqlite(Connection& conn, const std::string& table, const std::v
         line = withoutTrailing(line, o);
         size_t n = 0, start = 0;
         while (true) {
-            const char* sep = static_cast<const char*>(std::memchr(line.data() + start, o.separator, line.size() - start));
+            const char* sep =
+                static_cast<const char*>(std::memchr(line.data() + start, o.separator, line.size() - start));
             size_t end = sep ? static_cast<size_t>(sep - line.data()) : line.size();
             if (n == fields.size()) {
                 n = fields.size() + 1;
@@ -81,13 +83,15 @@ std::int64_t loadSqlite(Connection& conn, const std::string& table, const std::v
             start = end + 1;
         }
         if (n != fields.size())
-            throw Error(ErrorKind::BadArgument, "line " + std::to_string(number) + " of the file to load has " +
+            throw Error(ErrorKind::BadArgument, "line " + std::to_string(number) +
+                                                    " of the file to load has " +
                                                     (n > fields.size() ? "more" : "fewer") + " than " +
                                                     std::to_string(fields.size()) + " fields");
         try {
             writer->addRow(fields.data(), fields.size());
         } catch (const Error& e) {
-            throw Error(e.kind(), "line " + std::to_string(number) + " of the file to load: " + e.what(), e.engineCode());
+            throw Error(e.kind(), "line " + std::to_string(number) + " of the file to load: " + e.what(),
+                        e.engineCode());
         }
     });
     return writer->finish();
@@ -100,8 +104,10 @@ std::int64_t loadPostgres(Connection& conn, const std::string& table, const std:
     std::string sql = "COPY " + table + " (";
     for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + columns[i];
     sql += ") FROM STDIN WITH (FORMAT text, DELIMITER E'";
-    if (o.separator == '\'') sql += "\\'";
-    else sql += o.separator;
+    if (o.separator == '\'')
+        sql += "\\'";
+    else
+        sql += o.separator;
     sql += "')";
 
     // Lines go to the server as they are, except that the trailing separator and "\r" are removed and a
@@ -111,7 +117,8 @@ std::int64_t loadPostgres(Connection& conn, const std::string& table, const std:
     auto next = [&](std::string& chunk) {
         constexpr size_t kChunk = 1 << 20;
         while (pos < text.size() && chunk.size() < kChunk) {
-            const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', text.size() - pos));
+            const char* nl =
+                static_cast<const char*>(std::memchr(text.data() + pos, '\n', text.size() - pos));
             size_t end = nl ? static_cast<size_t>(nl - text.data()) : text.size();
             std::string_view line = text.substr(pos, end - pos);
             pos = end + 1;
@@ -135,11 +142,12 @@ std::int64_t loadPostgres(Connection& conn, const std::string& table, const std:
 
 }  // namespace
 
-std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect, const std::filesystem::path& file,
-                                 const ExportOptions& options) {
+std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect,
+                                 const std::filesystem::path& file, const ExportOptions& options) {
     std::string source(tableOrSelect);
     size_t first = source.find_first_not_of(" \t\r\n");
-    bool isSelect = first != std::string::npos && (source.compare(first, 6, "SELECT") == 0 || source.compare(first, 6, "select") == 0);
+    bool isSelect = first != std::string::npos &&
+                    (source.compare(first, 6, "SELECT") == 0 || source.compare(first, 6, "select") == 0);
     std::string sql = isSelect ? source : "SELECT * FROM " + source;
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) throw Error(ErrorKind::General, "cannot write export file: " + file.string());
@@ -152,10 +160,16 @@ std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelec
                 if (i) line += options.fieldSeparator;
                 const Value& v = row[i];
                 switch (v.type()) {
-                    case Type::Null: break;
-                    case Type::Date: line += v.toDate().iso(); break;
-                    case Type::Bool: line += v.toBool() ? "1" : "0"; break;
-                    default: line += v.toText();
+                    case Type::Null:
+                        break;
+                    case Type::Date:
+                        line += v.toDate().iso();
+                        break;
+                    case Type::Bool:
+                        line += v.toBool() ? "1" : "0";
+                        break;
+                    default:
+                        line += v.toText();
                 }
             }
             line += options.rowTerminator;
@@ -170,8 +184,9 @@ std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelec
     return rows;
 }
 
-std::int64_t loadDelimitedFile(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
-                               const std::filesystem::path& file, const DelimitedOptions& options) {
+std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
+                               const std::vector<std::string>& columns, const std::filesystem::path& file,
+                               const DelimitedOptions& options) {
     MappedFile mapped(file);
     if (conn.engine() == Engine::SQLite) return loadSqlite(conn, table, columns, mapped.text(), options);
     return loadPostgres(conn, table, columns, mapped.text(), options);

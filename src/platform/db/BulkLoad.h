@@ -22,8 +22,9 @@ struct DelimitedOptions {
 
 // Returns the rows loaded. A line with another number of fields, or a value a column refuses, is an
 // error naming the line; nothing is loaded then (SQLite: unless the caller's transaction goes on).
-std::int64_t loadDelimitedFile(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
-                               const std::filesystem::path& file, const DelimitedOptions& options = {});
+std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
+                               const std::vector<std::string>& columns, const std::filesystem::path& file,
+                               const DelimitedOptions& options = {});
 
 struct ExportOptions {
     std::string fieldSeparator = "\t";
@@ -33,7 +34,7 @@ struct ExportOptions {
 // Writes every row of a table (or of a SELECT given as source) to a text file, fields as text
 // (dates ISO, Booleans 1/0, Null as the empty field), without holding the table in memory: the
 // data-only backup. Returns the rows written.
-std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect, const std::filesystem::path& file,
-                                 const ExportOptions& options = {});
+std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelect,
+                                 const std::filesystem::path& file, const ExportOptions& options = {});
 
 }  // namespace db

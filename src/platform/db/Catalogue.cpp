@@ -28,14 +28,22 @@ std::string stripAt(std::string_view s) {
 
 const char* adoName(int code) {
     switch (code) {
-        case adSmallInt: return "adSmallInt";
-        case adInteger: return "adInteger";
-        case adDouble: return "adDouble";
-        case adBoolean: return "adBoolean";
-        case adTinyInt: return "adTinyInt";
-        case adVarChar: return "adVarChar";
-        case adLongVarChar: return "adLongVarChar";
-        default: return "ado type";
+        case adSmallInt:
+            return "adSmallInt";
+        case adInteger:
+            return "adInteger";
+        case adDouble:
+            return "adDouble";
+        case adBoolean:
+            return "adBoolean";
+        case adTinyInt:
+            return "adTinyInt";
+        case adVarChar:
+            return "adVarChar";
+        case adLongVarChar:
+            return "adLongVarChar";
+        default:
+            return "ado type";
     }
 }
 
@@ -46,7 +54,7 @@ Error procError(const Procedure& p, ErrorKind kind, const std::string& what) {
 // Parses the argument list of an exec text or a call escape: quoted texts, numbers, NULL, and "?"
 // markers when allowed. Stops at endChar (0: end of text).
 std::vector<CallArgument> parseArguments(std::string_view s, size_t& i, bool markers, char endChar,
-                                                 const std::string& context) {
+                                         const std::string& context) {
     std::vector<CallArgument> out;
     auto bad = [&](const std::string& what) { return Error(ErrorKind::BadArgument, context + ": " + what); };
     auto skip = [&] {
@@ -83,7 +91,9 @@ std::vector<CallArgument> parseArguments(std::string_view s, size_t& i, bool mar
             out.emplace_back().marker = true;
         } else {
             size_t b = i;
-            while (i < s.size() && s[i] != ',' && s[i] != endChar && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+            while (i < s.size() && s[i] != ',' && s[i] != endChar &&
+                   !std::isspace(static_cast<unsigned char>(s[i])))
+                ++i;
             std::string_view word = s.substr(b, i - b);
             if (upper(word) == "NULL") {
                 out.emplace_back();
@@ -124,7 +134,9 @@ const Value& ProcedureCall::arg(int index) const {
     return args_[static_cast<size_t>(index)];
 }
 
-const Value& ProcedureCall::arg(std::string_view name) const { return args_[static_cast<size_t>(indexOf(name))]; }
+const Value& ProcedureCall::arg(std::string_view name) const {
+    return args_[static_cast<size_t>(indexOf(name))];
+}
 
 void ProcedureCall::setOutput(int index, Value value) {
     arg(index);
@@ -134,7 +146,9 @@ void ProcedureCall::setOutput(int index, Value value) {
     args_[static_cast<size_t>(index)] = Value::ofAdo(p.type, value);
 }
 
-void ProcedureCall::setOutput(std::string_view name, Value value) { setOutput(indexOf(name), std::move(value)); }
+void ProcedureCall::setOutput(std::string_view name, Value value) {
+    setOutput(indexOf(name), std::move(value));
+}
 
 void ProcedureCall::setReturn(Value value) {
     ret_ = proc_.returnType ? Value::ofAdo(*proc_.returnType, value) : std::move(value);
@@ -150,7 +164,8 @@ Catalogue& Catalogue::global() {
 void Catalogue::add(Procedure proc) {
     std::string key = upper(trim(proc.name));
     if (key.empty() || !proc.body) throw Error(ErrorKind::BadArgument, "procedure without name or body");
-    if (procs_.count(key)) throw Error(ErrorKind::BadArgument, "stored procedure registered twice: " + proc.name);
+    if (procs_.count(key))
+        throw Error(ErrorKind::BadArgument, "stored procedure registered twice: " + proc.name);
     for (const auto& p : proc.parameters) typeOfAdo(p.type);  // refuse unknown codes at registration
     procs_.emplace(std::move(key), std::move(proc));
 }
@@ -177,8 +192,9 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
     size_t required = params.size();
     while (required > 0 && params[required - 1].defaultValue) --required;
     if (args.size() < required || args.size() > params.size()) {
-        std::string expected = required == params.size() ? std::to_string(params.size())
-                                                          : std::to_string(required) + " to " + std::to_string(params.size());
+        std::string expected = required == params.size()
+                                   ? std::to_string(params.size())
+                                   : std::to_string(required) + " to " + std::to_string(params.size());
         throw procError(proc, ErrorKind::BadArgument,
                         "expects " + expected + " arguments, " + std::to_string(args.size()) + " given");
     }
@@ -192,8 +208,9 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
         try {
             args[i] = Value::ofAdo(p.type, args[i]);
         } catch (const ConversionError& e) {
-            throw procError(proc, ErrorKind::BadArgument, "parameter " + std::to_string(i + 1) + " (" + p.name + ", " +
-                                                              adoName(p.type) + "): " + e.what());
+            throw procError(proc, ErrorKind::BadArgument,
+                            "parameter " + std::to_string(i + 1) + " (" + p.name + ", " + adoName(p.type) +
+                                "): " + e.what());
         }
     }
     ProcedureCall call(proc, conn, std::move(args));
@@ -227,7 +244,8 @@ CallResult Catalogue::execText(Connection& conn, std::string_view text) const {
     if (verb != "EXEC" && verb != "EXECUTE") throw Error(ErrorKind::BadArgument, context + ": EXEC expected");
     while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
     size_t b = i;
-    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.')) ++i;
+    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.'))
+        ++i;
     std::string name(s.substr(b, i - b));
     if (name.empty()) throw Error(ErrorKind::BadArgument, context + ": procedure name expected");
     if (size_t dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);  // dbo.List_X
@@ -259,7 +277,8 @@ CallEscape CallEscape::parse(std::string_view text) {
         throw bad("CALL expected");
     s = trim(s.substr(4));
     size_t i = 0;
-    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.')) ++i;
+    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.'))
+        ++i;
     esc.name_ = std::string(s.substr(0, i));
     if (size_t dot = esc.name_.rfind('.'); dot != std::string::npos) esc.name_ = esc.name_.substr(dot + 1);
     if (esc.name_.empty()) throw bad("procedure name expected");
@@ -275,10 +294,12 @@ CallEscape CallEscape::parse(std::string_view text) {
     return esc;
 }
 
-CallResult CallEscape::run(const Catalogue& catalogue, Connection& conn, std::vector<Value> markerValues) const {
+CallResult CallEscape::run(const Catalogue& catalogue, Connection& conn,
+                           std::vector<Value> markerValues) const {
     if (static_cast<int>(markerValues.size()) != markers_)
-        throw Error(ErrorKind::BadArgument, name_ + ": the call text has " + std::to_string(markers_) + " markers, " +
-                                                std::to_string(markerValues.size()) + " values given");
+        throw Error(ErrorKind::BadArgument, name_ + ": the call text has " + std::to_string(markers_) +
+                                                " markers, " + std::to_string(markerValues.size()) +
+                                                " values given");
     std::vector<Value> args;
     args.reserve(args_.size());
     size_t k = 0;

@@ -4,10 +4,12 @@
 // back zero or more result sets. Three ways in, as the program calls them:
 //
 //   cat.call(conn, "Alta_BloqueoLogico", {base, tabla, clave, ...});          // typed positional call
-//   auto esc = db::CallEscape::parse("{? = call Baja_Documento (?,?,?,?)}");  // the save protocol: parse once,
-//   esc.run(cat, conn, {a, b, c, d});                                         //   run many times
-//   cat.execText(conn, "Exec List_Caratula '1', '20240105'");                 // listing text: never run as SQL;
-//                                                                              //   values converted by declared type
+//   auto esc = db::CallEscape::parse("{? = call Baja_Documento (?,?,?,?)}");  // the save protocol: parse
+//   once, esc.run(cat, conn, {a, b, c, d});                                         //   run many times
+//   cat.execText(conn, "Exec List_Caratula '1', '20240105'");                 // listing text: never run as
+//   SQL;
+//                                                                              //   values converted by
+//                                                                              declared type
 //
 // Arguments are converted to the declared types by Value::ofAdo (empty text -> 0 for numbers). An
 // unknown name, a wrong argument count, a value the declared type refuses or an error inside the body
@@ -16,7 +18,8 @@
 // Defining one (database/procedures/<area>.cpp):
 //   static const db::Registration reg{{"Alta_BloqueoLogico",
 //       {{"base", db::adVarChar}, ..., {"hora", db::adVarChar}}, db::adInteger,
-//       [](db::ProcedureCall& c) { c.connection().execute("INSERT ...", {c.arg(0), ...}); c.setReturn(0); }}};
+//       [](db::ProcedureCall& c) { c.connection().execute("INSERT ...", {c.arg(0), ...}); c.setReturn(0);
+//       }}};
 #pragma once
 
 #include <functional>
@@ -52,7 +55,7 @@ struct Procedure {
 // What a procedure body works with: its connection, its arguments (already of the declared types;
 // outputs start Null), and where it puts outputs, return value and result sets.
 class ProcedureCall {
-public:
+  public:
     ProcedureCall(const Procedure& proc, Connection& conn, std::vector<Value> args)
         : proc_(proc), conn_(conn), args_(std::move(args)) {}
     Connection& connection() { return conn_; }
@@ -71,7 +74,7 @@ public:
     Value& returnValue() { return ret_; }
     std::vector<RecordSet>& results() { return results_; }
 
-private:
+  private:
     int indexOf(std::string_view name) const;
     const Procedure& proc_;
     Connection& conn_;
@@ -81,16 +84,16 @@ private:
 };
 
 struct CallResult {
-    Value returnValue;                 // Null when the procedure returns nothing
-    std::vector<Value> arguments;      // every argument after the call
-    std::vector<Value> outputs;        // the Output and InputOutput arguments, in declaration order
+    Value returnValue;             // Null when the procedure returns nothing
+    std::vector<Value> arguments;  // every argument after the call
+    std::vector<Value> outputs;    // the Output and InputOutput arguments, in declaration order
     std::vector<RecordSet> resultSets;
     // The first result set, or an empty set when the procedure returned none.
     RecordSet firstResult() const { return resultSets.empty() ? RecordSet() : resultSets.front(); }
 };
 
 class Catalogue {
-public:
+  public:
     // The catalogue the program uses; procedures register into it at start-up (Registration).
     static Catalogue& global();
 
@@ -104,7 +107,7 @@ public:
     // "Exec List_X 'v1', 'v2', 3, NULL" (EXEC/EXECUTE, any case; '' inside quotes is one quote).
     CallResult execText(Connection& conn, std::string_view text) const;
 
-private:
+  private:
     std::map<std::string, Procedure> procs_;  // key: upper-case name
 };
 
@@ -116,7 +119,7 @@ struct CallArgument {
 
 // The ODBC call escape "{? = call X (?, ?)}" or "{call X (?, 'lit')}", parsed once.
 class CallEscape {
-public:
+  public:
     static CallEscape parse(std::string_view text);  // throws BadArgument on a malformed text
     const std::string& procedure() const { return name_; }
     bool hasReturn() const { return hasReturn_; }
@@ -125,7 +128,7 @@ public:
     // Runs with one value per marker (literals of the text fill the other positions).
     CallResult run(const Catalogue& catalogue, Connection& conn, std::vector<Value> markerValues) const;
 
-private:
+  private:
     std::string text_, name_;
     bool hasReturn_ = false;
     int markers_ = 0;

@@ -24,8 +24,8 @@ const UCollator* spanishCollator() {
 
 int compareSpanish(std::string_view a, std::string_view b) {
     UErrorCode status = U_ZERO_ERROR;
-    UCollationResult r = ucol_strcollUTF8(spanishCollator(), a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                          static_cast<int32_t>(b.size()), &status);
+    UCollationResult r = ucol_strcollUTF8(spanishCollator(), a.data(), static_cast<int32_t>(a.size()),
+                                          b.data(), static_cast<int32_t>(b.size()), &status);
     if (U_FAILURE(status)) return a < b ? -1 : (a > b ? 1 : 0);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }

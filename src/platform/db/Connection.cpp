@@ -100,7 +100,9 @@ void Connection::onCommit(std::function<void()> hook) {
     commitHooks_.push_back(std::move(hook));
 }
 
-std::unique_ptr<Connection> Connection::openSibling() const { return open(cs_); }
+std::unique_ptr<Connection> Connection::openSibling() const {
+    return open(cs_);
+}
 
 Connection& Connection::lockConnection() {
     if (engine() == Engine::SQLite) return *this;

@@ -42,7 +42,7 @@ using Params = std::vector<Value>;
 // A statement prepared once and executed many times (savers prepare a call once per grid).
 // Must not outlive its connection.
 class Statement {
-public:
+  public:
     virtual ~Statement() = default;
     virtual std::int64_t execute(const Params& params = {}) = 0;  // rows affected
     virtual RecordSet query(const Params& params = {}) = 0;
@@ -54,7 +54,7 @@ public:
 // inside one transaction (its own unless the connection already has one); PostgreSQL: COPY FROM STDIN.
 // Destroyed without finish(): the rows are discarded.
 class BulkWriter {
-public:
+  public:
     virtual ~BulkWriter() = default;
     virtual void addRow(const std::string_view* fields, std::size_t count) = 0;
     void addRow(const std::vector<std::string_view>& fields) { addRow(fields.data(), fields.size()); }
@@ -67,7 +67,7 @@ enum class TransactionMode {
 };
 
 class Connection {
-public:
+  public:
     virtual ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -125,7 +125,7 @@ public:
     virtual std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
                                                    const std::vector<std::string>& columns) = 0;
 
-protected:
+  protected:
     explicit Connection(ConnectionString cs) : cs_(std::move(cs)), dialect_(cs_.engine()) {}
     // Engines call this first in their destructor: a connection closed inside a transaction rolls it
     // back and runs its rollback hooks (lock rows of an abandoned save must not stay behind).
@@ -134,7 +134,7 @@ protected:
     virtual void doCommit() = 0;
     virtual void doRollback() = 0;
 
-private:
+  private:
     void runHooks(std::vector<std::function<void()>>& hooks);
 
     ConnectionString cs_;
@@ -156,7 +156,7 @@ bool databaseExists(const ConnectionString& cs);
 // (PostgreSQL aborts the whole transaction otherwise) wraps the statement in one. Released by
 // release(); rolled back to (the statement undone, the transaction kept) by the destructor otherwise.
 class Savepoint {
-public:
+  public:
     explicit Savepoint(Connection& conn, std::string name = "orv_sp") : conn_(conn), name_(std::move(name)) {
         conn_.executeScript("SAVEPOINT " + name_);
     }
@@ -174,7 +174,7 @@ public:
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;
 
-private:
+  private:
     Connection& conn_;
     std::string name_;
     bool done_ = false;
@@ -182,7 +182,7 @@ private:
 
 // RAII guard: begins in the constructor, rolls back in the destructor unless commit() ran.
 class Transaction {
-public:
+  public:
     explicit Transaction(Connection& conn, TransactionMode mode = TransactionMode::Save) : conn_(conn) {
         conn_.begin(mode);
     }
@@ -203,7 +203,7 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-private:
+  private:
     Connection& conn_;
     bool done_ = false;
 };

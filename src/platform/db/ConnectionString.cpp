@@ -12,7 +12,8 @@ namespace {
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -24,7 +25,9 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-const char* engineName(Engine engine) { return engine == Engine::SQLite ? "sqlite" : "postgresql"; }
+const char* engineName(Engine engine) {
+    return engine == Engine::SQLite ? "sqlite" : "postgresql";
+}
 
 Engine engineFromName(std::string_view name) {
     std::string n = lower(trim(name));
@@ -50,12 +53,14 @@ ConnectionString ConnectionString::parse(std::string_view text) {
         std::string value;
         if (j < text.size() && text[j] == '{') {
             size_t close = text.find('}', j);
-            if (close == std::string_view::npos) throw Error(ErrorKind::BadArgument, "connection string: unclosed \"{\"");
+            if (close == std::string_view::npos)
+                throw Error(ErrorKind::BadArgument, "connection string: unclosed \"{\"");
             value = std::string(text.substr(j + 1, close - j - 1));
             j = text.find(';', close);
         } else {
             size_t semi = text.find(';', j);
-            value = std::string(trim(text.substr(j, semi == std::string_view::npos ? std::string_view::npos : semi - j)));
+            value = std::string(
+                trim(text.substr(j, semi == std::string_view::npos ? std::string_view::npos : semi - j)));
             j = semi;
         }
         if (key == "engine") {
@@ -67,7 +72,9 @@ ConnectionString ConnectionString::parse(std::string_view text) {
         if (j == std::string_view::npos) break;
         i = j + 1;
     }
-    if (!haveEngine) throw Error(ErrorKind::BadArgument, "connection string does not name its engine (engine=sqlite|postgresql)");
+    if (!haveEngine)
+        throw Error(ErrorKind::BadArgument,
+                    "connection string does not name its engine (engine=sqlite|postgresql)");
     return cs;
 }
 
@@ -106,7 +113,9 @@ std::string ConnectionString::value(std::string_view key, std::string fallback) 
     return v ? *v : fallback;
 }
 
-void ConnectionString::set(std::string_view key, std::string value) { items_[lower(key)] = std::move(value); }
+void ConnectionString::set(std::string_view key, std::string value) {
+    items_[lower(key)] = std::move(value);
+}
 
 static std::string render(Engine engine, const std::map<std::string, std::string>& items, bool hidePassword) {
     std::string out = std::string("engine=") + engineName(engine);
@@ -122,7 +131,11 @@ static std::string render(Engine engine, const std::map<std::string, std::string
     return out;
 }
 
-std::string ConnectionString::text() const { return render(engine_, items_, false); }
-std::string ConnectionString::redacted() const { return render(engine_, items_, true); }
+std::string ConnectionString::text() const {
+    return render(engine_, items_, false);
+}
+std::string ConnectionString::redacted() const {
+    return render(engine_, items_, true);
+}
 
 }  // namespace db

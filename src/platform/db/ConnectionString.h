@@ -15,11 +15,11 @@ namespace db {
 
 enum class Engine { SQLite, PostgreSQL };
 
-const char* engineName(Engine engine);  // "sqlite", "postgresql"
+const char* engineName(Engine engine);         // "sqlite", "postgresql"
 Engine engineFromName(std::string_view name);  // throws db::Error for an unknown engine
 
 class ConnectionString {
-public:
+  public:
     ConnectionString() = default;
     // Throws db::Error (BadArgument) without engine or with an unknown one.
     static ConnectionString parse(std::string_view text);
@@ -36,7 +36,7 @@ public:
     std::string text() const;      // the full text (with password)
     std::string redacted() const;  // password shown as "***"
 
-private:
+  private:
     Engine engine_ = Engine::SQLite;
     std::map<std::string, std::string> items_;
 };

@@ -6,7 +6,9 @@ namespace db {
 
 namespace {
 
-bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool identChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Length of the quoted literal, comment or dollar body starting at i (0 when none starts there).
 size_t skipQuoted(std::string_view s, size_t i) {
@@ -33,7 +35,8 @@ size_t skipQuoted(std::string_view s, size_t i) {
         size_t e = s.find("*/", i + 2);
         return (e == std::string_view::npos ? s.size() : e + 2) - i;
     }
-    if (c == '$' && i + 1 < s.size() && (s[i + 1] == '$' || std::isalpha(static_cast<unsigned char>(s[i + 1])))) {
+    if (c == '$' && i + 1 < s.size() &&
+        (s[i + 1] == '$' || std::isalpha(static_cast<unsigned char>(s[i + 1])))) {
         size_t close = s.find('$', i + 1);
         if (close == std::string_view::npos) return 0;
         std::string_view tag = s.substr(i, close - i + 1);
@@ -150,7 +153,8 @@ std::vector<std::string> splitStatements(std::string_view input, Engine engine) 
     size_t pos = 0;
     while (pos <= input.size()) {
         size_t e = input.find('\n', pos);
-        std::string_view line = input.substr(pos, e == std::string_view::npos ? std::string_view::npos : e - pos);
+        std::string_view line =
+            input.substr(pos, e == std::string_view::npos ? std::string_view::npos : e - pos);
         size_t lead = line.find_first_not_of(" \t");
         std::string_view body = lead == std::string_view::npos ? std::string_view{} : line.substr(lead);
         if (body.substr(0, mine.size()) == mine)
@@ -172,7 +176,8 @@ std::vector<std::string> splitStatements(std::string_view input, Engine engine) 
         std::string_view probe = s;
         bool content = false;
         for (size_t k = 0; k < probe.size();) {
-            if (size_t q = skipQuoted(probe, k); q && probe[k] != '\'' && probe[k] != '"' && probe[k] != '$') {
+            if (size_t q = skipQuoted(probe, k);
+                q && probe[k] != '\'' && probe[k] != '"' && probe[k] != '$') {
                 k += q;
                 continue;
             }

@@ -12,7 +12,7 @@
 namespace db {
 
 class Dialect {
-public:
+  public:
     explicit Dialect(Engine engine) : engine_(engine) {}
     Engine engine() const { return engine_; }
 
@@ -29,7 +29,7 @@ public:
     // Column type of binary data.
     std::string blobType() const { return engine_ == Engine::SQLite ? "BLOB" : "BYTEA"; }
 
-private:
+  private:
     Engine engine_;
 };
 

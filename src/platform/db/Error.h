@@ -17,7 +17,7 @@ enum class ErrorKind {
 };
 
 class Error : public std::runtime_error {
-public:
+  public:
     Error(ErrorKind kind, const std::string& message, int engineCode = 0)
         : std::runtime_error(message), kind_(kind), engineCode_(engineCode) {}
     ErrorKind kind() const { return kind_; }
@@ -25,7 +25,7 @@ public:
     int engineCode() const { return engineCode_; }
     bool isUniqueViolation() const { return kind_ == ErrorKind::UniqueViolation; }
 
-private:
+  private:
     ErrorKind kind_;
     int engineCode_;
 };

@@ -15,9 +15,24 @@ namespace {
 
 // Type OIDs of the catalogue (pg_type.dat); stable across server versions.
 enum : Oid {
-    kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
-    kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
-    kTimestamptz = 1184, kNumeric = 1700,
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTime = 1083,
+    kTimestamp = 1114,
+    kTimestamptz = 1184,
+    kNumeric = 1700,
 };
 
 struct Result {
@@ -43,20 +58,25 @@ Error pgError(PGconn* conn, const PGresult* res, std::string_view sql) {
         kind = ErrorKind::Connection;
     std::string text = "PostgreSQL: " + msg;
     if (!st.empty()) text += " (SQLSTATE " + st + ")";
-    if (const char* where = res ? PQresultErrorField(res, PG_DIAG_CONTEXT) : nullptr) text += " (" + std::string(where) + ")";
+    if (const char* where = res ? PQresultErrorField(res, PG_DIAG_CONTEXT) : nullptr)
+        text += " (" + std::string(where) + ")";
     if (!sql.empty()) text += " [" + std::string(sql.substr(0, 300)) + "]";
     return Error(kind, text);
 }
 
 Type typeOfOid(Oid oid, int fmod) {
     switch (oid) {
-        case kBool: return Type::Bool;
-        case kInt2: return Type::Int16;
+        case kBool:
+            return Type::Bool;
+        case kInt2:
+            return Type::Int16;
         case kInt4:
         case kInt8:
-        case kOid: return Type::Int32;
+        case kOid:
+            return Type::Int32;
         case kFloat4:
-        case kFloat8: return Type::Double;
+        case kFloat8:
+            return Type::Double;
         case kNumeric: {
             if (fmod < 4) return Type::Double;
             int scale = (fmod - 4) & 0xffff;
@@ -64,15 +84,18 @@ Type typeOfOid(Oid oid, int fmod) {
         }
         case kDate:
         case kTimestamp:
-        case kTimestamptz: return Type::Date;
-        default: return Type::Text;
+        case kTimestamptz:
+            return Type::Date;
+        default:
+            return Type::Text;
     }
 }
 
 Value readValue(const char* p, int len, Oid oid, Type type) {
     std::string_view s(p, static_cast<size_t>(len));
     switch (type) {
-        case Type::Bool: return Value(s == "t");
+        case Type::Bool:
+            return Value(s == "t");
         case Type::Int16: {
             std::int16_t i = 0;
             std::from_chars(s.data(), s.data() + s.size(), i);
@@ -84,7 +107,8 @@ Value readValue(const char* p, int len, Oid oid, Type type) {
             if (i >= INT32_MIN && i <= INT32_MAX) return Value(static_cast<std::int32_t>(i));
             return Value(static_cast<double>(i));
         }
-        case Type::Double: return Value(std::strtod(std::string(s).c_str(), nullptr));
+        case Type::Double:
+            return Value(std::strtod(std::string(s).c_str(), nullptr));
         case Type::Currency: {
             if (auto c = Currency::parse(s)) return Value(*c);
             return Value(std::strtod(std::string(s).c_str(), nullptr));
@@ -94,7 +118,8 @@ Value readValue(const char* p, int len, Oid oid, Type type) {
             if (auto d = DateTime::parse(s)) return Value(*d);
             return Value(s);
         }
-        default: return Value(s);
+        default:
+            return Value(s);
     }
 }
 
@@ -113,7 +138,8 @@ RecordSet collect(const PGresult* res) {
         for (int c = 0; c < n; ++c) {
             if (PQgetisnull(res, r, c)) continue;
             row[static_cast<size_t>(c)] =
-                readValue(PQgetvalue(res, r, c), PQgetlength(res, r, c), oids[static_cast<size_t>(c)], cols[static_cast<size_t>(c)].type);
+                readValue(PQgetvalue(res, r, c), PQgetlength(res, r, c), oids[static_cast<size_t>(c)],
+                          cols[static_cast<size_t>(c)].type);
         }
     }
     return RecordSet(std::move(cols), std::move(out));
@@ -128,17 +154,27 @@ struct TextParams {
         for (size_t i = 0; i < params.size(); ++i) {
             const Value& v = params[i];
             switch (v.type()) {
-                case Type::Null: values[i] = nullptr; continue;
-                case Type::Bool: storage[i] = v.toBool() ? "1" : "0"; break;
-                case Type::Currency: storage[i] = v.toCurrency().toString(); break;  // "5" fits an integer column too
-                case Type::Date: storage[i] = v.toDate().iso(); break;
+                case Type::Null:
+                    values[i] = nullptr;
+                    continue;
+                case Type::Bool:
+                    storage[i] = v.toBool() ? "1" : "0";
+                    break;
+                case Type::Currency:
+                    storage[i] = v.toCurrency().toString();
+                    break;  // "5" fits an integer column too
+                case Type::Date:
+                    storage[i] = v.toDate().iso();
+                    break;
                 case Type::Double: {
                     char buf[40];
                     auto r = std::to_chars(buf, buf + sizeof buf, v.toDouble());
                     storage[i].assign(buf, r.ptr);
                     break;
                 }
-                default: storage[i] = v.toText(); break;
+                default:
+                    storage[i] = v.toText();
+                    break;
             }
             values[i] = storage[i].c_str();
         }
@@ -155,7 +191,7 @@ std::int64_t affected(const PGresult* res) {
 class PgConnection;
 
 class PgStatement : public Statement {
-public:
+  public:
     PgStatement(PGconn* conn, std::string name, std::string sql, int markers)
         : conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
     ~PgStatement() override {
@@ -172,14 +208,15 @@ public:
     }
     const std::string& sql() const override { return sql_; }
 
-private:
+  private:
     PGresult* run(const Params& params) {
         if (static_cast<int>(params.size()) != markers_)
-            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) + " markers but " +
-                                                    std::to_string(params.size()) + " values were given [" + sql_ + "]");
+            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) +
+                                                    " markers but " + std::to_string(params.size()) +
+                                                    " values were given [" + sql_ + "]");
         TextParams tp(params);
-        PGresult* r = PQexecPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(), nullptr,
-                                     nullptr, 0);
+        PGresult* r = PQexecPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(),
+                                     nullptr, nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Error e = pgError(conn_, r, sql_);
@@ -198,18 +235,27 @@ std::string escapeCopy(std::string_view f) {
     out.reserve(f.size() + 4);
     for (char c : f) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
 class PgCopyIn {
-public:
+  public:
     PgCopyIn(PGconn* conn, const std::string& sql) : conn_(conn), sql_(sql) {
         Result res(PQexec(conn_, sql.c_str()));
         if (PQresultStatus(res.r) != PGRES_COPY_IN) throw pgError(conn_, res.r, sql);
@@ -240,21 +286,22 @@ public:
         return rows;
     }
 
-private:
+  private:
     PGconn* conn_;
     std::string sql_;
     bool open_ = false;
 };
 
 class PgBulkWriter : public BulkWriter {
-public:
+  public:
     PgBulkWriter(PGconn* conn, const std::string& sql, size_t columns) : copy_(conn, sql), columns_(columns) {
         buffer_.reserve(kChunk + 4096);
     }
     void addRow(const std::string_view* fields, std::size_t count) override {
         if (count != columns_)
-            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " + std::to_string(count) +
-                                                    " fields, " + std::to_string(columns_) + " expected");
+            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " +
+                                                    std::to_string(count) + " fields, " +
+                                                    std::to_string(columns_) + " expected");
         for (size_t i = 0; i < count; ++i) {
             if (i) buffer_ += '\t';
             const std::string_view& f = fields[i];
@@ -275,7 +322,7 @@ public:
         return copy_.end();
     }
 
-private:
+  private:
     static constexpr size_t kChunk = 1 << 20;
     void flush() {
         if (!buffer_.empty()) copy_.put(buffer_.data(), buffer_.size());
@@ -328,7 +375,7 @@ std::string quoteIdent(PGconn* conn, std::string_view ident) {
 }
 
 class PgConnection : public Connection {
-public:
+  public:
     explicit PgConnection(const ConnectionString& cs) : Connection(cs), conn_(connect(cs)) {
         if (auto schema = cs.get("schema"); schema && !schema->empty())
             executeScript("SET search_path TO " + quoteIdent(conn_, *schema));
@@ -355,8 +402,8 @@ public:
                                                     std::to_string(params.size()) + " values were given [" +
                                                     std::string(sql.substr(0, 300)) + "]");
         TextParams tp(params);
-        if (!PQsendQueryParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr, tp.values.data(), nullptr,
-                               nullptr, 0) ||
+        if (!PQsendQueryParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
+                               tp.values.data(), nullptr, nullptr, 0) ||
             !PQsetSingleRowMode(conn_))
             throw pgError(conn_, nullptr, sql);
         std::vector<Column> cols;
@@ -379,7 +426,8 @@ public:
                 for (size_t c = 0; c < cols.size(); ++c) {
                     int ci = static_cast<int>(c);
                     row[c] = PQgetisnull(r, 0, ci) ? Value()
-                                                   : readValue(PQgetvalue(r, 0, ci), PQgetlength(r, 0, ci), oids[c], cols[c].type);
+                                                   : readValue(PQgetvalue(r, 0, ci), PQgetlength(r, 0, ci),
+                                                               oids[c], cols[c].type);
                 }
                 try {
                     handle(cols, row);
@@ -407,42 +455,49 @@ public:
         std::string text(sql);
         Result res(PQexec(conn_, text.c_str()));
         ExecStatusType s = PQresultStatus(res.r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY) throw pgError(conn_, res.r, sql);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY)
+            throw pgError(conn_, res.r, sql);
     }
     void setTimeout(std::chrono::seconds seconds) override {
         long long s = seconds.count() == 0 ? 3600 : seconds.count();
         executeScript("SET statement_timeout = " + std::to_string(s * 1000));
     }
     bool tableExists(std::string_view table) override {
-        return !query("SELECT 1 FROM pg_catalog.pg_class c WHERE c.relkind IN ('r','v','p','m','f') "
-                      "AND lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid)",
-                      {Value(table)})
+        return !query(
+                    "SELECT 1 FROM pg_catalog.pg_class c WHERE c.relkind IN ('r','v','p','m','f') "
+                    "AND lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid)",
+                    {Value(table)})
                     .eof();
     }
     bool columnExists(std::string_view table, std::string_view column) override {
-        return !query("SELECT 1 FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
-                      "WHERE lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid) "
-                      "AND lower(a.attname) = lower(?) AND a.attnum > 0 AND NOT a.attisdropped",
-                      {Value(table), Value(column)})
+        return !query(
+                    "SELECT 1 FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = "
+                    "a.attrelid "
+                    "WHERE lower(c.relname) = lower(?) AND pg_catalog.pg_table_is_visible(c.oid) "
+                    "AND lower(a.attname) = lower(?) AND a.attnum > 0 AND NOT a.attisdropped",
+                    {Value(table), Value(column)})
                     .eof();
     }
     std::vector<std::string> tables() override {
-        RecordSet rs = query("SELECT c.relname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
-                             "ON n.oid = c.relnamespace WHERE c.relkind IN ('r','p') AND n.nspname = current_schema() "
-                             "ORDER BY 1");
+        RecordSet rs = query(
+            "SELECT c.relname FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+            "ON n.oid = c.relnamespace WHERE c.relkind IN ('r','p') AND n.nspname = current_schema() "
+            "ORDER BY 1");
         std::vector<std::string> out;
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
     }
     std::vector<std::string> triggers() override {
-        RecordSet rs = query("SELECT t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
-                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-                             "WHERE NOT t.tgisinternal AND n.nspname = current_schema() ORDER BY 1");
+        RecordSet rs = query(
+            "SELECT t.tgname FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_class c ON c.oid = t.tgrelid "
+            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE NOT t.tgisinternal AND n.nspname = current_schema() ORDER BY 1");
         std::vector<std::string> out;
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
     }
-    std::unique_ptr<BulkWriter> bulkWriter(std::string_view table, const std::vector<std::string>& columns) override {
+    std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
+                                           const std::vector<std::string>& columns) override {
         std::string sql = "COPY " + std::string(table) + " (";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + columns[i];
         sql += ") FROM STDIN";
@@ -459,22 +514,24 @@ public:
         return copy.end();
     }
 
-protected:
+  protected:
     void doBegin(TransactionMode mode) override {
-        executeScript(mode == TransactionMode::Save ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        executeScript(mode == TransactionMode::Save ? "BEGIN"
+                                                    : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     }
     void doCommit() override {
         Result res(PQexec(conn_, "COMMIT"));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, "COMMIT");
         // COMMIT of a transaction an earlier error aborted answers ROLLBACK: never report it as saved.
         if (std::strcmp(PQcmdStatus(res.r), "ROLLBACK") == 0)
-            throw Error(ErrorKind::General, "PostgreSQL: the transaction was rolled back by an earlier error");
+            throw Error(ErrorKind::General,
+                        "PostgreSQL: the transaction was rolled back by an earlier error");
     }
     void doRollback() override {
         if (PQtransactionStatus(conn_) != PQTRANS_IDLE) executeScript("ROLLBACK");
     }
 
-private:
+  private:
     PGresult* run(std::string_view sql, const Params& params) {
         int markers = 0;
         std::string text = numberMarkers(sql, &markers);
@@ -483,8 +540,8 @@ private:
                                                     std::to_string(params.size()) + " values were given [" +
                                                     std::string(sql.substr(0, 300)) + "]");
         TextParams tp(params);
-        PGresult* r = PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr, tp.values.data(), nullptr,
-                                   nullptr, 0);
+        PGresult* r = PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
+                                   tp.values.data(), nullptr, nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Error e = pgError(conn_, r, sql);
@@ -500,9 +557,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Connection> openPostgres(const ConnectionString& cs) { return std::make_unique<PgConnection>(cs); }
+std::unique_ptr<Connection> openPostgres(const ConnectionString& cs) {
+    return std::make_unique<PgConnection>(cs);
+}
 
-std::int64_t postgresCopyIn(Connection& conn, const std::string& copySql, const std::function<bool(std::string&)>& next) {
+std::int64_t postgresCopyIn(Connection& conn, const std::string& copySql,
+                            const std::function<bool(std::string&)>& next) {
     auto* pg = dynamic_cast<PgConnection*>(&conn);
     if (!pg) throw Error(ErrorKind::BadArgument, "COPY needs a PostgreSQL connection");
     return pg->copyIn(copySql, next);
@@ -512,7 +572,8 @@ bool postgresExists(const ConnectionString& cs) {
     PGconn* conn = connect(cs, "postgres");
     std::string name = cs.value("dbname");
     const char* values[] = {name.c_str()};
-    Result res(PQexecParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values, nullptr, nullptr, 0));
+    Result res(PQexecParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values, nullptr,
+                            nullptr, 0));
     bool ok = PQresultStatus(res.r) == PGRES_TUPLES_OK;
     bool found = ok && PQntuples(res.r) > 0;
     std::optional<Error> e;

@@ -9,6 +9,7 @@
 namespace db::detail {
 
 // Runs copySql (a COPY ... FROM STDIN) and sends the chunks next() fills until it returns false.
-std::int64_t postgresCopyIn(Connection& conn, const std::string& copySql, const std::function<bool(std::string&)>& next);
+std::int64_t postgresCopyIn(Connection& conn, const std::string& copySql,
+                            const std::function<bool(std::string&)>& next);
 
 }  // namespace db::detail

@@ -12,7 +12,8 @@ namespace {
 
 bool iequals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -53,7 +54,8 @@ struct Lexer {
     bool word(std::string_view w) {
         skip();
         if (i + w.size() > s.size() || !iequals(s.substr(i, w.size()), w)) return false;
-        if (i + w.size() < s.size() && (std::isalnum(static_cast<unsigned char>(s[i + w.size()])) || s[i + w.size()] == '_'))
+        if (i + w.size() < s.size() &&
+            (std::isalnum(static_cast<unsigned char>(s[i + w.size()])) || s[i + w.size()] == '_'))
             return false;
         i += w.size();
         return true;
@@ -67,7 +69,8 @@ struct Lexer {
             return id;
         }
         size_t b = i;
-        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.')) ++i;
+        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.'))
+            ++i;
         return std::string(s.substr(b, i - b));
     }
     std::string op() {
@@ -119,11 +122,13 @@ struct Lexer {
             return true;
         }
         size_t b = i;
-        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == '-' || s[i] == '+'))
+        while (i < s.size() &&
+               (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == '-' || s[i] == '+'))
             ++i;
         auto d = parseDouble(s.substr(b, i - b));
         if (!d) return false;
-        if (*d == static_cast<double>(static_cast<std::int32_t>(*d)) && s.substr(b, i - b).find('.') == std::string_view::npos)
+        if (*d == static_cast<double>(static_cast<std::int32_t>(*d)) &&
+            s.substr(b, i - b).find('.') == std::string_view::npos)
             out = Value(static_cast<std::int32_t>(*d));
         else
             out = Value(*d);
@@ -170,7 +175,9 @@ void RecordSet::move(long count) {
     pos_ = std::clamp(p, -1L, static_cast<long>(view_.size()));
 }
 
-int RecordSet::absolutePosition() const { return (bof() || eof()) ? 0 : static_cast<int>(pos_ + 1); }
+int RecordSet::absolutePosition() const {
+    return (bof() || eof()) ? 0 : static_cast<int>(pos_ + 1);
+}
 
 void RecordSet::setAbsolutePosition(int position) {
     if (position < 1 || position > recordCount())
@@ -184,9 +191,13 @@ std::size_t RecordSet::currentIndex() const {
     return view_[static_cast<size_t>(pos_)];
 }
 
-const RecordSet::Stored& RecordSet::current() const { return rows_[currentIndex()]; }
+const RecordSet::Stored& RecordSet::current() const {
+    return rows_[currentIndex()];
+}
 
-RecordSet::Bookmark RecordSet::bookmark() const { return currentIndex(); }
+RecordSet::Bookmark RecordSet::bookmark() const {
+    return currentIndex();
+}
 
 void RecordSet::setBookmark(Bookmark mark) {
     auto it = std::find(view_.begin(), view_.end(), mark);
@@ -194,14 +205,18 @@ void RecordSet::setBookmark(Bookmark mark) {
     pos_ = it - view_.begin();
 }
 
-const RecordSet::Row& RecordSet::currentRow() const { return editing_ ? edit_ : current().values; }
+const RecordSet::Row& RecordSet::currentRow() const {
+    return editing_ ? edit_ : current().values;
+}
 
 const Value& RecordSet::field(int index) const {
     column(index);
     return currentRow()[static_cast<size_t>(index)];
 }
 
-const Value& RecordSet::field(std::string_view name) const { return currentRow()[static_cast<size_t>(requireColumn(name))]; }
+const Value& RecordSet::field(std::string_view name) const {
+    return currentRow()[static_cast<size_t>(requireColumn(name))];
+}
 
 RecordSet::Predicate RecordSet::compileCriteria(std::string_view criteria) const {
     struct Cond {
@@ -212,7 +227,8 @@ RecordSet::Predicate RecordSet::compileCriteria(std::string_view criteria) const
     std::vector<std::vector<Cond>> anyOf(1);  // OR of ANDs
     Lexer lx{criteria};
     auto bad = [&](const char* what) {
-        return Error(ErrorKind::BadArgument, std::string("record set criteria \"") + std::string(criteria) + "\": " + what);
+        return Error(ErrorKind::BadArgument,
+                     std::string("record set criteria \"") + std::string(criteria) + "\": " + what);
     };
     while (!lx.done()) {
         std::string name = lx.identifier();
@@ -246,8 +262,12 @@ RecordSet::Predicate RecordSet::compileCriteria(std::string_view criteria) const
                     r = (c.op == "=") ? bothNull : (c.op == "<>" || c.op == "!=") ? !bothNull : false;
                 } else {
                     int cmp = Value::compare(v, c.literal);
-                    r = c.op == "=" ? cmp == 0 : c.op == "<>" || c.op == "!=" ? cmp != 0 : c.op == "<" ? cmp < 0
-                        : c.op == ">" ? cmp > 0 : c.op == "<=" ? cmp <= 0 : cmp >= 0;
+                    r = c.op == "="                    ? cmp == 0
+                        : c.op == "<>" || c.op == "!=" ? cmp != 0
+                        : c.op == "<"                  ? cmp < 0
+                        : c.op == ">"                  ? cmp > 0
+                        : c.op == "<="                 ? cmp <= 0
+                                                       : cmp >= 0;
                 }
                 if (!r) {
                     ok = false;
@@ -260,7 +280,9 @@ RecordSet::Predicate RecordSet::compileCriteria(std::string_view criteria) const
     };
 }
 
-bool RecordSet::find(std::string_view criteria, bool forward) { return find(compileCriteria(criteria), forward); }
+bool RecordSet::find(std::string_view criteria, bool forward) {
+    return find(compileCriteria(criteria), forward);
+}
 
 bool RecordSet::find(const Predicate& match, bool forward) {
     if (editing_) cancelUpdate();
@@ -277,7 +299,8 @@ bool RecordSet::find(const Predicate& match, bool forward) {
 }
 
 void RecordSet::setFilter(std::string_view criteria) {
-    setFilter(criteria.find_first_not_of(" \t") == std::string_view::npos ? Predicate{} : compileCriteria(criteria));
+    setFilter(criteria.find_first_not_of(" \t") == std::string_view::npos ? Predicate{}
+                                                                          : compileCriteria(criteria));
 }
 
 void RecordSet::setFilter(Predicate match) {
@@ -291,13 +314,15 @@ void RecordSet::sort(std::string_view order) {
     size_t i = 0;
     while (i < order.size()) {
         size_t comma = order.find(',', i);
-        std::string_view part = order.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
+        std::string_view part =
+            order.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i);
         Lexer lx{part};
         std::string name = lx.identifier();
         if (!name.empty()) {
             bool desc = lx.word("DESC");
             if (!desc) lx.word("ASC");
-            if (!lx.done()) throw Error(ErrorKind::BadArgument, "record set sort \"" + std::string(order) + "\"");
+            if (!lx.done())
+                throw Error(ErrorKind::BadArgument, "record set sort \"" + std::string(order) + "\"");
             parsed.emplace_back(requireColumn(name), desc);
         }
         if (comma == std::string_view::npos) break;
@@ -330,7 +355,8 @@ void RecordSet::rebuildView() {
     if (!order_.empty()) {
         std::stable_sort(view_.begin(), view_.end(), [this](size_t a, size_t b) {
             for (auto [col, desc] : order_) {
-                int c = Value::compare(rows_[a].values[static_cast<size_t>(col)], rows_[b].values[static_cast<size_t>(col)]);
+                int c = Value::compare(rows_[a].values[static_cast<size_t>(col)],
+                                       rows_[b].values[static_cast<size_t>(col)]);
                 if (c != 0) return desc ? c > 0 : c < 0;
             }
             return false;
@@ -345,7 +371,9 @@ void RecordSet::addNew() {
     adding_ = true;
 }
 
-void RecordSet::setField(std::string_view name, Value value) { setField(requireColumn(name), std::move(value)); }
+void RecordSet::setField(std::string_view name, Value value) {
+    setField(requireColumn(name), std::move(value));
+}
 
 void RecordSet::setField(int index, Value value) {
     column(index);
@@ -392,15 +420,18 @@ void RecordSet::deleteCurrent() {
             if (!v.isNull()) params.push_back(v);
         }
         if (conn_->execute(sql, params) != 1)
-            throw Error(ErrorKind::NotFound, "the row of " + table_ + " to delete was changed or deleted by another user");
+            throw Error(ErrorKind::NotFound,
+                        "the row of " + table_ + " to delete was changed or deleted by another user");
     }
     rows_[idx].deleted = true;
     view_.erase(view_.begin() + pos_);
 }
 
-void RecordSet::bindForUpdate(Connection* connection, std::string table, std::vector<std::string> keyColumns) {
+void RecordSet::bindForUpdate(Connection* connection, std::string table,
+                              std::vector<std::string> keyColumns) {
     for (const auto& k : keyColumns) requireColumn(k);
-    if (keyColumns.empty()) throw Error(ErrorKind::BadArgument, "an updatable record set needs its key columns");
+    if (keyColumns.empty())
+        throw Error(ErrorKind::BadArgument, "an updatable record set needs its key columns");
     conn_ = connection;
     table_ = std::move(table);
     keys_ = std::move(keyColumns);
@@ -442,7 +473,8 @@ void RecordSet::writeThrough(std::size_t, const Row& before, bool isNew) {
         if (!v.isNull()) params.push_back(v);
     }
     if (conn_->execute(sql, params) != 1)
-        throw Error(ErrorKind::NotFound, "the row of " + table_ + " to update was changed or deleted by another user");
+        throw Error(ErrorKind::NotFound,
+                    "the row of " + table_ + " to update was changed or deleted by another user");
 }
 
 }  // namespace db

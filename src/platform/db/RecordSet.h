@@ -31,7 +31,7 @@ struct Column {
 };
 
 class RecordSet {
-public:
+  public:
     using Row = std::vector<Value>;
     using Bookmark = std::size_t;
     using Predicate = std::function<bool(const RecordSet&)>;  // tested on the current row
@@ -59,7 +59,7 @@ public:
     int absolutePosition() const;
     void setAbsolutePosition(int position);  // out of range -> EOF
     Bookmark bookmark() const;               // identifies the current row across sort/filter changes
-    void setBookmark(Bookmark mark);          // throws when the row is filtered out or deleted
+    void setBookmark(Bookmark mark);         // throws when the row is filtered out or deleted
 
     // ---- fields of the current row (throw db::Error naming the column, or at BOF/EOF)
     const Value& field(int index) const;
@@ -81,11 +81,11 @@ public:
     void sort(std::string_view order);
 
     // ---- editing
-    void addNew();                                     // a new empty row becomes current
+    void addNew();                                      // a new empty row becomes current
     void setField(std::string_view name, Value value);  // on the row being edited (or the current row)
     void setField(int index, Value value);
-    void update();        // writes the edited/new row (through the connection when bound)
-    void cancelUpdate();  // forgets the pending edit
+    void update();         // writes the edited/new row (through the connection when bound)
+    void cancelUpdate();   // forgets the pending edit
     void deleteCurrent();  // deletes the current row (through the connection when bound)
     bool editing() const { return editing_; }
 
@@ -97,7 +97,7 @@ public:
     // The raw row of the current position (for copying whole rows).
     const Row& currentRow() const;
 
-private:
+  private:
     struct Stored {
         Row values;
         bool deleted = false;

@@ -62,11 +62,15 @@ Currency roundUnits(Currency value, int decimals, Mode mode) {
 
 }  // namespace
 
-double roundHalfEven(double value, int decimals) { return roundDecimal(value, decimals, Mode::HalfEven); }
+double roundHalfEven(double value, int decimals) {
+    return roundDecimal(value, decimals, Mode::HalfEven);
+}
 double roundHalfAwayFromZero(double value, int decimals) {
     return roundDecimal(value, decimals, Mode::HalfAwayFromZero);
 }
-Currency roundHalfEven(Currency value, int decimals) { return roundUnits(value, decimals, Mode::HalfEven); }
+Currency roundHalfEven(Currency value, int decimals) {
+    return roundUnits(value, decimals, Mode::HalfEven);
+}
 Currency roundHalfAwayFromZero(Currency value, int decimals) {
     return roundUnits(value, decimals, Mode::HalfAwayFromZero);
 }

@@ -30,10 +30,12 @@ std::vector<SchemaFile> SchemaRunner::scan(const std::filesystem::path& folder) 
         text << in.rdbuf();
         files.push_back(SchemaFile{std::stoi(m[1].str()), name, text.str()});
     }
-    std::sort(files.begin(), files.end(), [](const SchemaFile& a, const SchemaFile& b) { return a.number < b.number; });
+    std::sort(files.begin(), files.end(),
+              [](const SchemaFile& a, const SchemaFile& b) { return a.number < b.number; });
     for (size_t i = 1; i < files.size(); ++i)
         if (files[i].number == files[i - 1].number)
-            throw Error(ErrorKind::BadArgument, "two schema files share number " + std::to_string(files[i].number) + ": " +
+            throw Error(ErrorKind::BadArgument, "two schema files share number " +
+                                                    std::to_string(files[i].number) + ": " +
                                                     files[i - 1].name + ", " + files[i].name);
     return files;
 }
@@ -54,7 +56,8 @@ void lockSchema(Connection& conn) {
 }  // namespace
 
 int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) {
-    if (conn.inTransaction()) throw Error(ErrorKind::General, "the schema is applied outside any transaction");
+    if (conn.inTransaction())
+        throw Error(ErrorKind::General, "the schema is applied outside any transaction");
     {
         Transaction tx(conn);
         lockSchema(conn);
@@ -69,7 +72,8 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
         if (applied.count(file.number)) continue;
         Transaction tx(conn);
         lockSchema(conn);
-        if (!conn.query("SELECT 1 FROM VERSIONESQUEMA WHERE VES_NUMERO = ?", {Value(file.number)}).eof()) continue;
+        if (!conn.query("SELECT 1 FROM VERSIONESQUEMA WHERE VES_NUMERO = ?", {Value(file.number)}).eof())
+            continue;
         for (const std::string& statement : splitStatements(file.sql, conn.engine())) {
             try {
                 conn.execute(statement);

@@ -21,13 +21,15 @@ struct SchemaFile {
 };
 
 class SchemaRunner {
-public:
+  public:
     // Reads every NNN_<area>.sql of a folder, sorted by number; throws on two files with one number.
     static std::vector<SchemaFile> scan(const std::filesystem::path& folder);
     // Applies the files not yet recorded; returns how many were applied. An error names the file and
     // statement, and leaves that file unapplied (and nothing of it written).
     static int apply(Connection& conn, const std::vector<SchemaFile>& files);
-    static int apply(Connection& conn, const std::filesystem::path& folder) { return apply(conn, scan(folder)); }
+    static int apply(Connection& conn, const std::filesystem::path& folder) {
+        return apply(conn, scan(folder));
+    }
     // Highest applied number, 0 for a database without the version table.
     static int currentVersion(Connection& conn);
 };

@@ -71,7 +71,8 @@ Type typeOfDecl(const char* decl) {
     if (has("MONEY") || has("CURRENCY")) return Type::Currency;
     if (has("NUMERIC") || has("DECIMAL")) {
         size_t comma = d.find(',');
-        if (comma != std::string::npos) return std::atoi(d.c_str() + comma + 1) <= 4 ? Type::Currency : Type::Double;
+        if (comma != std::string::npos)
+            return std::atoi(d.c_str() + comma + 1) <= 4 ? Type::Currency : Type::Double;
         return Type::Double;
     }
     if (has("REAL") || has("FLOA") || has("DOUB")) return Type::Double;
@@ -90,15 +91,24 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
         const Value& v = params[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
         switch (v.type()) {
-            case Type::Null: rc = sqlite3_bind_null(st, i + 1); break;
+            case Type::Null:
+                rc = sqlite3_bind_null(st, i + 1);
+                break;
             case Type::Text:
-                rc = sqlite3_bind_text(st, i + 1, v.text().data(), static_cast<int>(v.text().size()), SQLITE_STATIC);
+                rc = sqlite3_bind_text(st, i + 1, v.text().data(), static_cast<int>(v.text().size()),
+                                       SQLITE_STATIC);
                 break;
             case Type::Int16:
             case Type::Int32:
-            case Type::Byte: rc = sqlite3_bind_int(st, i + 1, v.toInt32()); break;
-            case Type::Bool: rc = sqlite3_bind_int(st, i + 1, v.toBool() ? 1 : 0); break;
-            case Type::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+            case Type::Byte:
+                rc = sqlite3_bind_int(st, i + 1, v.toInt32());
+                break;
+            case Type::Bool:
+                rc = sqlite3_bind_int(st, i + 1, v.toBool() ? 1 : 0);
+                break;
+            case Type::Double:
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
             case Type::Currency: {
                 Currency c = v.toCurrency();
                 if (c.units % Currency::kScale == 0)
@@ -109,8 +119,8 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
             }
             case Type::Date:
                 scratch.push_back(v.toDate().iso());
-                rc = sqlite3_bind_text(st, i + 1, scratch.back().data(), static_cast<int>(scratch.back().size()),
-                                       SQLITE_STATIC);
+                rc = sqlite3_bind_text(st, i + 1, scratch.back().data(),
+                                       static_cast<int>(scratch.back().size()), SQLITE_STATIC);
                 break;
         }
         if (rc != SQLITE_OK) throw sqliteError(db, rc, sqlite3_sql(st));
@@ -120,7 +130,8 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
 Value readValue(sqlite3_stmt* st, int col, Type& type) {
     int storage = sqlite3_column_type(st, col);
     if (storage == SQLITE_NULL) return Value();
-    if (type == Type::Null) type = storage == SQLITE_INTEGER ? Type::Int32 : storage == SQLITE_FLOAT ? Type::Double : Type::Text;
+    if (type == Type::Null)
+        type = storage == SQLITE_INTEGER ? Type::Int32 : storage == SQLITE_FLOAT ? Type::Double : Type::Text;
     switch (storage) {
         case SQLITE_INTEGER: {
             sqlite3_int64 i = sqlite3_column_int64(st, col);
@@ -132,11 +143,16 @@ Value readValue(sqlite3_stmt* st, int col, Type& type) {
                 case Type::Byte:
                     if (i >= 0 && i <= 255) return Value::byte(static_cast<std::uint8_t>(i));
                     break;
-                case Type::Bool: return Value(i != 0);
-                case Type::Double: return Value(static_cast<double>(i));
-                case Type::Currency: return Value(Currency{static_cast<std::int64_t>(i) * Currency::kScale});
-                case Type::Text: return Value(std::to_string(i));
-                default: break;
+                case Type::Bool:
+                    return Value(i != 0);
+                case Type::Double:
+                    return Value(static_cast<double>(i));
+                case Type::Currency:
+                    return Value(Currency{static_cast<std::int64_t>(i) * Currency::kScale});
+                case Type::Text:
+                    return Value(std::to_string(i));
+                default:
+                    break;
             }
             if (fits32) return Value(static_cast<std::int32_t>(i));
             return Value(static_cast<double>(i));
@@ -175,7 +191,8 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         RecordSet::Row row(static_cast<size_t>(n));
-        for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
+        for (int c = 0; c < n; ++c)
+            row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) throw sqliteError(db, rc, sqlite3_sql(st));
@@ -212,7 +229,7 @@ int collateSpanish(void*, int la, const void* a, int lb, const void* b) {
 }
 
 class SqliteStatement : public Statement {
-public:
+  public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* st, CommandClock& clock)
         : db_(db), st_(st), sql_(sqlite3_sql(st)), clock_(clock) {}
     ~SqliteStatement() override { sqlite3_finalize(st_); }
@@ -224,7 +241,7 @@ public:
     }
     const std::string& sql() const override { return sql_; }
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* st_;
     std::string sql_;
@@ -234,7 +251,7 @@ private:
 class SqliteConnection;
 
 class SqliteBulkWriter : public BulkWriter {
-public:
+  public:
     SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock)
         : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock) {
         if (!conn_.inTransaction()) {
@@ -251,14 +268,16 @@ public:
     }
     void addRow(const std::string_view* fields, std::size_t count) override {
         if (count != columns_)
-            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " + std::to_string(count) +
-                                                    " fields, " + std::to_string(columns_) + " expected");
+            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " +
+                                                    std::to_string(count) + " fields, " +
+                                                    std::to_string(columns_) + " expected");
         for (size_t i = 0; i < count; ++i) {
             const std::string_view& f = fields[i];
             if (f.data() == nullptr)
                 sqlite3_bind_null(st_, static_cast<int>(i) + 1);
             else
-                sqlite3_bind_text(st_, static_cast<int>(i) + 1, f.data(), static_cast<int>(f.size()), SQLITE_STATIC);
+                sqlite3_bind_text(st_, static_cast<int>(i) + 1, f.data(), static_cast<int>(f.size()),
+                                  SQLITE_STATIC);
         }
         clock_.deadline = CommandClock::Clock::time_point::max();  // a load is not one command
         int rc = sqlite3_step(st_);
@@ -275,7 +294,7 @@ public:
         return rows_;
     }
 
-private:
+  private:
     Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* st_;
@@ -286,7 +305,7 @@ private:
 };
 
 class SqliteConnection : public Connection {
-public:
+  public:
     explicit SqliteConnection(const ConnectionString& cs) : Connection(cs) {
         std::string path = cs.value("path");
         if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
@@ -332,12 +351,14 @@ public:
         int n = sqlite3_column_count(st);
         std::vector<Column> cols(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c)
-            cols[static_cast<size_t>(c)] = Column{sqlite3_column_name(st, c), typeOfDecl(sqlite3_column_decltype(st, c))};
+            cols[static_cast<size_t>(c)] =
+                Column{sqlite3_column_name(st, c), typeOfDecl(sqlite3_column_decltype(st, c))};
         RecordSet::Row row(static_cast<size_t>(n));
         std::int64_t count = 0;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
+            for (int c = 0; c < n; ++c)
+                row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
             handle(cols, row);
             ++count;
         }
@@ -364,17 +385,22 @@ public:
         clock_.limit = seconds.count() == 0 ? std::chrono::seconds(3600) : seconds;
     }
     bool tableExists(std::string_view table) override {
-        return !query("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE "
-                      "UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
-                      {Value(table), Value(table)})
+        return !query(
+                    "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE "
+                    "UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ? "
+                    "COLLATE NOCASE",
+                    {Value(table), Value(table)})
                     .eof();
     }
     bool columnExists(std::string_view table, std::string_view column) override {
-        return !query("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {Value(table), Value(column)}).eof();
+        return !query("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                      {Value(table), Value(column)})
+                    .eof();
     }
     std::vector<std::string> tables() override {
-        RecordSet rs = query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                             "ORDER BY name");
+        RecordSet rs = query(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+            "ORDER BY name");
         std::vector<std::string> out;
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
@@ -385,7 +411,8 @@ public:
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
         return out;
     }
-    std::unique_ptr<BulkWriter> bulkWriter(std::string_view table, const std::vector<std::string>& columns) override {
+    std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
+                                           const std::vector<std::string>& columns) override {
         std::string sql = "INSERT INTO " + std::string(table) + " (";
         std::string marks;
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -397,7 +424,7 @@ public:
         return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_);
     }
 
-protected:
+  protected:
     void doBegin(TransactionMode mode) override {
         executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
     }
@@ -406,7 +433,7 @@ protected:
         if (!sqlite3_get_autocommit(db_)) executeScript("ROLLBACK");
     }
 
-private:
+  private:
     struct Cached {
         sqlite3_stmt* stmt;
         std::list<std::string>::iterator age;
@@ -415,13 +442,15 @@ private:
     sqlite3_stmt* compile(std::string_view sql) {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
-        int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+        int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &st, &tail);
         if (rc != SQLITE_OK) throw sqliteError(db_, rc, sql);
         if (!st) throw Error(ErrorKind::BadArgument, "empty SQL statement");
         std::string_view rest(tail, static_cast<size_t>(sql.data() + sql.size() - tail));
         if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
             sqlite3_finalize(st);
-            throw Error(ErrorKind::BadArgument, "one statement expected, found more [" + std::string(sql.substr(0, 300)) + "]");
+            throw Error(ErrorKind::BadArgument,
+                        "one statement expected, found more [" + std::string(sql.substr(0, 300)) + "]");
         }
         return st;
     }
@@ -454,14 +483,19 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Connection> openSqlite(const ConnectionString& cs) { return std::make_unique<SqliteConnection>(cs); }
+std::unique_ptr<Connection> openSqlite(const ConnectionString& cs) {
+    return std::make_unique<SqliteConnection>(cs);
+}
 
-bool sqliteExists(const ConnectionString& cs) { return std::filesystem::exists(cs.value("path")); }
+bool sqliteExists(const ConnectionString& cs) {
+    return std::filesystem::exists(cs.value("path"));
+}
 
 void createSqlite(const ConnectionString& cs) {
     std::filesystem::path path = cs.value("path");
     if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
-    if (std::filesystem::exists(path)) throw Error(ErrorKind::General, "database file already exists: " + path.string());
+    if (std::filesystem::exists(path))
+        throw Error(ErrorKind::General, "database file already exists: " + path.string());
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

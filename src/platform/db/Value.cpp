@@ -90,7 +90,8 @@ std::int32_t roundToInt32(double d, const Value& from, Type target) {
     if (!std::isfinite(d)) refuse(from, target);
     double r = std::nearbyint(d);  // default rounding mode: half to even, as the original
     if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError(std::string("overflow converting ") + formatDouble(d) + " to " + typeName(target));
+        throw ConversionError(std::string("overflow converting ") + formatDouble(d) + " to " +
+                              typeName(target));
     return static_cast<std::int32_t>(r);
 }
 
@@ -98,47 +99,70 @@ std::int32_t roundToInt32(double d, const Value& from, Type target) {
 
 const char* typeName(Type type) {
     switch (type) {
-        case Type::Null: return "Null";
-        case Type::Text: return "Text";
-        case Type::Int16: return "Int16";
-        case Type::Int32: return "Int32";
-        case Type::Double: return "Double";
-        case Type::Currency: return "Currency";
-        case Type::Bool: return "Boolean";
-        case Type::Date: return "Date";
-        case Type::Byte: return "Byte";
+        case Type::Null:
+            return "Null";
+        case Type::Text:
+            return "Text";
+        case Type::Int16:
+            return "Int16";
+        case Type::Int32:
+            return "Int32";
+        case Type::Double:
+            return "Double";
+        case Type::Currency:
+            return "Currency";
+        case Type::Bool:
+            return "Boolean";
+        case Type::Date:
+            return "Date";
+        case Type::Byte:
+            return "Byte";
     }
     return "?";
 }
 
 Type typeOfAdo(int adoCode) {
     switch (adoCode) {
-        case adSmallInt: return Type::Int16;
-        case adInteger: return Type::Int32;
-        case adDouble: return Type::Double;
-        case adBoolean: return Type::Bool;
-        case adTinyInt: return Type::Byte;
+        case adSmallInt:
+            return Type::Int16;
+        case adInteger:
+            return Type::Int32;
+        case adDouble:
+            return Type::Double;
+        case adBoolean:
+            return Type::Bool;
+        case adTinyInt:
+            return Type::Byte;
         case adVarChar:
-        case adLongVarChar: return Type::Text;
-        case 6: return Type::Currency;  // adCurrency
+        case adLongVarChar:
+            return Type::Text;
+        case 6:
+            return Type::Currency;  // adCurrency
         case 7:
         case 133:
-        case 135: return Type::Date;  // adDate, adDBDate, adDBTimeStamp
+        case 135:
+            return Type::Date;  // adDate, adDBDate, adDBTimeStamp
     }
     throw ConversionError("unknown ADO type code " + std::to_string(adoCode));
 }
 
 int adoOfType(Type type) {
     switch (type) {
-        case Type::Int16: return adSmallInt;
-        case Type::Int32: return adInteger;
+        case Type::Int16:
+            return adSmallInt;
+        case Type::Int32:
+            return adInteger;
         case Type::Double:
-        case Type::Currency: return adDouble;
-        case Type::Bool: return adBoolean;
-        case Type::Byte: return adTinyInt;
+        case Type::Currency:
+            return adDouble;
+        case Type::Bool:
+            return adBoolean;
+        case Type::Byte:
+            return adTinyInt;
         case Type::Null:
         case Type::Text:
-        case Type::Date: return adVarChar;
+        case Type::Date:
+            return adVarChar;
     }
     return adVarChar;
 }
@@ -164,7 +188,8 @@ std::optional<double> parseDouble(std::string_view text) {
 
 Currency Currency::fromDouble(double d) {
     double r = roundHalfEven(d, 4);
-    if (!std::isfinite(r) || std::fabs(r) > 9.2e14) throw ConversionError("overflow converting " + formatDouble(d) + " to Currency");
+    if (!std::isfinite(r) || std::fabs(r) > 9.2e14)
+        throw ConversionError("overflow converting " + formatDouble(d) + " to Currency");
     return Currency{std::llround(r * kScale)};
 }
 
@@ -241,8 +266,9 @@ std::string Currency::toString() const {
 // ---- DateTime ---------------------------------------------------------------------------------
 
 bool DateTime::valid() const {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
-           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+           second >= 0 && second < 60;
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
@@ -272,8 +298,10 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
         if (s.front() != ' ' && s.front() != 'T') return std::nullopt;
         s.remove_prefix(1);
         s = trim(s);
-        if (!readInt(s, 1, 2, dt.hour) || !expect(s, ':') || !readInt(s, 2, 2, dt.minute)) return std::nullopt;
-        if (!s.empty() && s.front() == ':' && (s.remove_prefix(1), !readInt(s, 2, 2, dt.second))) return std::nullopt;
+        if (!readInt(s, 1, 2, dt.hour) || !expect(s, ':') || !readInt(s, 2, 2, dt.minute))
+            return std::nullopt;
+        if (!s.empty() && s.front() == ':' && (s.remove_prefix(1), !readInt(s, 2, 2, dt.second)))
+            return std::nullopt;
         if (!s.empty() && s.front() == '.') {
             s.remove_prefix(1);
             int ignored;
@@ -315,7 +343,8 @@ DateTime DateTime::now() {
 std::string DateTime::iso() const {
     char buf[32];
     if (hasTime())
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                      second);
     else
         std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
     return buf;
@@ -342,7 +371,9 @@ Value::Value(long long i) {
         v_ = static_cast<double>(i);
 }
 
-bool Value::isEmpty() const { return isNull() || (type() == Type::Text && text().empty()); }
+bool Value::isEmpty() const {
+    return isNull() || (type() == Type::Text && text().empty());
+}
 
 bool Value::isNumeric() const {
     switch (type()) {
@@ -351,21 +382,31 @@ bool Value::isNumeric() const {
         case Type::Double:
         case Type::Currency:
         case Type::Bool:
-        case Type::Byte: return true;
-        case Type::Text: return parseDouble(text()).has_value();
-        default: return false;
+        case Type::Byte:
+            return true;
+        case Type::Text:
+            return parseDouble(text()).has_value();
+        default:
+            return false;
     }
 }
 
 std::string Value::toText() const {
     switch (type()) {
-        case Type::Null: return {};
-        case Type::Text: return std::get<std::string>(v_);
-        case Type::Int16: return std::to_string(std::get<std::int16_t>(v_));
-        case Type::Int32: return std::to_string(std::get<std::int32_t>(v_));
-        case Type::Double: return formatDouble(std::get<double>(v_));
-        case Type::Currency: return std::get<Currency>(v_).toString();
-        case Type::Bool: return std::get<bool>(v_) ? "True" : "False";
+        case Type::Null:
+            return {};
+        case Type::Text:
+            return std::get<std::string>(v_);
+        case Type::Int16:
+            return std::to_string(std::get<std::int16_t>(v_));
+        case Type::Int32:
+            return std::to_string(std::get<std::int32_t>(v_));
+        case Type::Double:
+            return formatDouble(std::get<double>(v_));
+        case Type::Currency:
+            return std::get<Currency>(v_).toString();
+        case Type::Bool:
+            return std::get<bool>(v_) ? "True" : "False";
         case Type::Date: {
             const DateTime& d = std::get<DateTime>(v_);
             if (!d.hasTime()) return d.ddmmyyyy();
@@ -373,34 +414,47 @@ std::string Value::toText() const {
             std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", d.hour, d.minute, d.second);
             return d.ddmmyyyy() + buf;
         }
-        case Type::Byte: return std::to_string(std::get<std::uint8_t>(v_));
+        case Type::Byte:
+            return std::to_string(std::get<std::uint8_t>(v_));
     }
     return {};
 }
 
 double Value::toDouble() const {
     switch (type()) {
-        case Type::Int16: return std::get<std::int16_t>(v_);
-        case Type::Int32: return std::get<std::int32_t>(v_);
-        case Type::Double: return std::get<double>(v_);
-        case Type::Currency: return std::get<Currency>(v_).toDouble();
-        case Type::Bool: return std::get<bool>(v_) ? -1.0 : 0.0;
-        case Type::Date: return std::get<DateTime>(v_).toSerial();
-        case Type::Byte: return std::get<std::uint8_t>(v_);
+        case Type::Int16:
+            return std::get<std::int16_t>(v_);
+        case Type::Int32:
+            return std::get<std::int32_t>(v_);
+        case Type::Double:
+            return std::get<double>(v_);
+        case Type::Currency:
+            return std::get<Currency>(v_).toDouble();
+        case Type::Bool:
+            return std::get<bool>(v_) ? -1.0 : 0.0;
+        case Type::Date:
+            return std::get<DateTime>(v_).toSerial();
+        case Type::Byte:
+            return std::get<std::uint8_t>(v_);
         case Type::Text:
             if (auto d = parseDouble(text())) return *d;
             break;
-        case Type::Null: break;
+        case Type::Null:
+            break;
     }
     refuse(*this, Type::Double);
 }
 
 std::int32_t Value::toInt32() const {
     switch (type()) {
-        case Type::Int16: return std::get<std::int16_t>(v_);
-        case Type::Int32: return std::get<std::int32_t>(v_);
-        case Type::Byte: return std::get<std::uint8_t>(v_);
-        case Type::Bool: return std::get<bool>(v_) ? -1 : 0;
+        case Type::Int16:
+            return std::get<std::int16_t>(v_);
+        case Type::Int32:
+            return std::get<std::int32_t>(v_);
+        case Type::Byte:
+            return std::get<std::uint8_t>(v_);
+        case Type::Bool:
+            return std::get<bool>(v_) ? -1 : 0;
         case Type::Currency: {
             Currency r = roundHalfEven(std::get<Currency>(v_), 0);
             return roundToInt32(static_cast<double>(r.units / Currency::kScale), *this, Type::Int32);
@@ -414,8 +468,10 @@ std::int32_t Value::toInt32() const {
             break;
         }
         case Type::Double:
-        case Type::Date: return roundToInt32(toDouble(), *this, Type::Int32);
-        case Type::Null: break;
+        case Type::Date:
+            return roundToInt32(toDouble(), *this, Type::Int32);
+        case Type::Null:
+            break;
     }
     refuse(*this, Type::Int32);
 }
@@ -435,46 +491,59 @@ std::uint8_t Value::toByte() const {
 
 Currency Value::toCurrency() const {
     switch (type()) {
-        case Type::Currency: return std::get<Currency>(v_);
+        case Type::Currency:
+            return std::get<Currency>(v_);
         case Type::Int16:
         case Type::Int32:
-        case Type::Byte: return Currency{static_cast<std::int64_t>(toInt32()) * Currency::kScale};
-        case Type::Bool: return Currency{std::get<bool>(v_) ? -Currency::kScale : 0};
+        case Type::Byte:
+            return Currency{static_cast<std::int64_t>(toInt32()) * Currency::kScale};
+        case Type::Bool:
+            return Currency{std::get<bool>(v_) ? -Currency::kScale : 0};
         case Type::Text:
             if (auto c = Currency::parse(text())) return *c;
             break;
         case Type::Double:
-        case Type::Date: return Currency::fromDouble(toDouble());
-        case Type::Null: break;
+        case Type::Date:
+            return Currency::fromDouble(toDouble());
+        case Type::Null:
+            break;
     }
     refuse(*this, Type::Currency);
 }
 
 bool Value::toBool() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_);
+        case Type::Bool:
+            return std::get<bool>(v_);
         case Type::Text: {
             std::string_view s = trim(text());
-            if (iequals(s, "true") || iequals(s, "verdadero") || iequals(s, "s") || iequals(s, "t")) return true;
-            if (iequals(s, "false") || iequals(s, "falso") || iequals(s, "n") || iequals(s, "f")) return false;
+            if (iequals(s, "true") || iequals(s, "verdadero") || iequals(s, "s") || iequals(s, "t"))
+                return true;
+            if (iequals(s, "false") || iequals(s, "falso") || iequals(s, "n") || iequals(s, "f"))
+                return false;
             if (auto d = parseDouble(s)) return *d != 0;
             break;
         }
-        case Type::Null: break;
-        default: return toDouble() != 0;
+        case Type::Null:
+            break;
+        default:
+            return toDouble() != 0;
     }
     refuse(*this, Type::Bool);
 }
 
 DateTime Value::toDate() const {
     switch (type()) {
-        case Type::Date: return std::get<DateTime>(v_);
+        case Type::Date:
+            return std::get<DateTime>(v_);
         case Type::Text:
             if (auto d = DateTime::parse(text())) return *d;
             break;
         case Type::Null:
-        case Type::Bool: break;
-        default: return DateTime::fromSerial(toDouble());
+        case Type::Bool:
+            break;
+        default:
+            return DateTime::fromSerial(toDouble());
     }
     refuse(*this, Type::Date);
 }
@@ -482,15 +551,24 @@ DateTime Value::toDate() const {
 Value Value::convert(Type target) const {
     if (isNull() || type() == target) return *this;
     switch (target) {
-        case Type::Null: return Value();
-        case Type::Text: return Value(toText());
-        case Type::Int16: return Value(toInt16());
-        case Type::Int32: return Value(toInt32());
-        case Type::Double: return Value(toDouble());
-        case Type::Currency: return Value(toCurrency());
-        case Type::Bool: return Value(toBool());
-        case Type::Date: return Value(toDate());
-        case Type::Byte: return Value::byte(toByte());
+        case Type::Null:
+            return Value();
+        case Type::Text:
+            return Value(toText());
+        case Type::Int16:
+            return Value(toInt16());
+        case Type::Int32:
+            return Value(toInt32());
+        case Type::Double:
+            return Value(toDouble());
+        case Type::Currency:
+            return Value(toCurrency());
+        case Type::Bool:
+            return Value(toBool());
+        case Type::Date:
+            return Value(toDate());
+        case Type::Byte:
+            return Value::byte(toByte());
     }
     return *this;
 }
@@ -500,13 +578,20 @@ Value Value::ofAdo(int adoCode, const Value& given) {
     if (given.isNull()) return Value();
     if (given.type() == Type::Text && trim(given.text()).empty() && target != Type::Text) {
         switch (target) {
-            case Type::Int16: return Value(std::int16_t{0});
-            case Type::Int32: return Value(std::int32_t{0});
-            case Type::Double: return Value(0.0);
-            case Type::Currency: return Value(Currency{});
-            case Type::Bool: return Value(false);
-            case Type::Byte: return Value::byte(0);
-            default: return Value();
+            case Type::Int16:
+                return Value(std::int16_t{0});
+            case Type::Int32:
+                return Value(std::int32_t{0});
+            case Type::Double:
+                return Value(0.0);
+            case Type::Currency:
+                return Value(Currency{});
+            case Type::Bool:
+                return Value(false);
+            case Type::Byte:
+                return Value::byte(0);
+            default:
+                return Value();
         }
     }
     return given.convert(target);
@@ -538,7 +623,8 @@ Value Value::fromText(Type target, std::string_view s) {
         case Type::Date:
             if (auto d = DateTime::parse(s)) return Value(*d);
             break;
-        default: break;
+        default:
+            break;
     }
     return Value(s).convert(target);
 }

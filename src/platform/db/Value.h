@@ -44,7 +44,7 @@ int adoOfType(Type type);
 
 // A conversion the rules refuse (Null to a number, "abc" to an integer, an overflow).
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -94,7 +94,7 @@ struct DateTime {
 };
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(std::nullptr_t) {}
     Value(std::string text) : v_(std::move(text)) {}
@@ -154,7 +154,7 @@ public:
     // texts by the Spanish collation, dates chronologically; mixed kinds by text.
     static int compare(const Value& a, const Value& b);
 
-private:
+  private:
     std::variant<std::monostate, std::string, std::int16_t, std::int32_t, double, Currency, bool, DateTime,
                  std::uint8_t>
         v_;

@@ -9,12 +9,14 @@
 namespace {
 
 class BulkLoad : public dbtest::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
-        conn->execute("CREATE TABLE PADRON (PAD_REGIMEN VARCHAR(1), PAD_CUIT VARCHAR(11) NOT NULL, PAD_ALICUOTA VARCHAR(6), "
-                      "PAD_GRUPO SMALLINT)");
+        conn->execute(
+            "CREATE TABLE PADRON (PAD_REGIMEN VARCHAR(1), PAD_CUIT VARCHAR(11) NOT NULL, PAD_ALICUOTA "
+            "VARCHAR(6), "
+            "PAD_GRUPO SMALLINT)");
         file = dbtest::scratchFolder() / (dbtest::uniqueName("padron_") + ".txt");
     }
     void TearDown() override {
@@ -25,7 +27,8 @@ protected:
     std::int64_t load(int skip = 0) {
         db::DelimitedOptions o;
         o.skipLines = skip;
-        return db::loadDelimitedFile(*conn, "PADRON", {"PAD_REGIMEN", "PAD_CUIT", "PAD_ALICUOTA", "PAD_GRUPO"}, file, o);
+        return db::loadDelimitedFile(*conn, "PADRON",
+                                     {"PAD_REGIMEN", "PAD_CUIT", "PAD_ALICUOTA", "PAD_GRUPO"}, file, o);
     }
     std::filesystem::path file;
 };
@@ -33,7 +36,9 @@ protected:
 ORV_ON_BOTH_ENGINES(BulkLoad);
 
 TEST_P(BulkLoad, LoadsEveryLineDroppingTheTrailingSeparator) {
-    write("REGIMEN;CUIT;ALICUOTA;GRUPO;\r\nR;20123456786;1,50;03;\r\nP;27000000001;0,00;12;\n\nR;30712345671;a\\b;01;");
+    write(
+        "REGIMEN;CUIT;ALICUOTA;GRUPO;\r\nR;20123456786;1,50;03;\r\nP;27000000001;0,00;12;\n\nR;30712345671;"
+        "a\\b;01;");
     EXPECT_EQ(load(1), 3);
     db::RecordSet rs = conn->query("SELECT * FROM PADRON ORDER BY PAD_CUIT");
     ASSERT_EQ(rs.recordCount(), 3);
@@ -64,7 +69,9 @@ TEST_P(BulkLoad, ExportWritesEveryRowAsTextWithTheChosenTerminators) {
     auto out = dbtest::scratchFolder() / (dbtest::uniqueName("export_") + ".TXT");
     db::ExportOptions o;
     o.rowTerminator = "\xC3\x82\n";  // "Â" and a line feed end each row, as the backup writes them
-    EXPECT_EQ(db::exportDelimitedFile(*conn, "SELECT PAD_CUIT, PAD_ALICUOTA, PAD_GRUPO FROM PADRON ORDER BY PAD_CUIT", out, o), 2);
+    EXPECT_EQ(db::exportDelimitedFile(
+                  *conn, "SELECT PAD_CUIT, PAD_ALICUOTA, PAD_GRUPO FROM PADRON ORDER BY PAD_CUIT", out, o),
+              2);
     std::ifstream in(out, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "20123456786\t1,50\t3\xC3\x82\n27000000001\t\t12\xC3\x82\n");
@@ -75,14 +82,16 @@ TEST_P(BulkLoad, RowsStreamOneByOneAndAFailingHandlerLeavesTheConnectionUsable) 
     write("R;1;a;1;\nR;2;b;2;\nR;3;c;3;\n");
     load();
     std::vector<std::string> seen;
-    EXPECT_EQ(conn->forEachRow("SELECT PAD_CUIT FROM PADRON WHERE PAD_GRUPO >= ? ORDER BY PAD_CUIT", {db::Value(2)},
-                               [&](const std::vector<db::Column>& cols, const db::RecordSet::Row& row) {
-                                   EXPECT_EQ(cols.size(), 1u);
-                                   seen.push_back(row[0].toText());
-                               }),
-              2);
+    EXPECT_EQ(
+        conn->forEachRow("SELECT PAD_CUIT FROM PADRON WHERE PAD_GRUPO >= ? ORDER BY PAD_CUIT", {db::Value(2)},
+                         [&](const std::vector<db::Column>& cols, const db::RecordSet::Row& row) {
+                             EXPECT_EQ(cols.size(), 1u);
+                             seen.push_back(row[0].toText());
+                         }),
+        2);
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "3"}));
-    EXPECT_THROW(conn->forEachRow("SELECT * FROM PADRON", {}, [](const auto&, const auto&) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(conn->forEachRow("SELECT * FROM PADRON", {},
+                                  [](const auto&, const auto&) { throw std::runtime_error("stop"); }),
                  std::exception);
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 3);
 }

@@ -14,38 +14,50 @@ namespace {
 // with an output, a listing with a result set, and one with (in, out, in, in-out) parameters.
 db::Catalogue makeCatalogue() {
     db::Catalogue cat;
-    cat.add({"Alta_Bloqueo",
-             {{"base", db::adVarChar}, {"tabla", db::adVarChar}, {"clave", db::adVarChar}, {"usuario", db::adVarChar}},
-             db::adInteger,
-             [](db::ProcedureCall& c) {
-                 c.connection().execute("INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES (?, ?, ?, ?)",
-                                        {c.arg(0), c.arg(1), c.arg(2), c.arg("@usuario")});
-                 c.setReturn(0);
-             }});
+    cat.add(
+        {"Alta_Bloqueo",
+         {{"base", db::adVarChar},
+          {"tabla", db::adVarChar},
+          {"clave", db::adVarChar},
+          {"usuario", db::adVarChar}},
+         db::adInteger,
+         [](db::ProcedureCall& c) {
+             c.connection().execute(
+                 "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES (?, ?, ?, ?)",
+                 {c.arg(0), c.arg(1), c.arg(2), c.arg("@usuario")});
+             c.setReturn(0);
+         }});
     cat.add({"GETS_PROX_NUMERO",
              {{"uen", db::adSmallInt}, {"numero", db::adInteger, Direction::Output}},
              db::adVarChar,
              [](db::ProcedureCall& c) {
                  auto& conn = c.connection();
                  conn.execute("UPDATE NUMERADOR SET NUM_VALOR = NUM_VALOR + 1 WHERE NUM_UEN = ?", {c.arg(0)});
-                 int n = conn.scalar("SELECT NUM_VALOR FROM NUMERADOR WHERE NUM_UEN = ?", {c.arg(0)}).toInt32();
+                 int n =
+                     conn.scalar("SELECT NUM_VALOR FROM NUMERADOR WHERE NUM_UEN = ?", {c.arg(0)}).toInt32();
                  c.setOutput(1, n);
                  char text[16];
                  std::snprintf(text, sizeof text, "1%08d", n);
                  c.setReturn(Value(text));
              }});
     cat.add({"List_Bloqueos",
-             {{"usuario", db::adVarChar}, {"desde", db::adVarChar}, {"cantidad", db::adSmallInt, Direction::Input, Value(std::int16_t{100})}},
+             {{"usuario", db::adVarChar},
+              {"desde", db::adVarChar},
+              {"cantidad", db::adSmallInt, Direction::Input, Value(std::int16_t{100})}},
              std::nullopt,
              [](db::ProcedureCall& c) {
-                 EXPECT_EQ(c.arg(1).type(), db::Type::Text);  // dates arrive as text; the procedure parses them
+                 EXPECT_EQ(c.arg(1).type(),
+                           db::Type::Text);  // dates arrive as text; the procedure parses them
                  EXPECT_TRUE(db::DateTime::parse(c.arg(1).text()));
-                 c.addResult(c.connection().query("SELECT * FROM IEBLOQUEOS WHERE BLO_USUARIO = ? ORDER BY BLO_CLAVE LIMIT ?",
-                                                  {c.arg(0), c.arg(2)}));
+                 c.addResult(c.connection().query(
+                     "SELECT * FROM IEBLOQUEOS WHERE BLO_USUARIO = ? ORDER BY BLO_CLAVE LIMIT ?",
+                     {c.arg(0), c.arg(2)}));
                  c.addResult(c.connection().query("SELECT COUNT(*) AS TOTAL FROM IEBLOQUEOS"));
              }});
     cat.add({"Mezcla",
-             {{"a", db::adInteger}, {"b", db::adInteger, Direction::Output}, {"c", db::adDouble},
+             {{"a", db::adInteger},
+              {"b", db::adInteger, Direction::Output},
+              {"c", db::adDouble},
               {"d", db::adSmallInt, Direction::InputOutput}},
              std::nullopt,
              [](db::ProcedureCall& c) {
@@ -53,17 +65,20 @@ db::Catalogue makeCatalogue() {
                  c.setOutput("b", c.arg(0).toInt32() * 2);
                  c.setOutput(3, c.arg(3).toInt32() + 1);
              }});
-    cat.add({"Falla", {}, db::adInteger, [](db::ProcedureCall& c) { c.connection().execute("SELECT * FROM NO_EXISTE"); }});
+    cat.add({"Falla", {}, db::adInteger, [](db::ProcedureCall& c) {
+                 c.connection().execute("SELECT * FROM NO_EXISTE");
+             }});
     return cat;
 }
 
 class Catalogue : public dbtest::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
-        conn->execute("CREATE TABLE IEBLOQUEOS (BLO_BASE VARCHAR(20), BLO_TABLA VARCHAR(30), BLO_CLAVE VARCHAR(50), "
-                      "BLO_USUARIO VARCHAR(20), PRIMARY KEY (BLO_BASE, BLO_TABLA, BLO_CLAVE))");
+        conn->execute(
+            "CREATE TABLE IEBLOQUEOS (BLO_BASE VARCHAR(20), BLO_TABLA VARCHAR(30), BLO_CLAVE VARCHAR(50), "
+            "BLO_USUARIO VARCHAR(20), PRIMARY KEY (BLO_BASE, BLO_TABLA, BLO_CLAVE))");
         conn->execute("CREATE TABLE NUMERADOR (NUM_UEN SMALLINT PRIMARY KEY, NUM_VALOR INTEGER)");
         conn->execute("INSERT INTO NUMERADOR VALUES (1, 1233)");
     }
@@ -73,7 +88,8 @@ protected:
 ORV_ON_BOTH_ENGINES(Catalogue);
 
 TEST_P(Catalogue, PositionalCallsConvertArgumentsAndReturnTheValue) {
-    auto r = cat.call(*conn, "alta_bloqueo", {Value("BASE_DE_DATOS"), Value("IECTBASIENTO"), Value(42), Value("ANA")});
+    auto r = cat.call(*conn, "alta_bloqueo",
+                      {Value("BASE_DE_DATOS"), Value("IECTBASIENTO"), Value(42), Value("ANA")});
     EXPECT_EQ(r.returnValue.type(), db::Type::Int32);
     EXPECT_EQ(r.returnValue.toInt32(), 0);
     EXPECT_EQ(conn->scalar("SELECT BLO_CLAVE FROM IEBLOQUEOS").toText(), "42");
@@ -129,12 +145,13 @@ struct BadCall {
     const char* mentions;
 };
 
-
 TEST_P(Catalogue, BadInputGivesClearErrorsNamingTheProcedure) {
     const BadCall cases[] = {
         {"Exec No_Existe 'a'", db::ErrorKind::NotFound, "No_Existe"},
-        {"Exec Alta_Bloqueo 'a', 'b'", db::ErrorKind::BadArgument, "Alta_Bloqueo: expects 4 arguments, 2 given"},
-        {"Exec GETS_PROX_NUMERO 'uno', NULL", db::ErrorKind::BadArgument, "GETS_PROX_NUMERO: parameter 1 (uen, adSmallInt)"},
+        {"Exec Alta_Bloqueo 'a', 'b'", db::ErrorKind::BadArgument,
+         "Alta_Bloqueo: expects 4 arguments, 2 given"},
+        {"Exec GETS_PROX_NUMERO 'uno', NULL", db::ErrorKind::BadArgument,
+         "GETS_PROX_NUMERO: parameter 1 (uen, adSmallInt)"},
         {"Exec List_Bloqueos 'a', 'b', 'c', 'd'", db::ErrorKind::BadArgument, "expects 2 to 3 arguments"},
         {"Exec List_Bloqueos 'a', 'sin cerrar", db::ErrorKind::BadArgument, "unclosed quote"},
         {"SELECT * FROM IEBLOQUEOS", db::ErrorKind::BadArgument, "EXEC expected"},

@@ -13,17 +13,21 @@ using db::Value;
 namespace {
 
 class Connection : public dbtest::EngineTest {
-protected:
+  protected:
     void createAccounts() {
         conn->execute(
             "CREATE TABLE MAESTROCUENTAS (MAE_CUENTA INTEGER NOT NULL PRIMARY KEY, "
             "MAE_RAZONSOCIAL VARCHAR(40) COLLATE es_ci, MAE_UEN SMALLINT, MAE_SALDO NUMERIC(14,4), "
-            "MAE_TASA DOUBLE PRECISION, MAE_ACTIVA SMALLINT, MAE_ALTA DATE, MAE_HORA TIMESTAMP, MAE_NIVEL SMALLINT)");
+            "MAE_TASA DOUBLE PRECISION, MAE_ACTIVA SMALLINT, MAE_ALTA DATE, MAE_HORA TIMESTAMP, MAE_NIVEL "
+            "SMALLINT)");
     }
     void insertAccount(int cuenta, const char* nombre) {
-        conn->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL) VALUES (?, ?)", {Value(cuenta), Value(nombre)});
+        conn->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL) VALUES (?, ?)",
+                      {Value(cuenta), Value(nombre)});
     }
-    std::int64_t count(db::Connection& c) { return c.scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(); }
+    std::int64_t count(db::Connection& c) {
+        return c.scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32();
+    }
 };
 
 ORV_ON_BOTH_ENGINES(Connection);
@@ -33,8 +37,9 @@ TEST_P(Connection, ValuesOfEveryKindRoundTripWithTheirTypes) {
     auto alta = db::DateTime::date(2024, 3, 5);
     db::DateTime hora{2024, 3, 5, 14, 30, 15};
     conn->execute("INSERT INTO MAESTROCUENTAS VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {Value(7), Value("Pérez 'el gordo'"), Value(std::int16_t{3}), Value(*db::Currency::parse("1234.5678")),
-                   Value(0.1), Value(true), Value(alta), Value(hora), Value()});
+                  {Value(7), Value("Pérez 'el gordo'"), Value(std::int16_t{3}),
+                   Value(*db::Currency::parse("1234.5678")), Value(0.1), Value(true), Value(alta),
+                   Value(hora), Value()});
     db::RecordSet rs = conn->query("SELECT * FROM MAESTROCUENTAS");
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs["MAE_CUENTA"].type(), db::Type::Int32);
@@ -47,8 +52,11 @@ TEST_P(Connection, ValuesOfEveryKindRoundTripWithTheirTypes) {
     EXPECT_EQ(rs["MAE_ALTA"].toDate(), alta);
     EXPECT_EQ(rs["MAE_HORA"].toDate(), hora);
     EXPECT_TRUE(rs["MAE_NIVEL"].isNull());
-    EXPECT_EQ(conn->scalar("SELECT " + conn->dialect().yyyymmdd("MAE_ALTA") + " FROM MAESTROCUENTAS").toText(), "20240305");
-    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_ALTA >= ?", {Value(alta)}).toInt32(), 1);
+    EXPECT_EQ(
+        conn->scalar("SELECT " + conn->dialect().yyyymmdd("MAE_ALTA") + " FROM MAESTROCUENTAS").toText(),
+        "20240305");
+    EXPECT_EQ(
+        conn->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_ALTA >= ?", {Value(alta)}).toInt32(), 1);
 }
 
 TEST_P(Connection, ATransactionIsInvisibleToOtherConnectionsUntilCommit) {
@@ -129,8 +137,9 @@ TEST_P(Connection, ACommandRunningPastItsTimeOutIsStopped) {
     conn->setTimeout(std::chrono::seconds(1));
     auto started = std::chrono::steady_clock::now();
     try {
-        conn->query("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) "
-                    "SELECT COUNT(*) FROM c");
+        conn->query(
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) "
+            "SELECT COUNT(*) FROM c");
         FAIL() << "not stopped";
     } catch (const db::Error& e) {
         EXPECT_EQ(e.kind(), db::ErrorKind::Busy) << e.what();
@@ -155,7 +164,8 @@ TEST_P(Connection, RecordSetsStayReadableAfterTheirConnectionCloses) {
     createAccounts();
     insertAccount(1, "uno");
     insertAccount(2, "dos");
-    db::RecordSet rs = conn->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
+    db::RecordSet rs =
+        conn->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
     conn.reset();
     rs.moveLast();
     EXPECT_EQ(rs["MAE_RAZONSOCIAL"].toText(), "dos");
@@ -166,8 +176,13 @@ TEST_P(Connection, ValuesThatLookLikeSqlStayData) {
     createAccounts();
     const char* evil = "x'); DROP TABLE MAESTROCUENTAS; --";
     insertAccount(1, evil);
-    EXPECT_EQ(conn->scalar("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value(evil)}).toText(), evil);
-    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("' OR '1'='1")}).recordCount(), 0);
+    EXPECT_EQ(
+        conn->scalar("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value(evil)})
+            .toText(),
+        evil);
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("' OR '1'='1")})
+                  .recordCount(),
+              0);
     EXPECT_TRUE(conn->tableExists("MAESTROCUENTAS"));
 }
 
@@ -191,13 +206,23 @@ TEST_P(Connection, NamesCompareAndSortInTheSpanishCollation) {
     std::vector<std::string> got;
     for (; !rs.eof(); rs.moveNext()) got.push_back(rs[0].toText());
     EXPECT_EQ(got, (std::vector<std::string>{"álamo", "NANDU", "Nube", "ñandú", "Oso", "Zorro"}));
-    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("OSO")}).recordCount(), 1);
-    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("Nandu")}).recordCount(), 1);
-    EXPECT_EQ(conn->query("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL > ? ORDER BY MAE_RAZONSOCIAL",
-                              {Value("nz")})
-                  .field(0).toText(), "ñandú");
-    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE " + conn->dialect().likeInsensitive("MAE_RAZONSOCIAL"),
-                          {Value("nu%")}).recordCount(), 1);
+    EXPECT_EQ(
+        conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("OSO")}).recordCount(),
+        1);
+    EXPECT_EQ(
+        conn->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?", {Value("Nandu")}).recordCount(),
+        1);
+    EXPECT_EQ(conn->query("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL > ? ORDER BY "
+                          "MAE_RAZONSOCIAL",
+                          {Value("nz")})
+                  .field(0)
+                  .toText(),
+              "ñandú");
+    EXPECT_EQ(conn->query("SELECT * FROM MAESTROCUENTAS WHERE " +
+                              conn->dialect().likeInsensitive("MAE_RAZONSOCIAL"),
+                          {Value("nu%")})
+                  .recordCount(),
+              1);
 }
 
 TEST_P(Connection, CatalogueQuestionsAreAnsweredWithoutSystemTables) {
@@ -206,7 +231,8 @@ TEST_P(Connection, CatalogueQuestionsAreAnsweredWithoutSystemTables) {
     EXPECT_FALSE(conn->tableExists("IEBLOQUEOS"));
     EXPECT_TRUE(conn->columnExists("MAESTROCUENTAS", "mae_razonsocial"));
     EXPECT_FALSE(conn->columnExists("MAESTROCUENTAS", "MAE_FORMATO"));
-    conn->execute(db::mapTempTables("CREATE TABLE #VTOS (FECHADEUDA DATE NOT NULL, SALDOCUOTA NUMERIC(14,4))"));
+    conn->execute(
+        db::mapTempTables("CREATE TABLE #VTOS (FECHADEUDA DATE NOT NULL, SALDOCUOTA NUMERIC(14,4))"));
     EXPECT_TRUE(conn->tableExists(db::tempTableName("#VTOS")));
     EXPECT_TRUE(conn->columnExists(db::tempTableName("#VTOS"), "SALDOCUOTA"));
     auto other = fresh->open();
@@ -216,12 +242,15 @@ TEST_P(Connection, CatalogueQuestionsAreAnsweredWithoutSystemTables) {
     EXPECT_TRUE(conn->triggers().empty());
     conn->execute("CREATE TABLE AUDITORIA (AUD_TABLA VARCHAR(30))");
     if (isSqlite())
-        conn->execute("CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON MAESTROCUENTAS BEGIN "
-                      "INSERT INTO AUDITORIA VALUES ('MAESTROCUENTAS'); END");
+        conn->execute(
+            "CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON MAESTROCUENTAS BEGIN "
+            "INSERT INTO AUDITORIA VALUES ('MAESTROCUENTAS'); END");
     else
-        conn->executeScript("CREATE FUNCTION tra_f() RETURNS trigger AS $$ BEGIN INSERT INTO AUDITORIA VALUES ('MAESTROCUENTAS'); "
-                            "RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON "
-                            "MAESTROCUENTAS FOR EACH ROW EXECUTE FUNCTION tra_f()");
+        conn->executeScript(
+            "CREATE FUNCTION tra_f() RETURNS trigger AS $$ BEGIN INSERT INTO AUDITORIA VALUES "
+            "('MAESTROCUENTAS'); "
+            "RETURN NEW; END $$ LANGUAGE plpgsql; CREATE TRIGGER TRA_MAESTROCUENTAS AFTER INSERT ON "
+            "MAESTROCUENTAS FOR EACH ROW EXECUTE FUNCTION tra_f()");
     auto triggers = conn->triggers();
     ASSERT_EQ(triggers.size(), 1u);
     EXPECT_TRUE(triggers[0] == "TRA_MAESTROCUENTAS" || triggers[0] == "tra_maestrocuentas") << triggers[0];
@@ -236,7 +265,9 @@ TEST_P(Connection, PreparedStatementsRunManyTimes) {
     save.commit();
     auto select = conn->prepare("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?");
     EXPECT_EQ(select->query({Value(42)}).field(0).toText(), "c42");
-    EXPECT_EQ(conn->execute("UPDATE MAESTROCUENTAS SET MAE_UEN = ? WHERE MAE_CUENTA <= ?", {Value(1), Value(10)}), 10);
+    EXPECT_EQ(
+        conn->execute("UPDATE MAESTROCUENTAS SET MAE_UEN = ? WHERE MAE_CUENTA <= ?", {Value(1), Value(10)}),
+        10);
 }
 
 TEST_P(Connection, UpdatableSetsWriteThrough) {
@@ -254,7 +285,8 @@ TEST_P(Connection, UpdatableSetsWriteThrough) {
     rs.moveFirst();
     rs.deleteCurrent();
     auto other = fresh->open();
-    db::RecordSet check = other->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
+    db::RecordSet check =
+        other->query("SELECT MAE_CUENTA, MAE_RAZONSOCIAL FROM MAESTROCUENTAS ORDER BY MAE_CUENTA");
     ASSERT_EQ(check.recordCount(), 2);
     EXPECT_EQ(check["MAE_RAZONSOCIAL"].toText(), "DOS");
     check.moveNext();
@@ -297,7 +329,8 @@ TEST_P(Connection, TwoStationsAdvancingOneCounterInTheirSavesGetDifferentNumbers
 }
 
 TEST_P(Connection, BulkWriterLoadsRowsWithNullsAndSpecialCharacters) {
-    conn->execute("CREATE TABLE PADRON (PAD_CUIT VARCHAR(11), PAD_TEXTO VARCHAR(40), PAD_ALICUOTA NUMERIC(6,2))");
+    conn->execute(
+        "CREATE TABLE PADRON (PAD_CUIT VARCHAR(11), PAD_TEXTO VARCHAR(40), PAD_ALICUOTA NUMERIC(6,2))");
     auto writer = conn->bulkWriter("PADRON", {"PAD_CUIT", "PAD_TEXTO", "PAD_ALICUOTA"});
     writer->addRow({"20123456789", "tab\there \\ back", "1.50"});
     writer->addRow({"27000000001", std::string_view{}, "0"});
@@ -338,7 +371,8 @@ TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {
     EXPECT_EQ(cs.redacted().find("a;b"), std::string::npos);
     EXPECT_EQ(db::ConnectionString::parse(cs.text()).value("password"), "a;b");
     try {
-        db::open(db::ConnectionString::parse("engine=postgresql;host=/nonexistent;port=1;password=secreto;dbname=x"));
+        db::open(db::ConnectionString::parse(
+            "engine=postgresql;host=/nonexistent;port=1;password=secreto;dbname=x"));
         FAIL();
     } catch (const db::Error& e) {
         EXPECT_EQ(e.kind(), db::ErrorKind::Connection);

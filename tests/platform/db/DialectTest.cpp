@@ -47,7 +47,8 @@ TEST(Dialect, WritesTheFewDifferencesOnce) {
     EXPECT_EQ(pg.yyyymmdd("DEU_FECHA"), "to_char(DEU_FECHA, 'YYYYMMDD')");
     EXPECT_EQ(lite.truncate("PADRON"), "DELETE FROM PADRON");
     EXPECT_EQ(pg.truncate("PADRON"), "TRUNCATE TABLE PADRON");
-    EXPECT_EQ(lite.upsert("T", {"K", "V"}, {"K"}), "INSERT INTO T (K, V) VALUES (?, ?) ON CONFLICT (K) DO UPDATE SET V = excluded.V");
+    EXPECT_EQ(lite.upsert("T", {"K", "V"}, {"K"}),
+              "INSERT INTO T (K, V) VALUES (?, ?) ON CONFLICT (K) DO UPDATE SET V = excluded.V");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "platform/db/Connection.h"
 
 namespace db {
-inline void PrintTo(Engine engine, std::ostream* os) { *os << engineName(engine); }
+inline void PrintTo(Engine engine, std::ostream* os) {
+    *os << engineName(engine);
+}
 }  // namespace db
 
 namespace dbtest {
@@ -42,7 +44,7 @@ inline std::string postgresSkipReason() {
 }
 
 class FreshDatabase {
-public:
+  public:
     explicit FreshDatabase(db::Engine engine) : engine_(engine) {
         if (engine == db::Engine::SQLite) {
             path_ = scratchFolder() / (uniqueName("db_") + ".db");
@@ -63,7 +65,8 @@ public:
     ~FreshDatabase() {
         try {
             if (engine_ == db::Engine::SQLite) {
-                for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_.string() + suffix);
+                for (const char* suffix : {"", "-wal", "-shm"})
+                    std::filesystem::remove(path_.string() + suffix);
             } else {
                 auto admin = db::ConnectionString::postgresql(std::getenv("ORV_PG_CONNINFO"));
                 db::open(admin)->execute("DROP SCHEMA " + schema_ + " CASCADE");
@@ -74,7 +77,7 @@ public:
     const db::ConnectionString& cs() const { return cs_; }
     std::unique_ptr<db::Connection> open() const { return db::open(cs_); }
 
-private:
+  private:
     db::Engine engine_;
     db::ConnectionString cs_;
     std::filesystem::path path_;
@@ -83,7 +86,7 @@ private:
 
 // Parameterised over the two engines; conn is an open connection to a fresh database.
 class EngineTest : public ::testing::TestWithParam<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string reason = postgresSkipReason();
@@ -106,7 +109,8 @@ inline std::string engineLabel(const ::testing::TestParamInfo<db::Engine>& info)
     return info.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-#define ORV_ON_BOTH_ENGINES(Suite) \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), dbtest::engineLabel)
+#define ORV_ON_BOTH_ENGINES(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), \
+                             dbtest::engineLabel)
 
 }  // namespace dbtest

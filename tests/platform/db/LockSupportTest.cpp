@@ -16,7 +16,8 @@ const char* kDeleteLock = "DELETE FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CL
 
 // The protocol the lock layer follows: write on the lock connection; when a save is open, its
 // rollback deletes the row again (on SQLite the row is part of the save and goes with it anyway).
-void takeLock(db::Connection& save, const std::string& table, const std::string& key, const std::string& user) {
+void takeLock(db::Connection& save, const std::string& table, const std::string& key,
+              const std::string& user) {
     db::Connection& locks = save.lockConnection();
     locks.execute(kInsertLock, {Value(table), Value(key), Value(user)});
     if (save.inTransaction())
@@ -24,7 +25,10 @@ void takeLock(db::Connection& save, const std::string& table, const std::string&
 }
 
 bool lockSeen(db::Connection& conn, const std::string& key) {
-    return !conn.query("SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?", {Value(key)}).eof();
+    return !conn.query(
+                    "SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
+                    {Value(key)})
+                .eof();
 }
 
 struct Pipe {
@@ -38,12 +42,13 @@ struct Pipe {
 };
 
 class LockSupport : public dbtest::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
-        conn->execute("CREATE TABLE IEBLOQUEOS (BLO_TABLA VARCHAR(30) NOT NULL, BLO_CLAVE VARCHAR(50) NOT NULL, "
-                      "BLO_USUARIO VARCHAR(20), PRIMARY KEY (BLO_TABLA, BLO_CLAVE))");
+        conn->execute(
+            "CREATE TABLE IEBLOQUEOS (BLO_TABLA VARCHAR(30) NOT NULL, BLO_CLAVE VARCHAR(50) NOT NULL, "
+            "BLO_USUARIO VARCHAR(20), PRIMARY KEY (BLO_TABLA, BLO_CLAVE))");
     }
 };
 

@@ -82,14 +82,14 @@ TEST_P(Filter, KeepsTheMatchingRows) {
     EXPECT_EQ(rs.recordCount(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Criteria, Filter,
-                         ::testing::Values(CriteriaCase{"MAE_CUENTA >= 3", {3, 4}},
-                                           CriteriaCase{"MAE_RAZONSOCIAL = 'NUBE SRL'", {1}},
-                                           CriteriaCase{"MAE_RAZONSOCIAL LIKE 'o*'", {2}},
-                                           CriteriaCase{"MAE_ALTA < #2024-01-31#", {3, 1}},
-                                           CriteriaCase{"MAE_ALTA = NULL", {2}},
-                                           CriteriaCase{"MAE_CUENTA = 1 OR MAE_CUENTA = 4 AND MAE_RAZONSOCIAL = 'Álamo'", {1, 4}},
-                                           CriteriaCase{"MAE_RAZONSOCIAL = 'Oso y Cía' AND MAE_CUENTA <> 2", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Criteria, Filter,
+    ::testing::Values(CriteriaCase{"MAE_CUENTA >= 3", {3, 4}},
+                      CriteriaCase{"MAE_RAZONSOCIAL = 'NUBE SRL'", {1}},
+                      CriteriaCase{"MAE_RAZONSOCIAL LIKE 'o*'", {2}},
+                      CriteriaCase{"MAE_ALTA < #2024-01-31#", {3, 1}}, CriteriaCase{"MAE_ALTA = NULL", {2}},
+                      CriteriaCase{"MAE_CUENTA = 1 OR MAE_CUENTA = 4 AND MAE_RAZONSOCIAL = 'Álamo'", {1, 4}},
+                      CriteriaCase{"MAE_RAZONSOCIAL = 'Oso y Cía' AND MAE_CUENTA <> 2", {}}));
 
 TEST(RecordSet, BadCriteriaAreClearErrors) {
     RecordSet rs = accounts();

@@ -39,18 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{Value("12.5"), Type::Int32, "12"}, ConversionCase{Value("abc"), Type::Int32, nullptr},
         ConversionCase{Value(""), Type::Int32, nullptr}, ConversionCase{Value(40000), Type::Int16, nullptr},
         ConversionCase{Value(300), Type::Byte, nullptr}, ConversionCase{Value(true), Type::Int32, "-1"},
-        ConversionCase{Value("0.1"), Type::Double, "0.1"}, ConversionCase{Value(0.1 + 0.2), Type::Text, "0.3"},
+        ConversionCase{Value("0.1"), Type::Double, "0.1"},
+        ConversionCase{Value(0.1 + 0.2), Type::Text, "0.3"},
         // currency: fixed point, 4 decimals, half to even on the decimal digits
-        ConversionCase{Value("1.23455"), Type::Currency, "1.2346"}, ConversionCase{Value("1.23445"), Type::Currency, "1.2344"},
-        ConversionCase{Value(2.675), Type::Currency, "2.675"}, ConversionCase{Value(Currency::fromUnits(25000)), Type::Int32, "2"},
+        ConversionCase{Value("1.23455"), Type::Currency, "1.2346"},
+        ConversionCase{Value("1.23445"), Type::Currency, "1.2344"},
+        ConversionCase{Value(2.675), Type::Currency, "2.675"},
+        ConversionCase{Value(Currency::fromUnits(25000)), Type::Int32, "2"},
         ConversionCase{Value(Currency::fromUnits(35000)), Type::Int32, "4"},
         // booleans
         ConversionCase{Value("S"), Type::Bool, "True"}, ConversionCase{Value("False"), Type::Bool, "False"},
         ConversionCase{Value(0), Type::Bool, "False"}, ConversionCase{Value("quizá"), Type::Bool, nullptr},
         // dates: the three forms the program sends, and the serial numbers
-        ConversionCase{Value("05/03/2024"), Type::Date, "05/03/2024"}, ConversionCase{Value("20240305"), Type::Date, "05/03/2024"},
+        ConversionCase{Value("05/03/2024"), Type::Date, "05/03/2024"},
+        ConversionCase{Value("20240305"), Type::Date, "05/03/2024"},
         ConversionCase{Value("2024-03-05 14:30:00"), Type::Date, "05/03/2024 14:30:00"},
-        ConversionCase{Value("31/02/2024"), Type::Date, nullptr}, ConversionCase{Value(2.0), Type::Date, "01/01/1900"},
+        ConversionCase{Value("31/02/2024"), Type::Date, nullptr},
+        ConversionCase{Value(2.0), Type::Date, "01/01/1900"},
         ConversionCase{Value(DateTime::date(1900, 1, 1)), Type::Double, "2"},
         // Null refuses numbers and stays Null through convert()
         ConversionCase{Value(), Type::Int32, ""}));
@@ -144,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rounding,
                          ::testing::Values(RoundCase{2.675, 2, 2.68, 2.68}, RoundCase{2.665, 2, 2.66, 2.67},
                                            RoundCase{1.005, 2, 1.0, 1.01}, RoundCase{-0.125, 2, -0.12, -0.13},
                                            RoundCase{0.5, 0, 0.0, 1.0}, RoundCase{1.5, 0, 2.0, 2.0},
-                                           RoundCase{1.23456, 4, 1.2346, 1.2346}, RoundCase{9.995, 2, 10.0, 10.0},
-                                           RoundCase{0.004, 2, 0.0, 0.0}, RoundCase{12.3, 2, 12.3, 12.3}));
+                                           RoundCase{1.23456, 4, 1.2346, 1.2346},
+                                           RoundCase{9.995, 2, 10.0, 10.0}, RoundCase{0.004, 2, 0.0, 0.0},
+                                           RoundCase{12.3, 2, 12.3, 12.3}));
 
 TEST(Value, CompareOrdersAcrossKindsAndNamesInSpanish) {
     EXPECT_EQ(Value::compare(Value(2), Value(2.0)), 0);
