@@ -1,0 +1,77 @@
+#pragma once
+// The forms library's state and services: the library-wide values set at start-up, the error
+// message every operation shows, and the table of registered forms. One Libreria serves one
+// ui::Host (the program has one; every test makes its own), so no state outlives its session.
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+struct RegistroFormulario;
+
+// A form that uses the library: its registry slot and, for forms without an entry, the two
+// validation flags. Forms derive from it; the library also serves plain ui::Form objects.
+class Formulario : public ui::Form {
+public:
+    using ui::Form::Form;
+    std::int16_t fare = 0;
+    bool EstadoError = false;
+    bool EstadoEsc = false;
+};
+
+class Libreria {
+public:
+    explicit Libreria(ui::Host& host);
+    ~Libreria();
+    Libreria(const Libreria&) = delete;
+    Libreria& operator=(const Libreria&) = delete;
+
+    // The library serving a host; nullptr when none was created for it.
+    static Libreria* de(const ui::Host& host);
+    ui::Host& host() const { return host_; }
+
+    std::string GLO_CrLf = "\r\n";
+    db::Value GLO_Nulo;
+    std::string GLO_UsuarioBloqueo;
+    std::unique_ptr<db::Connection> Graba_conexion;
+
+    std::vector<RegistroFormulario> TablaFormularios;  // slot n is element n-1
+
+private:
+    ui::Host& host_;
+};
+
+// Library start-up (the main menu calls it once): the line break, the null value, the lock owner
+// and a write connection of its own opened from the session's connection text.
+void InicializarLibreria(Libreria& lib, const std::string& GLO_Usuario, const std::string& GLO_Conexion);
+
+// The error number shown in the library's messages for an exception.
+int NumeroError(const std::exception& e);
+// "Numero: <n>", a line break and the description, with the error icon and "Mensaje de Error".
+// `prefijo` names the operation where the message does ("CMAsignaControl_").
+void MostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo = "");
+
+// Runs an operation that handles its own errors: on an exception the message is shown and the
+// operation's error result returned. Test-host failures pass through untouched.
+template <class T, class F>
+T ConManejoError(ui::Host& host, T siError, F&& operacion, const std::string& prefijo = "") {
+    try {
+        return operacion();
+    } catch (const std::exception& e) {
+        MostrarError(host, e, prefijo);
+        return siError;
+    }
+}
+
+// Panel 3 of the background window's status bar (`MFRMFondo.sb`); "" clears it. Errors ignored.
+void MostrarMensajeEstado(ui::Host& host, const std::string& texto = "");
+
+}  // namespace forms

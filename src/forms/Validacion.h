@@ -1,0 +1,63 @@
+#pragma once
+// Field validation and focus flow shared by every data-entry form: the two per-form flags
+// (EstadoError while a validation message is shown for a field, EstadoEsc while the user leaves a
+// field with Esc), the skip test every lose-focus handler makes first, the Enter and Esc moves in
+// tab order and the shared validators (dates by format code, combos by item data, empty values).
+//
+// The order a form follows in a field's LostFocus handler:
+//   if (CMCancelLostFocus(form, field, {&exit, &cancel})) return;
+//   if (wrong) { ActivarEstadoError(form, field, nullptr, nullptr, SolapasVacias);
+//                host.msgBox(..., Exclamation, "Mensaje de Validacion");
+//                DesactivarEstadoError(form, field, nullptr, SolapasVacias); }   // focus stays on field
+#include "forms/RegistroFormulario.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Lists.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+inline constexpr const char* kTituloValidacion = "Mensaje de Validacion";
+
+// "El dato <CAMPO> es obligatorio.": the message of a required field left empty.
+std::string MensajeDatoObligatorio(const std::string& campo);
+
+bool EsEstadoError(ui::Form& form);
+bool EsEstadoEsc(ui::Form& form);
+void ActivarEstadoError(ui::Form& form, ui::Control& control, ui::Control* primerFoco,
+                        ui::TabControl* controlSolapas, const ListaSolapas& solapas);
+void DesactivarEstadoError(ui::Form& form, ui::Control& control, ui::TabControl* controlSolapas,
+                           const ListaSolapas& solapas);
+void ActivarEstadoEsc(ui::Form& form, ui::Control& control);
+void DesactivarEstadoEsc(ui::Form& form);
+bool EsControlActivo(ui::Form& form, const ui::Control& control);
+bool EsControlDeshabilitado(ui::Form& form, const ui::Control& control);
+bool EsActivoControlSolapas(ui::Form& form);
+// True when the control's lose-focus validation must be skipped.
+bool CMCancelLostFocus(ui::Form& form, const ui::Control& control, const std::vector<const ui::Control*>& salidas = {});
+
+void ArmarOrdenTabulacion(ui::Form& form);
+void EnfocarControlSiguiente(int keyCode, ui::Form& form);
+void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, const ListaSolapas& solapas);
+// Esc sends Shift+Tab to the form.
+void RetrocederConEscape(ui::Form& form, int keyCode);
+
+// The year limits of the parameter row (PAR_GEN_ANOMINIMO, PAR_GEN_ANOMAXIMO); 0 or less is none.
+struct LimitesAnio {
+    int minimo = 0;
+    int maximo = 0;
+};
+bool ValidarFecha(const std::string& formato, const std::string& texto, const LimitesAnio& limites = {});
+bool EsDiaValido(std::string_view texto);
+bool EsMesValido(std::string_view texto);
+bool EsAnioValido(std::string_view texto, const LimitesAnio& limites = {});
+bool ValidarDiaMes(std::string_view dia, std::string_view mes, std::string_view anio);
+int DiasDelMes(int mes);
+bool ValidarCombo(ui::Form& form, ui::ComboBox& combo, const std::string& etiqueta);
+bool EsValorVacio(const db::Value& valor);
+
+}  // namespace forms
