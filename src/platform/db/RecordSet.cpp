@@ -206,6 +206,7 @@ void RecordSet::setBookmark(Bookmark mark) {
 }
 
 const RecordSet::Row& RecordSet::currentRow() const {
+    if (probe_ >= 0) return rows_[static_cast<size_t>(probe_)].values;
     return editing_ ? edit_ : current().values;
 }
 
@@ -339,15 +340,16 @@ void RecordSet::rebuildView() {
     for (size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].deleted) continue;
         if (filter_) {
-            // The predicate reads the current row: point at row i through a one-row view.
-            std::vector<size_t> saved;
-            saved.swap(view_);
-            view_.assign(1, i);
-            long savedPos = pos_;
-            pos_ = 0;
-            bool keep = filter_(*this);
-            view_.swap(saved);
-            pos_ = savedPos;
+            // The predicate reads the current row: row i stands in for it while tested.
+            probe_ = static_cast<long>(i);
+            bool keep = false;
+            try {
+                keep = filter_(*this);
+            } catch (...) {
+                probe_ = -1;
+                throw;
+            }
+            probe_ = -1;
             if (!keep) continue;
         }
         view_.push_back(i);

@@ -113,6 +113,7 @@ class RecordSet {
     std::vector<Stored> rows_;
     std::vector<std::size_t> view_;
     long pos_ = 0;
+    long probe_ = -1;  // the row a filter is testing, standing in for the current row
     Predicate filter_;
     std::vector<std::pair<int, bool>> order_;  // column, descending
 
