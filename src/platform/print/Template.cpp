@@ -350,7 +350,9 @@ class TemplateParser {
             needPositional(toks, 3, "font NOMBRE \"familia\" tamaño [bold] [italic]");
             Font f;
             f.family = toks[2].value;
-            f.size = length(toks[3].value + "pt");
+            const std::string& size = toks[3].value;  // points, with or without "pt"
+            f.size = length(
+                size.size() > 2 && equalsIgnoreCase(size.substr(size.size() - 2), "pt") ? size : size + "pt");
             if (f.size <= 0) fail("el tamaño de la fuente debe ser mayor que cero");
             for (std::size_t i = 4; i < toks.size(); ++i) {
                 if (equalsIgnoreCase(toks[i].value, "bold"))
