@@ -12,7 +12,7 @@
 //     header height=6mm ... end
 //     footer height=6mm ... end
 //   end
-//   detail height=5mm [visible={expr}] ... end
+//   detail height=5mm [visible={expr}] ... end    every band takes visible={expr}
 //   subreport NAME source=NAME [link=MAIN:SUB] ... end   header, detail, footer and groups of a block
 //
 // Inside a band (lengths take mm, cm, in or pt; a bare number is mm):
@@ -24,6 +24,8 @@
 //   box X Y W H [width=0.5pt] [fill=#EEEEEE] [color=...]
 //   image X Y W H "logo.png"|{expr}             PNG or JPEG; a relative path is beside the template
 //   subreport NAME [x=X]                        the block's rows flow below this band
+//
+// In quoted texts "" is a quote and {{ }} are braces; {expr} inserts a value (see Expression.h).
 //
 // Totals (sum, count, avg, min, max) count the rows of the band they are in: the group's rows in
 // a group header or footer, every row in the report header or footer, the rows of the page in the
