@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ public:
     std::unique_ptr<db::Connection> Graba_conexion;
 
     std::vector<RegistroFormulario> TablaFormularios;  // slot n is element n-1
+
+    // What ends the session after a fatal grid fault: the record locks of the lock owner are
+    // released (the lock layer sets it; skipped for an empty owner), then the program ends
+    // (std::exit when unset).
+    std::function<void(const std::string& usuario)> DesbloquearUsuario;
+    std::function<void()> TerminarPrograma;
 
 private:
     ui::Host& host_;
