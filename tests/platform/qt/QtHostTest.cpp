@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -318,6 +320,62 @@ TEST_F(QtHostTest, MenusRunTheModelAndGeometryIsScaledFromTwips) {
     EXPECT_EQ(host.widget(label)->geometry(), QRect(10, 20, 100, 20));
     EXPECT_TRUE(host.window(placed)->grab().save(screenshotDir() + "/MFRMUbicado.png"));
     placed.unload();
+}
+
+TEST_F(QtHostTest, PopupMenuReturnsTheChoiceAfterItsClickRan) {
+    showForm();
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        if (QAction* item = menu->findChild<QAction*>("MNUSalir")) {
+            menu->setActiveAction(item);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(menu, &enter);
+        }
+    });
+    EXPECT_EQ(host.popupMenu(form, form.MNUArchivo), &form.MNUSalir);
+    EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+}
+
+// A browse grid over a result set of a million rows: the table view asks only for the rows in
+// view, so showing the first page and jumping to the end cost the same as with ten thousand.
+class CountingSource : public ui::GridSource {
+public:
+    explicit CountingSource(int rows) : rows_(rows) {}
+    int rowCount() const override { return rows_; }
+    std::string text(int row, int col) const override {
+        ++reads;
+        return std::to_string(row) + "/" + std::to_string(col);
+    }
+    mutable long reads = 0;
+
+private:
+    int rows_;
+};
+
+TEST_F(QtHostTest, BrowseGridViewReadsOnlyTheRowsInView) {
+    auto& g = form.FSPRDetalle;
+    g.setVisibleRows(12);
+    showForm();
+    auto* view = static_cast<QTableView*>(w(g));
+    std::vector<long> reads;
+    for (int rows : {10000, 1000000}) {
+        auto source = std::make_shared<CountingSource>(rows);
+        g.setSource(source);
+        host.sync();
+        view->viewport()->repaint();
+        g.setTopRow(rows - g.visibleRows() + 1);  // End: jump to the last page
+        host.sync();
+        view->viewport()->repaint();
+        EXPECT_EQ(view->model()->rowCount(), rows);
+        EXPECT_EQ(view->model()->index(rows - 1, 0).data().toString().toStdString(), std::to_string(rows) + "/1");
+        reads.push_back(source->reads);
+        std::printf("rows %d: %ld cell reads\n", rows, source->reads);
+    }
+    EXPECT_GT(reads[0], g.visibleRows());  // the view did paint its rows
+    EXPECT_LT(reads[1], 2000);
+    EXPECT_LE(reads[1], reads[0] * 2 + 50);
 }
 
 }  // namespace
