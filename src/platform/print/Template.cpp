@@ -1,5 +1,7 @@
 #include "platform/print/Template.h"
 
+#include "platform/print/TemplateNames.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -60,37 +62,71 @@ class TemplateParser {
     }
 
     Template run() {
-        std::size_t pos = 0;
-        while (pos <= text_.size()) {
-            std::size_t eol = text_.find('\n', pos);
-            if (eol == std::string_view::npos) eol = text_.size();
-            ++line_;
-            std::string_view raw = text_.substr(pos, eol - pos);
-            if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-            statement(tokenize(raw));
-            pos = eol + 1;
-        }
+        process(text_, t_.name, 0);
         if (!stack_.empty()) {
             line_ = stack_.back().line;
+            source_ = stack_.back().source;
             fail("falta \"end\" para cerrar \"" + stack_.back().what + "\"");
         }
+        source_ = t_.name;
         finish();
         return std::move(t_);
     }
 
   private:
+    // The lines of a template or of a file it includes, in place.
+    void process(std::string_view text, const std::string& source, int depth) {
+        std::string savedSource = source_;
+        int savedLine = line_;
+        source_ = source;
+        line_ = 0;
+        std::size_t pos = 0;
+        while (pos <= text.size()) {
+            std::size_t eol = text.find('\n', pos);
+            if (eol == std::string_view::npos) eol = text.size();
+            ++line_;
+            std::string_view raw = text.substr(pos, eol - pos);
+            if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+            std::vector<Tok> toks = tokenize(raw);
+            if (!toks.empty() && toks[0].key.empty() && !toks[0].quoted &&
+                equalsIgnoreCase(toks[0].value, "include"))
+                include(toks, depth);
+            else
+                statement(toks);
+            pos = eol + 1;
+        }
+        source_ = savedSource;
+        line_ = savedLine;
+    }
+
+    // include "Encabezado.inc": the lines of a shared file (a company heading, say) from the
+    // template's folder, as if written here.
+    void include(const std::vector<Tok>& toks, int depth) {
+        if (toks.size() != 2 || !toks[1].quoted) fail("se escribe: include \"archivo\"");
+        if (depth >= 8) fail("demasiados include anidados");
+        std::optional<std::filesystem::path> file = findTemplateFile(t_.folder, toks[1].value);
+        if (!file) fail("no se encuentra el archivo \"" + toks[1].value + "\" para include");
+        std::ifstream in(*file, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (!in && !in.eof()) fail("no se puede leer \"" + file->string() + "\"");
+        std::string text = ss.str();
+        process(text, file->filename().string(), depth + 1);
+    }
+
     enum class CtxType { Group, Subreport, Band };
     struct Ctx {
         CtxType type;
         std::string what;
         int line;
+        std::string source;
         Body* body;
         int group;   // group index inside body, for group and group bands
         Band* band;  // for bands
         AggScope scope;
     };
 
-    [[noreturn]] void fail(const std::string& msg) { throw TemplateError(t_.name, line_, msg); }
+    [[noreturn]] void fail(const std::string& msg) { throw TemplateError(source_, line_, msg); }
 
     std::vector<Tok> tokenize(std::string_view s) {
         std::vector<Tok> out;
@@ -436,7 +472,8 @@ class TemplateParser {
                 s.linkMainSlot = main.columnSlot(s.linkMain);
                 s.linkSubSlot = sub.columnSlot(s.linkSub);
             }
-            stack_.push_back({CtxType::Subreport, "subreport", line_, &s.body, -1, nullptr, AggScope::Body});
+            stack_.push_back(
+                {CtxType::Subreport, "subreport", line_, source_, &s.body, -1, nullptr, AggScope::Body});
         } else {
             fail("palabra clave desconocida \"" + w + "\"");
         }
@@ -471,7 +508,7 @@ class TemplateParser {
                          "\" (newpage, newpage={condición}, repeat)");
                 }
             }
-            stack_.push_back({CtxType::Group, "group", line_, body, gi, nullptr, AggScope::Group});
+            stack_.push_back({CtxType::Group, "group", line_, source_, body, gi, nullptr, AggScope::Group});
         } else {
             return false;
         }
@@ -516,7 +553,7 @@ class TemplateParser {
             }
         }
         if (!height) fail("la banda \"" + toks[0].value + "\" necesita height=ALTO");
-        stack_.push_back({CtxType::Band, toks[0].value, line_, body, group, &band, scope});
+        stack_.push_back({CtxType::Band, toks[0].value, line_, source_, body, group, &band, scope});
     }
 
     std::vector<TextPiece> interpolate(const std::string& s, Body* body, AggScope scope, int group,
@@ -676,6 +713,7 @@ class TemplateParser {
     }
 
     std::string_view text_;
+    std::string source_;  // the file being read, for messages
     Template t_;
     int line_ = 0;
     bool defaultFontSet_ = false;

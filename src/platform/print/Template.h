@@ -14,6 +14,7 @@
 //   end
 //   detail height=5mm [visible={expr}] ... end    every band takes visible={expr}
 //   subreport NAME source=NAME [link=MAIN:SUB] ... end   header, detail, footer and groups of a block
+//   include "Encabezado.inc"                    the lines of a shared file of the folder, in place
 //
 // Inside a band (lengths take mm, cm, in or pt; a bare number is mm):
 //   text X Y "Página {page} de {pages}" [width=W] [align=left|right|center] [font=NAME] [color=#RRGGBB]

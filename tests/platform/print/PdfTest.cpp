@@ -141,6 +141,37 @@ TEST(PdfExport, TemplateNameIgnoresCase) {
     }
 }
 
+TEST(PdfExport, SharedHeadingComesFromAnIncludedFile) {
+    std::filesystem::path dir = scratch("include");
+    std::ofstream(dir / "Encabezado.inc") << "font titulo \"Sans\" 14 bold\n"
+                                             "pageheader height=10mm\n"
+                                             "  text 0 0 \"{param.1}\" font=titulo\n"
+                                             "end\n";
+    std::ofstream(dir / "Listado.rpt") << "include \"ENCABEZADO.INC\"\n"
+                                          "detail height=5mm\n  field 0 0 N\nend\n";
+    TableRows rows({"N"});
+    rows.addRow({Value::integer(7)});
+    ReportInput in;
+    in.rows = &rows;
+    in.parameters = {Value::text("Cereales del Litoral S.A.")};
+    std::filesystem::path pdf = dir / "listado.pdf";
+    writePdf(renderReport(dir / "Listado.rpt", in), pdf);
+    EXPECT_NE(pdfText(pdf).find("Cereales del Litoral S.A."), std::string::npos);
+
+    std::ofstream(dir / "Roto.inc") << "pageheader height=10mm\n  text 0 0 \"x\" font=nada\nend\n";
+    std::ofstream(dir / "Malo.rpt") << "# heading\ninclude \"Roto.inc\"\n";
+    try {
+        renderReport(dir / "Malo.rpt", in);
+        FAIL();
+    } catch (const TemplateError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Roto.inc, línea 2: la fuente \"nada\" no está declarada (font NOMBRE \"familia\" tamaño)");
+    }
+    std::ofstream(dir / "Falta.rpt") << "include \"NoEsta.inc\"\n";
+    EXPECT_THROW(renderReport(dir / "Falta.rpt", in), TemplateError);
+}
+
 TEST(PdfExport, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
     std::filesystem::path dir = scratch("failed-write");
     std::filesystem::path pdf = dir / "comprobante.pdf";
