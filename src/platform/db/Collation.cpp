@@ -1,6 +1,7 @@
 #include "platform/db/Collation.h"
 
 #include <unicode/ucol.h>
+#include <unicode/ustring.h>
 
 #include <stdexcept>
 
@@ -28,6 +29,26 @@ int compareSpanish(std::string_view a, std::string_view b) {
                                           b.data(), static_cast<int32_t>(b.size()), &status);
     if (U_FAILURE(status)) return a < b ? -1 : (a > b ? 1 : 0);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+std::string spanishSortKey(std::string_view text) {
+    // ICU builds sort keys from UTF-16.
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string wide(text.size() + 1, u'\0');
+    int32_t length = 0;
+    u_strFromUTF8(reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string key(static_cast<size_t>(length) * 4 + 16, '\0');
+    int32_t n = ucol_getSortKey(spanishCollator(), reinterpret_cast<const UChar*>(wide.data()), length,
+                                reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    if (n > static_cast<int32_t>(key.size())) {
+        key.resize(static_cast<size_t>(n));
+        n = ucol_getSortKey(spanishCollator(), reinterpret_cast<const UChar*>(wide.data()), length,
+                            reinterpret_cast<uint8_t*>(key.data()), n);
+    }
+    key.resize(n > 0 ? static_cast<size_t>(n - 1) : 0);  // without the closing zero byte
+    return key;
 }
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
@@ -355,10 +356,32 @@ void RecordSet::rebuildView() {
         view_.push_back(i);
     }
     if (!order_.empty()) {
-        std::stable_sort(view_.begin(), view_.end(), [this](size_t a, size_t b) {
-            for (auto [col, desc] : order_) {
-                int c = Value::compare(rows_[a].values[static_cast<size_t>(col)],
-                                       rows_[b].values[static_cast<size_t>(col)]);
+        // Text columns sort by collation keys built once per row, not by a collator call per comparison.
+        std::vector<std::vector<std::string>> keys(order_.size());
+        std::vector<bool> keyed(order_.size(), false);
+        for (size_t o = 0; o < order_.size(); ++o) {
+            size_t col = static_cast<size_t>(order_[o].first);
+            bool allText = true;
+            for (size_t r : view_) {
+                Type t = rows_[r].values[col].type();
+                if (t != Type::Text && t != Type::Null) allText = false;
+            }
+            if (!allText) continue;
+            keyed[o] = true;
+            keys[o].resize(rows_.size());
+            for (size_t r : view_)
+                if (!rows_[r].values[col].isNull()) keys[o][r] = spanishSortKey(rows_[r].values[col].text());
+        }
+        std::stable_sort(view_.begin(), view_.end(), [&](size_t a, size_t b) {
+            for (size_t o = 0; o < order_.size(); ++o) {
+                auto [col, desc] = order_[o];
+                const Value& va = rows_[a].values[static_cast<size_t>(col)];
+                const Value& vb = rows_[b].values[static_cast<size_t>(col)];
+                int c;
+                if (keyed[o] && !va.isNull() && !vb.isNull())
+                    c = keys[o][a].compare(keys[o][b]);
+                else
+                    c = Value::compare(va, vb);
                 if (c != 0) return desc ? c > 0 : c < 0;
             }
             return false;

@@ -1,6 +1,7 @@
 // Client-side record sets: navigation, bookmarks, find, filter, sort and editing, without a database.
 #include <gtest/gtest.h>
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/RecordSet.h"
 
@@ -128,6 +129,23 @@ TEST(RecordSet, UnboundEditsStayInMemory) {
     EXPECT_EQ(rs.recordCount(), 4);
     EXPECT_EQ(rs["MAE_CUENTA"].toInt32(), 1);
     EXPECT_FALSE(rs.updatable());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Collation, SortKeysOrderAsTheCollation) {
+    const char* names[] = {"álamo", "Alamo", "NANDU", "nandu", "Nube", "ñandú", "Ñandu", "Oso", "oso ", "Zorro", ""};
+    for (const char* a : names)
+        for (const char* b : names) {
+            int byCollator = db::compareSpanish(a, b);
+            int byKey = db::spanishSortKey(a).compare(db::spanishSortKey(b));
+            EXPECT_EQ(byCollator < 0, byKey < 0) << a << " / " << b;
+            EXPECT_EQ(byCollator == 0, byKey == 0) << a << " / " << b;
+        }
+    EXPECT_EQ(db::compareSpanish("JUAN", "juan"), 0);
+    EXPECT_NE(db::compareSpanish("Pérez", "Perez"), 0);
 }
 
 }  // namespace
