@@ -45,6 +45,7 @@ std::vector<std::string_view> sections(std::string_view mask) {
 struct Item {
     char code;  // '0', '#', '.', ',', or 0 for a literal
     std::string literal;
+    bool quoted = false;  // written in quotes or after "\": never a code
 };
 
 std::vector<Item> items(std::string_view section) {
@@ -54,10 +55,10 @@ std::vector<Item> items(std::string_view section) {
         if (c == '"') {
             std::size_t end = section.find('"', i + 1);
             if (end == std::string_view::npos) end = section.size();
-            out.push_back({0, std::string(section.substr(i + 1, end - i - 1))});
+            out.push_back({0, std::string(section.substr(i + 1, end - i - 1)), true});
             i = end;
         } else if (c == '\\' && i + 1 < section.size()) {
-            out.push_back({0, std::string(1, section[++i])});
+            out.push_back({0, std::string(1, section[++i]), true});
         } else if (c == '0' || c == '#' || c == '.' || c == ',') {
             out.push_back({c, {}});
         } else {
@@ -138,8 +139,22 @@ bool allZero(const Decimal& d) {
     return true;
 }
 
+// A "%" in the mask shows the value times 100, shifted exactly on its digits.
+void timesHundred(Decimal& d) {
+    std::string frac = d.fracPart + "00";
+    d.intPart += frac.substr(0, 2);
+    d.fracPart = frac.substr(2);
+    std::size_t nz = d.intPart.find_first_not_of('0');
+    d.intPart = nz == std::string::npos ? "0" : d.intPart.substr(nz);
+}
+
 std::string formatNumberSection(Decimal d, std::string_view section) {
     std::vector<Item> it = items(section);
+    for (const Item& x : it)
+        if (x.code == 0 && !x.quoted && x.literal == "%") {
+            timesHundred(d);
+            break;
+        }
     int first = -1, last = -1, dot = -1;
     for (int i = 0; i < static_cast<int>(it.size()); ++i) {
         char c = it[i].code;
@@ -222,7 +237,7 @@ std::string formatNumber(const Value& v, std::string_view mask) {
     Decimal d = decimalOf(v);
     bool negative = d.negative && !allZero(d);
     d.negative = false;
-    if (negative && secs.size() >= 2) return formatNumberSection(d, secs[secs.size() == 2 ? 1 : 1]);
+    if (negative && secs.size() >= 2) return formatNumberSection(d, secs[1]);
     if (!negative && secs.size() >= 3 && allZero(d)) return formatNumberSection(d, secs[2]);
     std::string out = formatNumberSection(d, secs[0]);
     if (negative) {

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{Value::real(99.999), "#,##0.00", "100.00"},
         MaskCase{Value::integer(5551234), "000-0000", "555-1234"},
         MaskCase{Value::text("12.5"), "0.00", "12.50"},  // a numeric text takes a number mask
-        MaskCase{Value::text("ABC"), "0.00", "ABC"}, MaskCase{Value(), "#,##0.00", ""}));
+        MaskCase{Value::real(0.1234), "0.00%", "12.34%"}, MaskCase{Value::real(0.5), "0%", "50%"},
+        MaskCase{Value::real(0.5), "0.0\"%\"", "0.5%"}, MaskCase{Value::text("ABC"), "0.00", "ABC"},
+        MaskCase{Value(), "#,##0.00", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextsAndDates, MaskCases,
