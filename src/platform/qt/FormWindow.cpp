@@ -482,7 +482,13 @@ void FormWindow::syncWindow() {
         if (form_.controlBox() && form_.minButton()) flags |= Qt::WindowMinimizeButtonHint;
         if (form_.controlBox() && form_.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (windowFlags() != flags) setWindowFlags(flags);
+    if (windowFlags() != flags) {
+        bool shown = isVisible();
+        setWindowFlags(flags);  // hides the window: show it again
+        if (shown) show();
+    }
+    if (form_.startPosition() == ui::Form::StartPosition::Manual && isVisible())
+        move(px(form_.left()), px(form_.top()));
     if (form_.hasSize()) {
         QSize size(px(form_.width()), px(form_.height()));
         if (form_.borderStyle() == ui::Form::BorderStyle::Sizable) resize(size);

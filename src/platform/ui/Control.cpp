@@ -110,12 +110,14 @@ void Control::setEnabled(bool on) {
     enabled_ = on;
     changed();
     if (kind_ == Kind::Timer) form_.host().timerChanged(static_cast<Timer&>(*this));
+    if (!on) form_.activeLostAbility();
 }
 
 void Control::setVisible(bool on) {
     if (visible_ == on) return;
     visible_ = on;
     changed();
+    if (!on) form_.activeLostAbility();
 }
 
 bool Control::isEffectivelyEnabled() const {

@@ -47,7 +47,10 @@ struct Form::Dispatch {
             throw;
         }
         --form.dispatchDepth_;
-        if (form.dispatchDepth_ == 0) form.flushPostedKeys();
+        if (form.dispatchDepth_ == 0) {
+            form.refocusIfNeeded();
+            form.flushPostedKeys();
+        }
     }
 };
 
@@ -107,6 +110,7 @@ void Form::setCaption(std::string caption) {
 void Form::move(int left, int top) {
     left_ = left;
     top_ = top;
+    startPosition_ = StartPosition::Manual;  // placed by code (CentrarFormulario and the like)
     formChanged();
 }
 
@@ -220,11 +224,27 @@ bool Form::validateControls() {
     return !cancel;
 }
 
+void Form::activeLostAbility() {
+    if (!active_ || active_->canTakeFocus()) return;
+    refocusPending_ = true;
+    if (dispatchDepth_ == 0) refocusIfNeeded();
+}
+
+void Form::refocusIfNeeded() {
+    if (!refocusPending_) return;
+    refocusPending_ = false;
+    if (!active_ || active_->canTakeFocus() || !visible_) return;
+    Dispatch::run(*this, [&] {
+        if (Control* next = nextInTabOrder(active_, false, true)) moveFocus(next, false);
+    });
+}
+
 bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
-    if (previous && previous != target && previous->onValidate && target->causesValidation() && !validating_) {
+    if (previous && previous != target && previous->onValidate && target->causesValidation() && !validating_ &&
+        previous->canTakeFocus()) {
         validating_ = true;
         bool cancel = false;
         try {

@@ -112,6 +112,7 @@ public:
     int top() const { return top_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Places the form by code (twips); the start position becomes Manual.
     void move(int left, int top);
     void setSize(int width, int height);
     // True when the form gives its size: controls are then placed by their geometry.
@@ -230,8 +231,10 @@ private:
     void tabMove(bool backwards, bool noWrap);
     bool runAccelerator(char letter);
     void deliverChar(int keyAscii);
-    void clearDefaultExcept(Button* keep);
-    void clearCancelExcept(Button* keep);
+    // The active control was disabled or hidden: the focus moves on to the next control once
+    // the running handler returns, as the platform does.
+    void activeLostAbility();
+    void refocusIfNeeded();
     struct Dispatch;
 
     Host& host_;
@@ -244,6 +247,7 @@ private:
     Button* default_ = nullptr;
     Button* cancel_ = nullptr;
     bool validating_ = false;
+    bool refocusPending_ = false;
     int dispatchDepth_ = 0;
     struct PostedKey {
         int keyCode, shift;

@@ -141,7 +141,10 @@ public:
     bool colHidden(int col) const;
     void setColHidden(int col, bool on);
     int colWidth(int col) const;  // 0 for a hidden column
-    void setColWidth(int col, int twips);
+    void setColWidth(int col, int twips);  // col -1: every column
+    // Widths some forms give in characters of the grid's font.
+    static constexpr int TwipsPerChar = 120;
+    void setColWidthChars(int col, double chars) { setColWidth(col, static_cast<int>(chars * TwipsPerChar + 0.5)); }
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);  // row -1: every row
     bool displayRowHeaders() const { return displayRowHeaders_; }

@@ -103,6 +103,21 @@ TEST_F(FocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
     EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
 }
 
+TEST_F(FocusTest, DisablingTheActiveControlMovesTheFocusOnAfterTheHandler) {
+    form.SCMDAceptar.onClick = [&] {
+        form.log("SCMDAceptar.Click");
+        form.SCMDAceptar.setEnabled(false);
+        EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);  // not inside the handler
+    };
+    form.show();
+    form.clickControl(form.SCMDAceptar);
+    EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
+    std::vector<std::string> tail(form.events.end() - 3, form.events.end());
+    EXPECT_EQ(tail, (Events{"SCMDAceptar.Click", "SCMDAceptar.LostFocus", "SCMDSalir.GotFocus"}));
+    form.SCMDSalir.setVisible(false);  // outside any handler: at once
+    EXPECT_NE(form.activeControl(), &form.SCMDSalir);
+}
+
 TEST_F(FocusTest, FocusMayGoToAControlOnATabThatIsNotShown) {
     form.show();
     ASSERT_EQ(form.StabSolapas.tab(), 0);
