@@ -1,0 +1,264 @@
+#include "data/CLS_SQLADO.h"
+
+#include "data/Errores.h"
+#include "data/Procedimiento.h"
+#include "data/Session.h"
+#include "platform/os/Text.h"
+
+#include <chrono>
+
+namespace data {
+
+namespace {
+
+constexpr std::int16_t kTiempoPorDefecto = 3600;
+const std::string kCR = "\r";
+
+// A command time-out other than the default, for one call: the connection goes back to 3600 s
+// afterwards, so the common calls (time-out 0) never pay for setting it.
+class TiempoComando {
+public:
+    TiempoComando(db::Connection& c, std::int16_t segundos) : c_(c), cambiado_(segundos != 0 && segundos != kTiempoPorDefecto) {
+        if (cambiado_) c_.setTimeout(std::chrono::seconds(segundos));
+    }
+    ~TiempoComando() {
+        if (cambiado_) try {
+                c_.setTimeout(std::chrono::seconds(kTiempoPorDefecto));
+            } catch (...) {
+            }
+    }
+    TiempoComando(const TiempoComando&) = delete;
+    TiempoComando& operator=(const TiempoComando&) = delete;
+
+private:
+    db::Connection& c_;
+    bool cambiado_;
+};
+
+// "Exec List_X 'a', 1" and "Execute ...": a listing procedure called by text.
+bool esTextoExec(std::string_view texto) {
+    std::string t = os::asciiUpper(os::trimWhitespace(texto));
+    return t.rfind("EXEC ", 0) == 0 || t.rfind("EXECUTE ", 0) == 0 || t == "EXEC" || t == "EXECUTE";
+}
+
+// The number as the save box shows it: the object-error base 0x80040000 taken off, in 32 bits.
+std::int32_t sinBaseObjeto(std::int32_t numero) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(numero) + 2147221504u);
+}
+
+}  // namespace
+
+// ---- connections and transactions -----------------------------------------------------------
+
+void CLS_SQLADO::ConectarASQL(ConexionADO& Conexion, bool CrearConexion) {
+    if (!CrearConexion && !Conexion)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+    try {
+        Conexion = db::open(sesion_.GLO_Conexion);
+    } catch (const std::exception& e) {
+        Conexion.reset();
+        throw ErrorDe(e, NumeroErrorADO(e));
+    }
+}
+
+void CLS_SQLADO::DesconectarDeSQL(ConexionADO& Conexion) {
+    if (Conexion) fallidas_.erase(Conexion.get());
+    Conexion.reset();  // a transaction still open is rolled back with its hooks
+}
+
+void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion) {
+    ConectarASQL(Conexion, true);
+    fallidas_.erase(Conexion.get());
+    Conexion->begin(db::TransactionMode::Save);
+}
+
+void CLS_SQLADO::CommitTransaccion(ConexionADO& Conexion) {
+    if (!Conexion)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+    if (fallidas_.count(Conexion.get())) {
+        // A step of this save failed: what it wrote must not be kept.
+        Conexion->rollback();
+        DesconectarDeSQL(Conexion);
+        throw ErrorEjecucion(kErrorComando,
+                             "La grabación tuvo un paso con error y fue deshecha; no se puede confirmar.");
+    }
+    Conexion->commit();
+    DesconectarDeSQL(Conexion);
+}
+
+void CLS_SQLADO::RollbackTransaccion(ConexionADO& Conexion) {
+    if (!Conexion)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+    try {
+        Conexion->rollback();
+    } catch (...) {
+        DesconectarDeSQL(Conexion);
+        throw;
+    }
+    DesconectarDeSQL(Conexion);
+}
+
+void CLS_SQLADO::marcarFallida(const db::Connection* conexion) {
+    if (conexion && conexion->inTransaction()) fallidas_.insert(conexion);
+}
+
+db::Connection& CLS_SQLADO::abrirParaComando(ConexionADO& Conexion, bool Conectar) {
+    if (Conectar) ConectarASQL(Conexion, true);
+    if (!Conexion)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+    return *Conexion;
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+db::CallResult CLS_SQLADO::llamarSP(db::Connection& conexion) {
+    std::vector<db::Value> argumentos;
+    argumentos.reserve(static_cast<std::size_t>(CantArgumentos));
+    for (std::int32_t i = 1; i <= CantArgumentos; ++i) {
+        const ArgumentoSP& a = sesion_.GLO_ArgumentosSP.at(static_cast<std::size_t>(i));
+        argumentos.push_back(a.Direccion == ado::adParamOutput ? db::Value() : db::Value::ofAdo(a.Tipo, a.Valor));
+    }
+    db::CallResult resultado = EjecutarProcedimiento(conexion, [&](db::Connection& c) {
+        return sesion_.Catalogo->call(c, NombreSP, std::move(argumentos));
+    });
+    for (std::int32_t k = 1; k <= CantRetorno; ++k) {
+        db::Value& entrada = sesion_.GLO_RetornosSP.at(static_cast<std::size_t>(k));
+        entrada = resultado.arguments.at(static_cast<std::size_t>(entrada.toInt32() - 1));
+    }
+    return resultado;
+}
+
+void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText, int, int, int, int,
+                       bool Conectar, std::int16_t TimeOut) {
+    db::Connection* usada = nullptr;
+    try {
+        db::Connection& c = abrirParaComando(Conexion, Conectar);
+        usada = &c;
+        db::RecordSet leido;
+        {
+            TiempoComando tiempo(c, TimeOut);
+            if (esTextoExec(CommandText))
+                leido = EjecutarProcedimiento(c, [&](db::Connection& cc) {
+                            return sesion_.Catalogo->execText(cc, CommandText);
+                        }).firstResult();
+            else
+                leido = c.query(CommandText);
+        }
+        if (Conectar) DesconectarDeSQL(Conexion);
+        rs = std::move(leido);
+    } catch (const std::exception& e) {
+        std::int32_t numero = NumeroErrorADO(e);
+        marcarFallida(usada);
+        if (Conectar) DesconectarDeSQL(Conexion);
+        sesion_.host.msgBox("No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" +
+                                e.what(),
+                            ui::msg::Critical, "Advertencia");
+        throw ErrorDe(e, numero);
+    }
+}
+
+void CLS_SQLADO::GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::string_view, int, int, int, int,
+                             bool Conectar, std::int16_t TimeOut) {
+    db::Connection* usada = nullptr;
+    try {
+        db::Connection& c = abrirParaComando(Conexion, Conectar);
+        usada = &c;
+        db::RecordSet leido;
+        {
+            TiempoComando tiempo(c, TimeOut);
+            leido = llamarSP(c).firstResult();
+        }
+        if (Conectar) DesconectarDeSQL(Conexion);
+        rs = std::move(leido);
+    } catch (const std::exception& e) {
+        std::int32_t numero = NumeroErrorADO(e);
+        marcarFallida(usada);
+        if (Conectar) DesconectarDeSQL(Conexion);
+        sesion_.host.msgBox("No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" +
+                                e.what(),
+                            ui::msg::Critical, "Advertencia");
+        throw ErrorDe(e, numero);
+    }
+}
+
+bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut) {
+    db::Connection* usada = nullptr;
+    try {
+        db::Connection& c = abrirParaComando(Conexion, Conectar);
+        usada = &c;
+        {
+            TiempoComando tiempo(c, TimeOut);
+            llamarSP(c);
+        }
+        if (Conectar) DesconectarDeSQL(Conexion);
+        return true;
+    } catch (const std::exception& e) {
+        std::int32_t numero = NumeroErrorADO(e);
+        marcarFallida(usada);
+        sesion_.ProcesoGrabacion = NombreSP;
+        ++sesion_.PasosFallidos;
+        sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
+                                std::to_string(sinBaseObjeto(numero)) + ") - " + e.what() + kCR + kCR + kCR +
+                                "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
+                            ui::msg::Critical, "Error grave..!!!");
+        if (Conectar) DesconectarDeSQL(Conexion);
+        return false;
+    }
+}
+
+void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar,
+                            std::int16_t TimeOut) {
+    db::Connection* usada = nullptr;
+    try {
+        db::Connection& c = abrirParaComando(Conexion, Conectar);
+        usada = &c;
+        {
+            TiempoComando tiempo(c, TimeOut);
+            if (esTextoExec(CommandText))
+                EjecutarProcedimiento(c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); });
+            else
+                c.execute(CommandText);
+        }
+        if (Conectar) DesconectarDeSQL(Conexion);
+    } catch (const std::exception& e) {
+        std::int32_t numero = NumeroErrorADO(e);
+        marcarFallida(usada);
+        if (Conectar) DesconectarDeSQL(Conexion);
+        sesion_.host.msgBox("No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + "-" +
+                                e.what(),
+                            ui::msg::Critical, "Advertencia");
+        throw ErrorDe(e, numero);
+    }
+}
+
+// ---- the argument list -----------------------------------------------------------------------
+
+void IniciarSP(Session& s, std::string_view nombre) {
+    s.GLO_SQLADO.NombreSP = std::string(os::trimSpaces(nombre));
+    s.GLO_ArgumentosSP.assign(1, ArgumentoSP{});
+    s.GLO_RetornosSP.assign(1, db::Value{});
+    s.GLO_CantArgumentosSP = 0;
+    s.GLO_CantRetornoSP = 0;
+    s.GLO_SQLADO.CantArgumentos = 0;
+    s.GLO_SQLADO.CantRetorno = 0;
+}
+
+void AgregarArgumentoSP(Session& s, std::int32_t Tipo, std::int32_t Direccion, db::Value Valor) {
+    ++s.GLO_CantArgumentosSP;
+    s.GLO_ArgumentosSP.resize(static_cast<std::size_t>(s.GLO_CantArgumentosSP) + 1);
+    ArgumentoSP& a = s.GLO_ArgumentosSP.back();
+    a.Tipo = Tipo;
+    a.Direccion = Direccion;
+    a.Valor = std::move(Valor);
+    s.GLO_SQLADO.CantArgumentos = s.GLO_CantArgumentosSP;
+    if (Direccion == ado::adParamOutput || Direccion == ado::adParamInputOutput) {
+        ++s.GLO_CantRetornoSP;
+        s.GLO_RetornosSP.resize(static_cast<std::size_t>(s.GLO_CantRetornoSP) + 1);
+        s.GLO_RetornosSP.back() = db::Value(s.GLO_CantArgumentosSP);
+        s.GLO_SQLADO.CantRetorno = s.GLO_CantRetornoSP;
+    }
+}
+
+void CerrarRecordsetADO(db::RecordSet& rs) { rs = db::RecordSet(); }
+
+}  // namespace data

@@ -1,0 +1,227 @@
+#include "data/Grabacion.h"
+
+#include "data/Errores.h"
+
+#include <string>
+
+namespace data {
+
+namespace {
+
+const std::string kCR = "\r";
+constexpr std::int32_t kSinRetorno = 99999;
+
+// Executes the query the way the protocol does (errors do not stop it): Err is cleared first and
+// set by a failed execution, which leaves the return value Null.
+void ejecutar(Session& s, rdoQuery& q) {
+    s.Err.Clear();
+    try {
+        q.Execute();
+    } catch (const ErrorEjecucion& e) {
+        s.Err.Number = e.numero();
+        s.Err.Description = e.what();
+    } catch (const std::exception& e) {
+        s.Err.Number = NumeroErrorRDO(e);
+        s.Err.Description = e.what();
+    }
+}
+
+std::string derecha(const std::string& t, std::size_t n) { return t.size() <= n ? t : t.substr(t.size() - n); }
+
+// The return value as the number Grabar and GrabarSP_1 compare with 0.
+std::int32_t comoNumero(const db::Value& v) {
+    if (v.type() == db::Type::Text) return NumeroDeTexto(v.text());
+    try {
+        return v.toInt32();
+    } catch (const std::exception&) {
+        return kSinRetorno;
+    }
+}
+
+// A failure of the protocol: counted (so the save cannot commit), and reported unless silent.
+void fallo(Session& s, std::string proceso, std::int32_t numero, bool mostrar = true) {
+    ++s.PasosFallidos;
+    if (!mostrar) return;
+    s.ProcesoGrabacion = std::move(proceso);
+    MostrarErrorGrabacion(s, numero);
+}
+
+// Null: the call gave no return value at all.
+bool sinRetorno(Session& s, const char* proceso, bool mostrar = true) {
+    ++s.PasosFallidos;
+    if (!mostrar) return false;
+    s.ProcesoGrabacion = proceso;
+    MostrarErrorGrabacion(s, kSinRetorno);
+    return false;
+}
+
+bool esCero(const db::Value& v) { return comoNumero(v) == 0; }
+
+}  // namespace
+
+std::int32_t NumeroDeTexto(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) negativo = texto[i++] == '-';
+    long long n = 0;
+    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+        n = n * 10 + (texto[i] - '0');
+        if (n > 2147483647LL) return 0;
+    }
+    return static_cast<std::int32_t>(negativo ? -n : n);
+}
+
+void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
+    ui::MsgResult r = s.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + s.ProcesoGrabacion + kCR + kCR +
+                                        "Error: (" + std::to_string(s.Err.Number) + ") - " + s.Err.Description + kCR +
+                                        "Error Interno: " + std::to_string(numeroInterno) + kCR + kCR +
+                                        "Consulte con Kelvora - Te. " + s.TelefonoSoporte,
+                                    ui::msg::Critical, "Error grave..!!!");
+    s.GLO_Respuesta = static_cast<std::int32_t>(r);
+}
+
+bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida) {
+    rdoQuery& q = s.ElQuery;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    bool ok = false;
+    if (retorno.isNull()) {
+        std::string proceso = s.ProcesoGrabacion.empty() ? "Funcion Grabar: ElQuery = Null" : s.ProcesoGrabacion;
+        fallo(s, proceso, kSinRetorno);
+    } else if (!esCero(retorno)) {
+        fallo(s, q.SQL, comoNumero(retorno));
+    } else {
+        std::size_t k = 0;
+        for (int i = q.tieneRetorno() ? 1 : 0; i < q.cantidadParametros(); ++i) {
+            const rdoParameter& p = q(i);
+            if (p.Direction != rdParamOutput) continue;
+            if (k >= ParametrosSalida.size()) ParametrosSalida.resize(k + 1);
+            try {
+                ParametrosSalida[k] = db::Value(p.Value.toInt32());
+            } catch (const std::exception&) {
+                ParametrosSalida[k] = db::Value();
+            }
+            ++k;
+        }
+        ok = true;
+    }
+    q.Close();
+    return ok;
+}
+
+bool GrabarSP(Session& s, db::Value& resultado, bool silencioso) {
+    rdoQuery& q = s.ElQuery;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    bool ok = false;
+    if (retorno.isNull()) {
+        sinRetorno(s, "Funcion GrabarSP", !silencioso);
+    } else {
+        std::string texto = retorno.toText();
+        if (!texto.empty() && texto[0] == '1') {
+            if (esCero(resultado)) resultado = db::Value(NumeroDeTexto(derecha(texto, 8)));
+            ok = true;
+        } else {
+            fallo(s, q.SQL, NumeroDeTexto(derecha(texto, 8)), !silencioso);
+        }
+    }
+    q.Close();
+    return ok;
+}
+
+bool GrabarSP_1(Session& s, db::Value&) {
+    rdoQuery& q = s.ElQuery;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    bool ok = false;
+    if (retorno.isNull())
+        sinRetorno(s, "Funcion GrabarSP_1");
+    else if (!esCero(retorno))
+        fallo(s, q.SQL, comoNumero(retorno));
+    else
+        ok = true;
+    q.Close();
+    return ok;
+}
+
+bool GrabarSP_Especial(Session& s, db::Value& resultado) {
+    rdoQuery& q = s.ElQuery;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    q.Close();
+    if (retorno.isNull()) return sinRetorno(s, "Funcion GrabarSP_Especial");
+    if (esCero(resultado)) resultado = db::Value(comoNumero(retorno));
+    return true;
+}
+
+bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado) {
+    rdoQuery& q = s.ElQuery;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    bool ok = false;
+    if (retorno.isNull()) {
+        sinRetorno(s, "Funcion GrabarSP Cierre Balanza");
+    } else {
+        std::string texto = retorno.toText();
+        if (!texto.empty() && texto[0] == '1') {
+            if (esCero(resultado)) resultado = db::Value(NumeroDeTexto(derecha(texto, 9)));
+            ok = true;
+        } else {
+            fallo(s, q.SQL, NumeroDeTexto(derecha(texto, 9)));
+        }
+    }
+    q.Close();
+    return ok;
+}
+
+bool GrabarSP_Merma(Session& s, db::Value& resultado) {
+    rdoQuery& q = s.ElQueryMerma;
+    ejecutar(s, q);
+    db::Value retorno = q.valorRetorno();
+    q.Close();
+    if (retorno.isNull()) return sinRetorno(s, "Funcion GrabarSP_Merma");
+    if (esCero(resultado)) resultado = db::Value(NumeroDeTexto(derecha(retorno.toText(), 8)));
+    return true;
+}
+
+// ---- the save transaction --------------------------------------------------------------------
+
+namespace {
+db::Connection& conexionDeGrabacion(Session& s) {
+    if (!s.Graba_conexion)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "La conexión de grabación no está abierta");
+    return *s.Graba_conexion;
+}
+}  // namespace
+
+TransaccionGrabacion::TransaccionGrabacion(Session& s)
+    : s_(s), conexion_(conexionDeGrabacion(s)), fallidosAlComenzar_(s.PasosFallidos) {
+    conexion_.begin(db::TransactionMode::Save);
+}
+
+TransaccionGrabacion::~TransaccionGrabacion() {
+    if (!terminada_) try {
+            conexion_.rollback();
+        } catch (...) {
+        }
+}
+
+bool TransaccionGrabacion::CommitTrans() {
+    if (terminada_) return false;
+    terminada_ = true;
+    if (s_.PasosFallidos != fallidosAlComenzar_) {
+        conexion_.rollback();
+        return false;
+    }
+    conexion_.commit();
+    return true;
+}
+
+void TransaccionGrabacion::RollbackTrans() {
+    if (terminada_) return;
+    terminada_ = true;
+    conexion_.rollback();
+}
+
+}  // namespace data

@@ -1,0 +1,66 @@
+#pragma once
+// The save protocol on the write connection: the form prepares one call in the session's
+// `ElQuery` and hands it to one of these execution procedures, which run it, read the stored
+// procedure's return value by that procedure's convention, show the save error box on a failure,
+// close the query and say whether the write succeeded.
+//
+//   Grabar                  return 0 = success; outputs into ParametrosSalida (element 0 on)
+//   GrabarSP                text "1" + number in the right 8 characters = success, "2..." failure
+//   GrabarSP_1              0 = success
+//   GrabarSP_Especial       any non-Null value = success, handed back as the number
+//   GrabarSP_CierreBalanza  as GrabarSP, number in the right 9 characters
+//   GrabarSP_Merma          any non-Null text = success, number in the right 8 characters (ElQueryMerma)
+//
+// None of them raises: a failed execution leaves the return value Null and is reported. A save is
+// one transaction of Graba_conexion; TransaccionGrabacion begins it and commits only when no step
+// failed since, so a form that goes on after a False can never keep half a save:
+//
+//   data::TransaccionGrabacion grabacion(s);
+//   s.ElQuery = data::rdoQuery(*s.Graba_conexion, "{? = call Alta_Banco (?, ?)}");
+//   ...
+//   if (!data::GrabarSP(s, s.IdentificacionGrabada)) return;  // the destructor rolls back
+//   grabacion.CommitTrans();
+#include "data/Session.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace data {
+
+bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida);
+bool GrabarSP(Session& s, db::Value& resultado, bool silencioso = false);
+bool GrabarSP_1(Session& s, db::Value& resultado);
+bool GrabarSP_Especial(Session& s, db::Value& resultado);
+bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado);
+bool GrabarSP_Merma(Session& s, db::Value& resultado);
+
+// The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
+// run-time error (Err), the internal number and the support line. The answer goes to GLO_Respuesta.
+void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno);
+
+// The number in a return text the way the program reads it: leading blanks skipped, then digits
+// (with an optional sign); 0 when it starts with anything else.
+std::int32_t NumeroDeTexto(std::string_view texto);
+
+// One save on Graba_conexion: begun by the constructor, rolled back by the destructor unless
+// committed. CommitTrans refuses (rolls back and returns false) when a step of the save protocol
+// failed after the save began.
+class TransaccionGrabacion {
+public:
+    explicit TransaccionGrabacion(Session& s);
+    ~TransaccionGrabacion();
+    TransaccionGrabacion(const TransaccionGrabacion&) = delete;
+    TransaccionGrabacion& operator=(const TransaccionGrabacion&) = delete;
+
+    bool CommitTrans();
+    void RollbackTrans();
+    bool terminada() const { return terminada_; }
+
+private:
+    Session& s_;
+    db::Connection& conexion_;
+    std::uint64_t fallidosAlComenzar_;
+    bool terminada_ = false;
+};
+
+}  // namespace data

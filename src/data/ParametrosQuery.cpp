@@ -1,0 +1,110 @@
+#include "data/ParametrosQuery.h"
+
+#include "data/Errores.h"
+
+#include <string>
+
+namespace data {
+
+namespace {
+
+bool esTexto(int tipo) { return tipo == odbc::Char || tipo == odbc::VarChar; }
+
+bool esNumerico(int tipo) {
+    switch (tipo) {
+        case odbc::TinyInt:
+        case odbc::SmallInt:
+        case odbc::Integer:
+        case odbc::Numeric:
+        case odbc::Decimal:
+        case odbc::Float:
+        case odbc::Real:
+        case odbc::Double: return true;
+        default: return false;
+    }
+}
+
+// The kinds of a record-set column, by the same rule as the parameter types.
+int tipoDeColumna(db::Type t) {
+    switch (t) {
+        case db::Type::Text: return odbc::VarChar;
+        case db::Type::Int16: return odbc::SmallInt;
+        case db::Type::Int32: return odbc::Integer;
+        case db::Type::Double: return odbc::Double;
+        case db::Type::Currency: return odbc::Decimal;
+        case db::Type::Byte: return odbc::TinyInt;
+        case db::Type::Bool: return odbc::Bit;
+        case db::Type::Date: return odbc::Timestamp;
+        case db::Type::Null: break;
+    }
+    return odbc::LongVarChar;
+}
+
+// The empty value of a type, or nullopt when the type keeps its value.
+std::optional<db::Value> valorNulo(int tipo) {
+    if (esTexto(tipo)) return db::Value();
+    if (esNumerico(tipo)) return db::Value(std::int32_t{0});
+    return std::nullopt;
+}
+
+bool esNumero(const db::Value& v) {
+    if (v.isNull() || v.type() == db::Type::Date) return false;
+    return v.isNumeric();
+}
+
+bool esFecha(const db::Value& v) {
+    switch (v.type()) {
+        case db::Type::Date: return v.toDate().valid();
+        case db::Type::Text: return db::DateTime::parse(v.text()).has_value();
+        default: return false;
+    }
+}
+
+db::Value fechaVacia(const Session& s) {
+    auto fecha = db::DateTime::parse(s.GLO_ParametrosIE.PAR_GEN_FECHASINI);
+    if (!fecha || s.GLO_ParametrosIE.PAR_GEN_FECHASINI.size() != 8)
+        throw ErrorEjecucion(kErrorTiposNoCoinciden,
+                             "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" +
+                                 s.GLO_ParametrosIE.PAR_GEN_FECHASINI + "\"");
+    return db::Value(fecha->dateOnly());
+}
+
+}  // namespace
+
+void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view columna, rdoQuery* query,
+                      std::int16_t indice) {
+    try {
+        if (rs) {
+            int i = rs->columnIndex(columna);
+            if (i < 0)
+                throw ErrorEjecucion(kErrorElementoNoEncontrado,
+                                     "No se encontró el elemento en la colección: " + std::string(columna));
+            if (auto v = valorNulo(tipoDeColumna(rs->column(i).type))) rs->setField(i, *v);
+            return;
+        }
+        if (!query) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        rdoParameter& p = (*query)(indice);
+        if (auto v = valorNulo(p.Type)) p.Value = *v;
+    } catch (const std::exception& e) {
+        s.host.msgBox("Numero: " + std::to_string(NumeroErrorRDO(e)) + "\r\n" + e.what(), ui::msg::Critical,
+                      "Mensaje de Error");
+    }
+}
+
+void AsignarParametroRDO(Session& s, rdoQuery& query, std::int16_t indice, const db::Value& valor,
+                         std::uint8_t modoVacio) {
+    rdoParameter& p = query(indice);
+    bool ceros = modoVacio == 1;
+    if (esNumerico(p.Type) || p.Type == odbc::Bit || p.Type == odbc::BigInt) {
+        p.Value = esNumero(valor) ? valor : ceros ? db::Value(std::int32_t{0}) : db::Value();
+    } else if (p.Type == odbc::Timestamp) {
+        p.Value = esFecha(valor) ? valor : ceros ? fechaVacia(s) : db::Value();
+    } else {
+        bool vacio = valor.isNull() || (valor.type() == db::Type::Text && valor.text().empty());
+        p.Value = !vacio ? valor : ceros ? db::Value(std::string()) : db::Value();
+    }
+}
+
+std::uint8_t BooleanoAByte(bool valor) { return valor ? 1 : 0; }
+
+}  // namespace data

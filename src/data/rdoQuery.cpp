@@ -1,0 +1,128 @@
+#include "data/rdoQuery.h"
+
+#include "data/Errores.h"
+#include "data/Procedimiento.h"
+
+#include <string>
+
+namespace data {
+
+namespace {
+
+std::string_view recortar(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// Positions of the "?" markers among the arguments of "{[? =] call X (a, ?, 'b,c', ?)}".
+std::vector<int> posicionesMarcadores(std::string_view sql) {
+    std::vector<int> posiciones;
+    auto abre = sql.find('(');
+    auto cierra = sql.rfind(')');
+    if (abre == std::string_view::npos || cierra == std::string_view::npos || cierra < abre) return posiciones;
+    std::string_view lista = sql.substr(abre + 1, cierra - abre - 1);
+    if (recortar(lista).empty()) return posiciones;
+    int posicion = 0;
+    bool enComillas = false;
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i <= lista.size(); ++i) {
+        if (i < lista.size() && lista[i] == '\'') enComillas = !enComillas;
+        if (i == lista.size() || (lista[i] == ',' && !enComillas)) {
+            if (recortar(lista.substr(desde, i - desde)) == "?") posiciones.push_back(posicion);
+            ++posicion;
+            desde = i + 1;
+        }
+    }
+    return posiciones;
+}
+
+int direccionRdo(db::Direction d) {
+    switch (d) {
+        case db::Direction::Output: return rdParamOutput;
+        case db::Direction::InputOutput: return rdParamInputOutput;
+        case db::Direction::Input: break;
+    }
+    return rdParamInput;
+}
+
+}  // namespace
+
+int TipoOdbcDeAdo(int tipoAdo) {
+    switch (tipoAdo) {
+        case db::adSmallInt: return odbc::SmallInt;
+        case db::adInteger: return odbc::Integer;
+        case db::adDouble: return odbc::Double;
+        case db::adBoolean: return odbc::Bit;
+        case db::adTinyInt: return odbc::TinyInt;
+        case db::adLongVarChar: return odbc::LongVarChar;
+        case 6: return odbc::Decimal;  // currency
+        case 7:
+        case 133:
+        case 135: return odbc::Timestamp;
+        case db::adVarChar:
+        default: return odbc::VarChar;
+    }
+}
+
+rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Catalogue& catalogo)
+    : conexion_(&conexion), catalogo_(&catalogo) {
+    db::CallEscape escape = db::CallEscape::parse(sql);
+    const db::Procedure& proc = catalogo.require(escape.procedure());
+    escape_ = escape;
+    Name = proc.name;
+    SQL = std::string(sql);
+    retorno_ = escape.hasReturn();
+    posiciones_ = posicionesMarcadores(sql);
+    if (static_cast<int>(posiciones_.size()) != escape.markers())
+        throw db::Error(db::ErrorKind::BadArgument, Name + ": cannot place the markers of " + SQL);
+    if (retorno_) {
+        rdoParameter r;
+        r.Name = "RETURN_VALUE";
+        r.Type = proc.returnType ? TipoOdbcDeAdo(*proc.returnType) : odbc::Integer;
+        r.Direction = rdParamReturnValue;
+        rdoParameters.push_back(std::move(r));
+    }
+    for (int posicion : posiciones_) {
+        rdoParameter p;
+        if (posicion < static_cast<int>(proc.parameters.size())) {
+            const db::Parameter& declarado = proc.parameters[static_cast<std::size_t>(posicion)];
+            p.Name = declarado.name;
+            p.Type = TipoOdbcDeAdo(declarado.type);
+            p.Direction = direccionRdo(declarado.direction);
+        }
+        rdoParameters.push_back(std::move(p));
+    }
+    abierta_ = true;
+}
+
+rdoParameter& rdoQuery::operator()(int indice) {
+    if (indice < 0 || indice >= cantidadParametros())
+        throw ErrorEjecucion(kErrorSubindice, "El subíndice está fuera del intervalo");
+    return rdoParameters[static_cast<std::size_t>(indice)];
+}
+
+const rdoParameter& rdoQuery::operator()(int indice) const { return const_cast<rdoQuery&>(*this)(indice); }
+
+db::Value rdoQuery::valorRetorno() const { return retorno_ ? rdoParameters.front().Value : db::Value(); }
+
+void rdoQuery::Execute() {
+    if (!abierta_ || !conexion_ || !escape_)
+        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "La consulta no está preparada: " + SQL);
+    std::size_t primero = retorno_ ? 1 : 0;
+    if (retorno_) rdoParameters.front().Value = db::Value();
+    std::vector<db::Value> valores;
+    valores.reserve(rdoParameters.size() - primero);
+    for (std::size_t i = primero; i < rdoParameters.size(); ++i)
+        valores.push_back(rdoParameters[i].Direction == rdParamOutput ? db::Value() : rdoParameters[i].Value);
+    db::CallResult resultado = EjecutarProcedimiento(
+        *conexion_, [&](db::Connection& c) { return escape_->run(*catalogo_, c, std::move(valores)); });
+    for (std::size_t k = 0; k < posiciones_.size(); ++k) {
+        rdoParameter& p = rdoParameters[primero + k];
+        if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
+            p.Value = resultado.arguments.at(static_cast<std::size_t>(posiciones_[k]));
+    }
+    if (retorno_) rdoParameters.front().Value = resultado.returnValue;
+}
+
+}  // namespace data

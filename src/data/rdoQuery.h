@@ -1,0 +1,79 @@
+#pragma once
+// The prepared query of the save protocol (`ElQuery`): a call escape such as
+// "{? = call GETS_PROX_IDENTIFICACION (?, ?)}" prepared on a connection, with one parameter per
+// marker. Parameter 0 is the return value when the escape has one ("{? = call ...}"); the others
+// follow in marker order. Each parameter carries the ODBC type code of the procedure's declared
+// parameter (12 varchar, 4 integer, 5 smallint, 8 double, -7 bit, -6 tinyint, 11 timestamp,
+// -1 long text) and its declared direction, so the forms only put values in.
+//
+//   s.ElQuery = data::rdoQuery(*s.Graba_conexion, "{? = call Alta_Banco (?, ?)}");
+//   s.ElQuery(1).Value = codigo;            // or AsignarParametroRDO / AsignarValorNulo
+//   data::GrabarSP(s, IdentificacionGrabada);
+
+#include "platform/db/Catalogue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+// RDO parameter directions.
+enum rdoDireccion : int { rdParamInput = 0, rdParamInputOutput = 1, rdParamOutput = 2, rdParamReturnValue = 3 };
+
+// ODBC SQL type codes a parameter or column reports.
+namespace odbc {
+inline constexpr int Char = 1, Numeric = 2, Decimal = 3, Integer = 4, SmallInt = 5, Float = 6, Real = 7,
+                     Double = 8, Date = 9, Time = 10, Timestamp = 11, VarChar = 12, LongVarChar = -1,
+                     BigInt = -5, TinyInt = -6, Bit = -7;
+}  // namespace odbc
+
+// The ODBC type code of a declared ADO parameter type.
+int TipoOdbcDeAdo(int tipoAdo);
+
+struct rdoParameter {
+    std::string Name;
+    int Type = odbc::VarChar;
+    int Direction = rdParamInput;
+    db::Value Value;
+};
+
+class rdoQuery {
+public:
+    rdoQuery() = default;
+    // Prepares the call on `conexion` (which must outlive the query's executions). Throws db::Error
+    // for a malformed text or a procedure the catalogue does not hold.
+    rdoQuery(db::Connection& conexion, std::string_view sql, const db::Catalogue& catalogo = db::Catalogue::global());
+
+    std::string Name;  // the procedure's name
+    std::string SQL;   // the call text as prepared
+    std::vector<rdoParameter> rdoParameters;
+
+    // rdoParameters(i); throws ErrorEjecucion (9) for an index the query does not have.
+    rdoParameter& operator()(int indice);
+    const rdoParameter& operator()(int indice) const;
+    int cantidadParametros() const { return static_cast<int>(rdoParameters.size()); }
+    bool tieneRetorno() const { return retorno_; }
+    // The return value parameter's value (Null when the call has none or did not run).
+    db::Value valorRetorno() const;
+
+    // Runs the call with the input values; sets the return value and the outputs. The return value
+    // is Null before the call runs, so a failed call leaves it Null. Throws on failure.
+    void Execute();
+    // Closes the query: it cannot run again until prepared anew.
+    void Close() { abierta_ = false; }
+    bool abierta() const { return abierta_; }
+    db::Connection* ActiveConnection() const { return conexion_; }
+
+private:
+    db::Connection* conexion_ = nullptr;
+    std::optional<db::CallEscape> escape_;  // parsed once, run at each Execute
+    const db::Catalogue* catalogo_ = nullptr;
+    std::vector<int> posiciones_;  // for each marker parameter, its position among the procedure's arguments
+    bool retorno_ = false;
+    bool abierta_ = false;
+};
+
+}  // namespace data
