@@ -107,15 +107,15 @@ double seconds(std::chrono::steady_clock::duration d) {
 }  // namespace
 
 int main() {
-    const int kRows = 10000, kRuns = 3;
+    const int kRows = 10000, kRuns = 5;
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("report_pdf-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     print::TableRows rows = makeRows(kRows);
 
+    // Runs alternate between the two so that a busy machine slows both alike; the best of each counts.
     double best = 1e9, bestLayout = 1e9, bestBare = 1e9;
     std::size_t pages = 0;
-    print::Document laidOut;
     for (int run = 0; run < kRuns; ++run) {
         auto t0 = std::chrono::steady_clock::now();
         print::Template tpl = print::parseTemplate(kTemplate, "maecuentasnumerico.rpt", dir);
@@ -130,12 +130,10 @@ int main() {
         best = std::min(best, seconds(t2 - t0));
         bestLayout = std::min(bestLayout, seconds(t1 - t0));
         pages = doc.pages.size();
-        laidOut = std::move(doc);
-    }
-    for (int run = 0; run < kRuns; ++run) {
-        auto t0 = std::chrono::steady_clock::now();
-        writeBare(laidOut, (dir / "bare.pdf").string());
-        bestBare = std::min(bestBare, seconds(std::chrono::steady_clock::now() - t0));
+
+        auto t3 = std::chrono::steady_clock::now();
+        writeBare(doc, (dir / "bare.pdf").string());
+        bestBare = std::min(bestBare, seconds(std::chrono::steady_clock::now() - t3));
     }
     std::uintmax_t engineSize = fs::file_size(dir / "engine.pdf"), bareSize = fs::file_size(dir / "bare.pdf");
     fs::remove_all(dir);
