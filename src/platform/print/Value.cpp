@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace print {
 
@@ -69,8 +71,13 @@ std::string Value::display() const {
             return asText();
         case ValueType::Integer:
             return std::to_string(asInteger());
-        case ValueType::Double:
-            return doubleText(asDouble());
+        case ValueType::Double: {
+            // As the original showed a double: at most 15 significant digits (0.1 + 0.2 is 0.3).
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.15g", asDouble());
+            if (std::strpbrk(buf, "eni")) return doubleText(asDouble());  // exponents, inf, nan
+            return std::string(buf) == "-0" ? "0" : buf;
+        }
         case ValueType::Currency:
             return currencyText(asCurrency());
         case ValueType::Bool:

@@ -49,7 +49,8 @@ class Value {
     double toDouble() const;
     // Truth of a value in a condition: non-zero numbers, true, "S"/"1"/"true" texts.
     bool truthy() const;
-    // The value shown with no mask: numbers with "." as decimal point, dates as dd/mm/yyyy.
+    // The value shown with no mask: numbers with "." as decimal point (doubles to 15 significant
+    // digits), dates as dd/mm/yyyy.
     std::string display() const;
 
     friend bool operator==(const Value&, const Value&) = default;

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{Value::date("2021-03-05"), "dddd", "viernes"},
         MaskCase{Value::text("20210305"), "dd/mm/yy", "05/03/21"},
         MaskCase{Value::date("2021-03-05"), "", "05/03/2021"},
-        MaskCase{Value::currencyUnits(12345), "", "1.2345"},
+        MaskCase{Value::currencyUnits(12345), "", "1.2345"}, MaskCase{Value::real(0.1 + 0.2), "", "0.3"},
+        MaskCase{Value::real(0.1 + 0.2), "0.00000000000000000", "0.30000000000000004"},
         MaskCase{Value::boolean(true), "", "Verdadero"}));
 
 TEST(Currency, ParsesAndPrintsExactly) {
