@@ -1,0 +1,191 @@
+// CLS_SQLADO on both engines: calls prepared in the argument list, reads, commands, the ADO save and
+// the exact texts of its boxes.
+#include "data/CLS_SQLADO.h"
+#include "data/Errores.h"
+#include "tests/data/Prueba.h"
+
+namespace {
+
+using gwtest::SesionConBase;
+using data::AgregarArgumentoSP;
+using data::IniciarSP;
+
+class Gateway : public SesionConBase {};
+
+void prepararAlta(data::Session& s, int id, const char* txt) {
+    IniciarSP(s, "GW_Alta");
+    AgregarArgumentoSP(s, db::adInteger, 1, id);
+    AgregarArgumentoSP(s, db::adVarChar, 1, txt);
+}
+
+TEST_P(Gateway, OutputsComeBackInTheOrderAppended) {
+    IniciarSP(s(), "  GW_Salidas  ");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 7);
+    AgregarArgumentoSP(s(), db::adInteger, 2, 0);
+    AgregarArgumentoSP(s(), db::adVarChar, 1, "abc");
+    AgregarArgumentoSP(s(), db::adInteger, 3, 5);
+    EXPECT_EQ(s().GLO_SQLADO.NombreSP, "GW_Salidas");
+    EXPECT_EQ(s().GLO_SQLADO.CantArgumentos, 4);
+    ASSERT_EQ(s().GLO_SQLADO.CantRetorno, 2);
+    // Before the call each entry names its argument.
+    EXPECT_EQ(s().GLO_RetornosSP[1], db::Value(2));
+    EXPECT_EQ(s().GLO_RetornosSP[2], db::Value(4));
+
+    // A non-zero return value without an error is a success.
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    EXPECT_EQ(s().GLO_RetornosSP[1].toInt32(), 70);
+    EXPECT_EQ(s().GLO_RetornosSP[2].toInt32(), 8);
+
+    // A new call starts empty.
+    IniciarSP(s(), "GW_Lista");
+    EXPECT_EQ(s().GLO_ArgumentosSP.size(), 1u);
+    EXPECT_EQ(s().GLO_RetornosSP.size(), 1u);
+    EXPECT_EQ(s().GLO_SQLADO.CantArgumentos + s().GLO_SQLADO.CantRetorno, 0);
+    EXPECT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+}
+
+TEST_P(Gateway, FailedStepOfAnAdoSaveRollsBackEverythingItWrote) {
+    s().GLO_SQLADO.BeginTransaccion(s().GLO_ConexionTransaccion);
+    prepararAlta(s(), 1, "uno");
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    IniciarSP(s(), "GW_Falla");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 2);
+    host_.expectMessage("GW_Falla", ui::MsgResult::OK, "Error grave..!!!");
+    EXPECT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    EXPECT_EQ(s().ProcesoGrabacion, "GW_Falla");
+    // Not visible to others while the save is open, and gone after its rollback.
+    EXPECT_EQ(filas(), 0);
+    s().GLO_SQLADO.RollbackTransaccion(s().GLO_ConexionTransaccion);
+    EXPECT_FALSE(s().GLO_ConexionTransaccion);
+    EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(Gateway, CommitAfterAFailedStepIsRefusedAndRolledBack) {
+    s().GLO_SQLADO.BeginTransaccion(s().GLO_ConexionTransaccion);
+    prepararAlta(s(), 1, "uno");
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    IniciarSP(s(), "GW_Falla");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 2);
+    host_.answer(ui::MsgResult::OK);
+    ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    EXPECT_THROW(s().GLO_SQLADO.CommitTransaccion(s().GLO_ConexionTransaccion), data::ErrorEjecucion);
+    EXPECT_FALSE(s().GLO_ConexionTransaccion);
+    EXPECT_EQ(filas(), 0);
+
+    // The next save starts clean and commits.
+    s().GLO_SQLADO.BeginTransaccion(s().GLO_ConexionTransaccion);
+    prepararAlta(s(), 3, "tres");
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    s().GLO_SQLADO.CommitTransaccion(s().GLO_ConexionTransaccion);
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(Gateway, AFailingProcedureOutsideASaveLeavesNothing) {
+    IniciarSP(s(), "GW_Falla");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 9);
+    host_.answer(ui::MsgResult::OK);
+    EXPECT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    EXPECT_EQ(filas(), 0);
+    prepararAlta(s(), 4, "cuatro");
+    EXPECT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(Gateway, ExecSpErrorBoxText) {
+    IniciarSP(s(), "GW_Falla");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 1);
+    host_.answer(ui::MsgResult::OK);
+    ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    const ui::MessageBox* box = host_.lastMessage();
+    ASSERT_TRUE(box);
+    // A provider error 0x80040E14 shows as 3604.
+    EXPECT_EQ(box->text,
+              "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604) - GW_Falla: fallo provocado"
+              "\r\r\rConsulte con Kelvora - Te. 0800-555-0199");
+    EXPECT_EQ(box->title, "Error grave..!!!");
+    EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
+
+    // The support line is a setting; an unknown procedure is 0x80040E37.
+    s().TelefonoSoporte = "(0341) 444-1234";
+    IniciarSP(s(), "GW_NoExiste");
+    host_.answer(ui::MsgResult::OK);
+    ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO, true));
+    EXPECT_EQ(host_.lastMessage()->text.substr(0, 72),
+              "Ha Ocurrido un Error al Intentar Grabar en:  GW_NoExiste\r\rError: (3639) ");
+    EXPECT_NE(host_.lastMessage()->text.find("Consulte con Kelvora - Te. (0341) 444-1234"), std::string::npos);
+    EXPECT_FALSE(s().GLO_ConexionTransaccion);
+}
+
+TEST_P(Gateway, GetRsReadsSqlAndListingTextsAndStaysReadableAfterDisconnect) {
+    prepararAlta(s(), 1, "uno");
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    prepararAlta(s(), 2, "dos");
+    ASSERT_TRUE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+
+    db::RecordSet rs;
+    s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT ID, TXT FROM GW_PRUEBA ORDER BY ID");
+    s().GLO_SQLADO.DesconectarDeSQL(s().GLO_ConexionADO);
+    EXPECT_FALSE(s().GLO_ConexionADO);
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs["TXT"].toText(), "uno");
+
+    // Conectar: a connection for this call only, the variable left empty.
+    db::RecordSet lista;
+    s().GLO_SQLADO.GetRS(lista, s().GLO_ConexionADO, "Exec GW_Lista", data::ado::adCmdText, data::ado::adUseClient,
+                         data::ado::adOpenStatic, data::ado::adLockReadOnly, true, 600);
+    EXPECT_FALSE(s().GLO_ConexionADO);
+    EXPECT_EQ(lista.recordCount(), 2);
+
+    IniciarSP(s(), "GW_Lista");
+    db::RecordSet desdeSP;
+    s().GLO_SQLADO.GetRSFromSP(desdeSP, s().GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
+                               data::ado::adOpenStatic, data::ado::adLockReadOnly, true);
+    desdeSP.moveLast();
+    EXPECT_EQ(desdeSP["ID"].toInt32(), 2);
+}
+
+TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
+    db::RecordSet rs({{"X", db::Type::Int32}}, {{db::Value(1)}});
+    host_.answer(ui::MsgResult::OK);
+    try {
+        s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT * FROM NO_HAY_TABLA");
+        FAIL() << "no error raised";
+    } catch (const data::ErrorEjecucion& e) {
+        const ui::MessageBox* box = host_.lastMessage();
+        EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()) + "-" +
+                                 e.descripcion());
+        EXPECT_EQ(box->title, "Advertencia");
+        EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
+        EXPECT_LT(e.numero(), 0);  // a provider HRESULT
+    }
+    EXPECT_EQ(rs.recordCount(), 1);  // not replaced
+
+    host_.answer(ui::MsgResult::OK);
+    try {
+        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'a')", true);
+        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'b')", true);
+        FAIL() << "no error raised";
+    } catch (const data::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), data::kErrorIntegridad);
+        EXPECT_EQ(host_.lastMessage()->text, "No se puede ejecutar el comando SQL\rError: " +
+                                                 std::to_string(data::kErrorIntegridad) + "-" + e.descripcion());
+        EXPECT_EQ(host_.lastMessage()->title, "Advertencia");
+    }
+    EXPECT_FALSE(s().GLO_ConexionADO);
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(Gateway, ConnectErrorsReachTheCallerWithoutABox) {
+    s().GLO_Conexion = "engine=sqlite;path=/nonexistent/folder/none.db";
+    data::ConexionADO c;
+    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c, true), data::ErrorEjecucion);
+    EXPECT_FALSE(c);
+    // Without creation there must be a connection to open again.
+    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c), data::ErrorEjecucion);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Gateway, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                         gwtest::nombreMotor);
+
+}  // namespace

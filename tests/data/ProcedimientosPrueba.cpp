@@ -1,0 +1,77 @@
+// Stored procedures that exist only in the test binary, to drive the gateway and the save protocol.
+#include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string ochoDigitos(std::int32_t n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%08d", n);
+    return b;
+}
+
+// (in, out, in, in-out): the outputs tell which inputs arrived where.
+const db::Registration kSalidas{{"GW_Salidas",
+                                 {{"a", db::adInteger},
+                                  {"b", db::adInteger, db::Direction::Output},
+                                  {"c", db::adVarChar},
+                                  {"d", db::adInteger, db::Direction::InputOutput}},
+                                 db::adInteger,
+                                 [](db::ProcedureCall& c) {
+                                     c.setOutput(1, c.arg(0).toInt32() * 10);
+                                     c.setOutput(3, c.arg(3).toInt32() + static_cast<int>(c.arg(2).toText().size()));
+                                     c.setReturn(7);  // ignored by ExecSP
+                                 }}};
+
+// Writes one row; returns "1" and the id in 8 digits.
+const db::Registration kAlta{{"GW_Alta",
+                              {{"id", db::adInteger}, {"txt", db::adVarChar}},
+                              db::adVarChar,
+                              [](db::ProcedureCall& c) {
+                                  c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, ?)",
+                                                         {c.arg(0), c.arg(1)});
+                                  c.setReturn("1" + ochoDigitos(c.arg(0).toInt32()));
+                              }}};
+
+// Writes one row, then fails.
+const db::Registration kFalla{{"GW_Falla",
+                               {{"id", db::adInteger}},
+                               db::adVarChar,
+                               [](db::ProcedureCall& c) {
+                                   c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'x')", {c.arg(0)});
+                                   throw db::Error(db::ErrorKind::General, "fallo provocado");
+                               }}};
+
+// Writes one row, then reports failure 547 through its return text without an error.
+const db::Registration kRechazo{{"GW_Rechazo",
+                                 {{"id", db::adInteger}},
+                                 db::adVarChar,
+                                 [](db::ProcedureCall& c) {
+                                     c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'r')", {c.arg(0)});
+                                     c.setReturn("2" + ochoDigitos(547));
+                                 }}};
+
+// Two outputs between inputs, return 0 (the convention of Grabar).
+const db::Registration kDosSalidas{{"GW_DosSalidas",
+                                    {{"a", db::adInteger},
+                                     {"x", db::adInteger, db::Direction::Output},
+                                     {"b", db::adInteger},
+                                     {"y", db::adInteger, db::Direction::Output}},
+                                    db::adInteger,
+                                    [](db::ProcedureCall& c) {
+                                        c.setOutput(1, c.arg(0).toInt32() + 1);
+                                        c.setOutput(3, c.arg(2).toInt32() + 1);
+                                        c.setReturn(0);
+                                    }}};
+
+// The rows of the table, ordered.
+const db::Registration kLista{{"GW_Lista",
+                               {},
+                               std::nullopt,
+                               [](db::ProcedureCall& c) {
+                                   c.addResult(c.connection().query("SELECT ID, TXT FROM GW_PRUEBA ORDER BY ID"));
+                               }}};
+
+}  // namespace
