@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -300,10 +301,12 @@ PageImage renderPageImage(const Document& doc, std::size_t page, double pixelsPe
 }
 
 void writePdf(const Document& doc, const std::filesystem::path& file) {
+    static std::atomic<unsigned> tempSerial{0};  // two writers of one file never share a temporary
     namespace fs = std::filesystem;
     fs::path dir = file.parent_path();
     fs::path temp = (dir.empty() ? fs::path(".") : dir) /
-                    ("." + file.filename().string() + ".part" + std::to_string(::getpid()));
+                    ("." + file.filename().string() + ".part" + std::to_string(::getpid()) + "-" +
+                     std::to_string(tempSerial++));
     auto fail = [&](const std::string& why) {
         std::error_code ec;
         fs::remove(temp, ec);
