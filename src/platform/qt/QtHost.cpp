@@ -1,6 +1,7 @@
 #include "platform/qt/QtHost.h"
 
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/GridPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -233,6 +236,13 @@ std::optional<std::string> QtHost::chooseFolder(const std::string& title, const 
                                                      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
+}
+
+void QtHost::printGrid(const ui::GridPrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted) return;
+    paintGridJob(printer, job);
 }
 
 // ---- Services ------------------------------------------------------------------------------

@@ -71,6 +71,8 @@ public:
     void beep() override;
     void doEvents() override;
     long long now() const override;
+    // Asks for a printer (the print dialog) and prints the grid on it.
+    void printGrid(const ui::GridPrintJob& job) override;
     void timerChanged(ui::Timer& timer) override;
     void formDestroyed(ui::Form& form) override;
 

@@ -94,6 +94,8 @@ std::vector<MenuItem*> Form::menuBar() const {
     return out;
 }
 
+MenuItem* Form::popupMenu(MenuItem& menu) { return host_.popupMenu(*this, menu); }
+
 void Form::notifyChanged(Control& control) {
     if (observer_) observer_->controlChanged(control);
 }

@@ -104,6 +104,9 @@ public:
     std::vector<Control*> controlArray(const std::string& name) const;
     // The items of the menu bar (top-level menu items), in declaration order.
     std::vector<MenuItem*> menuBar() const;
+    // Shows a pop-up menu at the pointer; returns after a choice (whose Click has run) or a
+    // dismissal (nullptr).
+    MenuItem* popupMenu(MenuItem& menu);
 
     // Window properties (sizes in twips).
     const std::string& caption() const { return caption_; }

@@ -956,6 +956,31 @@ std::string Grid::clipText(const Block& b) const {
     return out;
 }
 
+GridPrintJob Grid::printJob(int row, int row2) const {
+    GridPrintJob job;
+    job.gridName = name();
+    job.header = printHeader_;
+    job.footer = printFooter_;
+    job.rowHeaders = displayRowHeaders_;
+    job.colHeaders = displayColHeaders_;
+    int first = row < 1 ? 1 : row, last = row < 1 ? dataRowCnt() : std::min(row2 < row ? row : row2, maxRows_);
+    std::vector<int> cols;
+    for (int c = 1; c <= maxCols_; ++c)
+        if (!colHidden(c) && colWidth(c) > 0) cols.push_back(c);
+    for (int c : cols) {
+        job.columnHeaders.push_back(text(0, c));
+        job.columnWidths.push_back(colWidth(c));
+    }
+    for (int r = first; r <= last; ++r) {
+        std::vector<std::string> line;
+        for (int c : cols) line.push_back(cellType(r, c) == CellType::Check ? (value(r, c) == "1" ? "X" : "") : text(r, c));
+        job.rows.push_back(std::move(line));
+    }
+    return job;
+}
+
+void Grid::print() { form().host().printGrid(printJob()); }
+
 // ---- User input ----------------------------------------------------------------------------
 
 void Grid::userClickCell(int row, int col) {

@@ -78,6 +78,18 @@ public:
     virtual std::string text(int row, int col) const = 0;  // row 1..rowCount, col 1..maxCols
 };
 
+// What a grid hands to the printer when it prints itself: page header and footer in the
+// grid's print codes ("/fn" font name, "/fz" size, "/fb1" bold, "/n" new line, "/c" centre,
+// "/r" right, "/l" left, "/p" page number) and the shown texts of the visible columns.
+struct GridPrintJob {
+    std::string gridName;
+    std::string header, footer;
+    std::vector<std::string> columnHeaders;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> columnWidths;  // twips
+    bool colHeaders = true, rowHeaders = false, gridLines = true;
+};
+
 class Grid : public Control {
 public:
     enum class OperationMode { Normal = 0, ReadOnly = 1, RowMode = 2, SingleSelect = 3, MultiSelect = 4, ExtendedSelect = 5 };
@@ -196,6 +208,16 @@ public:
     // The block as text: cells separated by tabs, rows by CR LF (row 0 = headers).
     std::string clipText(const Block& block) const;
 
+    // Self-printing.
+    const std::string& printHeader() const { return printHeader_; }
+    void setPrintHeader(std::string codes) { printHeader_ = std::move(codes); }
+    const std::string& printFooter() const { return printFooter_; }
+    void setPrintFooter(std::string codes) { printFooter_ = std::move(codes); }
+    // Rows 1..dataRowCnt (or row..row2) of the visible columns.
+    GridPrintJob printJob(int row = -1, int row2 = -1) const;
+    // Sends printJob() to the host's printer.
+    void print();
+
     bool eventsPaused() const { return eventsPaused_; }
     void setEventsPaused(bool on) { eventsPaused_ = on; }
 
@@ -284,7 +306,7 @@ private:
     int selectBlockOptions_ = 15;
     Color grayArea_ = rgb(128, 128, 128);
     std::u32string editBuffer_;
-    std::string editOriginal_;
+    std::string editOriginal_, printHeader_, printFooter_;
     std::uint64_t cellsRevision_ = 0;
 };
 

@@ -12,6 +12,7 @@ namespace ui {
 class Form;
 class Timer;
 class MenuItem;
+struct GridPrintJob;
 
 // Message-box flags as the forms combine them: buttons + icon + default button.
 namespace msg {
@@ -78,6 +79,9 @@ public:
     void attach(Form& form);
     void detach(Form& form);
     const std::vector<Form*>& forms() const { return forms_; }
+
+    // A grid printing itself (Grid::print).
+    virtual void printGrid(const GridPrintJob& job) = 0;
 
     // Screen, clipboard, pointer, sound, event pumping.
     virtual ScreenInfo screen() const = 0;

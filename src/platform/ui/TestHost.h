@@ -5,6 +5,7 @@
 // An unexpected prompt (no answer left) or a modal form without a script never hangs: the host
 // records the failure and throws ui::TestHostFailure, which deliberately does not derive from
 // std::exception so that a form's own error handler cannot swallow it.
+#include "platform/ui/Grid.h"
 #include "platform/ui/Host.h"
 
 #include <deque>
@@ -69,6 +70,10 @@ public:
     int beeps() const { return beeps_; }
     void doEvents() override;
 
+    // Grids printed, in order.
+    void printGrid(const GridPrintJob& job) override { printed_.push_back(job); }
+    const std::vector<GridPrintJob>& printedGrids() const { return printed_; }
+
     // Failures recorded (also thrown); tests may assert it stays empty.
     const std::vector<std::string>& failures() const { return failures_; }
 
@@ -106,6 +111,7 @@ private:
     ScreenInfo screen_;
     std::string clipboard_;
     std::vector<std::string> failures_;
+    std::vector<GridPrintJob> printed_;
     int beeps_ = 0;
 };
 

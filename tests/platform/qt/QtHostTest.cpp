@@ -2,6 +2,7 @@
 // grid cases driven through real Qt events giving the same results as headless.
 #include "tests/platform/ui/SampleForm.h"
 
+#include "platform/qt/GridPrinter.h"
 #include "platform/qt/QtHost.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -336,6 +339,29 @@ TEST_F(QtHostTest, PopupMenuReturnsTheChoiceAfterItsClickRan) {
     });
     EXPECT_EQ(host.popupMenu(form, form.MNUArchivo), &form.MNUSalir);
     EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+}
+
+TEST_F(QtHostTest, GridPrintsPagesWithHeaderFooterAndRows) {
+    ui::GridPrintJob job;
+    job.header = "/c/fb1Listado de Saldos/fb0/n/rPágina /p";
+    job.footer = "/lFin de página /p";
+    job.columnHeaders = {"Código", "Nombre"};
+    job.columnWidths = {1200, 3000};
+    for (int i = 1; i <= 150; ++i) job.rows.push_back({std::to_string(i), "Cuenta " + std::to_string(i)});
+    QString pdf = screenshotDir() + "/grid-print.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    int pages = qthost::paintGridJob(printer, job);
+    EXPECT_GE(pages, 2);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("Listado de Saldos")) << out.left(400).toStdString();
+    EXPECT_TRUE(out.contains("Página 2"));
+    EXPECT_TRUE(out.contains("Fin de página 1"));
+    EXPECT_TRUE(out.contains("Cuenta 150"));
 }
 
 // A browse grid over a result set of a million rows: the table view asks only for the rows in

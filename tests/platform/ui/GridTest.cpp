@@ -272,6 +272,25 @@ TEST_F(GridTest, PatternCellsHoldTheUnformattedCharacters) {
     EXPECT_EQ(grid.text(3, 2), "03/  /    ");
 }
 
+TEST_F(GridTest, PrintingHandsTheShownTextsOfTheVisibleColumnsToTheHost) {
+    grid.setColumnHeader(1, "Código");
+    grid.setColumnHeader(3, "Importe");
+    grid.setColHidden(2, true);
+    grid.setText(1, 1, "7");
+    grid.setText(1, 3, "12.5");
+    grid.setValue(1, 5, "1");
+    grid.setText(2, 1, "8");
+    grid.setPrintHeader("/c/fb1Listado/n/rPágina /p");
+    grid.print();
+    ASSERT_EQ(host.printedGrids().size(), 1u);
+    const ui::GridPrintJob& job = host.printedGrids()[0];
+    EXPECT_EQ(job.header, "/c/fb1Listado/n/rPágina /p");
+    EXPECT_EQ(job.columnHeaders, (std::vector<std::string>{"Código", "Importe", "", ""}));
+    ASSERT_EQ(job.rows.size(), 2u);
+    EXPECT_EQ(job.rows[0], (std::vector<std::string>{"7", "12.50", "", "X"}));  // button captions do not print
+    EXPECT_EQ(grid.printJob(2, 2).rows.size(), 1u);
+}
+
 // A result set of a million rows: only the rows asked for are read, and reading any page costs
 // the same whatever the row count.
 class CountingSource : public ui::GridSource {
