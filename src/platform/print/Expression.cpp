@@ -238,11 +238,22 @@ class Parser {
 
     ExprPtr call(const std::string& name) {
         expect("(");
+        bool aggregate = false;
+        for (const char* a : {"sum", "count", "avg", "min", "max"})
+            aggregate = aggregate || equalsIgnoreCase(name, a);
         std::vector<ExprPtr> args;
+        std::string scopeWord;
         if (!isOp(")")) {
             args.push_back(orExpr());
             while (isOp(",")) {
                 next();
+                // sum(X, report) and sum(X, page): the rows so far of the report or of the page.
+                if (aggregate && (isWord("report") || isWord("page"))) {
+                    scopeWord = tok_.text;
+                    next();
+                    if (!isOp(")")) fail("\"" + scopeWord + "\" va al final de " + name + "(...)");
+                    break;
+                }
                 args.push_back(orExpr());
             }
         }
@@ -266,6 +277,7 @@ class Parser {
             e->agg = f;
             e->name = aggName;
             e->args = std::move(args);
+            e->op = scopeWord;
             e->slot = scope_.aggregateSlot(*e);
             if (e->slot < 0) fail("un total no puede ir dentro de otro ni en esta banda");
             return e;

@@ -2,7 +2,9 @@
 // Expressions of the report templates: column names, report parameters (param.N or
 // param.Name), page and pages, literals, arithmetic (+ - * /), text joining (&), comparisons
 // (= <> < > <= >=), and/or/not, if(cond, a, b), and the aggregates sum, count, avg, min, max
-// over the rows of the band's scope.
+// over the rows of the band's scope, or with a last argument `report` or `page` over the rows so
+// far of the whole report or of the page (sum(DEBE, report) in a page footer is the amount
+// carried to the next page, in its page header the amount brought from the pages before).
 
 #include <memory>
 #include <string>
@@ -22,7 +24,7 @@ struct Expr {
     Value literal;
     std::string name;  // column or parameter name as written
     int slot = -1;     // column slot, parameter position (0-based) or aggregate slot
-    std::string op;    // operator of Unary / Binary
+    std::string op;    // operator of Unary / Binary; "report" / "page" scope word of an Aggregate
     AggFunc agg = AggFunc::Sum;
     std::vector<std::unique_ptr<Expr>> args;
 };

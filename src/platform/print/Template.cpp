@@ -275,7 +275,13 @@ class TemplateParser {
             if (!allowAggregates_) return -1;
             for (auto& a : node.args)
                 if (containsAggregate(*a)) return -1;
-            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), agg_, group_};
+            AggScope scope = agg_;
+            if (equalsIgnoreCase(node.op, "report")) scope = AggScope::Body;
+            if (equalsIgnoreCase(node.op, "page")) {
+                if (body_ != &p_.t_.body) return -1;  // pages belong to the main report
+                scope = AggScope::Page;
+            }
+            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), scope, group_};
             body_->aggregates.push_back(def);
             return static_cast<int>(body_->aggregates.size() - 1);
         }

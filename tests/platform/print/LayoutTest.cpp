@@ -156,6 +156,31 @@ end
     EXPECT_EQ(p2, (std::vector<std::string>{"Zona Z2", "Cuenta C2", "99"}));
 }
 
+TEST_F(LayoutTest, AmountsCarriedFromPageToPage) {
+    TableRows rows({"DEBE"});
+    for (int i = 1; i <= 40; ++i) rows.addRow({Value::currencyUnits(i * 10000)});
+    // A5 body of 190 mm less a 10 mm header and a 10 mm footer: 17 rows of 10 mm a page.
+    Document doc = layout(R"T(paper A5
+pageheader height=10mm
+  text 0 0 "Transporte {sum(DEBE, report)}" visible={page > 1}
+end
+detail height=10mm
+  field 0 0 DEBE
+end
+pagefooter height=10mm
+  text 0 0 "Página {sum(DEBE)} - a transportar {sum(DEBE, report)} - filas {count(1, report)}"
+end
+)T",
+                          &rows);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    EXPECT_TRUE(has(texts(doc, 0), "Página 153 - a transportar 153 - filas 17"));  // 1 + ... + 17
+    EXPECT_TRUE(has(texts(doc, 1), "Transporte 153"));
+    EXPECT_TRUE(has(texts(doc, 1), "Página 442 - a transportar 595 - filas 34"));  // 18 + ... + 34
+    EXPECT_TRUE(has(texts(doc, 2), "Transporte 595"));
+    EXPECT_TRUE(has(texts(doc, 2), "Página 225 - a transportar 820 - filas 40"));
+    EXPECT_FALSE(has(texts(doc, 0), "Transporte 0"));
+}
+
 TEST_F(LayoutTest, RightAlignedFieldsEndAtTheirBox) {
     TableRows rows = accounts(1, 2);
     Document doc = layout(kGrouped, &rows, {Value::text("0")});

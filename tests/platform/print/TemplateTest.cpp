@@ -104,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"paper B7\n", 1, "papel desconocido \"B7\""},
         BadCase{"detail height=5mm\n  field 0 0 {if(A, B)}\nend\n", 2, "if lleva tres argumentos"},
         BadCase{"detail height=5mm\n  field 0 0 OBS wrap\nend\n", 2, "wrap necesita width="},
+        BadCase{"detail height=5mm\n  field 0 0 {sum(X, report, 2)}\nend\n", 2,
+                "\"report\" va al final de sum"},
+        BadCase{"subreport S source=L\n  detail height=5mm\n    field 0 0 {sum(X, page)}\n  end\nend\n", 3,
+                "un total no puede ir"},
         BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"}));
 
 }  // namespace
