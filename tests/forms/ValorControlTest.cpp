@@ -1,0 +1,273 @@
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Lists.h"
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+namespace forms {
+namespace {
+
+class FormaDatos : public Formulario {
+public:
+    explicit FormaDatos(ui::Host& host) : Formulario(host, "MFRMDatos") {
+        FPLINumero.setAllowNull(true);
+        MCBXTipo.addItem("Factura", 1);
+        MCBXTipo.addItem("Nota de Crédito", 3);
+        MCBXTipo.addItem("Recibo", 5);
+        FSPRDetalle.setMaxCols(7);
+        FSPRDetalle.setMaxRows(3);
+        formato(1, ui::CellType::Pic, "##/##/####");
+        formato(2, ui::CellType::Pic, "##/####");
+        formato(3, ui::CellType::Number, "", 2);
+        formato(4, ui::CellType::Currency, "", 2);
+        formato(5, ui::CellType::Edit);
+        formato(6, ui::CellType::Check);
+        formato(7, ui::CellType::Float);  // not a type the binding knows
+    }
+    void formato(int col, ui::CellType tipo, std::string mascara = "", int decimales = 0) {
+        ui::CellFormat f;
+        f.type = tipo;
+        f.mask = std::move(mascara);
+        f.decimals = decimales;
+        FSPRDetalle.setColumnFormat(col, f);
+    }
+    ui::IntegerBox& FPLINumero = add<ui::IntegerBox>("FPLINumero");
+    ui::DecimalBox& FPDDImporte = add<ui::DecimalBox>("FPDDImporte", 2);
+    ui::TextBox& FTXTNombre = add<ui::TextBox>("FTXTNombre");
+    ui::MaskBox& FMSKFecha = add<ui::MaskBox>("FMSKFecha", "##/##/####");
+    ui::MaskBox& FMSKPeriodo = add<ui::MaskBox>("FMSKPeriodo", "##/####");
+    ui::ComboBox& MCBXTipo = add<ui::ComboBox>("MCBXTipo");
+    ui::OptionButton& SOPTOrden0 = addIndexed<ui::OptionButton>(nullptr, "SOPTOrden", 0);
+    ui::OptionButton& SOPTOrden1 = addIndexed<ui::OptionButton>(nullptr, "SOPTOrden", 1);
+    ui::CheckBox& SCHKActivo = add<ui::CheckBox>("SCHKActivo");
+    ui::Grid& FSPRDetalle = add<ui::Grid>("FSPRDetalle");
+};
+
+class ValorControlTest : public testing::Test {
+protected:
+    ui::TestHost host;
+    Libreria lib{host};
+    FormaDatos form{host};
+    DefinicionTabla tabla;
+
+    std::string asignar(ui::Control& c, std::string valor, const std::string& formato = "", bool blanquear = false) {
+        CMAsignaControl(form, c, blanquear, formato, valor);
+        return valor;
+    }
+    std::string leer(ui::Control& c, const std::string& formato = "", bool cero = false, std::string* tipo = nullptr) {
+        return CMObtieneValorControl(form, c, false, cero, formato, -1, false, tipo);
+    }
+};
+
+// A stored date, the digits the control or cell holds, the text it shows, and the value read back.
+struct CasoFormato {
+    const char* nombre;
+    const char* formato;
+    const char* guardado;
+    bool periodo;  // the month-year control / column
+    const char* digitos;
+    const char* mostrado;
+    const char* leido;
+};
+
+void PrintTo(const CasoFormato& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoFormato kCasosFormato[] = {
+    {"DDMMAAAA", "DDMMAAAA", "31122021", false, "31122021", "31/12/2021", "31122021"},
+    {"DD_MM_AAAA", "DD/MM/AAAA", "31/12/2021", false, "31122021", "31/12/2021", "31/12/2021"},
+    {"AAAAMMDD", "AAAAMMDD", "20211231", false, "31122021", "31/12/2021", "20211231"},
+    {"AAAA_MM_DD", "AAAA/MM/DD", "2021/12/31", false, "31122021", "31/12/2021", "2021/12/31"},
+    {"AAAAMM", "AAAAMM", "202112", true, "122021", "12/2021", "202112"},
+    {"SinFormato", "", "31122021", false, "31122021", "31/12/2021", "31122021"},
+    {"FormatoDesconocido", "XYZ", "31122021", false, "31122021", "31/12/2021", "31122021"},
+    {"LargoDistintoPasaSinCambio", "AAAAMMDD", "311221", false, "311221", "31/12/21  ", "311221"},
+    {"CodigoParcialNoEscribeNiLee", "DD/MM", "31/12", false, "", "", ""},
+};
+
+class FormatoControlTest : public ValorControlTest, public testing::WithParamInterface<CasoFormato> {};
+
+TEST_P(FormatoControlTest, MaskedControlBothWays) {
+    const CasoFormato& c = GetParam();
+    ui::MaskBox& caja = c.periodo ? form.FMSKPeriodo : form.FMSKFecha;
+    asignar(caja, c.guardado, c.formato);
+    EXPECT_EQ(caja.unFmtText().find_first_not_of(' ') == std::string::npos ? "" : caja.unFmtText(), c.digitos);
+    EXPECT_EQ(caja.unFmtText().empty() ? "" : caja.text(), std::string(c.mostrado));
+    std::string tipo;
+    EXPECT_EQ(leer(caja, c.formato, false, &tipo), c.leido);
+    EXPECT_EQ(tipo, "TXT");
+}
+
+TEST_P(FormatoControlTest, PatternCellBothWays) {
+    const CasoFormato& c = GetParam();
+    const int col = c.periodo ? 2 : 1;
+    std::string valor = c.guardado;
+    AsignarCelda(form, form.FSPRDetalle, tabla, 1, col, false, c.formato, valor);
+    EXPECT_EQ(form.FSPRDetalle.value(1, col), c.digitos);
+    EXPECT_EQ(form.FSPRDetalle.text(1, col), c.mostrado);
+    EXPECT_EQ(ObtenerCelda(form, form.FSPRDetalle, 1, col, false, c.formato), c.leido);
+    EXPECT_TRUE(tabla.Modificada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, FormatoControlTest, testing::ValuesIn(kCasosFormato),
+                         [](const testing::TestParamInfo<CasoFormato>& i) { return std::string(i.param.nombre); });
+
+TEST_F(ValorControlTest, DateStoredYearFirstReadsBackInAnotherLayout) {
+    asignar(form.FMSKFecha, "20211231", "AAAAMMDD");
+    EXPECT_EQ(leer(form.FMSKFecha, "DD/MM/AAAA"), "31/12/2021");
+    EXPECT_EQ(leer(form.FMSKFecha, "AAAA/MM/DD"), "2021/12/31");
+}
+
+struct CasoCero {
+    const char* formato;
+    const char* cero;
+    const char* vacioLeido;
+};
+
+TEST_F(ValorControlTest, ZeroDatesBlankOnRequestAndEmptyReadsZeroFilled) {
+    const CasoCero casos[] = {{"DDMMAAAA", "00000000", "00000000"},   {"DD/MM/AAAA", "00/00/0000", "00/00/0000"},
+                              {"AAAAMMDD", "00000000", "00000000"},   {"AAAA/MM/DD", "0000/00/00", "0000/00/00"},
+                              {"", "", "0"},                          {"AAAAMM", "000000", ""}};
+    for (const CasoCero& c : casos) {
+        SCOPED_TRACE(c.formato);
+        ui::MaskBox& caja = std::string(c.formato) == "AAAAMM" ? form.FMSKPeriodo : form.FMSKFecha;
+        asignar(caja, "31122021");
+        EXPECT_EQ(asignar(caja, c.cero, c.formato, true), "");
+        EXPECT_EQ(caja.text(), "");
+        EXPECT_EQ(leer(caja, c.formato, true), c.vacioLeido);
+        EXPECT_EQ(leer(caja, c.formato, false), "");
+        // The same for a pattern cell.
+        const int col = &caja == &form.FMSKPeriodo ? 2 : 1;
+        std::string v = c.cero;
+        AsignarCelda(form, form.FSPRDetalle, tabla, 2, col, true, c.formato, v);
+        EXPECT_EQ(form.FSPRDetalle.text(2, col), "");
+        EXPECT_EQ(ObtenerCelda(form, form.FSPRDetalle, 2, col, true, c.formato), c.vacioLeido);
+    }
+}
+
+TEST_F(ValorControlTest, NumberControls) {
+    EXPECT_EQ(asignar(form.FPLINumero, "0", "", true), "");
+    EXPECT_EQ(form.FPLINumero.text(), "");
+    form.FPLINumero.setAllowNull(false);
+    asignar(form.FPLINumero, "0", "", true);
+    EXPECT_EQ(form.FPLINumero.value(), "0");
+    EXPECT_EQ(asignar(form.FPLINumero, "abc"), "");
+    asignar(form.FPLINumero, "125");
+    std::string tipo;
+    EXPECT_EQ(leer(form.FPLINumero, "", false, &tipo), "125");
+    EXPECT_EQ(tipo, "LNG");
+    asignar(form.FPDDImporte, "1234.5");
+    EXPECT_EQ(leer(form.FPDDImporte, "", false, &tipo), "1234.5");
+    EXPECT_EQ(tipo, "CUR");
+    asignar(form.FPDDImporte, "");
+    EXPECT_EQ(leer(form.FPDDImporte, "", true, &tipo), "0");
+    EXPECT_EQ(tipo, "TXT");
+}
+
+TEST_F(ValorControlTest, TextQuotedForALiteralOnRequest) {
+    asignar(form.FTXTNombre, "O'Brien");
+    EXPECT_EQ(CMObtieneValorControl(form, form.FTXTNombre, false, false, "", -1, true), "'O''Brien'");
+    EXPECT_EQ(CMObtieneValorControl(form, form.FTXTNombre, false, false, "", -1, false), "O'Brien");
+}
+
+TEST_F(ValorControlTest, ComboByItemData) {
+    asignar(form.MCBXTipo, "3");
+    EXPECT_EQ(form.MCBXTipo.listIndex(), 1);
+    std::string tipo;
+    EXPECT_EQ(leer(form.MCBXTipo, "", false, &tipo), "3");
+    EXPECT_EQ(tipo, "LNG");
+    EXPECT_EQ(CMObtieneValorControl(form, form.MCBXTipo, true, false, ""), "Nota de Crédito");
+    asignar(form.MCBXTipo, "4");
+    EXPECT_EQ(form.MCBXTipo.listIndex(), -1);
+    EXPECT_EQ(form.MCBXTipo.text(), "");
+    form.MCBXTipo.setText("escrito");
+    EXPECT_EQ(leer(form.MCBXTipo), "");
+    EXPECT_EQ(CMObtieneValorControl(form, form.MCBXTipo, true, false, ""), "escrito");
+    EXPECT_EQ(CMBuscaItemDataCombo(form, form.MCBXTipo, "5"), 2);
+    EXPECT_EQ(CMBuscaItemDataCombo(form, form.MCBXTipo, "x"), -1);
+    EXPECT_EQ(CMBuscaItemDataCombo(form, form.FTXTNombre, "5"), -1);
+}
+
+TEST_F(ValorControlTest, OptionGroupAndCheck) {
+    std::string tipo;
+    EXPECT_EQ(leer(form.SOPTOrden0, "", false, &tipo), "");
+    EXPECT_EQ(tipo, "BYT");
+    asignar(form.SOPTOrden0, "1");
+    EXPECT_TRUE(form.SOPTOrden1.value());
+    EXPECT_EQ(leer(form.SOPTOrden0), "1");
+    asignar(form.SOPTOrden0, "-1");
+    EXPECT_TRUE(form.SOPTOrden1.value());
+    asignar(form.SCHKActivo, "1");
+    EXPECT_TRUE(form.SCHKActivo.value());
+    EXPECT_EQ(leer(form.SCHKActivo, "", false, &tipo), "1");
+    EXPECT_EQ(tipo, "BOO");
+    asignar(form.SCHKActivo, "0");
+    EXPECT_EQ(leer(form.SCHKActivo), "0");
+}
+
+TEST_F(ValorControlTest, NumberAndOtherCells) {
+    ui::Grid& g = form.FSPRDetalle;
+    std::string v = "12.50", tipo;
+    AsignarCelda(form, g, tabla, 1, 3, false, "", v);
+    EXPECT_EQ(g.text(1, 3), "12.50");
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 3, false, "", false, &tipo), "12.5");
+    EXPECT_EQ(tipo, "LNG");  // number cells read as whole-number type even with decimals
+    v = "7";
+    AsignarCelda(form, g, tabla, 1, 4, false, "", v);
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 4, false, "", false, &tipo), "7");
+    EXPECT_EQ(tipo, "CUR");
+    v = "0";
+    AsignarCelda(form, g, tabla, 1, 3, true, "", v);
+    EXPECT_EQ(g.text(1, 3), "");
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 3, true, "", false, &tipo), "0");
+    EXPECT_EQ(tipo, "TXT");
+    v = "It's";
+    AsignarCelda(form, g, tabla, 1, 5, false, "", v);
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 5, false, "", true), "'It''s'");
+    v = "1";
+    AsignarCelda(form, g, tabla, 1, 6, false, "", v);
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 6, false, "", false, &tipo), "1");
+    EXPECT_EQ(tipo, "BOO");
+    EXPECT_EQ(ObtenerCelda(form, g, -1, 3, false, ""), "");
+    EXPECT_EQ(ObtenerCelda(form, g, 1, 8, false, ""), "");
+    EXPECT_TRUE(host.messages().empty());
+}
+
+struct FinDelPrograma {};
+
+TEST_F(ValorControlTest, UnknownCellTypeWarnsAndCancelEndsTheSessionAfterReleasingLocks) {
+    ui::Grid& g = form.FSPRDetalle;
+    std::string v = "5";
+    host.expectMessage("Celda de Spread con Tipo de Datos Sin definir", ui::MsgResult::OK, "Mensaje de Error");
+    AsignarCelda(form, g, tabla, 2, 7, false, "", v);
+    ASSERT_NE(host.lastMessage(), nullptr);
+    EXPECT_EQ(host.lastMessage()->text,
+              "Celda de Spread con Tipo de Datos Sin definir\r\rFormulario: MFRMDatos\rNombre: FSPRDetalle\r"
+              "Fila: 2 Columna: 7\rPor Favor avise a Sistemas antes de seguir.\r\rPresione Aceptar para Continuar");
+    EXPECT_EQ(g.value(2, 7), "");
+
+    std::string liberado;
+    lib.GLO_UsuarioBloqueo = "SUPERVISOR";
+    lib.DesbloquearUsuario = [&](const std::string& u) { liberado = u; };
+    lib.TerminarPrograma = [] { throw FinDelPrograma{}; };
+    host.answer(ui::MsgResult::Cancel);
+    EXPECT_THROW(ObtenerCelda(form, g, 2, 7, false, ""), FinDelPrograma);
+    EXPECT_EQ(liberado, "SUPERVISOR");
+}
+
+TEST(FechasCompuestas, SplitAndBuild) {
+    std::int16_t d, m, a;
+    DescomponerFecha("20240229", "AAAAMMDD", d, m, a);
+    EXPECT_EQ(d, 29);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(a, 2024);
+    DescomponerFecha("2024022", "AAAAMMDD", d, m, a);
+    EXPECT_EQ(d + m + a, 0);
+    EXPECT_EQ(ComponerFecha(5, 3, 2024, "DD/MM/AAAA"), "05/03/2024");
+    EXPECT_EQ(ComponerFecha(5, 3, 2024, "AAAA/MM/DD"), "2024/03/05");
+    EXPECT_EQ(ComponerFecha(5, 3, 2024, "MMDD"), "");
+}
+
+}  // namespace
+}  // namespace forms
