@@ -361,8 +361,7 @@ void Edit::setMask(const std::string& pattern) {
         if (kept.size() >= static_cast<size_t>(mask_.slotCount())) break;
         if (char32_t a = mask_.accept(static_cast<int>(kept.size()), c)) kept += a;
     }
-    chars_.clear();
-    changed();
+    changed();  // the shown literals change even when the characters stay
     store(std::move(kept));
 }
 

@@ -245,8 +245,9 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
-    if (previous && previous != target && previous->onValidate && target->causesValidation() && !validating_ &&
-        previous->canTakeFocus()) {
+    // Validate only on a control that really had the focus (not on the target of a bounce).
+    if (previous && previous == holder_ && previous != target && previous->onValidate && target->causesValidation() &&
+        !validating_ && previous->canTakeFocus()) {
         validating_ = true;
         bool cancel = false;
         try {
@@ -322,7 +323,8 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         c->onKeyDown(keyCode, shift);
         if (keyCode == 0) return;
     }
-    if ((shift & shiftmask::Alt) && std::isalnum(keyCode) && runAccelerator(static_cast<char>(keyCode))) return;
+    bool letterOrDigit = (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
+    if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode))) return;
     c = active_;
     if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
     if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii);

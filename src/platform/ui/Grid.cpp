@@ -377,7 +377,7 @@ void Grid::setText(int row, int col, const std::string& text) {
 void Grid::clear(const Block& b) {
     if (editMode_) cancelEdit();
     auto from = b.row < 0 ? rows_.begin() : rows_.lower_bound(b.row);
-    auto to = b.row < 0 || b.row2 < 0 ? rows_.end() : rows_.upper_bound(b.row2);
+    auto to = b.row < 0 ? rows_.end() : rows_.upper_bound(b.row2 < 0 ? b.row : b.row2);
     for (auto it = from; it != to; ++it) {
         if (b.row < 0 && it->first == 0) continue;  // "all rows" keeps the headers
         for (auto& [col, cell] : it->second) {

@@ -46,6 +46,8 @@ TEST_F(FocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInThe
             estadoError = false;
         }
     };
+    // The bounce target never had the focus: its Validate must not run either.
+    form.FPLICantidad.onValidate = [&](bool&) { form.log("FPLICantidad.Validate"); };
     form.show();
     host.expectMessage("obligatorio", ui::MsgResult::OK, "Mensaje de Validacion");
     size_t mark = form.events.size();
