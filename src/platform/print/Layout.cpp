@@ -257,6 +257,16 @@ class Layouter {
         std::vector<Value> keys(groups), prevKeys(groups);
         std::vector<int> instances(groups, 0);
         std::size_t prevRow = 0;
+        // A detail across the page fills a row of cells before it moves down.
+        const int across = body.detail.columns;
+        const double cellWidth =
+            (doc_.paper.width - margins_.left - margins_.right - (across - 1) * body.detail.gap) / across;
+        int cell = 0;
+        double rowTop = 0, rowBottom = 0;
+        auto endRow = [&] {
+            if (cell > 0) y_ = rowBottom;
+            cell = 0;
+        };
         for (std::size_t i = 0; i < n; ++i) {
             std::size_t row = r.rowAt(i);
             if (isMain) currentRow_ = row;
@@ -267,6 +277,7 @@ class Layouter {
                 if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
             }
             if (level < groups) {
+                endRow();
                 if (i > 0)
                     for (int g = groups - 1; g >= level; --g) closeGroup(r, g, prevRow, x0, isMain);
                 for (int g = level; g < groups; ++g) {
@@ -279,17 +290,34 @@ class Layouter {
             }
             bool detail = body.detail.present && visible(body.detail, r, row, true);
             double h = detail ? bandHeight(body.detail, r, row, true) : 0;
-            if (detail) ensureSpace(h);
+            if (detail && cell == 0) {
+                ensureSpace(h);
+                rowTop = y_;
+                rowBottom = y_;
+            }
             feed(r, r.incremental, row);
             if (isMain) lastRow_ = row;
             if (detail) {
-                draw(body.detail, r, row, true, x0, h);
+                y_ = rowTop;
+                draw(body.detail, r, row, true, x0 + cell * (cellWidth + body.detail.gap), h);
+                rowBottom = std::max(rowBottom, y_);
+                y_ = rowBottom;
+                if (across > 1) {
+                    cell = (cell + 1) % across;
+                    if (cell != 0) y_ = rowTop;
+                }
+                bool sub = false;
                 for (const Element& e : body.detail.elements)
-                    if (e.kind == Element::Kind::Subreport) subreport(e, row, true, x0);
+                    if (e.kind == Element::Kind::Subreport) {
+                        if (!sub) endRow();
+                        sub = true;
+                        subreport(e, row, true, x0);
+                    }
             }
             prevKeys.swap(keys);
             prevRow = row;
         }
+        endRow();
         if (n > 0)
             for (int g = groups - 1; g >= 0; --g) closeGroup(r, g, prevRow, x0, isMain);
         if (isMain) openDepth_ = 0;

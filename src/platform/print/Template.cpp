@@ -553,9 +553,18 @@ class TemplateParser {
                 if (band.height < 0) fail("la altura no puede ser negativa");
             } else if (equalsIgnoreCase(o.key, "visible")) {
                 band.visible = expression(o.value, body, scope, group);
+            } else if ((equalsIgnoreCase(o.key, "columns") || equalsIgnoreCase(o.key, "gap")) &&
+                       equalsIgnoreCase(toks[0].value, "detail")) {
+                if (equalsIgnoreCase(o.key, "gap")) {
+                    band.gap = length(o.value);
+                } else {
+                    auto r = std::from_chars(o.value.data(), o.value.data() + o.value.size(), band.columns);
+                    if (r.ec != std::errc() || r.ptr != o.value.data() + o.value.size() || band.columns < 1)
+                        fail("columns es un número desde 1, no \"" + o.value + "\"");
+                }
             } else {
                 fail("opción de banda desconocida \"" + o.key + (o.key.empty() ? "" : "=") + o.value +
-                     "\" (height=, visible=)");
+                     "\" (height=, visible=; en detail también columns=, gap=)");
             }
         }
         if (!height) fail("la banda \"" + toks[0].value + "\" necesita height=ALTO");

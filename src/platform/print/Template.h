@@ -13,6 +13,7 @@
 //     footer height=6mm ... end
 //   end
 //   detail height=5mm [visible={expr}] ... end    every band takes visible={expr}
+//   detail height=38mm columns=3 gap=4mm ... end  rows across the page, N to a row (labels)
 //   subreport NAME source=NAME [link=MAIN:SUB] ... end   header, detail, footer and groups of a block
 //   include "Encabezado.inc"                    the lines of a shared file of the folder, in place
 //
@@ -86,6 +87,8 @@ struct Band {
     ExprPtr visible;
     std::vector<Element> elements;
     bool grows = false;  // holds a wrapped text
+    int columns = 1;     // a detail printed across: labels, N to a row
+    double gap = 0;      // between those columns
 };
 
 struct Group {

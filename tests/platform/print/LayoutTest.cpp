@@ -181,6 +181,38 @@ end
     EXPECT_FALSE(has(texts(doc, 0), "Transporte 0"));
 }
 
+TEST_F(LayoutTest, LabelsFillEachRowAcross) {
+    TableRows rows({"ZONA", "NOMBRE"});
+    for (int i = 0; i < 5; ++i) rows.addRow({Value::text("Norte"), Value::text("N" + std::to_string(i))});
+    rows.addRow({Value::text("Sur"), Value::text("S0")});
+    Document doc = layout(R"T(paper A4
+margins top=10mm bottom=10mm left=10mm right=10mm
+group ZONA
+  header height=8mm
+    text 0 0 "Zona {ZONA}"
+  end
+end
+detail height=30mm columns=3 gap=5mm
+  field 0 0 NOMBRE
+end
+)T",
+                          &rows);
+    auto at = [&](const std::string& t) {
+        const TextRun* r = findRun(doc, 0, t);
+        EXPECT_TRUE(r) << t;
+        return r ? std::pair<double, double>{r->x, r->y} : std::pair<double, double>{0, 0};
+    };
+    const double cell = mm(60) + mm(5);  // (190 mm - 2 gaps) / 3, and the gap
+    EXPECT_NEAR(at("N1").first - at("N0").first, cell, 1e-6);
+    EXPECT_NEAR(at("N2").first - at("N0").first, 2 * cell, 1e-6);
+    EXPECT_EQ(at("N2").second, at("N0").second);
+    EXPECT_NEAR(at("N3").first, at("N0").first, 1e-6);  // the fourth starts the next row
+    EXPECT_NEAR(at("N3").second - at("N0").second, mm(30), 1e-6);
+    EXPECT_NEAR(at("N4").second, at("N3").second, 1e-6);
+    EXPECT_GT(at("Zona Sur").second, at("N4").second + mm(20));  // a new group closes the half row
+    EXPECT_NEAR(at("S0").first, at("N0").first, 1e-6);
+}
+
 TEST_F(LayoutTest, RightAlignedFieldsEndAtTheirBox) {
     TableRows rows = accounts(1, 2);
     Document doc = layout(kGrouped, &rows, {Value::text("0")});
