@@ -75,3 +75,30 @@ const db::Registration kLista{{"GW_Lista",
                                }}};
 
 }  // namespace
+
+namespace {
+
+// Returns its argument as given: the return-value conventions of the save protocol.
+const db::Registration kDevuelve{{"GW_Devuelve",
+                                  {{"valor", db::adVarChar}},
+                                  db::adVarChar,
+                                  [](db::ProcedureCall& c) { c.setReturn(c.arg(0)); }}};
+
+}  // namespace
+
+namespace {
+
+// One parameter of each declared type, for the parameter helpers.
+const db::Registration kTipos{{"GW_Tipos",
+                               {{"texto", db::adVarChar},
+                                {"entero", db::adInteger},
+                                {"corto", db::adSmallInt},
+                                {"doble", db::adDouble},
+                                {"fecha", 135},
+                                {"bit", db::adBoolean},
+                                {"memo", db::adLongVarChar},
+                                {"moneda", 6}},
+                               db::adInteger,
+                               [](db::ProcedureCall& c) { c.setReturn(0); }}};
+
+}  // namespace

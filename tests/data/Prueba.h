@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace db {
+inline void PrintTo(const Value& v, std::ostream* os) { *os << typeName(v.type()) << " \"" << v.toText() << "\""; }
+}  // namespace db
+
 namespace gwtest {
 
 // Rows written by the test procedures.

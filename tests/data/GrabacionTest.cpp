@@ -1,0 +1,203 @@
+// The save protocol on the write connection: ElQuery, the execution procedures and their return
+// conventions, the save error box and the save transaction that never keeps a failed step.
+#include "data/Errores.h"
+#include "data/Grabacion.h"
+#include "tests/data/Prueba.h"
+
+namespace {
+
+using gwtest::SesionConBase;
+
+class Grabacion : public SesionConBase {
+protected:
+    void preparar(const std::string& sql) { s().ElQuery = data::rdoQuery(*s().Graba_conexion, sql); }
+    bool alta(int id) {
+        preparar("{? = call GW_Alta (?, ?)}");
+        s().ElQuery(1).Value = id;
+        s().ElQuery(2).Value = "fila";
+        s().IdentificacionGrabada = 0;
+        return data::GrabarSP(s(), s().IdentificacionGrabada);
+    }
+};
+
+TEST_P(Grabacion, AFailedStepRollsBackEverythingTheSaveWrote) {
+    for (const char* procedimiento : {"GW_Falla", "GW_Rechazo"}) {
+        SCOPED_TRACE(procedimiento);
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(alta(1));
+        EXPECT_EQ(s().IdentificacionGrabada.toInt32(), 1);
+        preparar(std::string("{? = call ") + procedimiento + " (?)}");
+        s().ElQuery(1).Value = 2;
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  ", ui::MsgResult::OK,
+                            "Error grave..!!!");
+        db::Value id = 0;
+        EXPECT_FALSE(data::GrabarSP(s(), id));
+        EXPECT_FALSE(s().ElQuery.abierta());
+        // A form that goes on and asks to commit is refused.
+        EXPECT_FALSE(grabacion.CommitTrans());
+        EXPECT_EQ(filas(), 0);
+    }
+    // The next save commits.
+    data::TransaccionGrabacion grabacion(s());
+    ASSERT_TRUE(alta(5));
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_P(Grabacion, AnAbandonedSaveRollsBack) {
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(alta(1));
+    }
+    EXPECT_EQ(filas(), 0);
+    EXPECT_FALSE(s().Graba_conexion->inTransaction());
+}
+
+TEST_P(Grabacion, AFailingCallOutsideASaveLeavesNothing) {
+    preparar("{? = call GW_Falla (?)}");
+    s().ElQuery(1).Value = 3;
+    host_.answer(ui::MsgResult::OK);
+    db::Value id = 0;
+    EXPECT_FALSE(data::GrabarSP(s(), id));
+    EXPECT_EQ(s().Err.Number, data::kErrorRdo);
+    EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(Grabacion, GrabarFillsOutputsInParameterOrder) {
+    preparar("{? = call GW_DosSalidas (?, ?, ?, ?)}");
+    ASSERT_EQ(s().ElQuery.cantidadParametros(), 5);
+    EXPECT_EQ(s().ElQuery(0).Direction, data::rdParamReturnValue);
+    EXPECT_EQ(s().ElQuery(2).Direction, data::rdParamOutput);
+    EXPECT_EQ(s().ElQuery(1).Type, data::odbc::Integer);
+    s().ElQuery(1).Value = 10;
+    s().ElQuery(3).Value = 20;
+    s().ParametrosSalida.assign(1, db::Value());
+    ASSERT_TRUE(data::Grabar(s(), s().ParametrosSalida));
+    ASSERT_EQ(s().ParametrosSalida.size(), 2u);
+    EXPECT_EQ(s().ParametrosSalida[0], db::Value(11));
+    EXPECT_EQ(s().ParametrosSalida[1], db::Value(21));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                         gwtest::nombreMotor);
+
+// ---- return conventions, as a table (one engine is enough: nothing here depends on it)
+
+enum class Ejecutor { SP, SPSilencioso, SP1, Especial, CierreBalanza, Merma };
+
+struct CasoRetorno {
+    const char* nombre;
+    Ejecutor ejecutor;
+    db::Value retorno;
+    std::int32_t inicial;  // the result argument before the call
+    bool ok;
+    std::int32_t resultado;  // the result argument after it
+    std::int32_t interno;    // the internal number in the box; -1: no box
+    const char* proceso;     // ProcesoGrabacion in the box ("" = the call text)
+};
+
+const CasoRetorno kCasos[] = {
+    {"SP_Exito", Ejecutor::SP, "100001234", 0, true, 1234, -1, ""},
+    {"SP_ExitoConResultadoPrevio", Ejecutor::SP, "100001234", 55, true, 55, -1, ""},
+    {"SP_Fallo", Ejecutor::SP, "200000547", 0, false, 0, 547, ""},
+    {"SP_FalloSilencioso", Ejecutor::SPSilencioso, "200000547", 0, false, 0, -1, ""},
+    {"SP_OtroPrimerCaracter", Ejecutor::SP, "X00000012", 0, false, 0, 12, ""},
+    {"SP_Nulo", Ejecutor::SP, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP"},
+    {"SP_NuloSilencioso", Ejecutor::SPSilencioso, db::Value(), 0, false, 0, -1, ""},
+    {"CierreBalanza_NueveDigitos", Ejecutor::CierreBalanza, "1000001234", 0, true, 1234, -1, ""},
+    {"CierreBalanza_Fallo", Ejecutor::CierreBalanza, "2000000547", 0, false, 0, 547, ""},
+    {"CierreBalanza_Nulo", Ejecutor::CierreBalanza, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP Cierre Balanza"},
+    {"SP1_Cero", Ejecutor::SP1, "0", 0, true, 0, -1, ""},
+    {"SP1_NoCero", Ejecutor::SP1, "7", 0, false, 0, 7, ""},
+    {"SP1_Nulo", Ejecutor::SP1, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP_1"},
+    {"Especial_Cinco", Ejecutor::Especial, "5", 0, true, 5, -1, ""},
+    {"Especial_ConResultadoPrevio", Ejecutor::Especial, "5", 3, true, 3, -1, ""},
+    {"Especial_Nulo", Ejecutor::Especial, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP_Especial"},
+    {"Merma_OchoDigitos", Ejecutor::Merma, "100000321", 0, true, 321, -1, ""},
+    {"Merma_Nulo", Ejecutor::Merma, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP_Merma"},
+};
+
+class Retorno : public ::testing::TestWithParam<CasoRetorno> {
+protected:
+    Retorno() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {}
+    dbtest::FreshDatabase base_;
+    std::unique_ptr<db::Connection> conexion_;
+    ui::TestHost host_;
+    data::Session s_;
+};
+
+TEST_P(Retorno, ReadByTheProceduresConvention) {
+    const CasoRetorno& c = GetParam();
+    const std::string sql = "{? = call GW_Devuelve (?)}";
+    data::rdoQuery& q = c.ejecutor == Ejecutor::Merma ? s_.ElQueryMerma : s_.ElQuery;
+    q = data::rdoQuery(*conexion_, sql);
+    q(1).Value = c.retorno;
+    if (c.interno >= 0) host_.answer(ui::MsgResult::OK);
+    db::Value resultado = c.inicial;
+    bool ok = false;
+    switch (c.ejecutor) {
+        case Ejecutor::SP: ok = data::GrabarSP(s_, resultado); break;
+        case Ejecutor::SPSilencioso: ok = data::GrabarSP(s_, resultado, true); break;
+        case Ejecutor::SP1: ok = data::GrabarSP_1(s_, resultado); break;
+        case Ejecutor::Especial: ok = data::GrabarSP_Especial(s_, resultado); break;
+        case Ejecutor::CierreBalanza: ok = data::GrabarSP_CierreBalanza(s_, resultado); break;
+        case Ejecutor::Merma: ok = data::GrabarSP_Merma(s_, resultado); break;
+    }
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(resultado.toInt32(), c.resultado);
+    EXPECT_FALSE(q.abierta());
+    EXPECT_EQ(s_.PasosFallidos, c.ok ? 0u : 1u);
+    if (c.interno < 0) {
+        EXPECT_TRUE(host_.messages().empty());
+        return;
+    }
+    ASSERT_EQ(host_.messages().size(), 1u);
+    // A failure without a run-time error shows error 0 and no description.
+    EXPECT_EQ(host_.lastMessage()->text,
+              "Ha Ocurrido un Error al Intentar Grabar en:  " + std::string(*c.proceso ? c.proceso : sql) +
+                  "\r\rError: (0) - \rError Interno: " + std::to_string(c.interno) +
+                  "\r\rConsulte con Kelvora - Te. 0800-555-0199");
+    EXPECT_EQ(host_.lastMessage()->title, "Error grave..!!!");
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Convenciones, Retorno, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoRetorno>& i) { return std::string(i.param.nombre); });
+
+TEST(GrabarNulo, KeepsTheProcessNamedByTheForm) {
+    dbtest::FreshDatabase base(db::Engine::SQLite);
+    auto conexion = base.open();
+    ui::TestHost host;
+    data::Session s(host);
+    for (const char* previo : {"", "Grabar Cabecera"}) {
+        s.ProcesoGrabacion = previo;
+        s.ElQuery = data::rdoQuery(*conexion, "{? = call GW_Devuelve (?)}");
+        host.answer(ui::MsgResult::OK);
+        EXPECT_FALSE(data::Grabar(s, s.ParametrosSalida));
+        EXPECT_NE(host.lastMessage()->text.find(std::string("Grabar en:  ") +
+                                                (*previo ? previo : "Funcion Grabar: ElQuery = Null") + "\r"),
+                  std::string::npos);
+        EXPECT_NE(host.lastMessage()->text.find("Error Interno: 99999"), std::string::npos);
+    }
+    EXPECT_EQ(s.GLO_Respuesta, db::Value(static_cast<std::int32_t>(ui::MsgResult::OK)));
+}
+
+TEST(ElQuery, MarkersBesideLiteralsTakeTheirDeclaredParameters) {
+    dbtest::FreshDatabase base(db::Engine::SQLite);
+    auto conexion = base.open();
+    data::rdoQuery q(*conexion, "{call GW_Salidas ('3', ?, 'a,b', ?)}");
+    EXPECT_FALSE(q.tieneRetorno());
+    ASSERT_EQ(q.cantidadParametros(), 2);
+    EXPECT_EQ(q(0).Name, "b");
+    EXPECT_EQ(q(0).Direction, data::rdParamOutput);
+    EXPECT_EQ(q(1).Name, "d");
+    EXPECT_EQ(q(1).Direction, data::rdParamInputOutput);
+    q(1).Value = 1;
+    q.Execute();
+    EXPECT_EQ(q(0).Value.toInt32(), 30);
+    EXPECT_EQ(q(1).Value.toInt32(), 4);  // 1 + the three characters of "a,b"
+    EXPECT_THROW(q(2), data::ErrorEjecucion);
+    EXPECT_THROW(data::rdoQuery(*conexion, "{? = call GW_NoExiste (?)}"), db::Error);
+}
+
+}  // namespace

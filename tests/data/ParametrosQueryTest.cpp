@@ -1,0 +1,135 @@
+// Putting values and empty values into the parameters of ElQuery and the columns of a record set.
+#include "data/Errores.h"
+#include "data/ParametrosQuery.h"
+#include "tests/data/Prueba.h"
+
+namespace {
+
+// Parameter positions of "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}".
+enum Pos { Texto = 1, Entero, Corto, Doble, Fecha, Bit, Memo, Moneda };
+
+class Parametros : public ::testing::Test {
+protected:
+    Parametros() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {
+        s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "19000101";
+        q_ = data::rdoQuery(*conexion_, "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}");
+    }
+    dbtest::FreshDatabase base_;
+    std::unique_ptr<db::Connection> conexion_;
+    ui::TestHost host_;
+    data::Session s_;
+    data::rdoQuery q_;
+};
+
+TEST_F(Parametros, TypesFollowTheDeclaredParameters) {
+    const int esperados[] = {data::odbc::Integer, data::odbc::VarChar, data::odbc::Integer, data::odbc::SmallInt,
+                             data::odbc::Double,  data::odbc::Timestamp, data::odbc::Bit, data::odbc::LongVarChar,
+                             data::odbc::Decimal};
+    ASSERT_EQ(q_.cantidadParametros(), 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(q_(i).Type, esperados[i]) << "parameter " << i;
+}
+
+struct CasoRdo {
+    const char* nombre;
+    Pos posicion;
+    db::Value valor;
+    std::uint8_t modo;
+    db::Value esperado;
+};
+
+const CasoRdo kCasosRdo[] = {
+    {"EnteroConNumero", Entero, 42, 1, 42},
+    {"EnteroConTextoNumerico", Entero, "17", 1, "17"},
+    {"EnteroConTextoVacioModo1", Entero, "", 1, 0},
+    {"EnteroConTextoVacioModo0", Entero, "", 0, db::Value()},
+    {"EnteroConNulo", Entero, db::Value(), 1, 0},
+    {"EnteroConBooleano", Entero, true, 1, true},
+    {"EnteroConFecha", Entero, db::DateTime::date(2024, 1, 5), 1, 0},
+    {"DobleConTextoNoNumerico", Doble, "abc", 1, 0},
+    {"MonedaConTextoNoNumericoModo0", Moneda, "abc", 0, db::Value()},
+    {"BitConNumero", Bit, 1, 1, 1},
+    {"BitConTexto", Bit, "x", 1, 0},
+    {"FechaValida", Fecha, "05/03/2024", 1, "05/03/2024"},
+    {"FechaComoFecha", Fecha, db::DateTime::date(2024, 3, 5), 1, db::DateTime::date(2024, 3, 5)},
+    {"FechaVaciaModo1", Fecha, "", 1, db::DateTime::date(1900, 1, 1)},
+    {"FechaNoValidaModo1", Fecha, "31/02/2024", 1, db::DateTime::date(1900, 1, 1)},
+    {"FechaVaciaModo0", Fecha, db::Value(), 0, db::Value()},
+    {"TextoConBlancos", Texto, "   ", 1, "   "},
+    {"TextoVacioModo1", Texto, "", 1, ""},
+    {"TextoVacioModo0", Texto, "", 0, db::Value()},
+    {"TextoConNumero", Texto, 12, 1, 12},
+    {"MemoNulo", Memo, db::Value(), 1, ""},
+};
+
+class AsignarParametroRDO : public Parametros, public ::testing::WithParamInterface<CasoRdo> {};
+
+TEST_P(AsignarParametroRDO, PutsTheValueOrTheTypesEmptyValue) {
+    const CasoRdo& c = GetParam();
+    q_(c.posicion).Value = "antes";
+    data::AsignarParametroRDO(s_, q_, static_cast<std::int16_t>(c.posicion), c.valor, c.modo);
+    EXPECT_EQ(q_(c.posicion).Value, c.esperado);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AsignarParametroRDO, ::testing::ValuesIn(kCasosRdo),
+                         [](const ::testing::TestParamInfo<CasoRdo>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Parametros, AsignarParametroRdoRaisesItsErrors) {
+    try {
+        data::AsignarParametroRDO(s_, q_, 12, 1, 1);
+        FAIL() << "no error raised";
+    } catch (const data::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), data::kErrorSubindice);
+    }
+    // The empty date comes from the parameter row; an unusable one is an error, not a guess.
+    s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "";
+    EXPECT_THROW(data::AsignarParametroRDO(s_, q_, Fecha, "", 1), data::ErrorEjecucion);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_F(Parametros, AsignarValorNuloByType) {
+    for (int i = 1; i < q_.cantidadParametros(); ++i) q_(i).Value = "antes";
+    for (int i = 1; i < q_.cantidadParametros(); ++i)
+        data::AsignarValorNulo(s_, nullptr, nullptr, "", &q_, static_cast<std::int16_t>(i));
+    EXPECT_EQ(q_(Texto).Value, db::Value());
+    EXPECT_EQ(q_(Entero).Value, db::Value(0));
+    EXPECT_EQ(q_(Corto).Value, db::Value(0));
+    EXPECT_EQ(q_(Doble).Value, db::Value(0));
+    EXPECT_EQ(q_(Moneda).Value, db::Value(0));
+    // Timestamps, bits and long texts keep their value.
+    EXPECT_EQ(q_(Fecha).Value, db::Value("antes"));
+    EXPECT_EQ(q_(Bit).Value, db::Value("antes"));
+    EXPECT_EQ(q_(Memo).Value, db::Value("antes"));
+}
+
+TEST_F(Parametros, AsignarValorNuloOnARecordSetColumn) {
+    db::RecordSet rs({{"NOMBRE", db::Type::Text}, {"IMPORTE", db::Type::Double}, {"FECHA", db::Type::Date}},
+                     {{db::Value("x"), db::Value(2.5), db::Value(db::DateTime::date(2024, 1, 1))}});
+    data::AsignarValorNulo(s_, nullptr, &rs, "NOMBRE", nullptr, 0);
+    data::AsignarValorNulo(s_, nullptr, &rs, "importe", nullptr, 0);
+    data::AsignarValorNulo(s_, nullptr, &rs, "FECHA", nullptr, 0);
+    EXPECT_EQ(rs["NOMBRE"], db::Value());
+    EXPECT_EQ(rs["IMPORTE"], db::Value(0.0));
+    EXPECT_EQ(rs["FECHA"], db::Value(db::DateTime::date(2024, 1, 1)));
+}
+
+TEST_F(Parametros, AsignarValorNuloShowsItsErrorsAndLeavesTheValue) {
+    host_.answer(ui::MsgResult::OK);
+    data::AsignarValorNulo(s_, nullptr, nullptr, "", &q_, 20);
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.lastMessage()->text, "Numero: 9\r\nEl subíndice está fuera del intervalo");
+    EXPECT_EQ(host_.lastMessage()->title, "Mensaje de Error");
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
+
+    db::RecordSet rs({{"NOMBRE", db::Type::Text}}, {{db::Value("x")}});
+    host_.expectMessage("Numero: 3265", ui::MsgResult::OK, "Mensaje de Error");
+    data::AsignarValorNulo(s_, nullptr, &rs, "NO_HAY", nullptr, 0);
+    EXPECT_EQ(rs["NOMBRE"], db::Value("x"));
+}
+
+TEST(BooleanoAByte, OneForTrueOnly) {
+    EXPECT_EQ(data::BooleanoAByte(true), 1);
+    EXPECT_EQ(data::BooleanoAByte(false), 0);
+}
+
+}  // namespace
