@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
+#include <QTime>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -691,7 +693,15 @@ void FormWindow::syncControl(ui::Control& c) {
             for (int i = 1; i <= sb.panelCount(); ++i) {
                 QLabel* l = labels[i - 1];
                 const auto& p = sb.panel(i);
-                l->setText(qs(p.text));
+                // Date, time and keyboard panels are the host's own.
+                switch (p.style) {
+                    case ui::StatusBar::PanelStyle::Date: l->setText(QDate::currentDate().toString("dd/MM/yyyy")); break;
+                    case ui::StatusBar::PanelStyle::Time: l->setText(QTime::currentTime().toString("HH:mm")); break;
+                    case ui::StatusBar::PanelStyle::Caps: l->setText("MAY"); break;
+                    case ui::StatusBar::PanelStyle::Num: l->setText("NUM"); break;
+                    case ui::StatusBar::PanelStyle::Ins: l->setText("INS"); break;
+                    default: l->setText(qs(p.text)); break;
+                }
                 l->setMinimumWidth(px(p.width));
                 l->setAlignment(qalign(p.alignment));
             }
@@ -899,6 +909,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             return handleKey(static_cast<QKeyEvent*>(event), false);
         case QEvent::MouseButtonPress:
+            // A click into a window behind the active one brings its form forward first.
+            if (form_.isVisible() && host_.activeForm() != &form_) host_.activateForm(form_);
+            [[fallthrough]];
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
@@ -915,6 +928,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) { handleKey(event, true); }
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (form_.isVisible()) host_.activateForm(form_);
+    QWidget::mousePressEvent(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -94,6 +94,12 @@ std::vector<MenuItem*> Form::menuBar() const {
     return out;
 }
 
+void Form::putInRow(std::initializer_list<Control*> controls) {
+    if (controls.size() == 0) return;
+    int row = (*controls.begin())->layoutRow();
+    for (Control* c : controls) c->setLayoutRow(row);
+}
+
 MenuItem* Form::popupMenu(MenuItem& menu) { return host_.popupMenu(*this, menu); }
 
 void Form::notifyChanged(Control& control) {

@@ -24,6 +24,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,8 @@ public:
     }
     // The elements of a control array, by index.
     std::vector<Control*> controlArray(const std::string& name) const;
+    // Automatic layout: puts the controls in one row (the row of the first), in this order.
+    void putInRow(std::initializer_list<Control*> controls);
     // The items of the menu bar (top-level menu items), in declaration order.
     std::vector<MenuItem*> menuBar() const;
     // Shows a pop-up menu at the pointer; returns after a choice (whose Click has run) or a

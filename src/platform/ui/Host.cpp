@@ -85,6 +85,19 @@ void Host::showForm(Form& form, bool modal) {
     if (owner && owner->isVisible() && activeForm() == owner) owner->activated();
 }
 
+void Host::activateForm(Form& form) {
+    if (!form.isVisible() || activeForm() == &form) return;
+    auto pos = std::find(stack_.begin(), stack_.end(), &form);
+    if (pos == stack_.end()) return;
+    for (auto it = pos + 1; it != stack_.end(); ++it)
+        if ((*it)->isModal()) return;
+    Form* previous = activeForm();
+    if (previous) previous->deactivated();
+    stack_.erase(pos);
+    stack_.push_back(&form);
+    form.activated();
+}
+
 void Host::hideForm(Form& form) {
     if (!form.isVisible()) return;
     bool wasModal = form.isModal();

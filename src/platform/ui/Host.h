@@ -72,6 +72,9 @@ public:
     // Windows. Forms call these through Form::show/showModal/hide/unload.
     void showForm(Form& form, bool modal);
     void hideForm(Form& form);
+    // The user activated a shown, non-modal form (clicked its window): it goes on top of the
+    // stack and gets Activate. Refused while a modal form is open above it.
+    void activateForm(Form& form);
     // The top window of the stack (the active one), nullptr when none.
     Form* activeForm() const;
     const std::vector<Form*>& openForms() const { return stack_; }

@@ -226,6 +226,13 @@ TEST_F(ControlsTest, ControlsAreFoundByNameIndexAndClass) {
     EXPECT_EQ(ui::stripAccelerator("B&uscar :"), "Buscar :");
 }
 
+TEST_F(ControlsTest, PutInRowSharesTheFirstControlsRow) {
+    form.putInRow({&form.MLBLTitulo, &form.FPMEObservaciones, &form.SCMDSalir});
+    EXPECT_EQ(form.FPMEObservaciones.layoutRow(), form.MLBLTitulo.layoutRow());
+    EXPECT_EQ(form.SCMDSalir.layoutRow(), form.MLBLTitulo.layoutRow());
+    EXPECT_NE(form.SCMDAceptar.layoutRow(), form.MLBLTitulo.layoutRow());
+}
+
 TEST_F(ControlsTest, FileListShowsTheFilesMatchingItsPattern) {
     const char* tmp = std::getenv("ORV_TEST_TMP");
     std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "ui-filelist";

@@ -97,6 +97,25 @@ TEST(TestHostTest, ModalNestingFiresActivateOnEveryReturn) {
     EXPECT_THROW(main.showModal(), std::logic_error);  // already shown
 }
 
+TEST(TestHostTest, UserActivatesANonModalFormUnlessAModalOneIsAbove) {
+    ui::TestHost host;
+    ui::Form menu(host, "MFRMMenu"), view(host, "MFRMVer"), dialog(host, "MFRMDialogo");
+    Events order;
+    menu.onActivate = [&] { order.push_back("menu.Activate"); };
+    view.onDeactivate = [&] { order.push_back("view.Deactivate"); };
+    menu.show();
+    view.show();
+    host.activateForm(menu);
+    EXPECT_EQ(host.activeForm(), &menu);
+    EXPECT_EQ(order, (Events{"menu.Activate", "view.Deactivate", "menu.Activate"}));
+    host.onModal("MFRMDialogo", [&](ui::Form& f) {
+        host.activateForm(view);  // refused: the modal dialog stays on top
+        EXPECT_EQ(host.activeForm(), &f);
+        f.hide();
+    });
+    dialog.showModal();
+}
+
 TEST(TestHostTest, ModalFormWithoutScriptOrLeftOpenFails) {
     ui::TestHost host;
     ui::Form dialog(host, "MFRMSinGuion");
