@@ -168,8 +168,8 @@ bool Form::unload(UnloadMode mode) {
     if (cancel) return false;
     if (onUnload) onUnload(cancel);
     if (cancel) return false;
+    loaded_ = false;  // before hiding: the host ends the program when its last form goes
     if (visible_) host_.hideForm(*this);
-    loaded_ = false;
     active_ = holder_ = nullptr;
     posted_.clear();
     formChanged();

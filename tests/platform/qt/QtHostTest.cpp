@@ -325,6 +325,20 @@ TEST_F(QtHostTest, MenusRunTheModelAndGeometryIsScaledFromTwips) {
     placed.unload();
 }
 
+TEST_F(QtHostTest, ClosingTheLastWindowUnloadsItsFormAndEndsTheLoop) {
+    showForm();
+    bool unloaded = false;
+    form.onUnload = [&](bool&) { unloaded = true; };
+    QTimer::singleShot(0, [&] { host.window(form)->close(); });
+    QTimer safety;  // a safety net, never reached when it works
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] { host.quit(1); });
+    safety.start(5000);
+    EXPECT_EQ(host.exec(), 0);
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(form.isLoaded());
+}
+
 TEST_F(QtHostTest, PopupMenuReturnsTheChoiceAfterItsClickRan) {
     showForm();
     QTimer::singleShot(0, [] {
