@@ -1,0 +1,251 @@
+#include "forms/Libreria.h"
+#include "forms/OrdenGrilla.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace forms {
+namespace {
+
+db::RecordSet claves(std::initializer_list<int> valores) {
+    std::vector<db::RecordSet::Row> filas;
+    for (int v : valores) filas.push_back({db::Value(v), db::Value(std::to_string(v))});
+    return db::RecordSet({{"COD", db::Type::Int32}, {"TXT", db::Type::Text}}, std::move(filas));
+}
+
+class OrdenTest : public testing::Test {
+protected:
+    OrdenTest() {
+        grid.setMaxCols(3);
+        InicializarDefinicionTabla(tabla, grid, kGrillaConsulta, "1¶COD");
+        tabla.Columna(1).TipoDato = "INT";
+    }
+    ui::TestHost host;
+    Libreria lib{host};
+    Formulario form{host, "MFRMConsulta"};
+    ui::Grid& grid = form.add<ui::Grid>("FSPRConsulta");
+    DefinicionTabla tabla;
+};
+
+struct CasoOrden {
+    const char* nombre;
+    const char* lista;
+    const char* orderBy;
+};
+void PrintTo(const CasoOrden& c, std::ostream* os) { *os << c.nombre; }
+
+class ArmarOrderByTest : public OrdenTest, public testing::WithParamInterface<CasoOrden> {};
+
+TEST_P(ArmarOrderByTest, FromTheActiveList) {
+    tabla.OrdenPorDefecto = GetParam().lista;
+    EXPECT_EQ(ArmarOrderBy(form, tabla), GetParam().orderBy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listas, ArmarOrderByTest,
+    testing::Values(CasoOrden{"Vacia", "", ""}, CasoOrden{"Una", "1¶SUC_CODIGO", " Order by SUC_CODIGO"},
+                    CasoOrden{"NombreLuegoCodigo", "2¶CTA_DENOMINACION²1¶CTA_CODIGOCUENTA",
+                              " Order by CTA_DENOMINACION,CTA_CODIGOCUENTA"},
+                    CasoOrden{"SeparadorEquivocado", "1¶TCC_TIPO¶2¶TCC_CODIGO", " Order by TCC_TIPO"},
+                    CasoOrden{"SeparadoresEnLosExtremosYVacios", "²1¶A²²3¶B  ²", " Order by A,B"},
+                    CasoOrden{"ColumnaCeroYCampoVacio", "0¶X²2¶ ²x¶Y", ""}),
+    [](const testing::TestParamInfo<CasoOrden>& i) { return std::string(i.param.nombre); });
+
+TEST_F(OrdenTest, TheSortedColumnsListIsActiveAboveZero) {
+    tabla.Columna(2).Orden = "2¶TXT²1¶COD";
+    tabla.ColumnaOrden = 2;
+    EXPECT_EQ(ArmarOrderBy(form, tabla), " Order by TXT,COD");
+    tabla.ColumnaOrden = 0;
+    EXPECT_EQ(ArmarOrderBy(form, tabla), " Order by COD");
+}
+
+TEST_F(OrdenTest, KeySearchFindsTheRowOrTheFirstGreater) {
+    ResultadoRecordSet rs(claves({1, 2, 3}));
+    const std::pair<const char*, int> casos[] = {{"2", 2}, {"5", 4}, {"0", 1}, {"1", 1}, {"3", 3}};
+    for (auto [clave, posicion] : casos) {
+        tabla.Columna(1).ValorGuardado = clave;
+        EXPECT_EQ(BuscarPosicionClave(form, tabla, 3, rs), posicion) << clave;
+    }
+}
+
+TEST_F(OrdenTest, KeysCompareAsAmountsOrAsTexts) {
+    ResultadoRecordSet rs(claves({9}));
+    tabla.Columna(1).ValorGuardado = "10";
+    EXPECT_EQ(CompararClave(form, tabla, rs), ">");
+    tabla.OrdenPorDefecto = "1¶TXT";
+    tabla.Columna(1).TipoDato = "TXT";
+    EXPECT_EQ(CompararClave(form, tabla, rs), "<");
+    rs.MoverA(2);
+    EXPECT_EQ(CompararClave(form, tabla, rs), "=");
+}
+
+TEST_F(OrdenTest, RememberAndForgetKeys) {
+    ResultadoRecordSet rs(claves({4, 5, 6}));
+    rs.MoverA(2);
+    EXPECT_FALSE(ExisteClaveGuardada(form, tabla));
+    GuardarClaves(form, tabla, &rs);
+    EXPECT_EQ(tabla.Columna(1).ValorGuardado, "5");
+    EXPECT_TRUE(ExisteClaveGuardada(form, tabla));
+    tabla.PrimeraFila = 7;
+    LimpiarClaves(form, tabla);
+    EXPECT_FALSE(ExisteClaveGuardada(form, tabla));
+    EXPECT_EQ(tabla.PrimeraFila, 1);
+}
+
+TEST_F(OrdenTest, PagingKeysAtTheEdgesOfTheGrid) {
+    ResultadoRecordSet rs(claves({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    grid.setMaxRows(12);
+    for (int f = 1; f <= 12; ++f) grid.setText(f, 1, std::to_string(f));
+    grid.setVisibleRows(5);
+    grid.setTopRow(3);
+    grid.setActiveCell(4, 1);
+    rs.MoverA(4);
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::PageUp);
+    EXPECT_EQ(grid.topRow(), 1);
+    EXPECT_EQ(grid.activeRow(), 4);
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::PageUp);
+    EXPECT_EQ(grid.activeRow(), 1);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(grid.backColor(1, 2), ui::rgb(0, 0, 0));
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::Up);
+    EXPECT_EQ(grid.activeRow(), 1);
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::Down);  // not at the bottom edge: the grid moves itself
+    EXPECT_EQ(grid.activeRow(), 1);
+    grid.setTopRow(8);
+    SeleccionarFila(form, grid, tabla, rs, 12);
+    EXPECT_EQ(tabla.Desplazamiento, 12 - grid.topRow());
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::Down);  // the last data row
+    EXPECT_EQ(grid.activeRow(), 12);
+    EXPECT_EQ(rs.AbsolutePosition(), 12);
+}
+
+TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {
+    ui::Form fondo(host, "MFRMFondo");
+    auto& sb = fondo.add<ui::StatusBar>("sb");
+    sb.setPanelCount(3);
+    tabla.Columna(2).Ordenable = true;
+    grid.setDisplayRowHeaders(true);
+    const int x = grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2) / 2;
+    MostrarAyudaOrden(form, grid, tabla, static_cast<float>(x), 10);
+    EXPECT_EQ(sb.panelText(3), "Pulse Doble Click para Ordenar");
+    MostrarAyudaOrden(form, grid, tabla, static_cast<float>(grid.colWidth(0) + 5), 10);
+    EXPECT_EQ(sb.panelText(3), "");
+}
+
+// A browse grid over a database table, read page by page.
+class GrillaConsultaTest : public OrdenTest {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("ORV_TEST_TMP");
+        std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(dir);
+        path = dir / ("forms_grilla_" + std::to_string(getpid()) + ".db");
+        std::filesystem::remove(path);
+        db::ConnectionString cs = db::ConnectionString::sqlite(path.string());
+        db::createDatabase(cs);
+        conn = db::open(cs);
+        conn->executeScript("CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE TEXT NOT NULL)");
+        db::Transaction t(*conn);
+        // Names run backwards against the codes, so the two orders differ.
+        for (int i = 1; i <= kFilas; ++i) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "CUENTA %05d", kFilas + 1 - i);
+            conn->execute("INSERT INTO CUENTAS VALUES (?, ?)", {db::Value(i), db::Value(std::string(nombre))});
+        }
+        t.commit();
+        tabla.OrdenPorDefecto = "1¶CTA_CODIGO";
+        tabla.Columna(2).Ordenable = true;
+        tabla.Columna(2).Orden = "2¶CTA_NOMBRE²1¶CTA_CODIGO";
+        grid.setVisibleRows(10);
+        consulta = std::make_unique<GrillaConsulta>(
+            form, grid, tabla, std::vector<std::string>{"CTA_CODIGO", "CTA_NOMBRE"}, [this](const std::string& orden) {
+                auto r = std::make_unique<ResultadoPaginado>(*conn, "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS WHERE CTA_CODIGO > ?",
+                                                             db::Params{db::Value(0)}, orden, 50);
+                ultimo = r.get();
+                return r;
+            });
+        consulta->EnlazarEventos();
+    }
+    void TearDown() override {
+        consulta.reset();
+        conn.reset();
+        std::filesystem::remove(path);
+    }
+    static constexpr int kFilas = 1000;
+    std::filesystem::path path;
+    std::unique_ptr<db::Connection> conn;
+    std::unique_ptr<GrillaConsulta> consulta;
+    ResultadoPaginado* ultimo = nullptr;
+};
+
+TEST_F(GrillaConsultaTest, OpensOnTheFirstPageWithoutReadingTheWholeSet) {
+    consulta->Leer();
+    EXPECT_EQ(grid.maxRows(), kFilas);
+    EXPECT_EQ(tabla.CantidadFilas, kFilas);
+    EXPECT_EQ(consulta->FilaSeleccionada(), 1);
+    EXPECT_EQ(grid.text(1, 1), "1");
+    EXPECT_EQ(grid.text(10, 2), "CUENTA 00991");
+    EXPECT_EQ(ultimo->LecturasPagina(), 1);
+    form.show();
+    grid.setFocus();
+    form.pressKey(ui::keys::End);
+    EXPECT_EQ(consulta->FilaSeleccionada(), kFilas);
+    EXPECT_EQ(grid.text(kFilas, 1), std::to_string(kFilas));
+    EXPECT_EQ(ultimo->LecturasPagina(), 2);
+}
+
+TEST_F(GrillaConsultaTest, HeaderDoubleClickSortsAndKeepsTheSelectedRowByItsKeys) {
+    consulta->Leer();
+    grid.userClickCell(7, 1);
+    ASSERT_EQ(consulta->FilaSeleccionada(), 7);
+    EXPECT_EQ(grid.text(7, 2), "CUENTA 00994");
+    grid.userDblClickCell(0, 2);
+    EXPECT_EQ(tabla.ColumnaOrden, 2);
+    // Sorted by name, code 7 ("CUENTA 00994") is row 994: still the selected one.
+    EXPECT_EQ(consulta->FilaSeleccionada(), 994);
+    EXPECT_EQ(grid.activeRow(), 994);
+    EXPECT_EQ(grid.text(994, 1), "7");
+    EXPECT_EQ(ultimo->Campo("CTA_CODIGO").toInt32(), 7);
+    EXPECT_EQ(grid.backColor(994, 2), ui::rgb(0, 0, 0));
+    EXPECT_EQ(grid.topRow(), 994);
+    EXPECT_LT(ultimo->LecturasPagina(), 15);  // a binary search, page by page
+    // A header that cannot sort changes nothing.
+    grid.userDblClickCell(0, 1);
+    EXPECT_EQ(tabla.ColumnaOrden, 2);
+}
+
+TEST_F(GrillaConsultaTest, ReadingAgainReturnsToTheRememberedRow) {
+    consulta->Leer();
+    form.show();
+    grid.setFocus();
+    form.pressKey(ui::keys::PageDown);
+    form.pressKey(ui::keys::Down);
+    ASSERT_EQ(consulta->FilaSeleccionada(), 12);
+    consulta->RecordarFilaSeleccionada();
+    conn->execute("DELETE FROM CUENTAS WHERE CTA_CODIGO < ?", {db::Value(5)});
+    consulta->Leer();
+    EXPECT_EQ(grid.maxRows(), kFilas - 4);
+    EXPECT_EQ(consulta->FilaSeleccionada(), 8);
+    EXPECT_EQ(grid.text(8, 1), "12");
+    // The remembered row is gone: the next one is selected.
+    consulta->RecordarFilaSeleccionada();
+    conn->execute("DELETE FROM CUENTAS WHERE CTA_CODIGO = ?", {db::Value(12)});
+    consulta->Leer();
+    EXPECT_EQ(grid.text(consulta->FilaSeleccionada(), 1), "13");
+}
+
+TEST_F(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
+    conn->execute("DELETE FROM CUENTAS");
+    consulta->Leer();
+    EXPECT_EQ(grid.maxRows(), 0);
+    EXPECT_EQ(consulta->FilaSeleccionada(), 0);
+    EXPECT_TRUE(host.messages().empty());
+}
+
+}  // namespace
+}  // namespace forms
