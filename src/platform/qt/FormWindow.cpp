@@ -110,7 +110,9 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     int row = index.row() + 1, col = index.column() + 1;
     if (row > grid_.maxRows() || col > grid_.maxCols()) return {};
-    bool active = row == grid_.activeRow() && col == grid_.activeCol() && grid_.hasFocus();
+    // The active cell of an edit grid shows where typing goes; browse grids paint their rows.
+    bool active = row == grid_.activeRow() && col == grid_.activeCol() && grid_.hasFocus() &&
+                  grid_.operationMode() == ui::Grid::OperationMode::Normal;
     switch (role) {
         case Qt::DisplayRole: {
             ui::CellType t = grid_.cellType(row, col);

@@ -172,17 +172,7 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
 }
 
 TEST_F(QtHostTest, FocusValidationThroughQtKeysMatchesHeadless) {
-    bool estadoError = false;
-    form.FTXTCodigo.onLostFocus = [&] {
-        form.log("FTXTCodigo.LostFocus");
-        if (estadoError || form.activeControl() == &form.SCMDSalir) return;
-        if (form.FTXTCodigo.text().empty()) {
-            estadoError = true;
-            form.host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
-            form.FTXTCodigo.setFocus();
-            estadoError = false;
-        }
-    };
+    form.validateCodigoOnLostFocus();  // the same handler as the headless focus test
     showForm();
     EXPECT_EQ(QApplication::focusWidget(), w(form.FTXTCodigo));
     // The message box is a real one: answer it when it shows.

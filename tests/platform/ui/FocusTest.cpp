@@ -35,17 +35,7 @@ TEST_F(FocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
 
 // The validation pattern of every data-entry form: the error state, the message, the focus back.
 TEST_F(FocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInTheTarget) {
-    bool estadoError = false;
-    form.FTXTCodigo.onLostFocus = [&] {
-        form.log("FTXTCodigo.LostFocus");
-        if (estadoError || form.activeControl() == &form.SCMDSalir) return;
-        if (form.FTXTCodigo.text().empty()) {
-            estadoError = true;
-            form.host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
-            form.FTXTCodigo.setFocus();
-            estadoError = false;
-        }
-    };
+    form.validateCodigoOnLostFocus();
     // The bounce target never had the focus: its Validate must not run either.
     form.FPLICantidad.onValidate = [&](bool&) { form.log("FPLICantidad.Validate"); };
     form.show();

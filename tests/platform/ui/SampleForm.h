@@ -70,6 +70,22 @@ public:
     }
 
     void log(const std::string& entry) { events.push_back(entry); }
+
+    // The validation pattern of every data-entry form: when FTXTCodigo is left empty, the error
+    // state, the message "Mensaje de Validacion", the focus back; the exit button skips it.
+    void validateCodigoOnLostFocus() {
+        FTXTCodigo.onLostFocus = [this] {
+            log("FTXTCodigo.LostFocus");
+            if (estadoError || activeControl() == &SCMDSalir) return;
+            if (FTXTCodigo.text().empty()) {
+                estadoError = true;
+                host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
+                FTXTCodigo.setFocus();
+                estadoError = false;
+            }
+        };
+    }
+    bool estadoError = false;
     // The log from the given entry on (to compare one action's events).
     std::vector<std::string> since(size_t from) const {
         return {events.begin() + static_cast<long>(std::min(from, events.size())), events.end()};
