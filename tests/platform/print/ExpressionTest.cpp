@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TestSupport.h"
 #include "platform/print/Expression.h"
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"if(param.1 = 'S', 'con copia', 'sin copia')", Value::text("con copia")},
         ExprCase{"FECHA > '2026-01-01' and not (CANT >= 4)", Value::boolean(true)},
         ExprCase{"NADA = null or CANT <> 3", Value::boolean(true)},
-        ExprCase{"NADA + CANT", Value::integer(3)}, ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)}));
+        ExprCase{"NADA + CANT", Value::integer(3)}, ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Accumulator, SumsExactlyAndPromotes) {
     Accumulator a;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/print/Mask.h"
 
 namespace print {
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{Value::text("12.5"), "0.00", "12.50"},  // a numeric text takes a number mask
         MaskCase{Value::real(0.1234), "0.00%", "12.34%"}, MaskCase{Value::real(0.5), "0%", "50%"},
         MaskCase{Value::real(0.5), "0.0\"%\"", "0.5%"}, MaskCase{Value::text("ABC"), "0.00", "ABC"},
-        MaskCase{Value(), "#,##0.00", ""}));
+        MaskCase{Value(), "#,##0.00", ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     TextsAndDates, MaskCases,
@@ -58,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{Value::date("2021-03-05"), "", "05/03/2021"},
         MaskCase{Value::currencyUnits(12345), "", "1.2345"}, MaskCase{Value::real(0.1 + 0.2), "", "0.3"},
         MaskCase{Value::real(0.1 + 0.2), "0.00000000000000000", "0.30000000000000004"},
-        MaskCase{Value::boolean(true), "", "Verdadero"}));
+        MaskCase{Value::boolean(true), "", "Verdadero"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Currency, ParsesAndPrintsExactly) {
     Currency c;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fstream>
 #include <sstream>
 
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {variable(1, 1, "V", "#0")},
                                 Value::integer(12345),
                                 "12345",
-                                "La Cantidad de Espacios de Relleno da Negativo\rPara el Campo: V"}));
+                                "La Cantidad de Espacios de Relleno da Negativo\rPara el Campo: V"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(MatrixPage, SecondBlockFollowsTheFirstAndAnEmptyOnePrintsNothing) {
     TableRows head({"X"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{
             "UEN and PC markers",
             with(input("Recibo&UEN&PC.rpt"), [](TemplateNameInput& i) { i.uen = 5, i.computer = "CAJA1"; }),
-            "Recibo_05_CAJA1.rpt", "RECIBO&UEN&PC", false}));
+            "Recibo_05_CAJA1.rpt", "RECIBO&UEN&PC", false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ResolverReporteUenPC, LeavesOtherNamesAlone) {
     EXPECT_EQ(ResolverReporteUenPC("Recibo.rpt", 5, "CAJA1"), "Recibo.rpt");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/print/Template.h"
 
 namespace print {
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"report\" va al final de sum"},
         BadCase{"subreport S source=L\n  detail height=5mm\n    field 0 0 {sum(X, page)}\n  end\nend\n", 3,
                 "un total no puede ir"},
-        BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"}));
+        BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace print
