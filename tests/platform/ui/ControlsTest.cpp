@@ -14,7 +14,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class ControlsTest : public ::testing::Test {
+class UiControlsTest : public ::testing::Test {
 protected:
     void SetUp() override { form.show(); }
     ui::TestHost host;
@@ -22,7 +22,7 @@ protected:
 };
 
 // Every mask the forms use, with what the user types and what Text and UnFmtText give.
-TEST(MaskTest, EveryMaskOfTheFormsTakesAndShowsItsCharacters) {
+TEST(UiMaskTest, EveryMaskOfTheFormsTakesAndShowsItsCharacters) {
     struct Case {
         std::string mask, typed, text, unformatted;
     };
@@ -62,7 +62,7 @@ TEST(MaskTest, EveryMaskOfTheFormsTakesAndShowsItsCharacters) {
     }
 }
 
-TEST_F(ControlsTest, MaskChangedAtRunTimeKeepsWhatStillFits) {
+TEST_F(UiControlsTest, MaskChangedAtRunTimeKeepsWhatStillFits) {
     form.FMSKCuit.setUnFmtText("20123456786");
     form.FMSKCuit.setMask("##.###.###");
     EXPECT_EQ(form.FMSKCuit.text(), "20.123.456");
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, MaskChangedAtRunTimeKeepsWhatStillFits) {
     EXPECT_EQ(form.FMSKCuit.text(), "");
 }
 
-TEST_F(ControlsTest, NumberBoxesFilterTypingAndKeepTheirRange) {
+TEST_F(UiControlsTest, NumberBoxesFilterTypingAndKeepTheirRange) {
     form.FPLICantidad.setFocus();
     form.typeText("12a3.4");
     EXPECT_EQ(form.FPLICantidad.text(), "1234");
@@ -93,7 +93,7 @@ TEST_F(ControlsTest, NumberBoxesFilterTypingAndKeepTheirRange) {
     EXPECT_EQ(form.FPDSImporte.value(), "");  // null
 }
 
-TEST_F(ControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
+TEST_F(UiControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
     EXPECT_EQ(ui::formatNumber("2.675", 2, false), "2.68");
     EXPECT_EQ(ui::formatNumber("-0.004", 2, false), "0.00");
     EXPECT_EQ(ui::formatNumber("999.995", 2, true), "1,000.00");
@@ -103,7 +103,7 @@ TEST_F(ControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
     EXPECT_EQ(ui::compareNumbers("-10", "-9"), -1);
 }
 
-TEST_F(ControlsTest, TextBoxLimitsAndChangeOnEveryChange) {
+TEST_F(UiControlsTest, TextBoxLimitsAndChangeOnEveryChange) {
     int changes = 0;
     form.FTXTCodigo.onChange = [&] { ++changes; };
     form.FTXTCodigo.setAllowedChars("ABCabc0123456789");
@@ -119,7 +119,7 @@ TEST_F(ControlsTest, TextBoxLimitsAndChangeOnEveryChange) {
     EXPECT_EQ(form.FTXTCodigo.text(), "xyz");
 }
 
-TEST_F(ControlsTest, DateBoxValidity) {
+TEST_F(UiControlsTest, DateBoxValidity) {
     struct Case {
         std::string text;
         bool valid;
@@ -132,7 +132,7 @@ TEST_F(ControlsTest, DateBoxValidity) {
     }
 }
 
-TEST_F(ControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
+TEST_F(UiControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
     int clicks = 0;
     form.MCBXTipo.onClick = [&] { ++clicks; };
     EXPECT_EQ(form.MCBXTipo.listIndex(), -1);
@@ -159,7 +159,7 @@ TEST_F(ControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
     EXPECT_EQ(form.MCBXTipo.listIndex(), 2);
 }
 
-TEST_F(ControlsTest, OptionGroupsChecksAndListChecks) {
+TEST_F(UiControlsTest, OptionGroupsChecksAndListChecks) {
     Events seen;
     form.SOPTOrden1.onClick = [&] { seen.push_back("SOPTOrden1.Click"); };
     form.SCHKActivo.onClick = [&] { seen.push_back("SCHKActivo.Click " + std::to_string(form.SCHKActivo.value())); };
@@ -180,7 +180,7 @@ TEST_F(ControlsTest, OptionGroupsChecksAndListChecks) {
     EXPECT_EQ(form.activeControl(), &form.SOPTOrden0);
 }
 
-TEST_F(ControlsTest, TabControlClickFiresAlsoWhenTheProgramSetsTheTab) {
+TEST_F(UiControlsTest, TabControlClickFiresAlsoWhenTheProgramSetsTheTab) {
     std::vector<int> previous;
     form.StabSolapas.onTabClick = [&](int prev) { previous.push_back(prev); };
     form.StabSolapas.setTab(1);
@@ -195,7 +195,7 @@ TEST_F(ControlsTest, TabControlClickFiresAlsoWhenTheProgramSetsTheTab) {
     EXPECT_EQ(form.StabSolapas.tabCaption(1), "Remisión");
 }
 
-TEST_F(ControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
+TEST_F(UiControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
     form.MNUArchivo.setVisible(false);
     EXPECT_FALSE(form.MNUSalir.isAvailable());
     form.clickControl(form.MNUSalir);
@@ -212,7 +212,7 @@ TEST_F(ControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
     EXPECT_EQ(form.MPGBAvance.value(), 10);
 }
 
-TEST_F(ControlsTest, ControlsAreFoundByNameIndexAndClass) {
+TEST_F(UiControlsTest, ControlsAreFoundByNameIndexAndClass) {
     EXPECT_EQ(form.findControl("FTXTCodigo"), &form.FTXTCodigo);
     EXPECT_EQ(form.findControl("SOPTOrden", 1), &form.SOPTOrden1);
     EXPECT_EQ(form.findControl("SOPTOrden"), nullptr);
@@ -226,14 +226,14 @@ TEST_F(ControlsTest, ControlsAreFoundByNameIndexAndClass) {
     EXPECT_EQ(ui::stripAccelerator("B&uscar :"), "Buscar :");
 }
 
-TEST_F(ControlsTest, PutInRowSharesTheFirstControlsRow) {
+TEST_F(UiControlsTest, PutInRowSharesTheFirstControlsRow) {
     form.putInRow({&form.MLBLTitulo, &form.FPMEObservaciones, &form.SCMDSalir});
     EXPECT_EQ(form.FPMEObservaciones.layoutRow(), form.MLBLTitulo.layoutRow());
     EXPECT_EQ(form.SCMDSalir.layoutRow(), form.MLBLTitulo.layoutRow());
     EXPECT_NE(form.SCMDAceptar.layoutRow(), form.MLBLTitulo.layoutRow());
 }
 
-TEST_F(ControlsTest, FileListShowsTheFilesMatchingItsPattern) {
+TEST_F(UiControlsTest, FileListShowsTheFilesMatchingItsPattern) {
     const char* tmp = std::getenv("ORV_TEST_TMP");
     std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "ui-filelist";
     std::filesystem::remove_all(dir);

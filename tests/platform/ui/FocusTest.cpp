@@ -9,19 +9,19 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class FocusTest : public ::testing::Test {
+class UiFocusTest : public ::testing::Test {
 protected:
     ui::TestHost host;
     uitest::SampleForm form{host};
 };
 
-TEST_F(FocusTest, ShowRunsLoadActivateThenFirstControlGetsFocus) {
+TEST_F(UiFocusTest, ShowRunsLoadActivateThenFirstControlGetsFocus) {
     form.show();
     EXPECT_EQ(form.events, (Events{"Load", "Activate", "FTXTCodigo.GotFocus"}));
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
 }
 
-TEST_F(FocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
+TEST_F(UiFocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
     form.show();
     ui::Control* activeDuringLostFocus = nullptr;
     form.FTXTCodigo.onLostFocus = [&] { activeDuringLostFocus = form.activeControl(); form.log("FTXTCodigo.LostFocus"); };
@@ -34,7 +34,7 @@ TEST_F(FocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
 }
 
 // The validation pattern of every data-entry form: the error state, the message, the focus back.
-TEST_F(FocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInTheTarget) {
+TEST_F(UiFocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInTheTarget) {
     form.validateCodigoOnLostFocus();
     // The bounce target never had the focus: its Validate must not run either.
     form.FPLICantidad.onValidate = [&](bool&) { form.log("FPLICantidad.Validate"); };
@@ -53,7 +53,7 @@ TEST_F(FocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInThe
     EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
 }
 
-TEST_F(FocusTest, ClickOnAButtonIsDroppedWhenTheValidationPutTheFocusBack) {
+TEST_F(UiFocusTest, ClickOnAButtonIsDroppedWhenTheValidationPutTheFocusBack) {
     form.FTXTCodigo.onLostFocus = [&] { form.FTXTCodigo.setFocus(); };
     form.show();
     size_t mark = form.events.size();
@@ -62,7 +62,7 @@ TEST_F(FocusTest, ClickOnAButtonIsDroppedWhenTheValidationPutTheFocusBack) {
     for (const std::string& e : form.since(mark)) EXPECT_EQ(e.find("SCMDAceptar"), std::string::npos) << e;
 }
 
-TEST_F(FocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation) {
+TEST_F(UiFocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation) {
     int validations = 0;
     form.FTXTCodigo.onValidate = [&](bool& cancel) {
         ++validations;
@@ -85,7 +85,7 @@ TEST_F(FocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation) 
     EXPECT_TRUE(form.validateControls());
 }
 
-TEST_F(FocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
+TEST_F(UiFocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
     form.SFRMDatos.setEnabled(false);
     form.show();
     EXPECT_FALSE(form.FTXTCodigo.setFocus());
@@ -95,7 +95,7 @@ TEST_F(FocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
     EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
 }
 
-TEST_F(FocusTest, DisablingTheActiveControlMovesTheFocusOnAfterTheHandler) {
+TEST_F(UiFocusTest, DisablingTheActiveControlMovesTheFocusOnAfterTheHandler) {
     form.SCMDAceptar.onClick = [&] {
         form.log("SCMDAceptar.Click");
         form.SCMDAceptar.setEnabled(false);
@@ -110,7 +110,7 @@ TEST_F(FocusTest, DisablingTheActiveControlMovesTheFocusOnAfterTheHandler) {
     EXPECT_NE(form.activeControl(), &form.SCMDSalir);
 }
 
-TEST_F(FocusTest, FocusMayGoToAControlOnATabThatIsNotShown) {
+TEST_F(UiFocusTest, FocusMayGoToAControlOnATabThatIsNotShown) {
     form.show();
     ASSERT_EQ(form.StabSolapas.tab(), 0);
     EXPECT_TRUE(form.FTXTSolapa.setFocus());

@@ -11,9 +11,9 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class GridTest : public ::testing::Test {
+class UiGridTest : public ::testing::Test {
 protected:
-    GridTest() {
+    UiGridTest() {
         grid.setMaxCols(5);
         grid.setMaxRows(4);
         ui::CellFormat number;
@@ -53,7 +53,7 @@ protected:
     std::function<void(bool&)> leaveHook;
 };
 
-TEST_F(GridTest, KeyDownRunsFirstThenTheGridMovesOneColumn) {
+TEST_F(UiGridTest, KeyDownRunsFirstThenTheGridMovesOneColumn) {
     // The handler places the cursor one column short; the grid's own move lands on the target.
     grid.onKeyDown = [this](int& key, int) {
         log.push_back("KeyDown " + std::to_string(key));
@@ -76,7 +76,7 @@ TEST_F(GridTest, KeyDownRunsFirstThenTheGridMovesOneColumn) {
     EXPECT_EQ(cell(), std::make_pair(4, 1));
 }
 
-TEST_F(GridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
+TEST_F(UiGridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
     leaveHook = [](bool& cancel) { cancel = true; };
     EXPECT_FALSE(grid.setActiveCell(2, 2));
     form.pressKey(ui::keys::Down);
@@ -100,7 +100,7 @@ TEST_F(GridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
     EXPECT_FALSE(grid.setActiveCell(5, 1));
 }
 
-TEST_F(GridTest, LeavingTheGridRaisesLeaveCellToMinusOneAndCancelKeepsTheFocus) {
+TEST_F(UiGridTest, LeavingTheGridRaisesLeaveCellToMinusOneAndCancelKeepsTheFocus) {
     leaveHook = [](bool& cancel) { cancel = true; };
     form.pressKey(ui::keys::Tab);
     EXPECT_EQ(form.activeControl(), &grid);
@@ -115,7 +115,7 @@ TEST_F(GridTest, LeavingTheGridRaisesLeaveCellToMinusOneAndCancelKeepsTheFocus) 
     EXPECT_EQ(cell(), std::make_pair(1, 2));
 }
 
-TEST_F(GridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
+TEST_F(UiGridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
     grid.setActiveCell(1, 3);
     log.clear();
     form.typeText("1234.5");
@@ -136,7 +136,7 @@ TEST_F(GridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(GridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
+TEST_F(UiGridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
     int keyDowns = 0;
     grid.onKeyDown = [&](int&, int) { ++keyDowns; };
     grid.setLock(ui::Block::rows(1, 1), true);
@@ -160,7 +160,7 @@ TEST_F(GridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
     EXPECT_FALSE(grid.isCellEditable(2, 2));
 }
 
-TEST_F(GridTest, DeletingARowMovesValuesAndLocksUp) {
+TEST_F(UiGridTest, DeletingARowMovesValuesAndLocksUp) {
     grid.setText(2, 1, "dos");
     grid.setText(3, 1, "tres");
     grid.setLock(ui::Block::cell(3, 4), true);
@@ -177,7 +177,7 @@ TEST_F(GridTest, DeletingARowMovesValuesAndLocksUp) {
     EXPECT_EQ(grid.maxRows(), 5);
 }
 
-TEST_F(GridTest, AttributesSetLaterWin) {
+TEST_F(UiGridTest, AttributesSetLaterWin) {
     grid.setBackColor(ui::Block::rows(2, 2), ui::colors::Navy);
     grid.setBackColor(ui::Block::cols(3, 3), ui::colors::Red);
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::Red);
@@ -189,7 +189,7 @@ TEST_F(GridTest, AttributesSetLaterWin) {
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::White);
 }
 
-TEST_F(GridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
+TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
     struct Case {
         std::string formula;
         std::string expected;
@@ -218,7 +218,7 @@ TEST_F(GridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
     EXPECT_EQ(grid.value(1, 8), "40");
 }
 
-TEST_F(GridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoView) {
+TEST_F(UiGridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoView) {
     grid.setMaxRows(100);
     grid.setVisibleRows(10);
     Events tl;
@@ -234,7 +234,7 @@ TEST_F(GridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoV
     EXPECT_EQ(grid.activeRow(), 85);
 }
 
-TEST_F(GridTest, ClipTextIsTabSeparatedWithCrLfRows) {
+TEST_F(UiGridTest, ClipTextIsTabSeparatedWithCrLfRows) {
     grid.setColumnHeader(1, "Código");
     grid.setColumnHeader(2, "Nombre");
     grid.setText(1, 1, "1");
@@ -244,7 +244,7 @@ TEST_F(GridTest, ClipTextIsTabSeparatedWithCrLfRows) {
     EXPECT_EQ(grid.clipText(ui::Block{0, 1, 2, 2}), "Código\tNombre\r\n1\tTrigo\r\n2\tMaíz\r\n");
 }
 
-TEST_F(GridTest, CellAtUsesTheModelWidthsAndHeights) {
+TEST_F(UiGridTest, CellAtUsesTheModelWidthsAndHeights) {
     grid.setColWidth(0, 300);
     grid.setColWidth(1, 1000);
     grid.setColWidth(2, 500);
@@ -256,7 +256,7 @@ TEST_F(GridTest, CellAtUsesTheModelWidthsAndHeights) {
     EXPECT_EQ(grid.cellAt(400, 250), std::make_pair(1, 2));
 }
 
-TEST_F(GridTest, PatternCellsHoldTheUnformattedCharacters) {
+TEST_F(UiGridTest, PatternCellsHoldTheUnformattedCharacters) {
     ui::CellFormat date;
     date.type = ui::CellType::Pic;
     date.mask = "99//99//9999";
@@ -272,7 +272,7 @@ TEST_F(GridTest, PatternCellsHoldTheUnformattedCharacters) {
     EXPECT_EQ(grid.text(3, 2), "03/  /    ");
 }
 
-TEST_F(GridTest, PrintingHandsTheShownTextsOfTheVisibleColumnsToTheHost) {
+TEST_F(UiGridTest, PrintingHandsTheShownTextsOfTheVisibleColumnsToTheHost) {
     grid.setColumnHeader(1, "Código");
     grid.setColumnHeader(3, "Importe");
     grid.setColHidden(2, true);
@@ -307,7 +307,7 @@ private:
     int rows_;
 };
 
-TEST_F(GridTest, BrowseGridOverAMillionRowsReadsOnlyWhatIsAskedFor) {
+TEST_F(UiGridTest, BrowseGridOverAMillionRowsReadsOnlyWhatIsAskedFor) {
     auto source = std::make_shared<CountingSource>(1000000);
     grid.setSource(source);
     grid.setLock(ui::Block::all(), true);

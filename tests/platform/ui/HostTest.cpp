@@ -10,7 +10,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-TEST(MessageBoxTest, FlagsGiveButtonsIconAndDefault) {
+TEST(UiMessageBoxTest, FlagsGiveButtonsIconAndDefault) {
     ui::MessageBox box = ui::MessageBox::fromFlags("¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
     EXPECT_EQ(box.buttons, ui::MsgButtons::YesNo);
     EXPECT_EQ(box.icon, ui::MsgIcon::Question);
@@ -22,7 +22,7 @@ TEST(MessageBoxTest, FlagsGiveButtonsIconAndDefault) {
     EXPECT_EQ(ui::MessageBox::fromFlags("x", ui::msg::OKCancel, "").dismissResult(), ui::MsgResult::Cancel);
 }
 
-TEST(TestHostTest, ScriptedAnswersAndTranscript) {
+TEST(UiTestHostTest, ScriptedAnswersAndTranscript) {
     ui::TestHost host;
     host.answer(ui::MsgResult::Yes);
     host.expectMessage("Fila Número 3", ui::MsgResult::Cancel, "Atención");
@@ -36,7 +36,7 @@ TEST(TestHostTest, ScriptedAnswersAndTranscript) {
     EXPECT_TRUE(host.failures().empty());
 }
 
-TEST(TestHostTest, PromptsNeverHangTheyFail) {
+TEST(UiTestHostTest, PromptsNeverHangTheyFail) {
     ui::TestHost host;
     EXPECT_THROW(host.msgBox("Numero: 5\r\nInvalid procedure call", ui::msg::Critical, "Mensaje de Error"),
                  ui::TestHostFailure);
@@ -49,7 +49,7 @@ TEST(TestHostTest, PromptsNeverHangTheyFail) {
     EXPECT_EQ(host.messages().size(), 3u);  // what was shown is still in the transcript
 }
 
-TEST(TestHostTest, InputAndFileDialogsAnswerOrCancel) {
+TEST(UiTestHostTest, InputAndFileDialogsAnswerOrCancel) {
     ui::TestHost host;
     host.answerInput(std::string("12"));
     host.answerInput(std::nullopt);
@@ -64,7 +64,7 @@ TEST(TestHostTest, InputAndFileDialogsAnswerOrCancel) {
 }
 
 // A lookup opened modally from a button, which itself opens a confirmation dialog.
-TEST(TestHostTest, ModalNestingFiresActivateOnEveryReturn) {
+TEST(UiTestHostTest, ModalNestingFiresActivateOnEveryReturn) {
     ui::TestHost host;
     uitest::SampleForm main(host, "MFRMPrincipal");
     uitest::SampleForm lookup(host, "MFRMAyuda");
@@ -97,7 +97,7 @@ TEST(TestHostTest, ModalNestingFiresActivateOnEveryReturn) {
     EXPECT_THROW(main.showModal(), std::logic_error);  // already shown
 }
 
-TEST(TestHostTest, UserActivatesANonModalFormUnlessAModalOneIsAbove) {
+TEST(UiTestHostTest, UserActivatesANonModalFormUnlessAModalOneIsAbove) {
     ui::TestHost host;
     ui::Form menu(host, "MFRMMenu"), view(host, "MFRMVer"), dialog(host, "MFRMDialogo");
     Events order;
@@ -116,7 +116,7 @@ TEST(TestHostTest, UserActivatesANonModalFormUnlessAModalOneIsAbove) {
     dialog.showModal();
 }
 
-TEST(TestHostTest, ModalFormWithoutScriptOrLeftOpenFails) {
+TEST(UiTestHostTest, ModalFormWithoutScriptOrLeftOpenFails) {
     ui::TestHost host;
     ui::Form dialog(host, "MFRMSinGuion");
     EXPECT_THROW(dialog.showModal(), ui::TestHostFailure);
@@ -126,7 +126,7 @@ TEST(TestHostTest, ModalFormWithoutScriptOrLeftOpenFails) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(TestHostTest, QueryUnloadAndUnloadMayCancel) {
+TEST(UiTestHostTest, QueryUnloadAndUnloadMayCancel) {
     ui::TestHost host;
     ui::Form form(host, "MFRMCierre");
     bool refuse = true;
@@ -142,7 +142,7 @@ TEST(TestHostTest, QueryUnloadAndUnloadMayCancel) {
     EXPECT_EQ(host.activeForm(), nullptr);
 }
 
-TEST(TestHostTest, TimersTickOnTheVirtualClockWhileTheirFormIsLoaded) {
+TEST(UiTestHostTest, TimersTickOnTheVirtualClockWhileTheirFormIsLoaded) {
     ui::TestHost host;
     uitest::SampleForm form(host);
     uitest::SampleForm dialog(host, "MFRMDialogo");
@@ -167,7 +167,7 @@ TEST(TestHostTest, TimersTickOnTheVirtualClockWhileTheirFormIsLoaded) {
     EXPECT_EQ(ticks.size(), 3u);
 }
 
-TEST(TestHostTest, PopupMenuRunsTheChoiceOrIsDismissed) {
+TEST(UiTestHostTest, PopupMenuRunsTheChoiceOrIsDismissed) {
     ui::TestHost host;
     uitest::SampleForm form(host);
     form.show();
@@ -181,7 +181,7 @@ TEST(TestHostTest, PopupMenuRunsTheChoiceOrIsDismissed) {
     EXPECT_THROW(host.popupMenu(form, form.MNUArchivo), ui::TestHostFailure);
 }
 
-TEST(TestHostTest, ClipboardScreenAndPointer) {
+TEST(UiTestHostTest, ClipboardScreenAndPointer) {
     ui::TestHost host;
     host.setClipboardText("a\tb\r\n");
     EXPECT_EQ(host.clipboardText(), "a\tb\r\n");

@@ -10,7 +10,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class KeysTest : public ::testing::Test {
+class UiKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Every window of the program turns Enter into Tab from its key-press handler.
@@ -25,13 +25,13 @@ protected:
     ui::Control* activeAfterEnterAsTab = nullptr;
 };
 
-TEST_F(KeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
+TEST_F(UiKeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
     form.pressKey(ui::keys::Return);
     EXPECT_EQ(activeAfterEnterAsTab, &form.FTXTCodigo);  // deferred: still there inside the handler
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(KeysTest, MemoGridAndButtonsKeepTheirEnter) {
+TEST_F(UiKeysTest, MemoGridAndButtonsKeepTheirEnter) {
     form.FPMEObservaciones.setFocus();
     form.typeText("uno");
     form.pressKey(ui::keys::Return);
@@ -51,7 +51,7 @@ TEST_F(KeysTest, MemoGridAndButtonsKeepTheirEnter) {
     EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click"}));
 }
 
-TEST_F(KeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
+TEST_F(UiKeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
     ui::TestHost h;
     ui::Form small(h, "MFRMChico");
     auto& a = small.add<ui::TextBox>("FTXTA");
@@ -67,7 +67,7 @@ TEST_F(KeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
     EXPECT_EQ(small.activeControl(), &a);
 }
 
-TEST_F(KeysTest, DefaultButtonTakesEnterBeforeTheKeyPreview) {
+TEST_F(UiKeysTest, DefaultButtonTakesEnterBeforeTheKeyPreview) {
     form.SCMDAceptar.setDefault(true);
     int previews = 0;
     form.onKeyDown = [&](int&, int) { ++previews; };
@@ -83,14 +83,14 @@ TEST_F(KeysTest, DefaultButtonTakesEnterBeforeTheKeyPreview) {
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(KeysTest, CancelButtonTakesEscape) {
+TEST_F(UiKeysTest, CancelButtonTakesEscape) {
     form.SCMDSalir.setCancel(true);
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Escape);
     EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click"}));
 }
 
-TEST_F(KeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
+TEST_F(UiKeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
     Events seen;
     form.onKeyDown = [&](int& key, int shift) {
         seen.push_back("form.KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
@@ -111,7 +111,7 @@ TEST_F(KeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
     EXPECT_EQ(form.FTXTCodigo.text(), "AB1");
 }
 
-TEST_F(KeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
+TEST_F(UiKeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
     form.FPDSImporte.setFocus();
     size_t mark = form.events.size();
     form.pressKey('S', ui::shiftmask::Alt);
@@ -127,14 +127,14 @@ TEST_F(KeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
     EXPECT_TRUE(form.since(mark).empty());
 }
 
-TEST_F(KeysTest, EscapeAsBackTabPostsShiftTab) {
+TEST_F(UiKeysTest, EscapeAsBackTabPostsShiftTab) {
     form.onKeyDown = [this](int& key, int) { form.escapeAsBackTab(key); };
     form.FPDSImporte.setFocus();
     form.pressKey(ui::keys::Escape);
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(KeysTest, TypingAfterKeyboardFocusReplacesTheText) {
+TEST_F(UiKeysTest, TypingAfterKeyboardFocusReplacesTheText) {
     form.FPLICantidad.setText("12");
     form.pressKey(ui::keys::Tab);
     form.typeText("7");
