@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -497,6 +498,10 @@ void FormWindow::syncWindow() {
         QSize size(px(form_.width()), px(form_.height()));
         if (form_.borderStyle() == ui::Form::BorderStyle::Sizable) resize(size);
         else setFixedSize(size);
+    }
+    if (!form_.icon().empty()) {
+        QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(form_.icon()) + ".png";
+        if (QFile::exists(path)) setWindowIcon(QIcon(path));
     }
     setPaletteColor(this, QPalette::Window, form_.backColor());
     setAutoFillBackground(true);
