@@ -255,17 +255,31 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (previous && previous == holder_ && previous != target && previous->onValidate && target->causesValidation() &&
         !validating_ && previous->canTakeFocus()) {
         validating_ = true;
+        focusTarget_ = target;
         bool cancel = false;
         try {
             previous->onValidate(cancel);
         } catch (...) {
             validating_ = false;
+            focusTarget_ = nullptr;
             throw;
         }
         validating_ = false;
+        focusTarget_ = nullptr;
         if (cancel) return false;
     }
-    if (previous && previous == holder_ && previous != target && !previous->allowFocusLeave()) return false;
+    if (previous && previous == holder_ && previous != target) {
+        focusTarget_ = target;
+        bool allowed = false;
+        try {
+            allowed = previous->allowFocusLeave();
+        } catch (...) {
+            focusTarget_ = nullptr;
+            throw;
+        }
+        focusTarget_ = nullptr;
+        if (!allowed) return false;
+    }
     active_ = target;
     if (observer_) observer_->focusChanged(*this);
     if (holder_ && holder_ != target) {

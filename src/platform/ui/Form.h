@@ -174,6 +174,9 @@ public:
 
     // Focus.
     Control* activeControl() const { return active_; }
+    // While a Validate or a grid's LeaveCell(-1, -1) runs: the control the focus is moving to
+    // (a Validate handler may skip its check for "&Cancelar"); nullptr otherwise.
+    Control* focusTarget() const { return focusTarget_; }
     // Focusable controls with TabStop, in TabIndex order (declaration order breaks ties).
     std::vector<Control*> tabOrder() const;
     // The next (or previous) control of the tab order after `from`; with wrap, past the end
@@ -250,6 +253,7 @@ private:
     Observer* observer_ = nullptr;
     Control* active_ = nullptr;
     Control* holder_ = nullptr;  // had GotFocus, no LostFocus yet
+    Control* focusTarget_ = nullptr;
     Button* default_ = nullptr;
     Button* cancel_ = nullptr;
     bool validating_ = false;

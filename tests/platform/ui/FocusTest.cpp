@@ -64,8 +64,10 @@ TEST_F(UiFocusTest, ClickOnAButtonIsDroppedWhenTheValidationPutTheFocusBack) {
 
 TEST_F(UiFocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation) {
     int validations = 0;
+    ui::Control* target = nullptr;
     form.FTXTCodigo.onValidate = [&](bool& cancel) {
         ++validations;
+        target = form.focusTarget();
         cancel = form.FTXTCodigo.text() != "OK";
     };
     form.SCMDSalir.setCausesValidation(false);
@@ -74,6 +76,8 @@ TEST_F(UiFocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation
     form.pressKey(ui::keys::Tab);
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
     EXPECT_TRUE(form.since(mark).empty());  // no LostFocus, no GotFocus
+    EXPECT_EQ(target, &form.FPLICantidad);  // the handler knows where the focus goes
+    EXPECT_EQ(form.focusTarget(), nullptr);
     form.clickControl(form.SCMDSalir);      // "&Cancelar"-like: no validation
     EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
     EXPECT_EQ(validations, 1);
