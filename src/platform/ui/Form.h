@@ -3,6 +3,7 @@
 //
 // Focus moves (a user's Tab or click, or setFocus) from A to B run in this order:
 //   1. A's Validate(Cancel), when A has one and B causes validation; Cancel keeps the focus on A.
+//      focusTarget() names B meanwhile.
 //   2. A grid A raises LeaveCell(col, row, -1, -1, Cancel); Cancel keeps the focus on A.
 //   3. activeControl() becomes B.
 //   4. A's LostFocus (only when A had its GotFocus). A setFocus inside it moves on at once.

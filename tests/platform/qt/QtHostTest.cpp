@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -246,6 +247,35 @@ TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     EXPECT_EQ(view->verticalScrollBar()->value(), 99);
     EXPECT_EQ(tops, (std::vector<int>{50, 100}));
     EXPECT_TRUE(host.window(form)->grab().save(screenshotDir() + "/grid-scrolled.png"));
+}
+
+TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
+    std::vector<int> tabClicks;
+    form.StabSolapas.onTabClick = [&](int previous) { tabClicks.push_back(previous); };
+    std::vector<int> checks;
+    form.MLBXItems.onItemCheck = [&](int i) { checks.push_back(i); };
+    showForm();
+    auto* tabs = static_cast<QTabWidget*>(w(form.StabSolapas));
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form.StabSolapas.tab(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    form.StabSolapas.setTabEnabled(0, false);
+    host.sync();
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());  // refused by the model
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(tabClicks, (std::vector<int>{0}));
+
+    auto* list = static_cast<QListWidget*>(w(form.MLBXItems));
+    click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(checks, (std::vector<int>{1}));
+    EXPECT_EQ(form.activeControl(), &form.MLBXItems);
+    EXPECT_EQ(static_cast<QListWidget*>(w(form.MLBXItems))->item(1)->checkState(), Qt::Checked);
+
+    auto* combo = static_cast<QComboBox*>(w(form.MCBXTipo));
+    emit combo->activated(1);  // the user picked the second item in Qt's list
+    host.sync();
+    EXPECT_EQ(form.MCBXTipo.itemData(form.MCBXTipo.listIndex()), 3);
+    EXPECT_EQ(combo->currentText(), "Nota de Crédito");
 }
 
 TEST_F(QtHostTest, ModalLoopsNestAndActivateFiresOnReturn) {
