@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
+#include "tests/platform/db/EngineFixture.h"
 
 namespace forms {
 namespace {
@@ -137,35 +135,35 @@ TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {
     EXPECT_EQ(sb.panelText(3), "");
 }
 
-// A browse grid over a database table, read page by page.
-class GrillaConsultaTest : public OrdenTest {
+// A browse grid over a database table, read page by page, on both engines.
+class GrillaConsultaTest : public OrdenTest, public testing::WithParamInterface<db::Engine> {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("ORV_TEST_TMP");
-        std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(dir);
-        path = dir / ("forms_grilla_" + std::to_string(getpid()) + ".db");
-        std::filesystem::remove(path);
-        db::ConnectionString cs = db::ConnectionString::sqlite(path.string());
-        db::createDatabase(cs);
-        conn = db::open(cs);
-        conn->executeScript("CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE TEXT NOT NULL)");
-        db::Transaction t(*conn);
+        if (GetParam() == db::Engine::PostgreSQL) {
+            const std::string motivo = dbtest::postgresSkipReason();
+            if (!motivo.empty()) GTEST_SKIP() << motivo;
+        }
+        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
+        conn = base->open();
+        conn->executeScript("CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL)");
         // Names run backwards against the codes, so the two orders differ.
+        auto w = conn->bulkWriter("CUENTAS", {"CTA_CODIGO", "CTA_NOMBRE"});
         for (int i = 1; i <= kFilas; ++i) {
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "CUENTA %05d", kFilas + 1 - i);
-            conn->execute("INSERT INTO CUENTAS VALUES (?, ?)", {db::Value(i), db::Value(std::string(nombre))});
+            const std::string codigo = std::to_string(i);
+            w->addRow({codigo, nombre});
         }
-        t.commit();
+        w->finish();
         tabla.OrdenPorDefecto = "1¶CTA_CODIGO";
         tabla.Columna(2).Ordenable = true;
         tabla.Columna(2).Orden = "2¶CTA_NOMBRE²1¶CTA_CODIGO";
         grid.setVisibleRows(10);
         consulta = std::make_unique<GrillaConsulta>(
             form, grid, tabla, std::vector<std::string>{"CTA_CODIGO", "CTA_NOMBRE"}, [this](const std::string& orden) {
-                auto r = std::make_unique<ResultadoPaginado>(*conn, "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS WHERE CTA_CODIGO > ?",
-                                                             db::Params{db::Value(0)}, orden, 50);
+                auto r = std::make_unique<ResultadoPaginado>(
+                    *conn, "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS WHERE CTA_CODIGO > ?", db::Params{db::Value(0)},
+                    orden, 50);
                 ultimo = r.get();
                 return r;
             });
@@ -174,16 +172,16 @@ protected:
     void TearDown() override {
         consulta.reset();
         conn.reset();
-        std::filesystem::remove(path);
+        base.reset();
     }
     static constexpr int kFilas = 1000;
-    std::filesystem::path path;
+    std::unique_ptr<dbtest::FreshDatabase> base;
     std::unique_ptr<db::Connection> conn;
     std::unique_ptr<GrillaConsulta> consulta;
     ResultadoPaginado* ultimo = nullptr;
 };
 
-TEST_F(GrillaConsultaTest, OpensOnTheFirstPageWithoutReadingTheWholeSet) {
+TEST_P(GrillaConsultaTest, OpensOnTheFirstPageWithoutReadingTheWholeSet) {
     consulta->Leer();
     EXPECT_EQ(grid.maxRows(), kFilas);
     EXPECT_EQ(tabla.CantidadFilas, kFilas);
@@ -199,7 +197,7 @@ TEST_F(GrillaConsultaTest, OpensOnTheFirstPageWithoutReadingTheWholeSet) {
     EXPECT_EQ(ultimo->LecturasPagina(), 2);
 }
 
-TEST_F(GrillaConsultaTest, HeaderDoubleClickSortsAndKeepsTheSelectedRowByItsKeys) {
+TEST_P(GrillaConsultaTest, HeaderDoubleClickSortsAndKeepsTheSelectedRowByItsKeys) {
     consulta->Leer();
     grid.userClickCell(7, 1);
     ASSERT_EQ(consulta->FilaSeleccionada(), 7);
@@ -219,7 +217,7 @@ TEST_F(GrillaConsultaTest, HeaderDoubleClickSortsAndKeepsTheSelectedRowByItsKeys
     EXPECT_EQ(tabla.ColumnaOrden, 2);
 }
 
-TEST_F(GrillaConsultaTest, ReadingAgainReturnsToTheRememberedRow) {
+TEST_P(GrillaConsultaTest, ReadingAgainReturnsToTheRememberedRow) {
     consulta->Leer();
     form.show();
     grid.setFocus();
@@ -239,13 +237,18 @@ TEST_F(GrillaConsultaTest, ReadingAgainReturnsToTheRememberedRow) {
     EXPECT_EQ(grid.text(consulta->FilaSeleccionada(), 1), "13");
 }
 
-TEST_F(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
+TEST_P(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
     conn->execute("DELETE FROM CUENTAS");
     consulta->Leer();
     EXPECT_EQ(grid.maxRows(), 0);
     EXPECT_EQ(consulta->FilaSeleccionada(), 0);
     EXPECT_TRUE(host.messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, GrillaConsultaTest, testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                         [](const testing::TestParamInfo<db::Engine>& i) {
+                             return std::string(i.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL");
+                         });
 
 }  // namespace
 }  // namespace forms
