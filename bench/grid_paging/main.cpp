@@ -32,7 +32,9 @@ constexpr int kVisibles = 20;
 const char* kSelect = "SELECT CTA_CODIGO, CTA_NOMBRE, CTA_SALDO FROM CUENTAS";
 const char* kOrden = " ORDER BY CTA_CODIGO";
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -41,7 +43,8 @@ double mediana(std::vector<double> v) {
 
 void crear(db::Connection& conn, long filas) {
     conn.executeScript(
-        "CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL, CTA_SALDO NUMERIC)");
+        "CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL, CTA_SALDO "
+        "NUMERIC)");
     auto w = conn.bulkWriter("CUENTAS", {"CTA_CODIGO", "CTA_NOMBRE", "CTA_SALDO"});
     char codigo[24], nombre[48], saldo[48];
     for (long i = 1; i <= filas; ++i) {
@@ -56,8 +59,9 @@ void crear(db::Connection& conn, long filas) {
 // The bare query that reads `cantidad` rows from `desde` and touches every field.
 double consultaDesnuda(db::Connection& conn, long desde, int cantidad) {
     auto t0 = Clock::now();
-    db::RecordSet rs = conn.query(std::string(kSelect) + kOrden + " LIMIT ? OFFSET ?",
-                                  {db::Value(static_cast<long long>(cantidad)), db::Value(static_cast<long long>(desde))});
+    db::RecordSet rs =
+        conn.query(std::string(kSelect) + kOrden + " LIMIT ? OFFSET ?",
+                   {db::Value(static_cast<long long>(cantidad)), db::Value(static_cast<long long>(desde))});
     std::size_t largo = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         for (int c = 0; c < rs.fieldCount(); ++c) largo += rs.field(c).toText().size();
@@ -90,11 +94,10 @@ struct Grilla {
     forms::Formulario form{host, "MFRMConsultaCuentas"};
     ui::Grid& grid = form.add<ui::Grid>("FSPRCuentas");
     forms::DefinicionTabla tabla;
-    forms::GrillaConsulta consulta{form, grid, tabla, {"CTA_CODIGO", "CTA_NOMBRE", "CTA_SALDO"},
-                                   [this](const std::string& orden) {
-                                       return std::make_unique<forms::ResultadoPaginado>(conn, kSelect, db::Params{},
-                                                                                         orden, 200);
-                                   }};
+    forms::GrillaConsulta consulta{
+        form, grid, tabla, {"CTA_CODIGO", "CTA_NOMBRE", "CTA_SALDO"}, [this](const std::string& orden) {
+            return std::make_unique<forms::ResultadoPaginado>(conn, kSelect, db::Params{}, orden, 200);
+        }};
 };
 
 }  // namespace

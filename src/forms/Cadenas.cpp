@@ -2,7 +2,6 @@
 
 #include "platform/ui/Edit.h"
 
-
 namespace forms {
 namespace {
 
@@ -10,9 +9,12 @@ enum Nivel { Campo = 0, Subcampo = 1, Elemento = 2 };
 
 bool esSeparadorPropio(Nivel nivel, char32_t c) {
     switch (nivel) {
-        case Campo: return c == U'ß' || c == U'á';
-        case Subcampo: return c == U'²' || c == U'ý';
-        case Elemento: return c == U'¶' || c == U'ã';
+        case Campo:
+            return c == U'ß' || c == U'á';
+        case Subcampo:
+            return c == U'²' || c == U'ý';
+        case Elemento:
+            return c == U'¶' || c == U'ã';
     }
     return false;
 }
@@ -167,7 +169,8 @@ bool AsignarSubcampo(std::string& texto, int p, int q, std::string_view valor) {
     Tramo s = ubicar(t, f.ini, f.fin, Subcampo, q);
     if (s.vacio()) {
         if (v.empty()) return true;
-        const std::u32string nuevo = (s.existe ? std::u32string() : repetir(kSeparadorSubcampo, q - s.cantidad)) + v;
+        const std::u32string nuevo =
+            (s.existe ? std::u32string() : repetir(kSeparadorSubcampo, q - s.cantidad)) + v;
         reemplazar(texto, t, s.ini, s.ini, nuevo);
         return true;
     }
@@ -247,6 +250,8 @@ std::string ReemplazarNoImprimibles(std::string_view texto) {
     return out;
 }
 
-bool OperacionVaciaCadenas() { return true; }
+bool OperacionVaciaCadenas() {
+    return true;
+}
 
 }  // namespace forms

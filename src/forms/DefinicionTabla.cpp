@@ -7,14 +7,17 @@
 namespace forms {
 
 DefinicionColumna& DefinicionTabla::Columna(int n) {
-    if (n < 1 || n > static_cast<int>(Columnas.size())) throw std::out_of_range("Subindice fuera del intervalo");
+    if (n < 1 || n > static_cast<int>(Columnas.size()))
+        throw std::out_of_range("Subindice fuera del intervalo");
     return Columnas[static_cast<size_t>(n - 1)];
 }
 const DefinicionColumna& DefinicionTabla::Columna(int n) const {
     return const_cast<DefinicionTabla*>(this)->Columna(n);
 }
 
-void LimpiarDefinicionTabla(DefinicionTabla& tabla) { tabla = DefinicionTabla{}; }
+void LimpiarDefinicionTabla(DefinicionTabla& tabla) {
+    tabla = DefinicionTabla{};
+}
 
 void InicializarDefinicionTabla(DefinicionTabla& tabla, const ui::Grid& grid, std::uint8_t tipoGrilla,
                                 const std::string& ordenPorDefecto) {
@@ -50,7 +53,8 @@ ui::Block bloqueFilaConsulta(const ui::Grid& grid, const DefinicionTabla& tabla,
 }
 
 // Steps 2 to 4 of activating a cell of an edit grid.
-void activarCeldaEdicion(ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna, bool editModePermanent) {
+void activarCeldaEdicion(ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                         bool editModePermanent) {
     for (int c = 1; c <= tabla.CantidadColumnas(); ++c) {
         DefinicionColumna& def = tabla.Columna(c);
         if (def.Editable && def.RecordarAlIngresar) def.ValorGuardado = grid.text(fila, c);
@@ -69,7 +73,8 @@ void activarCeldaEdicion(ui::Grid& grid, DefinicionTabla& tabla, int fila, int c
 
 bool EsColumnaEditable(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int columna) {
     return ConManejoError(form.host(), false, [&] {
-        return columna > 0 && columna <= grid.maxCols() && !grid.colHidden(columna) && tabla.Columna(columna).Editable;
+        return columna > 0 && columna <= grid.maxCols() && !grid.colHidden(columna) &&
+               tabla.Columna(columna).Editable;
     });
 }
 
@@ -124,7 +129,8 @@ bool PosicionarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int
     return ConManejoError(form.host(), false, [&] {
         if (fila <= 0 || fila > grid.maxRows()) return true;
         if (tabla.TipoGrilla == kGrillaConsulta || tabla.TipoGrilla == kGrillaConsultaDesde2) {
-            pintarFila(grid, bloqueFilaConsulta(grid, tabla, fila), colores::FilaActiva, colores::TextoFilaActiva);
+            pintarFila(grid, bloqueFilaConsulta(grid, tabla, fila), colores::FilaActiva,
+                       colores::TextoFilaActiva);
             grid.setActiveCell(fila, 1);
             return true;
         }
@@ -162,7 +168,8 @@ bool PosicionarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int
 bool PosicionarCeldaEdicion(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
                             bool editModePermanent) {
     return ConManejoError(form.host(), false, [&] {
-        if (tabla.TipoGrilla == kGrillaEdicion) activarCeldaEdicion(grid, tabla, fila, columna, editModePermanent);
+        if (tabla.TipoGrilla == kGrillaEdicion)
+            activarCeldaEdicion(grid, tabla, fila, columna, editModePermanent);
         return true;
     });
 }
@@ -176,7 +183,8 @@ void PosicionarCursorGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tab
             columna = BuscarPrimeraColumna(form, grid, tabla);
         } else if (grid.activeRow() == grid.maxRows()) {
             fila = grid.maxRows();
-            columna = EsFilaVacia(form, grid, tabla, fila) ? BuscarPrimeraColumna(form, grid, tabla) : grid.activeCol();
+            columna = EsFilaVacia(form, grid, tabla, fila) ? BuscarPrimeraColumna(form, grid, tabla)
+                                                           : grid.activeCol();
         } else {
             fila = grid.activeRow();
             columna = grid.activeCol();
@@ -286,7 +294,8 @@ bool EsFilaVacia(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fil
                 case ui::CellType::Check:
                     if (grid.value(fila, c) == "1") return false;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         return true;

@@ -17,8 +17,8 @@
 namespace forms {
 
 // Grid kinds (`TipoGrilla`).
-inline constexpr std::uint8_t kGrillaConsulta = 1;       // browse grid painted by whole rows
-inline constexpr std::uint8_t kGrillaEdicion = 2;        // edit grid
+inline constexpr std::uint8_t kGrillaConsulta = 1;        // browse grid painted by whole rows
+inline constexpr std::uint8_t kGrillaEdicion = 2;         // edit grid
 inline constexpr std::uint8_t kGrillaConsultaDesde2 = 3;  // browse grid painted from column 2
 
 namespace colores {

@@ -21,7 +21,9 @@ Libreria::Libreria(ui::Host& host) : host_(host) {
     if (!nueva) throw std::logic_error("the host already has a forms library");
 }
 
-Libreria::~Libreria() { bibliotecas().erase(&host_); }
+Libreria::~Libreria() {
+    bibliotecas().erase(&host_);
+}
 
 Libreria* Libreria::de(const ui::Host& host) {
     auto it = bibliotecas().find(&host);
@@ -39,10 +41,10 @@ void InicializarLibreria(Libreria& lib, const std::string& GLO_Usuario, const st
 
 int NumeroError(const std::exception& e) {
     // The numbers the forms' messages have always carried for these failures.
-    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;     // subscript out of range
+    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;       // subscript out of range
     if (dynamic_cast<const std::invalid_argument*>(&e)) return 13;  // type mismatch
-    if (dynamic_cast<const std::overflow_error*>(&e)) return 6;    // overflow
-    if (dynamic_cast<const ui::NoSuchControl*>(&e)) return 340;    // control array element missing
+    if (dynamic_cast<const std::overflow_error*>(&e)) return 6;     // overflow
+    if (dynamic_cast<const ui::NoSuchControl*>(&e)) return 340;     // control array element missing
     if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->engineCode() ? d->engineCode() : 40002;
     return 5;  // invalid procedure call or argument
 }

@@ -21,7 +21,7 @@ struct RegistroFormulario;
 // A form that uses the library: its registry slot and, for forms without an entry, the two
 // validation flags. Forms derive from it; the library also serves plain ui::Form objects.
 class Formulario : public ui::Form {
-public:
+  public:
     using ui::Form::Form;
     std::int16_t fare = 0;
     bool EstadoError = false;
@@ -29,7 +29,7 @@ public:
 };
 
 class Libreria {
-public:
+  public:
     explicit Libreria(ui::Host& host);
     ~Libreria();
     Libreria(const Libreria&) = delete;
@@ -52,7 +52,7 @@ public:
     std::function<void(const std::string& usuario)> DesbloquearUsuario;
     std::function<void()> TerminarPrograma;
 
-private:
+  private:
     ui::Host& host_;
 };
 

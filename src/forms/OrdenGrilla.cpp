@@ -17,7 +17,9 @@ std::string rtrim(std::string s) {
 }
 
 // The text of a key field as the keys are remembered (the empty text for null).
-std::string textoClave(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
+std::string textoClave(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
 
 bool esTipoMonto(const std::string& t) {
     return t == "BYT" || t == "INT" || t == "LNG" || t == "SNG" || t == "DBL" || t == "BOO";
@@ -32,7 +34,8 @@ std::string monto(const std::string& s) {
 // The order entries that name a field.
 std::vector<EntradaOrden> entradasConCampo(const DefinicionTabla& tabla) {
     std::vector<EntradaOrden> e = EntradasOrden(OrdenActivo(tabla));
-    e.erase(std::remove_if(e.begin(), e.end(), [](const EntradaOrden& x) { return x.campo.empty(); }), e.end());
+    e.erase(std::remove_if(e.begin(), e.end(), [](const EntradaOrden& x) { return x.campo.empty(); }),
+            e.end());
     return e;
 }
 
@@ -42,7 +45,8 @@ std::vector<EntradaOrden> EntradasOrden(const std::string& lista) {
     std::vector<EntradaOrden> out;
     if (lista.empty()) return out;
     size_t cantidad = 1;
-    for (size_t p = lista.find(kSeparadorSubcampo); p != std::string::npos; p = lista.find(kSeparadorSubcampo, p + 1))
+    for (size_t p = lista.find(kSeparadorSubcampo); p != std::string::npos;
+         p = lista.find(kSeparadorSubcampo, p + 1))
         ++cantidad;
     for (size_t n = 1; n <= cantidad; ++n) {
         const std::string entrada = CampoCadena(lista, static_cast<int>(n), kSeparadorSubcampo);
@@ -64,7 +68,8 @@ const std::string& OrdenActivo(const DefinicionTabla& tabla) {
 std::string ArmarOrderBy(ui::Form& form, DefinicionTabla& tabla) {
     return ConManejoError<std::string>(form.host(), "", [&] {
         std::string sql;
-        for (const EntradaOrden& e : entradasConCampo(tabla)) sql += (sql.empty() ? " Order by " : ",") + e.campo;
+        for (const EntradaOrden& e : entradasConCampo(tabla))
+            sql += (sql.empty() ? " Order by " : ",") + e.campo;
         return sql;
     });
 }
@@ -73,7 +78,8 @@ bool LimpiarClaves(ui::Form& form, DefinicionTabla& tabla) {
     return ConManejoError(form.host(), false, [&] {
         tabla.PrimeraFila = 1;
         tabla.Desplazamiento = 0;
-        for (const EntradaOrden& e : EntradasOrden(OrdenActivo(tabla))) tabla.Columna(e.columna).ValorGuardado.clear();
+        for (const EntradaOrden& e : EntradasOrden(OrdenActivo(tabla)))
+            tabla.Columna(e.columna).ValorGuardado.clear();
         return true;
     });
 }
@@ -147,7 +153,8 @@ void moverAFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila
 }
 }  // namespace
 
-void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado, int fila) {
+void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
+                     int fila) {
     ConManejoError(form.host(), false, [&] {
         if (fila <= 0 || fila > grid.maxRows()) return false;
         grid.setActiveCell(grid.activeRow(), 1);
@@ -160,7 +167,8 @@ void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, Res
     });
 }
 
-void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado, int keyCode) {
+void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
+                   int keyCode) {
     ConManejoError(form.host(), false, [&] {
         grid.setReDraw(false);
         const int top = grid.topRow(), visibles = grid.visibleRows(), maximo = grid.maxRows();
@@ -209,7 +217,8 @@ void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, Resul
                 if (top + visibles - 1 >= maximo && activa < maximo && activa < conDatos)
                     ir(activa + 1, &ResultadoGrilla::MoveNext);
                 break;
-            default: break;
+            default:
+                break;
         }
         grid.setReDraw(true);
         return true;
@@ -245,22 +254,26 @@ void MostrarAyudaOrden(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, f
 
 // The rows the grid shows, read from the result set only when the grid asks for them.
 class GrillaConsulta::Fuente : public ui::GridSource {
-public:
+  public:
     explicit Fuente(GrillaConsulta& g) : g_(g) {}
     int rowCount() const override { return g_.resultado_ ? g_.resultado_->CantidadFilas() : 0; }
     std::string text(int row, int col) const override {
         if (!g_.resultado_ || col < 1 || col > static_cast<int>(g_.campos_.size())) return {};
         const std::string& campo = g_.campos_[static_cast<size_t>(col - 1)];
         if (campo.empty()) return {};
-        return textoClave(g_.resultado_->CampoEn(row, campo));
+        try {
+            return textoClave(g_.resultado_->CampoEn(row, campo));
+        } catch (const std::exception&) {
+            return {};  // painting goes on; the next read of the grid reports the failure
+        }
     }
 
-private:
+  private:
     GrillaConsulta& g_;
 };
 
-GrillaConsulta::GrillaConsulta(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, std::vector<std::string> campos,
-                               Abrir abrir)
+GrillaConsulta::GrillaConsulta(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla,
+                               std::vector<std::string> campos, Abrir abrir)
     : form_(form), grid_(grid), tabla_(tabla), campos_(std::move(campos)), abrir_(std::move(abrir)) {
     fuente_ = std::make_shared<Fuente>(*this);
 }
@@ -319,13 +332,26 @@ void GrillaConsulta::EnlazarEventos() {
         const int visibles = std::max(1, grid_.visibleRows()), ultima = resultado_->CantidadFilas();
         int destino;
         switch (keyCode) {
-            case ui::keys::Up: destino = seleccionada_ - 1; break;
-            case ui::keys::Down: destino = seleccionada_ + 1; break;
-            case ui::keys::PageUp: destino = seleccionada_ - visibles; break;
-            case ui::keys::PageDown: destino = seleccionada_ + visibles; break;
-            case ui::keys::Home: destino = 1; break;
-            case ui::keys::End: destino = ultima; break;
-            default: return;
+            case ui::keys::Up:
+                destino = seleccionada_ - 1;
+                break;
+            case ui::keys::Down:
+                destino = seleccionada_ + 1;
+                break;
+            case ui::keys::PageUp:
+                destino = seleccionada_ - visibles;
+                break;
+            case ui::keys::PageDown:
+                destino = seleccionada_ + visibles;
+                break;
+            case ui::keys::Home:
+                destino = 1;
+                break;
+            case ui::keys::End:
+                destino = ultima;
+                break;
+            default:
+                return;
         }
         keyCode = 0;  // the move is ours: the result set and the painted row go together
         destino = std::clamp(destino, 1, ultima);

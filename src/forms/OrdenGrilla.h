@@ -36,16 +36,19 @@ bool ExisteClaveGuardada(ui::Form& form, DefinicionTabla& tabla);
 std::string CompararClave(ui::Form& form, DefinicionTabla& tabla, ResultadoGrilla& resultado);
 std::int32_t BuscarPosicionClave(ui::Form& form, DefinicionTabla& tabla, std::int32_t cantidad,
                                  ResultadoGrilla& resultado);
-void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado, int fila);
-void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado, int keyCode);
+void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
+                     int fila);
+void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
+                   int keyCode);
 void MostrarAyudaOrden(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, float x, float y);
 
 class GrillaConsulta {
-public:
+  public:
     // Opens the result set for an ORDER BY text (from ArmarOrderBy).
     using Abrir = std::function<std::unique_ptr<ResultadoGrilla>(const std::string& orderBy)>;
     // `campos[c-1]` is the result-set field shown in grid column c ("" for none).
-    GrillaConsulta(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, std::vector<std::string> campos, Abrir abrir);
+    GrillaConsulta(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, std::vector<std::string> campos,
+                   Abrir abrir);
 
     // Reads the grid (again): the remembered keys, when there are, choose the selected row.
     void Leer();
@@ -58,7 +61,7 @@ public:
     // Hooks the grid's header double click, clicks, paging keys and pointer moves.
     void EnlazarEventos();
 
-private:
+  private:
     class Fuente;
     ui::Form& form_;
     ui::Grid& grid_;

@@ -24,13 +24,17 @@ RegistroFormulario& entrada(Libreria& lib, std::int16_t slot) {
 }
 
 const Solapa& solapaN(const ListaSolapas& solapas, int n) {
-    if (n < 1 || n > static_cast<int>(solapas.size())) throw std::out_of_range("Subindice fuera del intervalo");
+    if (n < 1 || n > static_cast<int>(solapas.size()))
+        throw std::out_of_range("Subindice fuera del intervalo");
     return solapas[static_cast<size_t>(n - 1)];
 }
 
-bool enRango(const Solapa& s, int tabIndex) { return s.PrimerTabIndex <= tabIndex && tabIndex <= s.UltimoTabIndex; }
+bool enRango(const Solapa& s, int tabIndex) {
+    return s.PrimerTabIndex <= tabIndex && tabIndex <= s.UltimoTabIndex;
+}
 
-void cambiarHabilitacion(ui::Form& form, ui::TabControl& tabs, int solapa, const ListaSolapas& solapas, bool on) {
+void cambiarHabilitacion(ui::Form& form, ui::TabControl& tabs, int solapa, const ListaSolapas& solapas,
+                         bool on) {
     const Solapa& s = solapaN(solapas, solapa);
     for (ui::Control* c : form.controls())
         if (EsControlEntrada(*c) && enRango(s, c->tabIndex())) c->setEnabled(on);
@@ -39,8 +43,8 @@ void cambiarHabilitacion(ui::Form& form, ui::TabControl& tabs, int solapa, const
 
 // Tab n or grid area n of the form's entry, for the key and record-set hand-outs.
 template <class F>
-void conArea(Libreria& lib, const ui::Form* form, const std::string& nombre, const std::string& tipoArea, int area,
-             F&& usar) {
+void conArea(Libreria& lib, const ui::Form* form, const std::string& nombre, const std::string& tipoArea,
+             int area, F&& usar) {
     if (area <= 0 || lib.TablaFormularios.empty()) return;
     std::int16_t slot = BuscarFormulario(lib, form, nombre);
     if (slot == 0) return;
@@ -75,8 +79,10 @@ bool EsControlEntrada(const ui::Control& c) {
         case ui::Kind::Combo:
         case ui::Kind::Option:
         case ui::Kind::Check:
-        case ui::Kind::Grid: return true;
-        default: return false;
+        case ui::Kind::Grid:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -116,7 +122,8 @@ void LiberarFormulario(std::int16_t slot, ui::Form& form) {
         if (slot > 1) tabla.resize(static_cast<size_t>(slot - 1));
     }
     if (slot == 1 && tabla.size() == 1) tabla.clear();
-    if (auto* f = dynamic_cast<Formulario*>(&form); f && f->fare == slot && static_cast<int>(tabla.size()) < slot)
+    if (auto* f = dynamic_cast<Formulario*>(&form);
+        f && f->fare == slot && static_cast<int>(tabla.size()) < slot)
         f->fare = 0;
 }
 
@@ -156,14 +163,16 @@ std::string ObtenerClaveArea(Libreria& lib, const ui::Form* form, const std::str
                              const std::string& tipoArea, int area, std::int32_t indice) {
     return ConManejoError<std::string>(lib.host(), "", [&] {
         std::string clave;
-        conArea(lib, form, nombre, tipoArea, area, [&](auto& a) { clave = a.Claves.at(static_cast<size_t>(indice)); });
+        conArea(lib, form, nombre, tipoArea, area,
+                [&](auto& a) { clave = a.Claves.at(static_cast<size_t>(indice)); });
         return clave;
     });
 }
 
 bool ObtenerRecordsetArea(Libreria& lib, const ui::Form* form, const std::string& nombre,
                           const std::string& tipoArea, int area, std::uint8_t tipoRecordset,
-                          std::shared_ptr<db::RecordSet>& recordsetDAO, std::shared_ptr<db::RecordSet>& resultsetRDO) {
+                          std::shared_ptr<db::RecordSet>& recordsetDAO,
+                          std::shared_ptr<db::RecordSet>& resultsetRDO) {
     (tipoRecordset == 1 ? recordsetDAO : resultsetRDO).reset();
     return ConManejoError(lib.host(), false, [&] {
         conArea(lib, form, nombre, tipoArea, area, [&](auto& a) {
@@ -202,7 +211,8 @@ RegistroFormulario* EntradaPorNombre(const ui::Form& form) {
 
 DefinicionTabla& TablaSubArea(const ui::Form& form, int area) {
     RegistroFormulario* r = EntradaFormulario(form);
-    if (!r || area < 1 || area > r->CantidadSubAreas()) throw std::out_of_range("Subindice fuera del intervalo");
+    if (!r || area < 1 || area > r->CantidadSubAreas())
+        throw std::out_of_range("Subindice fuera del intervalo");
     return r->SubAreas[static_cast<size_t>(area - 1)].Tabla;
 }
 
@@ -234,21 +244,24 @@ void MostrarSolapaControlActivo(ui::Form& form, ui::TabControl& controlSolapas, 
     }
 }
 
-void HabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa, const ListaSolapas& solapas) {
+void HabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa,
+                     const ListaSolapas& solapas) {
     ConManejoError(form.host(), false, [&] {
         cambiarHabilitacion(form, controlSolapas, solapa, solapas, true);
         return true;
     });
 }
 
-void DeshabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa, const ListaSolapas& solapas) {
+void DeshabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa,
+                        const ListaSolapas& solapas) {
     ConManejoError(form.host(), false, [&] {
         cambiarHabilitacion(form, controlSolapas, solapa, solapas, false);
         return true;
     });
 }
 
-bool EsSolapaDisponible(ui::Form& form, int solapa, const ui::TabControl* controlSolapas, const ListaSolapas& solapas) {
+bool EsSolapaDisponible(ui::Form& form, int solapa, const ui::TabControl* controlSolapas,
+                        const ListaSolapas& solapas) {
     return ConManejoError(form.host(), true, [&] {
         if (!controlSolapas) return true;
         return controlSolapas->tabEnabled(solapa - 1) && solapaN(solapas, solapa).Cargada;
@@ -327,7 +340,8 @@ bool EsTiempoCumplido(std::int32_t inicio, std::int32_t limite, ui::ProgressBar*
     return EsTiempoCumplido(inicio, limite, barra, local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-void PulsarBotonDesdeGrilla(ui::Form& form, int tecla, ui::Button* menos, ui::Button* punto, ui::Button* enter) {
+void PulsarBotonDesdeGrilla(ui::Form& form, int tecla, ui::Button* menos, ui::Button* punto,
+                            ui::Button* enter) {
     ui::Control* activo = form.activeControl();
     if (!activo || activo->kind() != ui::Kind::Grid) return;
     ui::Button* boton = tecla == 13 ? enter : tecla == '.' ? punto : tecla == '-' ? menos : nullptr;

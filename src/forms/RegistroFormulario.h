@@ -75,7 +75,8 @@ std::string ObtenerClaveArea(Libreria& lib, const ui::Form* form, const std::str
                              const std::string& tipoArea, int area, std::int32_t indice);
 bool ObtenerRecordsetArea(Libreria& lib, const ui::Form* form, const std::string& nombre,
                           const std::string& tipoArea, int area, std::uint8_t tipoRecordset,
-                          std::shared_ptr<db::RecordSet>& recordsetDAO, std::shared_ptr<db::RecordSet>& resultsetRDO);
+                          std::shared_ptr<db::RecordSet>& recordsetDAO,
+                          std::shared_ptr<db::RecordSet>& resultsetRDO);
 
 // The form's slot: `fare` of a Formulario, else the first entry with its name; 0 when none.
 std::int16_t SlotFormulario(const ui::Form& form);
@@ -92,8 +93,10 @@ bool MarcarSolapaCargada(ui::Host& host, int solapa, ListaSolapas& solapas);
 std::uint8_t BuscarSolapaTabIndex(const ListaSolapas& solapas, int tabIndex);
 void MostrarSolapaControlActivo(ui::Form& form, ui::TabControl& controlSolapas, const ListaSolapas& solapas);
 void HabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa, const ListaSolapas& solapas);
-void DeshabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa, const ListaSolapas& solapas);
-bool EsSolapaDisponible(ui::Form& form, int solapa, const ui::TabControl* controlSolapas, const ListaSolapas& solapas);
+void DeshabilitarSolapa(ui::Form& form, ui::TabControl& controlSolapas, int solapa,
+                        const ListaSolapas& solapas);
+bool EsSolapaDisponible(ui::Form& form, int solapa, const ui::TabControl* controlSolapas,
+                        const ListaSolapas& solapas);
 bool EsControlDisponible(ui::Form& form, const ui::Control& control, const ui::TabControl* controlSolapas,
                          const ListaSolapas& solapas);
 void EnfocarPrimerControlSolapa(ui::Form& form, int solapa, const ListaSolapas& solapas);
@@ -109,6 +112,7 @@ void MostrarRelojArena(ui::Host& host);
 // `ahora` is the time of day in seconds; the overload without it reads the clock.
 bool EsTiempoCumplido(std::int32_t inicio, std::int32_t limite, ui::ProgressBar* barra, std::int32_t ahora);
 bool EsTiempoCumplido(std::int32_t inicio, std::int32_t limite, ui::ProgressBar* barra = nullptr);
-void PulsarBotonDesdeGrilla(ui::Form& form, int tecla, ui::Button* menos, ui::Button* punto, ui::Button* enter);
+void PulsarBotonDesdeGrilla(ui::Form& form, int tecla, ui::Button* menos, ui::Button* punto,
+                            ui::Button* enter);
 
 }  // namespace forms

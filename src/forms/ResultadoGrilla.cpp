@@ -6,7 +6,9 @@
 
 namespace forms {
 
-void ResultadoRecordSet::MoverA(int posicion) { rs_.setAbsolutePosition(posicion); }
+void ResultadoRecordSet::MoverA(int posicion) {
+    rs_.setAbsolutePosition(posicion);
+}
 
 db::Value ResultadoRecordSet::CampoEn(int posicion, std::string_view nombre) {
     const int actual = rs_.absolutePosition();
@@ -22,7 +24,8 @@ db::Value ResultadoRecordSet::CampoEn(int posicion, std::string_view nombre) {
 
 namespace {
 std::string sinPuntoYComa(std::string sql) {
-    while (!sql.empty() && (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\n' || sql.back() == '\r'))
+    while (!sql.empty() &&
+           (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\n' || sql.back() == '\r'))
         sql.pop_back();
     return sql;
 }
@@ -37,10 +40,11 @@ ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string selec
       tamano_(std::max(1, tamanoPagina)),
       guardadas_(std::max(1, paginasGuardadas)) {
     // The count needs no order: the engine counts without sorting.
-    cantidad_ = conexion_.scalar("SELECT COUNT(*) FROM (" + select_ + ") AS orv_cuenta", parametros_).toInt32Or(0);
+    cantidad_ =
+        conexion_.scalar("SELECT COUNT(*) FROM (" + select_ + ") AS orv_cuenta", parametros_).toInt32Or(0);
 }
 
-const db::RecordSet& ResultadoPaginado::pagina(int numero) {
+db::RecordSet& ResultadoPaginado::pagina(int numero) {
     if (auto it = paginas_.find(numero); it != paginas_.end()) {
         uso_.remove(numero);
         uso_.push_front(numero);
@@ -59,7 +63,9 @@ const db::RecordSet& ResultadoPaginado::pagina(int numero) {
     return paginas_.emplace(numero, std::move(rs)).first->second;
 }
 
-void ResultadoPaginado::MoverA(int posicion) { posicion_ = std::clamp(posicion, 0, cantidad_ + 1); }
+void ResultadoPaginado::MoverA(int posicion) {
+    posicion_ = std::clamp(posicion, 0, cantidad_ + 1);
+}
 
 db::Value ResultadoPaginado::Campo(std::string_view nombre) {
     if (EsFin()) throw db::Error(db::ErrorKind::NotFound, "No hay fila actual");
@@ -69,12 +75,11 @@ db::Value ResultadoPaginado::Campo(std::string_view nombre) {
 db::Value ResultadoPaginado::CampoEn(int posicion, std::string_view nombre) {
     if (posicion < 1 || posicion > cantidad_) return db::Value::null();
     const int indice = posicion - 1;
-    const db::RecordSet& pag = pagina(indice / tamano_);
+    db::RecordSet& pag = pagina(indice / tamano_);
     const int enPagina = indice % tamano_;
     if (enPagina >= pag.recordCount()) return db::Value::null();  // the set shrank since it was counted
-    auto& rs = const_cast<db::RecordSet&>(pag);
-    rs.setAbsolutePosition(enPagina + 1);
-    return rs.field(nombre);
+    pag.setAbsolutePosition(enPagina + 1);
+    return pag.field(nombre);
 }
 
 }  // namespace forms

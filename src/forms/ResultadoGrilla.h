@@ -17,7 +17,7 @@
 namespace forms {
 
 class ResultadoGrilla {
-public:
+  public:
     virtual ~ResultadoGrilla() = default;
     virtual int CantidadFilas() = 0;
     // At the end (past the last row, or no rows).
@@ -38,7 +38,7 @@ public:
 
 // Over a record set held in memory (small lookups, tests).
 class ResultadoRecordSet : public ResultadoGrilla {
-public:
+  public:
     explicit ResultadoRecordSet(db::RecordSet rs) : rs_(std::move(rs)) { rs_.moveFirst(); }
     int CantidadFilas() override { return rs_.recordCount(); }
     bool EsFin() const override { return rs_.eof(); }
@@ -48,7 +48,7 @@ public:
     db::Value CampoEn(int posicion, std::string_view nombre) override;
     db::RecordSet& recordSet() { return rs_; }
 
-private:
+  private:
     db::RecordSet rs_;
 };
 
@@ -56,9 +56,9 @@ private:
 // OFFSET, keeping the last few pages. The query must be ordered on a unique key (the grids' order
 // lists end with one) so that pages neither repeat nor skip rows. Parameters travel bound.
 class ResultadoPaginado : public ResultadoGrilla {
-public:
-    ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros, std::string orderBy,
-                      int tamanoPagina = 200, int paginasGuardadas = 8);
+  public:
+    ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
+                      std::string orderBy, int tamanoPagina = 200, int paginasGuardadas = 8);
     int CantidadFilas() override { return cantidad_; }
     bool EsFin() const override { return posicion_ < 1 || posicion_ > cantidad_; }
     int AbsolutePosition() const override { return EsFin() ? 0 : posicion_; }
@@ -68,8 +68,8 @@ public:
     // Page reads so far (for the benchmark and tests).
     int LecturasPagina() const { return lecturas_; }
 
-private:
-    const db::RecordSet& pagina(int numero);
+  private:
+    db::RecordSet& pagina(int numero);
     db::Connection& conexion_;
     std::string select_, orderBy_;
     db::Params parametros_;

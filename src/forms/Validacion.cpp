@@ -16,8 +16,12 @@ bool& bandera(ui::Form& form, bool RegistroFormulario::*enEntrada, bool Formular
     if (auto* f = dynamic_cast<Formulario*>(&form)) return f->*enForm;
     throw std::invalid_argument("El formulario " + form.name() + " no tiene EstadoError ni EstadoEsc");
 }
-bool& estadoError(ui::Form& form) { return bandera(form, &RegistroFormulario::EstadoError, &Formulario::EstadoError); }
-bool& estadoEsc(ui::Form& form) { return bandera(form, &RegistroFormulario::EstadoEsc, &Formulario::EstadoEsc); }
+bool& estadoError(ui::Form& form) {
+    return bandera(form, &RegistroFormulario::EstadoError, &Formulario::EstadoError);
+}
+bool& estadoEsc(ui::Form& form) {
+    return bandera(form, &RegistroFormulario::EstadoEsc, &Formulario::EstadoEsc);
+}
 
 bool activo(ui::Form& form, const ui::Control& control) {
     ui::Control* a = form.activeControl();
@@ -70,7 +74,9 @@ bool entreRangos(std::string_view t, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-std::string_view sub(std::string_view t, size_t desde1, size_t largo) { return t.substr(desde1 - 1, largo); }
+std::string_view sub(std::string_view t, size_t desde1, size_t largo) {
+    return t.substr(desde1 - 1, largo);
+}
 
 // A check by code: day/month positions (0 = none), year position, whether the day and month are
 // checked together.
@@ -80,16 +86,18 @@ struct ReglaFecha {
     size_t dia, mes, anio;  // 1-based starts; 0 = absent
 };
 constexpr ReglaFecha kReglas[] = {
-    {"DD", 2, 1, 0, 0},          {"MM", 2, 0, 1, 0},          {"AAAA", 4, 0, 0, 1},
-    {"DDMM", 4, 1, 3, 0},        {"DDMMAAAA", 8, 1, 3, 5},    {"MMAAAA", 6, 0, 1, 3},
-    {"DD/MM", 5, 1, 4, 0},       {"DD/MM/AAAA", 10, 1, 4, 7}, {"MM/AAAA", 7, 0, 1, 4},
-    {"MMDD", 4, 3, 1, 0},        {"AAAAMMDD", 8, 7, 5, 1},    {"AAAAMM", 6, 0, 5, 1},
-    {"MM/DD", 5, 4, 1, 0},       {"AAAA/MM/DD", 10, 9, 6, 1}, {"AAAA/MM", 7, 0, 6, 1},
+    {"DD", 2, 1, 0, 0},    {"MM", 2, 0, 1, 0},          {"AAAA", 4, 0, 0, 1},
+    {"DDMM", 4, 1, 3, 0},  {"DDMMAAAA", 8, 1, 3, 5},    {"MMAAAA", 6, 0, 1, 3},
+    {"DD/MM", 5, 1, 4, 0}, {"DD/MM/AAAA", 10, 1, 4, 7}, {"MM/AAAA", 7, 0, 1, 4},
+    {"MMDD", 4, 3, 1, 0},  {"AAAAMMDD", 8, 7, 5, 1},    {"AAAAMM", 6, 0, 5, 1},
+    {"MM/DD", 5, 4, 1, 0}, {"AAAA/MM/DD", 10, 9, 6, 1}, {"AAAA/MM", 7, 0, 6, 1},
 };
 
 }  // namespace
 
-std::string MensajeDatoObligatorio(const std::string& campo) { return "El dato " + campo + " es obligatorio."; }
+std::string MensajeDatoObligatorio(const std::string& campo) {
+    return "El dato " + campo + " es obligatorio.";
+}
 
 bool EsEstadoError(ui::Form& form) {
     return ConManejoError(form.host(), false, [&] { return estadoError(form); });
@@ -150,7 +158,8 @@ bool EsActivoControlSolapas(ui::Form& form) {
     });
 }
 
-bool CMCancelLostFocus(ui::Form& form, const ui::Control& control, const std::vector<const ui::Control*>& salidas) {
+bool CMCancelLostFocus(ui::Form& form, const ui::Control& control,
+                       const std::vector<const ui::Control*>& salidas) {
     return ConManejoError(
         form.host(), false,
         [&] {
@@ -189,8 +198,10 @@ void EnfocarControlSiguiente(int keyCode, ui::Form& form) {
     switch (a->kind()) {
         case ui::Kind::Grid:
         case ui::Kind::Memo:
-        case ui::Kind::Button: return;  // they keep Enter for themselves
-        default: break;
+        case ui::Kind::Button:
+            return;  // they keep Enter for themselves
+        default:
+            break;
     }
     RegistroFormulario* r = EntradaFormulario(form);
     if (!r) return;
@@ -203,8 +214,10 @@ void EnfocarControlSiguiente(int keyCode, ui::Form& form) {
             case ui::Kind::Mask:
             case ui::Kind::Date:
             case ui::Kind::Combo:
-            case ui::Kind::Check: return true;
-            default: return false;
+            case ui::Kind::Check:
+                return true;
+            default:
+                return false;
         }
     };
     for (size_t i = 0; i < r->Controles.size(); ++i) {
@@ -226,7 +239,8 @@ void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, cons
     const int t = a->tabIndex();
     ui::Control* previo = nullptr;
     for (ui::Control* c : form.controls()) {
-        if (!EsControlEntrada(*c) || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible() || !c->tabStop())
+        if (!EsControlEntrada(*c) || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible() ||
+            !c->tabStop())
             continue;
         if (c->tabIndex() < t && (!previo || c->tabIndex() >= previo->tabIndex())) previo = c;
     }
@@ -242,8 +256,12 @@ void RetrocederConEscape(ui::Form& form, int keyCode) {
     if (keyCode == 27) form.postKey(9, 1);
 }
 
-bool EsDiaValido(std::string_view t) { return entreRangos(t, 1, 31); }
-bool EsMesValido(std::string_view t) { return entreRangos(t, 1, 12); }
+bool EsDiaValido(std::string_view t) {
+    return entreRangos(t, 1, 31);
+}
+bool EsMesValido(std::string_view t) {
+    return entreRangos(t, 1, 12);
+}
 
 bool EsAnioValido(std::string_view t, const LimitesAnio& limites) {
     if (t.size() != 4 || !esNumerico(t)) return false;
@@ -255,9 +273,18 @@ bool EsAnioValido(std::string_view t, const LimitesAnio& limites) {
 
 int DiasDelMes(int mes) {
     switch (mes) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        case 2: return 28;
-        default: return 30;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 2:
+            return 28;
+        default:
+            return 30;
     }
 }
 
@@ -269,7 +296,8 @@ bool ValidarDiaMes(std::string_view dia, std::string_view mes, std::string_view 
     if (m == 2 && d > DiasDelMes(2)) {
         // 29 February exists only in leap years, never without a year.
         if (anio == "0000" || anio.size() != 4 || !esNumerico(anio)) return false;
-        const std::chrono::year_month_day f{std::chrono::year{std::stoi(std::string(anio))}, std::chrono::month{2},
+        const std::chrono::year_month_day f{std::chrono::year{std::stoi(std::string(anio))},
+                                            std::chrono::month{2},
                                             std::chrono::day{static_cast<unsigned>(d)}};
         return f.ok();
     }
@@ -331,7 +359,8 @@ bool ValidarCombo(ui::Form& form, ui::ComboBox& combo, const std::string& etique
         return true;
     }
     ActivarEstadoError(form, combo, nullptr, nullptr, SolapasVacias);
-    form.host().msgBox(crlf + "El dato " + os::upperCase(etiqueta) + error, ui::msg::Exclamation, kTituloValidacion);
+    form.host().msgBox(crlf + "El dato " + os::upperCase(etiqueta) + error, ui::msg::Exclamation,
+                       kTituloValidacion);
     DesactivarEstadoError(form, combo, nullptr, SolapasVacias);
     combo.setListIndex(-1);
     combo.setText("");

@@ -38,7 +38,8 @@ bool EsControlActivo(ui::Form& form, const ui::Control& control);
 bool EsControlDeshabilitado(ui::Form& form, const ui::Control& control);
 bool EsActivoControlSolapas(ui::Form& form);
 // True when the control's lose-focus validation must be skipped.
-bool CMCancelLostFocus(ui::Form& form, const ui::Control& control, const std::vector<const ui::Control*>& salidas = {});
+bool CMCancelLostFocus(ui::Form& form, const ui::Control& control,
+                       const std::vector<const ui::Control*>& salidas = {});
 
 void ArmarOrdenTabulacion(ui::Form& form);
 void EnfocarControlSiguiente(int keyCode, ui::Form& form);

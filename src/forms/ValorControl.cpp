@@ -10,13 +10,20 @@
 namespace forms {
 namespace {
 
-bool esNumero(const std::string& v) { return !ui::canonicalNumber(v).empty(); }
-bool esCero(const std::string& v) { return ui::canonicalNumber(v) == "0"; }
+bool esNumero(const std::string& v) {
+    return !ui::canonicalNumber(v).empty();
+}
+bool esCero(const std::string& v) {
+    return ui::canonicalNumber(v) == "0";
+}
 
-std::string sub(const std::string& t, size_t desde1, size_t largo) { return t.substr(desde1 - 1, largo); }
+std::string sub(const std::string& t, size_t desde1, size_t largo) {
+    return t.substr(desde1 - 1, largo);
+}
 
 bool esCodigoParcial(const std::string& f) {
-    static const char* const parciales[] = {"DD", "MM", "AAAA", "DDMM", "MMAAAA", "DD/MM", "MM/AAAA", "MMDD", "MM/DD", "AAAA/MM"};
+    static const char* const parciales[] = {"DD",    "MM",      "AAAA", "DDMM",  "MMAAAA",
+                                            "DD/MM", "MM/AAAA", "MMDD", "MM/DD", "AAAA/MM"};
     for (const char* p : parciales)
         if (f == p) return true;
     return false;
@@ -34,29 +41,40 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-bool soloBlancos(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool soloBlancos(const std::string& s) {
+    return s.find_first_not_of(' ') == std::string::npos;
+}
 
 enum class Clase { Entero, Decimal, Texto, Mascara, Combo, Opcion, Check, Otro };
 
 Clase claseDe(const ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::Integer: return Clase::Entero;
+        case ui::Kind::Integer:
+            return Clase::Entero;
         case ui::Kind::Decimal:
-        case ui::Kind::Currency: return Clase::Decimal;
+        case ui::Kind::Currency:
+            return Clase::Decimal;
         case ui::Kind::Text:
-        case ui::Kind::Memo: return Clase::Texto;
+        case ui::Kind::Memo:
+            return Clase::Texto;
         case ui::Kind::Mask:
-        case ui::Kind::Date: return Clase::Mascara;
-        case ui::Kind::Combo: return Clase::Combo;
-        case ui::Kind::Option: return Clase::Opcion;
-        case ui::Kind::Check: return Clase::Check;
-        default: return Clase::Otro;
+        case ui::Kind::Date:
+            return Clase::Mascara;
+        case ui::Kind::Combo:
+            return Clase::Combo;
+        case ui::Kind::Option:
+            return Clase::Opcion;
+        case ui::Kind::Check:
+            return Clase::Check;
+        default:
+            return Clase::Otro;
     }
 }
 
 // The digits a masked control or a pattern cell gets for a stored value, or nullopt when the
 // code writes nothing.
-std::optional<std::string> digitosParaEscribir(const std::string& valor, const std::string& formato, bool celda) {
+std::optional<std::string> digitosParaEscribir(const std::string& valor, const std::string& formato,
+                                               bool celda) {
     if (esCodigoParcial(formato)) return std::nullopt;
     const std::string v = (celda && (formato == "AAAAMMDD" || formato == "AAAAMM")) ? rtrim(valor) : valor;
     return FechaAControl(v, formato);
@@ -75,14 +93,17 @@ std::string leerDigitos(const std::string& digitos, const std::string& formato) 
 // A cell type outside the known list: the user may go on (nothing is written or read) or end the
 // program, giving up the session's record locks first.
 void tipoCeldaSinDefinir(ui::Form& form, ui::Grid& grid, int fila, int columna) {
-    const std::string texto = std::string("Celda de Spread con Tipo de Datos Sin definir\r\r") + "Formulario: " +
-                              form.name() + "\rNombre: " + grid.name() + "\rFila: " + std::to_string(fila) +
-                              " Columna: " + std::to_string(columna) +
-                              "\rPor Favor avise a Sistemas antes de seguir.\r\rPresione Aceptar para Continuar";
-    if (form.host().msgBox(texto, ui::msg::Critical | ui::msg::OKCancel, "Mensaje de Error") != ui::MsgResult::Cancel)
+    const std::string texto =
+        std::string("Celda de Spread con Tipo de Datos Sin definir\r\r") + "Formulario: " + form.name() +
+        "\rNombre: " + grid.name() + "\rFila: " + std::to_string(fila) +
+        " Columna: " + std::to_string(columna) +
+        "\rPor Favor avise a Sistemas antes de seguir.\r\rPresione Aceptar para Continuar";
+    if (form.host().msgBox(texto, ui::msg::Critical | ui::msg::OKCancel, "Mensaje de Error") !=
+        ui::MsgResult::Cancel)
         return;
     Libreria* lib = Libreria::de(form.host());
-    if (lib && !lib->GLO_UsuarioBloqueo.empty() && lib->DesbloquearUsuario) lib->DesbloquearUsuario(lib->GLO_UsuarioBloqueo);
+    if (lib && !lib->GLO_UsuarioBloqueo.empty() && lib->DesbloquearUsuario)
+        lib->DesbloquearUsuario(lib->GLO_UsuarioBloqueo);
     terminar(lib);
 }
 
@@ -92,18 +113,24 @@ TipoCelda tipoCelda(ui::CellType t) {
     switch (t) {
         case ui::CellType::Number:
         case ui::CellType::Currency:
-        case ui::CellType::Percent: return TipoCelda::Numero;
+        case ui::CellType::Percent:
+            return TipoCelda::Numero;
         case ui::CellType::Edit:
-        case ui::CellType::Static: return TipoCelda::Texto;
-        case ui::CellType::Pic: return TipoCelda::Patron;
-        case ui::CellType::Check: return TipoCelda::Check;
+        case ui::CellType::Static:
+            return TipoCelda::Texto;
+        case ui::CellType::Pic:
+            return TipoCelda::Patron;
+        case ui::CellType::Check:
+            return TipoCelda::Check;
         case ui::CellType::Date:
         case ui::CellType::Time:
         case ui::CellType::Button:
         case ui::CellType::Combo:
         case ui::CellType::Picture:
-        case ui::CellType::Owner: return TipoCelda::Ignorada;
-        default: return TipoCelda::Desconocida;
+        case ui::CellType::Owner:
+            return TipoCelda::Ignorada;
+        default:
+            return TipoCelda::Desconocida;
     }
 }
 
@@ -184,7 +211,9 @@ void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, c
                     }
                     break;
                 }
-                case Clase::Texto: static_cast<ui::Edit&>(control).setText(valor); break;
+                case Clase::Texto:
+                    static_cast<ui::Edit&>(control).setText(valor);
+                    break;
                 case Clase::Mascara: {
                     auto& e = static_cast<ui::Edit&>(control);
                     if (valor.empty()) {
@@ -198,7 +227,8 @@ void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, c
                     }
                     auto digitos = digitosParaEscribir(valor, formato, false);
                     if (!digitos) break;
-                    if (blanquearCero && !ceroDeFormato(formato).empty() && *digitos == ceroDeFormato(formato)) {
+                    if (blanquearCero && !ceroDeFormato(formato).empty() &&
+                        *digitos == ceroDeFormato(formato)) {
                         e.setUnFmtText("");
                         e.setText("");
                         valor.clear();
@@ -232,7 +262,8 @@ void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, c
                 case Clase::Check:
                     static_cast<ui::CheckBox&>(control).setValue(esNumero(valor) && !esCero(valor));
                     break;
-                case Clase::Otro: break;
+                case Clase::Otro:
+                    break;
             }
             return true;
         },
@@ -257,7 +288,9 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                 if (r.empty() && ceroSiVacio) r = "0";
                 break;
             }
-            case Clase::Texto: r = static_cast<ui::Edit&>(control).text(); break;
+            case Clase::Texto:
+                r = static_cast<ui::Edit&>(control).text();
+                break;
             case Clase::Mascara: {
                 const std::string u = static_cast<ui::Edit&>(control).unFmtText();
                 if (!soloBlancos(u)) r = formato.empty() ? u : leerDigitos(u, formato);
@@ -280,7 +313,8 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                     r = std::to_string(indiceOpcion);
                 } else {
                     ui::Control* otro = nullptr;
-                    if (BuscarControl(form.host(), &form, "", control.name(), "OptionButton", otro, indiceOpcion))
+                    if (BuscarControl(form.host(), &form, "", control.name(), "OptionButton", otro,
+                                      indiceOpcion))
                         r = std::to_string(otro->index());
                 }
                 break;
@@ -289,21 +323,24 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                 r = static_cast<ui::CheckBox&>(control).value() ? "1" : "0";
                 t = "BOO";
                 break;
-            case Clase::Otro: break;
+            case Clase::Otro:
+                break;
         }
         return terminar(r, t, comillas, tipo);
     });
 }
 
-void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna, bool blanquearCero,
-                  const std::string& formato, std::string& valor) {
+void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, std::string& valor) {
     ConManejoError(form.host(), false, [&] {
         switch (tipoCelda(grid.cellType(fila, columna))) {
             case TipoCelda::Numero:
                 normalizarNumero(valor, blanquearCero);
                 grid.setValue(fila, columna, valor);
                 break;
-            case TipoCelda::Texto: grid.setText(fila, columna, valor); break;
+            case TipoCelda::Texto:
+                grid.setText(fila, columna, valor);
+                break;
             case TipoCelda::Patron: {
                 if (soloBlancos(valor)) {
                     grid.setValue(fila, columna, "");
@@ -322,9 +359,14 @@ void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
                 grid.setValue(fila, columna, *digitos);
                 break;
             }
-            case TipoCelda::Check: grid.setValue(fila, columna, esNumero(valor) && !esCero(valor) ? "1" : "0"); break;
-            case TipoCelda::Ignorada: break;
-            case TipoCelda::Desconocida: tipoCeldaSinDefinir(form, grid, fila, columna); break;
+            case TipoCelda::Check:
+                grid.setValue(fila, columna, esNumero(valor) && !esCero(valor) ? "1" : "0");
+                break;
+            case TipoCelda::Ignorada:
+                break;
+            case TipoCelda::Desconocida:
+                tipoCeldaSinDefinir(form, grid, fila, columna);
+                break;
         }
         tabla.Modificada = true;
         return true;
@@ -350,7 +392,9 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
                 }
                 break;
             }
-            case TipoCelda::Texto: r = grid.text(fila, columna); break;
+            case TipoCelda::Texto:
+                r = grid.text(fila, columna);
+                break;
             case TipoCelda::Patron: {
                 const std::string v = grid.value(fila, columna);
                 if (!soloBlancos(v)) r = formato.empty() ? v : leerDigitos(rtrim(v), formato);
@@ -361,8 +405,11 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
                 r = grid.value(fila, columna) == "1" ? "1" : "0";
                 t = "BOO";
                 break;
-            case TipoCelda::Ignorada: break;
-            case TipoCelda::Desconocida: tipoCeldaSinDefinir(form, grid, fila, columna); break;
+            case TipoCelda::Ignorada:
+                break;
+            case TipoCelda::Desconocida:
+                tipoCeldaSinDefinir(form, grid, fila, columna);
+                break;
         }
         return terminar(r, t, comillas, tipo);
     });
@@ -390,8 +437,9 @@ std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo) {
     }
 }
 
-bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario, const std::string& nombreControl,
-                   const std::string& clase, ui::Control*& encontrado, std::int16_t indiceOpcion) {
+bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,
+                   const std::string& nombreControl, const std::string& clase, ui::Control*& encontrado,
+                   std::int16_t indiceOpcion) {
     encontrado = nullptr;
     return ConManejoError(host, false, [&] {
         ui::Form* f = form;
@@ -403,7 +451,8 @@ bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreForm
                 }
         if (!f) return false;
         for (ui::Control* c : f->controls()) {
-            if (claseDe(*c) == Clase::Otro && c->kind() != ui::Kind::Grid && c->kind() != ui::Kind::Button) continue;
+            if (claseDe(*c) == Clase::Otro && c->kind() != ui::Kind::Grid && c->kind() != ui::Kind::Button)
+                continue;
             if (c->name() != nombreControl || !claseCoincide(*c, clase)) continue;
             if (c->kind() != ui::Kind::Option) {
                 encontrado = c;
@@ -423,14 +472,20 @@ void DescomponerFecha(const std::string& t, const std::string& f, std::int16_t& 
                       std::int16_t& anio) {
     dia = mes = anio = 0;
     size_t d = 0, m = 0, a = 0;
-    if (f == "DDMMAAAA" && t.size() == 8) d = 1, m = 3, a = 5;
-    else if (f == "DD/MM/AAAA" && t.size() == 10) d = 1, m = 4, a = 7;
-    else if (f == "AAAAMMDD" && t.size() == 8) d = 7, m = 5, a = 1;
-    else if (f == "AAAA/MM/DD" && t.size() == 10) d = 9, m = 6, a = 1;
-    else return;
+    if (f == "DDMMAAAA" && t.size() == 8)
+        d = 1, m = 3, a = 5;
+    else if (f == "DD/MM/AAAA" && t.size() == 10)
+        d = 1, m = 4, a = 7;
+    else if (f == "AAAAMMDD" && t.size() == 8)
+        d = 7, m = 5, a = 1;
+    else if (f == "AAAA/MM/DD" && t.size() == 10)
+        d = 9, m = 6, a = 1;
+    else
+        return;
     auto numero = [](const std::string& s) -> std::int16_t {
         const std::string n = ui::canonicalNumber(s);
-        if (n.empty() || n.find('.') != std::string::npos) throw std::invalid_argument("No coinciden los tipos");
+        if (n.empty() || n.find('.') != std::string::npos)
+            throw std::invalid_argument("No coinciden los tipos");
         return static_cast<std::int16_t>(std::stoi(n));
     };
     dia = numero(sub(t, d, 2));
@@ -462,7 +517,8 @@ db::Value NuloATexto(const db::Value& valor) {
 }
 
 db::Value LeerCeldaGrilla(const ui::Grid& grid, int columna, int fila, const std::string& tipo) {
-    if (fila < 0 || fila > grid.maxRows() || columna < 0 || columna > grid.maxCols()) return db::Value::null();
+    if (fila < 0 || fila > grid.maxRows() || columna < 0 || columna > grid.maxCols())
+        return db::Value::null();
     return db::Value(tipo == "S" ? grid.value(fila, columna) : grid.text(fila, columna));
 }
 

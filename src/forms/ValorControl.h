@@ -31,11 +31,11 @@ void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, c
                      std::string& valor);
 // The control's value as stored text; the type code goes to `tipo` when given.
 std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool textoCombo, bool ceroSiVacio,
-                                  const std::string& formato, std::int16_t indiceOpcion = -1, bool comillas = false,
-                                  std::string* tipo = nullptr);
+                                  const std::string& formato, std::int16_t indiceOpcion = -1,
+                                  bool comillas = false, std::string* tipo = nullptr);
 // Shows a stored value in a cell and marks the table definition modified.
-void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna, bool blanquearCero,
-                  const std::string& formato, std::string& valor);
+void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, std::string& valor);
 std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
                          const std::string& formato, bool comillas = false, std::string* tipo = nullptr);
 
@@ -43,11 +43,12 @@ std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const st
 std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo);
 // A control by name (and class) on the given form, or on the first open form named `nombreFormulario`.
 // Option buttons match by their index, or, with index -1, the one that is set.
-bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario, const std::string& nombreControl,
-                   const std::string& clase, ui::Control*& encontrado, std::int16_t indiceOpcion = -1);
+bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,
+                   const std::string& nombreControl, const std::string& clase, ui::Control*& encontrado,
+                   std::int16_t indiceOpcion = -1);
 
-void DescomponerFecha(const std::string& fecha, const std::string& formato, std::int16_t& dia, std::int16_t& mes,
-                      std::int16_t& anio);
+void DescomponerFecha(const std::string& fecha, const std::string& formato, std::int16_t& dia,
+                      std::int16_t& mes, std::int16_t& anio);
 std::string ComponerFecha(std::int16_t dia, std::int16_t mes, std::int16_t anio, const std::string& formato);
 db::Value NuloATexto(const db::Value& valor);
 // A cell through the grid: kind "S" reads the stored value, anything else the shown text; Null

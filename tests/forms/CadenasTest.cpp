@@ -28,15 +28,14 @@ TEST_P(ExtraerCampoCadenaTest, FieldStartAndLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExtraerCampoCadenaTest,
-    testing::Values(Extraccion{"Primero", "AßBßC", 1, "ß", "A", 1}, Extraccion{"Ultimo", "AßBßC", 3, "ß", "C", 5},
-                    Extraccion{"MasAllaDelUltimo", "AßBßC", 4, "ß", "", 5},
-                    Extraccion{"VacioAlFinal", "Aßß", 2, "ß", "", 3},
-                    Extraccion{"VacioAlPrincipio", "ßB", 1, "ß", "", 1},
-                    Extraccion{"SeparadorAlPrincipio", "ßB", 2, "ß", "B", 2},
-                    Extraccion{"TextoVacio", "", 1, "ß", "", 1},
-                    Extraccion{"ListaDeOrden", "1¶CCO_TIPO²2¶CCO_CODIGO", 2, "²", "2¶CCO_CODIGO", 12},
-                    Extraccion{"SoloSuSeparador", "AáB", 2, "ß", "", 1},
-                    Extraccion{"CampoConAcentos", "ÁrbolßÑandú", 2, "ß", "Ñandú", 7}),
+    testing::Values(
+        Extraccion{"Primero", "AßBßC", 1, "ß", "A", 1}, Extraccion{"Ultimo", "AßBßC", 3, "ß", "C", 5},
+        Extraccion{"MasAllaDelUltimo", "AßBßC", 4, "ß", "", 5},
+        Extraccion{"VacioAlFinal", "Aßß", 2, "ß", "", 3}, Extraccion{"VacioAlPrincipio", "ßB", 1, "ß", "", 1},
+        Extraccion{"SeparadorAlPrincipio", "ßB", 2, "ß", "B", 2}, Extraccion{"TextoVacio", "", 1, "ß", "", 1},
+        Extraccion{"ListaDeOrden", "1¶CCO_TIPO²2¶CCO_CODIGO", 2, "²", "2¶CCO_CODIGO", 12},
+        Extraccion{"SoloSuSeparador", "AáB", 2, "ß", "", 1},
+        Extraccion{"CampoConAcentos", "ÁrbolßÑandú", 2, "ß", "Ñandú", 7}),
     [](const testing::TestParamInfo<Extraccion>& i) { return std::string(i.param.nombre); });
 
 TEST(ExtraerCampoCadena, StartOfZeroOrBelowIsTheErrorResult) {

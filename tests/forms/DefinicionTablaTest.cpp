@@ -9,7 +9,7 @@ namespace {
 
 // An edit grid: column 1 static (read-only), 2 edit, 3 number, 4 hidden, 5 currency.
 class GrillaTest : public testing::Test {
-protected:
+  protected:
     GrillaTest() {
         grid.setMaxCols(5);
         grid.setMaxRows(6);
@@ -74,7 +74,9 @@ struct Movimiento {
     const char* direccion;
     int filaFinal, columnaFinal;
 };
-void PrintTo(const Movimiento& m, std::ostream* os) { *os << m.nombre; }
+void PrintTo(const Movimiento& m, std::ostream* os) {
+    *os << m.nombre;
+}
 
 class PosicionarCeldaTest : public GrillaTest, public testing::WithParamInterface<Movimiento> {};
 
@@ -85,15 +87,16 @@ TEST_P(PosicionarCeldaTest, LandsOnAnEditableCell) {
     EXPECT_EQ(grid.operationMode(), ui::Grid::OperationMode::Normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PosicionarCeldaTest,
-    testing::Values(Movimiento{"DerechaSaltaOculta", 2, 4, "DER", 2, 5},
-                    Movimiento{"DerechaPasaALaFilaSiguiente", 2, 6, "DER", 3, 2},
-                    Movimiento{"DerechaEnLaUltimaFilaSeQueda", 6, 6, "DER", 6, 5},
-                    Movimiento{"IzquierdaEnFilaUnoVaALaPrimera", 1, 1, "IZQ", 1, 2},
-                    Movimiento{"IzquierdaEnFilaCincoVaALaAnterior", 5, 1, "IZQ", 4, 5},
-                    Movimiento{"IzquierdaSaltaOculta", 3, 4, "IZQ", 3, 3}),
-    [](const testing::TestParamInfo<Movimiento>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, PosicionarCeldaTest,
+                         testing::Values(Movimiento{"DerechaSaltaOculta", 2, 4, "DER", 2, 5},
+                                         Movimiento{"DerechaPasaALaFilaSiguiente", 2, 6, "DER", 3, 2},
+                                         Movimiento{"DerechaEnLaUltimaFilaSeQueda", 6, 6, "DER", 6, 5},
+                                         Movimiento{"IzquierdaEnFilaUnoVaALaPrimera", 1, 1, "IZQ", 1, 2},
+                                         Movimiento{"IzquierdaEnFilaCincoVaALaAnterior", 5, 1, "IZQ", 4, 5},
+                                         Movimiento{"IzquierdaSaltaOculta", 3, 4, "IZQ", 3, 3}),
+                         [](const testing::TestParamInfo<Movimiento>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(GrillaTest, RowsOutsideTheGridChangeNothing) {
     grid.setActiveCell(2, 2);
@@ -136,7 +139,7 @@ TEST_F(GrillaTest, CursorEntersTheLastRowFirstThenReturnsToItsFirstEditableCellW
 }
 
 TEST_F(GrillaTest, EmptyRowLooksAtVisibleEditableCellsOnly) {
-    grid.setText(2, 1, "fijo");   // read-only column
+    grid.setText(2, 1, "fijo");    // read-only column
     grid.setText(2, 4, "oculto");  // hidden column
     EXPECT_TRUE(EsFilaVacia(form, grid, tabla, 2));
     grid.setValue(2, 5, "12.5");  // an amount alone is data

@@ -17,7 +17,7 @@ db::RecordSet claves(std::initializer_list<int> valores) {
 }
 
 class OrdenTest : public testing::Test {
-protected:
+  protected:
     OrdenTest() {
         grid.setMaxCols(3);
         InicializarDefinicionTabla(tabla, grid, kGrillaConsulta, "1¶COD");
@@ -35,7 +35,9 @@ struct CasoOrden {
     const char* lista;
     const char* orderBy;
 };
-void PrintTo(const CasoOrden& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoOrden& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class ArmarOrderByTest : public OrdenTest, public testing::WithParamInterface<CasoOrden> {};
 
@@ -137,7 +139,7 @@ TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {
 
 // A browse grid over a database table, read page by page, on both engines.
 class GrillaConsultaTest : public OrdenTest, public testing::WithParamInterface<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             const std::string motivo = dbtest::postgresSkipReason();
@@ -145,7 +147,8 @@ protected:
         }
         base = std::make_unique<dbtest::FreshDatabase>(GetParam());
         conn = base->open();
-        conn->executeScript("CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL)");
+        conn->executeScript(
+            "CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL)");
         // Names run backwards against the codes, so the two orders differ.
         auto w = conn->bulkWriter("CUENTAS", {"CTA_CODIGO", "CTA_NOMBRE"});
         for (int i = 1; i <= kFilas; ++i) {
@@ -160,10 +163,11 @@ protected:
         tabla.Columna(2).Orden = "2¶CTA_NOMBRE²1¶CTA_CODIGO";
         grid.setVisibleRows(10);
         consulta = std::make_unique<GrillaConsulta>(
-            form, grid, tabla, std::vector<std::string>{"CTA_CODIGO", "CTA_NOMBRE"}, [this](const std::string& orden) {
+            form, grid, tabla, std::vector<std::string>{"CTA_CODIGO", "CTA_NOMBRE"},
+            [this](const std::string& orden) {
                 auto r = std::make_unique<ResultadoPaginado>(
-                    *conn, "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS WHERE CTA_CODIGO > ?", db::Params{db::Value(0)},
-                    orden, 50);
+                    *conn, "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS WHERE CTA_CODIGO > ?",
+                    db::Params{db::Value(0)}, orden, 50);
                 ultimo = r.get();
                 return r;
             });
@@ -245,7 +249,8 @@ TEST_P(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
     EXPECT_TRUE(host.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, GrillaConsultaTest, testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Motores, GrillaConsultaTest,
+                         testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                          [](const testing::TestParamInfo<db::Engine>& i) {
                              return std::string(i.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL");
                          });

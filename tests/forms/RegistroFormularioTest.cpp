@@ -10,7 +10,7 @@ namespace forms {
 namespace {
 
 class RegistroTest : public testing::Test {
-protected:
+  protected:
     ui::TestHost host;
     Libreria lib{host};
     Formulario a{host, "MFRMA"}, b{host, "MFRMB"}, c{host, "MFRMC"};
@@ -55,7 +55,7 @@ TEST_F(RegistroTest, AreasAndSecondInstances) {
 }
 
 class SolapasTest : public testing::Test {
-protected:
+  protected:
     SolapasTest() {
         FTXTUno.setTabIndex(1);
         FTXTDos.setTabIndex(2);

@@ -12,8 +12,9 @@ namespace {
 
 // A data-entry form that validates its required fields on lost focus, as every form does.
 class FormaAlta : public Formulario {
-public:
-    explicit FormaAlta(ui::Host& host, std::string nombre = "MFRMAlta") : Formulario(host, std::move(nombre)) {
+  public:
+    explicit FormaAlta(ui::Host& host, std::string nombre = "MFRMAlta")
+        : Formulario(host, std::move(nombre)) {
         setKeyPreview(true);
         requerido(FTXTCodigo, "Codigo");
         requerido(FTXTNombre, "Nombre");
@@ -47,7 +48,7 @@ public:
 };
 
 class ValidacionTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { form.show(); }
     ui::TestHost host;
     Libreria lib{host};
@@ -149,7 +150,9 @@ struct CasoFecha {
     const char* texto;
     bool valida;
 };
-void PrintTo(const CasoFecha& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoFecha& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class ValidarFechaTest : public testing::TestWithParam<CasoFecha> {};
 
@@ -157,23 +160,25 @@ TEST_P(ValidarFechaTest, ByFormatCode) {
     EXPECT_EQ(ValidarFecha(GetParam().formato, GetParam().texto), GetParam().valida);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ValidarFechaTest,
-    testing::Values(CasoFecha{"SinFormatoTodoVale", "", "", true}, CasoFecha{"TextoVacio", "DD/MM/AAAA", "", false},
-                    CasoFecha{"BisiestoDDMMAAAA", "DDMMAAAA", "29022024", true},
-                    CasoFecha{"NoBisiesto", "DDMMAAAA", "29022023", false},
-                    CasoFecha{"VeintinueveFebreroSinAnio", "DDMM", "2902", false},
-                    CasoFecha{"TreintaYUnoAbril", "DDMM", "3104", false},
-                    CasoFecha{"FinDeAnio", "DD/MM/AAAA", "31/12/2021", true},
-                    CasoFecha{"AnioPrimeroConDDMMAAAA", "DD/MM/AAAA", "20211231", false},
-                    CasoFecha{"AAAAMMDD", "AAAAMMDD", "20211231", true},
-                    CasoFecha{"MesTrece", "AAAAMM", "202113", false},
-                    CasoFecha{"AnioMes", "AAAA/MM", "2021/12", true},
-                    CasoFecha{"MesDia", "MM/DD", "12/31", true},
-                    CasoFecha{"DiaCero", "DD", "00", false},
-                    CasoFecha{"NoNumerico", "AAAA", "20a1", false},
-                    CasoFecha{"CodigoDesconocido", "XX", "01", false}),
-    [](const testing::TestParamInfo<CasoFecha>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ValidarFechaTest,
+                         testing::Values(CasoFecha{"SinFormatoTodoVale", "", "", true},
+                                         CasoFecha{"TextoVacio", "DD/MM/AAAA", "", false},
+                                         CasoFecha{"BisiestoDDMMAAAA", "DDMMAAAA", "29022024", true},
+                                         CasoFecha{"NoBisiesto", "DDMMAAAA", "29022023", false},
+                                         CasoFecha{"VeintinueveFebreroSinAnio", "DDMM", "2902", false},
+                                         CasoFecha{"TreintaYUnoAbril", "DDMM", "3104", false},
+                                         CasoFecha{"FinDeAnio", "DD/MM/AAAA", "31/12/2021", true},
+                                         CasoFecha{"AnioPrimeroConDDMMAAAA", "DD/MM/AAAA", "20211231", false},
+                                         CasoFecha{"AAAAMMDD", "AAAAMMDD", "20211231", true},
+                                         CasoFecha{"MesTrece", "AAAAMM", "202113", false},
+                                         CasoFecha{"AnioMes", "AAAA/MM", "2021/12", true},
+                                         CasoFecha{"MesDia", "MM/DD", "12/31", true},
+                                         CasoFecha{"DiaCero", "DD", "00", false},
+                                         CasoFecha{"NoNumerico", "AAAA", "20a1", false},
+                                         CasoFecha{"CodigoDesconocido", "XX", "01", false}),
+                         [](const testing::TestParamInfo<CasoFecha>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST(ValidarFecha, YearLimitsOfTheParameterRow) {
     EXPECT_TRUE(ValidarFecha("DD/MM/AAAA", "31/12/2021", {2000, 2030}));

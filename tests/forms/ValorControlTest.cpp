@@ -10,7 +10,7 @@ namespace forms {
 namespace {
 
 class FormaDatos : public Formulario {
-public:
+  public:
     explicit FormaDatos(ui::Host& host) : Formulario(host, "MFRMDatos") {
         FPLINumero.setAllowNull(true);
         MCBXTipo.addItem("Factura", 1);
@@ -46,17 +46,19 @@ public:
 };
 
 class ValorControlTest : public testing::Test {
-protected:
+  protected:
     ui::TestHost host;
     Libreria lib{host};
     FormaDatos form{host};
     DefinicionTabla tabla;
 
-    std::string asignar(ui::Control& c, std::string valor, const std::string& formato = "", bool blanquear = false) {
+    std::string asignar(ui::Control& c, std::string valor, const std::string& formato = "",
+                        bool blanquear = false) {
         CMAsignaControl(form, c, blanquear, formato, valor);
         return valor;
     }
-    std::string leer(ui::Control& c, const std::string& formato = "", bool cero = false, std::string* tipo = nullptr) {
+    std::string leer(ui::Control& c, const std::string& formato = "", bool cero = false,
+                     std::string* tipo = nullptr) {
         return CMObtieneValorControl(form, c, false, cero, formato, -1, false, tipo);
     }
 };
@@ -72,7 +74,9 @@ struct CasoFormato {
     const char* leido;
 };
 
-void PrintTo(const CasoFormato& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoFormato& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 const CasoFormato kCasosFormato[] = {
     {"DDMMAAAA", "DDMMAAAA", "31122021", false, "31122021", "31/12/2021", "31122021"},
@@ -92,7 +96,8 @@ TEST_P(FormatoControlTest, MaskedControlBothWays) {
     const CasoFormato& c = GetParam();
     ui::MaskBox& caja = c.periodo ? form.FMSKPeriodo : form.FMSKFecha;
     asignar(caja, c.guardado, c.formato);
-    EXPECT_EQ(caja.unFmtText().find_first_not_of(' ') == std::string::npos ? "" : caja.unFmtText(), c.digitos);
+    EXPECT_EQ(caja.unFmtText().find_first_not_of(' ') == std::string::npos ? "" : caja.unFmtText(),
+              c.digitos);
     EXPECT_EQ(caja.unFmtText().empty() ? "" : caja.text(), std::string(c.mostrado));
     std::string tipo;
     EXPECT_EQ(leer(caja, c.formato, false, &tipo), c.leido);
@@ -111,7 +116,9 @@ TEST_P(FormatoControlTest, PatternCellBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codigos, FormatoControlTest, testing::ValuesIn(kCasosFormato),
-                         [](const testing::TestParamInfo<CasoFormato>& i) { return std::string(i.param.nombre); });
+                         [](const testing::TestParamInfo<CasoFormato>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(ValorControlTest, DateStoredYearFirstReadsBackInAnotherLayout) {
     asignar(form.FMSKFecha, "20211231", "AAAAMMDD");
@@ -126,9 +133,12 @@ struct CasoCero {
 };
 
 TEST_F(ValorControlTest, ZeroDatesBlankOnRequestAndEmptyReadsZeroFilled) {
-    const CasoCero casos[] = {{"DDMMAAAA", "00000000", "00000000"},   {"DD/MM/AAAA", "00/00/0000", "00/00/0000"},
-                              {"AAAAMMDD", "00000000", "00000000"},   {"AAAA/MM/DD", "0000/00/00", "0000/00/00"},
-                              {"", "", "0"},                          {"AAAAMM", "000000", ""}};
+    const CasoCero casos[] = {{"DDMMAAAA", "00000000", "00000000"},
+                              {"DD/MM/AAAA", "00/00/0000", "00/00/0000"},
+                              {"AAAAMMDD", "00000000", "00000000"},
+                              {"AAAA/MM/DD", "0000/00/00", "0000/00/00"},
+                              {"", "", "0"},
+                              {"AAAAMM", "000000", ""}};
     for (const CasoCero& c : casos) {
         SCOPED_TRACE(c.formato);
         ui::MaskBox& caja = std::string(c.formato) == "AAAAMM" ? form.FMSKPeriodo : form.FMSKFecha;
@@ -239,12 +249,14 @@ struct FinDelPrograma {};
 TEST_F(ValorControlTest, UnknownCellTypeWarnsAndCancelEndsTheSessionAfterReleasingLocks) {
     ui::Grid& g = form.FSPRDetalle;
     std::string v = "5";
-    host.expectMessage("Celda de Spread con Tipo de Datos Sin definir", ui::MsgResult::OK, "Mensaje de Error");
+    host.expectMessage("Celda de Spread con Tipo de Datos Sin definir", ui::MsgResult::OK,
+                       "Mensaje de Error");
     AsignarCelda(form, g, tabla, 2, 7, false, "", v);
     ASSERT_NE(host.lastMessage(), nullptr);
-    EXPECT_EQ(host.lastMessage()->text,
-              "Celda de Spread con Tipo de Datos Sin definir\r\rFormulario: MFRMDatos\rNombre: FSPRDetalle\r"
-              "Fila: 2 Columna: 7\rPor Favor avise a Sistemas antes de seguir.\r\rPresione Aceptar para Continuar");
+    EXPECT_EQ(
+        host.lastMessage()->text,
+        "Celda de Spread con Tipo de Datos Sin definir\r\rFormulario: MFRMDatos\rNombre: FSPRDetalle\r"
+        "Fila: 2 Columna: 7\rPor Favor avise a Sistemas antes de seguir.\r\rPresione Aceptar para Continuar");
     EXPECT_EQ(g.value(2, 7), "");
 
     std::string liberado;
