@@ -1,0 +1,69 @@
+#pragma once
+// The background window: behind every other window for the whole session. On load it refuses a
+// second instance and checks the regional formats; on its first activation it runs the login,
+// writes the entry audit row, shows the main menu, writes the exit row and ends the program.
+// Other areas write into its title panels and status bar.
+#include "app/Programa.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Lists.h"
+
+#include <exception>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+class MFRMPrimero;
+
+// Status-bar panels by number.
+namespace panel {
+inline constexpr int Fecha = 1, Usuario = 2, Mensajes = 3, FechaSistema = 4, Hora = 5, Mayusculas = 6, Numerico = 7,
+                     Insertar = 8;
+}
+
+class MFRMFondo : public ui::Form {
+public:
+    MFRMFondo(Programa& programa, MFRMPrimero& primero);
+
+    ui::Panel& SSSPanelIzquierdo;
+    ui::Panel& SSSPanelCentro;
+    ui::Panel& SSSPanelDerecho;
+    ui::Line& Line1;
+    ui::StatusBar& sb;
+    ui::Timer& MTMRMuestraFecha;
+    ui::Label& MLBLVerificandoPerfil;
+    ui::FileListBox& MFILArchivos;
+
+    bool PrimeraActivacion = false;
+    db::RecordSet ADO_FechasStatusBar;
+
+    // Paints the three title panels in the shaded colour with white text.
+    void SombrearForm();
+    // The title panels' colour by the chosen company's product letter ("C", "T", "G"); any other
+    // letter leaves them as designed.
+    void ColorearPorProducto(std::string_view producto);
+    // Closes the read and write connections and the gateway's connection, and ends the program.
+    void CerrarAplicacion();
+    bool VerificarConfiguracionRegional();
+
+    // The colours SombrearForm steps through, from RGB(145, 36, 39) down.
+    const std::vector<ui::Color>& bandasSombreado() const { return bandas_; }
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyPress(int& KeyAscii);
+    void MTMRMuestraFecha_Timer();
+    void Acomodar();
+    void MostrarErrorInicializacion(const std::exception& e);
+    bool Auditar(const std::string& usuario, const std::string& informacion);
+
+    Programa& programa_;
+    MFRMPrimero& primero_;
+    bool fechasAbiertas_ = false;
+    std::vector<ui::Color> bandas_;
+};
+
+}  // namespace app

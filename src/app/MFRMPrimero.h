@@ -1,0 +1,34 @@
+#pragma once
+// The start-up window: practically invisible, it reads the command line, refuses a screen
+// narrower than 1024 pixels and, on its first activation, shows the background window modally.
+// The background window ends the program; control never comes back here while it runs.
+#include "app/Programa.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+namespace app {
+
+class MFRMFondo;
+
+class MFRMPrimero : public ui::Form {
+public:
+    explicit MFRMPrimero(Programa& programa);
+    ~MFRMPrimero() override;
+
+    ui::Image& pctC;
+    ui::Image& pctT;
+    ui::Image& pctG;
+    bool PrimeraActivacion = false;
+
+    MFRMFondo* fondo() const { return fondo_.get(); }
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    Programa& programa_;
+    std::unique_ptr<MFRMFondo> fondo_;
+};
+
+}  // namespace app

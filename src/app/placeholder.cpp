@@ -1,1 +1,0 @@
-// The program area library; start-up, login and session code lands here.

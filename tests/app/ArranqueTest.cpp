@@ -1,0 +1,303 @@
+// The start-up and background windows on the test host: refusals, the login seam, the audit rows
+// at entry and exit, the title panels, the status-bar dates and the end of the program.
+#include "app/MFRMFondo.h"
+#include "app/MFRMPrimero.h"
+#include "app/config/ErrorVB.h"
+#include "data/FuncionesAPIs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/TestHost.h"
+#include "tests/platform/db/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Arranque : public ::testing::Test {
+protected:
+    Arranque() : s_(host_), p_(s_) {
+        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("arranque_");
+        std::filesystem::create_directories(carpeta_);
+        p_.carpetaPrograma = carpeta_;
+        p_.carpetaInstancia = carpeta_;
+        p_.GrabarAuditoria = [this](app::Programa&, const app::FilaAuditoria& f) {
+            auditoria_.push_back(f.informacion + " [" + f.usuario + "]");
+            return auditoriaOk_;
+        };
+        host_.setScreen({1024, 600});
+    }
+    ~Arranque() override {
+        primero_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta_, ec);
+    }
+
+    // Runs the program to its end, as main() does.
+    void arrancar() {
+        primero_ = std::make_unique<app::MFRMPrimero>(p_);
+        primero_->show();
+    }
+    app::MFRMFondo& fondo() { return *primero_->fondo(); }
+
+    // A login that accepts the user (or not) and says so in the log, as the login dialog does.
+    void conLogin(bool acepta, const std::string& usuario = " JUAN ") {
+        p_.MostrarLogin = [this, acepta, usuario](app::Programa& p, app::MFRMFondo&) {
+            modales_.push_back("MFRMPassword");
+            p.logInicio.Abrir(p.carpetaPrograma, "PC1", app::kTituloAplicacion);
+            p.logInicio.Escribir("Usuario Correcto - INI");
+            p.sesion.GLO_Usuario = usuario;
+            p.sesion.GLO_Empresa = "Acopio Sur";
+            p.sesion.GLO_Respuesta = acepta;
+            if (acepta) p.logInicio.Escribir("Lanza MENU PRINCIPAL...");
+            p.logInicio.Cerrar();
+        };
+        p_.MostrarMenuPrincipal = [this](app::Programa&, app::MFRMFondo& f) {
+            modales_.push_back("MFRMMenuPrincipal");
+            panelesConMenu_ = {f.SSSPanelIzquierdo.caption(), f.SSSPanelCentro.caption(), primero_->caption()};
+        };
+    }
+
+    ui::TestHost host_;
+    data::Session s_;
+    app::Programa p_;
+    std::filesystem::path carpeta_;
+    std::unique_ptr<app::MFRMPrimero> primero_;
+    std::vector<std::string> auditoria_, modales_, panelesConMenu_;
+    bool auditoriaOk_ = true;
+};
+
+TEST_F(Arranque, ANarrowScreenEndsTheProgramAtOnce) {
+    host_.setScreen({1023, 2000});
+    host_.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK, "Atención");
+    arrancar();
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_EQ(primero_->fondo(), nullptr);
+    EXPECT_TRUE(host_.openForms().empty());
+}
+
+TEST_F(Arranque, AGoodLoginWritesEntryAndExitRowsAroundTheMenu) {
+    conLogin(true);
+    arrancar();
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_EQ(s_.GLO_Subsistema, "Orvanel");
+    EXPECT_EQ(modales_, (std::vector<std::string>{"MFRMPassword", "MFRMMenuPrincipal"}));
+    EXPECT_EQ(auditoria_, (std::vector<std::string>{"Ingreso de JUAN al módulo Orvanel [ JUAN ]",
+                                                    "Salida de JUAN del módulo Orvanel [ JUAN ]"}));
+    EXPECT_EQ(panelesConMenu_, (std::vector<std::string>{" Acopio Sur", "Orvanel", "Orvanel"}));
+    EXPECT_TRUE(host_.messages().empty());
+    EXPECT_TRUE(host_.openForms().empty());
+}
+
+TEST_F(Arranque, AFailedLoginWritesTheInvalidAttemptAndEnds) {
+    conLogin(false);
+    arrancar();
+    EXPECT_EQ(modales_, std::vector<std::string>{"MFRMPassword"});
+    EXPECT_EQ(auditoria_, std::vector<std::string>{"Intento NO VALIDADO de ingreso al módulo Orvanel []"});
+    EXPECT_TRUE(s_.Finalizado);
+}
+
+TEST_F(Arranque, AnEntryRowThatCannotBeWrittenEndsWithoutTheMenu) {
+    conLogin(true);
+    auditoriaOk_ = false;
+    arrancar();
+    EXPECT_EQ(modales_, std::vector<std::string>{"MFRMPassword"});
+    EXPECT_EQ(auditoria_.size(), 1u);
+    EXPECT_TRUE(s_.Finalizado);
+}
+
+TEST_F(Arranque, ASecondInstanceIsRefused) {
+    auto primera = os::InstanceLock::acquire(app::kNombreEjecutable, carpeta_);
+    ASSERT_TRUE(primera.adquirido());
+    conLogin(true);
+    host_.expectMessage("El sistema de Orvanel ya ha sido iniciado en una instancia previa.", ui::MsgResult::OK,
+                        "Atención");
+    arrancar();
+    EXPECT_TRUE(modales_.empty());
+    EXPECT_TRUE(auditoria_.empty());
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_FALSE(fondo().isLoaded());
+}
+
+TEST_F(Arranque, TheUsageHelpSkipsTheScreenCheck) {
+    p_.argumentos = {"?"};
+    host_.setScreen({800, 600});
+    host_.expectMessage("", ui::MsgResult::OK, std::string(config::kTituloAyudaUso));
+    conLogin(true);
+    arrancar();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.messages()[0].box.text, config::TextoAyudaUso());
+    EXPECT_EQ(modales_.size(), 2u);
+}
+
+TEST_F(Arranque, TheCommandLineReachesTheLogin) {
+    p_.argumentos = {"-E7"};
+    std::string empresa;
+    p_.MostrarLogin = [&](app::Programa& p, app::MFRMFondo&) { empresa = p.OpcionesEjecucion.Empresa; };
+    arrancar();
+    EXPECT_EQ(empresa, "7");
+}
+
+struct CasoError {
+    const char* nombre;
+    int numero;
+    const char* texto;
+    const char* titulo;
+};
+
+class ErrorEnElLogin : public Arranque, public ::testing::WithParamInterface<CasoError> {};
+
+TEST_P(ErrorEnElLogin, ShowsItsMessageAndEnds) {
+    const CasoError& c = GetParam();
+    p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) { throw config::ErrorVB(c.numero, "Falla de prueba"); };
+    host_.answer(ui::MsgResult::OK);
+    arrancar();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.lastMessage()->text, c.texto);
+    EXPECT_EQ(host_.lastMessage()->title, c.titulo);
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_TRUE(auditoria_.empty());
+}
+
+const CasoError kErrores[] = {
+    {"IniNoEncontrado", 15, "Archivo .INI no encontrado", "Atención"},
+    {"ParametroIni", 19, "Parámetro INI no encontrado", "Atención"},
+    {"NombrePC", 21,
+     "El nombre de esta PC es incorrecto o posee caracteres blancos o inválidos\rCambie el nombre de esta PC "
+     "utilizando solo letras y/o números sin espacios",
+     "Atención"},
+    {"Otro", 5, "Se ha encontrado un error de inicialización\r(5) Falla de prueba", "ERROR"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Errores, ErrorEnElLogin, ::testing::ValuesIn(kErrores),
+                         [](const ::testing::TestParamInfo<CasoError>& i) { return std::string(i.param.nombre); });
+
+TEST_F(Arranque, WithoutALoginTheWindowStaysUntilClosed) {
+    dbtest::FreshDatabase base(db::Engine::SQLite);
+    s_.Graba_conexion = base.open();
+    host_.onModal("MFRMFondo", [&](ui::Form& f) {
+        auto& fondo = static_cast<app::MFRMFondo&>(f);
+        EXPECT_TRUE(fondo.isVisible());
+        EXPECT_EQ(fondo.SSSPanelCentro.caption(), "Orvanel");
+        EXPECT_EQ(fondo.sb.panelCount(), 8);
+        EXPECT_EQ(fondo.sb.panelText(app::panel::Mayusculas), "MAYÚS");
+        // Panel 3 takes what the others leave, less 200.
+        int otros = 0;
+        for (int n = 1; n <= 8; ++n)
+            if (n != app::panel::Mensajes) otros += fondo.sb.panel(n).width;
+        EXPECT_EQ(fondo.sb.panel(app::panel::Mensajes).width, fondo.width() - otros - 200);
+        EXPECT_EQ(fondo.SSSPanelDerecho.geometry().left, 2 * (fondo.width() / 3));
+        f.userClose();
+    });
+    arrancar();
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_FALSE(s_.Graba_conexion);  // CerrarAplicacion closed the connections
+    EXPECT_TRUE(host_.openForms().empty());
+}
+
+TEST_F(Arranque, TheStatusBarShowsTheSessionDatesInTurn) {
+    auto base = std::make_unique<dbtest::FreshDatabase>(db::Engine::SQLite);
+    base->open()->executeScript(
+        "CREATE TABLE FECHAS (FEH_CODIGO SMALLINT, FEH_DESCRIPCION VARCHAR(30), FEH_FECHA DATE);"
+        "INSERT INTO FECHAS VALUES (1, 'Fecha Caja', '2000-01-01');"
+        "INSERT INTO FECHAS VALUES (0, 'Fecha General  ', '2000-01-01');"
+        "INSERT INTO FECHAS VALUES (5, 'Cierre', '2024-06-30')");
+    s_.GLO_FechaResto = db::DateTime::date(2024, 3, 5);
+    s_.GLO_FechaCaja = db::DateTime::date(2024, 3, 4);
+    std::vector<std::string> vistos;
+    host_.onModal("MFRMFondo", [&](ui::Form& f) {
+        auto& fondo = static_cast<app::MFRMFondo&>(f);
+        host_.advance(3600);
+        EXPECT_EQ(fondo.sb.panelText(1), "");  // not connected yet
+        s_.conexion = base->open();
+        for (int i = 0; i < 4; ++i) {
+            host_.advance(3600);
+            vistos.push_back(fondo.sb.panelText(1));
+        }
+        f.userClose();
+    });
+    arrancar();
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Fecha General: 05/03/2024", "Fecha Caja: 04/03/2024",
+                                                "Cierre: 30/06/2024", "Fecha General: 05/03/2024"}));
+}
+
+TEST_F(Arranque, ShadingAndProductColours) {
+    conLogin(true);
+    p_.MostrarMenuPrincipal = [](app::Programa&, app::MFRMFondo& f) {
+        f.ColorearPorProducto("T");
+        EXPECT_EQ(f.SSSPanelCentro.backColor(), ui::rgb(52, 155, 9));
+        f.ColorearPorProducto("X");
+        EXPECT_EQ(f.SSSPanelCentro.backColor(), ui::rgb(52, 155, 9));
+        f.SombrearForm();
+        EXPECT_EQ(f.SSSPanelIzquierdo.backColor(), ui::rgb(145, 36, 39));
+        EXPECT_EQ(f.SSSPanelIzquierdo.foreColor(), ui::colors::White);
+        ASSERT_EQ(f.bandasSombreado().size(), 255u);
+        EXPECT_EQ(f.bandasSombreado()[1], ui::rgb(144, 35, 38));
+        EXPECT_EQ(f.bandasSombreado()[40], ui::rgb(105, 0, 0));
+    };
+    arrancar();
+}
+
+TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
+    conLogin(true);
+    const auto ruta = app::LogInicio::Ruta(carpeta_, "PC1", "Orvanel");
+    EXPECT_EQ(ruta, carpeta_ / "logs" / "InicioModulo_PC1!Orvanel.log");
+    std::filesystem::create_directories(ruta.parent_path());
+    os::writeTextFileCrLf(ruta, "una corrida anterior\nmuy larga\n", os::CodePage::Utf8);
+    arrancar();
+    std::error_code ec;
+    auto texto = os::readFileBytes(ruta, ec);
+    ASSERT_TRUE(texto) << ec.message();
+    EXPECT_EQ(*texto, "INICIO DEL MODULO\r\nUsuario Correcto - INI\r\nLanza MENU PRINCIPAL...\r\n");
+
+    app::LogInicio log;
+    log.Abrir(carpeta_, "PC1", "Orvanel");
+    log.Escribir("   Abrir base CerealesIn");
+    log.Cierre();
+    EXPECT_FALSE(log.abierto());
+    EXPECT_EQ(*os::readFileBytes(ruta, ec), "INICIO DEL MODULO\r\n   Abrir base CerealesIn\r\nCIERRE DEL MODULO\r\n");
+}
+
+// ---- the routines every window uses
+
+TEST(ConvertirEnterEnTab, EnterMovesOnAndNeverReachesTheField) {
+    ui::TestHost host;
+    ui::Form f(host, "MFRMPrueba");
+    auto& uno = f.add<ui::TextBox>("FTXTUno");
+    auto& dos = f.add<ui::TextBox>("FTXTDos");
+    f.setKeyPreview(true);
+    std::vector<int> llegaron;
+    f.onKeyPress = [&](int& k) {
+        data::ConvertirEnterEnTab(f, k);
+        llegaron.push_back(k);
+    };
+    f.show();
+    ASSERT_TRUE(uno.hasFocus());
+    f.pressKey(ui::keys::Return);
+    EXPECT_TRUE(dos.hasFocus());
+    EXPECT_EQ(uno.text(), "");
+    f.typeText("a");
+    EXPECT_EQ(dos.text(), "a");
+    EXPECT_EQ(llegaron.back(), 'a');
+}
+
+TEST(SimulaOtraUen, TrueOnlyForAnotherUen) {
+    ui::TestHost host;
+    data::Session s(host);
+    const struct {
+        std::int16_t propia, proceso;
+        bool otra;
+    } casos[] = {{1, 1, false}, {1, 2, true}, {0, 0, false}, {5, 0, true}};
+    for (const auto& c : casos) {
+        s.GLO_CodigoUEN = c.propia;
+        s.GLO_UenProceso = c.proceso;
+        EXPECT_EQ(data::SimulaOtraUen(s), c.otra) << c.propia << "/" << c.proceso;
+    }
+}
+
+}  // namespace
