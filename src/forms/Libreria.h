@@ -49,7 +49,7 @@ class Libreria {
     // What ends the session after a fatal grid fault: the record locks of the lock owner are
     // released (the lock layer sets it; skipped for an empty owner), then the program ends
     // (std::exit when unset).
-    std::function<void(const std::string& usuario)> DesbloquearUsuario;
+    std::function<void(const std::string& usuario)> IEDesbloquearUsuario;
     std::function<void()> TerminarPrograma;
 
   private:

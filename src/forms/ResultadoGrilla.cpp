@@ -36,6 +36,7 @@ ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string selec
     : conexion_(conexion),
       select_(sinPuntoYComa(std::move(select))),
       orderBy_(sinPuntoYComa(std::move(orderBy))),
+      orderByInverso_(InvertirOrderBy(orderBy_)),
       parametros_(std::move(parametros)),
       tamano_(std::max(1, tamanoPagina)),
       guardadas_(std::max(1, paginasGuardadas)) {
@@ -50,10 +51,7 @@ db::RecordSet& ResultadoPaginado::pagina(int numero) {
         uso_.push_front(numero);
         return it->second;
     }
-    db::Params p = parametros_;
-    p.emplace_back(static_cast<std::int64_t>(tamano_));
-    p.emplace_back(static_cast<std::int64_t>(numero) * tamano_);
-    db::RecordSet rs = conexion_.query(select_ + orderBy_ + " LIMIT ? OFFSET ?", p);
+    db::RecordSet rs = leerPagina(numero);
     ++lecturas_;
     if (static_cast<int>(paginas_.size()) >= guardadas_) {
         paginas_.erase(uso_.back());
@@ -61,6 +59,48 @@ db::RecordSet& ResultadoPaginado::pagina(int numero) {
     }
     uso_.push_front(numero);
     return paginas_.emplace(numero, std::move(rs)).first->second;
+}
+
+db::RecordSet ResultadoPaginado::leerPagina(int numero) {
+    const long long desde = static_cast<long long>(numero) * tamano_;
+    const long long hasta = std::min<long long>(desde + tamano_, cantidad_);
+    db::Params p = parametros_;
+    if (orderByInverso_.empty() || desde <= cantidad_ / 2 || hasta <= desde) {
+        p.emplace_back(static_cast<long long>(tamano_));
+        p.emplace_back(desde);
+        return conexion_.query(select_ + orderBy_ + " LIMIT ? OFFSET ?", p);
+    }
+    p.emplace_back(hasta - desde);
+    p.emplace_back(cantidad_ - hasta);
+    db::RecordSet inversa = conexion_.query(select_ + orderByInverso_ + " LIMIT ? OFFSET ?", p);
+    std::vector<db::RecordSet::Row> filas;
+    filas.reserve(static_cast<size_t>(inversa.recordCount()));
+    for (inversa.moveLast(); inversa.recordCount() > 0; inversa.movePrevious()) {
+        filas.push_back(inversa.currentRow());
+        if (inversa.absolutePosition() <= 1) break;
+    }
+    return db::RecordSet(inversa.columns(), std::move(filas));
+}
+
+std::string ResultadoPaginado::InvertirOrderBy(const std::string& orderBy) {
+    static const std::string kPrefijo = " Order by ";
+    if (orderBy.compare(0, kPrefijo.size(), kPrefijo) != 0 || orderBy.size() == kPrefijo.size()) return {};
+    std::string out = kPrefijo;
+    size_t inicio = kPrefijo.size();
+    while (true) {
+        const size_t coma = orderBy.find(',', inicio);
+        const std::string campo =
+            orderBy.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+        // Plain names only: anything else (a direction, an expression) keeps the forward reads.
+        if (campo.empty() ||
+            campo.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.") !=
+                std::string::npos)
+            return {};
+        out += campo + " DESC";
+        if (coma == std::string::npos) return out;
+        out += ",";
+        inicio = coma + 1;
+    }
 }
 
 void ResultadoPaginado::MoverA(int posicion) {

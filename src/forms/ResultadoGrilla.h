@@ -54,7 +54,12 @@ class ResultadoRecordSet : public ResultadoGrilla {
 
 // A query read page by page: the row count once, then pages of `tamanoPagina` rows with LIMIT and
 // OFFSET, keeping the last few pages. The query must be ordered on a unique key (the grids' order
-// lists end with one) so that pages neither repeat nor skip rows. Parameters travel bound.
+// lists end with one) so that pages neither repeat nor skip rows. Pages in the second half of the
+// set are read from its end in the reverse order (the engine then skips fewer rows), when the
+// order is the plain field list ArmarOrderBy writes. Parameters travel bound.
+//
+// Pages are read when asked for, so they show what other stations changed since the set was
+// counted; the forms read the grid again after their own changes.
 class ResultadoPaginado : public ResultadoGrilla {
   public:
     ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
@@ -68,10 +73,14 @@ class ResultadoPaginado : public ResultadoGrilla {
     // Page reads so far (for the benchmark and tests).
     int LecturasPagina() const { return lecturas_; }
 
+    // " Order by A,B" -> " Order by A DESC,B DESC"; "" for any other text.
+    static std::string InvertirOrderBy(const std::string& orderBy);
+
   private:
     db::RecordSet& pagina(int numero);
+    db::RecordSet leerPagina(int numero);
     db::Connection& conexion_;
-    std::string select_, orderBy_;
+    std::string select_, orderBy_, orderByInverso_;
     db::Params parametros_;
     int tamano_, guardadas_;
     int cantidad_ = 0, posicion_ = 1, lecturas_ = 0;

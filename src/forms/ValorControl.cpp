@@ -102,8 +102,8 @@ void tipoCeldaSinDefinir(ui::Form& form, ui::Grid& grid, int fila, int columna) 
         ui::MsgResult::Cancel)
         return;
     Libreria* lib = Libreria::de(form.host());
-    if (lib && !lib->GLO_UsuarioBloqueo.empty() && lib->DesbloquearUsuario)
-        lib->DesbloquearUsuario(lib->GLO_UsuarioBloqueo);
+    if (lib && !lib->GLO_UsuarioBloqueo.empty() && lib->IEDesbloquearUsuario)
+        lib->IEDesbloquearUsuario(lib->GLO_UsuarioBloqueo);
     terminar(lib);
 }
 

@@ -249,6 +249,27 @@ TEST_P(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_P(GrillaConsultaTest, PagesReadFromTheEndHoldTheSameRowsAsForwardReads) {
+    const std::string select = "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS";
+    ResultadoPaginado inversa(*conn, select, {}, " Order by CTA_NOMBRE,CTA_CODIGO", 30);
+    ResultadoPaginado directa(*conn, select, {}, " ORDER BY CTA_NOMBRE, CTA_CODIGO", 30);
+    ASSERT_EQ(inversa.CantidadFilas(), kFilas);
+    for (int p = 1; p <= kFilas; ++p)
+        ASSERT_EQ(inversa.CampoEn(p, "CTA_CODIGO").toInt32(), directa.CampoEn(p, "CTA_CODIGO").toInt32())
+            << p;
+    EXPECT_EQ(inversa.CampoEn(kFilas, "CTA_CODIGO").toInt32(), 1);
+    EXPECT_TRUE(inversa.CampoEn(kFilas + 1, "CTA_CODIGO").isNull());
+}
+
+TEST(InvertirOrderBy, OnlyThePlainFieldList) {
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" Order by A,B"), " Order by A DESC,B DESC");
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" Order by T.A"), " Order by T.A DESC");
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(""), "");
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" Order by A DESC"), "");
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" Order by A,,B"), "");
+    EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" ORDER BY A"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, GrillaConsultaTest,
                          testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                          [](const testing::TestParamInfo<db::Engine>& i) {

@@ -261,7 +261,7 @@ TEST_F(ValorControlTest, UnknownCellTypeWarnsAndCancelEndsTheSessionAfterReleasi
 
     std::string liberado;
     lib.GLO_UsuarioBloqueo = "SUPERVISOR";
-    lib.DesbloquearUsuario = [&](const std::string& u) { liberado = u; };
+    lib.IEDesbloquearUsuario = [&](const std::string& u) { liberado = u; };
     lib.TerminarPrograma = [] { throw FinDelPrograma{}; };
     host.answer(ui::MsgResult::Cancel);
     EXPECT_THROW(ObtenerCelda(form, g, 2, 7, false, ""), FinDelPrograma);
