@@ -210,7 +210,8 @@ void FormWindow::build() {
             QAction* action = nullptr;
             if (item->items().empty()) {
                 action = into ? into->addAction(QString()) : menuBar_->addAction(QString());
-                QObject::connect(action, &QAction::triggered, this, [this, item] { form_.clickControl(*item); });
+                QObject::connect(action, &QAction::triggered, this,
+                                 [this, item] { host_.guarded([&] { form_.clickControl(*item); }); });
             } else {
                 QMenu* sub = into ? into->addMenu(QString()) : menuBar_->addMenu(QString());
                 action = sub->menuAction();
@@ -370,7 +371,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this, &c](int index) {
                 if (syncing_) return;
                 auto& combo = static_cast<ui::ComboBox&>(c);
-                form_.runUserInput([&] { combo.setListIndex(index); });
+                host_.guarded([&] { form_.runUserInput([&] { combo.setListIndex(index); }); });
                 host_.scheduleSync();
             });
             w = cb;
@@ -406,12 +407,12 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             v->viewport()->setMouseTracking(true);
             QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, &g](int value) {
                 if (syncing_) return;
-                g.userScroll(value + 1, g.leftCol());
+                host_.guarded([&] { g.userScroll(value + 1, g.leftCol()); });
                 host_.scheduleSync();
             });
             QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, &g](int value) {
                 if (syncing_) return;
-                g.userScroll(g.topRow(), value + 1);
+                host_.guarded([&] { g.userScroll(g.topRow(), value + 1); });
                 host_.scheduleSync();
             });
             w = v;
@@ -906,6 +907,12 @@ bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    bool consumed = true;
+    host_.guarded([&] { consumed = filterEvent(watched, event); });
+    return consumed;
+}
+
+bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // Keys are the model's: no Qt shortcut or mnemonic takes them.
@@ -934,16 +941,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) { handleKey(event, true); }
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    host_.guarded([&] { handleKey(event, true); });
+}
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-    if (form_.isVisible()) host_.activateForm(form_);
+    if (form_.isVisible()) host_.guarded([&] { host_.activateForm(form_); });
     QWidget::mousePressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (form_.isVisible()) form_.userClose();
+    if (form_.isVisible()) host_.guarded([&] { form_.userClose(); });
 }
 
 }  // namespace qthost

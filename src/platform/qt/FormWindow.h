@@ -67,6 +67,7 @@ private:
     void syncFocus();
     void syncMenus();
     ui::Control* controlAt(QObject* watched) const;
+    bool filterEvent(QObject* watched, QEvent* event);
     bool handleKey(QKeyEvent* event, bool press);
     bool handleMouse(ui::Control& control, QObject* watched, QEvent* event);
     bool handleGridMouse(ui::Grid& grid, QTableView& view, QObject* watched, QEvent* event);

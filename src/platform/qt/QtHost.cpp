@@ -89,6 +89,30 @@ QWidget* QtHost::widget(const ui::Control& control) const {
     return it == windows_.end() ? nullptr : it->second->widgetOf(control);
 }
 
+bool QtHost::guarded(const std::function<void()>& action) {
+    std::string what;
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "error desconocido";
+    }
+    std::fprintf(stderr, "orvanel: unhandled error in a window event: %s\n", what.c_str());
+    std::fflush(stderr);
+    try {
+        ui::MessageBox box;
+        box.text = what;
+        box.title = "Mensaje de Error";
+        box.icon = ui::MsgIcon::Critical;
+        showMessage(box);
+    } catch (...) {
+        // the message itself failed: stderr has it
+    }
+    return false;
+}
+
 void QtHost::scheduleSync() {
     if (syncScheduled_) return;
     syncScheduled_ = true;
@@ -277,7 +301,7 @@ void QtHost::timerChanged(ui::Timer& timer) {
         qt = new QTimer;
         QObject::connect(qt, &QTimer::timeout, context_.get(), [this, &timer] {
             if (!timer.form().isLoaded()) return;
-            timer.form().runUserInput([&] { timer.tick(); });
+            guarded([&] { timer.form().runUserInput([&] { timer.tick(); }); });
             sync();
         });
     }

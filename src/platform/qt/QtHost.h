@@ -9,6 +9,7 @@
 // only for the rows in view.
 #include "platform/ui/Host.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,10 @@ public:
 
     // Internal: a window asks for a sync on the next pass of the event loop.
     void scheduleSync();
+    // Internal: runs one piece of input handling. An exception must not cross Qt's event loop:
+    // one that escapes the forms' own handlers is shown as an error message (and written to
+    // stderr) and the program goes on. Returns false when that happened.
+    bool guarded(const std::function<void()>& action);
 
 protected:
     void presentForm(ui::Form& form) override;

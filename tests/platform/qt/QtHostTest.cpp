@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -276,6 +277,26 @@ TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
     host.sync();
     EXPECT_EQ(form.MCBXTipo.itemData(form.MCBXTipo.listIndex()), 3);
     EXPECT_EQ(combo->currentText(), "Nota de Crédito");
+}
+
+TEST_F(QtHostTest, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
+    form.SCMDAceptar.onClick = [] { throw std::runtime_error("Numero: 5\r\nInvalid procedure call"); };
+    showForm();
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    click(w(form.SCMDAceptar));
+    EXPECT_EQ(title, "Mensaje de Error");
+    EXPECT_EQ(text, "Numero: 5\nInvalid procedure call");
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
 }
 
 TEST_F(QtHostTest, ModalLoopsNestAndActivateFiresOnReturn) {
