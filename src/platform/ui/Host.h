@@ -52,6 +52,7 @@ struct ScreenInfo {
     int twipsPerPixelX = TwipsPerPixel, twipsPerPixelY = TwipsPerPixel;
 };
 
+// A host outlives every form made on it.
 class Host {
 public:
     virtual ~Host();
