@@ -65,3 +65,18 @@ struct Programa {
 };
 
 }  // namespace app
+
+namespace app {
+
+// The settings-store key of the support line shown by the save error boxes ("Kelvora\Soporte",
+// value "Telefono"); empty or missing keeps the built-in number.
+inline constexpr std::string_view kClaveSoporte = "Kelvora\\Soporte";
+inline constexpr std::string_view kValorTelefonoSoporte = "Telefono";
+
+// One run of the program on a host: the session and its workstation values (computer name, support
+// line), the command line, the start-up window; returns the exit code when the program ends.
+// `conectar` plugs the login, the main menu and the audit writer in before the start.
+int Ejecutar(ui::Host& host, int argc, const char* const* argv,
+             const std::function<void(Programa&)>& conectar = {});
+
+}  // namespace app

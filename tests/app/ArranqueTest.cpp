@@ -5,6 +5,7 @@
 #include "app/config/ErrorVB.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/ui/Edit.h"
+#include "platform/os/HostName.h"
 #include "platform/ui/TestHost.h"
 #include "tests/platform/db/EngineFixture.h"
 
@@ -261,6 +262,25 @@ TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
     log.Cierre();
     EXPECT_FALSE(log.abierto());
     EXPECT_EQ(*os::readFileBytes(ruta, ec), "INICIO DEL MODULO\r\n   Abrir base CerealesIn\r\nCIERRE DEL MODULO\r\n");
+}
+
+TEST(Ejecutar, RunsTheStartupOnTheHostAndReturnsTheExitCode) {
+    ui::TestHost host;
+    host.setScreen({800, 600});
+    host.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK, "Atención");
+    const char* argv[] = {"orvanel", "-Ex"};
+    std::string empresa;
+    bool conectado = false;
+    int codigo = app::Ejecutar(host, 2, argv, [&](app::Programa& p) {
+        conectado = true;
+        EXPECT_FALSE(p.sesion.TelefonoSoporte.empty());
+        EXPECT_EQ(p.sesion.GLO_NombrePC, os::normalizarNombrePC(p.sesion.GLO_NombrePC));
+        p.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) { empresa = "llegó al login"; };
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(conectado);
+    EXPECT_EQ(empresa, "");  // the narrow screen ended it before the background window
+    EXPECT_TRUE(host.openForms().empty());
 }
 
 // ---- the routines every window uses
