@@ -316,18 +316,23 @@ void GrillaConsulta::OrdenarPorColumna(int columna) {
 }
 
 void GrillaConsulta::EnlazarEventos() {
-    grid_.onCellDblClick = [this](int col, int row) {
+    // The form's own handlers, set before, run first (a lookup's Enter chooses the row).
+    grid_.onCellDblClick = [this, previo = grid_.onCellDblClick](int col, int row) {
+        if (previo) previo(col, row);
         if (row == 0) OrdenarPorColumna(col);
     };
-    grid_.onCellClick = [this](int, int row) {
+    grid_.onCellClick = [this, previo = grid_.onCellClick](int col, int row) {
+        if (previo) previo(col, row);
         if (row <= 0 || !resultado_) return;
         SeleccionarFila(form_, grid_, tabla_, *resultado_, row);
         seleccionada_ = row;
     };
-    grid_.onMouseMove = [this](int x, int y) {
+    grid_.onMouseMove = [this, previo = grid_.onMouseMove](int x, int y) {
+        if (previo) previo(x, y);
         MostrarAyudaOrden(form_, grid_, tabla_, static_cast<float>(x), static_cast<float>(y));
     };
-    grid_.onKeyDown = [this](int& keyCode, int) {
+    grid_.onKeyDown = [this, previo = grid_.onKeyDown](int& keyCode, int shift) {
+        if (previo) previo(keyCode, shift);
         if (!resultado_ || seleccionada_ <= 0) return;
         const int visibles = std::max(1, grid_.visibleRows()), ultima = resultado_->CantidadFilas();
         int destino;

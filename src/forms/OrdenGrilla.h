@@ -58,7 +58,8 @@ class GrillaConsulta {
     void RecordarFilaSeleccionada();
     int FilaSeleccionada() const { return seleccionada_; }
     ResultadoGrilla* resultado() const { return resultado_.get(); }
-    // Hooks the grid's header double click, clicks, paging keys and pointer moves.
+    // Hooks the grid's header double click, clicks, paging keys and pointer moves; handlers the
+    // form set before run first (a key it sets to 0 is not moved on).
     void EnlazarEventos();
 
   private:

@@ -3,6 +3,7 @@
 #include "forms/Validacion.h"
 #include "platform/ui/Lists.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -214,6 +215,29 @@ DefinicionTabla& TablaSubArea(const ui::Form& form, int area) {
     if (!r || area < 1 || area > r->CantidadSubAreas())
         throw std::out_of_range("Subindice fuera del intervalo");
     return r->SubAreas[static_cast<size_t>(area - 1)].Tabla;
+}
+
+namespace {
+void limitesTabIndex(const ui::Container& c, int& menor, int& mayor) {
+    for (const ui::Control* hijo : c.children()) {
+        if (EsControlEntrada(*hijo)) {
+            menor = menor < 0 ? hijo->tabIndex() : std::min(menor, hijo->tabIndex());
+            mayor = std::max(mayor, hijo->tabIndex());
+        }
+        if (auto* dentro = dynamic_cast<const ui::Container*>(hijo)) limitesTabIndex(*dentro, menor, mayor);
+    }
+}
+}  // namespace
+
+ListaSolapas ArmarListaSolapas(const ui::TabControl& controlSolapas) {
+    ListaSolapas solapas(static_cast<size_t>(controlSolapas.tabs()));
+    for (int t = 0; t < controlSolapas.tabs(); ++t) {
+        int menor = -1, mayor = -1;
+        limitesTabIndex(controlSolapas.page(t), menor, mayor);
+        solapas[static_cast<size_t>(t)].PrimerTabIndex = static_cast<std::int16_t>(menor);
+        solapas[static_cast<size_t>(t)].UltimoTabIndex = static_cast<std::int16_t>(mayor);
+    }
+    return solapas;
 }
 
 bool EsSolapaCargada(ui::Host& host, int solapa, const ListaSolapas& solapas) {

@@ -88,6 +88,9 @@ RegistroFormulario* EntradaPorNombre(const ui::Form& form);
 DefinicionTabla& TablaSubArea(const ui::Form& form, int area);
 
 // ---- tabs (tab numbers from 1; the tab control counts from 0)
+// The tab list of a tab control: one entry per tab, not loaded, with the lowest and highest
+// TabIndex of the input controls on its page (-1 for a page without any).
+ListaSolapas ArmarListaSolapas(const ui::TabControl& controlSolapas);
 bool EsSolapaCargada(ui::Host& host, int solapa, const ListaSolapas& solapas);
 bool MarcarSolapaCargada(ui::Host& host, int solapa, ListaSolapas& solapas);
 std::uint8_t BuscarSolapaTabIndex(const ListaSolapas& solapas, int tabIndex);

@@ -99,6 +99,13 @@ std::string MensajeDatoObligatorio(const std::string& campo) {
     return "El dato " + campo + " es obligatorio.";
 }
 
+void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
+                            ui::TabControl* controlSolapas, const ListaSolapas& solapas) {
+    ActivarEstadoError(form, control, nullptr, controlSolapas, solapas);
+    form.host().msgBox(mensaje, ui::msg::Exclamation, kTituloValidacion);
+    DesactivarEstadoError(form, control, controlSolapas, solapas);
+}
+
 bool EsEstadoError(ui::Form& form) {
     return ConManejoError(form.host(), false, [&] { return estadoError(form); });
 }

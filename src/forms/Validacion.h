@@ -26,6 +26,13 @@ inline constexpr const char* kTituloValidacion = "Mensaje de Validacion";
 // "El dato <CAMPO> es obligatorio.": the message of a required field left empty.
 std::string MensajeDatoObligatorio(const std::string& campo);
 
+// A wrong field, in the fixed order: the error state (lost-focus events the message causes are
+// skipped), the message with the warning icon and "Mensaje de Validacion", the focus back on the
+// field (its tab shown) and the error state left.
+void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
+                            ui::TabControl* controlSolapas = nullptr,
+                            const ListaSolapas& solapas = SolapasVacias);
+
 bool EsEstadoError(ui::Form& form);
 bool EsEstadoEsc(ui::Form& form);
 void ActivarEstadoError(ui::Form& form, ui::Control& control, ui::Control* primerFoco,

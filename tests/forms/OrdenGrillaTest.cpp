@@ -249,6 +249,23 @@ TEST_P(GrillaConsultaTest, EmptyResultLeavesAnEmptyGrid) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+TEST_P(GrillaConsultaTest, TheFormsOwnGridHandlersRunFirst) {
+    int elegidas = 0;
+    grid.onKeyDown = [&](int& key, int) {
+        if (key == ui::keys::Return) ++elegidas;
+        if (key == ui::keys::Home) key = 0;  // the form keeps this key for itself
+    };
+    consulta->EnlazarEventos();
+    consulta->Leer();
+    form.show();
+    grid.setFocus();
+    form.pressKey(ui::keys::Down);
+    form.pressKey(ui::keys::Return);
+    form.pressKey(ui::keys::Home);
+    EXPECT_EQ(elegidas, 1);
+    EXPECT_EQ(consulta->FilaSeleccionada(), 2);
+}
+
 TEST_P(GrillaConsultaTest, PagesReadFromTheEndHoldTheSameRowsAsForwardReads) {
     const std::string select = "SELECT CTA_CODIGO, CTA_NOMBRE FROM CUENTAS";
     ResultadoPaginado inversa(*conn, select, {}, " Order by CTA_NOMBRE,CTA_CODIGO", 30);

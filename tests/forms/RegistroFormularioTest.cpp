@@ -80,6 +80,16 @@ class SolapasTest : public testing::Test {
     ListaSolapas solapas;
 };
 
+TEST_F(SolapasTest, TabListFromThePagesOfTheTabControl) {
+    ListaSolapas armada = ArmarListaSolapas(tabs);
+    ASSERT_EQ(armada.size(), 2u);
+    EXPECT_EQ(armada[0].PrimerTabIndex, 1);
+    EXPECT_EQ(armada[0].UltimoTabIndex, 2);
+    EXPECT_EQ(armada[1].PrimerTabIndex, 3);
+    EXPECT_EQ(armada[1].UltimoTabIndex, 4);
+    EXPECT_FALSE(armada[1].Cargada);
+}
+
 TEST_F(SolapasTest, AvailabilityNeedsAnEnabledLoadedTab) {
     EXPECT_TRUE(EsSolapaDisponible(form, 2, nullptr, solapas));
     EXPECT_FALSE(EsSolapaDisponible(form, 2, &tabs, solapas));

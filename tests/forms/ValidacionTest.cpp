@@ -34,6 +34,10 @@ class FormaAlta : public Formulario {
             ++validaciones;
             if (CMCancelLostFocus(*this, caja, {&SCMDSalir})) return;
             if (!caja.text().empty()) return;
+            if (&caja == &FTXTNombre) {
+                MostrarErrorValidacion(*this, caja, MensajeDatoObligatorio(campo));
+                return;
+            }
             ActivarEstadoError(*this, caja, nullptr, nullptr, SolapasVacias);
             host().msgBox(MensajeDatoObligatorio(campo), ui::msg::Exclamation, kTituloValidacion);
             DesactivarEstadoError(*this, caja, nullptr, SolapasVacias);
