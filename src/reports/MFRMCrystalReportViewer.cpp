@@ -1,0 +1,289 @@
+#include "reports/MFRMCrystalReportViewer.h"
+
+#include "platform/os/Text.h"
+#include "platform/print/Layout.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Template.h"
+#include "platform/print/TemplateNames.h"
+#include "platform/ui/Control.h"
+#include "reports/FilasRecordSet.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace reports {
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kCR = "\r";
+constexpr double kZoom100 = 96.0 / 72.0;  // 100 % on a 96 dpi screen
+constexpr double kPuntosPorTwip = 1.0 / 20.0;
+
+// The pre-printed forms whose position the workstation's margins correct.
+bool esFormularioPreimpreso(const std::string& nombre) {
+    static const char* const kNombres[] = {"FORMULARIO_CPAUTO.RPT", "FORMULARIO_C1116A.RPT", "FORMULARIO_C1116B.RPT",
+                                           "FORMULARIO_C1116C.RPT", "FORMULARIO_C1116RT.RPT", "FORMULARIO_CPFERRO.RPT",
+                                           "ComprobanteSellados_CA3A.RPT"};
+    return std::find(std::begin(kNombres), std::end(kNombres), nombre) != std::end(kNombres);
+}
+
+// Printed on a half sheet of their own.
+bool esPapelMedioOficio(const std::string& relativo) {
+    return relativo == "ComprobanteValeFleteFL_COP.rpt" || relativo == "ComprobanteCtaSoc_COP.RPT";
+}
+}  // namespace
+
+MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
+    : ui::Form(r.sesion.host, "MFRMCrystalReportViewer"),
+      CRViewer10(add<ui::Image>("CRViewer10")),
+      SCMDSalir(add<ui::Button>("SCMDSalir")),
+      cmdPrimera(add<ui::Button>("cmdPrimera")),
+      cmdAnterior(add<ui::Button>("cmdAnterior")),
+      cmdSiguiente(add<ui::Button>("cmdSiguiente")),
+      cmdUltima(add<ui::Button>("cmdUltima")),
+      cmdImprimir(add<ui::Button>("cmdImprimir")),
+      cmdExportar(add<ui::Button>("cmdExportar")),
+      lblPagina(add<ui::Label>("lblPagina")),
+      fraOptions(add<ui::Frame>("fraOptions")),
+      r_(r) {
+    setCaption("Visualización de Reportes");
+    setBorderStyle(BorderStyle::Fixed);
+    setStartPosition(StartPosition::CenterOwner);
+    setMovable(false);
+    setSize(11880, 7665);
+    SCMDSalir.setCaption("&Salir");
+    SCMDSalir.setCausesValidation(false);
+    cmdPrimera.setCaption("|<");
+    cmdAnterior.setCaption("<");
+    cmdSiguiente.setCaption(">");
+    cmdUltima.setCaption(">|");
+    cmdImprimir.setCaption("&Imprimir");
+    cmdExportar.setCaption("&Exportar");
+    putInRow({&cmdPrimera, &cmdAnterior, &lblPagina, &cmdSiguiente, &cmdUltima, &cmdImprimir, &cmdExportar, &SCMDSalir});
+    fraOptions.setVisible(false);
+    auto& cmdPrinterSettings = addTo<ui::Button>(fraOptions, "cmdPrinterSettings");
+    cmdPrinterSettings.setCaption("&Seleccionar Impresora");
+
+    SCMDSalir.onClick = [this] { CerrarVisor(); };
+    cmdPrimera.onClick = [this] { MostrarPagina(1); };
+    cmdAnterior.onClick = [this] { MostrarPagina(pagina_ - 1); };
+    cmdSiguiente.onClick = [this] { MostrarPagina(pagina_ + 1); };
+    cmdUltima.onClick = [this] { MostrarPagina(GetReportTotalPages()); };
+    cmdImprimir.onClick = [this] { imprimirDesdeVisor(); };
+    cmdExportar.onClick = [this] { exportarDesdeVisor(); };
+    onActivate = [this] { Form_Activate(); };
+    onUnload = [this](bool&) { GLO_RsReporte.reset(); };
+}
+
+std::int32_t MFRMCrystalReportViewer::GetReportTotalPages() const {
+    return Report ? static_cast<std::int32_t>(Report->pages.size()) : 0;
+}
+
+void MFRMCrystalReportViewer::Form_Activate() {
+    if (!PrimeraActivacion) return;
+    PrimeraActivacion = false;
+    try {
+        procesar();
+    } catch (...) {
+        // Raised again by ImprimirReporte once the window is gone: an exception must not cross the
+        // window system's event handling.
+        Fallo = std::current_exception();
+        CerrarVisor();
+    }
+}
+
+void MFRMCrystalReportViewer::procesar() {
+    std::string carpeta = r_.GLO_PathReportes;
+    relativo_ = NombreReporte.rfind(carpeta, 0) == 0 && !carpeta.empty() ? NombreReporte.substr(carpeta.size())
+                                                                          : fs::path(NombreReporte).filename().string();
+    if (!leerDatos()) return;
+    host().setScreenPointer(ui::MousePointer::Hourglass);
+    componer();
+    if (DestinoReporte == "P") {
+        previsualizar();
+        host().setScreenPointer(ui::MousePointer::Default);
+        return;
+    }
+    if (DestinoReporte == "I") imprimir(CopiasReporte);
+    else if (DestinoReporte == "E") exportar(ArchivoAExportar);
+    CerrarVisor();
+}
+
+bool MFRMCrystalReportViewer::leerDatos() {
+    data::Session& s = r_.sesion;
+    if (!TextoSQL.empty()) {
+        db::RecordSet rs;
+        // Shows its own message and raises the error again.
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, TextoSQL, data::ado::adCmdText,
+                           LadoRecordSet == "S" ? data::ado::adUseServer : data::ado::adUseClient,
+                           data::ado::adOpenStatic, data::ado::adLockReadOnly);
+        GLO_RsReporte = std::move(rs);
+    } else if (DatosLlamador) {
+        GLO_RsReporte = *DatosLlamador;
+    }
+    if (GLO_RsReporte && GLO_RsReporte->recordCount() == 0) {
+        host().msgBox("No hay datos para listar..." + kCR + TextoSQL, ui::msg::Exclamation, "Advertencia");
+        CerrarVisor();
+        return false;
+    }
+    return true;
+}
+
+void MFRMCrystalReportViewer::componer() {
+    fs::path archivo(NombreReporte);
+    std::optional<fs::path> encontrado = print::findTemplateFile(archivo.parent_path(), archivo.filename().string());
+    if (!encontrado) {
+        std::string texto = "No se encuentra el reporte: " + NombreReporte;
+        host().msgBox(texto, ui::msg::Critical, "Advertencia");
+        throw ErrorReporte(texto);
+    }
+    std::optional<FilasRecordSet> filas;
+    if (GLO_RsReporte) filas.emplace(*GLO_RsReporte);
+    print::ReportInput entrada;
+    entrada.rows = filas ? &*filas : nullptr;
+    if (ParametrosLocales)
+        for (const auto& p : *ParametrosLocales) entrada.parameters.push_back(ValorParametroReporte(p));
+    if (DestinoReporte == "I") {
+        if (esPapelMedioOficio(relativo_)) entrada.paper = print::PaperSize{print::mm(148.5), print::mm(210)};
+        if (r_.MargenesFormulariosPreimpresos && esFormularioPreimpreso(r_.GLO_ReporteComprobante)) {
+            entrada.marginTop = MargenSuperior * kPuntosPorTwip;
+            entrada.marginLeft = MargenIzquierdo * kPuntosPorTwip;
+        }
+    }
+    try {
+        Report = print::renderReport(*encontrado, entrada);
+    } catch (const std::exception& e) {
+        std::string texto = "No se puede armar el reporte " + relativo_ + kCR + e.what();
+        host().msgBox(texto, ui::msg::Critical, "Advertencia");
+        throw ErrorReporte(texto);
+    }
+    if (!TituloReporte.empty()) Report->title = TituloReporte;
+}
+
+void MFRMCrystalReportViewer::imprimir(int copias) {
+    print::PrintJob job;
+    job.printer = r_.ImpresoraReportes;
+    job.copies = std::max(1, copias);
+    job.title = Report->title.empty() ? relativo_ : Report->title;
+    job.program = r_.ProgramaImpresion;
+    job.pumpEvents = [this] { r_.pumpEvents(); };
+    try {
+        fs::create_directories(r_.CarpetaSalida);
+        print::printDocument(*Report, job, r_.CarpetaSalida);
+    } catch (const std::exception& e) {
+        std::string texto = "No se puede imprimir el reporte " + relativo_ + kCR + e.what();
+        host().msgBox(texto, ui::msg::Critical, "Advertencia");
+        throw ErrorReporte(texto);
+    }
+}
+
+void MFRMCrystalReportViewer::exportar(const std::string& archivo) {
+    std::string falla;
+    if (FormatoAExportar != kFormatoPDF) falla = "Formato de exportación no disponible: " + std::to_string(FormatoAExportar);
+    else if (DestinoExportacion != kDestinoArchivo)
+        falla = "Destino de exportación no disponible: " + std::to_string(DestinoExportacion);
+    else if (archivo.empty()) falla = "Falta el nombre del archivo a exportar";
+    if (falla.empty()) {
+        try {
+            print::writePdf(*Report, archivo);
+            return;
+        } catch (const std::exception& e) {
+            falla = e.what();
+        }
+    }
+    std::string texto = "No se puede exportar el reporte " + relativo_ + kCR + falla;
+    host().msgBox(texto, ui::msg::Critical, "Advertencia");
+    throw ErrorReporte(texto);
+}
+
+void MFRMCrystalReportViewer::previsualizar() {
+    bool botones = std::any_of(Controles.begin(), Controles.end(), [](bool b) { return b; });
+    for (ui::Button* b : {&cmdPrimera, &cmdAnterior, &cmdSiguiente, &cmdUltima, &cmdImprimir, &cmdExportar})
+        b->setVisible(botones);
+    lblPagina.setVisible(botones);
+    setWindowState(WindowState::Maximized);
+    MostrarPagina(1);
+}
+
+void MFRMCrystalReportViewer::MostrarPagina(int pagina) {
+    int total = GetReportTotalPages();
+    if (total == 0) return;
+    pagina = std::clamp(pagina, 1, total);
+    if (pagina == pagina_) return;
+    pagina_ = pagina;
+    imagen_ = print::renderPageImage(*Report, static_cast<std::size_t>(pagina - 1), kZoom100);
+    lblPagina.setCaption(std::to_string(pagina) + " de " + std::to_string(total));
+    CRViewer10.setTag("pagina " + std::to_string(pagina));  // the host repaints on the change
+}
+
+void MFRMCrystalReportViewer::imprimirDesdeVisor() {
+    // The window system offers no printer set-up dialog yet: the preview prints one copy on the
+    // report printer.
+    try {
+        imprimir(1);
+    } catch (const ErrorReporte&) {
+        // already shown; the preview stays open
+    }
+}
+
+void MFRMCrystalReportViewer::exportarDesdeVisor() {
+    ui::FileDialog dialogo;
+    dialogo.title = "Exportar";
+    dialogo.filter = "PDF (*.pdf)|*.pdf";
+    dialogo.fileName = fs::path(relativo_).stem().string() + ".pdf";
+    std::optional<std::string> archivo = host().saveFileDialog(dialogo);
+    if (!archivo) return;
+    try {
+        exportar(*archivo);
+    } catch (const ErrorReporte&) {
+    }
+}
+
+void MFRMCrystalReportViewer::CerrarVisor() {
+    if (GLO_RsReporte && DesasignarRecordSet == "S") GLO_RsReporte.reset();
+    host().setScreenPointer(ui::MousePointer::Default);
+    unload();
+}
+
+// ---- the request
+
+void CambiarVersionExportacion(std::string_view) {}
+
+void ImprimirReporte(Reportes& r, const SolicitudReporte& pedido) {
+    if (r.GLO_VersionReportes == 7 && pedido.CambiarExportacion) CambiarVersionExportacion("C10");
+    r.sesion.ProcesoGrabacion.clear();
+    MFRMCrystalReportViewer visor(r);
+    if (pedido.Destino == "I" || pedido.Destino == "E") visor.setCaption("");
+    visor.PrimeraActivacion = true;
+    if (!(pedido.Destino == "I" || pedido.Destino == "E")) visor.setCaption(pedido.Titulo);
+    visor.TituloReporte = pedido.Titulo;
+    visor.NombreReporte = pedido.ArchivoReporte;
+    visor.ParametrosLocales = pedido.Parametros;
+    visor.DestinoReporte = pedido.Destino;
+    visor.CopiasReporte = pedido.Copias;
+    if (pedido.DesasignarRecordSet == "S") visor.DesasignarRecordSet = "S";
+    visor.LadoRecordSet = pedido.LadoRecordSet;
+    visor.TextoSQL = pedido.TextoSQL;
+    visor.DatosLlamador = pedido.Datos;
+    if (pedido.Destino == "E") {
+        visor.FormatoAExportar = pedido.FormatoExportacion;
+        visor.DestinoExportacion = pedido.DestinoExportacion;
+        visor.ArchivoAExportar = pedido.ArchivoExportacion;
+    }
+    visor.OrigenDatos = pedido.OrigenDatos;
+    visor.Controles = pedido.Controles;
+    visor.MargenSuperior = pedido.MargenSuperior;
+    visor.MargenIzquierdo = pedido.MargenIzquierdo;
+    if (pedido.Destino != "P" && pedido.Destino != "I" && pedido.Destino != "E") {
+        // Any other destination closes the window without output.
+        visor.PrimeraActivacion = false;
+    } else {
+        visor.showModal();
+    }
+    visor.unload();
+    if (r.GLO_VersionReportes == 7 && pedido.CambiarExportacion) CambiarVersionExportacion("C07");
+    if (visor.Fallo) std::rethrow_exception(visor.Fallo);
+}
+
+}  // namespace reports

@@ -1,0 +1,87 @@
+#pragma once
+// The report window "Visualización de Reportes": opens the template, reads the data, passes the
+// parameters and then previews, prints or exports the pages. The preview shows one page at a
+// time as an image of exactly what the PDF holds.
+#include "platform/print/CairoOutput.h"
+#include "platform/print/PageModel.h"
+#include "platform/ui/Form.h"
+#include "reports/ImprimirReporte.h"
+
+#include <exception>
+#include <optional>
+
+namespace ui {
+class Button;
+class Image;
+class Label;
+class Frame;
+}  // namespace ui
+
+namespace reports {
+
+class MFRMCrystalReportViewer : public ui::Form {
+  public:
+    explicit MFRMCrystalReportViewer(Reportes& r);
+
+    // The request, set by ImprimirReporte before the window is shown.
+    bool PrimeraActivacion = false;
+    std::string NombreReporte;
+    std::int16_t CopiasReporte = 1;
+    std::string DestinoReporte;
+    std::int32_t FormatoAExportar = 0;
+    std::int32_t DestinoExportacion = 0;
+    std::string ArchivoAExportar;
+    std::string DesasignarRecordSet;
+    std::string TextoSQL;
+    std::string TituloReporte;  // also the title of the PDF and of the print job
+    const ColeccionCampos* ParametrosLocales = nullptr;
+    std::string OrigenDatos;
+    std::string LadoRecordSet;
+    std::int32_t MargenSuperior = 0, MargenIzquierdo = 0;
+    std::array<bool, 20> Controles{};
+    const db::RecordSet* DatosLlamador = nullptr;
+
+    // `GLO_RsReporte`: the rows feeding the report; released when the window closes.
+    std::optional<db::RecordSet> GLO_RsReporte;
+    // The laid-out pages (`Report`), once the request has been processed.
+    std::optional<print::Document> Report;
+
+    // Preview: the page shown (from 1) and its image at zoom 100.
+    int PaginaActual() const { return pagina_; }
+    const print::PageImage& ImagenPagina() const { return imagen_; }
+    void MostrarPagina(int pagina);
+    std::int32_t GetReportTotalPages() const;
+    // The failure that ended the request, for ImprimirReporte to raise.
+    std::exception_ptr Fallo;
+
+    void CerrarVisor();
+
+    ui::Image& CRViewer10;
+    ui::Button& SCMDSalir;
+    ui::Button& cmdPrimera;
+    ui::Button& cmdAnterior;
+    ui::Button& cmdSiguiente;
+    ui::Button& cmdUltima;
+    ui::Button& cmdImprimir;
+    ui::Button& cmdExportar;
+    ui::Label& lblPagina;
+    ui::Frame& fraOptions;
+
+  private:
+    void Form_Activate();
+    void procesar();
+    bool leerDatos();
+    void componer();
+    void imprimir(int copias);
+    void exportar(const std::string& archivo);
+    void previsualizar();
+    void imprimirDesdeVisor();
+    void exportarDesdeVisor();
+
+    Reportes& r_;
+    std::string relativo_;  // the template's name relative to the report folder
+    int pagina_ = 0;
+    print::PageImage imagen_;
+};
+
+}  // namespace reports
