@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/db/EngineFixture.h"
+
 namespace forms {
 namespace {
 
@@ -122,6 +124,25 @@ TEST_F(SolapasTest, FocusAndTheTabOfTheActiveControl) {
     EnfocarPrimerControlSolapa(form, 2, solapas);  // nothing while in the error state
     EXPECT_EQ(form.activeControl(), &FTXTDos);
     DesactivarEstadoError(form, FTXTDos, &tabs, solapas);
+}
+
+TEST(InicializarLibreria, SetsTheLibraryValuesAndOpensItsOwnWriteConnection) {
+    const std::filesystem::path archivo =
+        dbtest::scratchFolder() / (dbtest::uniqueName("forms_lib_") + ".db");
+    const std::string conexion = "engine=sqlite;path=" + archivo.string();
+    db::createDatabase(db::ConnectionString::parse(conexion));
+    ui::TestHost host;
+    Libreria lib{host};
+    lib.GLO_CrLf.clear();
+    InicializarLibreria(lib, "SUPERVISOR", conexion);
+    EXPECT_EQ(lib.GLO_CrLf, "\r\n");
+    EXPECT_TRUE(lib.GLO_Nulo.isNull());
+    EXPECT_EQ(lib.GLO_UsuarioBloqueo, "SUPERVISOR");
+    ASSERT_NE(lib.Graba_conexion, nullptr);
+    EXPECT_EQ(lib.Graba_conexion->scalar("SELECT 1 + 1").toInt32(), 2);
+    EXPECT_EQ(Libreria::de(host), &lib);
+    lib.Graba_conexion.reset();
+    for (const char* sufijo : {"", "-wal", "-shm"}) std::filesystem::remove(archivo.string() + sufijo);
 }
 
 TEST(Ventana, StatusPanelAndTimeLimit) {
