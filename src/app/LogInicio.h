@@ -15,13 +15,14 @@
 namespace app {
 
 class LogInicio {
-public:
+  public:
     static std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma, std::string_view nombrePC,
                                       std::string_view titulo);
 
     // Creates the logs folder when missing, replaces an older log and writes "INICIO DEL MODULO".
     // Throws std::system_error when the file cannot be written.
-    void Abrir(const std::filesystem::path& carpetaPrograma, std::string_view nombrePC, std::string_view titulo);
+    void Abrir(const std::filesystem::path& carpetaPrograma, std::string_view nombrePC,
+               std::string_view titulo);
     // One line; nothing when the log is not open.
     void Escribir(std::string_view linea);
     void Cerrar();
@@ -34,7 +35,7 @@ public:
         return [this](std::string_view linea) { Escribir(linea); };
     }
 
-private:
+  private:
     std::unique_ptr<os::TextFileWriter> archivo_;
     std::filesystem::path ruta_;
 };

@@ -22,7 +22,9 @@ const ui::Color kColorSombreado = ui::rgb(145, 36, 39);
 // Widths of the status panels other than the free-text one (3), in twips.
 constexpr int kAnchosPaneles[] = {3600, 2600, 0, 1200, 900, 800, 700, 600};
 
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+std::string recortado(std::string_view t) {
+    return std::string(os::trimSpaces(t));
+}
 
 std::int32_t numeroDeError(const std::exception& e) {
     if (auto* vb = dynamic_cast<const config::ErrorVB*>(&e)) return vb->numero();
@@ -86,8 +88,8 @@ void MFRMFondo::Form_Load() {
     const std::string exe(kNombreEjecutable);
     programa_.instancia.emplace(os::InstanceLock::acquire(exe, programa_.carpetaInstancia));
     if (programa_.instancia->estado() == os::InstanceLock::Estado::OtraInstancia) {
-        host().msgBox("El sistema de " + exe + " ya ha sido iniciado en una instancia previa.", ui::msg::Critical,
-                      "Atención");
+        host().msgBox("El sistema de " + exe + " ya ha sido iniciado en una instancia previa.",
+                      ui::msg::Critical, "Atención");
         CerrarAplicacion();
         return;
     }
@@ -128,10 +130,12 @@ bool MFRMFondo::VerificarConfiguracionRegional() {
     // by construction; it stays so that the start-up tells if those rules ever change.
     auto verificar = [this] {
         bool ok = true;
-        for (const os::VerificacionRegional& v : {os::VerificarFormatoMoneda("U"), os::VerificarFormatoNumerico("U")}) {
+        for (const os::VerificacionRegional& v :
+             {os::VerificarFormatoMoneda("U"), os::VerificarFormatoNumerico("U")}) {
             if (v.ok) continue;
             ok = false;
-            if (!v.aviso.empty()) host().msgBox(v.aviso, ui::msg::Exclamation, std::string(kTituloAplicacion));
+            if (!v.aviso.empty())
+                host().msgBox(v.aviso, ui::msg::Exclamation, std::string(kTituloAplicacion));
         }
         return ok;
     };
@@ -192,16 +196,21 @@ void MFRMFondo::Form_Activate() {
 
 void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
     switch (numeroDeError(e)) {
-        case 15: host().msgBox("Archivo .INI no encontrado", ui::msg::Critical, "Atención"); break;
-        case 19: host().msgBox("Parámetro INI no encontrado", ui::msg::Critical, "Atención"); break;
+        case 15:
+            host().msgBox("Archivo .INI no encontrado", ui::msg::Critical, "Atención");
+            break;
+        case 19:
+            host().msgBox("Parámetro INI no encontrado", ui::msg::Critical, "Atención");
+            break;
         case 21:
-            host().msgBox("El nombre de esta PC es incorrecto o posee caracteres blancos o inválidos\r"
-                          "Cambie el nombre de esta PC utilizando solo letras y/o números sin espacios",
-                          ui::msg::Critical, "Atención");
+            host().msgBox(
+                "El nombre de esta PC es incorrecto o posee caracteres blancos o inválidos\r"
+                "Cambie el nombre de esta PC utilizando solo letras y/o números sin espacios",
+                ui::msg::Critical, "Atención");
             break;
         default:
-            host().msgBox("Se ha encontrado un error de inicialización\r(" + std::to_string(numeroDeError(e)) + ") " +
-                              e.what(),
+            host().msgBox("Se ha encontrado un error de inicialización\r(" +
+                              std::to_string(numeroDeError(e)) + ") " + e.what(),
                           ui::msg::Critical, "ERROR");
     }
 }
@@ -218,7 +227,9 @@ bool MFRMFondo::Auditar(const std::string& usuario, const std::string& informaci
     return programa_.GrabarAuditoria(programa_, fila);
 }
 
-void MFRMFondo::Form_KeyPress(int& KeyAscii) { data::ConvertirEnterEnTab(*this, KeyAscii); }
+void MFRMFondo::Form_KeyPress(int& KeyAscii) {
+    data::ConvertirEnterEnTab(*this, KeyAscii);
+}
 
 void MFRMFondo::MTMRMuestraFecha_Timer() {
     data::Session& s = programa_.sesion;
@@ -234,8 +245,12 @@ void MFRMFondo::MTMRMuestraFecha_Timer() {
         if (rs.eof()) return;
         std::string fecha;
         switch (rs["FEH_CODIGO"].toInt32()) {
-            case 0: fecha = s.GLO_FechaResto.ddmmyyyy(); break;
-            case 1: fecha = s.GLO_FechaCaja.ddmmyyyy(); break;
+            case 0:
+                fecha = s.GLO_FechaResto.ddmmyyyy();
+                break;
+            case 1:
+                fecha = s.GLO_FechaCaja.ddmmyyyy();
+                break;
             default:
                 if (!rs["FEH_FECHA"].isNull()) fecha = rs["FEH_FECHA"].toDate().ddmmyyyy();
         }
@@ -265,10 +280,14 @@ void MFRMFondo::SombrearForm() {
 
 void MFRMFondo::ColorearPorProducto(std::string_view producto) {
     ui::Color color;
-    if (producto == "C") color = ui::rgb(249, 211, 64);
-    else if (producto == "T") color = ui::rgb(52, 155, 9);
-    else if (producto == "G") color = ui::colors::White;
-    else return;
+    if (producto == "C")
+        color = ui::rgb(249, 211, 64);
+    else if (producto == "T")
+        color = ui::rgb(52, 155, 9);
+    else if (producto == "G")
+        color = ui::colors::White;
+    else
+        return;
     for (ui::Panel* p : {&SSSPanelIzquierdo, &SSSPanelCentro, &SSSPanelDerecho}) p->setBackColor(color);
 }
 

@@ -19,12 +19,12 @@ class MFRMPrimero;
 
 // Status-bar panels by number.
 namespace panel {
-inline constexpr int Fecha = 1, Usuario = 2, Mensajes = 3, FechaSistema = 4, Hora = 5, Mayusculas = 6, Numerico = 7,
-                     Insertar = 8;
+inline constexpr int Fecha = 1, Usuario = 2, Mensajes = 3, FechaSistema = 4, Hora = 5, Mayusculas = 6,
+                     Numerico = 7, Insertar = 8;
 }
 
 class MFRMFondo : public ui::Form {
-public:
+  public:
     MFRMFondo(Programa& programa, MFRMPrimero& primero);
 
     ui::Panel& SSSPanelIzquierdo;
@@ -51,7 +51,7 @@ public:
     // The colours SombrearForm steps through, from RGB(145, 36, 39) down.
     const std::vector<ui::Color>& bandasSombreado() const { return bandas_; }
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void Form_KeyPress(int& KeyAscii);

@@ -36,7 +36,8 @@ void MFRMPrimero::Form_Load() {
         return;
     }
     if (host().screen().widthPixels < kAnchoMinimoPantalla) {
-        host().msgBox("La resolución de video debe ser por lo menos 1024 x 768.", ui::msg::Critical, "Atención");
+        host().msgBox("La resolución de video debe ser por lo menos 1024 x 768.", ui::msg::Critical,
+                      "Atención");
         programa_.sesion.FinalizarPrograma(0);
         unload();
     }

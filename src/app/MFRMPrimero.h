@@ -13,7 +13,7 @@ namespace app {
 class MFRMFondo;
 
 class MFRMPrimero : public ui::Form {
-public:
+  public:
     explicit MFRMPrimero(Programa& programa);
     ~MFRMPrimero() override;
 
@@ -24,7 +24,7 @@ public:
 
     MFRMFondo* fondo() const { return fondo_.get(); }
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     Programa& programa_;

@@ -22,7 +22,8 @@ std::string telefonoSoporte() {
 
 }  // namespace
 
-int Ejecutar(ui::Host& host, int argc, const char* const* argv, const std::function<void(Programa&)>& conectar) {
+int Ejecutar(ui::Host& host, int argc, const char* const* argv,
+             const std::function<void(Programa&)>& conectar) {
     data::Session sesion(host);
     sesion.TelefonoSoporte = telefonoSoporte();
     try {

@@ -17,8 +17,9 @@ const std::string kCR = "\r";
 // A command time-out other than the default, for one call: the connection goes back to 3600 s
 // afterwards, so the common calls (time-out 0) never pay for setting it.
 class TiempoComando {
-public:
-    TiempoComando(db::Connection& c, std::int16_t segundos) : c_(c), cambiado_(segundos != 0 && segundos != kTiempoPorDefecto) {
+  public:
+    TiempoComando(db::Connection& c, std::int16_t segundos)
+        : c_(c), cambiado_(segundos != 0 && segundos != kTiempoPorDefecto) {
         if (cambiado_) c_.setTimeout(std::chrono::seconds(segundos));
     }
     ~TiempoComando() {
@@ -30,7 +31,7 @@ public:
     TiempoComando(const TiempoComando&) = delete;
     TiempoComando& operator=(const TiempoComando&) = delete;
 
-private:
+  private:
     db::Connection& c_;
     bool cambiado_;
 };
@@ -116,7 +117,8 @@ db::CallResult CLS_SQLADO::llamarSP(db::Connection& conexion) {
     argumentos.reserve(static_cast<std::size_t>(CantArgumentos));
     for (std::int32_t i = 1; i <= CantArgumentos; ++i) {
         const ArgumentoSP& a = sesion_.GLO_ArgumentosSP.at(static_cast<std::size_t>(i));
-        argumentos.push_back(a.Direccion == ado::adParamOutput ? db::Value() : db::Value::ofAdo(a.Tipo, a.Valor));
+        argumentos.push_back(a.Direccion == ado::adParamOutput ? db::Value()
+                                                               : db::Value::ofAdo(a.Tipo, a.Valor));
     }
     db::CallResult resultado = EjecutarProcedimiento(conexion, [&](db::Connection& c) {
         return sesion_.Catalogo->call(c, NombreSP, std::move(argumentos));
@@ -128,8 +130,8 @@ db::CallResult CLS_SQLADO::llamarSP(db::Connection& conexion) {
     return resultado;
 }
 
-void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText, int, int, int, int,
-                       bool Conectar, std::int16_t TimeOut) {
+void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText, int, int, int,
+                       int, bool Conectar, std::int16_t TimeOut) {
     db::Connection* usada = nullptr;
     try {
         db::Connection& c = abrirParaComando(Conexion, Conectar);
@@ -150,9 +152,9 @@ void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_vie
         std::int32_t numero = NumeroErrorADO(e);
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
-        sesion_.host.msgBox("No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" +
-                                e.what(),
-                            ui::msg::Critical, "Advertencia");
+        sesion_.host.msgBox(
+            "No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
+            ui::msg::Critical, "Advertencia");
         throw ErrorDe(e, numero);
     }
 }
@@ -174,9 +176,9 @@ void CLS_SQLADO::GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::stri
         std::int32_t numero = NumeroErrorADO(e);
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
-        sesion_.host.msgBox("No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" +
-                                e.what(),
-                            ui::msg::Critical, "Advertencia");
+        sesion_.host.msgBox(
+            "No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
+            ui::msg::Critical, "Advertencia");
         throw ErrorDe(e, numero);
     }
 }
@@ -197,9 +199,9 @@ bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeO
         marcarFallida(usada);
         sesion_.ProcesoGrabacion = NombreSP;
         ++sesion_.PasosFallidos;
-        sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
-                                std::to_string(sinBaseObjeto(numero)) + ") - " + e.what() + kCR + kCR + kCR +
-                                "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
+        sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR +
+                                "Error: (" + std::to_string(sinBaseObjeto(numero)) + ") - " + e.what() + kCR +
+                                kCR + kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
                             ui::msg::Critical, "Error grave..!!!");
         if (Conectar) DesconectarDeSQL(Conexion);
         return false;
@@ -215,7 +217,8 @@ void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText,
         {
             TiempoComando tiempo(c, TimeOut);
             if (esTextoExec(CommandText))
-                EjecutarProcedimiento(c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); });
+                EjecutarProcedimiento(
+                    c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); });
             else
                 c.execute(CommandText);
         }
@@ -224,9 +227,9 @@ void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText,
         std::int32_t numero = NumeroErrorADO(e);
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
-        sesion_.host.msgBox("No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + "-" +
-                                e.what(),
-                            ui::msg::Critical, "Advertencia");
+        sesion_.host.msgBox(
+            "No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
+            ui::msg::Critical, "Advertencia");
         throw ErrorDe(e, numero);
     }
 }
@@ -259,6 +262,8 @@ void AgregarArgumentoSP(Session& s, std::int32_t Tipo, std::int32_t Direccion, d
     }
 }
 
-void CerrarRecordsetADO(db::RecordSet& rs) { rs = db::RecordSet(); }
+void CerrarRecordsetADO(db::RecordSet& rs) {
+    rs = db::RecordSet();
+}
 
 }  // namespace data

@@ -37,8 +37,8 @@ using ConexionADO = std::unique_ptr<db::Connection>;
 
 // One argument of a stored-procedure call, as appended by AgregarArgumentoSP.
 struct ArgumentoSP {
-    std::string Nombre;      // never set or read
-    std::int32_t Tipo = 0;   // ADO type code (db::AdoType)
+    std::string Nombre;          // never set or read
+    std::int32_t Tipo = 0;       // ADO type code (db::AdoType)
     std::int32_t Direccion = 1;  // 1 input, 2 output, 3 input-output
     db::Value Valor;
 };
@@ -57,7 +57,7 @@ inline constexpr int adParamInput = 1, adParamOutput = 2, adParamInputOutput = 3
 inline constexpr std::string_view kTelefonoSoportePorDefecto = "0800-555-0199";
 
 class CLS_SQLADO {
-public:
+  public:
     explicit CLS_SQLADO(Session& sesion) : sesion_(sesion) {}
     CLS_SQLADO(const CLS_SQLADO&) = delete;
     CLS_SQLADO& operator=(const CLS_SQLADO&) = delete;
@@ -98,7 +98,7 @@ public:
     void ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar = false,
                     std::int16_t TimeOut = 0);
 
-private:
+  private:
     db::Connection& abrirParaComando(ConexionADO& Conexion, bool Conectar);
     db::CallResult llamarSP(db::Connection& conexion);
     void marcarFallida(const db::Connection* conexion);

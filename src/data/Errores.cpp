@@ -9,12 +9,18 @@ std::int32_t NumeroErrorADO(const std::exception& e) {
     if (auto* propio = dynamic_cast<const ErrorEjecucion*>(&e)) return propio->numero();
     if (auto* bd = dynamic_cast<const db::Error*>(&e)) {
         switch (bd->kind()) {
-            case db::ErrorKind::UniqueViolation: return kErrorIntegridad;
-            case db::ErrorKind::Busy: return kErrorTiempoAgotado;
-            case db::ErrorKind::NotFound: return kErrorNoExiste;
-            case db::ErrorKind::BadArgument: return kErrorParametros;
-            case db::ErrorKind::Connection: return kErrorConexion;
-            case db::ErrorKind::General: return kErrorComando;
+            case db::ErrorKind::UniqueViolation:
+                return kErrorIntegridad;
+            case db::ErrorKind::Busy:
+                return kErrorTiempoAgotado;
+            case db::ErrorKind::NotFound:
+                return kErrorNoExiste;
+            case db::ErrorKind::BadArgument:
+                return kErrorParametros;
+            case db::ErrorKind::Connection:
+                return kErrorConexion;
+            case db::ErrorKind::General:
+                return kErrorComando;
         }
         return kErrorComando;
     }
@@ -27,6 +33,8 @@ std::int32_t NumeroErrorRDO(const std::exception& e) {
     return NumeroErrorADO(e);
 }
 
-ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) { return ErrorEjecucion(numero, e.what()); }
+ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
+    return ErrorEjecucion(numero, e.what());
+}
 
 }  // namespace data

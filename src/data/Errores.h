@@ -10,23 +10,25 @@
 namespace data {
 
 class ErrorEjecucion : public std::runtime_error {
-public:
+  public:
     ErrorEjecucion(std::int32_t numero, const std::string& descripcion)
         : std::runtime_error(descripcion), numero_(numero) {}
     std::int32_t numero() const { return numero_; }
     std::string descripcion() const { return what(); }
 
-private:
+  private:
     std::int32_t numero_;
 };
 
 // Provider errors of the ADO path (signed 32-bit HRESULTs).
-inline constexpr std::int32_t kErrorComando = static_cast<std::int32_t>(0x80040E14u);      // error in the command
-inline constexpr std::int32_t kErrorIntegridad = static_cast<std::int32_t>(0x80040E2Fu);   // duplicate key, constraint
+inline constexpr std::int32_t kErrorComando = static_cast<std::int32_t>(0x80040E14u);  // error in the command
+inline constexpr std::int32_t kErrorIntegridad =
+    static_cast<std::int32_t>(0x80040E2Fu);  // duplicate key, constraint
 inline constexpr std::int32_t kErrorTiempoAgotado = static_cast<std::int32_t>(0x80040E31u);  // time-out, busy
-inline constexpr std::int32_t kErrorNoExiste = static_cast<std::int32_t>(0x80040E37u);     // no such table/procedure
-inline constexpr std::int32_t kErrorParametros = static_cast<std::int32_t>(0x80040E10u);   // wrong arguments
-inline constexpr std::int32_t kErrorConexion = static_cast<std::int32_t>(0x80004005u);     // cannot connect
+inline constexpr std::int32_t kErrorNoExiste =
+    static_cast<std::int32_t>(0x80040E37u);  // no such table/procedure
+inline constexpr std::int32_t kErrorParametros = static_cast<std::int32_t>(0x80040E10u);  // wrong arguments
+inline constexpr std::int32_t kErrorConexion = static_cast<std::int32_t>(0x80004005u);    // cannot connect
 // The RDO driver reports every server error under one number.
 inline constexpr std::int32_t kErrorRdo = 40002;
 // Run-time errors of the language itself.

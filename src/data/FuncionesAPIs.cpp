@@ -4,8 +4,12 @@
 
 namespace data {
 
-void ConvertirEnterEnTab(ui::Form& formulario, int& KeyAscii) { formulario.enterAsTab(KeyAscii); }
+void ConvertirEnterEnTab(ui::Form& formulario, int& KeyAscii) {
+    formulario.enterAsTab(KeyAscii);
+}
 
-bool SimulaOtraUen(const Session& s) { return s.GLO_UenProceso != s.GLO_CodigoUEN; }
+bool SimulaOtraUen(const Session& s) {
+    return s.GLO_UenProceso != s.GLO_CodigoUEN;
+}
 
 }  // namespace data

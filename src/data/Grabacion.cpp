@@ -26,7 +26,9 @@ void ejecutar(Session& s, rdoQuery& q) {
     }
 }
 
-std::string derecha(const std::string& t, std::size_t n) { return t.size() <= n ? t : t.substr(t.size() - n); }
+std::string derecha(const std::string& t, std::size_t n) {
+    return t.size() <= n ? t : t.substr(t.size() - n);
+}
 
 // The return value as the number Grabar and GrabarSP_1 compare with 0.
 std::int32_t comoNumero(const db::Value& v) {
@@ -55,7 +57,9 @@ bool sinRetorno(Session& s, const char* proceso, bool mostrar = true) {
     return false;
 }
 
-bool esCero(const db::Value& v) { return comoNumero(v) == 0; }
+bool esCero(const db::Value& v) {
+    return comoNumero(v) == 0;
+}
 
 }  // namespace
 
@@ -73,11 +77,12 @@ std::int32_t NumeroDeTexto(std::string_view texto) {
 }
 
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
-    ui::MsgResult r = s.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + s.ProcesoGrabacion + kCR + kCR +
-                                        "Error: (" + std::to_string(s.Err.Number) + ") - " + s.Err.Description + kCR +
-                                        "Error Interno: " + std::to_string(numeroInterno) + kCR + kCR +
-                                        "Consulte con Kelvora - Te. " + s.TelefonoSoporte,
-                                    ui::msg::Critical, "Error grave..!!!");
+    ui::MsgResult r =
+        s.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + s.ProcesoGrabacion + kCR + kCR +
+                          "Error: (" + std::to_string(s.Err.Number) + ") - " + s.Err.Description + kCR +
+                          "Error Interno: " + std::to_string(numeroInterno) + kCR + kCR +
+                          "Consulte con Kelvora - Te. " + s.TelefonoSoporte,
+                      ui::msg::Critical, "Error grave..!!!");
     s.GLO_Respuesta = static_cast<std::int32_t>(r);
 }
 
@@ -87,7 +92,8 @@ bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida) {
     db::Value retorno = q.valorRetorno();
     bool ok = false;
     if (retorno.isNull()) {
-        std::string proceso = s.ProcesoGrabacion.empty() ? "Funcion Grabar: ElQuery = Null" : s.ProcesoGrabacion;
+        std::string proceso =
+            s.ProcesoGrabacion.empty() ? "Funcion Grabar: ElQuery = Null" : s.ProcesoGrabacion;
         fallo(s, proceso, kSinRetorno);
     } else if (!esCero(retorno)) {
         fallo(s, q.SQL, comoNumero(retorno));

@@ -46,7 +46,7 @@ std::int32_t NumeroDeTexto(std::string_view texto);
 // committed. CommitTrans refuses (rolls back and returns false) when a step of the save protocol
 // failed after the save began.
 class TransaccionGrabacion {
-public:
+  public:
     explicit TransaccionGrabacion(Session& s);
     ~TransaccionGrabacion();
     TransaccionGrabacion(const TransaccionGrabacion&) = delete;
@@ -56,7 +56,7 @@ public:
     void RollbackTrans();
     bool terminada() const { return terminada_; }
 
-private:
+  private:
     Session& s_;
     db::Connection& conexion_;
     std::uint64_t fallidosAlComenzar_;

@@ -8,7 +8,9 @@ namespace data {
 
 namespace {
 
-bool esTexto(int tipo) { return tipo == odbc::Char || tipo == odbc::VarChar; }
+bool esTexto(int tipo) {
+    return tipo == odbc::Char || tipo == odbc::VarChar;
+}
 
 bool esNumerico(int tipo) {
     switch (tipo) {
@@ -19,23 +21,34 @@ bool esNumerico(int tipo) {
         case odbc::Decimal:
         case odbc::Float:
         case odbc::Real:
-        case odbc::Double: return true;
-        default: return false;
+        case odbc::Double:
+            return true;
+        default:
+            return false;
     }
 }
 
 // The kinds of a record-set column, by the same rule as the parameter types.
 int tipoDeColumna(db::Type t) {
     switch (t) {
-        case db::Type::Text: return odbc::VarChar;
-        case db::Type::Int16: return odbc::SmallInt;
-        case db::Type::Int32: return odbc::Integer;
-        case db::Type::Double: return odbc::Double;
-        case db::Type::Currency: return odbc::Decimal;
-        case db::Type::Byte: return odbc::TinyInt;
-        case db::Type::Bool: return odbc::Bit;
-        case db::Type::Date: return odbc::Timestamp;
-        case db::Type::Null: break;
+        case db::Type::Text:
+            return odbc::VarChar;
+        case db::Type::Int16:
+            return odbc::SmallInt;
+        case db::Type::Int32:
+            return odbc::Integer;
+        case db::Type::Double:
+            return odbc::Double;
+        case db::Type::Currency:
+            return odbc::Decimal;
+        case db::Type::Byte:
+            return odbc::TinyInt;
+        case db::Type::Bool:
+            return odbc::Bit;
+        case db::Type::Date:
+            return odbc::Timestamp;
+        case db::Type::Null:
+            break;
     }
     return odbc::LongVarChar;
 }
@@ -54,9 +67,12 @@ bool esNumero(const db::Value& v) {
 
 bool esFecha(const db::Value& v) {
     switch (v.type()) {
-        case db::Type::Date: return v.toDate().valid();
-        case db::Type::Text: return db::DateTime::parse(v.text()).has_value();
-        default: return false;
+        case db::Type::Date:
+            return v.toDate().valid();
+        case db::Type::Text:
+            return db::DateTime::parse(v.text()).has_value();
+        default:
+            return false;
     }
 }
 
@@ -82,7 +98,9 @@ void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view
             if (auto v = valorNulo(tipoDeColumna(rs->column(i).type))) rs->setField(i, *v);
             return;
         }
-        if (!query) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        if (!query)
+            throw ErrorEjecucion(kErrorObjetoNoEstablecido,
+                                 "Variable de objeto o bloque With no establecido");
         rdoParameter& p = (*query)(indice);
         if (auto v = valorNulo(p.Type)) p.Value = *v;
     } catch (const std::exception& e) {
@@ -105,6 +123,8 @@ void AsignarParametroRDO(Session& s, rdoQuery& query, std::int16_t indice, const
     }
 }
 
-std::uint8_t BooleanoAByte(bool valor) { return valor ? 1 : 0; }
+std::uint8_t BooleanoAByte(bool valor) {
+    return valor ? 1 : 0;
+}
 
 }  // namespace data

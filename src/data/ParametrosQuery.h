@@ -19,8 +19,8 @@ namespace data {
 // `columna` of its current row instead (the query is then not used). Errors (no such parameter
 // or column) are shown as "Numero: <n>" and the description with "Mensaje de Error"; the value is
 // left as it was. The form is not used.
-void AsignarValorNulo(Session& s, ui::Form* formulario, db::RecordSet* rs, std::string_view columna, rdoQuery* query,
-                      std::int16_t indice);
+void AsignarValorNulo(Session& s, ui::Form* formulario, db::RecordSet* rs, std::string_view columna,
+                      rdoQuery* query, std::int16_t indice);
 
 // Puts `valor` into parameter `indice`; a missing or unusable value (Null, not a number for a
 // numeric type, not a date for a timestamp, the empty text otherwise) becomes the type's empty

@@ -20,7 +20,8 @@ std::vector<int> posicionesMarcadores(std::string_view sql) {
     std::vector<int> posiciones;
     auto abre = sql.find('(');
     auto cierra = sql.rfind(')');
-    if (abre == std::string_view::npos || cierra == std::string_view::npos || cierra < abre) return posiciones;
+    if (abre == std::string_view::npos || cierra == std::string_view::npos || cierra < abre)
+        return posiciones;
     std::string_view lista = sql.substr(abre + 1, cierra - abre - 1);
     if (recortar(lista).empty()) return posiciones;
     int posicion = 0;
@@ -39,9 +40,12 @@ std::vector<int> posicionesMarcadores(std::string_view sql) {
 
 int direccionRdo(db::Direction d) {
     switch (d) {
-        case db::Direction::Output: return rdParamOutput;
-        case db::Direction::InputOutput: return rdParamInputOutput;
-        case db::Direction::Input: break;
+        case db::Direction::Output:
+            return rdParamOutput;
+        case db::Direction::InputOutput:
+            return rdParamInputOutput;
+        case db::Direction::Input:
+            break;
     }
     return rdParamInput;
 }
@@ -50,18 +54,27 @@ int direccionRdo(db::Direction d) {
 
 int TipoOdbcDeAdo(int tipoAdo) {
     switch (tipoAdo) {
-        case db::adSmallInt: return odbc::SmallInt;
-        case db::adInteger: return odbc::Integer;
-        case db::adDouble: return odbc::Double;
-        case db::adBoolean: return odbc::Bit;
-        case db::adTinyInt: return odbc::TinyInt;
-        case db::adLongVarChar: return odbc::LongVarChar;
-        case 6: return odbc::Decimal;  // currency
+        case db::adSmallInt:
+            return odbc::SmallInt;
+        case db::adInteger:
+            return odbc::Integer;
+        case db::adDouble:
+            return odbc::Double;
+        case db::adBoolean:
+            return odbc::Bit;
+        case db::adTinyInt:
+            return odbc::TinyInt;
+        case db::adLongVarChar:
+            return odbc::LongVarChar;
+        case 6:
+            return odbc::Decimal;  // currency
         case 7:
         case 133:
-        case 135: return odbc::Timestamp;
+        case 135:
+            return odbc::Timestamp;
         case db::adVarChar:
-        default: return odbc::VarChar;
+        default:
+            return odbc::VarChar;
     }
 }
 
@@ -102,9 +115,13 @@ rdoParameter& rdoQuery::operator()(int indice) {
     return rdoParameters[static_cast<std::size_t>(indice)];
 }
 
-const rdoParameter& rdoQuery::operator()(int indice) const { return const_cast<rdoQuery&>(*this)(indice); }
+const rdoParameter& rdoQuery::operator()(int indice) const {
+    return const_cast<rdoQuery&>(*this)(indice);
+}
 
-db::Value rdoQuery::valorRetorno() const { return retorno_ ? rdoParameters.front().Value : db::Value(); }
+db::Value rdoQuery::valorRetorno() const {
+    return retorno_ ? rdoParameters.front().Value : db::Value();
+}
 
 void rdoQuery::Execute() {
     if (!abierta_ || !conexion_ || !escape_)

@@ -21,7 +21,12 @@
 namespace data {
 
 // RDO parameter directions.
-enum rdoDireccion : int { rdParamInput = 0, rdParamInputOutput = 1, rdParamOutput = 2, rdParamReturnValue = 3 };
+enum rdoDireccion : int {
+    rdParamInput = 0,
+    rdParamInputOutput = 1,
+    rdParamOutput = 2,
+    rdParamReturnValue = 3
+};
 
 // ODBC SQL type codes a parameter or column reports.
 namespace odbc {
@@ -41,11 +46,12 @@ struct rdoParameter {
 };
 
 class rdoQuery {
-public:
+  public:
     rdoQuery() = default;
     // Prepares the call on `conexion` (which must outlive the query's executions). Throws db::Error
     // for a malformed text or a procedure the catalogue does not hold.
-    rdoQuery(db::Connection& conexion, std::string_view sql, const db::Catalogue& catalogo = db::Catalogue::global());
+    rdoQuery(db::Connection& conexion, std::string_view sql,
+             const db::Catalogue& catalogo = db::Catalogue::global());
 
     std::string Name;  // the procedure's name
     std::string SQL;   // the call text as prepared
@@ -67,7 +73,7 @@ public:
     bool abierta() const { return abierta_; }
     db::Connection* ActiveConnection() const { return conexion_; }
 
-private:
+  private:
     db::Connection* conexion_ = nullptr;
     std::optional<db::CallEscape> escape_;  // parsed once, run at each Execute
     const db::Catalogue* catalogo_ = nullptr;

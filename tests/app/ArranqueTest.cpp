@@ -4,8 +4,8 @@
 #include "app/MFRMPrimero.h"
 #include "app/config/ErrorVB.h"
 #include "data/FuncionesAPIs.h"
-#include "platform/ui/Edit.h"
 #include "platform/os/HostName.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/TestHost.h"
 #include "tests/platform/db/EngineFixture.h"
 
@@ -19,7 +19,7 @@
 namespace {
 
 class Arranque : public ::testing::Test {
-protected:
+  protected:
     Arranque() : s_(host_), p_(s_) {
         carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("arranque_");
         std::filesystem::create_directories(carpeta_);
@@ -58,7 +58,8 @@ protected:
         };
         p_.MostrarMenuPrincipal = [this](app::Programa&, app::MFRMFondo& f) {
             modales_.push_back("MFRMMenuPrincipal");
-            panelesConMenu_ = {f.SSSPanelIzquierdo.caption(), f.SSSPanelCentro.caption(), primero_->caption()};
+            panelesConMenu_ = {f.SSSPanelIzquierdo.caption(), f.SSSPanelCentro.caption(),
+                               primero_->caption()};
         };
     }
 
@@ -73,7 +74,8 @@ protected:
 
 TEST_F(Arranque, ANarrowScreenEndsTheProgramAtOnce) {
     host_.setScreen({1023, 2000});
-    host_.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK, "Atención");
+    host_.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK,
+                        "Atención");
     arrancar();
     EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(s_.Finalizado);
@@ -115,8 +117,8 @@ TEST_F(Arranque, ASecondInstanceIsRefused) {
     auto primera = os::InstanceLock::acquire(app::kNombreEjecutable, carpeta_);
     ASSERT_TRUE(primera.adquirido());
     conLogin(true);
-    host_.expectMessage("El sistema de Orvanel ya ha sido iniciado en una instancia previa.", ui::MsgResult::OK,
-                        "Atención");
+    host_.expectMessage("El sistema de Orvanel ya ha sido iniciado en una instancia previa.",
+                        ui::MsgResult::OK, "Atención");
     arrancar();
     EXPECT_TRUE(modales_.empty());
     EXPECT_TRUE(auditoria_.empty());
@@ -154,7 +156,9 @@ class ErrorEnElLogin : public Arranque, public ::testing::WithParamInterface<Cas
 
 TEST_P(ErrorEnElLogin, ShowsItsMessageAndEnds) {
     const CasoError& c = GetParam();
-    p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) { throw config::ErrorVB(c.numero, "Falla de prueba"); };
+    p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) {
+        throw config::ErrorVB(c.numero, "Falla de prueba");
+    };
     host_.answer(ui::MsgResult::OK);
     arrancar();
     ASSERT_EQ(host_.messages().size(), 1u);
@@ -176,7 +180,9 @@ const CasoError kErrores[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Errores, ErrorEnElLogin, ::testing::ValuesIn(kErrores),
-                         [](const ::testing::TestParamInfo<CasoError>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoError>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(Arranque, WithoutALoginTheWindowStaysUntilClosed) {
     dbtest::FreshDatabase base(db::Engine::SQLite);
@@ -261,13 +267,15 @@ TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
     log.Escribir("   Abrir base CerealesIn");
     log.Cierre();
     EXPECT_FALSE(log.abierto());
-    EXPECT_EQ(*os::readFileBytes(ruta, ec), "INICIO DEL MODULO\r\n   Abrir base CerealesIn\r\nCIERRE DEL MODULO\r\n");
+    EXPECT_EQ(*os::readFileBytes(ruta, ec),
+              "INICIO DEL MODULO\r\n   Abrir base CerealesIn\r\nCIERRE DEL MODULO\r\n");
 }
 
 TEST(Ejecutar, RunsTheStartupOnTheHostAndReturnsTheExitCode) {
     ui::TestHost host;
     host.setScreen({800, 600});
-    host.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK, "Atención");
+    host.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK,
+                       "Atención");
     const char* argv[] = {"orvanel", "-Ex"};
     std::string empresa;
     bool conectado = false;

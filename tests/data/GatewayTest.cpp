@@ -6,9 +6,9 @@
 
 namespace {
 
-using gwtest::SesionConBase;
 using data::AgregarArgumentoSP;
 using data::IniciarSP;
+using gwtest::SesionConBase;
 
 class Gateway : public SesionConBase {};
 
@@ -99,9 +99,10 @@ TEST_P(Gateway, ExecSpErrorBoxText) {
     const ui::MessageBox* box = host_.lastMessage();
     ASSERT_TRUE(box);
     // A provider error 0x80040E14 shows as 3604.
-    EXPECT_EQ(box->text,
-              "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604) - GW_Falla: fallo provocado"
-              "\r\r\rConsulte con Kelvora - Te. 0800-555-0199");
+    EXPECT_EQ(
+        box->text,
+        "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604) - GW_Falla: fallo provocado"
+        "\r\r\rConsulte con Kelvora - Te. 0800-555-0199");
     EXPECT_EQ(box->title, "Error grave..!!!");
     EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
 
@@ -112,7 +113,8 @@ TEST_P(Gateway, ExecSpErrorBoxText) {
     ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO, true));
     EXPECT_EQ(host_.lastMessage()->text.substr(0, 72),
               "Ha Ocurrido un Error al Intentar Grabar en:  GW_NoExiste\r\rError: (3639) ");
-    EXPECT_NE(host_.lastMessage()->text.find("Consulte con Kelvora - Te. (0341) 444-1234"), std::string::npos);
+    EXPECT_NE(host_.lastMessage()->text.find("Consulte con Kelvora - Te. (0341) 444-1234"),
+              std::string::npos);
     EXPECT_FALSE(s().GLO_ConexionTransaccion);
 }
 
@@ -131,15 +133,17 @@ TEST_P(Gateway, GetRsReadsSqlAndListingTextsAndStaysReadableAfterDisconnect) {
 
     // Conectar: a connection for this call only, the variable left empty.
     db::RecordSet lista;
-    s().GLO_SQLADO.GetRS(lista, s().GLO_ConexionADO, "Exec GW_Lista", data::ado::adCmdText, data::ado::adUseClient,
-                         data::ado::adOpenStatic, data::ado::adLockReadOnly, true, 600);
+    s().GLO_SQLADO.GetRS(lista, s().GLO_ConexionADO, "Exec GW_Lista", data::ado::adCmdText,
+                         data::ado::adUseClient, data::ado::adOpenStatic, data::ado::adLockReadOnly, true,
+                         600);
     EXPECT_FALSE(s().GLO_ConexionADO);
     EXPECT_EQ(lista.recordCount(), 2);
 
     IniciarSP(s(), "GW_Lista");
     db::RecordSet desdeSP;
-    s().GLO_SQLADO.GetRSFromSP(desdeSP, s().GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
-                               data::ado::adOpenStatic, data::ado::adLockReadOnly, true);
+    s().GLO_SQLADO.GetRSFromSP(desdeSP, s().GLO_ConexionADO, {}, data::ado::adCmdStoredProc,
+                               data::ado::adUseClient, data::ado::adOpenStatic, data::ado::adLockReadOnly,
+                               true);
     desdeSP.moveLast();
     EXPECT_EQ(desdeSP["ID"].toInt32(), 2);
 }
@@ -152,8 +156,8 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
         FAIL() << "no error raised";
     } catch (const data::ErrorEjecucion& e) {
         const ui::MessageBox* box = host_.lastMessage();
-        EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()) + "-" +
-                                 e.descripcion());
+        EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()) +
+                                 "-" + e.descripcion());
         EXPECT_EQ(box->title, "Advertencia");
         EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
         EXPECT_LT(e.numero(), 0);  // a provider HRESULT
@@ -162,13 +166,16 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
 
     host_.answer(ui::MsgResult::OK);
     try {
-        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'a')", true);
-        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'b')", true);
+        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'a')",
+                                  true);
+        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'b')",
+                                  true);
         FAIL() << "no error raised";
     } catch (const data::ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), data::kErrorIntegridad);
-        EXPECT_EQ(host_.lastMessage()->text, "No se puede ejecutar el comando SQL\rError: " +
-                                                 std::to_string(data::kErrorIntegridad) + "-" + e.descripcion());
+        EXPECT_EQ(host_.lastMessage()->text,
+                  "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad) +
+                      "-" + e.descripcion());
         EXPECT_EQ(host_.lastMessage()->title, "Advertencia");
     }
     EXPECT_FALSE(s().GLO_ConexionADO);

@@ -9,7 +9,7 @@ namespace {
 using gwtest::SesionConBase;
 
 class Grabacion : public SesionConBase {
-protected:
+  protected:
     void preparar(const std::string& sql) { s().ElQuery = data::rdoQuery(*s().Graba_conexion, sql); }
     bool alta(int id) {
         preparar("{? = call GW_Alta (?, ?)}");
@@ -106,7 +106,8 @@ const CasoRetorno kCasos[] = {
     {"SP_NuloSilencioso", Ejecutor::SPSilencioso, db::Value(), 0, false, 0, -1, ""},
     {"CierreBalanza_NueveDigitos", Ejecutor::CierreBalanza, "1000001234", 0, true, 1234, -1, ""},
     {"CierreBalanza_Fallo", Ejecutor::CierreBalanza, "2000000547", 0, false, 0, 547, ""},
-    {"CierreBalanza_Nulo", Ejecutor::CierreBalanza, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP Cierre Balanza"},
+    {"CierreBalanza_Nulo", Ejecutor::CierreBalanza, db::Value(), 0, false, 0, 99999,
+     "Funcion GrabarSP Cierre Balanza"},
     {"SP1_Cero", Ejecutor::SP1, "0", 0, true, 0, -1, ""},
     {"SP1_NoCero", Ejecutor::SP1, "7", 0, false, 0, 7, ""},
     {"SP1_Nulo", Ejecutor::SP1, db::Value(), 0, false, 0, 99999, "Funcion GrabarSP_1"},
@@ -118,7 +119,7 @@ const CasoRetorno kCasos[] = {
 };
 
 class Retorno : public ::testing::TestWithParam<CasoRetorno> {
-protected:
+  protected:
     Retorno() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {}
     dbtest::FreshDatabase base_;
     std::unique_ptr<db::Connection> conexion_;
@@ -136,12 +137,24 @@ TEST_P(Retorno, ReadByTheProceduresConvention) {
     db::Value resultado = c.inicial;
     bool ok = false;
     switch (c.ejecutor) {
-        case Ejecutor::SP: ok = data::GrabarSP(s_, resultado); break;
-        case Ejecutor::SPSilencioso: ok = data::GrabarSP(s_, resultado, true); break;
-        case Ejecutor::SP1: ok = data::GrabarSP_1(s_, resultado); break;
-        case Ejecutor::Especial: ok = data::GrabarSP_Especial(s_, resultado); break;
-        case Ejecutor::CierreBalanza: ok = data::GrabarSP_CierreBalanza(s_, resultado); break;
-        case Ejecutor::Merma: ok = data::GrabarSP_Merma(s_, resultado); break;
+        case Ejecutor::SP:
+            ok = data::GrabarSP(s_, resultado);
+            break;
+        case Ejecutor::SPSilencioso:
+            ok = data::GrabarSP(s_, resultado, true);
+            break;
+        case Ejecutor::SP1:
+            ok = data::GrabarSP_1(s_, resultado);
+            break;
+        case Ejecutor::Especial:
+            ok = data::GrabarSP_Especial(s_, resultado);
+            break;
+        case Ejecutor::CierreBalanza:
+            ok = data::GrabarSP_CierreBalanza(s_, resultado);
+            break;
+        case Ejecutor::Merma:
+            ok = data::GrabarSP_Merma(s_, resultado);
+            break;
     }
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(resultado.toInt32(), c.resultado);
@@ -162,7 +175,9 @@ TEST_P(Retorno, ReadByTheProceduresConvention) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Convenciones, Retorno, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<CasoRetorno>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoRetorno>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST(GrabarNulo, KeepsTheProcessNamedByTheForm) {
     dbtest::FreshDatabase base(db::Engine::SQLite);

@@ -9,7 +9,7 @@ namespace {
 enum Pos { Texto = 1, Entero, Corto, Doble, Fecha, Bit, Memo, Moneda };
 
 class Parametros : public ::testing::Test {
-protected:
+  protected:
     Parametros() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {
         s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "19000101";
         q_ = data::rdoQuery(*conexion_, "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}");
@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(Parametros, TypesFollowTheDeclaredParameters) {
-    const int esperados[] = {data::odbc::Integer, data::odbc::VarChar, data::odbc::Integer, data::odbc::SmallInt,
-                             data::odbc::Double,  data::odbc::Timestamp, data::odbc::Bit, data::odbc::LongVarChar,
-                             data::odbc::Decimal};
+    const int esperados[] = {data::odbc::Integer,  data::odbc::VarChar,     data::odbc::Integer,
+                             data::odbc::SmallInt, data::odbc::Double,      data::odbc::Timestamp,
+                             data::odbc::Bit,      data::odbc::LongVarChar, data::odbc::Decimal};
     ASSERT_EQ(q_.cantidadParametros(), 9);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(q_(i).Type, esperados[i]) << "parameter " << i;
 }
@@ -72,7 +72,9 @@ TEST_P(AsignarParametroRDO, PutsTheValueOrTheTypesEmptyValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AsignarParametroRDO, ::testing::ValuesIn(kCasosRdo),
-                         [](const ::testing::TestParamInfo<CasoRdo>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoRdo>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(Parametros, AsignarParametroRdoRaisesItsErrors) {
     try {

@@ -21,37 +21,31 @@ const db::Registration kSalidas{{"GW_Salidas",
                                  db::adInteger,
                                  [](db::ProcedureCall& c) {
                                      c.setOutput(1, c.arg(0).toInt32() * 10);
-                                     c.setOutput(3, c.arg(3).toInt32() + static_cast<int>(c.arg(2).toText().size()));
+                                     c.setOutput(
+                                         3, c.arg(3).toInt32() + static_cast<int>(c.arg(2).toText().size()));
                                      c.setReturn(7);  // ignored by ExecSP
                                  }}};
 
 // Writes one row; returns "1" and the id in 8 digits.
-const db::Registration kAlta{{"GW_Alta",
-                              {{"id", db::adInteger}, {"txt", db::adVarChar}},
-                              db::adVarChar,
-                              [](db::ProcedureCall& c) {
-                                  c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, ?)",
-                                                         {c.arg(0), c.arg(1)});
-                                  c.setReturn("1" + ochoDigitos(c.arg(0).toInt32()));
-                              }}};
+const db::Registration kAlta{
+    {"GW_Alta", {{"id", db::adInteger}, {"txt", db::adVarChar}}, db::adVarChar, [](db::ProcedureCall& c) {
+         c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, ?)", {c.arg(0), c.arg(1)});
+         c.setReturn("1" + ochoDigitos(c.arg(0).toInt32()));
+     }}};
 
 // Writes one row, then fails.
-const db::Registration kFalla{{"GW_Falla",
-                               {{"id", db::adInteger}},
-                               db::adVarChar,
-                               [](db::ProcedureCall& c) {
-                                   c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'x')", {c.arg(0)});
+const db::Registration kFalla{{"GW_Falla", {{"id", db::adInteger}}, db::adVarChar, [](db::ProcedureCall& c) {
+                                   c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'x')",
+                                                          {c.arg(0)});
                                    throw db::Error(db::ErrorKind::General, "fallo provocado");
                                }}};
 
 // Writes one row, then reports failure 547 through its return text without an error.
-const db::Registration kRechazo{{"GW_Rechazo",
-                                 {{"id", db::adInteger}},
-                                 db::adVarChar,
-                                 [](db::ProcedureCall& c) {
-                                     c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'r')", {c.arg(0)});
-                                     c.setReturn("2" + ochoDigitos(547));
-                                 }}};
+const db::Registration kRechazo{
+    {"GW_Rechazo", {{"id", db::adInteger}}, db::adVarChar, [](db::ProcedureCall& c) {
+         c.connection().execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, 'r')", {c.arg(0)});
+         c.setReturn("2" + ochoDigitos(547));
+     }}};
 
 // Two outputs between inputs, return 0 (the convention of Grabar).
 const db::Registration kDosSalidas{{"GW_DosSalidas",
@@ -67,11 +61,9 @@ const db::Registration kDosSalidas{{"GW_DosSalidas",
                                     }}};
 
 // The rows of the table, ordered.
-const db::Registration kLista{{"GW_Lista",
-                               {},
-                               std::nullopt,
-                               [](db::ProcedureCall& c) {
-                                   c.addResult(c.connection().query("SELECT ID, TXT FROM GW_PRUEBA ORDER BY ID"));
+const db::Registration kLista{{"GW_Lista", {}, std::nullopt, [](db::ProcedureCall& c) {
+                                   c.addResult(
+                                       c.connection().query("SELECT ID, TXT FROM GW_PRUEBA ORDER BY ID"));
                                }}};
 
 }  // namespace
@@ -79,10 +71,10 @@ const db::Registration kLista{{"GW_Lista",
 namespace {
 
 // Returns its argument as given: the return-value conventions of the save protocol.
-const db::Registration kDevuelve{{"GW_Devuelve",
-                                  {{"valor", db::adVarChar}},
-                                  db::adVarChar,
-                                  [](db::ProcedureCall& c) { c.setReturn(c.arg(0)); }}};
+const db::Registration kDevuelve{
+    {"GW_Devuelve", {{"valor", db::adVarChar}}, db::adVarChar, [](db::ProcedureCall& c) {
+         c.setReturn(c.arg(0));
+     }}};
 
 }  // namespace
 

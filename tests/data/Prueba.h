@@ -12,7 +12,9 @@
 #include <string>
 
 namespace db {
-inline void PrintTo(const Value& v, std::ostream* os) { *os << typeName(v.type()) << " \"" << v.toText() << "\""; }
+inline void PrintTo(const Value& v, std::ostream* os) {
+    *os << typeName(v.type()) << " \"" << v.toText() << "\"";
+}
 }  // namespace db
 
 namespace gwtest {
@@ -21,7 +23,7 @@ namespace gwtest {
 inline constexpr const char* kTablaPrueba = "GW_PRUEBA";
 
 class SesionConBase : public ::testing::TestWithParam<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string reason = dbtest::postgresSkipReason();
