@@ -1,0 +1,217 @@
+#include "data/Bloqueos.h"
+
+#include "data/Errores.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace data {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTituloBloqueo = "Recurso Bloqueado por la Red";
+
+const char* kLeerBloqueo =
+    "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA FROM IEBLOQUEOS "
+    "WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
+const char* kBorrarBloqueo = "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
+// A rollback removes only this station's row: once released, the key may belong to another station.
+const char* kBorrarBloqueoPropio =
+    "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_USUARIO = ? "
+    "AND BLO_MAQUINA = ?";
+
+db::Connection& conexionBloqueos(Session& s) {
+    if (!s.Graba_conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
+    return s.Graba_conexion->lockConnection();
+}
+
+db::Params claveDe(std::string_view base, std::string_view tabla, std::string_view clave) {
+    return {db::Value(base), db::Value(tabla), db::Value(clave)};
+}
+
+void mostrarError(Session& s, const std::string& prefijo, const std::exception& e) {
+    s.host.msgBox(prefijo + std::to_string(NumeroErrorRDO(e)) + kCrLf + e.what(), ui::msg::Critical,
+                  "Mensaje de Error");
+}
+
+std::string textoDe(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
+
+enum class Resultado { Tomado, Roto, Rechazado };
+
+// One run of the check and the insertion (steps 1 to 4).
+Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                          std::string_view tarea, std::chrono::seconds espera) {
+    db::Connection& graba = *s.Graba_conexion;
+    db::Connection& bloqueos = conexionBloqueos(s);
+    auto ultimoControl = std::chrono::steady_clock::now();
+    for (;;) {
+        db::RecordSet rs = bloqueos.query(kLeerBloqueo, claveDe(base, tabla, clave));
+        if (rs.eof()) break;
+        std::string texto = MensajeRecursoBloqueado(base, tabla, clave, rs["BLO_USUARIO"], rs["BLO_MAQUINA"],
+                                                    rs["BLO_TAREA"], rs["BLO_HORA"]);
+        if (RetieneEscrituraSqlite(graba)) {
+            // The holder cannot release while this save keeps the file: refuse now, tell afterwards.
+            MostrarFueraDeGrabacion(s, graba, texto, ui::msg::Exclamation, kTituloBloqueo);
+            return Resultado::Rechazado;
+        }
+        bool propio = textoDe(rs["BLO_USUARIO"]) == s.GLO_UsuarioBloqueo && textoDe(rs["BLO_TAREA"]) == tarea;
+        ui::MsgResult r = s.host.msgBox(
+            texto, (propio ? ui::msg::AbortRetryIgnore : ui::msg::RetryCancel) | ui::msg::Exclamation,
+            kTituloBloqueo);
+        if (r == ui::MsgResult::Ignore) {
+            if (!IEDesbloquearReg(s, base, tabla, clave)) return Resultado::Rechazado;
+            return Resultado::Roto;
+        }
+        if (r != ui::MsgResult::Retry) return Resultado::Rechazado;
+        // The pause counts from the previous check: a user slower than the pause retries at once.
+        while (std::chrono::steady_clock::now() - ultimoControl < espera) {
+            s.host.doEvents();
+            auto falta = espera - (std::chrono::steady_clock::now() - ultimoControl);
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                falta, std::chrono::milliseconds(50)));
+        }
+        ultimoControl = std::chrono::steady_clock::now();
+    }
+
+    db::DateTime hora = db::DateTime::now();
+    db::CallResult r = s.Catalogo->call(bloqueos, "Alta_BloqueoLogico",
+                                        {db::Value(base), db::Value(tabla), db::Value(clave),
+                                         db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC),
+                                         db::Value(tarea), db::Value(hora)});
+    std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
+    if (retorno != 0) throw ErrorEjecucion(retorno, "Alta_BloqueoLogico");
+    if (&bloqueos != &graba && graba.inTransaction()) {
+        db::Params propio = claveDe(base, tabla, clave);
+        propio.insert(propio.end(), {db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC)});
+        graba.onRollback([&bloqueos, propio] { bloqueos.execute(kBorrarBloqueoPropio, propio); });
+    }
+    return Resultado::Tomado;
+}
+
+}  // namespace
+
+bool RetieneEscrituraSqlite(db::Connection& conexion) {
+    return conexion.engine() == db::Engine::SQLite && conexion.inTransaction();
+}
+
+void MostrarFueraDeGrabacion(Session& s, db::Connection& conexion, const std::string& texto, int flags,
+                             const std::string& titulo) {
+    if (!RetieneEscrituraSqlite(conexion)) {
+        s.host.msgBox(texto, flags, titulo);
+        return;
+    }
+    auto pendiente = std::make_shared<bool>(true);
+    ui::Host* host = &s.host;
+    auto mostrar = [pendiente, host, texto, flags, titulo] {
+        if (!*pendiente) return;
+        *pendiente = false;
+        host->msgBox(texto, flags, titulo);
+    };
+    conexion.onCommit(mostrar);
+    conexion.onRollback(mostrar);
+}
+
+std::string FechaLargaBloqueo(const db::DateTime& d) {
+    static constexpr std::array<const char*, 7> dias{"domingo", "lunes",   "martes", "miércoles",
+                                                     "jueves",  "viernes", "sábado"};
+    static constexpr std::array<const char*, 12> meses{"ene", "feb", "mar", "abr", "may", "jun",
+                                                       "jul", "ago", "sep", "oct", "nov", "dic"};
+    using namespace std::chrono;
+    year_month_day ymd{year{d.year}, month{static_cast<unsigned>(d.month)}, day{static_cast<unsigned>(d.day)}};
+    if (!ymd.ok()) return {};
+    unsigned dia = weekday{sys_days{ymd}}.c_encoding();
+    return std::string(dias[dia]) + ", " + meses[d.month - 1] + " " + std::to_string(d.day) + " " +
+           std::to_string(d.year);
+}
+
+std::string HoraBloqueo(const db::DateTime& d) {
+    int h12 = d.hour % 12 == 0 ? 12 : d.hour % 12;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %s", h12, d.minute, d.second, d.hour < 12 ? "a.m." : "p.m.");
+    return buf;
+}
+
+std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
+                                    const db::Value& usuario, const db::Value& maquina, const db::Value& tarea,
+                                    const db::Value& hora) {
+    db::DateTime h = hora.isNull() ? db::DateTime{} : hora.toDate();
+    std::string t = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
+    t += kCrLf + std::string("RECURSO=") + std::string(base);
+    t += kCrLf + std::string("OBJETO=") + std::string(tabla);
+    t += kCrLf + std::string("IDENTIFICACION=") + std::string(clave);
+    t += kCrLf + std::string("USUARIO=") + textoDe(usuario);
+    t += kCrLf + std::string("MAQUINA=") + textoDe(maquina);
+    t += kCrLf + std::string("TAREA=") + textoDe(tarea);
+    t += kCrLf + std::string("FECHA=") + (hora.isNull() ? std::string() : FechaLargaBloqueo(h));
+    t += kCrLf + std::string("HORA=") + (hora.isNull() ? std::string() : HoraBloqueo(h));
+    return t;
+}
+
+bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                   std::string_view tarea, std::optional<std::int16_t> espera) {
+    std::chrono::seconds pausa{espera ? *espera : 3};
+    try {
+        return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
+    } catch (const db::Error& e) {
+        // Another station inserted the same lock first: check once more; an error now reaches the caller.
+        if (!e.isUniqueViolation()) {
+            mostrarError(s, "Numero: ", e);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        mostrarError(s, "Numero: ", e);
+        return false;
+    }
+    return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
+}
+
+bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave) {
+    try {
+        conexionBloqueos(s).execute(kBorrarBloqueo, claveDe(base, tabla, clave));
+        return true;
+    } catch (const std::exception& e) {
+        mostrarError(s, "IEDesbloquearReg_Numero: ", e);
+        return false;
+    }
+}
+
+bool IEDesbloquearUsuario(Session& s, std::string_view usuario) {
+    try {
+        if (usuario.empty())
+            conexionBloqueos(s).execute("DELETE FROM IEBLOQUEOS");
+        else
+            conexionBloqueos(s).execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = ?", {db::Value(usuario)});
+        return true;
+    } catch (const std::exception& e) {
+        mostrarError(s, "Numero: ", e);
+        return false;
+    }
+}
+
+bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                           std::string& usuario, std::string& tarea) {
+    usuario.clear();
+    tarea.clear();
+    try {
+        db::RecordSet rs = conexionBloqueos(s).query(kLeerBloqueo, claveDe(base, tabla, clave));
+        if (rs.eof()) return false;
+        usuario = textoDe(rs["BLO_USUARIO"]);
+        tarea = textoDe(rs["BLO_TAREA"]);
+        return true;
+    } catch (const std::exception& e) {
+        usuario.clear();
+        tarea.clear();
+        mostrarError(s, "Numero: ", e);
+        return false;
+    }
+}
+
+std::int32_t ContarRegistros(Session&, db::RecordSet& rs) {
+    // The client-side set knows its count: counting never moves the caller's row.
+    return rs.recordCount();
+}
+
+}  // namespace data

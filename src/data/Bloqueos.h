@@ -1,0 +1,60 @@
+#pragma once
+// Logical record locks: a row of IEBLOQUEOS names a record (base, table, key) and its holder. A
+// station takes the lock before it modifies a shared record or advances a numerator; another
+// station that finds the row is told who holds it and may retry, give up or, for its own lock of
+// the same task, break it.
+//
+//   if (!data::IEBloquearReg(s, data::kBaseDeDatos, "IECTBASIENTO", clave, "Modificación de Asiento"))
+//       return;
+//   ... the work, the save ...
+//   data::IEDesbloquearReg(s, data::kBaseDeDatos, "IECTBASIENTO", clave);  // also when the work failed
+//
+// Every row is read and written through the write connection's lock connection, so that a lock is
+// seen by the other stations at once: on PostgreSQL an autocommit sibling of Graba_conexion (a lock
+// taken inside an open save is deleted again by the save's rollback); on SQLite Graba_conexion
+// itself (a lock taken inside a save is part of it). On SQLite a save holds the database's write
+// lock, so inside a save nobody is asked anything: a lock held by another station refuses at once
+// and its message is shown when the save has ended.
+#include "data/Session.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// The resource group every caller passes.
+inline constexpr std::string_view kBaseDeDatos = "BASE_DE_DATOS";
+
+// True when the caller may proceed (the lock was taken, or the user broke his own earlier lock of
+// the same task); False when the user gave up or an error was shown. `espera` is the pause in
+// seconds between a Retry and the next check (3 when not given).
+bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                   std::string_view tarea, std::optional<std::int16_t> espera = std::nullopt);
+// Deletes the lock row; True also when there was none.
+bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave);
+// Deletes every lock of the user; an empty user deletes every row of the table.
+bool IEDesbloquearUsuario(Session& s, std::string_view usuario);
+// True when the lock exists, with its holder and task (empty when Null).
+bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                           std::string& usuario, std::string& tarea);
+// The number of rows of a result set; its position is kept.
+std::int32_t ContarRegistros(Session& s, db::RecordSet& rs);
+
+// The lock message for a held row (the lines of the box).
+std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
+                                    const db::Value& usuario, const db::Value& maquina, const db::Value& tarea,
+                                    const db::Value& hora);
+// "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
+std::string FechaLargaBloqueo(const db::DateTime& d);
+std::string HoraBloqueo(const db::DateTime& d);
+
+// A box of the lock layer: shown at once, or, while `conexion` holds SQLite's write lock inside a
+// save, when that save ends (nobody else could write meanwhile). Numerators share it.
+void MostrarFueraDeGrabacion(Session& s, db::Connection& conexion, const std::string& texto, int flags,
+                             const std::string& titulo);
+// True while `conexion` is inside a SQLite save: a question now would keep every station waiting.
+bool RetieneEscrituraSqlite(db::Connection& conexion);
+
+}  // namespace data

@@ -1,0 +1,250 @@
+// Logical record locks between stations, on both engines.
+#include "data/Bloqueos.h"
+#include "tests/data/locks/Estacion.h"
+
+#include <gtest/gtest.h>
+
+using data::kBaseDeDatos;
+using db::Value;
+using ui::MsgButtons;
+using ui::MsgResult;
+
+namespace {
+
+class Bloqueos : public locktest::BaseConEstaciones {
+protected:
+    int bloqueos(const std::string& clave) {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
+                      {Value(clave)});
+    }
+    std::string titular(const std::string& clave) {
+        return admin->scalar("SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
+                             {Value(clave)})
+            .toText();
+    }
+};
+ORV_ON_BOTH_ENGINES(Bloqueos);
+
+TEST_P(Bloqueos, AFreeRecordIsTakenWithoutAMessageAndNamesItsHolder) {
+    auto ana = estacion("ANA", "PC-ANA");
+    EXPECT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_TRUE(ana->host.messages().empty());
+    auto rs = admin->query("SELECT * FROM IEBLOQUEOS");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["BLO_BASE"].toText(), "BASE_DE_DATOS");
+    EXPECT_EQ(rs["BLO_USUARIO"].toText(), "ANA");
+    EXPECT_EQ(rs["BLO_MAQUINA"].toText(), "PC-ANA");
+    EXPECT_EQ(rs["BLO_TAREA"].toText(), "Modificación de Asiento");
+    EXPECT_FALSE(rs["BLO_HORA"].isNull());
+}
+
+TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    luis->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    ASSERT_EQ(luis->host.messages().size(), 1u);
+    const ui::MessageBox& box = luis->host.messages()[0].box;
+    EXPECT_EQ(box.title, "Recurso Bloqueado por la Red");
+    EXPECT_EQ(box.buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(box.icon, ui::MsgIcon::Exclamation);
+    for (const char* linea : {"El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS",
+                              "\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA",
+                              "\r\nTAREA=Modificación de Asiento\r\nFECHA=", "\r\nHORA="})
+        EXPECT_NE(box.text.find(linea), std::string::npos) << linea << " in " << box.text;
+    EXPECT_EQ(titular("0001"), "ANA");
+}
+
+TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0002", "Modificación de Asiento", 0));
+    luis->host.answer(MsgResult::Retry);
+    luis->host.answer(MsgResult::Retry);
+    int vistos = 0;
+    luis->host.alMostrar = [&](const ui::MessageBox&) {
+        if (++vistos == 2) data::IEDesbloquearUsuario(**ana, "ANA");  // Ana leaves the main menu
+    };
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_EQ(vistos, 2);
+    EXPECT_EQ(titular("0001"), "LUIS");
+    EXPECT_EQ(bloqueos("0002"), 0);
+}
+
+TEST_P(Bloqueos, TheUsersOwnLockOfTheSameTaskCanBeBrokenWithIgnore) {
+    auto ana = estacion("ANA", "PC-ANA");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    auto otraSesion = estacion("ANA", "PC-ANA");
+    otraSesion->host.answer(MsgResult::Ignore);
+    EXPECT_TRUE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_EQ(otraSesion->host.messages().size(), 1u);
+    EXPECT_EQ(otraSesion->host.messages()[0].box.buttons, MsgButtons::AbortRetryIgnore);
+    EXPECT_EQ(bloqueos("0001"), 0);  // broken, no new row
+
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    otraSesion->host.answer(MsgResult::Abort);
+    EXPECT_FALSE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_EQ(bloqueos("0001"), 1);
+}
+
+TEST_P(Bloqueos, TheSameUserWithAnotherTaskMayOnlyRetryOrCancel) {
+    auto ana = estacion("ANA", "PC-ANA");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ana->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_EQ(ana->host.lastMessage()->buttons, MsgButtons::RetryCancel);
+}
+
+TEST_P(Bloqueos, ReleasingAMissingLockSucceedsAndAnEmptyUserReleasesEveryone) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    EXPECT_TRUE(data::IEDesbloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "9999"));
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+    ASSERT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0002", "t", 0));
+    EXPECT_TRUE(data::IEDesbloquearUsuario(**luis, "LUIS"));
+    EXPECT_EQ(bloqueos("0001"), 1);
+    EXPECT_EQ(bloqueos("0002"), 0);
+    ASSERT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0002", "t", 0));
+    EXPECT_TRUE(data::IEDesbloquearUsuario(**luis, ""));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+TEST_P(Bloqueos, ConsultingALockGivesItsHolderAndTask) {
+    auto ana = estacion("ANA", "PC-ANA");
+    std::string usuario = "x", tarea = "y";
+    EXPECT_FALSE(data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
+    EXPECT_EQ(usuario, "");
+    EXPECT_EQ(tarea, "");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_TRUE(data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
+    EXPECT_EQ(usuario, "ANA");
+    EXPECT_EQ(tarea, "Modificación de Asiento");
+}
+
+// A station that inserts the same lock between the check and the insertion: the duplicate is the
+// signal to check once more, which now shows the winner.
+TEST_P(Bloqueos, LosingTheRaceToInsertChecksAgainAndShowsTheWinner) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Catalogue carrera;
+    const db::Procedure& real = db::Catalogue::global().require("Alta_BloqueoLogico");
+    db::Procedure conCarrera = real;
+    bool primera = true;
+    conCarrera.body = [&](db::ProcedureCall& c) {
+        if (std::exchange(primera, false))
+            data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0);
+        real.body(c);
+    };
+    carrera.add(conCarrera);
+    luis->s->Catalogo = &carrera;
+    luis->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    ASSERT_EQ(luis->host.messages().size(), 1u);
+    EXPECT_NE(luis->host.messages()[0].box.text.find("USUARIO=ANA"), std::string::npos);
+    EXPECT_EQ(titular("0001"), "ANA");
+}
+
+// The rule that matters to users: a lock taken inside a save is honoured by the others at once and
+// the save's rollback removes it.
+TEST_P(Bloqueos, ALockTakenInsideASaveIsHonouredAtOnceAndGoesWithItsRollback) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS", "200");
+    {
+        db::Transaction grabacion(*ana->s->Graba_conexion);
+        ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+        if (esSqlite()) {
+            // One writer: the other station cannot write its lock while the save runs, and is refused.
+            luis->host.answer(MsgResult::OK);
+            EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+            ASSERT_EQ(luis->host.messages().size(), 1u);
+            EXPECT_EQ(luis->host.messages()[0].box.title, "Mensaje de Error");
+        } else {
+            luis->host.answer(MsgResult::Cancel);
+            EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+            ASSERT_EQ(luis->host.messages().size(), 1u);
+            EXPECT_NE(luis->host.messages()[0].box.text.find("USUARIO=ANA"), std::string::npos);
+        }
+        grabacion.rollback();
+    }
+    EXPECT_EQ(bloqueos("0001"), 0);
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+TEST_P(Bloqueos, ALockTakenInsideACommittedSaveStaysUntilReleased) {
+    auto ana = estacion("ANA", "PC-ANA");
+    {
+        db::Transaction grabacion(*ana->s->Graba_conexion);
+        ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+        grabacion.commit();
+    }
+    EXPECT_EQ(bloqueos("0001"), 1);
+    EXPECT_TRUE(data::IEDesbloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001"));
+    EXPECT_EQ(bloqueos("0001"), 0);
+}
+
+// The rollback of a save takes back only its own lock, never the one another station took after it
+// was released inside the save.
+TEST_P(Bloqueos, ARollbackNeverRemovesAnotherStationsLock) {
+    if (esSqlite()) GTEST_SKIP() << "one writer: nobody else can lock while the save runs";
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Transaction grabacion(*ana->s->Graba_conexion);
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+    ASSERT_TRUE(data::IEDesbloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001"));
+    ASSERT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+    grabacion.rollback();
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+// On SQLite a save holds the file: nobody is asked anything meanwhile. The lock of another station
+// refuses at once and the message comes when the save has ended.
+TEST_P(Bloqueos, InsideASqliteSaveAHeldLockRefusesAtOnceAndTellsAfterTheRollback) {
+    if (!esSqlite()) GTEST_SKIP() << "PostgreSQL asks at once: the holder can release meanwhile";
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    {
+        db::Transaction grabacion(*luis->s->Graba_conexion);
+        luis->host.answer(MsgResult::OK);
+        EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+        EXPECT_TRUE(luis->host.messages().empty());
+    }
+    ASSERT_EQ(luis->host.messages().size(), 1u);
+    EXPECT_EQ(luis->host.messages()[0].box.buttons, MsgButtons::OK);
+    EXPECT_NE(luis->host.messages()[0].box.text.find("USUARIO=ANA"), std::string::npos);
+    EXPECT_EQ(titular("0001"), "ANA");
+}
+
+TEST(FormatoBloqueo, DateAndTimeOfTheLockAsTheMessageShowsThem) {
+    struct Caso {
+        db::DateTime hora;
+        const char* fecha;
+        const char* reloj;
+    } casos[] = {
+        {{2026, 12, 21, 0, 5, 9}, "lunes, dic 21 2026", "12:05:09 a.m."},
+        {{2024, 3, 6, 12, 0, 0}, "miércoles, mar 6 2024", "12:00:00 p.m."},
+        {{2000, 1, 1, 23, 59, 59}, "sábado, ene 1 2000", "11:59:59 p.m."},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(data::FechaLargaBloqueo(c.hora), c.fecha);
+        EXPECT_EQ(data::HoraBloqueo(c.hora), c.reloj);
+    }
+}
+
+TEST(ContarRegistros, CountsWithoutMovingTheRow) {
+    ui::TestHost host;
+    data::Session s(host);
+    std::vector<db::RecordSet::Row> filas;
+    for (int i = 1; i <= 10; ++i) filas.push_back({Value(i)});
+    db::RecordSet rs({{"N", db::Type::Int32}}, filas);
+    rs.setAbsolutePosition(5);
+    EXPECT_EQ(data::ContarRegistros(s, rs), 10);
+    EXPECT_EQ(rs.absolutePosition(), 5);
+    db::RecordSet vacio({{"N", db::Type::Int32}}, {});
+    EXPECT_EQ(data::ContarRegistros(s, vacio), 0);
+}
+
+}  // namespace
