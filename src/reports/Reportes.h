@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,20 @@ struct Reportes {
     bool MargenesFormulariosPreimpresos = false;
     // The template of the voucher being printed (the pre-printed forms are recognised by it).
     std::string GLO_ReporteComprobante;
+    // The denomination of the voucher being printed ("Se va a imprimir: ...").
+    std::string GLO_DenominacionComprobante;
+    // The document the voucher print and mail procedures work on.
+    std::string GLO_TipoComprobante, GLO_CodigoComprobante, GLO_LetraComprobante;
+    std::int16_t GLO_SucursalComprobante = 0;
+    std::int32_t GLO_NumeroComprobante = 0;
+    std::int16_t GLO_UenCuentaComprobante = 0;
+    std::int32_t GLO_CodigoCuentaComprobante = 0;
+    db::DateTime GLO_FechaComprobante;
+    std::uint8_t GLO_ClaseMovimiento = 0;
+    // The document's quality-protocol files, comma-separated (packed with delivery notes).
+    std::string GLO_ProtocolosCalidad;
+    // Behaviour options of the installation's UEN (`ObtenerParametroComportamiento`); unset = "".
+    std::function<std::string(int opcion)> ParametroComportamiento;
 
     // The printer of the laser reports (a CUPS queue; empty = the default printer) and the
     // program that prints a PDF (`lp`, or a path).
