@@ -132,6 +132,11 @@ db::CallResult CLS_SQLADO::llamarSP(db::Connection& conexion) {
 
 void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText, int, int, int,
                        int, bool Conectar, std::int16_t TimeOut) {
+    GetRS(rs, Conexion, CommandText, db::Params{}, Conectar, TimeOut);
+}
+
+void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText,
+                       const db::Params& Parametros, bool Conectar, std::int16_t TimeOut) {
     db::Connection* usada = nullptr;
     try {
         db::Connection& c = abrirParaComando(Conexion, Conectar);
@@ -139,12 +144,12 @@ void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_vie
         db::RecordSet leido;
         {
             TiempoComando tiempo(c, TimeOut);
-            if (esTextoExec(CommandText))
+            if (esTextoExec(CommandText) && Parametros.empty())
                 leido = EjecutarProcedimiento(c, [&](db::Connection& cc) {
                             return sesion_.Catalogo->execText(cc, CommandText);
                         }).firstResult();
             else
-                leido = c.query(CommandText);
+                leido = c.query(CommandText, Parametros);
         }
         if (Conectar) DesconectarDeSQL(Conexion);
         rs = std::move(leido);
@@ -210,17 +215,22 @@ bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeO
 
 void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar,
                             std::int16_t TimeOut) {
+    ExecCmdSql(Conexion, CommandText, db::Params{}, Conectar, TimeOut);
+}
+
+void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, const db::Params& Parametros,
+                            bool Conectar, std::int16_t TimeOut) {
     db::Connection* usada = nullptr;
     try {
         db::Connection& c = abrirParaComando(Conexion, Conectar);
         usada = &c;
         {
             TiempoComando tiempo(c, TimeOut);
-            if (esTextoExec(CommandText))
+            if (esTextoExec(CommandText) && Parametros.empty())
                 EjecutarProcedimiento(
                     c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); });
             else
-                c.execute(CommandText);
+                c.execute(CommandText, Parametros);
         }
         if (Conectar) DesconectarDeSQL(Conexion);
     } catch (const std::exception& e) {

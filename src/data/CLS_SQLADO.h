@@ -84,6 +84,10 @@ class CLS_SQLADO {
                int CommandType = ado::adCmdText, int CursorLocation = ado::adUseClient,
                int CursorType = ado::adOpenStatic, int LockType = ado::adLockReadOnly, bool Conectar = false,
                std::int16_t TimeOut = 0);
+    // The same with the values of the text's "?" markers bound as parameters: values typed by users
+    // never go into the SQL text itself.
+    void GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText,
+               const db::Params& Parametros, bool Conectar = false, std::int16_t TimeOut = 0);
     // The same for the prepared procedure `NombreSP` (CommandText and CommandType are ignored): its
     // first result set.
     void GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText = {},
@@ -97,6 +101,9 @@ class CLS_SQLADO {
     // and raises the error.
     void ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar = false,
                     std::int16_t TimeOut = 0);
+    // The same with the values of the text's "?" markers bound as parameters.
+    void ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, const db::Params& Parametros,
+                    bool Conectar = false, std::int16_t TimeOut = 0);
 
   private:
     db::Connection& abrirParaComando(ConexionADO& Conexion, bool Conectar);

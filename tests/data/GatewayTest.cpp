@@ -182,6 +182,34 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
     EXPECT_EQ(filas(), 1);
 }
 
+TEST_P(Gateway, ValuesTravelAsBoundParameters) {
+    const std::string raro = "O'Brien'); DELETE FROM GW_PRUEBA; --";
+    s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (?, ?)",
+                              {db::Value(1), db::Value(raro.substr(0, 20))});
+    db::RecordSet rs;
+    s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT TXT FROM GW_PRUEBA WHERE ID = ?", {db::Value(1)});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["TXT"].toText(), raro.substr(0, 20));
+}
+
+TEST_P(Gateway, ATimeOutStopsALongCommand) {
+    db::RecordSet rs;
+    host_.answer(ui::MsgResult::OK);
+    try {
+        s().GLO_SQLADO.GetRS(
+            rs, s().GLO_ConexionADO,
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT COUNT(*) FROM c",
+            data::ado::adCmdText, data::ado::adUseClient, data::ado::adOpenStatic, data::ado::adLockReadOnly,
+            false, 1);
+        FAIL() << "no error raised";
+    } catch (const data::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), data::kErrorTiempoAgotado);
+    }
+    // The connection is back to the default for the next call.
+    s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT 1 AS UNO");
+    EXPECT_EQ(rs["UNO"].toInt32(), 1);
+}
+
 TEST_P(Gateway, ConnectErrorsReachTheCallerWithoutABox) {
     s().GLO_Conexion = "engine=sqlite;path=/nonexistent/folder/none.db";
     data::ConexionADO c;
