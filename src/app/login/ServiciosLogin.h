@@ -1,0 +1,45 @@
+#pragma once
+// What the login and the session loaders ask of the security unit, the account lookup and the
+// password change, each behind a function so that the program plugs in the real ones and tests
+// plug in their own. Unset entries fall back on the plain readings below.
+#include "data/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace login {
+
+struct ServiciosLogin {
+    // `ObtenerParametroComportamiento` (UEN, code) -> PAR_VALOR, empty when there is no row.
+    std::function<std::string(data::Session&, std::int16_t uen, std::int32_t codigo)> ObtenerParametroComportamiento;
+    // `VerificarRestriccionUsuario` (user UEN, user, entity type, fields 1..4, operation) -> allowed.
+    std::function<bool(data::Session&, std::int16_t uen, const std::string& usuario, const std::string& tipoEntidad,
+                       const std::string& campo1, const std::string& campo2, const std::string& campo3,
+                       const std::string& campo4, const std::string& operacion)>
+        VerificarRestriccionUsuario;
+    // The password-change dialog MFRMCambioContraseña, shown modally with PrimeraActivacion set and
+    // unloaded; `actualSoloLectura` makes its current-password box display-only (blanked password).
+    // Returns CambioEfectuadoConExito. Unset: no change can be made (false).
+    std::function<bool(data::Session&, bool actualSoloLectura)> MostrarCambioContrasenia;
+    // The account lookup MFRMGrillaMaestroCuentas in selection mode on a UEN; leaves the choice in
+    // GLO_UenElegida / GLO_CodigoElegido (0 when none). Unset: nothing is chosen.
+    std::function<void(data::Session&, std::int16_t uen)> MostrarGrillaMaestroCuentas;
+    // `VerificarCuentaBloqueada` (account UEN, account) -> blocked (after its own message). Unset: never.
+    std::function<bool(data::Session&, std::int16_t uen, std::int32_t cuenta)> VerificarCuentaBloqueada;
+};
+
+// The behaviour option through the services, or PARAMETROSCOMPORTAMIENTO read on the read
+// connection; empty when there is no row or the reading fails.
+std::string ObtenerParametroComportamiento(const ServiciosLogin& sv, data::Session& s, std::int16_t uen,
+                                           std::int32_t codigo);
+
+// The module restriction of a user (entity type "6") through the services, or read from
+// SEG_USUARIOSRESTRICCIONES: refused when an exclusion of the module exists and no inclusion;
+// refused when the reading fails.
+bool VerificarRestriccionUsuario(const ServiciosLogin& sv, data::Session& s, std::int16_t uen,
+                                 const std::string& usuario, const std::string& tipoEntidad,
+                                 const std::string& campo1);
+
+}  // namespace login
