@@ -1,0 +1,295 @@
+// Numerators and next numbers on both engines, with two processes as two stations.
+#include "data/Bloqueos.h"
+#include "data/Numeradores.h"
+#include "tests/data/locks/Estacion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using data::kBaseDeDatos;
+using db::Value;
+using ui::MsgResult;
+
+namespace {
+
+const std::vector<Value> kAsientos{Value(std::int16_t{1}), Value("NUMERADOR_ASIENTOS")};
+
+class Numeradores : public locktest::BaseConEstaciones {
+protected:
+    void SetUp() override {
+        BaseConEstaciones::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_ASIENTOS', 0)");
+    }
+    void fijar(const std::string& asignaciones, const db::Params& p = {}) {
+        admin->execute("UPDATE IESUCURSALESNUM SET " + asignaciones + " WHERE SUN_CODIGO = 1", p);
+    }
+    int valor() { return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"); }
+    static std::int32_t tomar(data::Session& s, db::Connection& c, std::string_view tope = "SUN_TOPE",
+                              bool post = false, const std::vector<Value>& clave = kAsientos) {
+        return data::IEObtenerNumerador(s, c, kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS", clave,
+                                        "Numeración de un Asiento", "SUN_VALOR", tope, post);
+    }
+    static std::int32_t tomar(locktest::Estacion& e, std::string_view tope = "SUN_TOPE", bool post = false) {
+        return tomar(*e, *e.s->Graba_conexion, tope, post);
+    }
+};
+ORV_ON_BOTH_ENGINES(Numeradores);
+
+TEST_P(Numeradores, PreIncrementGivesTheNextValuePostIncrementTheStoredOne) {
+    auto ana = estacion("ANA", "PC-ANA");
+    struct Caso {
+        bool post;
+        int numero;
+    } casos[] = {{false, 42}, {true, 41}};
+    for (const Caso& c : casos) {
+        fijar("SUN_VALOR = 41");
+        EXPECT_EQ(tomar(*ana, "", c.post), c.numero);
+        EXPECT_EQ(valor(), 42);
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
+TEST_P(Numeradores, ALimitEqualToTheNumberIsAcceptedOneBelowIsExhausted) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 41, SUN_TOPE = 42");
+    EXPECT_EQ(tomar(*ana), 42);
+    ana->host.answer(MsgResult::Cancel);
+    EXPECT_EQ(tomar(*ana), -1);
+    ASSERT_EQ(ana->host.messages().size(), 1u);
+    const ui::MessageBox& box = ana->host.messages()[0].box;
+    EXPECT_EQ(box.title, "Numerador Agotado");
+    EXPECT_EQ(box.buttons, ui::MsgButtons::RetryCancel);
+    EXPECT_EQ(box.text,
+              "El Numerador NUMERADOR_ASIENTOS supera el límite asignado.\r\n"
+              "Solicite mas números a su Administrador y luego reintente.\r\n"
+              "TABLA=IESUCURSALESNUM\r\nCLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR");
+    EXPECT_EQ(valor(), 42);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+TEST_P(Numeradores, RetryAfterTheAdministratorRaisedTheLimitTakesTheNumber) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 42, SUN_TOPE = 42");
+    ana->host.answer(MsgResult::Retry);
+    ana->host.alMostrar = [&](const ui::MessageBox&) { fijar("SUN_TOPE = 100"); };
+    EXPECT_EQ(tomar(*ana), 43);
+    EXPECT_EQ(ana->host.messages().size(), 1u);
+}
+
+TEST_P(Numeradores, TheRunningOutWarningComesEveryStepOfTheLastNumbers) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_TOPE = 100, SUN_CANTIDADEMISION = 500, SUN_ULTIMAEMISION = ?, SUN_VENCIMIENTO = ?",
+          {Value(db::DateTime::date(2026, 11, 1)), Value(db::DateTime::date(2026, 12, 31))});
+    struct Caso {
+        int quedan, avisaQuedan, avisaCada;
+        bool aviso;
+    } casos[] = {{10, 10, 5, true}, {5, 10, 5, true}, {0, 10, 5, true}, {9, 10, 5, false},
+                 {7, 10, 5, false}, {11, 10, 1, false}, {10, 0, 5, false}, {10, 10, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quedan);
+        fijar("SUN_VALOR = ?, SUN_AVISAQUEDAN = ?, SUN_AVISACADA = ?",
+              {Value(100 - c.quedan - 1), Value(c.avisaQuedan), Value(std::int16_t(c.avisaCada))});
+        std::size_t antes = ana->host.messages().size();
+        if (c.aviso) ana->host.answer(MsgResult::OK);
+        EXPECT_EQ(tomar(*ana), 100 - c.quedan);
+        ASSERT_EQ(ana->host.messages().size(), antes + (c.aviso ? 1 : 0));
+        if (!c.aviso) continue;
+        const ui::MessageBox& box = ana->host.messages().back().box;
+        EXPECT_EQ(box.title, "Numerador por Agotarse");
+        EXPECT_EQ(box.text, "El Numerador NUMERADOR_ASIENTOS está por agotarse.\r\nSólo quedan " +
+                                std::to_string(c.quedan) +
+                                " disponibles.\r\nEl día 01/11/2026 se solicitaron 500 con Vencimiento el día "
+                                "31/12/2026\r\nAvise por favor a su Administrador.\r\nTABLA=IESUCURSALESNUM\r\n"
+                                "CLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR");
+    }
+}
+
+TEST_P(Numeradores, TheExpiryWarningComesWithEveryNumberOnceTheDateHasPassed) {
+    auto ana = estacion("ANA", "PC-ANA");
+    ana->s->GLO_FechaResto = db::DateTime::date(2026, 12, 21);
+    fijar("SUN_TOPE = 1000, SUN_AVISAVENCIM = ?", {Value(db::DateTime::date(2026, 12, 21))});
+    EXPECT_EQ(tomar(*ana), 1);  // not after it yet
+    fijar("SUN_AVISAVENCIM = ?", {Value(db::DateTime::date(2026, 12, 20))});
+    for (int n = 2; n <= 3; ++n) {
+        ana->host.expectMessage("El Numerador NUMERADOR_ASIENTOS está por vencer.\r\nEl día  se solicitaron 0",
+                                MsgResult::OK, "Numerador por Vencer");
+        EXPECT_EQ(tomar(*ana), n);
+    }
+    EXPECT_EQ(ana->host.messages().size(), 2u);
+    // Without a limit column no warning column is read.
+    EXPECT_EQ(tomar(*ana, ""), 4);
+    EXPECT_EQ(ana->host.messages().size(), 2u);
+}
+
+TEST_P(Numeradores, AnUnknownNumeratorChangesNothing) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 7");
+    struct Caso {
+        const char* tabla;
+        const char* campo;
+        std::vector<Value> clave;
+        const char* tope;
+        const char* condicion;
+    } casos[] = {
+        {"IESUCURSALESNUM", "SUN_VALOR", {Value(std::int16_t{1}), Value("NO_EXISTE")}, "SUN_TOPE",
+         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NO_EXISTE'"},
+        {"IESUCURSALESNUM", "SUN_TOPE", kAsientos, "", "1 and 'NUMERADOR_ASIENTOS'"},
+        {"MAESTROCUENTAS", "SUN_VALOR", kAsientos, "", "1 and 'NUMERADOR_ASIENTOS'"},
+        {"IESUCURSALESNUM", "SUN_VALOR", {Value(std::int16_t{1})}, "", "SUN_CODIGO = 1"},
+        {"IESUCURSALESNUM", "SUN_VALOR", kAsientos, "SUN_TOPE; DROP TABLE IEBLOQUEOS",
+         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla + std::string(" ") + c.campo);
+        ana->host.answer(MsgResult::OK);
+        EXPECT_EQ(data::IEObtenerNumerador(**ana, *ana->s->Graba_conexion, kBaseDeDatos, c.tabla, "NUMERADOR_ASIENTOS",
+                                           c.clave, "t", c.campo, c.tope),
+                  -1);
+        const ui::MessageBox& box = ana->host.messages().back().box;
+        EXPECT_EQ(box.title, "Mensaje de Error");
+        EXPECT_EQ(box.text, std::string("Numerador Inexistente\r\nCampo Numerador=") + c.tabla + " - " + c.condicion);
+    }
+    EXPECT_EQ(valor(), 7);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+TEST_P(Numeradores, ARolledBackSaveReturnsItsNumber) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    {
+        db::Transaction grabacion(*ana->s->Graba_conexion);
+        EXPECT_EQ(tomar(*ana), 1);
+        EXPECT_EQ(tomar(*ana), 2);
+    }  // rolled back
+    EXPECT_EQ(valor(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+    db::Transaction grabacion(*luis->s->Graba_conexion);
+    EXPECT_EQ(tomar(*luis), 1);
+    grabacion.commit();
+    EXPECT_EQ(valor(), 1);
+}
+
+// Inside a save the numerator's row is held until the save ends: a raised limit could not be seen,
+// so the user is told and the save stops (on SQLite once the save has ended).
+TEST_P(Numeradores, AnExhaustedNumeratorInsideASaveRefusesWithoutAQuestion) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 5, SUN_TOPE = 5");
+    ana->host.expectMessage("supera el límite asignado", MsgResult::OK, "Numerador Agotado");
+    {
+        db::Transaction grabacion(*ana->s->Graba_conexion);
+        EXPECT_EQ(tomar(*ana), -1);
+        EXPECT_EQ(ana->host.messages().size(), esSqlite() ? 0u : 1u);
+    }
+    ASSERT_EQ(ana->host.messages().size(), 1u);
+    EXPECT_EQ(ana->host.messages()[0].box.buttons, ui::MsgButtons::OK);
+    EXPECT_EQ(valor(), 5);
+}
+
+TEST_P(Numeradores, BranchNumeratorReaders) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 5");
+    EXPECT_TRUE(data::ExisteNumeradorSucursal(**ana, 1, "NUMERADOR_ASIENTOS"));
+    EXPECT_FALSE(data::ExisteNumeradorSucursal(**ana, 2, "NUMERADOR_ASIENTOS"));
+    EXPECT_EQ(data::ObtenerProximoNumeroSucursal(**ana, 1, "NUMERADOR_ASIENTOS"), 6);
+    EXPECT_EQ(data::ObtenerProximoNumeroSucursal(**ana, 1, "NUMERADOR_CARATULAS"), 0);
+    fijar("SUN_VALOR = NULL");
+    EXPECT_EQ(data::ObtenerProximoNumeroSucursal(**ana, 1, "NUMERADOR_ASIENTOS"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+TEST_P(Numeradores, IdentificationsAreConsecutiveAndARollbackReturnsThem) {
+    admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 10)");
+    auto ana = estacion("ANA", "PC-ANA");
+    {
+        db::Transaction grabacion(*ana->s->Graba_conexion);
+        ASSERT_TRUE(data::ObtenerIdentificacion(**ana, ana->s->GLO_Identificacion));
+        EXPECT_EQ(ana->s->GLO_Identificacion, 11);
+        ASSERT_TRUE(data::ObtenerIdentificacion(**ana, ana->s->GLO_Identificacion));
+        EXPECT_EQ(ana->s->GLO_Identificacion, 12);
+    }
+    db::Transaction grabacion(*ana->s->Graba_conexion);
+    ASSERT_TRUE(data::ObtenerIdentificacion(**ana, ana->s->GLO_Identificacion));
+    EXPECT_EQ(ana->s->GLO_Identificacion, 11);
+    grabacion.commit();
+}
+
+TEST_P(Numeradores, ImplementationDateOrTheStartOfTime) {
+    admin->execute("INSERT INTO IMPLEMENTACIONESFECHA (IFH_CODIGO, IFH_FECHAVIGENCIA) VALUES (7, ?)",
+                   {Value(db::DateTime::date(2021, 3, 1))});
+    auto ana = estacion("ANA", "PC-ANA");
+    EXPECT_EQ(data::ObtenerFechaVigenciaImplementacion(**ana, 7), db::DateTime::date(2021, 3, 1));
+    ana->host.expectMessage("No se ha encontrado la fecha de vigencia de esta implementación.", MsgResult::OK,
+                            "Atención");
+    EXPECT_EQ(data::ObtenerFechaVigenciaImplementacion(**ana, 12), db::DateTime::date(1900, 1, 1));
+}
+
+// Two separate processes take 1,000 numbers each from the same numerator at once, each number in a
+// save of its own, and every seventh save rolls back after taking its number. The committed numbers
+// are 2,000 distinct consecutive numbers: a rollback leaves no gap.
+TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers) {
+    constexpr int kPorEstacion = 1000;
+    auto archivo = [&](int i) {
+        return (dbtest::scratchFolder() / (dbtest::uniqueName("numeros_") + "_" + std::to_string(i))).string();
+    };
+    std::string archivos[2] = {archivo(0), archivo(1)};
+    locktest::Pipe salida;
+    pid_t hijos[2];
+    for (int i = 0; i < 2; ++i) {
+        hijos[i] = fork();
+        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] != 0) continue;
+        int rc = 0;
+        try {
+            auto cs = base->cs();
+            cs.set("busy_timeout", "30000");
+            locktest::Estacion e(cs, i == 0 ? "ANA" : "LUIS", i == 0 ? "PC-ANA" : "PC-LUIS");
+            std::ofstream out(archivos[i]);
+            if (salida.receive() != 'G') _exit(3);
+            db::Connection& graba = *e.s->Graba_conexion;
+            for (int tomados = 0, intento = 0; tomados < kPorEstacion; ++intento) {
+                db::Transaction grabacion(graba);
+                std::int32_t n = tomar(*e.s, graba, "SUN_TOPE");
+                if (n <= 0) _exit(4);
+                if (intento % 7 == 6) continue;  // rolled back by the destructor
+                grabacion.commit();
+                out << n << '\n';
+                ++tomados;
+            }
+            if (!e.host.messages().empty()) rc = 5;
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+            rc = 1;
+        } catch (...) {
+            rc = 2;
+        }
+        _exit(rc);
+    }
+    salida.send('G');
+    salida.send('G');
+    for (pid_t h : hijos) {
+        int status = 0;
+        waitpid(h, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    }
+    std::vector<int> numeros;
+    for (const std::string& a : archivos) {
+        std::ifstream in(a);
+        for (int n; in >> n;) numeros.push_back(n);
+        std::filesystem::remove(a);
+    }
+    ASSERT_EQ(numeros.size(), 2u * kPorEstacion);
+    std::sort(numeros.begin(), numeros.end());
+    for (int i = 0; i < 2 * kPorEstacion; ++i) ASSERT_EQ(numeros[i], i + 1) << "gap or repeat at " << i;
+    EXPECT_EQ(valor(), 2 * kPorEstacion);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+}  // namespace
