@@ -17,7 +17,9 @@
 // An ADO save: BeginTransaccion(GLO_ConexionTransaccion), its steps on that connection, each
 // stopping the save when it returns false, then CommitTransaccion or RollbackTransaccion. A commit
 // after a step that failed on that connection is refused: the save is rolled back and the refusal
-// raised, so a failed step can never be committed by mistake.
+// raised, so a failed step can never be committed by mistake. On SQLite the save holds the
+// database's write lock from BeginTransaccion on: every write of the save goes on
+// GLO_ConexionTransaccion (a write on another connection meanwhile would wait for the save).
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RecordSet.h"

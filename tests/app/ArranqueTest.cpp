@@ -120,10 +120,28 @@ TEST_F(Arranque, ASecondInstanceIsRefused) {
     host_.expectMessage("El sistema de Orvanel ya ha sido iniciado en una instancia previa.",
                         ui::MsgResult::OK, "Atención");
     arrancar();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.lastMessage()->text,
+              "El sistema de Orvanel ya ha sido iniciado en una instancia previa.");
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(modales_.empty());
     EXPECT_TRUE(auditoria_.empty());
     EXPECT_TRUE(s_.Finalizado);
     EXPECT_FALSE(fondo().isLoaded());
+}
+
+TEST_F(Arranque, AnInstanceCheckThatCannotBeMadeRefusesToStart) {
+    p_.carpetaInstancia = carpeta_ / "no" / "existe";
+    conLogin(true);
+    host_.answer(ui::MsgResult::OK);
+    arrancar();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.lastMessage()->text.rfind(
+                  "No se puede verificar si el sistema de Orvanel ya ha sido iniciado.\r", 0),
+              0u);
+    EXPECT_EQ(host_.lastMessage()->title, "Atención");
+    EXPECT_TRUE(modales_.empty());
+    EXPECT_TRUE(s_.Finalizado);
 }
 
 TEST_F(Arranque, TheUsageHelpSkipsTheScreenCheck) {
