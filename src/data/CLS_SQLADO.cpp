@@ -63,20 +63,20 @@ void CLS_SQLADO::ConectarASQL(ConexionADO& Conexion, bool CrearConexion) {
 }
 
 void CLS_SQLADO::DesconectarDeSQL(ConexionADO& Conexion) {
-    if (Conexion) fallidas_.erase(Conexion.get());
+    if (Conexion) fallidas_->erase(Conexion.get());
     Conexion.reset();  // a transaction still open is rolled back with its hooks
 }
 
 void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion) {
     ConectarASQL(Conexion, true);
-    fallidas_.erase(Conexion.get());
+    fallidas_->erase(Conexion.get());
     Conexion->begin(db::TransactionMode::Save);
 }
 
 void CLS_SQLADO::CommitTransaccion(ConexionADO& Conexion) {
     if (!Conexion)
         throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
-    if (fallidas_.count(Conexion.get())) {
+    if (fallidas_->count(Conexion.get())) {
         // A step of this save failed: what it wrote must not be kept.
         Conexion->rollback();
         DesconectarDeSQL(Conexion);
@@ -99,8 +99,14 @@ void CLS_SQLADO::RollbackTransaccion(ConexionADO& Conexion) {
     DesconectarDeSQL(Conexion);
 }
 
-void CLS_SQLADO::marcarFallida(const db::Connection* conexion) {
-    if (conexion && conexion->inTransaction()) fallidas_.insert(conexion);
+void CLS_SQLADO::marcarFallida(db::Connection* conexion) {
+    if (!conexion || !conexion->inTransaction() || !fallidas_->insert(conexion).second) return;
+    std::weak_ptr<std::set<const db::Connection*>> marcas = fallidas_;
+    auto olvidar = [marcas, conexion] {
+        if (auto m = marcas.lock()) m->erase(conexion);
+    };
+    conexion->onRollback(olvidar);
+    conexion->onCommit(olvidar);
 }
 
 db::Connection& CLS_SQLADO::abrirParaComando(ConexionADO& Conexion, bool Conectar) {

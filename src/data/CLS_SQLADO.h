@@ -110,9 +110,12 @@ class CLS_SQLADO {
   private:
     db::Connection& abrirParaComando(ConexionADO& Conexion, bool Conectar);
     db::CallResult llamarSP(db::Connection& conexion);
-    void marcarFallida(const db::Connection* conexion);
+    void marcarFallida(db::Connection* conexion);
     Session& sesion_;
-    std::set<const db::Connection*> fallidas_;  // connections whose open save had a failed step
+    // Connections whose open save had a failed step. The connections' end-of-transaction hooks take
+    // their entry out; they hold it weakly, as a connection may outlive the gateway.
+    std::shared_ptr<std::set<const db::Connection*>> fallidas_ =
+        std::make_shared<std::set<const db::Connection*>>();
 };
 
 // Starts a stored-procedure call: the trimmed name, an empty argument list and no outputs.
