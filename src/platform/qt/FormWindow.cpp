@@ -747,7 +747,12 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     model->refresh();
     v.verticalHeader()->setVisible(g.displayRowHeaders());
     v.horizontalHeader()->setVisible(g.displayColHeaders());
-    v.verticalHeader()->setDefaultSectionSize(std::max(1, px(g.rowHeight(1))));
+    // Header calls walk every section (a million on a browse grid): make them only on a change.
+    // (The header may clamp the size to its minimum, so compare with what was asked for last.)
+    if (int rowPx = std::max(1, px(g.rowHeight(1))); gridRowHeights_[&g] != rowPx) {
+        gridRowHeights_[&g] = rowPx;
+        v.verticalHeader()->setDefaultSectionSize(rowPx);
+    }
     v.horizontalHeader()->setFixedHeight(std::max(1, px(g.rowHeight(0))));
     if (g.displayRowHeaders()) v.verticalHeader()->setFixedWidth(std::max(1, px(g.colWidth(0))));
     for (int c = 1; c <= g.maxCols(); ++c) {

@@ -86,6 +86,7 @@ private:
     std::map<const ui::Control*, GridModel*> gridModels_;
     std::map<const ui::MenuItem*, QAction*> actions_;
     std::map<const ui::Control*, std::uint64_t> gridRevisions_;
+    std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::set<ui::Control*> dirty_;
     bool formDirty_ = true, focusDirty_ = true, syncing_ = false;
 };
