@@ -4,6 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -19,7 +22,24 @@ struct Child {
     int stderrFd = -1;
 };
 
+// A private runtime folder (the single-instance lock) and an offscreen screen as wide as the
+// program asks for (Qt's offscreen default is 800 pixels), so the background window comes up.
+std::string prepararEntorno() {
+    const char* tmp = std::getenv("ORV_TEST_TMP");
+    std::filesystem::path dir =
+        std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("startup-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "run");
+    std::filesystem::permissions(dir / "run", std::filesystem::perms::owner_all);
+    std::ofstream(dir / "screen.json")
+        << R"({"screens": [{"name": "s1", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,)"
+        << R"( "logicalBaseDpi": 96, "dpr": 1}]})";
+    return dir.string();
+}
+
 Child startOrvanel() {
+    const std::string entorno = prepararEntorno();
+    const std::string plataforma = "offscreen:configfile=" + entorno + "/screen.json";
+    const std::string runtime = entorno + "/run";
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     pid_t pid = fork();
@@ -27,7 +47,8 @@ Child startOrvanel() {
         dup2(pipeFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         execl(ORVANEL_BINARY, ORVANEL_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
