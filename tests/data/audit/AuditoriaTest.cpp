@@ -1,0 +1,151 @@
+// Audit rows on both engines: every writer fills the ten values, a rolled-back save keeps none,
+// and the viewer's reader filters as the audit viewer asks.
+#include "data/Auditoria.h"
+
+#include "data/Grabacion.h"
+#include "database/CompanyDatabase.h"
+#include "platform/ui/TestHost.h"
+#include "tests/platform/db/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Auditoria : public ::testing::TestWithParam<db::Engine> {
+protected:
+    void SetUp() override {
+        if (GetParam() == db::Engine::PostgreSQL) {
+            std::string razon = dbtest::postgresSkipReason();
+            if (!razon.empty()) GTEST_SKIP() << razon;
+        }
+        base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
+        database::openCompanyDatabase(base_->cs());
+        s_ = std::make_unique<data::Session>(host_);
+        s_->GLO_Conexion = base_->cs().text();
+        s_->Graba_conexion = db::open(base_->cs());
+        s_->GLO_SQLADO.ConectarASQL(s_->GLO_ConexionADO, true);
+        s_->GLO_ConexionNegocio = db::open(base_->cs());
+    }
+
+    data::DatosAuditoria fila(std::string informacion, std::string operacion = "I") {
+        data::DatosAuditoria f;
+        f.Uen = 3;
+        f.Usuario = "JUAN";
+        f.Informacion = std::move(informacion);
+        f.Fecha = db::DateTime::date(2026, 3, 5);
+        f.Tabla = "General";
+        f.Operacion = std::move(operacion);
+        f.Subsistema = "Orvanel";
+        f.SucursalAsiento = 2;
+        f.NumeroAsiento = 77;
+        return f;
+    }
+    db::RecordSet filas() {
+        return base_->open()->query("SELECT * FROM AUDITORIA ORDER BY AUD_FECHA, AUD_INFORMACION");
+    }
+
+    ui::TestHost host_;
+    std::unique_ptr<dbtest::FreshDatabase> base_;
+    std::unique_ptr<data::Session> s_;
+};
+
+TEST_P(Auditoria, TheWriteConnectionWriterStoresTheTenValuesOnTheSessionDate) {
+    ASSERT_TRUE(data::GrabarAuditoria(*s_, fila("Ingreso de JUAN al módulo Orvanel")));
+    db::RecordSet rs = filas();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["AUD_UEN"].toInt32(), 3);
+    EXPECT_EQ(rs["AUD_USUARIO"].toText(), "JUAN");
+    EXPECT_EQ(rs["AUD_INFORMACION"].toText(), "Ingreso de JUAN al módulo Orvanel");
+    EXPECT_EQ(rs["AUD_FECHA"].toDate().dateOnly(), db::DateTime::date(2026, 3, 5));
+    EXPECT_EQ(rs["AUD_TABLA"].toText(), "General");
+    EXPECT_EQ(rs["AUD_OPERACION"].toText(), "I");
+    EXPECT_EQ(rs["AUD_SUBSISTEMA"].toText(), "Orvanel");
+    EXPECT_EQ(rs["AUD_SUCURSAL"].toInt32(), 2);
+    EXPECT_EQ(rs["AUD_ASIENTO"].toInt32(), 77);
+    EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
+}
+
+TEST_P(Auditoria, ARolledBackSaveLeavesNoRow) {
+    {
+        data::TransaccionGrabacion grabacion(*s_);
+        ASSERT_TRUE(data::GrabarAuditoria(*s_, fila("Carga: 7", "A")));
+        grabacion.RollbackTrans();
+    }
+    s_->GLO_SQLADO.BeginTransaccion(s_->GLO_ConexionTransaccion);
+    ASSERT_TRUE(data::GrabarAuditoria_SQLADO(*s_, fila("Carga: 8", "A")));
+    s_->GLO_SQLADO.RollbackTransaccion(s_->GLO_ConexionTransaccion);
+    EXPECT_EQ(filas().recordCount(), 0);
+}
+
+TEST_P(Auditoria, TheBusinessConnectionWriterCutsTextsToTheirWidths) {
+    data::DatosAuditoria f = fila(std::string(60, 'x'));
+    f.Usuario = std::string(25, 'u');
+    ASSERT_TRUE(data::GrabarAuditoria_ADO(*s_, f));
+    db::RecordSet rs = filas();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["AUD_INFORMACION"].toText(), std::string(50, 'x'));
+    EXPECT_EQ(rs["AUD_USUARIO"].toText(), std::string(20, 'u'));
+}
+
+TEST_P(Auditoria, AWriterWithoutItsConnectionReportsAndRefuses) {
+    s_->GLO_ConexionNegocio.reset();
+    host_.expectMessage("Error al Procesar Grabar Auditoría - ", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(data::GrabarAuditoria_ADO(*s_, fila("x")));
+    data::CLS_Auditoria a(*s_);
+    host_.expectMessage("Error al Intentar Grabar Auditoría - ", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(a.Alta_Auditoria(a));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+struct CasoFiltro {
+    const char* nombre;
+    std::int16_t uen;
+    const char* codigo;
+    const char* usuario;
+    const char* informacion;
+    int esperadas;
+};
+
+
+TEST_P(Auditoria, TheViewerFiltersByDayUenOperationUserAndText) {
+    const CasoFiltro casos[] = {
+        {"OtherOperations", 0, "T", "", "", 1},  // none of A, B, I, Q
+        {"Information", 0, "I", "", "", 2},
+        {"NotInformation", 0, "N", "", "", 4},
+        {"Adds", 0, "A", "", "", 1},
+        {"Scripts", 0, "S", "", "", 1},
+        {"OneUen", 3, "I", "", "", 1},
+        {"UserInAnyCase", 0, "I", "juan", "", 1},
+        {"PieceOfTheText", 0, "N", "", "carga", 2},
+    };
+    data::DatosAuditoria f = fila("Ingreso de JUAN");
+    ASSERT_TRUE(data::GrabarAuditoria(*s_, f));
+    f.Uen = 4;
+    f.Usuario = "ANA";
+    f.Informacion = "Ingreso de ANA";
+    ASSERT_TRUE(data::GrabarAuditoria(*s_, f));
+    for (auto [op, info] : {std::pair{"A", "Carga: 1"}, {"B", "Carga: 2"}, {"Q", "Script 9"}, {"M", "Planta 4"}}) {
+        f.Operacion = op;
+        f.Informacion = info;
+        ASSERT_TRUE(data::GrabarAuditoria(*s_, f));
+    }
+    f.Fecha = db::DateTime::date(2026, 3, 6);
+    f.Operacion = "I";
+    ASSERT_TRUE(data::GrabarAuditoria(*s_, f));  // the next day: outside the range
+
+    data::CLS_Auditoria lector(*s_);
+    for (const CasoFiltro& c : casos) {
+        db::RecordSet rs;
+        bool hay = lector.Get_GrillaAuditoria(rs, c.uen, c.codigo, c.usuario, "", c.informacion,
+                                              db::DateTime::date(2026, 3, 5), db::DateTime::date(2026, 3, 5));
+        EXPECT_EQ(hay, c.esperadas > 0) << c.nombre;
+        EXPECT_EQ(rs.recordCount(), c.esperadas) << c.nombre;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Auditoria, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+                         [](const ::testing::TestParamInfo<db::Engine>& i) { return db::engineName(i.param); });
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Stored passwords: salted slow hashes, compared by the login's rule.
+#include "data/ClaveUsuario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kPocas = 1000;  // fast hashes for the tests
+
+struct CasoClave {
+    const char* nombre;
+    const char* usuario;
+    const char* guardada;  // hashed for this user
+    const char* tecleada;
+    bool acepta;
+};
+
+const CasoClave kCasos[] = {
+    {"ExactMatch", "OPERADOR", "Secreta9", "Secreta9", true},
+    {"OtherUsersNeedTheExactCase", "OPERADOR", "Secreta9", "secreta9", false},
+    {"BlanksAroundTheTypedPasswordAreIgnored", "OPERADOR", "Secreta9", "  Secreta9 ", true},
+    {"SupervisorInAnyCase", "SUPERVISOR", "Clave.1", "cLAVE.1", true},
+    {"SupervisorNameTypedInLowerCase", " supervisor", "Clave.1", "CLAVE.1", true},
+    {"WrongPassword", "SUPERVISOR", "Clave.1", "Clave.2", false},
+    {"EmptyTypedPassword", "OPERADOR", "Secreta9", "", false},
+};
+
+class Clave : public ::testing::TestWithParam<CasoClave> {};
+
+TEST_P(Clave, HashedValueFollowsTheLoginRule) {
+    const CasoClave& c = GetParam();
+    std::string hash = data::HashearClave(c.usuario, c.guardada, kPocas);
+    EXPECT_TRUE(data::EsClaveHasheada(hash));
+    EXPECT_EQ(hash.find(c.guardada), std::string::npos);
+    EXPECT_EQ(data::VerificarClave(c.usuario, c.tecleada, hash), c.acepta);
+    // A row written before passwords were hashed follows the same rule.
+    EXPECT_EQ(data::VerificarClave(c.usuario, c.tecleada, c.guardada), c.acepta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Clave, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoClave>& i) { return std::string(i.param.nombre); });
+
+TEST(ClaveUsuario, EachHashHasItsOwnSaltAndKeepsItsIterations) {
+    std::string a = data::HashearClave("OPERADOR", "Secreta9", kPocas);
+    std::string b = data::HashearClave("OPERADOR", "Secreta9", kPocas);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.rfind("pbkdf2-sha256$1000$", 0), 0u);
+    EXPECT_TRUE(data::VerificarClave("OPERADOR", "Secreta9", b));
+}
+
+TEST(ClaveUsuario, BlankedOrMalformedValuesNeverMatch) {
+    for (const char* guardada : {"", "   ", "pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA", "pbkdf2-sha256$10$@@@@$AAAA",
+                                 "pbkdf2-sha256$1000$AAAA"})
+        EXPECT_FALSE(data::VerificarClave("OPERADOR", "", guardada)) << guardada;
+    std::string hash = data::HashearClave("OPERADOR", "Secreta9", kPocas);
+    std::string alterado = hash;
+    alterado[alterado.size() - 3] = alterado[alterado.size() - 3] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(data::VerificarClave("OPERADOR", "Secreta9", alterado));
+}
+
+TEST(ClaveUsuario, GeneratedPasswordsUseTheAllowedCharacters) {
+    std::string a = data::GenerarClaveAleatoria(12), b = data::GenerarClaveAleatoria(12);
+    EXPECT_EQ(a.size(), 12u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789"), std::string::npos);
+}
+
+}  // namespace
