@@ -1,0 +1,205 @@
+#include "Prueba.h"
+#include "platform/ui/Control.h"
+#include "reports/CampoVB.h"
+#include "reports/ImprimirReporte.h"
+#include "reports/MFRMCrystalReportViewer.h"
+
+namespace rtest {
+namespace {
+
+using reports::ImprimirReporte;
+using reports::SolicitudReporte;
+
+class ImprimirReporteTest : public ReportesTest {
+  protected:
+    // The workstation settings listing of CAJA1, as the menu asks for it.
+    SolicitudReporte listado(const std::string& destino, const std::string& nombre = "ReportesPC.rpt") {
+        reports::AgregarParametroReporte(r().GLO_ParametrosReporte, 1, "1", "CAJA1");
+        reports::ColeccionCampos valores;
+        reports::AgregarParametroReporte(valores, 1, "1", "CAJA1");
+        SolicitudReporte p;
+        p.ArchivoReporte = r().RutaReporte(nombre);
+        p.Destino = destino;
+        p.Parametros = &r().GLO_ParametrosReporte;
+        p.TextoSQL = reports::ArmarExecReporte("List_ReportesPC", valores);
+        p.ArchivoExportacion = (tmp_ / "ReportesPC.pdf").string();
+        return p;
+    }
+    std::vector<std::string> archivosEn(const fs::path& carpeta) {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(carpeta)) out.push_back(e.path().filename().string());
+        return out;
+    }
+};
+
+TEST_P(ImprimirReporteTest, ExportedListingReadsBackWithItsRowsAndTotals) {
+    cargarReportesPC();
+    auto pedido = listado("E", "reportespc.RPT");  // names reach us in any letter case
+    ImprimirReporte(r(), pedido);
+    std::string texto = pdfText(pedido.ArchivoExportacion);
+    EXPECT_NE(texto.find("Configuración de reportes del puesto CAJA1"), std::string::npos) << texto;
+    // The description falls back on the report's own when the workstation row has none.
+    for (const char* fila : {"Factura manual", "Recibo de cobranza", "Remito de cereal", "LPT2"})
+        EXPECT_NE(texto.find(fila), std::string::npos) << fila << "\n" << texto;
+    EXPECT_NE(texto.find("Total: 3 reportes"), std::string::npos) << texto;
+    std::istringstream lineas(texto);
+    bool total = false;
+    for (std::string l; std::getline(lineas, l);)
+        if (l.find("Total: 3 reportes") != std::string::npos) total = l.find(" 6") != std::string::npos;
+    EXPECT_TRUE(total) << "sum of copies 2 + 1 + 3\n" << texto;
+    EXPECT_NE(texto.find("Página 1 de 1"), std::string::npos);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_P(ImprimirReporteTest, PreviewShowsTheFirstPageAndMovesThroughThem) {
+    cargarReportesPC();
+    bool mostrada = false;
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+        mostrada = true;
+        EXPECT_EQ(visor.caption(), "Configuración");
+        EXPECT_EQ(visor.windowState(), ui::Form::WindowState::Maximized);
+        EXPECT_EQ(visor.GetReportTotalPages(), 1);
+        EXPECT_EQ(visor.PaginaActual(), 1);
+        EXPECT_EQ(visor.lblPagina.caption(), "1 de 1");
+        const print::PageImage& img = visor.ImagenPagina();
+        // A4 at 100 % on a 96 dpi screen.
+        EXPECT_NEAR(img.width, 794, 1);
+        EXPECT_NEAR(img.height, 1123, 1);
+        std::size_t tinta = 0;
+        for (std::size_t i = 0; i + 3 < img.pixels.size(); i += 4)
+            if (img.pixels[i] < 128) ++tinta;
+        EXPECT_GT(tinta, 500u) << "the page shows its text";
+        visor.cmdSiguiente.doClick();  // past the last page stays on it
+        EXPECT_EQ(visor.PaginaActual(), 1);
+        f.clickControl(visor.SCMDSalir);
+    });
+    auto pedido = listado("P");
+    pedido.Titulo = "Configuración";
+    ImprimirReporte(r(), pedido);
+    EXPECT_TRUE(mostrada);
+    EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
+TEST_P(ImprimirReporteTest, BarePreviewWhenTheSwitchesAreOff) {
+    cargarReportesPC();
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+        EXPECT_FALSE(visor.cmdImprimir.visible());
+        EXPECT_FALSE(visor.cmdSiguiente.visible());
+        EXPECT_TRUE(visor.SCMDSalir.visible());
+        EXPECT_EQ(visor.PaginaActual(), 1);
+        visor.SCMDSalir.doClick();
+    });
+    auto pedido = listado("P");
+    pedido.Controles.fill(false);
+    ImprimirReporte(r(), pedido);
+}
+
+TEST_P(ImprimirReporteTest, PrintSendsThePdfToTheSystemPrinterWithItsCopies) {
+    cargarReportesPC();
+    fs::path registro = tmp_ / "lp.args", impreso = tmp_ / "impreso.pdf";
+    writeScript(tmp_ / "lp", "echo \"$@\" > '" + registro.string() + "'\nfor a; do f=$a; done\ncp \"$f\" '" +
+                                 impreso.string() + "'\n");
+    r().ProgramaImpresion = (tmp_ / "lp").string();
+    r().ImpresoraReportes = "Laser_Oficina";
+    auto pedido = listado("I");
+    pedido.Copias = 2;
+    ImprimirReporte(r(), pedido);
+    std::string args = readFile(registro);
+    EXPECT_NE(args.find("-d Laser_Oficina -n 2"), std::string::npos) << args;
+    EXPECT_NE(pdfText(impreso).find("Total: 3 reportes"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(r().CarpetaSalida)) << "the scratch PDF is removed after printing";
+}
+
+TEST_P(ImprimirReporteTest, HalfSheetVoucherPrintsOnItsOwnPaperButExportsOnTheTemplates) {
+    cargarReportesPC();
+    fs::path carpeta = tmp_ / "plantillas";
+    fs::create_directories(carpeta);
+    fs::copy_file(reports::carpetaReportesPorDefecto() / "ReportesPC.rpt", carpeta / "ComprobanteValeFleteFL_COP.rpt");
+    r().GLO_PathReportes = carpeta.string() + "/";
+    fs::path impreso = tmp_ / "impreso.pdf";
+    writeScript(tmp_ / "lp", "for a; do f=$a; done\ncp \"$f\" '" + impreso.string() + "'\n");
+    r().ProgramaImpresion = (tmp_ / "lp").string();
+    auto tamanio = [](const fs::path& pdf) {
+        std::string info = os::EjecutarYCapturar({"pdfinfo", pdf.string()}).salida;
+        auto p = info.find("Page size:");
+        return p == std::string::npos ? info : info.substr(p, info.find('\n', p) - p);
+    };
+    ImprimirReporte(r(), listado("I", "ComprobanteValeFleteFL_COP.rpt"));
+    EXPECT_NE(tamanio(impreso).find("(A5)"), std::string::npos) << tamanio(impreso);
+    auto exportado = listado("E", "ComprobanteValeFleteFL_COP.rpt");
+    ImprimirReporte(r(), exportado);
+    EXPECT_NE(tamanio(exportado.ArchivoExportacion).find("(A4)"), std::string::npos)
+        << tamanio(exportado.ArchivoExportacion);
+}
+
+TEST_P(ImprimirReporteTest, NoRowsWarnsWithTheCallTextAndWritesNothing) {
+    reports::ColeccionCampos valores;
+    reports::AgregarParametroReporte(valores, 1, "1", "NADIE");
+    auto pedido = listado("E");
+    pedido.TextoSQL = reports::ArmarExecReporte("List_ReportesPC", valores);
+    host_.expectMessage("No hay datos para listar...\rExec List_ReportesPC 'NADIE'", ui::MsgResult::OK,
+                        "Advertencia");
+    ImprimirReporte(r(), pedido);
+    EXPECT_EQ(host_.messages().size(), 1u);
+    EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
+TEST_P(ImprimirReporteTest, UnknownDestinationClosesWithoutOutputOrMessage) {
+    cargarReportesPC();
+    auto pedido = listado("X");
+    ImprimirReporte(r(), pedido);
+    EXPECT_TRUE(host_.messages().empty());
+    EXPECT_TRUE(host_.modalLog().empty());
+    EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
+struct CasoFallido {
+    const char* nombre;
+    const char* plantilla;  // written as the template; nullptr = no file
+    const char* mensaje;    // the message shown contains it
+};
+
+TEST_P(ImprimirReporteTest, BadTemplateOrMissingOneGivesAClearMessageAndNoFile) {
+    const CasoFallido casos[] = {
+        {"Roto.rpt", "report \"Roto\"\ndetail height=5mm\n  field 0 0 REP_REPORTE mask=\n  bogus 1 2\nend\n",
+         "Roto.rpt, línea"},
+        {"Columnas.rpt", "report \"C\"\ndetail height=5mm\n  field 0 0 NO_EXISTE\nend\n", "NO_EXISTE"},
+        {"NoEsta.rpt", nullptr, "No se encuentra el reporte"},
+    };
+    cargarReportesPC();
+    fs::path carpeta = tmp_ / "plantillas";
+    fs::create_directories(carpeta);
+    r().GLO_PathReportes = carpeta.string() + "/";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.plantilla) writeFile(carpeta / c.nombre, c.plantilla);
+        auto pedido = listado("E", c.nombre);
+        pedido.ArchivoExportacion = (tmp_ / "sale" / "Listado.pdf").string();
+        fs::create_directories(tmp_ / "sale");
+        std::size_t antes = host_.messages().size();
+        host_.answer(ui::MsgResult::OK);
+        EXPECT_THROW(ImprimirReporte(r(), pedido), reports::ErrorReporte);
+        ASSERT_EQ(host_.messages().size(), antes + 1);
+        EXPECT_NE(host_.messages().back().box.text.find(c.mensaje), std::string::npos)
+            << host_.messages().back().box.text;
+        EXPECT_TRUE(fs::is_empty(tmp_ / "sale")) << "no partial file";
+    }
+}
+
+TEST_P(ImprimirReporteTest, UnwritableExportFolderGivesAMessageAndNoFile) {
+    cargarReportesPC();
+    auto pedido = listado("E");
+    pedido.ArchivoExportacion = (tmp_ / "no" / "existe" / "Listado.pdf").string();
+    host_.answer(ui::MsgResult::OK);
+    EXPECT_THROW(ImprimirReporte(r(), pedido), reports::ErrorReporte);
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_NE(host_.messages()[0].box.text.find("No se puede exportar el reporte ReportesPC.rpt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
+ORV_ON_BOTH_ENGINES(ImprimirReporteTest);
+
+}  // namespace
+}  // namespace rtest
