@@ -105,8 +105,7 @@ void escribirClave(const std::filesystem::path& archivo, const std::string& clav
     if (n != static_cast<ssize_t>(texto.size())) throw std::system_error(err, std::generic_category(), archivo.string());
 }
 
-void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem::path& baseInicio,
-                        const std::filesystem::path& carpetaDemo) {
+void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem::path& baseInicio) {
     const bool existia = std::filesystem::exists(ruta);
     os::ProfileFile ini = os::ProfileFile::load(ruta);
     if (existia) {
@@ -199,7 +198,7 @@ ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo, const std::fil
             throw;
         }
     }
-    escribirSistemaIni(r.sistemaIni, r.baseInicio, carpetaDemo);
+    escribirSistemaIni(r.sistemaIni, r.baseInicio);
     return r;
 }
 

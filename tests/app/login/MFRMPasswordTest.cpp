@@ -1,0 +1,322 @@
+// The login dialog on the test host, inside the real start-up: the good login, the three ways a
+// login ends without one, the password rules, the company list and the -E switch, the UEN choice.
+#include "tests/app/login/LoginFixture.h"
+
+#include "data/FuncionesAPIs.h"
+
+#include <algorithm>
+
+namespace logintest {
+namespace {
+
+// True when `esperadas` appear in `lineas` in this order (other lines may come between).
+bool enOrden(const std::vector<std::string>& lineas, const std::vector<std::string>& esperadas) {
+    auto it = lineas.begin();
+    for (const std::string& e : esperadas) {
+        it = std::find(it, lineas.end(), e);
+        if (it == lineas.end()) return false;
+        ++it;
+    }
+    return true;
+}
+
+TEST_F(LoginTest, AGoodLoginSetsTheSessionWritesTheLogAndTheEntryRow) {
+    alIngresar([this](login::MFRMPassword& d) {
+        EXPECT_EQ(d.caption(), "Autenticación de Ingreso a Grenvola en Acopios del Sur S.A. (demo)");
+        EXPECT_EQ(d.FTXTUsuario.text(), "SUPERVISOR");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_TRUE(menu_);
+    EXPECT_EQ(s_.GLO_Usuario, "SUPERVISOR");
+    EXPECT_TRUE(s_.GLO_EsSupervisor);
+    EXPECT_EQ(s_.GLO_CodigoUEN, 1);
+    EXPECT_EQ(s_.GLO_UenProceso, 1);
+    EXPECT_EQ(s_.GLO_TipoUenProceso, "C");
+    EXPECT_EQ(s_.GLO_FiltroUen, 1);
+    EXPECT_EQ(s_.GLO_FechaResto, db::DateTime::now().dateOnly());
+    EXPECT_EQ(s_.GLO_Fechas.size(), 4u);
+    EXPECT_EQ(s_.GLO_Empresa, "Acopios del Sur S.A. (demo)");
+    EXPECT_EQ(s_.GLO_CuitEmpresa, "30-71234567-9");
+    EXPECT_EQ(s_.GLO_MiEmpresa.Provincia, "Santa Fe");
+    EXPECT_EQ(s_.GLO_Producto, "C");
+    EXPECT_EQ(s_.GLO_NivelUsuario, 9);
+    EXPECT_EQ(s_.GLO_CbzTipoOperacion, "M");
+    EXPECT_TRUE(s_.GLO_ProcesoCentralizado);
+    EXPECT_FALSE(s_.GLO_PathWSFE.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(os::localPath(s_.GLO_PathWSFE)));
+
+    const std::vector<std::string> log = lineasLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "INICIO DEL MODULO");
+    EXPECT_EQ(log.back(), "Lanza MENU PRINCIPAL...");
+    EXPECT_TRUE(enOrden(log, {"INICIO DEL MODULO", "Cargar Base Inicio - INI", "   Abrir base CerealesIn",
+                              "   Setear cantidad de bases de datos", "Cargar Base Inicio - FIN",
+                              "Cantidad de empresas = 1", "Cargar INIs - INI", "Cargar INIs - FIN", "Iniciar SQL - INI",
+                              "   Inicializa GLO_Pass", "   Inicializa GLO_Conexion para version 90",
+                              "   Realiza la conexion RDO 'conexion'",
+                              "   ConectarASQL conexion 'GLO_ConexionADO' - FIN", "Iniciar SQL - FIN",
+                              "Verificar Nombre PC - INI", "Verificar Nombre PC válido - FIN",
+                              "Se Puede Ejecutar - INI", "   Verifica que no este en medio de una Transmisión",
+                              "Se Puede Ejecutar - FIN", "Realiza la conexion RDO 'Graba_conexion'",
+                              "Inicializa el time out de la conexion 'Graba_conexion'", "CargarParametrosGrales - INI",
+                              "   Inicializa GLO_Unidad", "CargarParametrosGrales - FIN", "Directorio COT",
+                              "Lectura IEEmpresa", "Verificar Integridad del Sistema - INI",
+                              "Verificar Integridad del Sistema - FIN", "Lectura ParametrosLiquidacion",
+                              "Cargar Fechas - INI", "Cargar Fechas exitoso - INI",
+                              "Cargar Combo Uen p/ Proc.Centralizado - INI", "CargarParametrosUen - INI",
+                              "CargarParametrosUen - FIN", "Cargar Combo Uen p/ Proc.Centralizado - FIN",
+                              "Inicializa ParametrosTerminal - INI", "Inicializa ParametrosTerminal - FIN",
+                              "Código particulares de cada proyecto", "Usuario Correcto - INI",
+                              "Usuario Correcto - FIN", "Lanza MENU PRINCIPAL..."}));
+    EXPECT_EQ(textoLog().find(clave_), std::string::npos) << "the password never reaches the log";
+
+    EXPECT_EQ(auditoria(), (std::vector<std::string>{"Ingreso de SUPERVISOR al módulo Orvanel [SUPERVISOR]",
+                                                     "Salida de SUPERVISOR del módulo Orvanel [SUPERVISOR]"}));
+    EXPECT_EQ(leerConfiguracion("UserLog"), "SUPERVISOR");
+    EXPECT_EQ(leerConfiguracion("EmpresaLog"), "0");
+}
+
+// The ways a login ends without a user: each writes the invalid-attempt row and ends the program.
+struct CasoFallido {
+    const char* nombre;
+    std::function<void(LoginTest&, login::MFRMPassword&)> script;
+};
+
+class LoginFallido : public LoginTest, public ::testing::WithParamInterface<CasoFallido> {
+public:
+    ui::TestHost& host() { return host_; }
+    const std::string& clave() const { return clave_; }
+};
+
+const CasoFallido kFallidos[] = {
+    {"Cancel", [](LoginTest&, login::MFRMPassword& d) { d.clickControl(d.SCMDCancelar); }},
+    {"IdleTimeout",
+     [](LoginTest& t, login::MFRMPassword& d) {
+         auto& h = static_cast<LoginFallido&>(t).host();
+         h.advance(90000);
+         EXPECT_TRUE(d.isVisible()) << "nine ticks without typing leave the dialog open";
+         h.advance(10000);
+         EXPECT_FALSE(d.isVisible());
+     }},
+    {"TypingRestartsTheIdleCount",
+     [](LoginTest& t, login::MFRMPassword& d) {
+         auto& h = static_cast<LoginFallido&>(t).host();
+         h.advance(90000);
+         d.FTXTPassword.setFocus();
+         d.typeText("x");
+         h.advance(90000);
+         EXPECT_TRUE(d.isVisible());
+         h.advance(10000);
+         EXPECT_FALSE(d.isVisible());
+     }},
+    {"WrongPasswordThenCancel",
+     [](LoginTest& t, login::MFRMPassword& d) {
+         auto& h = static_cast<LoginFallido&>(t).host();
+         h.expectMessage("Contraseña inválida", ui::MsgResult::OK, "Advertencia");
+         ingresar(d, "SUPERVISOR", "otra-cosa");
+         EXPECT_TRUE(d.isVisible());
+         EXPECT_EQ(d.FTXTPassword.text(), "");
+         h.expectMessage("Usuario inválido...", ui::MsgResult::OK, "Atención");
+         ingresar(d, "NADIE", "x");
+         d.clickControl(d.SCMDCancelar);
+     }},
+};
+
+TEST_P(LoginFallido, EndsWithTheInvalidAttemptRow) {
+    alIngresar([this](login::MFRMPassword& d) { GetParam().script(*this, d); });
+    arrancar();
+    EXPECT_FALSE(s_.GLO_Respuesta.toBoolOr(true));
+    EXPECT_FALSE(menu_);
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_EQ(auditoria(), (std::vector<std::string>{"Intento NO VALIDADO de ingreso al módulo Orvanel []"}));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    p_.logInicio.Cerrar();  // the log stays open until the program ends
+    const std::vector<std::string> log = lineasLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back(), "Lanza MENU PRINCIPAL...");
+}
+
+INSTANTIATE_TEST_SUITE_P(Finales, LoginFallido, ::testing::ValuesIn(kFallidos),
+                         [](const ::testing::TestParamInfo<CasoFallido>& i) { return std::string(i.param.nombre); });
+
+struct CasoClave {
+    const char* nombre;
+    const char* usuario;
+    const char* tecleado;
+    const char* clave;
+    bool acepta;
+};
+
+class ReglaClave : public LoginTest, public ::testing::WithParamInterface<CasoClave> {};
+
+const CasoClave kClaves[] = {
+    {"SupervisorInAnyLetterCase", "supervisor", "", "", true},
+    {"OtherUserExactCase", "OPERADOR", "OPERADOR", "Secreta9", true},
+    {"OtherUserBlanksIgnored", "OPERADOR", " OPERADOR ", "  Secreta9 ", true},
+    {"OtherUserWrongCase", "OPERADOR", "OPERADOR", "secreta9", false},
+};
+
+TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
+    const CasoClave& c = GetParam();
+    agregarUsuario("OPERADOR", "Secreta9");
+    bool vioError = false;
+    alIngresar([&](login::MFRMPassword& d) {
+        std::string usuario = *c.tecleado ? c.tecleado : c.usuario;
+        std::string clave = c.clave;
+        if (clave.empty()) {
+            // The supervisor's password typed in lower case.
+            clave = clave_;
+            std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        }
+        if (!c.acepta) host_.expectMessage("Contraseña inválida", ui::MsgResult::OK);
+        ingresar(d, usuario, clave);
+        vioError = d.isVisible();
+        if (d.isVisible()) d.clickControl(d.SCMDCancelar);
+    });
+    arrancar();
+    EXPECT_EQ(s_.GLO_Respuesta.toBoolOr(false), c.acepta);
+    EXPECT_EQ(vioError, !c.acepta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ReglaClave, ::testing::ValuesIn(kClaves),
+                         [](const ::testing::TestParamInfo<CasoClave>& i) { return std::string(i.param.nombre); });
+
+TEST_F(LoginTest, OneCompanyHidesTheCompanyFrameAndTheDialogShrinks) {
+    int alto = 0;
+    alIngresar([&](login::MFRMPassword& d) {
+        EXPECT_FALSE(d.MFRMEmpresa.visible());
+        ASSERT_EQ(d.MCBXEmpresa.listCount(), 1);
+        EXPECT_EQ(d.MCBXEmpresa.list(0), "-");
+        EXPECT_LT(d.SFRMUsuario.geometry().top, 400);
+        alto = d.height();
+        d.clickControl(d.SCMDCancelar);
+    });
+    arrancar();
+    EXPECT_GT(alto, 0);
+}
+
+TEST_F(LoginTest, SeveralCompaniesAreListedAndTheChosenOneIsConnected) {
+    agregarEmpresa(2, "Semillas del Oeste S.A.");
+    alIngresar([this](login::MFRMPassword& d) {
+        EXPECT_TRUE(d.MFRMEmpresa.visible());
+        ASSERT_EQ(d.MCBXEmpresa.listCount(), 2);
+        EXPECT_EQ(d.MCBXEmpresa.list(1), "Semillas del Oeste S.A.");
+        EXPECT_EQ(d.MCBXEmpresa.itemData(1), 2);
+        d.MCBXEmpresa.setListIndex(1);
+        EXPECT_EQ(s_.GLO_Empresa, "Semillas del Oeste S.A.");
+        EXPECT_EQ(s_.GLO_Producto, "T");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(leerConfiguracion("EmpresaLog"), "1");
+}
+
+TEST_F(LoginTest, TheESwitchSelectsOneCompanyAndIsNotRemembered) {
+    agregarEmpresa(2, "Semillas del Oeste S.A.");
+    p_.argumentos = {"-E2"};
+    alIngresar([this](login::MFRMPassword& d) {
+        EXPECT_FALSE(d.MFRMEmpresa.visible());
+        EXPECT_EQ(d.MCBXEmpresa.listCount(), 1);
+        EXPECT_EQ(s_.GLO_Empresa, "Semillas del Oeste S.A.");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(leerConfiguracion("EmpresaLog"), "");
+    EXPECT_EQ(leerConfiguracion("UserLog"), "SUPERVISOR");
+}
+
+TEST_F(LoginTest, AnUnknownESwitchCodeIsTheInitialisationError) {
+    p_.argumentos = {"-E9"};
+    host_.expectMessage("Se ha encontrado un error de inicialización", ui::MsgResult::OK, "ERROR");
+    arrancar();
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_FALSE(menu_);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+TEST_F(LoginTest, AnotherUenUnlocksTheDatesAndIsProcessedAfterAccept) {
+    alIngresar([this](login::MFRMPassword& d) {
+        EXPECT_TRUE(d.SFRMUen.visible());
+        ASSERT_EQ(d.MCBXUen.listCount(), 2);
+        EXPECT_EQ(d.MCBXUen.text(), "Casa Central");
+        EXPECT_FALSE(d.FPDTFechaResto.enabled());
+        d.MCBXUen.setListIndex(d.MCBXUen.findItemData(2));
+        EXPECT_TRUE(d.FPDTFechaResto.enabled());
+        EXPECT_TRUE(d.FPDTFechaCaja.enabled());
+        d.FPDTFechaResto.setText("02/01/2026");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_EQ(s_.GLO_UenProceso, 2);
+    EXPECT_EQ(s_.GLO_TipoUenProceso, "S");
+    EXPECT_EQ(s_.GLO_FechaResto, db::DateTime::date(2026, 1, 2));
+    EXPECT_TRUE(data::SimulaOtraUen(s_));
+    EXPECT_EQ(primero_->fondo()->SSSPanelDerecho.caption(), "Sucursal Norte ");
+}
+
+TEST_F(LoginTest, MissingSessionDatesCloseTheModuleWithoutAnAuditRow) {
+    empresa()->execute("DELETE FROM FECHAS");
+    host_.expectMessage("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::MsgResult::OK, "Atención");
+    alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
+    arrancar();
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_EQ(lineasLog().back(), "CIERRE DEL MODULO");
+    EXPECT_TRUE(auditoria().empty());
+}
+
+TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
+    agregarUsuario("OPERADOR", "Secreta9");
+    empresa()->execute("UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' WHERE USU_USUARIO = 'OPERADOR'");
+    bool cambio = false;
+    servicios_.MostrarCambioContrasenia = [&](data::Session&, bool) { return cambio; };
+    alIngresar([&](login::MFRMPassword& d) {
+        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        ingresar(d, "OPERADOR", "Secreta9");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.FTXTPassword.text(), "");
+        cambio = true;
+        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        ingresar(d, "OPERADOR", "Secreta9");
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_FALSE(s_.GLO_EsSupervisor);
+}
+
+TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {
+    for (int codigo : {1, 2})
+        empresa()->execute("INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
+                           "VALUES (1, 1, ?, 1, 'SUPERVISOR')",
+                           {db::Value(codigo)});
+    alIngresar([this](login::MFRMPassword& d) {
+        host_.expectMessage("Existe más de un registro de Operador de Uen 1, para el usuario 1-SUPERVISOR.",
+                            ui::MsgResult::OK, "Póngase en contacto con Kelvora..!");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(s_.GLO_OperadorGrupo, 0);
+    EXPECT_EQ(s_.GLO_OperadorCodigo, 0);
+}
+
+TEST_F(LoginTest, AUserRestrictedFromTheModuleIsRefused) {
+    empresa()->execute("INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                       "SUC_CAMPO1ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'SUPERVISOR', '6', 'Orvanel', "
+                       "'T', 'E')");
+    alIngresar([this](login::MFRMPassword& d) {
+        host_.expectMessage("El Usuario No Está Autorizado a Operar con este Módulo", ui::MsgResult::OK, "Advertencia");
+        ingresar(d, "SUPERVISOR", clave_);
+        EXPECT_TRUE(d.isVisible());
+        d.clickControl(d.SCMDCancelar);
+    });
+    arrancar();
+    EXPECT_FALSE(s_.GLO_Respuesta.toBoolOr(true));
+}
+
+}  // namespace
+}  // namespace logintest
