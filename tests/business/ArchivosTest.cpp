@@ -45,3 +45,80 @@ TEST(ConectarUnidadBaseDatos, SinCarpetaLosLlamadoresUsanSuRuta) {
 }
 
 }  // namespace
+
+#include "data/Session.h"
+#include "platform/ui/TestHost.h"
+#include "tests/business/BaseNegocio.h"
+
+#include <fstream>
+
+namespace {
+
+class ArchivoEnCampo : public biztest::BaseNegocio {
+  protected:
+    void SetUp() override {
+        biztest::BaseNegocio::SetUp();
+        if (IsSkipped()) return;
+        std::string blob = GetParam() == db::Engine::PostgreSQL ? "BYTEA" : "BLOB";
+        con().execute("CREATE TABLE COMPROBANTESPDF (CPD_NUMERO INTEGER PRIMARY KEY, CPD_ARCHIVO " + blob + ")");
+        con().execute("INSERT INTO COMPROBANTESPDF (CPD_NUMERO) VALUES (1)");
+        sesion_ = std::make_unique<data::Session>(host_);
+        sesion_->GLO_Subsistema = "Orvanel";
+        sesion_->GLO_ConexionTransaccion = base_->open();
+        sesion_->GLO_ConexionTransaccion->begin();
+    }
+    std::string archivo(const std::string& contenido) {
+        auto ruta = dbtest::scratchFolder() / (dbtest::uniqueName("adjunto_") + ".pdf");
+        std::ofstream(ruta, std::ios::binary) << contenido;
+        return ruta.string();
+    }
+    std::optional<std::string> guardado(int numero = 1) {
+        return LeerArchivoDeCampo(*sesion_->GLO_ConexionTransaccion, "COMPROBANTESPDF", "CPD_ARCHIVO", "CPD_NUMERO = ?",
+                                  {db::Value(numero)});
+    }
+    bool guardar(std::string_view ruta, int numero = 1, std::string_view columna = "CPD_ARCHIVO") {
+        return GuardarArchivoEnCampo(*sesion_, "COMPROBANTESPDF", columna, "CPD_NUMERO = ?", {db::Value(numero)}, ruta);
+    }
+    ui::TestHost host_;
+    std::unique_ptr<data::Session> sesion_;
+};
+
+TEST_P(ArchivoEnCampo, GuardaLosBytesDelArchivo) {
+    const std::string contenido("%PDF-1.4\0\xff\xfe\r\n\x80 fin", 18);
+    EXPECT_TRUE(guardar(archivo(contenido)));
+    EXPECT_EQ(guardado(), std::optional<std::string>(contenido));
+    EXPECT_TRUE(guardar(archivo("")));  // an empty file is an empty value, not Null
+    EXPECT_EQ(guardado(), std::optional<std::string>(""));
+    EXPECT_TRUE(guardar(""));  // no path: Null
+    EXPECT_EQ(guardado(), std::nullopt);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_P(ArchivoEnCampo, LosFallosSeMuestranYDevuelvenFalso) {
+    struct {
+        std::string ruta;
+        int numero;
+        std::string columna;
+        std::string mensaje;
+    } casos[] = {
+        {"/no/existe/nota.pdf", 1, "CPD_ARCHIVO", "3002  No se puede abrir el archivo /no/existe/nota.pdf"},
+        {archivo("x"), 2, "CPD_ARCHIVO", "3021  No existe el registro"},
+        {archivo("x"), 1, "CPD_ARCHIVO = NULL; DROP TABLE COMPROBANTESPDF; --", "Nombre de tabla o columna inválido"},
+    };
+    for (const auto& c : casos) {
+        host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Orvanel");
+        EXPECT_FALSE(guardar(c.ruta, c.numero, c.columna)) << c.mensaje;
+        EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Exclamation);
+    }
+    EXPECT_TRUE(con().tableExists("COMPROBANTESPDF"));
+}
+
+TEST_P(ArchivoEnCampo, SinGrabacionEnCursoNoGuarda) {
+    sesion_->GLO_ConexionTransaccion.reset();
+    host_.expectMessage("No hay una grabación en curso", ui::MsgResult::OK, "Orvanel");
+    EXPECT_FALSE(guardar(""));
+}
+
+BIZ_EN_AMBOS_MOTORES(ArchivoEnCampo);
+
+}  // namespace
