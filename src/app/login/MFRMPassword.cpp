@@ -109,9 +109,12 @@ MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, Servi
     Slider1.setMin(0);
     Slider1.setMax(10);
     Slider1.setVisible(false);
+    Slider1.setGeometry(0, 0, 1, 1);
     TmrPassword.setInterval(10000);
 
-    // Geometry in twips, relative to each frame.
+    // Geometry in twips, relative to each frame; Acomodar places the frames and buttons.
+    MFRMEmpresa.setGeometry(120, kSeparacion, kAncho - 300, kAltoEmpresa);
+    SFRMUen.setGeometry(120, kSeparacion, kAncho - 300, kAltoUen);
     MLBLEmpresa.setGeometry(120, 330, 1700, 255);
     MCBXEmpresa.setGeometry(1900, 290, 3000, 315);
     MLBLUsuario.setGeometry(120, 330, 1200, 255);
