@@ -1,5 +1,6 @@
 #include "reports/MFRMCrystalReportViewer.h"
 
+#include "platform/os/Printers.h"
 #include "platform/os/Text.h"
 #include "platform/print/Layout.h"
 #include "platform/print/Printer.h"
@@ -31,6 +32,11 @@ bool esFormularioPreimpreso(const std::string& nombre) {
 // Printed on a half sheet of their own.
 bool esPapelMedioOficio(const std::string& relativo) {
     return relativo == "ComprobanteValeFleteFL_COP.rpt" || relativo == "ComprobanteCtaSoc_COP.RPT";
+}
+// "Exec List_X ..." (also " exec", "Execute"): the texts callers build for a listing procedure.
+bool esLlamadaListado(std::string_view texto) {
+    std::string t = os::asciiUpper(os::trimSpaces(texto));
+    return t.rfind("EXEC ", 0) == 0 || t.rfind("EXECUTE ", 0) == 0 || t == "EXEC" || t == "EXECUTE";
 }
 }  // namespace
 
@@ -113,6 +119,13 @@ void MFRMCrystalReportViewer::procesar() {
 bool MFRMCrystalReportViewer::leerDatos() {
     data::Session& s = r_.sesion;
     if (!TextoSQL.empty()) {
+        // The data of a report is always a listing procedure; a text of any other kind is refused
+        // rather than run on the database.
+        if (!esLlamadaListado(TextoSQL)) {
+            std::string texto = "El origen de datos del reporte no es una llamada a un listado:" + kCR + TextoSQL;
+            host().msgBox(texto, ui::msg::Critical, "Advertencia");
+            throw ErrorReporte(texto);
+        }
         db::RecordSet rs;
         // Shows its own message and raises the error again.
         s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, TextoSQL, data::ado::adCmdText,
@@ -238,6 +251,22 @@ void MFRMCrystalReportViewer::exportarDesdeVisor() {
         exportar(*archivo);
     } catch (const ErrorReporte&) {
     }
+}
+
+std::string MFRMCrystalReportViewer::ObtenerImpresoraActual() const {
+    if (!r_.ImpresoraReportes.empty()) return r_.ImpresoraReportes;
+    for (const auto& i : os::ListarImpresoras())
+        if (i.predeterminada) return i.nombre;
+    return {};
+}
+
+bool MFRMCrystalReportViewer::ElegirImpresoraPorNombre(const std::string& nombre) {
+    for (const auto& i : os::ListarImpresoras())
+        if (i.nombre == nombre) {
+            r_.ImpresoraReportes = nombre;
+            return true;
+        }
+    return false;
 }
 
 void MFRMCrystalReportViewer::CerrarVisor() {

@@ -51,6 +51,12 @@ class MFRMCrystalReportViewer : public ui::Form {
     const print::PageImage& ImagenPagina() const { return imagen_; }
     void MostrarPagina(int pagina);
     std::int32_t GetReportTotalPages() const;
+    // Paper sizes are the template's own: there is no printer paper list to look one up in.
+    std::int32_t GetPapersizeID(const std::string&, const std::string&) const { return 0; }
+    // The printer the reports go to: the one chosen, else the system's default queue ("" when none).
+    std::string ObtenerImpresoraActual() const;
+    // Makes the installed queue of that name the reports' printer; false when there is none.
+    bool ElegirImpresoraPorNombre(const std::string& nombre);
     // The failure that ended the request, for ImprimirReporte to raise.
     std::exception_ptr Fallo;
 

@@ -188,6 +188,17 @@ TEST_P(ImprimirReporteTest, BadTemplateOrMissingOneGivesAClearMessageAndNoFile) 
     }
 }
 
+TEST_P(ImprimirReporteTest, DataTextOtherThanAListingCallIsRefused) {
+    cargarReportesPC();
+    auto pedido = listado("E");
+    pedido.TextoSQL = "DELETE FROM REPORTES";
+    host_.answer(ui::MsgResult::OK);
+    EXPECT_THROW(ImprimirReporte(r(), pedido), reports::ErrorReporte);
+    EXPECT_NE(host_.messages().at(0).box.text.find("no es una llamada a un listado"), std::string::npos);
+    EXPECT_EQ(cn().scalar("SELECT COUNT(*) FROM REPORTES").toInt32(), 3);
+    EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
 TEST_P(ImprimirReporteTest, UnwritableExportFolderGivesAMessageAndNoFile) {
     cargarReportesPC();
     auto pedido = listado("E");

@@ -135,9 +135,10 @@ TEST_P(ReporteMatricialTest, ShippedPrintScriptSendsTheFileRawToTheQueue) {
     fs::create_directories(bin);
     writeScript(bin / "lp", "printf '%s|' \"$@\" > '" + registro.string() + "'\n");
     r().PuertosImpresora["LPT1"] = "Epson_Caja";
-    std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-    setenv("PATH", path.c_str(), 1);
+    std::string antes = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", (bin.string() + ":" + antes).c_str(), 1);
     bool ok = reports::ImprimirArchivoMatricial(r(), archivo, 2, "lpt1");
+    setenv("PATH", antes.c_str(), 1);
     EXPECT_TRUE(ok);
     EXPECT_EQ(readFile(registro), "-d|Epson_Caja|-o|raw|-n|2|--|" + archivo + "|");
 }
