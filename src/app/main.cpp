@@ -1,13 +1,17 @@
-// Orvanel: entry point. Hands control to the desktop host.
+// Orvanel: entry point. Runs the program (start-up window, background window, login, main menu)
+// on the desktop host.
+#include "app/Programa.h"
+#include "app/login/Login.h"
 #include "platform/qt/QtHost.h"
 
 #include <cstdlib>
-#include <string>
 
 int main(int argc, char** argv) {
     qthost::RunOptions options;
     options.title = "Orvanel";
-    // Test and automation hook: quit by itself after the given milliseconds.
+    // Test and automation hook: end by itself after the given milliseconds.
     if (const char* quitAfter = std::getenv("ORVANEL_QUIT_AFTER_MS")) options.quitAfterMs = std::atoi(quitAfter);
-    return qthost::runBackgroundWindow(argc, argv, options);
+    return qthost::runProgram(argc, argv, options, [argc, argv](qthost::QtHost& host) {
+        return app::Ejecutar(host, argc, argv, [](app::Programa& programa) { login::InstalarLogin(programa); });
+    });
 }

@@ -316,7 +316,7 @@ void QtHost::pointerChanged() {
     overrideCursor_ = busy;
 }
 
-// ---- The program's background window -------------------------------------------------------
+// ---- Running the program -------------------------------------------------------------------
 
 namespace {
 
@@ -326,36 +326,52 @@ void onTerminateSignal(int) { g_terminateRequested = true; }
 
 }  // namespace
 
-int runBackgroundWindow(int argc, char** argv, const RunOptions& options) {
+int runProgram(int argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(qs(options.title));
     QtHost host;
 
-    ui::Form background(host, "MFRMFondo");
-    background.setCaption(options.title);
-    background.setBackColor(ui::colors::White);
-    background.setSize(1024 * ui::TwipsPerPixel, 768 * ui::TwipsPerPixel);
-    background.setStartPosition(ui::Form::StartPosition::CenterScreen);
-    auto& status = background.add<ui::StatusBar>("sb");
-    status.setPanelCount(8);
-    background.show();
-
-    // A signal handler may only set a flag; the event loop polls it and quits cleanly.
+    // A signal handler may only set a flag; a timer polls it. The program runs inside nested modal
+    // loops, so ending means closing its windows and leaving every running loop, again on each
+    // tick until the program has unwound (a message box opened meanwhile is left the same way).
     std::signal(SIGTERM, onTerminateSignal);
     std::signal(SIGINT, onTerminateSignal);
+    QElapsedTimer sinceTerminate;
     QTimer signalPoll;
-    QObject::connect(&signalPoll, &QTimer::timeout, [] {
-        if (g_terminateRequested) QCoreApplication::quit();
+    QObject::connect(&signalPoll, &QTimer::timeout, [&host, &sinceTerminate] {
+        if (!g_terminateRequested) return;
+        if (!sinceTerminate.isValid()) sinceTerminate.start();
+        if (sinceTerminate.elapsed() > 10000) {
+            std::fprintf(stderr, "orvanel: the program did not end after a termination request\n");
+            std::_Exit(1);
+        }
+        auto open = host.openForms();
+        for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->hide();
+        QCoreApplication::exit(0);
     });
     signalPoll.start(50);
-
-    if (options.quitAfterMs >= 0) QTimer::singleShot(options.quitAfterMs, &app, &QApplication::quit);
+    if (options.quitAfterMs >= 0) QTimer::singleShot(options.quitAfterMs, [] { g_terminateRequested = true; });
 
     QTimer::singleShot(0, [] {
         std::fprintf(stderr, "orvanel: ready\n");
         std::fflush(stderr);
     });
-    return host.exec();
+    int code = program(host);
+    return g_terminateRequested ? 0 : code;
+}
+
+int runBackgroundWindow(int argc, char** argv, const RunOptions& options) {
+    return runProgram(argc, argv, options, [&options](QtHost& host) {
+        ui::Form background(host, "MFRMFondo");
+        background.setCaption(options.title);
+        background.setBackColor(ui::colors::White);
+        background.setSize(1024 * ui::TwipsPerPixel, 768 * ui::TwipsPerPixel);
+        background.setStartPosition(ui::Form::StartPosition::CenterScreen);
+        auto& status = background.add<ui::StatusBar>("sb");
+        status.setPanelCount(8);
+        background.show();
+        return host.exec();
+    });
 }
 
 }  // namespace qthost

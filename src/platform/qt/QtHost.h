@@ -36,6 +36,14 @@ struct RunOptions {
 // stderr once the window is shown. Returns the exit code.
 int runBackgroundWindow(int argc, char** argv, const RunOptions& options);
 
+class QtHost;
+
+// Starts the application object and a host, then runs `program` on it (which shows its own forms,
+// modally or through QtHost::exec) and returns its exit code. Prints "orvanel: ready" on stderr
+// once the event loop runs. A termination signal (SIGTERM, SIGINT) or quitAfterMs closes every
+// open form and leaves the running loops until the program returns; the exit code is then 0.
+int runProgram(int argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program);
+
 class FormWindow;
 
 class QtHost : public ui::Host {
