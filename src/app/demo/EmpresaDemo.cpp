@@ -109,7 +109,9 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
     const bool existia = std::filesystem::exists(ruta);
     os::ProfileFile ini = os::ProfileFile::load(ruta);
     if (existia) {
-        if (!config::LeerPathBaseInicio(ini).empty()) return;
+        // A start-up database that exists is the installation's own; one that is gone is replaced.
+        const std::string actual = config::LeerPathBaseInicio(ini);
+        if (!actual.empty() && std::filesystem::exists(actual)) return;
         ini.write("PATHS", "datos", baseInicio.string());
         ini.save();
         return;

@@ -35,7 +35,7 @@ struct ResultadoDemo {
 
 // Creates the demo in `carpetaDemo` where it is missing and makes Sistema.ini of `carpetaPrograma`
 // name its start-up database (a new Sistema.ini gets every key the program needs; an existing one
-// only gains [PATHS] datos when it has none). Throws on failure, leaving no half-built demo.
+// only gains [PATHS] datos when it names none, or a start-up database that no longer exists). Throws on failure, leaving no half-built demo.
 ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo, const std::filesystem::path& carpetaPrograma);
 
 }  // namespace demo

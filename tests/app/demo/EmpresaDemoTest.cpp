@@ -1,0 +1,131 @@
+// The demo company: created once with a private password file, kept afterwards, and named in the
+// program's Sistema.ini.
+#include "app/demo/EmpresaDemo.h"
+
+#include "app/config/SistemaIni.h"
+#include "data/ClaveUsuario.h"
+#include "database/startup/StartupDatabase.h"
+#include "platform/os/ProfileFile.h"
+#include "tests/platform/db/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+class Demo : public ::testing::Test {
+protected:
+    Demo() {
+        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("demo_");
+        std::filesystem::create_directories(carpeta_ / "bin");
+    }
+    ~Demo() override {
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta_, ec);
+    }
+    std::filesystem::path demo() const { return carpeta_ / "datos" / "orvanel" / "demo"; }
+    std::string claveGuardada() const {
+        auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+        return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'").toText();
+    }
+    std::filesystem::path carpeta_;
+};
+
+TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(r.creada);
+    EXPECT_EQ(r.clave.size(), 12u);
+
+    const std::string guardada = claveGuardada();
+    EXPECT_TRUE(data::EsClaveHasheada(guardada));
+    EXPECT_TRUE(data::VerificarClave("SUPERVISOR", r.clave, guardada));
+
+    struct stat st {};
+    ASSERT_EQ(::stat(r.archivoClave.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::ifstream in(r.archivoClave);
+    std::stringstream texto;
+    texto << in.rdbuf();
+    EXPECT_NE(texto.str().find(r.clave), std::string::npos);
+
+    database::StartupDatabase inicio(r.baseInicio);
+    auto empresas = inicio.companies();
+    ASSERT_EQ(empresas.size(), 1u);
+    EXPECT_EQ(empresas[0].IN_BASESQL, demo::kArchivoEmpresa);
+
+    os::ProfileFile ini = os::ProfileFile::load(r.sistemaIni);
+    EXPECT_EQ(config::LeerPathBaseInicio(ini), r.baseInicio.string());
+    config::ConfiguracionIni cfg;
+    EXPECT_TRUE(config::Cargar_INIs(ini, cfg, {}).ok()) << "every mandatory key is there";
+}
+
+TEST_F(Demo, ASecondRunKeepsTheDemoAndItsPassword) {
+    demo::ResultadoDemo primera = demo::CrearDemo(demo(), carpeta_ / "bin");
+    const std::string guardada = claveGuardada();
+    demo::ResultadoDemo segunda = demo::CrearDemo(demo(), carpeta_ / "bin");
+    EXPECT_FALSE(segunda.creada);
+    EXPECT_TRUE(segunda.clave.empty());
+    EXPECT_EQ(claveGuardada(), guardada);
+    EXPECT_TRUE(data::VerificarClave("SUPERVISOR", primera.clave, claveGuardada()));
+}
+
+TEST_F(Demo, AnExistingSistemaIniOnlyGainsTheStartupDatabase) {
+    const std::filesystem::path ini = config::RutaSistemaIni(carpeta_ / "bin");
+    {
+        std::ofstream out(ini);
+        out << "[SQL]\nVersion=70\n";
+    }
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    os::ProfileFile leido = os::ProfileFile::load(ini);
+    EXPECT_EQ(config::LeerIni(leido, "SQL", "Version"), "70");
+    EXPECT_EQ(config::LeerPathBaseInicio(leido), r.baseInicio.string());
+    EXPECT_EQ(config::LeerIni(leido, "VALEFLETE", "Copias"), "");
+}
+
+TEST_F(Demo, AStartupDatabaseThatIsGoneIsReplacedByTheDemo) {
+    const std::filesystem::path ini = config::RutaSistemaIni(carpeta_ / "bin");
+    {
+        std::ofstream out(ini);
+        out << "[PATHS]\ndatos=" << (carpeta_ / "no-esta.db").string() << "\n";
+    }
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    EXPECT_EQ(config::LeerPathBaseInicio(os::ProfileFile::load(ini)), r.baseInicio.string());
+    const std::filesystem::path propia = carpeta_ / "propia.db";
+    database::StartupDatabase::create(propia);
+    {
+        std::ofstream out(ini);
+        out << "[PATHS]\ndatos=" << propia.string() << "\n";
+    }
+    demo::CrearDemo(demo(), carpeta_ / "bin");
+    EXPECT_EQ(config::LeerPathBaseInicio(os::ProfileFile::load(ini)), propia.string());
+}
+
+TEST_F(Demo, TheToolPrintsThePasswordOnceAndWhereItIsKept) {
+    const std::string entorno = "XDG_DATA_HOME=" + (carpeta_ / "datos").string();
+    const std::string comando = "env " + entorno + " " + ORVANEL_DEMO_BINARY + " " + (carpeta_ / "bin").string();
+    auto correr = [&] {
+        std::string salida;
+        FILE* p = ::popen(comando.c_str(), "r");
+        char buf[512];
+        while (p && std::fgets(buf, sizeof buf, p)) salida += buf;
+        EXPECT_EQ(p ? ::pclose(p) : -1, 0);
+        return salida;
+    };
+    const std::string primera = correr();
+    EXPECT_NE(primera.find("contraseña"), std::string::npos);
+    EXPECT_NE(primera.find(demo::kArchivoClave), std::string::npos);
+    std::ifstream in(demo() / demo::kArchivoClave);
+    std::string linea, clave;
+    while (std::getline(in, linea))
+        if (linea.rfind("Contraseña: ", 0) == 0) clave = linea.substr(std::string("Contraseña: ").size());
+    ASSERT_FALSE(clave.empty());
+    EXPECT_NE(primera.find(clave), std::string::npos);
+    EXPECT_EQ(correr().find(clave), std::string::npos) << "a later run does not print it again";
+}
+
+}  // namespace
