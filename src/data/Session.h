@@ -183,6 +183,20 @@ struct Session {
     // The levels of the object last checked by VerificarPermisoTransaccion (0 when it has no row).
     std::int16_t GLO_NivelVisible = 0, GLO_NivelEnabled = 0, GLO_NivelContrasenia = 0;
 
+    // ---- main menu and UEN change
+    // The document key and starting voucher a form opened from the menu reads (the adjustment
+    // notes start from a cleared key), the shared scratch text and the journal-entry currency mode
+    // of the UEN being processed.
+    std::string GLO_CodigoComprobanteInicial;
+    std::string GLO_TipoComprobante, GLO_CodigoComprobante, GLO_LetraComprobante;
+    std::int16_t GLO_SucursalComprobante = 0;
+    std::int32_t GLO_NumeroComprobante = 0;
+    db::DateTime GLO_FechaComprobante;
+    std::int16_t GLO_UenCuentaComprobante = 0;
+    std::int32_t GLO_CodigoCuentaComprobante = 0;
+    std::string GLO_TextoAuxiliar;
+    std::string GLO_MonedaAsientos = "1";
+
     // ---- end of the program
     // The original's End: code that shows a modal form checks `Finalizado` when it returns and
     // stops. `AlFinalizar` (set by the program) ends the event loop with the exit code.
