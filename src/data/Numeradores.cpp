@@ -2,6 +2,7 @@
 
 #include "data/Bloqueos.h"
 #include "data/Errores.h"
+#include "data/CLS_SQLADO.h"
 #include "data/Grabacion.h"
 
 #include <array>
@@ -56,23 +57,31 @@ bool esNombreDeColumna(std::string_view nombre) {
     return !std::isdigit(static_cast<unsigned char>(nombre.front()));
 }
 
-// The row's condition as the message shows it ("SUN_CODIGO = 1 and SUN_NUMERADOR = 'X'").
-std::string textoCondicion(const ParNumerador* par, const std::vector<db::Value>& clave) {
+// The condition as the message shows it ("SUN_CODIGO = 1 and SUN_NUMERADOR = 'X'").
+std::string textoCondicion(const CondicionNumerador& condicion) {
     std::string t;
-    for (std::size_t i = 0; i < clave.size(); ++i) {
-        if (i) t += " and ";
-        if (par && i < par->cantidadClaves) t += std::string(par->claves[i]) + " = ";
-        t += clave[i].type() == db::Type::Text ? "'" + clave[i].toText() + "'" : clave[i].toText();
+    for (const auto& [columna, valor] : condicion) {
+        if (!t.empty()) t += " and ";
+        t += columna + " = " + (valor.type() == db::Type::Text ? "'" + valor.toText() + "'" : valor.toText());
     }
     return t;
 }
 
-std::string whereDe(const ParNumerador& par) {
-    std::string w;
+// Plain column names that include every key column of the numerator.
+bool condicionValida(const ParNumerador& par, const CondicionNumerador& condicion) {
+    for (const auto& c : condicion)
+        if (!esNombreDeColumna(c.first)) return false;
     for (std::size_t i = 0; i < par.cantidadClaves; ++i) {
-        if (i) w += " AND ";
-        w += std::string(par.claves[i]) + " = ?";
+        bool esta = false;
+        for (const auto& c : condicion) esta = esta || igualesSinMayusculas(c.first, par.claves[i]);
+        if (!esta) return false;
     }
+    return true;
+}
+
+std::string whereDe(const CondicionNumerador& condicion) {
+    std::string w;
+    for (const auto& c : condicion) w += (w.empty() ? "" : " AND ") + c.first + " = ?";
     return w;
 }
 
@@ -117,24 +126,29 @@ std::vector<Aviso> avisosNumerador(const Session& s, const db::RecordSet& rs, co
 }  // namespace
 
 std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base, std::string_view tabla,
-                                std::string_view claveBloqueo, const std::vector<db::Value>& claveNumerador,
+                                std::string_view claveBloqueo, const CondicionNumerador& condicion,
                                 std::string_view tarea, std::string_view campoNumerador, std::string_view campoTope,
                                 bool postIncremento) {
     const ParNumerador* par = buscarNumerador(tabla, campoNumerador);
     auto inexistente = [&] {
         MostrarFueraDeGrabacion(s, conexion,
                                 std::string("Numerador Inexistente") + kCrLf + "Campo Numerador=" +
-                                    std::string(tabla) + " - " + textoCondicion(par, claveNumerador),
+                                    std::string(tabla) + " - " + textoCondicion(condicion),
                                 ui::msg::Critical, "Mensaje de Error");
     };
-    if (!par || claveNumerador.size() != par->cantidadClaves || (!campoTope.empty() && !esNombreDeColumna(campoTope))) {
+    if (!par || !condicionValida(*par, condicion) || (!campoTope.empty() && !esNombreDeColumna(campoTope))) {
         inexistente();
         return -1;
     }
     const bool enGrabacion = conexion.inTransaction();
     const bool postgres = conexion.engine() == db::Engine::PostgreSQL;
-    const std::string where = whereDe(*par);
-    const db::Params clave(claveNumerador.begin(), claveNumerador.end());
+    const std::string where = whereDe(condicion);
+    db::Params clave;
+    std::vector<std::string> columnas;
+    for (const auto& [columna, valor] : condicion) {
+        columnas.push_back(columna);
+        clave.push_back(valor);
+    }
     bool tomoBloqueo = false;
     auto liberar = [&] {
         if (tomoBloqueo) IEDesbloquearReg(s, base, tabla, claveBloqueo);
@@ -156,9 +170,8 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             tomoBloqueo = true;
             if (!enGrabacion && !postgres) propia.emplace(conexion);
 
-            std::vector<std::string> claves(par->claves.begin(), par->claves.begin() + par->cantidadClaves);
-            db::RecordSet rs = conexion.openForUpdate(par->tabla, claves, where, clave);
-            if (rs.eof()) {
+            db::RecordSet rs = conexion.openForUpdate(par->tabla, columnas, where, clave);
+            if (rs.recordCount() != 1) {  // none, or a condition that does not name one row
                 propia.reset();
                 liberar();
                 inexistente();
@@ -231,19 +244,112 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
     }
 }
 
-bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion) {
+namespace {
+
+// A next-number procedure through the save protocol: prepared in ElQuery, run by Grabar, its one
+// output in ParametrosSalida. An error while preparing is raised with the procedure's name.
+bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql, const std::vector<db::Value>& entradas,
+                      std::int32_t& numero) {
     try {
-        s.ElQuery = rdoQuery(*s.Graba_conexion, "{? = call GETS_PROX_IDENTIFICACION (?, ?)}", *s.Catalogo);
-        s.ElQuery(1).Value = db::Value(std::int16_t{1});
-        s.ElQuery(2).Value = db::Value(identificacion);
+        s.ElQuery = rdoQuery(*s.Graba_conexion, sql, *s.Catalogo);
+        for (std::size_t i = 0; i < entradas.size(); ++i) s.ElQuery(static_cast<int>(i) + 1).Value = entradas[i];
     } catch (const std::exception& e) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "ObtenerIdentificacion";
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
         throw ErrorDe(e, NumeroErrorRDO(e));
     }
     s.ParametrosSalida.assign(1, db::Value{});
     if (!Grabar(s, s.ParametrosSalida)) return false;
-    identificacion = s.ParametrosSalida[0].toInt32();
+    // No number, no save: a procedure that gave none must not let a 0 be written.
+    if (s.ParametrosSalida[0].isNull()) return false;
+    numero = s.ParametrosSalida[0].toInt32();
     return true;
+}
+
+bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso, std::string_view tipo,
+                          std::string_view letra, std::int16_t sucursal, const db::DateTime& fecha,
+                          std::int32_t& numero) {
+    try {
+        IniciarSP(s, "GETS_PROX_NRO_TIPOCOMPR");
+        AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(tipo));
+        AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(letra));
+        AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(sucursal));
+        AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(fecha.yyyymmdd()));
+        AgregarArgumentoSP(s, db::adInteger, 2, db::Value(numero));
+        if (!s.GLO_SQLADO.ExecSP(conexion, false, 0)) return false;
+        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) return false;
+        numero = s.GLO_RetornosSP[1].toInt32();
+        return true;
+    } catch (const std::exception& e) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
+        throw ErrorDe(e, NumeroErrorADO(e));
+    }
+}
+
+void errorIdentificacion(Session& s, const char* funcion, const std::exception& e) {
+    s.host.msgBox(std::string("Error al Procesar Obtener Identificación - ") + "\r" + "Función " + funcion + " " +
+                      "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
+                  ui::msg::Critical, "Atención");
+}
+
+}  // namespace
+
+bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion) {
+    return proximoNumeroRdo(s, "ObtenerIdentificacion", "{? = call GETS_PROX_IDENTIFICACION (?, ?)}",
+                            {db::Value(std::int16_t{1}), db::Value(identificacion)}, identificacion);
+}
+
+bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion) {
+    try {
+        db::Connection* c = conexion ? conexion : s.GLO_ConexionNegocio.get();
+        if (!c) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "GLO_ConexionNegocio no está abierta");
+        db::CallResult r = s.Catalogo->call(*c, "GETS_PROX_IDENTIFICACION", {db::Value(std::int16_t{1}), db::Value(identificacion)});
+        if (r.outputs.empty() || r.outputs[0].isNull())
+            throw ErrorEjecucion(kErrorRdo, "GETS_PROX_IDENTIFICACION no devolvió la identificación");
+        identificacion = r.outputs[0].toInt32();
+        return true;
+    } catch (const std::exception& e) {
+        errorIdentificacion(s, "ObtenerIdentificacion_ADO", e);
+        return false;
+    }
+}
+
+bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
+    try {
+        IniciarSP(s, "GETS_PROX_IDENTIFICACION");
+        AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(std::int16_t{1}));
+        AgregarArgumentoSP(s, db::adInteger, 2, db::Value(identificacion));
+        if (!s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion, false)) return false;
+        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) return false;
+        identificacion = s.GLO_RetornosSP[1].toInt32();
+        return true;
+    } catch (const std::exception& e) {
+        errorIdentificacion(s, "ObtenerIdentificacion_SQLADO", e);
+        return false;
+    }
+}
+
+bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
+                              const db::DateTime& fecha, std::int32_t& numero) {
+    return proximoNumeroRdo(s, "ObtenerNumeroComprobante", "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}",
+                            {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)},
+                            numero);
+}
+
+bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
+                                  const db::DateTime& fecha, std::int32_t& numero) {
+    return numeroComprobanteAdo(s, s.GLO_ConexionNegocio, "ObtenerNumeroComprobante_ADO", tipo, letra, sucursal, fecha,
+                                numero);
+}
+
+bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
+                                     std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero) {
+    return numeroComprobanteAdo(s, s.GLO_ConexionTransaccion, "ObtenerNumeroComprobante_SQLADO", tipo, letra,
+                                sucursal, fecha, numero);
+}
+
+bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero) {
+    return proximoNumeroRdo(s, "ObtenerNumeroLiquidacion", "{?=CALL GETS_PROX_NRO_LIQUIDACION(?,?)}",
+                            {db::Value(uen), db::Value(numero)}, numero);
 }
 
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo) {

@@ -9,25 +9,30 @@
 // in a short transaction of its own.
 //
 //   std::int32_t n = data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM",
-//       "NUMERADOR_ASIENTOS", {db::Value(std::int16_t{1}), db::Value("NUMERADOR_ASIENTOS")},
+//       "NUMERADOR_ASIENTOS", {{"SUN_CODIGO", db::Value(std::int16_t{1})}, {"SUN_NUMERADOR", db::Value("NUMERADOR_ASIENTOS")}},
 //       "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
 //   if (n == -1) return;  // the save stops and rolls back
 //
-// The row is named by the values of its key columns (bound as parameters), in the order the
-// numerator table declares them, never by a condition text.
+// The row is named by column = value pairs (the values bound as parameters, never a condition
+// text); they must name the table's key columns and may add others (the letter of a voucher book),
+// and must match one row.
 #include "data/Session.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace data {
 
+// Column = value pairs naming a numerator's row.
+using CondicionNumerador = std::vector<std::pair<std::string, db::Value>>;
+
 // The number given, or -1 when none was given (lock refused, limit reached, no such numerator,
 // database error: each with its message).
 std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base, std::string_view tabla,
-                                std::string_view claveBloqueo, const std::vector<db::Value>& claveNumerador,
+                                std::string_view claveBloqueo, const CondicionNumerador& condicion,
                                 std::string_view tarea, std::string_view campoNumerador,
                                 std::string_view campoTope = {}, bool postIncremento = false);
 
@@ -40,6 +45,23 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
 // The next replication identification, through GETS_PROX_IDENTIFICACION inside the caller's save
 // on Graba_conexion (False after the save error box).
 bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion);
+
+// Its twins for the forms that save through the gateway: on `conexion` (GLO_ConexionNegocio when
+// nullptr), and on the gateway's save connection GLO_ConexionTransaccion. False after the
+// "Error al Procesar Obtener Identificación" box.
+bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion = nullptr);
+bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
+
+// The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
+// save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).
+bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
+                              const db::DateTime& fecha, std::int32_t& numero);
+bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
+                                  const db::DateTime& fecha, std::int32_t& numero);
+bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
+                                     std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
+// The next settlement number of a UEN (GETS_PROX_NRO_LIQUIDACION) inside the caller's save.
+bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero);
 
 // The date from which an implementation applies; 01/01/1900 after a message when there is none.
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo);

@@ -1,5 +1,6 @@
 // Numerators and next numbers on both engines, with two processes as two stations.
 #include "data/Bloqueos.h"
+#include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "tests/data/locks/Estacion.h"
 
@@ -18,7 +19,8 @@ using ui::MsgResult;
 
 namespace {
 
-const std::vector<Value> kAsientos{Value(std::int16_t{1}), Value("NUMERADOR_ASIENTOS")};
+const data::CondicionNumerador kAsientos{{"SUN_CODIGO", Value(std::int16_t{1})},
+                                         {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}};
 
 class Numeradores : public locktest::BaseConEstaciones {
 protected:
@@ -32,7 +34,7 @@ protected:
     }
     int valor() { return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"); }
     static std::int32_t tomar(data::Session& s, db::Connection& c, std::string_view tope = "SUN_TOPE",
-                              bool post = false, const std::vector<Value>& clave = kAsientos) {
+                              bool post = false, const data::CondicionNumerador& clave = kAsientos) {
         return data::IEObtenerNumerador(s, c, kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS", clave,
                                         "Numeración de un Asiento", "SUN_VALOR", tope, post);
     }
@@ -132,20 +134,25 @@ TEST_P(Numeradores, TheExpiryWarningComesWithEveryNumberOnceTheDateHasPassed) {
 TEST_P(Numeradores, AnUnknownNumeratorChangesNothing) {
     auto ana = estacion("ANA", "PC-ANA");
     fijar("SUN_VALOR = 7");
+    admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (2, 'NUMERADOR_ASIENTOS', 0)");
+    const char* asientos = "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'";
     struct Caso {
         const char* tabla;
         const char* campo;
-        std::vector<Value> clave;
+        data::CondicionNumerador clave;
         const char* tope;
         const char* condicion;
     } casos[] = {
-        {"IESUCURSALESNUM", "SUN_VALOR", {Value(std::int16_t{1}), Value("NO_EXISTE")}, "SUN_TOPE",
-         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NO_EXISTE'"},
-        {"IESUCURSALESNUM", "SUN_TOPE", kAsientos, "", "1 and 'NUMERADOR_ASIENTOS'"},
-        {"MAESTROCUENTAS", "SUN_VALOR", kAsientos, "", "1 and 'NUMERADOR_ASIENTOS'"},
-        {"IESUCURSALESNUM", "SUN_VALOR", {Value(std::int16_t{1})}, "", "SUN_CODIGO = 1"},
-        {"IESUCURSALESNUM", "SUN_VALOR", kAsientos, "SUN_TOPE; DROP TABLE IEBLOQUEOS",
-         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"},
+        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_CODIGO", Value(std::int16_t{1})}, {"SUN_NUMERADOR", Value("NO_EXISTE")}},
+         "SUN_TOPE", "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NO_EXISTE'"},
+        {"IESUCURSALESNUM", "SUN_TOPE", kAsientos, "", asientos},   // not the counter of the table
+        {"MAESTROCUENTAS", "SUN_VALOR", kAsientos, "", asientos},   // not a numerator table
+        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}}, "",
+         "SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"},                    // a key column missing
+        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_CODIGO", Value(std::int16_t{1})}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
+         {"1=1 OR SUN_CODIGO", Value(std::int16_t{2})}}, "",
+         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS' and 1=1 OR SUN_CODIGO = 2"},
+        {"IESUCURSALESNUM", "SUN_VALOR", kAsientos, "SUN_TOPE; DROP TABLE IEBLOQUEOS", asientos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tabla + std::string(" ") + c.campo);
@@ -229,6 +236,93 @@ TEST_P(Numeradores, ImplementationDateOrTheStartOfTime) {
     ana->host.expectMessage("No se ha encontrado la fecha de vigencia de esta implementación.", MsgResult::OK,
                             "Atención");
     EXPECT_EQ(data::ObtenerFechaVigenciaImplementacion(**ana, 12), db::DateTime::date(1900, 1, 1));
+}
+
+// The next-number procedures of the voucher books and settlements belong to their areas; here a
+// counter stands in for them, to show the calls' protocol: the number inside the caller's save.
+class ProximosNumeros : public Numeradores {
+protected:
+    void SetUp() override {
+        Numeradores::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 100)");
+        admin->execute("CREATE TABLE PRUEBA_CONTADOR (CLAVE VARCHAR(40) PRIMARY KEY, VALOR INTEGER)");
+        catalogo.add(db::Catalogue::global().require("GETS_PROX_IDENTIFICACION"));
+        auto contador = [](db::ProcedureCall& c, const std::string& clave, int salida) {
+            db::Connection& conn = c.connection();
+            if (conn.execute("UPDATE PRUEBA_CONTADOR SET VALOR = VALOR + 1 WHERE CLAVE = ?", {Value(clave)}) == 0)
+                conn.execute("INSERT INTO PRUEBA_CONTADOR (CLAVE, VALOR) VALUES (?, 1)", {Value(clave)});
+            c.setOutput(salida, conn.scalar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = ?", {Value(clave)}));
+            c.setReturn(Value(std::int32_t{0}));
+        };
+        catalogo.add({"GETS_PROX_NRO_TIPOCOMPR",
+                      {{"TIPO", db::adVarChar}, {"LETRA", db::adVarChar}, {"SUCURSAL", db::adSmallInt},
+                       {"FECHA", db::adVarChar}, {"NUMERO", db::adInteger, db::Direction::Output}},
+                      db::adInteger,
+                      [contador](db::ProcedureCall& c) {
+                          contador(c, c.arg(0).toText() + c.arg(1).toText() + c.arg(2).toText() + "@" +
+                                          db::DateTime::parse(c.arg(3).toText())->yyyymmdd(), 4);
+                      }});
+        catalogo.add({"GETS_PROX_NRO_LIQUIDACION",
+                      {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
+                      db::adInteger,
+                      [contador](db::ProcedureCall& c) { contador(c, "LIQ" + c.arg(0).toText(), 1); }});
+        ana = estacion("ANA", "PC-ANA");
+        ana->s->Catalogo = &catalogo;
+    }
+    db::Catalogue catalogo;
+    std::unique_ptr<locktest::Estacion> ana;
+};
+ORV_ON_BOTH_ENGINES(ProximosNumeros);
+
+TEST_P(ProximosNumeros, VoucherAndSettlementNumbersInsideTheSave) {
+    data::Session& s = **ana;
+    const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
+    std::int32_t numero = 0;
+    {
+        data::TransaccionGrabacion grabacion(s);
+        ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
+        EXPECT_EQ(numero, 1);
+        ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
+        EXPECT_EQ(numero, 2);
+        ASSERT_TRUE(data::ObtenerNumeroLiquidacion(s, 1, numero));
+        EXPECT_EQ(numero, 1);
+    }  // rolled back
+    data::TransaccionGrabacion grabacion(s);
+    ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
+    EXPECT_EQ(numero, 1);
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_EQ(contar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = 'FCA3@20261221'"), 1);
+}
+
+TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
+    data::Session& s = **ana;
+    s.GLO_ConexionNegocio = base->open();
+    std::int32_t numero = 0, identificacion = 0;
+    ASSERT_TRUE(data::ObtenerNumeroComprobante_ADO(s, "ND", "B", 2, db::DateTime::date(2026, 1, 5), numero));
+    EXPECT_EQ(numero, 1);
+    ASSERT_TRUE(data::ObtenerIdentificacion_ADO(s, identificacion));
+    EXPECT_EQ(identificacion, 101);
+    s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
+    ASSERT_TRUE(data::ObtenerIdentificacion_SQLADO(s, identificacion));
+    EXPECT_EQ(identificacion, 102);
+    ASSERT_TRUE(data::ObtenerNumeroComprobante_SQLADO(s, "ND", "B", 2, db::DateTime::date(2026, 1, 5), numero));
+    EXPECT_EQ(numero, 2);
+    s.GLO_SQLADO.RollbackTransaccion(s.GLO_ConexionTransaccion);
+    ASSERT_TRUE(data::ObtenerIdentificacion_ADO(s, identificacion));
+    EXPECT_EQ(identificacion, 102);  // the rolled-back save gave its number back
+}
+
+TEST_P(ProximosNumeros, NoIdentificationNoSave) {
+    admin->execute("DELETE FROM PARAMETROSGRALES");
+    data::Session& s = **ana;
+    s.GLO_Identificacion = 0;
+    ana->host.expectMessage("Función ObtenerIdentificacion_ADO", MsgResult::OK, "Atención");
+    EXPECT_FALSE(data::ObtenerIdentificacion_ADO(s, s.GLO_Identificacion, s.Graba_conexion.get()));
+    ana->host.answer(MsgResult::OK);  // the save error box
+    data::TransaccionGrabacion grabacion(s);
+    EXPECT_FALSE(data::ObtenerIdentificacion(s, s.GLO_Identificacion));
+    EXPECT_EQ(s.GLO_Identificacion, 0);
 }
 
 // Two separate processes take 1,000 numbers each from the same numerator at once, each number in a
