@@ -355,7 +355,9 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
         s_.GLO_SQLADO.ConectarASQL(s_.GLO_ConexionADO, true);
         Registrar("   ConectarASQL conexion 'GLO_ConexionADO' - FIN");
     } catch (const std::exception&) {
+        // Nothing of the previous company stays connected.
         s_.conexion.reset();
+        s_.Graba_conexion.reset();
         s_.GLO_SQLADO.DesconectarDeSQL(s_.GLO_ConexionADO);
         return false;
     }

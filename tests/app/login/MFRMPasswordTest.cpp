@@ -320,3 +320,114 @@ TEST_F(LoginTest, AUserRestrictedFromTheModuleIsRefused) {
 
 }  // namespace
 }  // namespace logintest
+
+namespace logintest {
+namespace {
+
+// Company data the login cannot do without: the module closes ("CIERRE DEL MODULO") after the
+// message, with no audit row.
+struct CasoCierre {
+    const char* nombre;
+    const char* sql;
+    const char* mensaje;
+};
+
+class CierreDelModulo : public LoginTest, public ::testing::WithParamInterface<CasoCierre> {};
+
+const CasoCierre kCierres[] = {
+    {"NoGeneralParameters", "DELETE FROM PARAMETROSGRALES",
+     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema."},
+    {"NoCompanyLocation", "DELETE FROM CODIGOPOSTAL",
+     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema."},
+    {"NoStructureTable", "DELETE FROM CONFIGURACIONBASEDATOS", "Falta la Tabla de Estructuras del Sistema."},
+    {"TransmissionNotReceived", "UPDATE PARAMETROSGRALES SET PAR_INHIBEINGRESOSINOFINTRX = 1, PAR_INTRX = '1'",
+     "No se puede ejecutar ORVANEL dado que aún no ha recibido la transmisión de Central"},
+    {"UnknownWeighbridgeHead", "DELETE FROM CABEZALESBALANZA", "No se Puede Leer el Registro de Cabezales Seleccionado"},
+};
+
+TEST_P(CierreDelModulo, ShowsItsMessageAndEnds) {
+    empresa()->execute(GetParam().sql);
+    host_.expectMessage(GetParam().mensaje, ui::MsgResult::OK);
+    alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
+    arrancar();
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_FALSE(menu_);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(lineasLog().back(), "CIERRE DEL MODULO");
+    EXPECT_TRUE(auditoria().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CierreDelModulo, ::testing::ValuesIn(kCierres),
+                         [](const ::testing::TestParamInfo<CasoCierre>& i) { return std::string(i.param.nombre); });
+
+TEST_F(LoginTest, ACompanyThatCannotBeConnectedGoesBackToTheFirstOne) {
+    agregarEmpresa(2, "Semillas del Oeste S.A.");
+    std::filesystem::remove(carpeta_ / "demo" / "empresa2.db");
+    alIngresar([this](login::MFRMPassword& d) {
+        d.MCBXEmpresa.setListIndex(1);
+        EXPECT_EQ(d.MCBXEmpresa.listIndex(), 0);
+        EXPECT_EQ(s_.GLO_Empresa, "Acopios del Sur S.A. (demo)");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_TRUE(host_.messages().empty()) << "a failed connection shows nothing";
+}
+
+TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
+    agregarUsuario("OPERADOR", "");
+    int cambios = 0;
+    bool soloLectura = false;
+    servicios_.MostrarCambioContrasenia = [&](data::Session& s, bool actual) {
+        ++cambios;
+        soloLectura = actual;
+        EXPECT_EQ(s.GLO_Modo, "");
+        return false;
+    };
+    alIngresar([&](login::MFRMPassword& d) {
+        d.FTXTUsuario.setFocus();
+        d.FTXTUsuario.setText("OPERADOR");
+        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK, "Atención");
+        d.FTXTPassword.setFocus();
+        EXPECT_EQ(cambios, 1);
+        EXPECT_TRUE(soloLectura);
+        EXPECT_EQ(d.activeControl(), &d.FTXTUsuario) << "no change: the focus stays in the user box";
+        d.clickControl(d.SCMDCancelar);
+    });
+    arrancar();
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Exclamation);
+    EXPECT_FALSE(s_.GLO_Respuesta.toBoolOr(true));
+}
+
+TEST_F(LoginTest, ASecurityAdministratorIsAskedAndAPreselectedUenWins) {
+    empresa()->execute("UPDATE SEG_USUARIOS SET USU_DEFINESEGURIDAD = 'S', USU_UENPROCESOCENTRALIZADO = 2");
+    alIngresar([this](login::MFRMPassword& d) {
+        host_.expectMessage("¿Ingresa al Sistema para Definir Seguridad?", ui::MsgResult::No, "Advertencia");
+        ingresar(d, "SUPERVISOR", clave_);
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(s_.GLO_DefineSeguridad, "N");
+    EXPECT_TRUE(s_.GLO_UsuarioDefineSeguridad);
+    EXPECT_EQ(s_.GLO_UenPreseleccionada, 2);
+    EXPECT_EQ(s_.GLO_UenProceso, 2);
+    EXPECT_EQ(host_.messages().front().box.defaultButton, 1) << "No is the default answer";
+}
+
+TEST_F(LoginTest, CambiarOpensThePasswordChangeAndReturnsToTheUserBox) {
+    int cambios = 0;
+    servicios_.MostrarCambioContrasenia = [&](data::Session&, bool actual) {
+        EXPECT_FALSE(actual);
+        return ++cambios > 0;
+    };
+    alIngresar([&](login::MFRMPassword& d) {
+        d.clickControl(d.SCMDCambiar);
+        EXPECT_EQ(cambios, 1);
+        EXPECT_EQ(d.activeControl(), &d.FTXTUsuario);
+        d.clickControl(d.SCMDCancelar);
+    });
+    arrancar();
+}
+
+}  // namespace
+}  // namespace logintest
