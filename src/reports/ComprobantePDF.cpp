@@ -65,19 +65,19 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento, con
 }
 
 std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& t) {
-    if (r.GLO_CodigoComprobante != "OL" && r.GLO_TipoComprobante != "PG")
-        return os::upperCase(r.GLO_TipoComprobante) + "-" + digitos(r.GLO_SucursalComprobante, 4) +
-               r.GLO_LetraComprobante + digitos(r.GLO_NumeroComprobante, 8);
-    return os::upperCase(r.GLO_CodigoComprobante) + "-" + digitos(r.GLO_SucursalComprobante, 4) + "-" +
-           digitos(r.GLO_NumeroComprobante, 8) + "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" +
+    if (r.sesion.GLO_CodigoComprobante != "OL" && r.sesion.GLO_TipoComprobante != "PG")
+        return os::upperCase(r.sesion.GLO_TipoComprobante) + "-" + digitos(r.sesion.GLO_SucursalComprobante, 4) +
+               r.sesion.GLO_LetraComprobante + digitos(r.sesion.GLO_NumeroComprobante, 8);
+    return os::upperCase(r.sesion.GLO_CodigoComprobante) + "-" + digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" +
+           digitos(r.sesion.GLO_NumeroComprobante, 8) + "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" +
            digitos(t.year, 4) + " " + digitos(t.hour, 2) + "hrs " + digitos(t.minute, 2) + "min " +
            digitos(t.second, 2) + "seg ";
 }
 
 std::string CuerpoEmailComprobante(const Reportes& r, const std::string& direccionRta) {
     std::string cuerpo = "Estimado (a):  " + kCrLf;
-    cuerpo += "Se adjunta Comprobante " + digitos(r.GLO_SucursalComprobante, 4) + "-" + r.GLO_LetraComprobante + "-" +
-              digitos(r.GLO_NumeroComprobante, 8) + " en formato PDF.";
+    cuerpo += "Se adjunta Comprobante " + digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" + r.sesion.GLO_LetraComprobante + "-" +
+              digitos(r.sesion.GLO_NumeroComprobante, 8) + " en formato PDF.";
     if (os::trimSpaces(direccionRta).size() > 1)
         cuerpo += kCrLf +
                   " Este es un email generado automáticamente desde una casilla de correo de uso exclusivo para "
@@ -131,27 +131,27 @@ namespace {
 // The mailing recorded against the order tables.
 void registrarEnvio(Reportes& r) {
     data::Session& s = r.sesion;
-    std::string fecha = r.GLO_FechaComprobante.yyyymmdd();
+    std::string fecha = r.sesion.GLO_FechaComprobante.yyyymmdd();
     auto ejecutar = [&] {
         if (!s.GLO_SQLADO.ExecSP(s.GLO_ConexionADO))
             throw ErrorReporte("No se puede registrar el envío del comprobante: " + s.GLO_SQLADO.NombreSP);
     };
-    if (r.GLO_TipoComprobante != "PG") {
+    if (r.sesion.GLO_TipoComprobante != "PG") {
         db::Value enviados = conexionLectura(s).scalar(
             "SELECT COUNT(*) FROM PEDIDOSRENGLONAUTORIZADO WHERE RPA_TIPOCOMPROBANTE = ? AND "
             "RPA_CODIGOCOMPROBANTE = ? AND RPA_LETRACOMPROBANTE = 'M' AND RPA_SUCURSALCOMPROBANTE = ? AND "
             "RPA_NUMEROCOMPROBANTE = ? AND RPA_RENGLON = 1",
-            {r.GLO_TipoComprobante, r.GLO_CodigoComprobante, r.GLO_SucursalComprobante, r.GLO_NumeroComprobante});
+            {r.sesion.GLO_TipoComprobante, r.sesion.GLO_CodigoComprobante, r.sesion.GLO_SucursalComprobante, r.sesion.GLO_NumeroComprobante});
         if (enviados.toInt32Or(0) != 0) return;
         data::IniciarSP(s, "Alta_PEDIDOSRENGLONAUTORIZADO");
-        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.GLO_TipoComprobante);
-        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.GLO_CodigoComprobante);
+        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_TipoComprobante);
+        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_CodigoComprobante);
         data::AgregarArgumentoSP(s, db::adVarChar, 1, "M");
-        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.GLO_SucursalComprobante);
-        data::AgregarArgumentoSP(s, db::adInteger, 1, r.GLO_NumeroComprobante);
+        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.sesion.GLO_SucursalComprobante);
+        data::AgregarArgumentoSP(s, db::adInteger, 1, r.sesion.GLO_NumeroComprobante);
         data::AgregarArgumentoSP(s, db::adSmallInt, 1, std::int16_t(1));
-        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.GLO_UenCuentaComprobante);
-        data::AgregarArgumentoSP(s, db::adInteger, 1, r.GLO_CodigoCuentaComprobante);
+        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.sesion.GLO_UenCuentaComprobante);
+        data::AgregarArgumentoSP(s, db::adInteger, 1, r.sesion.GLO_CodigoCuentaComprobante);
         data::AgregarArgumentoSP(s, db::adVarChar, 1, fecha);
         data::AgregarArgumentoSP(s, db::adVarChar, 1, "M");
         data::AgregarArgumentoSP(s, db::adVarChar, 1, "A");
@@ -159,14 +159,14 @@ void registrarEnvio(Reportes& r) {
         ejecutar();
     } else {
         data::IniciarSP(s, "Modi_PedidosCabezaEmail");
-        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.GLO_TipoComprobante);
-        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.GLO_CodigoComprobante);
-        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.GLO_LetraComprobante);
-        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.GLO_SucursalComprobante);
-        data::AgregarArgumentoSP(s, db::adInteger, 1, r.GLO_NumeroComprobante);
+        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_TipoComprobante);
+        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_CodigoComprobante);
+        data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_LetraComprobante);
+        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.sesion.GLO_SucursalComprobante);
+        data::AgregarArgumentoSP(s, db::adInteger, 1, r.sesion.GLO_NumeroComprobante);
         data::AgregarArgumentoSP(s, db::adVarChar, 1, fecha);
-        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.GLO_UenCuentaComprobante);
-        data::AgregarArgumentoSP(s, db::adInteger, 1, r.GLO_CodigoCuentaComprobante);
+        data::AgregarArgumentoSP(s, db::adSmallInt, 1, r.sesion.GLO_UenCuentaComprobante);
+        data::AgregarArgumentoSP(s, db::adInteger, 1, r.sesion.GLO_CodigoCuentaComprobante);
         data::AgregarArgumentoSP(s, db::adVarChar, 1, "M");
         data::AgregarArgumentoSP(s, db::adInteger, 1, std::int32_t(s.GLO_CodigoUEN));
         ejecutar();
@@ -185,14 +185,14 @@ void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico, 
         formulario.ArchivoPDF = archivoPDF;
         formulario.Imprimir();
         if (empaquetar) {
-            if (!ComprimirRemitoConProtocolos(r, r.GLO_ClaseMovimiento, r.GLO_CodigoComprobante, carpeta + "\\", nombre))
+            if (!ComprimirRemitoConProtocolos(r, r.sesion.GLO_ClaseMovimiento, r.sesion.GLO_CodigoComprobante, carpeta + "\\", nombre))
                 throw ErrorReporte("Error de empaquetado de archivos");
             archivoPDF = os::localPath(carpeta, "\\", nombre, ".zip");
         }
     }
     EnvioEmail envio;
-    envio.CuentaUen = r.GLO_UenCuentaComprobante;
-    envio.CuentaMae = r.GLO_CodigoCuentaComprobante;
+    envio.CuentaUen = r.sesion.GLO_UenCuentaComprobante;
+    envio.CuentaMae = r.sesion.GLO_CodigoCuentaComprobante;
     envio.ArchivoPDF = archivoPDF;
     envio.DireccionRta = direccionRta;
     envio.Automatico = automatico;

@@ -76,7 +76,7 @@ void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, b
             return;
         }
     }
-    std::string denominacion(os::trimSpaces(r.GLO_DenominacionComprobante));
+    std::string denominacion(os::trimSpaces(r.sesion.GLO_DenominacionComprobante));
     for (;;) {
         ui::MsgResult resp = host.msgBox("Se va a imprimir: " + denominacion + " Nº " + std::to_string(numero) + "." +
                                              kCR + cola,

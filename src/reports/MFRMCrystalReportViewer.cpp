@@ -159,7 +159,7 @@ void MFRMCrystalReportViewer::componer() {
         for (const auto& p : *ParametrosLocales) entrada.parameters.push_back(ValorParametroReporte(p));
     if (DestinoReporte == "I") {
         if (esPapelMedioOficio(relativo_)) entrada.paper = print::PaperSize{print::mm(148.5), print::mm(210)};
-        if (r_.MargenesFormulariosPreimpresos && esFormularioPreimpreso(r_.GLO_ReporteComprobante)) {
+        if (r_.MargenesFormulariosPreimpresos && esFormularioPreimpreso(r_.sesion.GLO_ReporteComprobante)) {
             entrada.marginTop = MargenSuperior * kPuntosPorTwip;
             entrada.marginLeft = MargenIzquierdo * kPuntosPorTwip;
         }
@@ -196,7 +196,12 @@ void MFRMCrystalReportViewer::exportar(const std::string& archivo) {
     if (FormatoAExportar != kFormatoPDF) falla = "Formato de exportación no disponible: " + std::to_string(FormatoAExportar);
     else if (DestinoExportacion != kDestinoArchivo)
         falla = "Destino de exportación no disponible: " + std::to_string(DestinoExportacion);
-    else if (archivo.empty()) falla = "Falta el nombre del archivo a exportar";
+    escribirPdf(archivo, falla);
+}
+
+// The pages as a PDF file; `falla` set beforehand refuses the export with that reason.
+void MFRMCrystalReportViewer::escribirPdf(const std::string& archivo, std::string falla) {
+    if (falla.empty() && archivo.empty()) falla = "Falta el nombre del archivo a exportar";
     if (falla.empty()) {
         try {
             print::writePdf(*Report, archivo);
@@ -248,8 +253,9 @@ void MFRMCrystalReportViewer::exportarDesdeVisor() {
     std::optional<std::string> archivo = host().saveFileDialog(dialogo);
     if (!archivo) return;
     try {
-        exportar(*archivo);
+        escribirPdf(*archivo, {});
     } catch (const ErrorReporte&) {
+        // already shown; the preview stays open
     }
 }
 

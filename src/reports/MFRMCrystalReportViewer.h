@@ -80,6 +80,7 @@ class MFRMCrystalReportViewer : public ui::Form {
     void componer();
     void imprimir(int copias);
     void exportar(const std::string& archivo);
+    void escribirPdf(const std::string& archivo, std::string falla);
     void previsualizar();
     void imprimirDesdeVisor();
     void exportarDesdeVisor();

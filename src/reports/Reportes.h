@@ -1,7 +1,9 @@
 #pragma once
 // The report output of one session: its settings (template folder, writable output folder,
 // print programs), the shared report parameters and the workstation settings of the report
-// loaded last. One per session, created at start-up (each test makes its own).
+// loaded last. One per session, created at start-up (each test makes its own). The voucher being
+// printed or mailed is the session's document key (GLO_TipoComprobante ... GLO_FechaComprobante,
+// GLO_DenominacionComprobante, GLO_ReporteComprobante, GLO_ClaseMovimiento).
 //
 //   reports::Reportes r(sesion);
 //   AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", "Resumen de cuenta");
@@ -69,18 +71,6 @@ struct Reportes {
     std::int16_t GLO_VersionReportes = 7;
     // Installation option: the pre-printed forms take the request's top and left margins.
     bool MargenesFormulariosPreimpresos = false;
-    // The template of the voucher being printed (the pre-printed forms are recognised by it).
-    std::string GLO_ReporteComprobante;
-    // The denomination of the voucher being printed ("Se va a imprimir: ...").
-    std::string GLO_DenominacionComprobante;
-    // The document the voucher print and mail procedures work on.
-    std::string GLO_TipoComprobante, GLO_CodigoComprobante, GLO_LetraComprobante;
-    std::int16_t GLO_SucursalComprobante = 0;
-    std::int32_t GLO_NumeroComprobante = 0;
-    std::int16_t GLO_UenCuentaComprobante = 0;
-    std::int32_t GLO_CodigoCuentaComprobante = 0;
-    db::DateTime GLO_FechaComprobante;
-    std::uint8_t GLO_ClaseMovimiento = 0;
     // The document's quality-protocol files, comma-separated (packed with delivery notes).
     std::string GLO_ProtocolosCalidad;
     // Behaviour options of the installation's UEN (`ObtenerParametroComportamiento`); unset = "".

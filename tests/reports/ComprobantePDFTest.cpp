@@ -71,14 +71,14 @@ class ComprobantePDFTest : public ReportesTest {
                        }});
         s().GLO_Path = (tmp_ / "raiz").string();
         s().GLO_CodigoUEN = 1;
-        r().GLO_TipoComprobante = "FC";
-        r().GLO_CodigoComprobante = "FA";
-        r().GLO_LetraComprobante = "A";
-        r().GLO_SucursalComprobante = 3;
-        r().GLO_NumeroComprobante = 1234;
-        r().GLO_UenCuentaComprobante = 1;
-        r().GLO_CodigoCuentaComprobante = 4455;
-        r().GLO_FechaComprobante = db::DateTime::date(2026, 12, 21);
+        s().GLO_TipoComprobante = "FC";
+        s().GLO_CodigoComprobante = "FA";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 3;
+        s().GLO_NumeroComprobante = 1234;
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 4455;
+        s().GLO_FechaComprobante = db::DateTime::date(2026, 12, 21);
         correo.servidor.host = "127.0.0.1";
         correo.servidor.port = sink.port();
         correo.servidor.security = net::SmtpSecurity::None;
@@ -133,8 +133,8 @@ TEST_P(ComprobantePDFTest, VoucherPdfArrivesWithItsAttachmentIntactAndIsRecorded
 }
 
 TEST_P(ComprobantePDFTest, OrdersMarkTheirHeaderInstead) {
-    r().GLO_TipoComprobante = "PG";
-    r().GLO_CodigoComprobante = "PV";
+    s().GLO_TipoComprobante = "PG";
+    s().GLO_CodigoComprobante = "PV";
     ListadoPDF doc(r());
     std::string archivo;
     std::int16_t empaquetar = 0;
@@ -161,7 +161,7 @@ TEST_P(ComprobantePDFTest, UnreachableServerSaysSoAndRecordsNothing) {
 }
 
 TEST_P(ComprobantePDFTest, AccountWithoutAddressesSendsNothing) {
-    r().GLO_CodigoCuentaComprobante = 1;
+    s().GLO_CodigoCuentaComprobante = 1;
     ListadoPDF doc(r());
     std::string archivo = (tmp_ / "x.pdf").string();
     std::int16_t empaquetar = 0;
@@ -172,9 +172,9 @@ TEST_P(ComprobantePDFTest, AccountWithoutAddressesSendsNothing) {
 }
 
 TEST_P(ComprobantePDFTest, DeliveryNotesTravelZippedWithTheirQualityProtocols) {
-    r().GLO_TipoComprobante = "RT";
-    r().GLO_CodigoComprobante = "RP";
-    r().GLO_ClaseMovimiento = 9;
+    s().GLO_TipoComprobante = "RT";
+    s().GLO_CodigoComprobante = "RP";
+    s().GLO_ClaseMovimiento = 9;
     r().ParametroComportamiento = [](int opcion) { return opcion == 73 || opcion == 74 ? "1" : "0"; };
     fs::path protocolos = tmp_ / "raiz/Importaciones/ProtocoloCalidad";
     fs::create_directories(protocolos);
@@ -228,11 +228,11 @@ TEST_P(NombreArchivo, FollowsTheVoucherKind) {
     ui::TestHost host;
     data::Session s(host);
     reports::Reportes r(s);
-    r.GLO_TipoComprobante = GetParam().tipo;
-    r.GLO_CodigoComprobante = GetParam().codigo;
-    r.GLO_LetraComprobante = "A";
-    r.GLO_SucursalComprobante = 3;
-    r.GLO_NumeroComprobante = 1234;
+    s.GLO_TipoComprobante = GetParam().tipo;
+    s.GLO_CodigoComprobante = GetParam().codigo;
+    s.GLO_LetraComprobante = "A";
+    s.GLO_SucursalComprobante = 3;
+    s.GLO_NumeroComprobante = 1234;
     db::DateTime t{2021, 3, 5, 14, 7, 9};
     EXPECT_EQ(reports::NombreArchivoComprobante(r, t), GetParam().esperado);
 }
@@ -250,9 +250,9 @@ TEST(CuerpoEmail, AOneCharacterReplyAddressAddsNoParagraph) {
     data::Session s(host);
     s.GLO_Empresa = "Acopio";
     reports::Reportes r(s);
-    r.GLO_SucursalComprobante = 1;
-    r.GLO_LetraComprobante = "B";
-    r.GLO_NumeroComprobante = 7;
+    s.GLO_SucursalComprobante = 1;
+    s.GLO_LetraComprobante = "B";
+    s.GLO_NumeroComprobante = 7;
     EXPECT_EQ(reports::CuerpoEmailComprobante(r, " x "),
               "Estimado (a):  \r\nSe adjunta Comprobante 0001-B-00000007 en formato PDF.\r\n\r\nPor favor no "
               "responder a este correo.\r\n\r\nAtentamente\r\n\r\nAcopio");

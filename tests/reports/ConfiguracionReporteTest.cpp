@@ -73,7 +73,7 @@ class NumeracionTest : public ReportesTest {
         if (IsSkipped()) return;
         cn().execute("CREATE TABLE IETCOMPROBSUC (TCO_TIPO VARCHAR(4), TCO_SUCURSAL SMALLINT, TCO_NUMEROIMPRESO INTEGER)");
         cn().execute("INSERT INTO IETCOMPROBSUC VALUES ('FC', 3, 120)");
-        r().GLO_DenominacionComprobante = "  Factura A  ";
+        s().GLO_DenominacionComprobante = "  Factura A  ";
     }
     void imprimir(std::int32_t numero, bool reimpresion) {
         reports::ImprimirComprobanteNumerado(r(), form, true, false, 3, numero, "A", "FC", "FA", 1, 100,

@@ -81,6 +81,24 @@ TEST_P(ImprimirReporteTest, PreviewShowsTheFirstPageAndMovesThroughThem) {
     EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
 }
 
+TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
+    cargarReportesPC();
+    fs::path registro = tmp_ / "lp.args";
+    writeScript(tmp_ / "lp", "printf '%s|' \"$@\" > '" + registro.string() + "'\n");
+    r().ProgramaImpresion = (tmp_ / "lp").string();
+    fs::path elegido = tmp_ / "Desde el visor.pdf";
+    host_.answerFile(elegido.string());
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+        f.clickControl(visor.cmdImprimir);
+        f.clickControl(visor.cmdExportar);
+        f.clickControl(visor.SCMDSalir);
+    });
+    ImprimirReporte(r(), listado("P"));
+    EXPECT_EQ(readFile(registro).rfind("-n|1|", 0), 0u) << readFile(registro);
+    EXPECT_NE(pdfText(elegido).find("Total: 3 reportes"), std::string::npos);
+}
+
 TEST_P(ImprimirReporteTest, BarePreviewWhenTheSwitchesAreOff) {
     cargarReportesPC();
     host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {

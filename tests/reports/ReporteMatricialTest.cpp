@@ -141,6 +141,13 @@ TEST_P(ReporteMatricialTest, ShippedPrintScriptSendsTheFileRawToTheQueue) {
     setenv("PATH", antes.c_str(), 1);
     EXPECT_TRUE(ok);
     EXPECT_EQ(readFile(registro), "-d|Epson_Caja|-o|raw|-n|2|--|" + archivo + "|");
+    // A device node is written straight away, without the print service.
+    fs::remove(registro);
+    r().PuertosImpresora["LPT2"] = "/dev/null";
+    setenv("PATH", (bin.string() + ":" + antes).c_str(), 1);
+    EXPECT_TRUE(reports::ImprimirArchivoMatricial(r(), archivo, 2, "LPT2"));
+    setenv("PATH", antes.c_str(), 1);
+    EXPECT_FALSE(fs::exists(registro));
 }
 
 TEST_P(ReporteMatricialTest, PrintProgramGetsTheFiveArgumentsInOrder) {
