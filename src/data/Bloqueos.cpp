@@ -44,8 +44,8 @@ enum class Resultado { Tomado, Roto, Rechazado };
 // One run of the check and the insertion (steps 1 to 4).
 Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                           std::string_view tarea, std::chrono::seconds espera) {
-    db::Connection& graba = *s.Graba_conexion;
     db::Connection& bloqueos = conexionBloqueos(s);
+    db::Connection& graba = *s.Graba_conexion;
     auto ultimoControl = std::chrono::steady_clock::now();
     for (;;) {
         db::RecordSet rs = bloqueos.query(kLeerBloqueo, claveDe(base, tabla, clave));

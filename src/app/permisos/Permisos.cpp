@@ -297,6 +297,19 @@ bool RegistrarTransaccion(data::Session& s, std::string_view modulo, std::string
     return data::GrabarSP(s, resultado);
 }
 
+bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal, std::string_view proyecto) {
+    for (const ui::Control* c : menuPrincipal.controls()) {
+        bool menu = c->kind() == ui::Kind::Menu;
+        if (!menu && c->kind() != ui::Kind::Button) continue;
+        if (menu && static_cast<const ui::MenuItem*>(c)->isSeparator()) continue;
+        std::int16_t indice = menu && c->index() >= 0 ? static_cast<std::int16_t>(c->index()) : std::int16_t{0};
+        data::TransaccionGrabacion grabacion(s);
+        if (!RegistrarTransaccion(s, proyecto, "MFRMMenuPrincipal", c->name(), indice)) return false;
+        if (!grabacion.CommitTrans()) return false;
+    }
+    return true;
+}
+
 }  // namespace permisos
 
 namespace permisos {

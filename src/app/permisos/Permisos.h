@@ -10,6 +10,7 @@
 // never taken as "allowed": the restriction check answers refused, and the transaction checks let
 // the error reach the form that asked (its own "Numero: " box), so the object does not run.
 #include "data/Session.h"
+#include "platform/ui/Form.h"
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,11 @@ bool EsUenExcluidaUsuario(data::Session& s, std::int16_t uen);
 // Registers an object in SEG_TRANSACCIONES (levels 0) unless it is there; inside the caller's save.
 bool RegistrarTransaccion(data::Session& s, std::string_view modulo, std::string_view formulario,
                           std::string_view objeto, std::int16_t indice);
+
+// Registers every menu item (separators skipped) and every button of the main-menu window under
+// the project's name, each in its own save on Graba_conexion; False at the first that fails (that
+// one rolled back).
+bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal, std::string_view proyecto);
 
 }  // namespace permisos
 

@@ -286,4 +286,21 @@ TEST_P(Permisos, RegisteringAnObjectWritesItOnceWithLevelsZero) {
     EXPECT_EQ(rs["TRA_IDENTIFICACION"].toInt32(), 1);
 }
 
+TEST_P(Permisos, TheMainMenusItemsAndButtonsAreRegisteredEachInItsOwnSave) {
+    admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 0)");
+    ui::Form menu(host(), "MFRMMenuPrincipal");
+    auto& archivo = menu.add<ui::MenuItem>("MNUArchivo");
+    menu.addIndexed<ui::MenuItem>(nullptr, "MNUListados", 3, &archivo);
+    menu.add<ui::MenuItem>("MNUSeparador1", &archivo).setCaption("-");
+    menu.add<ui::Button>("SCMDSalir");
+    ASSERT_TRUE(permisos::RegistrarTransaccionesMenu(s(), menu, "Cereales"));
+    auto rs = admin->query("SELECT TNS_NOMBREOBJETO, TNS_INDEXOBJETO FROM SEG_TRANSACCIONES WHERE "
+                           "TNS_NOMBRESUBSISTEMA = 'Cereales' AND TNS_NOMBREFORMULARIO = 'MFRMMenuPrincipal' "
+                           "ORDER BY TNS_NOMBREOBJETO");
+    std::vector<std::string> objetos;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        objetos.push_back(rs[0].toText() + ":" + std::to_string(rs[1].toInt32()));
+    EXPECT_EQ(objetos, (std::vector<std::string>{"MNUArchivo:0", "MNUListados:3", "SCMDSalir:0"}));
+}
+
 }  // namespace

@@ -218,6 +218,18 @@ TEST_P(Bloqueos, InsideASqliteSaveAHeldLockRefusesAtOnceAndTellsAfterTheRollback
     EXPECT_EQ(titular("0001"), "ANA");
 }
 
+TEST(SinConexion, EveryLockCallRefusesWithItsMessage) {
+    ui::TestHost host;
+    data::Session s(host);
+    for (int i = 0; i < 3; ++i) host.answer(MsgResult::OK);
+    EXPECT_FALSE(data::IEBloquearReg(s, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+    EXPECT_FALSE(data::IEDesbloquearReg(s, kBaseDeDatos, "IECTBASIENTO", "0001"));
+    EXPECT_FALSE(data::IEDesbloquearUsuario(s, "ANA"));
+    ASSERT_EQ(host.messages().size(), 3u);
+    EXPECT_EQ(host.messages()[0].box.title, "Mensaje de Error");
+    EXPECT_EQ(host.messages()[1].box.text.rfind("IEDesbloquearReg_Numero: ", 0), 0u);
+}
+
 TEST(FormatoBloqueo, DateAndTimeOfTheLockAsTheMessageShowsThem) {
     struct Caso {
         db::DateTime hora;
