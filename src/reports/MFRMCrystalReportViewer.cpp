@@ -1,5 +1,6 @@
 #include "reports/MFRMCrystalReportViewer.h"
 
+#include "platform/os/Files.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Text.h"
 #include "platform/print/Layout.h"
@@ -144,7 +145,8 @@ bool MFRMCrystalReportViewer::leerDatos() {
 }
 
 void MFRMCrystalReportViewer::componer() {
-    fs::path archivo(NombreReporte);
+    // Callers join the folder and the name as the installation writes them ("...\Reportes\X.rpt").
+    fs::path archivo(os::localPath(NombreReporte));
     std::optional<fs::path> encontrado = print::findTemplateFile(archivo.parent_path(), archivo.filename().string());
     if (!encontrado) {
         std::string texto = "No se encuentra el reporte: " + NombreReporte;

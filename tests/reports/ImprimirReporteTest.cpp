@@ -35,6 +35,7 @@ class ImprimirReporteTest : public ReportesTest {
 TEST_P(ImprimirReporteTest, ExportedListingReadsBackWithItsRowsAndTotals) {
     cargarReportesPC();
     auto pedido = listado("E", "reportespc.RPT");  // names reach us in any letter case
+    pedido.ArchivoReporte = reports::carpetaReportesPorDefecto().string() + "\\reportespc.RPT";
     ImprimirReporte(r(), pedido);
     std::string texto = pdfText(pedido.ArchivoExportacion);
     EXPECT_NE(texto.find("Configuración de reportes del puesto CAJA1"), std::string::npos) << texto;
@@ -226,6 +227,77 @@ TEST_P(ImprimirReporteTest, UnwritableExportFolderGivesAMessageAndNoFile) {
     ASSERT_EQ(host_.messages().size(), 1u);
     EXPECT_NE(host_.messages()[0].box.text.find("No se puede exportar el reporte ReportesPC.rpt"), std::string::npos);
     EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
+}
+
+// Rows the caller read itself: 20 accounts of 500 movements, totals per account and overall.
+TEST(ImprimirReporteFilas, GroupTotalsOverTenThousandRecordSetRows) {
+    ui::TestHost host;
+    data::Session s(host);
+    reports::Reportes r(s);
+    fs::path tmp = scratch("filas");
+    r.GLO_PathReportes = tmp.string() + "/";
+    writeFile(tmp / "Movimientos.rpt", R"T(report "Movimientos"
+font default "Sans" 8
+group CUENTA newpage
+  header height=6mm
+    text 0 0 "Cuenta {CUENTA}"
+  end
+  footer height=6mm
+    text 0 0 "Total cuenta {CUENTA}: {count()} movimientos"
+    field 140mm 0 {sum(IMPORTE)} width=50mm align=right mask="#,##0.00"
+  end
+end
+detail height=4mm
+  field 0 0 CUENTA
+  field 140mm 0 IMPORTE width=50mm align=right mask="#,##0.00"
+end
+footer height=6mm
+  text 0 0 "Total general"
+  field 140mm 0 {sum(IMPORTE)} width=50mm align=right mask="#,##0.00"
+end
+)T");
+    std::vector<db::RecordSet::Row> filas;
+    std::int64_t totalCuenta[20] = {}, total = 0;
+    for (int c = 0; c < 20; ++c)
+        for (int i = 0; i < 500; ++i) {
+            std::int64_t centavos = (c * 7919 + i * 104729) % 1000000 - 300000;  // some negative
+            totalCuenta[c] += centavos;
+            total += centavos;
+            filas.push_back({std::int32_t(1000 + c), db::Currency::fromUnits(centavos * 100)});
+        }
+    db::RecordSet rs({{"CUENTA", db::Type::Int32}, {"IMPORTE", db::Type::Currency}}, std::move(filas));
+    reports::SolicitudReporte p;
+    p.ArchivoReporte = r.RutaReporte("Movimientos.rpt");
+    p.Destino = "E";
+    p.Datos = &rs;
+    p.ArchivoExportacion = (tmp / "Movimientos.pdf").string();
+    ImprimirReporte(r, p);
+    auto importe = [](std::int64_t centavos) {
+        bool neg = centavos < 0;
+        std::uint64_t a = neg ? -centavos : centavos;
+        std::string entero = std::to_string(a / 100), agrupado;
+        for (std::size_t i = 0; i < entero.size(); ++i) {
+            if (i && (entero.size() - i) % 3 == 0) agrupado += ',';
+            agrupado += entero[i];
+        }
+        char dec[4];
+        std::snprintf(dec, sizeof dec, "%02u", unsigned(a % 100));
+        return (neg ? "-" : "") + agrupado + "." + dec;
+    };
+    std::string texto = pdfText(p.ArchivoExportacion);
+    std::istringstream in(texto);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(in, l);) lineas.push_back(l);
+    auto hay = [&](const std::string& a, const std::string& b) {
+        for (const auto& l : lineas)
+            if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+        return false;
+    };
+    for (int c = 0; c < 20; ++c)
+        EXPECT_TRUE(hay("Total cuenta " + std::to_string(1000 + c) + ": 500 movimientos", importe(totalCuenta[c])))
+            << c;
+    EXPECT_TRUE(hay("Total general", importe(total)));
+    EXPECT_TRUE(host.messages().empty());
 }
 
 ORV_ON_BOTH_ENGINES(ImprimirReporteTest);
