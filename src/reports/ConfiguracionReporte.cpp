@@ -1,6 +1,5 @@
 #include "reports/ConfiguracionReporte.h"
 
-#include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "platform/os/Text.h"
 
