@@ -13,8 +13,9 @@ std::string cortar(const db::Value& v, std::size_t ancho) {
 // The row's date is the session date the caller passes; its time of day is the moment of the
 // write, so that the rows of one day keep their order.
 db::DateTime fechaDeFila(const db::Value& fecha) {
-    db::DateTime dia = fecha.type() == db::Type::Date ? fecha.toDate()
-                                                           : db::DateTime::parse(fecha.toText()).value_or(db::DateTime{});
+    db::DateTime dia = fecha.type() == db::Type::Date
+                           ? fecha.toDate()
+                           : db::DateTime::parse(fecha.toText()).value_or(db::DateTime{});
     if (!dia.valid()) dia = db::DateTime::now();
     db::DateTime ahora = db::DateTime::now();
     dia = dia.dateOnly();
@@ -24,29 +25,32 @@ db::DateTime fechaDeFila(const db::Value& fecha) {
     return dia;
 }
 
-const db::Registration kAltaAuditoriaNue{{
-    "Alta_Auditoria_NUE",
-    {{"UEN", db::adSmallInt},
-     {"USUARIO", db::adVarChar},
-     {"INFORMACION", db::adVarChar},
-     {"FECHA", db::adVarChar},
-     {"TABLA", db::adVarChar},
-     {"OPERACION", db::adVarChar},
-     {"SUBSISTEMA", db::adVarChar},
-     {"SUCURSALASIENTO", db::adSmallInt},
-     {"NUMEROASIENTO", db::adInteger},
-     {"TRAOPERACION", db::adVarChar}},
-    db::adInteger,
-    [](db::ProcedureCall& c) {
-        c.connection().execute(
-            "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, AUD_OPERACION, "
-            "AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value(c.arg(0).isNull() ? std::int16_t{0} : c.arg(0).toInt16()), db::Value(cortar(c.arg(1), 20)),
-             db::Value(cortar(c.arg(2), 50)), db::Value(fechaDeFila(c.arg(3))), db::Value(cortar(c.arg(4), 30)),
-             db::Value(cortar(c.arg(5), 1)), db::Value(cortar(c.arg(6), 20)),
-             db::Value(c.arg(7).isNull() ? std::int16_t{0} : c.arg(7).toInt16()),
-             db::Value(c.arg(8).isNull() ? 0 : c.arg(8).toInt32()), db::Value(cortar(c.arg(9), 1))});
-        c.setReturn(db::Value(0));
-    }}};
+const db::Registration kAltaAuditoriaNue{
+    {"Alta_Auditoria_NUE",
+     {{"UEN", db::adSmallInt},
+      {"USUARIO", db::adVarChar},
+      {"INFORMACION", db::adVarChar},
+      {"FECHA", db::adVarChar},
+      {"TABLA", db::adVarChar},
+      {"OPERACION", db::adVarChar},
+      {"SUBSISTEMA", db::adVarChar},
+      {"SUCURSALASIENTO", db::adSmallInt},
+      {"NUMEROASIENTO", db::adInteger},
+      {"TRAOPERACION", db::adVarChar}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
+             "AUD_OPERACION, "
+             "AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+             "?)",
+             {db::Value(c.arg(0).isNull() ? std::int16_t{0} : c.arg(0).toInt16()),
+              db::Value(cortar(c.arg(1), 20)), db::Value(cortar(c.arg(2), 50)),
+              db::Value(fechaDeFila(c.arg(3))), db::Value(cortar(c.arg(4), 30)),
+              db::Value(cortar(c.arg(5), 1)), db::Value(cortar(c.arg(6), 20)),
+              db::Value(c.arg(7).isNull() ? std::int16_t{0} : c.arg(7).toInt16()),
+              db::Value(c.arg(8).isNull() ? 0 : c.arg(8).toInt32()), db::Value(cortar(c.arg(9), 1))});
+         c.setReturn(db::Value(0));
+     }}};
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kAltaAuditoria = "Alta_Auditoria_NUE";
 
-std::string cortar(std::string_view t, std::size_t ancho) { return std::string(t.substr(0, ancho)); }
+std::string cortar(std::string_view t, std::size_t ancho) {
+    return std::string(t.substr(0, ancho));
+}
 
 db::Connection& conexionAbierta(ConexionADO& conexion) {
     if (!conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Object variable not set");
@@ -22,7 +24,8 @@ db::Connection& conexionAbierta(ConexionADO& conexion) {
 // Runs the procedure on a connection of the ADO path with its ten values, in declaration order.
 void ejecutarAlta(Session& s, ConexionADO& conexion, std::vector<db::Value> valores) {
     db::Connection& c = conexionAbierta(conexion);
-    EjecutarProcedimiento(c, [&](db::Connection& en) { return s.Catalogo->call(en, kAltaAuditoria, valores); });
+    EjecutarProcedimiento(c,
+                          [&](db::Connection& en) { return s.Catalogo->call(en, kAltaAuditoria, valores); });
 }
 
 void mostrarError(Session& s, const std::string& encabezado, const std::exception& e) {
@@ -34,7 +37,8 @@ void mostrarError(Session& s, const std::string& encabezado, const std::exceptio
 
 bool GrabarAuditoria(Session& s, const DatosAuditoria& f) {
     if (!s.Graba_conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Object variable not set");
-    s.ElQuery = rdoQuery(*s.Graba_conexion, "{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}", *s.Catalogo);
+    s.ElQuery =
+        rdoQuery(*s.Graba_conexion, "{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}", *s.Catalogo);
     s.ElQuery(1).Value = f.Uen;
     s.ElQuery(2).Value = f.Usuario;
     s.ElQuery(3).Value = f.Informacion;
@@ -70,9 +74,10 @@ bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& f, bool Conectar) 
 
 bool GrabarAuditoria_ADO(Session& s, const DatosAuditoria& f) {
     try {
-        ejecutarAlta(s, s.GLO_ConexionNegocio,
-                     {f.Uen, cortar(f.Usuario, 20), cortar(f.Informacion, 50), f.Fecha.yyyymmdd(), cortar(f.Tabla, 30),
-                      cortar(f.Operacion, 1), cortar(f.Subsistema, 20), f.SucursalAsiento, f.NumeroAsiento, "A"});
+        ejecutarAlta(
+            s, s.GLO_ConexionNegocio,
+            {f.Uen, cortar(f.Usuario, 20), cortar(f.Informacion, 50), f.Fecha.yyyymmdd(), cortar(f.Tabla, 30),
+             cortar(f.Operacion, 1), cortar(f.Subsistema, 20), f.SucursalAsiento, f.NumeroAsiento, "A"});
         return true;
     } catch (const std::exception& e) {
         mostrarError(s, "Error al Procesar Grabar Auditoría - \rFunción GrabarAuditoria_ADO ", e);
@@ -93,15 +98,16 @@ bool CLS_Auditoria::Alta_Auditoria(const CLS_Auditoria& a) {
     }
 }
 
-bool CLS_Auditoria::Get_GrillaAuditoria(db::RecordSet& Auditoria_RS, std::int16_t Uen, std::string_view CodigoFiltro,
-                                        std::string_view Usuario, std::string_view Tabla,
-                                        std::string_view Informacion, const db::DateTime& FechaDesde,
-                                        const db::DateTime& FechaHasta) {
+bool CLS_Auditoria::Get_GrillaAuditoria(db::RecordSet& Auditoria_RS, std::int16_t Uen,
+                                        std::string_view CodigoFiltro, std::string_view Usuario,
+                                        std::string_view Tabla, std::string_view Informacion,
+                                        const db::DateTime& FechaDesde, const db::DateTime& FechaHasta) {
     try {
         // The reader works on a connection of its own, opened for this query and released after.
         std::unique_ptr<db::Connection> aux = db::open(s_.GLO_Conexion);
         std::string sql =
-            "SELECT AUD_FECHA, AUD_USUARIO, AUD_TABLA, AUD_OPERACION, AUD_INFORMACION, AUD_SUCURSAL, AUD_ASIENTO "
+            "SELECT AUD_FECHA, AUD_USUARIO, AUD_TABLA, AUD_OPERACION, AUD_INFORMACION, AUD_SUCURSAL, "
+            "AUD_ASIENTO "
             "FROM AUDITORIA WHERE AUD_FECHA >= ? AND AUD_FECHA < ?";
         db::Params p{db::Value(FechaDesde.dateOnly()),
                      db::Value(db::DateTime::fromSerial(FechaHasta.dateOnly().toSerial() + 1))};
@@ -142,10 +148,10 @@ bool CLS_Auditoria::Get_GrillaAuditoria(db::RecordSet& Auditoria_RS, std::int16_
         Auditoria_RS = aux->query(sql, p);
         return Auditoria_RS.recordCount() > 0;
     } catch (const std::exception& e) {
-        s_.GLO_RespuestaMsg = static_cast<std::int32_t>(s_.host.msgBox(
-            "No se Pueden Obtener los Registro de la Tabla de Auditoría\rError: " + std::to_string(NumeroErrorADO(e)) +
-                "-" + e.what(),
-            ui::msg::Critical, "Advertencia"));
+        s_.GLO_RespuestaMsg = static_cast<std::int32_t>(
+            s_.host.msgBox("No se Pueden Obtener los Registro de la Tabla de Auditoría\rError: " +
+                               std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
+                           ui::msg::Critical, "Advertencia"));
         return false;
     }
 }

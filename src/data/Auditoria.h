@@ -38,7 +38,7 @@ bool GrabarAuditoria_ADO(Session& s, const DatosAuditoria& fila);
 // `CLS_Auditoria`: one audit row with its properties, its writer and the filtered reader of the
 // audit viewer.
 class CLS_Auditoria {
-public:
+  public:
     explicit CLS_Auditoria(Session& s) : s_(s) {}
 
     std::int16_t Uen = 0;
@@ -65,7 +65,7 @@ public:
                              std::string_view Usuario, std::string_view Tabla, std::string_view Informacion,
                              const db::DateTime& FechaDesde, const db::DateTime& FechaHasta);
 
-private:
+  private:
     Session& s_;
 };
 

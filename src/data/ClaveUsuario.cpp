@@ -48,10 +48,10 @@ bool desdeBase64(std::string_view texto, std::vector<unsigned char>& out) {
     return true;
 }
 
-bool derivar(const std::string& clave, const unsigned char* sal, int largoSal, int iteraciones, unsigned char* out,
-             int largo) {
-    return PKCS5_PBKDF2_HMAC(clave.data(), static_cast<int>(clave.size()), sal, largoSal, iteraciones, EVP_sha256(),
-                             largo, out) == 1;
+bool derivar(const std::string& clave, const unsigned char* sal, int largoSal, int iteraciones,
+             unsigned char* out, int largo) {
+    return PKCS5_PBKDF2_HMAC(clave.data(), static_cast<int>(clave.size()), sal, largoSal, iteraciones,
+                             EVP_sha256(), largo, out) == 1;
 }
 
 }  // namespace
@@ -61,7 +61,9 @@ std::string NormalizarClave(std::string_view usuario, std::string_view clave) {
     return mayusculas(recortar(usuario)) == "SUPERVISOR" ? mayusculas(c) : std::string(c);
 }
 
-bool EsClaveHasheada(std::string_view almacenada) { return almacenada.substr(0, kPrefijo.size()) == kPrefijo; }
+bool EsClaveHasheada(std::string_view almacenada) {
+    return almacenada.substr(0, kPrefijo.size()) == kPrefijo;
+}
 
 std::string HashearClave(std::string_view usuario, std::string_view clave, int iteraciones) {
     unsigned char sal[kLargoSal];

@@ -21,7 +21,8 @@ std::string NormalizarClave(std::string_view usuario, std::string_view clave);
 
 // A new hash of the password (random salt). Throws std::runtime_error when the system offers no
 // random bytes.
-std::string HashearClave(std::string_view usuario, std::string_view clave, int iteraciones = kIteracionesClave);
+std::string HashearClave(std::string_view usuario, std::string_view clave,
+                         int iteraciones = kIteracionesClave);
 
 // True when `clave` typed by `usuario` matches the stored value. An empty stored value or a
 // malformed hash never matches.

@@ -6,72 +6,87 @@
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
 
 namespace demo {
 
 namespace {
 
-void insertar(db::Connection& c, const char* sql, db::Params p) { c.execute(sql, p); }
+void insertar(db::Connection& c, const char* sql, db::Params p) {
+    c.execute(sql, p);
+}
 
 void poblarParametros(db::Connection& c, const std::string& carpeta) {
+    insertar(
+        c,
+        "INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD, PAR_CENTRALOPERATIVA, PAR_CODIGOCABEZAL, "
+        "PAR_PROCESOCENTRALIZADO, PAR_IMPUTACANJECOMPRA, PAR_PERCEPCIONIIBBFLETE, PAR_MODOCABEZALDEFAULT, "
+        "PAR_USADEPOSITOSAJENOS, PAR_USAPLANTASAJENAS, PAR_IMPRIMETICKETPESADA, PAR_IMPRIMEVALEFLETE, "
+        "PAR_GENERAVALEFLETE, PAR_CONFIRMAROMANEOS, PAR_GENERASERVICIOS, PAR_TARAMANUAL, PAR_BRUTOMANUAL, "
+        "PAR_PERMITECAMBIARFECHACBTE, PAR_UENCUENTAEMPRESA, PAR_CODIGOCUENTAEMPRESA, PAR_CODIGOUEN, "
+        "PAR_FILTROUEN, PAR_DIRECTORIO, PAR_COTAUTOMATICO, PAR_DIRECTORIOCOT, PAR_WEBCOT, "
+        "PAR_CAMPANIAACTIVA, "
+        "PAR_TOLERANCIACONTRATOSVENTA, PAR_TOLERANCIACONTRATOSCOMPRA, PAR_CARGAPARAMERMA, "
+        "PAR_TIPOOPERACIONENTRADAPARAMERMAS, PAR_TIPOACTIVIDADOPERADORONCCA, PAR_UENPLANTAMERMAS, "
+        "PAR_CODIGOPLANTAMERMAS, PAR_CODIGOSILOMERMAS, PAR_ENVIOEMAILSERVIDORSMTP, PAR_UENPLANTADIRECTOS, "
+        "PAR_CODIGOPLANTADIRECTOS, PAR_CODIGOSILODIRECTOS, PAR_DIASTOLERANCIACONFIRMACION, "
+        "PAR_INHIBEINGRESOSINOFINTRX, PAR_INTRX, PAR_ABREVIATURAZIP, PAR_SECUENCIAZIP) VALUES "
+        "(1, 'C', 1, 1, 1, 'N', 'N', 'A', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 1, 1, 1, 1, ?, 'N', "
+        "?, "
+        "'', 2026, 5, 5, 0, 0, 0, 0, 0, 0, '', 0, 0, 0, 3, 0, '0', 'DEM', 0)",
+        {db::Value(carpeta), db::Value(carpeta + "\\COT")});
     insertar(c,
-             "INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD, PAR_CENTRALOPERATIVA, PAR_CODIGOCABEZAL, "
-             "PAR_PROCESOCENTRALIZADO, PAR_IMPUTACANJECOMPRA, PAR_PERCEPCIONIIBBFLETE, PAR_MODOCABEZALDEFAULT, "
-             "PAR_USADEPOSITOSAJENOS, PAR_USAPLANTASAJENAS, PAR_IMPRIMETICKETPESADA, PAR_IMPRIMEVALEFLETE, "
-             "PAR_GENERAVALEFLETE, PAR_CONFIRMAROMANEOS, PAR_GENERASERVICIOS, PAR_TARAMANUAL, PAR_BRUTOMANUAL, "
-             "PAR_PERMITECAMBIARFECHACBTE, PAR_UENCUENTAEMPRESA, PAR_CODIGOCUENTAEMPRESA, PAR_CODIGOUEN, "
-             "PAR_FILTROUEN, PAR_DIRECTORIO, PAR_COTAUTOMATICO, PAR_DIRECTORIOCOT, PAR_WEBCOT, PAR_CAMPANIAACTIVA, "
-             "PAR_TOLERANCIACONTRATOSVENTA, PAR_TOLERANCIACONTRATOSCOMPRA, PAR_CARGAPARAMERMA, "
-             "PAR_TIPOOPERACIONENTRADAPARAMERMAS, PAR_TIPOACTIVIDADOPERADORONCCA, PAR_UENPLANTAMERMAS, "
-             "PAR_CODIGOPLANTAMERMAS, PAR_CODIGOSILOMERMAS, PAR_ENVIOEMAILSERVIDORSMTP, PAR_UENPLANTADIRECTOS, "
-             "PAR_CODIGOPLANTADIRECTOS, PAR_CODIGOSILODIRECTOS, PAR_DIASTOLERANCIACONFIRMACION, "
-             "PAR_INHIBEINGRESOSINOFINTRX, PAR_INTRX, PAR_ABREVIATURAZIP, PAR_SECUENCIAZIP) VALUES "
-             "(1, 'C', 1, 1, 1, 'N', 'N', 'A', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 1, 1, 1, 1, ?, 'N', ?, "
-             "'', 2026, 5, 5, 0, 0, 0, 0, 0, 0, '', 0, 0, 0, 3, 0, '0', 'DEM', 0)",
-             {db::Value(carpeta), db::Value(carpeta + "\\COT")});
-    insertar(c,
-             "INSERT INTO DATOSLISTADOS (DAT_CODIGO, DAT_EMPRESA, DAT_CALLE, DAT_NUMERO, DAT_PISO, DAT_DEPARTAMENTO, "
-             "DAT_CODIGOPOSTAL, DAT_LOCALIDAD, DAT_TELEFONOS, DAT_NOMBREUEN) VALUES (1, 'Acopios del Sur S.A. (demo)', "
+             "INSERT INTO DATOSLISTADOS (DAT_CODIGO, DAT_EMPRESA, DAT_CALLE, DAT_NUMERO, DAT_PISO, "
+             "DAT_DEPARTAMENTO, "
+             "DAT_CODIGOPOSTAL, DAT_LOCALIDAD, DAT_TELEFONOS, DAT_NOMBREUEN) VALUES (1, 'Acopios del Sur "
+             "S.A. (demo)', "
              "'Av. San Martín', '1250', '', '', '2600', 'Venado Tuerto', '03462-555000', 'Casa Central')",
              {});
-    insertar(c, "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA) VALUES "
-                "('Acopios del Sur S.A. (demo)', '30-71234567-9', 1)",
+    insertar(c,
+             "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA) VALUES "
+             "('Acopios del Sur S.A. (demo)', '30-71234567-9', 1)",
              {});
     insertar(c, "INSERT INTO PAISESONCCA (PAI_CODIGO, PAI_DESCRIPCION) VALUES (1, 'Argentina')", {});
     insertar(c,
-             "INSERT INTO PROVINCIAS (PCI_CODIGO, PCI_DESCRIPCION, PCI_CODIGOFISCAL, PCI_CODIGOSAGPYA, PCI_CODIGO3789, "
+             "INSERT INTO PROVINCIAS (PCI_CODIGO, PCI_DESCRIPCION, PCI_CODIGOFISCAL, PCI_CODIGOSAGPYA, "
+             "PCI_CODIGO3789, "
              "PCI_CODIGOFEDERACION, PCI_CODIGORENTAS) VALUES (21, 'Santa Fe', 921, '21', 21, 'SF', '921')",
              {});
     insertar(c, "INSERT INTO LOCALIDADESONCCA (LOC_CODIGO, LOC_DESCRIPCION) VALUES (1, 'Venado Tuerto')", {});
     insertar(c, "INSERT INTO PARTIDOSONCCA (PTD_CODIGO, PTD_DESCRIPCION) VALUES (1, 'General López')", {});
-    insertar(c,
-             "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_DESCRIPCION, CPT_CODIGOOFICIAL, CPT_CODIGOTELEDISCADO, "
-             "CPT_PROVINCIA, CPT_LOCALIDAD3789, CPT_PARTIDO3789, CPT_PAIS) VALUES "
-             "(2600, 'Venado Tuerto', 'S2600', '03462', 21, 1, 1, 1)",
-             {});
+    insertar(
+        c,
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_DESCRIPCION, CPT_CODIGOOFICIAL, CPT_CODIGOTELEDISCADO, "
+        "CPT_PROVINCIA, CPT_LOCALIDAD3789, CPT_PARTIDO3789, CPT_PAIS) VALUES "
+        "(2600, 'Venado Tuerto', 'S2600', '03462', 21, 1, 1, 1)",
+        {});
     for (auto [codigo, nombre, centralizado] :
          {std::tuple{kUenCentral, "Casa Central", 1}, std::tuple{kUenSucursal, "Sucursal Norte", 1}})
-        insertar(c,
-                 "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE, UEN_CODIGOPOSTAL, UEN_PROCESOCENTRALIZADO, "
-                 "UEN_UENPLANTADIRECTOS, UEN_CODIGOPLANTADIRECTOS, UEN_CODIGOSILODIRECTOS, PAR_CARGAPARAMERMA, "
-                 "PAR_TIPOOPERACIONENTRADAPARAMERMAS, PAR_UENPLANTAMERMAS, PAR_CODIGOPLANTAMERMAS, PAR_CODIGOSILOMERMAS) "
-                 "VALUES (?, ?, 2600, ?, 0, 0, 0, 0, 0, 0, 0, 0)",
-                 {db::Value(codigo), db::Value(nombre), db::Value(centralizado)});
+        insertar(
+            c,
+            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE, UEN_CODIGOPOSTAL, UEN_PROCESOCENTRALIZADO, "
+            "UEN_UENPLANTADIRECTOS, UEN_CODIGOPLANTADIRECTOS, UEN_CODIGOSILODIRECTOS, PAR_CARGAPARAMERMA, "
+            "PAR_TIPOOPERACIONENTRADAPARAMERMAS, PAR_UENPLANTAMERMAS, PAR_CODIGOPLANTAMERMAS, "
+            "PAR_CODIGOSILOMERMAS) "
+            "VALUES (?, ?, 2600, ?, 0, 0, 0, 0, 0, 0, 0, 0)",
+            {db::Value(codigo), db::Value(nombre), db::Value(centralizado)});
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     int k = 0;
     for (const char* d : {"Fecha General", "Fecha de Caja", "Fecha Contable", "Fecha Auxiliar"})
-        insertar(c, "INSERT INTO FECHAS (FEH_CODIGO, FEH_DESCRIPCION, FEH_FECHA, FEH_SIGUEFECHASERVER) VALUES (?, ?, ?, 'S')",
+        insertar(c,
+                 "INSERT INTO FECHAS (FEH_CODIGO, FEH_DESCRIPCION, FEH_FECHA, FEH_SIGUEFECHASERVER) VALUES "
+                 "(?, ?, ?, 'S')",
                  {db::Value(k++), db::Value(d), db::Value(hoy)});
     // No expected counts: the objects of the areas still to come are not checked.
     insertar(c, "INSERT INTO CONFIGURACIONBASEDATOS (ESI_REGISTRO) VALUES (1)", {});
-    insertar(c, "INSERT INTO CABEZALESBALANZA (CBZ_CODIGOCABEZAL, CBZ_DESCRIPCION, CBZ_TIPOOPERACION) VALUES "
-                "(1, 'Balanza principal', 'M')",
+    insertar(c,
+             "INSERT INTO CABEZALESBALANZA (CBZ_CODIGOCABEZAL, CBZ_DESCRIPCION, CBZ_TIPOOPERACION) VALUES "
+             "(1, 'Balanza principal', 'M')",
              {});
     insertar(c, "INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO) VALUES (1)", {});
     insertar(c, "INSERT INTO PARAMETROSFLETES (PVF_REGISTRO) VALUES (1)", {});
@@ -89,7 +104,9 @@ void poblarCuentas(db::Connection& c) {
                             Cuenta{1, 1002, "Martínez, Juan Carlos", "20-14555666-7"},
                             Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30-50044332-1"},
                             Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30-69988776-5"}})
-        insertar(c, "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CUIT) VALUES (?, ?, ?, ?)",
+        insertar(c,
+                 "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CUIT) VALUES "
+                 "(?, ?, ?, ?)",
                  {db::Value(k.uen), db::Value(k.codigo), db::Value(k.razon), db::Value(k.cuit)});
 }
 
@@ -102,7 +119,8 @@ void escribirClave(const std::filesystem::path& archivo, const std::string& clav
     ssize_t n = ::write(fd, texto.data(), texto.size());
     int err = errno;
     ::close(fd);
-    if (n != static_cast<ssize_t>(texto.size())) throw std::system_error(err, std::generic_category(), archivo.string());
+    if (n != static_cast<ssize_t>(texto.size()))
+        throw std::system_error(err, std::generic_category(), archivo.string());
 }
 
 void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem::path& baseInicio) {
@@ -119,11 +137,11 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
     ini.write("PATHS", "datos", baseInicio.string());
     ini.write("PATHS", "reportes", std::string(ORV_RESOURCES_DIR) + "/reports");
     ini.write("SQL", "Version", "90");
-    for (const char* clave : {"ComprobanteVentaA", "ComprobanteDebitoVentaA", "ComprobanteCreditoVentaA",
-                              "ComprobanteVentaB", "ComprobanteDebitoVentaB", "ComprobanteCreditoVentaB",
-                              "TipoVentaDirectaContratoNCA", "TipoVentaDirectaContratoNDA",
-                              "TipoVentaDirectaContratoNCB", "TipoVentaDirectaContratoNDB",
-                              "TipoVentaDirectaContratoNCE", "TipoVentaDirectaContratoNDE"}) {
+    for (const char* clave :
+         {"ComprobanteVentaA", "ComprobanteDebitoVentaA", "ComprobanteCreditoVentaA", "ComprobanteVentaB",
+          "ComprobanteDebitoVentaB", "ComprobanteCreditoVentaB", "TipoVentaDirectaContratoNCA",
+          "TipoVentaDirectaContratoNDA", "TipoVentaDirectaContratoNCB", "TipoVentaDirectaContratoNDB",
+          "TipoVentaDirectaContratoNCE", "TipoVentaDirectaContratoNDE"}) {
         std::string k = clave;
         std::string valor = k.rfind("Comprobante", 0) == 0 ? (k.find("Debito") != std::string::npos    ? "ND"
                                                               : k.find("Credito") != std::string::npos ? "NC"
@@ -139,29 +157,37 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
 
 std::filesystem::path CarpetaDemo() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "orvanel" / "demo";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "orvanel" / "demo";
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
     return base / ".local" / "share" / "orvanel" / "demo";
 }
 
-void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada, const std::string& carpetaArchivos) {
+void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada,
+                       const std::string& carpetaArchivos) {
     db::Transaction t(c);
     poblarParametros(c, carpetaArchivos);
+    insertar(
+        c,
+        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_NOMBRE, USU_CONTRASENIA, USU_SUPERVISOR, "
+        "USU_DEFINESEGURIDAD, USU_ESMODULO, USU_UENPROCESOCENTRALIZADO, USU_UENVENDEDOR, USU_CODIGOVENDEDOR, "
+        "TRA_OPERACION, TRA_SUCURSAL, TRA_IDENTIFICACION) VALUES (?, ?, 'Supervisor del sistema', ?, 'S', "
+        "'N', 0, "
+        "0, 0, 0, 'A', ?, 1)",
+        {db::Value(kUenCentral), db::Value(kUsuarioDemo), db::Value(claveAlmacenada),
+         db::Value(kUenCentral)});
     insertar(c,
-             "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_NOMBRE, USU_CONTRASENIA, USU_SUPERVISOR, "
-             "USU_DEFINESEGURIDAD, USU_ESMODULO, USU_UENPROCESOCENTRALIZADO, USU_UENVENDEDOR, USU_CODIGOVENDEDOR, "
-             "TRA_OPERACION, TRA_SUCURSAL, TRA_IDENTIFICACION) VALUES (?, ?, 'Supervisor del sistema', ?, 'S', 'N', 0, "
-             "0, 0, 0, 'A', ?, 1)",
-             {db::Value(kUenCentral), db::Value(kUsuarioDemo), db::Value(claveAlmacenada), db::Value(kUenCentral)});
-    insertar(c, "INSERT INTO SEG_USUARIOSNIVELES (USN_UENUSUARIO, USN_USUARIO, USN_MODULO, USN_NIVELAUTORIZADO) "
-                "VALUES (?, ?, 'Orvanel', 9)",
+             "INSERT INTO SEG_USUARIOSNIVELES (USN_UENUSUARIO, USN_USUARIO, USN_MODULO, USN_NIVELAUTORIZADO) "
+             "VALUES (?, ?, 'Orvanel', 9)",
              {db::Value(kUenCentral), db::Value(kUsuarioDemo)});
     poblarCuentas(c);
     t.commit();
 }
 
-ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo, const std::filesystem::path& carpetaPrograma) {
+ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
+                        const std::filesystem::path& carpetaPrograma) {
     ResultadoDemo r;
     r.baseInicio = carpetaDemo / kArchivoBaseInicio;
     r.archivoClave = carpetaDemo / kArchivoClave;

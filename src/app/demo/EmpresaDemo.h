@@ -23,11 +23,12 @@ std::filesystem::path CarpetaDemo();
 // Fills a company database whose schema is applied: parameters, company, two UENs, four session
 // dates, the weighbridge head, the user SUPERVISOR with this stored password value, a few
 // accounts. `carpetaArchivos` is the root of the shared files (PAR_DIRECTORIO).
-void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada, const std::string& carpetaArchivos);
+void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada,
+                       const std::string& carpetaArchivos);
 
 struct ResultadoDemo {
-    bool creada = false;          // false: it existed already and nothing was changed
-    std::string clave;            // the new password, only when created
+    bool creada = false;  // false: it existed already and nothing was changed
+    std::string clave;    // the new password, only when created
     std::filesystem::path archivoClave;
     std::filesystem::path baseInicio;
     std::filesystem::path sistemaIni;
@@ -35,7 +36,9 @@ struct ResultadoDemo {
 
 // Creates the demo in `carpetaDemo` where it is missing and makes Sistema.ini of `carpetaPrograma`
 // name its start-up database (a new Sistema.ini gets every key the program needs; an existing one
-// only gains [PATHS] datos when it names none, or a start-up database that no longer exists). Throws on failure, leaving no half-built demo.
-ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo, const std::filesystem::path& carpetaPrograma);
+// only gains [PATHS] datos when it names none, or a start-up database that no longer exists). Throws on
+// failure, leaving no half-built demo.
+ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
+                        const std::filesystem::path& carpetaPrograma);
 
 }  // namespace demo

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     try {
-        const demo::ResultadoDemo r = demo::CrearDemo(demo::CarpetaDemo(), argc > 1 ? std::filesystem::path(argv[1]) : os::programFolder());
+        const demo::ResultadoDemo r = demo::CrearDemo(
+            demo::CarpetaDemo(), argc > 1 ? std::filesystem::path(argv[1]) : os::programFolder());
         if (r.creada) {
             std::printf("demo: empresa de demostración creada en %s\n", r.baseInicio.parent_path().c_str());
             std::printf("demo: usuario %s, contraseña %s\n", demo::kUsuarioDemo, r.clave.c_str());

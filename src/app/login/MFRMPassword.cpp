@@ -22,7 +22,9 @@ constexpr int kTimeoutConsultas = 1200;  // seconds, both RDO connections
 constexpr int kAltoEmpresa = 800, kAltoUsuario = 1300, kAltoUen = 1500, kSeparacion = 60;
 constexpr int kAncho = 5400, kAltoBotones = 400, kMargenVentana = 600;
 
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+std::string recortado(std::string_view t) {
+    return std::string(os::trimSpaces(t));
+}
 
 std::string mayusculas(std::string_view t) {
     std::string out(t);
@@ -84,7 +86,8 @@ MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, Servi
       s_(programa.sesion),
       fondo_(fondo),
       servicios_(std::move(servicios)),
-      registro_(archivoConfiguracion.empty() ? os::SettingsStore::defaultFile() : std::move(archivoConfiguracion)) {
+      registro_(archivoConfiguracion.empty() ? os::SettingsStore::defaultFile()
+                                             : std::move(archivoConfiguracion)) {
     setCaption("Autenticación de Ingreso");
     setBorderStyle(BorderStyle::FixedDialog);
     setStartPosition(StartPosition::CenterScreen);
@@ -166,7 +169,9 @@ void MFRMPassword::Proteger(const std::function<void()>& accion) {
     }
 }
 
-void MFRMPassword::Registrar(std::string_view linea) { programa_.logInicio.Escribir(linea); }
+void MFRMPassword::Registrar(std::string_view linea) {
+    programa_.logInicio.Escribir(linea);
+}
 
 void MFRMPassword::Form_Load() {
     s_.GLO_NombrePC = os::ObtenerNombrePC();
@@ -222,8 +227,9 @@ void MFRMPassword::Form_Activate() {
     if (MCBXEmpresa.listCount() == 0) throw config::ErrorVB(380, "Invalid property value");
     FTXTUsuario.setText(config::LeerUserLog(registro_));
     FTXTPassword.setAllowedChars(std::string(kCaracteresClave));
-    FTXTPassword.setToolTipText("Se permiten letras mayúsculas, minusculas, números y los siguientes signos: " +
-                                std::string(kSignosClave));
+    FTXTPassword.setToolTipText(
+        "Se permiten letras mayúsculas, minusculas, números y los siguientes signos: " +
+        std::string(kSignosClave));
     aceptarArmado_ = true;
     if (MCBXEmpresa.listIndex() == posicion)
         MCBXEmpresa_Click();
@@ -252,7 +258,8 @@ bool MFRMPassword::EleccionEmpresa() {
     }
     if (!empresa) throw config::ErrorVB(3021, "No current record");
 
-    config::ResultadoCargaInis inis = config::Cargar_INIs(sistemaIni_, s_.Ini, programa_.logInicio.registro());
+    config::ResultadoCargaInis inis =
+        config::Cargar_INIs(sistemaIni_, s_.Ini, programa_.logInicio.registro());
     if (inis.estado == config::ResultadoCargaInis::Estado::FaltaEntrada) {
         host().msgBox(inis.mensaje, ui::msg::Critical, std::string(config::kTituloFaltanEntradas));
         CerrarModulo();
@@ -279,13 +286,14 @@ bool MFRMPassword::EleccionEmpresa() {
     s_.Graba_conexion->setTimeout(std::chrono::seconds(kTimeoutConsultas));
 
     if (!CargarParametrosGrales(s_, programa_.logInicio.registro())) {
-        host().msgBox("No se ha podido encontrar la tabla de Parámetros Generales del Sistema.", ui::msg::Critical,
-                      "Atención");
+        host().msgBox("No se ha podido encontrar la tabla de Parámetros Generales del Sistema.",
+                      ui::msg::Critical, "Atención");
         CerrarModulo();
         return false;
     }
     Registrar("Directorio COT");
-    if (!s_.GLO_DIRECTORIOCOT.empty()) std::filesystem::create_directories(os::localPath(s_.GLO_DIRECTORIOCOT));
+    if (!s_.GLO_DIRECTORIOCOT.empty())
+        std::filesystem::create_directories(os::localPath(s_.GLO_DIRECTORIOCOT));
     CrearCarpetasExportacion();
     Registrar("Lectura IEEmpresa");
     LeerEmpresa(s_, "", "L", "", s_.GLO_RsEmpresa);
@@ -297,13 +305,15 @@ bool MFRMPassword::EleccionEmpresa() {
     Registrar("Lectura ParametrosLiquidacion");
     LeerParametrosLiquidacion(s_, 1, "L", "", s_.GLO_RsParametrosLiquidacion);
     if (!CargarFechas(s_, programa_.logInicio.registro())) {
-        host().msgBox("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::msg::Critical, "Atención");
+        host().msgBox("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::msg::Critical,
+                      "Atención");
         CerrarModulo();
         return false;
     }
     auto fecha = [&](size_t k) {
-        return k < s_.GLO_Fechas.size() && !s_.GLO_Fechas[k].FEH_FECHA.isNull() ? s_.GLO_Fechas[k].FEH_FECHA.toDate()
-                                                                                  : db::DateTime{};
+        return k < s_.GLO_Fechas.size() && !s_.GLO_Fechas[k].FEH_FECHA.isNull()
+                   ? s_.GLO_Fechas[k].FEH_FECHA.toDate()
+                   : db::DateTime{};
     };
     s_.GLO_FechaResto = fecha(0);
     s_.GLO_FechaCaja = fecha(1);
@@ -335,7 +345,8 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
     s_.GLO_ServidorHost = e.IN_SERVIDOR.substr(0, e.IN_SERVIDOR.find('\\'));
     Registrar("   Inicializa GLO_Servidor");
     const bool version70 = s_.Ini.usaConexionSql70();
-    Registrar(version70 ? "   Inicializa GLO_Conexion para version 70" : "   Inicializa GLO_Conexion para version 90");
+    Registrar(version70 ? "   Inicializa GLO_Conexion para version 70"
+                        : "   Inicializa GLO_Conexion para version 90");
     db::ConnectionString cs = e.connectionString(carpetaBaseInicio_);
     s_.GLO_Conexion = cs.text();
     Registrar("   Inicializa Ambiente RDO");
@@ -343,12 +354,14 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
     try {
         Registrar("   Realiza la conexion RDO 'conexion'");
         // A company database is brought up to date when it is opened; a missing one is not created.
-        if (!db::databaseExists(cs)) throw db::Error(db::ErrorKind::NotFound, "the company database does not exist");
+        if (!db::databaseExists(cs))
+            throw db::Error(db::ErrorKind::NotFound, "the company database does not exist");
         s_.conexion = database::openCompanyDatabase(cs);
         Registrar("   Inicializa el time out de la conexion 'conexion'");
         s_.conexion->setTimeout(std::chrono::seconds(kTimeoutConsultas));
         Registrar("   Registrar DataSource - INI");
-        Registrar(version70 ? "      Armado cadena para ODBC version 70" : "      Armado cadena para ODBC version 90");
+        Registrar(version70 ? "      Armado cadena para ODBC version 70"
+                            : "      Armado cadena para ODBC version 90");
         Registrar("      Creación del ODBC ZIRIravazar mediante rdoRegisterDataSource");
         Registrar("   Registrar DataSource - FIN");
         Registrar("   ConectarASQL conexion 'GLO_ConexionADO' - INI");
@@ -391,7 +404,8 @@ bool MFRMPassword::SePuedeEjecutar(const std::string& titulo) {
         q.Close();
     } catch (const std::exception&) {
         const std::string falta =
-            "Falta SP en Base de Datos, sin este componente es imposible controlar la concurrencia a la misma.";
+            "Falta SP en Base de Datos, sin este componente es imposible controlar la concurrencia a la "
+            "misma.";
         Registrar(falta);
         host().msgBox(falta + "\rPor favor póngase en contacto con el programador.", ui::msg::Critical,
                       "ERROR GRAVE...");
@@ -399,22 +413,26 @@ bool MFRMPassword::SePuedeEjecutar(const std::string& titulo) {
     }
     if (retorno.isNull()) {
         Registrar("   No se puede verificar la información de uso de la base de datos.");
-        host().msgBox("No se puede verificar la información de uso de la base de datos.\rIntente nuevamente más tarde "
-                      "o consulte con el Administrador del Sistema.",
-                      ui::msg::Critical, "Atención");
+        host().msgBox(
+            "No se puede verificar la información de uso de la base de datos.\rIntente nuevamente más tarde "
+            "o consulte con el Administrador del Sistema.",
+            ui::msg::Critical, "Atención");
         return false;
     }
     if (!enTransmision.isNull() && recortado(enTransmision.toText()) == "1") {
         Registrar("   No se puede ejecutar " + mayus + " porque otros puestos estan dentro del sistema.");
-        host().msgBox("No se puede ejecutar " + mayus + " porque otro puesto esta procesando la Transmisión de Información",
+        host().msgBox("No se puede ejecutar " + mayus +
+                          " porque otro puesto esta procesando la Transmisión de Información",
                       ui::msg::Critical, "Atención");
         return false;
     }
     Registrar("   Verifica que no este en medio de una Transmisión");
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT PAR_INHIBEINGRESOSINOFINTRX, PAR_INTRX FROM PARAMETROSGRALES");
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                        "SELECT PAR_INHIBEINGRESOSINOFINTRX, PAR_INTRX FROM PARAMETROSGRALES");
     if (!rs.eof() && rs["PAR_INHIBEINGRESOSINOFINTRX"].toBoolOr(false) && rs["PAR_INTRX"].toText() == "1") {
-        const std::string aviso = "No se puede ejecutar " + mayus + " dado que aún no ha recibido la transmisión de Central";
+        const std::string aviso =
+            "No se puede ejecutar " + mayus + " dado que aún no ha recibido la transmisión de Central";
         Registrar(aviso);
         host().msgBox(aviso, ui::msg::Critical, "Atención");
         return false;
@@ -434,8 +452,9 @@ void MFRMPassword::CrearCarpetasExportacion() {
         const char* nombre;
         std::string& destino;
     };
-    for (Sub sub : {Sub{"\\WSFE", s_.GLO_PathWSFE}, Sub{"\\WSLPG", s_.GLO_PathWSLPG}, Sub{"\\WSLSG", s_.GLO_PathWSLSG},
-                    Sub{"\\WSCG", s_.GLO_PathWSCG}, Sub{"\\WSCTG", s_.GLO_PathWSCTG}}) {
+    for (Sub sub :
+         {Sub{"\\WSFE", s_.GLO_PathWSFE}, Sub{"\\WSLPG", s_.GLO_PathWSLPG}, Sub{"\\WSLSG", s_.GLO_PathWSLSG},
+          Sub{"\\WSCG", s_.GLO_PathWSCG}, Sub{"\\WSCTG", s_.GLO_PathWSCTG}}) {
         sub.destino = base + sub.nombre;
         std::filesystem::create_directories(os::localPath(sub.destino));
     }
@@ -458,13 +477,15 @@ void MFRMPassword::AsignarProducto() {
 
 void MFRMPassword::CargarComboUen() {
     Registrar("Cargar Combo Uen p/ Proc.Centralizado - INI");
-    db::RecordSet rs = s_.GLO_ProcesoCentralizado
-                           ? s_.GLO_ConexionADO->query("SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE "
-                                                       "UEN_PROCESOCENTRALIZADO = 1 OR UEN_CODIGO = ? ORDER BY UEN_NOMBRE",
-                                                       {db::Value(s_.GLO_CodigoUEN)})
-                           : s_.GLO_ConexionADO->query(
-                                 "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ? ORDER BY UEN_NOMBRE",
-                                 {db::Value(s_.GLO_CodigoUEN)});
+    db::RecordSet rs =
+        s_.GLO_ProcesoCentralizado
+            ? s_.GLO_ConexionADO->query(
+                  "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE "
+                  "UEN_PROCESOCENTRALIZADO = 1 OR UEN_CODIGO = ? ORDER BY UEN_NOMBRE",
+                  {db::Value(s_.GLO_CodigoUEN)})
+            : s_.GLO_ConexionADO->query(
+                  "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ? ORDER BY UEN_NOMBRE",
+                  {db::Value(s_.GLO_CodigoUEN)});
     MCBXUen.clear();
     for (; !rs.eof(); rs.moveNext()) MCBXUen.addItem(rs["UEN_NOMBRE"].toText(), rs["UEN_CODIGO"].toInt16());
     if (MCBXUen.listCount() > 0) {
@@ -481,11 +502,12 @@ void MFRMPassword::MCBXUen_Click() {
     FPDTFechaResto.setText(s_.GLO_FechaResto.valid() ? s_.GLO_FechaResto.ddmmyyyy() : "");
     const auto uen = static_cast<std::int16_t>(MCBXUen.itemData(MCBXUen.listIndex()));
     const bool otra = uen != s_.GLO_CodigoUEN;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPDTFechaResto, &FPDTFechaCaja, &MLBLFechaResto,
-                                                              &MLBLFechaCaja})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPDTFechaResto, &FPDTFechaCaja,
+                                                              &MLBLFechaResto, &MLBLFechaCaja})
         c->setEnabled(otra);
     if (!CargarParametrosUen(s_, uen, sistemaIni_, servicios_, programa_.logInicio.registro())) {
-        host().msgBox("No se ha podido encontrar la tabla de Uen del Sistema.", ui::msg::Critical, "Atención");
+        host().msgBox("No se ha podido encontrar la tabla de Uen del Sistema.", ui::msg::Critical,
+                      "Atención");
         CerrarModulo();
     }
 }
@@ -507,9 +529,10 @@ void MFRMPassword::FTXTUsuario_LostFocus() {
     if (!LeerUsuario(rs)) return;
     const db::Value& clave = rs["USU_CONTRASENIA"];
     if (!clave.isNull() && !recortado(clave.toText()).empty()) return;
-    host().msgBox("El usuario ha sufrido un Blanqueo de Contraseña.\rA continuación deberá asociarle una, para poder "
-                  "ingresar al sistema.",
-                  ui::msg::Exclamation, "Atención");
+    host().msgBox(
+        "El usuario ha sufrido un Blanqueo de Contraseña.\rA continuación deberá asociarle una, para poder "
+        "ingresar al sistema.",
+        ui::msg::Exclamation, "Atención");
     s_.GLO_Modo.clear();
     bool cambiada = servicios_.MostrarCambioContrasenia && servicios_.MostrarCambioContrasenia(s_, true);
     if (!cambiada) FTXTUsuario.setFocus();
@@ -532,8 +555,8 @@ bool MFRMPassword::Aceptar() {
         return false;
     }
     if (s_.GLO_DefineSeguridad == "S" &&
-        host().msgBox("¿Ingresa al Sistema para Definir Seguridad?", ui::msg::Question | ui::msg::YesNo |
-                                                                        ui::msg::DefaultButton2,
+        host().msgBox("¿Ingresa al Sistema para Definir Seguridad?",
+                      ui::msg::Question | ui::msg::YesNo | ui::msg::DefaultButton2,
                       "Advertencia") == ui::MsgResult::No)
         s_.GLO_DefineSeguridad = "N";
     s_.GLO_UenPreseleccionada = usuario_["USU_UENPROCESOCENTRALIZADO"].isNull()
@@ -557,7 +580,8 @@ bool MFRMPassword::Aceptar() {
         if (data::SimulaOtraUen(s_)) fondo_->SSSPanelDerecho.setForeColor(ui::rgb(255, 255, 0));
     }
     s_.GLO_Usuario = FTXTUsuario.text();
-    const std::string supervisor = usuario_["USU_SUPERVISOR"].isNull() ? "" : usuario_["USU_SUPERVISOR"].toText();
+    const std::string supervisor =
+        usuario_["USU_SUPERVISOR"].isNull() ? "" : usuario_["USU_SUPERVISOR"].toText();
     s_.GLO_EsSupervisor = supervisor == "S";
     s_.GLO_Supervisor = !s_.GLO_EsSupervisor && supervisor != "N" ? supervisor : "";
     AsignarOperadorCaja();
@@ -568,7 +592,8 @@ bool MFRMPassword::Aceptar() {
     s_.GLO_PathReportesUen = config::LeerPathReportesUen(sistemaIni_, s_.GLO_UenProceso);
     s_.GLO_NivelUsuario = ObtenerNivelAutorizado(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, s_.GLO_Subsistema);
     s_.GLO_UenVendedor = usuario_["USU_UENVENDEDOR"].isNull() ? 0 : usuario_["USU_UENVENDEDOR"].toInt16();
-    s_.GLO_CodigoVendedor = usuario_["USU_CODIGOVENDEDOR"].isNull() ? 0 : usuario_["USU_CODIGOVENDEDOR"].toInt32();
+    s_.GLO_CodigoVendedor =
+        usuario_["USU_CODIGOVENDEDOR"].isNull() ? 0 : usuario_["USU_CODIGOVENDEDOR"].toInt32();
     if (fondo_) fondo_->sb.setPanelText(app::panel::Usuario, " Usuario :  " + recortado(s_.GLO_Usuario));
     Registrar("Lanza MENU PRINCIPAL...");
     programa_.logInicio.Cerrar();
@@ -602,8 +627,10 @@ bool MFRMPassword::UsuarioCorrecto() {
         s_.GLO_DefineSeguridad = "S";
         s_.GLO_UsuarioDefineSeguridad = true;
     }
-    if (!VerificarRestriccionUsuario(servicios_, s_, s_.GLO_CodigoUEN, FTXTUsuario.text(), "6", s_.GLO_Subsistema)) {
-        host().msgBox("El Usuario No Está Autorizado a Operar con este Módulo", ui::msg::Critical, "Advertencia");
+    if (!VerificarRestriccionUsuario(servicios_, s_, s_.GLO_CodigoUEN, FTXTUsuario.text(), "6",
+                                     s_.GLO_Subsistema)) {
+        host().msgBox("El Usuario No Está Autorizado a Operar con este Módulo", ui::msg::Critical,
+                      "Advertencia");
         FTXTPassword.setText("");
         Registrar("Usuario Correcto - FIN");
         return false;

@@ -28,7 +28,7 @@ inline constexpr std::string_view kCaracteresClave =
 inline constexpr std::string_view kSignosClave = "*/-_^@#$%&()?¿[].:,;<>";
 
 class MFRMPassword : public ui::Form {
-public:
+  public:
     // `fondo` receives the title-panel colours and the user and UEN texts (none in some tests).
     MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, ServiciosLogin servicios,
                  std::filesystem::path archivoConfiguracion);
@@ -70,7 +70,7 @@ public:
     static void Mostrar(app::Programa& programa, app::MFRMFondo* fondo, const ServiciosLogin& servicios,
                         const std::filesystem::path& archivoConfiguracion);
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void CargarBaseInicio();

@@ -1,7 +1,7 @@
 #include "app/login/ParametrosSesion.h"
 
-#include "data/Auditoria.h"
 #include <cctype>
+#include "data/Auditoria.h"
 
 #include <stdexcept>
 
@@ -24,10 +24,18 @@ const db::Value& requerido(const db::RecordSet& rs, std::string_view columna) {
     return v;
 }
 
-std::string texto(const db::RecordSet& rs, std::string_view c) { return requerido(rs, c).toText(); }
-std::int16_t entero16(const db::RecordSet& rs, std::string_view c) { return requerido(rs, c).toInt16(); }
-std::int32_t entero32(const db::RecordSet& rs, std::string_view c) { return requerido(rs, c).toInt32(); }
-bool booleano(const db::RecordSet& rs, std::string_view c) { return requerido(rs, c).toBool(); }
+std::string texto(const db::RecordSet& rs, std::string_view c) {
+    return requerido(rs, c).toText();
+}
+std::int16_t entero16(const db::RecordSet& rs, std::string_view c) {
+    return requerido(rs, c).toInt16();
+}
+std::int32_t entero32(const db::RecordSet& rs, std::string_view c) {
+    return requerido(rs, c).toInt32();
+}
+bool booleano(const db::RecordSet& rs, std::string_view c) {
+    return requerido(rs, c).toBool();
+}
 std::int16_t entero16O(const db::RecordSet& rs, std::string_view c, std::int16_t siNulo) {
     const db::Value& v = rs[c];
     return v.isNull() ? siNulo : v.toInt16();
@@ -63,23 +71,32 @@ void siNoCero(const db::RecordSet& rs, std::string_view c, std::int16_t& destino
 
 void cargarGenerales(data::Session& s, const db::RecordSet& rs, const Registro& log) {
     inicializa(log, "GLO_Unidad", s.GLO_Unidad, [&] { return texto(rs, "PAR_UNIDAD"); });
-    inicializa(log, "GLO_CentralOperativa", s.GLO_CentralOperativa, [&] { return entero16(rs, "PAR_CENTRALOPERATIVA"); });
-    inicializa(log, "GLO_CodigoCabezal", s.GLO_CodigoCabezal, [&] { return entero16(rs, "PAR_CODIGOCABEZAL"); });
+    inicializa(log, "GLO_CentralOperativa", s.GLO_CentralOperativa,
+               [&] { return entero16(rs, "PAR_CENTRALOPERATIVA"); });
+    inicializa(log, "GLO_CodigoCabezal", s.GLO_CodigoCabezal,
+               [&] { return entero16(rs, "PAR_CODIGOCABEZAL"); });
     inicializa(log, "GLO_ProcesoCentralizado", s.GLO_ProcesoCentralizado,
                [&] { return booleano(rs, "PAR_PROCESOCENTRALIZADO"); });
-    inicializa(log, "GLO_ImputaCanjeCompra", s.GLO_ImputaCanjeCompra, [&] { return texto(rs, "PAR_IMPUTACANJECOMPRA"); });
+    inicializa(log, "GLO_ImputaCanjeCompra", s.GLO_ImputaCanjeCompra,
+               [&] { return texto(rs, "PAR_IMPUTACANJECOMPRA"); });
     inicializa(log, "GLO_PercepcionIIBBFlete", s.GLO_PercepcionIIBBFlete,
                [&] { return texto(rs, "PAR_PERCEPCIONIIBBFLETE"); });
-    inicializa(log, "GLO_ModoCabezalDefault", s.GLO_ModoCabezalDefault, [&] { return texto(rs, "PAR_MODOCABEZALDEFAULT"); });
+    inicializa(log, "GLO_ModoCabezalDefault", s.GLO_ModoCabezalDefault,
+               [&] { return texto(rs, "PAR_MODOCABEZALDEFAULT"); });
     inicializa(log, "GLO_UsaDepositosAjenos", s.GLO_UsaDepositosAjenos,
                [&] { return booleano(rs, "PAR_USADEPOSITOSAJENOS"); });
-    inicializa(log, "GLO_UsaPlantasAjenas", s.GLO_UsaPlantasAjenas, [&] { return booleano(rs, "PAR_USAPLANTASAJENAS"); });
+    inicializa(log, "GLO_UsaPlantasAjenas", s.GLO_UsaPlantasAjenas,
+               [&] { return booleano(rs, "PAR_USAPLANTASAJENAS"); });
     inicializa(log, "GLO_ImprimeTicketPesada", s.GLO_ImprimeTicketPesada,
                [&] { return texto(rs, "PAR_IMPRIMETICKETPESADA"); });
-    inicializa(log, "GLO_ImprimeValeFlete", s.GLO_ImprimeValeFlete, [&] { return texto(rs, "PAR_IMPRIMEVALEFLETE"); });
-    inicializa(log, "GLO_GeneraValeFlete", s.GLO_GeneraValeFlete, [&] { return texto(rs, "PAR_GENERAVALEFLETE"); });
-    inicializa(log, "GLO_ConfirmaRomaneos", s.GLO_ConfirmaRomaneos, [&] { return texto(rs, "PAR_CONFIRMAROMANEOS"); });
-    inicializa(log, "GLO_GeneraServicios", s.GLO_GeneraServicios, [&] { return texto(rs, "PAR_GENERASERVICIOS"); });
+    inicializa(log, "GLO_ImprimeValeFlete", s.GLO_ImprimeValeFlete,
+               [&] { return texto(rs, "PAR_IMPRIMEVALEFLETE"); });
+    inicializa(log, "GLO_GeneraValeFlete", s.GLO_GeneraValeFlete,
+               [&] { return texto(rs, "PAR_GENERAVALEFLETE"); });
+    inicializa(log, "GLO_ConfirmaRomaneos", s.GLO_ConfirmaRomaneos,
+               [&] { return texto(rs, "PAR_CONFIRMAROMANEOS"); });
+    inicializa(log, "GLO_GeneraServicios", s.GLO_GeneraServicios,
+               [&] { return texto(rs, "PAR_GENERASERVICIOS"); });
     inicializa(log, "GLO_TaraManual", s.GLO_TaraManual, [&] { return texto(rs, "PAR_TARAMANUAL"); });
     inicializa(log, "GLO_BrutoManual", s.GLO_BrutoManual, [&] { return texto(rs, "PAR_BRUTOMANUAL"); });
 }
@@ -93,16 +110,18 @@ void avisarCierres(data::Session& s, const db::RecordSet& rs, const Registro& lo
     if (contabilidad.isNull() || ctasCtes.isNull() || s.GLO_Unidad != "C") return;
     if (contabilidad.toDate().dateOnly() == ctasCtes.toDate().dateOnly()) return;
     std::string aviso = "Las Orvanel se encuentran abiertas al " + ctasCtes.toDate().ddmmyyyy() +
-                        " cuando ya se había efectuado un cierre al " + contabilidad.toDate().ddmmyyyy() + ".";
+                        " cuando ya se había efectuado un cierre al " + contabilidad.toDate().ddmmyyyy() +
+                        ".";
     escribir(log, aviso);
-    s.host.msgBox(aviso + "\rVerifique con el responsable de Orvanel para coordinar las tareas.", ui::msg::Critical,
-                  "Atención");
+    s.host.msgBox(aviso + "\rVerifique con el responsable de Orvanel para coordinar las tareas.",
+                  ui::msg::Critical, "Atención");
 }
 
 void cargarResto(data::Session& s, const db::RecordSet& rs, const Registro& log) {
     inicializa(log, "GLO_PermiteCambiarFechaCbte", s.GLO_PermiteCambiarFechaCbte,
                [&] { return texto(rs, "PAR_PERMITECAMBIARFECHACBTE"); });
-    inicializa(log, "GLO_UenCuentaEmpresa", s.GLO_UenCuentaEmpresa, [&] { return entero16(rs, "PAR_UENCUENTAEMPRESA"); });
+    inicializa(log, "GLO_UenCuentaEmpresa", s.GLO_UenCuentaEmpresa,
+               [&] { return entero16(rs, "PAR_UENCUENTAEMPRESA"); });
     inicializa(log, "GLO_CodigoCuentaEmpresa", s.GLO_CodigoCuentaEmpresa,
                [&] { return entero32(rs, "PAR_CODIGOCUENTAEMPRESA"); });
     inicializa(log, "GLO_CodigoUEN", s.GLO_CodigoUEN, [&] { return entero16(rs, "PAR_CODIGOUEN"); });
@@ -111,20 +130,24 @@ void cargarResto(data::Session& s, const db::RecordSet& rs, const Registro& log)
     inicializa(log, "GLO_COTAUTOMATICO", s.GLO_COTAUTOMATICO, [&] { return texto(rs, "PAR_COTAUTOMATICO"); });
     inicializa(log, "GLO_DIRECTORIOCOT", s.GLO_DIRECTORIOCOT, [&] { return texto(rs, "PAR_DIRECTORIOCOT"); });
     inicializa(log, "GLO_WEBCOT", s.GLO_WEBCOT, [&] { return texto(rs, "PAR_WEBCOT"); });
-    inicializa(log, "GLO_CAMPANIAACTIVA", s.GLO_CAMPANIAACTIVA, [&] { return entero16(rs, "PAR_CAMPANIAACTIVA"); });
+    inicializa(log, "GLO_CAMPANIAACTIVA", s.GLO_CAMPANIAACTIVA,
+               [&] { return entero16(rs, "PAR_CAMPANIAACTIVA"); });
     inicializa(log, "GLO_TOLERANCIACONTRATOSVENTA", s.GLO_TOLERANCIACONTRATOSVENTA,
                [&] { return entero32(rs, "PAR_TOLERANCIACONTRATOSVENTA"); });
     inicializa(log, "GLO_TOLERANCIACONTRATOSCOMPRA", s.GLO_TOLERANCIACONTRATOSCOMPRA,
                [&] { return entero32(rs, "PAR_TOLERANCIACONTRATOSCOMPRA"); });
-    inicializa(log, "GLO_CARGAPARAMERMA", s.GLO_CARGAPARAMERMA, [&] { return entero16(rs, "PAR_CARGAPARAMERMA"); });
+    inicializa(log, "GLO_CARGAPARAMERMA", s.GLO_CARGAPARAMERMA,
+               [&] { return entero16(rs, "PAR_CARGAPARAMERMA"); });
     inicializa(log, "GLO_TIPOOPERACIONENTRADAPARAMERMAS", s.GLO_TIPOOPERACIONENTRADAPARAMERMAS,
                [&] { return entero16(rs, "PAR_TIPOOPERACIONENTRADAPARAMERMAS"); });
     inicializa(log, "GLO_TIPOACTIVIDADOPERADORONCCA", s.GLO_TIPOACTIVIDADOPERADORONCCA,
                [&] { return entero16(rs, "PAR_TIPOACTIVIDADOPERADORONCCA"); });
-    inicializa(log, "GLO_UENPLANTAMERMAS", s.GLO_UENPLANTAMERMAS, [&] { return entero16(rs, "PAR_UENPLANTAMERMAS"); });
+    inicializa(log, "GLO_UENPLANTAMERMAS", s.GLO_UENPLANTAMERMAS,
+               [&] { return entero16(rs, "PAR_UENPLANTAMERMAS"); });
     inicializa(log, "GLO_CODIGOPLANTAMERMAS", s.GLO_CODIGOPLANTAMERMAS,
                [&] { return entero16(rs, "PAR_CODIGOPLANTAMERMAS"); });
-    inicializa(log, "GLO_CODIGOSILOMERMAS", s.GLO_CODIGOSILOMERMAS, [&] { return entero16(rs, "PAR_CODIGOSILOMERMAS"); });
+    inicializa(log, "GLO_CODIGOSILOMERMAS", s.GLO_CODIGOSILOMERMAS,
+               [&] { return entero16(rs, "PAR_CODIGOSILOMERMAS"); });
     escribir(log, "   Inicializa GLO_CODIGOSILOMERMAS");
     s.GLO_EnvioEmail = textoO(rs, "PAR_ENVIOEMAILSERVIDORSMTP").size() > 1 ? "S" : "N";
     escribir(log, "   Inicializa GLO_UenPlantaDirectos");
@@ -140,7 +163,8 @@ void cargarResto(data::Session& s, const db::RecordSet& rs, const Registro& log)
         return recortado(texto(rs, "DAT_CALLE")) + " " + texto(rs, "DAT_NUMERO") + " " +
                recortado(texto(rs, "DAT_PISO")) + recortado(texto(rs, "DAT_DEPARTAMENTO"));
     });
-    inicializa(log, "GLO_CodigoPostal", s.GLO_CodigoPostal, [&] { return recortado(texto(rs, "DAT_CODIGOPOSTAL")); });
+    inicializa(log, "GLO_CodigoPostal", s.GLO_CodigoPostal,
+               [&] { return recortado(texto(rs, "DAT_CODIGOPOSTAL")); });
     inicializa(log, "GLO_Localidad", s.GLO_Localidad, [&] { return recortado(texto(rs, "DAT_LOCALIDAD")); });
     inicializa(log, "GLO_Telefonos", s.GLO_Telefonos, [&] { return recortado(texto(rs, "DAT_TELEFONOS")); });
     inicializa(log, "GLO_DescripcionUEN", s.GLO_DescripcionUEN, [&] { return texto(rs, "DAT_NOMBREUEN"); });
@@ -159,7 +183,8 @@ bool CargarParametrosGrales(data::Session& s, const Registro& log) {
     escribir(log, "CargarParametrosGrales - INI");
     try {
         db::RecordSet rs = lecturas(s).query(
-            "SELECT * FROM PARAMETROSGRALES INNER JOIN DATOSLISTADOS ON DAT_CODIGO = 1 WHERE PAR_REGISTRO = 1");
+            "SELECT * FROM PARAMETROSGRALES INNER JOIN DATOSLISTADOS ON DAT_CODIGO = 1 WHERE PAR_REGISTRO = "
+            "1");
         if (rs.eof()) {
             escribir(log, "CargarParametrosGrales - Error de lectura");
             escribir(log, "CargarParametrosGrales - Error de lectura");
@@ -227,10 +252,12 @@ bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFi
             escribir(log, "CargarParametrosUen - Error de lectura");
             return false;
         }
-        inicializa(log, "GLO_CARGAPARAMERMA", s.GLO_CARGAPARAMERMA, [&] { return entero16(rs, "PAR_CARGAPARAMERMA"); });
+        inicializa(log, "GLO_CARGAPARAMERMA", s.GLO_CARGAPARAMERMA,
+                   [&] { return entero16(rs, "PAR_CARGAPARAMERMA"); });
         inicializa(log, "GLO_TIPOOPERACIONENTRADAPARAMERMAS", s.GLO_TIPOOPERACIONENTRADAPARAMERMAS,
                    [&] { return entero16(rs, "PAR_TIPOOPERACIONENTRADAPARAMERMAS"); });
-        inicializa(log, "GLO_UENPLANTAMERMAS", s.GLO_UENPLANTAMERMAS, [&] { return entero16(rs, "PAR_UENPLANTAMERMAS"); });
+        inicializa(log, "GLO_UENPLANTAMERMAS", s.GLO_UENPLANTAMERMAS,
+                   [&] { return entero16(rs, "PAR_UENPLANTAMERMAS"); });
         inicializa(log, "GLO_CODIGOPLANTAMERMAS", s.GLO_CODIGOPLANTAMERMAS,
                    [&] { return entero16(rs, "PAR_CODIGOPLANTAMERMAS"); });
         inicializa(log, "GLO_CODIGOSILOMERMAS", s.GLO_CODIGOSILOMERMAS,
@@ -288,8 +315,9 @@ bool VerificarIntegridadSistema(data::Session& s, const Registro& log) {
     db::Connection& c = lecturas(s);
     db::RecordSet cfg = c.query("SELECT * FROM CONFIGURACIONBASEDATOS WHERE ESI_REGISTRO = 1");
     if (cfg.eof()) {
-        s.host.msgBox("Falta la Tabla de Estructuras del Sistema.\rAvise URGENTE al administrador del sistema",
-                      ui::msg::Critical, "Atención");
+        s.host.msgBox(
+            "Falta la Tabla de Estructuras del Sistema.\rAvise URGENTE al administrador del sistema",
+            ui::msg::Critical, "Atención");
         return false;
     }
     const CantidadesObjetos n = ContarObjetosBase(s, c);
@@ -302,7 +330,8 @@ bool VerificarIntegridadSistema(data::Session& s, const Registro& log) {
     const Control controles[] = {
         {n.triggers, "ESI_CANTIDADTRIGGER", "Se encontraron problemas en los Triggers del Sistema.",
          "E R R O R :  Faltan Triggers."},
-        {n.inte, "ESI_CANTIDADINTE", "Se encontraron problemas en los Stored Procedures de Integración del Sistema.",
+        {n.inte, "ESI_CANTIDADINTE",
+         "Se encontraron problemas en los Stored Procedures de Integración del Sistema.",
          "E R R O R :  Faltan Inte's."},
         {n.rec, "ESI_CANTIDADREC", "Se encontraron problemas en las tablas de RECepcion del Sistema.",
          "E R R O R :  Faltan REC's"},
@@ -312,8 +341,8 @@ bool VerificarIntegridadSistema(data::Session& s, const Registro& log) {
     for (const Control& k : controles) {
         const db::Value& esperado = cfg[k.columna];
         if (esperado.isNull() || esperado.toInt32() == k.cantidad) continue;
-        s.host.msgBox(std::string(k.mensaje) + "\rAvise URGENTE al administrador del sistema", ui::msg::Critical,
-                      "Atención");
+        s.host.msgBox(std::string(k.mensaje) + "\rAvise URGENTE al administrador del sistema",
+                      ui::msg::Critical, "Atención");
         // The session dates are read after this check: before them the row carries today's date.
         data::DatosAuditoria fila;
         fila.Uen = s.GLO_CodigoUEN;
@@ -333,7 +362,8 @@ bool VerificarIntegridadSistema(data::Session& s, const Registro& log) {
 bool InicializarParametrosTerminal(data::Session& s, const Registro& log) {
     escribir(log, "Inicializa ParametrosTerminal - INI");
     db::Connection& c = lecturas(s);
-    db::RecordSet rs = c.query("SELECT * FROM PARAMETROSTERMINAL WHERE PTE_TERMINAL = ?", {db::Value(s.GLO_NombrePC)});
+    db::RecordSet rs =
+        c.query("SELECT * FROM PARAMETROSTERMINAL WHERE PTE_TERMINAL = ?", {db::Value(s.GLO_NombrePC)});
     if (!rs.eof()) {
         std::string modo = textoO(rs, "PTE_MODOCABEZALDEFAULT");
         if (modo == "F" || modo == "M") {
@@ -346,7 +376,8 @@ bool InicializarParametrosTerminal(data::Session& s, const Registro& log) {
         db::RecordSet cbz = c.query("SELECT * FROM CABEZALESBALANZA WHERE CBZ_CODIGOCABEZAL = ?",
                                     {db::Value(s.GLO_CodigoCabezal)});
         if (cbz.eof()) {
-            s.host.msgBox("No se Puede Leer el Registro de Cabezales Seleccionado", ui::msg::Critical, "Advertencia");
+            s.host.msgBox("No se Puede Leer el Registro de Cabezales Seleccionado", ui::msg::Critical,
+                          "Advertencia");
             return false;
         }
         s.GLO_CbzTipoOperacion = textoO(cbz, "CBZ_TIPOOPERACION");

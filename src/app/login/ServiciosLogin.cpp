@@ -17,8 +17,9 @@ std::string ObtenerParametroComportamiento(const ServiciosLogin& sv, data::Sessi
     try {
         db::Connection* c = lectura(s);
         if (!c) return {};
-        db::Value v = c->scalar("SELECT PAR_VALOR FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_UEN = ? AND PAR_CODIGO = ?",
-                                {db::Value(uen), db::Value(codigo)});
+        db::Value v =
+            c->scalar("SELECT PAR_VALOR FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_UEN = ? AND PAR_CODIGO = ?",
+                      {db::Value(uen), db::Value(codigo)});
         return v.isNull() ? std::string() : v.toText();
     } catch (const std::exception&) {
         return {};
@@ -35,11 +36,12 @@ bool VerificarRestriccionUsuario(const ServiciosLogin& sv, data::Session& s, std
         db::Connection* c = lectura(s);
         if (!c) return false;
         auto existe = [&](const char* incluyeExcluye) {
-            return c->scalar("SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
-                             "SUC_USUARIO = ? AND SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND "
-                             "SUC_INCLUYEEXCLUYE = ?",
-                             {db::Value(uen), db::Value(usuario), db::Value(tipoEntidad), db::Value(campo1),
-                              db::Value(incluyeExcluye)})
+            return c->scalar(
+                        "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
+                        "SUC_USUARIO = ? AND SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND "
+                        "SUC_INCLUYEEXCLUYE = ?",
+                        {db::Value(uen), db::Value(usuario), db::Value(tipoEntidad), db::Value(campo1),
+                         db::Value(incluyeExcluye)})
                        .toInt32() > 0;
         };
         return !existe("E") || existe("I");

@@ -13,11 +13,12 @@ namespace login {
 
 struct ServiciosLogin {
     // `ObtenerParametroComportamiento` (UEN, code) -> PAR_VALOR, empty when there is no row.
-    std::function<std::string(data::Session&, std::int16_t uen, std::int32_t codigo)> ObtenerParametroComportamiento;
+    std::function<std::string(data::Session&, std::int16_t uen, std::int32_t codigo)>
+        ObtenerParametroComportamiento;
     // `VerificarRestriccionUsuario` (user UEN, user, entity type, fields 1..4, operation) -> allowed.
-    std::function<bool(data::Session&, std::int16_t uen, const std::string& usuario, const std::string& tipoEntidad,
-                       const std::string& campo1, const std::string& campo2, const std::string& campo3,
-                       const std::string& campo4, const std::string& operacion)>
+    std::function<bool(data::Session&, std::int16_t uen, const std::string& usuario,
+                       const std::string& tipoEntidad, const std::string& campo1, const std::string& campo2,
+                       const std::string& campo3, const std::string& campo4, const std::string& operacion)>
         VerificarRestriccionUsuario;
     // The password-change dialog MFRMCambioContraseña, shown modally with PrimeraActivacion set and
     // unloaded; `actualSoloLectura` makes its current-password box display-only (blanked password).

@@ -16,11 +16,13 @@ db::Connection& lectura(data::Session& s) {
 
 bool excluida(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::string_view operacion) {
     return lectura(s)
-               .scalar("SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? "
-                       "AND SUC_TIPOENTIDAD = '1' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND "
-                       "SUC_OPERACION = ? AND SUC_INCLUYEEXCLUYE = 'E'",
-                       {db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_Usuario), db::Value(std::to_string(uen)),
-                        db::Value(std::to_string(cuenta)), db::Value(std::string(operacion))})
+               .scalar(
+                   "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO "
+                   "= ? "
+                   "AND SUC_TIPOENTIDAD = '1' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND "
+                   "SUC_OPERACION = ? AND SUC_INCLUYEEXCLUYE = 'E'",
+                   {db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_Usuario), db::Value(std::to_string(uen)),
+                    db::Value(std::to_string(cuenta)), db::Value(std::string(operacion))})
                .toInt32() > 0;
 }
 
@@ -39,15 +41,15 @@ bool leerRegistro(data::Session& s, const char* sql, std::int16_t registro, std:
     return !(rs.eof() && modo == "L");
 }
 
-bool abrir(data::Session& s, data::ConexionADO* conexion, data::ConexionADO& compartida, const char* encabezado,
-           const char* funcion) {
+bool abrir(data::Session& s, data::ConexionADO* conexion, data::ConexionADO& compartida,
+           const char* encabezado, const char* funcion) {
     data::ConexionADO& destino = conexion ? *conexion : compartida;
     try {
         destino = db::open(s.GLO_Conexion);
         return true;
     } catch (const std::exception& e) {
-        s.host.msgBox(std::string(encabezado) + "\r" + funcion + "\rError Nº: " +
-                          std::to_string(data::NumeroErrorADO(e)) + "-" + e.what(),
+        s.host.msgBox(std::string(encabezado) + "\r" + funcion +
+                          "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + "-" + e.what(),
                       ui::msg::Critical, "Atención");
         return false;
     }
@@ -77,7 +79,8 @@ bool ValidarCuenta(data::Session& s, const ServiciosLogin& sv, std::int16_t uen,
         uen = s.GLO_UenElegida;
         cuenta = s.GLO_CodigoElegido;
     }
-    if (modo != "L" && operacion == "A" && sv.VerificarCuentaBloqueada && sv.VerificarCuentaBloqueada(s, uen, cuenta))
+    if (modo != "L" && operacion == "A" && sv.VerificarCuentaBloqueada &&
+        sv.VerificarCuentaBloqueada(s, uen, cuenta))
         return false;
     if (excluida(s, uen, cuenta, operacion)) {
         aviso(s, "Usted no está Autorizado a Trabajar con\rLa Cuenta Seleccionada");
@@ -86,13 +89,14 @@ bool ValidarCuenta(data::Session& s, const ServiciosLogin& sv, std::int16_t uen,
     return true;
 }
 
-bool LeerEmpresa(data::Session& s, std::string_view, std::string_view modo, std::string_view, db::RecordSet& rs) {
+bool LeerEmpresa(data::Session& s, std::string_view, std::string_view modo, std::string_view,
+                 db::RecordSet& rs) {
     rs = lectura(s).query("SELECT * FROM IEEMPRESA");
     return !(rs.eof() && modo == "L");
 }
 
-bool LeerParametrosLiquidacion(data::Session& s, std::int16_t registro, std::string_view modo, std::string_view,
-                               db::RecordSet& rs) {
+bool LeerParametrosLiquidacion(data::Session& s, std::int16_t registro, std::string_view modo,
+                               std::string_view, db::RecordSet& rs) {
     return leerRegistro(s, "SELECT * FROM PARAMETROSLIQUIDACION WHERE PAL_REGISTRO = ?", registro, modo, rs);
 }
 
@@ -104,7 +108,8 @@ bool LeerParametrosFletes(data::Session& s, std::int16_t registro, std::string_v
 std::int16_t ObtenerNivelAutorizado(data::Session& s, std::int16_t uen, const std::string& usuario,
                                     const std::string& modulo) {
     db::Value v = lectura(s).scalar(
-        "SELECT USN_NIVELAUTORIZADO FROM SEG_USUARIOSNIVELES WHERE USN_UENUSUARIO = ? AND USN_USUARIO = ? AND "
+        "SELECT USN_NIVELAUTORIZADO FROM SEG_USUARIOSNIVELES WHERE USN_UENUSUARIO = ? AND USN_USUARIO = ? "
+        "AND "
         "USN_MODULO = ?",
         {db::Value(uen), db::Value(usuario), db::Value(modulo)});
     return v.isNull() ? 0 : v.toInt16();
@@ -114,9 +119,11 @@ bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, s
     try {
         if (!s.GLO_ConexionADO) return false;
         return s.GLO_ConexionADO
-                   ->scalar("SELECT COUNT(*) FROM MAESTROCUENTASMARCASON WHERE MCM_CODIGOUEN = ? AND MCM_CODIGOMAE = ? "
-                            "AND MCM_MARCA = ?",
-                            {db::Value(uen), db::Value(cuenta), db::Value(marca)})
+                   ->scalar(
+                       "SELECT COUNT(*) FROM MAESTROCUENTASMARCASON WHERE MCM_CODIGOUEN = ? AND "
+                       "MCM_CODIGOMAE = ? "
+                       "AND MCM_MARCA = ?",
+                       {db::Value(uen), db::Value(cuenta), db::Value(marca)})
                    .toInt32() > 0;
     } catch (const std::exception&) {
         return false;
@@ -124,11 +131,13 @@ bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, s
 }
 
 bool CLS_BusLogic::ConectarASQL_Aux(data::ConexionADO* Conexion) {
-    return abrir(s_, Conexion, s_.GLO_ConexionAux, "Error de Conexion a SQL Aux - ", "Function ConectarASQL_Aux()");
+    return abrir(s_, Conexion, s_.GLO_ConexionAux, "Error de Conexion a SQL Aux - ",
+                 "Function ConectarASQL_Aux()");
 }
 
 bool CLS_BusLogic::ConectarASQL(data::ConexionADO* Conexion) {
-    return abrir(s_, Conexion, s_.GLO_ConexionNegocio, "Error de Conexion a SQL - ", "Function ConectarASQL()");
+    return abrir(s_, Conexion, s_.GLO_ConexionNegocio, "Error de Conexion a SQL - ",
+                 "Function ConectarASQL()");
 }
 
 std::string ObtenerClaseRemito(std::string_view codigo) {

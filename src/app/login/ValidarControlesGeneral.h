@@ -22,8 +22,8 @@ bool LeerEmpresa(data::Session& s, std::string_view clave, std::string_view modo
                  db::RecordSet& rs);
 bool LeerParametrosLiquidacion(data::Session& s, std::int16_t registro, std::string_view modo,
                                std::string_view operacion, db::RecordSet& rs);
-bool LeerParametrosFletes(data::Session& s, std::int16_t registro, std::string_view modo, std::string_view operacion,
-                          db::RecordSet& rs);
+bool LeerParametrosFletes(data::Session& s, std::int16_t registro, std::string_view modo,
+                          std::string_view operacion, db::RecordSet& rs);
 // usn_nivelautorizado of the user in the module; 0 when there is no row.
 std::int16_t ObtenerNivelAutorizado(data::Session& s, std::int16_t uen, const std::string& usuario,
                                     const std::string& modulo);
@@ -33,7 +33,7 @@ bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, s
 
 // The grain side's business-logic object: only its auxiliary connection is used here.
 class CLS_BusLogic {
-public:
+  public:
     explicit CLS_BusLogic(data::Session& s) : s_(s) {}
     // Opens `Conexion` (or, when null, the session's shared auxiliary connection GLO_ConexionAux)
     // with GLO_Conexion and no time-out. On error shows "Error de Conexion a SQL Aux - " with the
@@ -42,7 +42,7 @@ public:
     // The same on the business connection GLO_ConexionNegocio ("Error de Conexion a SQL - ").
     bool ConectarASQL(data::ConexionADO* Conexion = nullptr);
 
-private:
+  private:
     data::Session& s_;
 };
 

@@ -10,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
 class Demo : public ::testing::Test {
-protected:
+  protected:
     Demo() {
         carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("demo_");
         std::filesystem::create_directories(carpeta_ / "bin");
@@ -31,7 +31,8 @@ protected:
     std::filesystem::path demo() const { return carpeta_ / "datos" / "orvanel" / "demo"; }
     std::string claveGuardada() const {
         auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
-        return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'").toText();
+        return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'")
+            .toText();
     }
     std::filesystem::path carpeta_;
 };
@@ -107,7 +108,8 @@ TEST_F(Demo, AStartupDatabaseThatIsGoneIsReplacedByTheDemo) {
 
 TEST_F(Demo, TheToolPrintsThePasswordOnceAndWhereItIsKept) {
     const std::string entorno = "XDG_DATA_HOME=" + (carpeta_ / "datos").string();
-    const std::string comando = "env " + entorno + " " + ORVANEL_DEMO_BINARY + " " + (carpeta_ / "bin").string();
+    const std::string comando =
+        "env " + entorno + " " + ORVANEL_DEMO_BINARY + " " + (carpeta_ / "bin").string();
     auto correr = [&] {
         std::string salida;
         FILE* p = ::popen(comando.c_str(), "r");

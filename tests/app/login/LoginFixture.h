@@ -35,7 +35,7 @@ inline void ingresar(login::MFRMPassword& d, const std::string& usuario, const s
 }
 
 class LoginTest : public ::testing::Test {
-protected:
+  protected:
     LoginTest() : s_(host_), p_(s_) {
         carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("login_");
         std::filesystem::create_directories(carpeta_);
@@ -85,7 +85,8 @@ protected:
 
     // The script the login dialog runs while it is shown.
     void alIngresar(std::function<void(login::MFRMPassword&)> accion) {
-        host_.onModal("MFRMPassword", [accion](ui::Form& f) { accion(static_cast<login::MFRMPassword&>(f)); });
+        host_.onModal("MFRMPassword",
+                      [accion](ui::Form& f) { accion(static_cast<login::MFRMPassword&>(f)); });
     }
 
     // Runs the program to its end, as main() does.
@@ -114,7 +115,8 @@ protected:
     }
     std::vector<std::string> auditoria() const {
         std::vector<std::string> out;
-        db::RecordSet rs = empresa()->query("SELECT AUD_USUARIO, AUD_INFORMACION FROM AUDITORIA ORDER BY AUD_FECHA");
+        db::RecordSet rs =
+            empresa()->query("SELECT AUD_USUARIO, AUD_INFORMACION FROM AUDITORIA ORDER BY AUD_FECHA");
         for (; !rs.eof(); rs.moveNext())
             out.push_back(rs["AUD_INFORMACION"].toText() + " [" + rs["AUD_USUARIO"].toText() + "]");
         return out;

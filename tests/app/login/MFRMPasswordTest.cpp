@@ -52,29 +52,52 @@ TEST_F(LoginTest, AGoodLoginSetsTheSessionWritesTheLogAndTheEntryRow) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "INICIO DEL MODULO");
     EXPECT_EQ(log.back(), "Lanza MENU PRINCIPAL...");
-    EXPECT_TRUE(enOrden(log, {"INICIO DEL MODULO", "Cargar Base Inicio - INI", "   Abrir base CerealesIn",
-                              "   Setear cantidad de bases de datos", "Cargar Base Inicio - FIN",
-                              "Cantidad de empresas = 1", "Cargar INIs - INI", "Cargar INIs - FIN", "Iniciar SQL - INI",
-                              "   Inicializa GLO_Pass", "   Inicializa GLO_Conexion para version 90",
+    EXPECT_TRUE(enOrden(log, {"INICIO DEL MODULO",
+                              "Cargar Base Inicio - INI",
+                              "   Abrir base CerealesIn",
+                              "   Setear cantidad de bases de datos",
+                              "Cargar Base Inicio - FIN",
+                              "Cantidad de empresas = 1",
+                              "Cargar INIs - INI",
+                              "Cargar INIs - FIN",
+                              "Iniciar SQL - INI",
+                              "   Inicializa GLO_Pass",
+                              "   Inicializa GLO_Conexion para version 90",
                               "   Realiza la conexion RDO 'conexion'",
-                              "   ConectarASQL conexion 'GLO_ConexionADO' - FIN", "Iniciar SQL - FIN",
-                              "Verificar Nombre PC - INI", "Verificar Nombre PC válido - FIN",
-                              "Se Puede Ejecutar - INI", "   Verifica que no este en medio de una Transmisión",
-                              "Se Puede Ejecutar - FIN", "Realiza la conexion RDO 'Graba_conexion'",
-                              "Inicializa el time out de la conexion 'Graba_conexion'", "CargarParametrosGrales - INI",
-                              "   Inicializa GLO_Unidad", "CargarParametrosGrales - FIN", "Directorio COT",
-                              "Lectura IEEmpresa", "Verificar Integridad del Sistema - INI",
-                              "Verificar Integridad del Sistema - FIN", "Lectura ParametrosLiquidacion",
-                              "Cargar Fechas - INI", "Cargar Fechas exitoso - INI",
-                              "Cargar Combo Uen p/ Proc.Centralizado - INI", "CargarParametrosUen - INI",
-                              "CargarParametrosUen - FIN", "Cargar Combo Uen p/ Proc.Centralizado - FIN",
-                              "Inicializa ParametrosTerminal - INI", "Inicializa ParametrosTerminal - FIN",
-                              "Código particulares de cada proyecto", "Usuario Correcto - INI",
-                              "Usuario Correcto - FIN", "Lanza MENU PRINCIPAL..."}));
+                              "   ConectarASQL conexion 'GLO_ConexionADO' - FIN",
+                              "Iniciar SQL - FIN",
+                              "Verificar Nombre PC - INI",
+                              "Verificar Nombre PC válido - FIN",
+                              "Se Puede Ejecutar - INI",
+                              "   Verifica que no este en medio de una Transmisión",
+                              "Se Puede Ejecutar - FIN",
+                              "Realiza la conexion RDO 'Graba_conexion'",
+                              "Inicializa el time out de la conexion 'Graba_conexion'",
+                              "CargarParametrosGrales - INI",
+                              "   Inicializa GLO_Unidad",
+                              "CargarParametrosGrales - FIN",
+                              "Directorio COT",
+                              "Lectura IEEmpresa",
+                              "Verificar Integridad del Sistema - INI",
+                              "Verificar Integridad del Sistema - FIN",
+                              "Lectura ParametrosLiquidacion",
+                              "Cargar Fechas - INI",
+                              "Cargar Fechas exitoso - INI",
+                              "Cargar Combo Uen p/ Proc.Centralizado - INI",
+                              "CargarParametrosUen - INI",
+                              "CargarParametrosUen - FIN",
+                              "Cargar Combo Uen p/ Proc.Centralizado - FIN",
+                              "Inicializa ParametrosTerminal - INI",
+                              "Inicializa ParametrosTerminal - FIN",
+                              "Código particulares de cada proyecto",
+                              "Usuario Correcto - INI",
+                              "Usuario Correcto - FIN",
+                              "Lanza MENU PRINCIPAL..."}));
     EXPECT_EQ(textoLog().find(clave_), std::string::npos) << "the password never reaches the log";
 
-    EXPECT_EQ(auditoria(), (std::vector<std::string>{"Ingreso de SUPERVISOR al módulo Orvanel [SUPERVISOR]",
-                                                     "Salida de SUPERVISOR del módulo Orvanel [SUPERVISOR]"}));
+    EXPECT_EQ(auditoria(),
+              (std::vector<std::string>{"Ingreso de SUPERVISOR al módulo Orvanel [SUPERVISOR]",
+                                        "Salida de SUPERVISOR del módulo Orvanel [SUPERVISOR]"}));
     EXPECT_EQ(leerConfiguracion("UserLog"), "SUPERVISOR");
     EXPECT_EQ(leerConfiguracion("EmpresaLog"), "0");
 }
@@ -86,7 +109,7 @@ struct CasoFallido {
 };
 
 class LoginFallido : public LoginTest, public ::testing::WithParamInterface<CasoFallido> {
-public:
+  public:
     ui::TestHost& host() { return host_; }
     const std::string& clave() const { return clave_; }
 };
@@ -140,7 +163,9 @@ TEST_P(LoginFallido, EndsWithTheInvalidAttemptRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Finales, LoginFallido, ::testing::ValuesIn(kFallidos),
-                         [](const ::testing::TestParamInfo<CasoFallido>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoFallido>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 struct CasoClave {
     const char* nombre;
@@ -169,7 +194,8 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
         if (clave.empty()) {
             // The supervisor's password typed in lower case.
             clave = clave_;
-            std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            std::transform(clave.begin(), clave.end(), clave.begin(),
+                           [](unsigned char ch) { return std::tolower(ch); });
         }
         if (!c.acepta) host_.expectMessage("Contraseña inválida", ui::MsgResult::OK);
         ingresar(d, usuario, clave);
@@ -182,7 +208,9 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ReglaClave, ::testing::ValuesIn(kClaves),
-                         [](const ::testing::TestParamInfo<CasoClave>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoClave>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(LoginTest, OneCompanyHidesTheCompanyFrameAndTheDialogShrinks) {
     int alto = 0;
@@ -261,7 +289,8 @@ TEST_F(LoginTest, AnotherUenUnlocksTheDatesAndIsProcessedAfterAccept) {
 
 TEST_F(LoginTest, MissingSessionDatesCloseTheModuleWithoutAnAuditRow) {
     empresa()->execute("DELETE FROM FECHAS");
-    host_.expectMessage("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::MsgResult::OK, "Atención");
+    host_.expectMessage("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::MsgResult::OK,
+                        "Atención");
     alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
     arrancar();
     EXPECT_TRUE(s_.Finalizado);
@@ -271,7 +300,9 @@ TEST_F(LoginTest, MissingSessionDatesCloseTheModuleWithoutAnAuditRow) {
 
 TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
     agregarUsuario("OPERADOR", "Secreta9");
-    empresa()->execute("UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' WHERE USU_USUARIO = 'OPERADOR'");
+    empresa()->execute(
+        "UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' WHERE USU_USUARIO = "
+        "'OPERADOR'");
     bool cambio = false;
     servicios_.MostrarCambioContrasenia = [&](data::Session&, bool) { return cambio; };
     alIngresar([&](login::MFRMPassword& d) {
@@ -290,9 +321,10 @@ TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
 
 TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {
     for (int codigo : {1, 2})
-        empresa()->execute("INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
-                           "VALUES (1, 1, ?, 1, 'SUPERVISOR')",
-                           {db::Value(codigo)});
+        empresa()->execute(
+            "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
+            "VALUES (1, 1, ?, 1, 'SUPERVISOR')",
+            {db::Value(codigo)});
     alIngresar([this](login::MFRMPassword& d) {
         host_.expectMessage("Existe más de un registro de Operador de Uen 1, para el usuario 1-SUPERVISOR.",
                             ui::MsgResult::OK, "Póngase en contacto con Kelvora..!");
@@ -305,11 +337,13 @@ TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {
 }
 
 TEST_F(LoginTest, AUserRestrictedFromTheModuleIsRefused) {
-    empresa()->execute("INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
-                       "SUC_CAMPO1ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'SUPERVISOR', '6', 'Orvanel', "
-                       "'T', 'E')");
+    empresa()->execute(
+        "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+        "SUC_CAMPO1ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'SUPERVISOR', '6', 'Orvanel', "
+        "'T', 'E')");
     alIngresar([this](login::MFRMPassword& d) {
-        host_.expectMessage("El Usuario No Está Autorizado a Operar con este Módulo", ui::MsgResult::OK, "Advertencia");
+        host_.expectMessage("El Usuario No Está Autorizado a Operar con este Módulo", ui::MsgResult::OK,
+                            "Advertencia");
         ingresar(d, "SUPERVISOR", clave_);
         EXPECT_TRUE(d.isVisible());
         d.clickControl(d.SCMDCancelar);
@@ -340,9 +374,11 @@ const CasoCierre kCierres[] = {
     {"NoCompanyLocation", "DELETE FROM CODIGOPOSTAL",
      "No se ha podido encontrar la tabla de Parámetros Generales del Sistema."},
     {"NoStructureTable", "DELETE FROM CONFIGURACIONBASEDATOS", "Falta la Tabla de Estructuras del Sistema."},
-    {"TransmissionNotReceived", "UPDATE PARAMETROSGRALES SET PAR_INHIBEINGRESOSINOFINTRX = 1, PAR_INTRX = '1'",
+    {"TransmissionNotReceived",
+     "UPDATE PARAMETROSGRALES SET PAR_INHIBEINGRESOSINOFINTRX = 1, PAR_INTRX = '1'",
      "No se puede ejecutar ORVANEL dado que aún no ha recibido la transmisión de Central"},
-    {"UnknownWeighbridgeHead", "DELETE FROM CABEZALESBALANZA", "No se Puede Leer el Registro de Cabezales Seleccionado"},
+    {"UnknownWeighbridgeHead", "DELETE FROM CABEZALESBALANZA",
+     "No se Puede Leer el Registro de Cabezales Seleccionado"},
 };
 
 TEST_P(CierreDelModulo, ShowsItsMessageAndEnds) {
@@ -358,7 +394,9 @@ TEST_P(CierreDelModulo, ShowsItsMessageAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CierreDelModulo, ::testing::ValuesIn(kCierres),
-                         [](const ::testing::TestParamInfo<CasoCierre>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoCierre>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST_F(LoginTest, ACompanyThatCannotBeConnectedGoesBackToTheFirstOne) {
     agregarEmpresa(2, "Semillas del Oeste S.A.");
@@ -387,7 +425,8 @@ TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
     alIngresar([&](login::MFRMPassword& d) {
         d.FTXTUsuario.setFocus();
         d.FTXTUsuario.setText("OPERADOR");
-        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK, "Atención");
+        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK,
+                            "Atención");
         d.FTXTPassword.setFocus();
         EXPECT_EQ(cambios, 1);
         EXPECT_TRUE(soloLectura);

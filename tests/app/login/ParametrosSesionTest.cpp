@@ -14,7 +14,7 @@
 namespace {
 
 class Sesion : public ::testing::TestWithParam<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string razon = dbtest::postgresSkipReason();
@@ -87,10 +87,13 @@ TEST_P(Sesion, AMissingRowOrARequiredNullIsAReadError) {
 }
 
 TEST_P(Sesion, ACentralWithDifferentClosingDatesIsWarnedAndGoesOn) {
-    ejecutar("UPDATE PARAMETROSGRALES SET PAR_CIERRECONTABILIDAD = '2026-06-30', PAR_CIERRECTASCTES = '2026-05-31'");
-    host_.expectMessage("Las Orvanel se encuentran abiertas al 31/05/2026 cuando ya se había efectuado un cierre al "
-                        "30/06/2026.\rVerifique",
-                        ui::MsgResult::OK, "Atención");
+    ejecutar(
+        "UPDATE PARAMETROSGRALES SET PAR_CIERRECONTABILIDAD = '2026-06-30', PAR_CIERRECTASCTES = "
+        "'2026-05-31'");
+    host_.expectMessage(
+        "Las Orvanel se encuentran abiertas al 31/05/2026 cuando ya se había efectuado un cierre al "
+        "30/06/2026.\rVerifique",
+        ui::MsgResult::OK, "Atención");
     EXPECT_TRUE(login::CargarParametrosGrales(*s_, log_));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
@@ -109,7 +112,8 @@ TEST_P(Sesion, TheUenOwnPlantsReplaceOnlyWhenSet) {
 
 TEST_P(Sesion, Option98LoadsTheServicePlantsOfTheUen) {
     ejecutar("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 98, 'S')");
-    ini_ = os::ProfileFile::fromText("[COBROSERVICIOSCONKILOS]\n2_UenPlantaServicios=4\n2_SiloPlantaCompras=6\n");
+    ini_ = os::ProfileFile::fromText(
+        "[COBROSERVICIOSCONKILOS]\n2_UenPlantaServicios=4\n2_SiloPlantaCompras=6\n");
     ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, sv_, log_));
     EXPECT_EQ(s_->Ini.GLO_UenPlantaServicios, 4);
     EXPECT_EQ(s_->Ini.GLO_CodigoSiloCompras, 6);
@@ -146,15 +150,18 @@ TEST_P(Integridad, ComparesEachCountWithTheExpectedOne) {
     const login::CantidadesObjetos n = login::ContarObjetosBase(*s_, *s_->GLO_ConexionADO);
     for (const CasoIntegridad& c : casos) {
         base_->open()->execute(
-            "UPDATE CONFIGURACIONBASEDATOS SET ESI_CANTIDADTRIGGER = ?, ESI_CANTIDADINTE = ?, ESI_CANTIDADREC = ?, "
+            "UPDATE CONFIGURACIONBASEDATOS SET ESI_CANTIDADTRIGGER = ?, ESI_CANTIDADINTE = ?, "
+            "ESI_CANTIDADREC = ?, "
             "ESI_CANTIDADTRA = ?",
             {c.diferenciaTriggers == 99 ? db::Value() : db::Value(n.triggers + c.diferenciaTriggers),
              db::Value(n.inte), db::Value(n.rec + c.diferenciaRec), db::Value(n.tra)});
         base_->open()->execute("DELETE FROM AUDITORIA");
         const bool pasa = *c.auditoria == '\0';
-        if (!pasa) host_.expectMessage("Avise URGENTE al administrador del sistema", ui::MsgResult::OK, "Atención");
+        if (!pasa)
+            host_.expectMessage("Avise URGENTE al administrador del sistema", ui::MsgResult::OK, "Atención");
         EXPECT_EQ(login::VerificarIntegridadSistema(*s_, log_), pasa) << c.nombre;
-        db::RecordSet rs = base_->open()->query("SELECT AUD_USUARIO, AUD_INFORMACION, AUD_OPERACION FROM AUDITORIA");
+        db::RecordSet rs =
+            base_->open()->query("SELECT AUD_USUARIO, AUD_INFORMACION, AUD_OPERACION FROM AUDITORIA");
         if (pasa) {
             EXPECT_EQ(rs.recordCount(), 0) << c.nombre;
         } else {
@@ -171,8 +178,9 @@ TEST_P(Sesion, TheTerminalHeadComesFromItsSettingsOrTheGeneralHead) {
     s_->GLO_CodigoCabezal = 1;
     ASSERT_TRUE(login::InicializarParametrosTerminal(*s_, log_));
     EXPECT_EQ(s_->GLO_CbzTipoOperacion, "M");  // the general head's own mode
-    ejecutar("INSERT INTO PARAMETROSTERMINAL (PTE_TERMINAL, PTE_MODOCABEZALDEFAULT, PTE_CODIGOCABEZAL) VALUES "
-             "('PUESTO1', 'A', 4)");
+    ejecutar(
+        "INSERT INTO PARAMETROSTERMINAL (PTE_TERMINAL, PTE_MODOCABEZALDEFAULT, PTE_CODIGOCABEZAL) VALUES "
+        "('PUESTO1', 'A', 4)");
     ASSERT_TRUE(login::InicializarParametrosTerminal(*s_, log_));
     EXPECT_EQ(s_->GLO_CbzTipoOperacion, "A");
     EXPECT_EQ(s_->GLO_CodigoCabezal, 4);
@@ -183,7 +191,8 @@ TEST_P(Sesion, TheTerminalHeadComesFromItsSettingsOrTheGeneralHead) {
     EXPECT_EQ(s_->GLO_CodigoCabezal, 1);
     s_->GLO_NombrePC = "OTRO";
     s_->GLO_CodigoCabezal = 9;
-    host_.expectMessage("No se Puede Leer el Registro de Cabezales Seleccionado", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage("No se Puede Leer el Registro de Cabezales Seleccionado", ui::MsgResult::OK,
+                        "Advertencia");
     EXPECT_FALSE(login::InicializarParametrosTerminal(*s_, log_));
 }
 
@@ -219,16 +228,21 @@ TEST_P(Sesion, ValidarCuentaChecksExistenceExclusionsAndTheLookup) {
     EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 4242, "V", "C", rs));
 
     // An exclusion of the user for this account and operation.
-    ejecutar("INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, SUC_CAMPO1ENTIDAD, "
-             "SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'JUAN', '1', '1', '1002', 'A', 'E')");
-    host_.expectMessage("Usted No está Autorizado a Trabajar con\rCuentas de la Uen Seleccionada", ui::MsgResult::OK,
-                        "Advertencia");
+    ejecutar(
+        "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+        "SUC_CAMPO1ENTIDAD, "
+        "SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'JUAN', '1', '1', '1002', 'A', "
+        "'E')");
+    host_.expectMessage("Usted No está Autorizado a Trabajar con\rCuentas de la Uen Seleccionada",
+                        ui::MsgResult::OK, "Advertencia");
     EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 1002, "L", "A", rs));
     EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 1002, "L", "C", rs));
 
     // A blocked account is refused only when adding outside mode "L".
     int consultas = 0;
-    sv_.VerificarCuentaBloqueada = [&](data::Session&, std::int16_t, std::int32_t) { return ++consultas > 0; };
+    sv_.VerificarCuentaBloqueada = [&](data::Session&, std::int16_t, std::int32_t) {
+        return ++consultas > 0;
+    };
     EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 1001, "L", "A", rs));
     EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 1001, "V", "A", rs));
     EXPECT_EQ(consultas, 1);
@@ -243,7 +257,8 @@ TEST_P(Sesion, CompanyLevelAndMarkReaders) {
     EXPECT_TRUE(login::LeerParametrosFletes(*s_, 2, "V", "", rs));
     EXPECT_EQ(login::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Orvanel"), 9);
     EXPECT_EQ(login::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Otro"), 0);
-    ejecutar("INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1001, 6)");
+    ejecutar(
+        "INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1001, 6)");
     EXPECT_TRUE(login::TieneMarcaCuenta(*s_, 1, 1001, 6));
     EXPECT_FALSE(login::TieneMarcaCuenta(*s_, 1, 1001, 5));
     ejecutar("DELETE FROM IEEMPRESA");
@@ -252,13 +267,23 @@ TEST_P(Sesion, CompanyLevelAndMarkReaders) {
 }
 
 const auto kMotores = ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL);
-auto nombreMotor = [](const ::testing::TestParamInfo<db::Engine>& i) { return std::string(db::engineName(i.param)); };
+auto nombreMotor = [](const ::testing::TestParamInfo<db::Engine>& i) {
+    return std::string(db::engineName(i.param));
+};
 INSTANTIATE_TEST_SUITE_P(Motores, Sesion, kMotores, nombreMotor);
 INSTANTIATE_TEST_SUITE_P(Motores, Integridad, kMotores, nombreMotor);
 
 TEST(ClaseRemito, ByCode) {
-    for (auto [codigo, clase] : {std::pair{"RP", "E"}, {"PP", "E"}, {"RN", "E"}, {"DC", "D"}, {"DP", "D"},
-                                 {"DN", "D"}, {"RT", "T"}, {"CG", "C"}, {"SI", "I"}, {"XX", ""}})
+    for (auto [codigo, clase] : {std::pair{"RP", "E"},
+                                 {"PP", "E"},
+                                 {"RN", "E"},
+                                 {"DC", "D"},
+                                 {"DP", "D"},
+                                 {"DN", "D"},
+                                 {"RT", "T"},
+                                 {"CG", "C"},
+                                 {"SI", "I"},
+                                 {"XX", ""}})
         EXPECT_EQ(login::ObtenerClaseRemito(codigo), clase) << codigo;
 }
 

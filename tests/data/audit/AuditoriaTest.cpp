@@ -14,7 +14,7 @@
 namespace {
 
 class Auditoria : public ::testing::TestWithParam<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string razon = dbtest::postgresSkipReason();
@@ -108,7 +108,6 @@ struct CasoFiltro {
     int esperadas;
 };
 
-
 TEST_P(Auditoria, TheViewerFiltersByDayUenOperationUserAndText) {
     const CasoFiltro casos[] = {
         {"OtherOperations", 0, "T", "", "", 1},  // none of A, B, I, Q
@@ -126,7 +125,8 @@ TEST_P(Auditoria, TheViewerFiltersByDayUenOperationUserAndText) {
     f.Usuario = "ANA";
     f.Informacion = "Ingreso de ANA";
     ASSERT_TRUE(data::GrabarAuditoria(*s_, f));
-    for (auto [op, info] : {std::pair{"A", "Carga: 1"}, {"B", "Carga: 2"}, {"Q", "Script 9"}, {"M", "Planta 4"}}) {
+    for (auto [op, info] :
+         {std::pair{"A", "Carga: 1"}, {"B", "Carga: 2"}, {"Q", "Script 9"}, {"M", "Planta 4"}}) {
         f.Operacion = op;
         f.Informacion = info;
         ASSERT_TRUE(data::GrabarAuditoria(*s_, f));
@@ -146,6 +146,8 @@ TEST_P(Auditoria, TheViewerFiltersByDayUenOperationUserAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Auditoria, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
-                         [](const ::testing::TestParamInfo<db::Engine>& i) { return db::engineName(i.param); });
+                         [](const ::testing::TestParamInfo<db::Engine>& i) {
+                             return db::engineName(i.param);
+                         });
 
 }  // namespace

@@ -40,7 +40,9 @@ TEST_P(Clave, HashedValueFollowsTheLoginRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Clave, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<CasoClave>& i) { return std::string(i.param.nombre); });
+                         [](const ::testing::TestParamInfo<CasoClave>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST(ClaveUsuario, EachHashHasItsOwnSaltAndKeepsItsIterations) {
     std::string a = data::HashearClave("OPERADOR", "Secreta9", kPocas);
@@ -51,8 +53,8 @@ TEST(ClaveUsuario, EachHashHasItsOwnSaltAndKeepsItsIterations) {
 }
 
 TEST(ClaveUsuario, BlankedOrMalformedValuesNeverMatch) {
-    for (const char* guardada : {"", "   ", "pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA", "pbkdf2-sha256$10$@@@@$AAAA",
-                                 "pbkdf2-sha256$1000$AAAA"})
+    for (const char* guardada : {"", "   ", "pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA",
+                                 "pbkdf2-sha256$10$@@@@$AAAA", "pbkdf2-sha256$1000$AAAA"})
         EXPECT_FALSE(data::VerificarClave("OPERADOR", "", guardada)) << guardada;
     std::string hash = data::HashearClave("OPERADOR", "Secreta9", kPocas);
     std::string alterado = hash;
@@ -64,7 +66,8 @@ TEST(ClaveUsuario, GeneratedPasswordsUseTheAllowedCharacters) {
     std::string a = data::GenerarClaveAleatoria(12), b = data::GenerarClaveAleatoria(12);
     EXPECT_EQ(a.size(), 12u);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789"), std::string::npos);
+    EXPECT_EQ(a.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -55,8 +55,10 @@ TEST(MFRMPasswordQt, ShowsTheConnectedDialogOffscreen) {
         EXPECT_FALSE(host.widget(dialogo.MFRMEmpresa)->isVisible());
         EXPECT_TRUE(host.widget(dialogo.SFRMUen)->isVisible());
         // Placed by their geometry: the UEN frame below the user frame, the buttons below both.
-        EXPECT_GT(host.widget(dialogo.SFRMUen)->geometry().top(), host.widget(dialogo.SFRMUsuario)->geometry().bottom());
-        EXPECT_GT(host.widget(dialogo.SCMDAceptar)->geometry().top(), host.widget(dialogo.SFRMUen)->geometry().bottom());
+        EXPECT_GT(host.widget(dialogo.SFRMUen)->geometry().top(),
+                  host.widget(dialogo.SFRMUsuario)->geometry().bottom());
+        EXPECT_GT(host.widget(dialogo.SCMDAceptar)->geometry().top(),
+                  host.widget(dialogo.SFRMUen)->geometry().bottom());
 
         QPixmap captura = ventana->grab();
         ASSERT_FALSE(captura.isNull());
