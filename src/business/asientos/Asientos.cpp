@@ -163,7 +163,9 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
             std::chrono::steady_clock::now() - inicio > espera)
             throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
     }
-    if (!g.inTransaction()) return;
+    // On SQLite the save's write lock already keeps the others out until the commit, and a lock row
+    // released after the commit would refuse the next station's save.
+    if (!g.inTransaction() || &g.lockConnection() == &g) return;
     retenidos[&g].insert(clave);
     auto olvidar = [&g] { bloqueosRetenidos().erase(&g); };
     g.onRollback(olvidar);
