@@ -53,9 +53,11 @@ IEMFRMSupervisor::IEMFRMSupervisor(data::Session& s)
     FTXTUsuario.onChange = [this] { Slider1.setValue(0); };
     FTXTPassword.onChange = [this] { Slider1.setValue(0); };
     FTXTUsuario.onValidate = [this](bool& cancelar) { cancelar = FTXTUsuario.text().empty(); };
+    // An empty password box sends the focus back to the user box, except to give up.
     FTXTPassword.onLostFocus = [this] {
-        if (FTXTPassword.text().empty()) FTXTUsuario.setFocus();
+        if (FTXTPassword.text().empty() && activeControl() != &SCMDCancelar) FTXTUsuario.setFocus();
     };
+    SCMDCancelar.setCausesValidation(false);  // giving up is always possible, even with the user box empty
     onActivate = [this] { EsSupervisor = false; };
     onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
     SCMDAceptar.onClick = [this] { SCMDAceptar_Click(); };

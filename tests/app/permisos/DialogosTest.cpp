@@ -154,6 +154,12 @@ TEST_P(Supervisor, AnEmptyUserBoxCannotBeLeft) {
     d.FTXTUsuario.setText("JEFE");
     d.pressKey(9);
     EXPECT_EQ(d.activeControl(), &d.FTXTPassword);
+    d.pressKey(9);  // an empty password box sends the focus back
+    EXPECT_EQ(d.activeControl(), &d.FTXTUsuario);
+    d.FTXTUsuario.setText("");
+    d.EsSupervisor = true;
+    d.clickControl(d.SCMDCancelar);  // giving up needs no user nor password
+    EXPECT_FALSE(d.EsSupervisor);
 }
 
 // ---- password change
