@@ -37,7 +37,9 @@ void mostrarError(Session& s, const std::string& prefijo, const std::exception& 
                   "Mensaje de Error");
 }
 
-std::string textoDe(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
+std::string textoDe(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
 
 enum class Resultado { Tomado, Roto, Rechazado };
 
@@ -70,17 +72,17 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         while (std::chrono::steady_clock::now() - ultimoControl < espera) {
             s.host.doEvents();
             auto falta = espera - (std::chrono::steady_clock::now() - ultimoControl);
-            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-                falta, std::chrono::milliseconds(50)));
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(falta, std::chrono::milliseconds(50)));
         }
         ultimoControl = std::chrono::steady_clock::now();
     }
 
     db::DateTime hora = db::DateTime::now();
-    db::CallResult r = s.Catalogo->call(bloqueos, "Alta_BloqueoLogico",
-                                        {db::Value(base), db::Value(tabla), db::Value(clave),
-                                         db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC),
-                                         db::Value(tarea), db::Value(hora)});
+    db::CallResult r = s.Catalogo->call(
+        bloqueos, "Alta_BloqueoLogico",
+        {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
+         db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
     std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
     if (retorno != 0) throw ErrorEjecucion(retorno, "Alta_BloqueoLogico");
     if (&bloqueos != &graba && graba.inTransaction()) {
@@ -120,7 +122,8 @@ std::string FechaLargaBloqueo(const db::DateTime& d) {
     static constexpr std::array<const char*, 12> meses{"ene", "feb", "mar", "abr", "may", "jun",
                                                        "jul", "ago", "sep", "oct", "nov", "dic"};
     using namespace std::chrono;
-    year_month_day ymd{year{d.year}, month{static_cast<unsigned>(d.month)}, day{static_cast<unsigned>(d.day)}};
+    year_month_day ymd{year{d.year}, month{static_cast<unsigned>(d.month)},
+                       day{static_cast<unsigned>(d.day)}};
     if (!ymd.ok()) return {};
     unsigned dia = weekday{sys_days{ymd}}.c_encoding();
     return std::string(dias[dia]) + ", " + meses[d.month - 1] + " " + std::to_string(d.day) + " " +
@@ -130,13 +133,14 @@ std::string FechaLargaBloqueo(const db::DateTime& d) {
 std::string HoraBloqueo(const db::DateTime& d) {
     int h12 = d.hour % 12 == 0 ? 12 : d.hour % 12;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %s", h12, d.minute, d.second, d.hour < 12 ? "a.m." : "p.m.");
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %s", h12, d.minute, d.second,
+                  d.hour < 12 ? "a.m." : "p.m.");
     return buf;
 }
 
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
-                                    const db::Value& usuario, const db::Value& maquina, const db::Value& tarea,
-                                    const db::Value& hora) {
+                                    const db::Value& usuario, const db::Value& maquina,
+                                    const db::Value& tarea, const db::Value& hora) {
     db::DateTime h = hora.isNull() ? db::DateTime{} : hora.toDate();
     std::string t = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
     t += kCrLf + std::string("RECURSO=") + std::string(base);

@@ -44,8 +44,8 @@ std::int32_t ContarRegistros(Session& s, db::RecordSet& rs);
 
 // The lock message for a held row (the lines of the box).
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
-                                    const db::Value& usuario, const db::Value& maquina, const db::Value& tarea,
-                                    const db::Value& hora);
+                                    const db::Value& usuario, const db::Value& maquina,
+                                    const db::Value& tarea, const db::Value& hora);
 // "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
 std::string FechaLargaBloqueo(const db::DateTime& d);
 std::string HoraBloqueo(const db::DateTime& d);

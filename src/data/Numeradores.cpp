@@ -1,8 +1,8 @@
 #include "data/Numeradores.h"
 
 #include "data/Bloqueos.h"
-#include "data/Errores.h"
 #include "data/CLS_SQLADO.h"
+#include "data/Errores.h"
 #include "data/Grabacion.h"
 
 #include <array>
@@ -85,12 +85,16 @@ std::string whereDe(const CondicionNumerador& condicion) {
     return w;
 }
 
-std::int64_t numeroONulo(const db::Value& v) { return v.isNull() ? 0 : v.toInt32(); }
-std::string fechaONada(const db::Value& v) { return v.isNull() ? std::string() : v.toDate().ddmmyyyy(); }
+std::int64_t numeroONulo(const db::Value& v) {
+    return v.isNull() ? 0 : v.toInt32();
+}
+std::string fechaONada(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().ddmmyyyy();
+}
 
 std::string lineasTablaClaveCampo(std::string_view tabla, std::string_view clave, std::string_view campo) {
-    return std::string(kCrLf) + "TABLA=" + std::string(tabla) + kCrLf + "CLAVE=" + std::string(clave) + kCrLf +
-           "CAMPO=" + std::string(campo);
+    return std::string(kCrLf) + "TABLA=" + std::string(tabla) + kCrLf + "CLAVE=" + std::string(clave) +
+           kCrLf + "CAMPO=" + std::string(campo);
 }
 
 struct Aviso {
@@ -125,9 +129,10 @@ std::vector<Aviso> avisosNumerador(const Session& s, const db::RecordSet& rs, co
 
 }  // namespace
 
-std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base, std::string_view tabla,
-                                std::string_view claveBloqueo, const CondicionNumerador& condicion,
-                                std::string_view tarea, std::string_view campoNumerador, std::string_view campoTope,
+std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
+                                std::string_view tabla, std::string_view claveBloqueo,
+                                const CondicionNumerador& condicion, std::string_view tarea,
+                                std::string_view campoNumerador, std::string_view campoTope,
                                 bool postIncremento) {
     const ParNumerador* par = buscarNumerador(tabla, campoNumerador);
     auto inexistente = [&] {
@@ -180,13 +185,15 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             std::int64_t valor = rs[par->contador].toInt32();
             std::int64_t numero = postIncremento ? valor : valor + 1;
             std::int64_t siguiente = postIncremento ? numero + 1 : numero;
-            if (siguiente > std::numeric_limits<std::int32_t>::max()) throw ErrorEjecucion(6, "Desbordamiento");
+            if (siguiente > std::numeric_limits<std::int32_t>::max())
+                throw ErrorEjecucion(6, "Desbordamiento");
 
             std::optional<std::int64_t> limite;
             if (!campoTope.empty() && !rs[campoTope].isNull()) limite = rs[campoTope].toInt32();
             if (limite && *limite < numero) {
-                std::string texto = "El Numerador " + std::string(claveBloqueo) + " supera el límite asignado." +
-                                    kCrLf + "Solicite mas números a su Administrador y luego reintente." +
+                std::string texto = "El Numerador " + std::string(claveBloqueo) +
+                                    " supera el límite asignado." + kCrLf +
+                                    "Solicite mas números a su Administrador y luego reintente." +
                                     lineasTablaClaveCampo(tabla, claveBloqueo, campoNumerador);
                 if (enGrabacion) {
                     // The save holds the numerator's row: a raised limit could not be seen before it ends.
@@ -207,7 +214,8 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             if (limite && !par->avisos.empty())
                 avisos = avisosNumerador(s, rs, *par, *limite, numero, claveBloqueo, campoNumerador);
             if (propia) propia->commit();
-            for (const Aviso& a : avisos) MostrarFueraDeGrabacion(s, conexion, a.texto, ui::msg::Exclamation, a.titulo);
+            for (const Aviso& a : avisos)
+                MostrarFueraDeGrabacion(s, conexion, a.texto, ui::msg::Exclamation, a.titulo);
             liberar();
             return static_cast<std::int32_t>(numero);
         }
@@ -224,8 +232,9 @@ bool ExisteNumeradorSucursal(Session& s, std::int16_t sucursal, std::string_view
     try {
         if (!s.GLO_ConexionADO) return false;
         return !s.GLO_ConexionADO
-                    ->query("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = ?",
-                            {db::Value(sucursal), db::Value(numerador)})
+                    ->query(
+                        "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = ?",
+                        {db::Value(sucursal), db::Value(numerador)})
                     .eof();
     } catch (const std::exception&) {
         return false;
@@ -248,11 +257,12 @@ namespace {
 
 // A next-number procedure through the save protocol: prepared in ElQuery, run by Grabar, its one
 // output in ParametrosSalida. An error while preparing is raised with the procedure's name.
-bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql, const std::vector<db::Value>& entradas,
-                      std::int32_t& numero) {
+bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
+                      const std::vector<db::Value>& entradas, std::int32_t& numero) {
     try {
         s.ElQuery = rdoQuery(*s.Graba_conexion, sql, *s.Catalogo);
-        for (std::size_t i = 0; i < entradas.size(); ++i) s.ElQuery(static_cast<int>(i) + 1).Value = entradas[i];
+        for (std::size_t i = 0; i < entradas.size(); ++i)
+            s.ElQuery(static_cast<int>(i) + 1).Value = entradas[i];
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
         throw ErrorDe(e, NumeroErrorRDO(e));
@@ -286,8 +296,8 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
 }
 
 void errorIdentificacion(Session& s, const char* funcion, const std::exception& e) {
-    s.host.msgBox(std::string("Error al Procesar Obtener Identificación - ") + "\r" + "Función " + funcion + " " +
-                      "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
+    s.host.msgBox(std::string("Error al Procesar Obtener Identificación - ") + "\r" + "Función " + funcion +
+                      " " + "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
                   ui::msg::Critical, "Atención");
 }
 
@@ -302,7 +312,8 @@ bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Con
     try {
         db::Connection* c = conexion ? conexion : s.GLO_ConexionNegocio.get();
         if (!c) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "GLO_ConexionNegocio no está abierta");
-        db::CallResult r = s.Catalogo->call(*c, "GETS_PROX_IDENTIFICACION", {db::Value(std::int16_t{1}), db::Value(identificacion)});
+        db::CallResult r = s.Catalogo->call(*c, "GETS_PROX_IDENTIFICACION",
+                                            {db::Value(std::int16_t{1}), db::Value(identificacion)});
         if (r.outputs.empty() || r.outputs[0].isNull())
             throw ErrorEjecucion(kErrorRdo, "GETS_PROX_IDENTIFICACION no devolvió la identificación");
         identificacion = r.outputs[0].toInt32();
@@ -328,17 +339,18 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
     }
 }
 
-bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
-                              const db::DateTime& fecha, std::int32_t& numero) {
-    return proximoNumeroRdo(s, "ObtenerNumeroComprobante", "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}",
-                            {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)},
-                            numero);
+bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
+                              std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero) {
+    return proximoNumeroRdo(
+        s, "ObtenerNumeroComprobante", "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}",
+        {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)},
+        numero);
 }
 
-bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
-                                  const db::DateTime& fecha, std::int32_t& numero) {
-    return numeroComprobanteAdo(s, s.GLO_ConexionNegocio, "ObtenerNumeroComprobante_ADO", tipo, letra, sucursal, fecha,
-                                numero);
+bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,
+                                  std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero) {
+    return numeroComprobanteAdo(s, s.GLO_ConexionNegocio, "ObtenerNumeroComprobante_ADO", tipo, letra,
+                                sucursal, fecha, numero);
 }
 
 bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
@@ -354,17 +366,18 @@ bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero
 
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo) {
     try {
-        db::Value v = s.conexion->scalar("SELECT IFH_FECHAVIGENCIA FROM IMPLEMENTACIONESFECHA WHERE IFH_CODIGO = ?",
-                                         {db::Value(codigo)});
+        db::Value v = s.conexion->scalar(
+            "SELECT IFH_FECHAVIGENCIA FROM IMPLEMENTACIONESFECHA WHERE IFH_CODIGO = ?", {db::Value(codigo)});
         if (!v.isNull()) return v.toDate();
     } catch (const std::exception&) {
     }
-    s.host.msgBox(std::string("No se ha encontrado la fecha de vigencia de esta implementación.") + "\r" +
-                      "Se habilitará la vigencia desde el inicio del sistema, pero dependiendo de los períodos "
-                      "que utilice, podrá obtener datos incorrectos o errores del sistema y comportamientos no "
-                      "deseados." +
-                      "\r\r" + "Avise esta situación a Kelvora " + s.TelefonoSoporte,
-                  ui::msg::Critical, "Atención");
+    s.host.msgBox(
+        std::string("No se ha encontrado la fecha de vigencia de esta implementación.") + "\r" +
+            "Se habilitará la vigencia desde el inicio del sistema, pero dependiendo de los períodos "
+            "que utilice, podrá obtener datos incorrectos o errores del sistema y comportamientos no "
+            "deseados." +
+            "\r\r" + "Avise esta situación a Kelvora " + s.TelefonoSoporte,
+        ui::msg::Critical, "Atención");
     return db::DateTime::date(1900, 1, 1);
 }
 

@@ -9,8 +9,8 @@
 // in a short transaction of its own.
 //
 //   std::int32_t n = data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM",
-//       "NUMERADOR_ASIENTOS", {{"SUN_CODIGO", db::Value(std::int16_t{1})}, {"SUN_NUMERADOR", db::Value("NUMERADOR_ASIENTOS")}},
-//       "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
+//       "NUMERADOR_ASIENTOS", {{"SUN_CODIGO", db::Value(std::int16_t{1})}, {"SUN_NUMERADOR",
+//       db::Value("NUMERADOR_ASIENTOS")}}, "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
 //   if (n == -1) return;  // the save stops and rolls back
 //
 // The row is named by column = value pairs (the values bound as parameters, never a condition
@@ -31,10 +31,11 @@ using CondicionNumerador = std::vector<std::pair<std::string, db::Value>>;
 
 // The number given, or -1 when none was given (lock refused, limit reached, no such numerator,
 // database error: each with its message).
-std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base, std::string_view tabla,
-                                std::string_view claveBloqueo, const CondicionNumerador& condicion,
-                                std::string_view tarea, std::string_view campoNumerador,
-                                std::string_view campoTope = {}, bool postIncremento = false);
+std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
+                                std::string_view tabla, std::string_view claveBloqueo,
+                                const CondicionNumerador& condicion, std::string_view tarea,
+                                std::string_view campoNumerador, std::string_view campoTope = {},
+                                bool postIncremento = false);
 
 // A branch numerator exists (False also on any error, silently).
 bool ExisteNumeradorSucursal(Session& s, std::int16_t sucursal, std::string_view numerador);
@@ -54,10 +55,10 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
 
 // The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
 // save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).
-bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
-                              const db::DateTime& fecha, std::int32_t& numero);
-bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra, std::int16_t sucursal,
-                                  const db::DateTime& fecha, std::int32_t& numero);
+bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
+                              std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
+bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,
+                                  std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
                                      std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 // The next settlement number of a UEN (GETS_PROX_NRO_LIQUIDACION) inside the caller's save.

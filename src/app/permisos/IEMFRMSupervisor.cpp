@@ -9,14 +9,17 @@ namespace permisos {
 namespace {
 constexpr int kSegundosInactivo = 20;
 
-std::int16_t ceroSiNulo(const db::Value& v) { return v.isNull() ? std::int16_t{0} : v.toInt16(); }
+std::int16_t ceroSiNulo(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : v.toInt16();
+}
 }  // namespace
 
 bool EsOperadorSupervisor(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo) {
     return s.conexion
-               ->scalar("SELECT COUNT(*) FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_GRUPO = ? AND "
-                        "OPE_CODIGO = ? AND OPE_SUPERVISOR = 1",
-                        {db::Value(sucursal), db::Value(grupo), db::Value(codigo)})
+               ->scalar(
+                   "SELECT COUNT(*) FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_GRUPO = ? AND "
+                   "OPE_CODIGO = ? AND OPE_SUPERVISOR = 1",
+                   {db::Value(sucursal), db::Value(grupo), db::Value(codigo)})
                .toInt32() > 0;
 }
 
@@ -105,8 +108,8 @@ void IEMFRMSupervisor::SCMDAceptar_Click() {
         hide();
     } catch (const std::exception& e) {
         // The dialog stays open: the user may try again or cancel.
-        s_.host.msgBox("Numero: " + std::to_string(data::NumeroErrorRDO(e)) + "\r\n" + e.what(), ui::msg::Critical,
-                       "Mensaje de Error");
+        s_.host.msgBox("Numero: " + std::to_string(data::NumeroErrorRDO(e)) + "\r\n" + e.what(),
+                       ui::msg::Critical, "Mensaje de Error");
     }
 }
 

@@ -14,7 +14,7 @@ namespace permisos {
 bool EsOperadorSupervisor(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo);
 
 class IEMFRMSupervisor : public ui::Form {
-public:
+  public:
     explicit IEMFRMSupervisor(data::Session& s);
 
     ui::Label& MLBLUsuario;
@@ -29,7 +29,7 @@ public:
 
     bool EsSupervisor = false;
 
-private:
+  private:
     void TmrPassword_Timer();
     void SCMDAceptar_Click();
     void Rechazar(const std::string& texto, const char* titulo, bool soloContrasenia);

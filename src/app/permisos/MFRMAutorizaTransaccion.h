@@ -12,7 +12,7 @@
 namespace permisos {
 
 class MFRMAutorizaTransaccion : public ui::Form {
-public:
+  public:
     explicit MFRMAutorizaTransaccion(data::Session& s);
 
     ui::Label& MLBLUsuario;
@@ -28,7 +28,7 @@ public:
     bool PrimeraActivacion = false;
     int Posicion_LEFT = 0, Posicion_TOP = 0;
 
-private:
+  private:
     void Form_Load();
     void SCMDAceptar_Click();
     void SCMDCancelar_Click();

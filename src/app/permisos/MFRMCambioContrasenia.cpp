@@ -56,8 +56,10 @@ ConfiguracionContrasenia LeerConfiguracionContrasenia(db::Connection& conexion) 
 
 std::optional<std::string> ReglaIncumplida(const ConfiguracionContrasenia& reglas, std::string_view nueva) {
     std::u32string t = ui::toU32(std::string(nueva));
-    if (reglas.ExigeMayusculas && !contiene(t, U'A', U'Z')) return "La Contraseña DEBE incluir alguna letra mayúscula.";
-    if (reglas.ExigeMinusculas && !contiene(t, U'a', U'z')) return "La Contraseña DEBE incluir alguna letra minúscula.";
+    if (reglas.ExigeMayusculas && !contiene(t, U'A', U'Z'))
+        return "La Contraseña DEBE incluir alguna letra mayúscula.";
+    if (reglas.ExigeMinusculas && !contiene(t, U'a', U'z'))
+        return "La Contraseña DEBE incluir alguna letra minúscula.";
     if (reglas.ExigeNumeros && !contiene(t, U'0', U'9')) return "La Contraseña DEBE incluir algún número.";
     if (reglas.ExigeSignos) {
         std::u32string signos = ui::toU32(std::string(kSignosContrasenia));
@@ -66,11 +68,13 @@ std::optional<std::string> ReglaIncumplida(const ConfiguracionContrasenia& regla
         if (!alguno) return "La Contraseña DEBE incluir algún signo.";
     }
     if (static_cast<long>(t.size()) < reglas.LargoMinimo)
-        return "La Contraseña DEBE tener al menos " + std::to_string(reglas.LargoMinimo) + " caracteres de largo.";
+        return "La Contraseña DEBE tener al menos " + std::to_string(reglas.LargoMinimo) +
+               " caracteres de largo.";
     return std::nullopt;
 }
 
-std::string NuevoHistorial(std::string_view historial, std::int16_t cantidadUltimas, std::string_view actual) {
+std::string NuevoHistorial(std::string_view historial, std::int16_t cantidadUltimas,
+                           std::string_view actual) {
     std::string h(historial);
     long entradas = static_cast<long>(std::count(h.begin(), h.end(), '|'));
     if (entradas == cantidadUltimas - 1) {
@@ -159,7 +163,8 @@ void MFRMCambioContraseña::Form_Activate() {
     if (reglas_.ExigeMayusculas) ayuda += "\r\nSe exige al menos una letra mayúscula";
     if (reglas_.ExigeMinusculas) ayuda += "\r\nSe exige al menos una letra minúscula";
     if (reglas_.ExigeNumeros) ayuda += "\r\nSe exige al menos un número";
-    if (reglas_.ExigeSignos) ayuda += "\r\nSe exige al menos un signo que puede ser " + std::string(kSignosContrasenia);
+    if (reglas_.ExigeSignos)
+        ayuda += "\r\nSe exige al menos un signo que puede ser " + std::string(kSignosContrasenia);
     MLBLAyuda.setCaption(ayuda);
     refresh();
     if (FTXTContraseñaActual.readOnly()) {
@@ -179,7 +184,8 @@ bool MFRMCambioContraseña::ValidarContraseñaActual() {
     bool valida = false;
     if (!rs.eof()) {
         std::string almacenada = rs[0].isNull() ? std::string() : rs[0].toText();
-        valida = almacenada.empty() ? actual.empty() : data::VerificarClave(recortar(UsuarioLogin), actual, almacenada);
+        valida = almacenada.empty() ? actual.empty()
+                                    : data::VerificarClave(recortar(UsuarioLogin), actual, almacenada);
         if (valida) {
             claveAlmacenada_ = almacenada;
             historial_ = rs[1].isNull() ? std::string() : rs[1].toText();
@@ -210,13 +216,15 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
         bool usada = data::VerificarClave(usuario, nueva, claveAlmacenada_);
         for (std::size_t desde = 0, fin; !usada && (fin = historial_.find('|', desde)) != std::string::npos;
              desde = fin + 1)
-            usada = data::VerificarClave(usuario, nueva, std::string_view(historial_).substr(desde, fin - desde));
+            usada =
+                data::VerificarClave(usuario, nueva, std::string_view(historial_).substr(desde, fin - desde));
         if (usada)
-            return Advertir("La Contraseña NO PUEDE ser alguna de las " + std::to_string(reglas_.CantidadUltimas) +
-                                " últimas utilizadas.",
+            return Advertir("La Contraseña NO PUEDE ser alguna de las " +
+                                std::to_string(reglas_.CantidadUltimas) + " últimas utilizadas.",
                             FTXTContraseñaNueva);
         if (confirmada.empty()) return Advertir("Debe Confirmar la Contraseña", FTXTContraseñaConfirmada);
-        if (confirmada != nueva) return Advertir("La Contraseña Nueva Difiere de la Confirmada", FTXTContraseñaNueva);
+        if (confirmada != nueva)
+            return Advertir("La Contraseña Nueva Difiere de la Confirmada", FTXTContraseñaNueva);
         historial = NuevoHistorial(historial_, reglas_.CantidadUltimas, claveAlmacenada_);
     }
     // Written only over the row the check read: a change made meanwhile elsewhere is not overwritten.

@@ -37,7 +37,7 @@ std::optional<std::string> ReglaIncumplida(const ConfiguracionContrasenia& regla
 std::string NuevoHistorial(std::string_view historial, std::int16_t cantidadUltimas, std::string_view actual);
 
 class MFRMCambioContraseña : public ui::Form {
-public:
+  public:
     explicit MFRMCambioContraseña(data::Session& s);
 
     ui::Frame& SFRMGeneral;
@@ -68,7 +68,7 @@ public:
     // the dialog has closed, for the login's handler.
     static bool Mostrar(data::Session& s, const std::string& usuario, bool actualSoloLectura);
 
-private:
+  private:
     void Form_Activate();
     bool ValidarContraseñaActual();
     void SCMDGrabar_Click();

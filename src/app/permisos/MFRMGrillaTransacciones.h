@@ -11,7 +11,7 @@
 namespace permisos {
 
 class MFRMGrillaTransacciones : public ui::Form {
-public:
+  public:
     explicit MFRMGrillaTransacciones(data::Session& s);
 
     ui::TextBox& FTXTNombreFormulario;

@@ -8,7 +8,7 @@
 namespace permisos {
 
 class MFRMGrillaUsuarioRestriccionesMenu : public ui::Form {
-public:
+  public:
     explicit MFRMGrillaUsuarioRestriccionesMenu(data::Session& s);
 
     ui::TextBox& FTXTSubsistema;

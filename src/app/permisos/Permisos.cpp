@@ -28,17 +28,23 @@ db::Connection& lectura(data::Session& s) {
     return *s.conexion;
 }
 
-void advertir(data::Session& s, const std::string& texto) { s.host.msgBox(texto, ui::msg::Critical, kAdvertencia); }
+void advertir(data::Session& s, const std::string& texto) {
+    s.host.msgBox(texto, ui::msg::Critical, kAdvertencia);
+}
 
-std::int16_t nivel(const db::Value& v) { return v.isNull() ? std::int16_t{0} : v.toInt16(); }
+std::int16_t nivel(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : v.toInt16();
+}
 
 // The first restriction row of the entity at one level of users, or nothing.
 std::optional<std::string> restriccionEntidad(db::Connection& c, std::int16_t uen, std::string_view usuario,
                                               std::string_view tipo, std::string_view c1, std::string_view c2,
                                               std::string_view c3, std::string_view c4) {
     db::RecordSet rs = c.query(
-        "SELECT SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? "
-        "AND SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = ? "
+        "SELECT SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = "
+        "? "
+        "AND SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = "
+        "? "
         "AND SUC_CAMPO4ENTIDAD = ?",
         {db::Value(uen), db::Value(usuario), db::Value(tipo), db::Value(c1), db::Value(c2), db::Value(c3),
          db::Value(c4)});
@@ -53,7 +59,8 @@ bool existeRestriccion(db::Connection& c, std::int16_t uen, std::string_view usu
     std::string sql =
         "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? AND "
         "SUC_TIPOENTIDAD = ? AND SUC_OPERACION = ? AND SUC_INCLUYEEXCLUYE = ?";
-    db::Params p{db::Value(uen), db::Value(usuario), db::Value(tipo), db::Value(operacion), db::Value(incluyeExcluye)};
+    db::Params p{db::Value(uen), db::Value(usuario), db::Value(tipo), db::Value(operacion),
+                 db::Value(incluyeExcluye)};
     if (c1) {
         sql += " AND SUC_CAMPO1ENTIDAD = ?";
         p.emplace_back(*c1);
@@ -67,8 +74,9 @@ bool existeRestriccion(db::Connection& c, std::int16_t uen, std::string_view usu
 
 // Types "1", "2", "3" and "7": an exclusion of the operation (or of every operation, "T") that an
 // inclusion of the same fields lifts.
-bool restriccionPorCampos(db::Connection& c, std::int16_t uen, std::string_view usuario, std::string_view tipo,
-                          std::string_view c1, std::string_view c2, std::string_view operacion) {
+bool restriccionPorCampos(db::Connection& c, std::int16_t uen, std::string_view usuario,
+                          std::string_view tipo, std::string_view c1, std::string_view c2,
+                          std::string_view operacion) {
     using Campos = std::pair<std::optional<std::string_view>, std::optional<std::string_view>>;
     std::vector<Campos> claves;
     if (!c1.empty() && !c2.empty())
@@ -93,21 +101,23 @@ bool VerificarPermisoTransaccion(data::Session& s, std::string_view modulo, std:
     if (!VerificarAutorizacionEntidad(s, s.GLO_CodigoUEN, s.GLO_Usuario, "7", modulo, formulario, objeto,
                                       std::to_string(indice), m))
         return false;
-    return VerificarNivelTransaccion(s, modulo, formulario, objeto, indice, s.GLO_NivelUsuario, s.GLO_NivelVisible,
-                                     s.GLO_NivelEnabled, s.GLO_NivelContrasenia, m);
+    return VerificarNivelTransaccion(s, modulo, formulario, objeto, indice, s.GLO_NivelUsuario,
+                                     s.GLO_NivelVisible, s.GLO_NivelEnabled, s.GLO_NivelContrasenia, m);
 }
 
 bool DefinirSeguridadObjeto(data::Session& s, std::string_view modulo, std::string_view formulario,
                             std::string_view objeto, std::int32_t indice) {
     if (s.GLO_DefineSeguridad != "S") return false;
     const bool menu = formulario == "MFRMMenuPrincipal";
-    const std::string detalle = menu ? std::string()
-                                     : std::string("\r\n\r\nNombre:") + std::string(objeto) + "\r\nIndice:" +
-                                           std::to_string(indice);
+    const std::string detalle =
+        menu ? std::string()
+             : std::string("\r\n\r\nNombre:") + std::string(objeto) + "\r\nIndice:" + std::to_string(indice);
     const int flags = ui::msg::YesNo | ui::msg::Critical | ui::msg::DefaultButton2;
-    std::string pregunta = menu ? "¿ Define Seguridad para esta Opción de Menú ?" : "¿ Define Seguridad para éste Objeto ?";
+    std::string pregunta =
+        menu ? "¿ Define Seguridad para esta Opción de Menú ?" : "¿ Define Seguridad para éste Objeto ?";
     if (s.host.msgBox(pregunta + detalle, flags, kAdvertencia) != ui::MsgResult::Yes) return false;
-    if (s.host.msgBox("¿ Define Seguridad por Niveles ?" + detalle, flags, kAdvertencia) == ui::MsgResult::Yes) {
+    if (s.host.msgBox("¿ Define Seguridad por Niveles ?" + detalle, flags, kAdvertencia) ==
+        ui::MsgResult::Yes) {
         MFRMGrillaTransacciones grilla(s);
         grilla.PrimeraActivacion = true;
         grilla.LOC_Accion = "U";
@@ -131,18 +141,21 @@ bool DefinirSeguridadObjeto(data::Session& s, std::string_view modulo, std::stri
 }
 
 bool VerificarAutorizacionEntidad(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,
-                                  std::string_view tipoEntidad, std::string_view campo1, std::string_view campo2,
-                                  std::string_view campo3, std::string_view campo4, std::string_view modo) {
+                                  std::string_view tipoEntidad, std::string_view campo1,
+                                  std::string_view campo2, std::string_view campo3, std::string_view campo4,
+                                  std::string_view modo) {
     db::Connection& c = lectura(s);
     db::RecordSet u = c.query(
-        "SELECT USU_SUPERVISOR, USU_DEFINESEGURIDAD FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND USU_USUARIO = ?",
+        "SELECT USU_SUPERVISOR, USU_DEFINESEGURIDAD FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
+        "USU_USUARIO = ?",
         {db::Value(uenUsuario), db::Value(usuario)});
     if (!u.eof() && u[0].toText() == "S" && u[1].toText() == "S") return true;
     const bool silencioso = modo == "B";
 
     if (tipoEntidad == "8" || tipoEntidad == "9" || tipoEntidad == "0") {
         // Only the user's own row authorises these.
-        if (restriccionEntidad(c, uenUsuario, usuario, tipoEntidad, campo1, campo2, campo3, campo4)) return true;
+        if (restriccionEntidad(c, uenUsuario, usuario, tipoEntidad, campo1, campo2, campo3, campo4))
+            return true;
         if (!silencioso)
             advertir(s, tipoEntidad == "8"   ? "Usuario NO AUTORIZADO a ingresar a una Cuenta Segura"
                         : tipoEntidad == "9" ? "Usuario NO AUTORIZADO a autorizar POP's"
@@ -150,7 +163,8 @@ bool VerificarAutorizacionEntidad(data::Session& s, std::int16_t uenUsuario, std
         return false;
     }
     // The most specific level that mentions the entity decides: the user, the user's UEN, everyone.
-    std::optional<std::string> fila = restriccionEntidad(c, uenUsuario, usuario, tipoEntidad, campo1, campo2, campo3, campo4);
+    std::optional<std::string> fila =
+        restriccionEntidad(c, uenUsuario, usuario, tipoEntidad, campo1, campo2, campo3, campo4);
     if (!fila) fila = restriccionEntidad(c, uenUsuario, "", tipoEntidad, campo1, campo2, campo3, campo4);
     if (!fila) fila = restriccionEntidad(c, 0, "", tipoEntidad, campo1, campo2, campo3, campo4);
     if (fila && *fila == "E") {
@@ -162,12 +176,13 @@ bool VerificarAutorizacionEntidad(data::Session& s, std::int16_t uenUsuario, std
 
 bool VerificarNivelTransaccion(data::Session& s, std::string_view modulo, std::string_view formulario,
                                std::string_view objeto, std::int32_t indice, std::int16_t nivelUsuario,
-                               std::int16_t& nivelVisible, std::int16_t& nivelEnabled, std::int16_t& nivelContrasenia,
-                               std::string_view modo) {
+                               std::int16_t& nivelVisible, std::int16_t& nivelEnabled,
+                               std::int16_t& nivelContrasenia, std::string_view modo) {
     nivelVisible = nivelEnabled = nivelContrasenia = 0;
     db::RecordSet rs = lectura(s).query(
         "SELECT TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA FROM SEG_TRANSACCIONES WHERE "
-        "TNS_NOMBRESUBSISTEMA = ? AND TNS_NOMBREFORMULARIO = ? AND TNS_NOMBREOBJETO = ? AND TNS_INDEXOBJETO = ?",
+        "TNS_NOMBRESUBSISTEMA = ? AND TNS_NOMBREFORMULARIO = ? AND TNS_NOMBREOBJETO = ? AND TNS_INDEXOBJETO "
+        "= ?",
         {db::Value(modulo), db::Value(formulario), db::Value(objeto),
          db::Value(static_cast<std::int16_t>(indice == -1 ? 0 : indice))});
     if (rs.eof()) return true;
@@ -200,17 +215,19 @@ bool VerificarNivelTransaccion(data::Session& s, std::string_view modulo, std::s
 }
 
 bool VerificarRestriccionUsuario(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,
-                                 std::string_view tipoEntidad, std::string_view campo1, std::string_view campo2,
-                                 std::string_view, std::string_view, std::string_view operacion) {
+                                 std::string_view tipoEntidad, std::string_view campo1,
+                                 std::string_view campo2, std::string_view, std::string_view,
+                                 std::string_view operacion) {
     try {
         if (tipoEntidad == "6") {
             if (usuario.empty()) return true;
             db::Connection& c = lectura(s);
             auto modulo = [&](std::string_view ie) {
-                return c.scalar("SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
-                                "SUC_USUARIO = ? AND SUC_TIPOENTIDAD = '6' AND SUC_CAMPO1ENTIDAD = ? AND "
-                                "SUC_INCLUYEEXCLUYE = ?",
-                                {db::Value(uenUsuario), db::Value(usuario), db::Value(campo1), db::Value(ie)})
+                return c.scalar(
+                            "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
+                            "SUC_USUARIO = ? AND SUC_TIPOENTIDAD = '6' AND SUC_CAMPO1ENTIDAD = ? AND "
+                            "SUC_INCLUYEEXCLUYE = ?",
+                            {db::Value(uenUsuario), db::Value(usuario), db::Value(campo1), db::Value(ie)})
                            .toInt32() > 0;
             };
             return !modulo("E") || modulo("I");
@@ -218,7 +235,8 @@ bool VerificarRestriccionUsuario(data::Session& s, std::int16_t uenUsuario, std:
         if (tipoEntidad == "1" || tipoEntidad == "2" || tipoEntidad == "3" || tipoEntidad == "7") {
             if (usuario.empty()) return true;
             if (operacion != "A" && operacion != "B" && operacion != "M" && operacion != "C") return true;
-            return restriccionPorCampos(lectura(s), uenUsuario, usuario, tipoEntidad, campo1, campo2, operacion);
+            return restriccionPorCampos(lectura(s), uenUsuario, usuario, tipoEntidad, campo1, campo2,
+                                        operacion);
         }
         return true;
     } catch (const std::exception&) {
@@ -228,8 +246,9 @@ bool VerificarRestriccionUsuario(data::Session& s, std::int16_t uenUsuario, std:
 
 std::string ObtenerParametroComportamiento(data::Session& s, std::int16_t uen, std::int32_t codigo) {
     try {
-        db::Value v = lectura(s).scalar("SELECT PAR_VALOR FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_UEN = ? AND PAR_CODIGO = ?",
-                                        {db::Value(uen), db::Value(codigo)});
+        db::Value v = lectura(s).scalar(
+            "SELECT PAR_VALOR FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_UEN = ? AND PAR_CODIGO = ?",
+            {db::Value(uen), db::Value(codigo)});
         return v.isNull() ? std::string() : v.toText();
     } catch (const std::exception&) {
         return {};
@@ -245,7 +264,8 @@ bool VerificarUsuarioSupervisor(data::Session& s, std::string_view usuario) {
 bool CargarUenesExcluidasUsuario(data::Session& s, std::vector<std::int16_t>& uenes, std::int16_t& cantidad) {
     try {
         db::RecordSet rs = lectura(s).query(
-            "SELECT SUC_CAMPO1ENTIDAD FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? "
+            "SELECT SUC_CAMPO1ENTIDAD FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
+            "SUC_USUARIO = ? "
             "AND SUC_TIPOENTIDAD = '1' AND SUC_CAMPO1ENTIDAD <> '0' AND SUC_CAMPO2ENTIDAD = '' AND "
             "SUC_OPERACION = 'C' AND SUC_INCLUYEEXCLUYE = 'E'",
             {db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_Usuario)});
@@ -278,8 +298,9 @@ bool RegistrarTransaccion(data::Session& s, std::string_view modulo, std::string
             .toInt32() > 0)
         return true;
     if (!data::ObtenerIdentificacion(s, s.GLO_Identificacion)) return false;
-    s.ElQuery = data::rdoQuery(*s.Graba_conexion, "{? = call Alta_SEG_Transacciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}",
-                               *s.Catalogo);
+    s.ElQuery =
+        data::rdoQuery(*s.Graba_conexion,
+                       "{? = call Alta_SEG_Transacciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}", *s.Catalogo);
     db::Value valores[] = {db::Value(modulo),
                            db::Value(formulario),
                            db::Value(objeto),
@@ -302,7 +323,8 @@ bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal,
         bool menu = c->kind() == ui::Kind::Menu;
         if (!menu && c->kind() != ui::Kind::Button) continue;
         if (menu && static_cast<const ui::MenuItem*>(c)->isSeparator()) continue;
-        std::int16_t indice = menu && c->index() >= 0 ? static_cast<std::int16_t>(c->index()) : std::int16_t{0};
+        std::int16_t indice =
+            menu && c->index() >= 0 ? static_cast<std::int16_t>(c->index()) : std::int16_t{0};
         data::TransaccionGrabacion grabacion(s);
         if (!RegistrarTransaccion(s, proyecto, "MFRMMenuPrincipal", c->name(), indice)) return false;
         if (!grabacion.CommitTrans()) return false;
@@ -314,7 +336,8 @@ bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal,
 
 namespace permisos {
 
-bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada, std::string_view almacenada) {
+bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
+                               std::string_view almacenada) {
     if (tipeada.empty() || recortar(tipeada) != tipeada) return false;
     return data::VerificarClave(recortar(usuario), tipeada, almacenada);
 }

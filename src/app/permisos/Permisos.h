@@ -25,16 +25,18 @@ bool VerificarPermisoTransaccion(data::Session& s, std::string_view modulo, std:
 bool DefinirSeguridadObjeto(data::Session& s, std::string_view modulo, std::string_view formulario,
                             std::string_view objeto, std::int32_t indice);
 bool VerificarAutorizacionEntidad(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,
-                                  std::string_view tipoEntidad, std::string_view campo1, std::string_view campo2,
-                                  std::string_view campo3, std::string_view campo4, std::string_view modo);
+                                  std::string_view tipoEntidad, std::string_view campo1,
+                                  std::string_view campo2, std::string_view campo3, std::string_view campo4,
+                                  std::string_view modo);
 bool VerificarNivelTransaccion(data::Session& s, std::string_view modulo, std::string_view formulario,
                                std::string_view objeto, std::int32_t indice, std::int16_t nivelUsuario,
-                               std::int16_t& nivelVisible, std::int16_t& nivelEnabled, std::int16_t& nivelContrasenia,
-                               std::string_view modo);
+                               std::int16_t& nivelVisible, std::int16_t& nivelEnabled,
+                               std::int16_t& nivelContrasenia, std::string_view modo);
 // True = allowed. Shows nothing; a failed reading refuses.
 bool VerificarRestriccionUsuario(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,
-                                 std::string_view tipoEntidad, std::string_view campo1, std::string_view campo2,
-                                 std::string_view campo3, std::string_view campo4, std::string_view operacion);
+                                 std::string_view tipoEntidad, std::string_view campo1,
+                                 std::string_view campo2, std::string_view campo3, std::string_view campo4,
+                                 std::string_view operacion);
 // PAR_VALOR of the option; empty when there is no row or the reading fails.
 std::string ObtenerParametroComportamiento(data::Session& s, std::int16_t uen, std::int32_t codigo);
 bool VerificarUsuarioSupervisor(data::Session& s, std::string_view usuario);
@@ -58,6 +60,7 @@ namespace permisos {
 // The supervisor dialogs' password comparison on the stored hash: the text as typed (a blank
 // before or after it makes it differ; the stored passwords are always trimmed), letter case as
 // the login compares it.
-bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada, std::string_view almacenada);
+bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
+                               std::string_view almacenada);
 
 }  // namespace permisos

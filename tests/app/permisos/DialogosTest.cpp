@@ -12,13 +12,16 @@ using ui::MsgResult;
 namespace {
 
 class Dialogos : public segtest::SesionSegura {
-protected:
+  protected:
     std::string clave(const std::string& usuario) {
-        return admin->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = ?", {Value(usuario)})
+        return admin
+            ->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = ?", {Value(usuario)})
             .toText();
     }
     std::string historial(const std::string& usuario) {
-        return admin->scalar("SELECT USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_USUARIO = ?", {Value(usuario)})
+        return admin
+            ->scalar("SELECT USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_USUARIO = ?",
+                     {Value(usuario)})
             .toText();
     }
 };
@@ -55,13 +58,15 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
         d.clickControl(d.SCMDAceptar);
         EXPECT_EQ(s().GLO_Respuesta, Value(c.mensaje == nullptr));
         if (!c.mensaje) {
-            EXPECT_EQ(d.UsuarioQueAutorizo, std::string(c.usuario).find("SUPERVISOR") != std::string::npos ? "SUPERVISOR" : "JEFE");
+            EXPECT_EQ(d.UsuarioQueAutorizo,
+                      std::string(c.usuario).find("SUPERVISOR") != std::string::npos ? "SUPERVISOR" : "JEFE");
             continue;
         }
         EXPECT_EQ(d.UsuarioQueAutorizo, "");
         EXPECT_EQ(d.FTXTPassword.text(), "");
         EXPECT_EQ(d.FTXTUsuario.text(), c.quedaUsuario ? c.usuario : "");
-        EXPECT_EQ(d.activeControl(), c.quedaUsuario ? static_cast<ui::Control*>(&d.FTXTPassword) : &d.FTXTUsuario);
+        EXPECT_EQ(d.activeControl(),
+                  c.quedaUsuario ? static_cast<ui::Control*>(&d.FTXTPassword) : &d.FTXTUsuario);
     }
 }
 
@@ -79,20 +84,23 @@ TEST_P(Dialogos, CancellingTheAuthorisationLeavesTheAnswerFalse) {
 }
 
 class Supervisor : public Dialogos {
-protected:
+  protected:
     void SetUp() override {
         Dialogos::SetUp();
         if (IsSkipped()) return;
         s().GLO_UenProceso = 3;
     }
     void operador(int sucursal, int grupo, int codigo, int supervisor) {
-        admin->execute("INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_SUPERVISOR) VALUES (?, ?, ?, ?)",
-                       {Value(std::int16_t(sucursal)), Value(std::int16_t(grupo)), Value(std::int16_t(codigo)),
-                        Value(std::int16_t(supervisor))});
+        admin->execute(
+            "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_SUPERVISOR) VALUES (?, ?, ?, "
+            "?)",
+            {Value(std::int16_t(sucursal)), Value(std::int16_t(grupo)), Value(std::int16_t(codigo)),
+             Value(std::int16_t(supervisor))});
     }
     void operadorDe(const std::string& u, int grupo, int codigo) {
-        admin->execute("UPDATE SEG_USUARIOS SET USU_GRUPOOPERADOR = ?, USU_CODIGOOPERADOR = ? WHERE USU_USUARIO = ?",
-                       {Value(std::int16_t(grupo)), Value(std::int16_t(codigo)), Value(u)});
+        admin->execute(
+            "UPDATE SEG_USUARIOS SET USU_GRUPOOPERADOR = ?, USU_CODIGOOPERADOR = ? WHERE USU_USUARIO = ?",
+            {Value(std::int16_t(grupo)), Value(std::int16_t(codigo)), Value(u)});
     }
     bool acceso(const std::string& u, const std::string& c) {
         permisos::IEMFRMSupervisor d(s());
@@ -197,17 +205,14 @@ TEST(ReglasContrasenia, TheHistoryKeepsTheLastPasswords) {
         std::int16_t cantidad;
         const char* nuevo;
     } casos[] = {
-        {"A|B|", 3, "B|X|"},
-        {"A|", 3, "A|X|"},
-        {"", 1, "X|"},
-        {"", 0, "X|"},
-        {"A|B|C|", 3, "A|B|C|X|"},
+        {"A|B|", 3, "B|X|"}, {"A|", 3, "A|X|"}, {"", 1, "X|"}, {"", 0, "X|"}, {"A|B|C|", 3, "A|B|C|X|"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(permisos::NuevoHistorial(c.historial, c.cantidad, "X"), c.nuevo) << c.historial;
+    for (const Caso& c : casos)
+        EXPECT_EQ(permisos::NuevoHistorial(c.historial, c.cantidad, "X"), c.nuevo) << c.historial;
 }
 
 class CambioContrasenia : public Dialogos {
-protected:
+  protected:
     // The script of one showing: what the user types and presses, in order.
     struct Paso {
         const char* actual;
@@ -231,9 +236,11 @@ protected:
         return permisos::MFRMCambioContraseña::Mostrar(s(), u, soloLectura);
     }
     void reglas(int cantidad, int largo = 0) {
-        admin->execute("INSERT INTO SEG_CONFIGURACIONCONTRASENIA (CCT_CANTIDADULTIMASCONTRASENIAS, CCT_EXIGEMAYUSCULAS, "
-                       "CCT_EXIGEMINUSCULAS, CCT_EXIGENUMEROS, CCT_EXIGESIGNOS, CCT_LARGOMINIMO) VALUES (?, 0, 0, 0, 0, ?)",
-                       {Value(std::int16_t(cantidad)), Value(std::int16_t(largo))});
+        admin->execute(
+            "INSERT INTO SEG_CONFIGURACIONCONTRASENIA (CCT_CANTIDADULTIMASCONTRASENIAS, CCT_EXIGEMAYUSCULAS, "
+            "CCT_EXIGEMINUSCULAS, CCT_EXIGENUMEROS, CCT_EXIGESIGNOS, CCT_LARGOMINIMO) VALUES (?, 0, 0, 0, 0, "
+            "?)",
+            {Value(std::int16_t(cantidad)), Value(std::int16_t(largo))});
     }
 };
 ORV_ON_BOTH_ENGINES(CambioContrasenia);
@@ -262,7 +269,9 @@ TEST_P(CambioContrasenia, TheLastPasswordsCannotBeRepeated) {
     std::string vieja = clave("ANA");
     const char* repetida = "La Contraseña NO PUEDE ser alguna de las 3 últimas utilizadas.";
     for (int i = 0; i < 3; ++i) host().expectMessage(repetida, MsgResult::OK, "Advertencia");
-    EXPECT_TRUE(cambiar("ANA", {{"Vieja1", "Uno1", "Uno1"}, {nullptr, "Dos2", "Dos2"}, {nullptr, " Vieja1", "Vieja1"},
+    EXPECT_TRUE(cambiar("ANA", {{"Vieja1", "Uno1", "Uno1"},
+                                {nullptr, "Dos2", "Dos2"},
+                                {nullptr, " Vieja1", "Vieja1"},
                                 {nullptr, "Tres3", "Tres3"}}));
     EXPECT_EQ(historial("ANA"), dos + "|" + vieja + "|");
     EXPECT_TRUE(data::VerificarClave("ANA", "Tres3", clave("ANA")));
@@ -290,7 +299,8 @@ TEST_P(CambioContrasenia, TheChecksComeInOrderAndSaveNothing) {
     std::string antes = clave("ANA");
     EXPECT_FALSE(cambiar("ANA", pasos));
     ASSERT_EQ(host().messages().size(), std::size(casos));
-    for (std::size_t i = 0; i < std::size(casos); ++i) EXPECT_EQ(host().messages()[i].box.text, casos[i].mensaje);
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(host().messages()[i].box.text, casos[i].mensaje);
     EXPECT_EQ(clave("ANA"), antes);
 }
 

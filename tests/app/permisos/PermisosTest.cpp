@@ -15,9 +15,10 @@ namespace {
 constexpr const char* kNoAutorizado = "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada";
 
 class Permisos : public segtest::SesionSegura {
-protected:
+  protected:
     bool permiso(const std::string& objeto, int indice = 0, const std::string& modo = "I") {
-        return permisos::VerificarPermisoTransaccion(s(), "Cereales", "MFRMNovedadesAsientos", objeto, indice, modo);
+        return permisos::VerificarPermisoTransaccion(s(), "Cereales", "MFRMNovedadesAsientos", objeto, indice,
+                                                     modo);
     }
     // The supervisor who answers the authorisation dialog (nullptr: the user cancels).
     void autorizaSupervisor(const char* usuario, const char* clave) {
@@ -117,7 +118,8 @@ TEST_P(Permisos, TheMostSpecificRestrictionOfTheTransactionDecides) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
         for (const Fila& f : c.filas)
-            restriccion(f.uen, f.usuario, "7", "Cereales", "MFRMNovedadesAsientos", "SCMDBorrar", "0", "T", f.ie);
+            restriccion(f.uen, f.usuario, "7", "Cereales", "MFRMNovedadesAsientos", "SCMDBorrar", "0", "T",
+                        f.ie);
         if (!c.permitido) host().expectMessage(kNoAutorizado, MsgResult::OK, "Advertencia");
         EXPECT_EQ(permiso("SCMDBorrar"), c.permitido);
     }
@@ -152,12 +154,12 @@ TEST_P(Permisos, SecureAccountsAndAuthorisationsNeedTheUsersOwnRow) {
 }
 
 TEST_P(Permisos, EntityRestrictionsAsATableOfCases) {
-    restriccion(1, "ANA", "1", "2", "100", "", "", "C", "E");   // account 2/100 not to consult
-    restriccion(1, "ANA", "1", "3", "200", "", "", "T", "E");   // account 3/200: nothing
-    restriccion(1, "ANA", "1", "3", "200", "", "", "M", "I");   // ... but modify
-    restriccion(1, "ANA", "1", "4", "TODAS", "", "", "C", "E"); // every account of UEN 4
-    restriccion(1, "ANA", "1", "TODAS", "9", "", "", "A", "E"); // every UEN: no additions
-    restriccion(1, "ANA", "2", "5", "7", "", "", "T", "E");     // plant 5/7
+    restriccion(1, "ANA", "1", "2", "100", "", "", "C", "E");    // account 2/100 not to consult
+    restriccion(1, "ANA", "1", "3", "200", "", "", "T", "E");    // account 3/200: nothing
+    restriccion(1, "ANA", "1", "3", "200", "", "", "M", "I");    // ... but modify
+    restriccion(1, "ANA", "1", "4", "TODAS", "", "", "C", "E");  // every account of UEN 4
+    restriccion(1, "ANA", "1", "TODAS", "9", "", "", "A", "E");  // every UEN: no additions
+    restriccion(1, "ANA", "2", "5", "7", "", "", "T", "E");      // plant 5/7
     restriccion(1, "ANA", "6", "Cereales", "", "", "", "T", "E");
     restriccion(1, "ANA", "6", "Tesoreria", "", "", "", "T", "E");
     restriccion(1, "ANA", "6", "Tesoreria", "", "", "", "T", "I");
@@ -169,24 +171,18 @@ TEST_P(Permisos, EntityRestrictionsAsATableOfCases) {
         const char* op;
         bool permitido;
     } casos[] = {
-        {"ANA", "1", "2", "100", "C", false},
-        {"ANA", "1", "2", "100", "M", true},
-        {"ANA", "1", "2", "101", "C", true},
-        {"ANA", "1", "3", "200", "B", false},
-        {"ANA", "1", "3", "200", "M", true},
-        {"ANA", "1", "4", "", "C", false},      // field 2 "TODAS"
-        {"ANA", "1", "4", "150", "C", true},    // both fields: exact rows only
-        {"ANA", "1", "6", "", "A", false},      // field 1 "TODAS"
-        {"ANA", "1", "6", "", "C", true},
-        {"ANA", "2", "5", "7", "C", false},
-        {"ANA", "3", "5", "7", "C", true},      // another entity type
-        {"", "1", "2", "100", "C", true},       // an empty user
-        {"ANA", "1", "2", "100", "X", true},    // an operation outside A, B, M, C
-        {"LUIS", "1", "2", "100", "C", true},   // only the user's own rows count
-        {"ANA", "6", "Cereales", "", "", false},
-        {"ANA", "6", "Tesoreria", "", "", true},
-        {"ANA", "6", "Contable", "", "", true},
-        {"ANA", "5", "1", "2", "C", true},
+        {"ANA", "1", "2", "100", "C", false},    {"ANA", "1", "2", "100", "M", true},
+        {"ANA", "1", "2", "101", "C", true},     {"ANA", "1", "3", "200", "B", false},
+        {"ANA", "1", "3", "200", "M", true},     {"ANA", "1", "4", "", "C", false},  // field 2 "TODAS"
+        {"ANA", "1", "4", "150", "C", true},  // both fields: exact rows only
+        {"ANA", "1", "6", "", "A", false},    // field 1 "TODAS"
+        {"ANA", "1", "6", "", "C", true},        {"ANA", "2", "5", "7", "C", false},
+        {"ANA", "3", "5", "7", "C", true},     // another entity type
+        {"", "1", "2", "100", "C", true},      // an empty user
+        {"ANA", "1", "2", "100", "X", true},   // an operation outside A, B, M, C
+        {"LUIS", "1", "2", "100", "C", true},  // only the user's own rows count
+        {"ANA", "6", "Cereales", "", "", false}, {"ANA", "6", "Tesoreria", "", "", true},
+        {"ANA", "6", "Contable", "", "", true},  {"ANA", "5", "1", "2", "C", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + " " + c.tipo + " " + c.c1 + "/" + c.c2 + " " + c.op);
@@ -206,7 +202,8 @@ TEST_P(Permisos, AFailedReadingRefusesTheEntity) {
 }
 
 TEST_P(Permisos, BehaviourOptionsReadAsTextEmptyWhenMissing) {
-    admin->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 24, 'TN')");
+    admin->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 24, 'TN')");
     EXPECT_EQ(permisos::ObtenerParametroComportamiento(s(), 1, 24), "TN");
     EXPECT_EQ(permisos::ObtenerParametroComportamiento(s(), 2, 24), "");
     EXPECT_EQ(permisos::ObtenerParametroComportamiento(s(), 1, 51), "");
@@ -230,7 +227,8 @@ TEST_P(Permisos, ExcludedUensOfTheSessionUser) {
 
 TEST_P(Permisos, OnlyTheUserSupervisorPassesTheSupervisorCheck) {
     EXPECT_TRUE(permisos::VerificarUsuarioSupervisor(s(), " SUPERVISOR "));
-    host().expectMessage("USUARIO NO AUTORIZADO\rPARA REALIZAR ESTA TRANSACCION", MsgResult::OK, "Advertencia");
+    host().expectMessage("USUARIO NO AUTORIZADO\rPARA REALIZAR ESTA TRANSACCION", MsgResult::OK,
+                         "Advertencia");
     EXPECT_FALSE(permisos::VerificarUsuarioSupervisor(s(), "ANA"));
 }
 
@@ -251,8 +249,8 @@ TEST_P(Permisos, DefiningSecurityOpensTheCatalogueOrTheRestrictionsInsteadOfRunn
         subsistema = g.FTXTSubsistema.text();
         g.hide();
     });
-    host().expectMessage("¿ Define Seguridad para éste Objeto ?\r\n\r\nNombre:SCMDBorrar\r\nIndice:2", MsgResult::Yes,
-                         "Advertencia");
+    host().expectMessage("¿ Define Seguridad para éste Objeto ?\r\n\r\nNombre:SCMDBorrar\r\nIndice:2",
+                         MsgResult::Yes, "Advertencia");
     host().expectMessage("¿ Define Seguridad por Niveles ?\r\n\r\nNombre:SCMDBorrar", MsgResult::Yes);
     EXPECT_FALSE(permiso("SCMDBorrar", 2));
     EXPECT_EQ(formulario, "MFRMNovedadesAsientos");
@@ -294,9 +292,10 @@ TEST_P(Permisos, TheMainMenusItemsAndButtonsAreRegisteredEachInItsOwnSave) {
     menu.add<ui::MenuItem>("MNUSeparador1", &archivo).setCaption("-");
     menu.add<ui::Button>("SCMDSalir");
     ASSERT_TRUE(permisos::RegistrarTransaccionesMenu(s(), menu, "Cereales"));
-    auto rs = admin->query("SELECT TNS_NOMBREOBJETO, TNS_INDEXOBJETO FROM SEG_TRANSACCIONES WHERE "
-                           "TNS_NOMBRESUBSISTEMA = 'Cereales' AND TNS_NOMBREFORMULARIO = 'MFRMMenuPrincipal' "
-                           "ORDER BY TNS_NOMBREOBJETO");
+    auto rs = admin->query(
+        "SELECT TNS_NOMBREOBJETO, TNS_INDEXOBJETO FROM SEG_TRANSACCIONES WHERE "
+        "TNS_NOMBRESUBSISTEMA = 'Cereales' AND TNS_NOMBREFORMULARIO = 'MFRMMenuPrincipal' "
+        "ORDER BY TNS_NOMBREOBJETO");
     std::vector<std::string> objetos;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         objetos.push_back(rs[0].toText() + ":" + std::to_string(rs[1].toInt32()));

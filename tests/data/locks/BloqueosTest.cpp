@@ -12,14 +12,15 @@ using ui::MsgResult;
 namespace {
 
 class Bloqueos : public locktest::BaseConEstaciones {
-protected:
+  protected:
     int bloqueos(const std::string& clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
                       {Value(clave)});
     }
     std::string titular(const std::string& clave) {
-        return admin->scalar("SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
-                             {Value(clave)})
+        return admin
+            ->scalar("SELECT BLO_USUARIO FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
+                     {Value(clave)})
             .toText();
     }
 };
@@ -27,7 +28,8 @@ ORV_ON_BOTH_ENGINES(Bloqueos);
 
 TEST_P(Bloqueos, AFreeRecordIsTakenWithoutAMessageAndNamesItsHolder) {
     auto ana = estacion("ANA", "PC-ANA");
-    EXPECT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     EXPECT_TRUE(ana->host.messages().empty());
     auto rs = admin->query("SELECT * FROM IEBLOQUEOS");
     ASSERT_EQ(rs.recordCount(), 1);
@@ -41,17 +43,20 @@ TEST_P(Bloqueos, AFreeRecordIsTakenWithoutAMessageAndNamesItsHolder) {
 TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
     auto ana = estacion("ANA", "PC-ANA");
     auto luis = estacion("LUIS", "PC-LUIS");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     luis->host.answer(MsgResult::Cancel);
-    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_FALSE(
+        data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
     ASSERT_EQ(luis->host.messages().size(), 1u);
     const ui::MessageBox& box = luis->host.messages()[0].box;
     EXPECT_EQ(box.title, "Recurso Bloqueado por la Red");
     EXPECT_EQ(box.buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(box.icon, ui::MsgIcon::Exclamation);
-    for (const char* linea : {"El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS",
-                              "\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA",
-                              "\r\nTAREA=Modificación de Asiento\r\nFECHA=", "\r\nHORA="})
+    for (const char* linea :
+         {"El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS",
+          "\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA",
+          "\r\nTAREA=Modificación de Asiento\r\nFECHA=", "\r\nHORA="})
         EXPECT_NE(box.text.find(linea), std::string::npos) << linea << " in " << box.text;
     EXPECT_EQ(titular("0001"), "ANA");
 }
@@ -59,15 +64,18 @@ TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
 TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
     auto ana = estacion("ANA", "PC-ANA");
     auto luis = estacion("LUIS", "PC-LUIS");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0002", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0002", "Modificación de Asiento", 0));
     luis->host.answer(MsgResult::Retry);
     luis->host.answer(MsgResult::Retry);
     int vistos = 0;
     luis->host.alMostrar = [&](const ui::MessageBox&) {
         if (++vistos == 2) data::IEDesbloquearUsuario(**ana, "ANA");  // Ana leaves the main menu
     };
-    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_TRUE(
+        data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
     EXPECT_EQ(vistos, 2);
     EXPECT_EQ(titular("0001"), "LUIS");
     EXPECT_EQ(bloqueos("0002"), 0);
@@ -75,25 +83,31 @@ TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
 
 TEST_P(Bloqueos, TheUsersOwnLockOfTheSameTaskCanBeBrokenWithIgnore) {
     auto ana = estacion("ANA", "PC-ANA");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     auto otraSesion = estacion("ANA", "PC-ANA");
     otraSesion->host.answer(MsgResult::Ignore);
-    EXPECT_TRUE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_TRUE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001",
+                                    "Modificación de Asiento", 0));
     ASSERT_EQ(otraSesion->host.messages().size(), 1u);
     EXPECT_EQ(otraSesion->host.messages()[0].box.buttons, MsgButtons::AbortRetryIgnore);
     EXPECT_EQ(bloqueos("0001"), 0);  // broken, no new row
 
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     otraSesion->host.answer(MsgResult::Abort);
-    EXPECT_FALSE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    EXPECT_FALSE(data::IEBloquearReg(**otraSesion, kBaseDeDatos, "IECTBASIENTO", "0001",
+                                     "Modificación de Asiento", 0));
     EXPECT_EQ(bloqueos("0001"), 1);
 }
 
 TEST_P(Bloqueos, TheSameUserWithAnotherTaskMayOnlyRetryOrCancel) {
     auto ana = estacion("ANA", "PC-ANA");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     ana->host.answer(MsgResult::Cancel);
-    EXPECT_FALSE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_FALSE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
     EXPECT_EQ(ana->host.lastMessage()->buttons, MsgButtons::RetryCancel);
 }
 
@@ -117,7 +131,8 @@ TEST_P(Bloqueos, ConsultingALockGivesItsHolderAndTask) {
     EXPECT_FALSE(data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
     EXPECT_EQ(usuario, "");
     EXPECT_EQ(tarea, "");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     EXPECT_TRUE(data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
     EXPECT_EQ(usuario, "ANA");
     EXPECT_EQ(tarea, "Modificación de Asiento");
@@ -140,7 +155,8 @@ TEST_P(Bloqueos, LosingTheRaceToInsertChecksAgainAndShowsTheWinner) {
     carrera.add(conCarrera);
     luis->s->Catalogo = &carrera;
     luis->host.answer(MsgResult::Cancel);
-    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_FALSE(
+        data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
     ASSERT_EQ(luis->host.messages().size(), 1u);
     EXPECT_NE(luis->host.messages()[0].box.text.find("USUARIO=ANA"), std::string::npos);
     EXPECT_EQ(titular("0001"), "ANA");
@@ -153,7 +169,8 @@ TEST_P(Bloqueos, ALockTakenInsideASaveIsHonouredAtOnceAndGoesWithItsRollback) {
     auto luis = estacion("LUIS", "PC-LUIS", "200");
     {
         db::Transaction grabacion(*ana->s->Graba_conexion);
-        ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+        ASSERT_TRUE(
+            data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
         if (esSqlite()) {
             // One writer: the other station cannot write its lock while the save runs, and is refused.
             luis->host.answer(MsgResult::OK);
@@ -205,7 +222,8 @@ TEST_P(Bloqueos, InsideASqliteSaveAHeldLockRefusesAtOnceAndTellsAfterTheRollback
     if (!esSqlite()) GTEST_SKIP() << "PostgreSQL asks at once: the holder can release meanwhile";
     auto ana = estacion("ANA", "PC-ANA");
     auto luis = estacion("LUIS", "PC-LUIS");
-    ASSERT_TRUE(data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
     {
         db::Transaction grabacion(*luis->s->Graba_conexion);
         luis->host.answer(MsgResult::OK);

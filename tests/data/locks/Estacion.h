@@ -19,7 +19,7 @@ namespace locktest {
 
 // A host that lets a test act while a box is open (another station releasing its lock meanwhile).
 class HostConAcciones : public ui::TestHost {
-public:
+  public:
     std::function<void(const ui::MessageBox&)> alMostrar;
     ui::MsgResult showMessage(const ui::MessageBox& box) override {
         ui::MsgResult r = ui::TestHost::showMessage(box);
@@ -58,7 +58,7 @@ struct Estacion {
 };
 
 class BaseConEstaciones : public ::testing::TestWithParam<db::Engine> {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string reason = dbtest::postgresSkipReason();

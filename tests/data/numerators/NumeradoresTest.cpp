@@ -23,11 +23,13 @@ const data::CondicionNumerador kAsientos{{"SUN_CODIGO", Value(std::int16_t{1})},
                                          {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}};
 
 class Numeradores : public locktest::BaseConEstaciones {
-protected:
+  protected:
     void SetUp() override {
         BaseConEstaciones::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_ASIENTOS', 0)");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_ASIENTOS', 0)");
     }
     void fijar(const std::string& asignaciones, const db::Params& p = {}) {
         admin->execute("UPDATE IESUCURSALESNUM SET " + asignaciones + " WHERE SUN_CODIGO = 1", p);
@@ -93,7 +95,7 @@ TEST_P(Numeradores, TheRunningOutWarningComesEveryStepOfTheLastNumbers) {
     struct Caso {
         int quedan, avisaQuedan, avisaCada;
         bool aviso;
-    } casos[] = {{10, 10, 5, true}, {5, 10, 5, true}, {0, 10, 5, true}, {9, 10, 5, false},
+    } casos[] = {{10, 10, 5, true}, {5, 10, 5, true},   {0, 10, 5, true},  {9, 10, 5, false},
                  {7, 10, 5, false}, {11, 10, 1, false}, {10, 0, 5, false}, {10, 10, 0, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quedan);
@@ -106,11 +108,12 @@ TEST_P(Numeradores, TheRunningOutWarningComesEveryStepOfTheLastNumbers) {
         if (!c.aviso) continue;
         const ui::MessageBox& box = ana->host.messages().back().box;
         EXPECT_EQ(box.title, "Numerador por Agotarse");
-        EXPECT_EQ(box.text, "El Numerador NUMERADOR_ASIENTOS está por agotarse.\r\nSólo quedan " +
-                                std::to_string(c.quedan) +
-                                " disponibles.\r\nEl día 01/11/2026 se solicitaron 500 con Vencimiento el día "
-                                "31/12/2026\r\nAvise por favor a su Administrador.\r\nTABLA=IESUCURSALESNUM\r\n"
-                                "CLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR");
+        EXPECT_EQ(box.text,
+                  "El Numerador NUMERADOR_ASIENTOS está por agotarse.\r\nSólo quedan " +
+                      std::to_string(c.quedan) +
+                      " disponibles.\r\nEl día 01/11/2026 se solicitaron 500 con Vencimiento el día "
+                      "31/12/2026\r\nAvise por favor a su Administrador.\r\nTABLA=IESUCURSALESNUM\r\n"
+                      "CLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR");
     }
 }
 
@@ -121,8 +124,9 @@ TEST_P(Numeradores, TheExpiryWarningComesWithEveryNumberOnceTheDateHasPassed) {
     EXPECT_EQ(tomar(*ana), 1);  // not after it yet
     fijar("SUN_AVISAVENCIM = ?", {Value(db::DateTime::date(2026, 12, 20))});
     for (int n = 2; n <= 3; ++n) {
-        ana->host.expectMessage("El Numerador NUMERADOR_ASIENTOS está por vencer.\r\nEl día  se solicitaron 0",
-                                MsgResult::OK, "Numerador por Vencer");
+        ana->host.expectMessage(
+            "El Numerador NUMERADOR_ASIENTOS está por vencer.\r\nEl día  se solicitaron 0", MsgResult::OK,
+            "Numerador por Vencer");
         EXPECT_EQ(tomar(*ana), n);
     }
     EXPECT_EQ(ana->host.messages().size(), 2u);
@@ -134,7 +138,9 @@ TEST_P(Numeradores, TheExpiryWarningComesWithEveryNumberOnceTheDateHasPassed) {
 TEST_P(Numeradores, AnUnknownNumeratorChangesNothing) {
     auto ana = estacion("ANA", "PC-ANA");
     fijar("SUN_VALOR = 7");
-    admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (2, 'NUMERADOR_ASIENTOS', 0)");
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (2, 'NUMERADOR_ASIENTOS', "
+        "0)");
     const char* asientos = "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'";
     struct Caso {
         const char* tabla;
@@ -143,26 +149,37 @@ TEST_P(Numeradores, AnUnknownNumeratorChangesNothing) {
         const char* tope;
         const char* condicion;
     } casos[] = {
-        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_CODIGO", Value(std::int16_t{1})}, {"SUN_NUMERADOR", Value("NO_EXISTE")}},
-         "SUN_TOPE", "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NO_EXISTE'"},
-        {"IESUCURSALESNUM", "SUN_TOPE", kAsientos, "", asientos},   // not the counter of the table
-        {"MAESTROCUENTAS", "SUN_VALOR", kAsientos, "", asientos},   // not a numerator table
-        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}}, "",
-         "SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"},                    // a key column missing
-        {"IESUCURSALESNUM", "SUN_VALOR", {{"SUN_CODIGO", Value(std::int16_t{1})}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
-         {"1=1 OR SUN_CODIGO", Value(std::int16_t{2})}}, "",
+        {"IESUCURSALESNUM",
+         "SUN_VALOR",
+         {{"SUN_CODIGO", Value(std::int16_t{1})}, {"SUN_NUMERADOR", Value("NO_EXISTE")}},
+         "SUN_TOPE",
+         "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NO_EXISTE'"},
+        {"IESUCURSALESNUM", "SUN_TOPE", kAsientos, "", asientos},  // not the counter of the table
+        {"MAESTROCUENTAS", "SUN_VALOR", kAsientos, "", asientos},  // not a numerator table
+        {"IESUCURSALESNUM",
+         "SUN_VALOR",
+         {{"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}},
+         "",
+         "SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"},  // a key column missing
+        {"IESUCURSALESNUM",
+         "SUN_VALOR",
+         {{"SUN_CODIGO", Value(std::int16_t{1})},
+          {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
+          {"1=1 OR SUN_CODIGO", Value(std::int16_t{2})}},
+         "",
          "SUN_CODIGO = 1 and SUN_NUMERADOR = 'NUMERADOR_ASIENTOS' and 1=1 OR SUN_CODIGO = 2"},
         {"IESUCURSALESNUM", "SUN_VALOR", kAsientos, "SUN_TOPE; DROP TABLE IEBLOQUEOS", asientos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tabla + std::string(" ") + c.campo);
         ana->host.answer(MsgResult::OK);
-        EXPECT_EQ(data::IEObtenerNumerador(**ana, *ana->s->Graba_conexion, kBaseDeDatos, c.tabla, "NUMERADOR_ASIENTOS",
-                                           c.clave, "t", c.campo, c.tope),
+        EXPECT_EQ(data::IEObtenerNumerador(**ana, *ana->s->Graba_conexion, kBaseDeDatos, c.tabla,
+                                           "NUMERADOR_ASIENTOS", c.clave, "t", c.campo, c.tope),
                   -1);
         const ui::MessageBox& box = ana->host.messages().back().box;
         EXPECT_EQ(box.title, "Mensaje de Error");
-        EXPECT_EQ(box.text, std::string("Numerador Inexistente\r\nCampo Numerador=") + c.tabla + " - " + c.condicion);
+        EXPECT_EQ(box.text,
+                  std::string("Numerador Inexistente\r\nCampo Numerador=") + c.tabla + " - " + c.condicion);
     }
     EXPECT_EQ(valor(), 7);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
@@ -241,7 +258,7 @@ TEST_P(Numeradores, ImplementationDateOrTheStartOfTime) {
 // The next-number procedures of the voucher books and settlements belong to their areas; here a
 // counter stands in for them, to show the calls' protocol: the number inside the caller's save.
 class ProximosNumeros : public Numeradores {
-protected:
+  protected:
     void SetUp() override {
         Numeradores::SetUp();
         if (IsSkipped()) return;
@@ -250,18 +267,25 @@ protected:
         catalogo.add(db::Catalogue::global().require("GETS_PROX_IDENTIFICACION"));
         auto contador = [](db::ProcedureCall& c, const std::string& clave, int salida) {
             db::Connection& conn = c.connection();
-            if (conn.execute("UPDATE PRUEBA_CONTADOR SET VALOR = VALOR + 1 WHERE CLAVE = ?", {Value(clave)}) == 0)
+            if (conn.execute("UPDATE PRUEBA_CONTADOR SET VALOR = VALOR + 1 WHERE CLAVE = ?",
+                             {Value(clave)}) == 0)
                 conn.execute("INSERT INTO PRUEBA_CONTADOR (CLAVE, VALOR) VALUES (?, 1)", {Value(clave)});
-            c.setOutput(salida, conn.scalar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = ?", {Value(clave)}));
+            c.setOutput(salida,
+                        conn.scalar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = ?", {Value(clave)}));
             c.setReturn(Value(std::int32_t{0}));
         };
         catalogo.add({"GETS_PROX_NRO_TIPOCOMPR",
-                      {{"TIPO", db::adVarChar}, {"LETRA", db::adVarChar}, {"SUCURSAL", db::adSmallInt},
-                       {"FECHA", db::adVarChar}, {"NUMERO", db::adInteger, db::Direction::Output}},
+                      {{"TIPO", db::adVarChar},
+                       {"LETRA", db::adVarChar},
+                       {"SUCURSAL", db::adSmallInt},
+                       {"FECHA", db::adVarChar},
+                       {"NUMERO", db::adInteger, db::Direction::Output}},
                       db::adInteger,
                       [contador](db::ProcedureCall& c) {
-                          contador(c, c.arg(0).toText() + c.arg(1).toText() + c.arg(2).toText() + "@" +
-                                          db::DateTime::parse(c.arg(3).toText())->yyyymmdd(), 4);
+                          contador(c,
+                                   c.arg(0).toText() + c.arg(1).toText() + c.arg(2).toText() + "@" +
+                                       db::DateTime::parse(c.arg(3).toText())->yyyymmdd(),
+                                   4);
                       }});
         catalogo.add({"GETS_PROX_NRO_LIQUIDACION",
                       {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
@@ -306,7 +330,8 @@ TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
     s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
     ASSERT_TRUE(data::ObtenerIdentificacion_SQLADO(s, identificacion));
     EXPECT_EQ(identificacion, 102);
-    ASSERT_TRUE(data::ObtenerNumeroComprobante_SQLADO(s, "ND", "B", 2, db::DateTime::date(2026, 1, 5), numero));
+    ASSERT_TRUE(
+        data::ObtenerNumeroComprobante_SQLADO(s, "ND", "B", 2, db::DateTime::date(2026, 1, 5), numero));
     EXPECT_EQ(numero, 2);
     s.GLO_SQLADO.RollbackTransaccion(s.GLO_ConexionTransaccion);
     ASSERT_TRUE(data::ObtenerIdentificacion_ADO(s, identificacion));
@@ -331,7 +356,8 @@ TEST_P(ProximosNumeros, NoIdentificationNoSave) {
 TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers) {
     constexpr int kPorEstacion = 1000;
     auto archivo = [&](int i) {
-        return (dbtest::scratchFolder() / (dbtest::uniqueName("numeros_") + "_" + std::to_string(i))).string();
+        return (dbtest::scratchFolder() / (dbtest::uniqueName("numeros_") + "_" + std::to_string(i)))
+            .string();
     };
     std::string archivos[2] = {archivo(0), archivo(1)};
     locktest::Pipe salida;
