@@ -1,0 +1,59 @@
+#pragma once
+// "Cambio Uen de Proceso": in an installation that processes centrally, the user works as another
+// UEN and with other session dates; the change is written to the audit log and shown in the
+// background window's right title panel.
+#include "data/Session.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace app {
+class MFRMFondo;
+}
+
+namespace menu {
+
+// The journal-entry currency mode of a branch: behaviour option 140 ("1" when empty); a branch
+// that says "1" and is not the company's own takes the company branch's option. Any error: "1".
+std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen);
+
+// The fill colour of the date boxes while they show the own UEN's dates.
+inline const ui::Color kColorFechaFija = ui::rgb(219, 244, 228);
+
+class MFRMCambioUenProceso : public forms::Formulario {
+  public:
+    MFRMCambioUenProceso(data::Session& s, app::MFRMFondo* fondo);
+
+    ui::Frame& SFRMUen;
+    ui::Label& MLBLUen;
+    ui::ComboBox& MCBXUen;
+    ui::Label& MLBLFechaResto;
+    ui::DateBox& FPDTFechaResto;
+    ui::Label& MLBLFechaCaja;
+    ui::DateBox& FPDTFechaCaja;
+    ui::Button& SCMDGrabar;
+    ui::Button& SCMDSalir;
+
+    bool PrimeraActivacion = false;
+
+    void CargarUenes();
+    bool ValidarFechas();
+    void SCMDGrabar_Click();
+
+  private:
+    void Form_Activate();
+    void MCBXUen_Click();
+    void AsignarOperadorCaja();
+    void fijarFechas(bool editables);
+    void terminar();
+
+    data::Session& s_;
+    app::MFRMFondo* fondo_;
+};
+
+}  // namespace menu

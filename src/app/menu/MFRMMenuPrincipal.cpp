@@ -1,0 +1,328 @@
+#include "app/menu/MFRMMenuPrincipal.h"
+
+#include "app/MFRMFondo.h"
+#include "app/menu/ArbolMenu.h"
+#include "app/menu/Entorno.h"
+#include "app/menu/MFRMCambioUenProceso.h"
+#include "app/permisos/Permisos.h"
+#include "data/Bloqueos.h"
+#include "data/FuncionesAPIs.h"
+#include "platform/db/Error.h"
+#include "platform/os/Text.h"
+#include "platform/ui/Host.h"
+
+#include <algorithm>
+
+namespace menu {
+namespace {
+
+constexpr int kSeparacionTitulo = 20;
+constexpr int kAltoBarraEstado = 315;
+constexpr int kAnchoLogo = 4800, kAltoLogo = 3600;
+constexpr int kAltoEtiqueta = 255;
+
+std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+
+std::string mayusculas(std::string t) {
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return t;
+}
+
+}  // namespace
+
+MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
+    : forms::Formulario(s.host, "MFRMMenuPrincipal"),
+      imgProductoC(add<ui::Image>("imgProductoC")),
+      imgProductoT(add<ui::Image>("imgProductoT")),
+      imgProductoG(add<ui::Image>("imgProductoG")),
+      MLBLVersionTitulo(add<ui::Label>("MLBLVersionTitulo")),
+      MLBLVersion(add<ui::Label>("MLBLVersion")),
+      MLBLVerificandoPerfil(add<ui::Label>("MLBLVerificandoPerfil")),
+      s_(s),
+      fondo_(fondo) {
+    crearArbol();
+    setCaption("");
+    setBorderStyle(BorderStyle::None);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    setKeyPreview(true);
+    setBackColor(ui::colors::White);
+    setSize(15000, 8500);
+    imgProductoC.setPicture("producto_C");
+    imgProductoT.setPicture("producto_T");
+    imgProductoG.setPicture("producto_G");
+    for (ui::Image* img : {&imgProductoC, &imgProductoT, &imgProductoG}) {
+        img->setVisible(false);
+        img->setGeometry(0, 0, kAnchoLogo, kAltoLogo);
+    }
+    MLBLVersionTitulo.setCaption("Versión:");
+    MLBLVersionTitulo.setBackColor(ui::colors::White);
+    MLBLVersion.setBackColor(ui::colors::White);
+    MLBLVerificandoPerfil.setAlignment(ui::Alignment::Center);
+    MLBLVerificandoPerfil.setBackColor(ui::colors::White);
+    MLBLVersionTitulo.setGeometry(120, 0, 800, kAltoEtiqueta);
+    MLBLVersion.setGeometry(960, 0, 6000, kAltoEtiqueta);
+    MLBLVerificandoPerfil.setGeometry(0, 120, 15000, kAltoEtiqueta);
+
+    Destinos["MFRMCambioUenProceso"] = [](Apertura& a) {
+        MFRMCambioUenProceso dialogo(a.menu.sesion(), a.menu.fondo());
+        dialogo.PrimeraActivacion = true;
+        dialogo.showModal();
+        dialogo.unload();
+    };
+
+    onLoad = [this] { Form_Load(); };
+    onActivate = [this] { Form_Activate(); };
+    onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
+    onKeyUp = [this](int& k, int shift) { Form_KeyUp(k, shift); };
+}
+
+MFRMMenuPrincipal::~MFRMMenuPrincipal() = default;
+
+void MFRMMenuPrincipal::crearArbol() {
+    // The last item of each level is the parent of the next deeper row.
+    std::vector<ui::MenuItem*> padres;
+    for (const ItemMenu& d : ArbolMenuPrincipal()) {
+        padres.resize(static_cast<std::size_t>(d.nivel));
+        ui::MenuItem* padre = padres.empty() ? nullptr : padres.back();
+        ui::MenuItem& m = add<ui::MenuItem>(std::string(d.nombre), padre);
+        m.setCaption(std::string(d.caption));
+        m.setVisible(d.visible);
+        padres.push_back(&m);
+        if (const AccionMenu* a = BuscarAccion(d.nombre)) m.onClick = [this, a] { EjecutarAccion(*a); };
+    }
+}
+
+ui::MenuItem& MFRMMenuPrincipal::item(std::string_view nombre) const { return get<ui::MenuItem>(std::string(nombre)); }
+
+void MFRMMenuPrincipal::Form_Load() { UbicarMenuPrincipal(); }
+
+void MFRMMenuPrincipal::UbicarMenuPrincipal() {
+    if (fondo_) {
+        const int titulo = fondo_->SSSPanelIzquierdo.geometry().height;
+        int barra = fondo_->sb.geometry().height;
+        if (barra <= 0) barra = kAltoBarraEstado;
+        const int alto = std::max(0, fondo_->height() - titulo - kSeparacionTitulo - barra);
+        setSize(fondo_->width(), alto);
+        move(fondo_->left(), fondo_->top() + titulo + kSeparacionTitulo);
+    }
+    for (ui::Image* img : {&imgProductoC, &imgProductoT, &imgProductoG})
+        img->move((width() - kAnchoLogo) / 2, (height() - kAltoLogo) / 2);
+    // The label's bottom edge sits 150 twips above the window's.
+    const int arriba = std::max(0, height() - 150 - kAltoEtiqueta);
+    MLBLVersionTitulo.move(MLBLVersionTitulo.geometry().left, arriba);
+    MLBLVersion.move(MLBLVersion.geometry().left, arriba);
+    MLBLVerificandoPerfil.resize(width(), kAltoEtiqueta);
+    MostrarVersionEjecutable(s_, MLBLVersion);
+}
+
+void MFRMMenuPrincipal::Form_Activate() {
+    if (!PrimeraActivacion) return;
+    PrimeraActivacion = false;
+    // Each step reports its own failure and the next one still runs: a menu that could not read
+    // the profile keeps every item behind the permission check all the same.
+    auto paso = [this](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            forms::MostrarError(host(), e);
+        }
+    };
+    paso([this] { ConfigurarPerfilUsuario(s_, *this); });
+    if (s_.GLO_UsuarioDefineSeguridad) item("MNUClasificadordecuentasSeguras").setVisible(true);
+    MostrarLogoProducto();
+    paso([this] { CargarParametrosYEmpresa(); });
+    paso([this] { IniciarLibreria(); });
+    paso([this] { AplicarReglasVisibilidad(); });
+    paso([this] { AvisarEnviosPendientes(s_); });
+    paso([this] {
+        if (!s_.GLO_UsuarioBloqueo.empty()) data::IEDesbloquearUsuario(s_, s_.GLO_UsuarioBloqueo);
+    });
+}
+
+void MFRMMenuPrincipal::MostrarLogoProducto() {
+    imgProductoC.setVisible(s_.GLO_Producto == "C");
+    imgProductoT.setVisible(s_.GLO_Producto == "T");
+    imgProductoG.setVisible(s_.GLO_Producto == "G");
+    refresh();
+}
+
+void MFRMMenuPrincipal::CargarParametrosYEmpresa() {
+    if (!s_.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+    db::RecordSet parametros = s_.conexion->query("SELECT * FROM IEPARAMETROS");
+    FechaInicioResto.clear();
+    if (!parametros.eof()) {
+        if (parametros.hasColumn("PAR_FECHAINICIO_RESTO") && !parametros["PAR_FECHAINICIO_RESTO"].isNull())
+            FechaInicioResto = recortado(parametros["PAR_FECHAINICIO_RESTO"].toText());
+        if (parametros.hasColumn("PAR_GEN_FECHASINI") && !parametros["PAR_GEN_FECHASINI"].isNull())
+            s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = recortado(parametros["PAR_GEN_FECHASINI"].toText());
+    }
+    db::Value caja = s_.conexion->scalar("SELECT FEH_FECHA FROM FECHAS WHERE FEH_CODIGO = 1");
+    if (!caja.isNull()) s_.GLO_FechaCaja = caja.toDate();
+    s_.GLO_RsEmpresa = s_.conexion->query("SELECT * FROM IEEMPRESA");
+}
+
+void MFRMMenuPrincipal::IniciarLibreria() {
+    forms::Libreria* lib = forms::Libreria::de(host());
+    if (!lib) {
+        libreriaPropia_ = std::make_unique<forms::Libreria>(host());
+        lib = libreriaPropia_.get();
+    }
+    data::Session& s = s_;
+    lib->IEDesbloquearUsuario = [&s](const std::string& usuario) { data::IEDesbloquearUsuario(s, usuario); };
+    lib->TerminarPrograma = [&s] { s.FinalizarPrograma(0); };
+    s_.GLO_UsuarioBloqueo = s_.GLO_Usuario;
+    forms::InicializarLibreria(*lib, s_.GLO_Usuario, s_.GLO_Conexion);
+}
+
+std::string MFRMMenuPrincipal::datoEmpresa(std::string_view columna) const {
+    db::RecordSet& rs = s_.GLO_RsEmpresa;
+    if (!rs.hasColumn(columna) || rs.eof() || rs[std::string(columna)].isNull()) return {};
+    return recortado(rs[std::string(columna)].toText());
+}
+
+void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
+    HabilitaCopiaFiel = HabilitaNotaAmigable = false;
+    if (s_.conexion) {
+        try {
+            db::RecordSet g = s_.conexion->query(
+                "SELECT PAR_HABILITACOPIAFIEL, PAR_HABILITANOTAAMIGABLE FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1");
+            if (!g.eof()) {
+                HabilitaCopiaFiel = !g[0].isNull() && g[0].toInt32() == 1;
+                HabilitaNotaAmigable = !g[1].isNull() && g[1].toInt32() == 1;
+            }
+        } catch (const std::exception&) {
+            // The switches stay off: the two items stay hidden.
+        }
+    }
+    item("MNUCopiaFiel").setVisible(HabilitaCopiaFiel);
+
+    std::string tipoEmpresa;
+    db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
+    if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && !liq["PAL_TIPOEMPRESA"].isNull())
+        tipoEmpresa = recortado(liq["PAL_TIPOEMPRESA"].toText());
+    if (tipoEmpresa == "T" && permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 20) == "1") {
+        item("MNUVisualizacionResumenFlete").setVisible(true);
+        item("SepResumencuentaflete").setVisible(true);
+    }
+
+    if (Hoy().yyyymmdd() < FechaInicioResto && mayusculas(recortado(s_.GLO_Usuario)) == "SUPERVISOR")
+        item("MNU_RegrabaIdentificacion").setVisible(true);
+
+    item("MNUActualizacionPadronDN7007")
+        .setVisible(datoEmpresa("EMP_PERCIIBB3895") == "S" || datoEmpresa("EMP_RETENCIONIBR") == "S");
+    item("MNUActualizacionPadronDN4212").setVisible(datoEmpresa("EMP_RETIIBBAGROPEC") == "S");
+    item("MNUActualizacionPadronDN93913")
+        .setVisible(datoEmpresa("EMP_RBARCIBA939") == "S" || datoEmpresa("EMP_PBARCIBA939") == "S");
+    if (HabilitaNotaAmigable) item("MNUNotaAmigableDeReclamoDeDeuda").setVisible(true);
+}
+
+void MFRMMenuPrincipal::Form_KeyUp(int keyCode, int shift) {
+    constexpr int kF12 = 123, kShift = 1;
+    if (keyCode == kF12 && shift == kShift) EjecutarAccion(*BuscarAccion("TeclaShiftF12"));
+}
+
+bool MFRMMenuPrincipal::PermitidoEnCentral(const AccionMenu& a) {
+    if (a.central == SoloCentral::No || s_.GLO_Unidad == "C") return true;
+    host().msgBox(a.central == SoloCentral::SiMinuscula ? "Operación habilitada solo en central"
+                                                        : "Operación habilitada solo en Central",
+                  ui::msg::Exclamation, "Advertencia");
+    return false;
+}
+
+void MFRMMenuPrincipal::PrepararSesion(const AccionMenu& a) {
+    if (a.modo) s_.GLO_Modo = std::string(*a.modo);
+    if (a.comprobanteInicial) s_.GLO_CodigoComprobanteInicial = std::string(*a.comprobanteInicial);
+    if (a.ajuste == InicioAjuste::No) return;
+    s_.GLO_TipoComprobante.clear();
+    s_.GLO_LetraComprobante.clear();
+    s_.GLO_SucursalComprobante = 0;
+    s_.GLO_NumeroComprobante = 0;
+    s_.GLO_FechaComprobante = s_.GLO_FechaResto;
+    s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
+    s_.GLO_CodigoCuentaComprobante = 0;
+    s_.GLO_TextoAuxiliar.clear();
+    s_.GLO_UenElegida = 0;
+    s_.GLO_CodigoElegido = 0;
+    if (a.ajuste == InicioAjuste::Venta) {
+        s_.GLO_CodigoComprobanteInicial = std::string(a.codigoAjuste);
+        s_.GLO_CodigoComprobante.clear();
+    } else {
+        s_.GLO_CodigoComprobante = std::string(a.codigoAjuste);
+    }
+}
+
+std::vector<Propiedad> MFRMMenuPrincipal::PropiedadesDe(const AccionMenu& a) const {
+    std::vector<Propiedad> p = a.antes;
+    if (a.especial == Especial::Talonarios) p.emplace_back("Sal_Cai", db::Value(datoEmpresa("EMP_CUIT")));
+    p.emplace_back(NombrePrimeraActivacion(a.destino), db::Value(true));
+    return p;
+}
+
+bool MFRMMenuPrincipal::Abrir(const AccionMenu& a, Apertura& apertura) {
+    auto destino = Destinos.find(a.destino);
+    if (EsItemPendiente(a.item) || destino == Destinos.end()) {
+        host().msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
+        return false;
+    }
+    destino->second(apertura);
+    return true;
+}
+
+void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
+    try {
+        if (a.especial == Especial::NoHaceNada) return;
+        if (a.especial == Especial::Salir) {
+            Salir();
+            return;
+        }
+        if (!PermitidoEnCentral(a)) return;
+        if (a.especial == Especial::Backup) {
+            Backup(a);
+            return;
+        }
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0)) return;
+        if (a.especial == Especial::CierreCtasCtes && (data::SimulaOtraUen(s_) || s_.GLO_Unidad != "C")) {
+            host().msgBox("Debe estar en Central y no simulando otra Uen para poder realizar esta operación.",
+                          ui::msg::Critical, "Atención");
+            return;
+        }
+        PrepararSesion(a);
+        Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
+        Abrir(a, apertura);
+    } catch (const std::exception& e) {
+        // A check or a form that failed unexpectedly opens nothing.
+        forms::MostrarError(host(), e);
+    }
+}
+
+void MFRMMenuPrincipal::Backup(const AccionMenu& a) {
+    for (;;) {
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0)) return;
+        Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
+        if (!Abrir(a, apertura)) return;
+        auto hecho = apertura.resultado.find("SeHizo");
+        if (hecho != apertura.resultado.end() && hecho->second.toBoolOr(false)) return;
+        if (host().msgBox("El backup no se ha generado correctamente", ui::msg::RetryCancel + ui::msg::Exclamation,
+                          "Atención") != ui::MsgResult::Retry)
+            return;
+    }
+}
+
+void MFRMMenuPrincipal::VisualizacionResumenHistoricoFlete() { EjecutarAccion(AccionResumenHistoricoFlete()); }
+
+void MFRMMenuPrincipal::ListadoClasificadores() { EjecutarAccion(AccionListadoClasificadores()); }
+
+void MFRMMenuPrincipal::Salir() {
+    try {
+        if (!s_.GLO_UsuarioBloqueo.empty()) data::IEDesbloquearUsuario(s_, s_.GLO_UsuarioBloqueo);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+    hide();
+}
+
+}  // namespace menu

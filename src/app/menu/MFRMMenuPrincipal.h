@@ -1,0 +1,112 @@
+#pragma once
+// The working window of a session: the program's menu bar. Every item asks the permission check
+// and, when allowed, prepares the session and shows its target form modally, unloading it when it
+// closes. On its first activation the window applies the user's profile to its items, shows the
+// product's logo, reloads the company and treasury rows, starts the forms library, adjusts the
+// items the company's settings govern, warns of pending transmissions and frees the user's old
+// record locks.
+//
+//   menu::MFRMMenuPrincipal m(sesion, &fondo);
+//   m.PrimeraActivacion = true;
+//   m.showModal();
+//   m.unload();
+#include "app/menu/AccionesMenu.h"
+#include "data/Session.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Control.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+class MFRMFondo;
+}
+
+namespace menu {
+
+class MFRMMenuPrincipal;
+
+// One opening of a target form: what the menu prepared for it and what it gave back.
+struct Apertura {
+    MFRMMenuPrincipal& menu;
+    const AccionMenu& accion;
+    // Set on the target before it is shown, its first-activation property included.
+    std::vector<Propiedad> propiedades;
+    // Set after it closed, before it is unloaded.
+    std::vector<Propiedad> despues;
+    // Read back from the target before it is unloaded ("SeHizo" of the backup).
+    std::map<std::string, db::Value, std::less<>> resultado;
+};
+// Creates the target, sets the properties, shows it modally, reads it back and unloads it.
+using AbrirDestino = std::function<void(Apertura&)>;
+
+class MFRMMenuPrincipal : public forms::Formulario {
+  public:
+    // `fondo` is the background window the menu fills (nullptr: none, as in some tests).
+    MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo = nullptr);
+    ~MFRMMenuPrincipal() override;
+
+    ui::Image& imgProductoC;
+    ui::Image& imgProductoT;
+    ui::Image& imgProductoG;
+    ui::Label& MLBLVersionTitulo;
+    ui::Label& MLBLVersion;
+    ui::Label& MLBLVerificandoPerfil;
+
+    bool PrimeraActivacion = false;
+    // Installation switches (PARAMETROSGRALES), read on the first activation.
+    bool HabilitaCopiaFiel = false;
+    bool HabilitaNotaAmigable = false;
+    // PAR_FECHAINICIO_RESTO of the treasury parameter row ("yyyymmdd").
+    std::string FechaInicioResto;
+    // Today's date (a test may fix it).
+    std::function<db::DateTime()> Hoy = [] { return db::DateTime::now(); };
+
+    // The target forms that exist, by form name. An item whose target is missing here, or that is
+    // still on the list of pending items, says the function is not available yet.
+    std::map<std::string, AbrirDestino, std::less<>> Destinos;
+
+    data::Session& sesion() const { return s_; }
+    app::MFRMFondo* fondo() const { return fondo_; }
+    ui::MenuItem& item(std::string_view nombre) const;
+
+    // The item action: central rule, permission, preparation, target.
+    void EjecutarAccion(const AccionMenu& accion);
+    // The two operations that no item calls.
+    void VisualizacionResumenHistoricoFlete();
+    void ListadoClasificadores();
+
+    // Loading and first activation, by step.
+    void UbicarMenuPrincipal();
+    void MostrarLogoProducto();
+    void CargarParametrosYEmpresa();
+    void IniciarLibreria();
+    void AplicarReglasVisibilidad();
+    void Salir();
+
+  private:
+    void crearArbol();
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyUp(int keyCode, int shift);
+    void PrepararSesion(const AccionMenu& a);
+    std::vector<Propiedad> PropiedadesDe(const AccionMenu& a) const;
+    // False when the target could not be opened (the message was shown).
+    bool Abrir(const AccionMenu& a, Apertura& apertura);
+    void Backup(const AccionMenu& a);
+    bool PermitidoEnCentral(const AccionMenu& a);
+    std::string datoEmpresa(std::string_view columna) const;
+
+    data::Session& s_;
+    app::MFRMFondo* fondo_;
+    std::unique_ptr<forms::Libreria> libreriaPropia_;
+};
+
+// The plain message of an item whose function is not built yet.
+inline constexpr std::string_view kFuncionNoDisponible = "Esta función todavía no está disponible.";
+
+}  // namespace menu
