@@ -400,12 +400,20 @@ TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     std::vector<int> numeros;
-    for (const std::string& a : archivos) {
-        std::ifstream in(a);
-        for (int n; in >> n;) numeros.push_back(n);
-        std::filesystem::remove(a);
+    std::vector<int> estacionDe(2 * kPorEstacion + 2, -1);
+    for (int i = 0; i < 2; ++i) {
+        std::ifstream in(archivos[i]);
+        for (int n; in >> n;) {
+            numeros.push_back(n);
+            if (n > 0 && n < static_cast<int>(estacionDe.size())) estacionDe[n] = i;
+        }
+        std::filesystem::remove(archivos[i]);
     }
     ASSERT_EQ(numeros.size(), 2u * kPorEstacion);
+    // How often the numbering passed from one station to the other: the two really ran at once.
+    int alternancias = 0;
+    for (int n = 2; n <= 2 * kPorEstacion; ++n) alternancias += estacionDe[n] != estacionDe[n - 1];
+    RecordProperty("alternancias", alternancias);
     std::sort(numeros.begin(), numeros.end());
     for (int i = 0; i < 2 * kPorEstacion; ++i) ASSERT_EQ(numeros[i], i + 1) << "gap or repeat at " << i;
     EXPECT_EQ(valor(), 2 * kPorEstacion);
