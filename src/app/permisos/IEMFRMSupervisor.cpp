@@ -15,8 +15,8 @@ std::int16_t ceroSiNulo(const db::Value& v) {
 }  // namespace
 
 bool EsOperadorSupervisor(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo) {
-    return s.conexion
-               ->scalar(
+    return ConexionLectura(s)
+               .scalar(
                    "SELECT COUNT(*) FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_GRUPO = ? AND "
                    "OPE_CODIGO = ? AND OPE_SUPERVISOR = 1",
                    {db::Value(sucursal), db::Value(grupo), db::Value(codigo)})
@@ -95,7 +95,7 @@ void IEMFRMSupervisor::SCMDAceptar_Click() {
         std::string usuario = FTXTUsuario.text();
         usuario.erase(0, usuario.find_first_not_of(' '));
         usuario.erase(usuario.find_last_not_of(' ') + 1);
-        rs = s_.conexion->query(
+        rs = ConexionLectura(s_).query(
             "SELECT USU_CONTRASENIA, USU_GRUPOOPERADOR, USU_CODIGOOPERADOR FROM SEG_USUARIOS WHERE "
             "USU_UENUSUARIO = ? AND USU_USUARIO = ?",
             {db::Value(s_.GLO_CodigoUEN), db::Value(usuario)});

@@ -55,7 +55,7 @@ void MFRMAutorizaTransaccion::SCMDAceptar_Click() {
     std::string usuario = FTXTUsuario.text();
     usuario.erase(0, usuario.find_first_not_of(' '));
     usuario.erase(usuario.find_last_not_of(' ') + 1);
-    db::RecordSet rs = s_.conexion->query(
+    db::RecordSet rs = ConexionLectura(s_).query(
         "SELECT USU_USUARIO, USU_CONTRASENIA, USU_SUPERVISOR FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
         "USU_USUARIO = ?",
         {db::Value(s_.GLO_CodigoUEN), db::Value(usuario)});

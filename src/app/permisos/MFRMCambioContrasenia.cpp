@@ -1,5 +1,7 @@
 #include "app/permisos/MFRMCambioContrasenia.h"
 
+#include "app/permisos/Permisos.h"
+
 #include "data/ClaveUsuario.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
@@ -154,7 +156,7 @@ void MFRMCambioContraseña::Form_Activate() {
     SCMDGrabar.setCaption("&Aceptar");
     SFRMGeneral.setVisible(true);
     SFRMBotones.setVisible(true);
-    reglas_ = LeerConfiguracionContrasenia(*s_.GLO_ConexionADO);
+    reglas_ = LeerConfiguracionContrasenia(ConexionADO(s_));
     for (ui::TextBox* caja : {&FTXTContraseñaActual, &FTXTContraseñaNueva, &FTXTContraseñaConfirmada}) {
         caja->setAllowedChars(std::string(kCaracteresContrasenia));
         caja->setToolTipText(textoAyuda());
@@ -177,7 +179,7 @@ void MFRMCambioContraseña::Form_Activate() {
 
 bool MFRMCambioContraseña::ValidarContraseñaActual() {
     std::string actual = recortar(FTXTContraseñaActual.text());
-    db::RecordSet rs = s_.GLO_ConexionADO->query(
+    db::RecordSet rs = ConexionADO(s_).query(
         "SELECT USU_CONTRASENIA, USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
         "USU_USUARIO = ?",
         {db::Value(s_.GLO_CodigoUEN), db::Value(recortar(UsuarioLogin))});
@@ -228,7 +230,7 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
         historial = NuevoHistorial(historial_, reglas_.CantidadUltimas, claveAlmacenada_);
     }
     // Written only over the row the check read: a change made meanwhile elsewhere is not overwritten.
-    std::int64_t filas = s_.GLO_ConexionADO->execute(
+    std::int64_t filas = ConexionADO(s_).execute(
         "UPDATE SEG_USUARIOS SET USU_CONTRASENIA = ?, USU_FECHAULTIMOCAMBIOCONTRASENIA = ?, "
         "USU_ULTIMASCONTRASENIAS = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE USU_UENUSUARIO = ? AND "
         "USU_USUARIO = ? AND COALESCE(USU_CONTRASENIA, '') = ?",

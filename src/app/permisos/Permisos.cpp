@@ -24,8 +24,7 @@ std::string recortar(std::string_view t) {
 }
 
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
-    return *s.conexion;
+    return ConexionLectura(s);
 }
 
 void advertir(data::Session& s, const std::string& texto) {
@@ -291,6 +290,7 @@ bool EsUenExcluidaUsuario(data::Session& s, std::int16_t uen) {
 bool RegistrarTransaccion(data::Session& s, std::string_view modulo, std::string_view formulario,
                           std::string_view objeto, std::int16_t indice) {
     db::Params clave{db::Value(modulo), db::Value(formulario), db::Value(objeto), db::Value(indice)};
+    if (!s.Graba_conexion) throw db::Error(db::ErrorKind::Connection, "Graba_conexion no está abierta");
     if (s.Graba_conexion
             ->scalar("SELECT COUNT(*) FROM SEG_TRANSACCIONES WHERE TNS_NOMBRESUBSISTEMA = ? AND "
                      "TNS_NOMBREFORMULARIO = ? AND TNS_NOMBREOBJETO = ? AND TNS_INDEXOBJETO = ?",
@@ -335,6 +335,16 @@ bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal,
 }  // namespace permisos
 
 namespace permisos {
+
+db::Connection& ConexionLectura(data::Session& s) {
+    if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+    return *s.conexion;
+}
+
+db::Connection& ConexionADO(data::Session& s) {
+    if (!s.GLO_ConexionADO) throw db::Error(db::ErrorKind::Connection, "GLO_ConexionADO no está abierta");
+    return *s.GLO_ConexionADO;
+}
 
 bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
                                std::string_view almacenada) {

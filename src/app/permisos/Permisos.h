@@ -57,6 +57,10 @@ bool RegistrarTransaccionesMenu(data::Session& s, const ui::Form& menuPrincipal,
 
 namespace permisos {
 
+// The read connection and the gateway's connection of the session; a db::Error when not open.
+db::Connection& ConexionLectura(data::Session& s);
+db::Connection& ConexionADO(data::Session& s);
+
 // The supervisor dialogs' password comparison on the stored hash: the text as typed (a blank
 // before or after it makes it differ; the stored passwords are always trimmed), letter case as
 // the login compares it.

@@ -364,3 +364,21 @@ TEST_P(CambioContrasenia, OnlyTheAcceptedCharactersCanBeTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reading that fails keeps the supervisor dialog open with its answer unchanged.
+TEST_P(Supervisor, AFailedReadingIsShownAndTheDialogStaysOpen) {
+    permisos::IEMFRMSupervisor d(s());
+    d.load();
+    d.show();
+    d.FTXTUsuario.setText("JEFE");
+    d.FTXTPassword.setText("x");
+    s().conexion.reset();
+    host().expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");
+    d.clickControl(d.SCMDAceptar);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.EsSupervisor);
+}
+
+}  // namespace
