@@ -260,6 +260,8 @@ namespace {
 bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
                       const std::vector<db::Value>& entradas, std::int32_t& numero) {
     try {
+        if (!s.Graba_conexion)
+            throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
         s.ElQuery = rdoQuery(*s.Graba_conexion, sql, *s.Catalogo);
         for (std::size_t i = 0; i < entradas.size(); ++i)
             s.ElQuery(static_cast<int>(i) + 1).Value = entradas[i];
@@ -366,6 +368,7 @@ bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero
 
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo) {
     try {
+        if (!s.conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "conexion no está abierta");
         db::Value v = s.conexion->scalar(
             "SELECT IFH_FECHAVIGENCIA FROM IMPLEMENTACIONESFECHA WHERE IFH_CODIGO = ?", {db::Value(codigo)});
         if (!v.isNull()) return v.toDate();
