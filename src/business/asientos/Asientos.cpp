@@ -150,7 +150,7 @@ bool LAPL_NORAX::conResumen(std::uint8_t subdiario, const std::string& docContab
 // ---- locks
 
 void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea,
-                                 std::chrono::seconds espera) {
+                                 std::chrono::seconds espera, bool retener) {
     db::Connection& g = graba();
     std::string clave = ClaveBloqueoAsiento(sucursal, numero);
     auto& retenidos = bloqueosRetenidos();
@@ -165,7 +165,7 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
     }
     // On SQLite the save's write lock already keeps the others out until the commit, and a lock row
     // released after the commit would refuse the next station's save.
-    if (!g.inTransaction() || &g.lockConnection() == &g) return;
+    if (!retener || !g.inTransaction() || &g.lockConnection() == &g) return;
     retenidos[&g].insert(clave);
     auto olvidar = [&g] { bloqueosRetenidos().erase(&g); };
     g.onRollback(olvidar);

@@ -126,6 +126,14 @@ bool ModeloSinResumen(std::string_view docContable);
 // The key of an entry's logical lock: branch as 5 digits followed by the internal number as 10.
 std::string ClaveBloqueoAsiento(std::int16_t sucursal, std::int32_t numero);
 
+// Where the renumbering reports its progress; every part is optional.
+struct ProgresoRenumeracion {
+    std::function<void(int minimo, int maximo)> rango;  // the progress bar's bounds
+    std::function<void(int valor)> valor;
+    std::function<void(const std::string& texto)> leyenda;  // the caption label
+    std::function<void()> refrescar;                        // repaint of the window
+};
+
 class LAPL_NORAX {
   public:
     LAPL_NORAX(data::Session& s, ParametrosContables parametros) : s_(s), par_(std::move(parametros)) {}
@@ -170,13 +178,25 @@ class LAPL_NORAX {
     void LeerAsiento(std::int16_t sucursal, std::int32_t numero, CabeceraAsiento& cabecera,
                      std::vector<RenglonAsiento>& renglones, std::uint8_t& subdiario);
 
+    // Gives the external numbers of the live entries of whole fiscal years: the general journal, or
+    // the sub-journals with `subdiarios`. An empty `desde` takes the session date ("yyyymmdd" on return).
+    void RenumerarAsientos(std::string& desde, const std::string& hasta, bool subdiarios,
+                           const ProgresoRenumeracion* progreso, std::int32_t primerNumero, std::int32_t anio);
+
     // The branch keeps automatic entries (SUC_ASIENTOSMANUALES of IESUCURSALES is not 2).
     bool GeneraAsientosSucursal(std::int16_t sucursal);
 
   private:
     bool conResumen(std::uint8_t subdiario, const std::string& docContable) const;
     void liberarResumen(const CabeceraAsiento& resumen);
-    void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea, std::chrono::seconds espera);
+    // With `retener` a PostgreSQL lock taken inside the save is released by its commit.
+    void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea, std::chrono::seconds espera,
+                         bool retener = true);
+    void pasadaRenumeracion(const std::string& filtro, const db::Params& filtroParams, const std::string& orden,
+                            const std::string& leyenda, const ProgresoRenumeracion* progreso,
+                            const std::function<std::string(std::int32_t contador, const db::DateTime& fecha,
+                                                            std::int16_t subdiario)>& numerar,
+                            std::int32_t primerContador, const std::string& cierreAnterior, const std::string& cierre);
     std::vector<RenglonModeloAsiento> leerModelo(std::int16_t sucursal, const std::string& codigo);
     void dividirConcepto(std::int16_t sucursal, std::int16_t grupo, std::int32_t concepto,
                          const RenglonAsiento& renglon, std::vector<RenglonAsiento>& salida);
