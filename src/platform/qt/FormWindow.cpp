@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -583,10 +584,19 @@ void FormWindow::syncControl(ui::Control& c) {
         }
         case ui::Kind::Image: {
             auto* ql = static_cast<QLabel*>(w);
-            const std::string& id = static_cast<ui::Image&>(c).picture();
-            QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(id) + ".png";
-            if (QFile::exists(path)) ql->setPixmap(QPixmap(path).scaled(w->size(), Qt::KeepAspectRatio));
-            else ql->setText(QString());
+            auto& image = static_cast<ui::Image&>(c);
+            const ui::PixelPicture& px = image.pixels();
+            QPixmap pixmap;
+            if (!px.empty()) {
+                QImage drawn(px.data.data(), px.width, px.height, px.stride, QImage::Format_ARGB32_Premultiplied);
+                pixmap = QPixmap::fromImage(drawn);  // copies: the model may replace its pixels
+            } else {
+                QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(image.picture()) + ".png";
+                if (QFile::exists(path)) pixmap = QPixmap(path);
+            }
+            if (pixmap.isNull()) ql->setPixmap(QPixmap());
+            else if (image.stretch()) ql->setPixmap(pixmap.scaled(w->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            else ql->setPixmap(pixmap);
             break;
         }
         case ui::Kind::Line:

@@ -262,6 +262,30 @@ std::optional<std::string> QtHost::chooseFolder(const std::string& title, const 
     return path.toStdString();
 }
 
+std::optional<ui::PrintSetup> QtHost::printDialog(const ui::PrintSetup& proposed) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!proposed.printer.empty()) printer.setPrinterName(qs(proposed.printer));
+    printer.setCopyCount(std::max(1, proposed.copies));
+    QPrintDialog dialog(&printer, dialogParent());
+    dialog.setWindowTitle(qs(proposed.title));
+    if (proposed.pageCount > 0) {
+        dialog.setMinMax(1, proposed.pageCount);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    ui::PrintSetup chosen = proposed;
+    chosen.printer = printer.printerName().toStdString();
+    chosen.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        chosen.fromPage = printer.fromPage();
+        chosen.toPage = printer.toPage();
+    } else {
+        chosen.fromPage = 1;
+        chosen.toPage = 0;
+    }
+    return chosen;
+}
+
 void QtHost::printGrid(const ui::GridPrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, dialogParent());

@@ -74,6 +74,7 @@ public:
     std::optional<std::string> openFileDialog(const ui::FileDialog& dialog) override;
     std::optional<std::string> saveFileDialog(const ui::FileDialog& dialog) override;
     std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) override;
+    std::optional<ui::PrintSetup> printDialog(const ui::PrintSetup& proposed) override;
     ui::ScreenInfo screen() const override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() const override;

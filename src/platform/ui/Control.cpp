@@ -347,6 +347,17 @@ void Image::setPicture(std::string resourceId) {
     changed();
 }
 
+void Image::setPixels(PixelPicture pixels) {
+    pixels_ = std::move(pixels);
+    changed();
+}
+
+void Image::setStretch(bool stretch) {
+    if (stretch_ == stretch) return;
+    stretch_ = stretch;
+    changed();
+}
+
 Line::Line(Form& form, std::string name) : Control(form, std::move(name), Kind::Line) {
     setForeColor(colors::Grey);
 }

@@ -264,14 +264,31 @@ private:
 };
 
 // Picture or image: only a resource id (an icon or logo under resources/).
+// Pixels of a picture made by the program (a report page, a QR code): 32-bit premultiplied ARGB,
+// native byte order, `stride` bytes a row.
+struct PixelPicture {
+    int width = 0, height = 0, stride = 0;
+    std::vector<unsigned char> data;
+    bool empty() const { return width <= 0 || height <= 0 || data.empty(); }
+};
+
 class Image : public Control {
 public:
     Image(Form& form, std::string name);
+    // A picture from the resources, by id; or one the program drew (which wins while it is set).
     const std::string& picture() const { return picture_; }
     void setPicture(std::string resourceId);
+    const PixelPicture& pixels() const { return pixels_; }
+    void setPixels(PixelPicture pixels);
+    void clearPixels() { setPixels({}); }
+    // Stretch the picture to the control (true) or show it at its size, scrolled (false).
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch);
 
 private:
     std::string picture_;
+    PixelPicture pixels_;
+    bool stretch_ = true;
 };
 
 class Line : public Control {

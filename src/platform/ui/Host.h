@@ -47,6 +47,15 @@ struct FileDialog {
     std::string fileName;
 };
 
+// The print set-up the user confirms before a document prints: printer, pages and copies.
+struct PrintSetup {
+    std::string title;      // the window's title
+    std::string printer;    // the printer's queue name ("" = the default printer)
+    int copies = 1;
+    int fromPage = 1, toPage = 0;  // 0 = up to the last page
+    int pageCount = 0;      // pages the document has (for the dialog's range)
+};
+
 struct ScreenInfo {
     int widthPixels = 1280, heightPixels = 1024;
     int twipsPerPixelX = TwipsPerPixel, twipsPerPixelY = TwipsPerPixel;
@@ -67,6 +76,8 @@ public:
     virtual std::optional<std::string> openFileDialog(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> saveFileDialog(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) = 0;
+    // The print dialog, filled with `proposed`: what the user confirmed, or std::nullopt when cancelled.
+    virtual std::optional<PrintSetup> printDialog(const PrintSetup& proposed) = 0;
     // Pop-up menu: returns after a choice (whose Click has run) or a dismissal (nullptr).
     MenuItem* popupMenu(Form& form, MenuItem& menu);
 

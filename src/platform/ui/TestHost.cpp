@@ -72,6 +72,20 @@ std::optional<std::string> TestHost::chooseFolder(const std::string& title, cons
     return fileAnswer("folder", title);
 }
 
+std::optional<PrintSetup> TestHost::printDialog(const PrintSetup& proposed) {
+    if (prints_.empty()) fail("unexpected print dialog: " + proposed.title);
+    std::optional<PrintSetup> a = prints_.front();
+    prints_.pop_front();
+    prompts_.push_back({"print", proposed.title, a ? std::optional<std::string>(a->printer) : std::nullopt});
+    if (!a) return std::nullopt;
+    PrintSetup chosen = proposed;
+    if (!a->printer.empty()) chosen.printer = a->printer;
+    if (a->copies > 0) chosen.copies = a->copies;
+    if (a->fromPage > 0) chosen.fromPage = a->fromPage;
+    if (a->toPage > 0) chosen.toPage = a->toPage;
+    return chosen;
+}
+
 MenuItem* TestHost::runPopup(Form&, MenuItem& menu) {
     if (popups_.empty()) fail("unexpected pop-up menu " + menu.name());
     std::string choice = popups_.front();

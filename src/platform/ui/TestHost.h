@@ -28,7 +28,7 @@ public:
         MsgResult answer;
     };
     struct PromptRecord {
-        std::string kind;  // "input", "open", "save", "folder", "popup"
+        std::string kind;  // "input", "open", "save", "folder", "popup", "print"
         std::string text;  // prompt or title; the menu's name for pop-ups
         std::optional<std::string> answer;
     };
@@ -42,11 +42,16 @@ public:
     void expectMessage(const std::string& textContains, MsgResult result, const std::string& title = "");
     const std::vector<Shown>& messages() const { return messages_; }
     const MessageBox* lastMessage() const { return messages_.empty() ? nullptr : &messages_.back().box; }
-    size_t pendingAnswers() const { return answers_.size() + inputs_.size() + files_.size() + popups_.size(); }
+    size_t pendingAnswers() const {
+        return answers_.size() + inputs_.size() + files_.size() + popups_.size() + prints_.size();
+    }
 
     // Input boxes, file and folder dialogs: answers in order; std::nullopt = cancel.
     void answerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
     void answerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // Print dialogs: the set-up to confirm (fields left at their defaults keep the proposed ones:
+    // empty printer, copies 0, pages 0), or std::nullopt to cancel.
+    void answerPrint(std::optional<PrintSetup> setup) { prints_.push_back(std::move(setup)); }
     // Pop-up menus: the name of the item to choose, or "" to dismiss.
     void answerPopup(std::string itemName) { popups_.push_back(std::move(itemName)); }
     const std::vector<PromptRecord>& prompts() const { return prompts_; }
@@ -83,6 +88,7 @@ public:
     std::optional<std::string> openFileDialog(const FileDialog& dialog) override;
     std::optional<std::string> saveFileDialog(const FileDialog& dialog) override;
     std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) override;
+    std::optional<PrintSetup> printDialog(const PrintSetup& proposed) override;
     void timerChanged(Timer& timer) override;
     void formDestroyed(Form& form) override;
 
@@ -102,6 +108,7 @@ private:
     std::deque<Expected> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;
     std::deque<std::string> popups_;
+    std::deque<std::optional<PrintSetup>> prints_;
     std::vector<Shown> messages_;
     std::vector<PromptRecord> prompts_;
     std::map<std::string, std::function<void(Form&)>> modalScripts_;

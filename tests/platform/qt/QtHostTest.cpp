@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -417,6 +418,29 @@ TEST_F(QtHostTest, GridPrintsPagesWithHeaderFooterAndRows) {
     EXPECT_TRUE(out.contains("Página 2"));
     EXPECT_TRUE(out.contains("Fin de página 1"));
     EXPECT_TRUE(out.contains("Cuenta 150"));
+}
+
+// A picture the program drew (a report page) is shown in its image control, and replaced when the
+// program draws another.
+TEST_F(QtHostTest, ImageShowsThePixelsTheProgramDrew) {
+    form.imgLogo.setStretch(false);
+    ui::PixelPicture red{40, 30, 40 * 4, std::vector<unsigned char>(40 * 30 * 4)};
+    for (size_t i = 0; i < red.data.size(); i += 4) {
+        uint32_t argb = 0xFFCC0000u;
+        std::memcpy(&red.data[i], &argb, 4);
+    }
+    form.imgLogo.setPixels(red);
+    showForm();
+    auto* label = qobject_cast<QLabel*>(w(form.imgLogo));
+    ASSERT_NE(label, nullptr);
+    QImage shown = label->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(0xCC, 0, 0));
+    label->grab().save(screenshotDir() + "/image-pixels.png");
+
+    form.imgLogo.clearPixels();
+    host.sync();
+    EXPECT_TRUE(label->pixmap().isNull());
 }
 
 // A browse grid over a result set of a million rows: the table view asks only for the rows in

@@ -63,6 +63,30 @@ TEST(UiTestHostTest, InputAndFileDialogsAnswerOrCancel) {
     EXPECT_EQ(host.prompts()[2].kind, "open");
 }
 
+// The print dialog keeps what the answer leaves unset, and cancelling is distinct from confirming.
+TEST(UiTestHostTest, PrintDialogConfirmsWhatTheUserChoseOrCancels) {
+    ui::TestHost host;
+    ui::PrintSetup proposed;
+    proposed.title = "Imprimir";
+    proposed.printer = "Laser";
+    proposed.copies = 2;
+    proposed.pageCount = 9;
+    ui::PrintSetup answer;
+    answer.copies = 0;  // keep the proposed copies
+    answer.fromPage = 3;
+    answer.toPage = 4;
+    host.answerPrint(answer);
+    host.answerPrint(std::nullopt);
+    auto chosen = host.printDialog(proposed);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->printer, "Laser");
+    EXPECT_EQ(chosen->copies, 2);
+    EXPECT_EQ(chosen->fromPage, 3);
+    EXPECT_EQ(chosen->toPage, 4);
+    EXPECT_EQ(host.printDialog(proposed), std::nullopt);
+    EXPECT_EQ(host.prompts().back().kind, "print");
+}
+
 // A lookup opened modally from a button, which itself opens a confirmation dialog.
 TEST(UiTestHostTest, ModalNestingFiresActivateOnEveryReturn) {
     ui::TestHost host;
