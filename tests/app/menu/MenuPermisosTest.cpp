@@ -1,0 +1,256 @@
+// Choosing items: the permission check under each item's key, the items refused outside the central
+// installation, the items whose area is not built yet, the session prepared for the adjustment
+// notes, the profile and the visibility rules applied on the first activation.
+#include "tests/app/menu/SesionMenu.h"
+
+#include "app/menu/AccionesMenu.h"
+
+#include <algorithm>
+
+namespace {
+
+using menutest::SesionMenu;
+
+constexpr const char* kNoAutorizado = "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada";
+
+bool contiene(const std::vector<std::string>& textos, const std::string& parte) {
+    return std::any_of(textos.begin(), textos.end(), [&](const std::string& t) { return t.find(parte) != t.npos; });
+}
+
+class MenuItems : public SesionMenu {
+  protected:
+    // Wires a recorder in place of the UEN change so that its opening can be seen.
+    void registrarAperturas(menu::MFRMMenuPrincipal& m) {
+        m.Destinos["MFRMCambioUenProceso"] = [this](menu::Apertura& a) { abiertos_.push_back(std::string(a.accion.item)); };
+    }
+    std::vector<std::string> abiertos_;
+};
+
+struct CasoPermiso {
+    const char* nombre;
+    const char* item;       // chosen item, or "ShiftF12"
+    const char* objeto;     // protected object in SEG_TRANSACCIONES ("" = none)
+    int enabled;            // its enabled level (the user has 5)
+    bool abre;              // the target opens
+    const char* mensaje;    // a text that must be shown ("" = none)
+};
+
+TEST_P(MenuItems, AUserWithoutPermissionCannotOpenTheItem) {
+    const CasoPermiso casos[] = {
+        {"sin fila", "MNUCambioUENProceso", "", 0, true, ""},
+        {"nivel suficiente", "MNUCambioUENProceso", "MFRMcambiouenproceso", 5, true, ""},
+        {"nivel insuficiente", "MNUCambioUENProceso", "MFRMcambiouenproceso", 6, false, kNoAutorizado},
+        {"tecla con la misma clave", "ShiftF12", "MFRMcambiouenproceso", 6, false, kNoAutorizado},
+        {"la fila del nombre del item no rige", "MNUCambioUENProceso", "MNUCambioUENProceso", 9, true, ""},
+        {"clave de otro item", "MNUExcencionesoCuitsAVencer", "MNUPadronimpositivo", 9, false, kNoAutorizado},
+        {"pendiente y permitido", "MNUExcencionesoCuitsAVencer", "", 0, false,
+         menu::kFuncionNoDisponible.data()},
+    };
+    for (const CasoPermiso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+        if (*c.objeto) transaccion(c.objeto, 0, c.enabled, 0);
+        abiertos_.clear();
+        const std::size_t antes = host_.messages().size();
+        menu::MFRMMenuPrincipal& m = crearMenu();
+        registrarAperturas(m);
+        if (*c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        if (std::string(c.item) == "ShiftF12")
+            m.releaseKey(123, 1);
+        else
+            m.clickControl(m.item(c.item));
+        EXPECT_EQ(!abiertos_.empty(), c.abre);
+        std::vector<std::string> nuevos;
+        for (std::size_t i = antes; i < host_.messages().size(); ++i) nuevos.push_back(host_.messages()[i].box.text);
+        if (*c.mensaje)
+            EXPECT_TRUE(contiene(nuevos, c.mensaje)) << (nuevos.empty() ? "(none)" : nuevos.front());
+        else
+            EXPECT_TRUE(nuevos.empty()) << nuevos.front();
+    }
+}
+
+TEST_P(MenuItems, ShiftF12AloneOpensTheUenChangeNotF12OrCtrlShiftF12) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    registrarAperturas(m);
+    m.releaseKey(123, 0);
+    m.releaseKey(123, 3);
+    EXPECT_TRUE(abiertos_.empty());
+    m.releaseKey(123, 1);
+    EXPECT_EQ(abiertos_, std::vector<std::string>{"TeclaShiftF12"});
+}
+
+TEST_P(MenuItems, APasswordLevelAboveTheUserAsksForAnAuthorisation) {
+    transaccion("MFRMcambiouenproceso", 0, 0, 7);
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    registrarAperturas(m);
+    host_.onModal("MFRMAutorizaTransaccion", [](ui::Form& f) { f.hide(); });
+    host_.expectMessage("Requiere Autorización por Contraseña", ui::MsgResult::OK);
+    m.clickControl(m.item("MNUCambioUENProceso"));
+    EXPECT_TRUE(abiertos_.empty());
+    EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMAutorizaTransaccion"});
+}
+
+TEST_P(MenuItems, ABranchInstallationRefusesCentralItemsWithoutAskingThePermission) {
+    s().GLO_Unidad = "S";
+    // A row that would refuse: its message must not appear.
+    transaccion("MNUActualizacionPadronDN4212", 0, 9, 0);
+    transaccion("MNUHabilitarcomprobantesparaagrupacion", 0, 9, 0);
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    m.item("MNUActualizacionPadronDN4212").setVisible(true);
+    host_.expectMessage("Operación habilitada solo en Central", ui::MsgResult::OK, "Advertencia");
+    m.clickControl(m.item("MNUActualizacionPadronDN4212"));
+    host_.expectMessage("Operación habilitada solo en central", ui::MsgResult::OK, "Advertencia");
+    m.clickControl(m.item("MNUHabilitarcomprobantesparaagrupacion"));
+    EXPECT_EQ(host_.messages().size(), 2u);
+    EXPECT_FALSE(contiene(textos(), kNoAutorizado));
+}
+
+TEST_P(MenuItems, ClosingAccountsRefusesWhileSimulatingAnotherUen) {
+    s().GLO_UenProceso = 2;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    host_.expectMessage("Debe estar en Central y no simulando otra Uen para poder realizar esta operación.",
+                        ui::MsgResult::OK, "Atención");
+    m.clickControl(m.item("MNUCierrectacte"));
+    EXPECT_EQ(host_.messages().size(), 1u);
+}
+
+TEST_P(MenuItems, PurchaseAndSalesAdjustmentsStartFromAClearedDocumentKey) {
+    struct Caso {
+        const char* item;
+        const char* inicial;  // GLO_CodigoComprobanteInicial after
+        const char* codigo;   // GLO_CodigoComprobante after
+    };
+    const Caso casos[] = {{"MMNUCreditosdeventa", "NCRE", ""},
+                          {"MMNUDebitosdeventa", "NDEB", ""},
+                          {"MMNUCreditosdecompra", "VIEJO", "NCRE"},
+                          {"MMNUDebitosdecompra", "VIEJO", "NDEB"}};
+    s().GLO_UenProceso = 2;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        s().GLO_CodigoComprobanteInicial = "VIEJO";
+        s().GLO_CodigoComprobante = "X";
+        s().GLO_TipoComprobante = "FC";
+        s().GLO_NumeroComprobante = 99;
+        s().GLO_UenElegida = 3;
+        s().GLO_TextoAuxiliar = "algo";
+        host_.expectMessage(std::string(menu::kFuncionNoDisponible), ui::MsgResult::OK);
+        m.EjecutarAccion(*menu::BuscarAccion(c.item));
+        EXPECT_EQ(s().GLO_Modo, "A");
+        EXPECT_EQ(s().GLO_CodigoComprobanteInicial, c.inicial);
+        EXPECT_EQ(s().GLO_CodigoComprobante, c.codigo);
+        EXPECT_EQ(s().GLO_TipoComprobante, "");
+        EXPECT_EQ(s().GLO_NumeroComprobante, 0);
+        EXPECT_EQ(s().GLO_FechaComprobante, s().GLO_FechaResto);
+        EXPECT_EQ(s().GLO_UenCuentaComprobante, 2);
+        EXPECT_EQ(s().GLO_UenElegida, 0);
+        EXPECT_EQ(s().GLO_TextoAuxiliar, "");
+    }
+}
+
+TEST_P(MenuItems, EveryPendingItemSaysItIsNotAvailableAndNothingElse) {
+    s().GLO_UenProceso = 1;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (std::string_view item : menu::ItemsPendientes()) {
+        SCOPED_TRACE(std::string(item));
+        if (item == "MNUCierrectacte") continue;  // has a rule of its own before the target
+        host_.expectMessage(std::string(menu::kFuncionNoDisponible), ui::MsgResult::OK);
+        m.EjecutarAccion(*menu::BuscarAccion(item));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    EXPECT_TRUE(host_.modalLog().empty());
+}
+
+TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
+    transaccion("MNUBackup", 6, 0, 0);           // hidden
+    transaccion("MNUNotasModelo", 5, 6, 0);      // seen, disabled
+    transaccion("MNUEmailsEnviados", 0, 9, 9);   // enabled: asks an authorisation when chosen
+    transaccion("MNUAuditoriademovimientos", 5, 5, 5);
+    transaccion("NoEsUnControl", 9, 9, 0);
+    abrirMenu([this](menu::MFRMMenuPrincipal& m) {
+        EXPECT_FALSE(m.item("MNUBackup").visible());
+        EXPECT_TRUE(m.item("MNUNotasModelo").visible());
+        EXPECT_FALSE(m.item("MNUNotasModelo").enabled());
+        EXPECT_TRUE(m.item("MNUEmailsEnviados").enabled());
+        EXPECT_TRUE(m.item("MNUAuditoriademovimientos").visible());
+        EXPECT_TRUE(m.item("MNUAuditoriademovimientos").enabled());
+        EXPECT_EQ(m.MLBLVerificandoPerfil.caption(), "");
+        EXPECT_TRUE(m.imgProductoT.visible());
+        EXPECT_FALSE(m.imgProductoC.visible());
+        EXPECT_EQ(s().GLO_UsuarioBloqueo, "ANA");
+        // A second activation (after a modal form) repeats nothing.
+        transaccion("MNUProvincias", 9, 0, 0);
+        m.activated();
+        EXPECT_TRUE(m.item("MNUProvincias").visible());
+    });
+    EXPECT_EQ(host_.screenPointer(), ui::MousePointer::Default);
+}
+
+TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
+    admin_->execute("INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
+                    "('BASE_DE_DATOS', 'UEN', '1', 'ANA'), ('BASE_DE_DATOS', 'UEN', '2', 'LUIS')");
+    abrirMenu({});
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ANA'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
+}
+
+struct CasoVisibilidad {
+    const char* nombre;
+    const char* sql;          // a change of the company's settings ("" = none)
+    const char* usuario;
+    bool defineSeguridad;
+    std::vector<std::pair<const char*, bool>> items;
+};
+
+TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
+    const CasoVisibilidad casos[] = {
+        {"nada habilitado", "", "ANA", false,
+         {{"MNUCopiaFiel", false}, {"MNUNotaAmigableDeReclamoDeDeuda", false}, {"MNUActualizacionPadronDN7007", false},
+          {"MNUActualizacionPadronDN4212", false}, {"MNUActualizacionPadronDN93913", false},
+          {"MNU_RegrabaIdentificacion", false}, {"MNUClasificadordecuentasSeguras", false},
+          {"MNUVisualizacionResumenFlete", false}}},
+        {"copias y nota amigable",
+         "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 1, PAR_HABILITANOTAAMIGABLE = 1", "ANA", false,
+         {{"MNUCopiaFiel", true}, {"MNUNotaAmigableDeReclamoDeDeuda", true}}},
+        {"percepcion IIBB", "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'S'", "ANA", false,
+         {{"MNUActualizacionPadronDN7007", true}, {"MNUActualizacionPadronDN4212", false}}},
+        {"retencion IBR", "UPDATE IEEMPRESA SET EMP_RETENCIONIBR = 'S'", "ANA", false,
+         {{"MNUActualizacionPadronDN7007", true}}},
+        {"agropecuario", "UPDATE IEEMPRESA SET EMP_RETIIBBAGROPEC = 'S'", "ANA", false,
+         {{"MNUActualizacionPadronDN4212", true}, {"MNUActualizacionPadronDN93913", false}}},
+        {"CABA", "UPDATE IEEMPRESA SET EMP_PBARCIBA939 = 'S'", "ANA", false, {{"MNUActualizacionPadronDN93913", true}}},
+        {"supervisor antes del inicio", "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'", "supervisor",
+         false, {{"MNU_RegrabaIdentificacion", true}}},
+        {"otro usuario antes del inicio", "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'", "ANA", false,
+         {{"MNU_RegrabaIdentificacion", false}}},
+        {"define seguridad", "", "ANA", true, {{"MNUClasificadordecuentasSeguras", true}}},
+    };
+    for (const CasoVisibilidad& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin_->execute("UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
+        admin_->execute("UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'N', EMP_RETENCIONIBR = NULL, "
+                        "EMP_RETIIBBAGROPEC = NULL, EMP_RBARCIBA939 = NULL, EMP_PBARCIBA939 = NULL");
+        admin_->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20240101'");
+        if (*c.sql) admin_->execute(c.sql);
+        s().GLO_Usuario = c.usuario;
+        s().GLO_UsuarioDefineSeguridad = c.defineSeguridad;
+        menu_.reset();
+        abrirMenu([&](menu::MFRMMenuPrincipal& m) {
+            for (const auto& [item, visible] : c.items) EXPECT_EQ(m.item(item).visible(), visible) << item;
+        });
+    }
+}
+
+TEST_P(MenuItems, FreightStatementShowsForATransportCompanyWithOption20) {
+    admin_->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO, PAL_TIPOEMPRESA) VALUES (1, 'T')");
+    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 20, '1')");
+    s().GLO_RsParametrosLiquidacion = s().conexion->query("SELECT * FROM PARAMETROSLIQUIDACION");
+    abrirMenu([](menu::MFRMMenuPrincipal& m) {
+        EXPECT_TRUE(m.item("MNUVisualizacionResumenFlete").visible());
+        EXPECT_TRUE(m.item("SepResumencuentaflete").visible());
+    });
+}
+
+ORV_ON_BOTH_ENGINES(MenuItems);
+
+}  // namespace
