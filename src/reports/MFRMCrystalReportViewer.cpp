@@ -176,10 +176,12 @@ void MFRMCrystalReportViewer::componer() {
     if (!TituloReporte.empty()) Report->title = TituloReporte;
 }
 
-void MFRMCrystalReportViewer::imprimir(int copias) {
+void MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora, int desde, int hasta) {
     print::PrintJob job;
-    job.printer = r_.ImpresoraReportes;
+    job.printer = impresora.empty() ? r_.ImpresoraReportes : impresora;
     job.copies = std::max(1, copias);
+    job.fromPage = desde;
+    job.toPage = hasta;
     job.title = Report->title.empty() ? relativo_ : Report->title;
     job.program = r_.ProgramaImpresion;
     job.pumpEvents = [this] { r_.pumpEvents(); };
@@ -234,14 +236,24 @@ void MFRMCrystalReportViewer::MostrarPagina(int pagina) {
     pagina_ = pagina;
     imagen_ = print::renderPageImage(*Report, static_cast<std::size_t>(pagina - 1), kZoom100);
     lblPagina.setCaption(std::to_string(pagina) + " de " + std::to_string(total));
-    CRViewer10.setTag("pagina " + std::to_string(pagina));  // the host repaints on the change
+    CRViewer10.setStretch(false);
+    CRViewer10.setPixels(ui::PixelPicture{imagen_.width, imagen_.height, imagen_.stride, imagen_.pixels});
 }
 
 void MFRMCrystalReportViewer::imprimirDesdeVisor() {
-    // The window system offers no printer set-up dialog yet: the preview prints one copy on the
-    // report printer.
+    // The print set-up dialog on the report's printer: the user chooses printer, pages and copies.
+    ui::PrintSetup propuesta;
+    propuesta.title = "Imprimir";
+    propuesta.printer = r_.ImpresoraReportes;
+    propuesta.copies = 1;
+    propuesta.pageCount = GetReportTotalPages();
+    std::optional<ui::PrintSetup> elegida = host().printDialog(propuesta);
+    if (!elegida) {
+        host().msgBox("cancelo la impresion", ui::msg::OKOnly, "");
+        return;
+    }
     try {
-        imprimir(1);
+        imprimir(elegida->copies, elegida->printer, elegida->fromPage, elegida->toPage);
     } catch (const ErrorReporte&) {
         // already shown; the preview stays open
     }

@@ -88,15 +88,26 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
     writeScript(tmp_ / "lp", "printf '%s|' \"$@\" > '" + registro.string() + "'\n");
     r().ProgramaImpresion = (tmp_ / "lp").string();
     fs::path elegido = tmp_ / "Desde el visor.pdf";
+    // The print dialog: first cancelled, then confirmed with another printer and two copies.
+    host_.answerPrint(std::nullopt);
+    host_.expectMessage("cancelo la impresion", ui::MsgResult::OK);
+    ui::PrintSetup confirmada;
+    confirmada.printer = "Planta";
+    confirmada.copies = 2;
+    host_.answerPrint(confirmada);
     host_.answerFile(elegido.string());
     host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
         auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+        EXPECT_FALSE(visor.CRViewer10.pixels().empty());  // page 1 is shown
+        EXPECT_EQ(visor.CRViewer10.pixels().width, visor.ImagenPagina().width);
+        f.clickControl(visor.cmdImprimir);
+        EXPECT_FALSE(fs::exists(registro));  // cancelled: nothing printed
         f.clickControl(visor.cmdImprimir);
         f.clickControl(visor.cmdExportar);
         f.clickControl(visor.SCMDSalir);
     });
     ImprimirReporte(r(), listado("P"));
-    EXPECT_EQ(readFile(registro).rfind("-n|1|", 0), 0u) << readFile(registro);
+    EXPECT_EQ(readFile(registro).rfind("-d|Planta|-n|2|", 0), 0u) << readFile(registro);
     EXPECT_NE(pdfText(elegido).find("Total: 3 reportes"), std::string::npos);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/print/Printer.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +18,11 @@ std::vector<std::string> lpArguments(const std::filesystem::path& file, const Pr
     args.insert(args.end(), {"-n", std::to_string(copies)});
     // Copies of a voucher come out as whole sets (original, duplicate), not page by page.
     if (copies > 1) args.insert(args.end(), {"-o", "collate=true"});
+    if (job.fromPage > 1 || job.toPage > 0) {
+        std::string range = std::to_string(std::max(1, job.fromPage)) + "-";
+        if (job.toPage > 0) range += std::to_string(job.toPage);
+        args.insert(args.end(), {"-o", "page-ranges=" + range});
+    }
     if (!job.title.empty()) args.insert(args.end(), {"-t", job.title});
     args.insert(args.end(), {"--", file.string()});
     return args;

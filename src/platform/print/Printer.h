@@ -14,6 +14,7 @@ namespace print {
 struct PrintJob {
     std::string printer;  // CUPS queue; empty = the default printer
     int copies = 1;
+    int fromPage = 1, toPage = 0;      // pages to print; toPage 0 = up to the last one
     std::string title;                 // job name shown in the queue
     std::string program = "lp";        // looked up on PATH when it has no "/"
     std::function<void()> pumpEvents;  // keeps the desktop responsive while lp runs
