@@ -20,6 +20,8 @@ constexpr int kSeparacionTitulo = 20;
 constexpr int kAltoBarraEstado = 315;
 constexpr int kAnchoLogo = 4800, kAltoLogo = 3600;
 constexpr int kAltoEtiqueta = 255;
+// The menu bar takes its height from the window's.
+constexpr int kAltoBarraMenu = 300;
 
 std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
 
@@ -111,8 +113,8 @@ void MFRMMenuPrincipal::UbicarMenuPrincipal() {
     }
     for (ui::Image* img : {&imgProductoC, &imgProductoT, &imgProductoG})
         img->move((width() - kAnchoLogo) / 2, (height() - kAltoLogo) / 2);
-    // The label's bottom edge sits 150 twips above the window's.
-    const int arriba = std::max(0, height() - 150 - kAltoEtiqueta);
+    // The label's bottom edge sits 150 twips above the window's work area.
+    const int arriba = std::max(0, height() - kAltoBarraMenu - 150 - kAltoEtiqueta);
     MLBLVersionTitulo.move(MLBLVersionTitulo.geometry().left, arriba);
     MLBLVersion.move(MLBLVersion.geometry().left, arriba);
     MLBLVerificandoPerfil.resize(width(), kAltoEtiqueta);
