@@ -43,6 +43,13 @@ TEST(Printing, ArgumentsCarryPrinterCopiesAndTitle) {
     plain.copies = 0;
     EXPECT_EQ(lpArguments("/tmp/x.pdf", plain),
               (std::vector<std::string>{"lp", "-n", "1", "--", "/tmp/x.pdf"}));
+    PrintJob pages;
+    pages.fromPage = 3;
+    pages.toPage = 5;
+    EXPECT_EQ(lpArguments("/tmp/x.pdf", pages),
+              (std::vector<std::string>{"lp", "-n", "1", "-o", "page-ranges=3-5", "--", "/tmp/x.pdf"}));
+    pages.toPage = 0;  // from page 3 to the end
+    EXPECT_EQ(lpArguments("/tmp/x.pdf", pages)[4], "page-ranges=3-");
 }
 
 TEST(Printing, SendsThePdfAndRemovesItAfterwards) {
