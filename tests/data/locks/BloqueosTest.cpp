@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using data::kBaseDeDatos;
 using db::Value;
 using ui::MsgButtons;
@@ -59,6 +61,11 @@ TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
           "\r\nTAREA=Modificación de Asiento\r\nFECHA=", "\r\nHORA="})
         EXPECT_NE(box.text.find(linea), std::string::npos) << linea << " in " << box.text;
     EXPECT_EQ(titular("0001"), "ANA");
+    db::DateTime hora = admin->scalar("SELECT BLO_HORA FROM IEBLOQUEOS").toDate();
+    EXPECT_NE(
+        box.text.find("\r\nFECHA=" + data::FechaLargaBloqueo(hora) + "\r\nHORA=" + data::HoraBloqueo(hora)),
+        std::string::npos);
+    EXPECT_LE(std::abs(hora.toSerial() - db::DateTime::now().toSerial()), 60.0 / 86400);  // taken just now
 }
 
 TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
