@@ -137,8 +137,10 @@ void LAPL_NORAX::retorno(const db::CallResult& r, std::string_view procedimiento
     if (n != 0) throw data::ErrorEjecucion(n, std::string(procedimiento));
 }
 
-bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) {
-    db::Value v = graba().scalar("SELECT SUC_ASIENTOSMANUALES FROM IESUCURSALES WHERE SUC_CODIGO = ?",
+bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) { return business::GeneraAsientosSucursal(graba(), sucursal); }
+
+bool GeneraAsientosSucursal(db::Connection& conexion, std::int16_t sucursal) {
+    db::Value v = conexion.scalar("SELECT SUC_ASIENTOSMANUALES FROM IESUCURSALES WHERE SUC_CODIGO = ?",
                                  {db::Value(sucursal)});
     return v.isNull() || v.toInt32() != 2;
 }

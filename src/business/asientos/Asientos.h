@@ -121,6 +121,9 @@ struct ParametrosContables {
     db::DateTime fechaVacia() const;
 };
 
+// `GeneraAsientosSucursal`: the branch keeps automatic entries (SUC_ASIENTOSMANUALES is not 2).
+bool GeneraAsientosSucursal(db::Connection& conexion, std::int16_t sucursal);
+
 // The accounting-document models whose entries never touch a summary entry.
 bool ModeloSinResumen(std::string_view docContable);
 // The key of an entry's logical lock: branch as 5 digits followed by the internal number as 10.
