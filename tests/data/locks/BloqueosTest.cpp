@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using data::kBaseDeDatos;
 using db::Value;
 using ui::MsgButtons;
@@ -86,6 +89,45 @@ TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
     EXPECT_EQ(vistos, 2);
     EXPECT_EQ(titular("0001"), "LUIS");
     EXPECT_EQ(bloqueos("0002"), 0);
+}
+
+// The same between two processes: the lock of a station refuses the other with the holder's
+// details, and goes when its user leaves the main menu.
+TEST_P(Bloqueos, AnotherProcessesLockRefusesUntilItsUserLeavesTheMenu) {
+    locktest::Pipe haciaAna, haciaLuis;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int rc = 0;
+        try {
+            locktest::Estacion ana(base->cs(), "ANA", "PC-ANA");
+            if (!data::IEBloquearReg(*ana, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
+                                     "Modificación de Cambio", 0))
+                rc = 3;
+            haciaLuis.send('L');
+            if (haciaAna.receive() != 'G') rc = 4;
+            if (!data::IEDesbloquearUsuario(*ana, "ANA")) rc = 5;
+            haciaLuis.send('R');
+        } catch (...) {
+            rc = 1;
+            haciaLuis.send('X');
+        }
+        _exit(rc);
+    }
+    ASSERT_EQ(haciaLuis.receive(), 'L');
+    auto luis = estacion("LUIS", "PC-LUIS");
+    luis->host.expectMessage("USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA=Modificación de Cambio",
+                             MsgResult::Cancel, "Recurso Bloqueado por la Red");
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
+                                     "Eliminación de Cambio", 0));
+    haciaAna.send('G');
+    EXPECT_EQ(haciaLuis.receive(), 'R');
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
+                                    "Eliminación de Cambio", 0));
+    EXPECT_EQ(luis->host.messages().size(), 1u);
 }
 
 TEST_P(Bloqueos, TheUsersOwnLockOfTheSameTaskCanBeBrokenWithIgnore) {
