@@ -1,0 +1,74 @@
+// The UEN lookup: the whole table by name, the search that lists from the first name not below the
+// typed text, the selection and the empty table.
+#include "tests/app/menu/SesionMenu.h"
+
+#include "app/menu/MFRMGrillaUen.h"
+
+namespace {
+
+class GrillaUen : public menutest::SesionMenu {
+  protected:
+    std::vector<std::string> nombres(const menu::MFRMGrillaUen& g) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= g.FSPRUen.maxRows(); ++r) out.push_back(g.FSPRUen.text(r, 1));
+        return out;
+    }
+    // Shows the lookup in selection mode; `accion` runs while it is open.
+    void elegir(menu::MFRMGrillaUen& g, std::function<void(menu::MFRMGrillaUen&)> accion) {
+        s().GLO_Modo = "S";
+        host_.onModal("MFRMGrillaUen", [accion](ui::Form& f) {
+            auto& grilla = static_cast<menu::MFRMGrillaUen&>(f);
+            accion(grilla);
+            if (grilla.isVisible()) grilla.hide();
+        });
+        g.PrimeraActivacion = true;
+        g.showModal();
+    }
+};
+
+TEST_P(GrillaUen, TypingListsFromTheFirstNameNotBelowTheText) {
+    menu::MFRMGrillaUen g(s());
+    std::vector<std::vector<std::string>> vistas;
+    elegir(g, [&](menu::MFRMGrillaUen& f) {
+        vistas.push_back(nombres(f));
+        f.FTXTBuscar.setText("d");
+        vistas.push_back(nombres(f));
+        f.FTXTBuscar.setText("M");
+        vistas.push_back(nombres(f));
+    });
+    g.unload();
+    EXPECT_EQ(vistas, (std::vector<std::vector<std::string>>{
+                          {"ACOPIO OESTE", "CASA CENTRAL", "DEPOSITO SUR", "PLANTA NORTE"},
+                          {"DEPOSITO SUR", "PLANTA NORTE"},
+                          {"PLANTA NORTE"}}));
+    EXPECT_EQ(g.Numerouen, 0);
+}
+
+TEST_P(GrillaUen, SelectingARowGivesItsNumberAndName) {
+    menu::MFRMGrillaUen g(s());
+    elegir(g, [](menu::MFRMGrillaUen& f) {
+        f.requestFocus(f.FSPRUen);
+        EXPECT_TRUE(f.SCMDSeleccionar.enabled());
+        f.FSPRUen.setActiveCell(3, 1);
+        f.dblClickControl(f.FSPRUen);
+        EXPECT_FALSE(f.isVisible());
+    });
+    g.unload();
+    EXPECT_EQ(g.Numerouen, 3);
+    EXPECT_EQ(g.NombreUen, "DEPOSITO SUR");
+    EXPECT_EQ(s().GLO_Modo, "S");
+}
+
+TEST_P(GrillaUen, AnEmptyTableSaysSoWhenTheGridGetsTheFocus) {
+    admin_->execute("DELETE FROM UEN");
+    menu::MFRMGrillaUen g(s());
+    host_.expectMessage("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::MsgResult::OK,
+                        "Advertencia");
+    elegir(g, [](menu::MFRMGrillaUen& f) { f.requestFocus(f.FSPRUen); });
+    g.unload();
+    EXPECT_EQ(g.Numerouen, 0);
+}
+
+ORV_ON_BOTH_ENGINES(GrillaUen);
+
+}  // namespace
