@@ -17,7 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
 
 void generar(db::Connection& c, int cantidad) {
     std::mt19937 azar(42);
@@ -25,17 +27,22 @@ void generar(db::Connection& c, int cantidad) {
     for (int i = 1; i <= cantidad; ++i) {
         int dia = static_cast<int>(azar() % 365);
         db::DateTime f = db::DateTime::fromSerial(db::DateTime::date(2021, 1, 1).toSerial() + dia);
-        c.execute("INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
-                  "ASE_SUBDIARIO, ASE_FECHABAJA, ASE_DOCCONTABLE, ASE_IMPORTE) VALUES (?, ?, ?, 0, ?, ?, 'FACVE', 1)",
-                  {db::Value(static_cast<std::int16_t>(1 + azar() % 3)), db::Value(std::int32_t{i}), db::Value(f),
-                   db::Value(static_cast<std::int16_t>(1 + azar() % 3)),
-                   db::Value(i % 50 == 0 ? db::DateTime::date(2021, 12, 1) : db::DateTime::date(1900, 1, 1))});
+        c.execute(
+            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
+            "ASE_SUBDIARIO, ASE_FECHABAJA, ASE_DOCCONTABLE, ASE_IMPORTE) VALUES (?, ?, ?, 0, ?, ?, 'FACVE', "
+            "1)",
+            {db::Value(static_cast<std::int16_t>(1 + azar() % 3)), db::Value(std::int32_t{i}), db::Value(f),
+             db::Value(static_cast<std::int16_t>(1 + azar() % 3)),
+             db::Value(i % 50 == 0 ? db::DateTime::date(2021, 12, 1) : db::DateTime::date(1900, 1, 1))});
     }
     t.commit();
 }
 
 long long firma(db::Connection& c) {
-    return c.scalar("SELECT SUM(CAST(ASE_NUMEROASIENTOEXT AS BIGINT) * (ASE_NUMEROASIENTOINT % 97 + 1)) FROM IECTBASIENTO")
+    return c
+        .scalar(
+            "SELECT SUM(CAST(ASE_NUMEROASIENTOEXT AS BIGINT) * (ASE_NUMEROASIENTOINT % 97 + 1)) FROM "
+            "IECTBASIENTO")
         .toDouble();
 }
 
@@ -64,9 +71,12 @@ int main(int argc, char** argv) {
             db::Transaction t(*admin);
             admin->execute(
                 "UPDATE IECTBASIENTO SET ASE_NUMEROASIENTOEXT = n.numero FROM (SELECT ASE_SUCURSAL AS s, "
-                "ASE_NUMEROASIENTOINT AS i, ROW_NUMBER() OVER (ORDER BY ASE_FECHA, ASE_SUBDIARIO, ASE_SUCURSAL, "
-                "ASE_NUMEROASIENTOINT) AS numero FROM IECTBASIENTO WHERE ASE_FECHA > ? AND ASE_FECHA <= ? AND "
-                "ASE_FECHABAJA = ? AND ASE_SUBDIARIO <> 0) AS n WHERE ASE_SUCURSAL = n.s AND ASE_NUMEROASIENTOINT = n.i",
+                "ASE_NUMEROASIENTOINT AS i, ROW_NUMBER() OVER (ORDER BY ASE_FECHA, ASE_SUBDIARIO, "
+                "ASE_SUCURSAL, "
+                "ASE_NUMEROASIENTOINT) AS numero FROM IECTBASIENTO WHERE ASE_FECHA > ? AND ASE_FECHA <= ? "
+                "AND "
+                "ASE_FECHABAJA = ? AND ASE_SUBDIARIO <> 0) AS n WHERE ASE_SUCURSAL = n.s AND "
+                "ASE_NUMEROASIENTOINT = n.i",
                 {db::Value(db::DateTime::date(2020, 12, 31)), db::Value(db::DateTime::date(2021, 12, 31)),
                  db::Value(db::DateTime::date(1900, 1, 1))});
             t.commit();
@@ -92,7 +102,8 @@ int main(int argc, char** argv) {
         if (nuestra != referencia) throw std::runtime_error("the two numberings differ");
 
         double ours = seconds(o0, o1), ref = seconds(r0, r1);
-        std::printf("entries: %d\nrenumbering (ours): %.3f s\nset-based UPDATE: %.3f s\n", cantidad, ours, ref);
+        std::printf("entries: %d\nrenumbering (ours): %.3f s\nset-based UPDATE: %.3f s\n", cantidad, ours,
+                    ref);
         std::printf("ratio: %.3f\n", ours / ref);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_renumber: %s\n", e.what());

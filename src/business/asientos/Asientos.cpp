@@ -22,13 +22,23 @@ const std::array<std::string_view, 15> kModelosSinResumen{"ASAPM", "ASAPE", "ASC
                                                           "REINM", "RECOM", "REVEM", "REGEM", "ASJAI",
                                                           "SAJIN", "ASDAI", "SADIN", "ASMAN", "ASAJU"};
 
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
-db::Value textoONulo(const std::string& t) { return t.empty() ? db::Value() : db::Value(t); }
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+db::Value textoONulo(const std::string& t) {
+    return t.empty() ? db::Value() : db::Value(t);
+}
 // The zero date (30/12/1899) travels for a date that was never set.
-std::string fechaTexto(const db::DateTime& d) { return d.valid() ? d.ddmmyyyy() : std::string("30/12/1899"); }
-db::DateTime fechaDe(const db::Value& v, const db::DateTime& siNulo) { return v.isNull() ? siNulo : v.toDate(); }
+std::string fechaTexto(const db::DateTime& d) {
+    return d.valid() ? d.ddmmyyyy() : std::string("30/12/1899");
+}
+db::DateTime fechaDe(const db::Value& v, const db::DateTime& siNulo) {
+    return v.isNull() ? siNulo : v.toDate();
+}
 
-std::string otraColumna(const std::string& c) { return c == "D" ? "H" : "D"; }
+std::string otraColumna(const std::string& c) {
+    return c == "D" ? "H" : "D";
+}
 
 // The lock keys this process holds until the save of their connection ends. A save that rewrites the
 // same summary twice (an entry replaced: removed, then generated again) finds its own lock here.
@@ -72,7 +82,9 @@ std::int32_t numeroResumen(const std::string& fecha, std::uint8_t subdiario) {
     return static_cast<std::int32_t>(n);
 }
 
-std::string sinCeros(int n) { return std::to_string(n); }
+std::string sinCeros(int n) {
+    return std::to_string(n);
+}
 
 }  // namespace
 
@@ -137,11 +149,13 @@ void LAPL_NORAX::retorno(const db::CallResult& r, std::string_view procedimiento
     if (n != 0) throw data::ErrorEjecucion(n, std::string(procedimiento));
 }
 
-bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) { return business::GeneraAsientosSucursal(graba(), sucursal); }
+bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) {
+    return business::GeneraAsientosSucursal(graba(), sucursal);
+}
 
 bool GeneraAsientosSucursal(db::Connection& conexion, std::int16_t sucursal) {
     db::Value v = conexion.scalar("SELECT SUC_ASIENTOSMANUALES FROM IESUCURSALES WHERE SUC_CODIGO = ?",
-                                 {db::Value(sucursal)});
+                                  {db::Value(sucursal)});
     return v.isNull() || v.toInt32() != 2;
 }
 
@@ -159,10 +173,9 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
     if (g.inTransaction() && retenidos[&g].count(clave)) return;
     auto inicio = std::chrono::steady_clock::now();
     for (;;) {
-        if (data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, tarea)) break;
+        if (data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, tarea, PausaReintento)) break;
         // Inside a SQLite save nobody can release the lock while we wait: give up at once.
-        if (data::RetieneEscrituraSqlite(g) ||
-            std::chrono::steady_clock::now() - inicio > espera)
+        if (data::RetieneEscrituraSqlite(g) || std::chrono::steady_clock::now() - inicio > espera)
             throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
     }
     // On SQLite the save's write lock already keeps the others out until the commit, and a lock row
@@ -208,8 +221,9 @@ bool LAPL_NORAX::GenerarAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAs
     return true;
 }
 
-bool LAPL_NORAX::AsignarMonedaRenglones(const std::string& modo, const std::string& tipo, const std::string& codigo,
-                                        const db::DateTime& fecha, std::int16_t moneda, db::Currency cambio,
+bool LAPL_NORAX::AsignarMonedaRenglones(const std::string& modo, const std::string& tipo,
+                                        const std::string& codigo, const db::DateTime& fecha,
+                                        std::int16_t moneda, db::Currency cambio,
                                         std::vector<RenglonAsiento>& renglones) {
     for (RenglonAsiento& r : renglones) {
         if (modo != "2") {
@@ -275,7 +289,8 @@ bool LAPL_NORAX::esRenglonBalanceo(const RenglonAsiento& r) const {
         r.ASD_CUENTAFISICA == *par_.PAR_CTB_CUENTADIFERENCIA)
         return true;
     return s_.GLO_MonedaAsientos == "2" && par_.PAR_CTB_CUENTADIFERENCIABM &&
-           !par_.PAR_CTB_CUENTADIFERENCIABM->empty() && r.ASD_CUENTAFISICA == *par_.PAR_CTB_CUENTADIFERENCIABM;
+           !par_.PAR_CTB_CUENTADIFERENCIABM->empty() &&
+           r.ASD_CUENTAFISICA == *par_.PAR_CTB_CUENTADIFERENCIABM;
 }
 
 void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vector<RenglonAsiento>& entrada,
@@ -303,7 +318,8 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
                 break;
             }
         if (!m) {
-            if (!esRenglonBalanceo(r)) throw data::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
+            if (!esRenglonBalanceo(r))
+                throw data::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
             RenglonAsiento propio = r;
             propio.ColumnaSubdiarioIva.clear();
             producidos.push_back(std::move(propio));
@@ -313,7 +329,8 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
             if (r.ASD_TOTAL < db::Currency{} || r.ASD_TOTALMONEDA < db::Currency{}) {
                 r.ASD_COLUMNA = otraColumna(r.ASD_COLUMNA);
                 if (r.ASD_TOTAL < db::Currency{}) r.ASD_TOTAL = db::Currency{} - r.ASD_TOTAL;
-                if (r.ASD_TOTALMONEDA < db::Currency{}) r.ASD_TOTALMONEDA = db::Currency{} - r.ASD_TOTALMONEDA;
+                if (r.ASD_TOTALMONEDA < db::Currency{})
+                    r.ASD_TOTALMONEDA = db::Currency{} - r.ASD_TOTALMONEDA;
             }
             RenglonAsiento base = r;
             base.ColumnaSubdiarioIva = m->CTM_COLUMNASUBDIARIOIVA;
@@ -383,7 +400,8 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
 }
 
 void LAPL_NORAX::AcumularRenglonAsiento(std::uint8_t resume, const RenglonAsiento& renglon,
-                                        std::vector<RenglonAsiento>& debe, std::vector<RenglonAsiento>& haber) {
+                                        std::vector<RenglonAsiento>& debe,
+                                        std::vector<RenglonAsiento>& haber) {
     std::vector<RenglonAsiento>& lista = renglon.ASD_COLUMNA == "D" ? debe : haber;
     if (resume == 1 || resume == 2)
         for (RenglonAsiento& r : lista)
@@ -418,8 +436,8 @@ std::uint8_t LAPL_NORAX::ObtenerTipoEntradaModelo(std::int16_t sucursal, const s
 
 // ---- writer
 
-bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario,
-                                 const std::string& operacion) {
+bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones,
+                                 std::uint8_t subdiario, const std::string& operacion) {
     const db::Currency cero{};
     const db::Currency uno = db::Currency::fromUnits(db::Currency::kScale);
     auto balanceo = [&](const std::string& columna, const std::string& cuenta) {
@@ -460,8 +478,9 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
             } else {
                 if (!par_.CalcularImporteEnDolares)
                     throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
-                par_.CalcularImporteEnDolares(c.ASE_TIPOCONCTACTE, c.ASE_CONCEPTOCTACTE, par_.PAR_GEN_MONEDAPESOS,
-                                              uno, falta, c.ASE_FECHA, r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
+                par_.CalcularImporteEnDolares(c.ASE_TIPOCONCTACTE, c.ASE_CONCEPTOCTACTE,
+                                              par_.PAR_GEN_MONEDAPESOS, uno, falta, c.ASE_FECHA,
+                                              r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
                 r.ASD_CODIGOMONEDA = par_.PAR_GEN_MONEDADOLARES;
             }
             renglones.push_back(std::move(r));
@@ -471,7 +490,8 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
         db::Currency debeM, haberM;
         bool hayDolares = false;
         for (const RenglonAsiento& r : renglones) {
-            (r.ASD_COLUMNA == "D" ? debeM : haberM) = (r.ASD_COLUMNA == "D" ? debeM : haberM) + r.ASD_TOTALMONEDA;
+            (r.ASD_COLUMNA == "D" ? debeM : haberM) =
+                (r.ASD_COLUMNA == "D" ? debeM : haberM) + r.ASD_TOTALMONEDA;
             hayDolares = hayDolares || r.ASD_CODIGOMONEDA == par_.PAR_GEN_MONEDADOLARES;
         }
         if (hayDolares && debeM != haberM) {
@@ -494,29 +514,59 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
     const db::Catalogue& cat = *s_.Catalogo;
     const db::Value op(operacion), uen(s_.GLO_CodigoUEN);
     retorno(cat.call(g, "Alta_Asientos",
-                     {db::Value(c.ASE_NUMEROASIENTOINT), db::Value(fechaTexto(c.ASE_FECHA)), db::Value("0"),
-                      db::Value(c.ASE_SUCURSAL), db::Value(c.ASE_CARATULA), db::Value(c.ASE_NROIMPUTACION),
-                      db::Value(c.ASE_TIPOENTIDAD), textoONulo(c.ASE_CODIGOENTIDAD), textoONulo(c.ASE_TIPOCONCTACTE),
-                      textoONulo(c.ASE_CONCEPTOCTACTE), textoONulo(c.ASE_CLAVEMOVIMIENTO),
-                      textoONulo(c.ASE_DOCCONTABLE), textoONulo(c.ASE_REFERENCIA), db::Value(c.ASE_IMPORTE),
-                      db::Value("0"), db::Value(std::int16_t{c.ASE_TIPOASIENTO}), db::Value(std::int16_t{subdiario}),
-                      db::Value(fechaTexto(c.ASE_FECHACARGA)), db::Value(par_.fechaVacia().ddmmyyyy()),
-                      db::Value(std::int16_t{c.ASE_CLASEMOV}), textoONulo(c.ASE_ANIOMESIVA), op, uen,
-                      textoONulo(c.ASE_IVACOMPROBANTE), textoONulo(c.ASE_IVARAZONSOCIAL),
+                     {db::Value(c.ASE_NUMEROASIENTOINT),
+                      db::Value(fechaTexto(c.ASE_FECHA)),
+                      db::Value("0"),
+                      db::Value(c.ASE_SUCURSAL),
+                      db::Value(c.ASE_CARATULA),
+                      db::Value(c.ASE_NROIMPUTACION),
+                      db::Value(c.ASE_TIPOENTIDAD),
+                      textoONulo(c.ASE_CODIGOENTIDAD),
+                      textoONulo(c.ASE_TIPOCONCTACTE),
+                      textoONulo(c.ASE_CONCEPTOCTACTE),
+                      textoONulo(c.ASE_CLAVEMOVIMIENTO),
+                      textoONulo(c.ASE_DOCCONTABLE),
+                      textoONulo(c.ASE_REFERENCIA),
+                      db::Value(c.ASE_IMPORTE),
+                      db::Value("0"),
+                      db::Value(std::int16_t{c.ASE_TIPOASIENTO}),
+                      db::Value(std::int16_t{subdiario}),
+                      db::Value(fechaTexto(c.ASE_FECHACARGA)),
+                      db::Value(par_.fechaVacia().ddmmyyyy()),
+                      db::Value(std::int16_t{c.ASE_CLASEMOV}),
+                      textoONulo(c.ASE_ANIOMESIVA),
+                      op,
+                      uen,
+                      textoONulo(c.ASE_IVACOMPROBANTE),
+                      textoONulo(c.ASE_IVARAZONSOCIAL),
                       textoONulo(c.ASE_IVACUIT)}),
             "Alta_Asientos");
     std::int32_t secuencia = 0;
     for (const RenglonAsiento& r : renglones) {
         retorno(cat.call(g, "Alta_DetalleAsientos",
-                         {db::Value(c.ASE_NUMEROASIENTOINT), textoONulo(r.ASD_COLUMNA), db::Value(++secuencia),
-                          textoONulo(r.ASD_CUENTAFISICA), textoONulo(r.ASD_CLAVELOGICAMODELO),
-                          textoONulo(r.ASD_REFERENCIA), db::Value(r.ASD_CODIGOMONEDA), db::Value(r.ASD_TOTALMONEDA),
-                          db::Value(r.ASD_CAMBIOMONEDA), db::Value(r.ASD_TOTAL), db::Value(r.ASD_SUCURSAL),
-                          db::Value(r.ASD_CARATULA), db::Value(r.ASD_NROIMPUTACION), db::Value(r.ASD_NROLINEA),
-                          textoONulo(r.ASD_BAN_TIPOCONCTACTE), textoONulo(r.ASD_BAN_CONCEPTOCTACTE),
-                          textoONulo(r.ASD_BAN_CLAVEMOVIMIENTO), textoONulo(r.ASD_BAN_DIVISMOVIMIENTO),
-                          textoONulo(r.ASD_BAN_DETALLE), db::Value(fechaTexto(r.ASD_BAN_FECHAMOVIMIENTO)),
-                          db::Value(fechaTexto(r.ASD_BAN_FECHAVENCIMIENTO)), op, uen}),
+                         {db::Value(c.ASE_NUMEROASIENTOINT),
+                          textoONulo(r.ASD_COLUMNA),
+                          db::Value(++secuencia),
+                          textoONulo(r.ASD_CUENTAFISICA),
+                          textoONulo(r.ASD_CLAVELOGICAMODELO),
+                          textoONulo(r.ASD_REFERENCIA),
+                          db::Value(r.ASD_CODIGOMONEDA),
+                          db::Value(r.ASD_TOTALMONEDA),
+                          db::Value(r.ASD_CAMBIOMONEDA),
+                          db::Value(r.ASD_TOTAL),
+                          db::Value(r.ASD_SUCURSAL),
+                          db::Value(r.ASD_CARATULA),
+                          db::Value(r.ASD_NROIMPUTACION),
+                          db::Value(r.ASD_NROLINEA),
+                          textoONulo(r.ASD_BAN_TIPOCONCTACTE),
+                          textoONulo(r.ASD_BAN_CONCEPTOCTACTE),
+                          textoONulo(r.ASD_BAN_CLAVEMOVIMIENTO),
+                          textoONulo(r.ASD_BAN_DIVISMOVIMIENTO),
+                          textoONulo(r.ASD_BAN_DETALLE),
+                          db::Value(fechaTexto(r.ASD_BAN_FECHAMOVIMIENTO)),
+                          db::Value(fechaTexto(r.ASD_BAN_FECHAVENCIMIENTO)),
+                          op,
+                          uen}),
                 "Alta_DetalleAsientos");
     }
     return true;
@@ -524,9 +574,11 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
 
 // ---- summary entry
 
-void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada, const std::vector<RenglonAsiento>& renglones,
+void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
+                                          const std::vector<RenglonAsiento>& renglones,
                                           std::uint8_t subdiario, const std::string& operacion,
-                                          CabeceraAsiento& resumen, std::vector<RenglonAsiento>& renglonesResumen) {
+                                          CabeceraAsiento& resumen,
+                                          std::vector<RenglonAsiento>& renglonesResumen) {
     const std::int16_t j = par_.EMP_CODSUCURSAL;
     const db::DateTime& f = entrada.ASE_FECHA;
     db::DateTime periodo = f.dateOnly();
@@ -540,9 +592,9 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada, const 
         textoPeriodo = std::string(mes) + "/" + sinCeros(f.year);
     }
     const std::int32_t numero = numeroResumen(periodo.yyyymmdd(), subdiario);
-    std::string denominacion = texto(graba().scalar(
-        "SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
-        {db::Value(std::int16_t{subdiario})}));
+    std::string denominacion =
+        texto(graba().scalar("SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
+                             {db::Value(std::int16_t{subdiario})}));
 
     // The lock comes before the read: what is read must be what no other station is rewriting.
     bloquearAsiento(j, numero, kTareaResumen, EsperaBloqueoResumen);
@@ -607,7 +659,8 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada, const 
     }
 }
 
-void LAPL_NORAX::GrabarAsientoResumen(CabeceraAsiento& resumen, std::vector<RenglonAsiento>& renglonesResumen) {
+void LAPL_NORAX::GrabarAsientoResumen(CabeceraAsiento& resumen,
+                                      std::vector<RenglonAsiento>& renglonesResumen) {
     if (renglonesResumen.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
     std::vector<RenglonAsiento> expandidos;
     std::uint8_t subdiario = 0;
@@ -632,9 +685,9 @@ bool LAPL_NORAX::BajaLogicaAsientoSP(const CabeceraAsiento& c) {
 }
 
 bool LAPL_NORAX::BajaFisicaAsientoSP(const CabeceraAsiento& c) {
-    retorno(s_.Catalogo->call(graba(), "Baja_Fisica_Asientos",
-                              {db::Value(c.ASE_SUCURSAL), db::Value(c.ASE_NUMEROASIENTOINT),
-                               db::Value(s_.GLO_CodigoUEN)}),
+    retorno(s_.Catalogo->call(
+                graba(), "Baja_Fisica_Asientos",
+                {db::Value(c.ASE_SUCURSAL), db::Value(c.ASE_NUMEROASIENTOINT), db::Value(s_.GLO_CodigoUEN)}),
             "Baja_Fisica_Asientos");
     return true;
 }
@@ -657,8 +710,8 @@ bool LAPL_NORAX::BajaLogicaAsiento(std::int16_t sucursal, std::int32_t numero) {
     return true;
 }
 
-bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
-                                   std::uint8_t subdiario) {
+bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera,
+                                   const std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario) {
     if (!GeneraAsientosSucursal(cabecera.ASE_SUCURSAL)) return true;
     bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
     CabeceraAsiento resumen;
@@ -675,8 +728,8 @@ bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera, const std::v
 void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, CabeceraAsiento& c,
                              std::vector<RenglonAsiento>& renglones, std::uint8_t& subdiario) {
     db::Params clave{db::Value(sucursal), db::Value(numero)};
-    db::RecordSet rs =
-        graba().query("SELECT * FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?", clave);
+    db::RecordSet rs = graba().query(
+        "SELECT * FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?", clave);
     if (rs.eof()) return;
     auto entero = [&rs](std::string_view col) { return rs[col].toInt32Or(0); };
     c = CabeceraAsiento{};
@@ -704,7 +757,8 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
     c.ASE_FECHACARGA = fechaDe(rs["ASE_FECHACARGA"], s_.GLO_FechaResto);
 
     db::RecordSet det = graba().query(
-        "SELECT * FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA",
+        "SELECT * FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ? ORDER BY "
+        "ASD_NROSECUENCIA",
         clave);
     renglones.clear();
     const db::DateTime vacia = par_.fechaVacia();
@@ -722,11 +776,12 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
         r.ASD_BAN_CLAVEMOVIMIENTO = texto(det["ASD_BAN_CLAVEMOVIMIENTO"]);
         r.ASD_BAN_DIVISMOVIMIENTO = texto(det["ASD_BAN_DIVISMOVIMIENTO"]);
         r.ASD_BAN_DETALLE = texto(det["ASD_BAN_DETALLE"]);
-        r.ASD_CODIGOMONEDA = det["ASD_CODIGOMONEDA"].isNull() ? par_.PAR_GEN_MONEDAPESOS
-                                                              : det["ASD_CODIGOMONEDA"].toInt16();
+        r.ASD_CODIGOMONEDA =
+            det["ASD_CODIGOMONEDA"].isNull() ? par_.PAR_GEN_MONEDAPESOS : det["ASD_CODIGOMONEDA"].toInt16();
         r.ASD_TOTALMONEDA = det["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{});
         r.ASD_TOTAL = det["ASD_TOTAL"].toCurrencyOr(db::Currency{});
-        r.ASD_CAMBIOMONEDA = det["ASD_CAMBIOMONEDA"].toCurrencyOr(db::Currency::fromUnits(db::Currency::kScale));
+        r.ASD_CAMBIOMONEDA =
+            det["ASD_CAMBIOMONEDA"].toCurrencyOr(db::Currency::fromUnits(db::Currency::kScale));
         r.ASD_CARATULA = det["ASD_CARATULA"].toInt32Or(0);
         r.ASD_NROIMPUTACION = static_cast<std::int16_t>(det["ASD_NROIMPUTACION"].toInt32Or(0));
         r.ASD_NROLINEA = static_cast<std::int16_t>(det["ASD_NROLINEA"].toInt32Or(0));

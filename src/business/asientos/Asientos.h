@@ -24,10 +24,10 @@
 namespace business {
 
 // Error numbers of the engine.
-inline constexpr std::int32_t kErrorBloqueoAsiento = 1;      // a summary or entry lock not taken in time
-inline constexpr std::int32_t kErrorDocContable = 7;         // no model row, or its sub-journal/summary mode null
+inline constexpr std::int32_t kErrorBloqueoAsiento = 1;  // a summary or entry lock not taken in time
+inline constexpr std::int32_t kErrorDocContable = 7;     // no model row, or its sub-journal/summary mode null
 inline constexpr std::int32_t kErrorConceptoSinCuenta = 12;  // a concept split row without account
-inline constexpr std::int32_t kErrorAsiento = 46;            // nothing to write, a failed write or a bad stored line
+inline constexpr std::int32_t kErrorAsiento = 46;  // nothing to write, a failed write or a bad stored line
 inline constexpr std::int32_t kErrorModeloSinRenglones = 47;
 inline constexpr std::int32_t kErrorRenglonSinModelo = 48;
 
@@ -94,10 +94,10 @@ struct RenglonModeloAsiento {
 };
 
 // CalcularImporteEnDolares of the treasury library: from a peso amount, the rate and the dollar amount.
-using CalculoDolares = std::function<void(const std::string& tipo, const std::string& codigo,
-                                          std::int16_t moneda, db::Currency cambio, db::Currency importe,
-                                          const db::DateTime& fecha, db::Currency& cambioDolar,
-                                          db::Currency& importeDolares)>;
+using CalculoDolares =
+    std::function<void(const std::string& tipo, const std::string& codigo, std::int16_t moneda,
+                       db::Currency cambio, db::Currency importe, const db::DateTime& fecha,
+                       db::Currency& cambioDolar, db::Currency& importeDolares)>;
 
 // What the engine reads of IEPARAMETROS and of the company row; never written by it.
 struct ParametrosContables {
@@ -112,7 +112,7 @@ struct ParametrosContables {
     std::string PAR_CTB_FINEJERCICIO = "1231";  // "MMDD"
     std::int16_t PAR_CTB_NUMERACIONDIARIO = 1;
     std::int16_t PAR_CTB_NUMERACIONSUBDIARIO = 1;
-    std::int16_t EMP_CODSUCURSAL = 0;  // the company's branch: where summary entries live
+    std::int16_t EMP_CODSUCURSAL = 0;         // the company's branch: where summary entries live
     CalculoDolares CalcularImporteEnDolares;  // needed only in currency mode "2"
 
     // From the current record of the parameter row and of the company row; missing columns keep
@@ -144,6 +144,8 @@ class LAPL_NORAX {
     // How long a summary entry's lock (posting) and an entry's lock (renumbering) are asked for.
     std::chrono::seconds EsperaBloqueoResumen{180};
     std::chrono::seconds EsperaBloqueoRenumeracion{360};
+    // The pause between a Retry of a held lock and the next check (the lock layer's default when unset).
+    std::optional<std::int16_t> PausaReintento;
 
     // Writes the entry of a document; True also when the branch keeps no automatic entries.
     bool GenerarAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAsiento>& renglones);
@@ -162,12 +164,13 @@ class LAPL_NORAX {
                                           std::string& cuenta);
 
     // Balances and writes an entry (operation "A"); may append balancing lines.
-    bool EscribirAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario,
-                         const std::string& operacion);
+    bool EscribirAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAsiento>& renglones,
+                         std::uint8_t subdiario, const std::string& operacion);
     // The new summary of the entry's sub-journal and period with the entry's lines added ("A") or taken
     // away ("B"); the stored one, if any, is locked and physically deleted.
-    void ActualizarAsientoResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
-                                  std::uint8_t subdiario, const std::string& operacion, CabeceraAsiento& resumen,
+    void ActualizarAsientoResumen(const CabeceraAsiento& cabecera,
+                                  const std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario,
+                                  const std::string& operacion, CabeceraAsiento& resumen,
                                   std::vector<RenglonAsiento>& renglonesResumen);
     void GrabarAsientoResumen(CabeceraAsiento& resumen, std::vector<RenglonAsiento>& renglonesResumen);
 
@@ -184,7 +187,8 @@ class LAPL_NORAX {
     // Gives the external numbers of the live entries of whole fiscal years: the general journal, or
     // the sub-journals with `subdiarios`. An empty `desde` takes the session date ("yyyymmdd" on return).
     void RenumerarAsientos(std::string& desde, const std::string& hasta, bool subdiarios,
-                           const ProgresoRenumeracion* progreso, std::int32_t primerNumero, std::int32_t anio);
+                           const ProgresoRenumeracion* progreso, std::int32_t primerNumero,
+                           std::int32_t anio);
 
     // The branch keeps automatic entries (SUC_ASIENTOSMANUALES of IESUCURSALES is not 2).
     bool GeneraAsientosSucursal(std::int16_t sucursal);
@@ -193,13 +197,15 @@ class LAPL_NORAX {
     bool conResumen(std::uint8_t subdiario, const std::string& docContable) const;
     void liberarResumen(const CabeceraAsiento& resumen);
     // With `retener` a PostgreSQL lock taken inside the save is released by its commit.
-    void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea, std::chrono::seconds espera,
-                         bool retener = true);
-    void pasadaRenumeracion(const std::string& filtro, const db::Params& filtroParams, const std::string& orden,
-                            const std::string& leyenda, const ProgresoRenumeracion* progreso,
+    void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea,
+                         std::chrono::seconds espera, bool retener = true);
+    void pasadaRenumeracion(const std::string& filtro, const db::Params& filtroParams,
+                            const std::string& orden, const std::string& leyenda,
+                            const ProgresoRenumeracion* progreso,
                             const std::function<std::string(std::int32_t contador, const db::DateTime& fecha,
                                                             std::int16_t subdiario)>& numerar,
-                            std::int32_t primerContador, const std::string& cierreAnterior, const std::string& cierre);
+                            std::int32_t primerContador, const std::string& cierreAnterior,
+                            const std::string& cierre);
     std::vector<RenglonModeloAsiento> leerModelo(std::int16_t sucursal, const std::string& codigo);
     void dividirConcepto(std::int16_t sucursal, std::int16_t grupo, std::int32_t concepto,
                          const RenglonAsiento& renglon, std::vector<RenglonAsiento>& salida);

@@ -25,9 +25,15 @@ std::string trim(const std::string& t) {
     if (a == std::string::npos) return {};
     return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
-std::int16_t entero(const db::Value& v) { return v.isNull() ? 0 : v.toInt16(); }
-bool marcado(const db::Value& v) { return !v.isNull() && v.toBool(); }
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+std::int16_t entero(const db::Value& v) {
+    return v.isNull() ? 0 : v.toInt16();
+}
+bool marcado(const db::Value& v) {
+    return !v.isNull() && v.toBool();
+}
 db::Connection& lectura(data::Session& s) {
     if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
@@ -35,7 +41,9 @@ db::Connection& lectura(data::Session& s) {
 void aviso(data::Session& s, const std::string& t, int icono) {
     s.GLO_RespuestaMsg = db::Value(std::to_string(static_cast<int>(s.host.msgBox(t, icono, kAtencion))));
 }
-std::string fechaCorta(const db::Value& v) { return v.isNull() ? std::string() : v.toDate().ddmmyyyy(); }
+std::string fechaCorta(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().ddmmyyyy();
+}
 
 // The code's columns both loaders write (arguments 5, 6, 7, 20, 11, 9 and the legend, then the class).
 bool escribirCodigo(data::Session& s, const db::RecordSet& rs, DatosComprobante& d) {
@@ -141,11 +149,13 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
     return true;
 }
 
-bool CargarTipoComprobante(data::Session& s, const std::string& tipo, const std::string& codigo, DatosComprobante& d) {
+bool CargarTipoComprobante(data::Session& s, const std::string& tipo, const std::string& codigo,
+                           DatosComprobante& d) {
     if (tipo.empty() || codigo.empty()) return false;
-    db::RecordSet rs = lectura(s).query(std::string("SELECT C.*, ") + kLeyenda +
-                                            " FROM IETCOMPROBTCODIGO C WHERE C.TCC_TIPO = ? AND C.TCC_CODIGO = ?",
-                                        {db::Value(tipo), db::Value(codigo)});
+    db::RecordSet rs =
+        lectura(s).query(std::string("SELECT C.*, ") + kLeyenda +
+                             " FROM IETCOMPROBTCODIGO C WHERE C.TCC_TIPO = ? AND C.TCC_CODIGO = ?",
+                         {db::Value(tipo), db::Value(codigo)});
     if (rs.eof()) return false;
     if (!escribirCodigo(s, rs, d)) return false;
     d.Copias = entero(rs["TCC_COPIAS"]);
@@ -171,9 +181,11 @@ void PasarASesion(data::Session& s, const DatosComprobante& d) {
     s.GLO_DocContableAFIP = d.DocContableAFIP;
 }
 
-std::int16_t ObtenerClaseMovComprobante(data::Session& s, const std::string& tipo, const std::string& codigo) {
-    db::Value v = lectura(s).scalar("SELECT TCC_CLASEMOV FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-                                    {db::Value(tipo), db::Value(codigo)});
+std::int16_t ObtenerClaseMovComprobante(data::Session& s, const std::string& tipo,
+                                        const std::string& codigo) {
+    db::Value v =
+        lectura(s).scalar("SELECT TCC_CLASEMOV FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
+                          {db::Value(tipo), db::Value(codigo)});
     return entero(v);
 }
 
@@ -184,12 +196,16 @@ bool ExisteComprobanteCAFC(data::Session& s) {
     return n.toInt32Or(0) > 0;
 }
 
-bool LetraRequiereCAI(const std::string&) { return false; }
+bool LetraRequiereCAI(const std::string&) {
+    return false;
+}
 
 bool RequiereDocContable(data::Session& s, std::int16_t sucursal) {
     db::Connection& c = lectura(s);
     if (!GeneraAsientosSucursal(c, sucursal)) return false;
-    return c.scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_DOCCONTABLE IS NOT NULL AND TCC_DOCCONTABLE <> ''")
+    return c.scalar(
+                "SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_DOCCONTABLE IS NOT NULL AND "
+                "TCC_DOCCONTABLE <> ''")
                .toInt32Or(0) > 0;
 }
 
@@ -229,8 +245,9 @@ bool VerificarModeloAsiento(data::Session& s, std::int16_t sucursal, const std::
         return false;
     }
     subdiarioIva = texto(rs[0]);
-    db::Value lineas = c.scalar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? AND CTM_CODIGO = ?",
-                                {db::Value(sucursal), db::Value(docContable)});
+    db::Value lineas =
+        c.scalar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? AND CTM_CODIGO = ?",
+                 {db::Value(sucursal), db::Value(docContable)});
     if (lineas.toInt32Or(0) == 0 && modo != "C")
         aviso(s, "Modelo Asiento Contable Inexistente", ui::msg::Exclamation);
     return true;
@@ -241,20 +258,22 @@ bool VerificarModeloAsiento(data::Session& s, std::int16_t sucursal, const std::
 std::string ClaveMovimiento(const ClaveDocumento& k) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%-2.2s%-5.5s%-1.1s%04d%08d%02d%06d%s", k.Tipo.c_str(), k.Codigo.c_str(),
-                  k.Letra.empty() ? " " : k.Letra.c_str(), static_cast<int>(k.Sucursal), static_cast<int>(k.Numero),
-                  static_cast<int>(k.UenCuenta), static_cast<int>(k.CodigoCuenta), k.Fecha.yyyymmdd().c_str());
+                  k.Letra.empty() ? " " : k.Letra.c_str(), static_cast<int>(k.Sucursal),
+                  static_cast<int>(k.Numero), static_cast<int>(k.UenCuenta), static_cast<int>(k.CodigoCuenta),
+                  k.Fecha.yyyymmdd().c_str());
     return buf;
 }
 
 std::string CodigoEntidad(const ClaveDocumento& k) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d%06d", static_cast<int>(k.UenCuenta), static_cast<int>(k.CodigoCuenta));
+    std::snprintf(buf, sizeof buf, "%02d%06d", static_cast<int>(k.UenCuenta),
+                  static_cast<int>(k.CodigoCuenta));
     return buf;
 }
 
 ClaveDocumento ClaveDeSesion(const data::Session& s) {
-    return ClaveDocumento{s.GLO_TipoComprobante,     s.GLO_CodigoComprobante,   s.GLO_LetraComprobante,
-                          s.GLO_SucursalComprobante, s.GLO_NumeroComprobante,   s.GLO_UenCuentaComprobante,
+    return ClaveDocumento{s.GLO_TipoComprobante,         s.GLO_CodigoComprobante, s.GLO_LetraComprobante,
+                          s.GLO_SucursalComprobante,     s.GLO_NumeroComprobante, s.GLO_UenCuentaComprobante,
                           s.GLO_CodigoCuentaComprobante, s.GLO_FechaComprobante};
 }
 

@@ -21,22 +21,22 @@ namespace business {
 
 // The in-out arguments 5 to 20 of CargarTalonarioComprobante, named as the globals the forms pass.
 struct DatosComprobante {
-    std::string Denominacion;          // 5
+    std::string Denominacion;            // 5
     std::int16_t CantidadRenglones = 0;  // 6
-    bool Imprime = false;              // 7
-    db::DateTime UltimaGeneracion;     // 8
-    std::string Afectacion;            // 9
-    db::Value Leyenda;                 // 10 (the form's memo value)
-    std::string DocContable;           // 11
-    std::uint8_t ClaseMovimiento = 0;  // 12
-    bool Prenumerado = false;          // 13
-    std::int16_t Copias = 0;           // 14
-    std::string Reporte;               // 15
-    std::int16_t CodigoCtaCte = 0;     // 16
-    std::string Letra;                 // 17: in, the letter wanted (blank: the code's); out, the book's
-    std::int16_t TipoTalonario = 0;    // 18
-    std::int16_t DocContableAFIP = 0;  // 19
-    std::string CuentaFisica;          // 20
+    bool Imprime = false;                // 7
+    db::DateTime UltimaGeneracion;       // 8
+    std::string Afectacion;              // 9
+    db::Value Leyenda;                   // 10 (the form's memo value)
+    std::string DocContable;             // 11
+    std::uint8_t ClaseMovimiento = 0;    // 12
+    bool Prenumerado = false;            // 13
+    std::int16_t Copias = 0;             // 14
+    std::string Reporte;                 // 15
+    std::int16_t CodigoCtaCte = 0;       // 16
+    std::string Letra;                   // 17: in, the letter wanted (blank: the code's); out, the book's
+    std::int16_t TipoTalonario = 0;      // 18
+    std::int16_t DocContableAFIP = 0;    // 19
+    std::string CuentaFisica;            // 20
 };
 
 // Loads the code and its book. `reportes` (when given) receives the report's output settings.
@@ -44,7 +44,8 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
                                 const std::string& modo, const std::string& tipo, const std::string& codigo,
                                 std::int16_t sucursal, DatosComprobante& d);
 // The code alone: name, lines, prints, side, legend, document, class, copies, report, view code, account.
-bool CargarTipoComprobante(data::Session& s, const std::string& tipo, const std::string& codigo, DatosComprobante& d);
+bool CargarTipoComprobante(data::Session& s, const std::string& tipo, const std::string& codigo,
+                           DatosComprobante& d);
 // The arguments the forms pass as globals, copied into them.
 void PasarASesion(data::Session& s, const DatosComprobante& d);
 
@@ -67,7 +68,8 @@ struct ClaveDocumento {
     std::int32_t CodigoCuenta = 0;
     db::DateTime Fecha;
 };
-// The 36-character movement key: type 2, code 5, letter 1, point of sale 4, number 8, UEN 2, account 6, date 8.
+// The 36-character movement key: type 2, code 5, letter 1, point of sale 4, number 8, UEN 2, account 6,
+// date 8.
 std::string ClaveMovimiento(const ClaveDocumento& clave);
 // The entity code of such an entry: the account UEN as 2 digits followed by the account as 6.
 std::string CodigoEntidad(const ClaveDocumento& clave);

@@ -19,7 +19,9 @@ std::string dosDigitos(int n) {
 }
 
 // The month within the fiscal year: the closing month gives 0.
-int mesEjercicio(int mes, int mesCierre) { return mes < mesCierre ? mes - mesCierre + 12 : mes - mesCierre; }
+int mesEjercicio(int mes, int mesCierre) {
+    return mes < mesCierre ? mes - mesCierre + 12 : mes - mesCierre;
+}
 
 std::int32_t comoNumero(const std::string& texto) {
     long long n = std::stoll(texto);
@@ -35,12 +37,11 @@ db::DateTime fechaDeTexto(const std::string& yyyymmdd) {
 
 }  // namespace
 
-void LAPL_NORAX::pasadaRenumeracion(const std::string& filtro, const db::Params& filtroParams,
-                                    const std::string& orden, const std::string& leyenda,
-                                    const ProgresoRenumeracion* progreso,
-                                    const std::function<std::string(std::int32_t, const db::DateTime&, std::int16_t)>& numerar,
-                                    std::int32_t primerContador, const std::string& cierreAnterior,
-                                    const std::string& cierre) {
+void LAPL_NORAX::pasadaRenumeracion(
+    const std::string& filtro, const db::Params& filtroParams, const std::string& orden,
+    const std::string& leyenda, const ProgresoRenumeracion* progreso,
+    const std::function<std::string(std::int32_t, const db::DateTime&, std::int16_t)>& numerar,
+    std::int32_t primerContador, const std::string& cierreAnterior, const std::string& cierre) {
     if (progreso && progreso->leyenda && progreso->refrescar) {
         progreso->leyenda(leyenda);
         progreso->refrescar();
@@ -79,12 +80,14 @@ void LAPL_NORAX::pasadaRenumeracion(const std::string& filtro, const db::Params&
         const std::int16_t subdiario = rs[3].isNull() ? 0 : rs[3].toInt16();
         std::int32_t externo = comoNumero(numerar(contador, rs[2].toDate(), subdiario));
         bool bloquear = !sqlite || retenidas.count(ClaveBloqueoAsiento(sucursal, interno)) > 0;
-        if (bloquear) bloquearAsiento(sucursal, interno, kTareaRenumeracion, EsperaBloqueoRenumeracion, false);
+        if (bloquear)
+            bloquearAsiento(sucursal, interno, kTareaRenumeracion, EsperaBloqueoRenumeracion, false);
         retorno(s_.Catalogo->call(g, "Act_Asiento_NroExterno",
                                   {db::Value(sucursal), db::Value(interno), db::Value(externo), uen}),
                 "Act_Asiento_NroExterno");
         if (bloquear)
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, "IECTBASIENTO", ClaveBloqueoAsiento(sucursal, interno));
+            data::IEDesbloquearReg(s_, data::kBaseDeDatos, "IECTBASIENTO",
+                                   ClaveBloqueoAsiento(sucursal, interno));
         if (progreso && progreso->valor) progreso->valor(++avance);
     }
     if (progreso && progreso->valor) progreso->valor(maximo);
@@ -110,10 +113,14 @@ void LAPL_NORAX::RenumerarAsientos(std::string& desde, const std::string& hasta,
         const std::string sufijoAnio = anioTexto;
         auto numerar = [&](std::int32_t t, const db::DateTime& f, std::int16_t) {
             switch (modo) {
-                case 2: return std::to_string(t) + fiscal(f);
-                case 3: return std::to_string(t) + dosDigitos(f.month);
-                case 4: return std::to_string(t) + sufijoAnio;
-                default: return std::to_string(t);
+                case 2:
+                    return std::to_string(t) + fiscal(f);
+                case 3:
+                    return std::to_string(t) + dosDigitos(f.month);
+                case 4:
+                    return std::to_string(t) + sufijoAnio;
+                default:
+                    return std::to_string(t);
             }
         };
         bool simple = modo < 2 || modo > 4;
@@ -133,28 +140,34 @@ void LAPL_NORAX::RenumerarAsientos(std::string& desde, const std::string& hasta,
         for (std::int16_t codigo : codigos) {
             auto numerar = [&](std::int32_t c, const db::DateTime& f, std::int16_t sub) {
                 switch (modo) {
-                    case 4: return std::to_string(c) + dosDigitos(sub);
-                    case 5: return std::to_string(c) + fiscal(f) + dosDigitos(sub);
-                    default: return std::to_string(c) + dosDigitos(f.month) + dosDigitos(sub);
+                    case 4:
+                        return std::to_string(c) + dosDigitos(sub);
+                    case 5:
+                        return std::to_string(c) + fiscal(f) + dosDigitos(sub);
+                    default:
+                        return std::to_string(c) + dosDigitos(f.month) + dosDigitos(sub);
                 }
             };
             pasadaRenumeracion("ASE_SUBDIARIO = ?", {db::Value(codigo)}, "ASE_FECHA",
-                               "RENUMERANDO SUBDIARIO: " + std::to_string(codigo) + desdeEl, progreso, numerar, 1,
-                               cierreAnterior, cierre);
+                               "RENUMERANDO SUBDIARIO: " + std::to_string(codigo) + desdeEl, progreso,
+                               numerar, 1, cierreAnterior, cierre);
         }
         return;
     }
     auto numerar = [&](std::int32_t c, const db::DateTime& f, std::int16_t) {
         switch (modo) {
-            case 2: return std::to_string(c) + fiscal(f);
-            case 3: return std::to_string(c) + dosDigitos(f.month);
-            default: return std::to_string(c);
+            case 2:
+                return std::to_string(c) + fiscal(f);
+            case 3:
+                return std::to_string(c) + dosDigitos(f.month);
+            default:
+                return std::to_string(c);
         }
     };
     bool simple = modo < 2 || modo > 3;
     pasadaRenumeracion("ASE_SUBDIARIO <> 0", {}, "ASE_FECHA, ASE_SUBDIARIO",
-                       "RENUMERANDO TODOS LOS SUBDIARIOS " + desdeEl, progreso, numerar, simple ? primerNumero : 1,
-                       cierreAnterior, cierre);
+                       "RENUMERANDO TODOS LOS SUBDIARIOS " + desdeEl, progreso, numerar,
+                       simple ? primerNumero : 1, cierreAnterior, cierre);
 }
 
 }  // namespace business

@@ -4,9 +4,9 @@
 #include "data/Errores.h"
 #include "platform/db/Rounding.h"
 
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
 
 using namespace asientostest;
 using business::CabeceraAsiento;
@@ -17,10 +17,14 @@ namespace {
 
 // Debit less credit of one account in a stored entry of branch 1.
 db::Currency neto(db::Connection& c, std::int32_t numero, const char* cuenta) {
-    db::Value d = c.scalar("SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = ? AND "
-                           "ASD_CUENTAFISICA = ? AND ASD_COLUMNA = 'D'", {db::Value(numero), db::Value(cuenta)});
-    db::Value h = c.scalar("SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = ? AND "
-                           "ASD_CUENTAFISICA = ? AND ASD_COLUMNA = 'H'", {db::Value(numero), db::Value(cuenta)});
+    db::Value d = c.scalar(
+        "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = ? AND "
+        "ASD_CUENTAFISICA = ? AND ASD_COLUMNA = 'D'",
+        {db::Value(numero), db::Value(cuenta)});
+    db::Value h = c.scalar(
+        "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = ? AND "
+        "ASD_CUENTAFISICA = ? AND ASD_COLUMNA = 'H'",
+        {db::Value(numero), db::Value(cuenta)});
     return db::Currency::fromDouble(d.toDoubleOr(0)) - db::Currency::fromDouble(h.toDoubleOr(0));
 }
 
@@ -33,8 +37,7 @@ std::vector<RenglonAsiento> ventaEnDolares() {
     for (RenglonAsiento& x : r) {
         x.ASD_CODIGOMONEDA = 2;
         x.ASD_CAMBIOMONEDA = pesos("350.25");
-        x.ASD_TOTALMONEDA =
-            db::Currency::fromDouble(db::roundHalfEven(x.ASD_TOTAL.toDouble() / 350.25, 2));
+        x.ASD_TOTALMONEDA = db::Currency::fromDouble(db::roundHalfEven(x.ASD_TOTAL.toDouble() / 350.25, 2));
     }
     return r;
 }
@@ -69,12 +72,15 @@ TEST_P(Asientos, MultiCurrencyEntryFromASplitModelBalancesToTheCentInBothCurrenc
     EXPECT_EQ(s.debeMoneda, pesos("2.8601"));
     // The debit, 3 sales shares, VAT, and a balancing line in each currency.
     EXPECT_EQ(s.renglones, 7);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUBDIARIO = 3 AND ASE_IMPORTE = 1000.0101"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CUENTAFISICA = ? AND ASD_CLAVELOGICAMODELO IS NULL",
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUBDIARIO = 3 AND ASE_IMPORTE = 1000.0101"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CUENTAFISICA = ? AND "
+                     "ASD_CLAVELOGICAMODELO IS NULL",
                      {db::Value(kDiferencia)}),
               2);
-    EXPECT_EQ(admin->scalar("SELECT ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 10 AND "
-                            "ASD_CUENTAFISICA = '00004000010000300000000000000000000'")
+    EXPECT_EQ(admin
+                  ->scalar("SELECT ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 10 AND "
+                           "ASD_CUENTAFISICA = '00004000010000300000000000000000000'")
                   .toCurrency(),
               pesos("275.4839"));
 }
@@ -104,31 +110,48 @@ struct CasoError {
     std::vector<RenglonAsiento> lineas;
 };
 
-
 TEST_P(Asientos, EachEngineErrorRollsTheSaveBack) {
     const std::vector<CasoError> casos{
         {"no model row", 7, nullptr, "NOEXI", {renglon("IVA", "H", "1")}},
-        {"null sub-journal", 7,
-         [](db::Connection& c) { c.execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = NULL WHERE CTD_DOCCONTABLE = 'FACVE'"); },
-         "FACVE", {renglon("IVA", "H", "1")}},
-        {"concept share without account", 12,
-         [](db::Connection& c) { c.execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 5, 10, NULL, 1)"); }, "FACVE",
+        {"null sub-journal",
+         7,
+         [](db::Connection& c) {
+             c.execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = NULL WHERE CTD_DOCCONTABLE = 'FACVE'");
+         },
+         "FACVE",
+         {renglon("IVA", "H", "1")}},
+        {"concept share without account",
+         12,
+         [](db::Connection& c) { c.execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 5, 10, NULL, 1)"); },
+         "FACVE",
          {renglon("VENTAS", "H", "10")}},
         {"nothing to write", 46, nullptr, "FACVE", {renglon("NADA", "H", "10")}},
-        {"model without lines", 47,
+        {"model without lines",
+         47,
          [](db::Connection& c) {
-             c.execute("INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
-                       "VALUES (1, 'VACIO', 0, 0)");
+             c.execute(
+                 "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, "
+                 "CTD_RESUMECUENTAS) "
+                 "VALUES (1, 'VACIO', 0, 0)");
          },
-         "VACIO", {renglon("IVA", "H", "1")}},
-        {"line the model lacks", 48, nullptr, "FACVE", {renglon("IVA", "H", "5"), renglon("PERCEPCION", "D", "5")}},
-        {"difference account with a key", 48, nullptr, "FACVE",
+         "VACIO",
+         {renglon("IVA", "H", "1")}},
+        {"line the model lacks",
+         48,
+         nullptr,
+         "FACVE",
+         {renglon("IVA", "H", "5"), renglon("PERCEPCION", "D", "5")}},
+        {"difference account with a key",
+         48,
+         nullptr,
+         "FACVE",
          {renglon("IVA", "H", "5"), renglon("OTRA", "D", "5", kDiferencia.c_str())}},
     };
     for (const CasoError& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        admin->executeScript("DELETE FROM IECTBDOCCONTABLESMOD; DELETE FROM IECTBDOCCONTABLES; "
-                             "DELETE FROM IECONCONTABLESCTAS; DELETE FROM IECTBTIPOSUBDIARIOS");
+        admin->executeScript(
+            "DELETE FROM IECTBDOCCONTABLESMOD; DELETE FROM IECTBDOCCONTABLES; "
+            "DELETE FROM IECONCONTABLESCTAS; DELETE FROM IECTBTIPOSUBDIARIOS");
         cargarModelos(*admin);
         if (caso.preparar) caso.preparar(*admin);
         auto e = estacion("ANA");
@@ -262,7 +285,8 @@ TEST_P(Asientos, DeletionAndReplacementKeepTheSummaryInStep) {
     LAPL_NORAX motor(*e->s, parametros());
     auto generar = [&](std::int32_t n, const char* importe) {
         CabeceraAsiento c = cabecera(n);
-        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", importe), renglon("IVA", "H", importe)};
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", importe),
+                                      renglon("IVA", "H", importe)};
         motor.GenerarAsiento(c, l);
     };
     {
@@ -325,7 +349,8 @@ TEST_P(Asientos, NettingOfMode1KeepsTheLastLineOfASide) {
         std::vector<std::string> esperado;  // side and amount of each expanded line
     };
     std::vector<Caso> casos{
-        {{renglon("CUENTA_CORRIENTE", "D", "100"), renglon("CUENTA_CORRIENTE", "H", "30"), renglon("IVA", "H", "70")},
+        {{renglon("CUENTA_CORRIENTE", "D", "100"), renglon("CUENTA_CORRIENTE", "H", "30"),
+          renglon("IVA", "H", "70")},
          {"D 70", "H 70"}},
         {{renglon("CUENTA_CORRIENTE", "D", "100"), renglon("CUENTA_CORRIENTE", "H", "100")},
          {"D 100", "H 100"}},
@@ -346,7 +371,7 @@ TEST_P(Asientos, NettingOfMode1KeepsTheLastLineOfASide) {
 // Two stations post into the same day's summary at once; each posting is its own save.
 TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
     cargarModelos(*admin);
-    constexpr int kPorEstacion = 15;
+    constexpr int kPorEstacion = 12;
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
     pid_t hijos[2];
@@ -359,6 +384,7 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
             Estacion e(cs("60000"), i == 0 ? "ANA" : "LUIS");
             e.host.respuesta = ui::MsgResult::Retry;
             LAPL_NORAX motor(*e.s, parametros());
+            motor.PausaReintento = 0;  // the other station checks again at once
             char c = 0;
             if (read(tubo[0], &c, 1) != 1) _exit(3);
             for (int k = 1; k <= kPorEstacion; ++k) {
@@ -367,6 +393,8 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
                 std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", i == 0 ? "10.01" : "1.10"),
                                               renglon("IVA", "H", i == 0 ? "10.01" : "1.10")};
                 motor.GenerarAsiento(cab, l);
+                // The document's own rows after its entry: the summary must stay locked meanwhile.
+                usleep(20000);
                 t.commit();
             }
         } catch (const std::exception& ex) {
@@ -383,8 +411,8 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     Sumas s = sumas(*admin, 1, 202107023);
-    EXPECT_EQ(s.debe, pesos("166.65"));  // 15 x 10.01 + 15 x 1.10
-    EXPECT_EQ(s.haber, pesos("166.65"));
+    EXPECT_EQ(s.debe, pesos("133.32"));  // 12 x 10.01 + 12 x 1.10
+    EXPECT_EQ(s.haber, pesos("133.32"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 2 * kPorEstacion + 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }

@@ -13,8 +13,10 @@ TEST(ClaveMovimiento, ThirtySixCharactersInTheirFixedPlaces) {
         const char* texto;
     };
     const Caso casos[] = {
-        {{"FC", "FCA", "A", 1, 123, 2, 4567, db::DateTime::date(2021, 7, 2)}, "FCFCA  A0001000001230200456720210702"},
-        {{"R", "RC", "", 12, 99999999, 0, 0, db::DateTime::date(2020, 12, 31)}, "R RC    0012999999990000000020201231"},
+        {{"FC", "FCA", "A", 1, 123, 2, 4567, db::DateTime::date(2021, 7, 2)},
+         "FCFCA  A0001000001230200456720210702"},
+        {{"R", "RC", "", 12, 99999999, 0, 0, db::DateTime::date(2020, 12, 31)},
+         "R RC    0012999999990000000020201231"},
     };
     for (const Caso& c : casos) {
         std::string t = business::ClaveMovimiento(c.clave);
@@ -31,15 +33,21 @@ class Comprobantes : public BaseContable {
         BaseContable::SetUp();
         if (!admin) return;
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, tcc_denominacion, TCC_CANTIDADRENGLONES, "
-            "TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_LEYENDA, TCC_CLASEMOV, TCC_COPIAS, "
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, tcc_denominacion, "
+            "TCC_CANTIDADRENGLONES, "
+            "TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_LEYENDA, TCC_CLASEMOV, "
+            "TCC_COPIAS, "
             "TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES "
-            "('FC', 'FCA', 'A', 'Factura A', 20, 'S', 'CTA', 'FACVE', 'D', 'Gracias', 1, 2, 'FACTURA', 7, NULL, 5)");
+            "('FC', 'FCA', 'A', 'Factura A', 20, 'S', 'CTA', 'FACVE', 'D', 'Gracias', 1, 2, 'FACTURA', 7, "
+            "NULL, 5)");
         admin->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, "
             "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA, "
-            "TCO_VENCIMIENTO, TCO_AVISAQUEDAN, TCO_AVISACADA, TCO_CANTIDADEMISION, TCO_ULTIMAEMISION, TCO_AVISAVENCIM) "
-            "VALUES ('FC', 1, 'A', 960, 1000, '2021-07-01', 0, 3, 1, 2, '2021-12-31', 50, 10, 500, '2021-01-05', "
+            "TCO_VENCIMIENTO, TCO_AVISAQUEDAN, TCO_AVISACADA, TCO_CANTIDADEMISION, TCO_ULTIMAEMISION, "
+            "TCO_AVISAVENCIM) "
+            "VALUES ('FC', 1, 'A', 960, 1000, '2021-07-01', 0, 3, 1, 2, '2021-12-31', 50, 10, 500, "
+            "'2021-01-05', "
             "'2021-12-01'), ('FC', 1, 'B', 1, 1000, '2021-07-01', 0, 1, 6, 2, NULL, 0, 0, 0, NULL, NULL)");
         e = estacion("ANA");
     }
@@ -61,7 +69,7 @@ TEST_P(Comprobantes, LoadsTheCodeAndItsBook) {
     EXPECT_EQ(d.Leyenda.toText(), "Gracias");
     EXPECT_EQ(e->s->GLO_NumeroInicioTalonario, 960);
     EXPECT_EQ(e->s->GLO_CodigoFechaTalonario, 2);
-    EXPECT_EQ(e->s->GLO_MonedaComprobante, 2);          // null: the dollar currency
+    EXPECT_EQ(e->s->GLO_MonedaComprobante, 2);           // null: the dollar currency
     EXPECT_EQ(e->s->GLO_MonedaImpresionComprobante, 5);  // its own
     business::PasarASesion(*e->s, d);
     EXPECT_EQ(e->s->GLO_DenominacionComprobante, "Factura A");
@@ -85,13 +93,15 @@ TEST_P(Comprobantes, RefusalsOfTheLoader) {
         {"class 0 is refused", "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 0", "", false, 0},
         {"disabled, new voucher", "UPDATE IETCOMPROBTCODIGO SET TCC_INHABILITADO = 1", "A", false, 0},
         {"disabled, to show", "UPDATE IETCOMPROBTCODIGO SET TCC_INHABILITADO = 1", "", true, 0},
-        {"pre-numbered without expiry", "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = NULL", "",
-         false, 1},
-        {"expired, new printed voucher", "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'",
-         "A", false, 1},
-        {"expired, to show", "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'", "", true, 0},
+        {"pre-numbered without expiry",
+         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = NULL", "", false, 1},
+        {"expired, new printed voucher",
+         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'", "A", false, 1},
+        {"expired, to show", "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'",
+         "", true, 0},
         {"not printed: no warnings",
-         "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'N'; UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1", "A", true, 0},
+         "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'N'; UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1", "A",
+         true, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -99,7 +109,8 @@ TEST_P(Comprobantes, RefusalsOfTheLoader) {
             "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 1, TCC_INHABILITADO = NULL, TCC_IMPRIME = 'S'; "
             "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 0, TCO_VENCIMIENTO = '2021-12-31'");
         admin->executeScript(c.cambio);
-        for (int i = 0; i < c.cajas; ++i) e->host.expectMessage("El preimpreso ha vencido", ui::MsgResult::OK, "Atención");
+        for (int i = 0; i < c.cajas; ++i)
+            e->host.expectMessage("El preimpreso ha vencido", ui::MsgResult::OK, "Atención");
         DatosComprobante d;
         EXPECT_EQ(cargar(c.modo, d), c.esperado);
         // The disabled code is refused before anything is written; the others after the code's columns.
@@ -129,8 +140,8 @@ TEST_P(Comprobantes, LowStockWarningEveryStepUpToTheThreshold) {
 }
 
 TEST_P(Comprobantes, PrePrintedFormSuffixOfTheReport) {
-    for (auto [sufijo, reporte] : {std::pair{"'LASER'", "FACTURA_LASER.RPT"}, std::pair{"'  '", "FACTURA_.RPT"},
-                                   std::pair{"NULL", "FACTURA"}}) {
+    for (auto [sufijo, reporte] : {std::pair{"'LASER'", "FACTURA_LASER.RPT"},
+                                   std::pair{"'  '", "FACTURA_.RPT"}, std::pair{"NULL", "FACTURA"}}) {
         admin->execute(std::string("UPDATE IETCOMPROBSUC SET TCO_FORPREIMPRESO = ") + sufijo);
         DatosComprobante d;
         ASSERT_TRUE(cargar("", d));

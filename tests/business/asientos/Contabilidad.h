@@ -71,18 +71,22 @@ inline business::ParametrosContables parametros() {
 // Models: "FACVE" (sub-journal 3, no summarising) and the summary model "ADIAR" of branch 1.
 inline void cargarModelos(db::Connection& c, int resume = 0) {
     c.execute("INSERT INTO IECTBTIPOSUBDIARIOS VALUES (3, 'Ventas')");
-    c.execute("INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
-              "VALUES (1, 'FACVE', 3, ?), (1, 'ADIAR', 0, 2), (1, 'ASMAN', 3, 0)",
-              {db::Value(std::int32_t{resume})});
+    c.execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+        "VALUES (1, 'FACVE', 3, ?), (1, 'ADIAR', 0, 2), (1, 'ASMAN', 3, 0)",
+        {db::Value(std::int32_t{resume})});
     const char* mod =
-        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, CTM_CLAVELOGICA, "
-        "CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA, CTM_COLUMNASUBDIARIOIVA) VALUES "
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, "
+        "CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA, CTM_COLUMNASUBDIARIOIVA) "
+        "VALUES "
         "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    auto linea = [&](const char* doc, const char* col, int seq, const char* clave, int tipo, int grupo, int concepto,
-                     const char* cuenta) {
-        c.execute(mod, {db::Value(doc), db::Value(col), db::Value(std::int32_t{seq}), db::Value(clave),
-                        db::Value(std::int32_t{tipo}), db::Value(std::int32_t{grupo}), db::Value(std::int32_t{concepto}),
-                        cuenta ? db::Value(cuenta) : db::Value(), db::Value()});
+    auto linea = [&](const char* doc, const char* col, int seq, const char* clave, int tipo, int grupo,
+                     int concepto, const char* cuenta) {
+        c.execute(mod,
+                  {db::Value(doc), db::Value(col), db::Value(std::int32_t{seq}), db::Value(clave),
+                   db::Value(std::int32_t{tipo}), db::Value(std::int32_t{grupo}),
+                   db::Value(std::int32_t{concepto}), cuenta ? db::Value(cuenta) : db::Value(), db::Value()});
     };
     linea("FACVE", "D", 1, "CUENTA_CORRIENTE", 0, 0, 0, "00001000010000100000000000000000000");
     linea("FACVE", "H", 1, "VENTAS", 1, 5, 10, nullptr);
@@ -101,7 +105,9 @@ inline void cargarModelos(db::Connection& c, int resume = 0) {
                   {db::Value(cuenta), db::Value(*db::Currency::parse(pct))});
 }
 
-inline db::Currency pesos(const char* t) { return *db::Currency::parse(t); }
+inline db::Currency pesos(const char* t) {
+    return *db::Currency::parse(t);
+}
 
 inline business::RenglonAsiento renglon(const char* clave, const char* columna, const char* importe,
                                         const char* cuenta = "") {
@@ -142,7 +148,8 @@ inline Sumas sumas(db::Connection& c, std::int16_t sucursal, std::int32_t numero
     for (; !rs.eof(); rs.moveNext(), ++s.renglones) {
         bool d = rs["ASD_COLUMNA"].toText() == "D";
         (d ? s.debe : s.haber) = (d ? s.debe : s.haber) + rs["ASD_TOTAL"].toCurrency();
-        (d ? s.debeMoneda : s.haberMoneda) = (d ? s.debeMoneda : s.haberMoneda) + rs["ASD_TOTALMONEDA"].toCurrency();
+        (d ? s.debeMoneda : s.haberMoneda) =
+            (d ? s.debeMoneda : s.haberMoneda) + rs["ASD_TOTALMONEDA"].toCurrency();
     }
     return s;
 }
@@ -167,7 +174,9 @@ class BaseContable : public ::testing::TestWithParam<db::Engine> {
         c.set("busy_timeout", busy);
         return c;
     }
-    std::unique_ptr<Estacion> estacion(const std::string& usuario) { return std::make_unique<Estacion>(cs(), usuario); }
+    std::unique_ptr<Estacion> estacion(const std::string& usuario) {
+        return std::make_unique<Estacion>(cs(), usuario);
+    }
     int contar(const std::string& sql, const db::Params& p = {}) { return admin->scalar(sql, p).toInt32(); }
 
     std::unique_ptr<dbtest::FreshDatabase> base;

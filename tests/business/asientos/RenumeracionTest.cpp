@@ -11,14 +11,16 @@ class Renumeracion : public BaseContable {
   protected:
     // An entry: branch 1, number, date "yyyy-mm-dd", sub-journal; `baja` marks it deleted.
     void asiento(std::int32_t numero, const char* fecha, std::int16_t subdiario, bool baja = false) {
-        admin->execute("INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
-                       "ASE_SUBDIARIO, ASE_FECHABAJA) VALUES (1, ?, ?, 0, ?, ?)",
-                       {db::Value(numero), db::Value(*db::DateTime::parse(fecha)), db::Value(subdiario),
-                        db::Value(baja ? db::DateTime::date(2021, 8, 1) : db::DateTime::date(1900, 1, 1))});
+        admin->execute(
+            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
+            "ASE_SUBDIARIO, ASE_FECHABAJA) VALUES (1, ?, ?, 0, ?, ?)",
+            {db::Value(numero), db::Value(*db::DateTime::parse(fecha)), db::Value(subdiario),
+             db::Value(baja ? db::DateTime::date(2021, 8, 1) : db::DateTime::date(1900, 1, 1))});
     }
     std::int32_t externo(std::int32_t numero) {
-        return admin->scalar("SELECT ASE_NUMEROASIENTOEXT FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = ?",
-                             {db::Value(numero)})
+        return admin
+            ->scalar("SELECT ASE_NUMEROASIENTOEXT FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = ?",
+                     {db::Value(numero)})
             .toInt32();
     }
 };
@@ -111,8 +113,8 @@ TEST_P(Renumeracion, AnEntryLockedByAnotherStationRollsThePassBack) {
     asiento(1, "2021-05-01", 0);
     asiento(2, "2021-06-01", 0);
     auto otra = estacion("LUIS");
-    ASSERT_TRUE(data::IEBloquearReg(*otra->s, data::kBaseDeDatos, "IECTBASIENTO", business::ClaveBloqueoAsiento(1, 2),
-                                    "Modificación de Asiento"));
+    ASSERT_TRUE(data::IEBloquearReg(*otra->s, data::kBaseDeDatos, "IECTBASIENTO",
+                                    business::ClaveBloqueoAsiento(1, 2), "Modificación de Asiento"));
     auto e = estacion("ANA");
     business::LAPL_NORAX motor(*e->s, parametros());
     motor.EsperaBloqueoRenumeracion = std::chrono::seconds(1);
