@@ -111,7 +111,7 @@ void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const 
 std::string conninfoSinClave(const db::ConnectionString& cs) {
     std::string r;
     for (const auto& [clave, valor] : cs.items()) {
-        if (clave == "password" || clave == "schema") continue;
+        if (clave == "password" || clave == "schema" || clave == "busy_timeout") continue;
         std::string v;
         for (char c : valor) {
             if (c == '\'' || c == '\\') v += '\\';

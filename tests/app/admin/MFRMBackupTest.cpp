@@ -1,0 +1,151 @@
+#include "app/admin/MFRMBackup.h"
+#include "platform/archive/Zip.h"
+#include "platform/os/Files.h"
+#include "tests/app/admin/AdminFixture.h"
+
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+class MFRMBackupTest : public admintest::AdminTest {
+protected:
+    void SetUp() override {
+        AdminTest::SetUp();
+        if (IsSkipped()) return;
+        raiz_ = dbtest::scratchFolder() / dbtest::uniqueName("mfrmbackup_");
+        fs::create_directories(raiz_ / "Backup");
+        fs::create_directories(raiz_ / "programa");
+        fs::create_directories(raiz_ / "resguardo");
+        s().GLO_Path = raiz_.string();
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_ABREVIATURAZIP) VALUES (1, 'AB')");
+        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
+    }
+    void TearDown() override {
+        form_.reset();
+        std::error_code ec;
+        fs::remove_all(raiz_, ec);
+        AdminTest::TearDown();
+    }
+    admin::MFRMBackup& abrir(bool nombrePorDia = true) {
+        form_ = std::make_unique<admin::MFRMBackup>(s());
+        form_->CarpetaPrograma = raiz_ / "programa";
+        form_->PrimeraActivacion = true;
+        form_->NombrePorDia = nombrePorDia;
+        form_->show();
+        return *form_;
+    }
+    std::string hoy() const { return db::DateTime::now().yyyymmdd(); }
+    std::vector<std::string> auditoria() {
+        std::vector<std::string> r;
+        for (auto rs = admin->query("SELECT AUD_INFORMACION, AUD_TABLA, AUD_OPERACION FROM AUDITORIA"); !rs.eof();
+             rs.moveNext())
+            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText());
+        return r;
+    }
+    fs::path raiz_;
+    std::unique_ptr<admin::MFRMBackup> form_;
+};
+
+TEST_P(MFRMBackupTest, FullBackupNamedByDayWritesTheArchiveAndItsAuditRow) {
+    auto& f = abrir();
+    EXPECT_EQ(f.MLBLDescripcion.caption(), "Presione Backup para comenzar...");
+    EXPECT_TRUE(f.MOPTCompleto.value());
+    f.clickControl(f.SCMDComenzar);
+    std::string nombre = "ABB01" + hoy() + "0";
+    EXPECT_TRUE(f.SeHizo);
+    EXPECT_TRUE(fs::exists(raiz_ / "Backup" / (nombre + ".dat")));
+    EXPECT_FALSE(f.isVisible());
+    // The subject is cut to the column's 30 characters.
+    std::string tema = ("Backup Completo " + nombre + ".dat").substr(0, 30);
+    EXPECT_EQ(auditoria(), std::vector<std::string>{"Se ha efectuado el backup correctamente|" + tema + "|A"});
+    // The next one of the day takes the next digit.
+    abrir().clickControl(form_->SCMDComenzar);
+    EXPECT_TRUE(fs::exists(raiz_ / "Backup" / ("ABB01" + hoy() + "1.dat")));
+}
+
+TEST_P(MFRMBackupTest, DataOnlyBackupForTheSupervisorIsPackedCopiedAndCleanedUp) {
+    auto& f = abrir(false);
+    f.MOPTSoloDatos.setValue(true);
+    f.MCHKResguardar.setValue(true);
+    EXPECT_TRUE(f.MDLBCarpeta.enabled());
+    f.MDLBCarpeta.setPath((raiz_ / "resguardo").string());
+    f.clickControl(f.SCMDComenzar);
+    EXPECT_TRUE(f.SeHizo);
+    EXPECT_EQ(os::listarArchivos(raiz_ / "Backup", "*"), std::vector<std::string>{"Backup.zip"});
+    EXPECT_TRUE(fs::exists(raiz_ / "resguardo" / "Backup.zip"));
+    std::string control = archive::readZipEntry(raiz_ / "resguardo" / "Backup.zip", "_DatosGeneracionZip.TXT");
+    EXPECT_NE(control.find("0000000001"), std::string::npos);
+    EXPECT_EQ(auditoria(),
+              std::vector<std::string>{"Se ha efectuado el backup correctamente|Backup Solo Datos Backup.zip|A"});
+}
+
+TEST_P(MFRMBackupTest, OtherUsersCannotChooseTheDataOnlyBackup) {
+    s().GLO_Usuario = "ANA";
+    auto& f = abrir();
+    EXPECT_FALSE(f.MOPTSoloDatos.visible());
+    EXPECT_TRUE(f.MOPTCompleto.value());
+}
+
+TEST_P(MFRMBackupTest, CancelCountsAsDone) {
+    auto& f = abrir();
+    f.clickControl(f.SCMDCancelar);
+    EXPECT_TRUE(f.SeHizo);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(auditoria().empty());
+}
+
+TEST_P(MFRMBackupTest, ATableThatCannotBeExportedStopsTheBackupWithoutAuditRow) {
+    admin->execute("CREATE TABLE \"MAL NOMBRE\" (X INTEGER)");
+    auto& f = abrir();
+    f.MOPTSoloDatos.setValue(true);
+    host().expectMessage("La tabla MAL NOMBRE no ha podido ser procesada.", ui::MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDComenzar);
+    EXPECT_FALSE(f.SeHizo);
+    EXPECT_TRUE(auditoria().empty());
+    EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*.zip").empty());
+    EXPECT_TRUE(fs::exists(raiz_ / "Backup" / "MAL NOMBRE.err"));
+}
+
+TEST_P(MFRMBackupTest, TenBackupsOfTheDayPackNothingButAFullBackupGoesOnAsX) {
+    for (int d = 0; d <= 9; ++d) std::ofstream(raiz_ / "Backup" / ("ABB01" + hoy() + std::to_string(d) + ".zip")) << "z";
+    auto& f = abrir();
+    f.MOPTSoloDatos.setValue(true);
+    host().expectMessage("Ha generado 10 backups en este día", ui::MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDComenzar);
+    EXPECT_FALSE(f.SeHizo);
+    EXPECT_FALSE(fs::exists(raiz_ / "Backup" / "X.zip"));
+    EXPECT_EQ(auditoria(), std::vector<std::string>{"Se ha intentado sin éxito efectuar el backup||A"});
+
+    auto& g = abrir();
+    host().expectMessage("Ha generado 10 backups en este día", ui::MsgResult::OK, "Atención");
+    g.clickControl(g.SCMDComenzar);
+    EXPECT_TRUE(g.SeHizo);
+    EXPECT_TRUE(fs::exists(raiz_ / "Backup" / "X.dat"));
+}
+
+TEST_P(MFRMBackupTest, FailureOfTheServerShowsTheErrorAndWritesNoAuditRow) {
+    db::ConnectionString cs = base->cs();
+    if (esSqlite())
+        cs.set("path", (raiz_ / "no-existe.db").string());
+    else
+        cs.set("dbname", "no_existe_orvanel");
+    s().GLO_Conexion = cs.text();
+    auto& f = abrir();
+    host().expectMessage("Se ha producido un error.", ui::MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDComenzar);
+    EXPECT_FALSE(f.SeHizo);
+    EXPECT_TRUE(auditoria().empty());
+    EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
+}
+
+TEST_P(MFRMBackupTest, DelayAfterEachTableComesFromSistemaIni) {
+    std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=2.5\r\n";
+    EXPECT_EQ(abrir().demora().count(), 2500);
+    std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=pronto\r\n";
+    EXPECT_EQ(abrir().demora().count(), 1000);
+}
+
+ORV_ON_BOTH_ENGINES(MFRMBackupTest);
+
+}  // namespace
