@@ -420,3 +420,104 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
 ORV_ON_BOTH_ENGINES(Asientos);
 
 }  // namespace
+
+namespace {
+
+class AsientosProcedimientos : public BaseContable {};
+
+// A write procedure that refuses the entry being posted: its number is raised and the whole save,
+// the summary's deletion and its lock included, is undone.
+TEST_P(AsientosProcedimientos, ANonZeroReturnOfAWriteIsRaisedAndRollsTheSaveBack) {
+    cargarModelos(*admin);
+    const db::Catalogue& global = db::Catalogue::global();
+    db::Catalogue cat;
+    for (const char* nombre : {"Alta_DetalleAsientos", "Baja_Fisica_Asientos", "Alta_BloqueoLogico"})
+        cat.add(*global.find(nombre));
+    db::Procedure alta = *global.find("Alta_Asientos");
+    db::ProcedureBody real = alta.body;
+    alta.body = [real](db::ProcedureCall& c) {
+        if (c.arg(0).toInt32() == 2) return c.setReturn(db::Value(std::int32_t{99}));
+        real(c);
+    };
+    cat.add(alta);
+    auto e = estacion("ANA");
+    e->s->Catalogo = &cat;
+    LAPL_NORAX motor(*e->s, parametros());
+    auto generar = [&](std::int32_t n) {
+        db::Transaction t(*e->s->Graba_conexion);
+        CabeceraAsiento c = cabecera(n);
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "10"), renglon("IVA", "H", "10")};
+        motor.GenerarAsiento(c, l);
+        t.commit();
+    };
+    generar(1);
+    std::int32_t numero = 0;
+    try {
+        generar(2);
+    } catch (const data::ErrorEjecucion& ex) {
+        numero = ex.numero();
+    }
+    EXPECT_EQ(numero, 99);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 2);  // entry 1 and its summary
+    EXPECT_EQ(sumas(*admin, 1, 202107023).debe, pesos("10"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+TEST_P(AsientosProcedimientos, DollarShortfallGoesToTheCurrencyDifferenceAccount) {
+    cargarModelos(*admin);
+    auto e = estacion("ANA");
+    e->s->GLO_MonedaAsientos = "2";
+    auto p = parametros();
+    p.PAR_CTB_REGENERADIARIO = 0;
+    p.PAR_CTB_CUENTADIFERENCIABM = kDiferencia;
+    p.CalcularImporteEnDolares = [](const std::string&, const std::string&, std::int16_t, db::Currency,
+                                    db::Currency importe, const db::DateTime&, db::Currency& cambio,
+                                    db::Currency& dolares) {
+        cambio = pesos("300");
+        dolares = db::Currency::fromDouble(db::roundHalfEven(importe.toDouble() / 300, 2));
+    };
+    LAPL_NORAX motor(*e->s, p);
+    std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "100"), renglon("IVA", "H", "50"),
+                                  renglon("IVA", "H", "50")};
+    motor.AsignarMonedaRenglones("2", "FC", "FCA", db::DateTime::date(2021, 7, 2), 2, pesos("300"), l);
+    EXPECT_EQ(l[0].ASD_TOTALMONEDA, pesos("0.33"));
+    EXPECT_EQ(l[1].ASD_CODIGOMONEDA, 2);
+    db::Transaction t(*e->s->Graba_conexion);
+    CabeceraAsiento c = cabecera(1);
+    motor.GenerarAsiento(c, l);
+    t.commit();
+    Sumas s = sumas(*admin, 1, 1);
+    EXPECT_EQ(s.debeMoneda, s.haberMoneda);
+    db::RecordSet rs =
+        admin->query("SELECT * FROM IECTBASIENTODET WHERE ASD_CUENTAFISICA = ?", {db::Value(kDiferencia)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["ASD_COLUMNA"].toText(), "D");  // 0.33 against 0.17 + 0.17: the debit is short
+    EXPECT_EQ(rs["ASD_TOTALMONEDA"].toCurrency(), pesos("0.01"));
+    EXPECT_EQ(rs["ASD_TOTAL"].toCurrency(), db::Currency{});
+    EXPECT_EQ(rs["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency{});
+}
+
+TEST_P(AsientosProcedimientos, DeletingAnEntryOfAPeriodWithoutSummaryCreatesItReversed) {
+    cargarModelos(*admin);
+    auto e = estacion("ANA");
+    auto p = parametros();
+    p.PAR_CTB_REGENERADIARIO = 0;
+    {
+        LAPL_NORAX sinResumen(*e->s, p);
+        db::Transaction t(*e->s->Graba_conexion);
+        CabeceraAsiento c = cabecera(1);
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "25"), renglon("IVA", "H", "25")};
+        sinResumen.GenerarAsiento(c, l);
+        t.commit();
+    }
+    LAPL_NORAX motor(*e->s, parametros());
+    db::Transaction t(*e->s->Graba_conexion);
+    motor.BajaLogicaAsiento(1, 1);
+    t.commit();
+    EXPECT_EQ(neto(*admin, 202107023, "00001000010000100000000000000000000"), db::Currency{} - pesos("25"));
+    EXPECT_EQ(neto(*admin, 202107023, "00002000010000100000000000000000000"), pesos("25"));
+}
+
+ORV_ON_BOTH_ENGINES(AsientosProcedimientos);
+
+}  // namespace
