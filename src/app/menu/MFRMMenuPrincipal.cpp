@@ -292,12 +292,58 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
                           ui::msg::Critical, "Atención");
             return;
         }
+        if (a.especial == Especial::ListadoAgrupaciones) {
+            ImprimirListado(a);
+            return;
+        }
         PrepararSesion(a);
         Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
         Abrir(a, apertura);
+    } catch (const reports::ErrorReporte&) {
+        // The report said why already.
     } catch (const std::exception& e) {
         // A check or a form that failed unexpectedly opens nothing.
         forms::MostrarError(host(), e);
+    }
+}
+
+reports::SolicitudReporte MFRMMenuPrincipal::SolicitudListado(std::string_view archivo,
+                                                             std::string_view procedimiento) {
+    if (!Reportes) {
+        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
+        Reportes = reportesPropios_.get();
+    }
+    reports::SolicitudReporte p;
+    p.ArchivoReporte = Reportes->GLO_PathReportes + std::string(archivo);
+    p.Destino = "P";
+    p.Copias = 1;
+    p.Controles.fill(true);
+    p.FormatoExportacion = 0;
+    p.DestinoExportacion = 0;
+    p.ArchivoExportacion.clear();
+    p.DesasignarRecordSet = "S";
+    p.CambiarExportacion = false;
+    p.Parametros = nullptr;
+    p.OrigenDatos = "OLEDB";
+    p.TextoSQL = " exec " + std::string(procedimiento) + " ";
+    p.Titulo = caption();
+    p.MargenSuperior = p.MargenIzquierdo = 0;
+    return p;
+}
+
+void MFRMMenuPrincipal::ImprimirListado(const AccionMenu& a) {
+    // The listing's data come with the groupings area: until then the item says so.
+    if (EsItemPendiente(a.item)) {
+        host().msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
+        return;
+    }
+    // The classifier listing prints like the grouping one, from its own template.
+    reports::SolicitudReporte pedido = SolicitudListado(a.destino, "List_Agrupaciones");
+    reports::VaciarColeccion(Reportes->GLO_ParametrosReporte);
+    try {
+        reports::ImprimirReporte(*Reportes, pedido);
+    } catch (const std::exception&) {
+        // The report window has shown why it could not list (its failure is raised after that).
     }
 }
 

@@ -14,6 +14,8 @@
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
+#include "reports/ImprimirReporte.h"
+#include "reports/Reportes.h"
 
 #include <functional>
 #include <map>
@@ -70,6 +72,12 @@ class MFRMMenuPrincipal : public forms::Formulario {
     // still on the list of pending items, says the function is not available yet.
     std::map<std::string, AbrirDestino, std::less<>> Destinos;
 
+    // The session's report output (the menu makes its own when the program gives none).
+    reports::Reportes* Reportes = nullptr;
+    // The preview request of a listing of the report folder: " exec <procedimiento> ", all the
+    // viewer's switches on, the menu's caption as title.
+    reports::SolicitudReporte SolicitudListado(std::string_view archivo, std::string_view procedimiento);
+
     data::Session& sesion() const { return s_; }
     app::MFRMFondo* fondo() const { return fondo_; }
     ui::MenuItem& item(std::string_view nombre) const;
@@ -99,11 +107,13 @@ class MFRMMenuPrincipal : public forms::Formulario {
     bool Abrir(const AccionMenu& a, Apertura& apertura);
     void Backup(const AccionMenu& a);
     bool PermitidoEnCentral(const AccionMenu& a);
+    void ImprimirListado(const AccionMenu& a);
     std::string datoEmpresa(std::string_view columna) const;
 
     data::Session& s_;
     app::MFRMFondo* fondo_;
     std::unique_ptr<forms::Libreria> libreriaPropia_;
+    std::unique_ptr<reports::Reportes> reportesPropios_;
 };
 
 // The plain message of an item whose function is not built yet.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -237,6 +238,25 @@ TEST_F(ArbolMenu, ItemsCheckedUnderAnotherKey) {
         ASSERT_NE(a, nullptr) << c.item;
         EXPECT_EQ(a->claveEfectiva(), c.clave) << c.item;
     }
+}
+
+TEST_F(ArbolMenu, TheGroupingListingIsPreviewedWithAllViewerSwitches) {
+    reports::SolicitudReporte p = menu_.SolicitudListado("agrupaciones.rpt", "List_Agrupaciones");
+    ASSERT_NE(menu_.Reportes, nullptr);
+    EXPECT_EQ(p.ArchivoReporte, menu_.Reportes->GLO_PathReportes + "agrupaciones.rpt");
+    EXPECT_EQ(p.Destino, "P");
+    EXPECT_EQ(p.Copias, 1);
+    EXPECT_TRUE(std::all_of(p.Controles.begin(), p.Controles.end(), [](bool b) { return b; }));
+    EXPECT_EQ(p.FormatoExportacion, 0);
+    EXPECT_EQ(p.DestinoExportacion, 0);
+    EXPECT_EQ(p.ArchivoExportacion, "");
+    EXPECT_EQ(p.DesasignarRecordSet, "S");
+    EXPECT_EQ(p.Parametros, nullptr);
+    EXPECT_EQ(p.OrigenDatos, "OLEDB");
+    EXPECT_EQ(p.TextoSQL, " exec List_Agrupaciones ");
+    EXPECT_EQ(p.Titulo, "");
+    EXPECT_EQ(p.MargenSuperior, 0);
+    EXPECT_EQ(p.MargenIzquierdo, 0);
 }
 
 TEST(AccionesMenu, ThreeTargetsSpellTheirFirstActivationInLowerCase) {

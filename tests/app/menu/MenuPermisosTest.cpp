@@ -161,6 +161,14 @@ TEST_P(MenuItems, EveryPendingItemSaysItIsNotAvailableAndNothingElse) {
     EXPECT_TRUE(host_.modalLog().empty());
 }
 
+TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    host_.answer(ui::MsgResult::OK);
+    m.ListadoClasificadores();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_NE(host_.messages()[0].box.text.find("List_Agrupaciones"), std::string::npos);
+}
+
 TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
     transaccion("MNUBackup", 6, 0, 0);           // hidden
     transaccion("MNUNotasModelo", 5, 6, 0);      // seen, disabled
