@@ -172,8 +172,15 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
     auto& retenidos = bloqueosRetenidos();
     if (g.inTransaction() && retenidos[&g].count(clave)) return;
     auto inicio = std::chrono::steady_clock::now();
+    int libreSinTomar = 0;
     for (;;) {
         if (data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, tarea, PausaReintento)) break;
+        // Refused twice while nobody holds it: the check itself fails (its box was shown), so give up.
+        std::string usuario, tareaActual;
+        if (data::IEConsultarBloqueoReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, usuario, tareaActual))
+            libreSinTomar = 0;
+        else if (++libreSinTomar == 2)
+            throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
         // Inside a SQLite save nobody can release the lock while we wait: give up at once.
         if (data::RetieneEscrituraSqlite(g) || std::chrono::steady_clock::now() - inicio > espera)
             throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);

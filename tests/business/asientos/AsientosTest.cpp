@@ -212,6 +212,29 @@ TEST_P(Asientos, SummaryLockHeldByAnotherStationFailsWithOneAndRollsBack) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
 }
 
+TEST_P(Asientos, ALockCheckThatFailsRefusesWithoutWaiting) {
+    cargarModelos(*admin);
+    admin->execute("DROP TABLE IEBLOQUEOS");
+    auto e = estacion("ANA");
+    for (int i = 0; i < 4; ++i) e->host.answer(ui::MsgResult::OK);  // the lock layer's error boxes
+    LAPL_NORAX motor(*e->s, parametros());
+    motor.EsperaBloqueoResumen = std::chrono::seconds(60);
+    auto inicio = std::chrono::steady_clock::now();
+    std::int32_t numero = 0;
+    try {
+        db::Transaction t(*e->s->Graba_conexion);
+        CabeceraAsiento c = cabecera(5);
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "7"), renglon("IVA", "H", "7")};
+        motor.GenerarAsiento(c, l);
+        t.commit();
+    } catch (const data::ErrorEjecucion& ex) {
+        numero = ex.numero();
+    }
+    EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+}
+
 TEST_P(Asientos, DailyAndMonthlySummaryEntries) {
     cargarModelos(*admin);
     struct Caso {
