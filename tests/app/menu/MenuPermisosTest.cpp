@@ -4,6 +4,7 @@
 #include "tests/app/menu/SesionMenu.h"
 
 #include "app/menu/AccionesMenu.h"
+#include "app/menu/Entorno.h"
 
 #include <algorithm>
 
@@ -200,6 +201,26 @@ TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
     abrirMenu({});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ANA'"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
+}
+
+TEST_P(MenuItems, LeavingReleasesTheUsersLocksAndEndsTheModalShow) {
+    abrirMenu([this](menu::MFRMMenuPrincipal&) {
+        admin_->execute("INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
+                        "('BASE_DE_DATOS', 'UEN', '1', 'ANA')");
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+    EXPECT_FALSE(menu_->isVisible());
+}
+
+TEST_P(MenuItems, RemoteAuthorisationsNeedABranchWithOption95Or17) {
+    admin_->execute("CREATE TABLE IF NOT EXISTS IESUCURSALES (SUC_CODIGO SMALLINT NOT NULL PRIMARY KEY, "
+                    "SUC_ASIENTOSMANUALES SMALLINT)");
+    admin_->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 0), (2, 2), (3, 1)");
+    EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));
+    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 95, '1')");
+    EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));  // its entries are kept by hand
+    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (3, 17, '2')");
+    EXPECT_TRUE(menu::HayUenConAutorizacionesRemotas(s()));
 }
 
 struct CasoVisibilidad {
