@@ -15,6 +15,10 @@ struct OpcionesLogin {
     std::filesystem::path archivoConfiguracion;
 };
 
+// The services with every unset entry taken from the security unit (behaviour options, module
+// restriction, password change).
+ServiciosLogin ServiciosSeguridad(ServiciosLogin servicios);
+
 void InstalarLogin(app::Programa& programa, OpcionesLogin opciones = {});
 
 // The background window's audit row. False when it cannot be written: before a company has

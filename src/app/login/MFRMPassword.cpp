@@ -534,7 +534,8 @@ void MFRMPassword::FTXTUsuario_LostFocus() {
         "ingresar al sistema.",
         ui::msg::Exclamation, "Atención");
     s_.GLO_Modo.clear();
-    bool cambiada = servicios_.MostrarCambioContrasenia && servicios_.MostrarCambioContrasenia(s_, true);
+    bool cambiada = servicios_.MostrarCambioContrasenia &&
+                    servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), true);
     if (!cambiada) FTXTUsuario.setFocus();
 }
 
@@ -654,7 +655,8 @@ bool MFRMPassword::VerificarVencimientoContrasenia() {
     host().msgBox("Su contraseña ha caducado, para mantener seguro el sistema debe actualizarla ahora mismo",
                   ui::msg::Exclamation, "Atención");
     s_.GLO_Modo.clear();
-    return servicios_.MostrarCambioContrasenia && servicios_.MostrarCambioContrasenia(s_, false);
+    return servicios_.MostrarCambioContrasenia &&
+           servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), false);
 }
 
 void MFRMPassword::AsignarOperadorCaja() {
@@ -677,7 +679,8 @@ void MFRMPassword::AsignarOperadorCaja() {
 
 void MFRMPassword::SCMDCambiar_Click() {
     s_.GLO_Modo.clear();
-    if (servicios_.MostrarCambioContrasenia) servicios_.MostrarCambioContrasenia(s_, false);
+    if (servicios_.MostrarCambioContrasenia)
+        servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), false);
     FTXTUsuario.setFocus();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the login and the session loaders ask of the security unit, the account lookup and the
-// password change, each behind a function so that the program plugs in the real ones and tests
-// plug in their own. Unset entries fall back on the plain readings below.
+// password change, each behind a function so that tests plug in their own. InstalarLogin fills the
+// unset ones with the security unit's (permisos); entries still unset fall back on the plain
+// readings below.
 #include "data/Session.h"
 
 #include <cstdint>
@@ -20,10 +21,12 @@ struct ServiciosLogin {
                        const std::string& tipoEntidad, const std::string& campo1, const std::string& campo2,
                        const std::string& campo3, const std::string& campo4, const std::string& operacion)>
         VerificarRestriccionUsuario;
-    // The password-change dialog MFRMCambioContraseña, shown modally with PrimeraActivacion set and
-    // unloaded; `actualSoloLectura` makes its current-password box display-only (blanked password).
-    // Returns CambioEfectuadoConExito. Unset: no change can be made (false).
-    std::function<bool(data::Session&, bool actualSoloLectura)> MostrarCambioContrasenia;
+    // The password-change dialog MFRMCambioContraseña for the (trimmed) user of the user box, shown
+    // modally with PrimeraActivacion set and unloaded; `actualSoloLectura` makes its current-password
+    // box display-only (blanked password). Returns CambioEfectuadoConExito. Unset: no change can be
+    // made (false).
+    std::function<bool(data::Session&, const std::string& usuario, bool actualSoloLectura)>
+        MostrarCambioContrasenia;
     // The account lookup MFRMGrillaMaestroCuentas in selection mode on a UEN; leaves the choice in
     // GLO_UenElegida / GLO_CodigoElegido (0 when none). Unset: nothing is chosen.
     std::function<void(data::Session&, std::int16_t uen)> MostrarGrillaMaestroCuentas;

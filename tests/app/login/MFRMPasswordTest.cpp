@@ -304,7 +304,7 @@ TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
         "UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' WHERE USU_USUARIO = "
         "'OPERADOR'");
     bool cambio = false;
-    servicios_.MostrarCambioContrasenia = [&](data::Session&, bool) { return cambio; };
+    servicios_.MostrarCambioContrasenia = [&](data::Session&, const std::string&, bool) { return cambio; };
     alIngresar([&](login::MFRMPassword& d) {
         host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
         ingresar(d, "OPERADOR", "Secreta9");
@@ -416,7 +416,8 @@ TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
     agregarUsuario("OPERADOR", "");
     int cambios = 0;
     bool soloLectura = false;
-    servicios_.MostrarCambioContrasenia = [&](data::Session& s, bool actual) {
+    servicios_.MostrarCambioContrasenia = [&](data::Session& s, const std::string& usuario, bool actual) {
+        EXPECT_EQ(usuario, "OPERADOR");
         ++cambios;
         soloLectura = actual;
         EXPECT_EQ(s.GLO_Modo, "");
@@ -455,7 +456,7 @@ TEST_F(LoginTest, ASecurityAdministratorIsAskedAndAPreselectedUenWins) {
 
 TEST_F(LoginTest, CambiarOpensThePasswordChangeAndReturnsToTheUserBox) {
     int cambios = 0;
-    servicios_.MostrarCambioContrasenia = [&](data::Session&, bool actual) {
+    servicios_.MostrarCambioContrasenia = [&](data::Session&, const std::string&, bool actual) {
         EXPECT_FALSE(actual);
         return ++cambios > 0;
     };
@@ -466,6 +467,36 @@ TEST_F(LoginTest, CambiarOpensThePasswordChangeAndReturnsToTheUserBox) {
         d.clickControl(d.SCMDCancelar);
     });
     arrancar();
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+TEST_F(LoginTest, ABlankedUserSetsAPasswordWithTheRealChangeDialogAndLogsIn) {
+    agregarUsuario("OPERADOR", "");
+    host_.onModal("MFRMCambioContraseña", [](ui::Form& f) {
+        f.get<ui::TextBox>("FTXTContraseñaNueva").setText("Nueva123");
+        f.get<ui::TextBox>("FTXTContraseñaConfirmada").setText("Nueva123");
+        f.clickControl(f.get<ui::Button>("SCMDGrabar"));
+    });
+    alIngresar([this](login::MFRMPassword& d) {
+        d.FTXTUsuario.setFocus();
+        d.FTXTUsuario.setText("OPERADOR");
+        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK,
+                            "Atención");
+        d.FTXTPassword.setFocus();
+        ingresar(d, "OPERADOR", "Nueva123");
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(s_.GLO_Usuario, "OPERADOR");
+    const std::string guardada =
+        empresa()->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'OPERADOR'").toText();
+    EXPECT_TRUE(data::EsClaveHasheada(guardada));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 }  // namespace
