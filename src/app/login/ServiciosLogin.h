@@ -1,8 +1,7 @@
 #pragma once
 // What the login and the session loaders ask of the security unit, the account lookup and the
 // password change, each behind a function so that tests plug in their own. InstalarLogin fills the
-// unset ones with the security unit's (permisos); entries still unset fall back on the plain
-// readings below.
+// unset ones with the security unit's (permisos); the two readers below fall back on it too.
 #include "data/Session.h"
 
 #include <cstdint>
@@ -34,14 +33,13 @@ struct ServiciosLogin {
     std::function<bool(data::Session&, std::int16_t uen, std::int32_t cuenta)> VerificarCuentaBloqueada;
 };
 
-// The behaviour option through the services, or PARAMETROSCOMPORTAMIENTO read on the read
-// connection; empty when there is no row or the reading fails.
+// The behaviour option through the services, else the security unit's; empty when there is no row
+// or the reading fails.
 std::string ObtenerParametroComportamiento(const ServiciosLogin& sv, data::Session& s, std::int16_t uen,
                                            std::int32_t codigo);
 
-// The module restriction of a user (entity type "6") through the services, or read from
-// SEG_USUARIOSRESTRICCIONES: refused when an exclusion of the module exists and no inclusion;
-// refused when the reading fails.
+// A restriction of the user (fields 2 to 4 and the operation empty) through the services, else the
+// security unit's; refused when the reading fails.
 bool VerificarRestriccionUsuario(const ServiciosLogin& sv, data::Session& s, std::int16_t uen,
                                  const std::string& usuario, const std::string& tipoEntidad,
                                  const std::string& campo1);
