@@ -40,6 +40,12 @@ inline std::map<std::string, std::vector<std::string>> contenido(db::Connection&
     return r;
 }
 
+inline std::string mayusculas(std::string t) {
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return t;
+}
+
 class AdminTest : public locktest::BaseConEstaciones {
 protected:
     void SetUp() override {

@@ -1,0 +1,87 @@
+#pragma once
+// "Auditoría de Movimientos": the audit rows of a date range, filtered by UEN, operation, user,
+// table and a piece of the information; opens the journal entry a row refers to and copies the
+// list to the clipboard. The main menu sets PrimeraActivacion, shows it modally and unloads it.
+#include "data/Session.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Ui.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace admin {
+
+// The operation list, in its order; the position picks the condition.
+inline const std::vector<std::string> kOperacionesAuditoria = {
+    "Manejo de Datos", "Completa", "Altas", "Bajas", "Información", "Modificación", "Scripts"};
+
+struct FiltroAuditoria {
+    db::DateTime desde, hasta;  // both days included
+    std::int16_t uen = 0;       // 0 = every UEN
+    int operacion = 0;          // position in kOperacionesAuditoria
+    std::string usuario, tabla, informacion;  // empty (after trimming) = any; tabla "Todas" = any
+};
+
+struct Consulta {
+    std::string sql;
+    db::Params parametros;
+};
+
+// The grid's query, newest first. Every typed value travels as a parameter.
+Consulta ConsultaGrillaAuditoria(const FiltroAuditoria& filtro);
+// The tables that have audit rows in the range, in name order.
+Consulta ConsultaTablasAuditoria(const db::DateTime& desde, const db::DateTime& hasta);
+
+class MFRMAuditoria : public ui::Form {
+public:
+    explicit MFRMAuditoria(data::Session& s);
+
+    ui::Frame& SFRMFiltros;
+    ui::Label& MLBLDesde;
+    ui::DateBox& FPDTFechaDesde;
+    ui::Label& MLBLHasta;
+    ui::DateBox& FPDTFechaHasta;
+    ui::IntegerBox& FPLIUen;
+    ui::TextBox& FTXTNombreUEN;
+    ui::Button& SCMDUen;
+    ui::Label& MLBLOperacion;
+    ui::ComboBox& MDBCOperacion;
+    ui::Label& MLBLTablas;
+    ui::ComboBox& MDBCTablas;
+    ui::Label& MLBLUsuario;
+    ui::TextBox& FTXTUsuario;
+    ui::Label& MLBLInformacion;
+    ui::TextBox& FTXTInformacion;
+    ui::Grid& FSPRAuditoria;
+    ui::Button& SCMDAsiento;
+    ui::Button& SCMDCopiarAlPortapapeles;
+    ui::Button& SCMDSalir;
+
+    bool PrimeraActivacion = false;
+
+    // The UEN chooser (MFRMGrillaUen in selection mode): true with the chosen UEN and its name.
+    std::function<bool(std::int16_t& uen, std::string& nombre)> ElegirUen;
+    // The read-only journal-entry window for a branch and an entry number.
+    std::function<void(std::int16_t sucursal, std::int32_t numero)> AbrirAsiento;
+
+    // The filters as the controls hold them.
+    FiltroAuditoria Filtro() const;
+    // Re-reads the grid (as when it receives the focus); the row count.
+    int Refrescar();
+
+private:
+    void Form_Activate();
+    void FPLIUen_Validate();
+    void SCMDAsiento_Click();
+    void SCMDCopiarAlPortapapeles_Click();
+    void SCMDSalir_Click();
+    void CargarTablas();
+    std::string NombreUen(std::int16_t uen);
+
+    data::Session& s_;
+    db::RecordSet tablas_, filas_;
+};
+
+}  // namespace admin
