@@ -266,7 +266,7 @@ std::vector<Propiedad> MFRMMenuPrincipal::PropiedadesDe(const AccionMenu& a) con
 
 bool MFRMMenuPrincipal::Abrir(const AccionMenu& a, Apertura& apertura) {
     auto destino = Destinos.find(a.destino);
-    if (EsItemPendiente(a.item) || destino == Destinos.end()) {
+    if (destino == Destinos.end()) {
         host().msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
         return false;
     }

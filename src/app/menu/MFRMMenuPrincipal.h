@@ -68,8 +68,8 @@ class MFRMMenuPrincipal : public forms::Formulario {
     // Today's date (a test may fix it).
     std::function<db::DateTime()> Hoy = [] { return db::DateTime::now(); };
 
-    // The target forms that exist, by form name. An item whose target is missing here, or that is
-    // still on the list of pending items, says the function is not available yet.
+    // The target forms that exist, by form name. An item whose target is missing here says the
+    // function is not available yet (the items on the pending list).
     std::map<std::string, AbrirDestino, std::less<>> Destinos;
 
     // The session's report output (the menu makes its own when the program gives none).

@@ -283,3 +283,86 @@ TEST_P(MenuItems, FreightStatementShowsForATransportCompanyWithOption20) {
 ORV_ON_BOTH_ENGINES(MenuItems);
 
 }  // namespace
+
+namespace {
+
+class DestinosDelMenu : public menutest::SesionMenu {
+  protected:
+    // A target that records what the menu gave it and answers `resultado`.
+    void simular(menu::MFRMMenuPrincipal& m, const std::string& destino, std::map<std::string, db::Value> resultado = {}) {
+        m.Destinos[destino] = [this, resultado](menu::Apertura& a) {
+            std::map<std::string, std::string> p;
+            for (const auto& [nombre, valor] : a.propiedades) p[std::string(nombre)] = valor.toText();
+            for (const auto& [nombre, valor] : a.despues) p["después " + std::string(nombre)] = valor.toText();
+            vistos_.push_back(p);
+            for (const auto& [k, v] : resultado) a.resultado[k] = v;
+        };
+    }
+    std::vector<std::map<std::string, std::string>> vistos_;
+};
+
+struct CasoDestino {
+    const char* item;
+    const char* destino;
+    std::map<std::string, std::string> propiedades;
+};
+
+TEST_P(DestinosDelMenu, AWiredTargetGetsItsPropertiesAndItsFirstActivation) {
+    const CasoDestino casos[] = {
+        {"MNUCuentacorrienteanalitica", "IEMFRMCtaCteAnalitica",
+         {{"primeractivacion", "True"}, {"Action", "4"}, {"FI_EnMoneda", "True"}, {"FI_NoCancelados", "False"}}},
+        {"NovedadesTalonariosComprobantes", "IEMFRMGrillaTalonariosComprobantes",
+         {{"primeractivacion", "True"}, {"LOC_CAC", "False"}, {"LOC_Propios", "True"}, {"Sal_Cai", "30-11111111-1"}}},
+        {"MNUResponsableDeCuentas", "MFRMGrillaVendedores",
+         {{"PrimeraActivacion", "True"}, {"Figura", "R"}, {"LOC_UEN", "-1"}, {"después Figura", "V"}}},
+        {"MNUExcencionesoCuitsAVencer", "MFRMListadoCuentas", {{"PrimeraActivacion", "True"}, {"Listado", "4"}}},
+        {"MNUItemLiquidacionesNOPropias", "MFRMGrillaItemsComprobantes",
+         {{"PrimeraActivacion", "True"}, {"VienedelMenu", "H*"}, {"después VienedelMenu", ""}}},
+    };
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    for (const CasoDestino& c : casos) {
+        SCOPED_TRACE(c.item);
+        vistos_.clear();
+        menu::MFRMMenuPrincipal& m = crearMenu();
+        simular(m, c.destino);
+        m.EjecutarAccion(*menu::BuscarAccion(c.item));
+        ASSERT_EQ(vistos_.size(), 1u);
+        for (const auto& [nombre, valor] : c.propiedades) EXPECT_EQ(vistos_[0][nombre], valor) << nombre;
+    }
+}
+
+TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    simular(m, "MFRMBackup", {{"SeHizo", db::Value(false)}});
+    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
+    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Cancel, "Atención");
+    m.clickControl(m.item("MNUBackup"));
+    ASSERT_EQ(vistos_.size(), 2u);
+    EXPECT_EQ(vistos_[0]["NombrePorDia"], "True");
+    EXPECT_EQ(vistos_[0]["InicioDirecto"], "False");
+
+    // A retry goes through the permission again: refused now, nothing more opens.
+    vistos_.clear();
+    transaccion("MNUBackup", 0, 9, 0);
+    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
+    host_.expectMessage("Usuario NO AUTORIZADO", ui::MsgResult::OK);
+    admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+    m.Destinos["MFRMBackup"] = [this](menu::Apertura& a) {
+        vistos_.push_back({});
+        a.resultado["SeHizo"] = db::Value(false);
+        transaccion("MNUBackup", 0, 9, 0);
+    };
+    m.clickControl(m.item("MNUBackup"));
+    EXPECT_EQ(vistos_.size(), 1u);
+
+    vistos_.clear();
+    admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+    simular(m, "MFRMBackup", {{"SeHizo", db::Value(true)}});
+    m.clickControl(m.item("MNUBackup"));
+    EXPECT_EQ(vistos_.size(), 1u);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+ORV_ON_BOTH_ENGINES(DestinosDelMenu);
+
+}  // namespace
