@@ -5,6 +5,7 @@
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/Programa.h"
+#include "app/menu/Entorno.h"
 #include "app/menu/MFRMCambioUenProceso.h"
 
 namespace {
@@ -186,6 +187,16 @@ TEST_P(CambioUen, EntryCurrencyModeComesFromOption140) {
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "2");  // the company branch's
     admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 140, '3')");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "3");
+}
+
+TEST_P(CambioUen, TheWeighbridgeHeadModeGoesToTheMessagesPanel) {
+    s().GLO_NombrePC = "PC-ANA";
+    s().GLO_CbzTipoOperacion = "M";
+    menu::MostrarModoCabezal(s());
+    EXPECT_EQ(fondo_->sb.panelText(app::panel::Mensajes), "Operación Cabezal: MANUAL - Máquina: PC-ANA");
+    s().GLO_CbzTipoOperacion = "A";
+    menu::MostrarModoCabezal(s());
+    EXPECT_EQ(fondo_->sb.panelText(app::panel::Mensajes), "Operación Cabezal: AUTOMATICO - Máquina: PC-ANA");
 }
 
 ORV_ON_BOTH_ENGINES(CambioUen);
