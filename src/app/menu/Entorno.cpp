@@ -188,6 +188,12 @@ bool EsEquipoDesarrolloOServidor(const data::Session& s) {
     return mayusculas(os::ObtenerNombrePC()) == mayusculas(recortado(s.GLO_ServidorHost));
 }
 
+bool MostrarVersionMDAC(data::Session& s, const os::SettingsStore& almacen) {
+    const std::string version = os::LeerRegistro(almacen, "Software\\Microsoft\\DataAccess", "FullInstallVer");
+    s.host.msgBox("Su Versión Actual de MDAC es: \r\r" + version, ui::msg::Information, "Información");
+    return false;
+}
+
 std::string CargarComboUsuarios(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,
                                 ui::ListBox& lista, bool seleccionar) {
     lista.clear();

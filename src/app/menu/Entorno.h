@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ void AvisarEnviosPendientes(data::Session& s);
 void MostrarModoCabezal(data::Session& s);
 // A file in the development marker folder, or this computer being the database server.
 bool EsEquipoDesarrolloOServidor(const data::Session& s);
+// Shows the data-access version the settings store keeps (the machine's "Software\Microsoft\DataAccess"
+// FullInstallVer; empty where there is none) and returns false.
+bool MostrarVersionMDAC(data::Session& s, const os::SettingsStore& almacen);
 // The users of a UEN into the list (an empty entry first); with `seleccionar` the given user is
 // selected. Returns the list's text.
 std::string CargarComboUsuarios(data::Session& s, std::int16_t uenUsuario, std::string_view usuario,

@@ -115,6 +115,11 @@ TEST_P(Entorno, UsersListOfAUen) {
     EXPECT_EQ(lista.listCount(), 0);
 }
 
+TEST_P(Entorno, TheDataAccessVersionBoxAlwaysAnswersFalse) {
+    host_.expectMessage("Su Versión Actual de MDAC es: \r\r", ui::MsgResult::OK, "Información");
+    EXPECT_FALSE(menu::MostrarVersionMDAC(s(), os::SettingsStore(raiz_ / "settings.ini")));
+}
+
 ORV_ON_BOTH_ENGINES(Entorno);
 
 }  // namespace
