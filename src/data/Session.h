@@ -183,6 +183,12 @@ struct Session {
     // The levels of the object last checked by VerificarPermisoTransaccion (0 when it has no row).
     std::int16_t GLO_NivelVisible = 0, GLO_NivelEnabled = 0, GLO_NivelContrasenia = 0;
 
+    // ---- user restrictions editor
+    // The restriction row handed over between the restriction grids and the editor.
+    std::int16_t GLO_RestriccionUen = 0;
+    std::string GLO_RestriccionUsuario, GLO_RestriccionTipoEntidad, GLO_RestriccionCampo1, GLO_RestriccionCampo2,
+        GLO_RestriccionCampo3, GLO_RestriccionCampo4, GLO_RestriccionOperacion;
+
     // ---- main menu and UEN change
     // The document key and starting voucher a form opened from the menu reads (the adjustment
     // notes start from a cleared key), the shared scratch text and the journal-entry currency mode
@@ -212,6 +218,13 @@ struct Session {
     db::DateTime GLO_UltimaGeneracion;
     std::uint8_t GLO_ClaseMovimiento = 0;
     std::int16_t GLO_TipoTalonario = 0, GLO_DocContableAFIP = 0;
+
+    // ---- AFIP access ticket
+    // Set by ObtenerTicketAccesoAFIP: the AFIP component's version text and code, and the expiry
+    // date of the company's AFIP certificate.
+    std::string GLO_VersionWSAFIP;
+    std::string GLO_CodigoWSAFIP;
+    db::DateTime GLO_VenceCertificadoAFIP;
 
     // ---- end of the program
     // The original's End: code that shows a modal form checks `Finalizado` when it returns and
