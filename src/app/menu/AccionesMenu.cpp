@@ -28,7 +28,8 @@ AccionMenu central(AccionMenu a, SoloCentral c = SoloCentral::Si) {
     a.central = c;
     return a;
 }
-AccionMenu ajuste(std::string_view item, std::string_view destino, InicioAjuste tipo, std::string_view codigo) {
+AccionMenu ajuste(std::string_view item, std::string_view destino, InicioAjuste tipo,
+                  std::string_view codigo) {
     AccionMenu a = accion(item, destino);
     a.modo = "A";
     a.ajuste = tipo;
@@ -44,13 +45,19 @@ AccionMenu inicial(AccionMenu a, std::string_view codigo) {
     a.comprobanteInicial = codigo;
     return a;
 }
-Value entero(int n) { return Value(std::int16_t(n)); }
-std::vector<Propiedad> listado(int n) { return {{"Listado", entero(n)}}; }
-std::vector<Propiedad> vencEmi(std::string_view v) { return {{"VencEmi", Value(v)}}; }
+Value entero(int n) {
+    return Value(std::int16_t(n));
+}
+std::vector<Propiedad> listado(int n) {
+    return {{"Listado", entero(n)}};
+}
+std::vector<Propiedad> vencEmi(std::string_view v) {
+    return {{"VencEmi", Value(v)}};
+}
 std::vector<Propiedad> itemsComprobantes(std::string_view vieneDelMenu) {
-    return {{"VienedelMenu", Value(vieneDelMenu)}, {"LOC_ClaseMovimientoInicial", entero(0)},
-            {"LOC_ClaseMovimientoFinal", entero(0)},  {"LOC_Carga", entero(0)},
-            {"LOC_CLASIFICACIONNETO", kTexto0},       {"afectacion", kTexto0}};
+    return {{"VienedelMenu", Value(vieneDelMenu)},   {"LOC_ClaseMovimientoInicial", entero(0)},
+            {"LOC_ClaseMovimientoFinal", entero(0)}, {"LOC_Carga", entero(0)},
+            {"LOC_CLASIFICACIONNETO", kTexto0},      {"afectacion", kTexto0}};
 }
 
 std::vector<AccionMenu> armarAcciones() {
@@ -74,12 +81,14 @@ std::vector<AccionMenu> armarAcciones() {
     t.push_back(con(accion("MMNUPadrondecuentas", "MFRMListadoCuentas"), listado(0)));
     t.push_back(con(accion("MNUListadoexplotacionespropias", "MFRMListadoCuentas"), listado(2)));
     t.push_back(con(accion("MNUPadronimpositivo", "MFRMListadoCuentas"), listado(1)));
-    t.push_back(con(accion("MNUExcencionesoCuitsAVencer", "MFRMListadoCuentas", "MNUPadronimpositivo"), listado(4)));
+    t.push_back(
+        con(accion("MNUExcencionesoCuitsAVencer", "MFRMListadoCuentas", "MNUPadronimpositivo"), listado(4)));
     t.push_back(accion("MMNUCuentasporagrupacion", "MFRMListadoCuentasAgrupacion"));
     t.push_back(accion("MNUListadoContactos", "MFRMListadoContactos"));
     t.push_back(con(accion("MNUExportarInfoContacto", "MFRMListadoCuentas"), listado(6)));
     t.push_back(conModo(accion("MNUVisualizacionResumenFlete", "MFRMVercuentacorrienteFlete"), "C"));
-    t.push_back(conModo(con(accion("MMNUVisualizacionresumen", "MFRMVercuentacorriente"), vencEmi("V")), "C"));
+    t.push_back(
+        conModo(con(accion("MMNUVisualizacionresumen", "MFRMVercuentacorriente"), vencEmi("V")), "C"));
     t.push_back(con(accion("MMNUEmisionresumen", "MFRMListadoresumendecuenta"), listado(3)));
     t.push_back(conModo(con(accion("MNUVisualizacionResumenHistorico", "MFRMVercuentacorriente",
                                    "MNUVisualizacionresumenhistorico"),
@@ -87,16 +96,21 @@ std::vector<AccionMenu> armarAcciones() {
                         "h"));
     t.push_back(con(accion("MNUResumenhistorico", "MFRMListadoresumendecuenta"), listado(1)));
     t.push_back(conModo(
-        con(accion("MNUVisualizacionResumenHistoricoPorEmision", "MFRMVercuentacorriente"), vencEmi("E")), "h"));
-    t.push_back(con(accion("MNUEmisionResumenHistoricoPorEmision", "MFRMListadoresumendecuenta"), listado(4)));
-    t.push_back(conModo(con(accion("MNUVisualizacionPorMoneda", "MFRMVercuentacorriente"), vencEmi("V")), "d"));
+        con(accion("MNUVisualizacionResumenHistoricoPorEmision", "MFRMVercuentacorriente"), vencEmi("E")),
+        "h"));
+    t.push_back(
+        con(accion("MNUEmisionResumenHistoricoPorEmision", "MFRMListadoresumendecuenta"), listado(4)));
+    t.push_back(
+        conModo(con(accion("MNUVisualizacionPorMoneda", "MFRMVercuentacorriente"), vencEmi("V")), "d"));
     t.push_back(conModo(con(accion("MNUVisualizacionPorMonedaPorEmision", "MFRMVercuentacorriente",
                                    "MMNUVisualizacionresumen"),
                             vencEmi("E")),
                         "d"));
-    t.push_back(con(accion("MNUEmisionResumenDiscriminadoPorMonedas", "MFRMListadoresumendecuenta"), listado(5)));
     t.push_back(
-        con(accion("MNUEmisionResumenDiscriminadoPorMonedasMasContable", "MFRMListadoresumendecuenta"), listado(6)));
+        con(accion("MNUEmisionResumenDiscriminadoPorMonedas", "MFRMListadoresumendecuenta"), listado(5)));
+    t.push_back(
+        con(accion("MNUEmisionResumenDiscriminadoPorMonedasMasContable", "MFRMListadoresumendecuenta"),
+            listado(6)));
     t.push_back(con(accion("MNUCuentacorrienteanalitica", "IEMFRMCtaCteAnalitica"),
                     {{"Action", entero(4)},
                      {"FI_UenCuenta", entero(0)},
@@ -107,7 +121,8 @@ std::vector<AccionMenu> armarAcciones() {
                      {"FI_EnMoneda", Value(true)},
                      {"FI_Cambio", entero(0)},
                      {"FI_FechaDesde", kTexto0}}));
-    t.push_back(con(accion("MMNUAjustes", "MFRMGrillaComprobanteCtasCtes"), {{"ComunDifCambio", Value("C")}}));
+    t.push_back(
+        con(accion("MMNUAjustes", "MFRMGrillaComprobanteCtasCtes"), {{"ComunDifCambio", Value("C")}}));
     t.push_back(ajuste("MMNUCreditosdeventa", "MFRMVentasAjustes", InicioAjuste::Venta, "NCRE"));
     t.push_back(ajuste("MMNUDebitosdeventa", "MFRMVentasAjustes", InicioAjuste::Venta, "NDEB"));
     t.push_back(ajuste("MMNUCreditosdecompra", "MFRMComprasAjustes", InicioAjuste::Compra, "NCRE"));
@@ -117,8 +132,10 @@ std::vector<AccionMenu> armarAcciones() {
     t.push_back(con(accion("MNUConsultaEmitidas", "MFRMGrillaComprobanteCtasCtes", "MNUConsultasEmitidas"),
                     {{"ComunDifCambio", Value("D")}}));
     t.push_back(accion("MNUPendientesdegenerar", "MFRMListadoDiferenciaCotizacionPendientes"));
-    t.push_back(inicial(accion("NovedadesRetencionesPercepciones", "MFRMGrillaComprobantesRetenciones"), "R"));
-    t.push_back(inicial(accion("MNUNovedadesLiquidacionesNOPropias", "MFRMGrillaComprobantesRetenciones"), "LH"));
+    t.push_back(
+        inicial(accion("NovedadesRetencionesPercepciones", "MFRMGrillaComprobantesRetenciones"), "R"));
+    t.push_back(
+        inicial(accion("MNUNovedadesLiquidacionesNOPropias", "MFRMGrillaComprobantesRetenciones"), "LH"));
     t.push_back(con(accion("MNUInformeComprobantesNoPropios", "MFRMListadosEntreFecha"), listado(4)));
     t.push_back(accion("MNUControlFacturaElectronicaAFIP", "MFRMGrillaControl_FE_AFIP"));
     t.push_back(accion("MNUCalculonumerales", "MFRMNumerales"));
@@ -131,22 +148,25 @@ std::vector<AccionMenu> armarAcciones() {
     t.push_back(con(accion("MNUSaldosporemisionporclasificador", "MFRMListadosEntreFecha"), listado(3)));
     t.push_back(con(accion("MNUResumenSaldoPorCuentaV", "MFRMListadosaldosctacte"),
                     {{"tipo", entero(4)}, {"VencEmi", Value("V")}}));
-    t.push_back(con(accion("MNUResumenSaldoPorCuentaE", "MFRMListadosaldosctacte", "MNUResumenSaldoPorCuentaV"),
-                    {{"tipo", entero(4)}, {"VencEmi", Value("E")}}));
-    t.push_back(con(accion("MNUMovimientosdecuentacorrientevto", "MFRMListadosaldosctacte"), {{"tipo", entero(2)}}));
+    t.push_back(
+        con(accion("MNUResumenSaldoPorCuentaE", "MFRMListadosaldosctacte", "MNUResumenSaldoPorCuentaV"),
+            {{"tipo", entero(4)}, {"VencEmi", Value("E")}}));
+    t.push_back(
+        con(accion("MNUMovimientosdecuentacorrientevto", "MFRMListadosaldosctacte"), {{"tipo", entero(2)}}));
     t.push_back(accion("MNUMovimientosdecuentacorrienteemi", "MFRMListadoMovimientosPorEmision"));
     t.push_back(accion("MNUObligacionesacobrarpagar", "MFRMListadosaldosvencimientos"));
     t.push_back(con(accion("MNUFacturacionDeConceptos", "MFRMListadosGenerales"), listado(2)));
     t.push_back(con(accion("MNUFacturacionemitidaentrefechas", "MFRMListadosGenerales"), listado(19)));
     t.push_back(conModo(accion("MNUEtiquetas", "MFRMMailing", "MMNUEtiquetas"), kVacio));
     t.push_back(conModo(accion("MNUNovedadesagrupaciones", "MFRMGrillaAgrupaciones"), kVacio));
-    t.push_back(central(conModo(accion("MNUHabilitarcomprobantesparaagrupacion", "MFRMNovedadesAgrupacionesCbtes"),
-                                kVacio),
-                        SoloCentral::SiMinuscula));
-    t.push_back(especial(accion("MMNUListadoagrupaciones", "agrupaciones.rpt"), Especial::ListadoAgrupaciones));
-    t.push_back(conModo(con(accion("MNUClasificadordecuentas", "MFRMGrillaClasificador"),
-                            {{"CuentasSeguras", Value(false)}}),
-                        kVacio));
+    t.push_back(central(
+        conModo(accion("MNUHabilitarcomprobantesparaagrupacion", "MFRMNovedadesAgrupacionesCbtes"), kVacio),
+        SoloCentral::SiMinuscula));
+    t.push_back(
+        especial(accion("MMNUListadoagrupaciones", "agrupaciones.rpt"), Especial::ListadoAgrupaciones));
+    t.push_back(conModo(
+        con(accion("MNUClasificadordecuentas", "MFRMGrillaClasificador"), {{"CuentasSeguras", Value(false)}}),
+        kVacio));
     t.push_back(conModo(con(accion("MNUClasificadordecuentasSeguras", "MFRMGrillaClasificador"),
                             {{"CuentasSeguras", Value(true)}}),
                         kVacio));
@@ -164,19 +184,21 @@ std::vector<AccionMenu> armarAcciones() {
     t.push_back(especial(con(accion("NovedadesTalonariosComprobantes", "IEMFRMGrillaTalonariosComprobantes"),
                              {{"LOC_CAC", Value(false)}, {"LOC_Propios", Value(true)}}),
                          Especial::Talonarios));
-    t.push_back(conModo(accion("MNUCambioUENProceso", "MFRMCambioUenProceso", "MFRMcambiouenproceso"), kVacio));
+    t.push_back(
+        conModo(accion("MNUCambioUENProceso", "MFRMCambioUenProceso", "MFRMcambiouenproceso"), kVacio));
     t.push_back(conModo(con(accion("MNUConceptosdeFacturacion", "MFRMGrillaConceptoFacturacion"),
                             {{"FacturacionExplotacion", Value("C")}}),
                         kVacio));
-    t.push_back(conModo(con(accion("MNUImpuestosInternos", "MFRMGrillaArticulosImpuestos"),
-                            {{"codigoimpuesto", entero(10)}}),
-                        kVacio));
+    t.push_back(conModo(
+        con(accion("MNUImpuestosInternos", "MFRMGrillaArticulosImpuestos"), {{"codigoimpuesto", entero(10)}}),
+        kVacio));
     {
         AccionMenu a = con(accion("MNUItemRetencionesPercepciones", "MFRMGrillaItemsComprobantes"),
                            itemsComprobantes("R"));
         a.despues = {{"VienedelMenu", kTexto0}};
         t.push_back(a);
-        a = con(accion("MNUItemLiquidacionesNOPropias", "MFRMGrillaItemsComprobantes"), itemsComprobantes("H*"));
+        a = con(accion("MNUItemLiquidacionesNOPropias", "MFRMGrillaItemsComprobantes"),
+                itemsComprobantes("H*"));
         a.despues = {{"VienedelMenu", kTexto0}};
         t.push_back(a);
     }
@@ -198,44 +220,101 @@ const std::vector<AccionMenu>& tabla() {
 // The single list of items still waiting for their area.
 constexpr std::string_view kPendientes[] = {
     // Accounts and account lists
-    "MMNUNovedadesdecuentas", "MNUResponsableDeCuentas", "MNUNotasModelo", "MNUNotaAmigableDeReclamoDeDeuda",
-    "MNUEmailsEnviados", "MMNUPadrondecuentas", "MNUListadoexplotacionespropias", "MNUPadronimpositivo",
-    "MNUExcencionesoCuitsAVencer", "MMNUCuentasporagrupacion", "MNUListadoContactos", "MNUExportarInfoContacto",
+    "MMNUNovedadesdecuentas",
+    "MNUResponsableDeCuentas",
+    "MNUNotasModelo",
+    "MNUNotaAmigableDeReclamoDeDeuda",
+    "MNUEmailsEnviados",
+    "MMNUPadrondecuentas",
+    "MNUListadoexplotacionespropias",
+    "MNUPadronimpositivo",
+    "MNUExcencionesoCuitsAVencer",
+    "MMNUCuentasporagrupacion",
+    "MNUListadoContactos",
+    "MNUExportarInfoContacto",
     // Tax rolls and vouchers received from others
-    "MNUActualizacionPadronDN7007", "MNUMonotributistasLocalesARBA", "MNUActualizacionPadronDN4212",
-    "MNUActualizacionPadronDN93913", "NovedadesRetencionesPercepciones", "MNUNovedadesLiquidacionesNOPropias",
+    "MNUActualizacionPadronDN7007",
+    "MNUMonotributistasLocalesARBA",
+    "MNUActualizacionPadronDN4212",
+    "MNUActualizacionPadronDN93913",
+    "NovedadesRetencionesPercepciones",
+    "MNUNovedadesLiquidacionesNOPropias",
     // Statements, balances and listings
-    "MNUVisualizacionResumenFlete", "MMNUVisualizacionresumen", "MMNUEmisionresumen",
-    "MNUVisualizacionResumenHistorico", "MNUResumenhistorico", "MNUVisualizacionResumenHistoricoPorEmision",
-    "MNUEmisionResumenHistoricoPorEmision", "MNUVisualizacionPorMoneda", "MNUVisualizacionPorMonedaPorEmision",
-    "MNUEmisionResumenDiscriminadoPorMonedas", "MNUEmisionResumenDiscriminadoPorMonedasMasContable",
-    "MNUInformeComprobantesNoPropios", "MNUCalculonumerales", "MNUAnticuaciondedeudas", "MNUProyecciondeDeudas",
-    "MNUSaldosdecuentacorriente", "MNUSaldosVencidos", "MNUSaldospormoneda", "MNUSaldosporfechadeemision",
-    "MNUSaldosporemisionporclasificador", "MNUResumenSaldoPorCuentaV", "MNUResumenSaldoPorCuentaE",
-    "MNUMovimientosdecuentacorrientevto", "MNUMovimientosdecuentacorrienteemi", "MNUObligacionesacobrarpagar",
-    "MNUFacturacionDeConceptos", "MNUFacturacionemitidaentrefechas", "MNUCierrectacte",
+    "MNUVisualizacionResumenFlete",
+    "MMNUVisualizacionresumen",
+    "MMNUEmisionresumen",
+    "MNUVisualizacionResumenHistorico",
+    "MNUResumenhistorico",
+    "MNUVisualizacionResumenHistoricoPorEmision",
+    "MNUEmisionResumenHistoricoPorEmision",
+    "MNUVisualizacionPorMoneda",
+    "MNUVisualizacionPorMonedaPorEmision",
+    "MNUEmisionResumenDiscriminadoPorMonedas",
+    "MNUEmisionResumenDiscriminadoPorMonedasMasContable",
+    "MNUInformeComprobantesNoPropios",
+    "MNUCalculonumerales",
+    "MNUAnticuaciondedeudas",
+    "MNUProyecciondeDeudas",
+    "MNUSaldosdecuentacorriente",
+    "MNUSaldosVencidos",
+    "MNUSaldospormoneda",
+    "MNUSaldosporfechadeemision",
+    "MNUSaldosporemisionporclasificador",
+    "MNUResumenSaldoPorCuentaV",
+    "MNUResumenSaldoPorCuentaE",
+    "MNUMovimientosdecuentacorrientevto",
+    "MNUMovimientosdecuentacorrienteemi",
+    "MNUObligacionesacobrarpagar",
+    "MNUFacturacionDeConceptos",
+    "MNUFacturacionemitidaentrefechas",
+    "MNUCierrectacte",
     // Analytic query and VAT adjustments
-    "MNUCuentacorrienteanalitica", "MNUAjustedeiva",
+    "MNUCuentacorrienteanalitica",
+    "MNUAjustedeiva",
     // Adjustment notes and electronic vouchers
-    "MMNUAjustes", "MMNUCreditosdeventa", "MMNUDebitosdeventa", "MMNUCreditosdecompra", "MMNUDebitosdecompra",
-    "MNU_AjustesDiferenciaCotizacion", "MNUConsultaEmitidas", "MNUPendientesdegenerar",
-    "MNUControlFacturaElectronicaAFIP", "mnuReimpresiondecomprobantes", "MNUCopiaFiel",
+    "MMNUAjustes",
+    "MMNUCreditosdeventa",
+    "MMNUDebitosdeventa",
+    "MMNUCreditosdecompra",
+    "MMNUDebitosdecompra",
+    "MNU_AjustesDiferenciaCotizacion",
+    "MNUConsultaEmitidas",
+    "MNUPendientesdegenerar",
+    "MNUControlFacturaElectronicaAFIP",
+    "mnuReimpresiondecomprobantes",
+    "MNUCopiaFiel",
     // Groupings, classifier and labels
-    "MNUEtiquetas", "MNUNovedadesagrupaciones", "MNUHabilitarcomprobantesparaagrupacion",
-    "MMNUListadoagrupaciones", "MNUClasificadordecuentas", "MNUClasificadordecuentasSeguras",
+    "MNUEtiquetas",
+    "MNUNovedadesagrupaciones",
+    "MNUHabilitarcomprobantesparaagrupacion",
+    "MMNUListadoagrupaciones",
+    "MNUClasificadordecuentas",
+    "MNUClasificadordecuentasSeguras",
     // Code tables
-    "MNULocalidades", "MNUProvincias", "MNULocalidadessegunoncca", "MNUPartidossegunoncca", "MNUPaisessegunoncca",
-    "MNUConfigurarpuertosdeimpresion", "mnuNumeradores", "MNUConceptosdeFacturacion", "MNUImpuestosInternos",
-    "MNUItemRetencionesPercepciones", "MNUItemLiquidacionesNOPropias",
+    "MNULocalidades",
+    "MNUProvincias",
+    "MNULocalidadessegunoncca",
+    "MNUPartidossegunoncca",
+    "MNUPaisessegunoncca",
+    "MNUConfigurarpuertosdeimpresion",
+    "mnuNumeradores",
+    "MNUConceptosdeFacturacion",
+    "MNUImpuestosInternos",
+    "MNUItemRetencionesPercepciones",
+    "MNUItemLiquidacionesNOPropias",
     // Voucher books
     "NovedadesTalonariosComprobantes",
     // Audit viewer, backup and identification rewrite
-    "MNUAuditoriademovimientos", "MNUBackup", "MNU_RegrabaIdentificacion",
+    "MNUAuditoriademovimientos",
+    "MNUBackup",
+    "MNU_RegrabaIdentificacion",
 };
 
 }  // namespace
 
-std::span<const AccionMenu> AccionesMenuPrincipal() { return tabla(); }
+std::span<const AccionMenu> AccionesMenuPrincipal() {
+    return tabla();
+}
 
 const AccionMenu* BuscarAccion(std::string_view item) {
     for (const AccionMenu& a : tabla())
@@ -244,8 +323,8 @@ const AccionMenu* BuscarAccion(std::string_view item) {
 }
 
 const AccionMenu& AccionResumenHistoricoFlete() {
-    static const AccionMenu a = conModo(
-        accion("MNUVisualizacionResumenHistoricoFlete", "MFRMVercuentacorrienteFlete"), "h");
+    static const AccionMenu a =
+        conModo(accion("MNUVisualizacionResumenHistoricoFlete", "MFRMVercuentacorrienteFlete"), "h");
     return a;
 }
 
@@ -262,7 +341,9 @@ std::string_view NombrePrimeraActivacion(std::string_view destino) {
     return "PrimeraActivacion";
 }
 
-std::span<const std::string_view> ItemsPendientes() { return kPendientes; }
+std::span<const std::string_view> ItemsPendientes() {
+    return kPendientes;
+}
 
 bool EsItemPendiente(std::string_view item) {
     return std::find(std::begin(kPendientes), std::end(kPendientes), item) != std::end(kPendientes);

@@ -26,11 +26,11 @@ struct AccionMenu {
     std::string_view item;
     std::string_view clave;  // the permission key; empty = the item's own name
     SoloCentral central = SoloCentral::No;
-    std::string_view destino;  // the target form
+    std::string_view destino;                            // the target form
     std::optional<std::string_view> modo;                // GLO_Modo
     std::optional<std::string_view> comprobanteInicial;  // GLO_CodigoComprobanteInicial
     InicioAjuste ajuste = InicioAjuste::No;
-    std::string_view codigoAjuste;  // "NCRE" or "NDEB"
+    std::string_view codigoAjuste;   // "NCRE" or "NDEB"
     std::vector<Propiedad> antes;    // set on the target before showing it
     std::vector<Propiedad> despues;  // set after it closes
     Especial especial = Especial::Ninguna;

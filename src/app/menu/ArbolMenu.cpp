@@ -7,10 +7,13 @@ namespace {
 constexpr ItemMenu kArbol[] = {
     {0, "MMNUCuentascorrientes", "&Orvanel", true},
     {1, "MMNUNovedadesdecuentas", "&Novedades de Cuentas", true},
-    {1, "MNUActualizacionPadronDN7007", "Actualización Padrón DN70/07 (ARBA) - Retenciones y Percepciones de IIBB ", true},
+    {1, "MNUActualizacionPadronDN7007",
+     "Actualización Padrón DN70/07 (ARBA) - Retenciones y Percepciones de IIBB ", true},
     {1, "MNUMonotributistasLocalesARBA", "Actualización Monotributistas Locales 18/21 (ARBA)", true},
-    {1, "MNUActualizacionPadronDN4212", "Actualización Padrón DN 42/12 (ARBA) - Retención IIBB Agropecuario", true},
-    {1, "MNUActualizacionPadronDN93913", "Actualización Padrón DN 939/13 (CABA) - Retenciones y Percepciones de IIBB CABA", true},
+    {1, "MNUActualizacionPadronDN4212", "Actualización Padrón DN 42/12 (ARBA) - Retención IIBB Agropecuario",
+     true},
+    {1, "MNUActualizacionPadronDN93913",
+     "Actualización Padrón DN 939/13 (CABA) - Retenciones y Percepciones de IIBB CABA", true},
     {1, "Separador1", "-", true},
     {1, "MNUResponsableDeCuentas", "&Responsables de Cuentas", true},
     {1, "MNUExplotacionespropias", "&Explotaciones Propias", false},
@@ -45,7 +48,8 @@ constexpr ItemMenu kArbol[] = {
     {2, "MNUVisualizacionPorMoneda", "Visualización Discriminada por Moneda", true},
     {2, "MNUVisualizacionPorMonedaPorEmision", "Visualización Discriminada por Moneda por EMISIÓN", true},
     {2, "MNUEmisionResumenDiscriminadoPorMonedas", "Emisión Resúmen  Discriminado Por Monedas", true},
-    {2, "MNUEmisionResumenDiscriminadoPorMonedasMasContable", "Emisión Resúmen  Discriminado Por Monedas + Contable", true},
+    {2, "MNUEmisionResumenDiscriminadoPorMonedasMasContable",
+     "Emisión Resúmen  Discriminado Por Monedas + Contable", true},
     {2, "sep56", "-", true},
     {2, "MNUCuentacorrienteanalitica", "&Cuenta Corriente Analítica", true},
     {1, "Sep13", "-", true},
@@ -128,6 +132,8 @@ constexpr ItemMenu kArbol[] = {
 
 }  // namespace
 
-std::span<const ItemMenu> ArbolMenuPrincipal() { return kArbol; }
+std::span<const ItemMenu> ArbolMenuPrincipal() {
+    return kArbol;
+}
 
 }  // namespace menu

@@ -4,14 +4,14 @@
 #include "app/permisos/Permisos.h"
 #include "data/Auditoria.h"
 #include "forms/Libreria.h"
+#include "platform/db/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/HostName.h"
-#include "platform/db/Error.h"
 #include "platform/os/Text.h"
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 
@@ -20,7 +20,9 @@
 namespace menu {
 namespace {
 
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+std::string recortado(std::string_view t) {
+    return std::string(os::trimSpaces(t));
+}
 
 std::string mayusculas(std::string t) {
     for (char& c : t)
@@ -28,12 +30,16 @@ std::string mayusculas(std::string t) {
     return t;
 }
 
-std::int16_t nivel(const db::Value& v) { return v.isNull() ? std::int16_t{0} : v.toInt16(); }
+std::int16_t nivel(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : v.toInt16();
+}
 
 // The per-name rules of the profile: each sets its control's visibility, or leaves it.
 void aplicarReglasPorNombre(data::Session& s, ui::Control& c) {
     const std::string& n = c.name();
-    auto opcion = [&](std::int16_t uen, int codigo) { return permisos::ObtenerParametroComportamiento(s, uen, codigo); };
+    auto opcion = [&](std::int16_t uen, int codigo) {
+        return permisos::ObtenerParametroComportamiento(s, uen, codigo);
+    };
     if (n == "MNU_PruebaWebService") {
         if (mayusculas(recortado(s.GLO_Usuario)) == "SUPERVISOR") c.setVisible(true);
     } else if (n == "MNU_OrdenesServicios") {
@@ -44,8 +50,8 @@ void aplicarReglasPorNombre(data::Session& s, ui::Control& c) {
         c.setVisible(!opcion(s.GLO_CodigoUEN, 85).empty());
     } else if (n == "MNUAutorizacionesRemotas") {
         if (!HayUenConAutorizacionesRemotas(s)) return;
-        if (!s.GLO_UsuarioDefineSeguridad &&
-            !permisos::VerificarAutorizacionEntidad(s, s.GLO_CodigoUEN, s.GLO_Usuario, "0", "", "", "", "", "B"))
+        if (!s.GLO_UsuarioDefineSeguridad && !permisos::VerificarAutorizacionEntidad(
+                                                 s, s.GLO_CodigoUEN, s.GLO_Usuario, "0", "", "", "", "", "B"))
             return;
         c.setVisible(true);
     } else if (n == "MNUOrdenDeProduccion") {
@@ -58,7 +64,8 @@ void aplicarReglasPorNombre(data::Session& s, ui::Control& c) {
 }
 
 void mostrarProgreso(ui::Form& ventana, const std::string& texto, ui::MousePointer puntero) {
-    if (auto* l = dynamic_cast<ui::Label*>(ventana.findControl("MLBLVerificandoPerfil"))) l->setCaption(texto);
+    if (auto* l = dynamic_cast<ui::Label*>(ventana.findControl("MLBLVerificandoPerfil")))
+        l->setCaption(texto);
     ventana.host().setScreenPointer(puntero);
     ventana.refresh();
 }
@@ -93,7 +100,8 @@ bool ConfigurarPerfilUsuario(data::Session& s, ui::Form& ventana) {
 bool HayUenConAutorizacionesRemotas(data::Session& s) {
     if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
     db::RecordSet rs = s.conexion->query(
-        "SELECT UEN_CODIGO FROM UEN INNER JOIN IESUCURSALES ON SUC_CODIGO = UEN_CODIGO WHERE SUC_ASIENTOSMANUALES < 2 "
+        "SELECT UEN_CODIGO FROM UEN INNER JOIN IESUCURSALES ON SUC_CODIGO = UEN_CODIGO WHERE "
+        "SUC_ASIENTOSMANUALES < 2 "
         "ORDER BY UEN_CODIGO");
     for (; !rs.eof(); rs.moveNext()) {
         const std::int16_t uen = rs["UEN_CODIGO"].toInt16();
@@ -133,9 +141,11 @@ void MostrarVersionEjecutable(const data::Session& s, ui::Label& MLBLVersion) {
     std::tm local{};
     localtime_r(&t, &local);
     char fecha[32], hora[16];
-    std::snprintf(fecha, sizeof fecha, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    std::snprintf(fecha, sizeof fecha, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900);
     std::snprintf(hora, sizeof hora, "%02d:%02d", local.tm_hour, local.tm_min);
-    MLBLVersion.setCaption(std::string(fecha) + "    " + hora + "    (" + std::to_string(tamanio) + " Bytes)");
+    MLBLVersion.setCaption(std::string(fecha) + "    " + hora + "    (" + std::to_string(tamanio) +
+                           " Bytes)");
 }
 
 std::string CarpetaTransmision(const data::Session& s, std::string_view tipo) {
@@ -175,7 +185,8 @@ void AvisarEnviosPendientes(data::Session& s) {
 }
 
 void MostrarModoCabezal(data::Session& s) {
-    std::string texto = s.GLO_CbzTipoOperacion == "M" ? "Operación Cabezal: MANUAL" : "Operación Cabezal: AUTOMATICO";
+    std::string texto =
+        s.GLO_CbzTipoOperacion == "M" ? "Operación Cabezal: MANUAL" : "Operación Cabezal: AUTOMATICO";
     forms::MostrarMensajeEstado(s.host, texto + " - Máquina: " + s.GLO_NombrePC);
 }
 
@@ -189,7 +200,8 @@ bool EsEquipoDesarrolloOServidor(const data::Session& s) {
 }
 
 bool MostrarVersionMDAC(data::Session& s, const os::SettingsStore& almacen) {
-    const std::string version = os::LeerRegistro(almacen, "Software\\Microsoft\\DataAccess", "FullInstallVer");
+    const std::string version =
+        os::LeerRegistro(almacen, "Software\\Microsoft\\DataAccess", "FullInstallVer");
     s.host.msgBox("Su Versión Actual de MDAC es: \r\r" + version, ui::msg::Information, "Información");
     return false;
 }

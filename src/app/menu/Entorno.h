@@ -3,9 +3,9 @@
 // window's items, the program file's date and size, the transmission packages waiting to be
 // received; and the small workstation routines kept with them.
 #include "data/Session.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
-#include "platform/os/SettingsStore.h"
 #include "platform/ui/Lists.h"
 
 #include <cstdint>

@@ -12,7 +12,9 @@
 namespace menu {
 namespace {
 
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+std::string recortado(std::string_view t) {
+    return std::string(os::trimSpaces(t));
+}
 
 std::string opcion140(data::Session& s, std::int16_t uen) {
     std::string v = recortado(permisos::ObtenerParametroComportamiento(s, uen, 140));
@@ -100,15 +102,17 @@ void MFRMCambioUenProceso::CargarUenes() {
         return;
     }
     if (s_.GLO_UenPreseleccionada != 0) {
-        host().msgBox("El usuario actual no puede cambiar la Uen de Proceso, porque está obligado a trabajar como "
-                      "una uen específica.",
-                      ui::msg::Exclamation, "Atención");
+        host().msgBox(
+            "El usuario actual no puede cambiar la Uen de Proceso, porque está obligado a trabajar como "
+            "una uen específica.",
+            ui::msg::Exclamation, "Atención");
         hide();
         return;
     }
     if (!s_.GLO_ConexionADO) throw db::Error(db::ErrorKind::Connection, "GLO_ConexionADO no está abierta");
     db::RecordSet rs = s_.GLO_ConexionADO->query(
-        "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE UEN_PROCESOCENTRALIZADO = 1 OR UEN_CODIGO = ? ORDER BY UEN_NOMBRE",
+        "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN WHERE UEN_PROCESOCENTRALIZADO = 1 OR UEN_CODIGO = ? ORDER BY "
+        "UEN_NOMBRE",
         {db::Value(s_.GLO_CodigoUEN)});
     MCBXUen.clear();
     for (; !rs.eof(); rs.moveNext())
@@ -194,7 +198,8 @@ void MFRMCambioUenProceso::SCMDGrabar_Click() {
         s_.GLO_MonedaAsientos = ObtenerModoMonedaAsientos(s_, uen);
         if (fondo_) {
             fondo_->SSSPanelDerecho.setCaption(MCBXUen.text() + " ");
-            fondo_->SSSPanelDerecho.setForeColor(data::SimulaOtraUen(s_) ? ui::rgb(0, 0, 255) : ui::colors::White);
+            fondo_->SSSPanelDerecho.setForeColor(data::SimulaOtraUen(s_) ? ui::rgb(0, 0, 255)
+                                                                         : ui::colors::White);
         }
         s_.GLO_FechaResto = *db::DateTime::parse(FPDTFechaResto.text());
         s_.GLO_FechaCaja = *db::DateTime::parse(FPDTFechaCaja.text());

@@ -8,7 +8,8 @@ namespace menu {
 namespace {
 
 constexpr const char* kTodas = "SELECT UEN_NOMBRE, UEN_CODIGO FROM UEN ORDER BY UEN_NOMBRE";
-constexpr const char* kDesde = "SELECT UEN_NOMBRE, UEN_CODIGO FROM UEN WHERE UEN_NOMBRE >= ? ORDER BY UEN_NOMBRE";
+constexpr const char* kDesde =
+    "SELECT UEN_NOMBRE, UEN_CODIGO FROM UEN WHERE UEN_NOMBRE >= ? ORDER BY UEN_NOMBRE";
 constexpr double kAnchoColumnas = 13;
 
 }  // namespace
@@ -86,11 +87,13 @@ void MFRMGrillaUen::FSPRUen_GotFocus() {
     if (modo_ == "S") SCMDSeleccionar.setEnabled(true);
     const int filas = forms::ConManejoError(host(), -1, [this] { return Refrescar(); });
     if (filas == 0)
-        host().msgBox("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::msg::Critical, "Advertencia");
+        host().msgBox("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::msg::Critical,
+                      "Advertencia");
 }
 
 void MFRMGrillaUen::FSPRUen_LostFocus() {
-    if (focusTarget() != &SCMDSeleccionar && activeControl() != &SCMDSeleccionar) SCMDSeleccionar.setEnabled(false);
+    if (focusTarget() != &SCMDSeleccionar && activeControl() != &SCMDSeleccionar)
+        SCMDSeleccionar.setEnabled(false);
 }
 
 void MFRMGrillaUen::SCMDSeleccionar_Click() {

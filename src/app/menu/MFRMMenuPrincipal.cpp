@@ -23,7 +23,9 @@ constexpr int kAltoEtiqueta = 255;
 // The menu bar takes its height from the window's.
 constexpr int kAltoBarraMenu = 300;
 
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
+std::string recortado(std::string_view t) {
+    return std::string(os::trimSpaces(t));
+}
 
 std::string mayusculas(std::string t) {
     for (char& c : t)
@@ -98,9 +100,13 @@ void MFRMMenuPrincipal::crearArbol() {
     }
 }
 
-ui::MenuItem& MFRMMenuPrincipal::item(std::string_view nombre) const { return get<ui::MenuItem>(std::string(nombre)); }
+ui::MenuItem& MFRMMenuPrincipal::item(std::string_view nombre) const {
+    return get<ui::MenuItem>(std::string(nombre));
+}
 
-void MFRMMenuPrincipal::Form_Load() { UbicarMenuPrincipal(); }
+void MFRMMenuPrincipal::Form_Load() {
+    UbicarMenuPrincipal();
+}
 
 void MFRMMenuPrincipal::UbicarMenuPrincipal() {
     if (fondo_) {
@@ -191,7 +197,8 @@ void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
     if (s_.conexion) {
         try {
             db::RecordSet g = s_.conexion->query(
-                "SELECT PAR_HABILITACOPIAFIEL, PAR_HABILITANOTAAMIGABLE FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1");
+                "SELECT PAR_HABILITACOPIAFIEL, PAR_HABILITANOTAAMIGABLE FROM PARAMETROSGRALES WHERE "
+                "PAR_REGISTRO = 1");
             if (!g.eof()) {
                 HabilitaCopiaFiel = !g[0].isNull() && g[0].toInt32() == 1;
                 HabilitaNotaAmigable = !g[1].isNull() && g[1].toInt32() == 1;
@@ -286,7 +293,8 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
             Backup(a);
             return;
         }
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0)) return;
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0))
+            return;
         if (a.especial == Especial::CierreCtasCtes && (data::SimulaOtraUen(s_) || s_.GLO_Unidad != "C")) {
             host().msgBox("Debe estar en Central y no simulando otra Uen para poder realizar esta operación.",
                           ui::msg::Critical, "Atención");
@@ -308,7 +316,7 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
 }
 
 reports::SolicitudReporte MFRMMenuPrincipal::SolicitudListado(std::string_view archivo,
-                                                             std::string_view procedimiento) {
+                                                              std::string_view procedimiento) {
     if (!Reportes) {
         reportesPropios_ = std::make_unique<reports::Reportes>(s_);
         Reportes = reportesPropios_.get();
@@ -349,20 +357,25 @@ void MFRMMenuPrincipal::ImprimirListado(const AccionMenu& a) {
 
 void MFRMMenuPrincipal::Backup(const AccionMenu& a) {
     for (;;) {
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0)) return;
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0))
+            return;
         Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
         if (!Abrir(a, apertura)) return;
         auto hecho = apertura.resultado.find("SeHizo");
         if (hecho != apertura.resultado.end() && hecho->second.toBoolOr(false)) return;
-        if (host().msgBox("El backup no se ha generado correctamente", ui::msg::RetryCancel + ui::msg::Exclamation,
-                          "Atención") != ui::MsgResult::Retry)
+        if (host().msgBox("El backup no se ha generado correctamente",
+                          ui::msg::RetryCancel + ui::msg::Exclamation, "Atención") != ui::MsgResult::Retry)
             return;
     }
 }
 
-void MFRMMenuPrincipal::VisualizacionResumenHistoricoFlete() { EjecutarAccion(AccionResumenHistoricoFlete()); }
+void MFRMMenuPrincipal::VisualizacionResumenHistoricoFlete() {
+    EjecutarAccion(AccionResumenHistoricoFlete());
+}
 
-void MFRMMenuPrincipal::ListadoClasificadores() { EjecutarAccion(AccionListadoClasificadores()); }
+void MFRMMenuPrincipal::ListadoClasificadores() {
+    EjecutarAccion(AccionListadoClasificadores());
+}
 
 void MFRMMenuPrincipal::Salir() {
     try {

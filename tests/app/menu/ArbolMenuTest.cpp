@@ -17,10 +17,13 @@ namespace {
 const std::vector<std::string> kArbolEsperado = {
     "MMNUCuentascorrientes|&Orvanel|visible",
     ". MMNUNovedadesdecuentas|&Novedades de Cuentas|visible",
-    ". MNUActualizacionPadronDN7007|Actualización Padrón DN70/07 (ARBA) - Retenciones y Percepciones de IIBB |visible",
+    ". MNUActualizacionPadronDN7007|Actualización Padrón DN70/07 (ARBA) - Retenciones y Percepciones de IIBB "
+    "|visible",
     ". MNUMonotributistasLocalesARBA|Actualización Monotributistas Locales 18/21 (ARBA)|visible",
-    ". MNUActualizacionPadronDN4212|Actualización Padrón DN 42/12 (ARBA) - Retención IIBB Agropecuario|visible",
-    ". MNUActualizacionPadronDN93913|Actualización Padrón DN 939/13 (CABA) - Retenciones y Percepciones de IIBB CABA|visible",
+    ". MNUActualizacionPadronDN4212|Actualización Padrón DN 42/12 (ARBA) - Retención IIBB "
+    "Agropecuario|visible",
+    ". MNUActualizacionPadronDN93913|Actualización Padrón DN 939/13 (CABA) - Retenciones y Percepciones de "
+    "IIBB CABA|visible",
     ". Separador1|-|visible",
     ". MNUResponsableDeCuentas|&Responsables de Cuentas|visible",
     ". MNUExplotacionespropias|&Explotaciones Propias|hidden",
@@ -55,7 +58,8 @@ const std::vector<std::string> kArbolEsperado = {
     ". . MNUVisualizacionPorMoneda|Visualización Discriminada por Moneda|visible",
     ". . MNUVisualizacionPorMonedaPorEmision|Visualización Discriminada por Moneda por EMISIÓN|visible",
     ". . MNUEmisionResumenDiscriminadoPorMonedas|Emisión Resúmen  Discriminado Por Monedas|visible",
-    ". . MNUEmisionResumenDiscriminadoPorMonedasMasContable|Emisión Resúmen  Discriminado Por Monedas + Contable|visible",
+    ". . MNUEmisionResumenDiscriminadoPorMonedasMasContable|Emisión Resúmen  Discriminado Por Monedas + "
+    "Contable|visible",
     ". . sep56|-|visible",
     ". . MNUCuentacorrienteanalitica|&Cuenta Corriente Analítica|visible",
     ". Sep13|-|visible",
@@ -165,8 +169,8 @@ TEST_F(ArbolMenu, EveryItemHasItsNameCaptionNestingAndVisibilityAtCreation) {
 TEST_F(ArbolMenu, TheMenuBarHoldsTheSixTopItems) {
     std::vector<std::string> barra;
     for (ui::MenuItem* m : menu_.menuBar()) barra.push_back(m->caption());
-    EXPECT_EQ(barra, (std::vector<std::string>{"&Orvanel", "&Operaciones", "&Agrupaciones ", "Códigos &Geográficos",
-                                                "&Utilidades", "&Salir"}));
+    EXPECT_EQ(barra, (std::vector<std::string>{"&Orvanel", "&Operaciones", "&Agrupaciones ",
+                                               "Códigos &Geográficos", "&Utilidades", "&Salir"}));
 }
 
 TEST_F(ArbolMenu, SubmenusOfHiddenItemsAreOutOfReach) {
@@ -180,7 +184,8 @@ TEST_F(ArbolMenu, TheWindowHasNoCaptionNorBorderAndItsLabels) {
     EXPECT_EQ(menu_.borderStyle(), ui::Form::BorderStyle::None);
     EXPECT_EQ(menu_.MLBLVersionTitulo.caption(), "Versión:");
     EXPECT_EQ(menu_.MLBLVerificandoPerfil.caption(), "");
-    for (ui::Image* img : {&menu_.imgProductoC, &menu_.imgProductoT, &menu_.imgProductoG}) EXPECT_FALSE(img->visible());
+    for (ui::Image* img : {&menu_.imgProductoC, &menu_.imgProductoT, &menu_.imgProductoG})
+        EXPECT_FALSE(img->visible());
 }
 
 // Every leaf that is not a separator does something when chosen; every action names an item.

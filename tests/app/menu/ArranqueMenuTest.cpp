@@ -38,8 +38,10 @@ TEST_F(ArranqueMenu, AfterTheLoginTheMenuChangesTheUenInTheBackgroundWindowAndEn
     EXPECT_EQ(primero_->fondo()->SSSPanelDerecho.caption(), "Sucursal Norte ");
     EXPECT_EQ(primero_->fondo()->SSSPanelDerecho.foreColor(), ui::rgb(0, 0, 255));
     std::vector<std::string> filas = auditoria();
-    EXPECT_NE(std::find(filas.begin(), filas.end(), "Cambio Uen Proceso a : Sucursal Norte [SUPERVISOR]"), filas.end());
-    EXPECT_NE(std::find(filas.begin(), filas.end(), "Salida de SUPERVISOR del módulo Orvanel [SUPERVISOR]"), filas.end());
+    EXPECT_NE(std::find(filas.begin(), filas.end(), "Cambio Uen Proceso a : Sucursal Norte [SUPERVISOR]"),
+              filas.end());
+    EXPECT_NE(std::find(filas.begin(), filas.end(), "Salida de SUPERVISOR del módulo Orvanel [SUPERVISOR]"),
+              filas.end());
 }
 
 }  // namespace

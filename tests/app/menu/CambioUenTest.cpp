@@ -41,7 +41,8 @@ class CambioUen : public menutest::SesionMenu {
     std::vector<std::string> auditoria() {
         std::vector<std::string> out;
         db::RecordSet rs = admin_->query(
-            "SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA WHERE AUD_TABLA = 'CAMBIO_UEN_PROCESO' ORDER BY AUD_FECHA");
+            "SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA WHERE AUD_TABLA = 'CAMBIO_UEN_PROCESO' ORDER "
+            "BY AUD_FECHA");
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText());
         return out;
     }
@@ -65,7 +66,8 @@ TEST_P(CambioUen, ChangingTheUenUpdatesTheBackgroundPanelAndTheSessionDates) {
         EXPECT_EQ(d.FPDTFechaCaja.backColor(), ui::colors::White);
         grabar(d, 2, "10/04/2024", "11/04/2024");
     });
-    abrirMenu([](menu::MFRMMenuPrincipal& m) { m.clickControl(m.item("MNUCambioUENProceso")); }, fondo_.get());
+    abrirMenu([](menu::MFRMMenuPrincipal& m) { m.clickControl(m.item("MNUCambioUENProceso")); },
+              fondo_.get());
 
     EXPECT_EQ(uenes, (std::vector<std::string>{"ACOPIO OESTE", "CASA CENTRAL", "PLANTA NORTE"}));
     EXPECT_EQ(s().GLO_UenProceso, 2);
@@ -99,8 +101,9 @@ TEST_P(CambioUen, BackToTheOwnUenRestoresTheCompanyChoiceDatesInWhite) {
 }
 
 TEST_P(CambioUen, OneCashOperatorRowMakesTheSessionAnOperatorTwoWarn) {
-    admin_->execute("INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
-                    "VALUES (2, 3, 7, 1, 'ANA'), (4, 1, 1, 1, 'ANA'), (4, 1, 2, 1, 'ANA')");
+    admin_->execute(
+        "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
+        "VALUES (2, 3, 7, 1, 'ANA'), (4, 1, 1, 1, 'ANA'), (4, 1, 2, 1, 'ANA')");
     menu::MFRMCambioUenProceso d(s(), fondo_.get());
     alCambiar([](menu::MFRMCambioUenProceso& f) { grabar(f, 2, "10/04/2024", "10/04/2024"); });
     d.PrimeraActivacion = true;
@@ -108,8 +111,8 @@ TEST_P(CambioUen, OneCashOperatorRowMakesTheSessionAnOperatorTwoWarn) {
     EXPECT_EQ(s().GLO_OperadorGrupo, 3);
     EXPECT_EQ(s().GLO_OperadorCodigo, 7);
 
-    host_.expectMessage("Existe más de un registro de Operador de Uen 4, para el usuario 1-ANA.", ui::MsgResult::OK,
-                        "Póngase en contacto con Kelvora..!");
+    host_.expectMessage("Existe más de un registro de Operador de Uen 4, para el usuario 1-ANA.",
+                        ui::MsgResult::OK, "Póngase en contacto con Kelvora..!");
     alCambiar([](menu::MFRMCambioUenProceso& f) { grabar(f, 4, "10/04/2024", "10/04/2024"); });
     d.PrimeraActivacion = true;
     d.showModal();
@@ -146,8 +149,9 @@ TEST_P(CambioUen, RefusedWhenNotCentralisedOrTheUserIsBoundToAUen) {
     };
     const Caso casos[] = {
         {false, 0, "No se puede cambiar la Uen de Proceso"},
-        {true, 2, "El usuario actual no puede cambiar la Uen de Proceso, porque está obligado a trabajar como una "
-                  "uen específica."},
+        {true, 2,
+         "El usuario actual no puede cambiar la Uen de Proceso, porque está obligado a trabajar como una "
+         "uen específica."},
     };
     for (const Caso& c : casos) {
         s().GLO_ProcesoCentralizado = c.centralizado;
@@ -158,9 +162,8 @@ TEST_P(CambioUen, RefusedWhenNotCentralisedOrTheUserIsBoundToAUen) {
         d.showModal();  // hidden at activation: no script runs
         d.unload();
     }
-    EXPECT_TRUE(host_.modalLog().empty() ||
-                std::find(host_.modalLog().begin(), host_.modalLog().end(), "MFRMCambioUenProceso") ==
-                    host_.modalLog().end());
+    EXPECT_TRUE(host_.modalLog().empty() || std::find(host_.modalLog().begin(), host_.modalLog().end(),
+                                                      "MFRMCambioUenProceso") == host_.modalLog().end());
     EXPECT_EQ(s().GLO_UenProceso, 1);
     EXPECT_TRUE(auditoria().empty());
 }
@@ -183,9 +186,11 @@ TEST_P(CambioUen, EntryCurrencyModeComesFromOption140) {
     admin_->execute("UPDATE IEEMPRESA SET EMP_CODSUCURSAL = 1");
     s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "1");
-    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')");
+    admin_->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "2");  // the company branch's
-    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 140, '3')");
+    admin_->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 140, '3')");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "3");
 }
 

@@ -59,8 +59,8 @@ TEST_P(Entorno, OnlyPackagesWithThePrefixAndPatternCount) {
         bool cuenta;
     };
     const Caso casos[] = {
-        {"ABT123456_12345678.zip", true},  {"abt123456_12345678.ZIP", true}, {"XYT123456_12345678.zip", false},
-        {"ABT12345612345678.zip", false},  {"ABT12345_12345678.zip", false}, {"ABX123456_12345678.zip", false},
+        {"ABT123456_12345678.zip", true}, {"abt123456_12345678.ZIP", true}, {"XYT123456_12345678.zip", false},
+        {"ABT12345612345678.zip", false}, {"ABT12345_12345678.zip", false}, {"ABX123456_12345678.zip", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -77,9 +77,10 @@ TEST_P(Entorno, PendingPackagesWarnOnceAndWriteOneAuditRow) {
 
     archivo("Tran/Recibir/ARecibir/ABT000001_20240305.zip");
     archivo("Tran/Recibir/ARecibir/ABT000002_20240305.zip");
-    host_.expectMessage("Existen envíos de transmisión pendientes de recibir !!!\rSe recomienda procesarlos antes de "
-                        "efectuar cualquier operación.",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(
+        "Existen envíos de transmisión pendientes de recibir !!!\rSe recomienda procesarlos antes de "
+        "efectuar cualquier operación.",
+        ui::MsgResult::OK, "Atención");
     menu::AvisarEnviosPendientes(s());
     EXPECT_EQ(host_.messages().size(), 1u);
     EXPECT_EQ(avisos(), 1);
@@ -103,7 +104,8 @@ TEST_P(Entorno, DevelopmentMarkerOrServerName) {
 }
 
 TEST_P(Entorno, UsersListOfAUen) {
-    admin_->execute("INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO) VALUES (1, 'LUIS'), (2, 'PEDRO')");
+    admin_->execute(
+        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO) VALUES (1, 'LUIS'), (2, 'PEDRO')");
     ui::Form f(host_, "f");
     ui::ListBox& lista = f.add<ui::ListBox>("lista");
     EXPECT_EQ(menu::CargarComboUsuarios(s(), 1, "LUIS", lista, true), "LUIS");

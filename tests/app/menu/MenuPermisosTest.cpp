@@ -15,25 +15,28 @@ using menutest::SesionMenu;
 constexpr const char* kNoAutorizado = "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada";
 
 bool contiene(const std::vector<std::string>& textos, const std::string& parte) {
-    return std::any_of(textos.begin(), textos.end(), [&](const std::string& t) { return t.find(parte) != t.npos; });
+    return std::any_of(textos.begin(), textos.end(),
+                       [&](const std::string& t) { return t.find(parte) != t.npos; });
 }
 
 class MenuItems : public SesionMenu {
   protected:
     // Wires a recorder in place of the UEN change so that its opening can be seen.
     void registrarAperturas(menu::MFRMMenuPrincipal& m) {
-        m.Destinos["MFRMCambioUenProceso"] = [this](menu::Apertura& a) { abiertos_.push_back(std::string(a.accion.item)); };
+        m.Destinos["MFRMCambioUenProceso"] = [this](menu::Apertura& a) {
+            abiertos_.push_back(std::string(a.accion.item));
+        };
     }
     std::vector<std::string> abiertos_;
 };
 
 struct CasoPermiso {
     const char* nombre;
-    const char* item;       // chosen item, or "ShiftF12"
-    const char* objeto;     // protected object in SEG_TRANSACCIONES ("" = none)
-    int enabled;            // its enabled level (the user has 5)
-    bool abre;              // the target opens
-    const char* mensaje;    // a text that must be shown ("" = none)
+    const char* item;     // chosen item, or "ShiftF12"
+    const char* objeto;   // protected object in SEG_TRANSACCIONES ("" = none)
+    int enabled;          // its enabled level (the user has 5)
+    bool abre;            // the target opens
+    const char* mensaje;  // a text that must be shown ("" = none)
 };
 
 TEST_P(MenuItems, AUserWithoutPermissionCannotOpenTheItem) {
@@ -62,7 +65,8 @@ TEST_P(MenuItems, AUserWithoutPermissionCannotOpenTheItem) {
             m.clickControl(m.item(c.item));
         EXPECT_EQ(!abiertos_.empty(), c.abre);
         std::vector<std::string> nuevos;
-        for (std::size_t i = antes; i < host_.messages().size(); ++i) nuevos.push_back(host_.messages()[i].box.text);
+        for (std::size_t i = antes; i < host_.messages().size(); ++i)
+            nuevos.push_back(host_.messages()[i].box.text);
         if (*c.mensaje)
             EXPECT_TRUE(contiene(nuevos, c.mensaje)) << (nuevos.empty() ? "(none)" : nuevos.front());
         else
@@ -171,9 +175,9 @@ TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
 }
 
 TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
-    transaccion("MNUBackup", 6, 0, 0);           // hidden
-    transaccion("MNUNotasModelo", 5, 6, 0);      // seen, disabled
-    transaccion("MNUEmailsEnviados", 0, 9, 9);   // enabled: asks an authorisation when chosen
+    transaccion("MNUBackup", 6, 0, 0);          // hidden
+    transaccion("MNUNotasModelo", 5, 6, 0);     // seen, disabled
+    transaccion("MNUEmailsEnviados", 0, 9, 9);  // enabled: asks an authorisation when chosen
     transaccion("MNUAuditoriademovimientos", 5, 5, 5);
     transaccion("NoEsUnControl", 9, 9, 0);
     abrirMenu([this](menu::MFRMMenuPrincipal& m) {
@@ -196,8 +200,9 @@ TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
 }
 
 TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
-    admin_->execute("INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
-                    "('BASE_DE_DATOS', 'UEN', '1', 'ANA'), ('BASE_DE_DATOS', 'UEN', '2', 'LUIS')");
+    admin_->execute(
+        "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
+        "('BASE_DE_DATOS', 'UEN', '1', 'ANA'), ('BASE_DE_DATOS', 'UEN', '2', 'LUIS')");
     abrirMenu({});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ANA'"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
@@ -205,27 +210,32 @@ TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
 
 TEST_P(MenuItems, LeavingReleasesTheUsersLocksAndEndsTheModalShow) {
     abrirMenu([this](menu::MFRMMenuPrincipal&) {
-        admin_->execute("INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
-                        "('BASE_DE_DATOS', 'UEN', '1', 'ANA')");
+        admin_->execute(
+            "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
+            "('BASE_DE_DATOS', 'UEN', '1', 'ANA')");
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
     EXPECT_FALSE(menu_->isVisible());
 }
 
 TEST_P(MenuItems, RemoteAuthorisationsNeedABranchWithOption95Or17) {
-    admin_->execute("CREATE TABLE IF NOT EXISTS IESUCURSALES (SUC_CODIGO SMALLINT NOT NULL PRIMARY KEY, "
-                    "SUC_ASIENTOSMANUALES SMALLINT)");
-    admin_->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 0), (2, 2), (3, 1)");
+    admin_->execute(
+        "CREATE TABLE IF NOT EXISTS IESUCURSALES (SUC_CODIGO SMALLINT NOT NULL PRIMARY KEY, "
+        "SUC_ASIENTOSMANUALES SMALLINT)");
+    admin_->execute(
+        "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 0), (2, 2), (3, 1)");
     EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));
-    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 95, '1')");
+    admin_->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 95, '1')");
     EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));  // its entries are kept by hand
-    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (3, 17, '2')");
+    admin_->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (3, 17, '2')");
     EXPECT_TRUE(menu::HayUenConAutorizacionesRemotas(s()));
 }
 
 struct CasoVisibilidad {
     const char* nombre;
-    const char* sql;          // a change of the company's settings ("" = none)
+    const char* sql;  // a change of the company's settings ("" = none)
     const char* usuario;
     bool defineSeguridad;
     std::vector<std::pair<const char*, bool>> items;
@@ -233,32 +243,62 @@ struct CasoVisibilidad {
 
 TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
     const CasoVisibilidad casos[] = {
-        {"nada habilitado", "", "ANA", false,
-         {{"MNUCopiaFiel", false}, {"MNUNotaAmigableDeReclamoDeDeuda", false}, {"MNUActualizacionPadronDN7007", false},
-          {"MNUActualizacionPadronDN4212", false}, {"MNUActualizacionPadronDN93913", false},
-          {"MNU_RegrabaIdentificacion", false}, {"MNUClasificadordecuentasSeguras", false},
+        {"nada habilitado",
+         "",
+         "ANA",
+         false,
+         {{"MNUCopiaFiel", false},
+          {"MNUNotaAmigableDeReclamoDeDeuda", false},
+          {"MNUActualizacionPadronDN7007", false},
+          {"MNUActualizacionPadronDN4212", false},
+          {"MNUActualizacionPadronDN93913", false},
+          {"MNU_RegrabaIdentificacion", false},
+          {"MNUClasificadordecuentasSeguras", false},
           {"MNUVisualizacionResumenFlete", false}}},
         {"copias y nota amigable",
-         "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 1, PAR_HABILITANOTAAMIGABLE = 1", "ANA", false,
+         "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 1, PAR_HABILITANOTAAMIGABLE = 1",
+         "ANA",
+         false,
          {{"MNUCopiaFiel", true}, {"MNUNotaAmigableDeReclamoDeDeuda", true}}},
-        {"percepcion IIBB", "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'S'", "ANA", false,
+        {"percepcion IIBB",
+         "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'S'",
+         "ANA",
+         false,
          {{"MNUActualizacionPadronDN7007", true}, {"MNUActualizacionPadronDN4212", false}}},
-        {"retencion IBR", "UPDATE IEEMPRESA SET EMP_RETENCIONIBR = 'S'", "ANA", false,
+        {"retencion IBR",
+         "UPDATE IEEMPRESA SET EMP_RETENCIONIBR = 'S'",
+         "ANA",
+         false,
          {{"MNUActualizacionPadronDN7007", true}}},
-        {"agropecuario", "UPDATE IEEMPRESA SET EMP_RETIIBBAGROPEC = 'S'", "ANA", false,
+        {"agropecuario",
+         "UPDATE IEEMPRESA SET EMP_RETIIBBAGROPEC = 'S'",
+         "ANA",
+         false,
          {{"MNUActualizacionPadronDN4212", true}, {"MNUActualizacionPadronDN93913", false}}},
-        {"CABA", "UPDATE IEEMPRESA SET EMP_PBARCIBA939 = 'S'", "ANA", false, {{"MNUActualizacionPadronDN93913", true}}},
-        {"supervisor antes del inicio", "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'", "supervisor",
-         false, {{"MNU_RegrabaIdentificacion", true}}},
-        {"otro usuario antes del inicio", "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'", "ANA", false,
+        {"CABA",
+         "UPDATE IEEMPRESA SET EMP_PBARCIBA939 = 'S'",
+         "ANA",
+         false,
+         {{"MNUActualizacionPadronDN93913", true}}},
+        {"supervisor antes del inicio",
+         "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'",
+         "supervisor",
+         false,
+         {{"MNU_RegrabaIdentificacion", true}}},
+        {"otro usuario antes del inicio",
+         "UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20991231'",
+         "ANA",
+         false,
          {{"MNU_RegrabaIdentificacion", false}}},
         {"define seguridad", "", "ANA", true, {{"MNUClasificadordecuentasSeguras", true}}},
     };
     for (const CasoVisibilidad& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin_->execute("UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
-        admin_->execute("UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'N', EMP_RETENCIONIBR = NULL, "
-                        "EMP_RETIIBBAGROPEC = NULL, EMP_RBARCIBA939 = NULL, EMP_PBARCIBA939 = NULL");
+        admin_->execute(
+            "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
+        admin_->execute(
+            "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'N', EMP_RETENCIONIBR = NULL, "
+            "EMP_RETIIBBAGROPEC = NULL, EMP_RBARCIBA939 = NULL, EMP_PBARCIBA939 = NULL");
         admin_->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20240101'");
         if (*c.sql) admin_->execute(c.sql);
         s().GLO_Usuario = c.usuario;
@@ -272,7 +312,8 @@ TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
 
 TEST_P(MenuItems, FreightStatementShowsForATransportCompanyWithOption20) {
     admin_->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO, PAL_TIPOEMPRESA) VALUES (1, 'T')");
-    admin_->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 20, '1')");
+    admin_->execute(
+        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 20, '1')");
     s().GLO_RsParametrosLiquidacion = s().conexion->query("SELECT * FROM PARAMETROSLIQUIDACION");
     abrirMenu([](menu::MFRMMenuPrincipal& m) {
         EXPECT_TRUE(m.item("MNUVisualizacionResumenFlete").visible());
@@ -289,11 +330,13 @@ namespace {
 class DestinosDelMenu : public menutest::SesionMenu {
   protected:
     // A target that records what the menu gave it and answers `resultado`.
-    void simular(menu::MFRMMenuPrincipal& m, const std::string& destino, std::map<std::string, db::Value> resultado = {}) {
+    void simular(menu::MFRMMenuPrincipal& m, const std::string& destino,
+                 std::map<std::string, db::Value> resultado = {}) {
         m.Destinos[destino] = [this, resultado](menu::Apertura& a) {
             std::map<std::string, std::string> p;
             for (const auto& [nombre, valor] : a.propiedades) p[std::string(nombre)] = valor.toText();
-            for (const auto& [nombre, valor] : a.despues) p["después " + std::string(nombre)] = valor.toText();
+            for (const auto& [nombre, valor] : a.despues)
+                p["después " + std::string(nombre)] = valor.toText();
             vistos_.push_back(p);
             for (const auto& [k, v] : resultado) a.resultado[k] = v;
         };
@@ -309,14 +352,26 @@ struct CasoDestino {
 
 TEST_P(DestinosDelMenu, AWiredTargetGetsItsPropertiesAndItsFirstActivation) {
     const CasoDestino casos[] = {
-        {"MNUCuentacorrienteanalitica", "IEMFRMCtaCteAnalitica",
-         {{"primeractivacion", "True"}, {"Action", "4"}, {"FI_EnMoneda", "True"}, {"FI_NoCancelados", "False"}}},
-        {"NovedadesTalonariosComprobantes", "IEMFRMGrillaTalonariosComprobantes",
-         {{"primeractivacion", "True"}, {"LOC_CAC", "False"}, {"LOC_Propios", "True"}, {"Sal_Cai", "30-11111111-1"}}},
-        {"MNUResponsableDeCuentas", "MFRMGrillaVendedores",
+        {"MNUCuentacorrienteanalitica",
+         "IEMFRMCtaCteAnalitica",
+         {{"primeractivacion", "True"},
+          {"Action", "4"},
+          {"FI_EnMoneda", "True"},
+          {"FI_NoCancelados", "False"}}},
+        {"NovedadesTalonariosComprobantes",
+         "IEMFRMGrillaTalonariosComprobantes",
+         {{"primeractivacion", "True"},
+          {"LOC_CAC", "False"},
+          {"LOC_Propios", "True"},
+          {"Sal_Cai", "30-11111111-1"}}},
+        {"MNUResponsableDeCuentas",
+         "MFRMGrillaVendedores",
          {{"PrimeraActivacion", "True"}, {"Figura", "R"}, {"LOC_UEN", "-1"}, {"después Figura", "V"}}},
-        {"MNUExcencionesoCuitsAVencer", "MFRMListadoCuentas", {{"PrimeraActivacion", "True"}, {"Listado", "4"}}},
-        {"MNUItemLiquidacionesNOPropias", "MFRMGrillaItemsComprobantes",
+        {"MNUExcencionesoCuitsAVencer",
+         "MFRMListadoCuentas",
+         {{"PrimeraActivacion", "True"}, {"Listado", "4"}}},
+        {"MNUItemLiquidacionesNOPropias",
+         "MFRMGrillaItemsComprobantes",
          {{"PrimeraActivacion", "True"}, {"VienedelMenu", "H*"}, {"después VienedelMenu", ""}}},
     };
     s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");

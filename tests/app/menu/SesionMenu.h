@@ -37,14 +37,18 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
         aplicarEsquema(*admin_);
         admin_->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
         admin_->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT) VALUES ('Acopios', '30-11111111-1')");
-        admin_->execute("INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO) "
-                        "VALUES (1, '19000101', '20240101')");
-        admin_->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE, UEN_PROCESOCENTRALIZADO) VALUES "
-                        "(1, 'CASA CENTRAL', 0), (2, 'PLANTA NORTE', 1), (3, 'DEPOSITO SUR', 0), (4, 'ACOPIO OESTE', 1)");
-        admin_->execute("INSERT INTO FECHAS (FEH_CODIGO, FEH_DESCRIPCION, FEH_FECHA) VALUES "
-                        "(0, 'Fecha General', '2024-03-05'), (1, 'Fecha de Caja', '2024-03-06')");
-        admin_->execute("INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
-                        "VALUES (1, 'ANA', 'N', 'N')");
+        admin_->execute(
+            "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO) "
+            "VALUES (1, '19000101', '20240101')");
+        admin_->execute(
+            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE, UEN_PROCESOCENTRALIZADO) VALUES "
+            "(1, 'CASA CENTRAL', 0), (2, 'PLANTA NORTE', 1), (3, 'DEPOSITO SUR', 0), (4, 'ACOPIO OESTE', 1)");
+        admin_->execute(
+            "INSERT INTO FECHAS (FEH_CODIGO, FEH_DESCRIPCION, FEH_FECHA) VALUES "
+            "(0, 'Fecha General', '2024-03-05'), (1, 'Fecha de Caja', '2024-03-06')");
+        admin_->execute(
+            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
+            "VALUES (1, 'ANA', 'N', 'N')");
 
         auto cs = base_->cs();
         s_ = std::make_unique<data::Session>(host_);
@@ -84,11 +88,12 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
     data::Session& s() { return *s_; }
     // A protected object of the main menu.
     void transaccion(const std::string& objeto, int visible, int enabled, int contrasenia) {
-        admin_->execute("INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
-                        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
-                        "VALUES ('Orvanel', 'MFRMMenuPrincipal', ?, 0, 'x', ?, ?, ?)",
-                        {db::Value(objeto), db::Value(std::int16_t(visible)), db::Value(std::int16_t(enabled)),
-                         db::Value(std::int16_t(contrasenia))});
+        admin_->execute(
+            "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES ('Orvanel', 'MFRMMenuPrincipal', ?, 0, 'x', ?, ?, ?)",
+            {db::Value(objeto), db::Value(std::int16_t(visible)), db::Value(std::int16_t(enabled)),
+             db::Value(std::int16_t(contrasenia))});
     }
     int contar(const std::string& sql) { return admin_->scalar(sql).toInt32(); }
 
