@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     options.title = "Orvanel";
     // Test and automation hook: end by itself after the given milliseconds.
     if (const char* quitAfter = std::getenv("ORVANEL_QUIT_AFTER_MS")) options.quitAfterMs = std::atoi(quitAfter);
-    return qthost::runProgram(argc, argv, options, [argc, argv](qthost::QtHost& host) {
+    return qthost::runProgram(argc, argv, options, [&argc, argv](qthost::QtHost& host) {
         return app::Ejecutar(host, argc, argv, [](app::Programa& programa) { login::InstalarLogin(programa); });
     });
 }

@@ -350,7 +350,7 @@ void onTerminateSignal(int) { g_terminateRequested = true; }
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program) {
+int runProgram(int& argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(qs(options.title));
     QtHost host;
@@ -382,20 +382,6 @@ int runProgram(int argc, char** argv, const RunOptions& options, const std::func
     });
     int code = program(host);
     return g_terminateRequested ? 0 : code;
-}
-
-int runBackgroundWindow(int argc, char** argv, const RunOptions& options) {
-    return runProgram(argc, argv, options, [&options](QtHost& host) {
-        ui::Form background(host, "MFRMFondo");
-        background.setCaption(options.title);
-        background.setBackColor(ui::colors::White);
-        background.setSize(1024 * ui::TwipsPerPixel, 768 * ui::TwipsPerPixel);
-        background.setStartPosition(ui::Form::StartPosition::CenterScreen);
-        auto& status = background.add<ui::StatusBar>("sb");
-        status.setPanelCount(8);
-        background.show();
-        return host.exec();
-    });
 }
 
 }  // namespace qthost

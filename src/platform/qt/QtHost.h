@@ -27,22 +27,19 @@ class Control;
 namespace qthost {
 
 struct RunOptions {
-    std::string title;     // window title of the background window
+    std::string title;     // the application title
     int quitAfterMs = -1;  // when >= 0, quit by itself after this many milliseconds
 };
-
-// Starts the application object, shows the background window and runs the event loop until the
-// window closes or a termination signal (SIGTERM, SIGINT) arrives. Prints "orvanel: ready" on
-// stderr once the window is shown. Returns the exit code.
-int runBackgroundWindow(int argc, char** argv, const RunOptions& options);
 
 class QtHost;
 
 // Starts the application object and a host, then runs `program` on it (which shows its own forms,
-// modally or through QtHost::exec) and returns its exit code. Prints "orvanel: ready" on stderr
-// once the event loop runs. A termination signal (SIGTERM, SIGINT) or quitAfterMs closes every
-// open form and leaves the running loops until the program returns; the exit code is then 0.
-int runProgram(int argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program);
+// modally or through QtHost::exec) and returns its exit code. Qt takes its own options
+// (-platform, ...) out of argc/argv first, so the program reads the rest through them. Prints
+// "orvanel: ready" on stderr once the event loop runs. A termination signal (SIGTERM, SIGINT) or
+// quitAfterMs closes every open form and leaves the running loops until the program returns; the
+// exit code is then 0.
+int runProgram(int& argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program);
 
 class FormWindow;
 
