@@ -1,0 +1,67 @@
+#pragma once
+// The checks the voucher forms run while a voucher is typed or before it is changed or deleted:
+// may its date be used with its voucher book, in which VAT period its journal entry falls, is the
+// stored voucher locked, is the same number already registered for the account, was the day's
+// RG 4310 register imported. Each check shows its own message and gives a verdict; the form
+// decides what to do with it. Database errors reach the calling form's handler.
+#include "business/asientos/Comprobantes.h"
+#include "data/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace business {
+
+// The last closed VAT periods ("yyyymm") of IEPARAMETROS (GLO_ParametrosIE).
+struct PeriodosIva {
+    std::string PAR_GEN_ANIOMESIVACOMPRAS;
+    std::string PAR_GEN_ANIOMESIVAVENTAS;
+};
+
+// The month after a closed period "yyyymm": "202401" after "202312".
+std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
+
+// Mode "A" only. False after a message, with `fecha` moved to the date the form shows next.
+// `verificaCierre` "S" also refuses dates in the closed current-account period; `libroIva` is the
+// model's VAT sub-journal ("C" purchases, "V" sales, other: none).
+bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,
+                             const db::DateTime& fechaMinima, const db::DateTime& fechaReferencia,
+                             std::string_view verificaCierre, std::string_view libroIva, std::string_view modo);
+
+// The journal entry's date ("dd/mm/yyyy") and VAT period for a voucher: moved to the first open
+// period of the book when the given one is closed.
+void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante, const std::string& periodoIva,
+                       const std::string& libroIva, std::string& fechaAsiento, std::string& periodoAsiento);
+
+// A live payment proposal holding a voucher: its branch, number and carátula.
+struct DatosPop {
+    std::int32_t Uen = 0;
+    std::int32_t Numero = 0;
+    std::string Caratula;
+};
+// `BuscarPopMovimiento` of the payment proposals (entity type 1, the account, the key, any
+// instalment); none when the proposals are not kept.
+using BuscarPopMovimiento = std::function<std::optional<DatosPop>(const ClaveDocumento& clave)>;
+
+// True = the voucher must not be modified or deleted (the message has been shown). A voucher whose
+// entry has no VAT period is not held by the closed-period rule.
+bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const ClaveDocumento& clave,
+                                 const std::string& periodoIva, const std::string& libroIva,
+                                 const BuscarPopMovimiento& buscarPop = {});
+
+// An exchange-difference note ("NCDC", "NDDC", "NCDCA", "NDDCA") registered as settling a difference.
+bool EsNotaDiferenciaCambioAplicada(data::Session& s, const ClaveDocumento& clave);
+
+// "" none, "D" the same voucher with the same date, "E" with another date; `detalle` one line per
+// voucher found. The CUIT is the one typed on the form.
+std::string BuscarComprobanteDuplicado(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                       std::int32_t numero, const db::DateTime& fecha, std::int16_t claseMov,
+                                       const std::string& cuit, std::string& detalle);
+
+// Whether the RG 4310 register was imported for the day.
+bool VerificarProcesoRG4310(data::Session& s, const db::DateTime& fecha);
+
+}  // namespace business

@@ -1,0 +1,142 @@
+#include "business/BajasComprobantes.h"
+#include "data/Grabacion.h"
+#include "tests/business/checks/Fixture.h"
+
+namespace {
+
+using checkstest::clave;
+
+class Bajas : public checkstest::Chequeos {
+  protected:
+    // A voucher with two due dates, a tax item, a freight movement and a pending note.
+    void voucherCompleto(const business::ClaveDocumento& k) {
+        movimiento(k, db::DateTime::date(2024, 4, 10));
+        movimiento(k, db::DateTime::date(2024, 5, 10));
+        db::Params p{db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo), db::Value(k.Codigo),
+                     db::Value(k.Letra),     db::Value(k.Sucursal),     db::Value(k.Numero), db::Value(k.Fecha)};
+        con().execute("INSERT INTO IECTASCTESIM VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 21)", p);
+        p.push_back(db::Value(db::DateTime::date(2024, 4, 10)));
+        con().execute("INSERT INTO IECTASCTESFL VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 5)", p);
+        con().execute(
+            "INSERT INTO NODEBCREPENDIENTES (DCP_TIPOCOMPROBANTE, DCP_CODIGOCOMPROBANTE, DCP_LETRACOMPROBANTE, "
+            "DCP_SUCURSALCOMPROBANTE, DCP_NUMEROCOMPROBANTE, DCP_FECHA, DCP_CODIGOUENCTA, DCP_CODIGOMAE) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero),
+             db::Value(k.Fecha), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)});
+    }
+    // The form's deletion: each routine only while the previous ones gave True, then the commit.
+    bool borrar(const business::ClaveDocumento& k) {
+        data::TransaccionGrabacion grabacion(*s);
+        if (!business::BajaCtaCteIm(*s, k, s->GLO_CodigoUEN)) return false;
+        if (!business::BajaNoDebCrePendientes(*s, k, s->GLO_CodigoUEN)) return false;
+        if (!business::BajaCtaCte(*s, 1, k, s->GLO_CodigoUEN)) return false;
+        return grabacion.CommitTrans();
+    }
+};
+
+TEST_P(Bajas, DeletesTheVoucherAndEverythingItProduced) {
+    opcion(1, 20, "1");
+    voucherCompleto(clave());
+    voucherCompleto(clave("CC", "FCV", 101));  // another voucher stays
+    ASSERT_TRUE(borrar(clave()));
+    EXPECT_EQ(contar("IECTASCTES"), 2);
+    EXPECT_EQ(contar("IECTASCTESIM"), 1);
+    EXPECT_EQ(contar("IECTASCTESFL"), 1);
+    EXPECT_EQ(contar("NODEBCREPENDIENTES"), 1);
+}
+
+TEST_P(Bajas, WithoutOption20TheFreightMovementsAreLeft) {
+    voucherCompleto(clave());
+    ASSERT_TRUE(borrar(clave()));
+    EXPECT_EQ(contar("IECTASCTES"), 0);
+    EXPECT_EQ(contar("IECTASCTESFL"), 1);
+}
+
+TEST_P(Bajas, AFailureHalfWayLeavesEveryRowInPlace) {
+    opcion(1, 20, "1");
+    voucherCompleto(clave());
+    // The freight step, the last one, cannot run: the steps before it have deleted their rows.
+    con().execute("DROP TABLE IECTASCTESFL");
+    host.expectMessage("Ha Ocurrido un Error al Intentar Grabar", ui::MsgResult::OK);
+    EXPECT_FALSE(borrar(clave()));
+    EXPECT_EQ(contar("IECTASCTES"), 2);
+    EXPECT_EQ(contar("IECTASCTESIM"), 1);
+    EXPECT_EQ(contar("NODEBCREPENDIENTES"), 1);
+}
+
+TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) {
+    voucherCompleto(clave());
+    bool lanzado = false;
+    {
+        data::TransaccionGrabacion grabacion(*s);
+        ASSERT_TRUE(business::BajaCtaCteIm(*s, clave(), 1));
+        try {
+            business::BajaFacturaVenta(*s, clave(), 1);  // no such procedure in this database
+        } catch (const std::exception&) {
+            lanzado = true;
+        }
+    }
+    EXPECT_TRUE(lanzado);
+    EXPECT_EQ(s->ProcesoGrabacion, "BajaFacturaVenta");
+    EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
+}
+
+// Classes: 1 invoice, 9 remittance, 2 none tested.
+class Aplicaciones : public checkstest::Chequeos {
+  protected:
+    void SetUp() override {
+        Chequeos::SetUp();
+        if (IsSkipped()) return;
+        con().execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_CLASEMOV) VALUES ('CC', 'FCV', 1), "
+            "('RE', 'RP', 9), ('RE', 'PP', 9), ('CC', 'NCV', 2)");
+    }
+    void aplicacion(int id, const business::ClaveDocumento& factura, const business::ClaveDocumento* remito) {
+        con().execute(
+            "INSERT INTO APLIFACVTAREMITO (ARF_IDENTIFICACION, ARF_CODIGOUEN, ARF_CODIGOMAE, ARF_FACTURATIPO, "
+            "ARF_FACTURACODIGO, ARF_FACTURALETRA, ARF_FACTURASUCURSAL, ARF_FACTURANUMERO, ARF_FACTURAFECHA, "
+            "ARF_REMITOTIPO, ARF_REMITOCODIGO, ARF_REMITOLETRA, ARF_REMITOSUCURSAL, ARF_REMITONUMERO, "
+            "ARF_REMITOFECHA) VALUES (?, 1, 500, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {db::Value(std::int32_t(id)), db::Value(factura.Tipo), db::Value(factura.Codigo), db::Value(factura.Letra),
+             db::Value(factura.Sucursal), db::Value(factura.Numero), db::Value(factura.Fecha),
+             remito ? db::Value(remito->Tipo) : db::Value(), remito ? db::Value(remito->Codigo) : db::Value(),
+             remito ? db::Value(remito->Letra) : db::Value(), remito ? db::Value(remito->Sucursal) : db::Value(),
+             remito ? db::Value(remito->Numero) : db::Value(), remito ? db::Value(remito->Fecha) : db::Value()});
+    }
+    business::ObtenerClaseRemito clases = [](const std::string&, const std::string& codigo) {
+        return codigo == "PP" ? std::string("E") : std::string("D");
+    };
+};
+
+TEST_P(Aplicaciones, AnInvoiceAppliedOnlyToKindERemittancesCanBeDeleted) {
+    auto remitoE = clave("RE", "PP", 7);
+    aplicacion(1, clave(), &remitoE);
+    EXPECT_FALSE(business::VerificarAplicacionesPosteriores(*s, clave(), clases));
+    auto remitoD = clave("RE", "RP", 8);
+    aplicacion(2, clave(), &remitoD);
+    host.expectMessage("posee aplicado movimientos", ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(business::VerificarAplicacionesPosteriores(*s, clave(), clases));
+}
+
+TEST_P(Aplicaciones, AKindERemittanceWithoutApplicationRowsCannotBeDeleted) {
+    host.expectMessage("No se pueden encontrar los registros de aplicación del 3N", ui::MsgResult::OK);
+    EXPECT_TRUE(business::VerificarAplicacionesPosteriores(*s, clave("RE", "PP", 7), clases));
+}
+
+TEST_P(Aplicaciones, ClassesWithoutApplicationsAreNeverRefusedAndUnknownCodesAlways) {
+    EXPECT_FALSE(business::VerificarAplicacionesPosteriores(*s, clave("CC", "NCV"), clases));
+    host.expectMessage("No se puede encontrar el comprobante en IETComprobTCodigo: CC-XX", ui::MsgResult::OK);
+    EXPECT_TRUE(business::VerificarAplicacionesPosteriores(*s, clave("CC", "XX"), clases));
+}
+
+TEST_P(Aplicaciones, WithoutTheRemittanceKindReaderTheCheckRefuses) {
+    auto remitoE = clave("RE", "PP", 7);
+    aplicacion(1, clave(), &remitoE);
+    host.expectMessage("No se puede obtener la clase del remito", ui::MsgResult::OK);
+    EXPECT_TRUE(business::VerificarAplicacionesPosteriores(*s, clave(), {}));
+}
+
+CHEQUEOS_EN_AMBOS_MOTORES(Bajas);
+CHEQUEOS_EN_AMBOS_MOTORES(Aplicaciones);
+
+}  // namespace
