@@ -36,7 +36,8 @@ std::string prepararEntorno() {
     return dir.string();
 }
 
-Child startOrvanel() {
+// The platform comes from the environment or, as scripts/run gives it, from the command line.
+Child startOrvanel(bool platformAsArgument = false) {
     const std::string entorno = prepararEntorno();
     const std::string plataforma = "offscreen:configfile=" + entorno + "/screen.json";
     const std::string runtime = entorno + "/run";
@@ -47,9 +48,14 @@ Child startOrvanel() {
         dup2(pipeFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        execl(ORVANEL_BINARY, ORVANEL_BINARY, static_cast<char*>(nullptr));
+        if (platformAsArgument) {
+            unsetenv("QT_QPA_PLATFORM");
+            execl(ORVANEL_BINARY, ORVANEL_BINARY, "-platform", plataforma.c_str(), static_cast<char*>(nullptr));
+        } else {
+            setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
+            execl(ORVANEL_BINARY, ORVANEL_BINARY, static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(pipeFds[1]);
@@ -89,10 +95,13 @@ int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
 }  // namespace
 
 TEST(Startup, StartsOffscreenAndExitsCleanlyOnTerminate) {
-    Child child = startOrvanel();
-    ASSERT_GT(child.pid, 0);
-    ASSERT_TRUE(waitForOutput(child.stderrFd, "orvanel: ready", std::chrono::seconds(20)));
-    kill(child.pid, SIGTERM);
-    EXPECT_EQ(waitForExit(child.pid, std::chrono::seconds(10)), 0);
-    close(child.stderrFd);
+    for (bool platformAsArgument : {false, true}) {
+        SCOPED_TRACE(platformAsArgument ? "-platform on the command line" : "platform from the environment");
+        Child child = startOrvanel(platformAsArgument);
+        ASSERT_GT(child.pid, 0);
+        ASSERT_TRUE(waitForOutput(child.stderrFd, "orvanel: ready", std::chrono::seconds(20)));
+        kill(child.pid, SIGTERM);
+        EXPECT_EQ(waitForExit(child.pid, std::chrono::seconds(10)), 0);
+        close(child.stderrFd);
+    }
 }
