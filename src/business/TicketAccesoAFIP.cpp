@@ -1,0 +1,332 @@
+#include "business/TicketAccesoAFIP.h"
+
+#include "app/config/SistemaIni.h"
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+namespace business {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Ours: the first four characters, as a number, are 97 or more (the associated period is sent).
+constexpr const char* kVersionComponente = "0100 Orvanel WSAFIP";
+
+struct ColumnaTicket {
+    const char* tabla;
+    const char* columna;
+    const char* condicion;  // empty: the table holds one row
+};
+
+std::optional<ColumnaTicket> columnaDe(const std::string& servicioWsaa) {
+    if (servicioWsaa == "wsfe") return ColumnaTicket{"PARAMETROSGRALES", "PAR_TICKETACCESOWSFE", ""};
+    if (servicioWsaa == "wsctg")
+        return ColumnaTicket{"PARAMETROSGRALES", "PAR_TICKETACCESOWSCTG", " WHERE PAR_REGISTRO = 1"};
+    if (servicioWsaa == "wslpg") return ColumnaTicket{"PARAMETROSLIQUIDACION", "PAL_TICKETACCESOWS", ""};
+    return std::nullopt;
+}
+
+std::string recortado(const std::string& texto) {
+    return std::string(os::trimSpaces(texto));
+}
+
+bool esSi(const std::string& texto) {
+    std::string t = recortado(texto);
+    return t == "S" || t == "s";
+}
+
+std::chrono::seconds segundos(const std::string& texto, std::chrono::seconds porDefecto) {
+    std::string t = recortado(texto);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 6)
+        return porDefecto;
+    long n = std::stol(t);
+    return n > 0 ? std::chrono::seconds(n) : porDefecto;
+}
+
+std::tm local(net::TimePoint t) {
+    std::time_t c = static_cast<std::time_t>(t.time_since_epoch().count());
+    std::tm tm{};
+    localtime_r(&c, &tm);
+    return tm;
+}
+
+db::DateTime fechaLocal(net::TimePoint t) {
+    std::tm tm = local(t);
+    return db::DateTime::date(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+// The start of a local calendar day.
+net::TimePoint medianoche(const db::DateTime& fecha) {
+    std::tm tm{};
+    tm.tm_year = fecha.year - 1900;
+    tm.tm_mon = fecha.month - 1;
+    tm.tm_mday = fecha.day;
+    tm.tm_isdst = -1;
+    return net::TimePoint{std::chrono::seconds(static_cast<long long>(std::mktime(&tm)))};
+}
+
+// Reads the stored tickets for the component's recovery after WSAA refuses a second login; the
+// caller stores the ticket itself, so nothing is written here.
+class SoloLectura : public net::TicketStore {
+  public:
+    explicit SoloLectura(net::TicketStore& guardados) : guardados_(guardados) {}
+    std::string load(const std::string& servicio) override { return guardados_.load(servicio); }
+    void save(const std::string&, const std::string&) override {}
+
+  private:
+    net::TicketStore& guardados_;
+};
+
+class SinGuardados : public net::TicketStore {
+  public:
+    std::string load(const std::string&) override { return {}; }
+    void save(const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
+std::string ServicioWSAA(const std::string& servicio) {
+    if (servicio == "F1") return "wsfe";
+    if (servicio == "LPG" || servicio == "LSG" || servicio == "CG") return "wslpg";
+    if (servicio == "CTG") return "wsctg";
+    return {};
+}
+
+ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& ini) {
+    ConfiguracionWSAFIP c;
+    c.ConClave = esSi(config::LeerIni(ini, "CERTIFICADOAFIP", "ConClave"));
+    std::string entorno = os::asciiUpper(recortado(config::LeerIni(ini, "WSAFIP", "Entorno")));
+    c.wsaa.endpoint = entorno == "PRODUCCION" ? net::kWsaaProductionUrl : net::kWsaaTestingUrl;
+    std::string url = recortado(config::LeerIni(ini, "WSAFIP", "UrlWSAA"));
+    if (!url.empty()) c.wsaa.endpoint = url;
+    c.wsaa.http.connectTimeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoConexion"), 30s);
+    c.wsaa.http.timeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoRespuesta"), 60s);
+    c.wsaa.http.cipherList = recortado(config::LeerIni(ini, "WSAFIP", "Cifrado"));
+    c.wsaa.http.verifyPeer =
+        os::asciiUpper(recortado(config::LeerIni(ini, "WSAFIP", "VerificarServidor"))) != "N";
+    c.wsaa.http.caFile = recortado(config::LeerIni(ini, "WSAFIP", "CertificadosConfianza"));
+    return c;
+}
+
+ConfiguracionWSAFIP LeerConfiguracionWSAFIP() {
+    return LeerConfiguracionWSAFIP(os::ProfileFile::load(config::RutaSistemaIni(os::programFolder())));
+}
+
+std::string ArchivoCertificadoAFIP(const data::Session& s) {
+    return os::localPath(s.GLO_Path, "\\CTG\\Certificados\\", s.GLO_CuitEmpresa, ".pfx");
+}
+
+// ---- the component -----------------------------------------------------------------------------
+
+ComponenteWSAFIP::ComponenteWSAFIP(ConfiguracionWSAFIP configuracion)
+    : configuracion_(std::move(configuracion)) {
+    if (!configuracion_.reloj) configuracion_.reloj = net::systemNow;
+}
+
+bool ComponenteWSAFIP::Inicializar(std::int16_t modo, const std::string& cuit, const std::string& archivo) {
+    textoError_.clear();
+    credenciales_.reset();
+    tickets_.clear();
+    modo_ = modo;
+    cuit_ = recortado(cuit);
+    archivo_ = archivo;
+    if (cuit_.empty()) {
+        textoError_ = "Falta la CUIT de la empresa";
+        return false;
+    }
+    std::ifstream f(archivo_, std::ios::binary);
+    if (!f) {
+        textoError_ = "No se puede abrir el certificado AFIP " + archivo_;
+        return false;
+    }
+    return true;
+}
+
+void ComponenteWSAFIP::UsarClaveCertificado(const std::string& clave) {
+    clave_ = clave;
+    credenciales_.reset();
+}
+
+std::string ComponenteWSAFIP::Version() const {
+    return kVersionComponente;
+}
+
+const net::Credentials* ComponenteWSAFIP::credenciales() {
+    if (credenciales_) return &*credenciales_;
+    if (archivo_.empty()) {
+        textoError_ = "El componente AFIP no está inicializado";
+        return nullptr;
+    }
+    try {
+        credenciales_.emplace(net::Credentials::fromPkcs12(archivo_, clave_));
+    } catch (const net::CredentialsError& e) {
+        // The text names the file and OpenSSL's reason, never the key.
+        textoError_ = e.what();
+        return nullptr;
+    }
+    return &*credenciales_;
+}
+
+std::string ComponenteWSAFIP::VencimientoCertificado() {
+    const net::Credentials* c = credenciales();
+    if (!c) return {};
+    return fechaLocal(c->notAfter()).ddmmyyyy();
+}
+
+bool ComponenteWSAFIP::CargarTicket(const std::string& servicio, const std::string& texto) {
+    std::string nombre = ServicioWSAA(servicio);
+    auto ticket = net::AccessTicket::parse(texto);
+    if (nombre.empty() || !ticket || ticket->service != nombre) {
+        textoError_ = "El ticket de acceso guardado no es del servicio " + servicio;
+        return false;
+    }
+    tickets_[servicio] = *ticket;
+    return true;
+}
+
+const net::AccessTicket* ComponenteWSAFIP::Ticket(const std::string& servicio) const {
+    auto it = tickets_.find(servicio);
+    return it == tickets_.end() ? nullptr : &it->second;
+}
+
+bool ComponenteWSAFIP::TicketVigente(const std::string& servicio) const {
+    const net::AccessTicket* t = Ticket(servicio);
+    return t && t->validAt(Ahora());
+}
+
+net::TimePoint ComponenteWSAFIP::VencimientoTicket(const std::string& servicio) const {
+    const net::AccessTicket* t = Ticket(servicio);
+    return t ? t->expirationTime : net::TimePoint{};
+}
+
+std::string ComponenteWSAFIP::TicketAcceso(const std::string& servicio) const {
+    const net::AccessTicket* t = Ticket(servicio);
+    return t ? t->serialize() : std::string();
+}
+
+bool ComponenteWSAFIP::IniciarSesion(const std::string& servicio, net::TicketStore* guardados) {
+    std::string nombre = ServicioWSAA(servicio);
+    if (nombre.empty()) {
+        textoError_ = "Servicio AFIP desconocido: " + servicio;
+        return false;
+    }
+    const net::Credentials* c = credenciales();
+    if (!c) return false;
+    net::WsaaClient cliente(*c, configuracion_.wsaa, configuracion_.reloj);
+    SinGuardados ninguno;
+    std::optional<SoloLectura> lectura;
+    if (guardados) lectura.emplace(*guardados);
+    net::TicketStore& almacen = lectura ? static_cast<net::TicketStore&>(*lectura) : ninguno;
+    try {
+        net::TicketResult r = net::obtainTicket(almacen, cliente, nombre, Ahora());
+        tickets_[servicio] = r.ticket;
+    } catch (const net::WsaaError& e) {
+        textoError_ = e.what();
+        ultimoPedido_ = cliente.lastRequest();
+        ultimaRespuesta_ = cliente.lastAnswer();
+        return false;
+    }
+    ultimoPedido_ = cliente.lastRequest();
+    ultimaRespuesta_ = cliente.lastAnswer();
+    return true;
+}
+
+// ---- the stored tickets ------------------------------------------------------------------------
+
+std::string AlmacenTicketsAFIP::load(const std::string& servicioWsaa) {
+    auto col = columnaDe(servicioWsaa);
+    if (!col) return {};
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                        std::string("SELECT ") + col->columna + " FROM " + col->tabla + col->condicion);
+    if (rs.eof()) return {};
+    const db::Value& v = rs.field(col->columna);
+    return v.isNull() ? std::string() : v.toText();
+}
+
+void AlmacenTicketsAFIP::save(const std::string& servicioWsaa, const std::string& texto) {
+    auto col = columnaDe(servicioWsaa);
+    if (!col) return;
+    std::string sql = std::string("UPDATE ") + col->tabla + " SET " + col->columna + " = ?" + col->condicion;
+    s_.GLO_SQLADO.ExecCmdSql(s_.Graba_conexion, sql, {db::Value(texto)});
+    db::Connection* graba = s_.Graba_conexion.get();
+    if (graba && graba->inTransaction())
+        graba->onRollback([graba, sql, texto] {
+            try {
+                graba->execute(sql, {db::Value(texto)});
+            } catch (...) {
+                // Written at the next login instead; nothing to tell the user after a rollback.
+            }
+        });
+}
+
+// ---- the access routine ------------------------------------------------------------------------
+
+namespace {
+
+void MostrarVersion(data::Session& s, const ComponenteWSAFIP& c) {
+    s.GLO_VersionWSAFIP = c.Version();
+    s.GLO_CodigoWSAFIP = std::to_string(c.CodigoComponente);
+}
+
+bool Reutilizable(ComponenteWSAFIP& c, const std::string& servicio, const std::string& guardado) {
+    if (recortado(guardado).empty()) return false;
+    if (servicio == "LSG") c.CodigoComponente = 1;
+    if (!c.CargarTicket(servicio, guardado)) return false;
+    return c.TicketVigente(servicio) && c.VencimientoTicket(servicio) >= c.Ahora();
+}
+
+void AvisarVencimientoCertificado(data::Session& s, ComponenteWSAFIP& c) {
+    std::string texto = recortado(c.VencimientoCertificado());
+    if (texto.empty()) return;
+    auto fecha = db::DateTime::parse(texto);
+    if (!fecha) return;
+    s.GLO_VenceCertificadoAFIP = *fecha;
+    if (medianoche(*fecha) < c.Ahora() + std::chrono::days(31))
+        s.host.msgBox(
+            "En proximos días expira Certificado AFIP: " + texto + "\r\r" + "Realizar Renovación!!! ",
+            ui::msg::OKOnly);
+}
+
+}  // namespace
+
+bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, ComponenteWSAFIP& componente,
+                             std::int16_t modo) {
+    AlmacenTicketsAFIP almacen(s);
+    std::string nombre = ServicioWSAA(servicio);
+    std::string guardado = nombre.empty() ? std::string() : almacen.load(nombre);
+
+    if (!componente.Inicializar(modo, s.GLO_CuitEmpresa, ArchivoCertificadoAFIP(s))) {
+        MostrarVersion(s, componente);
+        s.host.msgBox("Fallo al Iniciar: " + componente.TextoError(), ui::msg::OKOnly);
+        return false;
+    }
+    if (componente.Configuracion().ConClave) componente.UsarClaveCertificado(recortado(s.GLO_CuitEmpresa));
+    MostrarVersion(s, componente);
+
+    bool resultado = false;
+    if (!nombre.empty()) {
+        if (Reutilizable(componente, servicio, guardado)) {
+            resultado = true;
+        } else if (!componente.IniciarSesion(servicio, &almacen)) {
+            s.host.msgBox("Fallo de Acceso: " + componente.TextoError(), ui::msg::OKOnly);
+            return false;
+        } else {
+            try {
+                almacen.save(nombre, componente.TicketAcceso(servicio));
+            } catch (const std::exception&) {
+                // The gateway has shown the failure; the new ticket stays in the component.
+            }
+            resultado = true;
+        }
+    }
+    AvisarVencimientoCertificado(s, componente);
+    return resultado;
+}
+
+}  // namespace business

@@ -1,0 +1,367 @@
+// The AFIP access ticket on both engines against the loopback fake WSAA, which checks the CMS
+// signature against the test CA.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "business/TicketAccesoAFIP.h"
+#include "database/CompanyDatabase.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/TestHost.h"
+#include "support/FakeWsaa.h"
+#include "support/TestPki.h"
+#include "tests/platform/db/EngineFixture.h"
+
+using namespace std::chrono_literals;
+using business::ComponenteWSAFIP;
+using business::ObtenerTicketAccesoAFIP;
+using testnet::FakeWsaa;
+using testnet::TestPki;
+
+namespace {
+
+constexpr const char* kCuit = "20111111112";
+
+// Another station's view of the stored tickets that missed the first read: the column was read
+// empty before the other station stored its ticket.
+class LecturaTardia : public net::TicketStore {
+  public:
+    explicit LecturaTardia(net::TicketStore& base) : base_(base) {}
+    std::string load(const std::string& servicio) override {
+        return ++lecturas_ == 1 ? std::string() : base_.load(servicio);
+    }
+    void save(const std::string& servicio, const std::string& texto) override { base_.save(servicio, texto); }
+
+  private:
+    net::TicketStore& base_;
+    int lecturas_ = 0;
+};
+
+class TicketAccesoTest : public ::testing::TestWithParam<db::Engine> {
+  protected:
+    TicketAccesoTest() : clock(net::systemNow()), wsaa(TestPki::instance().ca().cert.get(), clock), s(host) {}
+
+    void SetUp() override {
+        if (GetParam() == db::Engine::PostgreSQL) {
+            std::string reason = dbtest::postgresSkipReason();
+            if (!reason.empty()) GTEST_SKIP() << reason;
+        }
+        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
+        auto con = base->open();
+        std::vector<db::SchemaFile> archivos;
+        for (auto& a : db::SchemaRunner::scan(database::schemaFolder()))
+            if (a.number == 1 || a.number == 10 || a.number == 45) archivos.push_back(a);
+        db::SchemaRunner::apply(*con, archivos);
+        con->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
+        con->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO) VALUES (1)");
+        s.GLO_ConexionADO = base->open();
+        s.Graba_conexion = base->open();
+        s.GLO_CuitEmpresa = kCuit;
+        s.GLO_Path = dir.path().string();
+        std::filesystem::create_directories(dir / "CTG/Certificados");
+        escribirCertificado(TestPki::instance().company(), kCuit);
+    }
+
+    std::filesystem::path certificado() const {
+        return dir / ("CTG/Certificados/" + std::string(kCuit) + ".pfx");
+    }
+    void escribirCertificado(const testnet::Identity& id, const std::string& clave) {
+        TestPki::writePkcs12(id, certificado(), clave);
+    }
+
+    business::ConfiguracionWSAFIP configuracion(bool conClave = true) {
+        business::ConfiguracionWSAFIP c;
+        c.ConClave = conClave;
+        c.wsaa.endpoint = wsaa.url();
+        c.wsaa.http.connectTimeout = 2s;
+        c.wsaa.http.timeout = 5s;
+        c.reloj = [this] { return clock.now(); };
+        return c;
+    }
+
+    bool obtener(const std::string& servicio, ComponenteWSAFIP* salida = nullptr) {
+        ComponenteWSAFIP propio(configuracion());
+        ComponenteWSAFIP& c = salida ? *salida : propio;
+        return ObtenerTicketAccesoAFIP(s, servicio, c, 1);
+    }
+
+    std::string guardado(const char* tabla, const char* columna, int registro = 1) {
+        std::string clave = std::string(tabla) == "PARAMETROSGRALES" ? "PAR_REGISTRO" : "PAL_REGISTRO";
+        db::Value v = s.GLO_ConexionADO->scalar(
+            std::string("SELECT ") + columna + " FROM " + tabla + " WHERE " + clave + " = ?",
+            {db::Value(registro)});
+        return v.isNull() ? std::string() : v.toText();
+    }
+    std::string guardadoFE() { return guardado("PARAMETROSGRALES", "PAR_TICKETACCESOWSFE"); }
+    std::string guardadoGranos() { return guardado("PARAMETROSLIQUIDACION", "PAL_TICKETACCESOWS"); }
+
+    testnet::TempDir dir;
+    testnet::FakeClock clock;
+    FakeWsaa wsaa;
+    ui::TestHost host;
+    data::Session s;
+    std::unique_ptr<dbtest::FreshDatabase> base;
+};
+
+TEST_P(TicketAccesoTest, FirstCallStoresTheTicketSecondReusesItExpiredIsRenewed) {
+    ComponenteWSAFIP primero(configuracion());
+    ASSERT_TRUE(obtener("F1", &primero));
+    EXPECT_EQ(wsaa.issued(), 1);
+    EXPECT_EQ(wsaa.lastService(), "wsfe");
+    ASSERT_NE(primero.Ticket("F1"), nullptr);
+    EXPECT_EQ(primero.Ticket("F1")->token, wsaa.tokenFor("wsfe"));
+    EXPECT_EQ(guardadoFE(), primero.TicketAcceso("F1"));
+    EXPECT_EQ(s.GLO_VersionWSAFIP.substr(0, 4), "0100");
+    EXPECT_GE(std::stoi(s.GLO_VersionWSAFIP.substr(0, 4)), 97);
+    EXPECT_EQ(s.GLO_CodigoWSAFIP, "0");
+
+    clock.advance(12h);  // exactly at the expiry: still reused
+    ComponenteWSAFIP segundo(configuracion());
+    ASSERT_TRUE(obtener("F1", &segundo));
+    EXPECT_EQ(wsaa.requests(), 1);
+    EXPECT_EQ(segundo.TicketAcceso("F1"), primero.TicketAcceso("F1"));
+
+    clock.advance(1s);
+    ComponenteWSAFIP tercero(configuracion());
+    ASSERT_TRUE(obtener("F1", &tercero));
+    EXPECT_EQ(wsaa.issued(), 2);
+    EXPECT_NE(tercero.Ticket("F1")->token, primero.Ticket("F1")->token);
+    EXPECT_EQ(guardadoFE(), tercero.TicketAcceso("F1"));
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_P(TicketAccesoTest, GrainServicesShareOneStoredTicket) {
+    ComponenteWSAFIP lsgVacio(configuracion());
+    ASSERT_TRUE(obtener("LSG", &lsgVacio));
+    EXPECT_EQ(lsgVacio.CodigoComponente, 0);  // no stored ticket: logged in without the code
+    EXPECT_EQ(wsaa.lastService(), "wslpg");
+    std::string lsg = guardadoGranos();
+    EXPECT_FALSE(lsg.empty());
+
+    for (const char* servicio : {"LPG", "CG", "LSG"}) {
+        ComponenteWSAFIP c(configuracion());
+        ASSERT_TRUE(obtener(servicio, &c)) << servicio;
+        EXPECT_EQ(c.TicketAcceso(servicio), lsg) << servicio;
+        if (std::string(servicio) == "LSG") {
+            EXPECT_EQ(c.CodigoComponente, 1);
+        }
+    }
+    EXPECT_EQ(wsaa.requests(), 1);
+
+    // A login for CG overwrites what LPG and LSG read.
+    clock.advance(13h);
+    ASSERT_TRUE(obtener("CG"));
+    EXPECT_NE(guardadoGranos(), lsg);
+    ComponenteWSAFIP lpg(configuracion());
+    ASSERT_TRUE(obtener("LPG", &lpg));
+    EXPECT_EQ(lpg.TicketAcceso("LPG"), guardadoGranos());
+    EXPECT_EQ(wsaa.requests(), 2);
+    EXPECT_TRUE(guardadoFE().empty());
+}
+
+TEST_P(TicketAccesoTest, CtgTicketGoesToTheFirstParameterRowOnly) {
+    s.GLO_ConexionADO->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (2)");
+    ASSERT_TRUE(obtener("CTG"));
+    EXPECT_EQ(wsaa.lastService(), "wsctg");
+    EXPECT_FALSE(guardado("PARAMETROSGRALES", "PAR_TICKETACCESOWSCTG", 1).empty());
+    EXPECT_TRUE(guardado("PARAMETROSGRALES", "PAR_TICKETACCESOWSCTG", 2).empty());
+    ASSERT_TRUE(obtener("CTG"));
+    EXPECT_EQ(wsaa.requests(), 1);
+}
+
+TEST_P(TicketAccesoTest, UnknownServiceInitialisesButNeverLogsIn) {
+    EXPECT_FALSE(obtener("XX"));
+    EXPECT_EQ(wsaa.requests(), 0);
+    EXPECT_EQ(s.GLO_VersionWSAFIP.substr(0, 4), "0100");
+    EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_P(TicketAccesoTest, UnusableStoredTextLeadsToALoginAndIsReplaced) {
+    for (const std::string& texto : {std::string("   "), std::string("basura")}) {
+        s.GLO_ConexionADO->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = ?",
+                                   {db::Value(texto)});
+        ASSERT_TRUE(obtener("F1"));
+        EXPECT_NE(guardadoFE(), texto);
+        clock.advance(13h);
+    }
+    EXPECT_EQ(wsaa.issued(), 2);
+}
+
+TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {
+    struct Caso {
+        FakeWsaa::Mode modo;
+        const char* texto;
+    } casos[] = {
+        {FakeWsaa::Mode::Unavailable, "Fallo de Acceso: "},
+        {FakeWsaa::Mode::NotXml, "Fallo de Acceso: La respuesta de AFIP al inicio de sesión no es XML"},
+        {FakeWsaa::Mode::TicketWithoutToken,
+         "Fallo de Acceso: El ticket de acceso recibido de AFIP está incompleto"},
+    };
+    for (const auto& c : casos) {
+        wsaa.setMode(c.modo);
+        host.expectMessage(c.texto, ui::MsgResult::OK);
+        EXPECT_FALSE(obtener("F1")) << c.texto;
+        EXPECT_TRUE(guardadoFE().empty()) << c.texto;
+    }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+TEST_P(TicketAccesoTest, WrongCertificateIsRefused) {
+    escribirCertificado(TestPki::instance().stranger(), kCuit);
+    host.expectMessage("Fallo de Acceso: AFIP no reconoce el certificado", ui::MsgResult::OK);
+    EXPECT_FALSE(obtener("F1"));
+    EXPECT_TRUE(guardadoFE().empty());
+    EXPECT_EQ(wsaa.issued(), 0);
+}
+
+TEST_P(TicketAccesoTest, CertificateFileProblemsStopBeforeAnyLogin) {
+    // Protected by another key: unreadable with the CUIT.
+    escribirCertificado(TestPki::instance().company(), "otra-clave-99");
+    host.expectMessage("Fallo de Acceso: No se pudo leer el certificado", ui::MsgResult::OK);
+    EXPECT_FALSE(obtener("F1"));
+    EXPECT_EQ(host.lastMessage()->text.find("otra-clave-99"), std::string::npos);
+
+    std::filesystem::remove(certificado());
+    host.expectMessage("Fallo al Iniciar: No se puede abrir el certificado AFIP", ui::MsgResult::OK);
+    EXPECT_FALSE(obtener("F1"));
+    EXPECT_EQ(s.GLO_VersionWSAFIP.substr(0, 4), "0100");
+    EXPECT_EQ(wsaa.requests(), 0);
+}
+
+TEST_P(TicketAccesoTest, WithoutConClaveTheFileIsOpenedWithoutKey) {
+    escribirCertificado(TestPki::instance().company(), "");
+    ComponenteWSAFIP c(configuracion(false));
+    EXPECT_TRUE(ObtenerTicketAccesoAFIP(s, "F1", c, 1));
+    EXPECT_EQ(wsaa.issued(), 1);
+}
+
+TEST_P(TicketAccesoTest, AlreadyIssuedTicketIsReadAgainFromTheDatabase) {
+    // Another station logs in and stores its ticket after this one read the empty column.
+    business::AlmacenTicketsAFIP almacen(s);
+    ComponenteWSAFIP otra(configuracion());
+    ASSERT_TRUE(obtener("F1", &otra));
+    LecturaTardia tardia(almacen);
+    ComponenteWSAFIP esta(configuracion());
+    ASSERT_TRUE(esta.Inicializar(1, kCuit, certificado().string()));
+    esta.UsarClaveCertificado(kCuit);
+    ASSERT_TRUE(esta.IniciarSesion("F1", &tardia)) << esta.TextoError();
+    EXPECT_EQ(wsaa.requests(), 2);  // the second was refused
+    EXPECT_EQ(wsaa.issued(), 1);
+    EXPECT_EQ(esta.TicketAcceso("F1"), otra.TicketAcceso("F1"));
+}
+
+TEST_P(TicketAccesoTest, AlreadyIssuedTicketMissingFromTheDatabaseIsExplained) {
+    ASSERT_TRUE(obtener("F1"));
+    s.GLO_ConexionADO->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = NULL");
+    host.expectMessage("Fallo de Acceso: AFIP ya emitió un ticket de acceso vigente", ui::MsgResult::OK);
+    EXPECT_FALSE(obtener("F1"));
+    EXPECT_NE(host.lastMessage()->text.find("no está guardado"), std::string::npos)
+        << host.lastMessage()->text;
+}
+
+TEST_P(TicketAccesoTest, TicketStoredInsideASaveSurvivesItsRollback) {
+    s.Graba_conexion->begin();
+    ComponenteWSAFIP c(configuracion());
+    ASSERT_TRUE(obtener("F1", &c));
+    s.Graba_conexion->rollback();
+    EXPECT_EQ(guardadoFE(), c.TicketAcceso("F1"));
+    ASSERT_TRUE(obtener("F1"));
+    EXPECT_EQ(wsaa.requests(), 1);
+}
+
+// The warning is shown on every call, with a reused ticket too.
+TEST_P(TicketAccesoTest, CertificateExpiryWarnsWithinThirtyOneDays) {
+    struct Caso {
+        int dias;
+        bool aviso;
+    } casos[] = {{365, false}, {32, false}, {31, true}, {5, true}};
+    for (const auto& c : casos) {
+        escribirCertificado(TestPki::makeIdentity("vence", &TestPki::instance().ca(), c.dias), kCuit);
+        if (c.aviso) host.expectMessage("En proximos días expira Certificado AFIP: ", ui::MsgResult::OK);
+        ASSERT_TRUE(obtener("F1")) << c.dias;
+        EXPECT_EQ(host.pendingAnswers(), 0u) << c.dias;
+        EXPECT_TRUE(s.GLO_VenceCertificadoAFIP.valid()) << c.dias;
+        if (c.aviso) {
+            const std::string& texto = host.lastMessage()->text;
+            EXPECT_NE(texto.find(s.GLO_VenceCertificadoAFIP.ddmmyyyy() + "\r\rRealizar Renovación!!! "),
+                      std::string::npos)
+                << texto;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TicketAccesoTest,
+                         ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), dbtest::engineLabel);
+
+// ---- the component alone -----------------------------------------------------------------------
+
+TEST(ComponenteWSAFIP, TheKeyNeverAppearsInItsTexts) {
+    testnet::TempDir dir;
+    testnet::FakeClock clock(net::systemNow());
+    FakeWsaa wsaa(TestPki::instance().ca().cert.get(), clock);
+    auto archivo = dir / "c.pfx";
+    TestPki::writePkcs12(TestPki::instance().company(), archivo, "clave-correcta-31");
+
+    business::ConfiguracionWSAFIP conf;
+    conf.wsaa.endpoint = wsaa.url();
+    conf.reloj = [&] { return clock.now(); };
+    ComponenteWSAFIP c(conf);
+    ASSERT_TRUE(c.Inicializar(1, kCuit, archivo.string()));
+    c.UsarClaveCertificado("clave-erronea-77");
+    EXPECT_TRUE(c.VencimientoCertificado().empty());
+    EXPECT_FALSE(c.IniciarSesion("F1"));
+    EXPECT_EQ(c.TextoError().find("clave-erronea-77"), std::string::npos) << c.TextoError();
+    EXPECT_NE(c.TextoError().find("la clave del certificado no es correcta"), std::string::npos);
+
+    c.UsarClaveCertificado("clave-correcta-31");
+    EXPECT_FALSE(c.VencimientoCertificado().empty());
+    ASSERT_TRUE(c.IniciarSesion("F1"));
+    for (const std::string& texto :
+         {c.TextoError(), c.UltimoPedido(), c.UltimaRespuesta(), c.TicketAcceso("F1")})
+        EXPECT_EQ(texto.find("clave-correcta-31"), std::string::npos);
+}
+
+TEST(ComponenteWSAFIP, StoredTicketOfAnotherServiceIsNotLoaded) {
+    ComponenteWSAFIP c;
+    net::AccessTicket t{"wsfe", "tok", "sig", net::systemNow(), net::systemNow() + 12h};
+    EXPECT_TRUE(c.CargarTicket("F1", t.serialize()));
+    EXPECT_TRUE(c.TicketVigente("F1"));
+    EXPECT_FALSE(c.CargarTicket("LPG", t.serialize()));
+    EXPECT_FALSE(c.CargarTicket("F1", "basura"));
+    EXPECT_FALSE(c.TicketVigente("CG"));
+    EXPECT_EQ(business::ServicioWSAA("LSG"), "wslpg");
+    EXPECT_EQ(business::ServicioWSAA("CG"), "wslpg");
+    EXPECT_EQ(business::ServicioWSAA("XX"), "");
+}
+
+TEST(ConfiguracionWSAFIP, ReadsEnvironmentKeyTimeoutsAndTls) {
+    auto ini = os::ProfileFile::fromText(
+        "[CERTIFICADOAFIP]\r\nConClave=s\r\n[WSAFIP]\r\nEntorno=Produccion\r\nTiempoConexion=7\r\n"
+        "TiempoRespuesta=90\r\nCifrado=DEFAULT@SECLEVEL=1\r\nVerificarServidor=N\r\n");
+    auto c = business::LeerConfiguracionWSAFIP(ini);
+    EXPECT_TRUE(c.ConClave);
+    EXPECT_EQ(c.wsaa.endpoint, net::kWsaaProductionUrl);
+    EXPECT_EQ(c.wsaa.http.connectTimeout, 7s);
+    EXPECT_EQ(c.wsaa.http.timeout, 90s);
+    EXPECT_EQ(c.wsaa.http.cipherList, "DEFAULT@SECLEVEL=1");
+    EXPECT_FALSE(c.wsaa.http.verifyPeer);
+
+    auto vacio =
+        business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText("[WSAFIP]\r\nTiempoRespuesta=x\r\n"));
+    EXPECT_FALSE(vacio.ConClave);
+    EXPECT_EQ(vacio.wsaa.endpoint, net::kWsaaTestingUrl);
+    EXPECT_EQ(vacio.wsaa.http.timeout, 60s);
+    EXPECT_TRUE(vacio.wsaa.http.verifyPeer);
+}
+
+TEST(ArchivoCertificadoAFIP, IsNamedByTheCompanyCuitUnderTheSharedRoot) {
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_Path = "/srv/kelvora\\";
+    s.GLO_CuitEmpresa = kCuit;
+    EXPECT_EQ(business::ArchivoCertificadoAFIP(s), "/srv/kelvora/CTG/Certificados/20111111112.pfx");
+}
+
+}  // namespace
