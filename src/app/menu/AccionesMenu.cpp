@@ -304,10 +304,6 @@ constexpr std::string_view kPendientes[] = {
     "MNUItemLiquidacionesNOPropias",
     // Voucher books
     "NovedadesTalonariosComprobantes",
-    // Audit viewer, backup and identification rewrite
-    "MNUAuditoriademovimientos",
-    "MNUBackup",
-    "MNU_RegrabaIdentificacion",
 };
 
 }  // namespace

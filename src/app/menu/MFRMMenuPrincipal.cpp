@@ -2,8 +2,8 @@
 
 #include "app/MFRMFondo.h"
 #include "app/menu/ArbolMenu.h"
+#include "app/menu/Destinos.h"
 #include "app/menu/Entorno.h"
-#include "app/menu/MFRMCambioUenProceso.h"
 #include "app/permisos/Permisos.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
@@ -71,12 +71,7 @@ MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     MLBLVersion.setGeometry(960, 0, 6000, kAltoEtiqueta);
     MLBLVerificandoPerfil.setGeometry(0, 120, 15000, kAltoEtiqueta);
 
-    Destinos["MFRMCambioUenProceso"] = [](Apertura& a) {
-        MFRMCambioUenProceso dialogo(a.menu.sesion(), a.menu.fondo());
-        dialogo.PrimeraActivacion = true;
-        dialogo.showModal();
-        dialogo.unload();
-    };
+    RegistrarDestinos(*this);
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };

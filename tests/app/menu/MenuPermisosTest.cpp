@@ -350,6 +350,19 @@ struct CasoDestino {
     std::map<std::string, std::string> propiedades;
 };
 
+TEST_P(DestinosDelMenu, TheAuditViewerAndTheBackupOpenModallyAndAreUnloaded) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    host_.onModal("MFRMAuditoria", [](ui::Form& f) { f.hide(); });
+    m.clickControl(m.item("MNUAuditoriademovimientos"));
+    // Closed without a backup: the menu offers to try again.
+    host_.onModal("MFRMBackup", [](ui::Form& f) { f.hide(); });
+    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Cancel, "Atención");
+    m.clickControl(m.item("MNUBackup"));
+    EXPECT_EQ(host_.modalLog(), (std::vector<std::string>{"MFRMAuditoria", "MFRMBackup"}));
+    for (const char* nombre : {"MFRMAuditoria", "MFRMBackup"})
+        for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), nombre) << "still loaded";
+}
+
 TEST_P(DestinosDelMenu, AWiredTargetGetsItsPropertiesAndItsFirstActivation) {
     const CasoDestino casos[] = {
         {"MNUCuentacorrienteanalitica",
