@@ -1,0 +1,43 @@
+#pragma once
+// Checks on the account master and the customer alerts: a blocked account refused, the change of
+// the account typed in a pair of fields, the own farms of an account, the value-class combo, and
+// five notices for marked accounts, each written to the audit log.
+#include "data/Session.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ui {
+class ComboBox;
+class Control;
+}  // namespace ui
+
+namespace business {
+
+// True = blocked ("La cuenta esta bloqueada." shown). A missing account or a null flag is not blocked.
+bool VerificarCuentaBloqueada(data::Session& s, std::int16_t uen, std::int32_t cuenta);
+// True when the UEN (and account) typed differ from those kept in the controls' tags, which then
+// keep the new key.
+bool DetectarCambioCuenta(ui::Control& uen, ui::Control* cuenta);
+bool TieneExplotacionesPropias(data::Session& s, std::int16_t uen, std::int32_t cuenta);
+bool ExisteImputacionExplotacion(data::Session& s, const std::string& imputacion);
+// A blank item, then every value class; selects the class asked for when `seleccionar` is not 0.
+std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, ui::ComboBox& combo,
+                                     std::int16_t seleccionar = 0);
+
+// Where the services-in-kilos alert applies: the plant's context and the installation switch.
+struct OpcionesAlertas {
+    std::string contextoPlanta = "PLANTA";
+    bool AvisoCobroServiciosConKilos = false;
+};
+// True also when it did not alert.
+bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
+                                  std::int16_t uen, std::int32_t cuenta);
+// With behaviour option 123 of the installation's UEN at "1" and the account's mark.
+bool AlertaMorosidad(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
+bool AlertaGestionAnticipada(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
+bool AlertaConsultarCobroKilos(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
+bool AlertaCobroKilosObligado(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
+
+}  // namespace business

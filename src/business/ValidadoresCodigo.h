@@ -1,0 +1,43 @@
+#pragma once
+// The code validators a form's validation handler asks when the user types a code: each opens the
+// code's row into `rs` (on the read connection `conexion`), which the form reads and closes. Mode
+// "L" (a stored document being loaded) refuses a missing code silently; any other mode opens the
+// catalogue's lookup in selection mode and reads the picked row instead. `modoFormulario` is the
+// form's own mode, passed along and not used.
+#include "data/Session.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace business {
+
+// The one place a validator's lookup grid opens, in selection mode (GLO_Modo "S"); the choice comes
+// back in GLO_UenElegida / GLO_CodigoElegido. The lookup grids are not part of the program yet:
+// the user is told so and nothing is chosen (both 0).
+void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario);
+
+bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view modoFormulario,
+                db::RecordSet& rs);
+bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa, std::string_view modo,
+                     std::string_view modoFormulario, db::RecordSet& rs);
+// A seller code 0 counts as missing even when such a row exists.
+bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor, std::string_view modo,
+                     std::string_view modoFormulario, db::RecordSet& rs);
+// No lookup: a missing grouping outside mode "L" gives True with an empty `rs`.
+bool ValidarAgrupacion(data::Session& s, std::int32_t agrupacion, std::string_view modo,
+                       std::string_view modoFormulario, db::RecordSet& rs);
+// CODIGO and DESCRIPCION of the account's farm; no lookup (True outside mode "L").
+bool ValidarExplotacionCuenta(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta, std::int32_t explotacion,
+                              std::string_view modo, std::string_view modoFormulario, db::RecordSet& rs);
+// The farm's description as AGP_DESCRIPCION, so a farm can stand where a grouping is read.
+bool ValidarExplotacionComoAgrupacion(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
+                                      std::int32_t explotacion, std::string_view modo,
+                                      std::string_view modoFormulario, db::RecordSet& rs);
+// The voucher books of a type at a branch; no lookup in any mode.
+bool ValidarTalonario(data::Session& s, const std::string& tipo, std::int16_t sucursal, std::string_view modo,
+                      std::string_view modoFormulario, db::RecordSet& rs);
+// True when the account has own farms; otherwise says so.
+bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta);
+
+}  // namespace business

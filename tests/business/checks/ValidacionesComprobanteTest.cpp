@@ -1,0 +1,215 @@
+#include "business/ValidacionesComprobante.h"
+#include "tests/business/checks/Fixture.h"
+
+namespace {
+
+using checkstest::clave;
+using db::DateTime;
+
+TEST(PrimerPeriodoAbierto, FollowsTheClosedMonthAcrossTheYear) {
+    EXPECT_EQ(business::PrimerPeriodoAbierto("202311"), "202312");
+    EXPECT_EQ(business::PrimerPeriodoAbierto("202312"), "202401");
+    EXPECT_EQ(business::PrimerPeriodoAbierto("202401"), "202402");
+}
+
+struct CasoPeriodo {
+    const char* nombre;
+    const char* fecha;
+    const char* periodo;
+    const char* libro;
+    const char* fechaAsiento;
+    const char* periodoAsiento;
+};
+
+TEST(AjustarPeriodoIva, EntryDateAndPeriodFollowTheFirstOpenPeriod) {
+    business::PeriodosIva par{"202311", "202311"};
+    const CasoPeriodo casos[] = {
+        {"closed November moves to December", "20/11/2023", "202311", "V", "01/12/2023", "202312"},
+        {"open December is kept", "05/12/2023", "202312", "C", "05/12/2023", "202312"},
+        {"no VAT book keeps the date, not the period", "20/11/2023", "202311", " ", "20/11/2023", "antes"},
+    };
+    for (const auto& c : casos) {
+        std::string fecha, periodo = "antes";
+        business::AjustarPeriodoIva(par, c.fecha, c.periodo, c.libro, fecha, periodo);
+        EXPECT_EQ(fecha, c.fechaAsiento) << c.nombre;
+        EXPECT_EQ(periodo, c.periodoAsiento) << c.nombre;
+    }
+}
+
+class FechaComprobante : public checkstest::Chequeos {};
+
+struct CasoFecha {
+    const char* nombre;
+    const char* modo;
+    bool noCorrelativa;
+    bool sigueServidor;
+    DateTime fecha;
+    const char* libro;
+    bool valida;
+    DateTime corregida;  // when refused
+    const char* mensaje;
+};
+
+// Lowest date 01/03/2024, reference 15/03/2024, current accounts closed on 05/03/2024, last closed
+// VAT period of sales December 2023 and of purchases March 2024.
+TEST_P(FechaComprobante, TableOfDateRules) {
+    con().execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_CIERRECTASCTES) VALUES (1, ?)",
+                  {db::Value(DateTime::date(2024, 3, 5))});
+    business::PeriodosIva par{"202403", "202312"};
+    const DateTime minima = DateTime::date(2024, 3, 1), referencia = DateTime::date(2024, 3, 15);
+    const CasoFecha casos[] = {
+        {"mode M skips every rule", "M", false, false, DateTime::date(2020, 1, 1), "V", true, {}, ""},
+        {"mode C skips every rule", "C", false, false, DateTime::date(2030, 1, 1), "V", true, {}, ""},
+        {"before the lowest date", "A", false, false, DateTime::date(2024, 2, 28), "V", false, minima,
+         "Se debe Ingresar una Fecha mayor ó igual a 01/03/2024 que es la del último comprobante generado"},
+        {"after the reference date", "A", false, false, DateTime::date(2024, 3, 16), "V", false, referencia,
+         "La Fecha ingresada es Mayor a Fecha de Sistema"},
+        {"after the reference date when the book follows the server", "A", false, true, DateTime::date(2024, 3, 16),
+         "V", true, {}, ""},
+        {"out-of-order book still refuses dates after the reference", "A", true, false, DateTime::date(2024, 3, 20),
+         "V", false, referencia, "La Fecha ingresada es Mayor a Fecha de Sistema"},
+        {"on the closing day of current accounts", "A", false, false, DateTime::date(2024, 3, 5), "V", false,
+         DateTime::date(2024, 3, 6), "La Fecha Ingresada corresponde un Período Cerrado de Cuenta Corriente"},
+        {"out-of-order book skips lowest, closing and VAT rules", "A", true, false, DateTime::date(2024, 2, 1), "C",
+         true, {}, ""},
+        {"in a closed purchases period", "A", false, false, DateTime::date(2024, 3, 10), "C", false,
+         DateTime::date(2024, 4, 1), "Fecha no respeta Subdiario de IVA corriente"},
+        {"sales period open", "A", false, false, DateTime::date(2024, 3, 10), "V", true, {}, ""},
+        {"no VAT book", "A", false, false, DateTime::date(2024, 3, 10), "0", true, {}, ""},
+    };
+    for (const auto& c : casos) {
+        s->GLO_PermiteFechaNoCorrelativa = c.noCorrelativa;
+        s->GLO_CodigoFechaTalonario = 1;
+        s->GLO_Fechas = {data::FechaSesion{db::Value(referencia), db::Value(c.sigueServidor)}};
+        if (!c.valida) host.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
+        DateTime fecha = c.fecha;
+        EXPECT_EQ(business::ValidarFechaComprobante(*s, par, fecha, minima, referencia, "S", c.libro, c.modo), c.valida)
+            << c.nombre;
+        EXPECT_EQ(fecha, c.valida ? c.fecha : c.corregida) << c.nombre;
+    }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+TEST_P(FechaComprobante, ADecemberVoucherAfterADecemberCloseMovesToJanuary) {
+    business::PeriodosIva par{"", "202312"};
+    s->GLO_Fechas = {data::FechaSesion{db::Value(), db::Value(true)}};
+    s->GLO_CodigoFechaTalonario = 1;
+    DateTime fecha = DateTime::date(2023, 12, 20);
+    host.expectMessage("Fecha no respeta Subdiario de IVA corriente", ui::MsgResult::OK);
+    EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2023, 1, 1),
+                                                   DateTime::date(2024, 2, 1), "N", "V", "A"));
+    EXPECT_EQ(fecha, DateTime::date(2024, 1, 1));
+}
+
+class BloqueoComprobante : public checkstest::Chequeos {};
+
+TEST_P(BloqueoComprobante, TableOfLockRules) {
+    con().execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_CIERRECTASCTES) VALUES (1, ?)",
+                  {db::Value(DateTime::date(2024, 2, 29))});
+    business::PeriodosIva par{"202402", "202402"};
+    auto libre = clave("CC", "FCV", 1);
+    auto pagado = clave("CC", "FCV", 2);
+    movimiento(libre, DateTime::date(2024, 4, 1));
+    movimiento(pagado, DateTime::date(2024, 4, 1), 10);
+    auto viejo = clave("CC", "FCV", 3);
+    viejo.Fecha = DateTime::date(2024, 2, 10);
+    movimiento(viejo, DateTime::date(2024, 4, 1));
+    auto nota = clave("CC", "NCDC", 4);
+    movimiento(nota, DateTime::date(2024, 4, 1), 10);
+    con().execute("INSERT INTO iectasctesdc VALUES (1, 500, 'CC', 'NCDC', 'A', 1, 4, ?)", {db::Value(nota.Fecha)});
+    auto sinMovimientos = clave("CC", "FCV", 5);
+    sinMovimientos.Fecha = DateTime::date(2024, 1, 5);
+
+    struct Caso {
+        const char* nombre;
+        business::ClaveDocumento k;
+        const char* periodo;
+        const char* libro;
+        bool bloqueado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"closed VAT period", libre, "202402", "V", true, "Comprobante con IVA pertenciente a un periodo Cerrado"},
+        {"open VAT period, nothing paid", libre, "202403", "V", false, ""},
+        {"no VAT period in the entry", libre, "", "C", false, ""},
+        {"paid instalments", pagado, "202403", "V", true, " Vencimientos con Pagos Aplicados "},
+        {"settling exchange-difference note with payments", nota, "202403", "V", false, ""},
+        {"closed current-account period", viejo, "202403", "V", true,
+         "La Fecha del Comprobante corresponde un Período de Cuenta Corriente Cerrado"},
+        {"no current-account rows", sinMovimientos, "202403", "V", false, ""},
+    };
+    for (const auto& c : casos) {
+        if (c.bloqueado) host.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
+        EXPECT_EQ(business::VerificarBloqueoComprobante(*s, par, c.k, c.periodo, c.libro), c.bloqueado) << c.nombre;
+    }
+}
+
+TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {
+    business::PeriodosIva par{"202301", "202301"};
+    auto pop = [](const business::ClaveDocumento&) { return std::optional<business::DatosPop>({2, 77, "Semanal"}); };
+    host.expectMessage("Movimiento Existente en Pop\r\nTipo=CC\r\nCódigo=FCV", ui::MsgResult::OK,
+                       "Mensaje de Validación");
+    EXPECT_TRUE(business::VerificarBloqueoComprobante(*s, par, clave(), "202403", "V", pop));
+    EXPECT_NE(host.lastMessage()->text.find("Numero POP =77\r\nCaratula POP =Semanal"), std::string::npos);
+}
+
+TEST_P(BloqueoComprobante, TheSettlingRegisterFollowsOption138) {
+    auto nota = clave("CC", "NDDC", 9);
+    con().execute("INSERT INTO iectasctesdcapl VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)", {db::Value(nota.Fecha)});
+    EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
+    opcion(1, 138, "1");
+    EXPECT_TRUE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
+    EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, clave("CC", "FCV", 9)));
+}
+
+class Duplicados : public checkstest::Chequeos {};
+
+TEST_P(Duplicados, SameDateOtherDateOrNone) {
+    cuenta(1, 500, "20-12345678-6");
+    cuenta(1, 600, "20-12345678-6");
+    auto otraFecha = clave("CC", "FCC", 300);
+    otraFecha.Fecha = DateTime::date(2024, 1, 5);
+    movimiento(otraFecha, DateTime::date(2024, 2, 5), 0, 2);
+    auto mismaFecha = clave("CC", "FCC", 300);
+    mismaFecha.CodigoCuenta = 600;
+    movimiento(mismaFecha, DateTime::date(2024, 4, 5), 0, 2);
+    std::string detalle;
+    struct Caso {
+        const char* nombre;
+        DateTime fecha;
+        std::int16_t clase;
+        const char* cuit;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"first row has another date", DateTime::date(2024, 3, 10), 2, "20-12345678-6", "E"},
+        {"first row has the same date", DateTime::date(2024, 1, 5), 2, "20-12345678-6", "D"},
+        {"another CUIT", DateTime::date(2024, 3, 10), 2, "20-99999999-0", ""},
+        {"another movement class", DateTime::date(2024, 3, 10), 1, "20-12345678-6", ""},
+        {"a quote in the CUIT is a value, not SQL", DateTime::date(2024, 3, 10), 2, "' OR '1'='1", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(business::BuscarComprobanteDuplicado(*s, "A", 1, 300, c.fecha, c.clase, c.cuit, detalle), c.resultado)
+            << c.nombre;
+    business::BuscarComprobanteDuplicado(*s, "A", 1, 300, DateTime::date(2024, 3, 10), 2, "20-12345678-6", detalle);
+    EXPECT_EQ(detalle, "Cta.:(1-500) Cbante.:CC FCC 05/01/2024\rCta.:(1-600) Cbante.:CC FCC 10/03/2024\r");
+}
+
+TEST_P(Duplicados, RG4310RegisterOfTheDay) {
+    auto fila = [&](DateTime cuando, const std::string& info) {
+        con().execute("INSERT INTO AUDITORIA (AUD_UEN, AUD_INFORMACION, AUD_FECHA, AUD_TABLA) VALUES (1, ?, ?, ?)",
+                      {db::Value(info), db::Value(cuando), db::Value("Proceso RG_4310.zip")});
+    };
+    fila(DateTime{2024, 3, 10, 9, 0, 0}, "Importado 10/03/2024");
+    fila(DateTime{2024, 3, 12, 9, 0, 0}, "Importado 11/03/2024");
+    EXPECT_TRUE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 10)));
+    EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 11)));  // newest up to then is the 10th
+    EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 12)));  // imported for the 11th
+    EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 1)));
+}
+
+CHEQUEOS_EN_AMBOS_MOTORES(FechaComprobante);
+CHEQUEOS_EN_AMBOS_MOTORES(BloqueoComprobante);
+CHEQUEOS_EN_AMBOS_MOTORES(Duplicados);
+
+}  // namespace
