@@ -222,18 +222,17 @@ bool ComponenteWSAFIP::IniciarSesion(const std::string& servicio, net::TicketSto
     std::optional<SoloLectura> lectura;
     if (guardados) lectura.emplace(*guardados);
     net::TicketStore& almacen = lectura ? static_cast<net::TicketStore&>(*lectura) : ninguno;
+    bool ok = true;
     try {
-        net::TicketResult r = net::obtainTicket(almacen, cliente, nombre, Ahora());
-        tickets_[servicio] = r.ticket;
-    } catch (const net::WsaaError& e) {
+        tickets_[servicio] = net::obtainTicket(almacen, cliente, nombre, Ahora()).ticket;
+    } catch (const std::exception& e) {
+        // A WSAA fault, or the stored tickets unreadable while recovering from one.
         textoError_ = e.what();
-        ultimoPedido_ = cliente.lastRequest();
-        ultimaRespuesta_ = cliente.lastAnswer();
-        return false;
+        ok = false;
     }
     ultimoPedido_ = cliente.lastRequest();
     ultimaRespuesta_ = cliente.lastAnswer();
-    return true;
+    return ok;
 }
 
 // ---- the stored tickets ------------------------------------------------------------------------
@@ -299,7 +298,12 @@ bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, Comp
                              std::int16_t modo) {
     AlmacenTicketsAFIP almacen(s);
     std::string nombre = ServicioWSAA(servicio);
-    std::string guardado = nombre.empty() ? std::string() : almacen.load(nombre);
+    std::string guardado;
+    try {
+        if (!nombre.empty()) guardado = almacen.load(nombre);
+    } catch (const std::exception&) {
+        return false;  // the gateway has shown why the parameters could not be read
+    }
 
     if (!componente.Inicializar(modo, s.GLO_CuitEmpresa, ArchivoCertificadoAFIP(s))) {
         MostrarVersion(s, componente);

@@ -271,6 +271,22 @@ TEST_P(TicketAccesoTest, TicketStoredInsideASaveSurvivesItsRollback) {
     EXPECT_EQ(wsaa.requests(), 1);
 }
 
+TEST_P(TicketAccesoTest, StoreThatCannotBeWrittenKeepsTheNewTicketInUse) {
+    s.Graba_conexion.reset();
+    host.expectMessage("No se puede ejecutar el comando SQL", ui::MsgResult::OK);
+    ComponenteWSAFIP c(configuracion());
+    EXPECT_TRUE(obtener("F1", &c));
+    EXPECT_EQ(c.Ticket("F1")->token, wsaa.tokenFor("wsfe"));
+    EXPECT_TRUE(guardadoFE().empty());
+}
+
+TEST_P(TicketAccesoTest, StoredTicketsThatCannotBeReadStopBeforeAnyLogin) {
+    s.GLO_ConexionADO.reset();
+    host.expectMessage("No se puede obtener el ADO Recorset", ui::MsgResult::OK);
+    EXPECT_FALSE(obtener("F1"));
+    EXPECT_EQ(wsaa.requests(), 0);
+}
+
 // The warning is shown on every call, with a reused ticket too.
 TEST_P(TicketAccesoTest, CertificateExpiryWarnsWithinThirtyOneDays) {
     struct Caso {
