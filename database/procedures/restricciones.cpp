@@ -51,8 +51,7 @@ std::vector<db::Parameter> parametros(std::initializer_list<db::Parameter> resto
     return p;
 }
 
-// A row of the same user, entity and operation is refused (the unique key refuses one inserted
-// meanwhile by another station).
+// A row of the same user, entity and operation is refused.
 const db::Registration kAlta{
     {"Alta_SEG_UsuariosRestricciones",
      parametros({{"SUC_INCLUYEEXCLUYE", db::adVarChar},

@@ -205,6 +205,12 @@ void MFRMNovedadesUsuariosRestricciones::LlenarUsuarios(const std::string& elegi
     MDBCUsuarios.clear();
     MDBCUsuarios.addItem(kTodos);
     std::int16_t uen = numero16(FPLIUenUsuario.text()).value_or(0);
+    if (recortar(FPLIUenUsuario.text()).empty()) {
+        // No UEN given yet: the list waits for it.
+        MDBCUsuarios.setListIndex(0);
+        MDBCUsuarios.setEnabled(modo_ == "A");
+        return;
+    }
     if (uen == 0) {
         MDBCUsuarios.setListIndex(0);
         MDBCUsuarios.setEnabled(false);
