@@ -28,7 +28,10 @@ bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params&
                      const std::string& mensaje, db::RecordSet& rs, bool encontrado = true) {
     rs = lectura(s).query(sql, clave);
     if (!rs.eof() && encontrado) return true;
-    if (modo == "L") return false;
+    if (modo == "L") {
+        rs = db::RecordSet();  // a row that counts as missing is not handed on
+        return false;
+    }
     AbrirAyudaSeleccion(s, formulario);
     rs = lectura(s).query(sql, elegido());
     if (rs.eof()) {

@@ -1,0 +1,121 @@
+#include "business/CuentasAlertas.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Lists.h"
+#include "tests/business/checks/Fixture.h"
+
+namespace {
+
+class Cuentas : public checkstest::Chequeos {
+  protected:
+    void SetUp() override {
+        Chequeos::SetUp();
+        if (IsSkipped()) return;
+        s->GLO_ConexionADO = base_->open();
+        s->GLO_Conexion = base_->cs().text();
+    }
+    void TearDown() override {
+        if (s) {
+            s->GLO_ConexionADO.reset();
+            s->GLO_ConexionTransaccion.reset();
+        }
+        Chequeos::TearDown();
+    }
+    void marca(std::int32_t m) {
+        con().execute("INSERT INTO MAESTROCUENTASMARCASON VALUES (1, 500, ?)", {db::Value(m)});
+    }
+    std::int32_t auditorias() { return contar("AUDITORIA"); }
+};
+
+TEST_P(Cuentas, ABlockedAccountIsRefused) {
+    cuenta(1, 500, "", 1);
+    cuenta(1, 501, "", 0);
+    host.expectMessage("La cuenta esta bloqueada.\rConsulte con su supervisor para habilitarla.", ui::MsgResult::OK,
+                       "Atención");
+    EXPECT_TRUE(business::VerificarCuentaBloqueada(*s, 1, 500));
+    EXPECT_FALSE(business::VerificarCuentaBloqueada(*s, 1, 501));
+    EXPECT_FALSE(business::VerificarCuentaBloqueada(*s, 1, 999));  // a missing account is not blocked
+}
+
+TEST_P(Cuentas, AccountChangeIsSeenOnce) {
+    ui::Form form(host, "MFRMPrueba");
+    ui::TextBox uen(form, "FPLNUen"), cta(form, "FPLNCuenta");
+    uen.setText("1");
+    cta.setText("500");
+    EXPECT_TRUE(business::DetectarCambioCuenta(uen, &cta));
+    EXPECT_EQ(uen.tag(), "1       /500     ");
+    EXPECT_FALSE(business::DetectarCambioCuenta(uen, &cta));
+    cta.setText("501");
+    EXPECT_TRUE(business::DetectarCambioCuenta(uen, &cta));
+}
+
+TEST_P(Cuentas, OwnFarmsAndImputations) {
+    con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
+    EXPECT_TRUE(business::TieneExplotacionesPropias(*s, 1, 500));
+    EXPECT_FALSE(business::TieneExplotacionesPropias(*s, 1, 501));
+    EXPECT_TRUE(business::ExisteImputacionExplotacion(*s, "1.1.01"));
+    EXPECT_FALSE(business::ExisteImputacionExplotacion(*s, "1.1.02"));
+}
+
+TEST_P(Cuentas, ValueClassesCombo) {
+    ui::Form form(host, "MFRMPrueba");
+    ui::ComboBox combo(form, "FPCMBClase");
+    host.expectMessage("No Hay Clases de Valores Habilitadas", ui::MsgResult::OK, "Advertencia");
+    EXPECT_EQ(business::LlenarComboClasesValores(*s, 2, combo, 1), "");
+    con().execute("INSERT INTO IECLASESVALORES VALUES (1, 'Efectivo'), (2, 'Cheques')");
+    EXPECT_EQ(business::LlenarComboClasesValores(*s, 2, combo, 1), "Cheques");
+    EXPECT_EQ(combo.listCount(), 3);
+    EXPECT_EQ(business::LlenarComboClasesValores(*s, 9, combo, 1), "");
+}
+
+TEST_P(Cuentas, MarkAlertsShowTheirNoticeAndWriteTheirAuditRow) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t marca;
+        bool (*alerta)(data::Session&, std::string_view, std::int16_t, std::int32_t);
+        const char* aviso;
+        const char* informacion;
+    };
+    const Caso casos[] = {
+        {"overdue", 4, business::AlertaMorosidad, "Cliente con Elevada Morosidad", "Verificar Morosidad Cuenta: 1-500"},
+        {"early collection", 12, business::AlertaGestionAnticipada, "Cliente - Gestión Anticipada de Cobranza",
+         "Cliente: 1-500 Gestión Anticipada de Cobranza"},
+        {"ask for kilos", 11, business::AlertaConsultarCobroKilos, "Consultar al Cliente Cobro con Kilos",
+         "Consultar Cliente: 1-500 Cobro con Kilos"},
+        {"kilos required", 10, business::AlertaCobroKilosObligado, "Cliente - Cobro con Kilos Obligado",
+         "Cliente: 1-500 Cobro con Kilos Obligado"},
+    };
+    for (const auto& c : casos) marca(c.marca);
+    // Option 123 off: nothing shown, nothing written, whatever the marks.
+    for (const auto& c : casos) EXPECT_FALSE(c.alerta(*s, "", 1, 500)) << c.nombre;
+    EXPECT_EQ(auditorias(), 0);
+    opcion(1, 123, "1");
+    for (const auto& c : casos) {
+        host.expectMessage(std::string(c.aviso) + "\rConsulte con el Sector de Administración", ui::MsgResult::OK,
+                           "Atención");
+        EXPECT_TRUE(c.alerta(*s, "", 1, 500)) << c.nombre;
+        EXPECT_EQ(con().scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = ? AND AUD_TABLA = 'General' "
+                               "AND AUD_OPERACION = 'I'",
+                               {db::Value(c.informacion)})
+                      .toInt32(),
+                  1)
+            << c.nombre;
+        EXPECT_FALSE(c.alerta(*s, "", 1, 501)) << c.nombre;  // an account without the mark
+    }
+}
+
+TEST_P(Cuentas, ServicesInKilosAlertNeedsThePlantAndTheSwitch) {
+    marca(1);
+    business::OpcionesAlertas op;
+    EXPECT_TRUE(business::AlertaCobroServiciosConKilos(*s, op, "PLANTA", 1, 500));  // switch off: True, silent
+    op.AvisoCobroServiciosConKilos = true;
+    EXPECT_TRUE(business::AlertaCobroServiciosConKilos(*s, op, "OFICINA", 1, 500));
+    EXPECT_EQ(auditorias(), 0);
+    host.expectMessage("El Cliente Permite Cobrar Servicios con Kilos\rInicie la Gestión", ui::MsgResult::OK);
+    EXPECT_TRUE(business::AlertaCobroServiciosConKilos(*s, op, "PLANTA", 1, 500));
+    EXPECT_EQ(auditorias(), 1);
+}
+
+CHEQUEOS_EN_AMBOS_MOTORES(Cuentas);
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "business/ValidadoresCodigo.h"
+#include "tests/business/checks/Fixture.h"
+
+#include <functional>
+
+namespace {
+
+class Validadores : public checkstest::Chequeos {
+  protected:
+    void SetUp() override {
+        Chequeos::SetUp();
+        if (IsSkipped()) return;
+        con().execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Planta')");
+        con().execute("INSERT INTO MAESTROVENDEDORES VALUES (1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
+        con().execute("INSERT INTO AGRUPACIONES VALUES (3, 'Cosecha')");
+        con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
+        con().execute("INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA) VALUES ('FC', 1, 'A')");
+        // The tax catalogue is another area's: only the columns read here.
+        con().execute("CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_DESCRIPCION VARCHAR(30))");
+        con().execute("INSERT INTO IMPUESTOS VALUES (1, 21, 'IVA 21')");
+    }
+};
+
+using Validador = std::function<bool(data::Session&, std::string_view modo, db::RecordSet&)>;
+
+struct Caso {
+    const char* nombre;
+    Validador validar;
+    bool existe;
+    bool conAyuda;            // a missing code outside "L" opens the lookup
+    const char* sinEleccion;  // the message after a lookup that chose nothing ("" none)
+};
+
+TEST_P(Validadores, BothModesOfEveryValidator) {
+    const Caso casos[] = {
+        {"UEN found", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 2, m, "A", rs); }, true, true, ""},
+        {"UEN missing", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 9, m, "A", rs); }, false, true,
+         "La UEN seleccionada No Existe"},
+        {"tax rate found", [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 21, m, "A", rs); },
+         true, true, ""},
+        {"tax rate missing", [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 27, m, "A", rs); },
+         false, true, "La Tasa seleccionada No Existe"},
+        {"seller found", [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 7, m, "A", rs); }, true,
+         true, ""},
+        {"seller 0 counts as missing although its row exists",
+         [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 0, m, "A", rs); }, false, true,
+         "La Cuenta Seleccionada No Existe"},
+        {"grouping found", [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 3, m, "A", rs); },
+         true, false, ""},
+        {"grouping missing", [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 8, m, "A", rs); },
+         false, false, ""},
+        {"farm found",
+         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionCuenta(s, 1, 500, 4, m, "A", rs); }, true,
+         false, ""},
+        {"farm missing",
+         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionCuenta(s, 1, 500, 5, m, "A", rs); },
+         false, false, ""},
+        {"farm as grouping",
+         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionComoAgrupacion(s, 1, 500, 4, m, "A", rs); },
+         true, false, ""},
+        {"voucher book found", [](auto& s, auto m, auto& rs) { return business::ValidarTalonario(s, "FC", 1, m, "A", rs); },
+         true, false, ""},
+    };
+    for (const auto& c : casos) {
+        for (std::string modo : {"L", "A"}) {
+            db::RecordSet rs;
+            bool esperado = c.existe || (modo != "L" && !c.conAyuda);
+            if (!c.existe && modo != "L" && c.conAyuda) {
+                host.expectMessage("todavía no está disponible", ui::MsgResult::OK, "Advertencia");
+                host.expectMessage(c.sinEleccion, ui::MsgResult::OK, "Advertencia");
+            }
+            EXPECT_EQ(c.validar(*s, modo, rs), esperado) << c.nombre << ", mode " << modo;
+            EXPECT_EQ(!rs.eof(), c.existe) << c.nombre << ", mode " << modo;
+            EXPECT_EQ(host.pendingAnswers(), 0u) << c.nombre << ", mode " << modo;
+        }
+    }
+    db::RecordSet rs;
+    EXPECT_FALSE(business::ValidarTalonario(*s, "NC", 1, "A", "A", rs));  // never a lookup
+    ASSERT_TRUE(business::ValidarExplotacionComoAgrupacion(*s, 1, 500, 4, "L", "A", rs));
+    EXPECT_EQ(rs["AGP_DESCRIPCION"].toText(), "La Loma");
+}
+
+TEST_P(Validadores, TheLookupSaysItIsMissingAndAChosenUenZeroWouldBeRead) {
+    con().execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (0, 'Todas')");
+    db::RecordSet rs;
+    host.expectMessage("La ayuda de búsqueda MFRMGrillaUen todavía no está disponible", ui::MsgResult::OK);
+    EXPECT_TRUE(business::ValidarUen(*s, 9, "A", "A", rs));
+    EXPECT_EQ(rs["UEN_NOMBRE"].toText(), "Todas");
+    EXPECT_EQ(s->GLO_Modo, "S");
+}
+
+TEST_P(Validadores, OwnFarmAccount) {
+    EXPECT_TRUE(business::VerificarCuentaExplotacionPropia(*s, 1, 500));
+    host.expectMessage("La Cuenta Selecionada NO es una Cuenta de Explotación Propia", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(business::VerificarCuentaExplotacionPropia(*s, 1, 501));
+}
+
+CHEQUEOS_EN_AMBOS_MOTORES(Validadores);
+
+}  // namespace
