@@ -514,7 +514,8 @@ void FormWindow::syncWindow() {
 
 void FormWindow::syncMenus() {
     for (auto& [item, action] : actions_) {
-        action->setText(qs(item->caption()));
+        // A separator's caption is its "-" marker: Qt would draw it beside the line.
+        action->setText(item->isSeparator() ? QString() : qs(item->caption()));
         action->setSeparator(item->isSeparator());
         action->setVisible(item->visible());
         action->setEnabled(item->enabled());
