@@ -1,5 +1,6 @@
 #include "app/admin/Backup.h"
 
+#include "app/admin/Texto.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/BulkLoad.h"
 #include "platform/os/Files.h"
@@ -27,12 +28,6 @@ namespace admin {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string mayusculas(std::string_view t) {
-    std::string r(t);
-    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
 
 std::string dosDigitos(int n) {
     char b[16];
@@ -176,11 +171,8 @@ std::vector<std::string> entornoClave(const db::ConnectionString& cs) {
 }
 
 void volcadoPostgres(const db::ConnectionString& cs, const fs::path& volcado, const AvanceBackup& avance) {
-    std::vector<std::string> argv = {"pg_dump", "--format=custom", "--no-owner", "--no-privileges",
-                                     "--file=" + volcado.string(), "--dbname=" + conninfoSinClave(cs)};
-    if (auto esquema = cs.get("schema"); esquema && !esquema->empty()) argv.push_back("--schema=" + *esquema);
     Temporal errores(volcado, ".log");
-    ejecutar(argv, entornoClave(cs), errores.ruta(), avance);
+    ejecutar(ArgumentosPgDump(cs, volcado), entornoClave(cs), errores.ruta(), avance);
 }
 
 std::string entradaImagen(const fs::path& archivo, db::Engine engine) {
@@ -245,10 +237,7 @@ std::string NombreBackup(bool nombrePorDia, const std::string& prefijo, std::int
 }
 
 std::chrono::milliseconds DemoraBackup(std::string_view valorIni) {
-    std::string t(valorIni);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    std::size_t a = t.find_first_not_of(' ');
-    t = a == std::string::npos ? std::string() : t.substr(a);
+    std::string t = recortar(valorIni);
     for (char& c : t)
         if (c == ',') c = '.';
     char* fin = nullptr;
@@ -265,6 +254,13 @@ std::vector<std::string> TablasBackup(db::Connection& conn) {
     }
     std::sort(r.begin(), r.end(), [](const std::string& a, const std::string& b) { return mayusculas(a) < mayusculas(b); });
     return r;
+}
+
+std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs, const fs::path& volcado) {
+    std::vector<std::string> argv = {"pg_dump", "--format=custom", "--no-owner", "--no-privileges",
+                                     "--file=" + volcado.string(), "--dbname=" + conninfoSinClave(cs)};
+    if (auto esquema = cs.get("schema"); esquema && !esquema->empty()) argv.push_back("--schema=" + *esquema);
+    return argv;
 }
 
 void BackupCompleto(const db::ConnectionString& cs, const fs::path& destino, const AvanceBackup& avance) {

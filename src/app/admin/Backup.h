@@ -62,6 +62,10 @@ using AvanceBackup = std::function<void(const std::string& tabla, int porcentaje
 void BackupCompleto(const db::ConnectionString& cs, const std::filesystem::path& destino,
                     const AvanceBackup& avance = {});
 
+// The argument list of pg_dump for a connection: connection data without the password (the caller
+// hands that to the child's environment as PGPASSWORD), custom format into `volcado`.
+std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs, const std::filesystem::path& volcado);
+
 // Restores a full backup into an empty database `destino` (a new SQLite file, or an existing empty
 // PostgreSQL database). Throws on failure.
 void RestaurarBackupCompleto(const std::filesystem::path& archivo, const db::ConnectionString& destino);

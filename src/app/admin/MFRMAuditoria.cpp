@@ -1,16 +1,13 @@
 #include "app/admin/MFRMAuditoria.h"
 
+#include "app/admin/Texto.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace admin {
 namespace {
-
-std::string recortar(const std::string& t) {
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
 
 // The range as bound values: from the first day's start up to (not including) the day after the last.
 void condicionFechas(Consulta& c, const db::DateTime& desde, const db::DateTime& hasta) {
@@ -158,8 +155,7 @@ FiltroAuditoria MFRMAuditoria::Filtro() const {
     FiltroAuditoria f;
     f.desde = db::DateTime::parse(FPDTFechaDesde.text()).value_or(db::DateTime{});
     f.hasta = db::DateTime::parse(FPDTFechaHasta.text()).value_or(db::DateTime{});
-    std::string uen = recortar(FPLIUen.text());
-    f.uen = uen.empty() ? 0 : static_cast<std::int16_t>(std::stoi(uen));
+    f.uen = enteroCorto(FPLIUen.text());
     f.operacion = MDBCOperacion.listIndex();
     f.usuario = FTXTUsuario.text();
     f.tabla = MDBCTablas.text();
@@ -197,8 +193,7 @@ int MFRMAuditoria::Refrescar() {
 }
 
 void MFRMAuditoria::FPLIUen_Validate() {
-    std::string texto = recortar(FPLIUen.text());
-    std::int16_t uen = texto.empty() ? 0 : static_cast<std::int16_t>(std::stoi(texto));
+    std::int16_t uen = enteroCorto(FPLIUen.text());
     if (uen == 0) {
         FTXTNombreUEN.setText("Todas las Uen");
         return;
@@ -219,10 +214,11 @@ void MFRMAuditoria::FPLIUen_Validate() {
 void MFRMAuditoria::SCMDAsiento_Click() {
     int fila = FSPRAuditoria.activeRow();
     if (fila < 1 || fila > FSPRAuditoria.maxRows()) return;
-    std::string sucursal = recortar(FSPRAuditoria.text(fila, 7)), numero = recortar(FSPRAuditoria.text(fila, 8));
-    long n = numero.empty() ? 0 : std::stol(numero);
+    std::string numero = recortar(FSPRAuditoria.text(fila, 8));
+    std::int32_t n = 0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), n);
     if (n <= 0 || !AbrirAsiento) return;
-    AbrirAsiento(static_cast<std::int16_t>(sucursal.empty() ? 0 : std::stoi(sucursal)), static_cast<std::int32_t>(n));
+    AbrirAsiento(enteroCorto(FSPRAuditoria.text(fila, 7)), n);
 }
 
 void MFRMAuditoria::SCMDCopiarAlPortapapeles_Click() {

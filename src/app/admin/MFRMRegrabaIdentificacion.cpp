@@ -1,5 +1,6 @@
 #include "app/admin/MFRMRegrabaIdentificacion.h"
 
+#include "app/admin/Texto.h"
 #include "data/Errores.h"
 
 #include <algorithm>
@@ -10,17 +11,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 constexpr const char* kParametrosVacia = "La Tabla Parámetros Está Vacía";
-
-std::string recortar(const std::string& t) {
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
-std::string mayusculas(std::string t) {
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return t;
-}
 
 bool nombrePlano(const std::string& t) {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
@@ -95,8 +85,7 @@ void MFRMRegrabaIdentificacion::Form_Activate() {
 }
 
 std::int16_t MFRMRegrabaIdentificacion::Sucursal() const {
-    std::string t = recortar(FPLICodigoSucursal.text());
-    return t.empty() ? 0 : static_cast<std::int16_t>(std::stoi(t));
+    return enteroCorto(FPLICodigoSucursal.text());
 }
 
 void MFRMRegrabaIdentificacion::FPLICodigoSucursal_Validate() {

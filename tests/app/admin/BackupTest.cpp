@@ -3,6 +3,7 @@
 #include "platform/os/Files.h"
 #include "tests/app/admin/AdminFixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
@@ -190,6 +191,18 @@ TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
 
 ORV_ON_BOTH_ENGINES(BackupTest);
 ORV_ON_BOTH_ENGINES(BackupInterrumpido);
+
+TEST(ArgumentosPgDump, ConnectionWithoutPasswordQuotedAsOneArgument) {
+    auto cs = db::ConnectionString::parse(
+        "engine=postgresql;host=/tmp/pg x;port=5432;dbname=emp'1;user=orv;password={s3cr3t;x};schema=e1;busy_timeout=5");
+    std::vector<std::string> a = admin::ArgumentosPgDump(cs, "/b/Backup.dat.db");
+    for (const auto& x : a) EXPECT_EQ(x.find("s3cr3t"), std::string::npos) << x;
+    EXPECT_EQ(a.front(), "pg_dump");
+    EXPECT_NE(std::find(a.begin(), a.end(), "--file=/b/Backup.dat.db"), a.end());
+    EXPECT_NE(std::find(a.begin(), a.end(), "--schema=e1"), a.end());
+    EXPECT_NE(std::find(a.begin(), a.end(), "--dbname=dbname='emp\\'1' host='/tmp/pg x' port='5432' user='orv'"),
+              a.end());
+}
 
 // ---- names and settings
 
