@@ -2,6 +2,7 @@
 // rows of each kind added and removed and then honoured by the permission checks, the hand-over
 // rules of transactions, the refusals, and a failed save that leaves nothing behind.
 #include "app/permisos/MFRMGrillaUsuarioRestriccionesMenu.h"
+#include "app/permisos/MFRMGrillaUsuariosRestricciones.h"
 #include "app/permisos/MFRMNovedadesUsuariosRestricciones.h"
 #include "app/permisos/Permisos.h"
 #include "tests/app/permisos/Seguridad.h"
@@ -470,6 +471,158 @@ TEST_P(Restricciones, InvalidKeysEmptyTheirBoxAndKeepTheFocus) {
         });
     }
     EXPECT_EQ(filas(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class GrillaUsuario : public Restricciones {
+  protected:
+    using Grilla = permisos::MFRMGrillaUsuariosRestricciones;
+    void grilla(const std::string& modo, const std::function<void(Grilla&)>& script) {
+        s().GLO_Modo = modo;
+        Grilla g(s());
+        g.PrimeraActivacion = true;
+        host().onModal("MFRMGrillaUsuariosRestricciones", [&](ui::Form&) {
+            script(g);
+            if (g.isVisible()) g.clickControl(g.SCMDSalir);
+        });
+        g.showModal();
+        g.unload();
+        EXPECT_EQ(s().GLO_Modo, modo);
+    }
+    static void elegirUsuario(Grilla& g, const std::string& uen, const std::string& usuario) {
+        escribir(g, g.FPLIUenUsuario, uen);
+        g.requestFocus(g.MDBCUsuarios);
+        g.MDBCUsuarios.setText(usuario);
+        g.requestFocus(g.FSPRRestricciones);
+    }
+    static void escribir(Grilla& g, ui::Edit& caja, const std::string& t) {
+        g.requestFocus(caja);
+        caja.setText(t);
+    }
+};
+ORV_ON_BOTH_ENGINES(GrillaUsuario);
+
+TEST_P(GrillaUsuario, ListsTheUsersRowsWithTheirNamesAndNeverTheRowsOfEveryUen) {
+    restriccion(1, "PEDRO", "1", "2", "100", "", "", "C", "E");
+    restriccion(1, "PEDRO", "1", "2", "", "", "", "T", "E");
+    restriccion(1, "PEDRO", "2", "2", "3", "", "", "A", "I");
+    restriccion(1, "PEDRO", "6", "Contable", "", "", "", "T", "E");
+    restriccion(1, "PEDRO", "7", "Orvanel", "MFRMMenuPrincipal", "MNUBackup", "0", "T", "E");
+    restriccion(1, "PEDRO", "9", "", "", "", "", "C", "I");
+    restriccion(1, "PEDRO", "F", "", "", "", "", "M", "I");
+    restriccion(0, "", "7", "Orvanel", "MFRMMenuPrincipal", "MNUBackup", "0", "T", "E");
+    restriccion(1, "LUIS", "8", "", "", "", "", "C", "I");
+    const char* esperado[][5] = {
+        {"Cta. Cte.", "Cuentas de la uen: 2", "Todas", "Exc", "1"},
+        {"Cta. Cte.", "Acopio Cien", "Consulta", "Exc", "1"},
+        {"Planta", "Planta Tres", "Alta", "Inc", "2"},
+        {"Módulo", "Módulo: Contable", "Todas", "Exc", "6"},
+        {"Transacción", "Objeto: Orvanel/MFRMMenuPrincipal-MNUBackup-0", "Todas", "Exc", "7"},
+        {"Pop", "Administra POPs", "Consulta", "Inc", "9"},
+        {"Borra Dif.Cbio.", "Autorizado a borrar Dif.de Cambio indiscriminadamente.", "Modifición", "Inc", "F"},
+    };
+    grilla("", [&](Grilla& g) {
+        EXPECT_EQ(g.SPNLRestricciones.caption(), "Tabla de Restricciones para un Usuario");
+        EXPECT_EQ(g.MDBCUsuarios.text(), "Todos");
+        elegirUsuario(g, "1", "PEDRO");
+        EXPECT_EQ(g.FTXTDescripcionUenUsuario.text(), "Central");
+        EXPECT_TRUE(g.SCMDModificar.isDefault());
+        ASSERT_EQ(g.FSPRRestricciones.maxRows(), static_cast<int>(std::size(esperado)));
+        for (int f = 1; f <= g.FSPRRestricciones.maxRows(); ++f) {
+            SCOPED_TRACE(f);
+            const auto& e = esperado[f - 1];
+            EXPECT_EQ(g.FSPRRestricciones.text(f, Grilla::Entidad), e[0]);
+            EXPECT_EQ(g.FSPRRestricciones.text(f, Grilla::DescripcionEntidad), e[1]);
+            EXPECT_EQ(g.FSPRRestricciones.text(f, Grilla::Operacion), e[2]);
+            EXPECT_EQ(g.FSPRRestricciones.text(f, Grilla::IncExc), e[3]);
+            EXPECT_EQ(g.FSPRRestricciones.text(f, Grilla::TipoEntidad), e[4]);
+            EXPECT_TRUE(g.FSPRRestricciones.colHidden(Grilla::TipoEntidad));
+        }
+        // Every user of UEN 1: the rows of every UEN stay out.
+        g.requestFocus(g.MDBCUsuarios);
+        g.MDBCUsuarios.setText("Todos");
+        g.requestFocus(g.FSPRRestricciones);
+        EXPECT_EQ(g.FSPRRestricciones.maxRows(), static_cast<int>(std::size(esperado)) + 1);
+    });
+}
+
+TEST_P(GrillaUsuario, AddsModifiesAndDeletesThroughTheEditor) {
+    restriccion(1, "PEDRO", "1", "2", "100", "", "", "C", "E");
+    grilla("", [&](Grilla& g) {
+        host().expectMessage("Debe Informar un Usuario", MsgResult::OK, "Advertencia");
+        g.clickControl(g.SCMDAgregar);
+        elegirUsuario(g, "1", "PEDRO");
+        // Modify the row: the exclusion becomes an inclusion and the account check lets it through.
+        EXPECT_FALSE(permitido("1", "2", "100", "C"));
+        host().onModal("MFRMNovedadesUsuariosRestricciones", [&](ui::Form& f) {
+            auto& e = static_cast<Editor&>(f);
+            EXPECT_EQ(e.SCMDGrabar.caption(), "&Aceptar");
+            EXPECT_TRUE(e.SOPTOperacionConsulta.value());
+            e.SOPTHabilitaSi.setValue(true);
+            e.clickControl(e.SCMDGrabar);
+        });
+        g.FSPRRestricciones.userDblClickCell(1, 1);
+        EXPECT_TRUE(permitido("1", "2", "100", "C"));
+        EXPECT_EQ(g.FSPRRestricciones.text(1, Grilla::IncExc), "Inc");
+        // Add a POP authorisation for the user chosen in the grid.
+        host().onModal("MFRMNovedadesUsuariosRestricciones", [&](ui::Form& f) {
+            auto& e = static_cast<Editor&>(f);
+            EXPECT_EQ(e.FPLIUenUsuario.text(), "1");
+            EXPECT_EQ(e.FTXTUsuario.text(), "PEDRO");
+            EXPECT_EQ(e.FTXTDescripcionUenUsuario.text(), "Central");
+            elegirTipo(e, "9");
+            e.clickControl(e.SCMDGrabar);
+        });
+        g.clickControl(g.SCMDAgregar);
+        EXPECT_EQ(g.FSPRRestricciones.maxRows(), 2);
+        // Delete the account row.
+        g.FSPRRestricciones.setActiveCell(1, 1);
+        host().onModal("MFRMNovedadesUsuariosRestricciones", [&](ui::Form& f) {
+            auto& e = static_cast<Editor&>(f);
+            EXPECT_EQ(e.SCMDGrabar.caption(), "&Borrar");
+            EXPECT_FALSE(e.SFRMHabilita.isEffectivelyEnabled());
+            e.clickControl(e.SCMDGrabar);
+        });
+        g.clickControl(g.SCMDBorrar);
+        EXPECT_EQ(g.FSPRRestricciones.maxRows(), 1);
+        EXPECT_EQ(g.FSPRRestricciones.text(1, Grilla::Entidad), "Pop");
+    });
+    EXPECT_TRUE(permisos::VerificarAutorizacionEntidad(s(), 1, "PEDRO", "9", "", "", "", "", "B"));
+    EXPECT_EQ(filas(), 1);
+    EXPECT_EQ(auditorias(), 3);
+}
+
+TEST_P(GrillaUsuario, SelectionModeHandsTheRowOverAndAskForUenAndUser) {
+    restriccion(1, "PEDRO", "2", "2", "3", "", "", "A", "I");
+    grilla("S", [&](Grilla& g) {
+        EXPECT_TRUE(g.SCMDSeleccionar.visible());
+        g.requestFocus(g.FSPRRestricciones);
+        EXPECT_TRUE(g.SCMDSeleccionar.isDefault());
+        host().expectMessage("Debe Informar una UEN para el Usuario", MsgResult::OK, "Advertencia");
+        g.clickControl(g.SCMDSeleccionar);
+        escribir(g, g.FPLIUenUsuario, "1");
+        g.requestFocus(g.FSPRRestricciones);
+        host().expectMessage("Debe Informar un Usuario", MsgResult::OK, "Advertencia");
+        g.clickControl(g.SCMDSeleccionar);
+        EXPECT_TRUE(g.isVisible());
+        g.requestFocus(g.MDBCUsuarios);
+        g.MDBCUsuarios.setText("LUIS");
+        host().expectMessage("No hay restricciones para este usuario", MsgResult::OK, "Advertencia");
+        g.requestFocus(g.FSPRRestricciones);
+        EXPECT_TRUE(g.SCMDAgregar.isDefault());
+        g.requestFocus(g.MDBCUsuarios);
+        g.MDBCUsuarios.setText("PEDRO");
+        g.requestFocus(g.FSPRRestricciones);
+        g.FSPRRestricciones.userDblClickCell(1, 1);
+        EXPECT_FALSE(g.isVisible());
+    });
+    EXPECT_EQ(s().GLO_RestriccionTipoEntidad, "2");
+    EXPECT_EQ(s().GLO_RestriccionCampo2, "3");
+    EXPECT_EQ(s().GLO_RestriccionOperacion, "A");
+    EXPECT_EQ(s().GLO_RestriccionUsuario, "PEDRO");
 }
 
 }  // namespace
