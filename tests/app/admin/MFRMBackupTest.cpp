@@ -17,6 +17,8 @@ protected:
         fs::create_directories(raiz_ / "Backup");
         fs::create_directories(raiz_ / "programa");
         fs::create_directories(raiz_ / "resguardo");
+        // No pause between tables here (the setting's own test gives it values).
+        std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=0\r\n";
         s().GLO_Path = raiz_.string();
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_ABREVIATURAZIP) VALUES (1, 'AB')");
         admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
