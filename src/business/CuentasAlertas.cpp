@@ -118,6 +118,56 @@ std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, 
     return combo.text();
 }
 
+void LlenarComboClasificador(data::Session& s, ui::ComboBox& combo) {
+    db::Connection& c = lectura(s);
+    bool reservados = c.scalar("SELECT COUNT(*) FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO < 0").toInt32Or(0) > 0;
+    bool todos = !reservados || permisos::VerificarAutorizacionEntidad(s, s.GLO_CodigoUEN, s.GLO_Usuario, "8", "", "",
+                                                                        "", "", "B");
+    combo.clear();
+    if (todos) combo.addItem("Todos...", 0);
+    db::RecordSet rs = c.query(std::string("SELECT MCC_CODIGO, MCC_DESCRIPCION FROM MAESTROCUENTASCLASIF") +
+                               (todos ? "" : " WHERE MCC_CODIGO > 0") + " ORDER BY MCC_CODIGO");
+    for (; !rs.eof(); rs.moveNext()) combo.addItem(rs["MCC_DESCRIPCION"].toText(), rs["MCC_CODIGO"].toInt32());
+    if (combo.listCount() == 0) throw data::ErrorEjecucion(380, "No hay clasificadores que mostrar");
+    combo.setListIndex(0);
+}
+
+namespace {
+std::string LlenarComboAutorizantes(data::Session& s, const char* tipo, const char* mensaje, std::int16_t uenUsuario,
+                                    const std::string& usuario, ui::ComboBox& combo, std::int16_t seleccionar) {
+    combo.clear();
+    db::Params p{db::Value(uenUsuario), db::Value(tipo)};
+    std::string sql = "SELECT AUC_USUARIO FROM AUTORIZANTESCOMPRA WHERE AUC_UENUSUARIO = ? AND AUC_TIPOAUTORIZANTE = ?";
+    if (!usuario.empty()) {
+        sql += " AND AUC_USUARIO = ?";
+        p.push_back(db::Value(usuario));
+    }
+    db::RecordSet rs = lectura(s).query(sql + " ORDER BY AUC_USUARIO", p);
+    if (rs.eof()) {
+        s.host.msgBox(mensaje, ui::msg::Critical, "Advertencia");
+        return {};
+    }
+    combo.addItem("", 0);
+    int elegido = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        combo.addItem(rs["AUC_USUARIO"].toText());
+        if (rs["AUC_USUARIO"].toText() == usuario) elegido = combo.listCount() - 1;
+    }
+    if (seleccionar != 0) combo.setListIndex(elegido);
+    return combo.text();
+}
+}  // namespace
+
+std::string LlenarComboMaquinistas(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
+                                   ui::ComboBox& combo, std::int16_t seleccionar) {
+    return LlenarComboAutorizantes(s, "8", "No se Definbieron Maquinistaes", uenUsuario, usuario, combo, seleccionar);
+}
+
+std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
+                                 ui::ComboBox& combo, std::int16_t seleccionar) {
+    return LlenarComboAutorizantes(s, "7", "No se Definbieron Caladores", uenUsuario, usuario, combo, seleccionar);
+}
+
 bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
                                   std::int16_t uen, std::int32_t cuenta) {
     if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos && login::TieneMarcaCuenta(s, uen, cuenta, 1))

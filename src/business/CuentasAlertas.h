@@ -22,6 +22,15 @@ bool VerificarCuentaBloqueada(data::Session& s, std::int16_t uen, std::int32_t c
 bool DetectarCambioCuenta(ui::Control& uen, ui::Control* cuenta);
 bool TieneExplotacionesPropias(data::Session& s, std::int16_t uen, std::int32_t cuenta);
 bool ExisteImputacionExplotacion(data::Session& s, const std::string& imputacion);
+// "Todos..." and every classifier for a user cleared for secure accounts or when no classifier is
+// reserved (negative); otherwise only the classifiers above 0. The first item is selected.
+void LlenarComboClasificador(data::Session& s, ui::ComboBox& combo);
+// A blank item, then the machine operators ('8') or grain samplers ('7') of the user UEN (and of
+// the user, when named); selects the user when `seleccionar` is not 0.
+std::string LlenarComboMaquinistas(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
+                                   ui::ComboBox& combo, std::int16_t seleccionar = 0);
+std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
+                                 ui::ComboBox& combo, std::int16_t seleccionar = 0);
 // A blank item, then every value class; selects the class asked for when `seleccionar` is not 0.
 std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, ui::ComboBox& combo,
                                      std::int16_t seleccionar = 0);

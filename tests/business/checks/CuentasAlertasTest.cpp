@@ -116,6 +116,42 @@ TEST_P(Cuentas, ServicesInKilosAlertNeedsThePlantAndTheSwitch) {
     EXPECT_EQ(auditorias(), 1);
 }
 
+std::vector<std::string> items(const ui::ComboBox& combo) {
+    std::vector<std::string> v;
+    for (int i = 0; i < combo.listCount(); ++i) v.push_back(combo.list(i));
+    return v;
+}
+
+TEST_P(Cuentas, ClassifierComboHidesReservedClassifiersFromUnclearedUsers) {
+    ui::Form form(host, "MFRMPrueba");
+    ui::ComboBox combo(form, "FPCMBClasificador");
+    using V = std::vector<std::string>;
+    con().execute("INSERT INTO MAESTROCUENTASCLASIF VALUES (1, 'Productores'), (2, 'Proveedores')");
+    business::LlenarComboClasificador(*s, combo);
+    EXPECT_EQ(items(combo), (V{"Todos...", "Productores", "Proveedores"}));  // nothing reserved
+    con().execute("INSERT INTO MAESTROCUENTASCLASIF VALUES (-1, 'Seguras')");
+    business::LlenarComboClasificador(*s, combo);
+    EXPECT_EQ(items(combo), (V{"Productores", "Proveedores"}));
+    EXPECT_EQ(combo.listIndex(), 0);
+    con().execute("INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
+                  "VALUES (1, 'PRUEBA', 'S', 'S')");
+    business::LlenarComboClasificador(*s, combo);
+    EXPECT_EQ(items(combo), (V{"Todos...", "Seguras", "Productores", "Proveedores"}));
+}
+
+TEST_P(Cuentas, MachineOperatorsAndSamplersOfAUen) {
+    ui::Form form(host, "MFRMPrueba");
+    ui::ComboBox combo(form, "FPCMBMaquinista");
+    con().execute("INSERT INTO AUTORIZANTESCOMPRA VALUES (1, 'ANA', '8'), (1, 'LUIS', '8'), (1, 'EVA', '7'), "
+                  "(2, 'OTRO', '8')");
+    EXPECT_EQ(business::LlenarComboMaquinistas(*s, 1, "", combo, 0), "");
+    EXPECT_EQ(items(combo), (std::vector<std::string>{"", "ANA", "LUIS"}));
+    EXPECT_EQ(business::LlenarComboMaquinistas(*s, 1, "LUIS", combo, 1), "LUIS");
+    EXPECT_EQ(business::LlenarComboCaladores(*s, 1, "", combo, 1), "");  // no user named: the blank item
+    host.expectMessage("No se Definbieron Caladores", ui::MsgResult::OK, "Advertencia");
+    EXPECT_EQ(business::LlenarComboCaladores(*s, 2, "", combo, 1), "");
+}
+
 CHEQUEOS_EN_AMBOS_MOTORES(Cuentas);
 
 }  // namespace
