@@ -20,8 +20,13 @@ db::Value texto(const db::Value& v) {
 
 // UEN, user, entity type and the four fields: the entity part of the key.
 db::Params entidad(db::ProcedureCall& c) {
-    return {db::Value(c.arg(0).isNull() ? std::int16_t{0} : c.arg(0).toInt16()), texto(c.arg(1)), texto(c.arg(2)),
-            texto(c.arg(3)), texto(c.arg(4)), texto(c.arg(5)), texto(c.arg(6))};
+    return {db::Value(c.arg(0).isNull() ? std::int16_t{0} : c.arg(0).toInt16()),
+            texto(c.arg(1)),
+            texto(c.arg(2)),
+            texto(c.arg(3)),
+            texto(c.arg(4)),
+            texto(c.arg(5)),
+            texto(c.arg(6))};
 }
 
 db::Params conOperacion(db::Params p, const db::Value& operacion) {
@@ -40,10 +45,10 @@ std::int64_t contar(db::Connection& conn, const std::string& donde, const db::Pa
 }
 
 const std::vector<db::Parameter> kEntidad = {
-    {"SUC_UENUSUARIO", db::adSmallInt},    {"SUC_USUARIO", db::adVarChar},
-    {"SUC_TIPOENTIDAD", db::adVarChar},    {"SUC_CAMPO1ENTIDAD", db::adVarChar},
-    {"SUC_CAMPO2ENTIDAD", db::adVarChar},  {"SUC_CAMPO3ENTIDAD", db::adVarChar},
-    {"SUC_CAMPO4ENTIDAD", db::adVarChar},  {"SUC_OPERACION", db::adVarChar}};
+    {"SUC_UENUSUARIO", db::adSmallInt},   {"SUC_USUARIO", db::adVarChar},
+    {"SUC_TIPOENTIDAD", db::adVarChar},   {"SUC_CAMPO1ENTIDAD", db::adVarChar},
+    {"SUC_CAMPO2ENTIDAD", db::adVarChar}, {"SUC_CAMPO3ENTIDAD", db::adVarChar},
+    {"SUC_CAMPO4ENTIDAD", db::adVarChar}, {"SUC_OPERACION", db::adVarChar}};
 
 std::vector<db::Parameter> parametros(std::initializer_list<db::Parameter> resto) {
     std::vector<db::Parameter> p = kEntidad;
@@ -59,8 +64,7 @@ const db::Registration kAlta{
                  {"TRA_OPERACION", db::adVarChar},
                  {"TRA_SUCURSAL", db::adSmallInt},
                  {"CONTROL", db::adSmallInt}}),
-     db::adVarChar,
-     [](db::ProcedureCall& c) {
+     db::adVarChar, [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
          db::Params clave = conOperacion(entidad(c), c.arg(7));
          if (contar(conn, std::string(kClave) + " AND SUC_OPERACION = ?", clave) > 0)
@@ -73,7 +77,8 @@ const db::Registration kAlta{
          conn.execute(
              "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
              "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, "
-             "SUC_INCLUYEEXCLUYE, TRA_IDENTIFICACION, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, ?, ?, ?, ?, ?, "
+             "SUC_INCLUYEEXCLUYE, TRA_IDENTIFICACION, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, ?, ?, ?, ?, "
+             "?, "
              "?, ?, ?, ?, ?)",
              fila);
          retorno(c, 1, c.arg(9).isNull() ? 0 : c.arg(9).toInt32());
@@ -88,8 +93,7 @@ const db::Registration kModi{
                  {"TRA_OPERACION", db::adVarChar},
                  {"TRA_SUCURSAL", db::adSmallInt},
                  {"CONTROL", db::adSmallInt}}),
-     db::adVarChar,
-     [](db::ProcedureCall& c) {
+     db::adVarChar, [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
          db::Params e = entidad(c);
          db::Params valores{texto(c.arg(8)), texto(c.arg(9)), c.arg(10)};
@@ -107,25 +111,25 @@ const db::Registration kModi{
          db::Params q{texto(c.arg(7))};
          q.insert(q.end(), valores.begin(), valores.end());
          q.insert(q.end(), e.begin(), e.end());
-         conn.execute("UPDATE SEG_USUARIOSRESTRICCIONES SET SUC_OPERACION = ?, SUC_INCLUYEEXCLUYE = ?, "
-                      "TRA_OPERACION = ?, TRA_SUCURSAL = ? WHERE " +
-                          std::string(kClave),
-                      q);
+         conn.execute(
+             "UPDATE SEG_USUARIOSRESTRICCIONES SET SUC_OPERACION = ?, SUC_INCLUYEEXCLUYE = ?, "
+             "TRA_OPERACION = ?, TRA_SUCURSAL = ? WHERE " +
+                 std::string(kClave),
+             q);
          retorno(c, 1, 0);
      }}};
 
 // Deletes the row of the entity and operation; a row already gone is a failure, not a success.
-const db::Registration kBaja{
-    {"Baja_SEG_UsuariosRestricciones",
-     parametros({{"TRA_SUCURSAL", db::adSmallInt}, {"CONTROL", db::adSmallInt}}),
-     db::adVarChar,
-     [](db::ProcedureCall& c) {
-         db::Params clave = conOperacion(entidad(c), c.arg(7));
-         if (c.connection().execute(
-                 "DELETE FROM SEG_USUARIOSRESTRICCIONES WHERE " + std::string(kClave) + " AND SUC_OPERACION = ?",
-                 clave) == 0)
-             return retorno(c, 2, kNoExiste);
-         retorno(c, 1, 0);
-     }}};
+const db::Registration kBaja{{"Baja_SEG_UsuariosRestricciones",
+                              parametros({{"TRA_SUCURSAL", db::adSmallInt}, {"CONTROL", db::adSmallInt}}),
+                              db::adVarChar, [](db::ProcedureCall& c) {
+                                  db::Params clave = conOperacion(entidad(c), c.arg(7));
+                                  if (c.connection().execute("DELETE FROM SEG_USUARIOSRESTRICCIONES WHERE " +
+                                                                 std::string(kClave) +
+                                                                 " AND SUC_OPERACION = ?",
+                                                             clave) == 0)
+                                      return retorno(c, 2, kNoExiste);
+                                  retorno(c, 1, 0);
+                              }}};
 
 }  // namespace

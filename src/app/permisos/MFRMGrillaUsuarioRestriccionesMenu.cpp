@@ -39,8 +39,8 @@ MFRMGrillaUsuarioRestriccionesMenu::MFRMGrillaUsuarioRestriccionesMenu(data::Ses
     MLBLNombreFormulario.setCaption("Formulario");
     MLBLNombreObjeto.setCaption("Opción");
     MLBLIndexObjeto.setCaption("Index Objeto");
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTSubsistema, &FTXTNombreFormulario, &FTXTNombreObjeto,
-                                                        &FPLIIndexObjeto})
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTSubsistema, &FTXTNombreFormulario,
+                                                        &FTXTNombreObjeto, &FPLIIndexObjeto})
         e->setReadOnly(true);
     putInRow({&MLBLSubsistema, &FTXTSubsistema, &MLBLNombreFormulario, &FTXTNombreFormulario});
     putInRow({&MLBLNombreObjeto, &FTXTNombreObjeto, &MLBLIndexObjeto, &FPLIIndexObjeto});
@@ -79,8 +79,10 @@ void MFRMGrillaUsuarioRestriccionesMenu::Form_Activate() {
 
 int MFRMGrillaUsuarioRestriccionesMenu::CargarGrilla() {
     db::RecordSet rs = ConexionLectura(s_).query(
-        "SELECT SUC_UENUSUARIO, SUC_USUARIO, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES "
-        "WHERE SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = ? "
+        "SELECT SUC_UENUSUARIO, SUC_USUARIO, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM "
+        "SEG_USUARIOSRESTRICCIONES "
+        "WHERE SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND "
+        "SUC_CAMPO3ENTIDAD = ? "
         "AND SUC_CAMPO4ENTIDAD = ? ORDER BY SUC_UENUSUARIO, SUC_USUARIO",
         {db::Value(recortar(FTXTSubsistema.text())), db::Value(recortar(FTXTNombreFormulario.text())),
          db::Value(recortar(FTXTNombreObjeto.text())), db::Value(recortar(FPLIIndexObjeto.text()))});

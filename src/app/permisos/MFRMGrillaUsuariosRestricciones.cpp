@@ -26,17 +26,18 @@ std::string izquierda(const std::string& t, std::size_t n) {
 
 std::string NombreTipoEntidad(std::string_view tipo) {
     static const std::pair<std::string_view, const char*> nombres[] = {
-        {"1", "Cta. Cte."}, {"2", "Planta"},      {"3", "Depósito"},    {"4", "Artículo"},
-        {"5", "Comprobante"}, {"6", "Módulo"},    {"7", "Transacción"}, {"8", "Cta.Segura"},
-        {"9", "Pop"},       {"0", "Autoriza SAR"}, {"F", "Borra Dif.Cbio."}};
+        {"1", "Cta. Cte."},   {"2", "Planta"},       {"3", "Depósito"},       {"4", "Artículo"},
+        {"5", "Comprobante"}, {"6", "Módulo"},       {"7", "Transacción"},    {"8", "Cta.Segura"},
+        {"9", "Pop"},         {"0", "Autoriza SAR"}, {"F", "Borra Dif.Cbio."}};
     for (const auto& [codigo, nombre] : nombres)
         if (codigo == tipo) return nombre;
     return "NO DEFINIDO";
 }
 
 std::string NombreOperacion(std::string_view operacion) {
-    static const std::pair<std::string_view, const char*> nombres[] = {
-        {"A", "Alta"}, {"B", "Baja"}, {"C", "Consulta"}, {"M", "Modifición"}, {"L", "Listado"}, {"T", "Todas"}};
+    static const std::pair<std::string_view, const char*> nombres[] = {{"A", "Alta"},     {"B", "Baja"},
+                                                                       {"C", "Consulta"}, {"M", "Modifición"},
+                                                                       {"L", "Listado"},  {"T", "Todas"}};
     for (const auto& [codigo, nombre] : nombres)
         if (codigo == operacion) return nombre;
     return {};
@@ -70,8 +71,9 @@ MFRMGrillaUsuariosRestricciones::MFRMGrillaUsuariosRestricciones(data::Session& 
     putInRow({&SCMDAgregar, &SCMDModificar, &SCMDBorrar, &SCMDSeleccionar, &SCMDSalir});
     FSPRRestricciones.setMaxCols(Columnas);
     FSPRRestricciones.setMaxRows(0);
-    const char* cabeceras[] = {"Uen",       "Usuario",    "Entidad",  "Descripción Entidad", "Operación", "Inc Exc",
-                               "Tipo Entidad", "Entidad1", "Entidad2", "Entidad3",            "Entidad4",  "Operacion"};
+    const char* cabeceras[] = {"Uen",       "Usuario",  "Entidad",      "Descripción Entidad",
+                               "Operación", "Inc Exc",  "Tipo Entidad", "Entidad1",
+                               "Entidad2",  "Entidad3", "Entidad4",     "Operacion"};
     for (int c = 1; c <= Columnas; ++c) {
         FSPRRestricciones.setColumnHeader(c, cabeceras[c - 1]);
         if (c >= TipoEntidad) FSPRRestricciones.setColHidden(c, true);
@@ -91,8 +93,10 @@ MFRMGrillaUsuariosRestricciones::MFRMGrillaUsuariosRestricciones(data::Session& 
     FSPRRestricciones.onGotFocus = [this] { FSPRRestricciones_GotFocus(); };
     FSPRRestricciones.onCellDblClick = [this](int, int fila) {
         if (fila < 1) return;
-        if (modoAnterior_ == "S") SCMDSeleccionar_Click();
-        else Modificar("SCMDModificar", "M");
+        if (modoAnterior_ == "S")
+            SCMDSeleccionar_Click();
+        else
+            Modificar("SCMDModificar", "M");
     };
     SCMDAgregar.onClick = [this] { SCMDAgregar_Click(); };
     SCMDModificar.onClick = [this] { Modificar("SCMDModificar", "M"); };
@@ -122,9 +126,10 @@ void MFRMGrillaUsuariosRestricciones::LlenarUsuarios() {
         uen.empty() || uen == "0"
             ? ConexionLectura(s_).query(
                   "SELECT USU_USUARIO, USU_UENUSUARIO FROM SEG_USUARIOS ORDER BY USU_UENUSUARIO, USU_USUARIO")
-            : ConexionLectura(s_).query("SELECT USU_USUARIO, USU_UENUSUARIO FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? "
-                                        "AND USU_ESMODULO = 0 ORDER BY USU_UENUSUARIO, USU_USUARIO",
-                                        {db::Value(static_cast<std::int16_t>(std::stoi(uen)))});
+            : ConexionLectura(s_).query(
+                  "SELECT USU_USUARIO, USU_UENUSUARIO FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? "
+                  "AND USU_ESMODULO = 0 ORDER BY USU_UENUSUARIO, USU_USUARIO",
+                  {db::Value(static_cast<std::int16_t>(std::stoi(uen)))});
     for (; !rs.eof(); rs.moveNext()) MDBCUsuarios.addItem(texto(rs[0]), rs[1].isNull() ? 0 : rs[1].toInt32());
     MDBCUsuarios.setListIndex(0);
 }
@@ -148,14 +153,17 @@ void MFRMGrillaUsuariosRestricciones::FPLIUenUsuario_Validate(bool& cancelar) {
     });
 }
 
-std::string MFRMGrillaUsuariosRestricciones::TextoEntidad(const std::string& tipo, const std::string (&c)[4]) {
+std::string MFRMGrillaUsuariosRestricciones::TextoEntidad(const std::string& tipo,
+                                                          const std::string (&c)[4]) {
     if (tipo == "1" || tipo == "2") {
         if (c[1].empty()) return (tipo == "1" ? "Cuentas de la uen: " : "Plantas de la uen: ") + c[0];
         db::Value v = ConexionLectura(s_).scalar(
-            tipo == "1" ? "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE CAST(MAE_CODIGOUEN AS VARCHAR(10)) = ? AND "
-                          "CAST(MAE_CODIGO AS VARCHAR(10)) = ?"
-                        : "SELECT PTA_DESCRIPCION FROM PLANTAS WHERE CAST(PTA_CODIGOUEN AS VARCHAR(10)) = ? AND "
-                          "CAST(PTA_CODIGO AS VARCHAR(10)) = ?",
+            tipo == "1"
+                ? "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE CAST(MAE_CODIGOUEN AS VARCHAR(10)) = ? "
+                  "AND "
+                  "CAST(MAE_CODIGO AS VARCHAR(10)) = ?"
+                : "SELECT PTA_DESCRIPCION FROM PLANTAS WHERE CAST(PTA_CODIGOUEN AS VARCHAR(10)) = ? AND "
+                  "CAST(PTA_CODIGO AS VARCHAR(10)) = ?",
             {db::Value(c[0]), db::Value(c[1])});
         return texto(v);
     }
@@ -174,7 +182,8 @@ std::string MFRMGrillaUsuariosRestricciones::TextoEntidad(const std::string& tip
 int MFRMGrillaUsuariosRestricciones::CargarGrilla() {
     std::string sql =
         "SELECT SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, "
-        "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES "
+        "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM "
+        "SEG_USUARIOSRESTRICCIONES "
         "WHERE SUC_UENUSUARIO <> 0";
     db::Params p;
     const std::string uen = recortar(FPLIUenUsuario.text());

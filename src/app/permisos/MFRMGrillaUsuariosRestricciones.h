@@ -39,8 +39,21 @@ class MFRMGrillaUsuariosRestricciones : public forms::Formulario {
     BusquedasRestricciones Busquedas;
 
     // Columns of the grid: the six shown, then the raw values.
-    enum Columna { Uen = 1, Usuario, Entidad, DescripcionEntidad, Operacion, IncExc, TipoEntidad, Entidad1,
-                   Entidad2, Entidad3, Entidad4, OperacionCodigo, Columnas = OperacionCodigo };
+    enum Columna {
+        Uen = 1,
+        Usuario,
+        Entidad,
+        DescripcionEntidad,
+        Operacion,
+        IncExc,
+        TipoEntidad,
+        Entidad1,
+        Entidad2,
+        Entidad3,
+        Entidad4,
+        OperacionCodigo,
+        Columnas = OperacionCodigo
+    };
     // Reads the rows of the UEN and user chosen into the grid; the row count.
     int CargarGrilla();
 

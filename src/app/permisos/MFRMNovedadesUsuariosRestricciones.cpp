@@ -17,7 +17,8 @@ constexpr const char* kAdvertencia = "Advertencia";
 constexpr const char* kTodos = "TODOS";
 constexpr ui::Color kSoloLectura = ui::rgb(219, 244, 228);
 constexpr const char* kNotaUen0 =
-    "IMPORTANTE: La UNICA opción para todos los usuarios de todas las uen, es EXCLUIR, ya que incluídos, estan "
+    "IMPORTANTE: La UNICA opción para todos los usuarios de todas las uen, es EXCLUIR, ya que incluídos, "
+    "estan "
     "por defecto";
 
 std::string recortar(std::string_view t) {
@@ -246,7 +247,8 @@ void MFRMNovedadesUsuariosRestricciones::Form_Activate() {
                 SOPTHabilitaSi.setValue(true);
             } else {
                 MCBXTipoEntidad.setEnabled(false);
-                for (ui::TextBox* t : {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad})
+                for (ui::TextBox* t :
+                     {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad})
                     t->setReadOnly(true);
             }
             if (TipoEntidadElegido() == "7") LlenarUsuarios("");
@@ -268,7 +270,8 @@ void MFRMNovedadesUsuariosRestricciones::Form_Activate() {
         MDBCUsuarios.setEnabled(false);
         MDBCUsuarios.setBackColor(kSoloLectura);
         MCBXTipoEntidad.setEnabled(false);
-        for (ui::TextBox* t : {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad})
+        for (ui::TextBox* t :
+             {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad})
             t->setReadOnly(true);
         MDBCNombreSubsistema.setEnabled(false);
         if (modo_ == "B") {
@@ -305,13 +308,20 @@ void MFRMNovedadesUsuariosRestricciones::AplicarTipoEntidad() {
     }
     int visibles = 0;
     std::string prompt;
-    if (tipo == "1") visibles = 2, prompt = "Cuenta: ";
-    else if (tipo == "2") visibles = 2, prompt = "Planta: ";
-    else if (tipo == "3") visibles = 1, prompt = "Depósito: ";
-    else if (tipo == "4") visibles = 3, prompt = "Artículo: ";
-    else if (tipo == "5") visibles = 4, prompt = "Comprob.: ";
-    else if (tipo == "7") visibles = 4, prompt = "Subsistema: ";
-    else if (tipo == "8") visibles = 2, prompt = "Cuenta Segura: ";
+    if (tipo == "1")
+        visibles = 2, prompt = "Cuenta: ";
+    else if (tipo == "2")
+        visibles = 2, prompt = "Planta: ";
+    else if (tipo == "3")
+        visibles = 1, prompt = "Depósito: ";
+    else if (tipo == "4")
+        visibles = 3, prompt = "Artículo: ";
+    else if (tipo == "5")
+        visibles = 4, prompt = "Comprob.: ";
+    else if (tipo == "7")
+        visibles = 4, prompt = "Subsistema: ";
+    else if (tipo == "8")
+        visibles = 2, prompt = "Cuenta Segura: ";
     for (int i = 0; i < 4; ++i) {
         campos[i]->setVisible(i < visibles);
         etiquetas[i]->setVisible(i < visibles);
@@ -346,7 +356,8 @@ void MFRMNovedadesUsuariosRestricciones::AplicarTipoEntidad() {
         SFRMOperacion.setEnabled(false);
         OfrecerHabilita(true, false);
     }
-    if (numero16(FPLIUenUsuario.text()).value_or(0) == 0 && !FPLIUenUsuario.text().empty()) OfrecerHabilita(false, true);
+    if (numero16(FPLIUenUsuario.text()).value_or(0) == 0 && !FPLIUenUsuario.text().empty())
+        OfrecerHabilita(false, true);
 }
 
 void MFRMNovedadesUsuariosRestricciones::OfrecerHabilita(bool si, bool no) {
@@ -370,12 +381,13 @@ void MFRMNovedadesUsuariosRestricciones::MostrarPictures() {
 std::optional<MFRMNovedadesUsuariosRestricciones::Fila> MFRMNovedadesUsuariosRestricciones::LeerRegistro() {
     std::string sql =
         "SELECT SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, "
-        "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES "
+        "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE FROM "
+        "SEG_USUARIOSRESTRICCIONES "
         "WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? AND SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND "
         "SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = ? AND SUC_CAMPO4ENTIDAD = ?";
-    db::Params p{db::Value(s_.GLO_RestriccionUen),    db::Value(s_.GLO_RestriccionUsuario),
+    db::Params p{db::Value(s_.GLO_RestriccionUen),         db::Value(s_.GLO_RestriccionUsuario),
                  db::Value(s_.GLO_RestriccionTipoEntidad), db::Value(s_.GLO_RestriccionCampo1),
-                 db::Value(s_.GLO_RestriccionCampo2), db::Value(s_.GLO_RestriccionCampo3),
+                 db::Value(s_.GLO_RestriccionCampo2),      db::Value(s_.GLO_RestriccionCampo3),
                  db::Value(s_.GLO_RestriccionCampo4)};
     if (s_.GLO_RestriccionTipoEntidad != "7") {
         sql += " AND SUC_OPERACION = ?";
@@ -424,7 +436,8 @@ bool MFRMNovedadesUsuariosRestricciones::MostrarRegistro(const Fila& f) {
             FTXTDescripcionEntidad.setText("Todas las Cuentas de la Uen: " + f.campos[0]);
         } else {
             db::RecordSet rs;
-            if (!u || !c || !login::ValidarCuenta(s_, Busquedas.Cuentas, *u, static_cast<std::int32_t>(*c), "L", "", rs))
+            if (!u || !c ||
+                !login::ValidarCuenta(s_, Busquedas.Cuentas, *u, static_cast<std::int32_t>(*c), "L", "", rs))
                 return fallida();
             FTXTCampo1Entidad.setText(texto(rs["MAE_CODIGOUEN"]));
             FTXTCampo2Entidad.setText(texto(rs["MAE_CODIGO"]));
@@ -496,7 +509,8 @@ void MFRMNovedadesUsuariosRestricciones::MDBCUsuarios_Validate(bool& cancelar) {
         auto fila = [&](std::int16_t u) {
             db::RecordSet rs = ConexionLectura(s_).query(
                 "SELECT SUC_INCLUYEEXCLUYE FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND "
-                "SUC_USUARIO = '' AND SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND "
+                "SUC_USUARIO = '' AND SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD "
+                "= ? AND "
                 "SUC_CAMPO3ENTIDAD = ? AND SUC_CAMPO4ENTIDAD = ?",
                 {db::Value(u), db::Value(recortar(FTXTCampo1Entidad.text())),
                  db::Value(recortar(FTXTCampo2Entidad.text())), db::Value(recortar(FTXTCampo3Entidad.text())),
@@ -511,32 +525,39 @@ void MFRMNovedadesUsuariosRestricciones::MDBCUsuarios_Validate(bool& cancelar) {
                               ui::msg::Exclamation, "Atención");
                 cancelar = true;
             } else if (!x.empty()) {
-                ForzarHabilita(true, "IMPORTANTE: Como existe EXCLUYE para todos los usuarios de todas las uen, "
-                                     "entonces la única posibilidad es INCLUYE para todos los usuarios de la uen "
-                                     "seleccionada");
+                ForzarHabilita(true,
+                               "IMPORTANTE: Como existe EXCLUYE para todos los usuarios de todas las uen, "
+                               "entonces la única posibilidad es INCLUYE para todos los usuarios de la uen "
+                               "seleccionada");
             } else {
-                ForzarHabilita(false, "IMPORTANTE: Como NO existe una restricción para todos los usuarios de todas "
-                                      "las uen, entonces la única posibilidad es EXCLUYE para todos los usuarios de "
-                                      "la uen seleccionada\"");
+                ForzarHabilita(false,
+                               "IMPORTANTE: Como NO existe una restricción para todos los usuarios de todas "
+                               "las uen, entonces la única posibilidad es EXCLUYE para todos los usuarios de "
+                               "la uen seleccionada\"");
             }
         } else if (y == "E") {
-            ForzarHabilita(true, "IMPORTANTE: Como existe EXCLUYE para todos los usuarios de la uen seleccionada, "
-                                 "entonces la única posibilidad es INCLUYE para el usuario seleccionado");
+            ForzarHabilita(true,
+                           "IMPORTANTE: Como existe EXCLUYE para todos los usuarios de la uen seleccionada, "
+                           "entonces la única posibilidad es INCLUYE para el usuario seleccionado");
         } else if (y == "I") {
-            ForzarHabilita(false, "IMPORTANTE: Como existe INCLUYE para todos los usuarios de la uen seleccionada, "
-                                  "entonces la única posibilidad es EXCLUYE para el usuario seleccionado");
+            ForzarHabilita(false,
+                           "IMPORTANTE: Como existe INCLUYE para todos los usuarios de la uen seleccionada, "
+                           "entonces la única posibilidad es EXCLUYE para el usuario seleccionado");
         } else if (x.empty()) {
-            ForzarHabilita(false, "IMPORTANTE: Como NO existe una restricción, ni para todos los usuarios de todas "
-                                  "las uen, ni para todos los usuarios de una uen particular, entonces la única "
-                                  "posibilidad es EXCLUYE para el usuario seleccionado");
+            ForzarHabilita(false,
+                           "IMPORTANTE: Como NO existe una restricción, ni para todos los usuarios de todas "
+                           "las uen, ni para todos los usuarios de una uen particular, entonces la única "
+                           "posibilidad es EXCLUYE para el usuario seleccionado");
         } else if (x == "E") {
-            ForzarHabilita(true, "IMPORTANTE: Como NO existe una restricción para todos los usuarios de la uen "
-                                 "seleccionada, pero existe EXCLUYE para todos los usuarios de todas las uen, "
-                                 "entonces la única posibilidad es INCLUYE para el usuario seleccionado");
+            ForzarHabilita(true,
+                           "IMPORTANTE: Como NO existe una restricción para todos los usuarios de la uen "
+                           "seleccionada, pero existe EXCLUYE para todos los usuarios de todas las uen, "
+                           "entonces la única posibilidad es INCLUYE para el usuario seleccionado");
         } else {
-            ForzarHabilita(false, "IMPORTANTE: Como NO existe una restricción para todos los usuarios de la uen "
-                                  "seleccionada, pero existe INCLUYE para todos los usuarios de todas las uen, "
-                                  "entonces la única posibilidad es EXCLUYE para el usuario seleccionado");
+            ForzarHabilita(false,
+                           "IMPORTANTE: Como NO existe una restricción para todos los usuarios de la uen "
+                           "seleccionada, pero existe INCLUYE para todos los usuarios de todas las uen, "
+                           "entonces la única posibilidad es EXCLUYE para el usuario seleccionado");
         }
         return true;
     });
@@ -596,18 +617,21 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo2Entidad_Validate(bool& cancel
             if (tipo == "1") FTXTDescripcionEntidad.setText("Todas las Cuentas de la Uen: " + campo1);
             if (tipo == "2") FTXTDescripcionEntidad.setText("Todas las Plantas de la Uen: " + campo1);
         } else if (tipo == "2") {
-            if (*codigo > 32767 || !ValidarPlanta(s_, Busquedas, uen, static_cast<std::int16_t>(*codigo), "V", rs))
+            if (*codigo > 32767 ||
+                !ValidarPlanta(s_, Busquedas, uen, static_cast<std::int16_t>(*codigo), "V", rs))
                 return fallida(), true;
             FTXTCampo1Entidad.setText(texto(rs["PTA_CODIGOUEN"]));
             FTXTCampo2Entidad.setText(texto(rs["PTA_CODIGO"]));
             FTXTDescripcionEntidad.setText(texto(rs["PTA_DESCRIPCION"]));
         } else {
-            if (!login::ValidarCuenta(s_, Busquedas.Cuentas, uen, static_cast<std::int32_t>(*codigo), "V", "", rs))
+            if (!login::ValidarCuenta(s_, Busquedas.Cuentas, uen, static_cast<std::int32_t>(*codigo), "V", "",
+                                      rs))
                 return fallida(), true;
             FTXTCampo1Entidad.setText(texto(rs["MAE_CODIGOUEN"]));
             FTXTCampo2Entidad.setText(texto(rs["MAE_CODIGO"]));
-            FTXTDescripcionEntidad.setText((tipo == "1" ? "Accede a la cuenta " : "Administra la Cuenta Segura") +
-                                           texto(rs["MAE_RAZONSOCIAL"]));
+            FTXTDescripcionEntidad.setText(
+                (tipo == "1" ? "Accede a la cuenta " : "Administra la Cuenta Segura") +
+                texto(rs["MAE_RAZONSOCIAL"]));
         }
         return true;
     });
@@ -627,34 +651,41 @@ bool MFRMNovedadesUsuariosRestricciones::ValidarDatos() {
         return Advertir("Debe Informar un Usuario", FTXTUsuario);
     const std::string c1 = recortar(FTXTCampo1Entidad.text()), c2 = recortar(FTXTCampo2Entidad.text());
     if (tipo == "9" || tipo == "0") return true;
-    if (tipo != "8" && c1.empty()) return Advertir("Debe Informar al menos el Campo de la Entidad", FTXTCampo1Entidad);
+    if (tipo != "8" && c1.empty())
+        return Advertir("Debe Informar al menos el Campo de la Entidad", FTXTCampo1Entidad);
     if (tipo != "8") return true;
     if (c1.empty() != c2.empty())
-        return Advertir("Debe informar, o bien ambos campos o bien ninguno. En el primer caso podrá ver la cuenta "
-                        "segura, en el segundo podrá administrar y ver a todas las cuentas seguras.",
-                        FTXTCampo1Entidad);
+        return Advertir(
+            "Debe informar, o bien ambos campos o bien ninguno. En el primer caso podrá ver la cuenta "
+            "segura, en el segundo podrá administrar y ver a todas las cuentas seguras.",
+            FTXTCampo1Entidad);
     db::Connection& c = ConexionLectura(s_);
-    db::Params usuario{db::Value(numero16(FPLIUenUsuario.text()).value_or(0)), db::Value(recortar(FTXTUsuario.text()))};
+    db::Params usuario{db::Value(numero16(FPLIUenUsuario.text()).value_or(0)),
+                       db::Value(recortar(FTXTUsuario.text()))};
     const char* filas8 =
         "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? AND "
         "SUC_TIPOENTIDAD = '8' AND ";
     if (!c1.empty()) {
-        db::Value clasificador = c.scalar(
-            "SELECT MAE_CLASIFICADOR FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-            {db::Value(numero16(c1).value_or(0)), db::Value(static_cast<std::int32_t>(numero(c2).value_or(0)))});
+        db::Value clasificador =
+            c.scalar("SELECT MAE_CLASIFICADOR FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                     {db::Value(numero16(c1).value_or(0)),
+                      db::Value(static_cast<std::int32_t>(numero(c2).value_or(0)))});
         if (clasificador.isNull() || clasificador.toInt32() >= 0)
             return Advertir("La cuenta ingresada NO es una cuenta segura.", FTXTCampo1Entidad);
-        if (c.scalar(std::string(filas8) + "SUC_CAMPO1ENTIDAD = '' AND SUC_CAMPO2ENTIDAD = ''", usuario).toInt32() > 0)
-            return Advertir("El usuario administra cuentas seguras por lo que NO hace falta habilitarlo para "
-                            "consultar una cuenta específica",
-                            FTXTCampo1Entidad);
+        if (c.scalar(std::string(filas8) + "SUC_CAMPO1ENTIDAD = '' AND SUC_CAMPO2ENTIDAD = ''", usuario)
+                .toInt32() > 0)
+            return Advertir(
+                "El usuario administra cuentas seguras por lo que NO hace falta habilitarlo para "
+                "consultar una cuenta específica",
+                FTXTCampo1Entidad);
         return true;
     }
     if (c.scalar(std::string(filas8) + "SUC_CAMPO1ENTIDAD <> ''", usuario).toInt32() > 0)
-        return Advertir("El usuario tiene habilitaciones para ver cuentas seguras específicas. Si desea "
-                        "habilitarlo para administrar todas las cuentas seguras, primero debe borrar las "
-                        "habilitaciones específicas para cada cuenta.",
-                        FTXTCampo1Entidad);
+        return Advertir(
+            "El usuario tiene habilitaciones para ver cuentas seguras específicas. Si desea "
+            "habilitarlo para administrar todas las cuentas seguras, primero debe borrar las "
+            "habilitaciones específicas para cada cuenta.",
+            FTXTCampo1Entidad);
     return true;
 }
 
@@ -694,18 +725,20 @@ bool MFRMNovedadesUsuariosRestricciones::EjecutarOperacion(const Fila& f) {
     if (modo_ == "A") {
         db::Value existe = s_.Graba_conexion->scalar(
             "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? AND "
-            "SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = ? AND "
+            "SUC_TIPOENTIDAD = ? AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND SUC_CAMPO3ENTIDAD = "
+            "? AND "
             "SUC_CAMPO4ENTIDAD = ? AND SUC_OPERACION = ?",
             {db::Value(f.uen), db::Value(f.usuario), db::Value(f.tipo), db::Value(f.campos[0]),
              db::Value(f.campos[1]), db::Value(f.campos[2]), db::Value(f.campos[3]), db::Value(f.operacion)});
         if (existe.toInt32() > 0) {
-            host().msgBox("La Restricción que Intenta dar de Alta\rYa Existe", ui::msg::Critical, kAdvertencia);
+            host().msgBox("La Restricción que Intenta dar de Alta\rYa Existe", ui::msg::Critical,
+                          kAdvertencia);
             return false;
         }
         if (!data::ObtenerIdentificacion(s_, s_.GLO_Identificacion)) return false;
-        s_.ElQuery = data::rdoQuery(*s_.Graba_conexion,
-                                    "{? = call Alta_SEG_UsuariosRestricciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}",
-                                    *s_.Catalogo);
+        s_.ElQuery = data::rdoQuery(
+            *s_.Graba_conexion,
+            "{? = call Alta_SEG_UsuariosRestricciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}", *s_.Catalogo);
         entidad(1);
         s_.ElQuery(9).Value = f.incluyeExcluye;
         s_.ElQuery(10).Value = s_.GLO_Identificacion;
@@ -713,9 +746,9 @@ bool MFRMNovedadesUsuariosRestricciones::EjecutarOperacion(const Fila& f) {
         s_.ElQuery(12).Value = s_.GLO_CodigoUEN;
         s_.ElQuery(13).Value = std::int16_t{1};
     } else if (modo_ == "M") {
-        s_.ElQuery = data::rdoQuery(*s_.Graba_conexion,
-                                    "{? = call Modi_SEG_UsuariosRestricciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}",
-                                    *s_.Catalogo);
+        s_.ElQuery = data::rdoQuery(
+            *s_.Graba_conexion,
+            "{? = call Modi_SEG_UsuariosRestricciones(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}", *s_.Catalogo);
         entidad(1);
         s_.ElQuery(9).Value = f.incluyeExcluye;
         s_.ElQuery(10).Value = "M";
@@ -750,7 +783,8 @@ void MFRMNovedadesUsuariosRestricciones::SCMDGrabar_Click() {
     bool grabado = false;
     try {
         if (ValidarDatos()) {
-            if (!s_.Graba_conexion) throw db::Error(db::ErrorKind::Connection, "Graba_conexion no está abierta");
+            if (!s_.Graba_conexion)
+                throw db::Error(db::ErrorKind::Connection, "Graba_conexion no está abierta");
             const Fila f = Recolectar();
             data::TransaccionGrabacion grabacion(s_);
             grabado = EjecutarOperacion(f) && grabacion.CommitTrans();
@@ -759,7 +793,8 @@ void MFRMNovedadesUsuariosRestricciones::SCMDGrabar_Click() {
         const bool duplicada = dynamic_cast<const db::Error*>(&e) &&
                                static_cast<const db::Error&>(e).kind() == db::ErrorKind::UniqueViolation;
         if (modo_ == "A" && duplicada)
-            host().msgBox("El Registro que se intenta dar de Alta ya Existe", ui::msg::Critical, kAdvertencia);
+            host().msgBox("El Registro que se intenta dar de Alta ya Existe", ui::msg::Critical,
+                          kAdvertencia);
         else
             host().msgBox(modo_ == "A"   ? "Hubo un Error al Intentar dar de Alta el Registro"
                           : modo_ == "B" ? "Hubo un Error al Intentar Borrar el Registro"

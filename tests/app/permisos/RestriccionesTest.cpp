@@ -25,12 +25,17 @@ class Restricciones : public segtest::SesionSegura {
         SesionSegura::SetUp();
         if (IsSkipped()) return;
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 0)");
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Sucursal Norte')");
         admin->execute(
-            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CLASIFICADOR) VALUES "
+            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Sucursal Norte')");
+        admin->execute(
+            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CLASIFICADOR) "
+            "VALUES "
             "(2, 100, 'Acopio Cien', 0), (2, 200, 'Cuenta Reservada', -4)");
-        admin->execute("INSERT INTO PLANTAS (PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION) VALUES (2, 3, 'Planta Tres')");
-        admin->execute("INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (4, 'Depósito Cuatro', 1)");
+        admin->execute(
+            "INSERT INTO PLANTAS (PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION) VALUES (2, 3, 'Planta Tres')");
+        admin->execute(
+            "INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (4, 'Depósito Cuatro', "
+            "1)");
         usuario("PEDRO", "Clave1");
         usuario("LUIS", "Clave2");
         s().GLO_UenProceso = 1;
@@ -40,7 +45,9 @@ class Restricciones : public segtest::SesionSegura {
     int filas(const std::string& donde = "1 = 1") {
         return contar("SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE " + donde);
     }
-    int auditorias() { return contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'SEG_UsuariosRestricciones'"); }
+    int auditorias() {
+        return contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'SEG_UsuariosRestricciones'");
+    }
 
     // The editor in a mode, with what the grids hand over, driven by `script` while shown modally.
     void editar(const std::string& modo, const std::string& tipo, const std::function<void(Editor&)>& script,
@@ -71,8 +78,9 @@ class Restricciones : public segtest::SesionSegura {
         e.requestFocus(caja);
         caja.setText(t);
     }
-    void entregar(std::int16_t uen, const std::string& usuario, const std::string& tipo, const std::string& c1,
-                  const std::string& c2, const std::string& c3, const std::string& c4, const std::string& op) {
+    void entregar(std::int16_t uen, const std::string& usuario, const std::string& tipo,
+                  const std::string& c1, const std::string& c2, const std::string& c3, const std::string& c4,
+                  const std::string& op) {
         s().GLO_RestriccionUen = uen;
         s().GLO_RestriccionUsuario = usuario;
         s().GLO_RestriccionTipoEntidad = tipo;
@@ -82,7 +90,8 @@ class Restricciones : public segtest::SesionSegura {
         s().GLO_RestriccionCampo4 = c4;
         s().GLO_RestriccionOperacion = op;
     }
-    bool permitido(const std::string& tipo, const std::string& c1, const std::string& c2, const std::string& op) {
+    bool permitido(const std::string& tipo, const std::string& c1, const std::string& c2,
+                   const std::string& op) {
         return permisos::VerificarRestriccionUsuario(s(), 1, "PEDRO", tipo, c1, c2, "", "", op);
     }
 };
@@ -98,7 +107,7 @@ TEST_P(Restricciones, EachKindAddedIsHonouredByTheChecksAndRemovedAgain) {
         bool habilita;
         const char* descripcion;
         std::function<bool()> permitido;  // what the check answers now
-        bool conFila;                                   // the answer once the row exists
+        bool conFila;                     // the answer once the row exists
     } casos[] = {
         {"account", "1", "2", "100", "C", false, "Accede a la cuenta Acopio Cien",
          [this] { return permitido("1", "2", "100", "C"); }, false},
@@ -108,13 +117,15 @@ TEST_P(Restricciones, EachKindAddedIsHonouredByTheChecksAndRemovedAgain) {
              return !permisos::EsUenExcluidaUsuario(s(), 2);
          },
          false},
-        {"plant", "2", "2", "3", "A", false, "Planta Tres",
-         [this] { return permitido("2", "2", "3", "A"); }, false},
+        {"plant", "2", "2", "3", "A", false, "Planta Tres", [this] { return permitido("2", "2", "3", "A"); },
+         false},
         {"deposit", "3", "4", "", "B", false, "Depósito Cuatro", nullptr, false},
         {"module", "6", "Contable", "", nullptr, false, "",
          [this] { return permitido("6", "Contable", "", ""); }, false},
         {"secure account", "8", "2", "200", nullptr, true, "Administra la Cuenta SeguraCuenta Reservada",
-         [this] { return permisos::VerificarAutorizacionEntidad(s(), 1, "PEDRO", "8", "2", "200", "", "", "B"); },
+         [this] {
+             return permisos::VerificarAutorizacionEntidad(s(), 1, "PEDRO", "8", "2", "200", "", "", "B");
+         },
          true},
         {"POP authorisation", "9", "", "", nullptr, true, "",
          [this] { return permisos::VerificarAutorizacionEntidad(s(), 1, "PEDRO", "9", "", "", "", "", "B"); },
@@ -142,7 +153,9 @@ TEST_P(Restricciones, EachKindAddedIsHonouredByTheChecksAndRemovedAgain) {
             }
             if (c.operacion) {
                 std::string op = c.operacion;
-                (op == "A" ? e.SOPTOperacionAlta : op == "B" ? e.SOPTOperacionBaja : e.SOPTOperacionConsulta)
+                (op == "A"   ? e.SOPTOperacionAlta
+                 : op == "B" ? e.SOPTOperacionBaja
+                             : e.SOPTOperacionConsulta)
                     .setValue(true);
             }
             (c.habilita ? e.SOPTHabilitaSi : e.SOPTHabilitaNo).setValue(true);
@@ -156,7 +169,8 @@ TEST_P(Restricciones, EachKindAddedIsHonouredByTheChecksAndRemovedAgain) {
         }
         db::RecordSet r = admin->query(
             "SELECT SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, "
-            "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE, TRA_IDENTIFICACION FROM "
+            "SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE, TRA_IDENTIFICACION "
+            "FROM "
             "SEG_USUARIOSRESTRICCIONES");
         EXPECT_FALSE(r["TRA_IDENTIFICACION"].isNull());
         entregar(r[0].toInt16(), r[1].toText(), r[2].toText(), r[3].toText(), r[4].toText(), r[5].toText(),
@@ -216,7 +230,8 @@ TEST_P(Restricciones, RefusalsKeepTheEditorOpenAndWriteNothing) {
         {"no entity", "2", "PEDRO", "", "", "Debe Informar al menos el Campo de la Entidad"},
         {"the same row twice", "1", "PEDRO", "2", "100", "La Restricción que Intenta dar de Alta\rYa Existe"},
         {"secure account with one field", "8", "PEDRO", "2", "", "Debe informar, o bien ambos campos"},
-        {"an account that is not secure", "8", "PEDRO", "2", "100", "La cuenta ingresada NO es una cuenta segura."},
+        {"an account that is not secure", "8", "PEDRO", "2", "100",
+         "La cuenta ingresada NO es una cuenta segura."},
         {"one secure account for who administers them all", "8", "LUIS", "2", "200",
          "El usuario administra cuentas seguras por lo que NO hace falta"},
     };
@@ -228,7 +243,8 @@ TEST_P(Restricciones, RefusalsKeepTheEditorOpenAndWriteNothing) {
             escribir(e, e.FTXTUsuario, c.usuario);
             if (*c.campo1) escribir(e, e.FTXTCampo1Entidad, c.campo1);
             if (*c.campo2) escribir(e, e.FTXTCampo2Entidad, c.campo2);
-            if (std::string(c.tipo) == "1") e.SOPTOperacionConsulta.setValue(true), e.SOPTHabilitaNo.setValue(true);
+            if (std::string(c.tipo) == "1")
+                e.SOPTOperacionConsulta.setValue(true), e.SOPTHabilitaNo.setValue(true);
             host().expectMessage(c.mensaje, MsgResult::OK);
             e.clickControl(e.SCMDGrabar);
             EXPECT_TRUE(e.isVisible());
@@ -249,7 +265,8 @@ TEST_P(Restricciones, SecureAccountsAdministeredNeedNoSpecificOnesAndTheReverse)
         EXPECT_FALSE(e.SOPTHabilitaNo.visible());
         escribir(e, e.FPLIUenUsuario, "1");
         escribir(e, e.FTXTUsuario, "PEDRO");
-        host().expectMessage("El usuario tiene habilitaciones para ver cuentas seguras específicas", MsgResult::OK);
+        host().expectMessage("El usuario tiene habilitaciones para ver cuentas seguras específicas",
+                             MsgResult::OK);
         e.clickControl(e.SCMDGrabar);
         e.clickControl(e.SCMDSalir);
     });
@@ -265,8 +282,8 @@ class RestriccionesTransaccion : public Restricciones {
         restriccion(uen, usuario, "7", "Orvanel", "MFRMMenuPrincipal", kObjeto, "0", "T", ie);
     }
     bool puede(const std::string& usuario) {
-        return permisos::VerificarAutorizacionEntidad(s(), 1, usuario, "7", "Orvanel", "MFRMMenuPrincipal", kObjeto,
-                                                      "0", "B");
+        return permisos::VerificarAutorizacionEntidad(s(), 1, usuario, "7", "Orvanel", "MFRMMenuPrincipal",
+                                                      kObjeto, "0", "B");
     }
     // The grid of the object, with its rows loaded.
     void grilla(const std::function<void(permisos::MFRMGrillaUsuarioRestriccionesMenu&)>& script) {
@@ -309,7 +326,8 @@ TEST_P(RestriccionesTransaccion, AnExclusionForEveryoneThenAnInclusionForOneUser
             EXPECT_TRUE(e.SOPTHabilitaNo.value());
             EXPECT_FALSE(e.MDBCUsuarios.isEffectivelyEnabled());
             EXPECT_EQ(e.MDBCUsuarios.text(), "TODOS");
-            EXPECT_NE(e.MLBLTipoEntidad7.caption().find("La UNICA opción para todos los usuarios"), std::string::npos);
+            EXPECT_NE(e.MLBLTipoEntidad7.caption().find("La UNICA opción para todos los usuarios"),
+                      std::string::npos);
             e.clickControl(e.SCMDGrabar);
         });
         g.clickControl(g.SCMDAgregar);
@@ -324,12 +342,14 @@ TEST_P(RestriccionesTransaccion, AnExclusionForEveryoneThenAnInclusionForOneUser
             e.requestFocus(e.MDBCUsuarios);
             EXPECT_EQ(e.FTXTDescripcionUenUsuario.text(), "Central");
             ASSERT_EQ(e.MDBCUsuarios.listCount(), 3);
-            EXPECT_EQ(e.MDBCUsuarios.list(0) + e.MDBCUsuarios.list(1) + e.MDBCUsuarios.list(2), "TODOSLUISPEDRO");
+            EXPECT_EQ(e.MDBCUsuarios.list(0) + e.MDBCUsuarios.list(1) + e.MDBCUsuarios.list(2),
+                      "TODOSLUISPEDRO");
             e.MDBCUsuarios.setText("PEDRO");
             e.requestFocus(e.SCMDGrabar);
             EXPECT_TRUE(e.SOPTHabilitaSi.value());
             EXPECT_FALSE(e.SOPTHabilitaNo.visible());
-            EXPECT_NE(e.MLBLTipoEntidad7.caption().find("pero existe EXCLUYE para todos los usuarios de todas las uen"),
+            EXPECT_NE(e.MLBLTipoEntidad7.caption().find(
+                          "pero existe EXCLUYE para todos los usuarios de todas las uen"),
                       std::string::npos);
             e.clickControl(e.SCMDGrabar);
         });
@@ -365,50 +385,60 @@ TEST_P(RestriccionesTransaccion, WhatTheRowsOfEveryoneAndOfTheUenLeaveOpen) {
         const char* todas;  // the row for every UEN ("" none)
         const char* uen;    // the row for every user of UEN 1
         const char* usuario;
-        bool si;             // the only answer left
-        const char* nota;    // nullptr: refused with the "Existe una restricción" box
+        bool si;           // the only answer left
+        const char* nota;  // nullptr: refused with the "Existe una restricción" box
     } casos[] = {
         {"nothing yet, everyone of the UEN", "", "", "TODOS", false,
-         "NO existe una restricción para todos los usuarios de todas las uen, entonces la única posibilidad es "
+         "NO existe una restricción para todos los usuarios de todas las uen, entonces la única posibilidad "
+         "es "
          "EXCLUYE para todos los usuarios de la uen seleccionada\""},
         {"excluded everywhere, everyone of the UEN", "E", "", "TODOS", true,
          "Como existe EXCLUYE para todos los usuarios de todas las uen"},
         {"the UEN has its row", "", "I", "TODOS", false, nullptr},
-        {"excluded in the UEN, one user", "", "E", "PEDRO", true, "Como existe EXCLUYE para todos los usuarios de la uen"},
-        {"included in the UEN, one user", "", "I", "PEDRO", false, "Como existe INCLUYE para todos los usuarios de la uen"},
-        {"nothing at all, one user", "", "", "PEDRO", false, "ni para todos los usuarios de una uen particular"},
-        {"included everywhere, one user", "I", "", "PEDRO", false, "pero existe INCLUYE para todos los usuarios"},
+        {"excluded in the UEN, one user", "", "E", "PEDRO", true,
+         "Como existe EXCLUYE para todos los usuarios de la uen"},
+        {"included in the UEN, one user", "", "I", "PEDRO", false,
+         "Como existe INCLUYE para todos los usuarios de la uen"},
+        {"nothing at all, one user", "", "", "PEDRO", false,
+         "ni para todos los usuarios de una uen particular"},
+        {"included everywhere, one user", "I", "", "PEDRO", false,
+         "pero existe INCLUYE para todos los usuarios"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
         if (*c.todas) fila(0, "", c.todas);
         if (*c.uen) fila(1, "", c.uen);
-        editar("A", "7", [&](Editor& e) {
-            escribir(e, e.FPLIUenUsuario, "1");
-            e.requestFocus(e.MDBCUsuarios);
-            e.MDBCUsuarios.setText(c.usuario);
-            if (!c.nota) {
-                host().expectMessage("Existe una restricción 'Incluye' para esta opción, para todos los usuarios de la "
-                                     "uen selecionada ",
-                                     MsgResult::OK, "Atención");
-                e.requestFocus(e.SCMDGrabar);
-                EXPECT_EQ(e.activeControl(), &e.MDBCUsuarios);
-            } else {
-                e.requestFocus(e.SCMDGrabar);
-                EXPECT_EQ(e.SOPTHabilitaSi.value(), c.si);
-                EXPECT_EQ(e.SOPTHabilitaSi.visible(), c.si);
-                EXPECT_EQ(e.SOPTHabilitaNo.visible(), !c.si);
-                EXPECT_EQ(e.MPICVerde.visible(), c.si);
-                EXPECT_NE(e.MLBLTipoEntidad7.caption().find(c.nota), std::string::npos) << e.MLBLTipoEntidad7.caption();
-            }
-            e.clickControl(e.SCMDSalir);
-        }, [&](Editor& e) {
-            e.FTXTCampo1Entidad.setText("Orvanel");
-            e.FTXTCampo2Entidad.setText("MFRMMenuPrincipal");
-            e.FTXTCampo3Entidad.setText(kObjeto);
-            e.FTXTCampo4Entidad.setText("0");
-        });
+        editar(
+            "A", "7",
+            [&](Editor& e) {
+                escribir(e, e.FPLIUenUsuario, "1");
+                e.requestFocus(e.MDBCUsuarios);
+                e.MDBCUsuarios.setText(c.usuario);
+                if (!c.nota) {
+                    host().expectMessage(
+                        "Existe una restricción 'Incluye' para esta opción, para todos los usuarios de la "
+                        "uen selecionada ",
+                        MsgResult::OK, "Atención");
+                    e.requestFocus(e.SCMDGrabar);
+                    EXPECT_EQ(e.activeControl(), &e.MDBCUsuarios);
+                } else {
+                    e.requestFocus(e.SCMDGrabar);
+                    EXPECT_EQ(e.SOPTHabilitaSi.value(), c.si);
+                    EXPECT_EQ(e.SOPTHabilitaSi.visible(), c.si);
+                    EXPECT_EQ(e.SOPTHabilitaNo.visible(), !c.si);
+                    EXPECT_EQ(e.MPICVerde.visible(), c.si);
+                    EXPECT_NE(e.MLBLTipoEntidad7.caption().find(c.nota), std::string::npos)
+                        << e.MLBLTipoEntidad7.caption();
+                }
+                e.clickControl(e.SCMDSalir);
+            },
+            [&](Editor& e) {
+                e.FTXTCampo1Entidad.setText("Orvanel");
+                e.FTXTCampo2Entidad.setText("MFRMMenuPrincipal");
+                e.FTXTCampo3Entidad.setText(kObjeto);
+                e.FTXTCampo4Entidad.setText("0");
+            });
     }
 }
 
@@ -429,7 +459,8 @@ TEST_P(Restricciones, AFailedSaveRollsBackAndKeepsWhatWasTyped) {
         EXPECT_EQ(e.FTXTCampo2Entidad.text(), "100");
         EXPECT_TRUE(e.SOPTHabilitaNo.value());
         EXPECT_EQ(filas(), 0);
-        EXPECT_EQ(contar("SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES"), 0) << "the identification is given back";
+        EXPECT_EQ(contar("SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES"), 0)
+            << "the identification is given back";
         // Put right, the same window saves what it kept.
         admin->execute("ALTER TABLE AUDITORIA_FUERA RENAME TO AUDITORIA");
         e.clickControl(e.SCMDGrabar);
@@ -437,6 +468,57 @@ TEST_P(Restricciones, AFailedSaveRollsBackAndKeepsWhatWasTyped) {
     });
     EXPECT_EQ(filas("SUC_CAMPO2ENTIDAD = '100' AND SUC_INCLUYEEXCLUYE = 'E'"), 1);
     EXPECT_EQ(auditorias(), 1);
+}
+
+TEST_P(Restricciones, AFailedModificationOrDeletionLeavesTheRowAsItWas) {
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        restriccion(1, "PEDRO", "2", "2", "3", "", "", "A", "E");
+        entregar(1, "PEDRO", "2", "2", "3", "", "", "A");
+        admin->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_FUERA");
+        editar(modo, "2", [&](Editor& e) {
+            EXPECT_EQ(e.FTXTDescripcionEntidad.text(), "Planta Tres");
+            if (std::string(modo) == "M") e.SOPTHabilitaSi.setValue(true);
+            host().expectMessage("Ha Ocurrido un Error al Intentar Grabar", MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            if (std::string(modo) == "M") {
+                EXPECT_TRUE(e.SOPTHabilitaSi.value());
+            }
+            e.clickControl(e.SCMDSalir);
+        });
+        admin->execute("ALTER TABLE AUDITORIA_FUERA RENAME TO AUDITORIA");
+        EXPECT_EQ(filas("SUC_INCLUYEEXCLUYE = 'E' AND SUC_OPERACION = 'A'"), 1);
+        EXPECT_EQ(filas(), 1);
+    }
+    EXPECT_EQ(auditorias(), 0);
+}
+
+TEST_P(Restricciones, ChangingTheOperationMovesTheOnlyRowOfTheEntity) {
+    restriccion(1, "PEDRO", "1", "2", "100", "", "", "A", "E");
+    entregar(1, "PEDRO", "1", "2", "100", "", "", "A");
+    editar("M", "1", [&](Editor& e) {
+        e.SOPTOperacionConsulta.setValue(true);
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    EXPECT_EQ(filas("SUC_OPERACION = 'C' AND SUC_INCLUYEEXCLUYE = 'E'"), 1);
+    EXPECT_EQ(filas(), 1);
+    EXPECT_FALSE(permitido("1", "2", "100", "C"));
+    EXPECT_TRUE(permitido("1", "2", "100", "A"));
+    // With two rows of the entity, which one a new operation replaces cannot be told: nothing changes.
+    restriccion(1, "PEDRO", "1", "2", "100", "", "", "B", "E");
+    entregar(1, "PEDRO", "1", "2", "100", "", "", "C");
+    editar("M", "1", [&](Editor& e) {
+        e.SOPTOperacionModificacion.setValue(true);
+        host().expectMessage("Ha Ocurrido un Error al Intentar Grabar", MsgResult::OK);
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_TRUE(e.isVisible());
+        e.clickControl(e.SCMDSalir);
+    });
+    EXPECT_EQ(filas("SUC_OPERACION = 'M'"), 0);
+    EXPECT_EQ(filas(), 2);
 }
 
 TEST_P(Restricciones, InvalidKeysEmptyTheirBoxAndKeepTheFocus) {
@@ -459,7 +541,7 @@ TEST_P(Restricciones, InvalidKeysEmptyTheirBoxAndKeepTheFocus) {
         editar("A", "", [&](Editor& e) {
             elegirTipo(e, c.tipo);
             escribir(e, e.FTXTCampo1Entidad, "2");
-            ui::Edit& caja = c.campo == 0 ? static_cast<ui::Edit&>(e.FPLIUenUsuario)
+            ui::Edit& caja = c.campo == 0   ? static_cast<ui::Edit&>(e.FPLIUenUsuario)
                              : c.campo == 1 ? static_cast<ui::Edit&>(e.FTXTCampo1Entidad)
                                             : static_cast<ui::Edit&>(e.FTXTCampo2Entidad);
             escribir(e, caja, c.valor);
@@ -522,7 +604,8 @@ TEST_P(GrillaUsuario, ListsTheUsersRowsWithTheirNamesAndNeverTheRowsOfEveryUen) 
         {"Módulo", "Módulo: Contable", "Todas", "Exc", "6"},
         {"Transacción", "Objeto: Orvanel/MFRMMenuPrincipal-MNUBackup-0", "Todas", "Exc", "7"},
         {"Pop", "Administra POPs", "Consulta", "Inc", "9"},
-        {"Borra Dif.Cbio.", "Autorizado a borrar Dif.de Cambio indiscriminadamente.", "Modifición", "Inc", "F"},
+        {"Borra Dif.Cbio.", "Autorizado a borrar Dif.de Cambio indiscriminadamente.", "Modifición", "Inc",
+         "F"},
     };
     grilla("", [&](Grilla& g) {
         EXPECT_EQ(g.SPNLRestricciones.caption(), "Tabla de Restricciones para un Usuario");
