@@ -110,9 +110,9 @@ bool BuscarAsientoComprobante(data::Session& s, const ClaveDocumento& k, std::in
 
 bool BuscarOtroAsientoComprobante(data::Session& s, const ClaveDocumento& k, std::int16_t& sucursalAsiento,
                                   std::int32_t& numeroAsiento) {
-    db::Params p = claveAsiento(k);
-    p.push_back(db::Value(sucursalAsiento));
-    p.push_back(db::Value(numeroAsiento));
+    std::string mov = ClaveMovimiento(k);
+    db::Params p{db::Value(k.Tipo),      db::Value(k.Codigo),          db::Value(mov.substr(mov.size() - 28)),
+                 db::Value(kFechaVacia), db::Value(sucursalAsiento), db::Value(numeroAsiento)};
     db::RecordSet rs = lectura(s).query(std::string(kAsientosDelComprobante) +
                                             " AND ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT <> ? "
                                             "ORDER BY ASE_NUMEROASIENTOINT",
