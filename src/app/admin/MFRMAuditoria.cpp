@@ -218,7 +218,7 @@ void MFRMAuditoria::SCMDAsiento_Click() {
     std::int32_t n = 0;
     std::from_chars(numero.data(), numero.data() + numero.size(), n);
     if (n <= 0 || !AbrirAsiento) return;
-    AbrirAsiento(enteroCorto(FSPRAuditoria.text(fila, 7)), n);
+    AbrirAsiento(enteroCorto(FSPRAuditoria.text(fila, 7)), std::to_string(n));
 }
 
 void MFRMAuditoria::SCMDCopiarAlPortapapeles_Click() {

@@ -63,8 +63,11 @@ public:
 
     // The UEN chooser (MFRMGrillaUen in selection mode): true with the chosen UEN and its name.
     std::function<bool(std::int16_t& uen, std::string& nombre)> ElegirUen;
-    // The read-only journal-entry window for a branch and an entry number.
-    std::function<void(std::int16_t sucursal, std::int32_t numero)> AbrirAsiento;
+    // The read-only journal-entry window MFRMNovedadesasientosConsulta, set by whoever opens this
+    // window: Action 4, its SCMDAceptar disabled, primeractivacion, GS_Cla_ASE_SUCURSAL = the branch
+    // and GS_Cla_ASE_NUMEROASIENTOINT = the entry number as text; shown modally, then unloaded.
+    std::function<void(std::int16_t GS_Cla_ASE_SUCURSAL, const std::string& GS_Cla_ASE_NUMEROASIENTOINT)>
+        AbrirAsiento;
 
     // The filters as the controls hold them.
     FiltroAuditoria Filtro() const;

@@ -149,8 +149,8 @@ TEST_P(MFRMAuditoriaTest, InvalidDateKeepsTheFocus) {
 }
 
 TEST_P(MFRMAuditoriaTest, EntryButtonOpensTheRowsEntryOnlyWhenItHasOne) {
-    std::vector<std::pair<int, int>> abiertos;
-    f->AbrirAsiento = [&](std::int16_t suc, std::int32_t n) { abiertos.emplace_back(suc, n); };
+    std::vector<std::pair<int, std::string>> abiertos;
+    f->AbrirAsiento = [&](std::int16_t suc, const std::string& n) { abiertos.emplace_back(suc, n); };
     f->FPLIUen.setText("0");
     f->MDBCOperacion.setListIndex(1);
     std::vector<std::string> filas = grilla();
@@ -158,7 +158,7 @@ TEST_P(MFRMAuditoriaTest, EntryButtonOpensTheRowsEntryOnlyWhenItHasOne) {
         f->FSPRAuditoria.setActiveCell(i, 1);
         f->clickControl(f->SCMDAsiento);
     }
-    EXPECT_EQ(abiertos, (std::vector<std::pair<int, int>>{{1, 12}, {1, 55}}));
+    EXPECT_EQ(abiertos, (std::vector<std::pair<int, std::string>>{{1, "12"}, {1, "55"}}));
 }
 
 TEST_P(MFRMAuditoriaTest, CopiesTheWholeListWithItsHeaders) {
