@@ -116,6 +116,19 @@ MFRMAuditoria::MFRMAuditoria(data::Session& s)
     FSPRAuditoria.setOperationMode(ui::Grid::OperationMode::RowMode);
     FSPRAuditoria.setMaxRows(0);
 
+    // Labels beside their fields; the buttons share the last row.
+    int fila = 0;
+    for (auto grupo : std::initializer_list<std::initializer_list<ui::Control*>>{
+             {&MLBLDesde, &FPDTFechaDesde, &MLBLHasta, &FPDTFechaHasta},
+             {&FPLIUen, &FTXTNombreUEN, &SCMDUen},
+             {&MLBLOperacion, &MDBCOperacion, &MLBLTablas, &MDBCTablas},
+             {&MLBLUsuario, &FTXTUsuario, &MLBLInformacion, &FTXTInformacion}}) {
+        ++fila;
+        for (ui::Control* c : grupo) c->setLayoutRow(fila);
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDAsiento, &SCMDCopiarAlPortapapeles, &SCMDSalir})
+        c->setLayoutRow(100);
+
     onActivate = [this] { Form_Activate(); };
     FPLIUen.onValidate = [this](bool&) { FPLIUen_Validate(); };
     for (ui::DateBox* d : {&FPDTFechaDesde, &FPDTFechaHasta})

@@ -49,6 +49,10 @@ MFRMBackup::MFRMBackup(data::Session& s)
     SCMDCancelar.setCaption("&Cancelar");
     SCMDCancelar.setCancel(true);
 
+    MOPTCompleto.setLayoutRow(1);
+    MOPTSoloDatos.setLayoutRow(1);
+    MDRLDrive.setLayoutRow(MDLBCarpeta.layoutRow());
+    SCMDComenzar.setLayoutRow(SCMDCancelar.layoutRow());
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](bool&) { Form_Unload(); };

@@ -63,6 +63,16 @@ MFRMRegrabaIdentificacion::MFRMRegrabaIdentificacion(data::Session& s)
     FPLIIdentificacion.setRange("0", "999999999");
     SCMDGrabar.setCaption("&Grabar");
     SCMDSalir.setCaption("&Salir");
+    // Labels beside their fields.
+    MLBLSucursal.setLayoutRow(1);
+    FPLICodigoSucursal.setLayoutRow(1);
+    FTXTNombreSucursal.setLayoutRow(1);
+    MLBLTabla.setLayoutRow(2);
+    FTXTNombreTabla.setLayoutRow(2);
+    MLBLIdentificacion.setLayoutRow(3);
+    FPLIIdentificacion.setLayoutRow(3);
+    SCMDGrabar.setLayoutRow(1);
+    SCMDSalir.setLayoutRow(1);
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     FPLICodigoSucursal.onValidate = [this](bool&) { FPLICodigoSucursal_Validate(); };
