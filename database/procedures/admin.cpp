@@ -27,10 +27,11 @@ const db::Registration kAltaInformeProceso{
      std::nullopt,
      [](db::ProcedureCall& c) {
          c.connection().execute(
-             "INSERT INTO LST_INFORMEPROCESO (LST_SUBSISTEMA, LST_NOMBREPC, LST_FECHA, LST_PROCESO, LST_SECUENCIA, "
+             "INSERT INTO LST_INFORMEPROCESO (LST_SUBSISTEMA, LST_NOMBREPC, LST_FECHA, LST_PROCESO, "
+             "LST_SECUENCIA, "
              "LST_DETALLE) VALUES (?, ?, ?, ?, ?, ?)",
-             {db::Value(cortar(c.arg(0), 50)), db::Value(cortar(c.arg(1), 50)), db::Value(cortar(c.arg(2), 8)),
-              db::Value(c.arg(3).isNull() ? 0 : c.arg(3).toInt32()),
+             {db::Value(cortar(c.arg(0), 50)), db::Value(cortar(c.arg(1), 50)),
+              db::Value(cortar(c.arg(2), 8)), db::Value(c.arg(3).isNull() ? 0 : c.arg(3).toInt32()),
               db::Value(c.arg(4).isNull() ? 0 : c.arg(4).toInt32()), db::Value(cortar(c.arg(5), 1024))});
      }}};
 

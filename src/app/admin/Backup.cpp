@@ -7,20 +7,20 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -37,10 +37,10 @@ std::string dosDigitos(int n) {
 
 // A file beside the final one, private to this process, removed when the scope ends.
 class Temporal {
-public:
+  public:
     Temporal(const fs::path& junto, std::string_view sufijo)
-        : ruta_(junto.parent_path() / ("." + junto.filename().string() + "." + std::to_string(getpid()) +
-                                      std::string(sufijo))) {
+        : ruta_(junto.parent_path() /
+                ("." + junto.filename().string() + "." + std::to_string(getpid()) + std::string(sufijo))) {
         std::error_code ec;
         fs::remove(ruta_, ec);
     }
@@ -52,7 +52,7 @@ public:
     Temporal& operator=(const Temporal&) = delete;
     const fs::path& ruta() const { return ruta_; }
 
-private:
+  private:
     fs::path ruta_;
 };
 
@@ -67,7 +67,8 @@ void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const 
         if (dst) sqlite3_close(dst);
     };
     if (sqlite3_open_v2(origen.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_open_v2(imagen.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_open_v2(imagen.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
         std::string error = src ? sqlite3_errmsg(src) : "sin memoria";
         if (dst && sqlite3_errcode(dst) != SQLITE_OK) error = sqlite3_errmsg(dst);
         cerrar();
@@ -120,8 +121,8 @@ std::string conninfoSinClave(const db::ConnectionString& cs) {
 
 // Runs a program with the caller's environment plus `extra` (never on its command line) and
 // standard error into `errores`; waits for it, pumping events. Throws when it fails.
-void ejecutar(const std::vector<std::string>& argv, const std::vector<std::string>& extra, const fs::path& errores,
-              const AvanceBackup& avance) {
+void ejecutar(const std::vector<std::string>& argv, const std::vector<std::string>& extra,
+              const fs::path& errores, const AvanceBackup& avance) {
     std::vector<std::string> entorno;
     for (char** e = environ; *e; ++e) {
         std::string_view v(*e);
@@ -142,7 +143,8 @@ void ejecutar(const std::vector<std::string>& argv, const std::vector<std::strin
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, args[0], &acciones, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&acciones);
@@ -196,9 +198,8 @@ std::string lineaControl(const std::string& tabla, std::int64_t filas) {
 
 // Table names come from the catalogue; anything but a plain name is refused rather than spliced.
 const std::string& nombreSeguro(const std::string& tabla) {
-    bool ok = !tabla.empty() && std::all_of(tabla.begin(), tabla.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
+    bool ok = !tabla.empty() && std::all_of(tabla.begin(), tabla.end(),
+                                            [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!ok) throw std::runtime_error("Nombre de tabla no válido: " + tabla);
     return tabla;
 }
@@ -228,8 +229,8 @@ int SiguienteDigitoBackup(const std::vector<std::string>& nombres, std::string_v
     return mayor >= 9 ? -1 : mayor + 1;
 }
 
-std::string NombreBackup(bool nombrePorDia, const std::string& prefijo, std::int16_t uen, const db::DateTime& hoy,
-                         const fs::path& carpeta) {
+std::string NombreBackup(bool nombrePorDia, const std::string& prefijo, std::int16_t uen,
+                         const db::DateTime& hoy, const fs::path& carpeta) {
     if (!nombrePorDia) return "Backup";
     std::string base = prefijo + "B" + dosDigitos(uen) + hoy.yyyymmdd();
     int digito = SiguienteDigitoBackup(os::listarArchivos(carpeta, base + "?.zip;" + base + "?.dat"), base);
@@ -252,13 +253,18 @@ std::vector<std::string> TablasBackup(db::Connection& conn) {
         std::string p = mayusculas(std::string_view(t).substr(0, 4));
         if (p != "LST_" && p != "REC_") r.push_back(t);
     }
-    std::sort(r.begin(), r.end(), [](const std::string& a, const std::string& b) { return mayusculas(a) < mayusculas(b); });
+    std::sort(r.begin(), r.end(),
+              [](const std::string& a, const std::string& b) { return mayusculas(a) < mayusculas(b); });
     return r;
 }
 
 std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs, const fs::path& volcado) {
-    std::vector<std::string> argv = {"pg_dump", "--format=custom", "--no-owner", "--no-privileges",
-                                     "--file=" + volcado.string(), "--dbname=" + conninfoSinClave(cs)};
+    std::vector<std::string> argv = {"pg_dump",
+                                     "--format=custom",
+                                     "--no-owner",
+                                     "--no-privileges",
+                                     "--file=" + volcado.string(),
+                                     "--dbname=" + conninfoSinClave(cs)};
     if (auto esquema = cs.get("schema"); esquema && !esquema->empty()) argv.push_back("--schema=" + *esquema);
     return argv;
 }
@@ -275,7 +281,8 @@ void BackupCompleto(const db::ConnectionString& cs, const fs::path& destino, con
 }
 
 void RestaurarBackupCompleto(const fs::path& archivo, const db::ConnectionString& destino) {
-    Temporal imagen(destino.engine() == db::Engine::SQLite ? fs::path(destino.value("path")) : archivo, ".restore");
+    Temporal imagen(destino.engine() == db::Engine::SQLite ? fs::path(destino.value("path")) : archivo,
+                    ".restore");
     {
         std::string datos = archive::readZipEntry(archivo, entradaImagen(archivo, destino.engine()));
         std::ofstream out(imagen.ruta(), std::ios::binary | std::ios::trunc);

@@ -27,7 +27,7 @@ inline constexpr const char* kFinDeFila = "\xC3\x82\n";  // "Â" LF
 
 // A table that could not be exported (error 22).
 class ErrorTabla : public std::runtime_error {
-public:
+  public:
     ErrorTabla(std::string tabla, const std::string& detalle)
         : std::runtime_error(detalle), tabla(std::move(tabla)) {}
     std::string tabla;
@@ -64,7 +64,8 @@ void BackupCompleto(const db::ConnectionString& cs, const std::filesystem::path&
 
 // The argument list of pg_dump for a connection: connection data without the password (the caller
 // hands that to the child's environment as PGPASSWORD), custom format into `volcado`.
-std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs, const std::filesystem::path& volcado);
+std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs,
+                                          const std::filesystem::path& volcado);
 
 // Restores a full backup into an empty database `destino` (a new SQLite file, or an existing empty
 // PostgreSQL database). Throws on failure.
@@ -79,7 +80,8 @@ struct OpcionesSoloDatos {
 // Phase 1 of a data-only backup: "<table>.TXT" per table and the control file, all read in one
 // snapshot so that the files and their counts agree. Old "*.txt" and "*.err" of the folder are
 // removed first. A table that fails leaves "<table>.err" with the reason and throws ErrorTabla.
-void ExportarTablas(db::Connection& conn, const std::filesystem::path& carpeta, const OpcionesSoloDatos& op = {});
+void ExportarTablas(db::Connection& conn, const std::filesystem::path& carpeta,
+                    const OpcionesSoloDatos& op = {});
 
 // Phase 2: packs every "*.txt" of the folder (letter case ignored) into "<folder>/<name>.zip".
 void CompactarBackup(const std::filesystem::path& carpeta, const std::string& nombre);

@@ -10,8 +10,11 @@ bool CLS_InformeProceso::Alta_InformeProceso(const CLS_InformeProceso& l, data::
     try {
         data::ConexionADO& c = Conexion ? *Conexion : s_.GLO_ConexionNegocio;
         if (!c) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
-        std::vector<db::Value> args{db::Value(l.Subsistema), db::Value(l.NombrePC), db::Value(l.Fecha.yyyymmdd()),
-                                    db::Value(std::int32_t{l.Proceso}), db::Value(std::int32_t{l.Secuencia}),
+        std::vector<db::Value> args{db::Value(l.Subsistema),
+                                    db::Value(l.NombrePC),
+                                    db::Value(l.Fecha.yyyymmdd()),
+                                    db::Value(std::int32_t{l.Proceso}),
+                                    db::Value(std::int32_t{l.Secuencia}),
                                     db::Value(l.DETALLE)};
         data::EjecutarProcedimiento(
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, "Alta_LST_INFORMEPROCESO", args); });
@@ -33,20 +36,23 @@ bool CLS_InformeProceso::Get_InformeProceso_Local(db::RecordSet& rs, const std::
         login::CLS_BusLogic negocio(s_);
         if (!negocio.ConectarASQL_Aux(&aux) || !aux) return false;
         rs = aux->query(
-            "SELECT * FROM LST_INFORMEPROCESO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ? AND LST_FECHA = ? "
+            "SELECT * FROM LST_INFORMEPROCESO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ? AND LST_FECHA = "
+            "? "
             "AND LST_PROCESO = ? AND LST_SECUENCIA = ?",
-            {db::Value(subsistema), db::Value(nombrePC), db::Value(fecha.yyyymmdd()), db::Value(std::int32_t{proceso}),
-             db::Value(std::int32_t{secuencia})});
+            {db::Value(subsistema), db::Value(nombrePC), db::Value(fecha.yyyymmdd()),
+             db::Value(std::int32_t{proceso}), db::Value(std::int32_t{secuencia})});
         return !rs.eof();
     } catch (const std::exception&) {
-        s_.GLO_RespuestaMsg = db::Value(static_cast<std::int32_t>(s_.host.msgBox(
-            "No se Puede Leer el Registro de InformeProceso Seleccionado", ui::msg::Critical, "Advertencia")));
+        s_.GLO_RespuestaMsg = db::Value(static_cast<std::int32_t>(
+            s_.host.msgBox("No se Puede Leer el Registro de InformeProceso Seleccionado", ui::msg::Critical,
+                           "Advertencia")));
         return false;
     }
 }
 
 bool CLS_InformeProceso::Get_InformeProceso(const std::string& subsistema, const std::string& nombrePC,
-                                            const db::DateTime& fecha, std::int16_t proceso, std::int16_t secuencia) {
+                                            const db::DateTime& fecha, std::int16_t proceso,
+                                            std::int16_t secuencia) {
     if (!Get_InformeProceso_Local(rs_, subsistema, nombrePC, fecha, proceso, secuencia)) return false;
     Subsistema = rs_["LST_SUBSISTEMA"].toText();
     NombrePC = rs_["LST_NOMBREPC"].toText();

@@ -13,7 +13,7 @@
 namespace admin {
 
 class CLS_InformeProceso {
-public:
+  public:
     explicit CLS_InformeProceso(data::Session& s) : s_(s) {}
 
     std::string Subsistema;  // the first 50 characters are stored
@@ -29,15 +29,16 @@ public:
     // The line of that key into `rs`, read on an auxiliary connection of its own; true when it
     // exists. The three trailing arguments are not used. On error shows "No se Puede Leer el
     // Registro de InformeProceso Seleccionado" (answer in GLO_RespuestaMsg) and returns false.
-    bool Get_InformeProceso_Local(db::RecordSet& rs, const std::string& subsistema, const std::string& nombrePC,
-                                  const db::DateTime& fecha, std::int16_t proceso, std::int16_t secuencia,
-                                  std::int16_t = 0, std::int16_t = 0, const std::string& = {});
+    bool Get_InformeProceso_Local(db::RecordSet& rs, const std::string& subsistema,
+                                  const std::string& nombrePC, const db::DateTime& fecha,
+                                  std::int16_t proceso, std::int16_t secuencia, std::int16_t = 0,
+                                  std::int16_t = 0, const std::string& = {});
     // Reads the line into this object's own set and, when found, its six columns into the
     // properties; false (properties unchanged) when there is no such line.
-    bool Get_InformeProceso(const std::string& subsistema, const std::string& nombrePC, const db::DateTime& fecha,
-                            std::int16_t proceso, std::int16_t secuencia);
+    bool Get_InformeProceso(const std::string& subsistema, const std::string& nombrePC,
+                            const db::DateTime& fecha, std::int16_t proceso, std::int16_t secuencia);
 
-private:
+  private:
     data::Session& s_;
     db::RecordSet rs_;
 };
@@ -47,10 +48,10 @@ private:
 bool EscribirMensajeDesatendido(data::Session& s, const std::string& mensaje);
 
 class CLS_Parametros {
-public:
-    db::Value codigoentidad, denominacion, Sigla, comision, tasaiva, TasaRetencionIva, PuestoVenta, UltimoTicket,
-        UltimaFactRestitucion, Modalidad, CobraMonedas, DisketeraEnvio, DisketeraRecep, impresora, PathInstalacion,
-        ClaveIngreso, SiglaCobros, numerocaratula, fechadia;
+  public:
+    db::Value codigoentidad, denominacion, Sigla, comision, tasaiva, TasaRetencionIva, PuestoVenta,
+        UltimoTicket, UltimaFactRestitucion, Modalidad, CobraMonedas, DisketeraEnvio, DisketeraRecep,
+        impresora, PathInstalacion, ClaveIngreso, SiglaCobros, numerocaratula, fechadia;
     // Kept and returned as written, like the others.
     db::Value ParametroId;
     db::RecordSet ParametrosRs;

@@ -18,13 +18,20 @@ void condicionFechas(Consulta& c, const db::DateTime& desde, const db::DateTime&
 
 const char* condicionOperacion(int posicion) {
     switch (posicion) {
-        case 0: return " AND UPPER(AUD_OPERACION) NOT IN ('I', '')";
-        case 2: return " AND UPPER(AUD_OPERACION) IN ('A')";
-        case 3: return " AND UPPER(AUD_OPERACION) IN ('B')";
-        case 4: return " AND UPPER(AUD_OPERACION) IN ('I', '')";
-        case 5: return " AND UPPER(AUD_OPERACION) IN ('M')";
-        case 6: return " AND UPPER(AUD_OPERACION) IN ('Q')";
-        default: return "";  // "Completa"
+        case 0:
+            return " AND UPPER(AUD_OPERACION) NOT IN ('I', '')";
+        case 2:
+            return " AND UPPER(AUD_OPERACION) IN ('A')";
+        case 3:
+            return " AND UPPER(AUD_OPERACION) IN ('B')";
+        case 4:
+            return " AND UPPER(AUD_OPERACION) IN ('I', '')";
+        case 5:
+            return " AND UPPER(AUD_OPERACION) IN ('M')";
+        case 6:
+            return " AND UPPER(AUD_OPERACION) IN ('Q')";
+        default:
+            return "";  // "Completa"
     }
 }
 
@@ -38,8 +45,9 @@ std::string dosDigitos(int n) {
 
 Consulta ConsultaGrillaAuditoria(const FiltroAuditoria& f) {
     Consulta c;
-    c.sql = "SELECT AUD_FECHA, AUD_FECHA AS AUD_HORA, AUD_USUARIO, AUD_TABLA, AUD_OPERACION, AUD_INFORMACION, "
-            "AUD_SUCURSAL, AUD_ASIENTO FROM AUDITORIA";
+    c.sql =
+        "SELECT AUD_FECHA, AUD_FECHA AS AUD_HORA, AUD_USUARIO, AUD_TABLA, AUD_OPERACION, AUD_INFORMACION, "
+        "AUD_SUCURSAL, AUD_ASIENTO FROM AUDITORIA";
     condicionFechas(c, f.desde, f.hasta);
     if (f.uen != 0) {
         c.sql += " AND AUD_UEN = ?";
@@ -110,8 +118,8 @@ MFRMAuditoria::MFRMAuditoria(data::Session& s)
     SCMDSalir.setCaption("&Salir");
 
     FSPRAuditoria.setMaxCols(8);
-    const char* titulos[] = {"Fecha", "Hora", "Usuario", "Tabla", "Op.", "Información", "UEN Asiento",
-                             "Número Asiento"};
+    const char* titulos[] = {"Fecha", "Hora",        "Usuario",     "Tabla",
+                             "Op.",   "Información", "UEN Asiento", "Número Asiento"};
     for (int c = 1; c <= 8; ++c) FSPRAuditoria.setColumnHeader(c, titulos[c - 1]);
     FSPRAuditoria.setOperationMode(ui::Grid::OperationMode::RowMode);
     FSPRAuditoria.setMaxRows(0);
@@ -126,7 +134,8 @@ MFRMAuditoria::MFRMAuditoria(data::Session& s)
         ++fila;
         for (ui::Control* c : grupo) c->setLayoutRow(fila);
     }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDAsiento, &SCMDCopiarAlPortapapeles, &SCMDSalir})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SCMDAsiento, &SCMDCopiarAlPortapapeles, &SCMDSalir})
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };
@@ -141,7 +150,8 @@ MFRMAuditoria::MFRMAuditoria(data::Session& s)
 
 std::string MFRMAuditoria::NombreUen(std::int16_t uen) {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {db::Value(uen)});
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                        {db::Value(uen)});
     return rs.eof() ? std::string() : rs[0].toText();
 }
 
@@ -196,10 +206,12 @@ int MFRMAuditoria::Refrescar() {
     for (filas_.moveFirst(); !filas_.eof(); filas_.moveNext(), ++fila) {
         db::DateTime fecha = filas_[0].isNull() ? db::DateTime{} : filas_[0].toDate();
         g.setText(fila, 1, filas_[0].isNull() ? "" : fecha.ddmmyyyy());
-        g.setText(fila, 2, filas_[0].isNull() ? ""
-                                              : dosDigitos(fecha.hour) + ":" + dosDigitos(fecha.minute) + ":" +
-                                                    dosDigitos(fecha.second));
-        for (int col = 3; col <= 8; ++col) g.setText(fila, col, filas_[col - 1].isNull() ? "" : filas_[col - 1].toText());
+        g.setText(fila, 2,
+                  filas_[0].isNull() ? ""
+                                     : dosDigitos(fecha.hour) + ":" + dosDigitos(fecha.minute) + ":" +
+                                           dosDigitos(fecha.second));
+        for (int col = 3; col <= 8; ++col)
+            g.setText(fila, col, filas_[col - 1].isNull() ? "" : filas_[col - 1].toText());
     }
     g.setReDraw(true);
     return filas_.recordCount();
@@ -212,7 +224,8 @@ void MFRMAuditoria::FPLIUen_Validate() {
         return;
     }
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {db::Value(uen)});
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                        {db::Value(uen)});
     if (!rs.eof()) {
         FTXTNombreUEN.setText(rs[0].toText());
         return;

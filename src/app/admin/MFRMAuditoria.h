@@ -18,9 +18,9 @@ inline const std::vector<std::string> kOperacionesAuditoria = {
     "Manejo de Datos", "Completa", "Altas", "Bajas", "Información", "Modificación", "Scripts"};
 
 struct FiltroAuditoria {
-    db::DateTime desde, hasta;  // both days included
-    std::int16_t uen = 0;       // 0 = every UEN
-    int operacion = 0;          // position in kOperacionesAuditoria
+    db::DateTime desde, hasta;                // both days included
+    std::int16_t uen = 0;                     // 0 = every UEN
+    int operacion = 0;                        // position in kOperacionesAuditoria
     std::string usuario, tabla, informacion;  // empty (after trimming) = any; tabla "Todas" = any
 };
 
@@ -35,7 +35,7 @@ Consulta ConsultaGrillaAuditoria(const FiltroAuditoria& filtro);
 Consulta ConsultaTablasAuditoria(const db::DateTime& desde, const db::DateTime& hasta);
 
 class MFRMAuditoria : public ui::Form {
-public:
+  public:
     explicit MFRMAuditoria(data::Session& s);
 
     ui::Frame& SFRMFiltros;
@@ -74,7 +74,7 @@ public:
     // Re-reads the grid (as when it receives the focus); the row count.
     int Refrescar();
 
-private:
+  private:
     void Form_Activate();
     void FPLIUen_Validate();
     void SCMDAsiento_Click();

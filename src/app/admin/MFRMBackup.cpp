@@ -159,12 +159,13 @@ void MFRMBackup::SCMDComenzar_Click() {
     try {
         std::string nombre = NombreBackup(NombrePorDia, login::ObtenerAbreviaturaZip(s_), s_.GLO_CodigoUEN,
                                           db::DateTime::now(), carpeta_);
-        if (nombre == "X") host().msgBox("Ha generado 10 backups en este día", ui::msg::Exclamation, kAtencion);
+        if (nombre == "X")
+            host().msgBox("Ha generado 10 backups en este día", ui::msg::Exclamation, kAtencion);
         bool hecho = false;
         if (soloDatos || MOPTCompleto.value()) {
             hecho = soloDatos ? BackupSoloDatos(nombre, tabla) : BackupCompleto(nombre, tabla);
-            s_.GLO_TextoAuxiliar =
-                hecho ? "Se ha efectuado el backup correctamente" : "Se ha intentado sin éxito efectuar el backup";
+            s_.GLO_TextoAuxiliar = hecho ? "Se ha efectuado el backup correctamente"
+                                         : "Se ha intentado sin éxito efectuar el backup";
         }
         SeHizo = hecho;
     } catch (const ErrorTabla& e) {
@@ -176,8 +177,9 @@ void MFRMBackup::SCMDComenzar_Click() {
         return;
     } catch (const std::exception& e) {
         MPBRTabla.setVisible(false);
-        host().msgBox("Se ha producido un error.\r(" + std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
-                      ui::msg::Critical, kAtencion);
+        host().msgBox(
+            "Se ha producido un error.\r(" + std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
+            ui::msg::Critical, kAtencion);
         SeHizo = false;
         setMousePointer(ui::MousePointer::Default);
         hide();

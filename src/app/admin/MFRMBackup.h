@@ -14,7 +14,7 @@
 namespace admin {
 
 class MFRMBackup : public ui::Form {
-public:
+  public:
     explicit MFRMBackup(data::Session& s);
 
     ui::Frame& SFRMOpciones;
@@ -31,7 +31,7 @@ public:
     ui::Button& SCMDCancelar;
 
     bool PrimeraActivacion = false;
-    bool NombrePorDia = false;  // name by UEN and day; otherwise "Backup"
+    bool NombrePorDia = false;   // name by UEN and day; otherwise "Backup"
     bool InicioDirecto = false;  // start at once on activation
     bool SeHizo = false;         // a backup was made, or the user cancelled
 
@@ -42,7 +42,7 @@ public:
     std::filesystem::path carpeta() const { return carpeta_; }
     std::chrono::milliseconds demora() const { return demora_; }
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void SCMDComenzar_Click();

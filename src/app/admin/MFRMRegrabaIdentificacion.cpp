@@ -13,7 +13,8 @@ constexpr const char* kAtencion = "Atención";
 constexpr const char* kParametrosVacia = "La Tabla Parámetros Está Vacía";
 
 bool nombrePlano(const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 // A table that cannot be read, lacks the replication columns or could not be written.
@@ -32,10 +33,11 @@ std::vector<std::string> TablasReplicadas(db::Connection& conn) {
     for (const std::string& t : conn.triggers())
         if (t.size() > 5) disparadas.push_back(mayusculas(t.substr(5, 30)));
     std::vector<std::string> r;
-    for (db::RecordSet rs = conn.query("SELECT TAB_NOMBRETABLA FROM TABLAS ORDER BY TAB_NOMBRETABLA"); !rs.eof();
-         rs.moveNext()) {
+    for (db::RecordSet rs = conn.query("SELECT TAB_NOMBRETABLA FROM TABLAS ORDER BY TAB_NOMBRETABLA");
+         !rs.eof(); rs.moveNext()) {
         std::string tabla = recortar(rs[0].toText());
-        if (std::find(disparadas.begin(), disparadas.end(), mayusculas(tabla)) != disparadas.end()) r.push_back(tabla);
+        if (std::find(disparadas.begin(), disparadas.end(), mayusculas(tabla)) != disparadas.end())
+            r.push_back(tabla);
     }
     return r;
 }
@@ -141,8 +143,8 @@ bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
             try {
                 conn.execute(actualizar, {db::Value(identificacion), db::Value(Sucursal()), fila});
             } catch (const db::Error&) {
-                ui::MsgResult r = host().msgBox("Error en la tabla " + tabla + ", desea continuar?", ui::msg::YesNo,
-                                                kAtencion);
+                ui::MsgResult r = host().msgBox("Error en la tabla " + tabla + ", desea continuar?",
+                                                ui::msg::YesNo, kAtencion);
                 return r == ui::MsgResult::Yes;
             }
             ++identificacion;
@@ -155,7 +157,8 @@ bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
     } catch (const db::Error&) {
     }
     host().msgBox(
-        "La Tabla Informada No Existe\ró No Tiene los Campos Indicados en el Select\ró tiene un problema en la grabación",
+        "La Tabla Informada No Existe\ró No Tiene los Campos Indicados en el Select\ró tiene un problema en "
+        "la grabación",
         ui::msg::Exclamation, "Advertencia");
     return true;
 }

@@ -18,7 +18,7 @@ namespace admin {
 std::vector<std::string> TablasReplicadas(db::Connection& conn);
 
 class MFRMRegrabaIdentificacion : public ui::Form {
-public:
+  public:
     explicit MFRMRegrabaIdentificacion(data::Session& s);
 
     ui::Frame& SFRMRegrabaIdentificacion;
@@ -39,7 +39,7 @@ public:
     // row that could not be written; true otherwise (also when the table was reported and skipped).
     bool RegrabarTabla(const std::string& tabla);
 
-private:
+  private:
     void Form_Load();
     void Form_Activate();
     void FPLICodigoSucursal_Validate();

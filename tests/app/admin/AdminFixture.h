@@ -47,7 +47,7 @@ inline std::string mayusculas(std::string t) {
 }
 
 class AdminTest : public locktest::BaseConEstaciones {
-protected:
+  protected:
     void SetUp() override {
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string reason = dbtest::postgresSkipReason();

@@ -3,18 +3,18 @@
 #include "platform/os/Files.h"
 #include "tests/app/admin/AdminFixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
 using admintest::AdminTest;
 
 class BackupTest : public AdminTest {
-protected:
+  protected:
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
@@ -34,7 +34,8 @@ protected:
         admin->execute("CREATE TABLE GRANDE (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(300))");
         db::Transaction t(*admin);
         auto ins = admin->prepare("INSERT INTO GRANDE (ID, TEXTO) VALUES (?, ?)");
-        for (int i = 0; i < filas; ++i) ins->execute({db::Value(i), db::Value(std::string(250, char('a' + i % 26)))});
+        for (int i = 0; i < filas; ++i)
+            ins->execute({db::Value(i), db::Value(std::string(250, char('a' + i % 26)))});
         t.commit();
     }
     // A new, empty database of the same engine.
@@ -64,12 +65,14 @@ protected:
 
 TEST_P(BackupTest, FullBackupRestoredIntoANewDatabaseEqualsTheOriginalTableByTable) {
     llenar(300);
-    admin->execute("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, AUD_OPERACION) "
-                   "VALUES (1, 'ANA', 'Con ''comillas'' y tabs\t', '2026-12-20 10:11:12', 'UEN', 'A')");
+    admin->execute(
+        "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, AUD_OPERACION) "
+        "VALUES (1, 'ANA', 'Con ''comillas'' y tabs\t', '2026-12-20 10:11:12', 'UEN', 'A')");
     fs::path dat = carpeta_ / "Backup.dat";
     admin::BackupCompleto(base->cs(), dat);
     ASSERT_TRUE(fs::exists(dat));
-    EXPECT_EQ(os::listarArchivos(carpeta_, "*"), std::vector<std::string>{"Backup.dat"}) << "no temporary left";
+    EXPECT_EQ(os::listarArchivos(carpeta_, "*"), std::vector<std::string>{"Backup.dat"})
+        << "no temporary left";
 
     db::ConnectionString destino = nuevaBase();
     admin::RestaurarBackupCompleto(dat, destino);
@@ -80,7 +83,8 @@ TEST_P(BackupTest, FullBackupRestoredIntoANewDatabaseEqualsTheOriginalTableByTab
     auto copia = admintest::contenido(*restaurada);
     for (const auto& [tabla, filas] : original) {
         ASSERT_TRUE(copia.count(tabla)) << tabla;
-        EXPECT_TRUE(copia[tabla] == filas) << tabla << ": " << copia[tabla].size() << " rows, expected " << filas.size();
+        EXPECT_TRUE(copia[tabla] == filas)
+            << tabla << ": " << copia[tabla].size() << " rows, expected " << filas.size();
     }
     EXPECT_EQ(copia.size(), original.size());
 }
@@ -150,7 +154,8 @@ class BackupInterrumpido : public BackupTest {};
 
 TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
     llenar(2000);
-    for (CasoInterrumpido caso : {CasoInterrumpido{Modo::Completo, "B.dat"}, CasoInterrumpido{Modo::SoloDatos, "B.zip"}}) {
+    for (CasoInterrumpido caso :
+         {CasoInterrumpido{Modo::Completo, "B.dat"}, CasoInterrumpido{Modo::SoloDatos, "B.zip"}}) {
         SCOPED_TRACE(caso.nombre);
         fs::path final = carpeta_ / caso.nombre;
         locktest::Pipe aviso;
@@ -194,14 +199,16 @@ ORV_ON_BOTH_ENGINES(BackupInterrumpido);
 
 TEST(ArgumentosPgDump, ConnectionWithoutPasswordQuotedAsOneArgument) {
     auto cs = db::ConnectionString::parse(
-        "engine=postgresql;host=/tmp/pg x;port=5432;dbname=emp'1;user=orv;password={s3cr3t;x};schema=e1;busy_timeout=5");
+        "engine=postgresql;host=/tmp/pg "
+        "x;port=5432;dbname=emp'1;user=orv;password={s3cr3t;x};schema=e1;busy_timeout=5");
     std::vector<std::string> a = admin::ArgumentosPgDump(cs, "/b/Backup.dat.db");
     for (const auto& x : a) EXPECT_EQ(x.find("s3cr3t"), std::string::npos) << x;
     EXPECT_EQ(a.front(), "pg_dump");
     EXPECT_NE(std::find(a.begin(), a.end(), "--file=/b/Backup.dat.db"), a.end());
     EXPECT_NE(std::find(a.begin(), a.end(), "--schema=e1"), a.end());
-    EXPECT_NE(std::find(a.begin(), a.end(), "--dbname=dbname='emp\\'1' host='/tmp/pg x' port='5432' user='orv'"),
-              a.end());
+    EXPECT_NE(
+        std::find(a.begin(), a.end(), "--dbname=dbname='emp\\'1' host='/tmp/pg x' port='5432' user='orv'"),
+        a.end());
 }
 
 // ---- names and settings
@@ -212,14 +219,17 @@ TEST(NombreBackup, SequenceDigitOfTheDay) {
         int digito;
     } casos[] = {
         {{}, 0},
-        {{"ABCB0120261221" "0.zip"}, 1},
+        {{"ABCB0120261221"
+          "0.zip"},
+         1},
         {{"ABCB01202612210.zip", "abcb01202612213.ZIP"}, 4},
-        {{"ABCB01202612214.dat"}, 5},                   // full backups of the day count too
-        {{"ABCB01202612201.zip", "OTRO.zip"}, 0},        // another day, another name
-        {{"ABCB01202612219.zip"}, -1},                  // the tenth of the day
+        {{"ABCB01202612214.dat"}, 5},              // full backups of the day count too
+        {{"ABCB01202612201.zip", "OTRO.zip"}, 0},  // another day, another name
+        {{"ABCB01202612219.zip"}, -1},             // the tenth of the day
         {{"ABCB0120261221X.zip"}, 0},
     };
-    for (const auto& c : casos) EXPECT_EQ(admin::SiguienteDigitoBackup(c.archivos, "ABCB0120261221"), c.digito);
+    for (const auto& c : casos)
+        EXPECT_EQ(admin::SiguienteDigitoBackup(c.archivos, "ABCB0120261221"), c.digito);
 }
 
 TEST(NombreBackup, NamedByDayFixedOrX) {
@@ -239,7 +249,8 @@ TEST(DemoraBackup, SecondsFromTheSettingOrOneSecond) {
     struct Caso {
         const char* valor;
         long long ms;
-    } casos[] = {{"2.5", 2500}, {"2,5", 2500}, {"0", 0}, {" 3 ", 3000}, {"", 1000}, {"abc", 1000}, {"-1", 1000}};
+    } casos[] = {{"2.5", 2500}, {"2,5", 2500}, {"0", 0},    {" 3 ", 3000},
+                 {"", 1000},    {"abc", 1000}, {"-1", 1000}};
     for (const auto& c : casos) EXPECT_EQ(admin::DemoraBackup(c.valor).count(), c.ms) << c.valor;
 }
 

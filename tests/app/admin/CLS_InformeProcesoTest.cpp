@@ -4,7 +4,7 @@
 namespace {
 
 class InformeProcesoTest : public admintest::AdminTest {
-protected:
+  protected:
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
@@ -14,11 +14,12 @@ protected:
     }
     std::vector<std::string> lineas() {
         std::vector<std::string> r;
-        for (auto rs = admin->query("SELECT LST_SUBSISTEMA, LST_NOMBREPC, LST_FECHA, LST_PROCESO, LST_SECUENCIA, "
-                                    "LST_DETALLE FROM LST_INFORMEPROCESO ORDER BY LST_PROCESO");
+        for (auto rs =
+                 admin->query("SELECT LST_SUBSISTEMA, LST_NOMBREPC, LST_FECHA, LST_PROCESO, LST_SECUENCIA, "
+                              "LST_DETALLE FROM LST_INFORMEPROCESO ORDER BY LST_PROCESO");
              !rs.eof(); rs.moveNext())
-            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() + "|" +
-                        rs[4].toText() + "|" + rs[5].toText());
+            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() +
+                        "|" + rs[4].toText() + "|" + rs[5].toText());
         return r;
     }
 };

@@ -12,11 +12,12 @@ db::DateTime dia(int desplazamiento, int hora = 0) {
 }
 
 class MFRMAuditoriaTest : public admintest::AdminTest {
-protected:
+  protected:
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central'), (2, 'Sucursal Norte')");
+        admin->execute(
+            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central'), (2, 'Sucursal Norte')");
         fila(dia(0, 10), 1, "ANA", "UEN", "A", "alta de uen", 0);
         fila(dia(0, 11), 2, "pepe", "MAESTROCUENTAS", "B", "baja de Cuenta", 55);
         fila(dia(-1, 8), 1, "ANA", "uen", "I", "ingreso al sistema", 0);
@@ -34,10 +35,11 @@ protected:
     }
     void fila(db::DateTime fecha, std::int16_t uen, const char* usuario, db::Value tabla, const char* op,
               const char* info, std::int32_t asiento) {
-        admin->execute("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
-                       "AUD_OPERACION, AUD_SUCURSAL, AUD_ASIENTO) VALUES (?, ?, ?, ?, ?, ?, 1, ?)",
-                       {db::Value(uen), db::Value(usuario), db::Value(info), db::Value(fecha), tabla, db::Value(op),
-                        db::Value(asiento)});
+        admin->execute(
+            "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
+            "AUD_OPERACION, AUD_SUCURSAL, AUD_ASIENTO) VALUES (?, ?, ?, ?, ?, ?, 1, ?)",
+            {db::Value(uen), db::Value(usuario), db::Value(info), db::Value(fecha), tabla, db::Value(op),
+             db::Value(asiento)});
     }
     // The information column of the grid, after it received the focus.
     std::vector<std::string> grilla() {
@@ -61,18 +63,47 @@ TEST_P(MFRMAuditoriaTest, FiltersAsATableOfCases) {
         int desde, hasta;  // days from today; desde 1 = the window's default range
         std::vector<std::string> filas;
     } casos[] = {
-        {"defaults: own UEN, data handling, last month", "1", 0, "", "Todas", "", 1, 0,
+        {"defaults: own UEN, data handling, last month",
+         "1",
+         0,
+         "",
+         "Todas",
+         "",
+         1,
+         0,
          {"modifica asiento", "script corrido", "alta de uen"}},
-        {"every UEN, complete", "0", 1, "", "Todas", "", 1, 0,
+        {"every UEN, complete",
+         "0",
+         1,
+         "",
+         "Todas",
+         "",
+         1,
+         0,
          {"modifica asiento", "script corrido", "baja de Cuenta", "alta de uen", "información sin operación",
           "ingreso al sistema"}},
         {"additions", "0", 2, "", "Todas", "", 1, 0, {"alta de uen"}},
         {"removals", "0", 3, "", "Todas", "", 1, 0, {"baja de Cuenta"}},
-        {"information: I or empty", "0", 4, "", "Todas", "", 1, 0, {"información sin operación", "ingreso al sistema"}},
+        {"information: I or empty",
+         "0",
+         4,
+         "",
+         "Todas",
+         "",
+         1,
+         0,
+         {"información sin operación", "ingreso al sistema"}},
         {"changes, any letter case", "0", 5, "", "Todas", "", 1, 0, {"modifica asiento"}},
         {"scripts", "0", 6, "", "Todas", "", 1, 0, {"script corrido"}},
         {"other UEN", "2", 1, "", "Todas", "", 1, 0, {"baja de Cuenta"}},
-        {"user trimmed, any case", "0", 1, "  Ana ", "Todas", "", 1, 0,
+        {"user trimmed, any case",
+         "0",
+         1,
+         "  Ana ",
+         "Todas",
+         "",
+         1,
+         0,
          {"alta de uen", "información sin operación", "ingreso al sistema"}},
         {"table without regard to case", "0", 1, "", "UEN", "", 1, 0, {"alta de uen", "ingreso al sistema"}},
         {"piece of the information, any case", "0", 1, "", "Todas", " CUENTA ", 1, 0, {"baja de Cuenta"}},
@@ -129,7 +160,8 @@ TEST_P(MFRMAuditoriaTest, UenFieldNamesTheUenOrOpensTheChooser) {
         const char* numero;
         const char* nombre;
         int elegidas;
-    } casos[] = {{"0", "0", "Todas las Uen", 0}, {"2", "2", "Sucursal Norte", 0}, {"99", "2", "Sucursal Norte", 1}};
+    } casos[] = {
+        {"0", "0", "Todas las Uen", 0}, {"2", "2", "Sucursal Norte", 0}, {"99", "2", "Sucursal Norte", 1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.uen);
         f->FPLIUen.setFocus();

@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class MFRMBackupTest : public admintest::AdminTest {
-protected:
+  protected:
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
@@ -40,8 +40,8 @@ protected:
     std::string hoy() const { return db::DateTime::now().yyyymmdd(); }
     std::vector<std::string> auditoria() {
         std::vector<std::string> r;
-        for (auto rs = admin->query("SELECT AUD_INFORMACION, AUD_TABLA, AUD_OPERACION FROM AUDITORIA"); !rs.eof();
-             rs.moveNext())
+        for (auto rs = admin->query("SELECT AUD_INFORMACION, AUD_TABLA, AUD_OPERACION FROM AUDITORIA");
+             !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText());
         return r;
     }
@@ -60,7 +60,8 @@ TEST_P(MFRMBackupTest, FullBackupNamedByDayWritesTheArchiveAndItsAuditRow) {
     EXPECT_FALSE(f.isVisible());
     // The subject is cut to the column's 30 characters.
     std::string tema = ("Backup Completo " + nombre + ".dat").substr(0, 30);
-    EXPECT_EQ(auditoria(), std::vector<std::string>{"Se ha efectuado el backup correctamente|" + tema + "|A"});
+    EXPECT_EQ(auditoria(),
+              std::vector<std::string>{"Se ha efectuado el backup correctamente|" + tema + "|A"});
     // The next one of the day takes the next digit.
     abrir().clickControl(form_->SCMDComenzar);
     EXPECT_TRUE(fs::exists(raiz_ / "Backup" / ("ABB01" + hoy() + "1.dat")));
@@ -76,10 +77,11 @@ TEST_P(MFRMBackupTest, DataOnlyBackupForTheSupervisorIsPackedCopiedAndCleanedUp)
     EXPECT_TRUE(f.SeHizo);
     EXPECT_EQ(os::listarArchivos(raiz_ / "Backup", "*"), std::vector<std::string>{"Backup.zip"});
     EXPECT_TRUE(fs::exists(raiz_ / "resguardo" / "Backup.zip"));
-    std::string control = archive::readZipEntry(raiz_ / "resguardo" / "Backup.zip", "_DatosGeneracionZip.TXT");
+    std::string control =
+        archive::readZipEntry(raiz_ / "resguardo" / "Backup.zip", "_DatosGeneracionZip.TXT");
     EXPECT_NE(control.find("0000000001"), std::string::npos);
-    EXPECT_EQ(auditoria(),
-              std::vector<std::string>{"Se ha efectuado el backup correctamente|Backup Solo Datos Backup.zip|A"});
+    EXPECT_EQ(auditoria(), std::vector<std::string>{
+                               "Se ha efectuado el backup correctamente|Backup Solo Datos Backup.zip|A"});
 }
 
 TEST_P(MFRMBackupTest, OtherUsersCannotChooseTheDataOnlyBackup) {
@@ -110,7 +112,8 @@ TEST_P(MFRMBackupTest, ATableThatCannotBeExportedStopsTheBackupWithoutAuditRow) 
 }
 
 TEST_P(MFRMBackupTest, TenBackupsOfTheDayPackNothingButAFullBackupGoesOnAsX) {
-    for (int d = 0; d <= 9; ++d) std::ofstream(raiz_ / "Backup" / ("ABB01" + hoy() + std::to_string(d) + ".zip")) << "z";
+    for (int d = 0; d <= 9; ++d)
+        std::ofstream(raiz_ / "Backup" / ("ABB01" + hoy() + std::to_string(d) + ".zip")) << "z";
     auto& f = abrir();
     f.MOPTSoloDatos.setValue(true);
     host().expectMessage("Ha generado 10 backups en este día", ui::MsgResult::OK, "Atención");

@@ -4,14 +4,15 @@
 namespace {
 
 class RegrabaTest : public admintest::AdminTest {
-protected:
+  protected:
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
         admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 100)");
         if (!esSqlite())
-            admin->execute("CREATE FUNCTION trg_nada() RETURNS trigger AS $$ BEGIN RETURN NEW; END $$ LANGUAGE plpgsql");
+            admin->execute(
+                "CREATE FUNCTION trg_nada() RETURNS trigger AS $$ BEGIN RETURN NEW; END $$ LANGUAGE plpgsql");
         f = std::make_unique<admin::MFRMRegrabaIdentificacion>(s());
         f->PrimeraActivacion = true;
         f->show();
@@ -32,7 +33,8 @@ protected:
         admin->execute("INSERT INTO TABLAS (TAB_NOMBRETABLA) VALUES (?)", {db::Value(nombre)});
         if (!replicada) return;
         if (esSqlite())
-            admin->execute("CREATE TRIGGER TRAA_" + nombre + " AFTER INSERT ON " + nombre + " BEGIN SELECT 1; END");
+            admin->execute("CREATE TRIGGER TRAA_" + nombre + " AFTER INSERT ON " + nombre +
+                           " BEGIN SELECT 1; END");
         else
             admin->execute("CREATE TRIGGER TRAA_" + nombre + " AFTER INSERT ON " + nombre +
                            " FOR EACH ROW EXECUTE FUNCTION trg_nada()");
