@@ -3,6 +3,9 @@
 #include "data/Errores.h"
 #include "platform/ui/Host.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <functional>
 
 namespace business {
@@ -119,6 +122,77 @@ bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, 
     if (n.toInt32Or(0) > 0) return true;
     advertir(s, "La Cuenta Selecionada NO es una Cuenta de Explotación Propia");
     return false;
+}
+
+namespace {
+
+bool enBlanco(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+// The item group as two characters: a number with a leading zero, a text as it is.
+std::string rubroDosCaracteres(const std::string& rubro) {
+    bool numero = !rubro.empty() && std::all_of(rubro.begin(), rubro.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (numero && rubro.size() < 2) return std::string(2 - rubro.size(), '0') + rubro;
+    return rubro;
+}
+
+constexpr const char* kImputacion =
+    "SELECT COALESCE(ASL_IMPUTACION, '') AS ASL_IMPUTACION FROM ASIENTOSLIQUIDACIONES WHERE ASL_TIPOCOMPROBANTE = ? "
+    "AND ASL_CODIGOCOMPROBANTE = ? AND ASL_ITEM = ?";
+
+// One item key: the rows of the voucher and item; more than one is narrowed by UEN and cereal.
+void LeerImputacion(data::Session& s, const std::string& tipo, const std::string& codigo, const std::string& item,
+                    std::int32_t cereal, std::int32_t uen, db::RecordSet& rs) {
+    db::Params clave{db::Value(tipo), db::Value(codigo), db::Value(item)};
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, kImputacion, clave);
+    if (rs.recordCount() <= 1) return;
+    const std::pair<std::int32_t, std::int32_t> pasos[] = {{uen, cereal}, {uen, 0}, {0, cereal}};
+    for (auto [u, c] : pasos) {
+        db::Params p = clave;
+        p.insert(p.end(), {db::Value(u), db::Value(c)});
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, std::string(kImputacion) + " AND ASL_UEN = ? AND ASL_CEREAL = ?", p);
+        if (!rs.eof()) return;
+    }
+}
+
+// The article's account, else its group's; False when neither gives one.
+bool ImputacionArticulo(data::Session& s, const char* lado, const std::string& rubro, std::int32_t articulo,
+                        db::RecordSet& rs) {
+    std::string art = std::string("COALESCE(ART_IMPUTACION") + lado + ", '') AS ASL_IMPUTACION";
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       "SELECT " + art + " FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?",
+                       {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
+    if (rs.eof()) return false;
+    if (!enBlanco(rs["ASL_IMPUTACION"].toText())) return true;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       std::string("SELECT RUB_IMPUTACION") + lado + " AS ASL_IMPUTACION FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
+                       {db::Value(rubro)});
+    return !rs.eof() && !enBlanco(rs["ASL_IMPUTACION"].toText());
+}
+
+}  // namespace
+
+bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, std::int32_t articulo,
+                                  const std::string& tipoComprobante, const std::string& codigoComprobante,
+                                  std::int32_t cereal, std::string item, std::int32_t uen, db::RecordSet& rs) {
+    bool encontrada = false;
+    rs = db::RecordSet();
+    if (!enBlanco(tipoComprobante) && !enBlanco(codigoComprobante)) {
+        if (enBlanco(item)) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%06d", static_cast<int>(articulo));
+            item = rubroDosCaracteres(rubro) + buf;
+        }
+        LeerImputacion(s, tipoComprobante, codigoComprobante, item, cereal, uen, rs);
+        if (rs.eof()) {
+            LeerImputacion(s, tipoComprobante, codigoComprobante, rubroDosCaracteres(rubro), cereal, uen, rs);
+            std::string tipo = tipoComprobante;
+            if (tipo.find('*') != std::string::npos && rs.eof()) return false;
+        }
+        encontrada = !rs.eof() && !enBlanco(rs["ASL_IMPUTACION"].toText());
+    }
+    if (!encontrada && tipoComprobante == "C") return ImputacionArticulo(s, "COMPRA", rubro, articulo, rs);
+    if (!encontrada && tipoComprobante == "V") return ImputacionArticulo(s, "VENTA", rubro, articulo, rs);
+    return rs.fieldCount() > 0 && !rs.eof();
 }
 
 }  // namespace business

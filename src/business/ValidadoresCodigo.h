@@ -40,4 +40,12 @@ bool ValidarTalonario(data::Session& s, const std::string& tipo, std::int16_t su
 // True when the account has own farms; otherwise says so.
 bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta);
 
+// The ledger account (ASL_IMPUTACION) of one line of a settlement or invoice: by voucher and item,
+// narrowed by UEN and cereal, then by the item group alone; a type with "*" stops there, types
+// "C" and "V" fall back to the article's and its group's purchase or sales account. True when
+// `rs` holds a row.
+bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, std::int32_t articulo,
+                                  const std::string& tipoComprobante, const std::string& codigoComprobante,
+                                  std::int32_t cereal, std::string item, std::int32_t uen, db::RecordSet& rs);
+
 }  // namespace business

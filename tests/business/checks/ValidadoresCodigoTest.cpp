@@ -95,6 +95,53 @@ TEST_P(Validadores, OwnFarmAccount) {
     EXPECT_FALSE(business::VerificarCuentaExplotacionPropia(*s, 1, 501));
 }
 
+TEST_P(Validadores, SettlementLineAccount) {
+    s->GLO_ConexionADO = base_->open();
+    con().execute(
+        "INSERT INTO ASIENTOSLIQUIDACIONES VALUES ('LI', 'LPG', '05000012', 0, 0, 'GENERICA'), "
+        "('FV', 'FCA', '07000001', 1, 3, 'UEN1-SOJA'), ('FV', 'FCA', '07000001', 1, 0, 'UEN1'), "
+        "('FV', 'FCA', '07000001', 0, 3, 'SOJA'), ('FV', 'FCA', '08', 0, 0, 'RUBRO8'), "
+        "('C', 'FCC', '09000001', 0, 0, NULL)");
+    con().execute("INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_IMPUTACIONCOMPRA, "
+                  "ART_IMPUTACIONVENTA) VALUES ('09', '09', 1, '', 'ART-VENTA'), ('09', '09', 2, 'ART-COMPRA', '')");
+    con().execute("INSERT INTO RUBROARTICULO (RUB_CODIGO, RUB_IMPUTACIONCOMPRA) VALUES ('09', 'RUB-COMPRA')");
+    struct Caso {
+        const char* nombre;
+        const char* rubro;
+        std::int32_t articulo;
+        const char* tipo;
+        const char* codigo;
+        std::int32_t cereal, uen;
+        bool encontrada;
+        const char* cuenta;
+    };
+    const Caso casos[] = {
+        {"one generic row is used as it is", "5", 12, "LI", "LPG", 9, 4, true, "GENERICA"},
+        {"UEN and cereal", "7", 1, "FV", "FCA", 3, 1, true, "UEN1-SOJA"},
+        {"UEN with cereal 0", "7", 1, "FV", "FCA", 8, 1, true, "UEN1"},
+        {"cereal with UEN 0", "7", 1, "FV", "FCA", 3, 2, true, "SOJA"},
+        {"none of the narrowings", "7", 1, "FV", "FCA", 8, 2, false, ""},
+        {"the group alone", "8", 4, "FV", "FCA", 0, 0, true, "RUBRO8"},
+        {"a type with a star never falls back", "9", 1, "V*", "FCA", 0, 0, false, ""},
+        {"purchase: blank line account, the group's account", "09", 1, "C", "FCC", 0, 0, true, "RUB-COMPRA"},
+        {"purchase: the article's account", "09", 2, "C", "", 0, 0, true, "ART-COMPRA"},
+        {"sale: the article's account", "09", 1, "V", "", 0, 0, true, "ART-VENTA"},
+        {"sale: blank article and group accounts", "09", 2, "V", "", 0, 0, false, ""},
+        {"no voucher and another type", "09", 2, "R", "", 0, 0, false, ""},
+    };
+    for (const auto& c : casos) {
+        db::RecordSet rs;
+        EXPECT_EQ(business::ObtenerImputacionLiquidacion(*s, c.rubro, c.articulo, c.tipo, c.codigo, c.cereal, "",
+                                                         c.uen, rs),
+                  c.encontrada)
+            << c.nombre;
+        if (c.encontrada) {
+            EXPECT_EQ(rs["ASL_IMPUTACION"].toText(), c.cuenta) << c.nombre;
+        }
+    }
+    s->GLO_ConexionADO.reset();
+}
+
 CHEQUEOS_EN_AMBOS_MOTORES(Validadores);
 
 }  // namespace
