@@ -96,6 +96,9 @@ MFRMNovedadesUsuariosRestricciones::MFRMNovedadesUsuariosRestricciones(data::Ses
     MLBLUsuario.setCaption("Usuario:");
     FTXTDescripcionUenUsuario.setReadOnly(true);
     FTXTDescripcionUenUsuario.setTabStop(false);
+    FTXTUsuario.setMaxLength(20);
+    for (ui::TextBox* t : {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad})
+        t->setMaxLength(100);
     MLBLTipoEntidad.setCaption("Tipo de Entidad:");
     MLBLSubsistema.setCaption("Subsistema:");
     MLBLDescripcionEntidad.setCaption("Denominación:");
@@ -650,6 +653,12 @@ bool MFRMNovedadesUsuariosRestricciones::ValidarDatos() {
     if (tipo != "7" && recortar(FTXTUsuario.text()).empty())
         return Advertir("Debe Informar un Usuario", FTXTUsuario);
     const std::string c1 = recortar(FTXTCampo1Entidad.text()), c2 = recortar(FTXTCampo2Entidad.text());
+    if (tipo == "7" && modo_ == "A" && MDBCUsuarios.isEffectivelyEnabled()) {
+        // The answer the rows of every user leave is settled even when the list was never visited.
+        bool cancelar = false;
+        MDBCUsuarios_Validate(cancelar);
+        if (cancelar) return false;
+    }
     if (tipo == "9" || tipo == "0") return true;
     if (tipo != "8" && c1.empty())
         return Advertir("Debe Informar al menos el Campo de la Entidad", FTXTCampo1Entidad);

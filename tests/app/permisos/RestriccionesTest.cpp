@@ -709,3 +709,26 @@ TEST_P(GrillaUsuario, SelectionModeHandsTheRowOverAndAskForUenAndUser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(RestriccionesTransaccion, SavingWithoutVisitingTheUserListTakesTheAnswerItsRulesLeave) {
+    fila(0, "", "E");
+    editar(
+        "A", "7",
+        [&](Editor& e) {
+            escribir(e, e.FPLIUenUsuario, "1");
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_FALSE(e.isVisible());
+        },
+        [&](Editor& e) {
+            e.FTXTCampo1Entidad.setText("Orvanel");
+            e.FTXTCampo2Entidad.setText("MFRMMenuPrincipal");
+            e.FTXTCampo3Entidad.setText(kObjeto);
+            e.FTXTCampo4Entidad.setText("0");
+        });
+    EXPECT_EQ(filas("SUC_UENUSUARIO = 1 AND SUC_USUARIO = '' AND SUC_INCLUYEEXCLUYE = 'I'"), 1);
+    EXPECT_TRUE(puede("PEDRO"));
+}
+
+}  // namespace
