@@ -4,16 +4,13 @@
 #include "platform/archive/Zip.h"
 #include "platform/db/BulkLoad.h"
 #include "platform/os/Files.h"
+#include "platform/os/Process.h"
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +19,6 @@
 #include <system_error>
 #include <thread>
 
-extern char** environ;
 
 namespace admin {
 namespace fs = std::filesystem;
@@ -123,41 +119,13 @@ std::string conninfoSinClave(const db::ConnectionString& cs) {
 // standard error into `errores`; waits for it, pumping events. Throws when it fails.
 void ejecutar(const std::vector<std::string>& argv, const std::vector<std::string>& extra,
               const fs::path& errores, const AvanceBackup& avance) {
-    std::vector<std::string> entorno;
-    for (char** e = environ; *e; ++e) {
-        std::string_view v(*e);
-        bool reemplazada = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) {
-            return v.substr(0, v.find('=') + 1) == std::string_view(x).substr(0, x.find('=') + 1);
-        });
-        if (!reemplazada) entorno.emplace_back(v);
-    }
-    entorno.insert(entorno.end(), extra.begin(), extra.end());
-    std::vector<char*> envp, args;
-    for (auto& e : entorno) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> copia = argv;
-    for (auto& a : copia) args.push_back(a.data());
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], &acciones, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&acciones);
-    if (rc != 0) throw std::runtime_error("No se puede ejecutar " + argv[0] + ": " + std::strerror(rc));
-    int estado = 0;
-    while (true) {
-        pid_t w = waitpid(pid, &estado, WNOHANG);
-        if (w == pid) break;
-        if (w < 0 && errno != EINTR) throw std::runtime_error("No se puede esperar a " + argv[0]);
+    os::OpcionesProceso opciones{extra, errores.string()};
+    os::ResultadoProceso r = os::EjecutarYEsperar(argv, opciones, [&avance] {
         if (avance) avance({}, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return;
+    });
+    if (!r.iniciado) throw std::runtime_error("No se puede ejecutar " + argv[0] + ": " + r.error);
+    if (r.ok()) return;
+    if (!r.error.empty()) throw std::runtime_error("No se puede esperar a " + argv[0]);
     std::error_code ec;
     std::string detalle = os::readFileBytes(errores, ec).value_or("");
     while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == '\r')) detalle.pop_back();

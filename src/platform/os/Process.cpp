@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -34,9 +35,10 @@ std::vector<char*> toArgv(const std::vector<std::string>& args) {
     return out;
 }
 
-// Starts the program; stdout goes to `stdoutFd` when it is >= 0. Returns the pid or -1.
+// Starts the program; stdout goes to `stdoutFd` when it is >= 0, stderr to `stderrFile` when given
+// (stdout then to /dev/null). Returns the pid or -1.
 pid_t spawn(const std::vector<std::string>& args, int stdoutFd, bool discardStderr, char** envp,
-            ResultadoProceso& result) {
+            ResultadoProceso& result, const std::string& stderrFile = {}) {
     if (args.empty() || args[0].empty()) {
         result.error = "no program to run";
         return -1;
@@ -46,6 +48,11 @@ pid_t spawn(const std::vector<std::string>& args, int stdoutFd, bool discardStde
     if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(actions.get(), stdoutFd, STDOUT_FILENO);
     if (discardStderr)
         posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!stderrFile.empty()) {
+        if (stdoutFd < 0) posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, stderrFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     // Descriptors someone opened without close-on-exec stay with us.
     posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1);
@@ -94,6 +101,25 @@ ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, EstiloVe
                                   const PumpEvents& pumpEvents, std::chrono::milliseconds pollInterval) {
     ResultadoProceso result;
     pid_t pid = spawn(argv, -1, false, environ, result);
+    if (pid > 0) wait(pid, pumpEvents, pollInterval, result);
+    return result;
+}
+
+ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, const OpcionesProceso& opciones,
+                                  const PumpEvents& pumpEvents, std::chrono::milliseconds pollInterval) {
+    // The caller's environment, with the extra variables replacing any of the same name.
+    std::vector<std::string> env;
+    auto name = [](std::string_view v) { return v.substr(0, v.find('=') + 1); };
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        bool replaced = false;
+        for (const std::string& x : opciones.entornoExtra) replaced = replaced || name(x) == name(v);
+        if (!replaced) env.emplace_back(v);
+    }
+    env.insert(env.end(), opciones.entornoExtra.begin(), opciones.entornoExtra.end());
+    std::vector<char*> envp = toArgv(env);
+    ResultadoProceso result;
+    pid_t pid = spawn(argv, -1, false, envp.data(), result, opciones.errores);
     if (pid > 0) wait(pid, pumpEvents, pollInterval, result);
     return result;
 }

@@ -40,6 +40,18 @@ ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, EstiloVe
                                   const PumpEvents& pumpEvents = {},
                                   std::chrono::milliseconds pollInterval = std::chrono::milliseconds(20));
 
+// The same with what some programs need besides their arguments: variables added to (or replacing
+// ones of) the environment, for secrets that must never be on a command line (a database
+// password for pg_dump), and a file for the program's error output (its last line explains a
+// failure). Standard output is discarded when `errores` is given.
+struct OpcionesProceso {
+    std::vector<std::string> entornoExtra;  // "NAME=value"
+    std::string errores;                     // file for standard error (created 0600), or "" to keep it
+};
+ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, const OpcionesProceso& opciones,
+                                  const PumpEvents& pumpEvents = {},
+                                  std::chrono::milliseconds pollInterval = std::chrono::milliseconds(20));
+
 // Runs `argv` with the C locale and returns its standard output (the printer queries read
 // lpstat's fixed English texts this way). Standard error is discarded.
 struct SalidaProceso {
