@@ -1,5 +1,6 @@
 #include "business/ValidadoresCodigo.h"
 
+#include "app/permisos/Permisos.h"
 #include "data/Errores.h"
 #include "platform/ui/Host.h"
 
@@ -77,6 +78,74 @@ bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t co
         {db::Value(uenVendedor), db::Value(codigoVendedor)}, modo, "MFRMGrillaVendedores",
         [&] { return db::Params{db::Value(s.GLO_UenElegida), db::Value(s.GLO_CodigoElegido)}; },
         "La Cuenta Seleccionada No Existe", rs, codigoVendedor != 0);
+}
+
+namespace {
+
+constexpr const char* kConductor =
+    "SELECT C.*, M.*, P.*, V.*, R.*, COALESCE(C.CDR_CONDUCTORSEGUIBLE, 0) AS SEGUIBLE FROM CONDUCTORES C "
+    "JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = C.CDR_CODIGOUEN AND M.MAE_CODIGO = C.CDR_CODIGOMAE "
+    "LEFT JOIN CODIGOPOSTAL P ON P.CPT_CODIGO = M.MAE_CODIGOPOSTAL LEFT JOIN PROVINCIAS R ON R.PCI_CODIGO = "
+    "P.CPT_PROVINCIA LEFT JOIN CONDICIONIVA V ON V.IVA_CODIGO = M.MAE_SITUACIONIVA "
+    "WHERE C.CDR_CODIGOUEN = ? AND C.CDR_CODIGOMAE = ? AND C.CDR_CODIGO = ?";
+
+constexpr const char* kVencimientos[] = {
+    "CDR_FECHAVENCIMIENTORUTA",        "CDR_FECHAVENCIMIENTORUTAACOPL", "CDR_FECHAVENCIMIENTOVTV",
+    "CDR_FECHAVENCIMIENTOVTVACOPL",    "CDR_FECHAVENCIMIENTOREGISTRO",  "CDR_FECHAVENCIMIENTOPSICOFISICO",
+    "CDR_FECHAVENCIMIENTOCHARLA",      "CDR_FECHAVENCIMIENTOSEGUROCHA", "CDR_FECHAVENCIMIENTOSEGUROACO",
+    "CDR_FECHAVENCIMIENTOSEGUROCARGA", "CDR_FECHAVENCIMIENTOARTSEG"};
+
+bool seguirIgual(data::Session& s, const std::string& motivo) {
+    ui::MsgResult r = s.host.msgBox(motivo + "\rDesea continuar de todas formas..?",
+                                    ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
+    s.GLO_RespuestaMsg = db::Value(std::to_string(static_cast<int>(r)));
+    return r == ui::MsgResult::Yes;
+}
+
+bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
+    if (rs["CDR_DESHABILITADO"].toBoolOr(false)) {
+        s.host.msgBox("El conductor está deshabilitado..!", ui::msg::Exclamation, "Atención");
+        return false;
+    }
+    if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 17) != "0") {
+        bool vencida = false;
+        for (const char* columna : kVencimientos) {
+            const db::Value& v = rs[columna];
+            if (!v.isNull() && v.toDate().dateOnly() < s.GLO_FechaResto.dateOnly()) vencida = true;
+        }
+        std::string op59 = permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 59);
+        bool pregunta = op59 == "0" || (op59 == "1" && rs["SEGUIBLE"].toBoolOr(false));
+        if (vencida && pregunta && !seguirIgual(s, "El conductor seleccionado tiene documentación vencida..!"))
+            return false;
+    }
+    bool incidencias = rs["CDR_INCIDENTELEVE"].toBoolOr(false) || rs["CDR_INCIDENTEGRAVE"].toBoolOr(false);
+    if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 18) != "1" && incidencias &&
+        !seguirIgual(s, "El conductor seleccionado tiene incidencias..!"))
+        return false;
+    if (rs["CDR_TARJETARUTA"].isEmpty()) {
+        s.host.msgBox("El Camión que está pesando no tiene\rla información de la tarjeta RUTA\ringresada al "
+                      "Sistema\rPor favor solicite al transportista y regularizar su situación",
+                      ui::msg::Critical, kAdvertencia);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t cuentaConductor,
+                      std::int32_t codigoConductor, std::string_view modo, std::string_view, db::RecordSet& rs) {
+    // The lookup hands back a driver's three key values; none is chosen while it does not exist.
+    if (!ValidarConAyuda(
+            s, kConductor, {db::Value(uenConductor), db::Value(cuentaConductor), db::Value(codigoConductor)}, modo,
+            "MFRMGrillaConductores",
+            [] { return db::Params{db::Value(std::int16_t{0}), db::Value(std::int32_t{0}), db::Value(std::int32_t{0})}; },
+            "El Conductor Seleccionado No Existe", rs))
+        return false;
+    if (modo == "L") return true;
+    if (ReglasConductor(s, rs)) return true;
+    rs = db::RecordSet();
+    return false;
 }
 
 bool ValidarAgrupacion(data::Session& s, std::int32_t agrupacion, std::string_view modo, std::string_view,

@@ -24,6 +24,13 @@ bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa,
 // A seller code 0 counts as missing even when such a row exists.
 bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor, std::string_view modo,
                      std::string_view modoFormulario, db::RecordSet& rs);
+// The driver with its account, postal code, province and VAT condition (SEGUIBLE: trackable).
+// Outside mode "L" a found driver must be enabled, have its papers in date (or the user goes on
+// past the question, as options 17 and 59 say), no incidents unless option 18 is "1" or the user
+// goes on, and a route card.
+bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t cuentaConductor,
+                      std::int32_t codigoConductor, std::string_view modo, std::string_view modoFormulario,
+                      db::RecordSet& rs);
 // No lookup: a missing grouping outside mode "L" gives True with an empty `rs`.
 bool ValidarAgrupacion(data::Session& s, std::int32_t agrupacion, std::string_view modo,
                        std::string_view modoFormulario, db::RecordSet& rs);

@@ -142,6 +142,76 @@ TEST_P(Validadores, SettlementLineAccount) {
     s->GLO_ConexionADO.reset();
 }
 
+class Conductores : public checkstest::Chequeos {
+  protected:
+    // Driver `codigo` of carrier 1-900; session date 15/03/2024.
+    void conductor(std::int32_t codigo, int deshabilitado, const char* vence, int leve, const char* tarjeta,
+                   int seguible) {
+        con().execute(
+            "INSERT INTO CONDUCTORES (CDR_CODIGOUEN, CDR_CODIGOMAE, CDR_CODIGO, CDR_DESHABILITADO, "
+            "CDR_FECHAVENCIMIENTOVTV, CDR_INCIDENTELEVE, CDR_TARJETARUTA, CDR_CONDUCTORSEGUIBLE) "
+            "VALUES (1, 900, ?, ?, ?, ?, ?, ?)",
+            {db::Value(codigo), db::Value(std::int16_t(deshabilitado)),
+             vence ? db::Value(*db::DateTime::parse(vence)) : db::Value(), db::Value(std::int16_t(leve)),
+             tarjeta ? db::Value(tarjeta) : db::Value(), db::Value(std::int16_t(seguible))});
+    }
+};
+
+TEST_P(Conductores, DriverRules) {
+    cuenta(1, 900);
+    conductor(1, 0, "20240401", 0, "R-1", 0);   // in order
+    conductor(2, 1, nullptr, 0, "R-2", 0);      // disabled
+    conductor(3, 0, "20240301", 0, "R-3", 0);   // expired VTV, not trackable
+    conductor(4, 0, "20240301", 0, "R-4", 1);   // expired VTV, trackable
+    conductor(5, 0, nullptr, 1, "R-5", 0);      // an incident
+    conductor(6, 0, nullptr, 0, nullptr, 0);    // no route card
+    opcion(1, 17, "1");
+    opcion(1, 59, "1");
+    struct Caso {
+        const char* nombre;
+        std::int32_t codigo;
+        const char* modo;
+        const char* mensaje;  // "" none
+        ui::MsgResult respuesta;
+        bool valido;
+    };
+    const Caso casos[] = {
+        {"in order", 1, "A", "", ui::MsgResult::OK, true},
+        {"disabled", 2, "A", "El conductor está deshabilitado..!", ui::MsgResult::OK, false},
+        {"disabled, loading a document", 2, "L", "", ui::MsgResult::OK, true},
+        {"expired papers, not trackable, option 59 at 1", 3, "A", "", ui::MsgResult::OK, true},
+        {"expired papers, trackable: No", 4, "A", "tiene documentación vencida..!\rDesea continuar", ui::MsgResult::No,
+         false},
+        {"expired papers, trackable: Yes", 4, "A", "tiene documentación vencida", ui::MsgResult::Yes, true},
+        {"incident: No", 5, "A", "El conductor seleccionado tiene incidencias..!", ui::MsgResult::No, false},
+        {"no route card", 6, "A", "la información de la tarjeta RUTA", ui::MsgResult::OK, false},
+    };
+    for (const auto& c : casos) {
+        if (*c.mensaje) host.expectMessage(c.mensaje, c.respuesta);
+        db::RecordSet rs;
+        EXPECT_EQ(business::ValidarConductor(*s, 1, 900, c.codigo, c.modo, "A", rs), c.valido) << c.nombre;
+        EXPECT_EQ(rs.fieldCount() > 0 && !rs.eof(), c.valido) << c.nombre;
+        EXPECT_EQ(host.pendingAnswers(), 0u) << c.nombre;
+    }
+    db::RecordSet rs;
+    ASSERT_TRUE(business::ValidarConductor(*s, 1, 900, 1, "L", "A", rs));
+    EXPECT_EQ(rs["MAE_RAZONSOCIAL"].toText(), "Cuenta 900");
+    EXPECT_FALSE(business::ValidarConductor(*s, 1, 900, 99, "L", "A", rs));
+    host.expectMessage("La ayuda de búsqueda MFRMGrillaConductores", ui::MsgResult::OK);
+    host.expectMessage("El Conductor Seleccionado No Existe", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(business::ValidarConductor(*s, 1, 900, 99, "A", "A", rs));
+}
+
+TEST_P(Conductores, OptionsTurnTheQuestionsOff) {
+    cuenta(1, 900);
+    conductor(4, 0, "20240301", 1, "R-4", 1);  // expired and with an incident
+    opcion(1, 17, "0");
+    opcion(1, 18, "1");
+    db::RecordSet rs;
+    EXPECT_TRUE(business::ValidarConductor(*s, 1, 900, 4, "A", "A", rs));
+}
+
 CHEQUEOS_EN_AMBOS_MOTORES(Validadores);
+CHEQUEOS_EN_AMBOS_MOTORES(Conductores);
 
 }  // namespace
