@@ -80,8 +80,8 @@ bool restriccionPorCampos(db::Connection& c, std::int16_t uen, std::string_view 
     std::vector<Campos> claves;
     if (!c1.empty() && !c2.empty())
         claves = {{c1, c2}};
-    else
-        claves = {{c1, std::string_view("TODAS")}, {std::string_view("TODAS"), std::nullopt}};
+    else  // a deposit has one field: its rows are stored with field 2 empty and must match too
+        claves = {{c1, std::string_view("TODAS")}, {c1, std::string_view()}, {std::string_view("TODAS"), std::nullopt}};
     auto buscar = [&](std::string_view ie) {
         for (const Campos& k : claves)
             for (std::string_view op : {operacion, std::string_view("T")})
