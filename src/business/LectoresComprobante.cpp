@@ -1,6 +1,8 @@
 #include "business/LectoresComprobante.h"
 
+#include "business/ValidadoresCodigo.h"
 #include "data/Errores.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 
@@ -152,6 +154,51 @@ bool TieneComprobanteRG2459Contrato(data::Session& s, std::int32_t uenCuenta, st
         {db::Value(uenCuenta), db::Value(cuenta), db::Value(tipoContrato), db::Value(uenContrato),
          db::Value(numeroContrato), db::Value(secuenciaContrato)});
     return n.toInt32Or(0) > 0;
+}
+
+bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const ClasificarCuenta& clasificar,
+                           std::string& tipeada, const std::string& modo, db::RecordSet& rs) {
+    if (tipeada.empty()) return true;
+    std::string interna;
+    CodificarCuentaContable(formato, tipeada, interna);
+    auto leer = [&](const std::string& codigo) {
+        rs = lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(codigo)});
+    };
+    leer(interna);
+    if (rs.eof()) {
+        if (modo == "L") return false;
+        s.GLO_NombreElegido.clear();
+        AbrirAyudaSeleccion(s, "MFRMAyuPlanCuentas");
+        std::string elegida = s.GLO_NombreElegido;
+        if (elegida.empty()) {
+            rs = db::RecordSet();
+            return false;
+        }
+        leer(elegida);
+        if (rs.eof()) {
+            s.host.msgBox("La Cuenta Seleccionada No Existe", ui::msg::Exclamation, "Advertencia");
+            rs = db::RecordSet();
+            return false;
+        }
+    }
+    // A check that cannot classify refuses rather than let a bank or cash account through.
+    if (!clasificar) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "ClasificarCuentaContable");
+    static const std::pair<const char*, const char*> kRechazadas[] = {
+        {"B", "La Cuenta ingresada es una Cuenta Bancaria"},
+        {"J", "La Cuenta ingresada es una Cuenta Caja"},
+        {"C", "La Cuenta ingresada es una Cuenta de Cta. Cte."},
+        {"I", "La Cuenta ingresada es una Cuenta Impositiva"},
+        {"A", "La Cuenta ingresada es una Cuenta Automática"},
+        {"R", "La Cuenta ingresada es una Cuenta de Rechazos de Cheques"},
+    };
+    std::string tipo = clasificar(rs["CTA_CODIGOCUENTA"].toText());
+    for (auto [clase, mensaje] : kRechazadas) {
+        if (tipo != clase) continue;
+        s.GLO_RespuestaMsg =
+            db::Value(std::to_string(static_cast<int>(s.host.msgBox(mensaje, ui::msg::Exclamation, "Atención"))));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace business

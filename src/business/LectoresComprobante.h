@@ -3,11 +3,13 @@
 // debit/credit note, its withholding header, its place in grain barters, its journal entry and its
 // currency. The result-set readers hand an open set to the caller, who reads and closes it.
 // Database errors reach the calling form's handler; not-found is told only by the result.
+#include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "business/asientos/Comprobantes.h"
 #include "data/Session.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +50,14 @@ bool CargarMonedaComprobante(data::Session& s, const ContextoMonedas& ctx, const
 bool TieneComprobanteRG2459Contrato(data::Session& s, std::int32_t uenCuenta, std::int32_t cuenta,
                                     const std::string& tipoContrato, std::int32_t uenContrato,
                                     std::int32_t numeroContrato, const std::string& secuenciaContrato);
+
+// `ClasificarCuentaContable` of the accounting library: the kind of a ledger account ("B" bank,
+// "J" cash, "C" current account, "I" tax, "A" automatic, "R" cheque rejections, "" none).
+using ClasificarCuenta = std::function<std::string(const std::string& codigoInterno)>;
+
+// The typed account exists in the chart (IECTBPLANCUENTAS) and may be imputed freely; `rs` holds
+// its row. An empty account is True. Missing: mode "L" False, otherwise the chart's lookup.
+bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const ClasificarCuenta& clasificar,
+                           std::string& tipeada, const std::string& modo, db::RecordSet& rs);
 
 }  // namespace business

@@ -52,6 +52,7 @@ void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario) {
     s.GLO_Modo = "S";
     s.GLO_UenElegida = 0;
     s.GLO_CodigoElegido = 0;
+    s.GLO_NombreElegido.clear();
     s.host.msgBox("La ayuda de búsqueda " + std::string(formulario) + " todavía no está disponible.",
                   ui::msg::Information, kAdvertencia);
 }

@@ -14,7 +14,7 @@ namespace business {
 
 // The one place a validator's lookup grid opens, in selection mode (GLO_Modo "S"); the choice comes
 // back in GLO_UenElegida / GLO_CodigoElegido. The lookup grids are not part of the program yet:
-// the user is told so and nothing is chosen (both 0).
+// the user is told so and nothing is chosen (both 0, and no code in GLO_NombreElegido).
 void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario);
 
 bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view modoFormulario,

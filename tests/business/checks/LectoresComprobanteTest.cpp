@@ -135,6 +135,46 @@ TEST_P(Lectores, CurrencyCompletedFromTheCurrentAccountRows) {
     EXPECT_EQ(cambio.text(), "950");  // currency and rate given: nothing read
 }
 
+TEST_P(Lectores, LedgerAccountMustExistAndBeFreelyImputable) {
+    // The chart of accounts is the accounting area's: only the columns read here.
+    con().execute("CREATE TABLE IECTBPLANCUENTAS (CTA_CODIGOCUENTA VARCHAR(35), CTA_DENOMINACION VARCHAR(60))");
+    con().execute("INSERT INTO IECTBPLANCUENTAS VALUES ('00001000010000100000000000000000000', 'Caja'), "
+                  "('00001000010000200000000000000000000', 'Gastos')");
+    business::FormatoCuenta formato;
+    formato.niveles = 3;
+    formato.digitos = {1, 2, 2, 0, 0, 0, 0};
+    auto clasificar = [](const std::string& codigo) {
+        return codigo == "00001000010000100000000000000000000" ? std::string("J") : std::string();
+    };
+    struct Caso {
+        const char* nombre;
+        const char* tipeada;
+        const char* modo;
+        const char* mensaje;
+        bool valida;
+    };
+    const Caso casos[] = {
+        {"empty", "", "A", "", true},
+        {"free account", "1.01.02", "A", "", true},
+        {"cash account", "1.01.01", "A", "La Cuenta ingresada es una Cuenta Caja", false},
+        {"missing, loading", "1.01.09", "L", "", false},
+        {"missing: the lookup, nothing chosen", "1.01.09", "A", "MFRMAyuPlanCuentas", false},
+        {"digits that do not fit the levels open the lookup", "1.1", "A", "MFRMAyuPlanCuentas", false},
+    };
+    for (const auto& c : casos) {
+        if (*c.mensaje) host.expectMessage(c.mensaje, ui::MsgResult::OK);
+        std::string tipeada = c.tipeada;
+        db::RecordSet rs;
+        EXPECT_EQ(business::ValidarCuentaContable(*s, formato, clasificar, tipeada, c.modo, rs), c.valida) << c.nombre;
+        EXPECT_EQ(host.pendingAnswers(), 0u) << c.nombre;
+    }
+    std::string tipeada = "1.01.02";
+    db::RecordSet rs;
+    ASSERT_TRUE(business::ValidarCuentaContable(*s, formato, clasificar, tipeada, "A", rs));
+    EXPECT_EQ(rs["CTA_DENOMINACION"].toText(), "Gastos");
+    EXPECT_THROW(business::ValidarCuentaContable(*s, formato, {}, tipeada, "A", rs), std::exception);
+}
+
 CHEQUEOS_EN_AMBOS_MOTORES(Lectores);
 
 }  // namespace
