@@ -76,6 +76,15 @@ bool LeerRetencionComprobante(data::Session& s, const ClaveDocumento& k, db::Rec
     return !rs.eof();
 }
 
+bool LeerFacturasPedido(data::Session& s, const ClaveDocumento& pedido, db::RecordSet& rs) {
+    rs = lectura(s).query("SELECT DISTINCT RVE_TIPOCOMPROBANTE, RVE_CODIGOCOMPROBANTE, RVE_LETRACOMPROBANTE, "
+                          "RVE_SUCURSALCOMPROBANTE, RVE_NUMEROCOMPROBANTE, RVE_FECHA FROM FACTURAVENTARENGLON" +
+                              donde("RVE_PEDIDOTIPO", "RVE_PEDIDOCODIGO", "RVE_PEDIDOLETRA", "RVE_PEDIDOSUCURSAL",
+                                    "RVE_PEDIDONUMERO", "RVE_PEDIDOFECHA", "RVE_CODIGOUENCTA", "RVE_CODIGOMAE"),
+                          clave(pedido));
+    return !rs.eof();
+}
+
 void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k, db::RecordSet& rs) {
     const char* papel = rol == "C" ? "CEREAL" : rol == "I" ? "INSUMO" : rol == "P" ? "RG2459" : nullptr;
     if (!papel) return;

@@ -27,6 +27,8 @@ bool LeerDatosCtaCteComprobante(data::Session& s, const ClaveDocumento& k, db::R
 bool LeerNotaPendienteComprobante(data::Session& s, const ClaveDocumento& k, db::RecordSet& rs);
 // Every column of the voucher's RETENCIONESCABEZA row.
 bool LeerRetencionComprobante(data::Session& s, const ClaveDocumento& k, db::RecordSet& rs);
+// The invoices made from an order (RVE_TIPOCOMPROBANTE ... RVE_FECHA of its invoice lines).
+bool LeerFacturasPedido(data::Session& s, const ClaveDocumento& pedido, db::RecordSet& rs);
 // The barter rows where the voucher plays the role "C" grain, "I" input or "P" RG 2459 voucher;
 // another role leaves `rs` as it was.
 void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k, db::RecordSet& rs);

@@ -97,6 +97,24 @@ TEST_P(Lectores, JournalEntryOfTheVoucher) {
     EXPECT_EQ(numero, 0);
 }
 
+TEST_P(Lectores, InvoicesMadeFromAnOrder) {
+    // The invoice lines are the invoicing area's: only the columns read here.
+    con().execute(
+        "CREATE TABLE FACTURAVENTARENGLON (RVE_PEDIDOTIPO VARCHAR(2), RVE_PEDIDOCODIGO VARCHAR(5), RVE_PEDIDOLETRA "
+        "VARCHAR(1), RVE_PEDIDOSUCURSAL SMALLINT, RVE_PEDIDONUMERO INTEGER, RVE_PEDIDOFECHA DATE, RVE_CODIGOUENCTA "
+        "SMALLINT, RVE_CODIGOMAE INTEGER, RVE_TIPOCOMPROBANTE VARCHAR(2), RVE_CODIGOCOMPROBANTE VARCHAR(5), "
+        "RVE_LETRACOMPROBANTE VARCHAR(1), RVE_SUCURSALCOMPROBANTE SMALLINT, RVE_NUMEROCOMPROBANTE INTEGER, "
+        "RVE_FECHA DATE)");
+    auto pedido = clave("PE", "PED", 40);
+    con().execute("INSERT INTO FACTURAVENTARENGLON VALUES ('PE', 'PED', 'A', 1, 40, ?, 1, 500, 'CC', 'FCV', 'A', 1, "
+                  "70, ?)",
+                  {db::Value(pedido.Fecha), db::Value(DateTime::date(2024, 3, 12))});
+    db::RecordSet rs;
+    ASSERT_TRUE(business::LeerFacturasPedido(*s, pedido, rs));
+    EXPECT_EQ(rs["RVE_NUMEROCOMPROBANTE"].toInt32(), 70);
+    EXPECT_FALSE(business::LeerFacturasPedido(*s, clave("PE", "PED", 41), rs));
+}
+
 TEST_P(Lectores, BarterRolesAndRG2459Voucher) {
     auto insumo = clave("CC", "FCI", 30);
     con().execute(
