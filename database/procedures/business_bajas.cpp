@@ -23,9 +23,10 @@ std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char
 }
 
 // DELETE of the voucher's rows of a table whose key columns share a prefix.
-void borrarPorClave(db::ProcedureCall& c, const std::string& tabla, const std::string& pre, const db::Value& tipo,
-                    const db::Value& codigo, const db::Value& letra, const db::Value& pv, const db::Value& numero,
-                    const db::Value& f, const db::Value& uen, const db::Value& cuenta) {
+void borrarPorClave(db::ProcedureCall& c, const std::string& tabla, const std::string& pre,
+                    const db::Value& tipo, const db::Value& codigo, const db::Value& letra,
+                    const db::Value& pv, const db::Value& numero, const db::Value& f, const db::Value& uen,
+                    const db::Value& cuenta) {
     c.connection().execute("DELETE FROM " + tabla + " WHERE " + pre + "TIPOCONCTACTE = ? AND " + pre +
                                "CONCEPTOCTACTE = ? AND " + pre + "LETRACBANTE = ? AND " + pre +
                                "PUNTOVENTACBANTE = ? AND " + pre + "NUMEROCBANTE = ? AND " + pre +
@@ -35,45 +36,62 @@ void borrarPorClave(db::ProcedureCall& c, const std::string& tabla, const std::s
 
 // kind, account UEN, account, 0 or kind, type, code, letter, point of sale, number, date, UEN
 auto parametrosCtaCte() {
-    return parametros({{"TIPO", db::adInteger}, {"UENCUENTA", db::adInteger}, {"CUENTA", db::adInteger},
-                       {"TIPO2", db::adInteger}, {"TIPOCBTE", db::adVarChar}, {"CODIGO", db::adVarChar},
-                       {"LETRA", db::adVarChar}, {"PUNTOVENTA", db::adInteger}, {"NUMERO", db::adInteger},
-                       {"FECHA", db::adVarChar}, {"SUCURSAL", db::adSmallInt}});
+    return parametros({{"TIPO", db::adInteger},
+                       {"UENCUENTA", db::adInteger},
+                       {"CUENTA", db::adInteger},
+                       {"TIPO2", db::adInteger},
+                       {"TIPOCBTE", db::adVarChar},
+                       {"CODIGO", db::adVarChar},
+                       {"LETRA", db::adVarChar},
+                       {"PUNTOVENTA", db::adInteger},
+                       {"NUMERO", db::adInteger},
+                       {"FECHA", db::adVarChar},
+                       {"SUCURSAL", db::adSmallInt}});
 }
 
-const db::Registration kBajaIectasctesTot{{"BAJA_IECTASCTES_TOT", parametrosCtaCte(), db::adInteger,
-                                           [](db::ProcedureCall& c) {
-                                               borrarPorClave(c, "IECTASCTES", "DEU_", c.arg(4), c.arg(5), c.arg(6),
-                                                              c.arg(7), c.arg(8), c.arg(9), c.arg(1), c.arg(2));
-                                               c.setReturn(db::Value(std::int32_t{0}));
-                                           }}};
-
-const db::Registration kBajaIectasctesFLTot{{"Baja_IectasctesFL_Tot", parametrosCtaCte(), db::adInteger,
-                                             [](db::ProcedureCall& c) {
-                                                 borrarPorClave(c, "IECTASCTESFL", "DFL_", c.arg(4), c.arg(5),
-                                                                c.arg(6), c.arg(7), c.arg(8), c.arg(9), c.arg(1),
-                                                                c.arg(2));
-                                                 c.setReturn(db::Value(std::int32_t{0}));
-                                             }}};
-
-const db::Registration kBajaIectasctesImTot{
-    {"BAJA_IECTASCTESIM_TOT",
-     parametros({{"TIPO", db::adSmallInt}, {"UENCUENTA", db::adInteger}, {"CUENTA", db::adInteger},
-                 {"TIPOCBTE", db::adVarChar}, {"CODIGO", db::adVarChar}, {"LETRA", db::adVarChar},
-                 {"PUNTOVENTA", db::adInteger}, {"NUMERO", db::adInteger}, {"FECHA", db::adVarChar},
-                 {"SUCURSAL", db::adSmallInt}}),
-     db::adInteger,
-     [](db::ProcedureCall& c) {
-         borrarPorClave(c, "IECTASCTESIM", "DIM_", c.arg(3), c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8),
+const db::Registration kBajaIectasctesTot{
+    {"BAJA_IECTASCTES_TOT", parametrosCtaCte(), db::adInteger, [](db::ProcedureCall& c) {
+         borrarPorClave(c, "IECTASCTES", "DEU_", c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(9),
                         c.arg(1), c.arg(2));
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
+const db::Registration kBajaIectasctesFLTot{
+    {"Baja_IectasctesFL_Tot", parametrosCtaCte(), db::adInteger, [](db::ProcedureCall& c) {
+         borrarPorClave(c, "IECTASCTESFL", "DFL_", c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(9),
+                        c.arg(1), c.arg(2));
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+const db::Registration kBajaIectasctesImTot{{"BAJA_IECTASCTESIM_TOT",
+                                             parametros({{"TIPO", db::adSmallInt},
+                                                         {"UENCUENTA", db::adInteger},
+                                                         {"CUENTA", db::adInteger},
+                                                         {"TIPOCBTE", db::adVarChar},
+                                                         {"CODIGO", db::adVarChar},
+                                                         {"LETRA", db::adVarChar},
+                                                         {"PUNTOVENTA", db::adInteger},
+                                                         {"NUMERO", db::adInteger},
+                                                         {"FECHA", db::adVarChar},
+                                                         {"SUCURSAL", db::adSmallInt}}),
+                                             db::adInteger, [](db::ProcedureCall& c) {
+                                                 borrarPorClave(c, "IECTASCTESIM", "DIM_", c.arg(3), c.arg(4),
+                                                                c.arg(5), c.arg(6), c.arg(7), c.arg(8),
+                                                                c.arg(1), c.arg(2));
+                                                 c.setReturn(db::Value(std::int32_t{0}));
+                                             }}};
+
 // type, code, letter, point of sale, number, date, account UEN, account, UEN
 auto parametrosPorFecha() {
-    return parametros({{"TIPOCBTE", db::adVarChar}, {"CODIGO", db::adVarChar}, {"LETRA", db::adVarChar},
-                       {"PUNTOVENTA", db::adInteger}, {"NUMERO", db::adInteger}, {"FECHA", db::adVarChar},
-                       {"UENCUENTA", db::adInteger}, {"CUENTA", db::adInteger}, {"SUCURSAL", db::adSmallInt}});
+    return parametros({{"TIPOCBTE", db::adVarChar},
+                       {"CODIGO", db::adVarChar},
+                       {"LETRA", db::adVarChar},
+                       {"PUNTOVENTA", db::adInteger},
+                       {"NUMERO", db::adInteger},
+                       {"FECHA", db::adVarChar},
+                       {"UENCUENTA", db::adInteger},
+                       {"CUENTA", db::adInteger},
+                       {"SUCURSAL", db::adSmallInt}});
 }
 
 const db::Registration kBajaNoDebCrePendientes{

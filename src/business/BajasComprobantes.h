@@ -54,8 +54,8 @@ bool BajaAnalisisVenta(data::Session& s, std::int32_t clave1, std::int32_t clave
                        std::int16_t uenInstalacion);
 // The certificate kind chooses BAJA_CERTIFICADOFINAL or MODI_CERTIFICADOFINAL.
 bool BajaCertificadoFinal(data::Session& s, const ClaveDocumento& k, std::int16_t uenInstalacion,
-                          std::int16_t& marca, std::int16_t& puntoVentaVinculado, std::int32_t& numeroVinculado,
-                          std::int16_t& valor, std::string& tipoCertificado);
+                          std::int16_t& marca, std::int16_t& puntoVentaVinculado,
+                          std::int32_t& numeroVinculado, std::int16_t& valor, std::string& tipoCertificado);
 
 // The kind of remittance of a voucher code of class 9 ("E", "D", ...): the remittances' library.
 using ObtenerClaseRemito = std::function<std::string(const std::string& tipo, const std::string& codigo)>;

@@ -4,8 +4,8 @@
 #include "app/permisos/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
-#include "platform/ui/Host.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Lists.h"
 
 #include <exception>
@@ -52,7 +52,8 @@ void AuditarAlerta(data::Session& s, const std::string& informacion) {
     }
 }
 
-bool Avisar(data::Session& s, const std::string& primera, const std::string& segunda, const std::string& informacion) {
+bool Avisar(data::Session& s, const std::string& primera, const std::string& segunda,
+            const std::string& informacion) {
     s.host.msgBox(primera + "\r" + segunda, ui::msg::Information, kAtencion);
     AuditarAlerta(s, informacion);
     return true;
@@ -65,11 +66,12 @@ bool AlertasActivas(data::Session& s) {
 }  // namespace
 
 bool VerificarCuentaBloqueada(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
-    db::Value v = lectura(s).scalar("SELECT MAE_DESHABILITADO FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-                                    {db::Value(uen), db::Value(cuenta)});
+    db::Value v = lectura(s).scalar(
+        "SELECT MAE_DESHABILITADO FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+        {db::Value(uen), db::Value(cuenta)});
     if (!v.toBoolOr(false)) return false;
-    s.host.msgBox("La cuenta esta bloqueada.\rConsulte con su supervisor para habilitarla.", ui::msg::Exclamation,
-                  kAtencion);
+    s.host.msgBox("La cuenta esta bloqueada.\rConsulte con su supervisor para habilitarla.",
+                  ui::msg::Exclamation, kAtencion);
     return true;
 }
 
@@ -88,14 +90,17 @@ bool DetectarCambioCuenta(ui::Control& uen, ui::Control* cuenta) {
 
 bool TieneExplotacionesPropias(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     return lectura(s)
-               .scalar("SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ?",
-                       {db::Value(uen), db::Value(cuenta)})
+               .scalar(
+                   "SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = "
+                   "?",
+                   {db::Value(uen), db::Value(cuenta)})
                .toInt32Or(0) > 0;
 }
 
 bool ExisteImputacionExplotacion(data::Session& s, const std::string& imputacion) {
     return lectura(s)
-               .scalar("SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_IMPUTACION = ?", {db::Value(imputacion)})
+               .scalar("SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_IMPUTACION = ?",
+                       {db::Value(imputacion)})
                .toInt32Or(0) > 0;
 }
 
@@ -103,7 +108,8 @@ std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, 
                                      std::int16_t seleccionar) {
     combo.clear();
     combo.addItem("", 0);
-    db::RecordSet rs = lectura(s).query("SELECT CVA_CODIGO, CVA_DENOMINACION FROM IECLASESVALORES ORDER BY CVA_CODIGO");
+    db::RecordSet rs =
+        lectura(s).query("SELECT CVA_CODIGO, CVA_DENOMINACION FROM IECLASESVALORES ORDER BY CVA_CODIGO");
     if (rs.eof()) {
         s.host.msgBox("No Hay Clases de Valores Habilitadas", ui::msg::Critical, "Advertencia");
         return {};
@@ -120,24 +126,28 @@ std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, 
 
 void LlenarComboClasificador(data::Session& s, ui::ComboBox& combo) {
     db::Connection& c = lectura(s);
-    bool reservados = c.scalar("SELECT COUNT(*) FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO < 0").toInt32Or(0) > 0;
-    bool todos = !reservados || permisos::VerificarAutorizacionEntidad(s, s.GLO_CodigoUEN, s.GLO_Usuario, "8", "", "",
-                                                                        "", "", "B");
+    bool reservados =
+        c.scalar("SELECT COUNT(*) FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO < 0").toInt32Or(0) > 0;
+    bool todos = !reservados || permisos::VerificarAutorizacionEntidad(s, s.GLO_CodigoUEN, s.GLO_Usuario, "8",
+                                                                       "", "", "", "", "B");
     combo.clear();
     if (todos) combo.addItem("Todos...", 0);
     db::RecordSet rs = c.query(std::string("SELECT MCC_CODIGO, MCC_DESCRIPCION FROM MAESTROCUENTASCLASIF") +
                                (todos ? "" : " WHERE MCC_CODIGO > 0") + " ORDER BY MCC_CODIGO");
-    for (; !rs.eof(); rs.moveNext()) combo.addItem(rs["MCC_DESCRIPCION"].toText(), rs["MCC_CODIGO"].toInt32());
+    for (; !rs.eof(); rs.moveNext())
+        combo.addItem(rs["MCC_DESCRIPCION"].toText(), rs["MCC_CODIGO"].toInt32());
     if (combo.listCount() == 0) throw data::ErrorEjecucion(380, "No hay clasificadores que mostrar");
     combo.setListIndex(0);
 }
 
 namespace {
-std::string LlenarComboAutorizantes(data::Session& s, const char* tipo, const char* mensaje, std::int16_t uenUsuario,
-                                    const std::string& usuario, ui::ComboBox& combo, std::int16_t seleccionar) {
+std::string LlenarComboAutorizantes(data::Session& s, const char* tipo, const char* mensaje,
+                                    std::int16_t uenUsuario, const std::string& usuario, ui::ComboBox& combo,
+                                    std::int16_t seleccionar) {
     combo.clear();
     db::Params p{db::Value(uenUsuario), db::Value(tipo)};
-    std::string sql = "SELECT AUC_USUARIO FROM AUTORIZANTESCOMPRA WHERE AUC_UENUSUARIO = ? AND AUC_TIPOAUTORIZANTE = ?";
+    std::string sql =
+        "SELECT AUC_USUARIO FROM AUTORIZANTESCOMPRA WHERE AUC_UENUSUARIO = ? AND AUC_TIPOAUTORIZANTE = ?";
     if (!usuario.empty()) {
         sql += " AND AUC_USUARIO = ?";
         p.push_back(db::Value(usuario));
@@ -160,17 +170,20 @@ std::string LlenarComboAutorizantes(data::Session& s, const char* tipo, const ch
 
 std::string LlenarComboMaquinistas(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
                                    ui::ComboBox& combo, std::int16_t seleccionar) {
-    return LlenarComboAutorizantes(s, "8", "No se Definbieron Maquinistaes", uenUsuario, usuario, combo, seleccionar);
+    return LlenarComboAutorizantes(s, "8", "No se Definbieron Maquinistaes", uenUsuario, usuario, combo,
+                                   seleccionar);
 }
 
 std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, const std::string& usuario,
                                  ui::ComboBox& combo, std::int16_t seleccionar) {
-    return LlenarComboAutorizantes(s, "7", "No se Definbieron Caladores", uenUsuario, usuario, combo, seleccionar);
+    return LlenarComboAutorizantes(s, "7", "No se Definbieron Caladores", uenUsuario, usuario, combo,
+                                   seleccionar);
 }
 
 bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
                                   std::int16_t uen, std::int32_t cuenta) {
-    if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos && login::TieneMarcaCuenta(s, uen, cuenta, 1))
+    if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos &&
+        login::TieneMarcaCuenta(s, uen, cuenta, 1))
         Avisar(s, "El Cliente Permite Cobrar Servicios con Kilos", "Inicie la Gestión",
                "Cobro Servicios con Kilos " + cuentaTexto(uen, cuenta));
     return true;

@@ -45,8 +45,11 @@ bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, s
                                   std::int16_t uen, std::int32_t cuenta);
 // With behaviour option 123 of the installation's UEN at "1" and the account's mark.
 bool AlertaMorosidad(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
-bool AlertaGestionAnticipada(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
-bool AlertaConsultarCobroKilos(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
-bool AlertaCobroKilosObligado(data::Session& s, std::string_view contexto, std::int16_t uen, std::int32_t cuenta);
+bool AlertaGestionAnticipada(data::Session& s, std::string_view contexto, std::int16_t uen,
+                             std::int32_t cuenta);
+bool AlertaConsultarCobroKilos(data::Session& s, std::string_view contexto, std::int16_t uen,
+                               std::int32_t cuenta);
+bool AlertaCobroKilosObligado(data::Session& s, std::string_view contexto, std::int16_t uen,
+                              std::int32_t cuenta);
 
 }  // namespace business

@@ -2,8 +2,8 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "data/Errores.h"
-#include "platform/ui/Host.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Lists.h"
 
 namespace business {
@@ -16,19 +16,21 @@ db::Connection& lectura(data::Session& s) {
 }
 
 db::Params clave(const ClaveDocumento& k) {
-    return {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero),
-            db::Value(k.Fecha.dateOnly()), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)};
+    return {db::Value(k.Tipo),      db::Value(k.Codigo),      db::Value(k.Letra),
+            db::Value(k.Sucursal),  db::Value(k.Numero),      db::Value(k.Fecha.dateOnly()),
+            db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)};
 }
 
 // The eight key columns of a table, in document-key order.
 std::string donde(const char* t, const char* c, const char* l, const char* pv, const char* n, const char* f,
                   const char* u, const char* m) {
-    return std::string(" WHERE ") + t + " = ? AND " + c + " = ? AND " + l + " = ? AND " + pv + " = ? AND " + n +
-           " = ? AND " + f + " = ? AND " + u + " = ? AND " + m + " = ?";
+    return std::string(" WHERE ") + t + " = ? AND " + c + " = ? AND " + l + " = ? AND " + pv + " = ? AND " +
+           n + " = ? AND " + f + " = ? AND " + u + " = ? AND " + m + " = ?";
 }
 
-const std::string kCtaCte = donde("DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
-                                  "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CODIGOUEN", "DEU_CODIGOMAE");
+const std::string kCtaCte =
+    donde("DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
+          "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CODIGOUEN", "DEU_CODIGOMAE");
 
 const db::DateTime kFechaVacia = db::DateTime::date(1900, 1, 1);
 
@@ -36,20 +38,22 @@ const db::DateTime kFechaVacia = db::DateTime::date(1900, 1, 1);
 // of sale on (the letter is not compared).
 constexpr const char* kAsientosDelComprobante =
     "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_DOCCONTABLE, ASE_ANIOMESIVA FROM IECTBASIENTO "
-    "WHERE TRIM(ASE_TIPOCONCTACTE) = ? AND TRIM(ASE_CONCEPTOCTACTE) = ? AND LENGTH(ASE_CLAVEMOVIMIENTO) >= 28 AND "
+    "WHERE TRIM(ASE_TIPOCONCTACTE) = ? AND TRIM(ASE_CONCEPTOCTACTE) = ? AND LENGTH(ASE_CLAVEMOVIMIENTO) >= "
+    "28 AND "
     "SUBSTR(ASE_CLAVEMOVIMIENTO, LENGTH(ASE_CLAVEMOVIMIENTO) - 27) = ? AND ASE_FECHABAJA = ?";
 
 db::Params claveAsiento(const ClaveDocumento& k) {
     std::string mov = ClaveMovimiento(k);
-    return {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(mov.substr(mov.size() - 28)), db::Value(kFechaVacia)};
+    return {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(mov.substr(mov.size() - 28)),
+            db::Value(kFechaVacia)};
 }
 
 }  // namespace
 
 bool LeerDatosCtaCteComprobante(data::Session& s, const ClaveDocumento& k, db::RecordSet& rs) {
     rs = lectura(s).query(
-        "SELECT DEU_MONEDA, DEU_CAMBIO, DEU_AGRUPACION, DEU_FECHADEUDA, DEU_DETALLE FROM IECTASCTES" + kCtaCte +
-            " ORDER BY DEU_FECHADEUDA",
+        "SELECT DEU_MONEDA, DEU_CAMBIO, DEU_AGRUPACION, DEU_FECHADEUDA, DEU_DETALLE FROM IECTASCTES" +
+            kCtaCte + " ORDER BY DEU_FECHADEUDA",
         clave(k));
     if (!rs.eof()) return true;
     rs = db::RecordSet();
@@ -57,42 +61,45 @@ bool LeerDatosCtaCteComprobante(data::Session& s, const ClaveDocumento& k, db::R
 }
 
 bool LeerNotaPendienteComprobante(data::Session& s, const ClaveDocumento& k, db::RecordSet& rs) {
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       "SELECT DCP_NOTATIPO, DCP_NOTACODIGO, DCP_NOTALETRA, DCP_NOTASUCURSAL, DCP_NOTANUMERO, "
-                       "DCP_NOTAFECHA FROM NODEBCREPENDIENTES" +
-                           donde("DCP_TIPOCOMPROBANTE", "DCP_CODIGOCOMPROBANTE", "DCP_LETRACOMPROBANTE",
-                                 "DCP_SUCURSALCOMPROBANTE", "DCP_NUMEROCOMPROBANTE", "DCP_FECHA", "DCP_CODIGOUENCTA",
-                                 "DCP_CODIGOMAE"),
-                       clave(k));
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT DCP_NOTATIPO, DCP_NOTACODIGO, DCP_NOTALETRA, DCP_NOTASUCURSAL, DCP_NOTANUMERO, "
+        "DCP_NOTAFECHA FROM NODEBCREPENDIENTES" +
+            donde("DCP_TIPOCOMPROBANTE", "DCP_CODIGOCOMPROBANTE", "DCP_LETRACOMPROBANTE",
+                  "DCP_SUCURSALCOMPROBANTE", "DCP_NUMEROCOMPROBANTE", "DCP_FECHA", "DCP_CODIGOUENCTA",
+                  "DCP_CODIGOMAE"),
+        clave(k));
     return !rs.eof();
 }
 
 bool LeerRetencionComprobante(data::Session& s, const ClaveDocumento& k, db::RecordSet& rs) {
     rs = lectura(s).query("SELECT * FROM RETENCIONESCABEZA" +
                               donde("REC_COMPROBANTETIPO", "REC_COMPROBANTECODIGO", "REC_COMPROBANTELETRA",
-                                    "REC_COMPROBANTESUCURSAL", "REC_COMPROBANTENUMERO", "REC_COMPROBANTEFECHA",
-                                    "REC_CODIGOUENCTA", "REC_CODIGOMAE"),
+                                    "REC_COMPROBANTESUCURSAL", "REC_COMPROBANTENUMERO",
+                                    "REC_COMPROBANTEFECHA", "REC_CODIGOUENCTA", "REC_CODIGOMAE"),
                           clave(k));
     return !rs.eof();
 }
 
 bool LeerFacturasPedido(data::Session& s, const ClaveDocumento& pedido, db::RecordSet& rs) {
-    rs = lectura(s).query("SELECT DISTINCT RVE_TIPOCOMPROBANTE, RVE_CODIGOCOMPROBANTE, RVE_LETRACOMPROBANTE, "
-                          "RVE_SUCURSALCOMPROBANTE, RVE_NUMEROCOMPROBANTE, RVE_FECHA FROM FACTURAVENTARENGLON" +
-                              donde("RVE_PEDIDOTIPO", "RVE_PEDIDOCODIGO", "RVE_PEDIDOLETRA", "RVE_PEDIDOSUCURSAL",
-                                    "RVE_PEDIDONUMERO", "RVE_PEDIDOFECHA", "RVE_CODIGOUENCTA", "RVE_CODIGOMAE"),
-                          clave(pedido));
+    rs = lectura(s).query(
+        "SELECT DISTINCT RVE_TIPOCOMPROBANTE, RVE_CODIGOCOMPROBANTE, RVE_LETRACOMPROBANTE, "
+        "RVE_SUCURSALCOMPROBANTE, RVE_NUMEROCOMPROBANTE, RVE_FECHA FROM FACTURAVENTARENGLON" +
+            donde("RVE_PEDIDOTIPO", "RVE_PEDIDOCODIGO", "RVE_PEDIDOLETRA", "RVE_PEDIDOSUCURSAL",
+                  "RVE_PEDIDONUMERO", "RVE_PEDIDOFECHA", "RVE_CODIGOUENCTA", "RVE_CODIGOMAE"),
+        clave(pedido));
     return !rs.eof();
 }
 
-void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k, db::RecordSet& rs) {
+void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k,
+                            db::RecordSet& rs) {
     const char* papel = rol == "C" ? "CEREAL" : rol == "I" ? "INSUMO" : rol == "P" ? "RG2459" : nullptr;
     if (!papel) return;
     std::string p = std::string("CEC_COMPROBANTE") + papel;
-    std::string sql = "SELECT * FROM COMPROBANTESENCANJE" +
-                      donde((p + "TIPO").c_str(), (p + "CODIGO").c_str(), (p + "LETRA").c_str(),
-                            (p + "SUCURSAL").c_str(), (p + "NUMERO").c_str(), (p + "FECHA").c_str(), "CEC_UENCUENTA",
-                            "CEC_CODIGOCUENTA");
+    std::string sql =
+        "SELECT * FROM COMPROBANTESENCANJE" +
+        donde((p + "TIPO").c_str(), (p + "CODIGO").c_str(), (p + "LETRA").c_str(), (p + "SUCURSAL").c_str(),
+              (p + "NUMERO").c_str(), (p + "FECHA").c_str(), "CEC_UENCUENTA", "CEC_CODIGOCUENTA");
     s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, clave(k));
 }
 
@@ -101,11 +108,13 @@ bool BuscarAsientoComprobante(data::Session& s, const ClaveDocumento& k, std::in
                               const std::string& modo) {
     db::RecordSet rs =
         numeroAsiento != 0
-            ? lectura(s).query("SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_DOCCONTABLE, ASE_ANIOMESIVA FROM "
-                               "IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
-                               {db::Value(sucursalAsiento), db::Value(numeroAsiento)})
-            : lectura(s).query(std::string(kAsientosDelComprobante) + " ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT",
-                               claveAsiento(k));
+            ? lectura(s).query(
+                  "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_DOCCONTABLE, ASE_ANIOMESIVA FROM "
+                  "IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+                  {db::Value(sucursalAsiento), db::Value(numeroAsiento)})
+            : lectura(s).query(
+                  std::string(kAsientosDelComprobante) + " ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT",
+                  claveAsiento(k));
     if (rs.eof()) {
         sucursalAsiento = 0;
         numeroAsiento = 0;
@@ -122,7 +131,7 @@ bool BuscarAsientoComprobante(data::Session& s, const ClaveDocumento& k, std::in
 bool BuscarOtroAsientoComprobante(data::Session& s, const ClaveDocumento& k, std::int16_t& sucursalAsiento,
                                   std::int32_t& numeroAsiento) {
     std::string mov = ClaveMovimiento(k);
-    db::Params p{db::Value(k.Tipo),      db::Value(k.Codigo),          db::Value(mov.substr(mov.size() - 28)),
+    db::Params p{db::Value(k.Tipo),      db::Value(k.Codigo),        db::Value(mov.substr(mov.size() - 28)),
                  db::Value(kFechaVacia), db::Value(sucursalAsiento), db::Value(numeroAsiento)};
     db::RecordSet rs = lectura(s).query(std::string(kAsientosDelComprobante) +
                                             " AND ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT <> ? "
@@ -137,9 +146,8 @@ bool CargarMonedaComprobante(data::Session& s, const ContextoMonedas& ctx, const
                              std::int16_t moneda, ui::Edit& cambio, ui::ComboBox& combo) {
     double tasa = db::parseDouble(cambio.text()).value_or(0);
     if (moneda == 0 || tasa == 0) {
-        db::RecordSet rs = lectura(s).query("SELECT DEU_CAMBIO, DEU_MONEDA FROM IECTASCTES" + kCtaCte +
-                                                " ORDER BY DEU_FECHADEUDA",
-                                            clave(k));
+        db::RecordSet rs = lectura(s).query(
+            "SELECT DEU_CAMBIO, DEU_MONEDA FROM IECTASCTES" + kCtaCte + " ORDER BY DEU_FECHADEUDA", clave(k));
         if (rs.eof()) {
             moneda = ctx.monedaPesos;
             cambio.setText("1");
@@ -157,8 +165,10 @@ bool TieneComprobanteRG2459Contrato(data::Session& s, std::int32_t uenCuenta, st
                                     std::int32_t numeroContrato, const std::string& secuenciaContrato) {
     if (uenContrato == 0 && numeroContrato == 0) return false;
     db::Value n = lectura(s).scalar(
-        "SELECT COUNT(CEC_COMPROBANTEINSUMOIMPORTE) AS CANTIDAD FROM COMPROBANTESENCANJE WHERE CEC_UENCUENTA = ? AND "
-        "CEC_CODIGOCUENTA = ? AND CEC_TIPOCONTRATO = ? AND CEC_UENCONTRATO = ? AND CEC_NUMEROCONTRATO = ? AND "
+        "SELECT COUNT(CEC_COMPROBANTEINSUMOIMPORTE) AS CANTIDAD FROM COMPROBANTESENCANJE WHERE CEC_UENCUENTA "
+        "= ? AND "
+        "CEC_CODIGOCUENTA = ? AND CEC_TIPOCONTRATO = ? AND CEC_UENCONTRATO = ? AND CEC_NUMEROCONTRATO = ? "
+        "AND "
         "CEC_SECUENCIACONTRATO = ? AND CEC_COMPROBANTERG2459NUMERO IS NOT NULL",
         {db::Value(uenCuenta), db::Value(cuenta), db::Value(tipoContrato), db::Value(uenContrato),
          db::Value(numeroContrato), db::Value(secuenciaContrato)});
@@ -171,7 +181,8 @@ bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const
     std::string interna;
     CodificarCuentaContable(formato, tipeada, interna);
     auto leer = [&](const std::string& codigo) {
-        rs = lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(codigo)});
+        rs = lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?",
+                              {db::Value(codigo)});
     };
     leer(interna);
     if (rs.eof()) {
@@ -203,8 +214,8 @@ bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const
     std::string tipo = clasificar(rs["CTA_CODIGOCUENTA"].toText());
     for (auto [clase, mensaje] : kRechazadas) {
         if (tipo != clase) continue;
-        s.GLO_RespuestaMsg =
-            db::Value(std::to_string(static_cast<int>(s.host.msgBox(mensaje, ui::msg::Exclamation, "Atención"))));
+        s.GLO_RespuestaMsg = db::Value(
+            std::to_string(static_cast<int>(s.host.msgBox(mensaje, ui::msg::Exclamation, "Atención"))));
         return false;
     }
     return true;

@@ -31,7 +31,8 @@ bool LeerRetencionComprobante(data::Session& s, const ClaveDocumento& k, db::Rec
 bool LeerFacturasPedido(data::Session& s, const ClaveDocumento& pedido, db::RecordSet& rs);
 // The barter rows where the voucher plays the role "C" grain, "I" input or "P" RG 2459 voucher;
 // another role leaves `rs` as it was.
-void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k, db::RecordSet& rs);
+void LeerComprobanteEnCanje(data::Session& s, std::string_view rol, const ClaveDocumento& k,
+                            db::RecordSet& rs);
 
 // The voucher's journal entry: by branch and number when the number is not 0 (deleted or not),
 // else the live entry of the voucher. Not found: branch and number 0, sub-journal "0", no period,

@@ -20,10 +20,13 @@ db::Connection& lectura(data::Session& s) {
 }
 
 void advertir(data::Session& s, const std::string& texto, const char* titulo = kAtencion) {
-    s.GLO_RespuestaMsg = db::Value(std::to_string(static_cast<int>(s.host.msgBox(texto, ui::msg::Exclamation, titulo))));
+    s.GLO_RespuestaMsg =
+        db::Value(std::to_string(static_cast<int>(s.host.msgBox(texto, ui::msg::Exclamation, titulo))));
 }
 
-std::string periodoDe(const db::DateTime& d) { return d.yyyymmdd().substr(0, 6); }
+std::string periodoDe(const db::DateTime& d) {
+    return d.yyyymmdd().substr(0, 6);
+}
 
 db::DateTime primerDia(const std::string& periodo) {
     auto d = db::DateTime::parse(periodo + "01");
@@ -42,12 +45,14 @@ std::optional<db::DateTime> cierreCtasCtes(data::Session& s) {
 }
 
 db::Params claveCtaCte(const ClaveDocumento& k) {
-    return {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero),
-            db::Value(k.Fecha.dateOnly()), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)};
+    return {db::Value(k.Tipo),      db::Value(k.Codigo),      db::Value(k.Letra),
+            db::Value(k.Sucursal),  db::Value(k.Numero),      db::Value(k.Fecha.dateOnly()),
+            db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)};
 }
 
 constexpr const char* kWhereCtaCte =
-    " WHERE DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? "
+    " WHERE DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
+    "DEU_PUNTOVENTACBANTE = ? "
     "AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ?";
 
 }  // namespace
@@ -66,7 +71,8 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
 
 bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,
                              const db::DateTime& fechaMinima, const db::DateTime& fechaReferencia,
-                             std::string_view verificaCierre, std::string_view libroIva, std::string_view modo) {
+                             std::string_view verificaCierre, std::string_view libroIva,
+                             std::string_view modo) {
     if (modo != "A") return true;
     const bool correlativa = !s.GLO_PermiteFechaNoCorrelativa;
     if (correlativa && fecha.dateOnly() < fechaMinima.dateOnly()) {
@@ -99,14 +105,15 @@ bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateT
     return false;
 }
 
-void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante, const std::string& periodoIva,
-                       const std::string& libroIva, std::string& fechaAsiento, std::string& periodoAsiento) {
+void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante,
+                       const std::string& periodoIva, const std::string& libroIva, std::string& fechaAsiento,
+                       std::string& periodoAsiento) {
     if (libroIva.find_first_not_of(' ') == std::string::npos) {
         fechaAsiento = fechaComprobante;
         return;
     }
-    std::string abierto = PrimerPeriodoAbierto(libroIva == "C" ? par.PAR_GEN_ANIOMESIVACOMPRAS
-                                                               : par.PAR_GEN_ANIOMESIVAVENTAS);
+    std::string abierto =
+        PrimerPeriodoAbierto(libroIva == "C" ? par.PAR_GEN_ANIOMESIVACOMPRAS : par.PAR_GEN_ANIOMESIVAVENTAS);
     if (periodoIva < abierto) {
         periodoAsiento = abierto;
         fechaAsiento = "01/" + abierto.substr(4, 2) + "/" + abierto.substr(0, 4);
@@ -131,18 +138,19 @@ bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const
             std::string t = std::string("Movimiento Existente en Pop") + kCRLF + "Tipo=" + k.Tipo + kCRLF +
                             "Código=" + k.Codigo + kCRLF + "Letra=" + k.Letra + kCRLF +
                             "Punto Venta=" + std::to_string(k.Sucursal) + kCRLF +
-                            "Número=" + std::to_string(k.Numero) + kCRLF + "Fecha=" + k.Fecha.ddmmyyyy() + kCRLF +
-                            "Uen Pop =" + std::to_string(pop->Uen) + kCRLF +
-                            "Numero POP =" + std::to_string(pop->Numero) + kCRLF + "Caratula POP =" + pop->Caratula;
+                            "Número=" + std::to_string(k.Numero) + kCRLF + "Fecha=" + k.Fecha.ddmmyyyy() +
+                            kCRLF + "Uen Pop =" + std::to_string(pop->Uen) + kCRLF +
+                            "Numero POP =" + std::to_string(pop->Numero) + kCRLF +
+                            "Caratula POP =" + pop->Caratula;
             advertir(s, t, "Mensaje de Validación");
             return true;
         }
     }
     db::Connection& c = lectura(s);
     if (!EsNotaDiferenciaCambioAplicada(s, k)) {
-        db::Value pagados = c.scalar(std::string("SELECT COUNT(*) FROM IECTASCTES") + kWhereCtaCte +
-                                         " AND DEU_IMPORTEPAGADO > 0",
-                                     claveCtaCte(k));
+        db::Value pagados = c.scalar(
+            std::string("SELECT COUNT(*) FROM IECTASCTES") + kWhereCtaCte + " AND DEU_IMPORTEPAGADO > 0",
+            claveCtaCte(k));
         if (pagados.toInt32Or(0) > 0) {
             advertir(s, " Vencimientos con Pagos Aplicados ");
             return true;
@@ -162,13 +170,16 @@ bool EsNotaDiferenciaCambioAplicada(data::Session& s, const ClaveDocumento& k) {
     if (k.Codigo != "NCDC" && k.Codigo != "NDDC" && k.Codigo != "NCDCA" && k.Codigo != "NDDCA") return false;
     bool aplicadas = (k.Tipo == "CA" || k.Tipo == "CC") &&
                      permisos::ObtenerParametroComportamiento(s, s.GLO_UenProceso, 138) == "1";
-    std::string sql = aplicadas
-        ? "SELECT COUNT(*) FROM iectasctesdcapl WHERE dca_apl_tipoconctacte = ? AND dca_apl_conceptoctacte = ? AND "
-          "dca_apl_letracbante = ? AND dca_apl_puntoventacbante = ? AND dca_apl_numerocbante = ? AND "
-          "dca_apl_fechacbante = ? AND dca_codigouen = ? AND dca_codigomae = ?"
-        : "SELECT COUNT(*) FROM iectasctesdc WHERE ddc_apl_tipoconctacte = ? AND ddc_apl_conceptoctacte = ? AND "
-          "ddc_apl_letracbante = ? AND ddc_apl_puntoventacbante = ? AND ddc_apl_numerocbante = ? AND "
-          "ddc_apl_fechacbante = ? AND ddc_codigouen = ? AND ddc_codigomae = ?";
+    std::string sql =
+        aplicadas
+            ? "SELECT COUNT(*) FROM iectasctesdcapl WHERE dca_apl_tipoconctacte = ? AND "
+              "dca_apl_conceptoctacte = ? AND "
+              "dca_apl_letracbante = ? AND dca_apl_puntoventacbante = ? AND dca_apl_numerocbante = ? AND "
+              "dca_apl_fechacbante = ? AND dca_codigouen = ? AND dca_codigomae = ?"
+            : "SELECT COUNT(*) FROM iectasctesdc WHERE ddc_apl_tipoconctacte = ? AND ddc_apl_conceptoctacte "
+              "= ? AND "
+              "ddc_apl_letracbante = ? AND ddc_apl_puntoventacbante = ? AND ddc_apl_numerocbante = ? AND "
+              "ddc_apl_fechacbante = ? AND ddc_codigouen = ? AND ddc_codigomae = ?";
     return lectura(s).scalar(sql, claveCtaCte(k)).toInt32Or(0) > 0;
 }
 
@@ -178,18 +189,20 @@ std::string BuscarComprobanteDuplicado(data::Session& s, const std::string& letr
     detalle.clear();
     db::RecordSet rs = lectura(s).query(
         "SELECT DISTINCT D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, "
-        "D.DEU_FECHACBANTE FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = D.DEU_CODIGOUEN AND "
+        "D.DEU_FECHACBANTE FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = D.DEU_CODIGOUEN "
+        "AND "
         "M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE D.DEU_LETRACBANTE = ? AND D.DEU_PUNTOVENTACBANTE = ? AND "
         "D.DEU_NUMEROCBANTE = ? AND COALESCE(M.MAE_DNICUIT, '') = ? AND D.DEU_CLASEMOV = ? AND "
         "D.DEU_CODIGOUEN > 0 AND D.DEU_CODIGOMAE > 0 "
-        "ORDER BY D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, D.DEU_FECHACBANTE",
+        "ORDER BY D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, "
+        "D.DEU_FECHACBANTE",
         {db::Value(letra), db::Value(puntoVenta), db::Value(numero), db::Value(cuit), db::Value(claseMov)});
     if (rs.eof()) return {};
     std::string resultado = rs["DEU_FECHACBANTE"].toDate().yyyymmdd() == fecha.yyyymmdd() ? "D" : "E";
     for (; !rs.eof(); rs.moveNext())
         detalle += "Cta.:(" + rs["DEU_CODIGOUEN"].toText() + "-" + rs["DEU_CODIGOMAE"].toText() + ") " +
-                   "Cbante.:" + rs["DEU_TIPOCONCTACTE"].toText() + " " + rs["DEU_CONCEPTOCTACTE"].toText() + " " +
-                   rs["DEU_FECHACBANTE"].toDate().ddmmyyyy() + "\r";
+                   "Cbante.:" + rs["DEU_TIPOCONCTACTE"].toText() + " " + rs["DEU_CONCEPTOCTACTE"].toText() +
+                   " " + rs["DEU_FECHACBANTE"].toDate().ddmmyyyy() + "\r";
     return resultado;
 }
 
@@ -199,7 +212,8 @@ bool VerificarProcesoRG4310(data::Session& s, const db::DateTime& fecha) {
     hasta.minute = 59;
     hasta.second = 59;
     db::RecordSet rs = lectura(s).query(
-        "SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = ? AND AUD_FECHA <= ? ORDER BY AUD_FECHA DESC",
+        "SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = ? AND AUD_FECHA <= ? ORDER BY AUD_FECHA "
+        "DESC",
         {db::Value("Proceso RG_4310.zip"), db::Value(hasta)});
     if (rs.eof()) return false;
     std::string info = rs["AUD_INFORMACION"].toText();

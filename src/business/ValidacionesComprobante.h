@@ -29,12 +29,14 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 // model's VAT sub-journal ("C" purchases, "V" sales, other: none).
 bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,
                              const db::DateTime& fechaMinima, const db::DateTime& fechaReferencia,
-                             std::string_view verificaCierre, std::string_view libroIva, std::string_view modo);
+                             std::string_view verificaCierre, std::string_view libroIva,
+                             std::string_view modo);
 
 // The journal entry's date ("dd/mm/yyyy") and VAT period for a voucher: moved to the first open
 // period of the book when the given one is closed.
-void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante, const std::string& periodoIva,
-                       const std::string& libroIva, std::string& fechaAsiento, std::string& periodoAsiento);
+void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante,
+                       const std::string& periodoIva, const std::string& libroIva, std::string& fechaAsiento,
+                       std::string& periodoAsiento);
 
 // A live payment proposal holding a voucher: its branch, number and carátula.
 struct DatosPop {

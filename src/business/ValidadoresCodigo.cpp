@@ -57,7 +57,8 @@ void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario) {
                   ui::msg::Information, kAdvertencia);
 }
 
-bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view, db::RecordSet& rs) {
+bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view,
+                db::RecordSet& rs) {
     return ValidarConAyuda(
         s, "SELECT * FROM UEN WHERE UEN_CODIGO = ?", {db::Value(uen)}, modo, "MFRMGrillaUen",
         [&] { return db::Params{db::Value(s.GLO_UenElegida)}; }, "La UEN seleccionada No Existe", rs);
@@ -68,16 +69,20 @@ bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa,
     return ValidarConAyuda(
         s, "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
         {db::Value(impuesto), db::Value(tasa)}, modo, "MFRMGrillaImpuestos",
-        [&] { return db::Params{db::Value(impuesto), db::Value(static_cast<std::int16_t>(s.GLO_CodigoElegido))}; },
+        [&] {
+            return db::Params{db::Value(impuesto), db::Value(static_cast<std::int16_t>(s.GLO_CodigoElegido))};
+        },
         "La Tasa seleccionada No Existe", rs);
 }
 
-bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor, std::string_view modo,
-                     std::string_view, db::RecordSet& rs) {
+bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,
+                     std::string_view modo, std::string_view, db::RecordSet& rs) {
     return ValidarConAyuda(
         s, "SELECT * FROM MAESTROVENDEDORES WHERE VEN_UENVENDEDOR = ? AND VEN_CODIGOVENDEDOR = ?",
         {db::Value(uenVendedor), db::Value(codigoVendedor)}, modo, "MFRMGrillaVendedores",
-        [&] { return db::Params{db::Value(s.GLO_UenElegida), db::Value(s.GLO_CodigoElegido)}; },
+        [&] {
+            return db::Params{db::Value(s.GLO_UenElegida), db::Value(s.GLO_CodigoElegido)};
+        },
         "La Cuenta Seleccionada No Existe", rs, codigoVendedor != 0);
 }
 
@@ -116,7 +121,8 @@ bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
         }
         std::string op59 = permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 59);
         bool pregunta = op59 == "0" || (op59 == "1" && rs["SEGUIBLE"].toBoolOr(false));
-        if (vencida && pregunta && !seguirIgual(s, "El conductor seleccionado tiene documentación vencida..!"))
+        if (vencida && pregunta &&
+            !seguirIgual(s, "El conductor seleccionado tiene documentación vencida..!"))
             return false;
     }
     bool incidencias = rs["CDR_INCIDENTELEVE"].toBoolOr(false) || rs["CDR_INCIDENTEGRAVE"].toBoolOr(false);
@@ -124,9 +130,10 @@ bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
         !seguirIgual(s, "El conductor seleccionado tiene incidencias..!"))
         return false;
     if (rs["CDR_TARJETARUTA"].isEmpty()) {
-        s.host.msgBox("El Camión que está pesando no tiene\rla información de la tarjeta RUTA\ringresada al "
-                      "Sistema\rPor favor solicite al transportista y regularizar su situación",
-                      ui::msg::Critical, kAdvertencia);
+        s.host.msgBox(
+            "El Camión que está pesando no tiene\rla información de la tarjeta RUTA\ringresada al "
+            "Sistema\rPor favor solicite al transportista y regularizar su situación",
+            ui::msg::Critical, kAdvertencia);
         return false;
     }
     return true;
@@ -135,12 +142,16 @@ bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
 }  // namespace
 
 bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t cuentaConductor,
-                      std::int32_t codigoConductor, std::string_view modo, std::string_view, db::RecordSet& rs) {
+                      std::int32_t codigoConductor, std::string_view modo, std::string_view,
+                      db::RecordSet& rs) {
     // The lookup hands back a driver's three key values; none is chosen while it does not exist.
     if (!ValidarConAyuda(
-            s, kConductor, {db::Value(uenConductor), db::Value(cuentaConductor), db::Value(codigoConductor)}, modo,
-            "MFRMGrillaConductores",
-            [] { return db::Params{db::Value(std::int16_t{0}), db::Value(std::int32_t{0}), db::Value(std::int32_t{0})}; },
+            s, kConductor, {db::Value(uenConductor), db::Value(cuentaConductor), db::Value(codigoConductor)},
+            modo, "MFRMGrillaConductores",
+            [] {
+                return db::Params{db::Value(std::int16_t{0}), db::Value(std::int32_t{0}),
+                                  db::Value(std::int32_t{0})};
+            },
             "El Conductor Seleccionado No Existe", rs))
         return false;
     if (modo == "L") return true;
@@ -151,23 +162,26 @@ bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t 
 
 bool ValidarAgrupacion(data::Session& s, std::int32_t agrupacion, std::string_view modo, std::string_view,
                        db::RecordSet& rs) {
-    rs = lectura(s).query("SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(agrupacion)});
+    rs = lectura(s).query("SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
+                          {db::Value(agrupacion)});
     return !rs.eof() || modo != "L";
 }
 
 namespace {
 bool LeerExplotacion(data::Session& s, const char* columnas, std::int16_t uenCuenta, std::int32_t cuenta,
                      std::int32_t explotacion, std::string_view modo, db::RecordSet& rs) {
-    rs = lectura(s).query(std::string("SELECT ") + columnas +
-                              " FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND "
-                              "EXC_CODIGOEXP = ?",
-                          {db::Value(uenCuenta), db::Value(cuenta), db::Value(explotacion)});
+    rs =
+        lectura(s).query(std::string("SELECT ") + columnas +
+                             " FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND "
+                             "EXC_CODIGOEXP = ?",
+                         {db::Value(uenCuenta), db::Value(cuenta), db::Value(explotacion)});
     return !rs.eof() || modo != "L";
 }
 }  // namespace
 
-bool ValidarExplotacionCuenta(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta, std::int32_t explotacion,
-                              std::string_view modo, std::string_view, db::RecordSet& rs) {
+bool ValidarExplotacionCuenta(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
+                              std::int32_t explotacion, std::string_view modo, std::string_view,
+                              db::RecordSet& rs) {
     return LeerExplotacion(s, "EXC_CODIGOEXP AS CODIGO, EXC_DESCRIPCION AS DESCRIPCION", uenCuenta, cuenta,
                            explotacion, modo, rs);
 }
@@ -196,22 +210,26 @@ bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, 
 
 namespace {
 
-bool enBlanco(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+bool enBlanco(const std::string& t) {
+    return t.find_first_not_of(' ') == std::string::npos;
+}
 
 // The item group as two characters: a number with a leading zero, a text as it is.
 std::string rubroDosCaracteres(const std::string& rubro) {
-    bool numero = !rubro.empty() && std::all_of(rubro.begin(), rubro.end(), [](unsigned char c) { return std::isdigit(c); });
+    bool numero = !rubro.empty() &&
+                  std::all_of(rubro.begin(), rubro.end(), [](unsigned char c) { return std::isdigit(c); });
     if (numero && rubro.size() < 2) return std::string(2 - rubro.size(), '0') + rubro;
     return rubro;
 }
 
 constexpr const char* kImputacion =
-    "SELECT COALESCE(ASL_IMPUTACION, '') AS ASL_IMPUTACION FROM ASIENTOSLIQUIDACIONES WHERE ASL_TIPOCOMPROBANTE = ? "
+    "SELECT COALESCE(ASL_IMPUTACION, '') AS ASL_IMPUTACION FROM ASIENTOSLIQUIDACIONES WHERE "
+    "ASL_TIPOCOMPROBANTE = ? "
     "AND ASL_CODIGOCOMPROBANTE = ? AND ASL_ITEM = ?";
 
 // One item key: the rows of the voucher and item; more than one is narrowed by UEN and cereal.
-void LeerImputacion(data::Session& s, const std::string& tipo, const std::string& codigo, const std::string& item,
-                    std::int32_t cereal, std::int32_t uen, db::RecordSet& rs) {
+void LeerImputacion(data::Session& s, const std::string& tipo, const std::string& codigo,
+                    const std::string& item, std::int32_t cereal, std::int32_t uen, db::RecordSet& rs) {
     db::Params clave{db::Value(tipo), db::Value(codigo), db::Value(item)};
     s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, kImputacion, clave);
     if (rs.recordCount() <= 1) return;
@@ -219,7 +237,8 @@ void LeerImputacion(data::Session& s, const std::string& tipo, const std::string
     for (auto [u, c] : pasos) {
         db::Params p = clave;
         p.insert(p.end(), {db::Value(u), db::Value(c)});
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, std::string(kImputacion) + " AND ASL_UEN = ? AND ASL_CEREAL = ?", p);
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                           std::string(kImputacion) + " AND ASL_UEN = ? AND ASL_CEREAL = ?", p);
         if (!rs.eof()) return;
     }
 }
@@ -228,13 +247,15 @@ void LeerImputacion(data::Session& s, const std::string& tipo, const std::string
 bool ImputacionArticulo(data::Session& s, const char* lado, const std::string& rubro, std::int32_t articulo,
                         db::RecordSet& rs) {
     std::string art = std::string("COALESCE(ART_IMPUTACION") + lado + ", '') AS ASL_IMPUTACION";
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       "SELECT " + art + " FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?",
-                       {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT " + art + " FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?",
+        {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
     if (rs.eof()) return false;
     if (!enBlanco(rs["ASL_IMPUTACION"].toText())) return true;
     s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       std::string("SELECT RUB_IMPUTACION") + lado + " AS ASL_IMPUTACION FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
+                       std::string("SELECT RUB_IMPUTACION") + lado +
+                           " AS ASL_IMPUTACION FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
                        {db::Value(rubro)});
     return !rs.eof() && !enBlanco(rs["ASL_IMPUTACION"].toText());
 }
@@ -243,7 +264,8 @@ bool ImputacionArticulo(data::Session& s, const char* lado, const std::string& r
 
 bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, std::int32_t articulo,
                                   const std::string& tipoComprobante, const std::string& codigoComprobante,
-                                  std::int32_t cereal, std::string item, std::int32_t uen, db::RecordSet& rs) {
+                                  std::int32_t cereal, std::string item, std::int32_t uen,
+                                  db::RecordSet& rs) {
     bool encontrada = false;
     rs = db::RecordSet();
     if (!enBlanco(tipoComprobante) && !enBlanco(codigoComprobante)) {

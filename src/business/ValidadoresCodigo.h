@@ -22,8 +22,8 @@ bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::
 bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa, std::string_view modo,
                      std::string_view modoFormulario, db::RecordSet& rs);
 // A seller code 0 counts as missing even when such a row exists.
-bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor, std::string_view modo,
-                     std::string_view modoFormulario, db::RecordSet& rs);
+bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,
+                     std::string_view modo, std::string_view modoFormulario, db::RecordSet& rs);
 // The driver with its account, postal code, province and VAT condition (SEGUIBLE: trackable).
 // Outside mode "L" a found driver must be enabled, have its papers in date (or the user goes on
 // past the question, as options 17 and 59 say), no incidents unless option 18 is "1" or the user
@@ -35,8 +35,9 @@ bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t 
 bool ValidarAgrupacion(data::Session& s, std::int32_t agrupacion, std::string_view modo,
                        std::string_view modoFormulario, db::RecordSet& rs);
 // CODIGO and DESCRIPCION of the account's farm; no lookup (True outside mode "L").
-bool ValidarExplotacionCuenta(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta, std::int32_t explotacion,
-                              std::string_view modo, std::string_view modoFormulario, db::RecordSet& rs);
+bool ValidarExplotacionCuenta(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
+                              std::int32_t explotacion, std::string_view modo,
+                              std::string_view modoFormulario, db::RecordSet& rs);
 // The farm's description as AGP_DESCRIPCION, so a farm can stand where a grouping is read.
 bool ValidarExplotacionComoAgrupacion(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
                                       std::int32_t explotacion, std::string_view modo,

@@ -12,17 +12,19 @@ class Bajas : public checkstest::Chequeos {
     void voucherCompleto(const business::ClaveDocumento& k) {
         movimiento(k, db::DateTime::date(2024, 4, 10));
         movimiento(k, db::DateTime::date(2024, 5, 10));
-        db::Params p{db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo), db::Value(k.Codigo),
-                     db::Value(k.Letra),     db::Value(k.Sucursal),     db::Value(k.Numero), db::Value(k.Fecha)};
+        db::Params p{db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo),
+                     db::Value(k.Codigo),    db::Value(k.Letra),        db::Value(k.Sucursal),
+                     db::Value(k.Numero),    db::Value(k.Fecha)};
         con().execute("INSERT INTO IECTASCTESIM VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 21)", p);
         p.push_back(db::Value(db::DateTime::date(2024, 4, 10)));
         con().execute("INSERT INTO IECTASCTESFL VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 5)", p);
         con().execute(
-            "INSERT INTO NODEBCREPENDIENTES (DCP_TIPOCOMPROBANTE, DCP_CODIGOCOMPROBANTE, DCP_LETRACOMPROBANTE, "
+            "INSERT INTO NODEBCREPENDIENTES (DCP_TIPOCOMPROBANTE, DCP_CODIGOCOMPROBANTE, "
+            "DCP_LETRACOMPROBANTE, "
             "DCP_SUCURSALCOMPROBANTE, DCP_NUMEROCOMPROBANTE, DCP_FECHA, DCP_CODIGOUENCTA, DCP_CODIGOMAE) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero),
-             db::Value(k.Fecha), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)});
+            {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
+             db::Value(k.Numero), db::Value(k.Fecha), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)});
     }
     // The form's deletion: each routine only while the previous ones gave True, then the commit.
     bool borrar(const business::ClaveDocumento& k) {
@@ -93,15 +95,19 @@ class Aplicaciones : public checkstest::Chequeos {
     }
     void aplicacion(int id, const business::ClaveDocumento& factura, const business::ClaveDocumento* remito) {
         con().execute(
-            "INSERT INTO APLIFACVTAREMITO (ARF_IDENTIFICACION, ARF_CODIGOUEN, ARF_CODIGOMAE, ARF_FACTURATIPO, "
+            "INSERT INTO APLIFACVTAREMITO (ARF_IDENTIFICACION, ARF_CODIGOUEN, ARF_CODIGOMAE, "
+            "ARF_FACTURATIPO, "
             "ARF_FACTURACODIGO, ARF_FACTURALETRA, ARF_FACTURASUCURSAL, ARF_FACTURANUMERO, ARF_FACTURAFECHA, "
             "ARF_REMITOTIPO, ARF_REMITOCODIGO, ARF_REMITOLETRA, ARF_REMITOSUCURSAL, ARF_REMITONUMERO, "
             "ARF_REMITOFECHA) VALUES (?, 1, 500, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value(std::int32_t(id)), db::Value(factura.Tipo), db::Value(factura.Codigo), db::Value(factura.Letra),
-             db::Value(factura.Sucursal), db::Value(factura.Numero), db::Value(factura.Fecha),
-             remito ? db::Value(remito->Tipo) : db::Value(), remito ? db::Value(remito->Codigo) : db::Value(),
-             remito ? db::Value(remito->Letra) : db::Value(), remito ? db::Value(remito->Sucursal) : db::Value(),
-             remito ? db::Value(remito->Numero) : db::Value(), remito ? db::Value(remito->Fecha) : db::Value()});
+            {db::Value(std::int32_t(id)), db::Value(factura.Tipo), db::Value(factura.Codigo),
+             db::Value(factura.Letra), db::Value(factura.Sucursal), db::Value(factura.Numero),
+             db::Value(factura.Fecha), remito ? db::Value(remito->Tipo) : db::Value(),
+             remito ? db::Value(remito->Codigo) : db::Value(),
+             remito ? db::Value(remito->Letra) : db::Value(),
+             remito ? db::Value(remito->Sucursal) : db::Value(),
+             remito ? db::Value(remito->Numero) : db::Value(),
+             remito ? db::Value(remito->Fecha) : db::Value()});
     }
     business::ObtenerClaseRemito clases = [](const std::string&, const std::string& codigo) {
         return codigo == "PP" ? std::string("E") : std::string("D");

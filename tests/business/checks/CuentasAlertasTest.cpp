@@ -30,8 +30,8 @@ class Cuentas : public checkstest::Chequeos {
 TEST_P(Cuentas, ABlockedAccountIsRefused) {
     cuenta(1, 500, "", 1);
     cuenta(1, 501, "", 0);
-    host.expectMessage("La cuenta esta bloqueada.\rConsulte con su supervisor para habilitarla.", ui::MsgResult::OK,
-                       "Atención");
+    host.expectMessage("La cuenta esta bloqueada.\rConsulte con su supervisor para habilitarla.",
+                       ui::MsgResult::OK, "Atención");
     EXPECT_TRUE(business::VerificarCuentaBloqueada(*s, 1, 500));
     EXPECT_FALSE(business::VerificarCuentaBloqueada(*s, 1, 501));
     EXPECT_FALSE(business::VerificarCuentaBloqueada(*s, 1, 999));  // a missing account is not blocked
@@ -77,9 +77,10 @@ TEST_P(Cuentas, MarkAlertsShowTheirNoticeAndWriteTheirAuditRow) {
         const char* informacion;
     };
     const Caso casos[] = {
-        {"overdue", 4, business::AlertaMorosidad, "Cliente con Elevada Morosidad", "Verificar Morosidad Cuenta: 1-500"},
-        {"early collection", 12, business::AlertaGestionAnticipada, "Cliente - Gestión Anticipada de Cobranza",
-         "Cliente: 1-500 Gestión Anticipada de Cobranza"},
+        {"overdue", 4, business::AlertaMorosidad, "Cliente con Elevada Morosidad",
+         "Verificar Morosidad Cuenta: 1-500"},
+        {"early collection", 12, business::AlertaGestionAnticipada,
+         "Cliente - Gestión Anticipada de Cobranza", "Cliente: 1-500 Gestión Anticipada de Cobranza"},
         {"ask for kilos", 11, business::AlertaConsultarCobroKilos, "Consultar al Cliente Cobro con Kilos",
          "Consultar Cliente: 1-500 Cobro con Kilos"},
         {"kilos required", 10, business::AlertaCobroKilosObligado, "Cliente - Cobro con Kilos Obligado",
@@ -91,14 +92,16 @@ TEST_P(Cuentas, MarkAlertsShowTheirNoticeAndWriteTheirAuditRow) {
     EXPECT_EQ(auditorias(), 0);
     opcion(1, 123, "1");
     for (const auto& c : casos) {
-        host.expectMessage(std::string(c.aviso) + "\rConsulte con el Sector de Administración", ui::MsgResult::OK,
-                           "Atención");
+        host.expectMessage(std::string(c.aviso) + "\rConsulte con el Sector de Administración",
+                           ui::MsgResult::OK, "Atención");
         EXPECT_TRUE(c.alerta(*s, "", 1, 500)) << c.nombre;
-        EXPECT_EQ(con().scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = ? AND AUD_TABLA = 'General' "
-                               "AND AUD_OPERACION = 'I'",
-                               {db::Value(c.informacion)})
-                      .toInt32(),
-                  1)
+        EXPECT_EQ(
+            con()
+                .scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = ? AND AUD_TABLA = 'General' "
+                        "AND AUD_OPERACION = 'I'",
+                        {db::Value(c.informacion)})
+                .toInt32(),
+            1)
             << c.nombre;
         EXPECT_FALSE(c.alerta(*s, "", 1, 501)) << c.nombre;  // an account without the mark
     }
@@ -107,7 +110,8 @@ TEST_P(Cuentas, MarkAlertsShowTheirNoticeAndWriteTheirAuditRow) {
 TEST_P(Cuentas, ServicesInKilosAlertNeedsThePlantAndTheSwitch) {
     marca(1);
     business::OpcionesAlertas op;
-    EXPECT_TRUE(business::AlertaCobroServiciosConKilos(*s, op, "PLANTA", 1, 500));  // switch off: True, silent
+    EXPECT_TRUE(
+        business::AlertaCobroServiciosConKilos(*s, op, "PLANTA", 1, 500));  // switch off: True, silent
     op.AvisoCobroServiciosConKilos = true;
     EXPECT_TRUE(business::AlertaCobroServiciosConKilos(*s, op, "OFICINA", 1, 500));
     EXPECT_EQ(auditorias(), 0);
@@ -133,8 +137,9 @@ TEST_P(Cuentas, ClassifierComboHidesReservedClassifiersFromUnclearedUsers) {
     business::LlenarComboClasificador(*s, combo);
     EXPECT_EQ(items(combo), (V{"Productores", "Proveedores"}));
     EXPECT_EQ(combo.listIndex(), 0);
-    con().execute("INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
-                  "VALUES (1, 'PRUEBA', 'S', 'S')");
+    con().execute(
+        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
+        "VALUES (1, 'PRUEBA', 'S', 'S')");
     business::LlenarComboClasificador(*s, combo);
     EXPECT_EQ(items(combo), (V{"Todos...", "Seguras", "Productores", "Proveedores"}));
 }
@@ -142,8 +147,9 @@ TEST_P(Cuentas, ClassifierComboHidesReservedClassifiersFromUnclearedUsers) {
 TEST_P(Cuentas, MachineOperatorsAndSamplersOfAUen) {
     ui::Form form(host, "MFRMPrueba");
     ui::ComboBox combo(form, "FPCMBMaquinista");
-    con().execute("INSERT INTO AUTORIZANTESCOMPRA VALUES (1, 'ANA', '8'), (1, 'LUIS', '8'), (1, 'EVA', '7'), "
-                  "(2, 'OTRO', '8')");
+    con().execute(
+        "INSERT INTO AUTORIZANTESCOMPRA VALUES (1, 'ANA', '8'), (1, 'LUIS', '8'), (1, 'EVA', '7'), "
+        "(2, 'OTRO', '8')");
     EXPECT_EQ(business::LlenarComboMaquinistas(*s, 1, "", combo, 0), "");
     EXPECT_EQ(items(combo), (std::vector<std::string>{"", "ANA", "LUIS"}));
     EXPECT_EQ(business::LlenarComboMaquinistas(*s, 1, "LUIS", combo, 1), "LUIS");

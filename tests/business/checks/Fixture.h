@@ -47,12 +47,14 @@ class Chequeos : public ::testing::TestWithParam<db::Engine> {
     }
     db::Connection& con() { return *s->conexion; }
     void opcion(std::int16_t uen, std::int32_t codigo, const std::string& valor) {
-        con().execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, ?, ?)",
-                      {db::Value(uen), db::Value(codigo), db::Value(valor)});
+        con().execute(
+            "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, ?, ?)",
+            {db::Value(uen), db::Value(codigo), db::Value(valor)});
     }
     void cuenta(std::int16_t uen, std::int32_t codigo, const std::string& cuit = "", int bloqueada = 0) {
         con().execute(
-            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, MAE_DESHABILITADO) "
+            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
+            "MAE_DESHABILITADO) "
             "VALUES (?, ?, ?, ?, ?)",
             {db::Value(uen), db::Value(codigo), db::Value("Cuenta " + std::to_string(codigo)),
              cuit.empty() ? db::Value() : db::Value(cuit), db::Value(std::int16_t(bloqueada))});
@@ -62,11 +64,13 @@ class Chequeos : public ::testing::TestWithParam<db::Engine> {
                     std::int16_t clase = 1) {
         con().execute(
             "INSERT INTO IECTASCTES (DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
-            "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_FECHADEUDA, DEU_CLASEMOV, "
-            "DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTE, DEU_IMPORTEPAGADO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 100, ?)",
+            "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_FECHADEUDA, "
+            "DEU_CLASEMOV, "
+            "DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTE, DEU_IMPORTEPAGADO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "1, 1, 100, ?)",
             {db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo), db::Value(k.Codigo),
-             db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.Fecha), db::Value(vence),
-             db::Value(clase), db::Value(pagado)});
+             db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.Fecha),
+             db::Value(vence), db::Value(clase), db::Value(pagado)});
     }
     std::int32_t contar(const std::string& tabla) {
         return con().scalar("SELECT COUNT(*) FROM " + tabla).toInt32();
@@ -95,7 +99,7 @@ inline std::string nombreMotor(const ::testing::TestParamInfo<db::Engine>& info)
     return db::engineName(info.param);
 }
 
-#define CHEQUEOS_EN_AMBOS_MOTORES(Suite)                                                                       \
+#define CHEQUEOS_EN_AMBOS_MOTORES(Suite)                                                                    \
     INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), \
                              checkstest::nombreMotor)
 

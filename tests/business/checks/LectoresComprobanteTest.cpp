@@ -23,8 +23,10 @@ class Lectores : public checkstest::Chequeos {
     void asiento(std::int16_t suc, std::int32_t numero, const business::ClaveDocumento& k, bool vivo,
                  const char* periodo = "202403") {
         con().execute(
-            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_TIPOCONCTACTE, ASE_CONCEPTOCTACTE, "
-            "ASE_CLAVEMOVIMIENTO, ASE_DOCCONTABLE, ASE_FECHABAJA, ASE_ANIOMESIVA) VALUES (?, ?, ?, ?, ?, '', ?, ?)",
+            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_TIPOCONCTACTE, "
+            "ASE_CONCEPTOCTACTE, "
+            "ASE_CLAVEMOVIMIENTO, ASE_DOCCONTABLE, ASE_FECHABAJA, ASE_ANIOMESIVA) VALUES (?, ?, ?, ?, ?, '', "
+            "?, ?)",
             {db::Value(suc), db::Value(numero), db::Value(k.Tipo + " "), db::Value(k.Codigo + "  "),
              db::Value(business::ClaveMovimiento(k)),
              db::Value(vivo ? DateTime::date(1900, 1, 1) : DateTime::date(2024, 3, 20)), db::Value(periodo)});
@@ -45,9 +47,11 @@ TEST_P(Lectores, CurrentAccountDataOnePerDueDate) {
 TEST_P(Lectores, PendingNoteAndWithholdingHeader) {
     auto k = clave();
     con().execute(
-        "INSERT INTO NODEBCREPENDIENTES VALUES ('CC', 'FCV', 'A', 1, 100, ?, 1, 500, 'CC', 'NDV', 'A', 1, 7, ?)",
+        "INSERT INTO NODEBCREPENDIENTES VALUES ('CC', 'FCV', 'A', 1, 100, ?, 1, 500, 'CC', 'NDV', 'A', 1, 7, "
+        "?)",
         {db::Value(k.Fecha), db::Value(DateTime::date(2024, 3, 11))});
-    con().execute("INSERT INTO RETENCIONESCABEZA VALUES ('RE', 'RIB', 'X', 1, 5, ?, 1, 500, 12.5)", {db::Value(k.Fecha)});
+    con().execute("INSERT INTO RETENCIONESCABEZA VALUES ('RE', 'RIB', 'X', 1, 5, ?, 1, 500, 12.5)",
+                  {db::Value(k.Fecha)});
     db::RecordSet rs;
     ASSERT_TRUE(business::LeerNotaPendienteComprobante(*s, k, rs));
     EXPECT_EQ(rs["DCP_NOTACODIGO"].toText(), "NDV");
@@ -80,7 +84,8 @@ TEST_P(Lectores, JournalEntryOfTheVoucher) {
     ASSERT_TRUE(business::BuscarAsientoComprobante(*s, otraLetra, suc, numero, periodo, subdiario, "C"));
     EXPECT_EQ(numero, 11);
     numero = 0;
-    ASSERT_TRUE(business::BuscarAsientoComprobante(*s, clave("CC", "FCV", 5), suc, numero, periodo, subdiario, "C"));
+    ASSERT_TRUE(
+        business::BuscarAsientoComprobante(*s, clave("CC", "FCV", 5), suc, numero, periodo, subdiario, "C"));
     EXPECT_EQ(suc, 0);
     EXPECT_EQ(subdiario, "0");
     EXPECT_EQ(periodo, "");
@@ -100,15 +105,18 @@ TEST_P(Lectores, JournalEntryOfTheVoucher) {
 TEST_P(Lectores, InvoicesMadeFromAnOrder) {
     // The invoice lines are the invoicing area's: only the columns read here.
     con().execute(
-        "CREATE TABLE FACTURAVENTARENGLON (RVE_PEDIDOTIPO VARCHAR(2), RVE_PEDIDOCODIGO VARCHAR(5), RVE_PEDIDOLETRA "
-        "VARCHAR(1), RVE_PEDIDOSUCURSAL SMALLINT, RVE_PEDIDONUMERO INTEGER, RVE_PEDIDOFECHA DATE, RVE_CODIGOUENCTA "
+        "CREATE TABLE FACTURAVENTARENGLON (RVE_PEDIDOTIPO VARCHAR(2), RVE_PEDIDOCODIGO VARCHAR(5), "
+        "RVE_PEDIDOLETRA "
+        "VARCHAR(1), RVE_PEDIDOSUCURSAL SMALLINT, RVE_PEDIDONUMERO INTEGER, RVE_PEDIDOFECHA DATE, "
+        "RVE_CODIGOUENCTA "
         "SMALLINT, RVE_CODIGOMAE INTEGER, RVE_TIPOCOMPROBANTE VARCHAR(2), RVE_CODIGOCOMPROBANTE VARCHAR(5), "
         "RVE_LETRACOMPROBANTE VARCHAR(1), RVE_SUCURSALCOMPROBANTE SMALLINT, RVE_NUMEROCOMPROBANTE INTEGER, "
         "RVE_FECHA DATE)");
     auto pedido = clave("PE", "PED", 40);
-    con().execute("INSERT INTO FACTURAVENTARENGLON VALUES ('PE', 'PED', 'A', 1, 40, ?, 1, 500, 'CC', 'FCV', 'A', 1, "
-                  "70, ?)",
-                  {db::Value(pedido.Fecha), db::Value(DateTime::date(2024, 3, 12))});
+    con().execute(
+        "INSERT INTO FACTURAVENTARENGLON VALUES ('PE', 'PED', 'A', 1, 40, ?, 1, 500, 'CC', 'FCV', 'A', 1, "
+        "70, ?)",
+        {db::Value(pedido.Fecha), db::Value(DateTime::date(2024, 3, 12))});
     db::RecordSet rs;
     ASSERT_TRUE(business::LeerFacturasPedido(*s, pedido, rs));
     EXPECT_EQ(rs["RVE_NUMEROCOMPROBANTE"].toInt32(), 70);
@@ -118,13 +126,15 @@ TEST_P(Lectores, InvoicesMadeFromAnOrder) {
 TEST_P(Lectores, BarterRolesAndRG2459Voucher) {
     auto insumo = clave("CC", "FCI", 30);
     con().execute(
-        "INSERT INTO COMPROBANTESENCANJE (CEC_UENCUENTA, CEC_CODIGOCUENTA, CEC_TIPOCONTRATO, CEC_UENCONTRATO, "
+        "INSERT INTO COMPROBANTESENCANJE (CEC_UENCUENTA, CEC_CODIGOCUENTA, CEC_TIPOCONTRATO, "
+        "CEC_UENCONTRATO, "
         "CEC_NUMEROCONTRATO, CEC_SECUENCIACONTRATO, CEC_COMPROBANTECEREALTIPO, CEC_COMPROBANTECEREALCODIGO, "
         "CEC_COMPROBANTECEREALLETRA, CEC_COMPROBANTECEREALSUCURSAL, CEC_COMPROBANTECEREALNUMERO, "
         "CEC_COMPROBANTEINSUMOTIPO, CEC_COMPROBANTEINSUMOCODIGO, CEC_COMPROBANTEINSUMOLETRA, "
         "CEC_COMPROBANTEINSUMOSUCURSAL, CEC_COMPROBANTEINSUMONUMERO, CEC_COMPROBANTEINSUMOFECHA, "
         "CEC_COMPROBANTEINSUMOIMPORTE, CEC_COMPROBANTERG2459CODIGO, CEC_COMPROBANTERG2459NUMERO) "
-        "VALUES (1, 500, 'C', 1, 44, '1', 'CE', 'LPG', 'A', 1, 9, 'CC', 'FCI', 'A', 1, 30, ?, 100, 'R2459', 3)",
+        "VALUES (1, 500, 'C', 1, 44, '1', 'CE', 'LPG', 'A', 1, 9, 'CC', 'FCI', 'A', 1, 30, ?, 100, 'R2459', "
+        "3)",
         {db::Value(insumo.Fecha)});
     db::RecordSet rs;
     business::LeerComprobanteEnCanje(*s, "I", insumo, rs);
@@ -138,8 +148,9 @@ TEST_P(Lectores, BarterRolesAndRG2459Voucher) {
 }
 
 TEST_P(Lectores, CurrencyCompletedFromTheCurrentAccountRows) {
-    con().execute("CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT, MON_DENOMINACION VARCHAR(30), MON_SIGLA VARCHAR(5), "
-                  "MON_TIPOUSO SMALLINT)");
+    con().execute(
+        "CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT, MON_DENOMINACION VARCHAR(30), MON_SIGLA VARCHAR(5), "
+        "MON_TIPOUSO SMALLINT)");
     con().execute("INSERT INTO IEMONEDAS VALUES (1, 'Pesos', '$', 0), (2, 'Dólares', 'US$', 0)");
     business::ContextoMonedas ctx{con(), 1, 2, 0, {}, nullptr};
     ui::Form form(host, "MFRMPrueba");
@@ -155,9 +166,11 @@ TEST_P(Lectores, CurrencyCompletedFromTheCurrentAccountRows) {
 
 TEST_P(Lectores, LedgerAccountMustExistAndBeFreelyImputable) {
     // The chart of accounts is the accounting area's: only the columns read here.
-    con().execute("CREATE TABLE IECTBPLANCUENTAS (CTA_CODIGOCUENTA VARCHAR(35), CTA_DENOMINACION VARCHAR(60))");
-    con().execute("INSERT INTO IECTBPLANCUENTAS VALUES ('00001000010000100000000000000000000', 'Caja'), "
-                  "('00001000010000200000000000000000000', 'Gastos')");
+    con().execute(
+        "CREATE TABLE IECTBPLANCUENTAS (CTA_CODIGOCUENTA VARCHAR(35), CTA_DENOMINACION VARCHAR(60))");
+    con().execute(
+        "INSERT INTO IECTBPLANCUENTAS VALUES ('00001000010000100000000000000000000', 'Caja'), "
+        "('00001000010000200000000000000000000', 'Gastos')");
     business::FormatoCuenta formato;
     formato.niveles = 3;
     formato.digitos = {1, 2, 2, 0, 0, 0, 0};
@@ -183,7 +196,8 @@ TEST_P(Lectores, LedgerAccountMustExistAndBeFreelyImputable) {
         if (*c.mensaje) host.expectMessage(c.mensaje, ui::MsgResult::OK);
         std::string tipeada = c.tipeada;
         db::RecordSet rs;
-        EXPECT_EQ(business::ValidarCuentaContable(*s, formato, clasificar, tipeada, c.modo, rs), c.valida) << c.nombre;
+        EXPECT_EQ(business::ValidarCuentaContable(*s, formato, clasificar, tipeada, c.modo, rs), c.valida)
+            << c.nombre;
         EXPECT_EQ(host.pendingAnswers(), 0u) << c.nombre;
     }
     std::string tipeada = "1.01.02";

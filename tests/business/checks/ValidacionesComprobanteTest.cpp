@@ -64,14 +64,29 @@ TEST_P(FechaComprobante, TableOfDateRules) {
          "Se debe Ingresar una Fecha mayor ó igual a 01/03/2024 que es la del último comprobante generado"},
         {"after the reference date", "A", false, false, DateTime::date(2024, 3, 16), "V", false, referencia,
          "La Fecha ingresada es Mayor a Fecha de Sistema"},
-        {"after the reference date when the book follows the server", "A", false, true, DateTime::date(2024, 3, 16),
-         "V", true, {}, ""},
-        {"out-of-order book still refuses dates after the reference", "A", true, false, DateTime::date(2024, 3, 20),
-         "V", false, referencia, "La Fecha ingresada es Mayor a Fecha de Sistema"},
+        {"after the reference date when the book follows the server",
+         "A",
+         false,
+         true,
+         DateTime::date(2024, 3, 16),
+         "V",
+         true,
+         {},
+         ""},
+        {"out-of-order book still refuses dates after the reference", "A", true, false,
+         DateTime::date(2024, 3, 20), "V", false, referencia,
+         "La Fecha ingresada es Mayor a Fecha de Sistema"},
         {"on the closing day of current accounts", "A", false, false, DateTime::date(2024, 3, 5), "V", false,
          DateTime::date(2024, 3, 6), "La Fecha Ingresada corresponde un Período Cerrado de Cuenta Corriente"},
-        {"out-of-order book skips lowest, closing and VAT rules", "A", true, false, DateTime::date(2024, 2, 1), "C",
-         true, {}, ""},
+        {"out-of-order book skips lowest, closing and VAT rules",
+         "A",
+         true,
+         false,
+         DateTime::date(2024, 2, 1),
+         "C",
+         true,
+         {},
+         ""},
         {"in a closed purchases period", "A", false, false, DateTime::date(2024, 3, 10), "C", false,
          DateTime::date(2024, 4, 1), "Fecha no respeta Subdiario de IVA corriente"},
         {"sales period open", "A", false, false, DateTime::date(2024, 3, 10), "V", true, {}, ""},
@@ -83,7 +98,8 @@ TEST_P(FechaComprobante, TableOfDateRules) {
         s->GLO_Fechas = {data::FechaSesion{db::Value(referencia), db::Value(c.sigueServidor)}};
         if (!c.valida) host.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
         DateTime fecha = c.fecha;
-        EXPECT_EQ(business::ValidarFechaComprobante(*s, par, fecha, minima, referencia, "S", c.libro, c.modo), c.valida)
+        EXPECT_EQ(business::ValidarFechaComprobante(*s, par, fecha, minima, referencia, "S", c.libro, c.modo),
+                  c.valida)
             << c.nombre;
         EXPECT_EQ(fecha, c.valida ? c.fecha : c.corregida) << c.nombre;
     }
@@ -116,7 +132,8 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
     movimiento(viejo, DateTime::date(2024, 4, 1));
     auto nota = clave("CC", "NCDC", 4);
     movimiento(nota, DateTime::date(2024, 4, 1), 10);
-    con().execute("INSERT INTO iectasctesdc VALUES (1, 500, 'CC', 'NCDC', 'A', 1, 4, ?)", {db::Value(nota.Fecha)});
+    con().execute("INSERT INTO iectasctesdc VALUES (1, 500, 'CC', 'NCDC', 'A', 1, 4, ?)",
+                  {db::Value(nota.Fecha)});
     auto sinMovimientos = clave("CC", "FCV", 5);
     sinMovimientos.Fecha = DateTime::date(2024, 1, 5);
 
@@ -129,7 +146,8 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
         const char* mensaje;
     };
     const Caso casos[] = {
-        {"closed VAT period", libre, "202402", "V", true, "Comprobante con IVA pertenciente a un periodo Cerrado"},
+        {"closed VAT period", libre, "202402", "V", true,
+         "Comprobante con IVA pertenciente a un periodo Cerrado"},
         {"open VAT period, nothing paid", libre, "202403", "V", false, ""},
         {"no VAT period in the entry", libre, "", "C", false, ""},
         {"paid instalments", pagado, "202403", "V", true, " Vencimientos con Pagos Aplicados "},
@@ -140,13 +158,16 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
     };
     for (const auto& c : casos) {
         if (c.bloqueado) host.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
-        EXPECT_EQ(business::VerificarBloqueoComprobante(*s, par, c.k, c.periodo, c.libro), c.bloqueado) << c.nombre;
+        EXPECT_EQ(business::VerificarBloqueoComprobante(*s, par, c.k, c.periodo, c.libro), c.bloqueado)
+            << c.nombre;
     }
 }
 
 TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {
     business::PeriodosIva par{"202301", "202301"};
-    auto pop = [](const business::ClaveDocumento&) { return std::optional<business::DatosPop>({2, 77, "Semanal"}); };
+    auto pop = [](const business::ClaveDocumento&) {
+        return std::optional<business::DatosPop>({2, 77, "Semanal"});
+    };
     host.expectMessage("Movimiento Existente en Pop\r\nTipo=CC\r\nCódigo=FCV", ui::MsgResult::OK,
                        "Mensaje de Validación");
     EXPECT_TRUE(business::VerificarBloqueoComprobante(*s, par, clave(), "202403", "V", pop));
@@ -155,7 +176,8 @@ TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {
 
 TEST_P(BloqueoComprobante, TheSettlingRegisterFollowsOption138) {
     auto nota = clave("CC", "NDDC", 9);
-    con().execute("INSERT INTO iectasctesdcapl VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)", {db::Value(nota.Fecha)});
+    con().execute("INSERT INTO iectasctesdcapl VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)",
+                  {db::Value(nota.Fecha)});
     EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
     opcion(1, 138, "1");
     EXPECT_TRUE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
@@ -189,21 +211,25 @@ TEST_P(Duplicados, SameDateOtherDateOrNone) {
         {"a quote in the CUIT is a value, not SQL", DateTime::date(2024, 3, 10), 2, "' OR '1'='1", ""},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(business::BuscarComprobanteDuplicado(*s, "A", 1, 300, c.fecha, c.clase, c.cuit, detalle), c.resultado)
+        EXPECT_EQ(business::BuscarComprobanteDuplicado(*s, "A", 1, 300, c.fecha, c.clase, c.cuit, detalle),
+                  c.resultado)
             << c.nombre;
-    business::BuscarComprobanteDuplicado(*s, "A", 1, 300, DateTime::date(2024, 3, 10), 2, "20-12345678-6", detalle);
+    business::BuscarComprobanteDuplicado(*s, "A", 1, 300, DateTime::date(2024, 3, 10), 2, "20-12345678-6",
+                                         detalle);
     EXPECT_EQ(detalle, "Cta.:(1-500) Cbante.:CC FCC 05/01/2024\rCta.:(1-600) Cbante.:CC FCC 10/03/2024\r");
 }
 
 TEST_P(Duplicados, RG4310RegisterOfTheDay) {
     auto fila = [&](DateTime cuando, const std::string& info) {
-        con().execute("INSERT INTO AUDITORIA (AUD_UEN, AUD_INFORMACION, AUD_FECHA, AUD_TABLA) VALUES (1, ?, ?, ?)",
-                      {db::Value(info), db::Value(cuando), db::Value("Proceso RG_4310.zip")});
+        con().execute(
+            "INSERT INTO AUDITORIA (AUD_UEN, AUD_INFORMACION, AUD_FECHA, AUD_TABLA) VALUES (1, ?, ?, ?)",
+            {db::Value(info), db::Value(cuando), db::Value("Proceso RG_4310.zip")});
     };
     fila(DateTime{2024, 3, 10, 9, 0, 0}, "Importado 10/03/2024");
     fila(DateTime{2024, 3, 12, 9, 0, 0}, "Importado 11/03/2024");
     EXPECT_TRUE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 10)));
-    EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 11)));  // newest up to then is the 10th
+    EXPECT_FALSE(
+        business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 11)));  // newest up to then is the 10th
     EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 12)));  // imported for the 11th
     EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 1)));
 }

@@ -16,7 +16,9 @@ class Validadores : public checkstest::Chequeos {
         con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
         con().execute("INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA) VALUES ('FC', 1, 'A')");
         // The tax catalogue is another area's: only the columns read here.
-        con().execute("CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_DESCRIPCION VARCHAR(30))");
+        con().execute(
+            "CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_DESCRIPCION "
+            "VARCHAR(30))");
         con().execute("INSERT INTO IMPUESTOS VALUES (1, 21, 'IVA 21')");
     }
 };
@@ -33,33 +35,46 @@ struct Caso {
 
 TEST_P(Validadores, BothModesOfEveryValidator) {
     const Caso casos[] = {
-        {"UEN found", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 2, m, "A", rs); }, true, true, ""},
-        {"UEN missing", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 9, m, "A", rs); }, false, true,
-         "La UEN seleccionada No Existe"},
-        {"tax rate found", [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 21, m, "A", rs); },
-         true, true, ""},
-        {"tax rate missing", [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 27, m, "A", rs); },
-         false, true, "La Tasa seleccionada No Existe"},
-        {"seller found", [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 7, m, "A", rs); }, true,
+        {"UEN found", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 2, m, "A", rs); }, true,
          true, ""},
+        {"UEN missing", [](auto& s, auto m, auto& rs) { return business::ValidarUen(s, 9, m, "A", rs); },
+         false, true, "La UEN seleccionada No Existe"},
+        {"tax rate found",
+         [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 21, m, "A", rs); }, true,
+         true, ""},
+        {"tax rate missing",
+         [](auto& s, auto m, auto& rs) { return business::ValidarImpuesto(s, 1, 27, m, "A", rs); }, false,
+         true, "La Tasa seleccionada No Existe"},
+        {"seller found",
+         [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 7, m, "A", rs); }, true, true,
+         ""},
         {"seller 0 counts as missing although its row exists",
-         [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 0, m, "A", rs); }, false, true,
-         "La Cuenta Seleccionada No Existe"},
-        {"grouping found", [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 3, m, "A", rs); },
-         true, false, ""},
-        {"grouping missing", [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 8, m, "A", rs); },
-         false, false, ""},
-        {"farm found",
-         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionCuenta(s, 1, 500, 4, m, "A", rs); }, true,
+         [](auto& s, auto m, auto& rs) { return business::ValidarVendedor(s, 1, 0, m, "A", rs); }, false,
+         true, "La Cuenta Seleccionada No Existe"},
+        {"grouping found",
+         [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 3, m, "A", rs); }, true, false,
+         ""},
+        {"grouping missing",
+         [](auto& s, auto m, auto& rs) { return business::ValidarAgrupacion(s, 8, m, "A", rs); }, false,
          false, ""},
+        {"farm found",
+         [](auto& s, auto m, auto& rs) {
+             return business::ValidarExplotacionCuenta(s, 1, 500, 4, m, "A", rs);
+         },
+         true, false, ""},
         {"farm missing",
-         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionCuenta(s, 1, 500, 5, m, "A", rs); },
+         [](auto& s, auto m, auto& rs) {
+             return business::ValidarExplotacionCuenta(s, 1, 500, 5, m, "A", rs);
+         },
          false, false, ""},
         {"farm as grouping",
-         [](auto& s, auto m, auto& rs) { return business::ValidarExplotacionComoAgrupacion(s, 1, 500, 4, m, "A", rs); },
+         [](auto& s, auto m, auto& rs) {
+             return business::ValidarExplotacionComoAgrupacion(s, 1, 500, 4, m, "A", rs);
+         },
          true, false, ""},
-        {"voucher book found", [](auto& s, auto m, auto& rs) { return business::ValidarTalonario(s, "FC", 1, m, "A", rs); },
-         true, false, ""},
+        {"voucher book found",
+         [](auto& s, auto m, auto& rs) { return business::ValidarTalonario(s, "FC", 1, m, "A", rs); }, true,
+         false, ""},
     };
     for (const auto& c : casos) {
         for (std::string modo : {"L", "A"}) {
@@ -91,7 +106,8 @@ TEST_P(Validadores, TheLookupSaysItIsMissingAndAChosenUenZeroWouldBeRead) {
 
 TEST_P(Validadores, OwnFarmAccount) {
     EXPECT_TRUE(business::VerificarCuentaExplotacionPropia(*s, 1, 500));
-    host.expectMessage("La Cuenta Selecionada NO es una Cuenta de Explotación Propia", ui::MsgResult::OK, "Advertencia");
+    host.expectMessage("La Cuenta Selecionada NO es una Cuenta de Explotación Propia", ui::MsgResult::OK,
+                       "Advertencia");
     EXPECT_FALSE(business::VerificarCuentaExplotacionPropia(*s, 1, 501));
 }
 
@@ -102,8 +118,9 @@ TEST_P(Validadores, SettlementLineAccount) {
         "('FV', 'FCA', '07000001', 1, 3, 'UEN1-SOJA'), ('FV', 'FCA', '07000001', 1, 0, 'UEN1'), "
         "('FV', 'FCA', '07000001', 0, 3, 'SOJA'), ('FV', 'FCA', '08', 0, 0, 'RUBRO8'), "
         "('C', 'FCC', '09000001', 0, 0, NULL)");
-    con().execute("INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_IMPUTACIONCOMPRA, "
-                  "ART_IMPUTACIONVENTA) VALUES ('09', '09', 1, '', 'ART-VENTA'), ('09', '09', 2, 'ART-COMPRA', '')");
+    con().execute(
+        "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_IMPUTACIONCOMPRA, "
+        "ART_IMPUTACIONVENTA) VALUES ('09', '09', 1, '', 'ART-VENTA'), ('09', '09', 2, 'ART-COMPRA', '')");
     con().execute("INSERT INTO RUBROARTICULO (RUB_CODIGO, RUB_IMPUTACIONCOMPRA) VALUES ('09', 'RUB-COMPRA')");
     struct Caso {
         const char* nombre;
@@ -131,8 +148,8 @@ TEST_P(Validadores, SettlementLineAccount) {
     };
     for (const auto& c : casos) {
         db::RecordSet rs;
-        EXPECT_EQ(business::ObtenerImputacionLiquidacion(*s, c.rubro, c.articulo, c.tipo, c.codigo, c.cereal, "",
-                                                         c.uen, rs),
+        EXPECT_EQ(business::ObtenerImputacionLiquidacion(*s, c.rubro, c.articulo, c.tipo, c.codigo, c.cereal,
+                                                         "", c.uen, rs),
                   c.encontrada)
             << c.nombre;
         if (c.encontrada) {
@@ -159,12 +176,12 @@ class Conductores : public checkstest::Chequeos {
 
 TEST_P(Conductores, DriverRules) {
     cuenta(1, 900);
-    conductor(1, 0, "20240401", 0, "R-1", 0);   // in order
-    conductor(2, 1, nullptr, 0, "R-2", 0);      // disabled
-    conductor(3, 0, "20240301", 0, "R-3", 0);   // expired VTV, not trackable
-    conductor(4, 0, "20240301", 0, "R-4", 1);   // expired VTV, trackable
-    conductor(5, 0, nullptr, 1, "R-5", 0);      // an incident
-    conductor(6, 0, nullptr, 0, nullptr, 0);    // no route card
+    conductor(1, 0, "20240401", 0, "R-1", 0);  // in order
+    conductor(2, 1, nullptr, 0, "R-2", 0);     // disabled
+    conductor(3, 0, "20240301", 0, "R-3", 0);  // expired VTV, not trackable
+    conductor(4, 0, "20240301", 0, "R-4", 1);  // expired VTV, trackable
+    conductor(5, 0, nullptr, 1, "R-5", 0);     // an incident
+    conductor(6, 0, nullptr, 0, nullptr, 0);   // no route card
     opcion(1, 17, "1");
     opcion(1, 59, "1");
     struct Caso {
@@ -180,8 +197,8 @@ TEST_P(Conductores, DriverRules) {
         {"disabled", 2, "A", "El conductor está deshabilitado..!", ui::MsgResult::OK, false},
         {"disabled, loading a document", 2, "L", "", ui::MsgResult::OK, true},
         {"expired papers, not trackable, option 59 at 1", 3, "A", "", ui::MsgResult::OK, true},
-        {"expired papers, trackable: No", 4, "A", "tiene documentación vencida..!\rDesea continuar", ui::MsgResult::No,
-         false},
+        {"expired papers, trackable: No", 4, "A", "tiene documentación vencida..!\rDesea continuar",
+         ui::MsgResult::No, false},
         {"expired papers, trackable: Yes", 4, "A", "tiene documentación vencida", ui::MsgResult::Yes, true},
         {"incident: No", 5, "A", "El conductor seleccionado tiene incidencias..!", ui::MsgResult::No, false},
         {"no route card", 6, "A", "la información de la tarjeta RUTA", ui::MsgResult::OK, false},
