@@ -83,6 +83,73 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
 }
 
+// Procedures that record the arguments they were called with, in a catalogue of the test's own.
+class OrdenParametros : public checkstest::Chequeos {
+  protected:
+    void SetUp() override {
+        Chequeos::SetUp();
+        if (IsSkipped()) return;
+        for (auto [nombre, n] :
+             {std::pair{"BAJA_CERTIFICADOFINAL", 11}, std::pair{"MODI_CERTIFICADOFINAL", 17},
+              std::pair{"BAJA_FACTURAVENTA", 9}, std::pair{"BAJA_RETENCION", 9}}) {
+            db::Procedure p{
+                nombre, {}, db::adInteger, [this, nombre = std::string(nombre)](db::ProcedureCall& c) {
+                    llamado = nombre;
+                    argumentos.clear();
+                    for (int i = 0; i < c.argumentCount(); ++i) argumentos += c.arg(i).toText() + "|";
+                    c.setReturn(db::Value(std::int32_t{0}));
+                }};
+            for (int i = 0; i < n; ++i) p.parameters.push_back({"P" + std::to_string(i), db::adVarChar});
+            catalogo.add(std::move(p));
+        }
+        s->Catalogo = &catalogo;
+    }
+    db::Catalogue catalogo;
+    std::string llamado, argumentos;
+};
+
+TEST_P(OrdenParametros, EachRoutineSendsTheKeyInItsProceduresOrder) {
+    auto k = clave();
+    k.Fecha = db::DateTime::date(2024, 3, 10);
+    std::string fecha = db::Value(k.Fecha).toText();
+    ASSERT_TRUE(business::BajaFacturaVenta(*s, k, 3));
+    EXPECT_EQ(argumentos, "CC|FCV|A|1|100|1|500|" + fecha + "|3|");
+    ASSERT_TRUE(business::BajaRetencion(*s, k, 3));
+    EXPECT_EQ(argumentos, "CC|FCV|A|1|100|" + fecha + "|1|500|3|");
+
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        const char* codigo;
+        std::int16_t marca;
+        const char* procedimiento;
+        std::string argumentos;
+    };
+    const Caso casos[] = {
+        {"withholding voucher: kind RS and zeros", "RS", "FCV", 0, "BAJA_CERTIFICADOFINAL",
+         "1|500|CC|FCV|A|1|100|" + fecha + "|9|RS|3|"},
+        {"OC", "OC", "FCV", 0, "BAJA_CERTIFICADOFINAL", "1|500|CC|FCV|A|1|100|" + fecha + "|9|OC|3|"},
+        {"OCP", "OCP", "FCV", 0, "MODI_CERTIFICADOFINAL",
+         "1|500|CC|FCV|A|1|100|" + fecha + "|OL|OL|X|4|55|9|OCP|0|1|"},
+        {"OFB: the linked certificate first", "OFB", "FCV", 0, "MODI_CERTIFICADOFINAL",
+         "1|500|OL|OL|X|4|55|" + fecha + "|CC|FCV|A|1|100|9|OFB|0|1|"},
+        {"LF with a flag", "XX", "LF", 1, "MODI_CERTIFICADOFINAL",
+         "1|500|CC|LF|A|1|100|" + fecha + "||||0|0|9|XX|0|1|"},
+        {"LF without a flag", "XX", "LF", 0, "BAJA_CERTIFICADOFINAL",
+         "1|500|CC|LF|A|1|100|" + fecha + "|9|XX|3|"},
+    };
+    for (const auto& c : casos) {
+        auto kc = k;
+        kc.Codigo = c.codigo;
+        std::int16_t marca = c.marca, pv = 4, valor = 9;
+        std::int32_t numero = 55;
+        std::string tipo = c.tipo;
+        ASSERT_TRUE(business::BajaCertificadoFinal(*s, kc, 3, marca, pv, numero, valor, tipo)) << c.nombre;
+        EXPECT_EQ(llamado, c.procedimiento) << c.nombre;
+        EXPECT_EQ(argumentos, c.argumentos) << c.nombre;
+    }
+}
+
 // Classes: 1 invoice, 9 remittance, 2 none tested.
 class Aplicaciones : public checkstest::Chequeos {
   protected:
@@ -144,5 +211,6 @@ TEST_P(Aplicaciones, WithoutTheRemittanceKindReaderTheCheckRefuses) {
 
 CHEQUEOS_EN_AMBOS_MOTORES(Bajas);
 CHEQUEOS_EN_AMBOS_MOTORES(Aplicaciones);
+CHEQUEOS_EN_AMBOS_MOTORES(OrdenParametros);
 
 }  // namespace
