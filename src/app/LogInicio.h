@@ -4,7 +4,7 @@
 // "<step> - INI" and "<step> - FIN", sub-steps indented by three or six blanks; it ends with
 // "Lanza MENU PRINCIPAL..." after a good login or "CIERRE DEL MODULO" when the module closes.
 // Secrets are never written here.
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "app/MFRMFondo.h"
 
 #include "app/MFRMPrimero.h"
-#include "app/config/ErrorVB.h"
+#include "data/config/ErrorVB.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Regional.h"

@@ -1,6 +1,6 @@
 #include "business/Archivos.h"
 
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "data/Errores.h"
 #include "data/Session.h"
 #include "platform/os/Files.h"

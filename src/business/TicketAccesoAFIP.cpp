@@ -1,6 +1,6 @@
 #include "business/TicketAccesoAFIP.h"
 
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 

@@ -14,7 +14,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Host.h"
 // ---- login and session parameters (include)
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>

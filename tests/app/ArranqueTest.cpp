@@ -2,7 +2,7 @@
 // at entry and exit, the title panels, the status-bar dates and the end of the program.
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
-#include "app/config/ErrorVB.h"
+#include "data/config/ErrorVB.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/HostName.h"
 #include "platform/ui/Edit.h"

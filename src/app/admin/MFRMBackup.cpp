@@ -1,7 +1,7 @@
 #include "app/admin/MFRMBackup.h"
 
 #include "app/admin/Backup.h"
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "app/login/ParametrosSesion.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"

@@ -1,6 +1,6 @@
 #include "app/demo/EmpresaDemo.h"
 
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "data/ClaveUsuario.h"
 #include "database/CompanyDatabase.h"
 #include "database/startup/StartupDatabase.h"

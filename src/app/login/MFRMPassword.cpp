@@ -1,7 +1,7 @@
 #include "app/login/MFRMPassword.h"
 
-#include "app/config/ErrorVB.h"
-#include "app/config/Loguin.h"
+#include "data/config/ErrorVB.h"
+#include "data/config/Loguin.h"
 #include "app/login/ParametrosSesion.h"
 #include "app/login/ValidarControlesGeneral.h"
 #include "data/ClaveUsuario.h"

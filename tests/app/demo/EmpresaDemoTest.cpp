@@ -2,7 +2,7 @@
 // program's Sistema.ini.
 #include "app/demo/EmpresaDemo.h"
 
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 #include "data/ClaveUsuario.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"

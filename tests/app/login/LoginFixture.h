@@ -5,7 +5,7 @@
 
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
-#include "app/config/Loguin.h"
+#include "data/config/Loguin.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/Login.h"
 #include "app/login/MFRMPassword.h"
