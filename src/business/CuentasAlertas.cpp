@@ -180,6 +180,28 @@ std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, cons
                                    seleccionar);
 }
 
+void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::string& padron,
+                         GruposPadron& g) {
+    g = GruposPadron{};
+    struct Rol {
+        const char* nombre;
+        const char* consulta;
+        std::int16_t GruposPadron::*destino;
+    };
+    static const Rol kRoles[] = {
+        {"DN7007Per", "SELECT GRUPO FROM PADRON_DN7007PER WHERE CUIT = ?", &GruposPadron::DN7007Per},
+        {"DN7007Ret", "SELECT GRUPO FROM PADRON_DN7007RET WHERE CUIT = ?", &GruposPadron::DN7007Ret},
+        {"DN4212", "SELECT GRUPORET FROM PADRON_DN4212 WHERE CUIT = ?", &GruposPadron::DN4212},
+        {"DN93913Per", "SELECT GRUPOPERC FROM PADRON_DN93913 WHERE CUIT = ?", &GruposPadron::DN93913Per},
+        {"DN93913Ret", "SELECT GRUPORET FROM PADRON_DN93913 WHERE CUIT = ?", &GruposPadron::DN93913Ret},
+    };
+    for (const Rol& r : kRoles) {
+        if (padron != "Todos" && padron != r.nombre) continue;
+        db::RecordSet rs = lectura(s).query(r.consulta, {db::Value(cuit)});
+        g.*r.destino = rs.eof() ? std::int16_t{-1} : rs[0].toInt16();
+    }
+}
+
 bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
                                   std::int16_t uen, std::int32_t cuenta) {
     if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos &&

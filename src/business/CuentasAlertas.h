@@ -35,6 +35,16 @@ std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, cons
 std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, ui::ComboBox& combo,
                                      std::int16_t seleccionar = 0);
 
+// The tax-roll groups of a CUIT: DN 70/07 perception and retention, DN 42/12 retention, DN 939/13
+// perception and retention. The selector ("DN7007Per", "DN7007Ret", "DN4212", "DN93913Per",
+// "DN93913Ret" or "Todos") names the rolls read; a roll read gives -1 when the CUIT is not on it,
+// the others stay 0.
+struct GruposPadron {
+    std::int16_t DN7007Per = 0, DN7007Ret = 0, DN4212 = 0, DN93913Per = 0, DN93913Ret = 0;
+};
+void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::string& padron,
+                         GruposPadron& grupos);
+
 // Where the services-in-kilos alert applies: the plant's context and the installation switch.
 struct OpcionesAlertas {
     std::string contextoPlanta = "PLANTA";

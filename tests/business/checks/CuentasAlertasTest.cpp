@@ -158,6 +158,26 @@ TEST_P(Cuentas, MachineOperatorsAndSamplersOfAUen) {
     EXPECT_EQ(business::LlenarComboCaladores(*s, 2, "", combo, 1), "");
 }
 
+TEST_P(Cuentas, TaxRollGroupsOfACuit) {
+    // The tax rolls are their own area's: only the columns read here.
+    con().execute("CREATE TABLE PADRON_DN7007PER (CUIT VARCHAR(11), GRUPO SMALLINT)");
+    con().execute("CREATE TABLE PADRON_DN7007RET (CUIT VARCHAR(11), GRUPO SMALLINT)");
+    con().execute("CREATE TABLE PADRON_DN4212 (CUIT VARCHAR(11), GRUPORET SMALLINT)");
+    con().execute("CREATE TABLE PADRON_DN93913 (CUIT VARCHAR(11), GRUPOPERC SMALLINT, GRUPORET SMALLINT)");
+    con().execute("INSERT INTO PADRON_DN7007PER VALUES ('20123456786', 3)");
+    con().execute("INSERT INTO PADRON_DN93913 VALUES ('20123456786', 2, 5)");
+    business::GruposPadron g;
+    business::ObtenerGruposPadron(*s, "20123456786", "DN4212", g);
+    EXPECT_EQ(g.DN4212, -1);  // not on the roll
+    EXPECT_EQ(g.DN7007Per + g.DN7007Ret + g.DN93913Per + g.DN93913Ret, 0);
+    business::ObtenerGruposPadron(*s, "20123456786", "Todos", g);
+    EXPECT_EQ(g.DN7007Per, 3);
+    EXPECT_EQ(g.DN7007Ret, -1);
+    EXPECT_EQ(g.DN4212, -1);
+    EXPECT_EQ(g.DN93913Per, 2);
+    EXPECT_EQ(g.DN93913Ret, 5);
+}
+
 CHEQUEOS_EN_AMBOS_MOTORES(Cuentas);
 
 }  // namespace
