@@ -1,6 +1,6 @@
-#include "app/config/Conversion.h"
+#include "data/config/Conversion.h"
 
-#include "app/config/ErrorVB.h"
+#include "data/config/ErrorVB.h"
 #include "platform/os/Text.h"
 
 #include <cctype>

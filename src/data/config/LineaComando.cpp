@@ -1,4 +1,4 @@
-#include "app/config/LineaComando.h"
+#include "data/config/LineaComando.h"
 
 #include "platform/os/Text.h"
 

@@ -1,4 +1,4 @@
-#include "app/config/Loguin.h"
+#include "data/config/Loguin.h"
 
 #include "platform/os/Text.h"
 

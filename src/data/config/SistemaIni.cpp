@@ -1,7 +1,7 @@
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 
-#include "app/config/Conversion.h"
-#include "app/config/ErrorVB.h"
+#include "data/config/Conversion.h"
+#include "data/config/ErrorVB.h"
 #include "platform/os/Files.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "app/config/Conversion.h"
+#include "data/config/Conversion.h"
 
-#include "app/config/ErrorVB.h"
+#include "data/config/ErrorVB.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/config/SistemaIni.h"
+#include "data/config/SistemaIni.h"
 
-#include "app/config/ErrorVB.h"
+#include "data/config/ErrorVB.h"
 
 #include <gtest/gtest.h>
 
