@@ -659,23 +659,7 @@ bool MFRMPassword::VerificarVencimientoContrasenia() {
            servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), false);
 }
 
-void MFRMPassword::AsignarOperadorCaja() {
-    db::RecordSet rs = s_.GLO_ConexionADO->query(
-        "SELECT OPE_GRUPO, OPE_CODIGO FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_UENUSUARIO = ? AND "
-        "OPE_USUARIO = ?",
-        {db::Value(s_.GLO_UenProceso), db::Value(s_.GLO_CodigoUEN), db::Value(s_.GLO_Usuario)});
-    s_.GLO_OperadorGrupo = 0;
-    s_.GLO_OperadorCodigo = 0;
-    if (rs.recordCount() == 1) {
-        s_.GLO_OperadorGrupo = rs["OPE_GRUPO"].toInt16();
-        s_.GLO_OperadorCodigo = rs["OPE_CODIGO"].toInt16();
-    } else if (rs.recordCount() > 1) {
-        host().msgBox("Existe más de un registro de Operador de Uen " + std::to_string(s_.GLO_UenProceso) +
-                          ", para el usuario " + std::to_string(s_.GLO_CodigoUEN) + "-" + s_.GLO_Usuario +
-                          ".\rNO se habilitará esta sesión como operador de caja.",
-                      ui::msg::Exclamation, "Póngase en contacto con Kelvora..!");
-    }
-}
+void MFRMPassword::AsignarOperadorCaja() { login::AsignarOperadorCaja(s_); }
 
 void MFRMPassword::SCMDCambiar_Click() {
     s_.GLO_Modo.clear();

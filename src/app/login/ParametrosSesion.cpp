@@ -278,6 +278,24 @@ bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFi
     }
 }
 
+void AsignarOperadorCaja(data::Session& s) {
+    db::RecordSet rs = s.GLO_ConexionADO->query(
+        "SELECT OPE_GRUPO, OPE_CODIGO FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_UENUSUARIO = ? AND "
+        "OPE_USUARIO = ?",
+        {db::Value(s.GLO_UenProceso), db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_Usuario)});
+    s.GLO_OperadorGrupo = 0;
+    s.GLO_OperadorCodigo = 0;
+    if (rs.recordCount() == 1) {
+        s.GLO_OperadorGrupo = rs["OPE_GRUPO"].toInt16();
+        s.GLO_OperadorCodigo = rs["OPE_CODIGO"].toInt16();
+    } else if (rs.recordCount() > 1) {
+        s.host.msgBox("Existe más de un registro de Operador de Uen " + std::to_string(s.GLO_UenProceso) +
+                          ", para el usuario " + std::to_string(s.GLO_CodigoUEN) + "-" + s.GLO_Usuario +
+                          ".\rNO se habilitará esta sesión como operador de caja.",
+                      ui::msg::Exclamation, "Póngase en contacto con Kelvora..!");
+    }
+}
+
 bool CargarFechas(data::Session& s, const Registro& log) {
     escribir(log, "Cargar Fechas - INI");
     db::RecordSet rs = lecturas(s).query("SELECT * FROM FECHAS ORDER BY FEH_CODIGO");

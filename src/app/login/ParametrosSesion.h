@@ -26,6 +26,9 @@ bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFi
                          const ServiciosLogin& sv, const Registro& log);
 // FECHAS in FEH_CODIGO order into GLO_Fechas; false when the table is empty.
 bool CargarFechas(data::Session& s, const Registro& log);
+// The cash operator of the session user in the UEN being processed (`GLO_OperadorGrupo`,
+// `GLO_OperadorCodigo`); none, with a warning, when the user has more than one row there.
+void AsignarOperadorCaja(data::Session& s);
 // Compares the database's object counts with CONFIGURACIONBASEDATOS row 1; on a difference shows
 // the message, writes the audit row and returns false.
 bool VerificarIntegridadSistema(data::Session& s, const Registro& log);
