@@ -143,35 +143,24 @@ void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_vie
 
 void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText,
                        const db::Params& Parametros, bool Conectar, std::int16_t TimeOut) {
-    db::Connection* usada = nullptr;
-    try {
-        db::Connection& c = abrirParaComando(Conexion, Conectar);
-        usada = &c;
-        db::RecordSet leido;
-        {
-            TiempoComando tiempo(c, TimeOut);
-            if (esTextoExec(CommandText) && Parametros.empty())
-                leido = EjecutarProcedimiento(c, [&](db::Connection& cc) {
-                            return sesion_.Catalogo->execText(cc, CommandText);
-                        }).firstResult();
-            else
-                leido = c.query(CommandText, Parametros);
-        }
-        if (Conectar) DesconectarDeSQL(Conexion);
-        rs = std::move(leido);
-    } catch (const std::exception& e) {
-        std::int32_t numero = NumeroErrorADO(e);
-        marcarFallida(usada);
-        if (Conectar) DesconectarDeSQL(Conexion);
-        sesion_.host.msgBox(
-            "No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
-            ui::msg::Critical, "Advertencia");
-        throw ErrorDe(e, numero);
-    }
+    leerRecordset(rs, Conexion, Conectar, TimeOut, [&](db::Connection& c) {
+        if (esTextoExec(CommandText) && Parametros.empty())
+            return EjecutarProcedimiento(c, [&](db::Connection& cc) {
+                       return sesion_.Catalogo->execText(cc, CommandText);
+                   }).firstResult();
+        return c.query(CommandText, Parametros);
+    });
 }
 
 void CLS_SQLADO::GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::string_view, int, int, int, int,
                              bool Conectar, std::int16_t TimeOut) {
+    leerRecordset(rs, Conexion, Conectar, TimeOut, [&](db::Connection& c) { return llamarSP(c).firstResult(); });
+}
+
+// What GetRS and GetRSFromSP share: the connection for the call, its time-out, the box and the
+// error raised again when the read fails.
+void CLS_SQLADO::leerRecordset(db::RecordSet& rs, ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
+                               const std::function<db::RecordSet(db::Connection&)>& leer) {
     db::Connection* usada = nullptr;
     try {
         db::Connection& c = abrirParaComando(Conexion, Conectar);
@@ -179,7 +168,7 @@ void CLS_SQLADO::GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::stri
         db::RecordSet leido;
         {
             TiempoComando tiempo(c, TimeOut);
-            leido = llamarSP(c).firstResult();
+            leido = leer(c);
         }
         if (Conectar) DesconectarDeSQL(Conexion);
         rs = std::move(leido);

@@ -26,6 +26,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -110,6 +111,8 @@ class CLS_SQLADO {
   private:
     db::Connection& abrirParaComando(ConexionADO& Conexion, bool Conectar);
     db::CallResult llamarSP(db::Connection& conexion);
+    void leerRecordset(db::RecordSet& rs, ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
+                       const std::function<db::RecordSet(db::Connection&)>& leer);
     void marcarFallida(db::Connection* conexion);
     Session& sesion_;
     // Connections whose open save had a failed step. The connections' end-of-transaction hooks take
