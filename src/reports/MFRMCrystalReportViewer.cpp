@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 const std::string kCR = "\r";
 constexpr double kZoom100 = 96.0 / 72.0;  // 100 % on a 96 dpi screen
+constexpr int kZooms[] = {50, 75, 100, 150, 200};
 constexpr double kPuntosPorTwip = 1.0 / 20.0;
 
 // The pre-printed forms whose position the workstation's margins correct.
@@ -52,6 +53,7 @@ MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
       cmdImprimir(add<ui::Button>("cmdImprimir")),
       cmdExportar(add<ui::Button>("cmdExportar")),
       lblPagina(add<ui::Label>("lblPagina")),
+      cboZoom(add<ui::ComboBox>("cboZoom")),
       fraOptions(add<ui::Frame>("fraOptions")),
       r_(r) {
     setCaption("Visualización de Reportes");
@@ -67,7 +69,11 @@ MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
     cmdUltima.setCaption(">|");
     cmdImprimir.setCaption("&Imprimir");
     cmdExportar.setCaption("&Exportar");
-    putInRow({&cmdPrimera, &cmdAnterior, &lblPagina, &cmdSiguiente, &cmdUltima, &cmdImprimir, &cmdExportar, &SCMDSalir});
+    cboZoom.setStyle(ui::ComboBox::Style::DropDownList);
+    for (int z : kZooms) cboZoom.addItem(std::to_string(z) + " %", z);
+    cboZoom.setListIndex(2);  // 100 %
+    putInRow({&cmdPrimera, &cmdAnterior, &lblPagina, &cmdSiguiente, &cmdUltima, &cboZoom, &cmdImprimir, &cmdExportar,
+              &SCMDSalir});
     fraOptions.setVisible(false);
     auto& cmdPrinterSettings = addTo<ui::Button>(fraOptions, "cmdPrinterSettings");
     cmdPrinterSettings.setCaption("&Seleccionar Impresora");
@@ -78,6 +84,9 @@ MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
     cmdSiguiente.onClick = [this] { MostrarPagina(pagina_ + 1); };
     cmdUltima.onClick = [this] { MostrarPagina(GetReportTotalPages()); };
     cmdImprimir.onClick = [this] { imprimirDesdeVisor(); };
+    cboZoom.onClick = [this] {
+        if (cboZoom.listIndex() >= 0) CambiarZoom(static_cast<int>(cboZoom.itemData(cboZoom.listIndex())));
+    };
     cmdExportar.onClick = [this] { exportarDesdeVisor(); };
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](bool&) { GLO_RsReporte.reset(); };
@@ -224,6 +233,7 @@ void MFRMCrystalReportViewer::previsualizar() {
     for (ui::Button* b : {&cmdPrimera, &cmdAnterior, &cmdSiguiente, &cmdUltima, &cmdImprimir, &cmdExportar})
         b->setVisible(botones);
     lblPagina.setVisible(botones);
+    cboZoom.setVisible(botones);
     setWindowState(WindowState::Maximized);
     MostrarPagina(1);
 }
@@ -234,8 +244,21 @@ void MFRMCrystalReportViewer::MostrarPagina(int pagina) {
     pagina = std::clamp(pagina, 1, total);
     if (pagina == pagina_) return;
     pagina_ = pagina;
-    imagen_ = print::renderPageImage(*Report, static_cast<std::size_t>(pagina - 1), kZoom100);
     lblPagina.setCaption(std::to_string(pagina) + " de " + std::to_string(total));
+    dibujarPagina();
+}
+
+void MFRMCrystalReportViewer::CambiarZoom(int porcentaje) {
+    porcentaje = std::clamp(porcentaje, 10, 400);
+    if (porcentaje == zoom_) return;
+    zoom_ = porcentaje;
+    for (int i = 0; i < cboZoom.listCount(); ++i)
+        if (cboZoom.itemData(i) == porcentaje && cboZoom.listIndex() != i) cboZoom.setListIndex(i);
+    if (pagina_ > 0) dibujarPagina();
+}
+
+void MFRMCrystalReportViewer::dibujarPagina() {
+    imagen_ = print::renderPageImage(*Report, static_cast<std::size_t>(pagina_ - 1), kZoom100 * zoom_ / 100.0);
     CRViewer10.setStretch(false);
     CRViewer10.setPixels(ui::PixelPicture{imagen_.width, imagen_.height, imagen_.stride, imagen_.pixels});
 }

@@ -5,6 +5,7 @@
 #include "platform/print/CairoOutput.h"
 #include "platform/print/PageModel.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Lists.h"
 #include "reports/ImprimirReporte.h"
 
 #include <exception>
@@ -48,6 +49,9 @@ class MFRMCrystalReportViewer : public ui::Form {
 
     // Preview: the page shown (from 1) and its image at zoom 100.
     int PaginaActual() const { return pagina_; }
+    // The viewer's zoom level in percent (100 when the preview opens).
+    int Zoom() const { return zoom_; }
+    void CambiarZoom(int porcentaje);
     const print::PageImage& ImagenPagina() const { return imagen_; }
     void MostrarPagina(int pagina);
     std::int32_t GetReportTotalPages() const;
@@ -71,6 +75,7 @@ class MFRMCrystalReportViewer : public ui::Form {
     ui::Button& cmdImprimir;
     ui::Button& cmdExportar;
     ui::Label& lblPagina;
+    ui::ComboBox& cboZoom;
     ui::Frame& fraOptions;
 
   private:
@@ -89,6 +94,8 @@ class MFRMCrystalReportViewer : public ui::Form {
     Reportes& r_;
     std::string relativo_;  // the template's name relative to the report folder
     int pagina_ = 0;
+    int zoom_ = 100;
+    void dibujarPagina();
     print::PageImage imagen_;
 };
 

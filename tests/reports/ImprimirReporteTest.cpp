@@ -100,6 +100,10 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
         auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
         EXPECT_FALSE(visor.CRViewer10.pixels().empty());  // page 1 is shown
         EXPECT_EQ(visor.CRViewer10.pixels().width, visor.ImagenPagina().width);
+        const int ancho100 = visor.CRViewer10.pixels().width;
+        visor.cboZoom.setListIndex(4);  // 200 %
+        EXPECT_EQ(visor.Zoom(), 200);
+        EXPECT_NEAR(visor.CRViewer10.pixels().width, 2 * ancho100, 2);
         f.clickControl(visor.cmdImprimir);
         EXPECT_FALSE(fs::exists(registro));  // cancelled: nothing printed
         f.clickControl(visor.cmdImprimir);
