@@ -18,7 +18,9 @@ void LogInicio::Abrir(const std::filesystem::path& carpetaPrograma, std::string_
 
 void LogInicio::Escribir(std::string_view linea) {
     if (!archivo_) return;
+    // Line by line: when a start-up step crashes the program, the log must show how far it got.
     archivo_->writeLine(linea);
+    archivo_->flush();
 }
 
 void LogInicio::Cerrar() {

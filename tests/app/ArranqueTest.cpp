@@ -283,6 +283,8 @@ TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
     app::LogInicio log;
     log.Abrir(carpeta_, "PC1", "Orvanel");
     log.Escribir("   Abrir base CerealesIn");
+    // Each line is in the file at once: a start-up that crashes leaves the log of how far it got.
+    EXPECT_EQ(*os::readFileBytes(ruta, ec), "INICIO DEL MODULO\r\n   Abrir base CerealesIn\r\n");
     log.Cierre();
     EXPECT_FALSE(log.abierto());
     EXPECT_EQ(*os::readFileBytes(ruta, ec),

@@ -195,6 +195,7 @@ void TextFileWriter::writeLine(std::string_view text) {
 }
 
 void TextFileWriter::flush() {
+    if (fd_ < 0 || buffer_.empty()) return;
     writeAll(fd_, buffer_, "write " + file_.string());
     buffer_.clear();
 }

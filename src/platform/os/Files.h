@@ -65,10 +65,11 @@ class TextFileWriter {
 
     void write(std::string_view text);      // as given; LF becomes CR LF
     void writeLine(std::string_view text);  // text, then CR LF
+    // Hands what was written so far to the file (a log that must survive a crash of the program).
+    void flush();
     void close();
 
   private:
-    void flush();
     std::filesystem::path file_;
     CodePage codePage_;
     int fd_ = -1;
