@@ -157,19 +157,25 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                    std::string_view tarea, std::optional<std::int16_t> espera) {
     std::chrono::seconds pausa{espera ? *espera : 3};
-    try {
-        return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
-    } catch (const db::Error& e) {
-        // Another station inserted the same lock first: check once more; an error now reaches the caller.
-        if (!e.isUniqueViolation()) {
+    // Another station inserted the same lock between our check and our insertion: check again. With
+    // stations taking and releasing one lock quickly (a summary entry) that can happen more than
+    // once in a row, so the check runs again for every race lost, up to a bound; then the error
+    // reaches the caller.
+    constexpr int kCarrerasPerdidas = 50;
+    for (int carrera = 0;; ++carrera) {
+        try {
+            return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
+        } catch (const db::Error& e) {
+            if (!e.isUniqueViolation()) {
+                mostrarError(s, "Numero: ", e);
+                return false;
+            }
+            if (carrera + 1 >= kCarrerasPerdidas) throw;
+        } catch (const std::exception& e) {
             mostrarError(s, "Numero: ", e);
             return false;
         }
-    } catch (const std::exception& e) {
-        mostrarError(s, "Numero: ", e);
-        return false;
     }
-    return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
 }
 
 bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave) {

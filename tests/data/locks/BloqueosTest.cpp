@@ -211,6 +211,39 @@ TEST_P(Bloqueos, LosingTheRaceToInsertChecksAgainAndShowsTheWinner) {
     EXPECT_EQ(titular("0001"), "ANA");
 }
 
+// Races lost twice in a row (the winner releases and takes the lock again between our check and
+// our insertion): every lost race checks again, and the lock is taken once it is free.
+TEST_P(Bloqueos, LosingTheRaceTwiceInARowStillTakesTheLockWhenItIsFree) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Catalogue carrera;
+    const db::Procedure& real = db::Catalogue::global().require("Alta_BloqueoLogico");
+    db::Procedure conCarrera = real;
+    int carreras = 2;
+    conCarrera.body = [&](db::ProcedureCall& c) {
+        if (carreras > 0) {
+            --carreras;
+            // ANA takes the lock between LUIS's check and his insertion, which then fails...
+            data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0);
+            try {
+                real.body(c);
+            } catch (...) {
+                // ...and she lets it go again before LUIS checks once more.
+                data::IEDesbloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001");
+                throw;
+            }
+            return;
+        }
+        real.body(c);
+    };
+    carrera.add(conCarrera);
+    luis->s->Catalogo = &carrera;
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0));
+    EXPECT_EQ(carreras, 0);
+    EXPECT_TRUE(luis->host.messages().empty());
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
 // The rule that matters to users: a lock taken inside a save is honoured by the others at once and
 // the save's rollback removes it.
 TEST_P(Bloqueos, ALockTakenInsideASaveIsHonouredAtOnceAndGoesWithItsRollback) {
