@@ -1,4 +1,5 @@
 #include "data/ClaveUsuario.h"
+#include "platform/os/Text.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -22,12 +23,6 @@ std::string_view recortar(std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     return t;
-}
-
-std::string mayusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 std::string base64(const unsigned char* datos, int largo) {
@@ -58,7 +53,7 @@ bool derivar(const std::string& clave, const unsigned char* sal, int largoSal, i
 
 std::string NormalizarClave(std::string_view usuario, std::string_view clave) {
     std::string_view c = recortar(clave);
-    return mayusculas(recortar(usuario)) == "SUPERVISOR" ? mayusculas(c) : std::string(c);
+    return os::asciiUpper(recortar(usuario)) == "SUPERVISOR" ? os::asciiUpper(c) : std::string(c);
 }
 
 bool EsClaveHasheada(std::string_view almacenada) {

@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers the administration windows share.
+#include "platform/os/Text.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -15,11 +17,7 @@ inline std::string recortar(std::string_view t) {
 }
 
 // ASCII upper case, as the catalogue's names are compared.
-inline std::string mayusculas(std::string_view t) {
-    std::string r(t);
-    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
+inline std::string mayusculas(std::string_view t) { return os::asciiUpper(t); }
 
 // The number a box holds: 0 when empty, not a number or outside the 16-bit range.
 inline std::int16_t enteroCorto(std::string_view texto) {

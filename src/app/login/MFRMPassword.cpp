@@ -26,12 +26,6 @@ std::string recortado(std::string_view t) {
     return std::string(os::trimSpaces(t));
 }
 
-std::string mayusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The brand shown in the caption by product letter.
 std::string marcaProducto(std::string_view producto) {
     if (producto == "C") return "Grenvola en ";
@@ -391,7 +385,7 @@ bool MFRMPassword::VerificaNombrePC() {
 
 bool MFRMPassword::SePuedeEjecutar(const std::string& titulo) {
     Registrar("Se Puede Ejecutar - INI");
-    const std::string mayus = mayusculas(titulo);
+    const std::string mayus = os::asciiUpper(titulo);
     db::Value retorno, enTransmision;
     try {
         data::rdoQuery q(*s_.conexion, "{? = call GETS_USO_DE_TRANSMISION(?, ?, ?)}", *s_.Catalogo);
@@ -467,7 +461,7 @@ void MFRMPassword::AsignarProducto() {
             e = &c;
             break;
         }
-    s_.GLO_Producto = e ? mayusculas(e->IN_PRODUCTO) : std::string();
+    s_.GLO_Producto = e ? os::asciiUpper(e->IN_PRODUCTO) : std::string();
     std::string nombre;
     if (!s_.GLO_RsEmpresa.eof() && !s_.GLO_RsEmpresa["EMP_NOMBRE"].isNull())
         nombre = s_.GLO_RsEmpresa["EMP_NOMBRE"].toText();

@@ -1,4 +1,5 @@
 #include "app/login/ParametrosSesion.h"
+#include "platform/os/Text.h"
 
 #include <cctype>
 #include "data/Auditoria.h"
@@ -44,12 +45,7 @@ std::string textoO(const db::RecordSet& rs, std::string_view c) {
     const db::Value& v = rs[c];
     return v.isNull() ? std::string() : v.toText();
 }
-std::string recortado(std::string t) {
-    size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    size_t b = t.find_last_not_of(' ');
-    return t.substr(a, b - a + 1);
-}
+std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
 
 db::Connection& lecturas(data::Session& s) {
     if (!s.GLO_ConexionADO) throw std::runtime_error("the company is not connected");

@@ -24,12 +24,6 @@ std::string recortado(std::string_view t) {
     return std::string(os::trimSpaces(t));
 }
 
-std::string mayusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
-}
-
 std::int16_t nivel(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : v.toInt16();
 }
@@ -41,7 +35,7 @@ void aplicarReglasPorNombre(data::Session& s, ui::Control& c) {
         return permisos::ObtenerParametroComportamiento(s, uen, codigo);
     };
     if (n == "MNU_PruebaWebService") {
-        if (mayusculas(recortado(s.GLO_Usuario)) == "SUPERVISOR") c.setVisible(true);
+        if (os::asciiUpper(recortado(s.GLO_Usuario)) == "SUPERVISOR") c.setVisible(true);
     } else if (n == "MNU_OrdenesServicios") {
         c.setVisible(opcion(s.GLO_CodigoUEN, 86) == "1");
     } else if (n == "GenerarTransferenciasExplotacionesPropias") {
@@ -196,7 +190,7 @@ bool EsEquipoDesarrolloOServidor(const data::Session& s) {
     if (!s.GLO_Path.empty() && std::filesystem::is_directory(marcas, ec))
         for (const auto& e : std::filesystem::directory_iterator(marcas, ec))
             if (e.is_regular_file(ec)) return true;
-    return mayusculas(os::ObtenerNombrePC()) == mayusculas(recortado(s.GLO_ServidorHost));
+    return os::asciiUpper(os::ObtenerNombrePC()) == os::asciiUpper(recortado(s.GLO_ServidorHost));
 }
 
 bool MostrarVersionMDAC(data::Session& s, const os::SettingsStore& almacen) {

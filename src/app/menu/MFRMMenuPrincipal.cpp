@@ -27,12 +27,6 @@ std::string recortado(std::string_view t) {
     return std::string(os::trimSpaces(t));
 }
 
-std::string mayusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
-}
-
 }  // namespace
 
 MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
@@ -213,7 +207,7 @@ void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
         item("SepResumencuentaflete").setVisible(true);
     }
 
-    if (Hoy().yyyymmdd() < FechaInicioResto && mayusculas(recortado(s_.GLO_Usuario)) == "SUPERVISOR")
+    if (Hoy().yyyymmdd() < FechaInicioResto && os::asciiUpper(recortado(s_.GLO_Usuario)) == "SUPERVISOR")
         item("MNU_RegrabaIdentificacion").setVisible(true);
 
     item("MNUActualizacionPadronDN7007")

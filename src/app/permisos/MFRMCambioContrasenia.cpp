@@ -1,4 +1,5 @@
 #include "app/permisos/MFRMCambioContrasenia.h"
+#include "platform/os/Text.h"
 
 #include "app/permisos/Permisos.h"
 
@@ -19,12 +20,6 @@ std::string recortar(std::string_view t) {
     if (a == std::string_view::npos) return {};
     std::size_t b = t.find_last_not_of(' ');
     return std::string(t.substr(a, b - a + 1));
-}
-
-std::string mayusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
 }
 
 bool contiene(std::u32string_view texto, char32_t desde, char32_t hasta) {
@@ -212,7 +207,7 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
     const std::string nueva = recortar(FTXTContraseñaNueva.text());
     const std::string confirmada = recortar(FTXTContraseñaConfirmada.text());
     std::string historial;
-    if (mayusculas(usuario) != "SUPERVISOR") {
+    if (os::asciiUpper(usuario) != "SUPERVISOR") {
         if (nueva.empty()) return Advertir("Debe Informar una Contraseña", FTXTContraseñaNueva);
         if (auto regla = ReglaIncumplida(reglas_, nueva)) return Advertir(*regla, FTXTContraseñaNueva);
         bool usada = data::VerificarClave(usuario, nueva, claveAlmacenada_);

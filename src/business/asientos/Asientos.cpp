@@ -705,31 +705,33 @@ bool LAPL_NORAX::BajaLogicaAsiento(std::int16_t sucursal, std::int32_t numero) {
     std::vector<RenglonAsiento> renglones;
     std::uint8_t subdiario = 0;
     LeerAsiento(sucursal, numero, cabecera, renglones, subdiario);
-    bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
-    CabeceraAsiento resumen;
-    std::vector<RenglonAsiento> renglonesResumen;
-    if (resumir) ActualizarAsientoResumen(cabecera, renglones, subdiario, "B", resumen, renglonesResumen);
-    if (!BajaLogicaAsientoSP(cabecera)) throw data::ErrorEjecucion(kErrorAsiento, "BajaLogicaAsiento");
-    if (resumir) {
-        GrabarAsientoResumen(resumen, renglonesResumen);
-        liberarResumen(resumen);
-    }
+    bajaConResumen(cabecera, renglones, subdiario, [&] { return BajaLogicaAsientoSP(cabecera); },
+                   "BajaLogicaAsiento");
     return true;
 }
 
 bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera,
                                    const std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario) {
     if (!GeneraAsientosSucursal(cabecera.ASE_SUCURSAL)) return true;
+    bajaConResumen(cabecera, renglones, subdiario, [&] { return BajaFisicaAsientoSP(cabecera); },
+                   "BajaFisicaAsiento");
+    return true;
+}
+
+// A deleted entry leaves its sub-journal's summary entry: the summary loses its lines before the
+// entry goes, and is written again afterwards.
+void LAPL_NORAX::bajaConResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
+                                std::uint8_t subdiario, const std::function<bool()>& baja,
+                                const char* proceso) {
     bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
     if (resumir) ActualizarAsientoResumen(cabecera, renglones, subdiario, "B", resumen, renglonesResumen);
-    if (!BajaFisicaAsientoSP(cabecera)) throw data::ErrorEjecucion(kErrorAsiento, "BajaFisicaAsiento");
+    if (!baja()) throw data::ErrorEjecucion(kErrorAsiento, proceso);
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);
         liberarResumen(resumen);
     }
-    return true;
 }
 
 void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, CabeceraAsiento& c,

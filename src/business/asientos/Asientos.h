@@ -196,6 +196,8 @@ class LAPL_NORAX {
   private:
     bool conResumen(std::uint8_t subdiario, const std::string& docContable) const;
     void liberarResumen(const CabeceraAsiento& resumen);
+    void bajaConResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
+                        std::uint8_t subdiario, const std::function<bool()>& baja, const char* proceso);
     // With `retener` a PostgreSQL lock taken inside the save is released by its commit.
     void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea,
                          std::chrono::seconds espera, bool retener = true);
