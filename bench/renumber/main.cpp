@@ -1,7 +1,7 @@
 // Renumbering a year of 200,000 journal entries in the sub-journals (one pass by date and
 // sub-journal) against one set-based UPDATE that gives the same numbers, on SQLite. Both results
 // are compared. Last line: "ratio: X" (ours over the UPDATE).
-#include "business/asientos/Asientos.h"
+#include "business/journal/Asientos.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"

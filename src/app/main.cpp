@@ -1,13 +1,28 @@
-// Orvanel: entry point. Runs the program (start-up window, background window, login, main menu)
-// on the desktop host.
+// Orvanel: entry point. Fills the form registry with every area's forms, then runs the program
+// (start-up window, background window, login, main menu) on the desktop host.
 #include "app/Programa.h"
+#include "app/admin/Registro.h"
 #include "app/login/Login.h"
 #include "app/menu/Menu.h"
+#include "app/menu/Registro.h"
+#include "app/security/Registro.h"
 #include "platform/qt/QtHost.h"
 
 #include <cstdlib>
 
+namespace {
+
+// Every area that has forms registers them here, once, before anything opens a form by name.
+void RegistrarAreas() {
+    permisos::RegistrarFormularios();
+    admin::RegistrarFormularios();
+    menu::RegistrarFormularios();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    RegistrarAreas();
     qthost::RunOptions options;
     options.title = "Orvanel";
     // Test and automation hook: end by itself after the given milliseconds.

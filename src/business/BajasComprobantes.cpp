@@ -1,6 +1,6 @@
 #include "business/BajasComprobantes.h"
 
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "platform/ui/Host.h"
@@ -229,13 +229,13 @@ namespace {
 constexpr const char* kAtencion = "Atención";
 
 // Without the remittances' reader the check cannot tell the kind: it refuses rather than guess.
-std::string ClaseRemito(const ObtenerClaseRemito& leer, const std::string& tipo, const std::string& codigo) {
+std::string ClaseRemito(const LectorClaseRemito& leer, const std::string& tipo, const std::string& codigo) {
     if (!leer) throw std::runtime_error("No se puede obtener la clase del remito " + tipo + "-" + codigo);
     return leer(tipo, codigo);
 }
 
 bool AplicacionesDeFactura(data::Session& s, db::Connection& c, const ClaveDocumento& k,
-                           const ObtenerClaseRemito& claseRemito) {
+                           const LectorClaseRemito& claseRemito) {
     db::RecordSet rs = c.query(
         "SELECT ARF_REMITOTIPO, ARF_REMITOCODIGO FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = ? AND "
         "ARF_FACTURACODIGO = ? AND ARF_FACTURALETRA = ? AND ARF_FACTURASUCURSAL = ? AND ARF_FACTURANUMERO = "
@@ -255,7 +255,7 @@ bool AplicacionesDeFactura(data::Session& s, db::Connection& c, const ClaveDocum
 
 // Returns 1 when something counts, 0 when nothing does, -1 after its own refusal message.
 int AplicacionesDeRemito(data::Session& s, db::Connection& c, const ClaveDocumento& k,
-                         const ObtenerClaseRemito& claseRemito) {
+                         const LectorClaseRemito& claseRemito) {
     db::RecordSet rs = c.query(
         "SELECT ARF_FACTURATIPO, ARF_FACTURACODIGO, ARF_NKCODIGO FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO "
         "= ? AND "
@@ -291,7 +291,7 @@ int AplicacionesDeRemito(data::Session& s, db::Connection& c, const ClaveDocumen
 }  // namespace
 
 bool VerificarAplicacionesPosteriores(data::Session& s, const ClaveDocumento& k,
-                                      const ObtenerClaseRemito& claseRemito) {
+                                      const LectorClaseRemito& claseRemito) {
     try {
         std::int16_t clase = ObtenerClaseMovComprobante(s, k.Tipo, k.Codigo);
         if (clase == 0) {

@@ -13,7 +13,7 @@
 // A routine gives True when its procedure returned 0; a non-zero or missing return value is False
 // after the save error box. An error of the data layer (a procedure that cannot be prepared) names
 // the routine in ProcesoGrabacion, unless it already names a step, and reaches the caller.
-#include "business/asientos/Comprobantes.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 
 #include <cstdint>
@@ -58,11 +58,11 @@ bool BajaCertificadoFinal(data::Session& s, const ClaveDocumento& k, std::int16_
                           std::int32_t& numeroVinculado, std::int16_t& valor, std::string& tipoCertificado);
 
 // The kind of remittance of a voucher code of class 9 ("E", "D", ...): the remittances' library.
-using ObtenerClaseRemito = std::function<std::string(const std::string& tipo, const std::string& codigo)>;
+using LectorClaseRemito = std::function<std::string(const std::string& tipo, const std::string& codigo)>;
 
 // True = the voucher must not be deleted (the message has been shown). Never lets an error
 // through: a failure while testing is a refusal with its message.
 bool VerificarAplicacionesPosteriores(data::Session& s, const ClaveDocumento& k,
-                                      const ObtenerClaseRemito& claseRemito);
+                                      const LectorClaseRemito& claseRemito);
 
 }  // namespace business

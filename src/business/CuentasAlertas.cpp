@@ -1,7 +1,7 @@
 #include "business/CuentasAlertas.h"
 
-#include "app/login/ValidarControlesGeneral.h"
-#include "app/permisos/Permisos.h"
+#include "business/ValidarControlesGeneral.h"
+#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "platform/ui/Edit.h"
@@ -205,32 +205,32 @@ void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::s
 bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
                                   std::int16_t uen, std::int32_t cuenta) {
     if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos &&
-        login::TieneMarcaCuenta(s, uen, cuenta, 1))
+        business::TieneMarcaCuenta(s, uen, cuenta, 1))
         Avisar(s, "El Cliente Permite Cobrar Servicios con Kilos", "Inicie la Gestión",
                "Cobro Servicios con Kilos " + cuentaTexto(uen, cuenta));
     return true;
 }
 
 bool AlertaMorosidad(data::Session& s, std::string_view, std::int16_t uen, std::int32_t cuenta) {
-    if (!AlertasActivas(s) || !login::TieneMarcaCuenta(s, uen, cuenta, 4)) return false;
+    if (!AlertasActivas(s) || !business::TieneMarcaCuenta(s, uen, cuenta, 4)) return false;
     return Avisar(s, "Cliente con Elevada Morosidad", "Consulte con el Sector de Administración",
                   "Verificar Morosidad Cuenta: " + cuentaTexto(uen, cuenta));
 }
 
 bool AlertaGestionAnticipada(data::Session& s, std::string_view, std::int16_t uen, std::int32_t cuenta) {
-    if (!AlertasActivas(s) || !login::TieneMarcaCuenta(s, uen, cuenta, 12)) return false;
+    if (!AlertasActivas(s) || !business::TieneMarcaCuenta(s, uen, cuenta, 12)) return false;
     return Avisar(s, "Cliente - Gestión Anticipada de Cobranza", "Consulte con el Sector de Administración",
                   "Cliente: " + cuentaTexto(uen, cuenta) + " Gestión Anticipada de Cobranza");
 }
 
 bool AlertaConsultarCobroKilos(data::Session& s, std::string_view, std::int16_t uen, std::int32_t cuenta) {
-    if (!AlertasActivas(s) || !login::TieneMarcaCuenta(s, uen, cuenta, 11)) return false;
+    if (!AlertasActivas(s) || !business::TieneMarcaCuenta(s, uen, cuenta, 11)) return false;
     return Avisar(s, "Consultar al Cliente Cobro con Kilos", "Consulte con el Sector de Administración",
                   "Consultar Cliente: " + cuentaTexto(uen, cuenta) + " Cobro con Kilos");
 }
 
 bool AlertaCobroKilosObligado(data::Session& s, std::string_view, std::int16_t uen, std::int32_t cuenta) {
-    if (!AlertasActivas(s) || !login::TieneMarcaCuenta(s, uen, cuenta, 10)) return false;
+    if (!AlertasActivas(s) || !business::TieneMarcaCuenta(s, uen, cuenta, 10)) return false;
     return Avisar(s, "Cliente - Cobro con Kilos Obligado", "Consulte con el Sector de Administración",
                   "Cliente: " + cuentaTexto(uen, cuenta) + " Cobro con Kilos Obligado");
 }

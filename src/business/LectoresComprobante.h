@@ -5,7 +5,7 @@
 // Database errors reach the calling form's handler; not-found is told only by the result.
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
-#include "business/asientos/Comprobantes.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 
 #include <cstdint>

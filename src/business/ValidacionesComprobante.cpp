@@ -1,6 +1,6 @@
 #include "business/ValidacionesComprobante.h"
 
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "business/Calendario.h"
 #include "data/Errores.h"
 #include "platform/ui/Host.h"

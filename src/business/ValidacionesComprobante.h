@@ -4,7 +4,7 @@
 // stored voucher locked, is the same number already registered for the account, was the day's
 // RG 4310 register imported. Each check shows its own message and gives a verdict; the form
 // decides what to do with it. Database errors reach the calling form's handler.
-#include "business/asientos/Comprobantes.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "business/ValidadoresCodigo.h"
 
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "data/Errores.h"
 #include "platform/ui/Host.h"
 
@@ -48,11 +48,16 @@ bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params&
 
 }  // namespace
 
-void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario) {
+void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
+                         std::vector<forms::PropiedadApertura> propiedades) {
     s.GLO_Modo = "S";
     s.GLO_UenElegida = 0;
     s.GLO_CodigoElegido = 0;
     s.GLO_NombreElegido.clear();
+    forms::Apertura a{s, std::string(formulario)};
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    for (auto& p : propiedades) a.propiedades.push_back(std::move(p));
+    if (forms::AbrirFormulario(a)) return;
     s.host.msgBox("La ayuda de búsqueda " + std::string(formulario) + " todavía no está disponible.",
                   ui::msg::Information, kAdvertencia);
 }

@@ -5,17 +5,21 @@
 // catalogue's lookup in selection mode and reads the picked row instead. `modoFormulario` is the
 // form's own mode, passed along and not used.
 #include "data/Session.h"
+#include "forms/Aperturas.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace business {
 
-// The one place a validator's lookup grid opens, in selection mode (GLO_Modo "S"); the choice comes
-// back in GLO_UenElegida / GLO_CodigoElegido. The lookup grids are not part of the program yet:
-// the user is told so and nothing is chosen (both 0, and no code in GLO_NombreElegido).
-void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario);
+// The one place a validator's lookup grid opens, in selection mode (GLO_Modo "S"), through the form
+// registry with PrimeraActivacion and the given properties; the choice comes back in
+// GLO_UenElegida / GLO_CodigoElegido / GLO_NombreElegido (cleared first). A lookup whose area is not
+// built yet is not registered: the user is told so and nothing is chosen.
+void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
+                         std::vector<forms::PropiedadApertura> propiedades = {});
 
 bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view modoFormulario,
                 db::RecordSet& rs);

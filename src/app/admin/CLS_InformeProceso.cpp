@@ -1,6 +1,6 @@
 #include "app/admin/CLS_InformeProceso.h"
 
-#include "app/login/ValidarControlesGeneral.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
 
@@ -33,7 +33,7 @@ bool CLS_InformeProceso::Get_InformeProceso_Local(db::RecordSet& rs, const std::
                                                   std::int16_t, const std::string&) {
     try {
         data::ConexionADO aux;
-        login::CLS_BusLogic negocio(s_);
+        business::CLS_BusLogic negocio(s_);
         if (!negocio.ConectarASQL_Aux(&aux) || !aux) return false;
         rs = aux->query(
             "SELECT * FROM LST_INFORMEPROCESO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ? AND LST_FECHA = "

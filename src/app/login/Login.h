@@ -1,23 +1,17 @@
 #pragma once
 // Plugs the login into the program: the background window's login seam shows MFRMPassword, and its
 // audit seam writes the entry, exit and failed-login rows through Alta_Auditoria_NUE on the write
-// connection.
+// connection. The password change it offers opens through the form registry (MFRMCambioContraseña).
 #include "app/Programa.h"
-#include "app/login/ServiciosLogin.h"
 
 #include <filesystem>
 
 namespace login {
 
 struct OpcionesLogin {
-    ServiciosLogin servicios;
     // The settings store of the last company and user (empty: the user's own).
     std::filesystem::path archivoConfiguracion;
 };
-
-// The services with every unset entry taken from the security unit (behaviour options, module
-// restriction, password change).
-ServiciosLogin ServiciosSeguridad(ServiciosLogin servicios);
 
 void InstalarLogin(app::Programa& programa, OpcionesLogin opciones = {});
 

@@ -3,10 +3,12 @@
 #include "data/config/ErrorVB.h"
 #include "data/config/Loguin.h"
 #include "app/login/ParametrosSesion.h"
-#include "app/login/ValidarControlesGeneral.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/ClaveUsuario.h"
 #include "data/FuncionesAPIs.h"
 #include "database/CompanyDatabase.h"
+#include "forms/Aperturas.h"
+#include "security/Permisos.h"
 #include "platform/os/Files.h"
 #include "platform/os/HostName.h"
 #include "platform/os/Text.h"
@@ -53,7 +55,7 @@ int enteroDe(std::string_view t) {
 
 }  // namespace
 
-MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, ServiciosLogin servicios,
+MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo,
                            std::filesystem::path archivoConfiguracion)
     : ui::Form(programa.sesion.host, "MFRMPassword"),
       MFRMEmpresa(add<ui::Frame>("MFRMEmpresa")),
@@ -79,7 +81,6 @@ MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, Servi
       programa_(programa),
       s_(programa.sesion),
       fondo_(fondo),
-      servicios_(std::move(servicios)),
       registro_(archivoConfiguracion.empty() ? os::SettingsStore::defaultFile()
                                              : std::move(archivoConfiguracion)) {
     setCaption("Autenticación de Ingreso");
@@ -143,9 +144,9 @@ MFRMPassword::MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, Servi
     TmrPassword.onTimer = [this] { TmrPassword_Timer(); };
 }
 
-void MFRMPassword::Mostrar(app::Programa& programa, app::MFRMFondo* fondo, const ServiciosLogin& servicios,
+void MFRMPassword::Mostrar(app::Programa& programa, app::MFRMFondo* fondo,
                            const std::filesystem::path& archivoConfiguracion) {
-    MFRMPassword dialogo(programa, fondo, servicios, archivoConfiguracion);
+    MFRMPassword dialogo(programa, fondo, archivoConfiguracion);
     dialogo.PrimeraActivacion = true;
     dialogo.showModal();
     std::exception_ptr error = dialogo.errorPendiente();
@@ -290,14 +291,14 @@ bool MFRMPassword::EleccionEmpresa() {
         std::filesystem::create_directories(os::localPath(s_.GLO_DIRECTORIOCOT));
     CrearCarpetasExportacion();
     Registrar("Lectura IEEmpresa");
-    LeerEmpresa(s_, "", "L", "", s_.GLO_RsEmpresa);
+    business::LeerEmpresa(s_, "", "L", "", s_.GLO_RsEmpresa);
     AsignarProducto();
     if (!VerificarIntegridadSistema()) {
         CerrarModulo();
         return false;
     }
     Registrar("Lectura ParametrosLiquidacion");
-    LeerParametrosLiquidacion(s_, 1, "L", "", s_.GLO_RsParametrosLiquidacion);
+    business::LeerParametrosLiquidacion(s_, 1, "L", "", s_.GLO_RsParametrosLiquidacion);
     if (!CargarFechas(s_, programa_.logInicio.registro())) {
         host().msgBox("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::msg::Critical,
                       "Atención");
@@ -499,7 +500,7 @@ void MFRMPassword::MCBXUen_Click() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&FPDTFechaResto, &FPDTFechaCaja,
                                                               &MLBLFechaResto, &MLBLFechaCaja})
         c->setEnabled(otra);
-    if (!CargarParametrosUen(s_, uen, sistemaIni_, servicios_, programa_.logInicio.registro())) {
+    if (!CargarParametrosUen(s_, uen, sistemaIni_, programa_.logInicio.registro())) {
         host().msgBox("No se ha podido encontrar la tabla de Uen del Sistema.", ui::msg::Critical,
                       "Atención");
         CerrarModulo();
@@ -528,8 +529,7 @@ void MFRMPassword::FTXTUsuario_LostFocus() {
         "ingresar al sistema.",
         ui::msg::Exclamation, "Atención");
     s_.GLO_Modo.clear();
-    bool cambiada = servicios_.MostrarCambioContrasenia &&
-                    servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), true);
+    bool cambiada = MostrarCambioContrasenia(true);
     if (!cambiada) FTXTUsuario.setFocus();
 }
 
@@ -580,12 +580,12 @@ bool MFRMPassword::Aceptar() {
     s_.GLO_EsSupervisor = supervisor == "S";
     s_.GLO_Supervisor = !s_.GLO_EsSupervisor && supervisor != "N" ? supervisor : "";
     AsignarOperadorCaja();
-    std::string opcion = ObtenerParametroComportamiento(servicios_, s_, s_.GLO_UenProceso, 36);
+    std::string opcion = permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 36);
     if (!opcion.empty()) s_.GLO_UsaDepositosAjenos = db::Value(opcion).toBool();
-    opcion = ObtenerParametroComportamiento(servicios_, s_, s_.GLO_UenProceso, 37);
+    opcion = permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 37);
     if (!opcion.empty()) s_.GLO_UsaPlantasAjenas = db::Value(opcion).toBool();
     s_.GLO_PathReportesUen = config::LeerPathReportesUen(sistemaIni_, s_.GLO_UenProceso);
-    s_.GLO_NivelUsuario = ObtenerNivelAutorizado(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, s_.GLO_Subsistema);
+    s_.GLO_NivelUsuario = business::ObtenerNivelAutorizado(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, s_.GLO_Subsistema);
     s_.GLO_UenVendedor = usuario_["USU_UENVENDEDOR"].isNull() ? 0 : usuario_["USU_UENVENDEDOR"].toInt16();
     s_.GLO_CodigoVendedor =
         usuario_["USU_CODIGOVENDEDOR"].isNull() ? 0 : usuario_["USU_CODIGOVENDEDOR"].toInt32();
@@ -622,8 +622,8 @@ bool MFRMPassword::UsuarioCorrecto() {
         s_.GLO_DefineSeguridad = "S";
         s_.GLO_UsuarioDefineSeguridad = true;
     }
-    if (!VerificarRestriccionUsuario(servicios_, s_, s_.GLO_CodigoUEN, FTXTUsuario.text(), "6",
-                                     s_.GLO_Subsistema)) {
+    if (!permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, FTXTUsuario.text(), "6",
+                                               s_.GLO_Subsistema, "", "", "", "")) {
         host().msgBox("El Usuario No Está Autorizado a Operar con este Módulo", ui::msg::Critical,
                       "Advertencia");
         FTXTPassword.setText("");
@@ -644,21 +644,30 @@ bool MFRMPassword::VerificarVencimientoContrasenia() {
         ultimo = db::DateTime::date(1900, 1, 1);
     }
     if (ultimo == db::DateTime::date(1900, 1, 1)) return true;
-    const int meses = enteroDe(ObtenerParametroComportamiento(servicios_, s_, s_.GLO_CodigoUEN, 51));
+    const int meses = enteroDe(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 51));
     if (!(sumarMeses(ultimo, meses) < db::DateTime::now().dateOnly())) return true;
     host().msgBox("Su contraseña ha caducado, para mantener seguro el sistema debe actualizarla ahora mismo",
                   ui::msg::Exclamation, "Atención");
     s_.GLO_Modo.clear();
-    return servicios_.MostrarCambioContrasenia &&
-           servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), false);
+    return MostrarCambioContrasenia(false);
+}
+
+bool MFRMPassword::MostrarCambioContrasenia(bool actualSoloLectura) {
+    forms::Apertura a{s_, "MFRMCambioContraseña"};
+    a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                     {"UsuarioLogin", db::Value(recortado(FTXTUsuario.text()))},
+                     {"ActualSoloLectura", db::Value(actualSoloLectura)}};
+    a.llamador = this;
+    if (!forms::AbrirFormulario(a)) return false;
+    auto hecho = a.resultado.find("CambioEfectuadoConExito");
+    return hecho != a.resultado.end() && hecho->second.toBoolOr(false);
 }
 
 void MFRMPassword::AsignarOperadorCaja() { login::AsignarOperadorCaja(s_); }
 
 void MFRMPassword::SCMDCambiar_Click() {
     s_.GLO_Modo.clear();
-    if (servicios_.MostrarCambioContrasenia)
-        servicios_.MostrarCambioContrasenia(s_, recortado(FTXTUsuario.text()), false);
+    MostrarCambioContrasenia(false);
     FTXTUsuario.setFocus();
 }
 

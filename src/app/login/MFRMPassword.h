@@ -6,7 +6,6 @@
 // (`CerrarModulo`). Every step goes to the start-up log; secrets never do.
 #include "app/MFRMFondo.h"
 #include "app/Programa.h"
-#include "app/login/ServiciosLogin.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/os/SettingsStore.h"
@@ -30,8 +29,7 @@ inline constexpr std::string_view kSignosClave = "*/-_^@#$%&()?¿[].:,;<>";
 class MFRMPassword : public ui::Form {
   public:
     // `fondo` receives the title-panel colours and the user and UEN texts (none in some tests).
-    MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, ServiciosLogin servicios,
-                 std::filesystem::path archivoConfiguracion);
+    MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, std::filesystem::path archivoConfiguracion);
 
     ui::Frame& MFRMEmpresa;
     ui::Label& MLBLEmpresa;
@@ -67,7 +65,7 @@ class MFRMPassword : public ui::Form {
     // here while the dialog closes, raised by the caller once the modal loop has returned.
     std::exception_ptr errorPendiente() const { return errorPendiente_; }
     // Shows the dialog modally with PrimeraActivacion set, unloads it and raises a pending error.
-    static void Mostrar(app::Programa& programa, app::MFRMFondo* fondo, const ServiciosLogin& servicios,
+    static void Mostrar(app::Programa& programa, app::MFRMFondo* fondo,
                         const std::filesystem::path& archivoConfiguracion);
 
   private:
@@ -87,6 +85,9 @@ class MFRMPassword : public ui::Form {
     bool Aceptar();
     bool UsuarioCorrecto();
     bool VerificarVencimientoContrasenia();
+    // MFRMCambioContraseña for the trimmed user of the user box (through the form registry): its
+    // CambioEfectuadoConExito; false when nobody registered it.
+    bool MostrarCambioContrasenia(bool actualSoloLectura);
     bool LeerUsuario(db::RecordSet& rs);
     void AsignarOperadorCaja();
     void SCMDCambiar_Click();
@@ -101,7 +102,6 @@ class MFRMPassword : public ui::Form {
     app::Programa& programa_;
     data::Session& s_;
     app::MFRMFondo* fondo_;
-    ServiciosLogin servicios_;
     os::SettingsStore registro_;
     os::ProfileFile sistemaIni_;
     std::vector<database::Company> empresas_;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include "data/Auditoria.h"
+#include "security/Permisos.h"
 
 #include <stdexcept>
 
@@ -239,7 +240,7 @@ bool CargarDatosEmpresaUen(data::Session& s, std::int16_t uen) {
 }
 
 bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFile& sistemaIni,
-                         const ServiciosLogin& sv, const Registro& log) {
+                         const Registro& log) {
     escribir(log, "CargarParametrosUen - INI");
     try {
         db::RecordSet rs = lecturas(s).query("SELECT * FROM UEN WHERE UEN_CODIGO = ?", {db::Value(uen)});
@@ -264,7 +265,7 @@ bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFi
         siNoCero(rs, "UEN_CODIGOPLANTADIRECTOS", s.Ini.GLO_CodigoPlantaDirectos);
         escribir(log, "   Inicializa GLO_CodigoSiloDirectos");
         siNoCero(rs, "UEN_CODIGOSILODIRECTOS", s.Ini.GLO_CodigoSiloDirectos);
-        if (ObtenerParametroComportamiento(sv, s, uen, 98) == "S")
+        if (permisos::ObtenerParametroComportamiento(s, uen, 98) == "S")
             config::CargarPlantasServiciosUen(sistemaIni, uen, s.Ini, log);
         escribir(log, "CargarParametrosUen - FIN");
         return true;

@@ -4,7 +4,6 @@
 // dates, the terminal's weighbridge head and the database integrity check. Each writes its steps
 // to the start-up log. Values from the program travel as query parameters.
 #include "data/config/SistemaIni.h"
-#include "app/login/ServiciosLogin.h"
 #include "data/Session.h"
 
 #include <cstdint>
@@ -23,7 +22,7 @@ bool CargarDatosEmpresaUen(data::Session& s, std::int16_t uen);
 // The UEN's own settings; with behaviour option 98 "S" also the service and purchase plants of
 // Sistema.ini. False when the UEN has no row or a required column is null.
 bool CargarParametrosUen(data::Session& s, std::int16_t uen, const os::ProfileFile& sistemaIni,
-                         const ServiciosLogin& sv, const Registro& log);
+                         const Registro& log);
 // FECHAS in FEH_CODIGO order into GLO_Fechas; false when the table is empty.
 bool CargarFechas(data::Session& s, const Registro& log);
 // The cash operator of the session user in the UEN being processed (`GLO_OperadorGrupo`,

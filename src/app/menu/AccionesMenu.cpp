@@ -1,6 +1,7 @@
 #include "app/menu/AccionesMenu.h"
 
-#include <algorithm>
+#include "forms/Aperturas.h"
+#include "platform/db/Catalogue.h"
 
 namespace menu {
 namespace {
@@ -217,95 +218,6 @@ const std::vector<AccionMenu>& tabla() {
     return acciones;
 }
 
-// The single list of items still waiting for their area.
-constexpr std::string_view kPendientes[] = {
-    // Accounts and account lists
-    "MMNUNovedadesdecuentas",
-    "MNUResponsableDeCuentas",
-    "MNUNotasModelo",
-    "MNUNotaAmigableDeReclamoDeDeuda",
-    "MNUEmailsEnviados",
-    "MMNUPadrondecuentas",
-    "MNUListadoexplotacionespropias",
-    "MNUPadronimpositivo",
-    "MNUExcencionesoCuitsAVencer",
-    "MMNUCuentasporagrupacion",
-    "MNUListadoContactos",
-    "MNUExportarInfoContacto",
-    // Tax rolls and vouchers received from others
-    "MNUActualizacionPadronDN7007",
-    "MNUMonotributistasLocalesARBA",
-    "MNUActualizacionPadronDN4212",
-    "MNUActualizacionPadronDN93913",
-    "NovedadesRetencionesPercepciones",
-    "MNUNovedadesLiquidacionesNOPropias",
-    // Statements, balances and listings
-    "MNUVisualizacionResumenFlete",
-    "MMNUVisualizacionresumen",
-    "MMNUEmisionresumen",
-    "MNUVisualizacionResumenHistorico",
-    "MNUResumenhistorico",
-    "MNUVisualizacionResumenHistoricoPorEmision",
-    "MNUEmisionResumenHistoricoPorEmision",
-    "MNUVisualizacionPorMoneda",
-    "MNUVisualizacionPorMonedaPorEmision",
-    "MNUEmisionResumenDiscriminadoPorMonedas",
-    "MNUEmisionResumenDiscriminadoPorMonedasMasContable",
-    "MNUInformeComprobantesNoPropios",
-    "MNUCalculonumerales",
-    "MNUAnticuaciondedeudas",
-    "MNUProyecciondeDeudas",
-    "MNUSaldosdecuentacorriente",
-    "MNUSaldosVencidos",
-    "MNUSaldospormoneda",
-    "MNUSaldosporfechadeemision",
-    "MNUSaldosporemisionporclasificador",
-    "MNUResumenSaldoPorCuentaV",
-    "MNUResumenSaldoPorCuentaE",
-    "MNUMovimientosdecuentacorrientevto",
-    "MNUMovimientosdecuentacorrienteemi",
-    "MNUObligacionesacobrarpagar",
-    "MNUFacturacionDeConceptos",
-    "MNUFacturacionemitidaentrefechas",
-    "MNUCierrectacte",
-    // Analytic query and VAT adjustments
-    "MNUCuentacorrienteanalitica",
-    "MNUAjustedeiva",
-    // Adjustment notes and electronic vouchers
-    "MMNUAjustes",
-    "MMNUCreditosdeventa",
-    "MMNUDebitosdeventa",
-    "MMNUCreditosdecompra",
-    "MMNUDebitosdecompra",
-    "MNU_AjustesDiferenciaCotizacion",
-    "MNUConsultaEmitidas",
-    "MNUPendientesdegenerar",
-    "MNUControlFacturaElectronicaAFIP",
-    "mnuReimpresiondecomprobantes",
-    "MNUCopiaFiel",
-    // Groupings, classifier and labels
-    "MNUEtiquetas",
-    "MNUNovedadesagrupaciones",
-    "MNUHabilitarcomprobantesparaagrupacion",
-    "MMNUListadoagrupaciones",
-    "MNUClasificadordecuentas",
-    "MNUClasificadordecuentasSeguras",
-    // Code tables
-    "MNULocalidades",
-    "MNUProvincias",
-    "MNULocalidadessegunoncca",
-    "MNUPartidossegunoncca",
-    "MNUPaisessegunoncca",
-    "MNUConfigurarpuertosdeimpresion",
-    "mnuNumeradores",
-    "MNUConceptosdeFacturacion",
-    "MNUImpuestosInternos",
-    "MNUItemRetencionesPercepciones",
-    "MNUItemLiquidacionesNOPropias",
-    // Voucher books
-    "NovedadesTalonariosComprobantes",
-};
-
 }  // namespace
 
 std::span<const AccionMenu> AccionesMenuPrincipal() {
@@ -337,12 +249,26 @@ std::string_view NombrePrimeraActivacion(std::string_view destino) {
     return "PrimeraActivacion";
 }
 
-std::span<const std::string_view> ItemsPendientes() {
-    return kPendientes;
+std::vector<std::string_view> ItemsPendientes() {
+    std::vector<std::string_view> items;
+    for (const AccionMenu& a : tabla())
+        if (EsItemPendiente(a.item)) items.push_back(a.item);
+    return items;
 }
 
 bool EsItemPendiente(std::string_view item) {
-    return std::find(std::begin(kPendientes), std::end(kPendientes), item) != std::end(kPendientes);
+    const AccionMenu* a = BuscarAccion(item);
+    if (!a) return false;
+    switch (a->especial) {
+    case Especial::NoHaceNada:
+    case Especial::Salir:
+        return false;
+    case Especial::ListadoAgrupaciones:
+        // The listing's data come with the groupings area and its listing procedure.
+        return db::Catalogue::global().find("List_Agrupaciones") == nullptr;
+    default:
+        return !forms::EstaRegistrado(a->destino);
+    }
 }
 
 }  // namespace menu

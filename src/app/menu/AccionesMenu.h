@@ -48,10 +48,11 @@ const AccionMenu& AccionListadoClasificadores();
 // The name of the first-activation property of a target (three forms spell it in lower case).
 std::string_view NombrePrimeraActivacion(std::string_view destino);
 
-// Items whose target form belongs to an area that is not built yet: they keep their place and
+// Items whose target form belongs to an area that is not built yet: no opener is registered for
+// their form (a listing: its procedure is not in the catalogue). They keep their place and
 // permission in the menu and, when chosen, say the function is not available yet. An area that
-// lands wires its forms into MFRMMenuPrincipal::Destinos and takes its items off this list.
-std::span<const std::string_view> ItemsPendientes();
+// lands registers its forms (its Registro.cpp) and its items stop being pending.
+std::vector<std::string_view> ItemsPendientes();
 bool EsItemPendiente(std::string_view item);
 
 }  // namespace menu

@@ -1,7 +1,7 @@
 #include "app/menu/Entorno.h"
 
 #include "app/login/ParametrosSesion.h"
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "forms/Libreria.h"
 #include "platform/db/Error.h"

@@ -2,7 +2,7 @@
 
 #include "app/MFRMFondo.h"
 #include "app/login/ParametrosSesion.h"
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"

@@ -2,9 +2,8 @@
 
 #include "app/MFRMFondo.h"
 #include "app/menu/ArbolMenu.h"
-#include "app/menu/Destinos.h"
 #include "app/menu/Entorno.h"
-#include "app/permisos/Permisos.h"
+#include "security/Permisos.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/db/Error.h"
@@ -65,7 +64,6 @@ MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     MLBLVersion.setGeometry(960, 0, 6000, kAltoEtiqueta);
     MLBLVerificandoPerfil.setGeometry(0, 120, 15000, kAltoEtiqueta);
 
-    RegistrarDestinos(*this);
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
@@ -253,21 +251,16 @@ void MFRMMenuPrincipal::PrepararSesion(const AccionMenu& a) {
     }
 }
 
-std::vector<Propiedad> MFRMMenuPrincipal::PropiedadesDe(const AccionMenu& a) const {
-    std::vector<Propiedad> p = a.antes;
-    if (a.especial == Especial::Talonarios) p.emplace_back("Sal_Cai", db::Value(datoEmpresa("EMP_CUIT")));
-    p.emplace_back(NombrePrimeraActivacion(a.destino), db::Value(true));
-    return p;
-}
-
-bool MFRMMenuPrincipal::Abrir(const AccionMenu& a, Apertura& apertura) {
-    auto destino = Destinos.find(a.destino);
-    if (destino == Destinos.end()) {
-        host().msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
-        return false;
-    }
-    destino->second(apertura);
-    return true;
+forms::Apertura MFRMMenuPrincipal::AperturaDe(const AccionMenu& a) {
+    forms::Apertura apertura{s_, std::string(a.destino)};
+    for (const auto& [nombre, valor] : a.antes) apertura.propiedades.emplace_back(std::string(nombre), valor);
+    if (a.especial == Especial::Talonarios)
+        apertura.propiedades.emplace_back("Sal_Cai", db::Value(datoEmpresa("EMP_CUIT")));
+    apertura.propiedades.emplace_back(std::string(NombrePrimeraActivacion(a.destino)), db::Value(true));
+    for (const auto& [nombre, valor] : a.despues) apertura.despues.emplace_back(std::string(nombre), valor);
+    apertura.llamador = this;
+    accionEnCurso_ = &a;
+    return apertura;
 }
 
 void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
@@ -294,8 +287,8 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
             return;
         }
         PrepararSesion(a);
-        Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
-        Abrir(a, apertura);
+        forms::Apertura apertura = AperturaDe(a);
+        forms::AbrirFormularioOAvisar(apertura);
     } catch (const reports::ErrorReporte&) {
         // The report said why already.
     } catch (const std::exception& e) {
@@ -348,8 +341,8 @@ void MFRMMenuPrincipal::Backup(const AccionMenu& a) {
     for (;;) {
         if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), a.claveEfectiva(), 0))
             return;
-        Apertura apertura{*this, a, PropiedadesDe(a), a.despues, {}};
-        if (!Abrir(a, apertura)) return;
+        forms::Apertura apertura = AperturaDe(a);
+        if (!forms::AbrirFormularioOAvisar(apertura)) return;
         auto hecho = apertura.resultado.find("SeHizo");
         if (hecho != apertura.resultado.end() && hecho->second.toBoolOr(false)) return;
         if (host().msgBox("El backup no se ha generado correctamente",

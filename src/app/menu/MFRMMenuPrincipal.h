@@ -12,6 +12,7 @@
 //   m.unload();
 #include "app/menu/AccionesMenu.h"
 #include "data/Session.h"
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
 #include "reports/ImprimirReporte.h"
@@ -29,22 +30,6 @@ class MFRMFondo;
 }
 
 namespace menu {
-
-class MFRMMenuPrincipal;
-
-// One opening of a target form: what the menu prepared for it and what it gave back.
-struct Apertura {
-    MFRMMenuPrincipal& menu;
-    const AccionMenu& accion;
-    // Set on the target before it is shown, its first-activation property included.
-    std::vector<Propiedad> propiedades;
-    // Set after it closed, before it is unloaded.
-    std::vector<Propiedad> despues;
-    // Read back from the target before it is unloaded ("SeHizo" of the backup).
-    std::map<std::string, db::Value, std::less<>> resultado;
-};
-// Creates the target, sets the properties, shows it modally, reads it back and unloads it.
-using AbrirDestino = std::function<void(Apertura&)>;
 
 class MFRMMenuPrincipal : public forms::Formulario {
   public:
@@ -68,10 +53,6 @@ class MFRMMenuPrincipal : public forms::Formulario {
     // Today's date (a test may fix it).
     std::function<db::DateTime()> Hoy = [] { return db::DateTime::now(); };
 
-    // The target forms that exist, by form name. An item whose target is missing here says the
-    // function is not available yet (the items on the pending list).
-    std::map<std::string, AbrirDestino, std::less<>> Destinos;
-
     // The session's report output (the menu makes its own when the program gives none).
     reports::Reportes* Reportes = nullptr;
     // The preview request of a listing of the report folder: " exec <procedimiento> ", all the
@@ -79,6 +60,8 @@ class MFRMMenuPrincipal : public forms::Formulario {
     reports::SolicitudReporte SolicitudListado(std::string_view archivo, std::string_view procedimiento);
 
     data::Session& sesion() const { return s_; }
+    // The item whose target form was opened last (nullptr before the first).
+    const AccionMenu* AccionEnCurso() const { return accionEnCurso_; }
     app::MFRMFondo* fondo() const { return fondo_; }
     ui::MenuItem& item(std::string_view nombre) const;
 
@@ -102,9 +85,9 @@ class MFRMMenuPrincipal : public forms::Formulario {
     void Form_Activate();
     void Form_KeyUp(int keyCode, int shift);
     void PrepararSesion(const AccionMenu& a);
-    std::vector<Propiedad> PropiedadesDe(const AccionMenu& a) const;
-    // False when the target could not be opened (the message was shown).
-    bool Abrir(const AccionMenu& a, Apertura& apertura);
+    // The opening of the item's target form through the form registry: its properties (the
+    // first-activation one among them), the ones set after it closes, the menu as the caller.
+    forms::Apertura AperturaDe(const AccionMenu& a);
     void Backup(const AccionMenu& a);
     bool PermitidoEnCentral(const AccionMenu& a);
     void ImprimirListado(const AccionMenu& a);
@@ -112,11 +95,12 @@ class MFRMMenuPrincipal : public forms::Formulario {
 
     data::Session& s_;
     app::MFRMFondo* fondo_;
+    const AccionMenu* accionEnCurso_ = nullptr;
     std::unique_ptr<forms::Libreria> libreriaPropia_;
     std::unique_ptr<reports::Reportes> reportesPropios_;
 };
 
 // The plain message of an item whose function is not built yet.
-inline constexpr std::string_view kFuncionNoDisponible = "Esta función todavía no está disponible.";
+using forms::kFuncionNoDisponible;
 
 }  // namespace menu

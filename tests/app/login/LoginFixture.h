@@ -8,6 +8,8 @@
 #include "data/config/Loguin.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/Login.h"
+#include "app/security/Registro.h"
+#include "tests/support/Aperturas.h"
 #include "app/login/MFRMPassword.h"
 #include "data/ClaveUsuario.h"
 #include "database/startup/StartupDatabase.h"
@@ -44,8 +46,8 @@ class LoginTest : public ::testing::Test {
         host_.setScreen({1280, 1024});
         demo_ = demo::CrearDemo(carpeta_ / "demo", carpeta_);
         clave_ = demo_.clave;
+        permisos::RegistrarFormularios();
         login::OpcionesLogin op;
-        op.servicios = servicios_;
         op.archivoConfiguracion = carpeta_ / "settings.ini";
         opciones_ = op;
         p_.MostrarMenuPrincipal = [this](app::Programa&, app::MFRMFondo&) { menu_ = true; };
@@ -91,7 +93,6 @@ class LoginTest : public ::testing::Test {
 
     // Runs the program to its end, as main() does.
     void arrancar() {
-        opciones_.servicios = servicios_;
         login::InstalarLogin(p_, opciones_);
         primero_ = std::make_unique<app::MFRMPrimero>(p_);
         primero_->show();
@@ -131,7 +132,6 @@ class LoginTest : public ::testing::Test {
     std::filesystem::path carpeta_;
     demo::ResultadoDemo demo_;
     std::string clave_;
-    login::ServiciosLogin servicios_;
     login::OpcionesLogin opciones_;
     std::unique_ptr<app::MFRMPrimero> primero_;
     bool menu_ = false;

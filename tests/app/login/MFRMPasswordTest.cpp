@@ -304,7 +304,9 @@ TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
         "UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' WHERE USU_USUARIO = "
         "'OPERADOR'");
     bool cambio = false;
-    servicios_.MostrarCambioContrasenia = [&](data::Session&, const std::string&, bool) { return cambio; };
+    prueba::AperturaSustituta sustituta("MFRMCambioContraseña", [&](forms::Apertura& a) {
+        a.resultado["CambioEfectuadoConExito"] = db::Value(cambio);
+    });
     alIngresar([&](login::MFRMPassword& d) {
         host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
         ingresar(d, "OPERADOR", "Secreta9");
@@ -416,13 +418,13 @@ TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
     agregarUsuario("OPERADOR", "");
     int cambios = 0;
     bool soloLectura = false;
-    servicios_.MostrarCambioContrasenia = [&](data::Session& s, const std::string& usuario, bool actual) {
-        EXPECT_EQ(usuario, "OPERADOR");
+    prueba::AperturaSustituta sustituta("MFRMCambioContraseña", [&](forms::Apertura& a) {
+        EXPECT_EQ(a.propiedad("UsuarioLogin").toText(), "OPERADOR");
         ++cambios;
-        soloLectura = actual;
-        EXPECT_EQ(s.GLO_Modo, "");
-        return false;
-    };
+        soloLectura = a.propiedadBool("ActualSoloLectura", false);
+        EXPECT_EQ(a.sesion.GLO_Modo, "");
+        a.resultado["CambioEfectuadoConExito"] = db::Value(false);
+    });
     alIngresar([&](login::MFRMPassword& d) {
         d.FTXTUsuario.setFocus();
         d.FTXTUsuario.setText("OPERADOR");
@@ -456,10 +458,10 @@ TEST_F(LoginTest, ASecurityAdministratorIsAskedAndAPreselectedUenWins) {
 
 TEST_F(LoginTest, CambiarOpensThePasswordChangeAndReturnsToTheUserBox) {
     int cambios = 0;
-    servicios_.MostrarCambioContrasenia = [&](data::Session&, const std::string&, bool actual) {
-        EXPECT_FALSE(actual);
-        return ++cambios > 0;
-    };
+    prueba::AperturaSustituta sustituta("MFRMCambioContraseña", [&](forms::Apertura& a) {
+        EXPECT_FALSE(a.propiedadBool("ActualSoloLectura", true));
+        a.resultado["CambioEfectuadoConExito"] = db::Value(++cambios > 0);
+    });
     alIngresar([&](login::MFRMPassword& d) {
         d.clickControl(d.SCMDCambiar);
         EXPECT_EQ(cambios, 1);

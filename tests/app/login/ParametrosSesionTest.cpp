@@ -1,7 +1,8 @@
 // The session loaders and readers on both engines, over the demo company's data.
+#include "tests/support/Aperturas.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/ParametrosSesion.h"
-#include "app/login/ValidarControlesGeneral.h"
+#include "business/ValidarControlesGeneral.h"
 #include "database/CompanyDatabase.h"
 #include "platform/ui/TestHost.h"
 #include "tests/platform/db/EngineFixture.h"
@@ -42,7 +43,6 @@ class Sesion : public ::testing::TestWithParam<db::Engine> {
     std::vector<std::string> lineas_;
     login::Registro log_;
     os::ProfileFile ini_ = os::ProfileFile::fromText("");
-    login::ServiciosLogin sv_;
 };
 
 TEST_P(Sesion, GeneralParametersFillTheGlobalsAndTheCompanyLocation) {
@@ -101,12 +101,12 @@ TEST_P(Sesion, ACentralWithDifferentClosingDatesIsWarnedAndGoesOn) {
 TEST_P(Sesion, TheUenOwnPlantsReplaceOnlyWhenSet) {
     s_->Ini.GLO_UenPlantaDirectos = 7;
     ejecutar("UPDATE UEN SET UEN_UENPLANTADIRECTOS = 5, PAR_CARGAPARAMERMA = 3 WHERE UEN_CODIGO = 2");
-    ASSERT_TRUE(login::CargarParametrosUen(*s_, 1, ini_, sv_, log_));
+    ASSERT_TRUE(login::CargarParametrosUen(*s_, 1, ini_, log_));
     EXPECT_EQ(s_->Ini.GLO_UenPlantaDirectos, 7);
-    ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, sv_, log_));
+    ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, log_));
     EXPECT_EQ(s_->Ini.GLO_UenPlantaDirectos, 5);
     EXPECT_EQ(s_->GLO_CARGAPARAMERMA, 3);
-    EXPECT_FALSE(login::CargarParametrosUen(*s_, 9, ini_, sv_, log_));
+    EXPECT_FALSE(login::CargarParametrosUen(*s_, 9, ini_, log_));
     EXPECT_EQ(lineas_.back(), "CargarParametrosUen - Error de lectura");
 }
 
@@ -114,7 +114,7 @@ TEST_P(Sesion, Option98LoadsTheServicePlantsOfTheUen) {
     ejecutar("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 98, 'S')");
     ini_ = os::ProfileFile::fromText(
         "[COBROSERVICIOSCONKILOS]\n2_UenPlantaServicios=4\n2_SiloPlantaCompras=6\n");
-    ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, sv_, log_));
+    ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, log_));
     EXPECT_EQ(s_->Ini.GLO_UenPlantaServicios, 4);
     EXPECT_EQ(s_->Ini.GLO_CodigoSiloCompras, 6);
     EXPECT_EQ(s_->Ini.GLO_CodigoPlantaServicios, 0);
@@ -208,24 +208,26 @@ TEST_P(Sesion, ValidarCuentaChecksExistenceExclusionsAndTheLookup) {
     s_->GLO_CodigoUEN = 1;
     s_->GLO_Usuario = "JUAN";
     db::RecordSet rs;
-    EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 1001, "L", "C", rs));
+    EXPECT_TRUE(business::ValidarCuenta(*s_, 1, 1001, "L", "C", rs));
     EXPECT_EQ(rs["MAE_RAZONSOCIAL"].toText(), "Agropecuaria Los Aromos S.R.L.");
-    EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 4242, "L", "C", rs));
+    EXPECT_FALSE(business::ValidarCuenta(*s_, 1, 4242, "L", "C", rs));
     EXPECT_TRUE(host_.messages().empty());
 
     // Mode "V": the lookup opens on the typed UEN; its choice is the account.
     std::int16_t uenLookup = -1;
-    sv_.MostrarGrillaMaestroCuentas = [&](data::Session& s, std::int16_t uen) {
-        uenLookup = uen;
-        s.GLO_UenElegida = 2;
-        s.GLO_CodigoElegido = 2001;
-    };
-    EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 4242, "V", "C", rs));
+    {
+        prueba::AperturaSustituta grilla("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
+            uenLookup = a.propiedad("Uen").toInt16();
+            a.sesion.GLO_UenElegida = 2;
+            a.sesion.GLO_CodigoElegido = 2001;
+        });
+        EXPECT_TRUE(business::ValidarCuenta(*s_, 1, 4242, "V", "C", rs));
+    }
     EXPECT_EQ(uenLookup, 1);
     EXPECT_EQ(rs["MAE_CODIGO"].toInt32(), 2001);
-    sv_.MostrarGrillaMaestroCuentas = [](data::Session&, std::int16_t) {};
+    prueba::AperturaSustituta nada("MFRMGrillaMaestroCuentas", [](forms::Apertura&) {});
     host_.expectMessage("La Cuenta Seleccionada No Existe", ui::MsgResult::OK, "Advertencia");
-    EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 4242, "V", "C", rs));
+    EXPECT_FALSE(business::ValidarCuenta(*s_, 1, 4242, "V", "C", rs));
 
     // An exclusion of the user for this account and operation.
     ejecutar(
@@ -235,35 +237,32 @@ TEST_P(Sesion, ValidarCuentaChecksExistenceExclusionsAndTheLookup) {
         "'E')");
     host_.expectMessage("Usted No está Autorizado a Trabajar con\rCuentas de la Uen Seleccionada",
                         ui::MsgResult::OK, "Advertencia");
-    EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 1002, "L", "A", rs));
-    EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 1002, "L", "C", rs));
+    EXPECT_FALSE(business::ValidarCuenta(*s_, 1, 1002, "L", "A", rs));
+    EXPECT_TRUE(business::ValidarCuenta(*s_, 1, 1002, "L", "C", rs));
 
     // A blocked account is refused only when adding outside mode "L".
-    int consultas = 0;
-    sv_.VerificarCuentaBloqueada = [&](data::Session&, std::int16_t, std::int32_t) {
-        return ++consultas > 0;
-    };
-    EXPECT_TRUE(login::ValidarCuenta(*s_, sv_, 1, 1001, "L", "A", rs));
-    EXPECT_FALSE(login::ValidarCuenta(*s_, sv_, 1, 1001, "V", "A", rs));
-    EXPECT_EQ(consultas, 1);
+    ejecutar("UPDATE MAESTROCUENTAS SET MAE_DESHABILITADO = 1 WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
+    EXPECT_TRUE(business::ValidarCuenta(*s_, 1, 1001, "L", "A", rs));
+    host_.expectMessage("La cuenta esta bloqueada.", ui::MsgResult::OK);
+    EXPECT_FALSE(business::ValidarCuenta(*s_, 1, 1001, "V", "A", rs));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 TEST_P(Sesion, CompanyLevelAndMarkReaders) {
     db::RecordSet rs;
-    EXPECT_TRUE(login::LeerEmpresa(*s_, "", "L", "", rs));
-    EXPECT_TRUE(login::LeerParametrosLiquidacion(*s_, 1, "L", "", rs));
-    EXPECT_FALSE(login::LeerParametrosFletes(*s_, 2, "L", "", rs));
-    EXPECT_TRUE(login::LeerParametrosFletes(*s_, 2, "V", "", rs));
-    EXPECT_EQ(login::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Orvanel"), 9);
-    EXPECT_EQ(login::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Otro"), 0);
+    EXPECT_TRUE(business::LeerEmpresa(*s_, "", "L", "", rs));
+    EXPECT_TRUE(business::LeerParametrosLiquidacion(*s_, 1, "L", "", rs));
+    EXPECT_FALSE(business::LeerParametrosFletes(*s_, 2, "L", "", rs));
+    EXPECT_TRUE(business::LeerParametrosFletes(*s_, 2, "V", "", rs));
+    EXPECT_EQ(business::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Orvanel"), 9);
+    EXPECT_EQ(business::ObtenerNivelAutorizado(*s_, 1, "SUPERVISOR", "Otro"), 0);
     ejecutar(
         "INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1001, 6)");
-    EXPECT_TRUE(login::TieneMarcaCuenta(*s_, 1, 1001, 6));
-    EXPECT_FALSE(login::TieneMarcaCuenta(*s_, 1, 1001, 5));
+    EXPECT_TRUE(business::TieneMarcaCuenta(*s_, 1, 1001, 6));
+    EXPECT_FALSE(business::TieneMarcaCuenta(*s_, 1, 1001, 5));
     ejecutar("DELETE FROM IEEMPRESA");
-    EXPECT_FALSE(login::LeerEmpresa(*s_, "", "L", "", rs));
-    EXPECT_TRUE(login::LeerEmpresa(*s_, "", "V", "", rs));
+    EXPECT_FALSE(business::LeerEmpresa(*s_, "", "L", "", rs));
+    EXPECT_TRUE(business::LeerEmpresa(*s_, "", "V", "", rs));
 }
 
 const auto kMotores = ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL);
@@ -284,7 +283,7 @@ TEST(ClaseRemito, ByCode) {
                                  {"CG", "C"},
                                  {"SI", "I"},
                                  {"XX", ""}})
-        EXPECT_EQ(login::ObtenerClaseRemito(codigo), clase) << codigo;
+        EXPECT_EQ(business::ObtenerClaseRemito(codigo), clase) << codigo;
 }
 
 }  // namespace

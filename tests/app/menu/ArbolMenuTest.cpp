@@ -3,6 +3,7 @@
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/menu/SesionMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,7 @@ std::vector<ui::MenuItem*> items(const ui::Form& f) {
 
 class ArbolMenu : public ::testing::Test {
   protected:
+    ArbolMenu() { menutest::RegistrarAreasDelMenu(); }
     ui::TestHost host_;
     data::Session s_{host_};
     menu::MFRMMenuPrincipal menu_{s_};
@@ -206,14 +208,14 @@ TEST_F(ArbolMenu, PendingItemsAreMenuItemsWhoseTargetIsNotWired) {
         EXPECT_TRUE(vistos.insert(item).second) << "listed twice: " << item;
         const menu::AccionMenu* a = menu::BuscarAccion(item);
         ASSERT_NE(a, nullptr) << item;
-        EXPECT_EQ(menu_.Destinos.count(a->destino), 0u) << item;
+        EXPECT_FALSE(forms::EstaRegistrado(a->destino)) << item;
     }
-    // What is not pending opens a wired form (or is an item with work of its own).
+    // What is not pending opens a registered form (or is an item with work of its own).
     for (const menu::AccionMenu& a : menu::AccionesMenuPrincipal()) {
         if (menu::EsItemPendiente(a.item) || a.especial == menu::Especial::NoHaceNada ||
             a.especial == menu::Especial::Salir)
             continue;
-        EXPECT_EQ(menu_.Destinos.count(a.destino), 1u) << a.item;
+        EXPECT_TRUE(forms::EstaRegistrado(a.destino)) << a.item;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/menu/MFRMCambioUenProceso.h"
 #include "app/menu/Menu.h"
 #include "tests/app/login/LoginFixture.h"
+#include "tests/app/menu/SesionMenu.h"
 
 #include <algorithm>
 
@@ -10,7 +11,10 @@ namespace {
 
 class ArranqueMenu : public logintest::LoginTest {
   protected:
-    ArranqueMenu() { menu::InstalarMenuPrincipal(p_); }
+    ArranqueMenu() {
+        menutest::RegistrarAreasDelMenu();
+        menu::InstalarMenuPrincipal(p_);
+    }
 };
 
 TEST_F(ArranqueMenu, AfterTheLoginTheMenuChangesTheUenInTheBackgroundWindowAndEndsTheSession) {

@@ -3,6 +3,7 @@
 #include "tests/app/menu/SesionMenu.h"
 
 #include "app/menu/MFRMGrillaUen.h"
+#include "business/ValidadoresCodigo.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST_P(GrillaUen, AnEmptyTableSaysSoWhenTheGridGetsTheFocus) {
     elegir(g, [](menu::MFRMGrillaUen& f) { f.requestFocus(f.FSPRUen); });
     g.unload();
     EXPECT_EQ(g.Numerouen, 0);
+}
+
+// A code validator's lookup reaches this grid through the form registry: a missing UEN typed in
+// any form opens it, and the row chosen there is the one validated; closing it chooses nothing.
+TEST_P(GrillaUen, AMissingUenOpensThisLookupFromTheCodeValidator) {
+    host_.onModal("MFRMGrillaUen", [](ui::Form& f) {
+        auto& g = static_cast<menu::MFRMGrillaUen&>(f);
+        g.requestFocus(g.FSPRUen);
+        g.FSPRUen.setActiveCell(2, 1);  // CASA CENTRAL
+        g.dblClickControl(g.FSPRUen);
+    });
+    db::RecordSet rs;
+    EXPECT_TRUE(business::ValidarUen(s(), 9, "V", "", rs));
+    EXPECT_EQ(rs["UEN_CODIGO"].toInt16(), 1);
+    EXPECT_EQ(s().GLO_NombreElegido, "CASA CENTRAL");
+    EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaUen"});
+
+    host_.onModal("MFRMGrillaUen", [](ui::Form& f) { f.hide(); });
+    host_.expectMessage("La UEN seleccionada No Existe", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(business::ValidarUen(s(), 9, "V", "", rs));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMGrillaUen") << "still loaded";
 }
 
 ORV_ON_BOTH_ENGINES(GrillaUen);

@@ -22,10 +22,10 @@ bool contiene(const std::vector<std::string>& textos, const std::string& parte) 
 class MenuItems : public SesionMenu {
   protected:
     // Wires a recorder in place of the UEN change so that its opening can be seen.
-    void registrarAperturas(menu::MFRMMenuPrincipal& m) {
-        m.Destinos["MFRMCambioUenProceso"] = [this](menu::Apertura& a) {
-            abiertos_.push_back(std::string(a.accion.item));
-        };
+    void registrarAperturas(menu::MFRMMenuPrincipal&) {
+        sustituir("MFRMCambioUenProceso", [this](forms::Apertura& a) {
+            abiertos_.push_back(std::string(static_cast<menu::MFRMMenuPrincipal*>(a.llamador)->AccionEnCurso()->item));
+        });
     }
     std::vector<std::string> abiertos_;
 };
@@ -330,16 +330,16 @@ namespace {
 class DestinosDelMenu : public menutest::SesionMenu {
   protected:
     // A target that records what the menu gave it and answers `resultado`.
-    void simular(menu::MFRMMenuPrincipal& m, const std::string& destino,
+    void simular(menu::MFRMMenuPrincipal&, const std::string& destino,
                  std::map<std::string, db::Value> resultado = {}) {
-        m.Destinos[destino] = [this, resultado](menu::Apertura& a) {
+        sustituir(destino, [this, resultado](forms::Apertura& a) {
             std::map<std::string, std::string> p;
             for (const auto& [nombre, valor] : a.propiedades) p[std::string(nombre)] = valor.toText();
             for (const auto& [nombre, valor] : a.despues)
                 p["después " + std::string(nombre)] = valor.toText();
             vistos_.push_back(p);
             for (const auto& [k, v] : resultado) a.resultado[k] = v;
-        };
+        });
     }
     std::vector<std::map<std::string, std::string>> vistos_;
 };
@@ -415,11 +415,11 @@ TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled)
     host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
     host_.expectMessage("Usuario NO AUTORIZADO", ui::MsgResult::OK);
     admin_->execute("DELETE FROM SEG_TRANSACCIONES");
-    m.Destinos["MFRMBackup"] = [this](menu::Apertura& a) {
+    sustituir("MFRMBackup", [this](forms::Apertura& a) {
         vistos_.push_back({});
         a.resultado["SeHizo"] = db::Value(false);
         transaccion("MNUBackup", 0, 9, 0);
-    };
+    });
     m.clickControl(m.item("MNUBackup"));
     EXPECT_EQ(vistos_.size(), 1u);
 

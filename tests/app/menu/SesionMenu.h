@@ -3,7 +3,11 @@
 // and the main menu made on it.
 #pragma once
 
+#include "app/admin/Registro.h"
 #include "app/menu/MFRMMenuPrincipal.h"
+#include "app/menu/Registro.h"
+#include "app/security/Registro.h"
+#include "tests/support/Aperturas.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
@@ -17,6 +21,13 @@
 
 namespace menutest {
 
+// The forms the menu opens, registered as the program does.
+inline void RegistrarAreasDelMenu() {
+    permisos::RegistrarFormularios();
+    admin::RegistrarFormularios();
+    menu::RegistrarFormularios();
+}
+
 inline void aplicarEsquema(db::Connection& conn) {
     std::vector<db::SchemaFile> archivos;
     for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
@@ -28,6 +39,7 @@ inline void aplicarEsquema(db::Connection& conn) {
 class SesionMenu : public ::testing::TestWithParam<db::Engine> {
   protected:
     void SetUp() override {
+        RegistrarAreasDelMenu();
         if (GetParam() == db::Engine::PostgreSQL) {
             std::string reason = dbtest::postgresSkipReason();
             if (!reason.empty()) GTEST_SKIP() << reason;
@@ -72,6 +84,7 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
                         {db::Value(db::DateTime::date(2024, 3, 6)), db::Value("N")}};
     }
     void TearDown() override {
+        while (!sustitutas_.empty()) sustitutas_.pop_back();  // the newest first: each restores the one before
         menu_.reset();
         if (s_) {
             s_->conexion.reset();
@@ -96,6 +109,11 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
              db::Value(std::int16_t(contrasenia))});
     }
     int contar(const std::string& sql) { return admin_->scalar(sql).toInt32(); }
+
+    // A stand-in opener of a target form until the test ends.
+    void sustituir(const std::string& formulario, forms::Abridor abridor) {
+        sustitutas_.push_back(std::make_unique<prueba::AperturaSustituta>(formulario, std::move(abridor)));
+    }
 
     // The menu, made on the session (and the background window when given).
     menu::MFRMMenuPrincipal& crearMenu(app::MFRMFondo* fondo = nullptr) {
@@ -124,6 +142,7 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
     std::unique_ptr<db::Connection> admin_;
     std::unique_ptr<data::Session> s_;
     std::unique_ptr<menu::MFRMMenuPrincipal> menu_;
+    std::vector<std::unique_ptr<prueba::AperturaSustituta>> sustitutas_;
 };
 
 }  // namespace menutest

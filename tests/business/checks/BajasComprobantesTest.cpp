@@ -176,7 +176,7 @@ class Aplicaciones : public checkstest::Chequeos {
              remito ? db::Value(remito->Numero) : db::Value(),
              remito ? db::Value(remito->Fecha) : db::Value()});
     }
-    business::ObtenerClaseRemito clases = [](const std::string&, const std::string& codigo) {
+    business::LectorClaseRemito clases = [](const std::string&, const std::string& codigo) {
         return codigo == "PP" ? std::string("E") : std::string("D");
     };
 };

@@ -2,7 +2,7 @@
 // and a session on it whose message boxes the test answers.
 #pragma once
 
-#include "business/asientos/Comprobantes.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"

@@ -36,7 +36,7 @@ TEST(MFRMPasswordQt, ShowsTheConnectedDialogOffscreen) {
     app::Programa p(s);
     p.carpetaPrograma = carpeta;
     {
-        login::MFRMPassword dialogo(p, nullptr, {}, carpeta / "settings.ini");
+        login::MFRMPassword dialogo(p, nullptr, carpeta / "settings.ini");
         dialogo.PrimeraActivacion = true;
         dialogo.show();
         host.sync();
