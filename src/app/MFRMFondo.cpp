@@ -35,14 +35,6 @@ std::int32_t numeroDeError(const std::exception& e) {
 
 MFRMFondo::MFRMFondo(Programa& programa, MFRMPrimero& primero)
     : ui::Form(programa.sesion.host, "MFRMFondo"),
-      SSSPanelIzquierdo(add<ui::Panel>("SSSPanelIzquierdo")),
-      SSSPanelCentro(add<ui::Panel>("SSSPanelCentro")),
-      SSSPanelDerecho(add<ui::Panel>("SSSPanelDerecho")),
-      Line1(add<ui::Line>("Line1")),
-      sb(add<ui::StatusBar>("sb")),
-      MTMRMuestraFecha(add<ui::Timer>("MTMRMuestraFecha")),
-      MLBLVerificandoPerfil(add<ui::Label>("MLBLVerificandoPerfil")),
-      MFILArchivos(add<ui::FileListBox>("MFILArchivos")),
       programa_(programa),
       primero_(primero) {
     setBackColor(ui::colors::White);

@@ -27,14 +27,14 @@ class MFRMFondo : public ui::Form {
   public:
     MFRMFondo(Programa& programa, MFRMPrimero& primero);
 
-    ui::Panel& SSSPanelIzquierdo;
-    ui::Panel& SSSPanelCentro;
-    ui::Panel& SSSPanelDerecho;
-    ui::Line& Line1;
-    ui::StatusBar& sb;
-    ui::Timer& MTMRMuestraFecha;
-    ui::Label& MLBLVerificandoPerfil;
-    ui::FileListBox& MFILArchivos;
+    ui::Panel& SSSPanelIzquierdo = add<ui::Panel>("SSSPanelIzquierdo");
+    ui::Panel& SSSPanelCentro = add<ui::Panel>("SSSPanelCentro");
+    ui::Panel& SSSPanelDerecho = add<ui::Panel>("SSSPanelDerecho");
+    ui::Line& Line1 = add<ui::Line>("Line1");
+    ui::StatusBar& sb = add<ui::StatusBar>("sb");
+    ui::Timer& MTMRMuestraFecha = add<ui::Timer>("MTMRMuestraFecha");
+    ui::Label& MLBLVerificandoPerfil = add<ui::Label>("MLBLVerificandoPerfil");
+    ui::FileListBox& MFILArchivos = add<ui::FileListBox>("MFILArchivos");
 
     bool PrimeraActivacion = false;
     db::RecordSet ADO_FechasStatusBar;

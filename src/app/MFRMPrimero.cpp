@@ -10,9 +10,6 @@ constexpr int kAnchoMinimoPantalla = 1024;
 
 MFRMPrimero::MFRMPrimero(Programa& programa)
     : ui::Form(programa.sesion.host, "MFRMPrimero"),
-      pctC(add<ui::Image>("pctC")),
-      pctT(add<ui::Image>("pctT")),
-      pctG(add<ui::Image>("pctG")),
       programa_(programa) {
     pctC.setVisible(false);
     pctT.setVisible(false);

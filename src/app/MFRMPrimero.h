@@ -17,9 +17,9 @@ class MFRMPrimero : public ui::Form {
     explicit MFRMPrimero(Programa& programa);
     ~MFRMPrimero() override;
 
-    ui::Image& pctC;
-    ui::Image& pctT;
-    ui::Image& pctG;
+    ui::Image& pctC = add<ui::Image>("pctC");
+    ui::Image& pctT = add<ui::Image>("pctT");
+    ui::Image& pctG = add<ui::Image>("pctG");
     bool PrimeraActivacion = false;
 
     MFRMFondo* fondo() const { return fondo_.get(); }

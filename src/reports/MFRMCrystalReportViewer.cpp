@@ -44,17 +44,6 @@ bool esLlamadaListado(std::string_view texto) {
 
 MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
     : ui::Form(r.sesion.host, "MFRMCrystalReportViewer"),
-      CRViewer10(add<ui::Image>("CRViewer10")),
-      SCMDSalir(add<ui::Button>("SCMDSalir")),
-      cmdPrimera(add<ui::Button>("cmdPrimera")),
-      cmdAnterior(add<ui::Button>("cmdAnterior")),
-      cmdSiguiente(add<ui::Button>("cmdSiguiente")),
-      cmdUltima(add<ui::Button>("cmdUltima")),
-      cmdImprimir(add<ui::Button>("cmdImprimir")),
-      cmdExportar(add<ui::Button>("cmdExportar")),
-      lblPagina(add<ui::Label>("lblPagina")),
-      cboZoom(add<ui::ComboBox>("cboZoom")),
-      fraOptions(add<ui::Frame>("fraOptions")),
       r_(r) {
     setCaption("Visualización de Reportes");
     setBorderStyle(BorderStyle::Fixed);

@@ -66,17 +66,17 @@ class MFRMCrystalReportViewer : public ui::Form {
 
     void CerrarVisor();
 
-    ui::Image& CRViewer10;
-    ui::Button& SCMDSalir;
-    ui::Button& cmdPrimera;
-    ui::Button& cmdAnterior;
-    ui::Button& cmdSiguiente;
-    ui::Button& cmdUltima;
-    ui::Button& cmdImprimir;
-    ui::Button& cmdExportar;
-    ui::Label& lblPagina;
-    ui::ComboBox& cboZoom;
-    ui::Frame& fraOptions;
+    ui::Image& CRViewer10 = add<ui::Image>("CRViewer10");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    ui::Button& cmdPrimera = add<ui::Button>("cmdPrimera");
+    ui::Button& cmdAnterior = add<ui::Button>("cmdAnterior");
+    ui::Button& cmdSiguiente = add<ui::Button>("cmdSiguiente");
+    ui::Button& cmdUltima = add<ui::Button>("cmdUltima");
+    ui::Button& cmdImprimir = add<ui::Button>("cmdImprimir");
+    ui::Button& cmdExportar = add<ui::Button>("cmdExportar");
+    ui::Label& lblPagina = add<ui::Label>("lblPagina");
+    ui::ComboBox& cboZoom = add<ui::ComboBox>("cboZoom");
+    ui::Frame& fraOptions = add<ui::Frame>("fraOptions");
 
   private:
     void Form_Activate();

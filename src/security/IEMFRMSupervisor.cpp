@@ -25,15 +25,6 @@ bool EsOperadorSupervisor(data::Session& s, std::int16_t sucursal, std::int16_t 
 
 IEMFRMSupervisor::IEMFRMSupervisor(data::Session& s)
     : ui::Form(s.host, "IEMFRMSupervisor"),
-      MLBLUsuario(add<ui::Label>("MLBLUsuario")),
-      FTXTUsuario(add<ui::TextBox>("FTXTUsuario")),
-      MLBLPassword(add<ui::Label>("MLBLPassword")),
-      FTXTPassword(add<ui::TextBox>("FTXTPassword")),
-      IMGLlave(add<ui::Image>("IMGLlave")),
-      SCMDAceptar(add<ui::Button>("SCMDAceptar")),
-      SCMDCancelar(add<ui::Button>("SCMDCancelar")),
-      TmrPassword(add<ui::Timer>("TmrPassword")),
-      Slider1(add<ui::Slider>("Slider1")),
       s_(s) {
     setCaption("Acceso de Supervisor");
     setControlBox(false);

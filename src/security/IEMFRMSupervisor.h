@@ -17,15 +17,15 @@ class IEMFRMSupervisor : public ui::Form {
   public:
     explicit IEMFRMSupervisor(data::Session& s);
 
-    ui::Label& MLBLUsuario;
-    ui::TextBox& FTXTUsuario;
-    ui::Label& MLBLPassword;
-    ui::TextBox& FTXTPassword;
-    ui::Image& IMGLlave;
-    ui::Button& SCMDAceptar;
-    ui::Button& SCMDCancelar;
-    ui::Timer& TmrPassword;
-    ui::Slider& Slider1;  // idle seconds so far
+    ui::Label& MLBLUsuario = add<ui::Label>("MLBLUsuario");
+    ui::TextBox& FTXTUsuario = add<ui::TextBox>("FTXTUsuario");
+    ui::Label& MLBLPassword = add<ui::Label>("MLBLPassword");
+    ui::TextBox& FTXTPassword = add<ui::TextBox>("FTXTPassword");
+    ui::Image& IMGLlave = add<ui::Image>("IMGLlave");
+    ui::Button& SCMDAceptar = add<ui::Button>("SCMDAceptar");
+    ui::Button& SCMDCancelar = add<ui::Button>("SCMDCancelar");
+    ui::Timer& TmrPassword = add<ui::Timer>("TmrPassword");
+    ui::Slider& Slider1 = add<ui::Slider>("Slider1");  // idle seconds so far
 
     bool EsSupervisor = false;
 

@@ -7,13 +7,6 @@ namespace permisos {
 
 MFRMAutorizaTransaccion::MFRMAutorizaTransaccion(data::Session& s)
     : ui::Form(s.host, "MFRMAutorizaTransaccion"),
-      MLBLUsuario(add<ui::Label>("MLBLUsuario")),
-      FTXTUsuario(add<ui::TextBox>("FTXTUsuario")),
-      MLBLPassword(add<ui::Label>("MLBLPassword")),
-      FTXTPassword(add<ui::TextBox>("FTXTPassword")),
-      IMGLlave(add<ui::Image>("IMGLlave")),
-      SCMDAceptar(add<ui::Button>("SCMDAceptar")),
-      SCMDCancelar(add<ui::Button>("SCMDCancelar")),
       s_(s) {
     setCaption("Autorización de la Transacción");
     setBorderStyle(BorderStyle::FixedDialog);

@@ -15,13 +15,13 @@ class MFRMAutorizaTransaccion : public ui::Form {
   public:
     explicit MFRMAutorizaTransaccion(data::Session& s);
 
-    ui::Label& MLBLUsuario;
-    ui::TextBox& FTXTUsuario;
-    ui::Label& MLBLPassword;
-    ui::TextBox& FTXTPassword;
-    ui::Image& IMGLlave;
-    ui::Button& SCMDAceptar;
-    ui::Button& SCMDCancelar;
+    ui::Label& MLBLUsuario = add<ui::Label>("MLBLUsuario");
+    ui::TextBox& FTXTUsuario = add<ui::TextBox>("FTXTUsuario");
+    ui::Label& MLBLPassword = add<ui::Label>("MLBLPassword");
+    ui::TextBox& FTXTPassword = add<ui::TextBox>("FTXTPassword");
+    ui::Image& IMGLlave = add<ui::Image>("IMGLlave");
+    ui::Button& SCMDAceptar = add<ui::Button>("SCMDAceptar");
+    ui::Button& SCMDCancelar = add<ui::Button>("SCMDCancelar");
 
     std::int16_t TipoAutorizacion = 0;  // 1 = a supervisor of the user table
     std::string UsuarioQueAutorizo;     // who authorised; empty when nobody did

@@ -10,13 +10,10 @@ namespace {
 
 struct FormComprobante : ui::Form {
     explicit FormComprobante(ui::Host& h)
-        : ui::Form(h, "MFRMComprobante"),
-          FPDTFecha(add<ui::DateBox>("FPDTFecha")),
-          SCMDCambiarFecha(add<ui::Button>("SCMDCambiarFecha")),
-          FTXTOtro(add<ui::TextBox>("FTXTOtro")) {}
-    ui::DateBox& FPDTFecha;
-    ui::Button& SCMDCambiarFecha;
-    ui::TextBox& FTXTOtro;
+        : ui::Form(h, "MFRMComprobante") {}
+    ui::DateBox& FPDTFecha = add<ui::DateBox>("FPDTFecha");
+    ui::Button& SCMDCambiarFecha = add<ui::Button>("SCMDCambiarFecha");
+    ui::TextBox& FTXTOtro = add<ui::TextBox>("FTXTOtro");
 };
 
 class FechaComprobante : public ::testing::Test {

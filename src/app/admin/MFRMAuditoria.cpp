@@ -80,26 +80,6 @@ Consulta ConsultaTablasAuditoria(const db::DateTime& desde, const db::DateTime& 
 
 MFRMAuditoria::MFRMAuditoria(data::Session& s)
     : ui::Form(s.host, "MFRMAuditoria"),
-      SFRMFiltros(add<ui::Frame>("SFRMFiltros")),
-      MLBLDesde(addTo<ui::Label>(SFRMFiltros, "MLBLDesde")),
-      FPDTFechaDesde(addTo<ui::DateBox>(SFRMFiltros, "FPDTFechaDesde")),
-      MLBLHasta(addTo<ui::Label>(SFRMFiltros, "MLBLHasta")),
-      FPDTFechaHasta(addTo<ui::DateBox>(SFRMFiltros, "FPDTFechaHasta")),
-      FPLIUen(addTo<ui::IntegerBox>(SFRMFiltros, "FPLIUen")),
-      FTXTNombreUEN(addTo<ui::TextBox>(SFRMFiltros, "FTXTNombreUEN")),
-      SCMDUen(addTo<ui::Button>(SFRMFiltros, "SCMDUen")),
-      MLBLOperacion(addTo<ui::Label>(SFRMFiltros, "MLBLOperacion")),
-      MDBCOperacion(addTo<ui::ComboBox>(SFRMFiltros, "MDBCOperacion")),
-      MLBLTablas(addTo<ui::Label>(SFRMFiltros, "MLBLTablas")),
-      MDBCTablas(addTo<ui::ComboBox>(SFRMFiltros, "MDBCTablas")),
-      MLBLUsuario(addTo<ui::Label>(SFRMFiltros, "MLBLUsuario")),
-      FTXTUsuario(addTo<ui::TextBox>(SFRMFiltros, "FTXTUsuario")),
-      MLBLInformacion(addTo<ui::Label>(SFRMFiltros, "MLBLInformacion")),
-      FTXTInformacion(addTo<ui::TextBox>(SFRMFiltros, "FTXTInformacion")),
-      FSPRAuditoria(add<ui::Grid>("FSPRAuditoria")),
-      SCMDAsiento(add<ui::Button>("SCMDAsiento")),
-      SCMDCopiarAlPortapapeles(add<ui::Button>("SCMDCopiarAlPortapapeles")),
-      SCMDSalir(add<ui::Button>("SCMDSalir")),
       s_(s) {
     setCaption("Auditoría de Movimientos");
     setKeyPreview(true);

@@ -38,26 +38,26 @@ class MFRMAuditoria : public ui::Form {
   public:
     explicit MFRMAuditoria(data::Session& s);
 
-    ui::Frame& SFRMFiltros;
-    ui::Label& MLBLDesde;
-    ui::DateBox& FPDTFechaDesde;
-    ui::Label& MLBLHasta;
-    ui::DateBox& FPDTFechaHasta;
-    ui::IntegerBox& FPLIUen;
-    ui::TextBox& FTXTNombreUEN;
-    ui::Button& SCMDUen;
-    ui::Label& MLBLOperacion;
-    ui::ComboBox& MDBCOperacion;
-    ui::Label& MLBLTablas;
-    ui::ComboBox& MDBCTablas;
-    ui::Label& MLBLUsuario;
-    ui::TextBox& FTXTUsuario;
-    ui::Label& MLBLInformacion;
-    ui::TextBox& FTXTInformacion;
-    ui::Grid& FSPRAuditoria;
-    ui::Button& SCMDAsiento;
-    ui::Button& SCMDCopiarAlPortapapeles;
-    ui::Button& SCMDSalir;
+    ui::Frame& SFRMFiltros = add<ui::Frame>("SFRMFiltros");
+    ui::Label& MLBLDesde = addTo<ui::Label>(SFRMFiltros, "MLBLDesde");
+    ui::DateBox& FPDTFechaDesde = addTo<ui::DateBox>(SFRMFiltros, "FPDTFechaDesde");
+    ui::Label& MLBLHasta = addTo<ui::Label>(SFRMFiltros, "MLBLHasta");
+    ui::DateBox& FPDTFechaHasta = addTo<ui::DateBox>(SFRMFiltros, "FPDTFechaHasta");
+    ui::IntegerBox& FPLIUen = addTo<ui::IntegerBox>(SFRMFiltros, "FPLIUen");
+    ui::TextBox& FTXTNombreUEN = addTo<ui::TextBox>(SFRMFiltros, "FTXTNombreUEN");
+    ui::Button& SCMDUen = addTo<ui::Button>(SFRMFiltros, "SCMDUen");
+    ui::Label& MLBLOperacion = addTo<ui::Label>(SFRMFiltros, "MLBLOperacion");
+    ui::ComboBox& MDBCOperacion = addTo<ui::ComboBox>(SFRMFiltros, "MDBCOperacion");
+    ui::Label& MLBLTablas = addTo<ui::Label>(SFRMFiltros, "MLBLTablas");
+    ui::ComboBox& MDBCTablas = addTo<ui::ComboBox>(SFRMFiltros, "MDBCTablas");
+    ui::Label& MLBLUsuario = addTo<ui::Label>(SFRMFiltros, "MLBLUsuario");
+    ui::TextBox& FTXTUsuario = addTo<ui::TextBox>(SFRMFiltros, "FTXTUsuario");
+    ui::Label& MLBLInformacion = addTo<ui::Label>(SFRMFiltros, "MLBLInformacion");
+    ui::TextBox& FTXTInformacion = addTo<ui::TextBox>(SFRMFiltros, "FTXTInformacion");
+    ui::Grid& FSPRAuditoria = add<ui::Grid>("FSPRAuditoria");
+    ui::Button& SCMDAsiento = add<ui::Button>("SCMDAsiento");
+    ui::Button& SCMDCopiarAlPortapapeles = add<ui::Button>("SCMDCopiarAlPortapapeles");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
     bool PrimeraActivacion = false;
 

@@ -19,18 +19,6 @@ constexpr const char* kGenerando = "Generando información para el Backup";
 
 MFRMBackup::MFRMBackup(data::Session& s)
     : ui::Form(s.host, "MFRMBackup"),
-      SFRMOpciones(add<ui::Frame>("SFRMOpciones")),
-      MOPTCompleto(addTo<ui::OptionButton>(SFRMOpciones, "MOPTCompleto")),
-      MOPTSoloDatos(addTo<ui::OptionButton>(SFRMOpciones, "MOPTSoloDatos")),
-      MLBLFase(add<ui::Label>("MLBLFase")),
-      MLBLDescripcion(add<ui::Label>("MLBLDescripcion")),
-      MPBRTabla(add<ui::ProgressBar>("MPBRTabla")),
-      MCHKResguardar(add<ui::CheckBox>("MCHKResguardar")),
-      MDRLDrive(add<ui::DriveListBox>("MDRLDrive")),
-      MDLBCarpeta(add<ui::DirListBox>("MDLBCarpeta")),
-      MFILArchivos(add<ui::FileListBox>("MFILArchivos")),
-      SCMDComenzar(add<ui::Button>("SCMDComenzar")),
-      SCMDCancelar(add<ui::Button>("SCMDCancelar")),
       CarpetaPrograma(os::programFolder()),
       s_(s) {
     setCaption("Backup de los Datos");

@@ -17,18 +17,18 @@ class MFRMBackup : public ui::Form {
   public:
     explicit MFRMBackup(data::Session& s);
 
-    ui::Frame& SFRMOpciones;
-    ui::OptionButton& MOPTCompleto;
-    ui::OptionButton& MOPTSoloDatos;
-    ui::Label& MLBLFase;
-    ui::Label& MLBLDescripcion;
-    ui::ProgressBar& MPBRTabla;
-    ui::CheckBox& MCHKResguardar;
-    ui::DriveListBox& MDRLDrive;
-    ui::DirListBox& MDLBCarpeta;
-    ui::FileListBox& MFILArchivos;
-    ui::Button& SCMDComenzar;
-    ui::Button& SCMDCancelar;
+    ui::Frame& SFRMOpciones = add<ui::Frame>("SFRMOpciones");
+    ui::OptionButton& MOPTCompleto = addTo<ui::OptionButton>(SFRMOpciones, "MOPTCompleto");
+    ui::OptionButton& MOPTSoloDatos = addTo<ui::OptionButton>(SFRMOpciones, "MOPTSoloDatos");
+    ui::Label& MLBLFase = add<ui::Label>("MLBLFase");
+    ui::Label& MLBLDescripcion = add<ui::Label>("MLBLDescripcion");
+    ui::ProgressBar& MPBRTabla = add<ui::ProgressBar>("MPBRTabla");
+    ui::CheckBox& MCHKResguardar = add<ui::CheckBox>("MCHKResguardar");
+    ui::DriveListBox& MDRLDrive = add<ui::DriveListBox>("MDRLDrive");
+    ui::DirListBox& MDLBCarpeta = add<ui::DirListBox>("MDLBCarpeta");
+    ui::FileListBox& MFILArchivos = add<ui::FileListBox>("MFILArchivos");
+    ui::Button& SCMDComenzar = add<ui::Button>("SCMDComenzar");
+    ui::Button& SCMDCancelar = add<ui::Button>("SCMDCancelar");
 
     bool PrimeraActivacion = false;
     bool NombrePorDia = false;   // name by UEN and day; otherwise "Backup"

@@ -44,17 +44,6 @@ std::vector<std::string> TablasReplicadas(db::Connection& conn) {
 
 MFRMRegrabaIdentificacion::MFRMRegrabaIdentificacion(data::Session& s)
     : ui::Form(s.host, "MFRMRegrabaIdentificacion"),
-      SFRMRegrabaIdentificacion(add<ui::Frame>("SFRMRegrabaIdentificacion")),
-      MLBLSucursal(addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLSucursal")),
-      FPLICodigoSucursal(addTo<ui::IntegerBox>(SFRMRegrabaIdentificacion, "FPLICodigoSucursal")),
-      FTXTNombreSucursal(addTo<ui::TextBox>(SFRMRegrabaIdentificacion, "FTXTNombreSucursal")),
-      MLBLTabla(addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLTabla")),
-      FTXTNombreTabla(addTo<ui::TextBox>(SFRMRegrabaIdentificacion, "FTXTNombreTabla")),
-      MLBLIdentificacion(addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLIdentificacion")),
-      FPLIIdentificacion(addTo<ui::IntegerBox>(SFRMRegrabaIdentificacion, "FPLIIdentificacion")),
-      SFRMBotones(add<ui::Frame>("SFRMBotones")),
-      SCMDGrabar(addTo<ui::Button>(SFRMBotones, "SCMDGrabar")),
-      SCMDSalir(addTo<ui::Button>(SFRMBotones, "SCMDSalir")),
       s_(s) {
     setCaption("Regraba Identificacion");
     setKeyPreview(true);

@@ -21,17 +21,19 @@ class MFRMRegrabaIdentificacion : public ui::Form {
   public:
     explicit MFRMRegrabaIdentificacion(data::Session& s);
 
-    ui::Frame& SFRMRegrabaIdentificacion;
-    ui::Label& MLBLSucursal;
-    ui::IntegerBox& FPLICodigoSucursal;
-    ui::TextBox& FTXTNombreSucursal;
-    ui::Label& MLBLTabla;
-    ui::TextBox& FTXTNombreTabla;
-    ui::Label& MLBLIdentificacion;
-    ui::IntegerBox& FPLIIdentificacion;
-    ui::Frame& SFRMBotones;
-    ui::Button& SCMDGrabar;
-    ui::Button& SCMDSalir;
+    ui::Frame& SFRMRegrabaIdentificacion = add<ui::Frame>("SFRMRegrabaIdentificacion");
+    ui::Label& MLBLSucursal = addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLSucursal");
+    ui::IntegerBox& FPLICodigoSucursal =
+        addTo<ui::IntegerBox>(SFRMRegrabaIdentificacion, "FPLICodigoSucursal");
+    ui::TextBox& FTXTNombreSucursal = addTo<ui::TextBox>(SFRMRegrabaIdentificacion, "FTXTNombreSucursal");
+    ui::Label& MLBLTabla = addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLTabla");
+    ui::TextBox& FTXTNombreTabla = addTo<ui::TextBox>(SFRMRegrabaIdentificacion, "FTXTNombreTabla");
+    ui::Label& MLBLIdentificacion = addTo<ui::Label>(SFRMRegrabaIdentificacion, "MLBLIdentificacion");
+    ui::IntegerBox& FPLIIdentificacion =
+        addTo<ui::IntegerBox>(SFRMRegrabaIdentificacion, "FPLIIdentificacion");
+    ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");
+    ui::Button& SCMDGrabar = addTo<ui::Button>(SFRMBotones, "SCMDGrabar");
+    ui::Button& SCMDSalir = addTo<ui::Button>(SFRMBotones, "SCMDSalir");
 
     bool PrimeraActivacion = false;
 

@@ -31,26 +31,26 @@ class MFRMPassword : public ui::Form {
     // `fondo` receives the title-panel colours and the user and UEN texts (none in some tests).
     MFRMPassword(app::Programa& programa, app::MFRMFondo* fondo, std::filesystem::path archivoConfiguracion);
 
-    ui::Frame& MFRMEmpresa;
-    ui::Label& MLBLEmpresa;
-    ui::ComboBox& MCBXEmpresa;
-    ui::Frame& SFRMUsuario;
-    ui::Label& MLBLUsuario;
-    ui::TextBox& FTXTUsuario;
-    ui::Label& MLBLPassword;
-    ui::TextBox& FTXTPassword;
-    ui::Button& SCMDCambiar;
-    ui::Frame& SFRMUen;
-    ui::Label& MLBLUen;
-    ui::ComboBox& MCBXUen;
-    ui::Label& MLBLFechaResto;
-    ui::DateBox& FPDTFechaResto;
-    ui::Label& MLBLFechaCaja;
-    ui::DateBox& FPDTFechaCaja;
-    ui::Button& SCMDAceptar;
-    ui::Button& SCMDCancelar;
-    ui::Slider& Slider1;
-    ui::Timer& TmrPassword;
+    ui::Frame& MFRMEmpresa = add<ui::Frame>("MFRMEmpresa");
+    ui::Label& MLBLEmpresa = addTo<ui::Label>(MFRMEmpresa, "MLBLEmpresa");
+    ui::ComboBox& MCBXEmpresa = addTo<ui::ComboBox>(MFRMEmpresa, "MCBXEmpresa");
+    ui::Frame& SFRMUsuario = add<ui::Frame>("SFRMUsuario");
+    ui::Label& MLBLUsuario = addTo<ui::Label>(SFRMUsuario, "MLBLUsuario");
+    ui::TextBox& FTXTUsuario = addTo<ui::TextBox>(SFRMUsuario, "FTXTUsuario");
+    ui::Label& MLBLPassword = addTo<ui::Label>(SFRMUsuario, "MLBLPassword");
+    ui::TextBox& FTXTPassword = addTo<ui::TextBox>(SFRMUsuario, "FTXTPassword");
+    ui::Button& SCMDCambiar = addTo<ui::Button>(SFRMUsuario, "SCMDCambiar");
+    ui::Frame& SFRMUen = add<ui::Frame>("SFRMUen");
+    ui::Label& MLBLUen = addTo<ui::Label>(SFRMUen, "MLBLUen");
+    ui::ComboBox& MCBXUen = addTo<ui::ComboBox>(SFRMUen, "MCBXUen");
+    ui::Label& MLBLFechaResto = addTo<ui::Label>(SFRMUen, "MLBLFechaResto");
+    ui::DateBox& FPDTFechaResto = addTo<ui::DateBox>(SFRMUen, "FPDTFechaResto");
+    ui::Label& MLBLFechaCaja = addTo<ui::Label>(SFRMUen, "MLBLFechaCaja");
+    ui::DateBox& FPDTFechaCaja = addTo<ui::DateBox>(SFRMUen, "FPDTFechaCaja");
+    ui::Button& SCMDAceptar = add<ui::Button>("SCMDAceptar");
+    ui::Button& SCMDCancelar = add<ui::Button>("SCMDCancelar");
+    ui::Slider& Slider1 = add<ui::Slider>("Slider1");
+    ui::Timer& TmrPassword = add<ui::Timer>("TmrPassword");
 
     bool PrimeraActivacion = false;
     std::string GLO_ArchivoLog;

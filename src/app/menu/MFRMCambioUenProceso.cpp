@@ -39,15 +39,6 @@ std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen) {
 
 MFRMCambioUenProceso::MFRMCambioUenProceso(data::Session& s, app::MFRMFondo* fondo)
     : forms::Formulario(s.host, "MFRMCambioUenProceso"),
-      SFRMUen(add<ui::Frame>("SFRMUen")),
-      MLBLUen(addTo<ui::Label>(SFRMUen, "MLBLUen")),
-      MCBXUen(addTo<ui::ComboBox>(SFRMUen, "MCBXUen")),
-      MLBLFechaResto(addTo<ui::Label>(SFRMUen, "MLBLFechaResto")),
-      FPDTFechaResto(addTo<ui::DateBox>(SFRMUen, "FPDTFechaResto")),
-      MLBLFechaCaja(addTo<ui::Label>(SFRMUen, "MLBLFechaCaja")),
-      FPDTFechaCaja(addTo<ui::DateBox>(SFRMUen, "FPDTFechaCaja")),
-      SCMDGrabar(add<ui::Button>("SCMDGrabar")),
-      SCMDSalir(add<ui::Button>("SCMDSalir")),
       s_(s),
       fondo_(fondo) {
     setCaption("Cambio Uen de Proceso");

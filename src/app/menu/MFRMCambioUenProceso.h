@@ -29,15 +29,15 @@ class MFRMCambioUenProceso : public forms::Formulario {
   public:
     MFRMCambioUenProceso(data::Session& s, app::MFRMFondo* fondo);
 
-    ui::Frame& SFRMUen;
-    ui::Label& MLBLUen;
-    ui::ComboBox& MCBXUen;
-    ui::Label& MLBLFechaResto;
-    ui::DateBox& FPDTFechaResto;
-    ui::Label& MLBLFechaCaja;
-    ui::DateBox& FPDTFechaCaja;
-    ui::Button& SCMDGrabar;
-    ui::Button& SCMDSalir;
+    ui::Frame& SFRMUen = add<ui::Frame>("SFRMUen");
+    ui::Label& MLBLUen = addTo<ui::Label>(SFRMUen, "MLBLUen");
+    ui::ComboBox& MCBXUen = addTo<ui::ComboBox>(SFRMUen, "MCBXUen");
+    ui::Label& MLBLFechaResto = addTo<ui::Label>(SFRMUen, "MLBLFechaResto");
+    ui::DateBox& FPDTFechaResto = addTo<ui::DateBox>(SFRMUen, "FPDTFechaResto");
+    ui::Label& MLBLFechaCaja = addTo<ui::Label>(SFRMUen, "MLBLFechaCaja");
+    ui::DateBox& FPDTFechaCaja = addTo<ui::DateBox>(SFRMUen, "FPDTFechaCaja");
+    ui::Button& SCMDGrabar = add<ui::Button>("SCMDGrabar");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
     bool PrimeraActivacion = false;
 

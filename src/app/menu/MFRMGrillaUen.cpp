@@ -16,11 +16,6 @@ constexpr double kAnchoColumnas = 13;
 
 MFRMGrillaUen::MFRMGrillaUen(data::Session& s)
     : forms::Formulario(s.host, "MFRMGrillaUen"),
-      SPNLDepositos(add<ui::Panel>("SPNLDepositos")),
-      SCMDBuscar(addTo<ui::Button>(SPNLDepositos, "SCMDBuscar")),
-      FTXTBuscar(addTo<ui::TextBox>(SPNLDepositos, "FTXTBuscar")),
-      FSPRUen(addTo<ui::Grid>(SPNLDepositos, "FSPRUen")),
-      SCMDSeleccionar(addTo<ui::Button>(SPNLDepositos, "SCMDSeleccionar")),
       s_(s) {
     setCaption("Tabla de Uen");
     setKeyPreview(true);

@@ -18,11 +18,11 @@ class MFRMGrillaUen : public forms::Formulario {
   public:
     explicit MFRMGrillaUen(data::Session& s);
 
-    ui::Panel& SPNLDepositos;
-    ui::Button& SCMDBuscar;
-    ui::TextBox& FTXTBuscar;
-    ui::Grid& FSPRUen;
-    ui::Button& SCMDSeleccionar;
+    ui::Panel& SPNLDepositos = add<ui::Panel>("SPNLDepositos");
+    ui::Button& SCMDBuscar = addTo<ui::Button>(SPNLDepositos, "SCMDBuscar");
+    ui::TextBox& FTXTBuscar = addTo<ui::TextBox>(SPNLDepositos, "FTXTBuscar");
+    ui::Grid& FSPRUen = addTo<ui::Grid>(SPNLDepositos, "FSPRUen");
+    ui::Button& SCMDSeleccionar = addTo<ui::Button>(SPNLDepositos, "SCMDSeleccionar");
 
     bool PrimeraActivacion = false;
     std::string NombreUen;

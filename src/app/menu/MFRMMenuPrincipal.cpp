@@ -30,12 +30,6 @@ std::string recortado(std::string_view t) {
 
 MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     : forms::Formulario(s.host, "MFRMMenuPrincipal"),
-      imgProductoC(add<ui::Image>("imgProductoC")),
-      imgProductoT(add<ui::Image>("imgProductoT")),
-      imgProductoG(add<ui::Image>("imgProductoG")),
-      MLBLVersionTitulo(add<ui::Label>("MLBLVersionTitulo")),
-      MLBLVersion(add<ui::Label>("MLBLVersion")),
-      MLBLVerificandoPerfil(add<ui::Label>("MLBLVerificandoPerfil")),
       s_(s),
       fondo_(fondo) {
     crearArbol();

@@ -37,12 +37,12 @@ class MFRMMenuPrincipal : public forms::Formulario {
     MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo = nullptr);
     ~MFRMMenuPrincipal() override;
 
-    ui::Image& imgProductoC;
-    ui::Image& imgProductoT;
-    ui::Image& imgProductoG;
-    ui::Label& MLBLVersionTitulo;
-    ui::Label& MLBLVersion;
-    ui::Label& MLBLVerificandoPerfil;
+    ui::Image& imgProductoC = add<ui::Image>("imgProductoC");
+    ui::Image& imgProductoT = add<ui::Image>("imgProductoT");
+    ui::Image& imgProductoG = add<ui::Image>("imgProductoG");
+    ui::Label& MLBLVersionTitulo = add<ui::Label>("MLBLVersionTitulo");
+    ui::Label& MLBLVersion = add<ui::Label>("MLBLVersion");
+    ui::Label& MLBLVerificandoPerfil = add<ui::Label>("MLBLVerificandoPerfil");
 
     bool PrimeraActivacion = false;
     // Installation switches (PARAMETROSGRALES), read on the first activation.

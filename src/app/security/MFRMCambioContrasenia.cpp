@@ -83,19 +83,6 @@ std::string NuevoHistorial(std::string_view historial, std::int16_t cantidadUlti
 
 MFRMCambioContraseña::MFRMCambioContraseña(data::Session& s)
     : ui::Form(s.host, "MFRMCambioContraseña"),
-      SFRMGeneral(add<ui::Frame>("SFRMGeneral")),
-      MLBLContraseñaActual(addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaActual")),
-      FTXTContraseñaActual(addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaActual")),
-      MLBLContraseñaNueva(addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaNueva")),
-      FTXTContraseñaNueva(addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaNueva")),
-      MLBLContraseñaConfirmada(addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaConfirmada")),
-      FTXTContraseñaConfirmada(addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaConfirmada")),
-      MLBLAyuda(addTo<ui::Label>(SFRMGeneral, "MLBLAyuda")),
-      MLBLGrado(addTo<ui::Label>(SFRMGeneral, "MLBLGrado")),
-      MTXTAqui(addTo<ui::Label>(SFRMGeneral, "MTXTAqui")),
-      SFRMBotones(add<ui::Frame>("SFRMBotones")),
-      SCMDGrabar(addTo<ui::Button>(SFRMBotones, "SCMDGrabar")),
-      SCMDSalir(addTo<ui::Button>(SFRMBotones, "SCMDSalir")),
       s_(s) {
     setCaption("Actualización de Cambio de Contraseña");
     setBorderStyle(BorderStyle::FixedDialog);

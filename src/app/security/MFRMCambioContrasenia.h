@@ -40,19 +40,19 @@ class MFRMCambioContraseña : public ui::Form {
   public:
     explicit MFRMCambioContraseña(data::Session& s);
 
-    ui::Frame& SFRMGeneral;
-    ui::Label& MLBLContraseñaActual;
-    ui::TextBox& FTXTContraseñaActual;
-    ui::Label& MLBLContraseñaNueva;
-    ui::TextBox& FTXTContraseñaNueva;
-    ui::Label& MLBLContraseñaConfirmada;
-    ui::TextBox& FTXTContraseñaConfirmada;
-    ui::Label& MLBLAyuda;
-    ui::Label& MLBLGrado;
-    ui::Label& MTXTAqui;
-    ui::Frame& SFRMBotones;
-    ui::Button& SCMDGrabar;
-    ui::Button& SCMDSalir;
+    ui::Frame& SFRMGeneral = add<ui::Frame>("SFRMGeneral");
+    ui::Label& MLBLContraseñaActual = addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaActual");
+    ui::TextBox& FTXTContraseñaActual = addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaActual");
+    ui::Label& MLBLContraseñaNueva = addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaNueva");
+    ui::TextBox& FTXTContraseñaNueva = addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaNueva");
+    ui::Label& MLBLContraseñaConfirmada = addTo<ui::Label>(SFRMGeneral, "MLBLContraseñaConfirmada");
+    ui::TextBox& FTXTContraseñaConfirmada = addTo<ui::TextBox>(SFRMGeneral, "FTXTContraseñaConfirmada");
+    ui::Label& MLBLAyuda = addTo<ui::Label>(SFRMGeneral, "MLBLAyuda");
+    ui::Label& MLBLGrado = addTo<ui::Label>(SFRMGeneral, "MLBLGrado");
+    ui::Label& MTXTAqui = addTo<ui::Label>(SFRMGeneral, "MTXTAqui");
+    ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");
+    ui::Button& SCMDGrabar = addTo<ui::Button>(SFRMBotones, "SCMDGrabar");
+    ui::Button& SCMDSalir = addTo<ui::Button>(SFRMBotones, "SCMDSalir");
 
     bool PrimeraActivacion = false;
     bool CambioEfectuadoConExito = false;

@@ -14,10 +14,10 @@ class MFRMGrillaTransacciones : public ui::Form {
   public:
     explicit MFRMGrillaTransacciones(data::Session& s);
 
-    ui::TextBox& FTXTNombreFormulario;
-    ui::TextBox& FTXTNombreObjeto;
-    ui::IntegerBox& FPLIIndexObjeto;
-    ui::Button& SCMDSalir;
+    ui::TextBox& FTXTNombreFormulario = add<ui::TextBox>("FTXTNombreFormulario");
+    ui::TextBox& FTXTNombreObjeto = add<ui::TextBox>("FTXTNombreObjeto");
+    ui::IntegerBox& FPLIIndexObjeto = add<ui::IntegerBox>("FPLIIndexObjeto");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
     bool PrimeraActivacion = false;
     std::string LOC_Accion;

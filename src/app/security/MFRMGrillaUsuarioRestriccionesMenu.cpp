@@ -19,18 +19,6 @@ std::string recortar(std::string_view t) {
 
 MFRMGrillaUsuarioRestriccionesMenu::MFRMGrillaUsuarioRestriccionesMenu(data::Session& s)
     : forms::Formulario(s.host, "MFRMGrillaUsuarioRestriccionesMenu"),
-      MLBLSubsistema(add<ui::Label>("MLBLSubsistema")),
-      FTXTSubsistema(add<ui::TextBox>("FTXTSubsistema")),
-      MLBLNombreFormulario(add<ui::Label>("MLBLNombreFormulario")),
-      FTXTNombreFormulario(add<ui::TextBox>("FTXTNombreFormulario")),
-      MLBLNombreObjeto(add<ui::Label>("MLBLNombreObjeto")),
-      FTXTNombreObjeto(add<ui::TextBox>("FTXTNombreObjeto")),
-      MLBLIndexObjeto(add<ui::Label>("MLBLIndexObjeto")),
-      FPLIIndexObjeto(add<ui::IntegerBox>("FPLIIndexObjeto")),
-      FSPRRestricciones(add<ui::Grid>("FSPRRestricciones")),
-      SCMDAgregar(add<ui::Button>("SCMDAgregar")),
-      SCMDBorrar(add<ui::Button>("SCMDBorrar")),
-      SCMDSalir(add<ui::Button>("SCMDSalir")),
       s_(s) {
     setCaption("Restricciones Asociadas a la Opción de Menú");
     setStartPosition(StartPosition::CenterScreen);

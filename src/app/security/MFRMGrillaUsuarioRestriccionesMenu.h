@@ -14,18 +14,18 @@ class MFRMGrillaUsuarioRestriccionesMenu : public forms::Formulario {
   public:
     explicit MFRMGrillaUsuarioRestriccionesMenu(data::Session& s);
 
-    ui::Label& MLBLSubsistema;
-    ui::TextBox& FTXTSubsistema;
-    ui::Label& MLBLNombreFormulario;
-    ui::TextBox& FTXTNombreFormulario;
-    ui::Label& MLBLNombreObjeto;
-    ui::TextBox& FTXTNombreObjeto;
-    ui::Label& MLBLIndexObjeto;
-    ui::IntegerBox& FPLIIndexObjeto;
-    ui::Grid& FSPRRestricciones;
-    ui::Button& SCMDAgregar;
-    ui::Button& SCMDBorrar;
-    ui::Button& SCMDSalir;
+    ui::Label& MLBLSubsistema = add<ui::Label>("MLBLSubsistema");
+    ui::TextBox& FTXTSubsistema = add<ui::TextBox>("FTXTSubsistema");
+    ui::Label& MLBLNombreFormulario = add<ui::Label>("MLBLNombreFormulario");
+    ui::TextBox& FTXTNombreFormulario = add<ui::TextBox>("FTXTNombreFormulario");
+    ui::Label& MLBLNombreObjeto = add<ui::Label>("MLBLNombreObjeto");
+    ui::TextBox& FTXTNombreObjeto = add<ui::TextBox>("FTXTNombreObjeto");
+    ui::Label& MLBLIndexObjeto = add<ui::Label>("MLBLIndexObjeto");
+    ui::IntegerBox& FPLIIndexObjeto = add<ui::IntegerBox>("FPLIIndexObjeto");
+    ui::Grid& FSPRRestricciones = add<ui::Grid>("FSPRRestricciones");
+    ui::Button& SCMDAgregar = add<ui::Button>("SCMDAgregar");
+    ui::Button& SCMDBorrar = add<ui::Button>("SCMDBorrar");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
     bool PrimeraActivacion = false;
 

@@ -45,18 +45,6 @@ std::string NombreOperacion(std::string_view operacion) {
 
 MFRMGrillaUsuariosRestricciones::MFRMGrillaUsuariosRestricciones(data::Session& s)
     : forms::Formulario(s.host, "MFRMGrillaUsuariosRestricciones"),
-      SPNLRestricciones(add<ui::Panel>("SPNLRestricciones")),
-      MLBLUenUsuario(addTo<ui::Label>(SPNLRestricciones, "MLBLUenUsuario")),
-      FPLIUenUsuario(addTo<ui::IntegerBox>(SPNLRestricciones, "FPLIUenUsuario")),
-      FTXTDescripcionUenUsuario(addTo<ui::TextBox>(SPNLRestricciones, "FTXTDescripcionUenUsuario")),
-      MLBLUsuario(addTo<ui::Label>(SPNLRestricciones, "MLBLUsuario")),
-      MDBCUsuarios(addTo<ui::ComboBox>(SPNLRestricciones, "MDBCUsuarios")),
-      FSPRRestricciones(addTo<ui::Grid>(SPNLRestricciones, "FSPRRestricciones")),
-      SCMDAgregar(add<ui::Button>("SCMDAgregar")),
-      SCMDModificar(add<ui::Button>("SCMDModificar")),
-      SCMDBorrar(add<ui::Button>("SCMDBorrar")),
-      SCMDSeleccionar(add<ui::Button>("SCMDSeleccionar")),
-      SCMDSalir(add<ui::Button>("SCMDSalir")),
       s_(s) {
     setCaption("Actualización de Usuarios-Restricciones");
     setStartPosition(StartPosition::CenterScreen);

@@ -22,18 +22,19 @@ class MFRMGrillaUsuariosRestricciones : public forms::Formulario {
   public:
     explicit MFRMGrillaUsuariosRestricciones(data::Session& s);
 
-    ui::Panel& SPNLRestricciones;
-    ui::Label& MLBLUenUsuario;
-    ui::IntegerBox& FPLIUenUsuario;
-    ui::TextBox& FTXTDescripcionUenUsuario;
-    ui::Label& MLBLUsuario;
-    ui::ComboBox& MDBCUsuarios;
-    ui::Grid& FSPRRestricciones;
-    ui::Button& SCMDAgregar;
-    ui::Button& SCMDModificar;
-    ui::Button& SCMDBorrar;
-    ui::Button& SCMDSeleccionar;
-    ui::Button& SCMDSalir;
+    ui::Panel& SPNLRestricciones = add<ui::Panel>("SPNLRestricciones");
+    ui::Label& MLBLUenUsuario = addTo<ui::Label>(SPNLRestricciones, "MLBLUenUsuario");
+    ui::IntegerBox& FPLIUenUsuario = addTo<ui::IntegerBox>(SPNLRestricciones, "FPLIUenUsuario");
+    ui::TextBox& FTXTDescripcionUenUsuario =
+        addTo<ui::TextBox>(SPNLRestricciones, "FTXTDescripcionUenUsuario");
+    ui::Label& MLBLUsuario = addTo<ui::Label>(SPNLRestricciones, "MLBLUsuario");
+    ui::ComboBox& MDBCUsuarios = addTo<ui::ComboBox>(SPNLRestricciones, "MDBCUsuarios");
+    ui::Grid& FSPRRestricciones = addTo<ui::Grid>(SPNLRestricciones, "FSPRRestricciones");
+    ui::Button& SCMDAgregar = add<ui::Button>("SCMDAgregar");
+    ui::Button& SCMDModificar = add<ui::Button>("SCMDModificar");
+    ui::Button& SCMDBorrar = add<ui::Button>("SCMDBorrar");
+    ui::Button& SCMDSeleccionar = add<ui::Button>("SCMDSeleccionar");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
     bool PrimeraActivacion = false;
 

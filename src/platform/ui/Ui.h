@@ -2,7 +2,9 @@
 // Everything a form needs: include this one header.
 //
 // A form is a class deriving from ui::Form whose controls are members created with add<>,
-// named exactly as the original names them:
+// named exactly as the original names them. Each control is named once: its member declaration
+// creates it. Members are initialised after the base and in declaration order, so a container is
+// declared before the controls inside it; the constructor gives captions, events and layout.
 //
 //   class MFRMPassword : public ui::Form {
 //   public:
