@@ -1,7 +1,6 @@
 #include "app/MFRMFondo.h"
 
 #include "app/MFRMPrimero.h"
-#include "data/config/ErrorVB.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Regional.h"
@@ -24,11 +23,6 @@ constexpr int kAnchosPaneles[] = {3600, 2600, 0, 1200, 900, 800, 700, 600};
 
 std::string recortado(std::string_view t) {
     return std::string(os::trimSpaces(t));
-}
-
-std::int32_t numeroDeError(const std::exception& e) {
-    if (auto* vb = dynamic_cast<const config::ErrorVB*>(&e)) return vb->numero();
-    return data::NumeroErrorADO(e);
 }
 
 }  // namespace
@@ -195,7 +189,7 @@ void MFRMFondo::Form_Activate() {
 }
 
 void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
-    switch (numeroDeError(e)) {
+    switch (data::NumeroErrorADO(e)) {
         case 15:
             host().msgBox("Archivo .INI no encontrado", ui::msg::Critical, "Atención");
             break;
@@ -210,7 +204,7 @@ void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
             break;
         default:
             host().msgBox("Se ha encontrado un error de inicialización\r(" +
-                              std::to_string(numeroDeError(e)) + ") " + e.what(),
+                              std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
                           ui::msg::Critical, "ERROR");
     }
 }

@@ -24,7 +24,8 @@ const char* kBorrarBloqueoPropio =
     "AND BLO_MAQUINA = ?";
 
 db::Connection& conexionBloqueos(Session& s) {
-    if (!s.Graba_conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
+    if (!s.Graba_conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
     return s.Graba_conexion->lockConnection();
 }
 
@@ -84,7 +85,7 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
          db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
     std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
-    if (retorno != 0) throw ErrorEjecucion(retorno, "Alta_BloqueoLogico");
+    if (retorno != 0) throw config::ErrorEjecucion(retorno, "Alta_BloqueoLogico");
     if (&bloqueos != &graba && graba.inTransaction()) {
         db::Params propio = claveDe(base, tabla, clave);
         propio.insert(propio.end(), {db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC)});

@@ -111,7 +111,7 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
 
 rdoParameter& rdoQuery::operator()(int indice) {
     if (indice < 0 || indice >= cantidadParametros())
-        throw ErrorEjecucion(kErrorSubindice, "El subíndice está fuera del intervalo");
+        throw config::ErrorEjecucion(config::kErrorSubindice, "El subíndice está fuera del intervalo");
     return rdoParameters[static_cast<std::size_t>(indice)];
 }
 
@@ -125,7 +125,8 @@ db::Value rdoQuery::valorRetorno() const {
 
 void rdoQuery::Execute() {
     if (!abierta_ || !conexion_ || !escape_)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "La consulta no está preparada: " + SQL);
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La consulta no está preparada: " + SQL);
     std::size_t primero = retorno_ ? 1 : 0;
     if (retorno_) rdoParameters.front().Value = db::Value();
     std::vector<db::Value> valores;

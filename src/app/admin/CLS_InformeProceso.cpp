@@ -9,7 +9,7 @@ namespace admin {
 bool CLS_InformeProceso::Alta_InformeProceso(const CLS_InformeProceso& l, data::ConexionADO* Conexion) {
     try {
         data::ConexionADO& c = Conexion ? *Conexion : s_.GLO_ConexionNegocio;
-        if (!c) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+        if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         std::vector<db::Value> args{db::Value(l.Subsistema),
                                     db::Value(l.NombrePC),
                                     db::Value(l.Fecha.yyyymmdd()),

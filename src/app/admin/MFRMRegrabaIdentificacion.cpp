@@ -198,7 +198,8 @@ void MFRMRegrabaIdentificacion::Grabar(db::Connection& conn) {
 
 void MFRMRegrabaIdentificacion::SCMDGrabar_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
-    if (!s_.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+    if (!s_.conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
     try {
         Grabar(*s_.conexion);
     } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #include "app/login/MFRMPassword.h"
 
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 #include "data/config/Loguin.h"
 #include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
@@ -219,7 +219,7 @@ void MFRMPassword::Form_Activate() {
     PrimeraActivacion = false;
     int posicion = config::LeerEmpresaLog(registro_, MCBXEmpresa.listCount());
     // Selecting a position of an empty list is the initialisation error the background window shows.
-    if (MCBXEmpresa.listCount() == 0) throw config::ErrorVB(380, "Invalid property value");
+    if (MCBXEmpresa.listCount() == 0) throw config::ErrorEjecucion(380, "Invalid property value");
     FTXTUsuario.setText(config::LeerUserLog(registro_));
     FTXTPassword.setAllowedChars(std::string(kCaracteresClave));
     FTXTPassword.setToolTipText(
@@ -251,7 +251,7 @@ bool MFRMPassword::EleccionEmpresa() {
         for (const database::Company& e : empresas_)
             if (e.IN_CODIGO == codigo) empresa = &e;
     }
-    if (!empresa) throw config::ErrorVB(3021, "No current record");
+    if (!empresa) throw config::ErrorEjecucion(3021, "No current record");
 
     config::ResultadoCargaInis inis =
         config::Cargar_INIs(sistemaIni_, s_.Ini, programa_.logInicio.registro());
@@ -261,7 +261,7 @@ bool MFRMPassword::EleccionEmpresa() {
         return false;
     }
     if (inis.estado == config::ResultadoCargaInis::Estado::ErrorInicializacion)
-        throw config::ErrorVB(inis.errorNumero, inis.errorDescripcion);
+        throw config::ErrorEjecucion(inis.errorNumero, inis.errorDescripcion);
 
     if (!IniciarSQL(*empresa)) {
         // The connection failed: back to the first company, whose choice runs again; a failure
@@ -270,7 +270,7 @@ bool MFRMPassword::EleccionEmpresa() {
         if (MCBXEmpresa.listIndex() != 0) MCBXEmpresa.setListIndex(0);
         return conectada_;
     }
-    if (!VerificaNombrePC()) throw config::ErrorVB(21, "El nombre de esta PC es incorrecto");
+    if (!VerificaNombrePC()) throw config::ErrorEjecucion(21, "El nombre de esta PC es incorrecto");
     if (!SePuedeEjecutar(recortado(s_.GLO_Subsistema))) {
         CerrarModulo();
         return false;
@@ -601,7 +601,7 @@ bool MFRMPassword::Aceptar() {
 
 bool MFRMPassword::UsuarioCorrecto() {
     Registrar("Usuario Correcto - INI");
-    if (!conectada_) throw config::ErrorVB(91, "the company is not connected");
+    if (!conectada_) throw config::ErrorEjecucion(91, "the company is not connected");
     if (!LeerUsuario(usuario_)) {
         host().msgBox("Usuario inválido...", ui::msg::Critical, "Atención");
         return false;

@@ -233,7 +233,7 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
          db::Value(db::DateTime::now().dateOnly()), db::Value(historial), db::Value(s_.GLO_CodigoUEN),
          db::Value(s_.GLO_CodigoUEN), db::Value(usuario), db::Value(claveAlmacenada_)});
     if (filas != 1)
-        throw data::ErrorEjecucion(data::kErrorRdo, "El usuario fue modificado por otra estación");
+        throw config::ErrorEjecucion(data::kErrorRdo, "El usuario fue modificado por otra estación");
     CambioEfectuadoConExito = true;
     s_.GLO_Modo = modoAnterior_;
     hide();

@@ -78,7 +78,7 @@ db::Currency porcentaje(db::Currency importe, const db::Value& pct) {
 std::int32_t numeroResumen(const std::string& fecha, std::uint8_t subdiario) {
     std::string t = fecha + std::to_string(subdiario);
     long long n = std::stoll(t);
-    if (n > 2147483647LL) throw data::ErrorEjecucion(6, "Desbordamiento");
+    if (n > 2147483647LL) throw config::ErrorEjecucion(6, "Desbordamiento");
     return static_cast<std::int32_t>(n);
 }
 
@@ -140,13 +140,13 @@ std::string ClaveBloqueoAsiento(std::int16_t sucursal, std::int32_t numero) {
 }
 
 db::Connection& LAPL_NORAX::graba() {
-    if (!s_.Graba_conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Graba_conexion");
+    if (!s_.Graba_conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
     return *s_.Graba_conexion;
 }
 
 void LAPL_NORAX::retorno(const db::CallResult& r, std::string_view procedimiento) {
     std::int32_t n = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
-    if (n != 0) throw data::ErrorEjecucion(n, std::string(procedimiento));
+    if (n != 0) throw config::ErrorEjecucion(n, std::string(procedimiento));
 }
 
 bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) {
@@ -180,10 +180,10 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
         if (data::IEConsultarBloqueoReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, usuario, tareaActual))
             libreSinTomar = 0;
         else if (++libreSinTomar == 2)
-            throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
+            throw config::ErrorEjecucion(kErrorBloqueoAsiento, clave);
         // Inside a SQLite save nobody can release the lock while we wait: give up at once.
         if (data::RetieneEscrituraSqlite(g) || std::chrono::steady_clock::now() - inicio > espera)
-            throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
+            throw config::ErrorEjecucion(kErrorBloqueoAsiento, clave);
     }
     // On SQLite the save's write lock already keeps the others out until the commit, and a lock row
     // released after the commit would refuse the next station's save.
@@ -214,13 +214,13 @@ bool LAPL_NORAX::GenerarAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAs
     std::vector<RenglonAsiento> expandidos;
     std::uint8_t subdiario = 0;
     ExpandirModeloAsiento(cabecera, renglones, expandidos, subdiario);
-    if (expandidos.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
+    if (expandidos.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
     bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
     if (resumir) ActualizarAsientoResumen(cabecera, expandidos, subdiario, "A", resumen, renglonesResumen);
     if (!EscribirAsiento(cabecera, expandidos, subdiario, "A"))
-        throw data::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
+        throw config::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);
         liberarResumen(resumen);
@@ -240,7 +240,7 @@ bool LAPL_NORAX::AsignarMonedaRenglones(const std::string& modo, const std::stri
             continue;
         }
         if (!par_.CalcularImporteEnDolares)
-            throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
         db::Currency cambioDolar, importe;
         par_.CalcularImporteEnDolares(tipo, codigo, moneda, cambio, r.ASD_TOTAL, fecha, cambioDolar, importe);
         r.ASD_CODIGOMONEDA = par_.PAR_GEN_MONEDADOLARES;
@@ -281,7 +281,7 @@ void LAPL_NORAX::dividirConcepto(std::int16_t sucursal, std::int16_t grupo, std:
         {db::Value(sucursal), db::Value(grupo), db::Value(concepto)});
     for (; !rs.eof(); rs.moveNext()) {
         if (rs["CCC_CUENTAFISICA"].isNull())
-            throw data::ErrorEjecucion(kErrorConceptoSinCuenta, "ExpandirModeloAsiento");
+            throw config::ErrorEjecucion(kErrorConceptoSinCuenta, "ExpandirModeloAsiento");
         RenglonAsiento parte = renglon;
         parte.ASD_CUENTAFISICA = rs["CCC_CUENTAFISICA"].toText();
         parte.ASD_TOTAL = porcentaje(renglon.ASD_TOTAL, rs["CCC_PORCENTAJE"]);
@@ -308,11 +308,11 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
         "CTD_DOCCONTABLE = ?",
         {db::Value(sucursal), db::Value(cabecera.ASE_DOCCONTABLE)});
     if (doc.eof() || doc["CTD_SUBDIARIO"].isNull() || doc["CTD_RESUMECUENTAS"].isNull())
-        throw data::ErrorEjecucion(kErrorDocContable, "ExpandirModeloAsiento");
+        throw config::ErrorEjecucion(kErrorDocContable, "ExpandirModeloAsiento");
     subdiario = doc["CTD_SUBDIARIO"].toByte();
     const std::uint8_t resume = doc["CTD_RESUMECUENTAS"].toByte();
     std::vector<RenglonModeloAsiento> modelo = leerModelo(sucursal, cabecera.ASE_DOCCONTABLE);
-    if (modelo.empty()) throw data::ErrorEjecucion(kErrorModeloSinRenglones, "ExpandirModeloAsiento");
+    if (modelo.empty()) throw config::ErrorEjecucion(kErrorModeloSinRenglones, "ExpandirModeloAsiento");
 
     std::vector<RenglonAsiento> debe, haber, producidos;
     for (RenglonAsiento& r : entrada) {
@@ -326,7 +326,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
             }
         if (!m) {
             if (!esRenglonBalanceo(r))
-                throw data::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
+                throw config::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
             RenglonAsiento propio = r;
             propio.ColumnaSubdiarioIva.clear();
             producidos.push_back(std::move(propio));
@@ -484,7 +484,8 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
                 r.ASD_CAMBIOMONEDA = uno;
             } else {
                 if (!par_.CalcularImporteEnDolares)
-                    throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
+                    throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                                 "CalcularImporteEnDolares");
                 par_.CalcularImporteEnDolares(c.ASE_TIPOCONCTACTE, c.ASE_CONCEPTOCTACTE,
                                               par_.PAR_GEN_MONEDAPESOS, uno, falta, c.ASE_FECHA,
                                               r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
@@ -668,17 +669,17 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
 
 void LAPL_NORAX::GrabarAsientoResumen(CabeceraAsiento& resumen,
                                       std::vector<RenglonAsiento>& renglonesResumen) {
-    if (renglonesResumen.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+    if (renglonesResumen.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
     std::vector<RenglonAsiento> expandidos;
     std::uint8_t subdiario = 0;
     ExpandirModeloAsiento(resumen, renglonesResumen, expandidos, subdiario);
-    if (expandidos.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+    if (expandidos.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
     for (RenglonAsiento& r : expandidos) {
         if (r.ASD_COLUMNA == "D") r.ASD_CLAVELOGICAMODELO = "DEBE";
         if (r.ASD_COLUMNA == "H") r.ASD_CLAVELOGICAMODELO = "HABER";
     }
     if (!EscribirAsiento(resumen, expandidos, subdiario, "A"))
-        throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+        throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
 }
 
 // ---- deletion and reading
@@ -727,7 +728,7 @@ void LAPL_NORAX::bajaConResumen(const CabeceraAsiento& cabecera, const std::vect
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
     if (resumir) ActualizarAsientoResumen(cabecera, renglones, subdiario, "B", resumen, renglonesResumen);
-    if (!baja()) throw data::ErrorEjecucion(kErrorAsiento, proceso);
+    if (!baja()) throw config::ErrorEjecucion(kErrorAsiento, proceso);
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);
         liberarResumen(resumen);
@@ -773,7 +774,7 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
     const db::DateTime vacia = par_.fechaVacia();
     for (; !det.eof(); det.moveNext()) {
         if (det["ASD_COLUMNA"].isNull() || det["ASD_CUENTAFISICA"].isNull())
-            throw data::ErrorEjecucion(kErrorAsiento, "LeerAsiento");
+            throw config::ErrorEjecucion(kErrorAsiento, "LeerAsiento");
         RenglonAsiento r;
         r.ASD_SUCURSAL = sucursal;
         r.ASD_COLUMNA = det["ASD_COLUMNA"].toText();

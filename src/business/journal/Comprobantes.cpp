@@ -35,7 +35,7 @@ bool marcado(const db::Value& v) {
     return !v.isNull() && v.toBool();
 }
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 void aviso(data::Session& s, const std::string& t, int icono) {
