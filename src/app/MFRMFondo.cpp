@@ -21,10 +21,6 @@ const ui::Color kColorSombreado = ui::rgb(145, 36, 39);
 // Widths of the status panels other than the free-text one (3), in twips.
 constexpr int kAnchosPaneles[] = {3600, 2600, 0, 1200, 900, 800, 700, 600};
 
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
 }  // namespace
 
 MFRMFondo::MFRMFondo(Programa& programa, MFRMPrimero& primero)
@@ -168,9 +164,9 @@ void MFRMFondo::Form_Activate() {
         // Without a login there is no session to work in: the window stays until it is closed.
         if (!conLogin) return;
 
-        const std::string titulo = recortado(kTituloAplicacion);
+        const std::string titulo = os::Trim(kTituloAplicacion);
         if (s.GLO_Respuesta.toBoolOr(false)) {
-            const std::string usuario = recortado(s.GLO_Usuario);
+            const std::string usuario = os::Trim(s.GLO_Usuario);
             if (!Auditar(s.GLO_Usuario, "Ingreso de " + usuario + " al módulo " + titulo)) {
                 CerrarAplicacion();
                 return;
@@ -248,7 +244,7 @@ void MFRMFondo::MTMRMuestraFecha_Timer() {
             default:
                 if (!rs["FEH_FECHA"].isNull()) fecha = rs["FEH_FECHA"].toDate().ddmmyyyy();
         }
-        sb.setPanelText(panel::Fecha, recortado(rs["FEH_DESCRIPCION"].toText()) + ": " + fecha);
+        sb.setPanelText(panel::Fecha, os::Trim(rs["FEH_DESCRIPCION"].toText()) + ": " + fecha);
         rs.moveNext();
     } catch (const std::exception&) {
         // The panel is only a display: read the dates again on the next tick.

@@ -38,10 +38,6 @@ void mostrarError(Session& s, const std::string& prefijo, const std::exception& 
                   "Mensaje de Error");
 }
 
-std::string textoDe(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 enum class Resultado { Tomado, Roto, Rechazado };
 
 // One run of the check and the insertion (steps 1 to 4).
@@ -60,7 +56,7 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
             MostrarFueraDeGrabacion(s, graba, texto, ui::msg::Exclamation, kTituloBloqueo);
             return Resultado::Rechazado;
         }
-        bool propio = textoDe(rs["BLO_USUARIO"]) == s.GLO_UsuarioBloqueo && textoDe(rs["BLO_TAREA"]) == tarea;
+        bool propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo && rs["BLO_TAREA"].toText() == tarea;
         ui::MsgResult r = s.host.msgBox(
             texto, (propio ? ui::msg::AbortRetryIgnore : ui::msg::RetryCancel) | ui::msg::Exclamation,
             kTituloBloqueo);
@@ -147,9 +143,9 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
     t += kCrLf + std::string("RECURSO=") + std::string(base);
     t += kCrLf + std::string("OBJETO=") + std::string(tabla);
     t += kCrLf + std::string("IDENTIFICACION=") + std::string(clave);
-    t += kCrLf + std::string("USUARIO=") + textoDe(usuario);
-    t += kCrLf + std::string("MAQUINA=") + textoDe(maquina);
-    t += kCrLf + std::string("TAREA=") + textoDe(tarea);
+    t += kCrLf + std::string("USUARIO=") + usuario.toText();
+    t += kCrLf + std::string("MAQUINA=") + maquina.toText();
+    t += kCrLf + std::string("TAREA=") + tarea.toText();
     t += kCrLf + std::string("FECHA=") + (hora.isNull() ? std::string() : FechaLargaBloqueo(h));
     t += kCrLf + std::string("HORA=") + (hora.isNull() ? std::string() : HoraBloqueo(h));
     return t;
@@ -209,8 +205,8 @@ bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view t
     try {
         db::RecordSet rs = conexionBloqueos(s).query(kLeerBloqueo, claveDe(base, tabla, clave));
         if (rs.eof()) return false;
-        usuario = textoDe(rs["BLO_USUARIO"]);
-        tarea = textoDe(rs["BLO_TAREA"]);
+        usuario = rs["BLO_USUARIO"].toText();
+        tarea = rs["BLO_TAREA"].toText();
         return true;
     } catch (const std::exception& e) {
         usuario.clear();

@@ -2,18 +2,13 @@
 
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
+#include "platform/os/Text.h"
 
 #include <string>
 
 namespace data {
 
 namespace {
-
-std::string_view recortar(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
 
 // Positions of the "?" markers among the arguments of "{[? =] call X (a, ?, 'b,c', ?)}".
 std::vector<int> posicionesMarcadores(std::string_view sql) {
@@ -23,14 +18,14 @@ std::vector<int> posicionesMarcadores(std::string_view sql) {
     if (abre == std::string_view::npos || cierra == std::string_view::npos || cierra < abre)
         return posiciones;
     std::string_view lista = sql.substr(abre + 1, cierra - abre - 1);
-    if (recortar(lista).empty()) return posiciones;
+    if (os::trimWhitespace(lista).empty()) return posiciones;
     int posicion = 0;
     bool enComillas = false;
     std::size_t desde = 0;
     for (std::size_t i = 0; i <= lista.size(); ++i) {
         if (i < lista.size() && lista[i] == '\'') enComillas = !enComillas;
         if (i == lista.size() || (lista[i] == ',' && !enComillas)) {
-            if (recortar(lista.substr(desde, i - desde)) == "?") posiciones.push_back(posicion);
+            if (os::trimWhitespace(lista.substr(desde, i - desde)) == "?") posiciones.push_back(posicion);
             ++posicion;
             desde = i + 1;
         }

@@ -59,7 +59,7 @@ bool CLS_InformeProceso::Get_InformeProceso(const std::string& subsistema, const
     Fecha = db::DateTime::parse(rs_["LST_FECHA"].toText()).value_or(db::DateTime{});
     Proceso = static_cast<std::int16_t>(rs_["LST_PROCESO"].toInt32());
     Secuencia = static_cast<std::int16_t>(rs_["LST_SECUENCIA"].toInt32());
-    DETALLE = rs_["LST_DETALLE"].isNull() ? std::string() : rs_["LST_DETALLE"].toText();
+    DETALLE = rs_["LST_DETALLE"].toText();
     return true;
 }
 

@@ -35,7 +35,7 @@ std::vector<std::string> TablasReplicadas(db::Connection& conn) {
     std::vector<std::string> r;
     for (db::RecordSet rs = conn.query("SELECT TAB_NOMBRETABLA FROM TABLAS ORDER BY TAB_NOMBRETABLA");
          !rs.eof(); rs.moveNext()) {
-        std::string tabla = recortar(rs[0].toText());
+        std::string tabla = os::Trim(rs[0].toText());
         if (std::find(disparadas.begin(), disparadas.end(), mayusculas(tabla)) != disparadas.end())
             r.push_back(tabla);
     }
@@ -109,7 +109,7 @@ void MFRMRegrabaIdentificacion::FPLICodigoSucursal_Validate() {
 
 bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
     db::Connection& conn = *s_.conexion;
-    std::string tabla = recortar(nombre);
+    std::string tabla = os::Trim(nombre);
     bool sqlite = conn.engine() == db::Engine::SQLite;
     try {
         std::vector<db::Value> filas;
@@ -165,7 +165,7 @@ bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
 
 void MFRMRegrabaIdentificacion::Grabar(db::Connection& conn) {
     db::Transaction run(conn);
-    std::string tabla = recortar(FTXTNombreTabla.text());
+    std::string tabla = os::Trim(FTXTNombreTabla.text());
     if (!tabla.empty()) {
         if (RegrabarTabla(tabla))
             run.commit();

@@ -22,9 +22,6 @@ const std::array<std::string_view, 15> kModelosSinResumen{"ASAPM", "ASAPE", "ASC
                                                           "REINM", "RECOM", "REVEM", "REGEM", "ASJAI",
                                                           "SAJIN", "ASDAI", "SADIN", "ASMAN", "ASAJU"};
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
 db::Value textoONulo(const std::string& t) {
     return t.empty() ? db::Value() : db::Value(t);
 }
@@ -261,13 +258,13 @@ std::vector<RenglonModeloAsiento> LAPL_NORAX::leerModelo(std::int16_t sucursal, 
     std::vector<RenglonModeloAsiento> modelo;
     for (; !rs.eof(); rs.moveNext()) {
         RenglonModeloAsiento m;
-        m.CTM_COLUMNA = texto(rs["CTM_COLUMNA"]);
-        m.CTM_CLAVELOGICA = texto(rs["CTM_CLAVELOGICA"]);
+        m.CTM_COLUMNA = rs["CTM_COLUMNA"].toText();
+        m.CTM_CLAVELOGICA = rs["CTM_CLAVELOGICA"].toText();
         m.CTM_TIPOENTRADA = rs["CTM_TIPOENTRADA"].isNull() ? 0 : rs["CTM_TIPOENTRADA"].toByte();
         m.CTM_GRUPOCONTABLE = rs["CTM_GRUPOCONTABLE"].isNull() ? 0 : rs["CTM_GRUPOCONTABLE"].toInt16();
         m.CTM_CONCONTABLE = rs["CTM_CONCONTABLE"].toInt32Or(0);
-        m.CTM_CUENTAFISICA = texto(rs["CTM_CUENTAFISICA"]);
-        m.CTM_COLUMNASUBDIARIOIVA = texto(rs["CTM_COLUMNASUBDIARIOIVA"]);
+        m.CTM_CUENTAFISICA = rs["CTM_CUENTAFISICA"].toText();
+        m.CTM_COLUMNASUBDIARIOIVA = rs["CTM_COLUMNASUBDIARIOIVA"].toText();
         modelo.push_back(std::move(m));
     }
     return modelo;
@@ -601,8 +598,10 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
     }
     const std::int32_t numero = numeroResumen(periodo.yyyymmdd(), subdiario);
     std::string denominacion =
-        texto(graba().scalar("SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
-                             {db::Value(std::int16_t{subdiario})}));
+        graba()
+            .scalar("SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
+                    {db::Value(std::int16_t{subdiario})})
+            .toText();
 
     // The lock comes before the read: what is read must be what no other station is rewriting.
     bloquearAsiento(j, numero, kTareaResumen, EsperaBloqueoResumen);
@@ -627,8 +626,8 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
         resumen.ASE_NUMEROASIENTOINT = rs["ASE_NUMEROASIENTOINT"].toInt32();
         resumen.ASE_FECHA = fechaDe(rs["ASE_FECHA"], periodo);
         resumen.ASE_NUMEROASIENTOEXT = rs["ASE_NUMEROASIENTOEXT"].toInt32Or(0);
-        resumen.ASE_DOCCONTABLE = texto(rs["ASE_DOCCONTABLE"]);
-        resumen.ASE_REFERENCIA = texto(rs["ASE_REFERENCIA"]);
+        resumen.ASE_DOCCONTABLE = rs["ASE_DOCCONTABLE"].toText();
+        resumen.ASE_REFERENCIA = rs["ASE_REFERENCIA"].toText();
         resumen.ASE_IMPORTE = rs["ASE_IMPORTE"].toCurrencyOr(db::Currency{});
         resumen.ASE_TIPOASIENTO = rs["ASE_TIPOASIENTO"].isNull() ? 0 : rs["ASE_TIPOASIENTO"].toByte();
         resumen.ASE_FECHACARGA = fechaDe(rs["ASE_FECHACARGA"], s_.GLO_FechaResto);
@@ -639,9 +638,9 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
             {db::Value(j), db::Value(numero)});
         for (; !det.eof(); det.moveNext()) {
             RenglonAsiento r;
-            r.ASD_COLUMNA = texto(det["ASD_COLUMNA"]);
-            r.ASD_CUENTAFISICA = texto(det["ASD_CUENTAFISICA"]);
-            r.ASD_CLAVELOGICAMODELO = texto(det["ASD_CLAVELOGICAMODELO"]);
+            r.ASD_COLUMNA = det["ASD_COLUMNA"].toText();
+            r.ASD_CUENTAFISICA = det["ASD_CUENTAFISICA"].toText();
+            r.ASD_CLAVELOGICAMODELO = det["ASD_CLAVELOGICAMODELO"].toText();
             r.ASD_CODIGOMONEDA = det["ASD_CODIGOMONEDA"].isNull() ? 0 : det["ASD_CODIGOMONEDA"].toInt16();
             r.ASD_TOTALMONEDA = det["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{});
             r.ASD_CAMBIOMONEDA = db::Currency::fromUnits(db::Currency::kScale);
@@ -754,16 +753,16 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
     c.ASE_IMPORTE = rs["ASE_IMPORTE"].toCurrencyOr(db::Currency{});
     c.ASE_TIPOASIENTO = static_cast<std::uint8_t>(entero("ASE_TIPOASIENTO"));
     c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero("ASE_CLASEMOV"));
-    c.ASE_CODIGOENTIDAD = texto(rs["ASE_CODIGOENTIDAD"]);
-    c.ASE_TIPOCONCTACTE = texto(rs["ASE_TIPOCONCTACTE"]);
-    c.ASE_CONCEPTOCTACTE = texto(rs["ASE_CONCEPTOCTACTE"]);
-    c.ASE_CLAVEMOVIMIENTO = texto(rs["ASE_CLAVEMOVIMIENTO"]);
-    c.ASE_DOCCONTABLE = texto(rs["ASE_DOCCONTABLE"]);
-    c.ASE_REFERENCIA = texto(rs["ASE_REFERENCIA"]);
-    c.ASE_ANIOMESIVA = texto(rs["ASE_ANIOMESIVA"]);
-    c.ASE_IVACOMPROBANTE = texto(rs["ASE_IVACOMPROBANTE"]);
-    c.ASE_IVARAZONSOCIAL = texto(rs["ASE_IVARAZONSOCIAL"]);
-    c.ASE_IVACUIT = texto(rs["ASE_IVACUIT"]);
+    c.ASE_CODIGOENTIDAD = rs["ASE_CODIGOENTIDAD"].toText();
+    c.ASE_TIPOCONCTACTE = rs["ASE_TIPOCONCTACTE"].toText();
+    c.ASE_CONCEPTOCTACTE = rs["ASE_CONCEPTOCTACTE"].toText();
+    c.ASE_CLAVEMOVIMIENTO = rs["ASE_CLAVEMOVIMIENTO"].toText();
+    c.ASE_DOCCONTABLE = rs["ASE_DOCCONTABLE"].toText();
+    c.ASE_REFERENCIA = rs["ASE_REFERENCIA"].toText();
+    c.ASE_ANIOMESIVA = rs["ASE_ANIOMESIVA"].toText();
+    c.ASE_IVACOMPROBANTE = rs["ASE_IVACOMPROBANTE"].toText();
+    c.ASE_IVARAZONSOCIAL = rs["ASE_IVARAZONSOCIAL"].toText();
+    c.ASE_IVACUIT = rs["ASE_IVACUIT"].toText();
     c.ASE_FECHACARGA = fechaDe(rs["ASE_FECHACARGA"], s_.GLO_FechaResto);
 
     db::RecordSet det = graba().query(
@@ -779,13 +778,13 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
         r.ASD_SUCURSAL = sucursal;
         r.ASD_COLUMNA = det["ASD_COLUMNA"].toText();
         r.ASD_CUENTAFISICA = det["ASD_CUENTAFISICA"].toText();
-        r.ASD_CLAVELOGICAMODELO = texto(det["ASD_CLAVELOGICAMODELO"]);
-        r.ASD_REFERENCIA = texto(det["ASD_REFERENCIA"]);
-        r.ASD_BAN_TIPOCONCTACTE = texto(det["ASD_BAN_TIPOCONCTACTE"]);
-        r.ASD_BAN_CONCEPTOCTACTE = texto(det["ASD_BAN_CONCEPTOCTACTE"]);
-        r.ASD_BAN_CLAVEMOVIMIENTO = texto(det["ASD_BAN_CLAVEMOVIMIENTO"]);
-        r.ASD_BAN_DIVISMOVIMIENTO = texto(det["ASD_BAN_DIVISMOVIMIENTO"]);
-        r.ASD_BAN_DETALLE = texto(det["ASD_BAN_DETALLE"]);
+        r.ASD_CLAVELOGICAMODELO = det["ASD_CLAVELOGICAMODELO"].toText();
+        r.ASD_REFERENCIA = det["ASD_REFERENCIA"].toText();
+        r.ASD_BAN_TIPOCONCTACTE = det["ASD_BAN_TIPOCONCTACTE"].toText();
+        r.ASD_BAN_CONCEPTOCTACTE = det["ASD_BAN_CONCEPTOCTACTE"].toText();
+        r.ASD_BAN_CLAVEMOVIMIENTO = det["ASD_BAN_CLAVEMOVIMIENTO"].toText();
+        r.ASD_BAN_DIVISMOVIMIENTO = det["ASD_BAN_DIVISMOVIMIENTO"].toText();
+        r.ASD_BAN_DETALLE = det["ASD_BAN_DETALLE"].toText();
         r.ASD_CODIGOMONEDA =
             det["ASD_CODIGOMONEDA"].isNull() ? par_.PAR_GEN_MONEDAPESOS : det["ASD_CODIGOMONEDA"].toInt16();
         r.ASD_TOTALMONEDA = det["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{});
