@@ -7,7 +7,7 @@ namespace {
 
 // The first `ancho` characters (not bytes: a UTF-8 character is never split).
 std::string cortar(const db::Value& v, std::size_t ancho) {
-    std::string t = v.isNull() ? std::string() : v.toText();
+    std::string t = v.toText();
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;

@@ -6,7 +6,7 @@
 namespace {
 
 std::string cortar(const db::Value& v, std::size_t ancho) {
-    std::string t = v.isNull() ? std::string() : v.toText();
+    std::string t = v.toText();
     return t.size() > ancho ? t.substr(0, ancho) : t;
 }
 

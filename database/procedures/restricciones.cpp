@@ -14,23 +14,19 @@ constexpr const char* kClave =
 // Reasons of a refusal, in the right eight characters of the return text.
 constexpr int kYaExiste = 1, kNoExiste = 2, kAmbigua = 3;
 
-db::Value texto(const db::Value& v) {
-    return db::Value(v.isNull() ? std::string() : v.toText());
-}
-
 // UEN, user, entity type and the four fields: the entity part of the key.
 db::Params entidad(db::ProcedureCall& c) {
     return {db::Value(c.arg(0).isNull() ? std::int16_t{0} : c.arg(0).toInt16()),
-            texto(c.arg(1)),
-            texto(c.arg(2)),
-            texto(c.arg(3)),
-            texto(c.arg(4)),
-            texto(c.arg(5)),
-            texto(c.arg(6))};
+            db::Value(c.arg(1).toText()),
+            db::Value(c.arg(2).toText()),
+            db::Value(c.arg(3).toText()),
+            db::Value(c.arg(4).toText()),
+            db::Value(c.arg(5).toText()),
+            db::Value(c.arg(6).toText())};
 }
 
 db::Params conOperacion(db::Params p, const db::Value& operacion) {
-    p.push_back(texto(operacion));
+    p.push_back(db::Value(operacion.toText()));
     return p;
 }
 
@@ -70,9 +66,9 @@ const db::Registration kAlta{
          if (contar(conn, std::string(kClave) + " AND SUC_OPERACION = ?", clave) > 0)
              return retorno(c, 2, kYaExiste);
          db::Params fila = clave;
-         fila.push_back(texto(c.arg(8)));
+         fila.push_back(db::Value(c.arg(8).toText()));
          fila.push_back(c.arg(9));
-         fila.push_back(texto(c.arg(10)));
+         fila.push_back(db::Value(c.arg(10).toText()));
          fila.push_back(c.arg(11));
          conn.execute(
              "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
@@ -96,7 +92,7 @@ const db::Registration kModi{
      db::adVarChar, [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
          db::Params e = entidad(c);
-         db::Params valores{texto(c.arg(8)), texto(c.arg(9)), c.arg(10)};
+         db::Params valores{db::Value(c.arg(8).toText()), db::Value(c.arg(9).toText()), c.arg(10)};
          db::Params p = valores;
          db::Params clave = conOperacion(e, c.arg(7));
          p.insert(p.end(), clave.begin(), clave.end());
@@ -108,7 +104,7 @@ const db::Registration kModi{
          std::int64_t filas = contar(conn, kClave, e);
          if (filas == 0) return retorno(c, 2, kNoExiste);
          if (filas > 1) return retorno(c, 2, kAmbigua);
-         db::Params q{texto(c.arg(7))};
+         db::Params q{db::Value(c.arg(7).toText())};
          q.insert(q.end(), valores.begin(), valores.end());
          q.insert(q.end(), e.begin(), e.end());
          conn.execute(

@@ -1,7 +1,6 @@
 #include "app/MFRMFondo.h"
 
 #include "app/MFRMPrimero.h"
-#include "data/config/ErrorVB.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Regional.h"
@@ -21,15 +20,6 @@ constexpr int kIntentosRegionales = 3;
 const ui::Color kColorSombreado = ui::rgb(145, 36, 39);
 // Widths of the status panels other than the free-text one (3), in twips.
 constexpr int kAnchosPaneles[] = {3600, 2600, 0, 1200, 900, 800, 700, 600};
-
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
-std::int32_t numeroDeError(const std::exception& e) {
-    if (auto* vb = dynamic_cast<const config::ErrorVB*>(&e)) return vb->numero();
-    return data::NumeroErrorADO(e);
-}
 
 }  // namespace
 
@@ -166,9 +156,9 @@ void MFRMFondo::Form_Activate() {
         // Without a login there is no session to work in: the window stays until it is closed.
         if (!conLogin) return;
 
-        const std::string titulo = recortado(kTituloAplicacion);
+        const std::string titulo = os::Trim(kTituloAplicacion);
         if (s.GLO_Respuesta.toBoolOr(false)) {
-            const std::string usuario = recortado(s.GLO_Usuario);
+            const std::string usuario = os::Trim(s.GLO_Usuario);
             if (!Auditar(s.GLO_Usuario, "Ingreso de " + usuario + " al módulo " + titulo)) {
                 CerrarAplicacion();
                 return;
@@ -187,7 +177,7 @@ void MFRMFondo::Form_Activate() {
 }
 
 void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
-    switch (numeroDeError(e)) {
+    switch (data::NumeroErrorADO(e)) {
         case 15:
             host().msgBox("Archivo .INI no encontrado", ui::msg::Critical, "Atención");
             break;
@@ -202,7 +192,7 @@ void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
             break;
         default:
             host().msgBox("Se ha encontrado un error de inicialización\r(" +
-                              std::to_string(numeroDeError(e)) + ") " + e.what(),
+                              std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
                           ui::msg::Critical, "ERROR");
     }
 }
@@ -246,7 +236,7 @@ void MFRMFondo::MTMRMuestraFecha_Timer() {
             default:
                 if (!rs["FEH_FECHA"].isNull()) fecha = rs["FEH_FECHA"].toDate().ddmmyyyy();
         }
-        sb.setPanelText(panel::Fecha, recortado(rs["FEH_DESCRIPCION"].toText()) + ": " + fecha);
+        sb.setPanelText(panel::Fecha, os::Trim(rs["FEH_DESCRIPCION"].toText()) + ": " + fecha);
         rs.moveNext();
     } catch (const std::exception&) {
         // The panel is only a display: read the dates again on the next tick.

@@ -76,7 +76,7 @@ void guardarBytes(db::Connection& conexion, std::string_view tabla, std::string_
     sql += " WHERE " + std::string(donde);
     params.insert(params.end(), valores.begin(), valores.end());
     if (conexion.execute(sql, params) == 0)
-        throw data::ErrorEjecucion(kErrorSinRegistro, "No existe el registro donde guardar el archivo");
+        throw config::ErrorEjecucion(kErrorSinRegistro, "No existe el registro donde guardar el archivo");
 }
 
 }  // namespace
@@ -85,15 +85,15 @@ bool GuardarArchivoEnCampo(data::Session& s, std::string_view tabla, std::string
                            std::string_view donde, const db::Params& valores, std::string_view ruta) {
     try {
         if (!s.GLO_ConexionTransaccion)
-            throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "No hay una grabación en curso");
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "No hay una grabación en curso");
         std::optional<std::string> bytes;
         if (!ruta.empty()) {
             std::error_code error;
             std::string archivo = os::localPath(ruta);
             bytes = os::readFileBytes(archivo, error);
             if (!bytes)
-                throw data::ErrorEjecucion(kErrorAbrirArchivo, "No se puede abrir el archivo " + archivo + ": " +
-                                                                   error.message());
+                throw config::ErrorEjecucion(kErrorAbrirArchivo, "No se puede abrir el archivo " + archivo +
+                                                                     ": " + error.message());
         }
         guardarBytes(*s.GLO_ConexionTransaccion, tabla, columna, donde, valores, bytes);
         return true;

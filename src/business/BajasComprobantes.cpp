@@ -29,7 +29,8 @@ db::Value fecha(const db::DateTime& d) {
 // by Grabar. An error of the data layer names the routine and goes on to the caller's handler.
 bool EjecutarBaja(data::Session& s, const char* rutina, const char* llamada, const Valores& parametros) {
     try {
-        if (!s.Graba_conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Graba_conexion");
+        if (!s.Graba_conexion)
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
         s.ElQuery = data::rdoQuery(*s.Graba_conexion, llamada, *s.Catalogo);
         for (std::size_t i = 0; i < parametros.size(); ++i)
             s.ElQuery(static_cast<int>(i) + 1).Value = parametros[i];
@@ -302,7 +303,7 @@ bool VerificarAplicacionesPosteriores(data::Session& s, const ClaveDocumento& k,
                 ui::msg::Critical, kAtencion);
             return true;
         }
-        if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+        if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
         int cuenta = 0;
         if (clase == 1 || clase == 117)
             cuenta = AplicacionesDeFactura(s, *s.conexion, k, claseRemito) ? 1 : 0;

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kAtencion = "Atención";
 
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 
@@ -136,7 +136,7 @@ void LlenarComboClasificador(data::Session& s, ui::ComboBox& combo) {
                                (todos ? "" : " WHERE MCC_CODIGO > 0") + " ORDER BY MCC_CODIGO");
     for (; !rs.eof(); rs.moveNext())
         combo.addItem(rs["MCC_DESCRIPCION"].toText(), rs["MCC_CODIGO"].toInt32());
-    if (combo.listCount() == 0) throw data::ErrorEjecucion(380, "No hay clasificadores que mostrar");
+    if (combo.listCount() == 0) throw config::ErrorEjecucion(380, "No hay clasificadores que mostrar");
     combo.setListIndex(0);
 }
 

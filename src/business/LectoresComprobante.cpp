@@ -11,7 +11,7 @@ namespace business {
 namespace {
 
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 
@@ -202,7 +202,8 @@ bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const
         }
     }
     // A check that cannot classify refuses rather than let a bank or cash account through.
-    if (!clasificar) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "ClasificarCuentaContable");
+    if (!clasificar)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "ClasificarCuentaContable");
     static const std::pair<const char*, const char*> kRechazadas[] = {
         {"B", "La Cuenta ingresada es una Cuenta Bancaria"},
         {"J", "La Cuenta ingresada es una Cuenta Caja"},

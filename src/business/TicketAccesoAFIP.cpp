@@ -31,17 +31,13 @@ std::optional<ColumnaTicket> columnaDe(const std::string& servicioWsaa) {
     return std::nullopt;
 }
 
-std::string recortado(const std::string& texto) {
-    return std::string(os::trimSpaces(texto));
-}
-
 bool esSi(const std::string& texto) {
-    std::string t = recortado(texto);
+    std::string t = os::Trim(texto);
     return t == "S" || t == "s";
 }
 
 std::chrono::seconds segundos(const std::string& texto, std::chrono::seconds porDefecto) {
-    std::string t = recortado(texto);
+    std::string t = os::Trim(texto);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 6)
         return porDefecto;
     long n = std::stol(t);
@@ -100,16 +96,16 @@ std::string ServicioWSAA(const std::string& servicio) {
 ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& ini) {
     ConfiguracionWSAFIP c;
     c.ConClave = esSi(config::LeerIni(ini, "CERTIFICADOAFIP", "ConClave"));
-    std::string entorno = os::asciiUpper(recortado(config::LeerIni(ini, "WSAFIP", "Entorno")));
+    std::string entorno = os::asciiUpper(os::Trim(config::LeerIni(ini, "WSAFIP", "Entorno")));
     c.wsaa.endpoint = entorno == "PRODUCCION" ? net::kWsaaProductionUrl : net::kWsaaTestingUrl;
-    std::string url = recortado(config::LeerIni(ini, "WSAFIP", "UrlWSAA"));
+    std::string url = os::Trim(config::LeerIni(ini, "WSAFIP", "UrlWSAA"));
     if (!url.empty()) c.wsaa.endpoint = url;
     c.wsaa.http.connectTimeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoConexion"), 30s);
     c.wsaa.http.timeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoRespuesta"), 60s);
-    c.wsaa.http.cipherList = recortado(config::LeerIni(ini, "WSAFIP", "Cifrado"));
+    c.wsaa.http.cipherList = os::Trim(config::LeerIni(ini, "WSAFIP", "Cifrado"));
     c.wsaa.http.verifyPeer =
-        os::asciiUpper(recortado(config::LeerIni(ini, "WSAFIP", "VerificarServidor"))) != "N";
-    c.wsaa.http.caFile = recortado(config::LeerIni(ini, "WSAFIP", "CertificadosConfianza"));
+        os::asciiUpper(os::Trim(config::LeerIni(ini, "WSAFIP", "VerificarServidor"))) != "N";
+    c.wsaa.http.caFile = os::Trim(config::LeerIni(ini, "WSAFIP", "CertificadosConfianza"));
     return c;
 }
 
@@ -133,7 +129,7 @@ bool ComponenteWSAFIP::Inicializar(std::int16_t modo, const std::string& cuit, c
     credenciales_.reset();
     tickets_.clear();
     modo_ = modo;
-    cuit_ = recortado(cuit);
+    cuit_ = os::Trim(cuit);
     archivo_ = archivo;
     if (cuit_.empty()) {
         textoError_ = "Falta la CUIT de la empresa";
@@ -245,7 +241,7 @@ std::string AlmacenTicketsAFIP::load(const std::string& servicioWsaa) {
                         std::string("SELECT ") + col->columna + " FROM " + col->tabla + col->condicion);
     if (rs.eof()) return {};
     const db::Value& v = rs.field(col->columna);
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 void AlmacenTicketsAFIP::save(const std::string& servicioWsaa, const std::string& texto) {
@@ -274,14 +270,14 @@ void MostrarVersion(data::Session& s, const ComponenteWSAFIP& c) {
 }
 
 bool Reutilizable(ComponenteWSAFIP& c, const std::string& servicio, const std::string& guardado) {
-    if (recortado(guardado).empty()) return false;
+    if (os::Trim(guardado).empty()) return false;
     if (servicio == "LSG") c.CodigoComponente = 1;
     if (!c.CargarTicket(servicio, guardado)) return false;
     return c.TicketVigente(servicio) && c.VencimientoTicket(servicio) >= c.Ahora();
 }
 
 void AvisarVencimientoCertificado(data::Session& s, ComponenteWSAFIP& c) {
-    std::string texto = recortado(c.VencimientoCertificado());
+    std::string texto = os::Trim(c.VencimientoCertificado());
     if (texto.empty()) return;
     auto fecha = db::DateTime::parse(texto);
     if (!fecha) return;
@@ -310,7 +306,7 @@ bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, Comp
         s.host.msgBox("Fallo al Iniciar: " + componente.TextoError(), ui::msg::OKOnly);
         return false;
     }
-    if (componente.Configuracion().ConClave) componente.UsarClaveCertificado(recortado(s.GLO_CuitEmpresa));
+    if (componente.Configuracion().ConClave) componente.UsarClaveCertificado(os::Trim(s.GLO_CuitEmpresa));
     MostrarVersion(s, componente);
 
     bool resultado = false;

@@ -15,7 +15,7 @@ constexpr const char* kAtencion = "Atención";
 constexpr const char* kCRLF = "\r\n";
 
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kAdvertencia = "Advertencia";
 
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 

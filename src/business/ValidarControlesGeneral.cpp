@@ -13,7 +13,7 @@ namespace {
 db::Connection& lectura(data::Session& s) {
     if (s.conexion) return *s.conexion;
     if (s.GLO_ConexionADO) return *s.GLO_ConexionADO;
-    throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+    throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
 }
 
 bool excluida(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::string_view operacion) {

@@ -17,7 +17,7 @@ std::string cortar(std::string_view t, std::size_t ancho) {
 }
 
 db::Connection& conexionAbierta(ConexionADO& conexion) {
-    if (!conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Object variable not set");
+    if (!conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
     return *conexion;
 }
 
@@ -36,7 +36,8 @@ void mostrarError(Session& s, const std::string& encabezado, const std::exceptio
 }  // namespace
 
 bool GrabarAuditoria(Session& s, const DatosAuditoria& f) {
-    if (!s.Graba_conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Object variable not set");
+    if (!s.Graba_conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
     s.ElQuery =
         rdoQuery(*s.Graba_conexion, "{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}", *s.Catalogo);
     s.ElQuery(1).Value = f.Uen;

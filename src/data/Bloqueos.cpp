@@ -24,7 +24,8 @@ const char* kBorrarBloqueoPropio =
     "AND BLO_MAQUINA = ?";
 
 db::Connection& conexionBloqueos(Session& s) {
-    if (!s.Graba_conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
+    if (!s.Graba_conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
     return s.Graba_conexion->lockConnection();
 }
 
@@ -35,10 +36,6 @@ db::Params claveDe(std::string_view base, std::string_view tabla, std::string_vi
 void mostrarError(Session& s, const std::string& prefijo, const std::exception& e) {
     s.host.msgBox(prefijo + std::to_string(NumeroErrorRDO(e)) + kCrLf + e.what(), ui::msg::Critical,
                   "Mensaje de Error");
-}
-
-std::string textoDe(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
 }
 
 enum class Resultado { Tomado, Roto, Rechazado };
@@ -59,7 +56,7 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
             MostrarFueraDeGrabacion(s, graba, texto, ui::msg::Exclamation, kTituloBloqueo);
             return Resultado::Rechazado;
         }
-        bool propio = textoDe(rs["BLO_USUARIO"]) == s.GLO_UsuarioBloqueo && textoDe(rs["BLO_TAREA"]) == tarea;
+        bool propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo && rs["BLO_TAREA"].toText() == tarea;
         ui::MsgResult r = s.host.msgBox(
             texto, (propio ? ui::msg::AbortRetryIgnore : ui::msg::RetryCancel) | ui::msg::Exclamation,
             kTituloBloqueo);
@@ -84,7 +81,7 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
          db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
     std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
-    if (retorno != 0) throw ErrorEjecucion(retorno, "Alta_BloqueoLogico");
+    if (retorno != 0) throw config::ErrorEjecucion(retorno, "Alta_BloqueoLogico");
     if (&bloqueos != &graba && graba.inTransaction()) {
         db::Params propio = claveDe(base, tabla, clave);
         propio.insert(propio.end(), {db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC)});
@@ -146,9 +143,9 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
     t += kCrLf + std::string("RECURSO=") + std::string(base);
     t += kCrLf + std::string("OBJETO=") + std::string(tabla);
     t += kCrLf + std::string("IDENTIFICACION=") + std::string(clave);
-    t += kCrLf + std::string("USUARIO=") + textoDe(usuario);
-    t += kCrLf + std::string("MAQUINA=") + textoDe(maquina);
-    t += kCrLf + std::string("TAREA=") + textoDe(tarea);
+    t += kCrLf + std::string("USUARIO=") + usuario.toText();
+    t += kCrLf + std::string("MAQUINA=") + maquina.toText();
+    t += kCrLf + std::string("TAREA=") + tarea.toText();
     t += kCrLf + std::string("FECHA=") + (hora.isNull() ? std::string() : FechaLargaBloqueo(h));
     t += kCrLf + std::string("HORA=") + (hora.isNull() ? std::string() : HoraBloqueo(h));
     return t;
@@ -208,8 +205,8 @@ bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view t
     try {
         db::RecordSet rs = conexionBloqueos(s).query(kLeerBloqueo, claveDe(base, tabla, clave));
         if (rs.eof()) return false;
-        usuario = textoDe(rs["BLO_USUARIO"]);
-        tarea = textoDe(rs["BLO_TAREA"]);
+        usuario = rs["BLO_USUARIO"].toText();
+        tarea = rs["BLO_TAREA"].toText();
         return true;
     } catch (const std::exception& e) {
         usuario.clear();

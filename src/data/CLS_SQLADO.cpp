@@ -53,7 +53,8 @@ std::int32_t sinBaseObjeto(std::int32_t numero) {
 
 void CLS_SQLADO::ConectarASQL(ConexionADO& Conexion, bool CrearConexion) {
     if (!CrearConexion && !Conexion)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "Variable de objeto o bloque With no establecido");
     try {
         Conexion = db::open(sesion_.GLO_Conexion);
     } catch (const std::exception& e) {
@@ -75,12 +76,13 @@ void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion) {
 
 void CLS_SQLADO::CommitTransaccion(ConexionADO& Conexion) {
     if (!Conexion)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "Variable de objeto o bloque With no establecido");
     if (fallidas_->count(Conexion.get())) {
         // A step of this save failed: what it wrote must not be kept.
         Conexion->rollback();
         DesconectarDeSQL(Conexion);
-        throw ErrorEjecucion(kErrorComando,
+        throw config::ErrorEjecucion(kErrorComando,
                              "La grabación tuvo un paso con error y fue deshecha; no se puede confirmar.");
     }
     Conexion->commit();
@@ -89,7 +91,8 @@ void CLS_SQLADO::CommitTransaccion(ConexionADO& Conexion) {
 
 void CLS_SQLADO::RollbackTransaccion(ConexionADO& Conexion) {
     if (!Conexion)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "Variable de objeto o bloque With no establecido");
     try {
         Conexion->rollback();
     } catch (...) {
@@ -112,7 +115,8 @@ void CLS_SQLADO::marcarFallida(db::Connection* conexion) {
 db::Connection& CLS_SQLADO::abrirParaComando(ConexionADO& Conexion, bool Conectar) {
     if (Conectar) ConectarASQL(Conexion, true);
     if (!Conexion)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Variable de objeto o bloque With no establecido");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "Variable de objeto o bloque With no establecido");
     return *Conexion;
 }
 

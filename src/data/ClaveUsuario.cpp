@@ -19,12 +19,6 @@ constexpr std::string_view kPrefijo = "pbkdf2-sha256$";
 constexpr int kLargoSal = 16;
 constexpr int kLargoHash = 32;
 
-std::string_view recortar(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
 std::string base64(const unsigned char* datos, int largo) {
     std::string out(4 * ((largo + 2) / 3), '\0');
     int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), datos, largo);
@@ -52,8 +46,8 @@ bool derivar(const std::string& clave, const unsigned char* sal, int largoSal, i
 }  // namespace
 
 std::string NormalizarClave(std::string_view usuario, std::string_view clave) {
-    std::string_view c = recortar(clave);
-    return os::asciiUpper(recortar(usuario)) == "SUPERVISOR" ? os::asciiUpper(c) : std::string(c);
+    std::string_view c = os::trimSpaces(clave);
+    return os::asciiUpper(os::trimSpaces(usuario)) == "SUPERVISOR" ? os::asciiUpper(c) : std::string(c);
 }
 
 bool EsClaveHasheada(std::string_view almacenada) {
@@ -71,7 +65,7 @@ std::string HashearClave(std::string_view usuario, std::string_view clave, int i
 }
 
 bool VerificarClave(std::string_view usuario, std::string_view clave, std::string_view almacenada) {
-    std::string_view guardada = recortar(almacenada);
+    std::string_view guardada = os::trimSpaces(almacenada);
     if (guardada.empty()) return false;
     const std::string normalizada = NormalizarClave(usuario, clave);
     if (!EsClaveHasheada(guardada)) return normalizada == NormalizarClave(usuario, guardada);

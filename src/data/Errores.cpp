@@ -6,7 +6,7 @@
 namespace data {
 
 std::int32_t NumeroErrorADO(const std::exception& e) {
-    if (auto* propio = dynamic_cast<const ErrorEjecucion*>(&e)) return propio->numero();
+    if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e)) return propio->numero();
     if (auto* bd = dynamic_cast<const db::Error*>(&e)) {
         switch (bd->kind()) {
             case db::ErrorKind::UniqueViolation:
@@ -24,7 +24,7 @@ std::int32_t NumeroErrorADO(const std::exception& e) {
         }
         return kErrorComando;
     }
-    if (dynamic_cast<const db::ConversionError*>(&e)) return kErrorTiposNoCoinciden;
+    if (dynamic_cast<const db::ConversionError*>(&e)) return config::kErrorTiposNoCoinciden;
     return kErrorComando;
 }
 
@@ -33,8 +33,8 @@ std::int32_t NumeroErrorRDO(const std::exception& e) {
     return NumeroErrorADO(e);
 }
 
-ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
-    return ErrorEjecucion(numero, e.what());
+config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
+    return config::ErrorEjecucion(numero, e.what());
 }
 
 }  // namespace data

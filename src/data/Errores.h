@@ -1,24 +1,13 @@
 #pragma once
-// Run-time errors as the program reports them: a number and a description. Database failures get
+// The numbers of the gateway's run-time errors (config::ErrorEjecucion). Database failures get
 // the numbers the program's boxes have always shown (the provider's HRESULTs on the ADO path,
 // 40002 on the RDO path), so that an error in a box reads as it did to the support desk.
+#include "data/config/ErrorEjecucion.h"
+
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
-#include <string>
 
 namespace data {
-
-class ErrorEjecucion : public std::runtime_error {
-  public:
-    ErrorEjecucion(std::int32_t numero, const std::string& descripcion)
-        : std::runtime_error(descripcion), numero_(numero) {}
-    std::int32_t numero() const { return numero_; }
-    std::string descripcion() const { return what(); }
-
-  private:
-    std::int32_t numero_;
-};
 
 // Provider errors of the ADO path (signed 32-bit HRESULTs).
 inline constexpr std::int32_t kErrorComando = static_cast<std::int32_t>(0x80040E14u);  // error in the command
@@ -31,17 +20,12 @@ inline constexpr std::int32_t kErrorParametros = static_cast<std::int32_t>(0x800
 inline constexpr std::int32_t kErrorConexion = static_cast<std::int32_t>(0x80004005u);    // cannot connect
 // The RDO driver reports every server error under one number.
 inline constexpr std::int32_t kErrorRdo = 40002;
-// Run-time errors of the language itself.
-inline constexpr std::int32_t kErrorSubindice = 9;
-inline constexpr std::int32_t kErrorTiposNoCoinciden = 13;
-inline constexpr std::int32_t kErrorObjetoNoEstablecido = 91;
-inline constexpr std::int32_t kErrorElementoNoEncontrado = 3265;
 
-// The number an exception is reported with on the ADO path (an ErrorEjecucion keeps its own).
+// The number an exception is reported with on the ADO path (a config::ErrorEjecucion keeps its own).
 std::int32_t NumeroErrorADO(const std::exception& e);
 // The same on the RDO path: database errors are 40002, the others as on the ADO path.
 std::int32_t NumeroErrorRDO(const std::exception& e);
 // The error raised again to a caller with the same number and description.
-ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero);
+config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero);
 
 }  // namespace data

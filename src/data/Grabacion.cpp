@@ -17,7 +17,7 @@ void ejecutar(Session& s, rdoQuery& q) {
     s.Err.Clear();
     try {
         q.Execute();
-    } catch (const ErrorEjecucion& e) {
+    } catch (const config::ErrorEjecucion& e) {
         s.Err.Number = e.numero();
         s.Err.Description = e.what();
     } catch (const std::exception& e) {
@@ -196,7 +196,8 @@ bool GrabarSP_Merma(Session& s, db::Value& resultado) {
 namespace {
 db::Connection& conexionDeGrabacion(Session& s) {
     if (!s.Graba_conexion)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "La conexión de grabación no está abierta");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La conexión de grabación no está abierta");
     return *s.Graba_conexion;
 }
 }  // namespace

@@ -186,7 +186,7 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             std::int64_t numero = postIncremento ? valor : valor + 1;
             std::int64_t siguiente = postIncremento ? numero + 1 : numero;
             if (siguiente > std::numeric_limits<std::int32_t>::max())
-                throw ErrorEjecucion(6, "Desbordamiento");
+                throw config::ErrorEjecucion(6, "Desbordamiento");
 
             std::optional<std::int64_t> limite;
             if (!campoTope.empty() && !rs[campoTope].isNull()) limite = rs[campoTope].toInt32();
@@ -261,7 +261,7 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
                       const std::vector<db::Value>& entradas, std::int32_t& numero) {
     try {
         if (!s.Graba_conexion)
-            throw ErrorEjecucion(kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
         s.ElQuery = rdoQuery(*s.Graba_conexion, sql, *s.Catalogo);
         for (std::size_t i = 0; i < entradas.size(); ++i)
             s.ElQuery(static_cast<int>(i) + 1).Value = entradas[i];
@@ -313,11 +313,13 @@ bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion) {
 bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion) {
     try {
         db::Connection* c = conexion ? conexion : s.GLO_ConexionNegocio.get();
-        if (!c) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "GLO_ConexionNegocio no está abierta");
+        if (!c)
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                         "GLO_ConexionNegocio no está abierta");
         db::CallResult r = s.Catalogo->call(*c, "GETS_PROX_IDENTIFICACION",
                                             {db::Value(std::int16_t{1}), db::Value(identificacion)});
         if (r.outputs.empty() || r.outputs[0].isNull())
-            throw ErrorEjecucion(kErrorRdo, "GETS_PROX_IDENTIFICACION no devolvió la identificación");
+            throw config::ErrorEjecucion(kErrorRdo, "GETS_PROX_IDENTIFICACION no devolvió la identificación");
         identificacion = r.outputs[0].toInt32();
         return true;
     } catch (const std::exception& e) {
@@ -368,7 +370,8 @@ bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero
 
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo) {
     try {
-        if (!s.conexion) throw ErrorEjecucion(kErrorObjetoNoEstablecido, "conexion no está abierta");
+        if (!s.conexion)
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion no está abierta");
         db::Value v = s.conexion->scalar(
             "SELECT IFH_FECHAVIGENCIA FROM IMPLEMENTACIONESFECHA WHERE IFH_CODIGO = ?", {db::Value(codigo)});
         if (!v.isNull()) return v.toDate();

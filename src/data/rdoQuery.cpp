@@ -2,18 +2,13 @@
 
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
+#include "platform/os/Text.h"
 
 #include <string>
 
 namespace data {
 
 namespace {
-
-std::string_view recortar(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
 
 // Positions of the "?" markers among the arguments of "{[? =] call X (a, ?, 'b,c', ?)}".
 std::vector<int> posicionesMarcadores(std::string_view sql) {
@@ -23,14 +18,14 @@ std::vector<int> posicionesMarcadores(std::string_view sql) {
     if (abre == std::string_view::npos || cierra == std::string_view::npos || cierra < abre)
         return posiciones;
     std::string_view lista = sql.substr(abre + 1, cierra - abre - 1);
-    if (recortar(lista).empty()) return posiciones;
+    if (os::trimWhitespace(lista).empty()) return posiciones;
     int posicion = 0;
     bool enComillas = false;
     std::size_t desde = 0;
     for (std::size_t i = 0; i <= lista.size(); ++i) {
         if (i < lista.size() && lista[i] == '\'') enComillas = !enComillas;
         if (i == lista.size() || (lista[i] == ',' && !enComillas)) {
-            if (recortar(lista.substr(desde, i - desde)) == "?") posiciones.push_back(posicion);
+            if (os::trimWhitespace(lista.substr(desde, i - desde)) == "?") posiciones.push_back(posicion);
             ++posicion;
             desde = i + 1;
         }
@@ -111,7 +106,7 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
 
 rdoParameter& rdoQuery::operator()(int indice) {
     if (indice < 0 || indice >= cantidadParametros())
-        throw ErrorEjecucion(kErrorSubindice, "El subíndice está fuera del intervalo");
+        throw config::ErrorEjecucion(config::kErrorSubindice, "El subíndice está fuera del intervalo");
     return rdoParameters[static_cast<std::size_t>(indice)];
 }
 
@@ -125,7 +120,8 @@ db::Value rdoQuery::valorRetorno() const {
 
 void rdoQuery::Execute() {
     if (!abierta_ || !conexion_ || !escape_)
-        throw ErrorEjecucion(kErrorObjetoNoEstablecido, "La consulta no está preparada: " + SQL);
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La consulta no está preparada: " + SQL);
     std::size_t primero = retorno_ ? 1 : 0;
     if (retorno_) rdoParameters.front().Value = db::Value();
     std::vector<db::Value> valores;

@@ -16,11 +16,6 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-// The text of a key field as the keys are remembered (the empty text for null).
-std::string textoClave(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 bool esTipoMonto(const std::string& t) {
     return t == "BYT" || t == "INT" || t == "LNG" || t == "SNG" || t == "DBL" || t == "BOO";
 }
@@ -88,7 +83,7 @@ bool GuardarClaves(ui::Form& form, DefinicionTabla& tabla, ResultadoGrilla* resu
     return ConManejoError(form.host(), false, [&] {
         if (!resultado || resultado->EsFin()) return true;
         for (const EntradaOrden& e : entradasConCampo(tabla))
-            tabla.Columna(e.columna).ValorGuardado = textoClave(resultado->Campo(e.campo));
+            tabla.Columna(e.columna).ValorGuardado = resultado->Campo(e.campo).toText();
         return true;
     });
 }
@@ -107,7 +102,7 @@ std::string CompararClave(ui::Form& form, DefinicionTabla& tabla, ResultadoGrill
         for (const EntradaOrden& e : entradasConCampo(tabla)) {
             const DefinicionColumna& col = tabla.Columna(e.columna);
             const std::string& r = col.ValorGuardado;
-            const std::string c = textoClave(resultado.Campo(e.campo));
+            const std::string c = resultado.Campo(e.campo).toText();
             int cmp;
             if (col.TipoDato == "TXT")
                 cmp = r.compare(c);  // character-code order
@@ -262,7 +257,7 @@ class GrillaConsulta::Fuente : public ui::GridSource {
         const std::string& campo = g_.campos_[static_cast<size_t>(col - 1)];
         if (campo.empty()) return {};
         try {
-            return textoClave(g_.resultado_->CampoEn(row, campo));
+            return g_.resultado_->CampoEn(row, campo).toText();
         } catch (const std::exception&) {
             return {};  // painting goes on; the next read of the grid reports the failure
         }

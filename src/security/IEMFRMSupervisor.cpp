@@ -3,6 +3,7 @@
 #include "security/Permisos.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
+#include "platform/os/Text.h"
 
 namespace permisos {
 
@@ -83,9 +84,7 @@ void IEMFRMSupervisor::Rechazar(const std::string& texto, const char* titulo, bo
 void IEMFRMSupervisor::SCMDAceptar_Click() {
     db::RecordSet rs;
     try {
-        std::string usuario = FTXTUsuario.text();
-        usuario.erase(0, usuario.find_first_not_of(' '));
-        usuario.erase(usuario.find_last_not_of(' ') + 1);
+        std::string usuario = os::Trim(FTXTUsuario.text());
         rs = ConexionLectura(s_).query(
             "SELECT USU_CONTRASENIA, USU_GRUPOOPERADOR, USU_CODIGOOPERADOR FROM SEG_USUARIOS WHERE "
             "USU_UENUSUARIO = ? AND USU_USUARIO = ?",

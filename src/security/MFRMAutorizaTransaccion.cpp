@@ -2,6 +2,7 @@
 
 #include "security/Permisos.h"
 #include "data/FuncionesAPIs.h"
+#include "platform/os/Text.h"
 
 namespace permisos {
 
@@ -45,9 +46,7 @@ void MFRMAutorizaTransaccion::Rechazar(const std::string& texto, const char* tit
 
 void MFRMAutorizaTransaccion::SCMDAceptar_Click() {
     if (TipoAutorizacion != 1) return;
-    std::string usuario = FTXTUsuario.text();
-    usuario.erase(0, usuario.find_first_not_of(' '));
-    usuario.erase(usuario.find_last_not_of(' ') + 1);
+    std::string usuario = os::Trim(FTXTUsuario.text());
     db::RecordSet rs = ConexionLectura(s_).query(
         "SELECT USU_USUARIO, USU_CONTRASENIA, USU_SUPERVISOR FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
         "USU_USUARIO = ?",

@@ -5,6 +5,7 @@
 #include "forms/Aperturas.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "platform/os/Text.h"
 
 #include <memory>
 #include <optional>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";
 constexpr const char* kNoAutorizado = "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada";
-
-std::string recortar(std::string_view t) {
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    std::size_t b = t.find_last_not_of(' ');
-    return std::string(t.substr(a, b - a + 1));
-}
 
 db::Connection& lectura(data::Session& s) {
     return ConexionLectura(s);
@@ -47,7 +41,7 @@ std::optional<std::string> restriccionEntidad(db::Connection& c, std::int16_t ue
         {db::Value(uen), db::Value(usuario), db::Value(tipo), db::Value(c1), db::Value(c2), db::Value(c3),
          db::Value(c4)});
     if (rs.eof()) return std::nullopt;
-    return rs[0].isNull() ? std::string() : rs[0].toText();
+    return rs[0].toText();
 }
 
 // A row of the user's own restrictions of one entity type; nullopt fields match any value.
@@ -245,14 +239,14 @@ std::string ObtenerParametroComportamiento(data::Session& s, std::int16_t uen, s
         db::Value v = lectura(s).scalar(
             "SELECT PAR_VALOR FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_UEN = ? AND PAR_CODIGO = ?",
             {db::Value(uen), db::Value(codigo)});
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     } catch (const std::exception&) {
         return {};
     }
 }
 
 bool VerificarUsuarioSupervisor(data::Session& s, std::string_view usuario) {
-    if (recortar(usuario) == "SUPERVISOR") return true;
+    if (os::Trim(usuario) == "SUPERVISOR") return true;
     advertir(s, "USUARIO NO AUTORIZADO\rPARA REALIZAR ESTA TRANSACCION");
     return false;
 }
@@ -345,8 +339,8 @@ db::Connection& ConexionADO(data::Session& s) {
 
 bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
                                std::string_view almacenada) {
-    if (tipeada.empty() || recortar(tipeada) != tipeada) return false;
-    return data::VerificarClave(recortar(usuario), tipeada, almacenada);
+    if (tipeada.empty() || os::Trim(tipeada) != tipeada) return false;
+    return data::VerificarClave(os::Trim(usuario), tipeada, almacenada);
 }
 
 }  // namespace permisos

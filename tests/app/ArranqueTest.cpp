@@ -2,7 +2,7 @@
 // at entry and exit, the title panels, the status-bar dates and the end of the program.
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/HostName.h"
 #include "platform/ui/Edit.h"
@@ -175,7 +175,7 @@ class ErrorEnElLogin : public Arranque, public ::testing::WithParamInterface<Cas
 TEST_P(ErrorEnElLogin, ShowsItsMessageAndEnds) {
     const CasoError& c = GetParam();
     p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) {
-        throw config::ErrorVB(c.numero, "Falla de prueba");
+        throw config::ErrorEjecucion(c.numero, "Falla de prueba");
     };
     host_.answer(ui::MsgResult::OK);
     arrancar();

@@ -68,7 +68,7 @@ TEST_P(Gateway, CommitAfterAFailedStepIsRefusedAndRolledBack) {
     AgregarArgumentoSP(s(), db::adInteger, 1, 2);
     host_.answer(ui::MsgResult::OK);
     ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
-    EXPECT_THROW(s().GLO_SQLADO.CommitTransaccion(s().GLO_ConexionTransaccion), data::ErrorEjecucion);
+    EXPECT_THROW(s().GLO_SQLADO.CommitTransaccion(s().GLO_ConexionTransaccion), config::ErrorEjecucion);
     EXPECT_FALSE(s().GLO_ConexionTransaccion);
     EXPECT_EQ(filas(), 0);
 
@@ -154,7 +154,7 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
     try {
         s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT * FROM NO_HAY_TABLA");
         FAIL() << "no error raised";
-    } catch (const data::ErrorEjecucion& e) {
+    } catch (const config::ErrorEjecucion& e) {
         const ui::MessageBox* box = host_.lastMessage();
         EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()) +
                                  "-" + e.descripcion());
@@ -171,7 +171,7 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
         s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'b')",
                                   true);
         FAIL() << "no error raised";
-    } catch (const data::ErrorEjecucion& e) {
+    } catch (const config::ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), data::kErrorIntegridad);
         EXPECT_EQ(host_.lastMessage()->text,
                   "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad) +
@@ -202,7 +202,7 @@ TEST_P(Gateway, ATimeOutStopsALongCommand) {
             data::ado::adCmdText, data::ado::adUseClient, data::ado::adOpenStatic, data::ado::adLockReadOnly,
             false, 1);
         FAIL() << "no error raised";
-    } catch (const data::ErrorEjecucion& e) {
+    } catch (const config::ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), data::kErrorTiempoAgotado);
     }
     // The connection is back to the default for the next call.
@@ -213,10 +213,10 @@ TEST_P(Gateway, ATimeOutStopsALongCommand) {
 TEST_P(Gateway, ConnectErrorsReachTheCallerWithoutABox) {
     s().GLO_Conexion = "engine=sqlite;path=/nonexistent/folder/none.db";
     data::ConexionADO c;
-    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c, true), data::ErrorEjecucion);
+    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c, true), config::ErrorEjecucion);
     EXPECT_FALSE(c);
     // Without creation there must be a connection to open again.
-    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c), data::ErrorEjecucion);
+    EXPECT_THROW(s().GLO_SQLADO.ConectarASQL(c), config::ErrorEjecucion);
     EXPECT_TRUE(host_.messages().empty());
 }
 

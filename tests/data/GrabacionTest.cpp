@@ -211,7 +211,7 @@ TEST(ElQuery, MarkersBesideLiteralsTakeTheirDeclaredParameters) {
     q.Execute();
     EXPECT_EQ(q(0).Value.toInt32(), 30);
     EXPECT_EQ(q(1).Value.toInt32(), 4);  // 1 + the three characters of "a,b"
-    EXPECT_THROW(q(2), data::ErrorEjecucion);
+    EXPECT_THROW(q(2), config::ErrorEjecucion);
     EXPECT_THROW(data::rdoQuery(*conexion, "{? = call GW_NoExiste (?)}"), db::Error);
 }
 

@@ -80,12 +80,12 @@ TEST_F(Parametros, AsignarParametroRdoRaisesItsErrors) {
     try {
         data::AsignarParametroRDO(s_, q_, 12, 1, 1);
         FAIL() << "no error raised";
-    } catch (const data::ErrorEjecucion& e) {
-        EXPECT_EQ(e.numero(), data::kErrorSubindice);
+    } catch (const config::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), config::kErrorSubindice);
     }
     // The empty date comes from the parameter row; an unusable one is an error, not a guess.
     s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "";
-    EXPECT_THROW(data::AsignarParametroRDO(s_, q_, Fecha, "", 1), data::ErrorEjecucion);
+    EXPECT_THROW(data::AsignarParametroRDO(s_, q_, Fecha, "", 1), config::ErrorEjecucion);
     EXPECT_TRUE(host_.messages().empty());
 }
 

@@ -206,7 +206,7 @@ std::string NombreBackup(bool nombrePorDia, const std::string& prefijo, std::int
 }
 
 std::chrono::milliseconds DemoraBackup(std::string_view valorIni) {
-    std::string t = recortar(valorIni);
+    std::string t = os::Trim(valorIni);
     for (char& c : t)
         if (c == ',') c = '.';
     char* fin = nullptr;

@@ -9,7 +9,7 @@ namespace admin {
 bool CLS_InformeProceso::Alta_InformeProceso(const CLS_InformeProceso& l, data::ConexionADO* Conexion) {
     try {
         data::ConexionADO& c = Conexion ? *Conexion : s_.GLO_ConexionNegocio;
-        if (!c) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+        if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         std::vector<db::Value> args{db::Value(l.Subsistema),
                                     db::Value(l.NombrePC),
                                     db::Value(l.Fecha.yyyymmdd()),
@@ -59,7 +59,7 @@ bool CLS_InformeProceso::Get_InformeProceso(const std::string& subsistema, const
     Fecha = db::DateTime::parse(rs_["LST_FECHA"].toText()).value_or(db::DateTime{});
     Proceso = static_cast<std::int16_t>(rs_["LST_PROCESO"].toInt32());
     Secuencia = static_cast<std::int16_t>(rs_["LST_SECUENCIA"].toInt32());
-    DETALLE = rs_["LST_DETALLE"].isNull() ? std::string() : rs_["LST_DETALLE"].toText();
+    DETALLE = rs_["LST_DETALLE"].toText();
     return true;
 }
 

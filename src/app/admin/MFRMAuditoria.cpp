@@ -54,15 +54,15 @@ Consulta ConsultaGrillaAuditoria(const FiltroAuditoria& f) {
         c.parametros.emplace_back(f.uen);
     }
     c.sql += condicionOperacion(f.operacion);
-    if (std::string u = recortar(f.usuario); !u.empty()) {
+    if (std::string u = os::Trim(f.usuario); !u.empty()) {
         c.sql += " AND UPPER(AUD_USUARIO) = UPPER(?)";
         c.parametros.emplace_back(std::move(u));
     }
-    if (std::string t = recortar(f.tabla); !t.empty() && t != "Todas") {
+    if (std::string t = os::Trim(f.tabla); !t.empty() && t != "Todas") {
         c.sql += " AND UPPER(AUD_TABLA) = UPPER(?)";
         c.parametros.emplace_back(std::move(t));
     }
-    if (std::string i = recortar(f.informacion); !i.empty()) {
+    if (std::string i = os::Trim(f.informacion); !i.empty()) {
         c.sql += " AND UPPER(AUD_INFORMACION) LIKE UPPER(?)";
         c.parametros.emplace_back("%" + i + "%");
     }
@@ -191,7 +191,7 @@ int MFRMAuditoria::Refrescar() {
                                      : dosDigitos(fecha.hour) + ":" + dosDigitos(fecha.minute) + ":" +
                                            dosDigitos(fecha.second));
         for (int col = 3; col <= 8; ++col)
-            g.setText(fila, col, filas_[col - 1].isNull() ? "" : filas_[col - 1].toText());
+            g.setText(fila, col, filas_[col - 1].toText());
     }
     g.setReDraw(true);
     return filas_.recordCount();
@@ -220,7 +220,7 @@ void MFRMAuditoria::FPLIUen_Validate() {
 void MFRMAuditoria::SCMDAsiento_Click() {
     int fila = FSPRAuditoria.activeRow();
     if (fila < 1 || fila > FSPRAuditoria.maxRows()) return;
-    std::string numero = recortar(FSPRAuditoria.text(fila, 8));
+    std::string numero = os::Trim(FSPRAuditoria.text(fila, 8));
     std::int32_t n = 0;
     std::from_chars(numero.data(), numero.data() + numero.size(), n);
     if (n <= 0 || !AbrirAsiento) return;

@@ -101,7 +101,8 @@ bool MFRMBackup::BackupSoloDatos(const std::string& nombre, std::string& tabla) 
         MPBRTabla.setValue(porcentaje);
         host().doEvents();
     };
-    if (!s_.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+    if (!s_.conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
     ExportarTablas(*s_.conexion, carpeta_, op);
     MPBRTabla.setVisible(false);
     Fase("Fase 2", "Compactando los datos generados");

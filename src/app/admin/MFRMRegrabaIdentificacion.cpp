@@ -35,7 +35,7 @@ std::vector<std::string> TablasReplicadas(db::Connection& conn) {
     std::vector<std::string> r;
     for (db::RecordSet rs = conn.query("SELECT TAB_NOMBRETABLA FROM TABLAS ORDER BY TAB_NOMBRETABLA");
          !rs.eof(); rs.moveNext()) {
-        std::string tabla = recortar(rs[0].toText());
+        std::string tabla = os::Trim(rs[0].toText());
         if (std::find(disparadas.begin(), disparadas.end(), mayusculas(tabla)) != disparadas.end())
             r.push_back(tabla);
     }
@@ -98,7 +98,7 @@ void MFRMRegrabaIdentificacion::FPLICodigoSucursal_Validate() {
 
 bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
     db::Connection& conn = *s_.conexion;
-    std::string tabla = recortar(nombre);
+    std::string tabla = os::Trim(nombre);
     bool sqlite = conn.engine() == db::Engine::SQLite;
     try {
         std::vector<db::Value> filas;
@@ -154,7 +154,7 @@ bool MFRMRegrabaIdentificacion::RegrabarTabla(const std::string& nombre) {
 
 void MFRMRegrabaIdentificacion::Grabar(db::Connection& conn) {
     db::Transaction run(conn);
-    std::string tabla = recortar(FTXTNombreTabla.text());
+    std::string tabla = os::Trim(FTXTNombreTabla.text());
     if (!tabla.empty()) {
         if (RegrabarTabla(tabla))
             run.commit();
@@ -187,7 +187,8 @@ void MFRMRegrabaIdentificacion::Grabar(db::Connection& conn) {
 
 void MFRMRegrabaIdentificacion::SCMDGrabar_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
-    if (!s_.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Object variable not set");
+    if (!s_.conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
     try {
         Grabar(*s_.conexion);
     } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
 #include "app/login/MFRMPassword.h"
 
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 #include "data/config/Loguin.h"
 #include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
@@ -23,10 +23,6 @@ namespace {
 constexpr int kTimeoutConsultas = 1200;  // seconds, both RDO connections
 constexpr int kAltoEmpresa = 800, kAltoUsuario = 1300, kAltoUen = 1500, kSeparacion = 60;
 constexpr int kAncho = 5400, kAltoBotones = 400, kMargenVentana = 600;
-
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
 
 // The brand shown in the caption by product letter.
 std::string marcaProducto(std::string_view producto) {
@@ -199,7 +195,7 @@ void MFRMPassword::Form_Activate() {
     PrimeraActivacion = false;
     int posicion = config::LeerEmpresaLog(registro_, MCBXEmpresa.listCount());
     // Selecting a position of an empty list is the initialisation error the background window shows.
-    if (MCBXEmpresa.listCount() == 0) throw config::ErrorVB(380, "Invalid property value");
+    if (MCBXEmpresa.listCount() == 0) throw config::ErrorEjecucion(380, "Invalid property value");
     FTXTUsuario.setText(config::LeerUserLog(registro_));
     FTXTPassword.setAllowedChars(std::string(kCaracteresClave));
     FTXTPassword.setToolTipText(
@@ -231,7 +227,7 @@ bool MFRMPassword::EleccionEmpresa() {
         for (const database::Company& e : empresas_)
             if (e.IN_CODIGO == codigo) empresa = &e;
     }
-    if (!empresa) throw config::ErrorVB(3021, "No current record");
+    if (!empresa) throw config::ErrorEjecucion(3021, "No current record");
 
     config::ResultadoCargaInis inis =
         config::Cargar_INIs(sistemaIni_, s_.Ini, programa_.logInicio.registro());
@@ -241,7 +237,7 @@ bool MFRMPassword::EleccionEmpresa() {
         return false;
     }
     if (inis.estado == config::ResultadoCargaInis::Estado::ErrorInicializacion)
-        throw config::ErrorVB(inis.errorNumero, inis.errorDescripcion);
+        throw config::ErrorEjecucion(inis.errorNumero, inis.errorDescripcion);
 
     if (!IniciarSQL(*empresa)) {
         // The connection failed: back to the first company, whose choice runs again; a failure
@@ -250,8 +246,8 @@ bool MFRMPassword::EleccionEmpresa() {
         if (MCBXEmpresa.listIndex() != 0) MCBXEmpresa.setListIndex(0);
         return conectada_;
     }
-    if (!VerificaNombrePC()) throw config::ErrorVB(21, "El nombre de esta PC es incorrecto");
-    if (!SePuedeEjecutar(recortado(s_.GLO_Subsistema))) {
+    if (!VerificaNombrePC()) throw config::ErrorEjecucion(21, "El nombre de esta PC es incorrecto");
+    if (!SePuedeEjecutar(os::Trim(s_.GLO_Subsistema))) {
         CerrarModulo();
         return false;
     }
@@ -394,7 +390,7 @@ bool MFRMPassword::SePuedeEjecutar(const std::string& titulo) {
             ui::msg::Critical, "Atención");
         return false;
     }
-    if (!enTransmision.isNull() && recortado(enTransmision.toText()) == "1") {
+    if (!enTransmision.isNull() && os::Trim(enTransmision.toText()) == "1") {
         Registrar("   No se puede ejecutar " + mayus + " porque otros puestos estan dentro del sistema.");
         host().msgBox("No se puede ejecutar " + mayus +
                           " porque otro puesto esta procesando la Transmisión de Información",
@@ -490,20 +486,20 @@ void MFRMPassword::MCBXUen_Click() {
 bool MFRMPassword::LeerUsuario(db::RecordSet& rs) {
     if (!s_.GLO_ConexionADO) return false;
     rs = s_.GLO_ConexionADO->query("SELECT * FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND USU_USUARIO = ?",
-                                   {db::Value(s_.GLO_CodigoUEN), db::Value(recortado(FTXTUsuario.text()))});
+                                   {db::Value(s_.GLO_CodigoUEN), db::Value(os::Trim(FTXTUsuario.text()))});
     return !rs.eof();
 }
 
 void MFRMPassword::FTXTUsuario_LostFocus() {
     if (activeControl() == &SCMDCancelar) return;  // leaving by Cancel checks nothing
-    if (recortado(FTXTUsuario.text()).empty()) {
+    if (os::Trim(FTXTUsuario.text()).empty()) {
         FTXTUsuario.setFocus();
         return;
     }
     db::RecordSet rs;
     if (!LeerUsuario(rs)) return;
     const db::Value& clave = rs["USU_CONTRASENIA"];
-    if (!clave.isNull() && !recortado(clave.toText()).empty()) return;
+    if (!clave.isNull() && !os::Trim(clave.toText()).empty()) return;
     host().msgBox(
         "El usuario ha sufrido un Blanqueo de Contraseña.\rA continuación deberá asociarle una, para poder "
         "ingresar al sistema.",
@@ -555,8 +551,7 @@ bool MFRMPassword::Aceptar() {
         if (data::SimulaOtraUen(s_)) fondo_->SSSPanelDerecho.setForeColor(ui::rgb(255, 255, 0));
     }
     s_.GLO_Usuario = FTXTUsuario.text();
-    const std::string supervisor =
-        usuario_["USU_SUPERVISOR"].isNull() ? "" : usuario_["USU_SUPERVISOR"].toText();
+    const std::string supervisor = usuario_["USU_SUPERVISOR"].toText();
     s_.GLO_EsSupervisor = supervisor == "S";
     s_.GLO_Supervisor = !s_.GLO_EsSupervisor && supervisor != "N" ? supervisor : "";
     AsignarOperadorCaja();
@@ -569,7 +564,7 @@ bool MFRMPassword::Aceptar() {
     s_.GLO_UenVendedor = usuario_["USU_UENVENDEDOR"].isNull() ? 0 : usuario_["USU_UENVENDEDOR"].toInt16();
     s_.GLO_CodigoVendedor =
         usuario_["USU_CODIGOVENDEDOR"].isNull() ? 0 : usuario_["USU_CODIGOVENDEDOR"].toInt32();
-    if (fondo_) fondo_->sb.setPanelText(app::panel::Usuario, " Usuario :  " + recortado(s_.GLO_Usuario));
+    if (fondo_) fondo_->sb.setPanelText(app::panel::Usuario, " Usuario :  " + os::Trim(s_.GLO_Usuario));
     Registrar("Lanza MENU PRINCIPAL...");
     programa_.logInicio.Cerrar();
     const bool conE = !programa_.OpcionesEjecucion.Empresa.empty();
@@ -581,14 +576,13 @@ bool MFRMPassword::Aceptar() {
 
 bool MFRMPassword::UsuarioCorrecto() {
     Registrar("Usuario Correcto - INI");
-    if (!conectada_) throw config::ErrorVB(91, "the company is not connected");
+    if (!conectada_) throw config::ErrorEjecucion(91, "the company is not connected");
     if (!LeerUsuario(usuario_)) {
         host().msgBox("Usuario inválido...", ui::msg::Critical, "Atención");
         return false;
     }
     const db::Value& guardada = usuario_["USU_CONTRASENIA"];
-    if (!data::VerificarClave(recortado(FTXTUsuario.text()), FTXTPassword.text(),
-                              guardada.isNull() ? "" : guardada.toText())) {
+    if (!data::VerificarClave(os::Trim(FTXTUsuario.text()), FTXTPassword.text(), guardada.toText())) {
         host().msgBox("Contraseña inválida", ui::msg::Critical, "Advertencia");
         FTXTPassword.setText("");
         return false;
@@ -635,7 +629,7 @@ bool MFRMPassword::VerificarVencimientoContrasenia() {
 bool MFRMPassword::MostrarCambioContrasenia(bool actualSoloLectura) {
     forms::Apertura a{s_, "MFRMCambioContraseña"};
     a.propiedades = {{"PrimeraActivacion", db::Value(true)},
-                     {"UsuarioLogin", db::Value(recortado(FTXTUsuario.text()))},
+                     {"UsuarioLogin", db::Value(os::Trim(FTXTUsuario.text()))},
                      {"ActualSoloLectura", db::Value(actualSoloLectura)}};
     a.llamador = this;
     if (!forms::AbrirFormulario(a)) return false;

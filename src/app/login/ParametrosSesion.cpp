@@ -42,12 +42,6 @@ std::int16_t entero16O(const db::RecordSet& rs, std::string_view c, std::int16_t
     const db::Value& v = rs[c];
     return v.isNull() ? siNulo : v.toInt16();
 }
-std::string textoO(const db::RecordSet& rs, std::string_view c) {
-    const db::Value& v = rs[c];
-    return v.isNull() ? std::string() : v.toText();
-}
-std::string recortado(std::string_view t) { return std::string(os::trimSpaces(t)); }
-
 db::Connection& lecturas(data::Session& s) {
     if (!s.GLO_ConexionADO) throw std::runtime_error("the company is not connected");
     return *s.GLO_ConexionADO;
@@ -146,7 +140,7 @@ void cargarResto(data::Session& s, const db::RecordSet& rs, const Registro& log)
     inicializa(log, "GLO_CODIGOSILOMERMAS", s.GLO_CODIGOSILOMERMAS,
                [&] { return entero16(rs, "PAR_CODIGOSILOMERMAS"); });
     escribir(log, "   Inicializa GLO_CODIGOSILOMERMAS");
-    s.GLO_EnvioEmail = textoO(rs, "PAR_ENVIOEMAILSERVIDORSMTP").size() > 1 ? "S" : "N";
+    s.GLO_EnvioEmail = rs["PAR_ENVIOEMAILSERVIDORSMTP"].toText().size() > 1 ? "S" : "N";
     escribir(log, "   Inicializa GLO_UenPlantaDirectos");
     siNoCero(rs, "PAR_UENPLANTADIRECTOS", s.Ini.GLO_UenPlantaDirectos);
     escribir(log, "   Inicializa GLO_CodigoPlantaDirectos");
@@ -157,18 +151,18 @@ void cargarResto(data::Session& s, const db::RecordSet& rs, const Registro& log)
     s.Ini.GLO_DiasToleranciaConfirmacion = entero16(rs, "PAR_DIASTOLERANCIACONFIRMACION");
     inicializa(log, "GLO_Empresa", s.GLO_Empresa, [&] { return texto(rs, "DAT_EMPRESA"); });
     inicializa(log, "GLO_Domicilio", s.GLO_Domicilio, [&] {
-        return recortado(texto(rs, "DAT_CALLE")) + " " + texto(rs, "DAT_NUMERO") + " " +
-               recortado(texto(rs, "DAT_PISO")) + recortado(texto(rs, "DAT_DEPARTAMENTO"));
+        return os::Trim(texto(rs, "DAT_CALLE")) + " " + texto(rs, "DAT_NUMERO") + " " +
+               os::Trim(texto(rs, "DAT_PISO")) + os::Trim(texto(rs, "DAT_DEPARTAMENTO"));
     });
     inicializa(log, "GLO_CodigoPostal", s.GLO_CodigoPostal,
-               [&] { return recortado(texto(rs, "DAT_CODIGOPOSTAL")); });
-    inicializa(log, "GLO_Localidad", s.GLO_Localidad, [&] { return recortado(texto(rs, "DAT_LOCALIDAD")); });
-    inicializa(log, "GLO_Telefonos", s.GLO_Telefonos, [&] { return recortado(texto(rs, "DAT_TELEFONOS")); });
+               [&] { return os::Trim(texto(rs, "DAT_CODIGOPOSTAL")); });
+    inicializa(log, "GLO_Localidad", s.GLO_Localidad, [&] { return os::Trim(texto(rs, "DAT_LOCALIDAD")); });
+    inicializa(log, "GLO_Telefonos", s.GLO_Telefonos, [&] { return os::Trim(texto(rs, "DAT_TELEFONOS")); });
     inicializa(log, "GLO_DescripcionUEN", s.GLO_DescripcionUEN, [&] { return texto(rs, "DAT_NOMBREUEN"); });
     escribir(log, "   Inicializa GLO_ModeloEP");
     try {
         if (rs.hasColumn("PAR_MODELOEXPLOTACIONESPROPIAS") && !rs["PAR_MODELOEXPLOTACIONESPROPIAS"].isNull())
-            s.GLO_ModeloEP = db::Value(recortado(rs["PAR_MODELOEXPLOTACIONESPROPIAS"].toText())).toInt16();
+            s.GLO_ModeloEP = db::Value(os::Trim(rs["PAR_MODELOEXPLOTACIONESPROPIAS"].toText())).toInt16();
     } catch (const std::exception&) {
         // An unreadable own-farm model keeps the previous one.
     }
@@ -223,11 +217,11 @@ bool CargarDatosEmpresaUen(data::Session& s, std::int16_t uen) {
     d.CodigoPostalOficial = texto(rs, "CPT_CODIGOOFICIAL");
     d.CodigoTelediscado = texto(rs, "CPT_CODIGOTELEDISCADO");
     d.CodigoLocalidadOncca = entero16O(rs, "CPT_LOCALIDAD3789", 0);
-    d.LocalidadOncca = textoO(rs, "LOC_DESCRIPCION");
+    d.LocalidadOncca = rs["LOC_DESCRIPCION"].toText();
     d.CodigoPartidoOncca = entero16O(rs, "CPT_PARTIDO3789", 0);
-    d.PartidoOncca = textoO(rs, "PTD_DESCRIPCION");
+    d.PartidoOncca = rs["PTD_DESCRIPCION"].toText();
     d.CodigoPais = entero16O(rs, "CPT_PAIS", 0);
-    d.Pais = textoO(rs, "PAI_DESCRIPCION");
+    d.Pais = rs["PAI_DESCRIPCION"].toText();
     d.CodigoProvincia = entero16(rs, "PCI_CODIGO");
     d.Provincia = texto(rs, "PCI_DESCRIPCION");
     d.CodigoFiscalProvincia = entero16(rs, "PCI_CODIGOFISCAL");
@@ -380,7 +374,7 @@ bool InicializarParametrosTerminal(data::Session& s, const Registro& log) {
     db::RecordSet rs =
         c.query("SELECT * FROM PARAMETROSTERMINAL WHERE PTE_TERMINAL = ?", {db::Value(s.GLO_NombrePC)});
     if (!rs.eof()) {
-        std::string modo = textoO(rs, "PTE_MODOCABEZALDEFAULT");
+        std::string modo = rs["PTE_MODOCABEZALDEFAULT"].toText();
         if (modo == "F" || modo == "M") {
             s.GLO_CbzTipoOperacion = "M";
         } else {
@@ -395,7 +389,7 @@ bool InicializarParametrosTerminal(data::Session& s, const Registro& log) {
                           "Advertencia");
             return false;
         }
-        s.GLO_CbzTipoOperacion = textoO(cbz, "CBZ_TIPOOPERACION");
+        s.GLO_CbzTipoOperacion = cbz["CBZ_TIPOOPERACION"].toText();
     }
     escribir(log, "Inicializa ParametrosTerminal - FIN");
     return true;
@@ -406,7 +400,7 @@ std::string ObtenerAbreviaturaZip(data::Session& s) {
         db::Connection* c = s.conexion ? s.conexion.get() : s.GLO_ConexionADO.get();
         if (!c) return {};
         db::Value v = c->scalar("SELECT PAR_ABREVIATURAZIP FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1");
-        return v.isNull() ? std::string() : recortado(v.toText());
+        return os::Trim(v.toText());
     } catch (const std::exception&) {
         return {};
     }

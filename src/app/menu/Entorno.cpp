@@ -20,10 +20,6 @@
 namespace menu {
 namespace {
 
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
 std::int16_t nivel(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : v.toInt16();
 }
@@ -35,7 +31,7 @@ void aplicarReglasPorNombre(data::Session& s, ui::Control& c) {
         return permisos::ObtenerParametroComportamiento(s, uen, codigo);
     };
     if (n == "MNU_PruebaWebService") {
-        if (os::asciiUpper(recortado(s.GLO_Usuario)) == "SUPERVISOR") c.setVisible(true);
+        if (os::asciiUpper(os::Trim(s.GLO_Usuario)) == "SUPERVISOR") c.setVisible(true);
     } else if (n == "MNU_OrdenesServicios") {
         c.setVisible(opcion(s.GLO_CodigoUEN, 86) == "1");
     } else if (n == "GenerarTransferenciasExplotacionesPropias") {
@@ -78,7 +74,7 @@ bool ConfigurarPerfilUsuario(data::Session& s, ui::Form& ventana) {
         "SELECT * FROM SEG_TRANSACCIONES WHERE TNS_NOMBRESUBSISTEMA = ? AND TNS_NOMBREFORMULARIO = ?",
         {db::Value(s.GLO_Subsistema), db::Value(ventana.name())});
     for (; !rs.eof(); rs.moveNext()) {
-        ui::Control* c = ventana.findControl(recortado(rs["TNS_NOMBREOBJETO"].toText()));
+        ui::Control* c = ventana.findControl(os::Trim(rs["TNS_NOMBREOBJETO"].toText()));
         if (!c) continue;
         const std::int16_t visible = nivel(rs["TNS_NIVELVISIBLE"]);
         const std::int16_t habilitado = nivel(rs["TNS_NIVELENABLED"]);
@@ -99,8 +95,8 @@ bool HayUenConAutorizacionesRemotas(data::Session& s) {
         "ORDER BY UEN_CODIGO");
     for (; !rs.eof(); rs.moveNext()) {
         const std::int16_t uen = rs["UEN_CODIGO"].toInt16();
-        std::string o95 = recortado(permisos::ObtenerParametroComportamiento(s, uen, 95));
-        std::string o17 = recortado(permisos::ObtenerParametroComportamiento(s, uen, 17));
+        std::string o95 = os::Trim(permisos::ObtenerParametroComportamiento(s, uen, 95));
+        std::string o17 = os::Trim(permisos::ObtenerParametroComportamiento(s, uen, 17));
         if (o95.empty()) o95 = "0";
         if (o17.empty()) o17 = "0";
         long n95 = 0;
@@ -143,7 +139,7 @@ void MostrarVersionEjecutable(const data::Session& s, ui::Label& MLBLVersion) {
 }
 
 std::string CarpetaTransmision(const data::Session& s, std::string_view tipo) {
-    return recortado(s.GLO_Path + "\\Tran\\" + (tipo == "R" ? "Recibir" : "Enviar"));
+    return os::Trim(s.GLO_Path + "\\Tran\\" + (tipo == "R" ? "Recibir" : "Enviar"));
 }
 
 std::string UnidadCarpetaTransmision(const data::Session& s, std::string_view tipo) {
@@ -190,7 +186,7 @@ bool EsEquipoDesarrolloOServidor(const data::Session& s) {
     if (!s.GLO_Path.empty() && std::filesystem::is_directory(marcas, ec))
         for (const auto& e : std::filesystem::directory_iterator(marcas, ec))
             if (e.is_regular_file(ec)) return true;
-    return os::asciiUpper(os::ObtenerNombrePC()) == os::asciiUpper(recortado(s.GLO_ServidorHost));
+    return os::asciiUpper(os::ObtenerNombrePC()) == os::asciiUpper(os::Trim(s.GLO_ServidorHost));
 }
 
 bool MostrarVersionMDAC(data::Session& s, const os::SettingsStore& almacen) {

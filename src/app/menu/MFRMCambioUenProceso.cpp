@@ -13,12 +13,8 @@
 namespace menu {
 namespace {
 
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
 std::string opcion140(data::Session& s, std::int16_t uen) {
-    std::string v = recortado(permisos::ObtenerParametroComportamiento(s, uen, 140));
+    std::string v = os::Trim(permisos::ObtenerParametroComportamiento(s, uen, 140));
     return v.empty() ? "1" : v;
 }
 
@@ -108,7 +104,7 @@ void MFRMCambioUenProceso::CargarUenes() {
         {db::Value(s_.GLO_CodigoUEN)});
     MCBXUen.clear();
     for (; !rs.eof(); rs.moveNext())
-        MCBXUen.addItem(recortado(rs["UEN_NOMBRE"].toText()), rs["UEN_CODIGO"].toInt16());
+        MCBXUen.addItem(os::Trim(rs["UEN_NOMBRE"].toText()), rs["UEN_CODIGO"].toInt16());
     if (MCBXUen.listCount() > 0) {
         const int propia = MCBXUen.findItemData(s_.GLO_CodigoUEN);
         MCBXUen.setListIndex(propia >= 0 ? propia : 0);

@@ -22,10 +22,6 @@ constexpr int kAltoEtiqueta = 255;
 // The menu bar takes its height from the window's.
 constexpr int kAltoBarraMenu = 300;
 
-std::string recortado(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
 }  // namespace
 
 MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
@@ -145,9 +141,9 @@ void MFRMMenuPrincipal::CargarParametrosYEmpresa() {
     FechaInicioResto.clear();
     if (!parametros.eof()) {
         if (parametros.hasColumn("PAR_FECHAINICIO_RESTO") && !parametros["PAR_FECHAINICIO_RESTO"].isNull())
-            FechaInicioResto = recortado(parametros["PAR_FECHAINICIO_RESTO"].toText());
+            FechaInicioResto = os::Trim(parametros["PAR_FECHAINICIO_RESTO"].toText());
         if (parametros.hasColumn("PAR_GEN_FECHASINI") && !parametros["PAR_GEN_FECHASINI"].isNull())
-            s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = recortado(parametros["PAR_GEN_FECHASINI"].toText());
+            s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = os::Trim(parametros["PAR_GEN_FECHASINI"].toText());
     }
     db::Value caja = s_.conexion->scalar("SELECT FEH_FECHA FROM FECHAS WHERE FEH_CODIGO = 1");
     if (!caja.isNull()) s_.GLO_FechaCaja = caja.toDate();
@@ -170,7 +166,7 @@ void MFRMMenuPrincipal::IniciarLibreria() {
 std::string MFRMMenuPrincipal::datoEmpresa(std::string_view columna) const {
     db::RecordSet& rs = s_.GLO_RsEmpresa;
     if (!rs.hasColumn(columna) || rs.eof() || rs[std::string(columna)].isNull()) return {};
-    return recortado(rs[std::string(columna)].toText());
+    return os::Trim(rs[std::string(columna)].toText());
 }
 
 void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
@@ -193,13 +189,13 @@ void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
     std::string tipoEmpresa;
     db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
     if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && !liq["PAL_TIPOEMPRESA"].isNull())
-        tipoEmpresa = recortado(liq["PAL_TIPOEMPRESA"].toText());
+        tipoEmpresa = os::Trim(liq["PAL_TIPOEMPRESA"].toText());
     if (tipoEmpresa == "T" && permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 20) == "1") {
         item("MNUVisualizacionResumenFlete").setVisible(true);
         item("SepResumencuentaflete").setVisible(true);
     }
 
-    if (Hoy().yyyymmdd() < FechaInicioResto && os::asciiUpper(recortado(s_.GLO_Usuario)) == "SUPERVISOR")
+    if (Hoy().yyyymmdd() < FechaInicioResto && os::asciiUpper(os::Trim(s_.GLO_Usuario)) == "SUPERVISOR")
         item("MNU_RegrabaIdentificacion").setVisible(true);
 
     item("MNUActualizacionPadronDN7007")

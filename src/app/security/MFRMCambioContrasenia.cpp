@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";
 
-std::string recortar(std::string_view t) {
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    std::size_t b = t.find_last_not_of(' ');
-    return std::string(t.substr(a, b - a + 1));
-}
-
 bool contiene(std::u32string_view texto, char32_t desde, char32_t hasta) {
     for (char32_t c : texto)
         if (c >= desde && c <= hasta) return true;
@@ -160,19 +153,19 @@ void MFRMCambioContraseña::Form_Activate() {
 }
 
 bool MFRMCambioContraseña::ValidarContraseñaActual() {
-    std::string actual = recortar(FTXTContraseñaActual.text());
+    std::string actual = os::Trim(FTXTContraseñaActual.text());
     db::RecordSet rs = ConexionADO(s_).query(
         "SELECT USU_CONTRASENIA, USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
         "USU_USUARIO = ?",
-        {db::Value(s_.GLO_CodigoUEN), db::Value(recortar(UsuarioLogin))});
+        {db::Value(s_.GLO_CodigoUEN), db::Value(os::Trim(UsuarioLogin))});
     bool valida = false;
     if (!rs.eof()) {
-        std::string almacenada = rs[0].isNull() ? std::string() : rs[0].toText();
+        std::string almacenada = rs[0].toText();
         valida = almacenada.empty() ? actual.empty()
-                                    : data::VerificarClave(recortar(UsuarioLogin), actual, almacenada);
+                                    : data::VerificarClave(os::Trim(UsuarioLogin), actual, almacenada);
         if (valida) {
             claveAlmacenada_ = almacenada;
-            historial_ = rs[1].isNull() ? std::string() : rs[1].toText();
+            historial_ = rs[1].toText();
         }
     }
     actualValidada_ = valida;
@@ -190,9 +183,9 @@ void MFRMCambioContraseña::Advertir(const std::string& texto, ui::TextBox& caja
 
 void MFRMCambioContraseña::SCMDGrabar_Click() {
     if (!actualValidada_ && !ValidarContraseñaActual()) return;
-    const std::string usuario = recortar(UsuarioLogin);
-    const std::string nueva = recortar(FTXTContraseñaNueva.text());
-    const std::string confirmada = recortar(FTXTContraseñaConfirmada.text());
+    const std::string usuario = os::Trim(UsuarioLogin);
+    const std::string nueva = os::Trim(FTXTContraseñaNueva.text());
+    const std::string confirmada = os::Trim(FTXTContraseñaConfirmada.text());
     std::string historial;
     if (os::asciiUpper(usuario) != "SUPERVISOR") {
         if (nueva.empty()) return Advertir("Debe Informar una Contraseña", FTXTContraseñaNueva);
@@ -220,7 +213,7 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
          db::Value(db::DateTime::now().dateOnly()), db::Value(historial), db::Value(s_.GLO_CodigoUEN),
          db::Value(s_.GLO_CodigoUEN), db::Value(usuario), db::Value(claveAlmacenada_)});
     if (filas != 1)
-        throw data::ErrorEjecucion(data::kErrorRdo, "El usuario fue modificado por otra estación");
+        throw config::ErrorEjecucion(data::kErrorRdo, "El usuario fue modificado por otra estación");
     CambioEfectuadoConExito = true;
     s_.GLO_Modo = modoAnterior_;
     hide();

@@ -11,10 +11,6 @@ namespace {
 constexpr const char* kTodas = "TODAS";
 constexpr const char* kTodos = "TODOS";
 
-std::string recortar(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
 }  // namespace
 
 MFRMGrillaUsuarioRestriccionesMenu::MFRMGrillaUsuarioRestriccionesMenu(data::Session& s)
@@ -72,16 +68,16 @@ int MFRMGrillaUsuarioRestriccionesMenu::CargarGrilla() {
         "WHERE SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD = ? AND "
         "SUC_CAMPO3ENTIDAD = ? "
         "AND SUC_CAMPO4ENTIDAD = ? ORDER BY SUC_UENUSUARIO, SUC_USUARIO",
-        {db::Value(recortar(FTXTSubsistema.text())), db::Value(recortar(FTXTNombreFormulario.text())),
-         db::Value(recortar(FTXTNombreObjeto.text())), db::Value(recortar(FPLIIndexObjeto.text()))});
+        {db::Value(os::Trim(FTXTSubsistema.text())), db::Value(os::Trim(FTXTNombreFormulario.text())),
+         db::Value(os::Trim(FTXTNombreObjeto.text())), db::Value(os::Trim(FPLIIndexObjeto.text()))});
     FSPRRestricciones.setMaxRows(rs.recordCount());
     for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
         const std::int16_t uen = rs[0].isNull() ? std::int16_t{0} : rs[0].toInt16();
-        const std::string usuario = rs[1].isNull() ? std::string() : recortar(rs[1].toText());
+        const std::string usuario = os::Trim(rs[1].toText());
         FSPRRestricciones.setText(fila, 1, uen == 0 ? kTodas : std::to_string(uen));
         FSPRRestricciones.setText(fila, 2, usuario.empty() ? kTodos : usuario);
-        FSPRRestricciones.setText(fila, 3, rs[2].isNull() ? std::string() : rs[2].toText());
-        FSPRRestricciones.setText(fila, 4, rs[3].isNull() ? std::string() : rs[3].toText());
+        FSPRRestricciones.setText(fila, 3, rs[2].toText());
+        FSPRRestricciones.setText(fila, 4, rs[3].toText());
     }
     return FSPRRestricciones.maxRows();
 }
@@ -93,10 +89,10 @@ void MFRMGrillaUsuarioRestriccionesMenu::FSPRRestricciones_GotFocus() {
 
 void MFRMGrillaUsuarioRestriccionesMenu::PrepararEntrega() {
     s_.GLO_RestriccionTipoEntidad = "7";
-    s_.GLO_RestriccionCampo1 = recortar(FTXTSubsistema.text());
-    s_.GLO_RestriccionCampo2 = recortar(FTXTNombreFormulario.text());
-    s_.GLO_RestriccionCampo3 = recortar(FTXTNombreObjeto.text());
-    s_.GLO_RestriccionCampo4 = recortar(FPLIIndexObjeto.text());
+    s_.GLO_RestriccionCampo1 = os::Trim(FTXTSubsistema.text());
+    s_.GLO_RestriccionCampo2 = os::Trim(FTXTNombreFormulario.text());
+    s_.GLO_RestriccionCampo3 = os::Trim(FTXTNombreObjeto.text());
+    s_.GLO_RestriccionCampo4 = os::Trim(FPLIIndexObjeto.text());
     s_.GLO_RestriccionUen = 0;
     s_.GLO_RestriccionUsuario.clear();
     const int fila = FSPRRestricciones.activeRow();

@@ -10,14 +10,6 @@ namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";
 
-std::string recortar(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : recortar(v.toText());
-}
-
 std::string izquierda(const std::string& t, std::size_t n) {
     return t.substr(0, std::min(n, t.size()));
 }
@@ -109,7 +101,7 @@ void MFRMGrillaUsuariosRestricciones::Form_Activate() {
 void MFRMGrillaUsuariosRestricciones::LlenarUsuarios() {
     MDBCUsuarios.clear();
     MDBCUsuarios.addItem("Todos", 0);
-    const std::string uen = recortar(FPLIUenUsuario.text());
+    const std::string uen = os::Trim(FPLIUenUsuario.text());
     db::RecordSet rs =
         uen.empty() || uen == "0"
             ? ConexionLectura(s_).query(
@@ -118,18 +110,19 @@ void MFRMGrillaUsuariosRestricciones::LlenarUsuarios() {
                   "SELECT USU_USUARIO, USU_UENUSUARIO FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? "
                   "AND USU_ESMODULO = 0 ORDER BY USU_UENUSUARIO, USU_USUARIO",
                   {db::Value(static_cast<std::int16_t>(std::stoi(uen)))});
-    for (; !rs.eof(); rs.moveNext()) MDBCUsuarios.addItem(texto(rs[0]), rs[1].isNull() ? 0 : rs[1].toInt32());
+    for (; !rs.eof(); rs.moveNext())
+        MDBCUsuarios.addItem(os::Trim(rs[0].toText()), rs[1].isNull() ? 0 : rs[1].toInt32());
     MDBCUsuarios.setListIndex(0);
 }
 
 void MFRMGrillaUsuariosRestricciones::FPLIUenUsuario_Validate(bool& cancelar) {
     forms::ConManejoError(host(), false, [&] {
-        const std::string t = recortar(FPLIUenUsuario.text());
+        const std::string t = os::Trim(FPLIUenUsuario.text());
         if (!t.empty() && t != "0") {
             db::RecordSet rs;
             if (ValidarUen(s_, static_cast<std::int16_t>(std::stoi(t)), "V", rs)) {
-                FPLIUenUsuario.setText(texto(rs["UEN_CODIGO"]));
-                FTXTDescripcionUenUsuario.setText(texto(rs["UEN_NOMBRE"]));
+                FPLIUenUsuario.setText(os::Trim(rs["UEN_CODIGO"].toText()));
+                FTXTDescripcionUenUsuario.setText(os::Trim(rs["UEN_NOMBRE"].toText()));
             } else {
                 FPLIUenUsuario.setText("");
                 FTXTDescripcionUenUsuario.setText("");
@@ -153,7 +146,7 @@ std::string MFRMGrillaUsuariosRestricciones::TextoEntidad(const std::string& tip
                 : "SELECT PTA_DESCRIPCION FROM PLANTAS WHERE CAST(PTA_CODIGOUEN AS VARCHAR(10)) = ? AND "
                   "CAST(PTA_CODIGO AS VARCHAR(10)) = ?",
             {db::Value(c[0]), db::Value(c[1])});
-        return texto(v);
+        return os::Trim(v.toText());
     }
     if (tipo == "3") return izquierda(c[0], 3);
     if (tipo == "4") return izquierda(c[0], 2) + "-" + izquierda(c[1], 2) + "-" + izquierda(c[2], 6);
@@ -174,7 +167,7 @@ int MFRMGrillaUsuariosRestricciones::CargarGrilla() {
         "SEG_USUARIOSRESTRICCIONES "
         "WHERE SUC_UENUSUARIO <> 0";
     db::Params p;
-    const std::string uen = recortar(FPLIUenUsuario.text());
+    const std::string uen = os::Trim(FPLIUenUsuario.text());
     if (!uen.empty() && uen != "0") {
         sql += " AND SUC_UENUSUARIO = ?";
         p.emplace_back(static_cast<std::int16_t>(std::stoi(uen)));
@@ -187,15 +180,15 @@ int MFRMGrillaUsuariosRestricciones::CargarGrilla() {
     db::RecordSet rs = ConexionLectura(s_).query(sql, p);
     FSPRRestricciones.setMaxRows(rs.recordCount());
     for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
-        const std::string tipo = texto(rs[2]), operacion = texto(rs[7]);
+        const std::string tipo = os::Trim(rs[2].toText()), operacion = os::Trim(rs[7].toText());
         std::string campos[4];
-        for (int i = 0; i < 4; ++i) campos[i] = texto(rs[3 + i]);
-        FSPRRestricciones.setText(fila, Uen, texto(rs[0]));
-        FSPRRestricciones.setText(fila, Usuario, texto(rs[1]));
+        for (int i = 0; i < 4; ++i) campos[i] = os::Trim(rs[3 + i].toText());
+        FSPRRestricciones.setText(fila, Uen, os::Trim(rs[0].toText()));
+        FSPRRestricciones.setText(fila, Usuario, os::Trim(rs[1].toText()));
         FSPRRestricciones.setText(fila, Entidad, NombreTipoEntidad(tipo));
         FSPRRestricciones.setText(fila, DescripcionEntidad, TextoEntidad(tipo, campos));
         FSPRRestricciones.setText(fila, Operacion, NombreOperacion(operacion));
-        FSPRRestricciones.setText(fila, IncExc, texto(rs[8]) == "I" ? "Inc" : "Exc");
+        FSPRRestricciones.setText(fila, IncExc, os::Trim(rs[8].toText()) == "I" ? "Inc" : "Exc");
         FSPRRestricciones.setText(fila, TipoEntidad, tipo);
         for (int i = 0; i < 4; ++i) FSPRRestricciones.setText(fila, Entidad1 + i, campos[i]);
         FSPRRestricciones.setText(fila, OperacionCodigo, operacion);
@@ -215,7 +208,7 @@ void MFRMGrillaUsuariosRestricciones::FSPRRestricciones_GotFocus() {
 }
 
 bool MFRMGrillaUsuariosRestricciones::SeleccionarFila() {
-    const std::string uen = recortar(FPLIUenUsuario.text());
+    const std::string uen = os::Trim(FPLIUenUsuario.text());
     if (uen.empty() || uen == "0") {
         host().msgBox("Debe Informar una UEN para el Usuario", ui::msg::Exclamation, kAdvertencia);
         return false;

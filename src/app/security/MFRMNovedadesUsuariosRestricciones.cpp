@@ -21,17 +21,9 @@ constexpr const char* kNotaUen0 =
     "estan "
     "por defecto";
 
-std::string recortar(std::string_view t) {
-    return std::string(os::trimSpaces(t));
-}
-
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : recortar(v.toText());
-}
-
 // A whole number typed in an entity box; nullopt when it is not one or does not fit.
 std::optional<long> numero(const std::string& t) {
-    std::string r = recortar(t);
+    std::string r = os::Trim(t);
     if (r.empty() || r.size() > 9) return std::nullopt;
     std::size_t i = r[0] == '-' ? 1 : 0;
     if (i == r.size()) return std::nullopt;
@@ -142,8 +134,8 @@ void MFRMNovedadesUsuariosRestricciones::LlenarTiposEntidad() {
     db::RecordSet rs = ConexionLectura(s_).query(
         "SELECT TEN_CODIGO, TEN_DESCRIPCION FROM SEG_TIPOENTIDAD ORDER BY TEN_CODIGO");
     for (; !rs.eof(); rs.moveNext()) {
-        codigosTipo_.push_back(texto(rs[0]));
-        MCBXTipoEntidad.addItem(texto(rs[1]), static_cast<long>(codigosTipo_.size() - 1));
+        codigosTipo_.push_back(os::Trim(rs[0].toText()));
+        MCBXTipoEntidad.addItem(os::Trim(rs[1].toText()), static_cast<long>(codigosTipo_.size() - 1));
     }
     for (std::size_t i = 0; i < codigosTipo_.size(); ++i)
         if (codigosTipo_[i] == LOC_TipoEntidad) MCBXTipoEntidad.setListIndex(static_cast<int>(i));
@@ -154,16 +146,16 @@ void MFRMNovedadesUsuariosRestricciones::LlenarTiposEntidad() {
 // security tables mention.
 void MFRMNovedadesUsuariosRestricciones::LlenarSubsistemas(const std::string& elegido) {
     std::set<std::string> modulos;
-    if (!recortar(s_.GLO_Subsistema).empty()) modulos.insert(recortar(s_.GLO_Subsistema));
+    if (!os::Trim(s_.GLO_Subsistema).empty()) modulos.insert(os::Trim(s_.GLO_Subsistema));
     if (!elegido.empty()) modulos.insert(elegido);
     db::RecordSet rs = ConexionLectura(s_).query(
         "SELECT TNS_NOMBRESUBSISTEMA FROM SEG_TRANSACCIONES UNION SELECT USN_MODULO FROM SEG_USUARIOSNIVELES "
         "UNION SELECT SUC_CAMPO1ENTIDAD FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_TIPOENTIDAD = '6'");
     for (; !rs.eof(); rs.moveNext())
-        if (!texto(rs[0]).empty()) modulos.insert(texto(rs[0]));
+        if (!os::Trim(rs[0].toText()).empty()) modulos.insert(os::Trim(rs[0].toText()));
     MDBCNombreSubsistema.clear();
     for (const std::string& m : modulos) MDBCNombreSubsistema.addItem(m);
-    std::string buscado = elegido.empty() ? recortar(s_.GLO_Subsistema) : elegido;
+    std::string buscado = elegido.empty() ? os::Trim(s_.GLO_Subsistema) : elegido;
     for (int i = 0; i < MDBCNombreSubsistema.listCount(); ++i)
         if (MDBCNombreSubsistema.list(i) == buscado) MDBCNombreSubsistema.setListIndex(i);
 }
@@ -172,7 +164,7 @@ void MFRMNovedadesUsuariosRestricciones::LlenarUsuarios(const std::string& elegi
     MDBCUsuarios.clear();
     MDBCUsuarios.addItem(kTodos);
     std::int16_t uen = numero16(FPLIUenUsuario.text()).value_or(0);
-    if (recortar(FPLIUenUsuario.text()).empty()) {
+    if (os::Trim(FPLIUenUsuario.text()).empty()) {
         // No UEN given yet: the list waits for it.
         MDBCUsuarios.setListIndex(0);
         MDBCUsuarios.setEnabled(modo_ == "A");
@@ -189,7 +181,7 @@ void MFRMNovedadesUsuariosRestricciones::LlenarUsuarios(const std::string& elegi
         "SELECT USU_USUARIO FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND USU_ESMODULO = 0 ORDER BY "
         "USU_UENUSUARIO, USU_USUARIO",
         {db::Value(uen)});
-    for (; !rs.eof(); rs.moveNext()) MDBCUsuarios.addItem(texto(rs[0]));
+    for (; !rs.eof(); rs.moveNext()) MDBCUsuarios.addItem(os::Trim(rs[0].toText()));
     MDBCUsuarios.setListIndex(0);
     for (int i = 1; i < MDBCUsuarios.listCount(); ++i)
         if (MDBCUsuarios.list(i) == elegido) MDBCUsuarios.setListIndex(i);
@@ -200,7 +192,7 @@ void MFRMNovedadesUsuariosRestricciones::Form_Activate() {
     PrimeraActivacion = false;
     modo_ = modoAnterior_ = s_.GLO_Modo;
     bool ok = forms::ConManejoError(host(), false, [this] {
-        const bool entregada = !recortar(FTXTCampo1Entidad.text()).empty();
+        const bool entregada = !os::Trim(FTXTCampo1Entidad.text()).empty();
         if (modo_ == "A") {
             if (!entregada) {
                 cargando_ = true;
@@ -268,7 +260,7 @@ void MFRMNovedadesUsuariosRestricciones::AplicarTipoEntidad() {
     const std::string tipo = TipoEntidadElegido();
     ui::TextBox* campos[] = {&FTXTCampo1Entidad, &FTXTCampo2Entidad, &FTXTCampo3Entidad, &FTXTCampo4Entidad};
     ui::Label* etiquetas[] = {&MLBLEntidad, &MLBLCampo2Entidad, &MLBLCampo3Entidad, &MLBLCampo4Entidad};
-    if (modo_ == "A" && (tipo != "7" || recortar(FTXTCampo1Entidad.text()).empty())) {
+    if (modo_ == "A" && (tipo != "7" || os::Trim(FTXTCampo1Entidad.text()).empty())) {
         for (ui::TextBox* t : campos) t->setText("");
         FTXTDescripcionEntidad.setText("");
     }
@@ -302,7 +294,7 @@ void MFRMNovedadesUsuariosRestricciones::AplicarTipoEntidad() {
     const bool modulo = tipo == "6";
     MLBLSubsistema.setVisible(modulo);
     MDBCNombreSubsistema.setVisible(modulo);
-    if (modulo) LlenarSubsistemas(recortar(FTXTCampo1Entidad.text()));
+    if (modulo) LlenarSubsistemas(os::Trim(FTXTCampo1Entidad.text()));
     const bool lista = tipo == "7";
     FTXTUsuario.setVisible(!lista);
     MDBCUsuarios.setVisible(lista);
@@ -366,11 +358,11 @@ std::optional<MFRMNovedadesUsuariosRestricciones::Fila> MFRMNovedadesUsuariosRes
     }
     Fila f;
     f.uen = rs[0].isNull() ? std::int16_t{0} : rs[0].toInt16();
-    f.usuario = texto(rs[1]);
-    f.tipo = texto(rs[2]);
-    for (int i = 0; i < 4; ++i) f.campos[i] = texto(rs[3 + i]);
-    f.operacion = texto(rs[7]);
-    f.incluyeExcluye = texto(rs[8]);
+    f.usuario = os::Trim(rs[1].toText());
+    f.tipo = os::Trim(rs[2].toText());
+    for (int i = 0; i < 4; ++i) f.campos[i] = os::Trim(rs[3 + i].toText());
+    f.operacion = os::Trim(rs[7].toText());
+    f.incluyeExcluye = os::Trim(rs[8].toText());
     return f;
 }
 
@@ -385,7 +377,7 @@ bool MFRMNovedadesUsuariosRestricciones::MostrarRegistro(const Fila& f) {
     if (f.uen == 0)
         FTXTDescripcionUenUsuario.setText(kTodos);
     else if (ValidarUen(s_, f.uen, "L", uen))
-        FTXTDescripcionUenUsuario.setText(texto(uen["UEN_NOMBRE"]));
+        FTXTDescripcionUenUsuario.setText(os::Trim(uen["UEN_NOMBRE"].toText()));
     LlenarUsuarios(f.usuario);
     if (f.tipo == "6") LlenarSubsistemas(f.campos[0]);
     auto fallida = [this] {
@@ -405,9 +397,9 @@ bool MFRMNovedadesUsuariosRestricciones::MostrarRegistro(const Fila& f) {
             if (!u || !c ||
                 !business::ValidarCuenta(s_, *u, static_cast<std::int32_t>(*c), "L", "", rs))
                 return fallida();
-            FTXTCampo1Entidad.setText(texto(rs["MAE_CODIGOUEN"]));
-            FTXTCampo2Entidad.setText(texto(rs["MAE_CODIGO"]));
-            FTXTDescripcionEntidad.setText(texto(rs["MAE_RAZONSOCIAL"]));
+            FTXTCampo1Entidad.setText(os::Trim(rs["MAE_CODIGOUEN"].toText()));
+            FTXTCampo2Entidad.setText(os::Trim(rs["MAE_CODIGO"].toText()));
+            FTXTDescripcionEntidad.setText(os::Trim(rs["MAE_RAZONSOCIAL"].toText()));
         }
     } else if (f.tipo == "2") {
         std::optional<std::int16_t> u = numero16(f.campos[0]);
@@ -417,9 +409,9 @@ bool MFRMNovedadesUsuariosRestricciones::MostrarRegistro(const Fila& f) {
         } else {
             db::RecordSet rs;
             if (!u || !p || !ValidarPlanta(s_, *u, *p, "L", rs)) return fallida();
-            FTXTCampo1Entidad.setText(texto(rs["PTA_CODIGOUEN"]));
-            FTXTCampo2Entidad.setText(texto(rs["PTA_CODIGO"]));
-            FTXTDescripcionEntidad.setText(texto(rs["PTA_DESCRIPCION"]));
+            FTXTCampo1Entidad.setText(os::Trim(rs["PTA_CODIGOUEN"].toText()));
+            FTXTCampo2Entidad.setText(os::Trim(rs["PTA_CODIGO"].toText()));
+            FTXTDescripcionEntidad.setText(os::Trim(rs["PTA_DESCRIPCION"].toText()));
         }
     }
     const std::string& op = f.operacion;
@@ -446,8 +438,8 @@ void MFRMNovedadesUsuariosRestricciones::FPLIUenUsuario_Validate(bool& cancelar)
         } else {
             db::RecordSet rs;
             if (ValidarUen(s_, uen, "V", rs)) {
-                FPLIUenUsuario.setText(texto(rs["UEN_CODIGO"]));
-                FTXTDescripcionUenUsuario.setText(texto(rs["UEN_NOMBRE"]));
+                FPLIUenUsuario.setText(os::Trim(rs["UEN_CODIGO"].toText()));
+                FTXTDescripcionUenUsuario.setText(os::Trim(rs["UEN_NOMBRE"].toText()));
             } else {
                 FPLIUenUsuario.setText("0");
                 FTXTDescripcionUenUsuario.setText("");
@@ -478,10 +470,10 @@ void MFRMNovedadesUsuariosRestricciones::MDBCUsuarios_Validate(bool& cancelar) {
                 "SUC_USUARIO = '' AND SUC_TIPOENTIDAD = '7' AND SUC_CAMPO1ENTIDAD = ? AND SUC_CAMPO2ENTIDAD "
                 "= ? AND "
                 "SUC_CAMPO3ENTIDAD = ? AND SUC_CAMPO4ENTIDAD = ?",
-                {db::Value(u), db::Value(recortar(FTXTCampo1Entidad.text())),
-                 db::Value(recortar(FTXTCampo2Entidad.text())), db::Value(recortar(FTXTCampo3Entidad.text())),
-                 db::Value(recortar(FTXTCampo4Entidad.text()))});
-            return rs.eof() ? std::string() : texto(rs[0]);
+                {db::Value(u), db::Value(os::Trim(FTXTCampo1Entidad.text())),
+                 db::Value(os::Trim(FTXTCampo2Entidad.text())), db::Value(os::Trim(FTXTCampo3Entidad.text())),
+                 db::Value(os::Trim(FTXTCampo4Entidad.text()))});
+            return rs.eof() ? std::string() : os::Trim(rs[0].toText());
         };
         const std::string x = fila(0), y = fila(uen);
         if (os::upperCase(MDBCUsuarios.text()) == kTodos) {
@@ -530,14 +522,14 @@ void MFRMNovedadesUsuariosRestricciones::MDBCUsuarios_Validate(bool& cancelar) {
 }
 
 void MFRMNovedadesUsuariosRestricciones::FTXTCampo1Entidad_Validate(bool& cancelar) {
-    if (FTXTCampo1Entidad.readOnly() || recortar(FTXTCampo1Entidad.text()).empty()) return;
+    if (FTXTCampo1Entidad.readOnly() || os::Trim(FTXTCampo1Entidad.text()).empty()) return;
     const std::string tipo = TipoEntidadElegido();
     forms::ConManejoError(host(), false, [&] {
         db::RecordSet rs;
         if (tipo == "1" || tipo == "2" || tipo == "8") {
             std::optional<std::int16_t> uen = numero16(FTXTCampo1Entidad.text());
             if (uen && ValidarUen(s_, *uen, "V", rs)) {
-                FTXTCampo1Entidad.setText(texto(rs["UEN_CODIGO"]));
+                FTXTCampo1Entidad.setText(os::Trim(rs["UEN_CODIGO"].toText()));
             } else {
                 FTXTCampo1Entidad.setText("0");
                 cancelar = true;
@@ -545,8 +537,8 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo1Entidad_Validate(bool& cancel
         } else if (tipo == "3") {
             std::optional<std::int16_t> dep = numero16(FTXTCampo1Entidad.text());
             if (dep && ValidarDeposito(s_, *dep, "V", rs)) {
-                FTXTCampo1Entidad.setText(texto(rs["DEP_DEPOSITO"]));
-                FTXTDescripcionEntidad.setText(texto(rs["DEP_DESCRIPCION"]));
+                FTXTCampo1Entidad.setText(os::Trim(rs["DEP_DEPOSITO"].toText()));
+                FTXTDescripcionEntidad.setText(os::Trim(rs["DEP_DESCRIPCION"].toText()));
             } else {
                 FTXTCampo1Entidad.setText("0");
                 cancelar = true;
@@ -557,7 +549,7 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo1Entidad_Validate(bool& cancel
 }
 
 void MFRMNovedadesUsuariosRestricciones::FTXTCampo2Entidad_Validate(bool& cancelar) {
-    if (FTXTCampo2Entidad.readOnly() || recortar(FTXTCampo2Entidad.text()).empty()) return;
+    if (FTXTCampo2Entidad.readOnly() || os::Trim(FTXTCampo2Entidad.text()).empty()) return;
     const std::string tipo = TipoEntidadElegido();
     if (tipo != "1" && tipo != "2" && tipo != "8") return;
     auto fallida = [&] {
@@ -574,7 +566,7 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo2Entidad_Validate(bool& cancel
         return;
     }
     forms::ConManejoError(host(), false, [&] {
-        const std::string campo1 = recortar(FTXTCampo1Entidad.text());
+        const std::string campo1 = os::Trim(FTXTCampo1Entidad.text());
         std::int16_t uen = numero16(campo1).value_or(0);
         db::RecordSet rs;
         if (*codigo == 0) {
@@ -586,18 +578,18 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo2Entidad_Validate(bool& cancel
             if (*codigo > 32767 ||
                 !ValidarPlanta(s_, uen, static_cast<std::int16_t>(*codigo), "V", rs))
                 return fallida(), true;
-            FTXTCampo1Entidad.setText(texto(rs["PTA_CODIGOUEN"]));
-            FTXTCampo2Entidad.setText(texto(rs["PTA_CODIGO"]));
-            FTXTDescripcionEntidad.setText(texto(rs["PTA_DESCRIPCION"]));
+            FTXTCampo1Entidad.setText(os::Trim(rs["PTA_CODIGOUEN"].toText()));
+            FTXTCampo2Entidad.setText(os::Trim(rs["PTA_CODIGO"].toText()));
+            FTXTDescripcionEntidad.setText(os::Trim(rs["PTA_DESCRIPCION"].toText()));
         } else {
             if (!business::ValidarCuenta(s_, uen, static_cast<std::int32_t>(*codigo), "V", "",
                                       rs))
                 return fallida(), true;
-            FTXTCampo1Entidad.setText(texto(rs["MAE_CODIGOUEN"]));
-            FTXTCampo2Entidad.setText(texto(rs["MAE_CODIGO"]));
+            FTXTCampo1Entidad.setText(os::Trim(rs["MAE_CODIGOUEN"].toText()));
+            FTXTCampo2Entidad.setText(os::Trim(rs["MAE_CODIGO"].toText()));
             FTXTDescripcionEntidad.setText(
                 (tipo == "1" ? "Accede a la cuenta " : "Administra la Cuenta Segura") +
-                texto(rs["MAE_RAZONSOCIAL"]));
+                os::Trim(rs["MAE_RAZONSOCIAL"].toText()));
         }
         return true;
     });
@@ -613,9 +605,9 @@ bool MFRMNovedadesUsuariosRestricciones::ValidarDatos() {
     const std::string tipo = TipoEntidadElegido();
     if (tipo == "6") FTXTCampo1Entidad.setText(MDBCNombreSubsistema.text());
     if (modo_ == "B") return true;
-    if (tipo != "7" && recortar(FTXTUsuario.text()).empty())
+    if (tipo != "7" && os::Trim(FTXTUsuario.text()).empty())
         return Advertir("Debe Informar un Usuario", FTXTUsuario);
-    const std::string c1 = recortar(FTXTCampo1Entidad.text()), c2 = recortar(FTXTCampo2Entidad.text());
+    const std::string c1 = os::Trim(FTXTCampo1Entidad.text()), c2 = os::Trim(FTXTCampo2Entidad.text());
     if (tipo == "7" && modo_ == "A" && MDBCUsuarios.isEffectivelyEnabled()) {
         // The answer the rows of every user leave is settled even when the list was never visited.
         bool cancelar = false;
@@ -633,7 +625,7 @@ bool MFRMNovedadesUsuariosRestricciones::ValidarDatos() {
             FTXTCampo1Entidad);
     db::Connection& c = ConexionLectura(s_);
     db::Params usuario{db::Value(numero16(FPLIUenUsuario.text()).value_or(0)),
-                       db::Value(recortar(FTXTUsuario.text()))};
+                       db::Value(os::Trim(FTXTUsuario.text()))};
     const char* filas8 =
         "SELECT COUNT(*) FROM SEG_USUARIOSRESTRICCIONES WHERE SUC_UENUSUARIO = ? AND SUC_USUARIO = ? AND "
         "SUC_TIPOENTIDAD = '8' AND ";
@@ -665,10 +657,10 @@ MFRMNovedadesUsuariosRestricciones::Fila MFRMNovedadesUsuariosRestricciones::Rec
     Fila f;
     f.uen = numero16(FPLIUenUsuario.text()).value_or(0);
     f.tipo = TipoEntidadElegido();
-    f.campos[0] = recortar(FTXTCampo1Entidad.text());
-    f.campos[1] = recortar(FTXTCampo2Entidad.text());
-    f.campos[2] = recortar(FTXTCampo3Entidad.text());
-    f.campos[3] = recortar(FTXTCampo4Entidad.text());
+    f.campos[0] = os::Trim(FTXTCampo1Entidad.text());
+    f.campos[1] = os::Trim(FTXTCampo2Entidad.text());
+    f.campos[2] = os::Trim(FTXTCampo3Entidad.text());
+    f.campos[3] = os::Trim(FTXTCampo4Entidad.text());
     f.operacion = SOPTOperacionAlta.value()           ? "A"
                   : SOPTOperacionBaja.value()         ? "B"
                   : SOPTOperacionModificacion.value() ? "M"
@@ -677,10 +669,10 @@ MFRMNovedadesUsuariosRestricciones::Fila MFRMNovedadesUsuariosRestricciones::Rec
                                                       : "Z";
     f.incluyeExcluye = SOPTHabilitaSi.value() ? "I" : "E";
     if (f.tipo == "7") {
-        f.usuario = recortar(MDBCUsuarios.text());
+        f.usuario = os::Trim(MDBCUsuarios.text());
         if (os::upperCase(f.usuario) == kTodos) f.usuario.clear();
     } else {
-        f.usuario = recortar(FTXTUsuario.text());
+        f.usuario = os::Trim(FTXTUsuario.text());
     }
     return f;
 }

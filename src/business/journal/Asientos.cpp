@@ -22,9 +22,6 @@ const std::array<std::string_view, 15> kModelosSinResumen{"ASAPM", "ASAPE", "ASC
                                                           "REINM", "RECOM", "REVEM", "REGEM", "ASJAI",
                                                           "SAJIN", "ASDAI", "SADIN", "ASMAN", "ASAJU"};
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
 db::Value textoONulo(const std::string& t) {
     return t.empty() ? db::Value() : db::Value(t);
 }
@@ -78,7 +75,7 @@ db::Currency porcentaje(db::Currency importe, const db::Value& pct) {
 std::int32_t numeroResumen(const std::string& fecha, std::uint8_t subdiario) {
     std::string t = fecha + std::to_string(subdiario);
     long long n = std::stoll(t);
-    if (n > 2147483647LL) throw data::ErrorEjecucion(6, "Desbordamiento");
+    if (n > 2147483647LL) throw config::ErrorEjecucion(6, "Desbordamiento");
     return static_cast<std::int32_t>(n);
 }
 
@@ -140,13 +137,13 @@ std::string ClaveBloqueoAsiento(std::int16_t sucursal, std::int32_t numero) {
 }
 
 db::Connection& LAPL_NORAX::graba() {
-    if (!s_.Graba_conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "Graba_conexion");
+    if (!s_.Graba_conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
     return *s_.Graba_conexion;
 }
 
 void LAPL_NORAX::retorno(const db::CallResult& r, std::string_view procedimiento) {
     std::int32_t n = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
-    if (n != 0) throw data::ErrorEjecucion(n, std::string(procedimiento));
+    if (n != 0) throw config::ErrorEjecucion(n, std::string(procedimiento));
 }
 
 bool LAPL_NORAX::GeneraAsientosSucursal(std::int16_t sucursal) {
@@ -180,10 +177,10 @@ void LAPL_NORAX::bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std
         if (data::IEConsultarBloqueoReg(s_, data::kBaseDeDatos, kTablaAsientos, clave, usuario, tareaActual))
             libreSinTomar = 0;
         else if (++libreSinTomar == 2)
-            throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
+            throw config::ErrorEjecucion(kErrorBloqueoAsiento, clave);
         // Inside a SQLite save nobody can release the lock while we wait: give up at once.
         if (data::RetieneEscrituraSqlite(g) || std::chrono::steady_clock::now() - inicio > espera)
-            throw data::ErrorEjecucion(kErrorBloqueoAsiento, clave);
+            throw config::ErrorEjecucion(kErrorBloqueoAsiento, clave);
     }
     // On SQLite the save's write lock already keeps the others out until the commit, and a lock row
     // released after the commit would refuse the next station's save.
@@ -214,13 +211,13 @@ bool LAPL_NORAX::GenerarAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAs
     std::vector<RenglonAsiento> expandidos;
     std::uint8_t subdiario = 0;
     ExpandirModeloAsiento(cabecera, renglones, expandidos, subdiario);
-    if (expandidos.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
+    if (expandidos.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
     bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
     if (resumir) ActualizarAsientoResumen(cabecera, expandidos, subdiario, "A", resumen, renglonesResumen);
     if (!EscribirAsiento(cabecera, expandidos, subdiario, "A"))
-        throw data::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
+        throw config::ErrorEjecucion(kErrorAsiento, "GenerarAsiento");
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);
         liberarResumen(resumen);
@@ -240,7 +237,7 @@ bool LAPL_NORAX::AsignarMonedaRenglones(const std::string& modo, const std::stri
             continue;
         }
         if (!par_.CalcularImporteEnDolares)
-            throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
         db::Currency cambioDolar, importe;
         par_.CalcularImporteEnDolares(tipo, codigo, moneda, cambio, r.ASD_TOTAL, fecha, cambioDolar, importe);
         r.ASD_CODIGOMONEDA = par_.PAR_GEN_MONEDADOLARES;
@@ -261,13 +258,13 @@ std::vector<RenglonModeloAsiento> LAPL_NORAX::leerModelo(std::int16_t sucursal, 
     std::vector<RenglonModeloAsiento> modelo;
     for (; !rs.eof(); rs.moveNext()) {
         RenglonModeloAsiento m;
-        m.CTM_COLUMNA = texto(rs["CTM_COLUMNA"]);
-        m.CTM_CLAVELOGICA = texto(rs["CTM_CLAVELOGICA"]);
+        m.CTM_COLUMNA = rs["CTM_COLUMNA"].toText();
+        m.CTM_CLAVELOGICA = rs["CTM_CLAVELOGICA"].toText();
         m.CTM_TIPOENTRADA = rs["CTM_TIPOENTRADA"].isNull() ? 0 : rs["CTM_TIPOENTRADA"].toByte();
         m.CTM_GRUPOCONTABLE = rs["CTM_GRUPOCONTABLE"].isNull() ? 0 : rs["CTM_GRUPOCONTABLE"].toInt16();
         m.CTM_CONCONTABLE = rs["CTM_CONCONTABLE"].toInt32Or(0);
-        m.CTM_CUENTAFISICA = texto(rs["CTM_CUENTAFISICA"]);
-        m.CTM_COLUMNASUBDIARIOIVA = texto(rs["CTM_COLUMNASUBDIARIOIVA"]);
+        m.CTM_CUENTAFISICA = rs["CTM_CUENTAFISICA"].toText();
+        m.CTM_COLUMNASUBDIARIOIVA = rs["CTM_COLUMNASUBDIARIOIVA"].toText();
         modelo.push_back(std::move(m));
     }
     return modelo;
@@ -281,7 +278,7 @@ void LAPL_NORAX::dividirConcepto(std::int16_t sucursal, std::int16_t grupo, std:
         {db::Value(sucursal), db::Value(grupo), db::Value(concepto)});
     for (; !rs.eof(); rs.moveNext()) {
         if (rs["CCC_CUENTAFISICA"].isNull())
-            throw data::ErrorEjecucion(kErrorConceptoSinCuenta, "ExpandirModeloAsiento");
+            throw config::ErrorEjecucion(kErrorConceptoSinCuenta, "ExpandirModeloAsiento");
         RenglonAsiento parte = renglon;
         parte.ASD_CUENTAFISICA = rs["CCC_CUENTAFISICA"].toText();
         parte.ASD_TOTAL = porcentaje(renglon.ASD_TOTAL, rs["CCC_PORCENTAJE"]);
@@ -308,11 +305,11 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
         "CTD_DOCCONTABLE = ?",
         {db::Value(sucursal), db::Value(cabecera.ASE_DOCCONTABLE)});
     if (doc.eof() || doc["CTD_SUBDIARIO"].isNull() || doc["CTD_RESUMECUENTAS"].isNull())
-        throw data::ErrorEjecucion(kErrorDocContable, "ExpandirModeloAsiento");
+        throw config::ErrorEjecucion(kErrorDocContable, "ExpandirModeloAsiento");
     subdiario = doc["CTD_SUBDIARIO"].toByte();
     const std::uint8_t resume = doc["CTD_RESUMECUENTAS"].toByte();
     std::vector<RenglonModeloAsiento> modelo = leerModelo(sucursal, cabecera.ASE_DOCCONTABLE);
-    if (modelo.empty()) throw data::ErrorEjecucion(kErrorModeloSinRenglones, "ExpandirModeloAsiento");
+    if (modelo.empty()) throw config::ErrorEjecucion(kErrorModeloSinRenglones, "ExpandirModeloAsiento");
 
     std::vector<RenglonAsiento> debe, haber, producidos;
     for (RenglonAsiento& r : entrada) {
@@ -326,7 +323,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
             }
         if (!m) {
             if (!esRenglonBalanceo(r))
-                throw data::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
+                throw config::ErrorEjecucion(kErrorRenglonSinModelo, "ExpandirModeloAsiento");
             RenglonAsiento propio = r;
             propio.ColumnaSubdiarioIva.clear();
             producidos.push_back(std::move(propio));
@@ -484,7 +481,8 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
                 r.ASD_CAMBIOMONEDA = uno;
             } else {
                 if (!par_.CalcularImporteEnDolares)
-                    throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "CalcularImporteEnDolares");
+                    throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                                 "CalcularImporteEnDolares");
                 par_.CalcularImporteEnDolares(c.ASE_TIPOCONCTACTE, c.ASE_CONCEPTOCTACTE,
                                               par_.PAR_GEN_MONEDAPESOS, uno, falta, c.ASE_FECHA,
                                               r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
@@ -600,8 +598,10 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
     }
     const std::int32_t numero = numeroResumen(periodo.yyyymmdd(), subdiario);
     std::string denominacion =
-        texto(graba().scalar("SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
-                             {db::Value(std::int16_t{subdiario})}));
+        graba()
+            .scalar("SELECT TSD_DENOMINACION FROM IECTBTIPOSUBDIARIOS WHERE TSD_CODIGOSUBDIARIO = ?",
+                    {db::Value(std::int16_t{subdiario})})
+            .toText();
 
     // The lock comes before the read: what is read must be what no other station is rewriting.
     bloquearAsiento(j, numero, kTareaResumen, EsperaBloqueoResumen);
@@ -626,8 +626,8 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
         resumen.ASE_NUMEROASIENTOINT = rs["ASE_NUMEROASIENTOINT"].toInt32();
         resumen.ASE_FECHA = fechaDe(rs["ASE_FECHA"], periodo);
         resumen.ASE_NUMEROASIENTOEXT = rs["ASE_NUMEROASIENTOEXT"].toInt32Or(0);
-        resumen.ASE_DOCCONTABLE = texto(rs["ASE_DOCCONTABLE"]);
-        resumen.ASE_REFERENCIA = texto(rs["ASE_REFERENCIA"]);
+        resumen.ASE_DOCCONTABLE = rs["ASE_DOCCONTABLE"].toText();
+        resumen.ASE_REFERENCIA = rs["ASE_REFERENCIA"].toText();
         resumen.ASE_IMPORTE = rs["ASE_IMPORTE"].toCurrencyOr(db::Currency{});
         resumen.ASE_TIPOASIENTO = rs["ASE_TIPOASIENTO"].isNull() ? 0 : rs["ASE_TIPOASIENTO"].toByte();
         resumen.ASE_FECHACARGA = fechaDe(rs["ASE_FECHACARGA"], s_.GLO_FechaResto);
@@ -638,9 +638,9 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
             {db::Value(j), db::Value(numero)});
         for (; !det.eof(); det.moveNext()) {
             RenglonAsiento r;
-            r.ASD_COLUMNA = texto(det["ASD_COLUMNA"]);
-            r.ASD_CUENTAFISICA = texto(det["ASD_CUENTAFISICA"]);
-            r.ASD_CLAVELOGICAMODELO = texto(det["ASD_CLAVELOGICAMODELO"]);
+            r.ASD_COLUMNA = det["ASD_COLUMNA"].toText();
+            r.ASD_CUENTAFISICA = det["ASD_CUENTAFISICA"].toText();
+            r.ASD_CLAVELOGICAMODELO = det["ASD_CLAVELOGICAMODELO"].toText();
             r.ASD_CODIGOMONEDA = det["ASD_CODIGOMONEDA"].isNull() ? 0 : det["ASD_CODIGOMONEDA"].toInt16();
             r.ASD_TOTALMONEDA = det["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{});
             r.ASD_CAMBIOMONEDA = db::Currency::fromUnits(db::Currency::kScale);
@@ -668,17 +668,17 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
 
 void LAPL_NORAX::GrabarAsientoResumen(CabeceraAsiento& resumen,
                                       std::vector<RenglonAsiento>& renglonesResumen) {
-    if (renglonesResumen.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+    if (renglonesResumen.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
     std::vector<RenglonAsiento> expandidos;
     std::uint8_t subdiario = 0;
     ExpandirModeloAsiento(resumen, renglonesResumen, expandidos, subdiario);
-    if (expandidos.empty()) throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+    if (expandidos.empty()) throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
     for (RenglonAsiento& r : expandidos) {
         if (r.ASD_COLUMNA == "D") r.ASD_CLAVELOGICAMODELO = "DEBE";
         if (r.ASD_COLUMNA == "H") r.ASD_CLAVELOGICAMODELO = "HABER";
     }
     if (!EscribirAsiento(resumen, expandidos, subdiario, "A"))
-        throw data::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
+        throw config::ErrorEjecucion(kErrorAsiento, "GrabarAsientoResumen");
 }
 
 // ---- deletion and reading
@@ -727,7 +727,7 @@ void LAPL_NORAX::bajaConResumen(const CabeceraAsiento& cabecera, const std::vect
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
     if (resumir) ActualizarAsientoResumen(cabecera, renglones, subdiario, "B", resumen, renglonesResumen);
-    if (!baja()) throw data::ErrorEjecucion(kErrorAsiento, proceso);
+    if (!baja()) throw config::ErrorEjecucion(kErrorAsiento, proceso);
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);
         liberarResumen(resumen);
@@ -753,16 +753,16 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
     c.ASE_IMPORTE = rs["ASE_IMPORTE"].toCurrencyOr(db::Currency{});
     c.ASE_TIPOASIENTO = static_cast<std::uint8_t>(entero("ASE_TIPOASIENTO"));
     c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero("ASE_CLASEMOV"));
-    c.ASE_CODIGOENTIDAD = texto(rs["ASE_CODIGOENTIDAD"]);
-    c.ASE_TIPOCONCTACTE = texto(rs["ASE_TIPOCONCTACTE"]);
-    c.ASE_CONCEPTOCTACTE = texto(rs["ASE_CONCEPTOCTACTE"]);
-    c.ASE_CLAVEMOVIMIENTO = texto(rs["ASE_CLAVEMOVIMIENTO"]);
-    c.ASE_DOCCONTABLE = texto(rs["ASE_DOCCONTABLE"]);
-    c.ASE_REFERENCIA = texto(rs["ASE_REFERENCIA"]);
-    c.ASE_ANIOMESIVA = texto(rs["ASE_ANIOMESIVA"]);
-    c.ASE_IVACOMPROBANTE = texto(rs["ASE_IVACOMPROBANTE"]);
-    c.ASE_IVARAZONSOCIAL = texto(rs["ASE_IVARAZONSOCIAL"]);
-    c.ASE_IVACUIT = texto(rs["ASE_IVACUIT"]);
+    c.ASE_CODIGOENTIDAD = rs["ASE_CODIGOENTIDAD"].toText();
+    c.ASE_TIPOCONCTACTE = rs["ASE_TIPOCONCTACTE"].toText();
+    c.ASE_CONCEPTOCTACTE = rs["ASE_CONCEPTOCTACTE"].toText();
+    c.ASE_CLAVEMOVIMIENTO = rs["ASE_CLAVEMOVIMIENTO"].toText();
+    c.ASE_DOCCONTABLE = rs["ASE_DOCCONTABLE"].toText();
+    c.ASE_REFERENCIA = rs["ASE_REFERENCIA"].toText();
+    c.ASE_ANIOMESIVA = rs["ASE_ANIOMESIVA"].toText();
+    c.ASE_IVACOMPROBANTE = rs["ASE_IVACOMPROBANTE"].toText();
+    c.ASE_IVARAZONSOCIAL = rs["ASE_IVARAZONSOCIAL"].toText();
+    c.ASE_IVACUIT = rs["ASE_IVACUIT"].toText();
     c.ASE_FECHACARGA = fechaDe(rs["ASE_FECHACARGA"], s_.GLO_FechaResto);
 
     db::RecordSet det = graba().query(
@@ -773,18 +773,18 @@ void LAPL_NORAX::LeerAsiento(std::int16_t sucursal, std::int32_t numero, Cabecer
     const db::DateTime vacia = par_.fechaVacia();
     for (; !det.eof(); det.moveNext()) {
         if (det["ASD_COLUMNA"].isNull() || det["ASD_CUENTAFISICA"].isNull())
-            throw data::ErrorEjecucion(kErrorAsiento, "LeerAsiento");
+            throw config::ErrorEjecucion(kErrorAsiento, "LeerAsiento");
         RenglonAsiento r;
         r.ASD_SUCURSAL = sucursal;
         r.ASD_COLUMNA = det["ASD_COLUMNA"].toText();
         r.ASD_CUENTAFISICA = det["ASD_CUENTAFISICA"].toText();
-        r.ASD_CLAVELOGICAMODELO = texto(det["ASD_CLAVELOGICAMODELO"]);
-        r.ASD_REFERENCIA = texto(det["ASD_REFERENCIA"]);
-        r.ASD_BAN_TIPOCONCTACTE = texto(det["ASD_BAN_TIPOCONCTACTE"]);
-        r.ASD_BAN_CONCEPTOCTACTE = texto(det["ASD_BAN_CONCEPTOCTACTE"]);
-        r.ASD_BAN_CLAVEMOVIMIENTO = texto(det["ASD_BAN_CLAVEMOVIMIENTO"]);
-        r.ASD_BAN_DIVISMOVIMIENTO = texto(det["ASD_BAN_DIVISMOVIMIENTO"]);
-        r.ASD_BAN_DETALLE = texto(det["ASD_BAN_DETALLE"]);
+        r.ASD_CLAVELOGICAMODELO = det["ASD_CLAVELOGICAMODELO"].toText();
+        r.ASD_REFERENCIA = det["ASD_REFERENCIA"].toText();
+        r.ASD_BAN_TIPOCONCTACTE = det["ASD_BAN_TIPOCONCTACTE"].toText();
+        r.ASD_BAN_CONCEPTOCTACTE = det["ASD_BAN_CONCEPTOCTACTE"].toText();
+        r.ASD_BAN_CLAVEMOVIMIENTO = det["ASD_BAN_CLAVEMOVIMIENTO"].toText();
+        r.ASD_BAN_DIVISMOVIMIENTO = det["ASD_BAN_DIVISMOVIMIENTO"].toText();
+        r.ASD_BAN_DETALLE = det["ASD_BAN_DETALLE"].toText();
         r.ASD_CODIGOMONEDA =
             det["ASD_CODIGOMONEDA"].isNull() ? par_.PAR_GEN_MONEDAPESOS : det["ASD_CODIGOMONEDA"].toInt16();
         r.ASD_TOTALMONEDA = det["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{});

@@ -2,7 +2,7 @@
 // The journal-entry engine. Every posting document hands it a header and its input lines inside the
 // save it opened on Graba_conexion; the engine expands them through the document's accounting model,
 // balances them, writes the entry and keeps the sub-journal's summary entry in step. Failures are
-// raised as data::ErrorEjecucion with the engine's numbers (below); the caller rolls its save back,
+// raised as config::ErrorEjecucion with the engine's numbers (below); the caller rolls its save back,
 // which also undoes everything the engine wrote, deleted or locked.
 //
 //   business::LAPL_NORAX motor(s, parametros);

@@ -1,6 +1,7 @@
 #include "business/journal/Comprobantes.h"
 
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/Reportes.h"
 
@@ -20,14 +21,6 @@ constexpr const char* kListaAFIP =
 constexpr const char* kLeyenda =
     "CASE WHEN LENGTH(C.TCC_LEYENDA) = 0 THEN '' ELSE SUBSTR(C.TCC_LEYENDA, 1, 255) END AS LEYENDA";
 
-std::string trim(const std::string& t) {
-    auto a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
 std::int16_t entero(const db::Value& v) {
     return v.isNull() ? 0 : v.toInt16();
 }
@@ -35,7 +28,7 @@ bool marcado(const db::Value& v) {
     return !v.isNull() && v.toBool();
 }
 db::Connection& lectura(data::Session& s) {
-    if (!s.conexion) throw data::ErrorEjecucion(data::kErrorObjetoNoEstablecido, "conexion");
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s.conexion;
 }
 void aviso(data::Session& s, const std::string& t, int icono) {
@@ -49,10 +42,10 @@ std::string fechaCorta(const db::Value& v) {
 bool escribirCodigo(data::Session& s, const db::RecordSet& rs, DatosComprobante& d) {
     d.Denominacion = rs["tcc_denominacion"].isNull() ? "FALTA DENOMINACION" : rs["tcc_denominacion"].toText();
     d.CantidadRenglones = entero(rs["TCC_CANTIDADRENGLONES"]);
-    d.Imprime = texto(rs["TCC_IMPRIME"]) == "S";
-    d.CuentaFisica = texto(rs["TCC_CUENTAFISICA"]);
-    d.DocContable = texto(rs["TCC_DOCCONTABLE"]);
-    d.Afectacion = texto(rs["TCC_AFECTACION"]);
+    d.Imprime = rs["TCC_IMPRIME"].toText() == "S";
+    d.CuentaFisica = rs["TCC_CUENTAFISICA"].toText();
+    d.DocContable = rs["TCC_DOCCONTABLE"].toText();
+    d.Afectacion = rs["TCC_AFECTACION"].toText();
     const db::Value& leyenda = rs["LEYENDA"];
     d.Leyenda = leyenda.isEmpty() ? db::Value("") : leyenda;
     s.GLO_LeyendaComprobante = leyenda;
@@ -81,7 +74,7 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
                                 const std::string& modo, const std::string& tipo, const std::string& codigo,
                                 std::int16_t sucursal, DatosComprobante& d) {
     if (tipo.empty() || codigo.empty()) return false;
-    const bool conLetra = !trim(d.Letra).empty();
+    const bool conLetra = !os::Trim(d.Letra).empty();
     db::Params p{db::Value(tipo), db::Value(codigo), db::Value(sucursal)};
     if (conLetra) p.push_back(db::Value(d.Letra));
     db::RecordSet rs = lectura(s).query(
@@ -97,8 +90,9 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
     s.GLO_NumeroInicioTalonario = rs["TCO_NUMEROINICIO"].toInt32Or(0);
     s.GLO_PermiteFechaNoCorrelativa = rs["TCO_PERMITEFECHANOCORRELATIVA"].toBoolOr(false);
     d.Copias = entero(rs["TCC_COPIAS"]);
-    d.Reporte = texto(rs["TCC_REPORTE"]);
-    if (!rs["TCO_FORPREIMPRESO"].isNull()) d.Reporte += "_" + trim(rs["TCO_FORPREIMPRESO"].toText()) + ".RPT";
+    d.Reporte = rs["TCC_REPORTE"].toText();
+    if (!rs["TCO_FORPREIMPRESO"].isNull())
+        d.Reporte += "_" + os::Trim(rs["TCO_FORPREIMPRESO"].toText()) + ".RPT";
     if (reportes) reports::CargarConfiguracionReporte(*reportes, d.Reporte);
     d.CodigoCtaCte = entero(rs["TCC_CODIGOCTACTE"]);
     d.UltimaGeneracion = rs["TCO_ULTIMAGENERACION"].toDate();  // a Null is the caller's error
@@ -128,7 +122,7 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
     d.Prenumerado = true;
     const std::int32_t quedan = rs["TCO_NUMEROFINAL"].toInt32Or(0) - rs["TCO_NUMEROINICIO"].toInt32Or(0);
     const std::int32_t umbral = rs["TCO_AVISAQUEDAN"].toInt32Or(0);
-    const std::string cantidad = texto(rs["TCO_CANTIDADEMISION"]);
+    const std::string cantidad = rs["TCO_CANTIDADEMISION"].toText();
     const std::string emision = fechaCorta(rs["TCO_ULTIMAEMISION"]);
     if (quedan <= umbral) {
         std::int32_t cada = rs["TCO_AVISACADA"].toInt32Or(0);
@@ -144,7 +138,7 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
     if (!avisaVencim.isNull() && s.GLO_FechaResto > avisaVencim.toDate())
         aviso(s,
               "Los " + cantidad + " comprobantes físicos adquiridos el " + emision + " vencen el " +
-                  trim(fechaCorta(vencimiento)),
+                  os::Trim(fechaCorta(vencimiento)),
               ui::msg::Exclamation);
     return true;
 }
@@ -159,7 +153,7 @@ bool CargarTipoComprobante(data::Session& s, const std::string& tipo, const std:
     if (rs.eof()) return false;
     if (!escribirCodigo(s, rs, d)) return false;
     d.Copias = entero(rs["TCC_COPIAS"]);
-    d.Reporte = texto(rs["TCC_REPORTE"]);
+    d.Reporte = rs["TCC_REPORTE"].toText();
     d.CodigoCtaCte = entero(rs["TCC_CODIGOCTACTE"]);
     return true;
 }
@@ -215,12 +209,12 @@ bool VerificarDocContableAFIP(data::Session& s, const std::string& tipo, std::in
             "SELECT TCO_DOCCONTABLE FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
             {db::Value(tipo), db::Value(sucursal)});
         if (rs.eof() || rs[0].isNull()) return false;
-        const std::string codigo = trim(rs[0].toText());
+        const std::string codigo = os::Trim(rs[0].toText());
         std::string lista = kListaAFIP;
         lista = lista.substr(1, lista.size() - 2);
         std::stringstream partes(lista);
         for (std::string parte; std::getline(partes, parte, ',');)
-            if (trim(parte) == codigo) return true;
+            if (os::Trim(parte) == codigo) return true;
         return false;
     } catch (const std::exception&) {
         return false;
@@ -230,7 +224,7 @@ bool VerificarDocContableAFIP(data::Session& s, const std::string& tipo, std::in
 bool VerificarModeloAsiento(data::Session& s, std::int16_t sucursal, const std::string& docContable,
                             std::string& subdiarioIva, const std::string& modo) {
     subdiarioIva.clear();
-    if (trim(docContable).empty()) {
+    if (os::Trim(docContable).empty()) {
         if (!RequiereDocContable(s, sucursal)) return true;
         aviso(s, "Comprobante sin Modelo Asiento Contable Asociado", ui::msg::Exclamation);
         return false;
@@ -244,7 +238,7 @@ bool VerificarModeloAsiento(data::Session& s, std::int16_t sucursal, const std::
         if (modo != "C") aviso(s, "Modelo Asiento Contable Inexistente", ui::msg::Exclamation);
         return false;
     }
-    subdiarioIva = texto(rs[0]);
+    subdiarioIva = rs[0].toText();
     db::Value lineas =
         c.scalar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? AND CTM_CODIGO = ?",
                  {db::Value(sucursal), db::Value(docContable)});

@@ -25,7 +25,7 @@ int mesEjercicio(int mes, int mesCierre) {
 
 std::int32_t comoNumero(const std::string& texto) {
     long long n = std::stoll(texto);
-    if (n > 2147483647LL) throw data::ErrorEjecucion(6, "Desbordamiento");
+    if (n > 2147483647LL) throw config::ErrorEjecucion(6, "Desbordamiento");
     return static_cast<std::int32_t>(n);
 }
 

@@ -1,6 +1,6 @@
 #include "data/config/Conversion.h"
 
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
 
 #include <cctype>
@@ -64,9 +64,10 @@ bool EsNumerico(std::string_view texto) {
 
 std::int16_t CIntTexto(std::string_view texto) {
     std::optional<double> value = leerNumero(texto);
-    if (!value) throw ErrorVB(kErrorTiposNoCoinciden, kTiposNoCoinciden);
+    if (!value) throw ErrorEjecucion(kErrorTiposNoCoinciden, kTiposNoCoinciden);
     double rounded = std::nearbyint(*value);  // the default rounding mode is half to even
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw ErrorVB(kErrorDesbordamiento, kDesbordamiento);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        throw ErrorEjecucion(kErrorDesbordamiento, kDesbordamiento);
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -75,7 +76,7 @@ bool CBoolTexto(std::string_view texto) {
     if (os::equalsNoCase(s, "True") || os::equalsNoCase(s, "Verdadero")) return true;
     if (os::equalsNoCase(s, "False") || os::equalsNoCase(s, "Falso")) return false;
     std::optional<double> value = leerNumero(s);
-    if (!value) throw ErrorVB(kErrorTiposNoCoinciden, kTiposNoCoinciden);
+    if (!value) throw ErrorEjecucion(kErrorTiposNoCoinciden, kTiposNoCoinciden);
     return *value != 0;
 }
 

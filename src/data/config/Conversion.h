@@ -14,8 +14,8 @@
 namespace config {
 
 bool EsNumerico(std::string_view texto);
-std::int16_t CIntTexto(std::string_view texto);  // throws ErrorVB
-// "True"/"False" and "Verdadero"/"Falso" in any case, or a number (not 0 is true); throws ErrorVB.
+std::int16_t CIntTexto(std::string_view texto);  // throws ErrorEjecucion
+// "True"/"False" and "Verdadero"/"Falso" in any case, or a number (not 0 is true); throws ErrorEjecucion.
 bool CBoolTexto(std::string_view texto);
 
 }  // namespace config

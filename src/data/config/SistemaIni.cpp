@@ -1,7 +1,7 @@
 #include "data/config/SistemaIni.h"
 
 #include "data/config/Conversion.h"
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/os/Files.h"
 
 #include <cstdio>
@@ -152,7 +152,7 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
             return resultado;
         }
         if (EsNumerico(copias)) cfg.CopiasValeFlete = CIntTexto(copias);
-    } catch (const ErrorVB& error) {
+    } catch (const ErrorEjecucion& error) {
         resultado.estado = ResultadoCargaInis::Estado::ErrorInicializacion;
         resultado.errorNumero = error.numero();
         resultado.errorDescripcion = error.descripcion();

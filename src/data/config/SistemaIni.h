@@ -108,7 +108,7 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
                                const RegistroInicio& registro);
 
 // `LeerIntegraTodo`: [TRANSMISION] IntegraTodo into `GLO_IntegraTodo`; false when missing, else the
-// text as a truth value (throws ErrorVB when it is none).
+// text as a truth value (throws ErrorEjecucion when it is none).
 bool LeerIntegraTodo(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg);
 
 // [PATHS] datos: the start-up database (empty when missing).
@@ -119,7 +119,7 @@ std::string LeerPathReportesUen(const os::ProfileFile& sistemaIni, int uen);
 
 // The six service and purchase plants of a UEN, from the "<uen>_<key>" keys of
 // [COBROSERVICIOSCONKILOS] (0 when missing), for the UEN's own parameters when its behaviour
-// option 98 is "S". `registro` gets "   Inicializa <global>" before each. Throws ErrorVB.
+// option 98 is "S". `registro` gets "   Inicializa <global>" before each. Throws ErrorEjecucion.
 void CargarPlantasServiciosUen(const os::ProfileFile& sistemaIni, int uen, ConfiguracionIni& cfg,
                                const RegistroInicio& registro = {});
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/db/Collation.h"
+#include "platform/os/Text.h"
 
 namespace db {
 
@@ -13,12 +14,6 @@ std::string upper(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
 }
 
 std::string stripAt(std::string_view s) {
@@ -162,7 +157,7 @@ Catalogue& Catalogue::global() {
 }
 
 void Catalogue::add(Procedure proc) {
-    std::string key = upper(trim(proc.name));
+    std::string key = upper(os::trimAsciiWhitespace(proc.name));
     if (key.empty() || !proc.body) throw Error(ErrorKind::BadArgument, "procedure without name or body");
     if (procs_.count(key))
         throw Error(ErrorKind::BadArgument, "stored procedure registered twice: " + proc.name);
@@ -171,13 +166,14 @@ void Catalogue::add(Procedure proc) {
 }
 
 const Procedure* Catalogue::find(std::string_view name) const {
-    auto it = procs_.find(upper(trim(name)));
+    auto it = procs_.find(upper(os::trimAsciiWhitespace(name)));
     return it == procs_.end() ? nullptr : &it->second;
 }
 
 const Procedure& Catalogue::require(std::string_view name) const {
     if (const Procedure* p = find(name)) return *p;
-    throw Error(ErrorKind::NotFound, "unknown stored procedure " + std::string(trim(name)));
+    throw Error(ErrorKind::NotFound,
+                "unknown stored procedure " + std::string(os::trimAsciiWhitespace(name)));
 }
 
 std::vector<std::string> Catalogue::names() const {
@@ -236,8 +232,8 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
 
 CallResult Catalogue::execText(Connection& conn, std::string_view text) const {
     std::string context = "exec text \"" + std::string(text.substr(0, 200)) + "\"";
-    std::string_view s = trim(text);
-    while (!s.empty() && s.back() == ';') s = trim(s.substr(0, s.size() - 1));
+    std::string_view s = os::trimAsciiWhitespace(text);
+    while (!s.empty() && s.back() == ';') s = os::trimAsciiWhitespace(s.substr(0, s.size() - 1));
     size_t i = 0;
     while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
     std::string verb = upper(s.substr(0, i));
@@ -263,19 +259,19 @@ CallEscape CallEscape::parse(std::string_view text) {
     esc.text_ = std::string(text);
     std::string context = "call text \"" + std::string(text.substr(0, 200)) + "\"";
     auto bad = [&](const char* what) { return Error(ErrorKind::BadArgument, context + ": " + what); };
-    std::string_view s = trim(text);
+    std::string_view s = os::trimAsciiWhitespace(text);
     if (s.size() < 2 || s.front() != '{' || s.back() != '}') throw bad("must be enclosed in { }");
-    s = trim(s.substr(1, s.size() - 2));
+    s = os::trimAsciiWhitespace(s.substr(1, s.size() - 2));
     if (!s.empty() && s.front() == '?') {
-        s = trim(s.substr(1));
+        s = os::trimAsciiWhitespace(s.substr(1));
         if (s.empty() || s.front() != '=') throw bad("\"=\" expected after the return marker");
-        s = trim(s.substr(1));
+        s = os::trimAsciiWhitespace(s.substr(1));
         esc.hasReturn_ = true;
     }
     if (s.size() < 4 || upper(s.substr(0, 4)) != "CALL" ||
         (s.size() > 4 && !std::isspace(static_cast<unsigned char>(s[4]))))
         throw bad("CALL expected");
-    s = trim(s.substr(4));
+    s = os::trimAsciiWhitespace(s.substr(4));
     size_t i = 0;
     while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.'))
         ++i;

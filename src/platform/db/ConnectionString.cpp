@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 namespace db {
 
@@ -17,12 +18,6 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 const char* engineName(Engine engine) {
@@ -30,7 +25,7 @@ const char* engineName(Engine engine) {
 }
 
 Engine engineFromName(std::string_view name) {
-    std::string n = lower(trim(name));
+    std::string n = lower(os::trimAsciiWhitespace(name));
     if (n == "sqlite" || n == "sqlite3") return Engine::SQLite;
     if (n == "postgresql" || n == "postgres" || n == "pgsql") return Engine::PostgreSQL;
     throw Error(ErrorKind::BadArgument, "unknown database engine \"" + std::string(name) + "\"");
@@ -43,11 +38,11 @@ ConnectionString ConnectionString::parse(std::string_view text) {
     while (i < text.size()) {
         size_t eq = text.find('=', i);
         if (eq == std::string_view::npos) {
-            if (!trim(text.substr(i)).empty())
+            if (!os::trimAsciiWhitespace(text.substr(i)).empty())
                 throw Error(ErrorKind::BadArgument, "connection string item without \"=\"");
             break;
         }
-        std::string key = lower(trim(text.substr(i, eq - i)));
+        std::string key = lower(os::trimAsciiWhitespace(text.substr(i, eq - i)));
         size_t j = eq + 1;
         while (j < text.size() && text[j] == ' ') ++j;
         std::string value;
@@ -59,8 +54,8 @@ ConnectionString ConnectionString::parse(std::string_view text) {
             j = text.find(';', close);
         } else {
             size_t semi = text.find(';', j);
-            value = std::string(
-                trim(text.substr(j, semi == std::string_view::npos ? std::string_view::npos : semi - j)));
+            value = std::string(os::trimAsciiWhitespace(
+                text.substr(j, semi == std::string_view::npos ? std::string_view::npos : semi - j)));
             j = semi;
         }
         if (key == "engine") {
@@ -123,7 +118,8 @@ static std::string render(Engine engine, const std::map<std::string, std::string
         out += ";" + k + "=";
         if (hidePassword && (k == "password" || k == "pwd"))
             out += "***";
-        else if (v.find(';') != std::string::npos || v.find('{') != std::string::npos || v != trim(v))
+        else if (v.find(';') != std::string::npos || v.find('{') != std::string::npos ||
+                 v != os::trimAsciiWhitespace(v))
             out += "{" + v + "}";
         else
             out += v;

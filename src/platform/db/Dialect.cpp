@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/os/Text.h"
+
 namespace db {
 
 namespace {
@@ -54,13 +56,6 @@ bool startsWithWordCI(std::string_view s, size_t i, std::string_view word) {
         if (std::toupper(static_cast<unsigned char>(s[i + k])) != word[k]) return false;
     if (i > 0 && identChar(s[i - 1])) return false;
     return i + word.size() == s.size() || !identChar(s[i + word.size()]);
-}
-
-std::string trimmed(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return std::string(s.substr(b, e - b));
 }
 
 }  // namespace
@@ -171,7 +166,7 @@ std::vector<std::string> splitStatements(std::string_view input, Engine engine) 
     bool inTrigger = false;
     int depth = 0;
     auto flush = [&](size_t end) {
-        std::string s = trimmed(std::string_view(sql).substr(start, end - start));
+        std::string s(os::trimAsciiWhitespace(std::string_view(sql).substr(start, end - start)));
         // Drop statements that are only comments.
         std::string_view probe = s;
         bool content = false;
@@ -196,7 +191,7 @@ std::vector<std::string> splitStatements(std::string_view input, Engine engine) 
         }
         if (!inTrigger && startsWithWordCI(sql, i, "TRIGGER")) {
             // CREATE [TEMP] TRIGGER: its BEGIN ... END body holds ";".
-            std::string head = trimmed(std::string_view(sql).substr(start, i - start));
+            std::string head(os::trimAsciiWhitespace(std::string_view(sql).substr(start, i - start)));
             for (auto& ch : head) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             if (head.rfind("CREATE", 0) == 0) inTrigger = true;
         }

@@ -15,7 +15,9 @@ namespace db {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
+// The blanks a number or date text may carry: spaces and tabs at either end, and a line end (CR,
+// LF) after it too; a rule of its own, so not one of the os trims.
+std::string_view trimNumberText(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
@@ -175,7 +177,7 @@ std::string formatDouble(double d) {
 }
 
 std::optional<double> parseDouble(std::string_view text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimNumberText(text);
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
     double d = 0;
@@ -194,7 +196,7 @@ Currency Currency::fromDouble(double d) {
 }
 
 std::optional<Currency> Currency::parse(std::string_view text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimNumberText(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negative = s.front() == '-';
@@ -272,7 +274,7 @@ bool DateTime::valid() const {
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
-    std::string_view s = trim(text);
+    std::string_view s = trimNumberText(text);
     DateTime dt;
     std::string_view probe = s;
     int first = 0;
@@ -297,7 +299,7 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     if (!s.empty()) {
         if (s.front() != ' ' && s.front() != 'T') return std::nullopt;
         s.remove_prefix(1);
-        s = trim(s);
+        s = trimNumberText(s);
         if (!readInt(s, 1, 2, dt.hour) || !expect(s, ':') || !readInt(s, 2, 2, dt.minute))
             return std::nullopt;
         if (!s.empty() && s.front() == ':' && (s.remove_prefix(1), !readInt(s, 2, 2, dt.second)))
@@ -460,7 +462,7 @@ std::int32_t Value::toInt32() const {
             return roundToInt32(static_cast<double>(r.units / Currency::kScale), *this, Type::Int32);
         }
         case Type::Text: {
-            std::string_view s = trim(text());
+            std::string_view s = trimNumberText(text());
             std::int32_t i = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
             if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return i;
@@ -516,7 +518,7 @@ bool Value::toBool() const {
         case Type::Bool:
             return std::get<bool>(v_);
         case Type::Text: {
-            std::string_view s = trim(text());
+            std::string_view s = trimNumberText(text());
             if (iequals(s, "true") || iequals(s, "verdadero") || iequals(s, "s") || iequals(s, "t"))
                 return true;
             if (iequals(s, "false") || iequals(s, "falso") || iequals(s, "n") || iequals(s, "f"))
@@ -576,7 +578,7 @@ Value Value::convert(Type target) const {
 Value Value::ofAdo(int adoCode, const Value& given) {
     Type target = typeOfAdo(adoCode);
     if (given.isNull()) return Value();
-    if (given.type() == Type::Text && trim(given.text()).empty() && target != Type::Text) {
+    if (given.type() == Type::Text && trimNumberText(given.text()).empty() && target != Type::Text) {
         switch (target) {
             case Type::Int16:
                 return Value(std::int16_t{0});
@@ -600,7 +602,7 @@ Value Value::ofAdo(int adoCode, const Value& given) {
 Value Value::fromText(Type target, std::string_view s) {
     if (target == Type::Text) return Value(s);
     if (target == Type::Null) return Value();
-    if (trim(s).empty()) return Value();
+    if (trimNumberText(s).empty()) return Value();
     switch (target) {
         case Type::Int32: {
             std::int32_t i = 0;

@@ -123,7 +123,7 @@ class Value {
     bool isNumeric() const;  // a number kind, or a text that converts to a number
 
     // Conversions; each throws ConversionError when the rules refuse. Null converts only to text ("").
-    std::string toText() const;
+    std::string toText() const;  // Null gives "": a field's text or the empty text, no test needed
     std::int16_t toInt16() const;
     std::int32_t toInt32() const;
     double toDouble() const;

@@ -12,6 +12,7 @@
 
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
+#include "platform/os/Text.h"
 
 namespace net {
 
@@ -215,23 +216,12 @@ std::string encodeHeaderText(const std::string& utf8) {
 std::string htmlFromText(const std::string& text) {
     std::string out;
     bool previousBlank = false;
-    std::string lines = crlfLines(text);
+    // Escaping writes no blank and no line end, so the runs of blanks and the breaks read the same after it.
+    std::string lines = os::xmlEscape(crlfLines(text), os::Apostrophe::Keep);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         char c = lines[i];
         bool blank = false;
         switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
             case '\r':
                 out += "<br>\r\n";
                 ++i;  // its LF

@@ -4,18 +4,14 @@
 
 #include <cstring>
 
+#include "platform/os/Text.h"
+
 namespace net {
 
 namespace {
 const char* localName(const char* name) {
     const char* colon = std::strrchr(name, ':');
     return colon ? colon + 1 : name;
-}
-
-std::string trimmed(std::string s) {
-    auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 }  // namespace
 
@@ -24,33 +20,6 @@ std::string soapEnvelope(const std::string& body) {
            "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
            "<soapenv:Header/><soapenv:Body>" +
            body + "</soapenv:Body></soapenv:Envelope>";
-}
-
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 pugi::xml_node findLocal(const pugi::xml_node& node, const char* name) {
@@ -66,10 +35,10 @@ std::optional<SoapFault> soapFault(const pugi::xml_node& document) {
     pugi::xml_node fault = body ? findLocal(body, "Fault") : pugi::xml_node();
     if (!fault) return std::nullopt;
     SoapFault f;
-    f.code = trimmed(fault.child("faultcode").text().as_string());
+    f.code = os::trimAsciiWhitespace(fault.child("faultcode").text().as_string());
     std::string code = localName(f.code.c_str());
     f.code = code;
-    f.message = trimmed(fault.child("faultstring").text().as_string());
+    f.message = os::trimAsciiWhitespace(fault.child("faultstring").text().as_string());
     return f;
 }
 

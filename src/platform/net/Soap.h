@@ -19,9 +19,6 @@ struct SoapFault {
 // Wraps body (XML of the Body's content) in a SOAP 1.1 envelope.
 std::string soapEnvelope(const std::string& body);
 
-// Escapes text for XML character data and attribute values.
-std::string xmlEscape(const std::string& text);
-
 // The first descendant element (or node itself) with the given local name, whatever its prefix.
 pugi::xml_node findLocal(const pugi::xml_node& node, const char* localName);
 

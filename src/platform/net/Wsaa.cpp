@@ -4,6 +4,7 @@
 
 #include "platform/net/Base64.h"
 #include "platform/net/Soap.h"
+#include "platform/os/Text.h"
 
 namespace net {
 
@@ -52,7 +53,7 @@ std::string LoginTicketRequest::toXml() const {
            "<loginTicketRequest version=\"1.0\"><header><uniqueId>" +
            std::to_string(uniqueId) + "</uniqueId><generationTime>" + utc(generationTime) +
            "</generationTime><expirationTime>" + utc(expirationTime) + "</expirationTime></header><service>" +
-           xmlEscape(service) + "</service></loginTicketRequest>";
+           os::xmlEscape(service) + "</service></loginTicketRequest>";
 }
 
 std::string loginCmsEnvelope(const std::string& cmsBase64) {

@@ -203,10 +203,21 @@ std::string_view trimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string Trim(std::string_view text) {
+    return std::string(trimSpaces(text));
+}
+
 std::string_view trimWhitespace(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string_view trimAsciiWhitespace(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::string toCrLf(std::string_view text) {
@@ -215,6 +226,36 @@ std::string toCrLf(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
         out += text[i];
+    }
+    return out;
+}
+
+std::string xmlEscape(std::string_view text, Apostrophe apostrophe) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                if (apostrophe == Apostrophe::Escape)
+                    out += "&apos;";
+                else
+                    out += c;
+                break;
+            default:
+                out += c;
+        }
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small text helpers shared by the OS layer: the Windows code page at file boundaries, case
-// folding the way Windows compares names, and blank trimming.
+// Small text helpers shared by the platform and the program: the Windows code page at file
+// boundaries, case folding the way Windows compares names, blank trimming and XML escaping.
 #include <string>
 #include <string_view>
 
@@ -36,13 +36,27 @@ std::string upperCase(std::string_view text);
 // the accented Latin-1 letters (á/Á, ñ/Ñ, ...) fold; everything else compares exactly.
 bool equalsNoCase(std::string_view a, std::string_view b);
 
-// Spaces removed at both ends, as the original's Trim (tabs stay).
+// Blank trimming, one function for each idea of a blank; a caller keeps the one it has always had.
+// Spaces removed at both ends, as the original's Trim (tabs, CR and LF stay); Trim gives a copy.
 std::string_view trimSpaces(std::string_view text);
+std::string Trim(std::string_view text);
 
-// Spaces and tabs removed at both ends, as Windows trims private-profile names and values.
+// Spaces and tabs removed at both ends, as Windows trims private-profile names and values (CR and
+// LF stay).
 std::string_view trimWhitespace(std::string_view text);
+
+// Any white space of the C locale removed at both ends (space, tab, CR, LF, VT, FF): texts machines
+// write, such as SQL, connection strings and XML content.
+std::string_view trimAsciiWhitespace(std::string_view text);
 
 // CR LF line ends: every LF not already preceded by CR gets one.
 std::string toCrLf(std::string_view text);
+
+// Whether xmlEscape writes the apostrophe as an entity: needed in a single-quoted attribute, not in
+// an HTML body, where the mail's text keeps its apostrophes as they are.
+enum class Apostrophe : bool { Escape, Keep };
+
+// The text as XML character data or attribute value: & < > " (and ') written as entities.
+std::string xmlEscape(std::string_view text, Apostrophe apostrophe = Apostrophe::Escape);
 
 }  // namespace os

@@ -177,7 +177,7 @@ TEST_P(Asientos, EachEngineErrorRollsTheSaveBack) {
             auto l = caso.lineas;
             motor.GenerarAsiento(c, l);
             t.commit();
-        } catch (const data::ErrorEjecucion& ex) {
+        } catch (const config::ErrorEjecucion& ex) {
             numero = ex.numero();
         }
         EXPECT_EQ(numero, caso.numero);
@@ -203,7 +203,7 @@ TEST_P(Asientos, SummaryLockHeldByAnotherStationFailsWithOneAndRollsBack) {
         std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "7"), renglon("IVA", "H", "7")};
         motor.GenerarAsiento(c, l);
         t.commit();
-    } catch (const data::ErrorEjecucion& ex) {
+    } catch (const config::ErrorEjecucion& ex) {
         numero = ex.numero();
     }
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
@@ -227,7 +227,7 @@ TEST_P(Asientos, ALockCheckThatFailsRefusesWithoutWaiting) {
         std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "7"), renglon("IVA", "H", "7")};
         motor.GenerarAsiento(c, l);
         t.commit();
-    } catch (const data::ErrorEjecucion& ex) {
+    } catch (const config::ErrorEjecucion& ex) {
         numero = ex.numero();
     }
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
@@ -358,7 +358,7 @@ TEST_P(Asientos, DeletionAndReplacementKeepTheSummaryInStep) {
     try {
         motor.LeerAsiento(1, 2, vacia, l, sub);
         ADD_FAILURE() << "no error";
-    } catch (const data::ErrorEjecucion& ex) {
+    } catch (const config::ErrorEjecucion& ex) {
         EXPECT_EQ(ex.numero(), business::kErrorAsiento);
     }
 }
@@ -477,7 +477,7 @@ TEST_P(AsientosProcedimientos, ANonZeroReturnOfAWriteIsRaisedAndRollsTheSaveBack
     std::int32_t numero = 0;
     try {
         generar(2);
-    } catch (const data::ErrorEjecucion& ex) {
+    } catch (const config::ErrorEjecucion& ex) {
         numero = ex.numero();
     }
     EXPECT_EQ(numero, 99);

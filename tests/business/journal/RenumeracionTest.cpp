@@ -122,7 +122,7 @@ TEST_P(Renumeracion, AnEntryLockedByAnotherStationRollsThePassBack) {
     std::int32_t numero = 0;
     try {
         motor.RenumerarAsientos(desde, "20211231", false, nullptr, 1, 2021);
-    } catch (const data::ErrorEjecucion& ex) {
+    } catch (const config::ErrorEjecucion& ex) {
         numero = ex.numero();
     }
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);

@@ -1,6 +1,6 @@
 #include "data/config/Conversion.h"
 
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(Conversion, NoNumberAndOutOfRangeAreTheOriginalsErrors) {
         try {
             config::CIntTexto(texto);
             ADD_FAILURE() << texto;
-        } catch (const config::ErrorVB& error) {
+        } catch (const config::ErrorEjecucion& error) {
             EXPECT_EQ(error.numero(), config::kErrorTiposNoCoinciden);
             EXPECT_EQ(error.descripcion(), "No coinciden los tipos");
         }
@@ -33,7 +33,7 @@ TEST(Conversion, NoNumberAndOutOfRangeAreTheOriginalsErrors) {
         try {
             config::CIntTexto(texto);
             ADD_FAILURE() << texto;
-        } catch (const config::ErrorVB& error) {
+        } catch (const config::ErrorEjecucion& error) {
             EXPECT_EQ(error.numero(), config::kErrorDesbordamiento) << texto;
             EXPECT_EQ(error.descripcion(), "Desbordamiento");
         }

@@ -1,6 +1,6 @@
 #include "data/config/SistemaIni.h"
 
-#include "data/config/ErrorVB.h"
+#include "data/config/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +299,7 @@ TEST(SistemaIni, IntegraTodoIsATruthValue) {
         config::LeerIntegraTodo(
             os::ProfileFile::fromText(texto(con(completo(), "TRANSMISION", "IntegraTodo", "Si"))), cfg);
         FAIL() << "no error";
-    } catch (const config::ErrorVB& error) {
+    } catch (const config::ErrorEjecucion& error) {
         EXPECT_EQ(error.numero(), config::kErrorTiposNoCoinciden);
     }
 }

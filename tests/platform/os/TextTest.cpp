@@ -87,4 +87,54 @@ TEST(Names, UpperTrimAndLineEnds) {
     EXPECT_EQ(os::toCrLf("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
 }
 
+// Each trim keeps its own idea of a blank: the space-only ones must never start eating tabs or line
+// ends, and no trim takes a non-ASCII character (a no-break space) for a blank.
+TEST(Names, EachTrimRemovesOnlyItsOwnBlanks) {
+    struct Case {
+        std::string_view text;
+        std::string_view spaces;           // trimSpaces and Trim
+        std::string_view spacesAndTabs;    // trimWhitespace
+        std::string_view asciiWhitespace;  // trimAsciiWhitespace
+    };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"   ", "", "", ""},
+        {"x", "x", "x", "x"},
+        {"  a  b  ", "a  b", "a  b", "a  b"},
+        {"\ta\t", "\ta\t", "a", "a"},
+        {" \t ", "\t", "", ""},
+        {" \r\nx \r\n", "\r\nx \r\n", "\r\nx \r\n", "x"},
+        {"\v\fx\f\v", "\v\fx\f\v", "\v\fx\f\v", "x"},
+        {"\u00A0x\u00A0", "\u00A0x\u00A0", "\u00A0x\u00A0", "\u00A0x\u00A0"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = ::testing::PrintToString(std::string(c.text));
+        EXPECT_EQ(os::trimSpaces(c.text), c.spaces) << shown;
+        EXPECT_EQ(os::Trim(c.text), c.spaces) << shown;
+        EXPECT_EQ(os::trimWhitespace(c.text), c.spacesAndTabs) << shown;
+        EXPECT_EQ(os::trimAsciiWhitespace(c.text), c.asciiWhitespace) << shown;
+    }
+}
+
+TEST(Xml, EscapesTheMarkupCharactersOnly) {
+    struct Case {
+        std::string_view text;
+        std::string_view escaped;         // the apostrophe too (SOAP requests)
+        std::string_view apostropheKept;  // HTML mail bodies
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"wsfe", "wsfe", "wsfe"},
+        {"a & b", "a &amp; b", "a &amp; b"},
+        {"&amp;", "&amp;amp;", "&amp;amp;"},  // an entity already written is text like any other
+        {"<x y=\"1\">", "&lt;x y=&quot;1&quot;&gt;", "&lt;x y=&quot;1&quot;&gt;"},
+        {"D'Angelo", "D&apos;Angelo", "D'Angelo"},
+        {"peña  €\r\n\t", "peña  €\r\n\t", "peña  €\r\n\t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(os::xmlEscape(c.text), c.escaped) << c.text;
+        EXPECT_EQ(os::xmlEscape(c.text, os::Apostrophe::Keep), c.apostropheKept) << c.text;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/net/Base64.h"
 #include "platform/net/Soap.h"
+#include "platform/os/Text.h"
 #include "platform/net/Wsaa.h"
 
 namespace testnet {
@@ -33,7 +34,7 @@ std::string envelope(const std::string& body) {
 
 std::string fault(const std::string& code, const std::string& text) {
     return envelope("<soapenv:Fault><faultcode xmlns:ns1=\"http://xml.apache.org/axis/\">ns1:" + code +
-                    "</faultcode><faultstring>" + net::xmlEscape(text) +
+                    "</faultcode><faultstring>" + os::xmlEscape(text) +
                     "</faultstring><detail><ns2:exceptionName xmlns:ns2=\"http://xml.apache.org/axis/\">"
                     "gov.afip.desein.dvadac.sua.view.wsaa.LoginFault</ns2:exceptionName></detail>"
                     "</soapenv:Fault>");
@@ -177,7 +178,7 @@ std::string FakeWsaa::answer(const std::string& body) {
         "</expirationTime></header>" + credentials + "</loginTicketResponse>";
     return envelope(
         "<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"><loginCmsReturn>" +
-        net::xmlEscape(ticket) + "</loginCmsReturn></loginCmsResponse>");
+        os::xmlEscape(ticket) + "</loginCmsReturn></loginCmsResponse>");
 }
 
 }  // namespace testnet

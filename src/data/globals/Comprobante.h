@@ -1,0 +1,27 @@
+#pragma once
+// The session's globals of the voucher code and the voucher book, as the voucher loaders leave them.
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <string>
+
+namespace data {
+
+struct GlobalesComprobante {
+    // What CargarTalonarioComprobante and CargarTipoComprobante load.
+    std::int32_t GLO_NumeroInicioTalonario = 0;
+    bool GLO_PermiteFechaNoCorrelativa = false;
+    std::int16_t GLO_CodigoFechaTalonario = 0;
+    db::DateTime GLO_VencimientoTalonario;
+    db::Value GLO_LeyendaComprobante;
+    std::int16_t GLO_MonedaComprobante = 0, GLO_MonedaImpresionComprobante = 0;
+    std::string GLO_SubdiarioIva;
+    std::string GLO_DenominacionComprobante, GLO_AfectacionComprobante, GLO_DocContable, GLO_ReporteComprobante;
+    std::int16_t GLO_CantidadRenglones = 0, GLO_CopiasComprobante = 0, GLO_CodigoCtaCteComprobante = 0;
+    bool GLO_ImprimeComprobante = false, GLO_Prenumerado = false;
+    db::DateTime GLO_UltimaGeneracion;
+    std::uint8_t GLO_ClaseMovimiento = 0;
+    std::int16_t GLO_TipoTalonario = 0, GLO_DocContableAFIP = 0;
+};
+
+}  // namespace data

@@ -1,0 +1,38 @@
+#pragma once
+// The session's globals of the save protocol on the write connection: the connections, the write
+// being prepared, its outputs and the last run-time error.
+#include "data/rdoQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace data {
+
+// The last run-time error (`Err`): what the save error box shows after "Error: (".
+struct ErrorVB {
+    std::int32_t Number = 0;
+    std::string Description;
+    void Clear() {
+        Number = 0;
+        Description.clear();
+    }
+};
+
+struct GlobalesGrabacion {
+    std::unique_ptr<db::Connection> conexion;        // the read connection
+    std::unique_ptr<db::Connection> Graba_conexion;  // the write connection and its save transactions
+    rdoQuery ElQuery;                   // the write being prepared
+    rdoQuery ElQueryMerma;              // the grain-shrink calculation's own query
+    std::vector<db::Value> ParametrosSalida{db::Value{}};  // outputs of Grabar, from element 0
+    db::Value IdentificacionGrabada;
+    bool ResultadoGrabacion = false;
+    ErrorVB Err;
+    // Failed steps of the protocol so far (TransaccionGrabacion refuses to commit after one).
+    std::uint64_t PasosFallidos = 0;
+};
+
+}  // namespace data
