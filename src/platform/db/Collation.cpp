@@ -31,6 +31,11 @@ int compareSpanish(std::string_view a, std::string_view b) {
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+int collateSpanish(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return compareSpanish(std::string_view(static_cast<const char*>(a), static_cast<size_t>(lengthA)),
+                          std::string_view(static_cast<const char*>(b), static_cast<size_t>(lengthB)));
+}
+
 std::string spanishSortKey(std::string_view text) {
     // ICU builds sort keys from UTF-16.
     UErrorCode status = U_ZERO_ERROR;

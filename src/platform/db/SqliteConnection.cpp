@@ -223,11 +223,6 @@ std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet*
     return sqlite3_changes64(db);
 }
 
-int collateSpanish(void*, int la, const void* a, int lb, const void* b) {
-    return compareSpanish(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
-                          std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
-}
-
 class SqliteStatement : public Statement {
   public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* st, CommandClock& clock)
