@@ -44,6 +44,8 @@ class MFRMFondo : public ui::Form {
     // The title panels' colour by the chosen company's product letter ("C", "T", "G"); any other
     // letter leaves them as designed.
     void ColorearPorProducto(std::string_view producto);
+    // The start-up window behind it (the login sets its icon by product).
+    MFRMPrimero& primero() const { return primero_; }
     // Closes the read and write connections and the gateway's connection, and ends the program.
     void CerrarAplicacion();
     bool VerificarConfiguracionRegional();

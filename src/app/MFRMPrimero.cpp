@@ -11,6 +11,10 @@ constexpr int kAnchoMinimoPantalla = 1024;
 MFRMPrimero::MFRMPrimero(Programa& programa)
     : ui::Form(programa.sesion.host, "MFRMPrimero"),
       programa_(programa) {
+    // The products' pictures, the same the main menu shows as logos; never shown here.
+    pctC.setPicture("producto_C");
+    pctT.setPicture("producto_T");
+    pctG.setPicture("producto_G");
     pctC.setVisible(false);
     pctT.setVisible(false);
     pctG.setVisible(false);
@@ -38,6 +42,14 @@ void MFRMPrimero::Form_Load() {
         programa_.sesion.FinalizarPrograma(0);
         unload();
     }
+}
+
+void MFRMPrimero::AsignarIconoProducto(std::string_view producto) {
+    const ui::Image* imagen = producto == "C"   ? &pctC
+                              : producto == "T" ? &pctT
+                              : producto == "G" ? &pctG
+                                                : nullptr;
+    if (imagen) setIcon(imagen->picture());
 }
 
 void MFRMPrimero::Form_Activate() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <string_view>
 
 namespace app {
 
@@ -23,6 +24,9 @@ class MFRMPrimero : public ui::Form {
     bool PrimeraActivacion = false;
 
     MFRMFondo* fondo() const { return fondo_.get(); }
+    // The window's icon (the one the task bar shows) by the chosen company's product letter: the
+    // picture of pctC, pctT or pctG; any other letter leaves it as it is.
+    void AsignarIconoProducto(std::string_view producto);
 
   private:
     void Form_Load();

@@ -202,6 +202,8 @@ void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::s
     }
 }
 
+void PosicionarGrilla(ui::Grid&, forms::ResultadoGrilla*, const std::vector<ClaveGrilla>&) {}
+
 bool AlertaCobroServiciosConKilos(data::Session& s, const OpcionesAlertas& op, std::string_view contexto,
                                   std::int16_t uen, std::int32_t cuenta) {
     if (contexto == op.contextoPlanta && op.AvisoCobroServiciosConKilos &&

@@ -1,16 +1,22 @@
 #pragma once
 // Checks on the account master and the customer alerts: a blocked account refused, the change of
 // the account typed in a pair of fields, the own farms of an account, the value-class combo, and
-// five notices for marked accounts, each written to the audit log.
+// five notices for marked accounts, each written to the audit log; and the positioning call of the
+// catalogue browse grids.
 #include "data/Session.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+namespace forms {
+class ResultadoGrilla;
+}  // namespace forms
 namespace ui {
 class ComboBox;
 class Control;
+class Grid;
 }  // namespace ui
 
 namespace business {
@@ -44,6 +50,16 @@ struct GruposPadron {
 };
 void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::string& padron,
                          GruposPadron& grupos);
+
+// One key of the row a browse grid is asked to show: its value and the grid column that holds it.
+struct ClaveGrilla {
+    db::Value valor;
+    int columna = 0;
+};
+// The catalogue browse grids call it after each search with the grid, its result set and up to
+// seven keys. The grid keeps the row it shows (the search already chose it): nothing changes.
+void PosicionarGrilla(ui::Grid& grilla, forms::ResultadoGrilla* datos,
+                      const std::vector<ClaveGrilla>& claves = {});
 
 // Where the services-in-kilos alert applies: the plant's context and the installation switch.
 struct OpcionesAlertas {

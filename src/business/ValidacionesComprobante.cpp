@@ -81,10 +81,11 @@ bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateT
         fecha = fechaMinima.dateOnly();
         return false;
     }
-    // A book's date row unknown to the session is taken as not following the server's date.
-    std::size_t fila = static_cast<std::size_t>(s.GLO_CodigoFechaTalonario);
-    bool sigueServidor = fila >= 1 && fila <= s.GLO_Fechas.size() &&
-                         s.GLO_Fechas[fila - 1].FEH_SIGUEFECHASERVER.toBoolOr(false);
+    // The book names its FECHAS row by its position in GLO_Fechas (0 the general date, 1 the cash
+    // date); a row unknown to the session is taken as not following the server's date.
+    const auto fila = static_cast<std::size_t>(s.GLO_CodigoFechaTalonario);
+    const bool sigueServidor = s.GLO_CodigoFechaTalonario >= 0 && fila < s.GLO_Fechas.size() &&
+                               s.GLO_Fechas[fila].FEH_SIGUEFECHASERVER.toBoolOr(false);
     if (!sigueServidor && fecha.dateOnly() > fechaReferencia.dateOnly()) {
         advertir(s, "La Fecha ingresada es Mayor a Fecha de Sistema");
         fecha = fechaReferencia.dateOnly();

@@ -199,17 +199,25 @@ bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeO
         if (Conectar) DesconectarDeSQL(Conexion);
         return true;
     } catch (const std::exception& e) {
-        std::int32_t numero = NumeroErrorADO(e);
-        marcarFallida(usada);
-        sesion_.ProcesoGrabacion = NombreSP;
-        ++sesion_.PasosFallidos;
-        sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR +
-                                "Error: (" + std::to_string(sinBaseObjeto(numero)) + ") - " + e.what() + kCR +
-                                kCR + kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
-                            ui::msg::Critical, "Error grave..!!!");
+        fallo(usada, e, true);
         if (Conectar) DesconectarDeSQL(Conexion);
         return false;
     }
+}
+
+void CLS_SQLADO::FallaSP(ConexionADO& Conexion, const std::exception& error, bool mostrar) {
+    fallo(Conexion.get(), error, mostrar);
+}
+
+void CLS_SQLADO::fallo(db::Connection* conexion, const std::exception& e, bool mostrar) {
+    marcarFallida(conexion);
+    sesion_.ProcesoGrabacion = NombreSP;
+    ++sesion_.PasosFallidos;
+    if (!mostrar) return;
+    sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
+                            std::to_string(sinBaseObjeto(NumeroErrorADO(e))) + ") - " + e.what() + kCR + kCR +
+                            kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
+                        ui::msg::Critical, "Error grave..!!!");
 }
 
 void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar,

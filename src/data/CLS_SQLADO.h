@@ -26,6 +26,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
@@ -100,6 +101,10 @@ class CLS_SQLADO {
     // Runs the prepared procedure; copies the outputs into GLO_RetornosSP. False after the save
     // error box (nothing raised); the caller rolls its transaction back.
     bool ExecSP(ConexionADO& Conexion, bool Conectar = false, std::int16_t TimeOut = 0);
+    // A call that ran but whose result cannot be used (a next-number procedure that handed back no
+    // number) fails as a failed ExecSP does: the step is counted, the save open on `Conexion` can no
+    // longer be committed, and ExecSP's box shows `error` unless the caller shows its own.
+    void FallaSP(ConexionADO& Conexion, const std::exception& error, bool mostrar = true);
     // Runs SQL text that returns no rows. On failure shows "No se puede ejecutar el comando SQL"
     // and raises the error.
     void ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar = false,
@@ -114,6 +119,7 @@ class CLS_SQLADO {
     void leerRecordset(db::RecordSet& rs, ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
                        const std::function<db::RecordSet(db::Connection&)>& leer);
     void marcarFallida(db::Connection* conexion);
+    void fallo(db::Connection* conexion, const std::exception& e, bool mostrar);
     Session& sesion_;
     // Connections whose open save had a failed step. The connections' end-of-transaction hooks take
     // their entry out; they hold it weakly, as a connection may outlive the gateway.

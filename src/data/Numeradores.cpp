@@ -14,6 +14,8 @@ namespace data {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// The error a next-number procedure's missing number is reported with.
+constexpr const char* kSinNumero = "Uso no válido de Null";
 
 // The counters the program advances: table, key columns in their declared order, counter column,
 // and the prefix of the six warning columns (only the three numbered ranges have them).
@@ -271,8 +273,16 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
     }
     s.ParametrosSalida.assign(1, db::Value{});
     if (!Grabar(s, s.ParametrosSalida)) return false;
-    // No number, no save: a procedure that gave none must not let a 0 be written.
-    if (s.ParametrosSalida[0].isNull()) return false;
+    if (s.ParametrosSalida[0].isNull()) {
+        // No number, no save: the procedure said success (internal number 0) but gave none, and a 0
+        // must never be written in its place.
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
+        s.Err.Number = config::kErrorUsoNoValidoDeNull;
+        s.Err.Description = kSinNumero;
+        ++s.PasosFallidos;
+        MostrarErrorGrabacion(s, 0);
+        return false;
+    }
     numero = s.ParametrosSalida[0].toInt32();
     return true;
 }
@@ -288,7 +298,11 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
         AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(fecha.yyyymmdd()));
         AgregarArgumentoSP(s, db::adInteger, 2, db::Value(numero));
         if (!s.GLO_SQLADO.ExecSP(conexion, false, 0)) return false;
-        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) return false;
+        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) {
+            s.GLO_SQLADO.FallaSP(conexion,
+                                 config::ErrorEjecucion(config::kErrorUsoNoValidoDeNull, kSinNumero));
+            return false;
+        }
         numero = s.GLO_RetornosSP[1].toInt32();
         return true;
     } catch (const std::exception& e) {
@@ -334,7 +348,13 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
         AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(std::int16_t{1}));
         AgregarArgumentoSP(s, db::adInteger, 2, db::Value(identificacion));
         if (!s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion, false)) return false;
-        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) return false;
+        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) {
+            // The save cannot go on with the identification it holds: it can no longer be committed.
+            const config::ErrorEjecucion sinNumero(config::kErrorUsoNoValidoDeNull, kSinNumero);
+            s.GLO_SQLADO.FallaSP(s.GLO_ConexionTransaccion, sinNumero, false);
+            errorIdentificacion(s, "ObtenerIdentificacion_SQLADO", sinNumero);
+            return false;
+        }
         identificacion = s.GLO_RetornosSP[1].toInt32();
         return true;
     } catch (const std::exception& e) {

@@ -44,17 +44,19 @@ bool ExisteNumeradorSucursal(Session& s, std::int16_t sucursal, std::string_view
 std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std::string_view numerador);
 
 // The next replication identification, through GETS_PROX_IDENTIFICACION inside the caller's save
-// on Graba_conexion (False after the save error box).
+// on Graba_conexion (False after the save error box). A procedure that hands back no number fails
+// the save as well: the output keeps its value and the save can no longer be committed.
 bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion);
 
 // Its twins for the forms that save through the gateway: on `conexion` (GLO_ConexionNegocio when
 // nullptr), and on the gateway's save connection GLO_ConexionTransaccion. False after the
-// "Error al Procesar Obtener Identificación" box.
+// "Error al Procesar Obtener Identificación" box (no number handed back included).
 bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion = nullptr);
 bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
 
 // The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
 // save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).
+// False after the save error box, or the gateway's, also when the procedure hands back no number.
 bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
                               std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,

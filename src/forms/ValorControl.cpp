@@ -451,7 +451,8 @@ bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreForm
                 }
         if (!f) return false;
         for (ui::Control* c : f->controls()) {
-            if (claseDe(*c) == Clase::Otro && c->kind() != ui::Kind::Grid && c->kind() != ui::Kind::Button)
+            if (claseDe(*c) == Clase::Otro && c->kind() != ui::Kind::Grid && c->kind() != ui::Kind::Button &&
+                c->kind() != ui::Kind::TreeView)
                 continue;
             if (c->name() != nombreControl || !claseCoincide(*c, clase)) continue;
             if (c->kind() != ui::Kind::Option) {

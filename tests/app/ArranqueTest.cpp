@@ -268,6 +268,21 @@ TEST_F(Arranque, ShadingAndProductColours) {
     arrancar();
 }
 
+TEST_F(Arranque, TheStartupWindowsIconFollowsTheProduct) {
+    app::MFRMPrimero primero(p_);
+    EXPECT_EQ(primero.icon(), "");
+    const std::pair<const char*, const char*> casos[] = {
+        {"C", "producto_C"}, {"T", "producto_T"}, {"G", "producto_G"}, {"X", "producto_G"}, {"", "producto_G"},
+        {"c", "producto_G"}, {"C", "producto_C"},
+    };
+    for (const auto& [producto, icono] : casos) {
+        primero.AsignarIconoProducto(producto);
+        EXPECT_EQ(primero.icon(), icono) << "product \"" << producto << "\"";
+    }
+    EXPECT_EQ(primero.pctT.picture(), "producto_T");
+    EXPECT_FALSE(primero.pctT.visible());
+}
+
 TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
     conLogin(true);
     const auto ruta = app::LogInicio::Ruta(carpeta_, "PC1", "Orvanel");

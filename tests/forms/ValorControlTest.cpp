@@ -43,6 +43,9 @@ class FormaDatos : public Formulario {
     ui::OptionButton& SOPTOrden1 = addIndexed<ui::OptionButton>(nullptr, "SOPTOrden", 1);
     ui::CheckBox& SCHKActivo = add<ui::CheckBox>("SCHKActivo");
     ui::Grid& FSPRDetalle = add<ui::Grid>("FSPRDetalle");
+    ui::TreeView& TVWCuentas = add<ui::TreeView>("TVWCuentas");
+    ui::Button& SCMDAceptar = add<ui::Button>("SCMDAceptar");
+    ui::Label& MLBLTitulo = add<ui::Label>("MLBLTitulo");
 };
 
 class ValorControlTest : public testing::Test {
@@ -214,6 +217,44 @@ TEST_F(ValorControlTest, OptionGroupAndCheck) {
     EXPECT_EQ(tipo, "BOO");
     asignar(form.SCHKActivo, "0");
     EXPECT_EQ(leer(form.SCHKActivo), "0");
+}
+
+// The kinds that take part in the lookup, by name and class, on the form given or on the open form
+// of that name; a label is never found, and an option needs its index or, with -1, to be set.
+TEST_F(ValorControlTest, BuscarControlFindsTheKindsThatTakePart) {
+    form.show();
+    form.SOPTOrden1.setValue(true);
+    struct Caso {
+        const char* nombre;
+        const char* clase;
+        std::int16_t indice;
+        ui::Control* esperado;
+    };
+    const Caso casos[] = {
+        {"TVWCuentas", "TreeView", -1, &form.TVWCuentas},
+        {"TVWCuentas", "", -1, &form.TVWCuentas},
+        {"TVWCuentas", "vaSpread", -1, nullptr},
+        {"FSPRDetalle", "vaSpread", -1, &form.FSPRDetalle},
+        {"SCMDAceptar", "SSCommand", -1, &form.SCMDAceptar},
+        {"FTXTNombre", "fpText", -1, &form.FTXTNombre},
+        {"FTXTNombre", "TreeView", -1, nullptr},
+        {"MCBXTipo", "ComboBox", -1, &form.MCBXTipo},
+        {"SOPTOrden", "OptionButton", 0, &form.SOPTOrden0},
+        {"SOPTOrden", "SSOption", -1, &form.SOPTOrden1},
+        {"MLBLTitulo", "", -1, nullptr},
+        {"FTXTOtro", "", -1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        for (ui::Form* en : {static_cast<ui::Form*>(&form), static_cast<ui::Form*>(nullptr)}) {
+            ui::Control* encontrado = &form.MLBLTitulo;
+            EXPECT_EQ(BuscarControl(host, en, "MFRMDatos", c.nombre, c.clase, encontrado, c.indice),
+                      c.esperado != nullptr)
+                << c.nombre << " " << c.clase << (en ? "" : " by form name");
+            EXPECT_EQ(encontrado, c.esperado) << c.nombre << " " << c.clase << (en ? "" : " by form name");
+        }
+    }
+    ui::Control* encontrado = nullptr;
+    EXPECT_FALSE(BuscarControl(host, nullptr, "MFRMOtro", "TVWCuentas", "TreeView", encontrado));
 }
 
 TEST_F(ValorControlTest, NumberAndOtherCells) {

@@ -3,6 +3,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "data/config/Loguin.h"
 #include "app/login/ParametrosSesion.h"
+#include "app/MFRMPrimero.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/ClaveUsuario.h"
 #include "data/FuncionesAPIs.h"
@@ -443,7 +444,10 @@ void MFRMPassword::AsignarProducto() {
     if (!s_.GLO_RsEmpresa.eof() && !s_.GLO_RsEmpresa["EMP_NOMBRE"].isNull())
         nombre = s_.GLO_RsEmpresa["EMP_NOMBRE"].toText();
     setCaption("Autenticación de Ingreso a " + marcaProducto(s_.GLO_Producto) + nombre);
-    if (fondo_) fondo_->ColorearPorProducto(s_.GLO_Producto);
+    if (fondo_) {
+        fondo_->ColorearPorProducto(s_.GLO_Producto);
+        fondo_->primero().AsignarIconoProducto(s_.GLO_Producto);
+    }
 }
 
 void MFRMPassword::CargarComboUen() {

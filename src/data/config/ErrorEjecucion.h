@@ -25,6 +25,7 @@ inline constexpr std::int32_t kErrorDesbordamiento = 6;
 inline constexpr std::int32_t kErrorSubindice = 9;
 inline constexpr std::int32_t kErrorTiposNoCoinciden = 13;
 inline constexpr std::int32_t kErrorObjetoNoEstablecido = 91;
+inline constexpr std::int32_t kErrorUsoNoValidoDeNull = 94;
 inline constexpr std::int32_t kErrorElementoNoEncontrado = 3265;
 
 }  // namespace config

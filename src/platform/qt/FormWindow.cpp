@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -385,6 +386,9 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             w = l;
             break;
         }
+        case ui::Kind::TreeView:
+            w = new QTreeWidget(parent);
+            break;
         case ui::Kind::Grid: {
             auto& g = static_cast<ui::Grid&>(c);
             auto* v = new QTableView(parent);

@@ -14,7 +14,7 @@ bool isFocusKind(Kind kind) {
         case Kind::Text: case Kind::Integer: case Kind::Decimal: case Kind::Date: case Kind::Mask:
         case Kind::Memo: case Kind::Currency: case Kind::TabControl: case Kind::Button: case Kind::Check:
         case Kind::Option: case Kind::Combo: case Kind::List: case Kind::FileList: case Kind::DirList:
-        case Kind::DriveList: case Kind::Grid: case Kind::Slider:
+        case Kind::DriveList: case Kind::TreeView: case Kind::Grid: case Kind::Slider:
             return true;
         default:
             return false;
@@ -45,6 +45,7 @@ const char* defaultClassName(Kind kind) {
         case Kind::FileList: return "FileListBox";
         case Kind::DirList: return "DirListBox";
         case Kind::DriveList: return "DriveListBox";
+        case Kind::TreeView: return "TreeView";
         case Kind::Grid: return "vaSpread";
         case Kind::Timer: return "Timer";
         case Kind::StatusBar: return "StatusBar";

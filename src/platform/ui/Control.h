@@ -31,7 +31,7 @@ enum class Kind {
     Label, Image, Line,
     Frame, Panel, TabControl, TabPage,                    // containers
     Button, Check, Option,
-    Combo, List, FileList, DirList, DriveList,            // lists (Lists.h)
+    Combo, List, FileList, DirList, DriveList, TreeView,  // lists (Lists.h)
     Grid,                                                 // Grid.h
     Timer, StatusBar, Progress, Slider, Menu
 };

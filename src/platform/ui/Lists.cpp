@@ -282,6 +282,10 @@ void ListBox::handleChar(int keyAscii) {
         setSelected(listIndex_, !selected(listIndex_));
 }
 
+// ---- Tree view -----------------------------------------------------------------------------
+
+TreeView::TreeView(Form& form, std::string name) : Control(form, std::move(name), Kind::TreeView) {}
+
 // ---- File system lists ---------------------------------------------------------------------
 
 FileSystemList::FileSystemList(Form& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}

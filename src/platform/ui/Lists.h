@@ -1,6 +1,6 @@
 #pragma once
-// List controls: combo boxes, list boxes (plain and with check boxes) and the file, folder and
-// drive lists.
+// List controls: combo boxes, list boxes (plain and with check boxes), tree views and the file,
+// folder and drive lists.
 #include "platform/ui/Control.h"
 
 #include <string>
@@ -97,6 +97,13 @@ private:
     int listIndex_ = -1;
     Style style_ = Style::Standard;
     bool multiSelect_ = false;
+};
+
+// Tree view. As yet only what the forms ask of one: it is found by name and class ("TreeView")
+// among a form's controls and takes the focus; its nodes come with the first form that fills one.
+class TreeView : public Control {
+public:
+    TreeView(Form& form, std::string name);
 };
 
 // File, folder and drive lists over the real file system. The file list shows the files of

@@ -1,7 +1,10 @@
 #include "business/CuentasAlertas.h"
+#include "forms/ResultadoGrilla.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Lists.h"
+#include "platform/ui/TestHost.h"
 #include "tests/business/checks/Fixture.h"
 
 namespace {
@@ -26,6 +29,37 @@ class Cuentas : public checkstest::Chequeos {
     }
     std::int32_t auditorias() { return contar("AUDITORIA"); }
 };
+
+// The catalogue grids call it after each search, with as many as seven keys: the grid keeps its
+// row and cell, the result set its current row, and nothing is shown.
+TEST(PosicionarGrilla, LeavesTheGridAndItsResultAsTheyAre) {
+    ui::TestHost host;
+    ui::Form f(host, "MFRMGrillaRubros");
+    auto& grilla = f.add<ui::Grid>("FSPRGrilla");
+    grilla.setMaxCols(3);
+    grilla.setMaxRows(20);
+    grilla.setVisibleRows(5);
+    f.show();
+    std::vector<db::RecordSet::Row> filas;
+    for (int i = 1; i <= 20; ++i) filas.push_back({db::Value(i), db::Value("Rubro " + std::to_string(i))});
+    forms::ResultadoRecordSet datos(
+        db::RecordSet({{"RUB_CODIGO", db::Type::Int32}, {"RUB_DESCRIPCION", db::Type::Text}}, filas));
+    datos.MoverA(12);
+    ASSERT_TRUE(grilla.setActiveCell(12, 2));
+    const int arriba = grilla.topRow();
+    std::vector<business::ClaveGrilla> claves;
+    for (int k = 1; k <= 7; ++k) claves.push_back({db::Value(k), k % 3 + 1});
+    for (const auto& c : {std::vector<business::ClaveGrilla>{}, claves}) {
+        business::PosicionarGrilla(grilla, &datos, c);
+        EXPECT_EQ(grilla.activeRow(), 12);
+        EXPECT_EQ(grilla.activeCol(), 2);
+        EXPECT_EQ(grilla.topRow(), arriba);
+        EXPECT_EQ(datos.AbsolutePosition(), 12);
+    }
+    business::PosicionarGrilla(grilla, nullptr, claves);  // before the grid's first read
+    EXPECT_EQ(grilla.activeRow(), 12);
+    EXPECT_TRUE(host.messages().empty());
+}
 
 TEST_P(Cuentas, ABlockedAccountIsRefused) {
     cuenta(1, 500, "", 1);

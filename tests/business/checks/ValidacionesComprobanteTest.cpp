@@ -42,7 +42,8 @@ struct CasoFecha {
     const char* nombre;
     const char* modo;
     bool noCorrelativa;
-    bool sigueServidor;
+    bool sigueServidor;  // of the book's own date row
+    std::size_t fila;    // the book's date row (GLO_CodigoFechaTalonario)
     DateTime fecha;
     const char* libro;
     bool valida;
@@ -51,51 +52,49 @@ struct CasoFecha {
 };
 
 // Lowest date 01/03/2024, reference 15/03/2024, current accounts closed on 05/03/2024, last closed
-// VAT period of sales December 2023 and of purchases March 2024.
+// VAT period of sales December 2023 and of purchases March 2024. The session has the date rows 0
+// (general) and 1 (cash), as FECHAS gives them in FEH_CODIGO order; the row the book does not name
+// always says the opposite, so that reading any other row than the book's turns the verdict.
 TEST_P(FechaComprobante, TableOfDateRules) {
     con().execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_CIERRECTASCTES) VALUES (1, ?)",
                   {db::Value(DateTime::date(2024, 3, 5))});
     business::PeriodosIva par{"202403", "202312"};
     const DateTime minima = DateTime::date(2024, 3, 1), referencia = DateTime::date(2024, 3, 15);
+    const char* const mayor = "La Fecha ingresada es Mayor a Fecha de Sistema";
     const CasoFecha casos[] = {
-        {"mode M skips every rule", "M", false, false, DateTime::date(2020, 1, 1), "V", true, {}, ""},
-        {"mode C skips every rule", "C", false, false, DateTime::date(2030, 1, 1), "V", true, {}, ""},
-        {"before the lowest date", "A", false, false, DateTime::date(2024, 2, 28), "V", false, minima,
+        {"mode M skips every rule", "M", false, false, 0, DateTime::date(2020, 1, 1), "V", true, {}, ""},
+        {"mode C skips every rule", "C", false, false, 0, DateTime::date(2030, 1, 1), "V", true, {}, ""},
+        {"before the lowest date", "A", false, false, 0, DateTime::date(2024, 2, 28), "V", false, minima,
          "Se debe Ingresar una Fecha mayor ó igual a 01/03/2024 que es la del último comprobante generado"},
-        {"after the reference date", "A", false, false, DateTime::date(2024, 3, 16), "V", false, referencia,
-         "La Fecha ingresada es Mayor a Fecha de Sistema"},
-        {"after the reference date when the book follows the server",
-         "A",
-         false,
-         true,
-         DateTime::date(2024, 3, 16),
-         "V",
-         true,
-         {},
-         ""},
-        {"out-of-order book still refuses dates after the reference", "A", true, false,
-         DateTime::date(2024, 3, 20), "V", false, referencia,
-         "La Fecha ingresada es Mayor a Fecha de Sistema"},
-        {"on the closing day of current accounts", "A", false, false, DateTime::date(2024, 3, 5), "V", false,
-         DateTime::date(2024, 3, 6), "La Fecha Ingresada corresponde un Período Cerrado de Cuenta Corriente"},
-        {"out-of-order book skips lowest, closing and VAT rules",
-         "A",
-         true,
-         false,
-         DateTime::date(2024, 2, 1),
-         "C",
-         true,
-         {},
-         ""},
-        {"in a closed purchases period", "A", false, false, DateTime::date(2024, 3, 10), "C", false,
+        {"after the reference date", "A", false, false, 0, DateTime::date(2024, 3, 16), "V", false,
+         referencia, mayor},
+        {"after the reference date when the general-date book follows the server", "A", false, true, 0,
+         DateTime::date(2024, 3, 16), "V", true, {}, ""},
+        {"after the reference date when the cash-date book follows the server", "A", false, true, 1,
+         DateTime::date(2024, 3, 16), "V", true, {}, ""},
+        {"cash-date book that does not follow the server", "A", false, false, 1, DateTime::date(2024, 3, 16),
+         "V", false, referencia, mayor},
+        {"a date row the session does not have does not follow the server", "A", false, false, 2,
+         DateTime::date(2024, 3, 16), "V", false, referencia, mayor},
+        {"out-of-order book still refuses dates after the reference", "A", true, false, 0,
+         DateTime::date(2024, 3, 20), "V", false, referencia, mayor},
+        {"on the closing day of current accounts", "A", false, false, 0, DateTime::date(2024, 3, 5), "V",
+         false, DateTime::date(2024, 3, 6),
+         "La Fecha Ingresada corresponde un Período Cerrado de Cuenta Corriente"},
+        {"out-of-order book skips lowest, closing and VAT rules", "A", true, false, 0,
+         DateTime::date(2024, 2, 1), "C", true, {}, ""},
+        {"in a closed purchases period", "A", false, false, 0, DateTime::date(2024, 3, 10), "C", false,
          DateTime::date(2024, 4, 1), "Fecha no respeta Subdiario de IVA corriente"},
-        {"sales period open", "A", false, false, DateTime::date(2024, 3, 10), "V", true, {}, ""},
-        {"no VAT book", "A", false, false, DateTime::date(2024, 3, 10), "0", true, {}, ""},
+        {"sales period open", "A", false, false, 0, DateTime::date(2024, 3, 10), "V", true, {}, ""},
+        {"no VAT book", "A", false, false, 0, DateTime::date(2024, 3, 10), "0", true, {}, ""},
     };
     for (const auto& c : casos) {
         s->GLO_PermiteFechaNoCorrelativa = c.noCorrelativa;
-        s->GLO_CodigoFechaTalonario = 1;
-        s->GLO_Fechas = {data::FechaSesion{db::Value(referencia), db::Value(c.sigueServidor)}};
+        s->GLO_CodigoFechaTalonario = static_cast<std::int16_t>(c.fila);
+        const char* propia = c.sigueServidor ? "S" : "N";
+        const char* otra = c.sigueServidor ? "N" : "S";
+        s->GLO_Fechas.assign(2, data::FechaSesion{db::Value(referencia), db::Value(otra)});
+        if (c.fila < s->GLO_Fechas.size()) s->GLO_Fechas[c.fila].FEH_SIGUEFECHASERVER = db::Value(propia);
         if (!c.valida) host.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
         DateTime fecha = c.fecha;
         EXPECT_EQ(business::ValidarFechaComprobante(*s, par, fecha, minima, referencia, "S", c.libro, c.modo),
@@ -109,7 +108,7 @@ TEST_P(FechaComprobante, TableOfDateRules) {
 TEST_P(FechaComprobante, ADecemberVoucherAfterADecemberCloseMovesToJanuary) {
     business::PeriodosIva par{"", "202312"};
     s->GLO_Fechas = {data::FechaSesion{db::Value(), db::Value(true)}};
-    s->GLO_CodigoFechaTalonario = 1;
+    s->GLO_CodigoFechaTalonario = 0;
     DateTime fecha = DateTime::date(2023, 12, 20);
     host.expectMessage("Fecha no respeta Subdiario de IVA corriente", ui::MsgResult::OK);
     EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2023, 1, 1),

@@ -1,5 +1,6 @@
 // Numerators and next numbers on both engines, with two processes as two stations.
 #include "data/Bloqueos.h"
+#include "data/config/ErrorEjecucion.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "tests/data/locks/Estacion.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <sys/wait.h>
@@ -348,6 +350,100 @@ TEST_P(ProximosNumeros, NoIdentificationNoSave) {
     data::TransaccionGrabacion grabacion(s);
     EXPECT_FALSE(data::ObtenerIdentificacion(s, s.GLO_Identificacion));
     EXPECT_EQ(s.GLO_Identificacion, 0);
+}
+
+// A procedure that runs well but hands back no number (Null): every form of the call shows its save
+// error box, leaves the caller's number as it was and fails the save, which can then not be
+// committed; what the save wrote before is rolled back. No number 0 ever reaches a row.
+TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
+    db::Catalogue sinNumero;
+    auto nulo = [](int salida) {
+        return [salida](db::ProcedureCall& c) {
+            c.setOutput(salida, Value());
+            c.setReturn(Value(std::int32_t{0}));
+        };
+    };
+    sinNumero.add({"GETS_PROX_IDENTIFICACION",
+                   {{"CODIGO", db::adSmallInt}, {"IDENTIFICACION", db::adInteger, db::Direction::Output}},
+                   db::adInteger,
+                   nulo(1)});
+    sinNumero.add({"GETS_PROX_NRO_TIPOCOMPR",
+                   {{"TIPO", db::adVarChar},
+                    {"LETRA", db::adVarChar},
+                    {"SUCURSAL", db::adSmallInt},
+                    {"FECHA", db::adVarChar},
+                    {"NUMERO", db::adInteger, db::Direction::Output}},
+                   db::adInteger,
+                   nulo(4)});
+    sinNumero.add({"GETS_PROX_NRO_LIQUIDACION",
+                   {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
+                   db::adInteger,
+                   nulo(1)});
+    data::Session& s = **ana;
+    s.GLO_ConexionNegocio = base->open();
+    const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
+    const std::string grabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
+    enum class Grabacion { Rdo, Ado, Ninguna };
+    struct Caso {
+        const char* nombre;
+        Grabacion grabacion;
+        std::string caja, titulo;
+        std::function<bool(std::int32_t&)> pedir;
+    };
+    const Caso casos[] = {
+        {"identification", Grabacion::Rdo, grabar + "ObtenerIdentificacion", "Error grave..!!!",
+         [&](std::int32_t& n) { return data::ObtenerIdentificacion(s, n); }},
+        {"voucher number", Grabacion::Rdo, grabar + "ObtenerNumeroComprobante", "Error grave..!!!",
+         [&](std::int32_t& n) { return data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, n); }},
+        {"settlement number", Grabacion::Rdo, grabar + "ObtenerNumeroLiquidacion", "Error grave..!!!",
+         [&](std::int32_t& n) { return data::ObtenerNumeroLiquidacion(s, 1, n); }},
+        {"identification through the gateway", Grabacion::Ninguna, "Función ObtenerIdentificacion_ADO",
+         "Atención", [&](std::int32_t& n) { return data::ObtenerIdentificacion_ADO(s, n); }},
+        {"identification in a gateway save", Grabacion::Ado, "Función ObtenerIdentificacion_SQLADO",
+         "Atención", [&](std::int32_t& n) { return data::ObtenerIdentificacion_SQLADO(s, n); }},
+        {"voucher number through the gateway", Grabacion::Ninguna, grabar + "GETS_PROX_NRO_TIPOCOMPR",
+         "Error grave..!!!",
+         [&](std::int32_t& n) { return data::ObtenerNumeroComprobante_ADO(s, "FC", "A", 3, fecha, n); }},
+        {"voucher number in a gateway save", Grabacion::Ado, grabar + "GETS_PROX_NRO_TIPOCOMPR",
+         "Error grave..!!!",
+         [&](std::int32_t& n) { return data::ObtenerNumeroComprobante_SQLADO(s, "FC", "A", 3, fecha, n); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s.ProcesoGrabacion.clear();
+        std::int32_t numero = 77;
+        auto pedirSinNumero = [&] {
+            s.Catalogo = &sinNumero;
+            ana->host.expectMessage(c.caja, MsgResult::OK, c.titulo);
+            EXPECT_FALSE(c.pedir(numero));
+            s.Catalogo = &catalogo;
+            EXPECT_EQ(numero, 77);
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        };
+        switch (c.grabacion) {
+            case Grabacion::Rdo: {
+                data::TransaccionGrabacion grabacion(s);
+                std::int32_t previo = 0;
+                ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "B", 3, fecha, previo));
+                pedirSinNumero();
+                EXPECT_FALSE(grabacion.CommitTrans());
+                break;
+            }
+            case Grabacion::Ado: {
+                s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
+                std::int32_t previo = 0;
+                ASSERT_TRUE(data::ObtenerNumeroComprobante_SQLADO(s, "FC", "B", 3, fecha, previo));
+                pedirSinNumero();
+                EXPECT_THROW(s.GLO_SQLADO.CommitTransaccion(s.GLO_ConexionTransaccion),
+                             config::ErrorEjecucion);
+                break;
+            }
+            case Grabacion::Ninguna:
+                pedirSinNumero();
+                break;
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBA_CONTADOR"), 0);
+    }
 }
 
 // Two separate processes take 1,000 numbers each from the same numerator at once, each number in a

@@ -110,6 +110,7 @@ protected:
 };
 
 TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
+    auto& arbol = form.add<ui::TreeView>("TVWCuentas");  // only here: the sample form's tab order stays
     form.FTXTCodigo.setText("ABC");
     form.FPCULimitecredito.setValue("1234.5");
     form.MCBXTipo.setListIndex(2);
@@ -136,7 +137,7 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
         {&form.SCMDAceptar, "QPushButton"},    {&form.sb, "QStatusBar"},
         {&form.MPGBAvance, "QProgressBar"},    {&form.Slider1, "QSlider"},
         {&form.MFILArchivos, "QListWidget"},   {&form.imgLogo, "QLabel"},
-        {&form.Line1, "QFrame"},
+        {&form.Line1, "QFrame"},               {&arbol, "QTreeWidget"},
     };
     QString dir = screenshotDir();
     for (const Expect& e : kinds) {

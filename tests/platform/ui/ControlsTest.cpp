@@ -1,5 +1,5 @@
 // The small controls: edit kinds and masks, combos, lists, options, checks, tabs, menus, status
-// bar, file lists, control lookup.
+// bar, file lists, tree views, control lookup.
 #include "tests/platform/ui/SampleForm.h"
 
 #include "platform/ui/TestHost.h"
@@ -224,6 +224,21 @@ TEST_F(UiControlsTest, ControlsAreFoundByNameIndexAndClass) {
     EXPECT_EQ(ui::accelerator("Se&leccionar"), 'L');
     EXPECT_EQ(ui::accelerator("A && B"), 0);
     EXPECT_EQ(ui::stripAccelerator("B&uscar :"), "Buscar :");
+}
+
+TEST(UiTreeViewTest, ATreeViewIsFoundByNameAndClassAndTakesTheFocus) {
+    ui::TestHost host;
+    ui::Form f(host, "MFRMArbol");
+    auto& codigo = f.add<ui::TextBox>("FTXTCodigo");
+    auto& arbol = f.add<ui::TreeView>("TVWCuentas");
+    f.show();
+    EXPECT_EQ(arbol.kind(), ui::Kind::TreeView);
+    EXPECT_EQ(arbol.className(), "TreeView");
+    EXPECT_EQ(&f.get<ui::TreeView>("TVWCuentas"), &arbol);
+    EXPECT_EQ(f.findControl("TVWCuentas"), &arbol);
+    EXPECT_EQ(f.activeControl(), &codigo);
+    f.pressKey(ui::keys::Tab);
+    EXPECT_EQ(f.activeControl(), &arbol);
 }
 
 TEST_F(UiControlsTest, PutInRowSharesTheFirstControlsRow) {
