@@ -66,8 +66,9 @@ std::string HashearClave(std::string_view usuario, std::string_view clave, int i
 
 bool VerificarClave(std::string_view usuario, std::string_view clave, std::string_view almacenada) {
     std::string_view guardada = os::trimSpaces(almacenada);
-    if (guardada.empty()) return false;
     const std::string normalizada = NormalizarClave(usuario, clave);
+    // Both sides trimmed: an empty (or all-blank) stored password is the empty entry.
+    if (guardada.empty()) return normalizada.empty();
     if (!EsClaveHasheada(guardada)) return normalizada == NormalizarClave(usuario, guardada);
 
     std::string_view resto = guardada.substr(kPrefijo.size());

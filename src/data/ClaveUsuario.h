@@ -6,9 +6,10 @@
 // case); every other user needs the exact case. Whoever writes a password (the demo company,
 // the password change) hashes it with HashearClave so the same rule applies.
 //
-// An empty stored value is a blanked password (the user must set one). A stored value that is not
-// a hash is a row written before passwords were hashed: it is compared as the clear text it is,
-// by the same rule, until the user changes it.
+// An empty stored value is a blanked password (the user must set one on leaving the login's user
+// box); compared, it is the empty text, so an empty entry matches it. A stored value that is not a
+// hash is a row written before passwords were hashed: it is compared as the clear text it is, by
+// the same rule, until the user changes it.
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ std::string NormalizarClave(std::string_view usuario, std::string_view clave);
 std::string HashearClave(std::string_view usuario, std::string_view clave,
                          int iteraciones = kIteracionesClave);
 
-// True when `clave` typed by `usuario` matches the stored value. An empty stored value or a
-// malformed hash never matches.
+// True when `clave` typed by `usuario` matches the stored value. An empty (or all-blank) stored
+// value matches an empty (or all-blank) entry only; a malformed hash never matches.
 bool VerificarClave(std::string_view usuario, std::string_view clave, std::string_view almacenada);
 
 // True when the stored value is a hash of this format.

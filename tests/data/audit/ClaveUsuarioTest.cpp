@@ -52,9 +52,20 @@ TEST(ClaveUsuario, EachHashHasItsOwnSaltAndKeepsItsIterations) {
     EXPECT_TRUE(data::VerificarClave("OPERADOR", "Secreta9", b));
 }
 
-TEST(ClaveUsuario, BlankedOrMalformedValuesNeverMatch) {
-    for (const char* guardada : {"", "   ", "pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA",
-                                 "pbkdf2-sha256$10$@@@@$AAAA", "pbkdf2-sha256$1000$AAAA"})
+// The login trims both sides: an empty (or all-blank) stored password is the empty entry.
+TEST(ClaveUsuario, AnEmptyStoredPasswordMatchesOnlyAnEmptyEntry) {
+    for (const char* guardada : {"", "   "})
+        for (const char* usuario : {"OPERADOR", "SUPERVISOR"}) {
+            SCOPED_TRACE(std::string(usuario) + "/[" + guardada + "]");
+            EXPECT_TRUE(data::VerificarClave(usuario, "", guardada));
+            EXPECT_TRUE(data::VerificarClave(usuario, "  ", guardada));
+            EXPECT_FALSE(data::VerificarClave(usuario, "x", guardada));
+        }
+}
+
+TEST(ClaveUsuario, MalformedValuesNeverMatch) {
+    for (const char* guardada : {"pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA", "pbkdf2-sha256$10$@@@@$AAAA",
+                                 "pbkdf2-sha256$1000$AAAA"})
         EXPECT_FALSE(data::VerificarClave("OPERADOR", "", guardada)) << guardada;
     std::string hash = data::HashearClave("OPERADOR", "Secreta9", kPocas);
     std::string alterado = hash;
