@@ -3,7 +3,8 @@
 // company's rules (SEG_CONFIGURACIONCONTRASENIA). The caller empties GLO_Modo, sets
 // PrimeraActivacion and UsuarioLogin (the trimmed user box of the login dialog), makes the current
 // box display-only for a blanked password, shows it modally, reads CambioEfectuadoConExito and
-// unloads it. The new password is stored hashed, with the date and the history of the previous ones.
+// unloads it. The new password is stored as its two hashes (data/ClaveUsuario.h), with the date and
+// the history of the previous ones; the current one is checked in any letter case, trimmed.
 #include "data/Session.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
