@@ -236,6 +236,8 @@ bool MFRMCambioContraseña::Mostrar(data::Session& s, const std::string& usuario
     dialogo.PrimeraActivacion = true;
     dialogo.UsuarioLogin = usuario;
     dialogo.FTXTContraseñaActual.setReadOnly(actualSoloLectura);
+    // A blanked password: the current box only shows, in its own colour, that there is none.
+    if (actualSoloLectura) dialogo.FTXTContraseñaActual.setBackColor(ui::rgb(219, 244, 228));
     dialogo.showModal();
     bool cambio = dialogo.CambioEfectuadoConExito;
     std::exception_ptr error = dialogo.errorPendiente_;

@@ -64,8 +64,8 @@ class MFRMCambioContraseña : public ui::Form {
     // Disables the general frame and puts the focus on the save button.
     void DeshabilitarGeneral();
 
-    // The login's way in: shown modally for `usuario` (the current box display-only for a blanked
-    // password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here, after
+    // The login's way in: shown modally for `usuario` (the current box display-only, light green,
+    // for a blanked password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here, after
     // the dialog has closed, for the login's handler.
     static bool Mostrar(data::Session& s, const std::string& usuario, bool actualSoloLectura);
 

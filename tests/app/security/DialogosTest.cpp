@@ -400,10 +400,12 @@ TEST_P(CambioContrasenia, TheChangeWritesTheUpperCaseHashToo) {
 TEST_P(CambioContrasenia, ABlankedPasswordStartsInTheNewBox) {
     usuario("ANA", "");
     bool enNueva = false, soloLectura = false;
+    ui::Color fondo = ui::colors::White;
     host().onModal("MFRMCambioContraseña", [&](ui::Form& f) {
         auto& d = static_cast<permisos::MFRMCambioContraseña&>(f);
         enNueva = d.activeControl() == &d.FTXTContraseñaNueva;
         soloLectura = d.FTXTContraseñaActual.readOnly();
+        fondo = d.FTXTContraseñaActual.backColor();
         d.FTXTContraseñaNueva.setText("Nueva1");
         d.FTXTContraseñaConfirmada.setText("Nueva1");
         d.clickControl(d.SCMDGrabar);
@@ -411,6 +413,7 @@ TEST_P(CambioContrasenia, ABlankedPasswordStartsInTheNewBox) {
     EXPECT_TRUE(permisos::MFRMCambioContraseña::Mostrar(s(), "ANA", true));
     EXPECT_TRUE(enNueva);
     EXPECT_TRUE(soloLectura);
+    EXPECT_EQ(fondo, ui::rgb(219, 244, 228));
     EXPECT_TRUE(data::VerificarClave("ANA", "Nueva1", clave("ANA")));
     EXPECT_EQ(historial("ANA"), "|");
 }
@@ -447,14 +450,17 @@ TEST_P(CambioContrasenia, LeavingReportsNoChangeAndRestoresTheMode) {
 TEST_P(CambioContrasenia, OnlyTheAcceptedCharactersCanBeTyped) {
     usuario("ANA", "Vieja1");
     std::string tipeado;
+    ui::Color fondo = ui::rgb(0, 0, 0);
     host().onModal("MFRMCambioContraseña", [&](ui::Form& f) {
         auto& d = static_cast<permisos::MFRMCambioContraseña&>(f);
         d.typeText("Ñandú¿1 é");  // into the current box, where the dialog starts
         tipeado = d.FTXTContraseñaActual.text();
+        fondo = d.FTXTContraseñaActual.backColor();
         d.clickControl(d.SCMDSalir);
     });
     EXPECT_FALSE(permisos::MFRMCambioContraseña::Mostrar(s(), "ANA", false));
     EXPECT_EQ(tipeado, "and¿1");
+    EXPECT_EQ(fondo, ui::colors::White) << "an editable current box keeps its colour";
 }
 
 }  // namespace
