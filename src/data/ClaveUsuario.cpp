@@ -43,6 +43,59 @@ bool derivar(const std::string& clave, const unsigned char* sal, int largoSal, i
                              EVP_sha256(), largo, out) == 1;
 }
 
+// The upper-case hash's salt is the first hash's salt followed by this mark: the two hashes differ
+// even when the password has no lower-case letter, and each second hash names the first it belongs to.
+constexpr std::string_view kMarcaMayusculas = "USU_CONTRASENIAMAYUSCULAS";
+
+struct Hash {
+    int iteraciones = 0;
+    std::vector<unsigned char> sal, valor;
+};
+
+std::optional<Hash> leerHash(std::string_view guardada) {
+    if (!EsClaveHasheada(guardada)) return std::nullopt;
+    std::string_view resto = guardada.substr(kPrefijo.size());
+    size_t p1 = resto.find('$');
+    if (p1 == std::string_view::npos) return std::nullopt;
+    size_t p2 = resto.find('$', p1 + 1);
+    if (p2 == std::string_view::npos) return std::nullopt;
+    Hash h;
+    auto [fin, ec] = std::from_chars(resto.data(), resto.data() + p1, h.iteraciones);
+    if (ec != std::errc() || fin != resto.data() + p1 || h.iteraciones < 1) return std::nullopt;
+    if (!desdeBase64(resto.substr(p1 + 1, p2 - p1 - 1), h.sal) || !desdeBase64(resto.substr(p2 + 1), h.valor))
+        return std::nullopt;
+    if (h.valor.empty() || h.valor.size() > 64) return std::nullopt;
+    return h;
+}
+
+bool coincide(const std::string& texto, const Hash& h) {
+    std::vector<unsigned char> calculado(h.valor.size());
+    if (!derivar(texto, h.sal.data(), static_cast<int>(h.sal.size()), h.iteraciones, calculado.data(),
+                 static_cast<int>(calculado.size())))
+        return false;
+    return CRYPTO_memcmp(calculado.data(), h.valor.data(), h.valor.size()) == 0;
+}
+
+std::vector<unsigned char> salNueva() {
+    std::vector<unsigned char> sal(kLargoSal);
+    if (RAND_bytes(sal.data(), kLargoSal) != 1)
+        throw std::runtime_error("no random bytes for the password salt");
+    return sal;
+}
+
+std::vector<unsigned char> salMayusculas(std::vector<unsigned char> sal) {
+    sal.insert(sal.end(), kMarcaMayusculas.begin(), kMarcaMayusculas.end());
+    return sal;
+}
+
+std::string hashear(const std::string& texto, const std::vector<unsigned char>& sal, int iteraciones) {
+    unsigned char hash[kLargoHash];
+    if (!derivar(texto, sal.data(), static_cast<int>(sal.size()), iteraciones, hash, kLargoHash))
+        throw std::runtime_error("password hashing failed");
+    return std::string(kPrefijo) + std::to_string(iteraciones) + "$" +
+           base64(sal.data(), static_cast<int>(sal.size())) + "$" + base64(hash, kLargoHash);
+}
+
 }  // namespace
 
 std::string NormalizarClave(std::string_view usuario, std::string_view clave) {
@@ -55,38 +108,32 @@ bool EsClaveHasheada(std::string_view almacenada) {
 }
 
 std::string HashearClave(std::string_view usuario, std::string_view clave, int iteraciones) {
-    unsigned char sal[kLargoSal];
-    if (RAND_bytes(sal, kLargoSal) != 1) throw std::runtime_error("no random bytes for the password salt");
-    unsigned char hash[kLargoHash];
-    if (!derivar(NormalizarClave(usuario, clave), sal, kLargoSal, iteraciones, hash, kLargoHash))
-        throw std::runtime_error("password hashing failed");
-    return std::string(kPrefijo) + std::to_string(iteraciones) + "$" + base64(sal, kLargoSal) + "$" +
-           base64(hash, kLargoHash);
+    return hashear(NormalizarClave(usuario, clave), salNueva(), iteraciones);
+}
+
+ClaveGuardada HashearClaves(std::string_view usuario, std::string_view clave, int iteraciones) {
+    std::string_view recortada = os::trimSpaces(clave);
+    if (recortada.empty()) return {};
+    const std::vector<unsigned char> sal = salNueva();
+    return {hashear(NormalizarClave(usuario, recortada), sal, iteraciones),
+            hashear(os::upperCase(recortada), salMayusculas(sal), iteraciones)};
 }
 
 bool VerificarClave(std::string_view usuario, std::string_view clave, std::string_view almacenada) {
     std::string_view guardada = os::trimSpaces(almacenada);
-    if (guardada.empty()) return false;
     const std::string normalizada = NormalizarClave(usuario, clave);
+    // Both sides trimmed: an empty (or all-blank) stored password is the empty entry.
+    if (guardada.empty()) return normalizada.empty();
     if (!EsClaveHasheada(guardada)) return normalizada == NormalizarClave(usuario, guardada);
+    std::optional<Hash> h = leerHash(guardada);
+    return h && coincide(normalizada, *h);
+}
 
-    std::string_view resto = guardada.substr(kPrefijo.size());
-    size_t p1 = resto.find('$');
-    if (p1 == std::string_view::npos) return false;
-    size_t p2 = resto.find('$', p1 + 1);
-    if (p2 == std::string_view::npos) return false;
-    int iteraciones = 0;
-    auto [fin, ec] = std::from_chars(resto.data(), resto.data() + p1, iteraciones);
-    if (ec != std::errc() || fin != resto.data() + p1 || iteraciones < 1) return false;
-    std::vector<unsigned char> sal, esperado;
-    if (!desdeBase64(resto.substr(p1 + 1, p2 - p1 - 1), sal) || !desdeBase64(resto.substr(p2 + 1), esperado))
-        return false;
-    if (esperado.empty() || esperado.size() > 64) return false;
-    std::vector<unsigned char> calculado(esperado.size());
-    if (!derivar(normalizada, sal.data(), static_cast<int>(sal.size()), iteraciones, calculado.data(),
-                 static_cast<int>(calculado.size())))
-        return false;
-    return CRYPTO_memcmp(calculado.data(), esperado.data(), esperado.size()) == 0;
+std::optional<bool> VerificarClaveMayusculas(std::string_view clave, const ClaveGuardada& guardada) {
+    std::optional<Hash> principal = leerHash(os::trimSpaces(guardada.contrasenia));
+    std::optional<Hash> mayusculas = leerHash(os::trimSpaces(guardada.mayusculas));
+    if (!principal || !mayusculas || mayusculas->sal != salMayusculas(principal->sal)) return std::nullopt;
+    return coincide(os::upperCase(clave), *mayusculas);
 }
 
 std::string GenerarClaveAleatoria(int largo) {

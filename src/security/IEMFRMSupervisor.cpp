@@ -86,11 +86,11 @@ void IEMFRMSupervisor::SCMDAceptar_Click() {
     try {
         std::string usuario = os::Trim(FTXTUsuario.text());
         rs = ConexionLectura(s_).query(
-            "SELECT USU_CONTRASENIA, USU_GRUPOOPERADOR, USU_CODIGOOPERADOR FROM SEG_USUARIOS WHERE "
-            "USU_UENUSUARIO = ? AND USU_USUARIO = ?",
+            "SELECT USU_CONTRASENIA, USU_CONTRASENIAMAYUSCULAS, USU_GRUPOOPERADOR, USU_CODIGOOPERADOR FROM "
+            "SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND USU_USUARIO = ?",
             {db::Value(s_.GLO_CodigoUEN), db::Value(usuario)});
         if (rs.eof()) return Rechazar("Usuario inválido...", "Atención", false);
-        if (!ClaveAutorizacionCoincide(usuario, FTXTPassword.text(), rs["USU_CONTRASENIA"].toText()))
+        if (!ClaveAutorizacionCoincide(usuario, FTXTPassword.text(), ClaveDeUsuario(rs)))
             return Rechazar("Contraseña inválida", "Advertencia", true);
         EsSupervisor = EsOperadorSupervisor(s_, s_.GLO_UenProceso, ceroSiNulo(rs["USU_GRUPOOPERADOR"]),
                                             ceroSiNulo(rs["USU_CODIGOOPERADOR"]));

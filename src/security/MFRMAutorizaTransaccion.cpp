@@ -48,11 +48,11 @@ void MFRMAutorizaTransaccion::SCMDAceptar_Click() {
     if (TipoAutorizacion != 1) return;
     std::string usuario = os::Trim(FTXTUsuario.text());
     db::RecordSet rs = ConexionLectura(s_).query(
-        "SELECT USU_USUARIO, USU_CONTRASENIA, USU_SUPERVISOR FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
-        "USU_USUARIO = ?",
+        "SELECT USU_USUARIO, USU_CONTRASENIA, USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR FROM SEG_USUARIOS "
+        "WHERE USU_UENUSUARIO = ? AND USU_USUARIO = ?",
         {db::Value(s_.GLO_CodigoUEN), db::Value(usuario)});
     if (rs.eof()) return Rechazar("Usuario inválido...", "Atención", false);
-    if (!ClaveAutorizacionCoincide(usuario, FTXTPassword.text(), rs["USU_CONTRASENIA"].toText()))
+    if (!ClaveAutorizacionCoincide(usuario, FTXTPassword.text(), ClaveDeUsuario(rs)))
         return Rechazar("Contraseña inválida", "Advertencia", true);
     if (rs["USU_SUPERVISOR"].toText() != "S")
         return Rechazar("El usuario ingresado no puede autorizar esta transacción...", "Atención", false);

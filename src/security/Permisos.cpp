@@ -338,9 +338,14 @@ db::Connection& ConexionADO(data::Session& s) {
 }
 
 bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
-                               std::string_view almacenada) {
+                               const data::ClaveGuardada& guardada) {
+    if (std::optional<bool> r = data::VerificarClaveMayusculas(tipeada, guardada)) return *r;
     if (tipeada.empty() || os::Trim(tipeada) != tipeada) return false;
-    return data::VerificarClave(os::Trim(usuario), tipeada, almacenada);
+    return data::VerificarClave(os::Trim(usuario), tipeada, guardada.contrasenia);
+}
+
+data::ClaveGuardada ClaveDeUsuario(const db::RecordSet& rs) {
+    return {rs["USU_CONTRASENIA"].toText(), rs["USU_CONTRASENIAMAYUSCULAS"].toText()};
 }
 
 }  // namespace permisos

@@ -9,6 +9,7 @@
 // Every value reaches the database as a bound parameter. A reading that fails inside a check is
 // never taken as "allowed": the restriction check answers refused, and the transaction checks let
 // the error reach the form that asked (its own "Numero: " box), so the object does not run.
+#include "data/ClaveUsuario.h"
 #include "data/Session.h"
 #include "platform/ui/Form.h"
 
@@ -61,10 +62,15 @@ namespace permisos {
 db::Connection& ConexionLectura(data::Session& s);
 db::Connection& ConexionADO(data::Session& s);
 
-// The supervisor dialogs' password comparison on the stored hash: the text as typed (a blank
-// before or after it makes it differ; the stored passwords are always trimmed), letter case as
-// the login compares it.
+// The supervisor dialogs' password comparison: the text as typed (a blank before or after it makes
+// it differ; the stored passwords are always trimmed), in upper case, against the upper-case hash.
+// A row without one (its password set before that hash existed) is compared as the login compares
+// letter case, and still as typed, until its password is changed.
 bool ClaveAutorizacionCoincide(std::string_view usuario, std::string_view tipeada,
-                               std::string_view almacenada);
+                               const data::ClaveGuardada& guardada);
+
+// The stored values of the password of a SEG_USUARIOS row read with USU_CONTRASENIA and
+// USU_CONTRASENIAMAYUSCULAS.
+data::ClaveGuardada ClaveDeUsuario(const db::RecordSet& rs);
 
 }  // namespace permisos

@@ -165,19 +165,18 @@ std::filesystem::path CarpetaDemo() {
     return base / ".local" / "share" / "orvanel" / "demo";
 }
 
-void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada,
+void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmacenada,
                        const std::string& carpetaArchivos) {
     db::Transaction t(c);
     poblarParametros(c, carpetaArchivos);
     insertar(
         c,
-        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_NOMBRE, USU_CONTRASENIA, USU_SUPERVISOR, "
-        "USU_DEFINESEGURIDAD, USU_ESMODULO, USU_UENPROCESOCENTRALIZADO, USU_UENVENDEDOR, USU_CODIGOVENDEDOR, "
-        "TRA_OPERACION, TRA_SUCURSAL, TRA_IDENTIFICACION) VALUES (?, ?, 'Supervisor del sistema', ?, 'S', "
-        "'N', 0, "
-        "0, 0, 0, 'A', ?, 1)",
-        {db::Value(kUenCentral), db::Value(kUsuarioDemo), db::Value(claveAlmacenada),
-         db::Value(kUenCentral)});
+        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_NOMBRE, USU_CONTRASENIA, "
+        "USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR, USU_DEFINESEGURIDAD, USU_ESMODULO, "
+        "USU_UENPROCESOCENTRALIZADO, USU_UENVENDEDOR, USU_CODIGOVENDEDOR, TRA_OPERACION, TRA_SUCURSAL, "
+        "TRA_IDENTIFICACION) VALUES (?, ?, 'Supervisor del sistema', ?, ?, 'S', 'N', 0, 0, 0, 0, 'A', ?, 1)",
+        {db::Value(kUenCentral), db::Value(kUsuarioDemo), db::Value(claveAlmacenada.contrasenia),
+         db::Value(claveAlmacenada.mayusculas), db::Value(kUenCentral)});
     insertar(c,
              "INSERT INTO SEG_USUARIOSNIVELES (USN_UENUSUARIO, USN_USUARIO, USN_MODULO, USN_NIVELAUTORIZADO) "
              "VALUES (?, ?, 'Orvanel', 9)",
@@ -205,7 +204,7 @@ ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
             const std::string compartidos = (carpetaDemo / "compartido").string();
             std::filesystem::create_directories(compartidos);
             auto base = database::openCompanyDatabase(db::ConnectionString::sqlite(empresa.string()));
-            PoblarEmpresaDemo(*base, data::HashearClave(kUsuarioDemo, r.clave), compartidos);
+            PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos);
             base.reset();
             database::StartupDatabase::create(r.baseInicio);
             database::StartupDatabase inicio(r.baseInicio);

@@ -3,6 +3,7 @@
 // with one company, its SQLite company database (UENs, parameters, dates, a supervisor user, a few
 // accounts) and the program's Sistema.ini naming the start-up database. The supervisor's password
 // is generated at creation, stored hashed, and kept for the user in a file only its owner can read.
+#include "data/ClaveUsuario.h"
 #include "platform/db/Connection.h"
 
 #include <filesystem>
@@ -21,9 +22,9 @@ inline constexpr std::int16_t kUenSucursal = 2;
 std::filesystem::path CarpetaDemo();
 
 // Fills a company database whose schema is applied: parameters, company, two UENs, four session
-// dates, the weighbridge head, the user SUPERVISOR with this stored password value, a few
+// dates, the weighbridge head, the user SUPERVISOR with these stored password values, a few
 // accounts. `carpetaArchivos` is the root of the shared files (PAR_DIRECTORIO).
-void PoblarEmpresaDemo(db::Connection& c, const std::string& claveAlmacenada,
+void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmacenada,
                        const std::string& carpetaArchivos);
 
 struct ResultadoDemo {

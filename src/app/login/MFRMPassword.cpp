@@ -502,8 +502,9 @@ void MFRMPassword::FTXTUsuario_LostFocus() {
     }
     db::RecordSet rs;
     if (!LeerUsuario(rs)) return;
-    const db::Value& clave = rs["USU_CONTRASENIA"];
-    if (!clave.isNull() && !os::Trim(clave.toText()).empty()) return;
+    // Only an empty value is a blanked password; one of blanks is a password, which the login's
+    // trimmed comparison matches with an empty entry.
+    if (!rs["USU_CONTRASENIA"].toText().empty()) return;
     host().msgBox(
         "El usuario ha sufrido un Blanqueo de Contraseña.\rA continuación deberá asociarle una, para poder "
         "ingresar al sistema.",

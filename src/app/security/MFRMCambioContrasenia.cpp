@@ -155,17 +155,20 @@ void MFRMCambioContraseña::Form_Activate() {
 bool MFRMCambioContraseña::ValidarContraseñaActual() {
     std::string actual = os::Trim(FTXTContraseñaActual.text());
     db::RecordSet rs = ConexionADO(s_).query(
-        "SELECT USU_CONTRASENIA, USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_UENUSUARIO = ? AND "
-        "USU_USUARIO = ?",
+        "SELECT USU_CONTRASENIA, USU_CONTRASENIAMAYUSCULAS, USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE "
+        "USU_UENUSUARIO = ? AND USU_USUARIO = ?",
         {db::Value(s_.GLO_CodigoUEN), db::Value(os::Trim(UsuarioLogin))});
     bool valida = false;
     if (!rs.eof()) {
-        std::string almacenada = rs[0].toText();
-        valida = almacenada.empty() ? actual.empty()
-                                    : data::VerificarClave(os::Trim(UsuarioLogin), actual, almacenada);
+        const data::ClaveGuardada guardada = ClaveDeUsuario(rs);
+        // As the database's text comparison took it: letter case and trailing blanks do not count. A
+        // row without the upper-case hash is compared as the login compares it.
+        std::optional<bool> mayusculas = data::VerificarClaveMayusculas(actual, guardada);
+        valida = mayusculas ? *mayusculas
+                            : data::VerificarClave(os::Trim(UsuarioLogin), actual, guardada.contrasenia);
         if (valida) {
-            claveAlmacenada_ = almacenada;
-            historial_ = rs[1].toText();
+            claveAlmacenada_ = guardada.contrasenia;
+            historial_ = rs["USU_ULTIMASCONTRASENIAS"].toText();
         }
     }
     actualValidada_ = valida;
@@ -204,12 +207,14 @@ void MFRMCambioContraseña::SCMDGrabar_Click() {
             return Advertir("La Contraseña Nueva Difiere de la Confirmada", FTXTContraseñaNueva);
         historial = NuevoHistorial(historial_, reglas_.CantidadUltimas, claveAlmacenada_);
     }
+    const data::ClaveGuardada claves = data::HashearClaves(usuario, nueva);
     // Written only over the row the check read: a change made meanwhile elsewhere is not overwritten.
     std::int64_t filas = ConexionADO(s_).execute(
-        "UPDATE SEG_USUARIOS SET USU_CONTRASENIA = ?, USU_FECHAULTIMOCAMBIOCONTRASENIA = ?, "
-        "USU_ULTIMASCONTRASENIAS = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE USU_UENUSUARIO = ? AND "
-        "USU_USUARIO = ? AND COALESCE(USU_CONTRASENIA, '') = ?",
-        {db::Value(nueva.empty() ? std::string() : data::HashearClave(usuario, nueva)),
+        "UPDATE SEG_USUARIOS SET USU_CONTRASENIA = ?, USU_CONTRASENIAMAYUSCULAS = ?, "
+        "USU_FECHAULTIMOCAMBIOCONTRASENIA = ?, USU_ULTIMASCONTRASENIAS = ?, TRA_OPERACION = 'M', "
+        "TRA_SUCURSAL = ? WHERE USU_UENUSUARIO = ? AND USU_USUARIO = ? AND COALESCE(USU_CONTRASENIA, '') = ?",
+        {db::Value(claves.contrasenia),
+         claves.mayusculas.empty() ? db::Value() : db::Value(claves.mayusculas),
          db::Value(db::DateTime::now().dateOnly()), db::Value(historial), db::Value(s_.GLO_CodigoUEN),
          db::Value(s_.GLO_CodigoUEN), db::Value(usuario), db::Value(claveAlmacenada_)});
     if (filas != 1)
@@ -231,6 +236,8 @@ bool MFRMCambioContraseña::Mostrar(data::Session& s, const std::string& usuario
     dialogo.PrimeraActivacion = true;
     dialogo.UsuarioLogin = usuario;
     dialogo.FTXTContraseñaActual.setReadOnly(actualSoloLectura);
+    // A blanked password: the current box only shows, in its own colour, that there is none.
+    if (actualSoloLectura) dialogo.FTXTContraseñaActual.setBackColor(ui::rgb(219, 244, 228));
     dialogo.showModal();
     bool cambio = dialogo.CambioEfectuadoConExito;
     std::exception_ptr error = dialogo.errorPendiente_;

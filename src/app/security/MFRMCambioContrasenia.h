@@ -3,7 +3,8 @@
 // company's rules (SEG_CONFIGURACIONCONTRASENIA). The caller empties GLO_Modo, sets
 // PrimeraActivacion and UsuarioLogin (the trimmed user box of the login dialog), makes the current
 // box display-only for a blanked password, shows it modally, reads CambioEfectuadoConExito and
-// unloads it. The new password is stored hashed, with the date and the history of the previous ones.
+// unloads it. The new password is stored as its two hashes (data/ClaveUsuario.h), with the date and
+// the history of the previous ones; the current one is checked in any letter case, trimmed.
 #include "data/Session.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -63,8 +64,8 @@ class MFRMCambioContraseña : public ui::Form {
     // Disables the general frame and puts the focus on the save button.
     void DeshabilitarGeneral();
 
-    // The login's way in: shown modally for `usuario` (the current box display-only for a blanked
-    // password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here, after
+    // The login's way in: shown modally for `usuario` (the current box display-only, light green,
+    // for a blanked password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here, after
     // the dialog has closed, for the login's handler.
     static bool Mostrar(data::Session& s, const std::string& usuario, bool actualSoloLectura);
 

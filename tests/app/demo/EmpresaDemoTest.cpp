@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -45,6 +47,17 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
     const std::string guardada = claveGuardada();
     EXPECT_TRUE(data::EsClaveHasheada(guardada));
     EXPECT_TRUE(data::VerificarClave("SUPERVISOR", r.clave, guardada));
+    {
+        // The upper-case hash beside it, for the supervisor dialogs.
+        auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+        const data::ClaveGuardada ambas{
+            guardada, c->scalar("SELECT USU_CONTRASENIAMAYUSCULAS FROM SEG_USUARIOS WHERE USU_USUARIO = "
+                                "'SUPERVISOR'")
+                          .toText()};
+        std::string minusculas = r.clave;
+        for (char& ch : minusculas) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(data::VerificarClaveMayusculas(minusculas, ambas), std::optional<bool>(true));
+    }
 
     struct stat st {};
     ASSERT_EQ(::stat(r.archivoClave.c_str(), &st), 0);

@@ -64,10 +64,11 @@ class LoginTest : public ::testing::Test {
     }
     // Another user of the own UEN (quick hash).
     void agregarUsuario(const std::string& usuario, const std::string& clave, const char* supervisor = "N") {
+        const data::ClaveGuardada guardada = data::HashearClaves(usuario, clave, 1000);
         empresa()->execute(
-            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, USU_SUPERVISOR, "
-            "USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, 'N')",
-            {db::Value(usuario), db::Value(clave.empty() ? "" : data::HashearClave(usuario, clave, 1000)),
+            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, "
+            "USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR, USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, ?, 'N')",
+            {db::Value(usuario), db::Value(guardada.contrasenia), db::Value(guardada.mayusculas),
              db::Value(supervisor)});
     }
     // A second company in the start-up database, a copy of the demo company under another name.

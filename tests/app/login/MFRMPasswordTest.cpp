@@ -172,33 +172,44 @@ struct CasoClave {
     const char* nombre;
     const char* usuario;
     const char* tecleado;
-    const char* clave;
+    const char* clave;  // nullptr: the demo supervisor's password in lower case
     bool acepta;
 };
 
 class ReglaClave : public LoginTest, public ::testing::WithParamInterface<CasoClave> {};
 
 const CasoClave kClaves[] = {
-    {"SupervisorInAnyLetterCase", "supervisor", "", "", true},
+    {"SupervisorInAnyLetterCase", "supervisor", "", nullptr, true},
     {"OtherUserExactCase", "OPERADOR", "OPERADOR", "Secreta9", true},
     {"OtherUserBlanksIgnored", "OPERADOR", " OPERADOR ", "  Secreta9 ", true},
     {"OtherUserWrongCase", "OPERADOR", "OPERADOR", "secreta9", false},
+    // A supervisor of the user table authorises in any letter case, but logs in with the exact one.
+    {"TableSupervisorExactCase", "JEFE", "JEFE", "Clave1", true},
+    {"TableSupervisorWrongCase", "JEFE", "JEFE", "clave1", false},
+    // A stored password of blanks is no blanked password: trimmed, it is the empty entry.
+    {"BlankStoredMatchesAnEmptyEntry", "BLANCO", "BLANCO", "", true},
+    {"BlankStoredRefusesAPassword", "BLANCO", "BLANCO", "x", false},
 };
 
 TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
     const CasoClave& c = GetParam();
     agregarUsuario("OPERADOR", "Secreta9");
+    agregarUsuario("JEFE", "Clave1", "S");
+    agregarUsuario("BLANCO", "");
+    empresa()->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIA = '   ' WHERE USU_USUARIO = 'BLANCO'");
     bool vioError = false;
     alIngresar([&](login::MFRMPassword& d) {
         std::string usuario = *c.tecleado ? c.tecleado : c.usuario;
-        std::string clave = c.clave;
-        if (clave.empty()) {
-            // The supervisor's password typed in lower case.
+        std::string clave;
+        if (c.clave) {
+            clave = c.clave;
+        } else {
             clave = clave_;
             std::transform(clave.begin(), clave.end(), clave.begin(),
                            [](unsigned char ch) { return std::tolower(ch); });
         }
         if (!c.acepta) host_.expectMessage("Contraseña inválida", ui::MsgResult::OK);
+        d.FTXTUsuario.setFocus();  // Accept is pressed from the user box, which is left
         ingresar(d, usuario, clave);
         vioError = d.isVisible();
         if (d.isVisible()) d.clickControl(d.SCMDCancelar);
@@ -206,6 +217,9 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
     arrancar();
     EXPECT_EQ(s_.GLO_Respuesta.toBoolOr(false), c.acepta);
     EXPECT_EQ(vioError, !c.acepta);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    for (const auto& m : host_.messages())
+        EXPECT_EQ(m.box.text.find("Blanqueo"), std::string::npos) << "no blanked password here";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ReglaClave, ::testing::ValuesIn(kClaves),
@@ -321,6 +335,37 @@ TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
     arrancar();
     EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
     EXPECT_FALSE(s_.GLO_EsSupervisor);
+}
+
+// An empty entry matches a stored password of blanks at Accept, and the password's age still counts.
+TEST_F(LoginTest, ABlankStoredPasswordMatchesAnEmptyEntryAndStillExpires) {
+    agregarUsuario("BLANCO", "");
+    empresa()->execute(
+        "UPDATE SEG_USUARIOS SET USU_CONTRASENIA = '  ', USU_FECHAULTIMOCAMBIOCONTRASENIA = '2020-01-01' "
+        "WHERE USU_USUARIO = 'BLANCO'");
+    bool cambio = false;
+    int cambios = 0;
+    prueba::AperturaSustituta sustituta("MFRMCambioContraseña", [&](forms::Apertura& a) {
+        ++cambios;
+        EXPECT_FALSE(a.propiedadBool("ActualSoloLectura", true)) << "the expiry's change, not the blanking's";
+        a.resultado["CambioEfectuadoConExito"] = db::Value(cambio);
+    });
+    alIngresar([&](login::MFRMPassword& d) {
+        d.FTXTUsuario.setFocus();
+        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        ingresar(d, "BLANCO", "");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(cambios, 1);
+        cambio = true;
+        d.FTXTUsuario.setFocus();
+        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        ingresar(d, "BLANCO", "");
+    });
+    arrancar();
+    EXPECT_TRUE(s_.GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(s_.GLO_Usuario, "BLANCO");
+    EXPECT_EQ(cambios, 2);
+    EXPECT_EQ(host_.messages().size(), 2u) << "no blanked-password message";
 }
 
 TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {

@@ -23,7 +23,7 @@ class Sesion : public ::testing::TestWithParam<db::Engine> {
         }
         base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
         auto c = database::openCompanyDatabase(base_->cs());
-        demo::PoblarEmpresaDemo(*c, "x", (dbtest::scratchFolder() / "compartido").string());
+        demo::PoblarEmpresaDemo(*c, {"x", ""}, (dbtest::scratchFolder() / "compartido").string());
         s_ = std::make_unique<data::Session>(host_);
         s_->GLO_Subsistema = "Orvanel";
         s_->GLO_Conexion = base_->cs().text();

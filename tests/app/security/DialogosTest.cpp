@@ -2,6 +2,7 @@
 #include "security/IEMFRMSupervisor.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "app/security/MFRMCambioContrasenia.h"
+#include "platform/os/Text.h"
 #include "tests/app/security/Seguridad.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@ class Dialogos : public segtest::SesionSegura {
             ->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = ?", {Value(usuario)})
             .toText();
     }
+    data::ClaveGuardada guardada(const std::string& usuario) {
+        auto rs = admin->query(
+            "SELECT USU_CONTRASENIA, USU_CONTRASENIAMAYUSCULAS FROM SEG_USUARIOS WHERE USU_USUARIO = ?",
+            {Value(usuario)});
+        return {rs[0].toText(), rs[1].toText()};
+    }
     std::string historial(const std::string& usuario) {
         return admin
             ->scalar("SELECT USU_ULTIMASCONTRASENIAS FROM SEG_USUARIOS WHERE USU_USUARIO = ?",
@@ -31,6 +38,13 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
     usuario("JEFE", "Clave1", "S");
     usuario("PEDRO", "Clave2", "JEFE");  // names his supervisor: not one himself
     usuario("SUPERVISOR", "Super1", "S");
+    // Passwords set before the upper-case hash existed, and one set by a writer that knows only
+    // USU_CONTRASENIA (the upper-case hash beside it is the old password's): compared as before.
+    usuario("VIEJO", "Viejo1", "S");
+    usuario("CAMBIADO", "Otra1", "S");
+    admin->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIAMAYUSCULAS = NULL WHERE USU_USUARIO = 'VIEJO'");
+    admin->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIA = ? WHERE USU_USUARIO = 'CAMBIADO'",
+                   {Value(data::HashearClave("CAMBIADO", "Nueva1", 1000))});
     struct Caso {
         const char* usuario;
         const char* clave;
@@ -40,12 +54,23 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
     } casos[] = {
         {"JEFE", "Clave1", nullptr, "", false},
         {" JEFE ", "Clave1", nullptr, "", false},
-        {"SUPERVISOR", "sUpEr1", nullptr, "", false},  // that user's password in any letter case
-        {"PEDRO", "Clave2", "El usuario ingresado no puede autorizar esta transacción...", "Atención", false},
-        {"JEFE", "clave1", "Contraseña inválida", "Advertencia", true},
+        {"JEFE", "clave1", nullptr, "", false},  // any letter case, for every user
+        {"JEFE", "CLAVE1", nullptr, "", false},
+        {"SUPERVISOR", "sUpEr1", nullptr, "", false},
+        {"PEDRO", "cLAVE2", "El usuario ingresado no puede autorizar esta transacción...", "Atención",
+         false},
         {"JEFE", " Clave1", "Contraseña inválida", "Advertencia", true},  // a blank makes it differ
+        {"JEFE", "clave1 ", "Contraseña inválida", "Advertencia", true},
+        {"JEFE", "Clave", "Contraseña inválida", "Advertencia", true},
         {"JEFE", "", "Contraseña inválida", "Advertencia", true},
         {"NADIE", "Clave1", "Usuario inválido...", "Atención", false},
+        {"VIEJO", "Viejo1", nullptr, "", false},
+        {"VIEJO", "viejo1", "Contraseña inválida", "Advertencia", true},
+        {"VIEJO", "Viejo1 ", "Contraseña inválida", "Advertencia", true},
+        {"CAMBIADO", "Nueva1", nullptr, "", false},
+        {"CAMBIADO", "nueva1", "Contraseña inválida", "Advertencia", true},
+        {"CAMBIADO", "Otra1", "Contraseña inválida", "Advertencia", true},
+        {"CAMBIADO", "OTRA1", "Contraseña inválida", "Advertencia", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + "/" + c.clave);
@@ -58,8 +83,7 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
         d.clickControl(d.SCMDAceptar);
         EXPECT_EQ(s().GLO_Respuesta, Value(c.mensaje == nullptr));
         if (!c.mensaje) {
-            EXPECT_EQ(d.UsuarioQueAutorizo,
-                      std::string(c.usuario).find("SUPERVISOR") != std::string::npos ? "SUPERVISOR" : "JEFE");
+            EXPECT_EQ(d.UsuarioQueAutorizo, os::Trim(c.usuario));
             continue;
         }
         EXPECT_EQ(d.UsuarioQueAutorizo, "");
@@ -68,6 +92,7 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
         EXPECT_EQ(d.activeControl(),
                   c.quedaUsuario ? static_cast<ui::Control*>(&d.FTXTPassword) : &d.FTXTUsuario);
     }
+    EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
 TEST_P(Dialogos, CancellingTheAuthorisationLeavesTheAnswerFalse) {
@@ -127,10 +152,29 @@ TEST_P(Supervisor, TheOperatorsMarkInTheUenBeingProcessedDecides) {
     host().expectMessage("Acceso no Permitido", MsgResult::OK, "Advertencia");
     EXPECT_FALSE(acceso("JEFE", "Clave1"));
     EXPECT_TRUE(acceso("SINOPERADOR", "Otra1"));
+    EXPECT_TRUE(acceso("CAJERO", "caja1"));  // the password in any letter case
     host().expectMessage("Contraseña inválida", MsgResult::OK, "Advertencia");
-    EXPECT_FALSE(acceso("CAJERO", "caja1"));
+    EXPECT_FALSE(acceso("CAJERO", "Caja1 "));
     host().expectMessage("Usuario inválido...", MsgResult::OK, "Atención");
     EXPECT_FALSE(acceso("NADIE", "x"));
+}
+
+TEST_P(Supervisor, ThePasswordCountsInAnyLetterCaseButAsTyped) {
+    usuario("JEFE", "Clave1", "S");
+    operadorDe("JEFE", 1, 5);
+    operador(3, 1, 5, 1);
+    struct Caso {
+        const char* clave;
+        bool acepta;
+    } casos[] = {
+        {"Clave1", true}, {"clave1", true}, {"CLAVE1", true}, {"cLAVE1", true},
+        {" clave1", false}, {"clave1 ", false}, {"clave", false}, {"clave12", false},
+    };
+    for (const Caso& c : casos) {
+        if (!c.acepta) host().expectMessage("Contraseña inválida", MsgResult::OK, "Advertencia");
+        EXPECT_EQ(acceso("JEFE", c.clave), c.acepta) << "[" << c.clave << "]";
+    }
+    EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
 TEST_P(Supervisor, TwentyIdleSecondsCloseTheDialogAndAKeystrokeStartsThemAgain) {
@@ -304,13 +348,64 @@ TEST_P(CambioContrasenia, TheChecksComeInOrderAndSaveNothing) {
     EXPECT_EQ(clave("ANA"), antes);
 }
 
+// The current password is checked as the database compared it: letter case and blanks around it
+// do not count.
+TEST_P(CambioContrasenia, TheCurrentPasswordCountsInAnyLetterCase) {
+    usuario("ANA", "Vieja1");
+    usuario("LUIS", "Vieja1");  // set before the upper-case hash existed: the exact case, trimmed
+    admin->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIAMAYUSCULAS = NULL WHERE USU_USUARIO = 'LUIS'");
+    struct Caso {
+        const char* usuario;
+        const char* actual;
+        bool acepta;
+    } casos[] = {
+        {"ANA", "Vieja1", true},   {"ANA", "vieja1", true},    {"ANA", "VIEJA1 ", true},
+        {"ANA", " vIEJA1", true},  {"ANA", "Vieja", false},    {"ANA", "Vieja1x", false},
+        {"ANA", "", false},        {"LUIS", " Vieja1 ", true}, {"LUIS", "vieja1", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + "/[" + c.actual + "]");
+        if (!c.acepta) host().expectMessage("Contraseña Incorrecta", MsgResult::OK, "Advertencia");
+        bool pasa = false;
+        host().onModal("MFRMCambioContraseña", [&](ui::Form& f) {
+            auto& d = static_cast<permisos::MFRMCambioContraseña&>(f);
+            d.FTXTContraseñaActual.setText(c.actual);
+            d.FTXTContraseñaNueva.setFocus();  // leaving the current box checks it
+            pasa = d.activeControl() == &d.FTXTContraseñaNueva;
+            d.clickControl(d.SCMDSalir);
+        });
+        EXPECT_FALSE(permisos::MFRMCambioContraseña::Mostrar(s(), c.usuario, false));
+        EXPECT_EQ(pasa, c.acepta);
+    }
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
+// A changed password gets both hashes: a row that had only the first one compares in any letter
+// case from then on.
+TEST_P(CambioContrasenia, TheChangeWritesTheUpperCaseHashToo) {
+    usuario("LUIS", "Vieja1");
+    admin->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIAMAYUSCULAS = NULL WHERE USU_USUARIO = 'LUIS'");
+    const std::string vieja = clave("LUIS");
+    EXPECT_TRUE(cambiar("LUIS", {{"Vieja1", "Nueva1", "Nueva1"}}));
+    const data::ClaveGuardada g = guardada("LUIS");
+    EXPECT_TRUE(data::VerificarClave("LUIS", "Nueva1", g.contrasenia));
+    EXPECT_FALSE(data::VerificarClave("LUIS", "nueva1", g.contrasenia)) << "the login keeps the exact case";
+    EXPECT_EQ(g.mayusculas.find("NUEVA1"), std::string::npos);
+    EXPECT_EQ(data::VerificarClaveMayusculas("nUEVA1", g), std::optional<bool>(true));
+    EXPECT_EQ(data::VerificarClaveMayusculas("Vieja1", g), std::optional<bool>(false));
+    EXPECT_TRUE(cambiar("LUIS", {{"NUEVA1", "Otra1", "Otra1"}}));
+    EXPECT_EQ(historial("LUIS"), vieja + "|" + g.contrasenia + "|") << "the history holds the login's hashes";
+}
+
 TEST_P(CambioContrasenia, ABlankedPasswordStartsInTheNewBox) {
     usuario("ANA", "");
     bool enNueva = false, soloLectura = false;
+    ui::Color fondo = ui::colors::White;
     host().onModal("MFRMCambioContraseña", [&](ui::Form& f) {
         auto& d = static_cast<permisos::MFRMCambioContraseña&>(f);
         enNueva = d.activeControl() == &d.FTXTContraseñaNueva;
         soloLectura = d.FTXTContraseñaActual.readOnly();
+        fondo = d.FTXTContraseñaActual.backColor();
         d.FTXTContraseñaNueva.setText("Nueva1");
         d.FTXTContraseñaConfirmada.setText("Nueva1");
         d.clickControl(d.SCMDGrabar);
@@ -318,6 +413,7 @@ TEST_P(CambioContrasenia, ABlankedPasswordStartsInTheNewBox) {
     EXPECT_TRUE(permisos::MFRMCambioContraseña::Mostrar(s(), "ANA", true));
     EXPECT_TRUE(enNueva);
     EXPECT_TRUE(soloLectura);
+    EXPECT_EQ(fondo, ui::rgb(219, 244, 228));
     EXPECT_TRUE(data::VerificarClave("ANA", "Nueva1", clave("ANA")));
     EXPECT_EQ(historial("ANA"), "|");
 }
@@ -327,6 +423,7 @@ TEST_P(CambioContrasenia, TheSupervisorMaySaveAnyPasswordWithoutConfirmation) {
     reglas(3, 8);
     EXPECT_TRUE(cambiar("SUPERVISOR", {{"super1", "", ""}}));
     EXPECT_EQ(clave("SUPERVISOR"), "");
+    EXPECT_EQ(guardada("SUPERVISOR").mayusculas, "");
     EXPECT_EQ(historial("SUPERVISOR"), "");
 }
 
@@ -353,14 +450,17 @@ TEST_P(CambioContrasenia, LeavingReportsNoChangeAndRestoresTheMode) {
 TEST_P(CambioContrasenia, OnlyTheAcceptedCharactersCanBeTyped) {
     usuario("ANA", "Vieja1");
     std::string tipeado;
+    ui::Color fondo = ui::rgb(0, 0, 0);
     host().onModal("MFRMCambioContraseña", [&](ui::Form& f) {
         auto& d = static_cast<permisos::MFRMCambioContraseña&>(f);
         d.typeText("Ñandú¿1 é");  // into the current box, where the dialog starts
         tipeado = d.FTXTContraseñaActual.text();
+        fondo = d.FTXTContraseñaActual.backColor();
         d.clickControl(d.SCMDSalir);
     });
     EXPECT_FALSE(permisos::MFRMCambioContraseña::Mostrar(s(), "ANA", false));
     EXPECT_EQ(tipeado, "and¿1");
+    EXPECT_EQ(fondo, ui::colors::White) << "an editable current box keeps its colour";
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ class SesionSegura : public locktest::BaseConEstaciones {
     // A user of UEN 1; few hash rounds keep the tests quick.
     void usuario(const std::string& nombre, const std::string& clave, const std::string& supervisor = "N",
                  const std::string& defineSeguridad = "N") {
+        const data::ClaveGuardada guardada = data::HashearClaves(nombre, clave, 1000);
         admin->execute(
-            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, USU_SUPERVISOR, "
-            "USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, ?)",
-            {db::Value(nombre),
-             db::Value(clave.empty() ? std::string() : data::HashearClave(nombre, clave, 1000)),
+            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, "
+            "USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR, USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, ?, ?)",
+            {db::Value(nombre), db::Value(guardada.contrasenia), db::Value(guardada.mayusculas),
              db::Value(supervisor), db::Value(defineSeguridad)});
     }
     void restriccion(std::int16_t uen, const std::string& usuario, const std::string& tipo,

@@ -1,8 +1,9 @@
-// Stored passwords: salted slow hashes, compared by the login's rule.
+// Stored passwords: salted slow hashes, compared by the login's rule, and the upper-case hash beside them.
 #include "data/ClaveUsuario.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,14 +53,76 @@ TEST(ClaveUsuario, EachHashHasItsOwnSaltAndKeepsItsIterations) {
     EXPECT_TRUE(data::VerificarClave("OPERADOR", "Secreta9", b));
 }
 
-TEST(ClaveUsuario, BlankedOrMalformedValuesNeverMatch) {
-    for (const char* guardada : {"", "   ", "pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA",
-                                 "pbkdf2-sha256$10$@@@@$AAAA", "pbkdf2-sha256$1000$AAAA"})
+// The login trims both sides: an empty (or all-blank) stored password is the empty entry.
+TEST(ClaveUsuario, AnEmptyStoredPasswordMatchesOnlyAnEmptyEntry) {
+    for (const char* guardada : {"", "   "})
+        for (const char* usuario : {"OPERADOR", "SUPERVISOR"}) {
+            SCOPED_TRACE(std::string(usuario) + "/[" + guardada + "]");
+            EXPECT_TRUE(data::VerificarClave(usuario, "", guardada));
+            EXPECT_TRUE(data::VerificarClave(usuario, "  ", guardada));
+            EXPECT_FALSE(data::VerificarClave(usuario, "x", guardada));
+        }
+}
+
+TEST(ClaveUsuario, MalformedValuesNeverMatch) {
+    for (const char* guardada : {"pbkdf2-sha256$", "pbkdf2-sha256$x$AAAA$AAAA", "pbkdf2-sha256$10$@@@@$AAAA",
+                                 "pbkdf2-sha256$1000$AAAA"})
         EXPECT_FALSE(data::VerificarClave("OPERADOR", "", guardada)) << guardada;
     std::string hash = data::HashearClave("OPERADOR", "Secreta9", kPocas);
     std::string alterado = hash;
     alterado[alterado.size() - 3] = alterado[alterado.size() - 3] == 'A' ? 'B' : 'A';
     EXPECT_FALSE(data::VerificarClave("OPERADOR", "Secreta9", alterado));
+}
+
+// The upper-case hash: any letter case, but the text as it is given (the supervisor dialogs do not
+// trim it).
+TEST(ClaveUsuario, TheUpperCaseHashTakesAnyLetterCaseAsGiven) {
+    const data::ClaveGuardada g = data::HashearClaves("OPERADOR", " Secreta9 ", kPocas);
+    EXPECT_TRUE(data::VerificarClave("OPERADOR", "Secreta9", g.contrasenia)) << "stored trimmed";
+    EXPECT_FALSE(data::VerificarClave("OPERADOR", "SECRETA9", g.contrasenia)) << "the login's hash is exact";
+    struct Caso {
+        const char* tecleada;
+        bool acepta;
+    } casos[] = {
+        {"Secreta9", true}, {"SECRETA9", true},   {"sECRETA9", true}, {" Secreta9", false},
+        {"Secreta9 ", false}, {"Secreta", false}, {"", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(data::VerificarClaveMayusculas(c.tecleada, g), std::optional<bool>(c.acepta))
+            << "[" << c.tecleada << "]";
+}
+
+// Without an upper-case hash that belongs to the row's USU_CONTRASENIA the caller keeps its own
+// comparison: none written, the first hash replaced or blanked by a writer that knows only it, a
+// clear-text row, a malformed value.
+TEST(ClaveUsuario, AnUpperCaseHashThatDoesNotBelongCountsAsNone) {
+    const data::ClaveGuardada g = data::HashearClaves("OPERADOR", "Secreta9", kPocas);
+    const data::ClaveGuardada otra = data::HashearClaves("OPERADOR", "Secreta9", kPocas);
+    const data::ClaveGuardada sinMayusculas[] = {
+        {g.contrasenia, ""},
+        {data::HashearClave("OPERADOR", "Otra1", kPocas), g.mayusculas},
+        {otra.contrasenia, g.mayusculas},
+        {"", g.mayusculas},
+        {"Secreta9", g.mayusculas},
+        {g.contrasenia, "pbkdf2-sha256$1000$AAAA"},
+        {g.mayusculas, g.mayusculas},
+    };
+    for (const data::ClaveGuardada& x : sinMayusculas)
+        EXPECT_FALSE(data::VerificarClaveMayusculas("SECRETA9", x).has_value()) << x.contrasenia;
+}
+
+TEST(ClaveUsuario, BothHashesOfAPasswordDifferAndAnEmptyOneHasNone) {
+    for (const char* usuario : {"OPERADOR", "SUPERVISOR"}) {
+        const data::ClaveGuardada g = data::HashearClaves(usuario, "CLAVE1", kPocas);
+        EXPECT_NE(g.contrasenia, g.mayusculas) << usuario;
+        EXPECT_TRUE(data::EsClaveHasheada(g.mayusculas));
+        EXPECT_EQ(g.mayusculas.find("CLAVE1"), std::string::npos);
+    }
+    for (const char* vacia : {"", "   "}) {
+        const data::ClaveGuardada g = data::HashearClaves("OPERADOR", vacia, kPocas);
+        EXPECT_EQ(g.contrasenia, "");
+        EXPECT_EQ(g.mayusculas, "");
+    }
 }
 
 TEST(ClaveUsuario, GeneratedPasswordsUseTheAllowedCharacters) {
