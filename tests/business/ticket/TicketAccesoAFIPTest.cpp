@@ -10,6 +10,7 @@
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
 #include "tests/platform/db/EngineFixture.h"
@@ -59,7 +60,7 @@ class TicketAccesoTest : public ::testing::TestWithParam<db::Engine> {
         s.GLO_ConexionADO = base->open();
         s.Graba_conexion = base->open();
         s.GLO_CuitEmpresa = kCuit;
-        s.GLO_Path = dir.path().string();
+        s.GLO_Path = dir.string();
         std::filesystem::create_directories(dir / "CTG/Certificados");
         escribirCertificado(TestPki::instance().company(), kCuit);
     }
@@ -97,7 +98,7 @@ class TicketAccesoTest : public ::testing::TestWithParam<db::Engine> {
     std::string guardadoFE() { return guardado("PARAMETROSGRALES", "PAR_TICKETACCESOWSFE"); }
     std::string guardadoGranos() { return guardado("PARAMETROSLIQUIDACION", "PAL_TICKETACCESOWS"); }
 
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock;
     FakeWsaa wsaa;
     ui::TestHost host;
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, TicketAccesoTest,
 // ---- the component alone -----------------------------------------------------------------------
 
 TEST(ComponenteWSAFIP, TheKeyNeverAppearsInItsTexts) {
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock(net::systemNow());
     FakeWsaa wsaa(TestPki::instance().ca().cert.get(), clock);
     auto archivo = dir / "c.pfx";
