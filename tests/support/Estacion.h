@@ -52,4 +52,12 @@ struct Estacion {
     data::Session& operator*() { return *s; }
 };
 
+// One byte at a time between a test and the processes it forks (stations at work elsewhere).
+struct Pipe {
+    int fd[2];
+    Pipe();
+    void send(char c);
+    char receive();  // 0 when the other end is closed
+};
+
 }  // namespace prueba
