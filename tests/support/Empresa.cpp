@@ -66,11 +66,6 @@ void EmpresaTest::SetUp() {
     admin = base->open();
 }
 
-void EmpresaTest::TearDown() {
-    admin.reset();
-    base.reset();
-}
-
 db::ConnectionString EmpresaTest::cs(const std::string& busyTimeoutMs) const {
     db::ConnectionString c = base->cs();
     c.set("busy_timeout", busyTimeoutMs);

@@ -46,11 +46,11 @@ class BaseEmpresa : public FreshDatabase {
 };
 
 // On each engine: `base`, a fresh company database; `admin`, a connection to it outside any
-// station (to write what the test starts from and read what it left); stations on it.
+// station (to write what the test starts from and read what it left); stations on it. The database
+// goes with the fixture, after the suite's own members (its stations and sessions).
 class EmpresaTest : public EngineTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
     // The schema of this suite's databases.
     virtual Esquema esquema() const { return {}; }
 

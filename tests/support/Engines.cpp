@@ -170,9 +170,4 @@ void EmptyDatabaseTest::SetUp() {
     conn = fresh->open();
 }
 
-void EmptyDatabaseTest::TearDown() {
-    conn.reset();
-    fresh.reset();
-}
-
 }  // namespace prueba

@@ -93,11 +93,11 @@ class FreshDatabase {
     std::string database_;        // PostgreSQL, a template's copy
 };
 
-// On each engine: `fresh`, a fresh empty database, and `conn`, a connection to it.
+// On each engine: `fresh`, a fresh empty database, and `conn`, a connection to it. The database
+// goes with the fixture, after the suite's own members.
 class EmptyDatabaseTest : public EngineTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     std::unique_ptr<FreshDatabase> fresh;
     std::unique_ptr<db::Connection> conn;

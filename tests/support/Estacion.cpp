@@ -16,16 +16,21 @@ ui::MsgResult HostEstacion::showMessage(const ui::MessageBox& box) {
     return r;
 }
 
+void iniciarSesion(data::Session& s, const db::ConnectionString& cs, const std::string& usuario,
+                   const std::string& maquina) {
+    s.GLO_Conexion = cs.text();
+    s.Graba_conexion = db::open(cs);
+    s.conexion = db::open(cs);
+    s.GLO_ConexionADO = db::open(cs);
+    s.GLO_Usuario = usuario;
+    s.GLO_UsuarioBloqueo = usuario;
+    s.GLO_NombrePC = maquina;
+}
+
 std::unique_ptr<data::Session> sesionIniciada(ui::Host& host, const db::ConnectionString& cs,
                                               const std::string& usuario, const std::string& maquina) {
     auto s = std::make_unique<data::Session>(host);
-    s->GLO_Conexion = cs.text();
-    s->Graba_conexion = db::open(cs);
-    s->conexion = db::open(cs);
-    s->GLO_ConexionADO = db::open(cs);
-    s->GLO_Usuario = usuario;
-    s->GLO_UsuarioBloqueo = usuario;
-    s->GLO_NombrePC = maquina;
+    iniciarSesion(*s, cs, usuario, maquina);
     return s;
 }
 

@@ -31,9 +31,12 @@ class HostEstacion : public ui::TestHost {
     ui::MsgResult showMessage(const ui::MessageBox& box) override;
 };
 
-// A session on `host` as a login leaves it: the company's connection text, the read, write and ADO
+// Leaves a session as a login does: the company's connection text, the read, write and ADO
 // connections open, the user (also the lock holder) and the host name. The area's globals (UEN,
 // dates, subsystem) are the test's.
+void iniciarSesion(data::Session& s, const db::ConnectionString& cs, const std::string& usuario = "",
+                   const std::string& maquina = "");
+// A new session on `host`, as iniciarSesion leaves it.
 std::unique_ptr<data::Session> sesionIniciada(ui::Host& host, const db::ConnectionString& cs,
                                               const std::string& usuario = "",
                                               const std::string& maquina = "");

@@ -112,7 +112,7 @@ TEST_P(Validadores, OwnFarmAccount) {
 }
 
 TEST_P(Validadores, SettlementLineAccount) {
-    s->GLO_ConexionADO = base_->open();
+    s->GLO_ConexionADO = base->open();
     con().execute(
         "INSERT INTO ASIENTOSLIQUIDACIONES VALUES ('LI', 'LPG', '05000012', 0, 0, 'GENERICA'), "
         "('FV', 'FCA', '07000001', 1, 3, 'UEN1-SOJA'), ('FV', 'FCA', '07000001', 1, 0, 'UEN1'), "
@@ -228,7 +228,7 @@ TEST_P(Conductores, OptionsTurnTheQuestionsOff) {
     EXPECT_TRUE(business::ValidarConductor(*s, 1, 900, 4, "A", "A", rs));
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(Validadores);
-CHEQUEOS_EN_AMBOS_MOTORES(Conductores);
+ORV_ON_BOTH_ENGINES(Validadores);
+ORV_ON_BOTH_ENGINES(Conductores);
 
 }  // namespace
