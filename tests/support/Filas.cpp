@@ -15,10 +15,11 @@ void fila(db::Connection& c, const std::string& tabla, const Columnas& columnas)
     c.execute("INSERT INTO " + tabla + " (" + nombres + ") VALUES (" + marcas + ")", valores);
 }
 
-void uen(db::Connection& c, std::int16_t codigo, const std::string& nombre, const Columnas& otras) {
-    Columnas columnas{{"UEN_CODIGO", db::Value(codigo)}, {"UEN_NOMBRE", db::Value(nombre)}};
-    columnas.insert(columnas.end(), otras.begin(), otras.end());
-    fila(c, "UEN", columnas);
+void uen(db::Connection& c, std::int16_t codigo, const std::string& nombre, int procesoCentralizado) {
+    fila(c, "UEN",
+         {{"UEN_CODIGO", db::Value(codigo)},
+          {"UEN_NOMBRE", db::Value(nombre)},
+          {"UEN_PROCESOCENTRALIZADO", db::Value(static_cast<std::int16_t>(procesoCentralizado))}});
 }
 
 void parametrosEmpresa(db::Connection& c, const Columnas& columnas) {

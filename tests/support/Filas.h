@@ -20,8 +20,8 @@ using Columnas = std::vector<std::pair<std::string, db::Value>>;
 // One row of a table.
 void fila(db::Connection& c, const std::string& tabla, const Columnas& columnas);
 
-// A UEN (a branch of the company).
-void uen(db::Connection& c, std::int16_t codigo, const std::string& nombre, const Columnas& otras = {});
+// A UEN (a branch of the company), processed by the central UEN or on its own.
+void uen(db::Connection& c, std::int16_t codigo, const std::string& nombre, int procesoCentralizado = 0);
 
 // The company's parameter row (IEPARAMETROS, PAR_REGISTRO 1) with the columns the test needs.
 void parametrosEmpresa(db::Connection& c, const Columnas& columnas = {});
