@@ -21,7 +21,8 @@ class BackupTest : public AdminTest {
         if (IsSkipped()) return;
         carpeta_ = prueba::scratchFolder("backup");
         fs::create_directories(carpeta_);
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central'), (2, 'Ñandú')");
+        prueba::uen(*admin, 1, "Casa Central");
+        prueba::uen(*admin, 2, "Ñandú");
         admin->execute("CREATE TABLE LST_TEMPORAL (X INTEGER)");
         admin->execute("INSERT INTO LST_TEMPORAL VALUES (1)");
     }

@@ -22,7 +22,7 @@ class MFRMBackupTest : public admintest::AdminTest {
         std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=0\r\n";
         s().GLO_Path = raiz_.string();
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_ABREVIATURAZIP) VALUES (1, 'AB')");
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
+        prueba::uen(*admin, 1, "Casa Central");
     }
     void TearDown() override {
         form_.reset();

@@ -8,7 +8,7 @@ class RegrabaTest : public admintest::AdminTest {
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
+        prueba::uen(*admin, 1, "Casa Central");
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 100)");
         if (!isSqlite())
             admin->execute(

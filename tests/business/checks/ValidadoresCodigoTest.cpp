@@ -10,7 +10,8 @@ class Validadores : public checkstest::Chequeos {
     void SetUp() override {
         Chequeos::SetUp();
         if (IsSkipped()) return;
-        con().execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Planta')");
+        prueba::uen(con(), 1, "Central");
+        prueba::uen(con(), 2, "Planta");
         con().execute("INSERT INTO MAESTROVENDEDORES VALUES (1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
         con().execute("INSERT INTO AGRUPACIONES VALUES (3, 'Cosecha')");
         con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
