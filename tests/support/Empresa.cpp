@@ -52,12 +52,18 @@ std::vector<db::SchemaFile> Esquema::archivos() const {
     return elegidos;
 }
 
+namespace {
+
+DatabaseTemplate plantilla(const Esquema& esquema) {
+    std::vector<db::SchemaFile> archivos = esquema.archivos();
+    std::string nombre = "empresa_" + huella(archivos);
+    return {nombre, [archivos](db::Connection& c) { db::SchemaRunner::apply(c, archivos); }};
+}
+
+}  // namespace
+
 BaseEmpresa::BaseEmpresa(db::Engine engine, const Esquema& esquema)
-    : FreshDatabase(engine, [&esquema] {
-          std::vector<db::SchemaFile> archivos = esquema.archivos();
-          std::string nombre = "empresa_" + huella(archivos);
-          return DatabaseTemplate{nombre, [archivos](db::Connection& c) { db::SchemaRunner::apply(c, archivos); }};
-      }()) {}
+    : FreshDatabase(engine, plantilla(esquema)) {}
 
 void EmpresaTest::SetUp() {
     EngineTest::SetUp();

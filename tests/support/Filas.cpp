@@ -48,7 +48,8 @@ void usuario(db::Connection& c, const std::string& nombre, const std::string& cl
     fila(c, "SEG_USUARIOS",
          {{"USU_UENUSUARIO", db::Value(uen)},
           {"USU_USUARIO", db::Value(nombre)},
-          {"USU_CONTRASENIA", db::Value(clave.empty() ? std::string() : data::HashearClave(nombre, clave, 1000))},
+          {"USU_CONTRASENIA",
+           db::Value(clave.empty() ? std::string() : data::HashearClave(nombre, clave, 1000))},
           {"USU_SUPERVISOR", db::Value(supervisor)},
           {"USU_DEFINESEGURIDAD", db::Value(defineSeguridad)}});
 }

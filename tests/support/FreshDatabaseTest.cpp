@@ -22,15 +22,16 @@ class Templates : public prueba::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
+        // A template of this test's own, so that the first ask builds it.
         static std::atomic<int> n{0};
         nombre_ = "prueba_" + std::to_string(::getpid()) + "_" + std::to_string(++n);
         builds_ = prueba::scratchFolder("templates") / "builds";
     }
-    // This test's own template, so that the first ask builds it.
     void TearDown() override {
         if (IsSkipped()) return;
         if (isSqlite()) {
-            for (const char* ext : {".db", ".lock"}) fs::remove(prueba::scratchRoot() / "templates" / (nombre_ + ext));
+            for (const char* ext : {".db", ".lock"})
+                fs::remove(prueba::scratchRoot() / "templates" / (nombre_ + ext));
         } else {
             db::open(prueba::postgresServer())->execute("DROP DATABASE IF EXISTS orv_tpl_" + nombre_);
         }

@@ -110,7 +110,7 @@ std::string pdfText(const fs::path& pdf) {
 
 int countOf(std::string_view text, std::string_view what) {
     int n = 0;
-    for (std::size_t p = text.find(what); p != std::string_view::npos; p = text.find(what, p + what.size())) ++n;
+    for (auto p = text.find(what); p != std::string_view::npos; p = text.find(what, p + what.size())) ++n;
     return n;
 }
 
