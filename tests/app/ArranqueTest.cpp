@@ -7,7 +7,8 @@
 #include "platform/os/HostName.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ namespace {
 class Arranque : public ::testing::Test {
   protected:
     Arranque() : s_(host_), p_(s_) {
-        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("arranque_");
-        std::filesystem::create_directories(carpeta_);
+        carpeta_ = prueba::scratchFolder("arranque");
         p_.carpetaPrograma = carpeta_;
         p_.carpetaInstancia = carpeta_;
         p_.GrabarAuditoria = [this](app::Programa&, const app::FilaAuditoria& f) {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Errores, ErrorEnElLogin, ::testing::ValuesIn(kErrores),
                          });
 
 TEST_F(Arranque, WithoutALoginTheWindowStaysUntilClosed) {
-    dbtest::FreshDatabase base(db::Engine::SQLite);
+    prueba::FreshDatabase base(db::Engine::SQLite);
     s_.Graba_conexion = base.open();
     host_.onModal("MFRMFondo", [&](ui::Form& f) {
         auto& fondo = static_cast<app::MFRMFondo&>(f);
@@ -226,7 +226,7 @@ TEST_F(Arranque, WithoutALoginTheWindowStaysUntilClosed) {
 }
 
 TEST_F(Arranque, TheStatusBarShowsTheSessionDatesInTurn) {
-    auto base = std::make_unique<dbtest::FreshDatabase>(db::Engine::SQLite);
+    auto base = std::make_unique<prueba::FreshDatabase>(db::Engine::SQLite);
     base->open()->executeScript(
         "CREATE TABLE FECHAS (FEH_CODIGO SMALLINT, FEH_DESCRIPCION VARCHAR(30), FEH_FECHA DATE);"
         "INSERT INTO FECHAS VALUES (1, 'Fecha Caja', '2000-01-01');"

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/Scratch.h"
+
 namespace {
 
 struct Child {
@@ -25,9 +27,7 @@ struct Child {
 // A private runtime folder (the single-instance lock) and an offscreen screen as wide as the
 // program asks for (Qt's offscreen default is 800 pixels), so the background window comes up.
 std::string prepararEntorno() {
-    const char* tmp = std::getenv("ORV_TEST_TMP");
-    std::filesystem::path dir =
-        std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("startup-" + std::to_string(getpid()));
+    std::filesystem::path dir = prueba::scratchFolder("startup");
     std::filesystem::create_directories(dir / "run");
     std::filesystem::permissions(dir / "run", std::filesystem::perms::owner_all);
     std::ofstream(dir / "screen.json")

@@ -49,6 +49,7 @@ TEST(ConectarUnidadBaseDatos, SinCarpetaLosLlamadoresUsanSuRuta) {
 #include "data/Session.h"
 #include "platform/ui/TestHost.h"
 #include "tests/business/BaseNegocio.h"
+#include "tests/support/Scratch.h"
 
 #include <fstream>
 
@@ -57,18 +58,18 @@ namespace {
 class ArchivoEnCampo : public biztest::BaseNegocio {
   protected:
     void SetUp() override {
-        biztest::BaseNegocio::SetUp();
+        BaseNegocio::SetUp();
         if (IsSkipped()) return;
         std::string blob = GetParam() == db::Engine::PostgreSQL ? "BYTEA" : "BLOB";
         con().execute("CREATE TABLE COMPROBANTESPDF (CPD_NUMERO INTEGER PRIMARY KEY, CPD_ARCHIVO " + blob + ")");
         con().execute("INSERT INTO COMPROBANTESPDF (CPD_NUMERO) VALUES (1)");
         sesion_ = std::make_unique<data::Session>(host_);
         sesion_->GLO_Subsistema = "Orvanel";
-        sesion_->GLO_ConexionTransaccion = base_->open();
+        sesion_->GLO_ConexionTransaccion = base->open();
         sesion_->GLO_ConexionTransaccion->begin();
     }
     std::string archivo(const std::string& contenido) {
-        auto ruta = dbtest::scratchFolder() / (dbtest::uniqueName("adjunto_") + ".pdf");
+        auto ruta = prueba::scratchFolder("adjunto") / "adjunto.pdf";
         std::ofstream(ruta, std::ios::binary) << contenido;
         return ruta.string();
     }
@@ -119,6 +120,6 @@ TEST_P(ArchivoEnCampo, SinGrabacionEnCursoNoGuarda) {
     EXPECT_FALSE(guardar(""));
 }
 
-BIZ_EN_AMBOS_MOTORES(ArchivoEnCampo);
+ORV_ON_BOTH_ENGINES(ArchivoEnCampo);
 
 }  // namespace

@@ -102,7 +102,12 @@ TEST(LimitesEjercicioAnio, EjercicioQueEmpiezaEnElAnio) {
     }
 }
 
-class CalendarioEnBase : public biztest::BaseNegocio {};
+class CalendarioEnBase : public biztest::BaseNegocio {
+  protected:
+    // The parameter row is made by the test itself with the columns the write needs; the menu area
+    // that makes the real one is left out.
+    prueba::Esquema esquema() const override { return prueba::Esquema::Sin({"menu"}); }
+};
 
 TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {
     con().execute("INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
@@ -127,6 +132,6 @@ TEST_P(CalendarioEnBase, GrabaElEjercicioEnLosParametros) {
     EXPECT_EQ(con().scalar("SELECT PAR_CTB_EJERCICIO FROM IEPARAMETROS").toInt32(), 2024);
 }
 
-BIZ_EN_AMBOS_MOTORES(CalendarioEnBase);
+ORV_ON_BOTH_ENGINES(CalendarioEnBase);
 
 }  // namespace

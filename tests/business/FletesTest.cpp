@@ -276,6 +276,6 @@ TEST_P(FletesEnBase, MermaDelCerealDeLaCarga) {
     EXPECT_EQ(CalcularMermaHumedad(con(), 16.0, 8), 0.0f);
 }
 
-BIZ_EN_AMBOS_MOTORES(FletesEnBase);
+ORV_ON_BOTH_ENGINES(FletesEnBase);
 
 }  // namespace

@@ -24,7 +24,7 @@ class FormaComprobante : public ui::Form {
 class MonedasEnBase : public biztest::BaseNegocio {
   protected:
     void SetUp() override {
-        biztest::BaseNegocio::SetUp();
+        BaseNegocio::SetUp();
         if (IsSkipped()) return;
         // The currency table belongs to the treasury catalogues; the columns read here are enough.
         con().executeScript(
@@ -138,6 +138,6 @@ TEST_P(MonedasEnBase, MostrarCotizacion) {
     EXPECT_EQ(form_.sb.panelText(3), "");
 }
 
-BIZ_EN_AMBOS_MOTORES(MonedasEnBase);
+ORV_ON_BOTH_ENGINES(MonedasEnBase);
 
 }  // namespace

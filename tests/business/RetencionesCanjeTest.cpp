@@ -133,8 +133,11 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 // The tables of other areas that the computations read, with the columns they read.
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
+    // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
+    // left out.
+    prueba::Esquema esquema() const override { return prueba::Esquema::Sin({"comprobantes"}); }
     void SetUp() override {
-        biztest::BaseNegocio::SetUp();
+        BaseNegocio::SetUp();
         if (IsSkipped()) return;
         con().executeScript(
             "CREATE TABLE IETCOMPROBTCODIGO (TCC_TIPO VARCHAR(10), TCC_CODIGO VARCHAR(10), "
@@ -393,7 +396,7 @@ TEST_P(RegistroRG2300, MuestraElRegistroEnLaVentana) {
                  std::invalid_argument);
 }
 
-BIZ_EN_AMBOS_MOTORES(RetencionesEnBase);
-BIZ_EN_AMBOS_MOTORES(RegistroRG2300);
+ORV_ON_BOTH_ENGINES(RetencionesEnBase);
+ORV_ON_BOTH_ENGINES(RegistroRG2300);
 
 }  // namespace

@@ -220,7 +220,6 @@ TEST_P(Gateway, ConnectErrorsReachTheCallerWithoutABox) {
     EXPECT_TRUE(host_.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, Gateway, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
-                         gwtest::nombreMotor);
+ORV_ON_BOTH_ENGINES(Gateway);
 
 }  // namespace

@@ -78,8 +78,7 @@ TEST_P(Grabacion, GrabarFillsOutputsInParameterOrder) {
     EXPECT_EQ(s().ParametrosSalida[1], db::Value(21));
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
-                         gwtest::nombreMotor);
+ORV_ON_BOTH_ENGINES(Grabacion);
 
 // ---- return conventions, as a table (one engine is enough: nothing here depends on it)
 
@@ -121,7 +120,7 @@ const CasoRetorno kCasos[] = {
 class Retorno : public ::testing::TestWithParam<CasoRetorno> {
   protected:
     Retorno() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {}
-    dbtest::FreshDatabase base_;
+    prueba::FreshDatabase base_;
     std::unique_ptr<db::Connection> conexion_;
     ui::TestHost host_;
     data::Session s_;
@@ -180,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Convenciones, Retorno, ::testing::ValuesIn(kCasos),
                          });
 
 TEST(GrabarNulo, KeepsTheProcessNamedByTheForm) {
-    dbtest::FreshDatabase base(db::Engine::SQLite);
+    prueba::FreshDatabase base(db::Engine::SQLite);
     auto conexion = base.open();
     ui::TestHost host;
     data::Session s(host);
@@ -198,7 +197,7 @@ TEST(GrabarNulo, KeepsTheProcessNamedByTheForm) {
 }
 
 TEST(ElQuery, MarkersBesideLiteralsTakeTheirDeclaredParameters) {
-    dbtest::FreshDatabase base(db::Engine::SQLite);
+    prueba::FreshDatabase base(db::Engine::SQLite);
     auto conexion = base.open();
     data::rdoQuery q(*conexion, "{call GW_Salidas ('3', ?, 'a,b', ?)}");
     EXPECT_FALSE(q.tieneRetorno());

@@ -14,7 +14,7 @@ class Parametros : public ::testing::Test {
         s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "19000101";
         q_ = data::rdoQuery(*conexion_, "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}");
     }
-    dbtest::FreshDatabase base_;
+    prueba::FreshDatabase base_;
     std::unique_ptr<db::Connection> conexion_;
     ui::TestHost host_;
     data::Session s_;

@@ -7,13 +7,14 @@
 
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
+#include "tests/support/Scratch.h"
 
 using db::SchemaFile;
 
 namespace {
 
-class Schema : public dbtest::EngineTest {};
+class Schema : public prueba::EmptyDatabaseTest {};
 
 ORV_ON_BOTH_ENGINES(Schema);
 
@@ -93,7 +94,7 @@ TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
 }
 
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
-    auto dir = dbtest::scratchFolder() / dbtest::uniqueName("schema_");
+    auto dir = prueba::scratchFolder("schema");
     std::filesystem::create_directories(dir);
     for (const char* name : {"010_treasury.sql", "002_app.sql", "notes.txt", "2_bad.sql"})
         std::ofstream(dir / name) << "SELECT 1;";
@@ -107,22 +108,25 @@ TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(CompanyDatabase, OpeningCreatesAMissingSqliteDatabase) {
-    auto path = dbtest::scratchFolder() / dbtest::uniqueName("empresa_") / "empresa.db";
-    auto cs = db::ConnectionString::sqlite(path.string());
-    auto conn = database::openCompanyDatabase(cs);
-    EXPECT_TRUE(conn->tableExists("VERSIONESQUEMA"));
-    EXPECT_GE(db::SchemaRunner::currentVersion(*conn), 1);
-    conn.reset();
-    std::filesystem::remove_all(path.parent_path());
-}
+// Opening a company database that does not exist yet creates it with the schema.
+class CompanyDatabase : public prueba::EngineTest {};
 
-TEST(CompanyDatabase, OpeningCreatesAMissingPostgresqlDatabase) {
-    std::string reason = dbtest::postgresSkipReason();
-    if (!reason.empty()) GTEST_SKIP() << reason;
-    auto admin = db::ConnectionString::postgresql(std::getenv("ORV_PG_CONNINFO"));
+ORV_ON_BOTH_ENGINES(CompanyDatabase);
+
+TEST_P(CompanyDatabase, OpeningCreatesAMissingDatabase) {
+    if (isSqlite()) {
+        auto path = prueba::scratchFolder("empresa") / "empresa.db";
+        auto cs = db::ConnectionString::sqlite(path.string());
+        auto conn = database::openCompanyDatabase(cs);
+        EXPECT_TRUE(conn->tableExists("VERSIONESQUEMA"));
+        EXPECT_GE(db::SchemaRunner::currentVersion(*conn), 1);
+        conn.reset();
+        std::filesystem::remove_all(path.parent_path());
+        return;
+    }
+    auto admin = prueba::postgresServer();
     auto cs = admin;
-    cs.set("dbname", dbtest::uniqueName("orv_empresa_"));
+    cs.set("dbname", prueba::uniqueName("orv_empresa_"));
     EXPECT_FALSE(db::databaseExists(cs));
     {
         auto conn = database::openCompanyDatabase(cs);

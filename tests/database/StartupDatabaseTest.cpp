@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "database/startup/StartupDatabase.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
 TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
-    auto file = dbtest::scratchFolder() / dbtest::uniqueName("startup_") / "CerealesIn.db";
+    auto file = prueba::scratchFolder("startup") / "CerealesIn.db";
     database::StartupDatabase::create(file);
     EXPECT_THROW(database::StartupDatabase::create(file), db::Error);
     database::StartupDatabase startup(file);

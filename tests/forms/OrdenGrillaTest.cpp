@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
 
 namespace forms {
 namespace {
@@ -141,11 +141,8 @@ TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {
 class GrillaConsultaTest : public OrdenTest, public testing::WithParamInterface<db::Engine> {
   protected:
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            const std::string motivo = dbtest::postgresSkipReason();
-            if (!motivo.empty()) GTEST_SKIP() << motivo;
-        }
-        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
+        ORV_SKIP_WITHOUT_ENGINE(GetParam());
+        base = std::make_unique<prueba::FreshDatabase>(GetParam());
         conn = base->open();
         conn->executeScript(
             "CREATE TABLE CUENTAS (CTA_CODIGO INTEGER PRIMARY KEY, CTA_NOMBRE VARCHAR(40) NOT NULL)");
@@ -179,7 +176,7 @@ class GrillaConsultaTest : public OrdenTest, public testing::WithParamInterface<
         base.reset();
     }
     static constexpr int kFilas = 1000;
-    std::unique_ptr<dbtest::FreshDatabase> base;
+    std::unique_ptr<prueba::FreshDatabase> base;
     std::unique_ptr<db::Connection> conn;
     std::unique_ptr<GrillaConsulta> consulta;
     ResultadoPaginado* ultimo = nullptr;
@@ -287,11 +284,7 @@ TEST(InvertirOrderBy, OnlyThePlainFieldList) {
     EXPECT_EQ(ResultadoPaginado::InvertirOrderBy(" ORDER BY A"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, GrillaConsultaTest,
-                         testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
-                         [](const testing::TestParamInfo<db::Engine>& i) {
-                             return std::string(i.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL");
-                         });
+ORV_ON_BOTH_ENGINES(GrillaConsultaTest);
 
 }  // namespace
 }  // namespace forms

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 namespace forms {
 namespace {
@@ -127,8 +127,7 @@ TEST_F(SolapasTest, FocusAndTheTabOfTheActiveControl) {
 }
 
 TEST(InicializarLibreria, SetsTheLibraryValuesAndOpensItsOwnWriteConnection) {
-    const std::filesystem::path archivo =
-        dbtest::scratchFolder() / (dbtest::uniqueName("forms_lib_") + ".db");
+    const std::filesystem::path archivo = prueba::scratchFolder("forms_lib") / "libreria.db";
     const std::string conexion = "engine=sqlite;path=" + archivo.string();
     db::createDatabase(db::ConnectionString::parse(conexion));
     ui::TestHost host;

@@ -249,7 +249,7 @@ TEST(ImprimirReporteFilas, GroupTotalsOverTenThousandRecordSetRows) {
     ui::TestHost host;
     data::Session s(host);
     reports::Reportes r(s);
-    fs::path tmp = scratch("filas");
+    fs::path tmp = prueba::scratchFolder("filas");
     r.GLO_PathReportes = tmp.string() + "/";
     writeFile(tmp / "Movimientos.rpt", R"T(report "Movimientos"
 font default "Sans" 8

@@ -1,11 +1,8 @@
-// What the administration tests share: a fresh company database on each engine with the base, the
-// session's, the security and this area's tables, a station connected to it, and a table-by-table
-// comparison of two databases.
+// What the administration tests share: a fresh company database on each engine, the supervisor's
+// station on it, and a table-by-table comparison of two databases.
 #pragma once
 
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
-#include "tests/data/locks/Estacion.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +12,6 @@
 #include <vector>
 
 namespace admintest {
-
-inline void aplicarEsquema(db::Connection& conn) {
-    std::vector<db::SchemaFile> archivos;
-    for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-        if (f.number == 1 || (f.number >= 10 && f.number <= 29) || (f.number >= 70 && f.number <= 79))
-            archivos.push_back(std::move(f));
-    db::SchemaRunner::apply(conn, archivos);
-}
 
 // Every table's rows as texts, sorted: two databases with the same contents give the same map.
 inline std::map<std::string, std::vector<std::string>> contenido(db::Connection& conn) {
@@ -46,16 +35,11 @@ inline std::string mayusculas(std::string t) {
     return t;
 }
 
-class AdminTest : public locktest::BaseConEstaciones {
+class AdminTest : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string reason = dbtest::postgresSkipReason();
-            if (!reason.empty()) GTEST_SKIP() << reason;
-        }
-        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        admin = base->open();
-        aplicarEsquema(*admin);
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
         estacion_ = estacion("SUPERVISOR", "PC-ADMIN");
         s().GLO_CodigoUEN = 1;
         s().GLO_Subsistema = "Cereales";
@@ -63,12 +47,12 @@ class AdminTest : public locktest::BaseConEstaciones {
     }
     void TearDown() override {
         estacion_.reset();
-        BaseConEstaciones::TearDown();
+        EmpresaTest::TearDown();
     }
     data::Session& s() { return *estacion_->s; }
-    locktest::HostConAcciones& host() { return estacion_->host; }
+    prueba::HostEstacion& host() { return estacion_->host; }
 
-    std::unique_ptr<locktest::Estacion> estacion_;
+    std::unique_ptr<prueba::Estacion> estacion_;
 };
 
 }  // namespace admintest

@@ -2,6 +2,7 @@
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
 #include "tests/app/admin/AdminFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +19,10 @@ class BackupTest : public AdminTest {
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("backup_");
+        carpeta_ = prueba::scratchFolder("backup");
         fs::create_directories(carpeta_);
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central'), (2, 'Ñandú')");
+        prueba::uen(*admin, 1, "Casa Central");
+        prueba::uen(*admin, 2, "Ñandú");
         admin->execute("CREATE TABLE LST_TEMPORAL (X INTEGER)");
         admin->execute("INSERT INTO LST_TEMPORAL VALUES (1)");
     }
@@ -41,10 +43,10 @@ class BackupTest : public AdminTest {
     // A new, empty database of the same engine.
     db::ConnectionString nuevaBase() {
         db::ConnectionString cs = base->cs();
-        if (esSqlite()) {
+        if (isSqlite()) {
             cs.set("path", (carpeta_ / "restaurada.db").string());
         } else {
-            std::string nombre = dbtest::uniqueName("restaurada_");
+            std::string nombre = prueba::uniqueName("restaurada_");
             cs.set("dbname", nombre);
             db::createDatabase(cs);
             basesCreadas_.push_back(nombre);
@@ -53,7 +55,7 @@ class BackupTest : public AdminTest {
     }
     ~BackupTest() override {
         for (const auto& nombre : basesCreadas_) try {
-                db::open(db::ConnectionString::postgresql(std::getenv("ORV_PG_CONNINFO")))
+                db::open(prueba::postgresServer())
                     ->execute("DROP DATABASE IF EXISTS " + nombre + " WITH (FORCE)");
             } catch (...) {
             }
@@ -79,7 +81,7 @@ TEST_P(BackupTest, FullBackupRestoredIntoANewDatabaseEqualsTheOriginalTableByTab
     auto restaurada = db::open(destino);
     auto original = admintest::contenido(*admin);
     EXPECT_GT(original.size(), 10u);
-    EXPECT_EQ(original[esSqlite() ? "GRANDE" : "grande"].size(), 300u);
+    EXPECT_EQ(original[isSqlite() ? "GRANDE" : "grande"].size(), 300u);
     auto copia = admintest::contenido(*restaurada);
     for (const auto& [tabla, filas] : original) {
         ASSERT_TRUE(copia.count(tabla)) << tabla;
@@ -91,7 +93,7 @@ TEST_P(BackupTest, FullBackupRestoredIntoANewDatabaseEqualsTheOriginalTableByTab
 
 TEST_P(BackupTest, FullBackupOfAnUnreachableDatabaseFailsAndLeavesNoArchive) {
     db::ConnectionString cs = base->cs();
-    if (esSqlite())
+    if (isSqlite())
         cs.set("path", (carpeta_ / "no-existe.db").string());
     else
         cs.set("dbname", "no_existe_orvanel");
@@ -101,7 +103,7 @@ TEST_P(BackupTest, FullBackupOfAnUnreachableDatabaseFailsAndLeavesNoArchive) {
 }
 
 TEST_P(BackupTest, PasswordNeverReachesPgDumpCommandLine) {
-    if (esSqlite()) GTEST_SKIP() << "PostgreSQL only";
+    if (isSqlite()) GTEST_SKIP() << "PostgreSQL only";
     // A wrong password on a trust server is simply not asked for; what matters is that the dump
     // still runs and the archive holds no trace of the secret.
     db::ConnectionString cs = base->cs();
@@ -130,7 +132,7 @@ TEST_P(BackupTest, DataOnlyBackupExportsEveryTableButListingsAndPacksTheTextFile
     EXPECT_EQ(std::count(entradas.begin(), entradas.end(), "viejo.txt"), 0);
 
     std::string control = archive::readZipEntry(carpeta_ / "DATOS.zip", admin::kArchivoControl);
-    std::string uen = esSqlite() ? "UEN" : "uen";
+    std::string uen = isSqlite() ? "UEN" : "uen";
     std::string esperada = uen + std::string(40 - uen.size(), ' ') + "0000000002\r\n";
     EXPECT_NE(control.find(esperada), std::string::npos) << control;
     EXPECT_EQ(control.find("LST_"), std::string::npos);
@@ -158,7 +160,7 @@ TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
          {CasoInterrumpido{Modo::Completo, "B.dat"}, CasoInterrumpido{Modo::SoloDatos, "B.zip"}}) {
         SCOPED_TRACE(caso.nombre);
         fs::path final = carpeta_ / caso.nombre;
-        locktest::Pipe aviso;
+        prueba::Pipe aviso;
         db::ConnectionString cs = base->cs();
         pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
@@ -233,7 +235,7 @@ TEST(NombreBackup, SequenceDigitOfTheDay) {
 }
 
 TEST(NombreBackup, NamedByDayFixedOrX) {
-    fs::path carpeta = dbtest::scratchFolder() / dbtest::uniqueName("nombre_");
+    fs::path carpeta = prueba::scratchFolder("nombre");
     fs::create_directories(carpeta);
     db::DateTime hoy = db::DateTime::date(2026, 12, 1);
     EXPECT_EQ(admin::NombreBackup(false, "ABC", 1, hoy, carpeta), "Backup");

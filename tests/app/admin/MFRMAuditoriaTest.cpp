@@ -16,8 +16,8 @@ class MFRMAuditoriaTest : public admintest::AdminTest {
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        admin->execute(
-            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central'), (2, 'Sucursal Norte')");
+        prueba::uen(*admin, 1, "Casa Central");
+        prueba::uen(*admin, 2, "Sucursal Norte");
         fila(dia(0, 10), 1, "ANA", "UEN", "A", "alta de uen", 0);
         fila(dia(0, 11), 2, "pepe", "MAESTROCUENTAS", "B", "baja de Cuenta", 55);
         fila(dia(-1, 8), 1, "ANA", "uen", "I", "ingreso al sistema", 0);

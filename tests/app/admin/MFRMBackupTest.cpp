@@ -2,6 +2,7 @@
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
 #include "tests/app/admin/AdminFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <fstream>
 
@@ -13,7 +14,7 @@ class MFRMBackupTest : public admintest::AdminTest {
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        raiz_ = dbtest::scratchFolder() / dbtest::uniqueName("mfrmbackup_");
+        raiz_ = prueba::scratchFolder("mfrmbackup");
         fs::create_directories(raiz_ / "Backup");
         fs::create_directories(raiz_ / "programa");
         fs::create_directories(raiz_ / "resguardo");
@@ -21,7 +22,7 @@ class MFRMBackupTest : public admintest::AdminTest {
         std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=0\r\n";
         s().GLO_Path = raiz_.string();
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_ABREVIATURAZIP) VALUES (1, 'AB')");
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
+        prueba::uen(*admin, 1, "Casa Central");
     }
     void TearDown() override {
         form_.reset();
@@ -131,7 +132,7 @@ TEST_P(MFRMBackupTest, TenBackupsOfTheDayPackNothingButAFullBackupGoesOnAsX) {
 
 TEST_P(MFRMBackupTest, FailureOfTheServerShowsTheErrorAndWritesNoAuditRow) {
     db::ConnectionString cs = base->cs();
-    if (esSqlite())
+    if (isSqlite())
         cs.set("path", (raiz_ / "no-existe.db").string());
     else
         cs.set("dbname", "no_existe_orvanel");

@@ -8,9 +8,9 @@ class RegrabaTest : public admintest::AdminTest {
     void SetUp() override {
         AdminTest::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Casa Central')");
+        prueba::uen(*admin, 1, "Casa Central");
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 100)");
-        if (!esSqlite())
+        if (!isSqlite())
             admin->execute(
                 "CREATE FUNCTION trg_nada() RETURNS trigger AS $$ BEGIN RETURN NEW; END $$ LANGUAGE plpgsql");
         f = std::make_unique<admin::MFRMRegrabaIdentificacion>(s());
@@ -32,7 +32,7 @@ class RegrabaTest : public admintest::AdminTest {
             admin->execute("INSERT INTO " + nombre + " VALUES (?, 'M', 7, 3)", {db::Value(i)});
         admin->execute("INSERT INTO TABLAS (TAB_NOMBRETABLA) VALUES (?)", {db::Value(nombre)});
         if (!replicada) return;
-        if (esSqlite())
+        if (isSqlite())
             admin->execute("CREATE TRIGGER TRAA_" + nombre + " AFTER INSERT ON " + nombre +
                            " BEGIN SELECT 1; END");
         else

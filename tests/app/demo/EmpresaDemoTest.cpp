@@ -6,7 +6,7 @@
 #include "data/ClaveUsuario.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 class Demo : public ::testing::Test {
   protected:
     Demo() {
-        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("demo_");
+        carpeta_ = prueba::scratchFolder("demo");
         std::filesystem::create_directories(carpeta_ / "bin");
     }
     ~Demo() override {

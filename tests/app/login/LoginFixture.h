@@ -15,7 +15,8 @@
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Filas.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,7 @@ inline void ingresar(login::MFRMPassword& d, const std::string& usuario, const s
 class LoginTest : public ::testing::Test {
   protected:
     LoginTest() : s_(host_), p_(s_) {
-        carpeta_ = dbtest::scratchFolder() / dbtest::uniqueName("login_");
-        std::filesystem::create_directories(carpeta_);
+        carpeta_ = prueba::scratchFolder("login");
         p_.carpetaPrograma = carpeta_;
         p_.carpetaInstancia = carpeta_;
         host_.setScreen({1280, 1024});
@@ -62,14 +62,9 @@ class LoginTest : public ::testing::Test {
     std::unique_ptr<db::Connection> empresa() const {
         return db::open(db::ConnectionString::sqlite(baseEmpresa().string()));
     }
-    // Another user of the own UEN (quick hash).
+    // Another user of the own UEN.
     void agregarUsuario(const std::string& usuario, const std::string& clave, const char* supervisor = "N") {
-        const data::ClaveGuardada guardada = data::HashearClaves(usuario, clave, 1000);
-        empresa()->execute(
-            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, "
-            "USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR, USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, ?, 'N')",
-            {db::Value(usuario), db::Value(guardada.contrasenia), db::Value(guardada.mayusculas),
-             db::Value(supervisor)});
+        prueba::usuario(*empresa(), usuario, clave, supervisor);
     }
     // A second company in the start-up database, a copy of the demo company under another name.
     void agregarEmpresa(std::int32_t codigo, const std::string& nombre) {

@@ -3,9 +3,9 @@
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
-#include "database/CompanyDatabase.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +14,22 @@
 
 namespace {
 
-class Sesion : public ::testing::TestWithParam<db::Engine> {
+class Sesion : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string razon = dbtest::postgresSkipReason();
-            if (!razon.empty()) GTEST_SKIP() << razon;
-        }
-        base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        auto c = database::openCompanyDatabase(base_->cs());
-        demo::PoblarEmpresaDemo(*c, {"x", ""}, (dbtest::scratchFolder() / "compartido").string());
-        s_ = std::make_unique<data::Session>(host_);
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        demo::PoblarEmpresaDemo(*admin, {"x", ""}, prueba::scratchFolder("compartido").string());
+        s_ = prueba::sesionIniciada(host_, base->cs());
         s_->GLO_Subsistema = "Orvanel";
-        s_->GLO_Conexion = base_->cs().text();
-        s_->GLO_ConexionADO = db::open(base_->cs());
-        s_->conexion = db::open(base_->cs());
-        s_->Graba_conexion = db::open(base_->cs());
         log_ = [this](std::string_view l) { lineas_.emplace_back(l); };
     }
-    void ejecutar(const std::string& sql) { base_->open()->execute(sql); }
+    void ejecutar(const std::string& sql) { base->open()->execute(sql); }
     bool registrado(const std::string& linea) const {
         return std::find(lineas_.begin(), lineas_.end(), linea) != lineas_.end();
     }
 
     ui::TestHost host_;
-    std::unique_ptr<dbtest::FreshDatabase> base_;
     std::unique_ptr<data::Session> s_;
     std::vector<std::string> lineas_;
     login::Registro log_;
@@ -149,19 +140,19 @@ TEST_P(Integridad, ComparesEachCountWithTheExpectedOne) {
     };
     const login::CantidadesObjetos n = login::ContarObjetosBase(*s_, *s_->GLO_ConexionADO);
     for (const CasoIntegridad& c : casos) {
-        base_->open()->execute(
+        base->open()->execute(
             "UPDATE CONFIGURACIONBASEDATOS SET ESI_CANTIDADTRIGGER = ?, ESI_CANTIDADINTE = ?, "
             "ESI_CANTIDADREC = ?, "
             "ESI_CANTIDADTRA = ?",
             {c.diferenciaTriggers == 99 ? db::Value() : db::Value(n.triggers + c.diferenciaTriggers),
              db::Value(n.inte), db::Value(n.rec + c.diferenciaRec), db::Value(n.tra)});
-        base_->open()->execute("DELETE FROM AUDITORIA");
+        base->open()->execute("DELETE FROM AUDITORIA");
         const bool pasa = *c.auditoria == '\0';
         if (!pasa)
             host_.expectMessage("Avise URGENTE al administrador del sistema", ui::MsgResult::OK, "Atención");
         EXPECT_EQ(login::VerificarIntegridadSistema(*s_, log_), pasa) << c.nombre;
         db::RecordSet rs =
-            base_->open()->query("SELECT AUD_USUARIO, AUD_INFORMACION, AUD_OPERACION FROM AUDITORIA");
+            base->open()->query("SELECT AUD_USUARIO, AUD_INFORMACION, AUD_OPERACION FROM AUDITORIA");
         if (pasa) {
             EXPECT_EQ(rs.recordCount(), 0) << c.nombre;
         } else {
@@ -265,12 +256,8 @@ TEST_P(Sesion, CompanyLevelAndMarkReaders) {
     EXPECT_TRUE(business::LeerEmpresa(*s_, "", "V", "", rs));
 }
 
-const auto kMotores = ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL);
-auto nombreMotor = [](const ::testing::TestParamInfo<db::Engine>& i) {
-    return std::string(db::engineName(i.param));
-};
-INSTANTIATE_TEST_SUITE_P(Motores, Sesion, kMotores, nombreMotor);
-INSTANTIATE_TEST_SUITE_P(Motores, Integridad, kMotores, nombreMotor);
+ORV_ON_BOTH_ENGINES(Sesion);
+ORV_ON_BOTH_ENGINES(Integridad);
 
 TEST(ClaseRemito, ByCode) {
     for (auto [codigo, clase] : {std::pair{"RP", "E"},

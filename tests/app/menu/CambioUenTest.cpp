@@ -40,7 +40,7 @@ class CambioUen : public menutest::SesionMenu {
     }
     std::vector<std::string> auditoria() {
         std::vector<std::string> out;
-        db::RecordSet rs = admin_->query(
+        db::RecordSet rs = admin->query(
             "SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA WHERE AUD_TABLA = 'CAMBIO_UEN_PROCESO' ORDER "
             "BY AUD_FECHA");
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText());
@@ -101,7 +101,7 @@ TEST_P(CambioUen, BackToTheOwnUenRestoresTheCompanyChoiceDatesInWhite) {
 }
 
 TEST_P(CambioUen, OneCashOperatorRowMakesTheSessionAnOperatorTwoWarn) {
-    admin_->execute(
+    admin->execute(
         "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
         "VALUES (2, 3, 7, 1, 'ANA'), (4, 1, 1, 1, 'ANA'), (4, 1, 2, 1, 'ANA')");
     menu::MFRMCambioUenProceso d(s(), fondo_.get());
@@ -169,7 +169,7 @@ TEST_P(CambioUen, RefusedWhenNotCentralisedOrTheUserIsBoundToAUen) {
 }
 
 TEST_P(CambioUen, ADatabaseErrorRollsBackAndShowsTheSaveErrorBox) {
-    admin_->execute("DROP TABLE IEOPERADORES");
+    admin->execute("DROP TABLE IEOPERADORES");
     alCambiar([](menu::MFRMCambioUenProceso& d) { grabar(d, 2, "10/04/2024", "10/04/2024"); });
     host_.expectMessage("SCMDGrabar", ui::MsgResult::OK);
     menu::MFRMCambioUenProceso d(s(), fondo_.get());
@@ -183,13 +183,13 @@ TEST_P(CambioUen, ADatabaseErrorRollsBackAndShowsTheSaveErrorBox) {
 }
 
 TEST_P(CambioUen, EntryCurrencyModeComesFromOption140) {
-    admin_->execute("UPDATE IEEMPRESA SET EMP_CODSUCURSAL = 1");
+    admin->execute("UPDATE IEEMPRESA SET EMP_CODSUCURSAL = 1");
     s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "1");
-    admin_->execute(
+    admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "2");  // the company branch's
-    admin_->execute(
+    admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 140, '3')");
     EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "3");
 }

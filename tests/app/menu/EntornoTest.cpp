@@ -1,6 +1,7 @@
 // The start-up checks of the menu's surroundings: the program file's date and size, the
 // transmission packages waiting to be received, the development-or-server test and the users list.
 #include "tests/app/menu/SesionMenu.h"
+#include "tests/support/Scratch.h"
 
 #include "app/menu/Entorno.h"
 #include "platform/os/HostName.h"
@@ -15,10 +16,10 @@ class Entorno : public menutest::SesionMenu {
     void SetUp() override {
         SesionMenu::SetUp();
         if (IsSkipped()) return;
-        raiz_ = dbtest::scratchFolder() / dbtest::uniqueName("menu_raiz_");
+        raiz_ = prueba::scratchFolder("menu_raiz");
         std::filesystem::create_directories(raiz_);
         s().GLO_Path = raiz_.string();
-        admin_->execute("UPDATE PARAMETROSGRALES SET PAR_ABREVIATURAZIP = 'AB'");
+        admin->execute("UPDATE PARAMETROSGRALES SET PAR_ABREVIATURAZIP = 'AB'");
     }
     void TearDown() override {
         std::error_code ec;
@@ -104,7 +105,7 @@ TEST_P(Entorno, DevelopmentMarkerOrServerName) {
 }
 
 TEST_P(Entorno, UsersListOfAUen) {
-    admin_->execute(
+    admin->execute(
         "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO) VALUES (1, 'LUIS'), (2, 'PEDRO')");
     ui::Form f(host_, "f");
     ui::ListBox& lista = f.add<ui::ListBox>("lista");

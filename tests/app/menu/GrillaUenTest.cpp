@@ -61,7 +61,7 @@ TEST_P(GrillaUen, SelectingARowGivesItsNumberAndName) {
 }
 
 TEST_P(GrillaUen, AnEmptyTableSaysSoWhenTheGridGetsTheFocus) {
-    admin_->execute("DELETE FROM UEN");
+    admin->execute("DELETE FROM UEN");
     menu::MFRMGrillaUen g(s());
     host_.expectMessage("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::MsgResult::OK,
                         "Advertencia");

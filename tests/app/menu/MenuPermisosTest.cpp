@@ -52,7 +52,7 @@ TEST_P(MenuItems, AUserWithoutPermissionCannotOpenTheItem) {
     };
     for (const CasoPermiso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+        admin->execute("DELETE FROM SEG_TRANSACCIONES");
         if (*c.objeto) transaccion(c.objeto, 0, c.enabled, 0);
         abiertos_.clear();
         const std::size_t antes = host_.messages().size();
@@ -200,7 +200,7 @@ TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
 }
 
 TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
-    admin_->execute(
+    admin->execute(
         "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
         "('BASE_DE_DATOS', 'UEN', '1', 'ANA'), ('BASE_DE_DATOS', 'UEN', '2', 'LUIS')");
     abrirMenu({});
@@ -210,7 +210,7 @@ TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {
 
 TEST_P(MenuItems, LeavingReleasesTheUsersLocksAndEndsTheModalShow) {
     abrirMenu([this](menu::MFRMMenuPrincipal&) {
-        admin_->execute(
+        admin->execute(
             "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES "
             "('BASE_DE_DATOS', 'UEN', '1', 'ANA')");
     });
@@ -219,16 +219,16 @@ TEST_P(MenuItems, LeavingReleasesTheUsersLocksAndEndsTheModalShow) {
 }
 
 TEST_P(MenuItems, RemoteAuthorisationsNeedABranchWithOption95Or17) {
-    admin_->execute(
+    admin->execute(
         "CREATE TABLE IF NOT EXISTS IESUCURSALES (SUC_CODIGO SMALLINT NOT NULL PRIMARY KEY, "
         "SUC_ASIENTOSMANUALES SMALLINT)");
-    admin_->execute(
+    admin->execute(
         "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 0), (2, 2), (3, 1)");
     EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));
-    admin_->execute(
+    admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 95, '1')");
     EXPECT_FALSE(menu::HayUenConAutorizacionesRemotas(s()));  // its entries are kept by hand
-    admin_->execute(
+    admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (3, 17, '2')");
     EXPECT_TRUE(menu::HayUenConAutorizacionesRemotas(s()));
 }
@@ -294,13 +294,13 @@ TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
     };
     for (const CasoVisibilidad& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin_->execute(
+        admin->execute(
             "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
-        admin_->execute(
+        admin->execute(
             "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'N', EMP_RETENCIONIBR = NULL, "
             "EMP_RETIIBBAGROPEC = NULL, EMP_RBARCIBA939 = NULL, EMP_PBARCIBA939 = NULL");
-        admin_->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20240101'");
-        if (*c.sql) admin_->execute(c.sql);
+        admin->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20240101'");
+        if (*c.sql) admin->execute(c.sql);
         s().GLO_Usuario = c.usuario;
         s().GLO_UsuarioDefineSeguridad = c.defineSeguridad;
         menu_.reset();
@@ -311,8 +311,8 @@ TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
 }
 
 TEST_P(MenuItems, FreightStatementShowsForATransportCompanyWithOption20) {
-    admin_->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO, PAL_TIPOEMPRESA) VALUES (1, 'T')");
-    admin_->execute(
+    admin->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO, PAL_TIPOEMPRESA) VALUES (1, 'T')");
+    admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 20, '1')");
     s().GLO_RsParametrosLiquidacion = s().conexion->query("SELECT * FROM PARAMETROSLIQUIDACION");
     abrirMenu([](menu::MFRMMenuPrincipal& m) {
@@ -414,7 +414,7 @@ TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled)
     transaccion("MNUBackup", 0, 9, 0);
     host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
     host_.expectMessage("Usuario NO AUTORIZADO", ui::MsgResult::OK);
-    admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+    admin->execute("DELETE FROM SEG_TRANSACCIONES");
     sustituir("MFRMBackup", [this](forms::Apertura& a) {
         vistos_.push_back({});
         a.resultado["SeHizo"] = db::Value(false);
@@ -424,7 +424,7 @@ TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled)
     EXPECT_EQ(vistos_.size(), 1u);
 
     vistos_.clear();
-    admin_->execute("DELETE FROM SEG_TRANSACCIONES");
+    admin->execute("DELETE FROM SEG_TRANSACCIONES");
     simular(m, "MFRMBackup", {{"SeHizo", db::Value(true)}});
     m.clickControl(m.item("MNUBackup"));
     EXPECT_EQ(vistos_.size(), 1u);

@@ -1,5 +1,5 @@
 // What the menu tests with a database share: a fresh company database on each engine with the
-// session's, security and menu tables, a session connected to it as at the end of a good login,
+// company, its four UEN and its dates, a session connected to it as at the end of a good login,
 // and the main menu made on it.
 #pragma once
 
@@ -7,11 +7,9 @@
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "app/menu/Registro.h"
 #include "app/security/Registro.h"
-#include "tests/support/Aperturas.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Aperturas.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -28,49 +26,30 @@ inline void RegistrarAreasDelMenu() {
     menu::RegistrarFormularios();
 }
 
-inline void aplicarEsquema(db::Connection& conn) {
-    std::vector<db::SchemaFile> archivos;
-    for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-        if (f.number == 1 || (f.number >= 10 && f.number <= 29) || (f.number >= 60 && f.number <= 69))
-            archivos.push_back(std::move(f));
-    db::SchemaRunner::apply(conn, archivos);
-}
-
-class SesionMenu : public ::testing::TestWithParam<db::Engine> {
+class SesionMenu : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
         RegistrarAreasDelMenu();
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string reason = dbtest::postgresSkipReason();
-            if (!reason.empty()) GTEST_SKIP() << reason;
-        }
-        base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        admin_ = base_->open();
-        aplicarEsquema(*admin_);
-        admin_->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
-        admin_->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT) VALUES ('Acopios', '30-11111111-1')");
-        admin_->execute(
-            "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO) "
-            "VALUES (1, '19000101', '20240101')");
-        admin_->execute(
-            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE, UEN_PROCESOCENTRALIZADO) VALUES "
-            "(1, 'CASA CENTRAL', 0), (2, 'PLANTA NORTE', 1), (3, 'DEPOSITO SUR', 0), (4, 'ACOPIO OESTE', 1)");
-        admin_->execute(
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
+        admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT) VALUES ('Acopios', '30-11111111-1')");
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", db::Value("19000101")},
+                                           {"PAR_FECHAINICIO_RESTO", db::Value("20240101")}});
+        prueba::uen(*admin, 1, "CASA CENTRAL");
+        prueba::uen(*admin, 2, "PLANTA NORTE", 1);
+        prueba::uen(*admin, 3, "DEPOSITO SUR");
+        prueba::uen(*admin, 4, "ACOPIO OESTE", 1);
+        admin->execute(
             "INSERT INTO FECHAS (FEH_CODIGO, FEH_DESCRIPCION, FEH_FECHA) VALUES "
             "(0, 'Fecha General', '2024-03-05'), (1, 'Fecha de Caja', '2024-03-06')");
-        admin_->execute(
+        admin->execute(
             "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_SUPERVISOR, USU_DEFINESEGURIDAD) "
             "VALUES (1, 'ANA', 'N', 'N')");
 
-        auto cs = base_->cs();
-        s_ = std::make_unique<data::Session>(host_);
+        s_ = prueba::sesionIniciada(host_, base->cs(), "ANA", "PC-ANA");
         data::Session& s = *s_;
-        s.GLO_Conexion = cs.text();
-        s.conexion = db::open(cs);
-        s.Graba_conexion = db::open(cs);
-        s.GLO_ConexionADO = db::open(cs);
         s.GLO_Subsistema = "Orvanel";
-        s.GLO_Usuario = "ANA";
         s.GLO_CodigoUEN = 1;
         s.GLO_UenProceso = 1;
         s.GLO_FiltroUen = 1;
@@ -93,22 +72,19 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
             s_->GLO_ConexionTransaccion.reset();
         }
         s_.reset();
-        admin_.reset();
-        base_.reset();
         EXPECT_TRUE(host_.failures().empty()) << host_.failures().front();
     }
 
     data::Session& s() { return *s_; }
     // A protected object of the main menu.
     void transaccion(const std::string& objeto, int visible, int enabled, int contrasenia) {
-        admin_->execute(
+        admin->execute(
             "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
             "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
             "VALUES ('Orvanel', 'MFRMMenuPrincipal', ?, 0, 'x', ?, ?, ?)",
             {db::Value(objeto), db::Value(std::int16_t(visible)), db::Value(std::int16_t(enabled)),
              db::Value(std::int16_t(contrasenia))});
     }
-    int contar(const std::string& sql) { return admin_->scalar(sql).toInt32(); }
 
     // A stand-in opener of a target form until the test ends.
     void sustituir(const std::string& formulario, forms::Abridor abridor) {
@@ -138,8 +114,6 @@ class SesionMenu : public ::testing::TestWithParam<db::Engine> {
     }
 
     ui::TestHost host_;
-    std::unique_ptr<dbtest::FreshDatabase> base_;
-    std::unique_ptr<db::Connection> admin_;
     std::unique_ptr<data::Session> s_;
     std::unique_ptr<menu::MFRMMenuPrincipal> menu_;
     std::vector<std::unique_ptr<prueba::AperturaSustituta>> sustitutas_;

@@ -26,8 +26,8 @@ class Restricciones : public segtest::SesionSegura {
         SesionSegura::SetUp();
         if (IsSkipped()) return;
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 0)");
-        admin->execute(
-            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Sucursal Norte')");
+        prueba::uen(*admin, 1, "Central");
+        prueba::uen(*admin, 2, "Sucursal Norte");
         admin->execute(
             "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CLASIFICADOR) "
             "VALUES "

@@ -1,19 +1,19 @@
-// What the security tests share: a fresh company database on each engine with the session's and the
-// security tables, a session connected to it, and users with hashed passwords.
+// What the security tests share: a fresh company database on each engine, a station of ANA on it,
+// and the security rows (users, restrictions, protected objects) the tests start from.
 #pragma once
 
 #include "data/ClaveUsuario.h"
 #include "data/Session.h"
-#include "tests/data/locks/Estacion.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
 namespace segtest {
 
-class SesionSegura : public locktest::BaseConEstaciones {
+class SesionSegura : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        BaseConEstaciones::SetUp();
+        EmpresaTest::SetUp();
         if (IsSkipped()) return;
         estacion_ = estacion("ANA", "PC-ANA");
         s().GLO_CodigoUEN = 1;
@@ -21,20 +21,15 @@ class SesionSegura : public locktest::BaseConEstaciones {
     }
     void TearDown() override {
         estacion_.reset();
-        BaseConEstaciones::TearDown();
+        EmpresaTest::TearDown();
     }
     data::Session& s() { return *estacion_->s; }
-    locktest::HostConAcciones& host() { return estacion_->host; }
+    prueba::HostEstacion& host() { return estacion_->host; }
 
-    // A user of UEN 1; few hash rounds keep the tests quick.
+    // A user of UEN 1.
     void usuario(const std::string& nombre, const std::string& clave, const std::string& supervisor = "N",
                  const std::string& defineSeguridad = "N") {
-        const data::ClaveGuardada guardada = data::HashearClaves(nombre, clave, 1000);
-        admin->execute(
-            "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO, USU_CONTRASENIA, "
-            "USU_CONTRASENIAMAYUSCULAS, USU_SUPERVISOR, USU_DEFINESEGURIDAD) VALUES (1, ?, ?, ?, ?, ?)",
-            {db::Value(nombre), db::Value(guardada.contrasenia), db::Value(guardada.mayusculas),
-             db::Value(supervisor), db::Value(defineSeguridad)});
+        prueba::usuario(*admin, nombre, clave, supervisor, defineSeguridad);
     }
     void restriccion(std::int16_t uen, const std::string& usuario, const std::string& tipo,
                      const std::string& c1, const std::string& c2, const std::string& c3,
@@ -55,7 +50,7 @@ class SesionSegura : public locktest::BaseConEstaciones {
              db::Value(std::int16_t(enabled)), db::Value(std::int16_t(contrasenia))});
     }
 
-    std::unique_ptr<locktest::Estacion> estacion_;
+    std::unique_ptr<prueba::Estacion> estacion_;
 };
 
 }  // namespace segtest

@@ -209,8 +209,8 @@ TEST_P(Aplicaciones, WithoutTheRemittanceKindReaderTheCheckRefuses) {
     EXPECT_TRUE(business::VerificarAplicacionesPosteriores(*s, clave(), {}));
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(Bajas);
-CHEQUEOS_EN_AMBOS_MOTORES(Aplicaciones);
-CHEQUEOS_EN_AMBOS_MOTORES(OrdenParametros);
+ORV_ON_BOTH_ENGINES(Bajas);
+ORV_ON_BOTH_ENGINES(Aplicaciones);
+ORV_ON_BOTH_ENGINES(OrdenParametros);
 
 }  // namespace

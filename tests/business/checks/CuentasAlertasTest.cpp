@@ -11,12 +11,6 @@ namespace {
 
 class Cuentas : public checkstest::Chequeos {
   protected:
-    void SetUp() override {
-        Chequeos::SetUp();
-        if (IsSkipped()) return;
-        s->GLO_ConexionADO = base_->open();
-        s->GLO_Conexion = base_->cs().text();
-    }
     void TearDown() override {
         if (s) {
             s->GLO_ConexionADO.reset();
@@ -212,6 +206,6 @@ TEST_P(Cuentas, TaxRollGroupsOfACuit) {
     EXPECT_EQ(g.DN93913Ret, 5);
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(Cuentas);
+ORV_ON_BOTH_ENGINES(Cuentas);
 
 }  // namespace

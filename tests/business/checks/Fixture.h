@@ -1,13 +1,11 @@
-// A fresh company database per test on each engine with every table up to the business files,
-// and a session on it whose message boxes the test answers.
+// What the checks and validators share: a fresh company database per test on each engine, a session
+// on it whose message boxes the test answers, and the rows of accounts, options and due dates.
 #pragma once
 
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +14,14 @@
 
 namespace checkstest {
 
-class Chequeos : public ::testing::TestWithParam<db::Engine> {
+class Chequeos : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string reason = dbtest::postgresSkipReason();
-            if (!reason.empty()) GTEST_SKIP() << reason;
-        }
-        base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        auto c = base_->open();
-        std::vector<db::SchemaFile> archivos;
-        for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-            if (f.number < 50) archivos.push_back(std::move(f));
-        db::SchemaRunner::apply(*c, archivos);
-        s = std::make_unique<data::Session>(host);
-        s->conexion = base_->open();
-        s->Graba_conexion = base_->open();
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        s = prueba::sesionIniciada(host, base->cs(), "PRUEBA");
         s->GLO_CodigoUEN = 1;
         s->GLO_UenProceso = 1;
-        s->GLO_Usuario = "PRUEBA";
         s->GLO_FechaResto = db::DateTime::date(2024, 3, 15);
         s->GLO_Subsistema = "Orvanel";
     }
@@ -47,17 +34,10 @@ class Chequeos : public ::testing::TestWithParam<db::Engine> {
     }
     db::Connection& con() { return *s->conexion; }
     void opcion(std::int16_t uen, std::int32_t codigo, const std::string& valor) {
-        con().execute(
-            "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, ?, ?)",
-            {db::Value(uen), db::Value(codigo), db::Value(valor)});
+        prueba::opcion(con(), uen, codigo, valor);
     }
     void cuenta(std::int16_t uen, std::int32_t codigo, const std::string& cuit = "", int bloqueada = 0) {
-        con().execute(
-            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
-            "MAE_DESHABILITADO) "
-            "VALUES (?, ?, ?, ?, ?)",
-            {db::Value(uen), db::Value(codigo), db::Value("Cuenta " + std::to_string(codigo)),
-             cuit.empty() ? db::Value() : db::Value(cuit), db::Value(std::int16_t(bloqueada))});
+        prueba::cuenta(con(), uen, codigo, cuit, bloqueada);
     }
     // One due date of a voucher on its account.
     void movimiento(const business::ClaveDocumento& k, const db::DateTime& vence, double pagado = 0,
@@ -78,7 +58,6 @@ class Chequeos : public ::testing::TestWithParam<db::Engine> {
 
     ui::TestHost host;
     std::unique_ptr<data::Session> s;
-    std::unique_ptr<dbtest::FreshDatabase> base_;
 };
 
 inline business::ClaveDocumento clave(const std::string& tipo = "CC", const std::string& codigo = "FCV",
@@ -94,13 +73,5 @@ inline business::ClaveDocumento clave(const std::string& tipo = "CC", const std:
     k.Fecha = db::DateTime::date(2024, 3, 10);
     return k;
 }
-
-inline std::string nombreMotor(const ::testing::TestParamInfo<db::Engine>& info) {
-    return db::engineName(info.param);
-}
-
-#define CHEQUEOS_EN_AMBOS_MOTORES(Suite)                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), \
-                             checkstest::nombreMotor)
 
 }  // namespace checkstest

@@ -11,11 +11,6 @@ using db::DateTime;
 
 class Lectores : public checkstest::Chequeos {
   protected:
-    void SetUp() override {
-        Chequeos::SetUp();
-        if (IsSkipped()) return;
-        s->GLO_ConexionADO = base_->open();
-    }
     void TearDown() override {
         if (s) s->GLO_ConexionADO.reset();
         Chequeos::TearDown();
@@ -207,6 +202,6 @@ TEST_P(Lectores, LedgerAccountMustExistAndBeFreelyImputable) {
     EXPECT_THROW(business::ValidarCuentaContable(*s, formato, {}, tipeada, "A", rs), std::exception);
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(Lectores);
+ORV_ON_BOTH_ENGINES(Lectores);
 
 }  // namespace

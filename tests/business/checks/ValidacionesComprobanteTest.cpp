@@ -233,8 +233,8 @@ TEST_P(Duplicados, RG4310RegisterOfTheDay) {
     EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 1)));
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(FechaComprobante);
-CHEQUEOS_EN_AMBOS_MOTORES(BloqueoComprobante);
-CHEQUEOS_EN_AMBOS_MOTORES(Duplicados);
+ORV_ON_BOTH_ENGINES(FechaComprobante);
+ORV_ON_BOTH_ENGINES(BloqueoComprobante);
+ORV_ON_BOTH_ENGINES(Duplicados);
 
 }  // namespace

@@ -10,7 +10,8 @@ class Validadores : public checkstest::Chequeos {
     void SetUp() override {
         Chequeos::SetUp();
         if (IsSkipped()) return;
-        con().execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'Central'), (2, 'Planta')");
+        prueba::uen(con(), 1, "Central");
+        prueba::uen(con(), 2, "Planta");
         con().execute("INSERT INTO MAESTROVENDEDORES VALUES (1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
         con().execute("INSERT INTO AGRUPACIONES VALUES (3, 'Cosecha')");
         con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
@@ -112,7 +113,7 @@ TEST_P(Validadores, OwnFarmAccount) {
 }
 
 TEST_P(Validadores, SettlementLineAccount) {
-    s->GLO_ConexionADO = base_->open();
+    s->GLO_ConexionADO = base->open();
     con().execute(
         "INSERT INTO ASIENTOSLIQUIDACIONES VALUES ('LI', 'LPG', '05000012', 0, 0, 'GENERICA'), "
         "('FV', 'FCA', '07000001', 1, 3, 'UEN1-SOJA'), ('FV', 'FCA', '07000001', 1, 0, 'UEN1'), "
@@ -228,7 +229,7 @@ TEST_P(Conductores, OptionsTurnTheQuestionsOff) {
     EXPECT_TRUE(business::ValidarConductor(*s, 1, 900, 4, "A", "A", rs));
 }
 
-CHEQUEOS_EN_AMBOS_MOTORES(Validadores);
-CHEQUEOS_EN_AMBOS_MOTORES(Conductores);
+ORV_ON_BOTH_ENGINES(Validadores);
+ORV_ON_BOTH_ENGINES(Conductores);
 
 }  // namespace

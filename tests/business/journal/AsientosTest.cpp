@@ -404,14 +404,14 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
         if (hijos[i] != 0) continue;
         int rc = 0;
         try {
-            Estacion e(cs("60000"), i == 0 ? "ANA" : "LUIS");
-            e.host.respuesta = ui::MsgResult::Retry;
-            LAPL_NORAX motor(*e.s, parametros());
+            auto e = estacion(i == 0 ? "ANA" : "LUIS", "60000");
+            e->host.respuestaBloqueo = ui::MsgResult::Retry;
+            LAPL_NORAX motor(*e->s, parametros());
             motor.PausaReintento = 0;  // the other station checks again at once
             char c = 0;
             if (read(tubo[0], &c, 1) != 1) _exit(3);
             for (int k = 1; k <= kPorEstacion; ++k) {
-                db::Transaction t(*e.s->Graba_conexion);
+                db::Transaction t(*e->s->Graba_conexion);
                 CabeceraAsiento cab = cabecera((i + 1) * 1000 + k);
                 std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", i == 0 ? "10.01" : "1.10"),
                                               renglon("IVA", "H", i == 0 ? "10.01" : "1.10")};

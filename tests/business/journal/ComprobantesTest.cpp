@@ -54,7 +54,7 @@ class Comprobantes : public BaseContable {
     bool cargar(const std::string& modo, DatosComprobante& d) {
         return business::CargarTalonarioComprobante(*e->s, parametros(), nullptr, modo, "FC", "FCA", 1, d);
     }
-    std::unique_ptr<Estacion> e;
+    std::unique_ptr<prueba::Estacion> e;
 };
 
 TEST_P(Comprobantes, LoadsTheCodeAndItsBook) {

@@ -1,13 +1,10 @@
-// What the journal-entry tests share: a fresh company database with the base, session, lock and
-// entry tables, a station whose lock boxes are answered by a fixed button, the models of the tests
-// and readers of what was written.
+// What the journal-entry tests share: a fresh company database per test on each engine, stations
+// whose lock boxes are answered by a fixed button, the models of the tests and readers of what was
+// written.
 #pragma once
 
 #include "business/journal/Asientos.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
-#include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -15,46 +12,6 @@
 #include <string>
 
 namespace asientostest {
-
-inline void aplicarEsquema(db::Connection& conn) {
-    std::vector<db::SchemaFile> archivos;
-    for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-        if (f.number == 1 || (f.number >= 10 && f.number <= 39)) archivos.push_back(std::move(f));
-    db::SchemaRunner::apply(conn, archivos);
-}
-
-// Lock boxes get `respuesta` and are counted; any other box goes to the script.
-class HostBloqueos : public ui::TestHost {
-  public:
-    ui::MsgResult respuesta = ui::MsgResult::Cancel;
-    int cajasBloqueo = 0;
-    ui::MsgResult showMessage(const ui::MessageBox& box) override {
-        if (box.title == "Recurso Bloqueado por la Red") {
-            ++cajasBloqueo;
-            return respuesta;
-        }
-        return ui::TestHost::showMessage(box);
-    }
-};
-
-struct Estacion {
-    HostBloqueos host;
-    std::unique_ptr<data::Session> s;
-    Estacion(const db::ConnectionString& cs, const std::string& usuario) {
-        s = std::make_unique<data::Session>(host);
-        s->Graba_conexion = db::open(cs);
-        s->conexion = db::open(cs);
-        s->GLO_Usuario = s->GLO_UsuarioBloqueo = usuario;
-        s->GLO_NombrePC = "PC-" + usuario;
-        s->GLO_CodigoUEN = 1;
-        s->GLO_FechaResto = db::DateTime::date(2021, 7, 31);
-        s->GLO_MonedaAsientos = "1";
-    }
-    ~Estacion() {
-        if (s) s->Graba_conexion.reset();
-        EXPECT_TRUE(host.failures().empty()) << host.failures().front();
-    }
-};
 
 inline const std::string kDiferencia = "00009000010000100000000000000000000";
 
@@ -154,33 +111,19 @@ inline Sumas sumas(db::Connection& c, std::int16_t sucursal, std::int32_t numero
     return s;
 }
 
-class BaseContable : public ::testing::TestWithParam<db::Engine> {
+class BaseContable : public prueba::EmpresaTest {
   protected:
-    void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string reason = dbtest::postgresSkipReason();
-            if (!reason.empty()) GTEST_SKIP() << reason;
-        }
-        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        admin = base->open();
-        aplicarEsquema(*admin);
+    // A station on the user's own computer, UEN 1, at the end of July 2021, entries in pesos; its
+    // lock boxes are answered Cancel unless the test chooses another button.
+    std::unique_ptr<prueba::Estacion> estacion(const std::string& usuario,
+                                               const std::string& busyTimeoutMs = "30000") const {
+        auto e = EmpresaTest::estacion(usuario, "PC-" + usuario, busyTimeoutMs);
+        e->host.respuestaBloqueo = ui::MsgResult::Cancel;
+        e->s->GLO_CodigoUEN = 1;
+        e->s->GLO_FechaResto = db::DateTime::date(2021, 7, 31);
+        e->s->GLO_MonedaAsientos = "1";
+        return e;
     }
-    void TearDown() override {
-        admin.reset();
-        base.reset();
-    }
-    db::ConnectionString cs(const char* busy = "30000") const {
-        auto c = base->cs();
-        c.set("busy_timeout", busy);
-        return c;
-    }
-    std::unique_ptr<Estacion> estacion(const std::string& usuario) {
-        return std::make_unique<Estacion>(cs(), usuario);
-    }
-    int contar(const std::string& sql, const db::Params& p = {}) { return admin->scalar(sql, p).toInt32(); }
-
-    std::unique_ptr<dbtest::FreshDatabase> base;
-    std::unique_ptr<db::Connection> admin;
 };
 
 }  // namespace asientostest

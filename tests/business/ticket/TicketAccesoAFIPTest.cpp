@@ -7,12 +7,11 @@
 #include <functional>
 
 #include "business/TicketAccesoAFIP.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
-#include "tests/platform/db/EngineFixture.h"
 
 using namespace std::chrono_literals;
 using business::ComponenteWSAFIP;
@@ -39,27 +38,18 @@ class LecturaTardia : public net::TicketStore {
     int lecturas_ = 0;
 };
 
-class TicketAccesoTest : public ::testing::TestWithParam<db::Engine> {
+class TicketAccesoTest : public prueba::EmpresaTest {
   protected:
     TicketAccesoTest() : clock(net::systemNow()), wsaa(TestPki::instance().ca().cert.get(), clock), s(host) {}
 
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string reason = dbtest::postgresSkipReason();
-            if (!reason.empty()) GTEST_SKIP() << reason;
-        }
-        base = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        auto con = base->open();
-        std::vector<db::SchemaFile> archivos;
-        for (auto& a : db::SchemaRunner::scan(database::schemaFolder()))
-            if (a.number == 1 || a.number == 10 || a.number == 45) archivos.push_back(a);
-        db::SchemaRunner::apply(*con, archivos);
-        con->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
-        con->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO) VALUES (1)");
-        s.GLO_ConexionADO = base->open();
-        s.Graba_conexion = base->open();
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
+        admin->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO) VALUES (1)");
+        prueba::iniciarSesion(s, base->cs());
         s.GLO_CuitEmpresa = kCuit;
-        s.GLO_Path = dir.path().string();
+        s.GLO_Path = dir.string();
         std::filesystem::create_directories(dir / "CTG/Certificados");
         escribirCertificado(TestPki::instance().company(), kCuit);
     }
@@ -97,12 +87,11 @@ class TicketAccesoTest : public ::testing::TestWithParam<db::Engine> {
     std::string guardadoFE() { return guardado("PARAMETROSGRALES", "PAR_TICKETACCESOWSFE"); }
     std::string guardadoGranos() { return guardado("PARAMETROSLIQUIDACION", "PAL_TICKETACCESOWS"); }
 
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock;
     FakeWsaa wsaa;
     ui::TestHost host;
     data::Session s;
-    std::unique_ptr<dbtest::FreshDatabase> base;
 };
 
 TEST_P(TicketAccesoTest, FirstCallStoresTheTicketSecondReusesItExpiredIsRenewed) {
@@ -308,13 +297,12 @@ TEST_P(TicketAccesoTest, CertificateExpiryWarnsWithinThirtyOneDays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, TicketAccesoTest,
-                         ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), dbtest::engineLabel);
+ORV_ON_BOTH_ENGINES(TicketAccesoTest);
 
 // ---- the component alone -----------------------------------------------------------------------
 
 TEST(ComponenteWSAFIP, TheKeyNeverAppearsInItsTexts) {
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock(net::systemNow());
     FakeWsaa wsaa(TestPki::instance().ca().cert.get(), clock);
     auto archivo = dir / "c.pfx";

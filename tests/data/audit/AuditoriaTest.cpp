@@ -3,9 +3,8 @@
 #include "data/Auditoria.h"
 
 #include "data/Grabacion.h"
-#include "database/CompanyDatabase.h"
 #include "platform/ui/TestHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +12,17 @@
 
 namespace {
 
-class Auditoria : public ::testing::TestWithParam<db::Engine> {
+class Auditoria : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        if (GetParam() == db::Engine::PostgreSQL) {
-            std::string razon = dbtest::postgresSkipReason();
-            if (!razon.empty()) GTEST_SKIP() << razon;
-        }
-        base_ = std::make_unique<dbtest::FreshDatabase>(GetParam());
-        database::openCompanyDatabase(base_->cs());
-        s_ = std::make_unique<data::Session>(host_);
-        s_->GLO_Conexion = base_->cs().text();
-        s_->Graba_conexion = db::open(base_->cs());
-        s_->GLO_SQLADO.ConectarASQL(s_->GLO_ConexionADO, true);
-        s_->GLO_ConexionNegocio = db::open(base_->cs());
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        s_ = prueba::sesionIniciada(host_, base->cs());
+        s_->GLO_ConexionNegocio = base->open();
+    }
+    void TearDown() override {
+        s_.reset();
+        EmpresaTest::TearDown();
     }
 
     data::DatosAuditoria fila(std::string informacion, std::string operacion = "I") {
@@ -43,11 +39,10 @@ class Auditoria : public ::testing::TestWithParam<db::Engine> {
         return f;
     }
     db::RecordSet filas() {
-        return base_->open()->query("SELECT * FROM AUDITORIA ORDER BY AUD_FECHA, AUD_INFORMACION");
+        return base->open()->query("SELECT * FROM AUDITORIA ORDER BY AUD_FECHA, AUD_INFORMACION");
     }
 
     ui::TestHost host_;
-    std::unique_ptr<dbtest::FreshDatabase> base_;
     std::unique_ptr<data::Session> s_;
 };
 
@@ -145,9 +140,6 @@ TEST_P(Auditoria, TheViewerFiltersByDayUenOperationUserAndText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, Auditoria, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
-                         [](const ::testing::TestParamInfo<db::Engine>& i) {
-                             return db::engineName(i.param);
-                         });
+ORV_ON_BOTH_ENGINES(Auditoria);
 
 }  // namespace

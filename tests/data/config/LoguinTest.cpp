@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+
+#include "tests/support/Scratch.h"
 
 namespace {
 
-class LoguinTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* base = std::getenv("ORV_TEST_TMP");
-        dir = std::filesystem::path(base && *base ? base : "/tmp") / ("loguin-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
-};
+class LoguinTest : public prueba::ScratchTest {};
 
 TEST_F(LoguinTest, MissingValuesReadAsTheirDefaults) {
     os::SettingsStore store(dir / "Kelvora" / "settings.ini");

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/Scratch.h"
+
 namespace {
 
 using config::ConfiguracionIni;
@@ -327,10 +329,7 @@ TEST(SistemaIni, PlantsOfAUenReplaceTheSixGlobals) {
 }
 
 TEST(SistemaIni, ReadsTheFileInTheProgramFolder) {
-    const char* base = std::getenv("ORV_TEST_TMP");
-    std::filesystem::path dir =
-        std::filesystem::path(base && *base ? base : "/tmp") / ("config-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = prueba::scratchFolder("config");
     std::filesystem::path file = config::RutaSistemaIni(dir);
     EXPECT_EQ(file, dir / "Sistema.ini");
     std::ofstream(file, std::ios::binary) << "[SQL]\r\nVersion=<No Existe>\r\n[PATHS]\r\nreportes=/r/\r\n";

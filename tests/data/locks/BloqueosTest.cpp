@@ -1,6 +1,6 @@
 // Logical record locks between stations, on both engines.
 #include "data/Bloqueos.h"
-#include "tests/data/locks/Estacion.h"
+#include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using ui::MsgResult;
 
 namespace {
 
-class Bloqueos : public locktest::BaseConEstaciones {
+class Bloqueos : public prueba::EmpresaTest {
   protected:
     int bloqueos(const std::string& clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTBASIENTO' AND BLO_CLAVE = ?",
@@ -94,13 +94,13 @@ TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
 // The same between two processes: the lock of a station refuses the other with the holder's
 // details, and goes when its user leaves the main menu.
 TEST_P(Bloqueos, AnotherProcessesLockRefusesUntilItsUserLeavesTheMenu) {
-    locktest::Pipe haciaAna, haciaLuis;
+    prueba::Pipe haciaAna, haciaLuis;
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         int rc = 0;
         try {
-            locktest::Estacion ana(base->cs(), "ANA", "PC-ANA");
+            prueba::Estacion ana(base->cs(), "ANA", "PC-ANA");
             if (!data::IEBloquearReg(*ana, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
                                      "Modificación de Cambio", 0))
                 rc = 3;
@@ -253,7 +253,7 @@ TEST_P(Bloqueos, ALockTakenInsideASaveIsHonouredAtOnceAndGoesWithItsRollback) {
         db::Transaction grabacion(*ana->s->Graba_conexion);
         ASSERT_TRUE(
             data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
-        if (esSqlite()) {
+        if (isSqlite()) {
             // One writer: the other station cannot write its lock while the save runs, and is refused.
             luis->host.answer(MsgResult::OK);
             EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
@@ -287,7 +287,7 @@ TEST_P(Bloqueos, ALockTakenInsideACommittedSaveStaysUntilReleased) {
 // The rollback of a save takes back only its own lock, never the one another station took after it
 // was released inside the save.
 TEST_P(Bloqueos, ARollbackNeverRemovesAnotherStationsLock) {
-    if (esSqlite()) GTEST_SKIP() << "one writer: nobody else can lock while the save runs";
+    if (isSqlite()) GTEST_SKIP() << "one writer: nobody else can lock while the save runs";
     auto ana = estacion("ANA", "PC-ANA");
     auto luis = estacion("LUIS", "PC-LUIS");
     db::Transaction grabacion(*ana->s->Graba_conexion);
@@ -301,7 +301,7 @@ TEST_P(Bloqueos, ARollbackNeverRemovesAnotherStationsLock) {
 // On SQLite a save holds the file: nobody is asked anything meanwhile. The lock of another station
 // refuses at once and the message comes when the save has ended.
 TEST_P(Bloqueos, InsideASqliteSaveAHeldLockRefusesAtOnceAndTellsAfterTheRollback) {
-    if (!esSqlite()) GTEST_SKIP() << "PostgreSQL asks at once: the holder can release meanwhile";
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL asks at once: the holder can release meanwhile";
     auto ana = estacion("ANA", "PC-ANA");
     auto luis = estacion("LUIS", "PC-LUIS");
     ASSERT_TRUE(

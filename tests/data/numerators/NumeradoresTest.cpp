@@ -3,7 +3,8 @@
 #include "data/config/ErrorEjecucion.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
-#include "tests/data/locks/Estacion.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ namespace {
 const data::CondicionNumerador kAsientos{{"SUN_CODIGO", Value(std::int16_t{1})},
                                          {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}};
 
-class Numeradores : public locktest::BaseConEstaciones {
+class Numeradores : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
-        BaseConEstaciones::SetUp();
+        EmpresaTest::SetUp();
         if (IsSkipped()) return;
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
@@ -42,7 +43,7 @@ class Numeradores : public locktest::BaseConEstaciones {
         return data::IEObtenerNumerador(s, c, kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS", clave,
                                         "Numeración de un Asiento", "SUN_VALOR", tope, post);
     }
-    static std::int32_t tomar(locktest::Estacion& e, std::string_view tope = "SUN_TOPE", bool post = false) {
+    static std::int32_t tomar(prueba::Estacion& e, std::string_view tope = "SUN_TOPE", bool post = false) {
         return tomar(*e, *e.s->Graba_conexion, tope, post);
     }
 };
@@ -212,7 +213,7 @@ TEST_P(Numeradores, AnExhaustedNumeratorInsideASaveRefusesWithoutAQuestion) {
     {
         db::Transaction grabacion(*ana->s->Graba_conexion);
         EXPECT_EQ(tomar(*ana), -1);
-        EXPECT_EQ(ana->host.messages().size(), esSqlite() ? 0u : 1u);
+        EXPECT_EQ(ana->host.messages().size(), isSqlite() ? 0u : 1u);
     }
     ASSERT_EQ(ana->host.messages().size(), 1u);
     EXPECT_EQ(ana->host.messages()[0].box.buttons, ui::MsgButtons::OK);
@@ -297,7 +298,7 @@ class ProximosNumeros : public Numeradores {
         ana->s->Catalogo = &catalogo;
     }
     db::Catalogue catalogo;
-    std::unique_ptr<locktest::Estacion> ana;
+    std::unique_ptr<prueba::Estacion> ana;
 };
 ORV_ON_BOTH_ENGINES(ProximosNumeros);
 
@@ -451,12 +452,10 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
 // are 2,000 distinct consecutive numbers: a rollback leaves no gap.
 TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers) {
     constexpr int kPorEstacion = 1000;
-    auto archivo = [&](int i) {
-        return (dbtest::scratchFolder() / (dbtest::uniqueName("numeros_") + "_" + std::to_string(i)))
-            .string();
-    };
+    const auto carpeta = prueba::scratchFolder("numeros");
+    auto archivo = [&](int i) { return (carpeta / ("numeros_" + std::to_string(i))).string(); };
     std::string archivos[2] = {archivo(0), archivo(1)};
-    locktest::Pipe salida;
+    prueba::Pipe salida;
     pid_t hijos[2];
     for (int i = 0; i < 2; ++i) {
         hijos[i] = fork();
@@ -466,7 +465,7 @@ TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers
         try {
             auto cs = base->cs();
             cs.set("busy_timeout", "30000");
-            locktest::Estacion e(cs, i == 0 ? "ANA" : "LUIS", i == 0 ? "PC-ANA" : "PC-LUIS");
+            prueba::Estacion e(cs, i == 0 ? "ANA" : "LUIS", i == 0 ? "PC-ANA" : "PC-LUIS");
             std::ofstream out(archivos[i]);
             if (salida.receive() != 'G') _exit(3);
             db::Connection& graba = *e.s->Graba_conexion;

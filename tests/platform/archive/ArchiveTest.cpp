@@ -1,52 +1,18 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/archive/Unpack.h"
 #include "platform/archive/Zip.h"
 #include "support/Craft.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-  public:
-    TempDir() {
-        const char* base = std::getenv("ORV_TEST_TMP");
-        fs::path root = base && *base ? fs::path(base) : fs::temp_directory_path();
-        static std::atomic<int> counter{0};
-        path_ = root / ("archive-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path operator/(const std::string& n) const { return path_ / n; }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-void writeFile(const fs::path& p, const std::string& data) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << data;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using prueba::readFile;
+using prueba::writeFile;
 
 // Every file below folder, as "relative path" -> contents.
 std::map<std::string, std::string> tree(const fs::path& folder) {
@@ -115,7 +81,7 @@ TEST(ArchiveSafeEntryPath, KeepsNamesInsideTheFolder) {
 }
 
 TEST(ArchiveZip, FilesFoldersAndBytesRoundTrip) {
-    TempDir dir;
+    const fs::path dir = prueba::scratchFolder("archive");
     std::string bin = binary();
     writeFile(dir / "src/Remito 0003-00001234.PDF", bin);
     writeFile(dir / "src/protocolos/Protocolo Año ñ.pdf", "protocolo");
@@ -155,7 +121,7 @@ TEST(ArchiveZip, FilesFoldersAndBytesRoundTrip) {
 }
 
 TEST(ArchiveZip, NothingPartialIsLeftUnderTheFinalName) {
-    TempDir dir;
+    const fs::path dir = prueba::scratchFolder("archive");
     writeFile(dir / "a.txt", "a");
     auto target = dir / "backup.zip";
     {
@@ -181,7 +147,7 @@ TEST(ArchiveZip, NothingPartialIsLeftUnderTheFinalName) {
     ASSERT_EQ(archive::listZip(target).size(), 1u);
     EXPECT_EQ(archive::readZipEntry(target, "a.txt"), "a");
     std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "backup.zip"}));
 
@@ -205,7 +171,7 @@ TEST(ArchiveZip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
         {{"ok.txt", "link"}, true, "contiene un vínculo: link"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        const fs::path dir = prueba::scratchFolder("archive");
         rawZip(dir / "bad.zip", c.names, c.symlink);
         try {
             archive::extractZip(dir / "bad.zip", dir / "target/inner");
@@ -220,7 +186,7 @@ TEST(ArchiveZip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
 }
 
 TEST(ArchiveZip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
-    TempDir dir;
+    const fs::path dir = prueba::scratchFolder("archive");
     fs::create_directories(dir / "target");
     fs::create_directories(dir / "outside");
     fs::create_directory_symlink(dir / "outside", dir / "target/sub");
@@ -236,7 +202,7 @@ TEST(ArchiveUnpack, ReadsCommonFormats) {
                                          {craft::Entry::File, "Remito/protocolos/p1.pdf", "p1"},
                                          {craft::Entry::File, "vacío.txt", ""}};
     for (const char* format : {"tar", "tar.gz", "zip", "7z"}) {
-        TempDir dir;
+        const fs::path dir = prueba::scratchFolder("archive");
         craft::writeArchive(dir / "in.pkg", format, entries);
         auto written = archive::unpackArchive(dir / "in.pkg", dir / "out");
         EXPECT_EQ(written.size(), 3u) << format;
@@ -261,7 +227,7 @@ TEST(ArchiveUnpack, RefusesUnsafeEntriesWritingNothing) {
         {{K::Hardlink, "hard", "ok.txt"}, "contiene un vínculo"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        const fs::path dir = prueba::scratchFolder("archive");
         craft::writeArchive(dir / "bad.tar", "tar",
                             {{K::File, "ok.txt", "fine"}, c.bad, {K::File, "later.txt", "l"}});
         try {
@@ -274,7 +240,7 @@ TEST(ArchiveUnpack, RefusesUnsafeEntriesWritingNothing) {
         EXPECT_FALSE(fs::exists(dir / "evil.txt"));
     }
 
-    TempDir dir;
+    const fs::path dir = prueba::scratchFolder("archive");
     writeFile(dir / "not-an-archive.rar", "this is plain text, not an archive");
     try {
         archive::unpackArchive(dir / "not-an-archive.rar", dir / "target");

@@ -4,24 +4,25 @@
 #include <fstream>
 
 #include "platform/db/BulkLoad.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
-class BulkLoad : public dbtest::EngineTest {
+class BulkLoad : public prueba::EmptyDatabaseTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EmptyDatabaseTest::SetUp();
         if (IsSkipped()) return;
         conn->execute(
             "CREATE TABLE PADRON (PAD_REGIMEN VARCHAR(1), PAD_CUIT VARCHAR(11) NOT NULL, PAD_ALICUOTA "
             "VARCHAR(6), "
             "PAD_GRUPO SMALLINT)");
-        file = dbtest::scratchFolder() / (dbtest::uniqueName("padron_") + ".txt");
+        file = prueba::scratchFolder("padron") / "padron.txt";
     }
     void TearDown() override {
         std::filesystem::remove(file);
-        EngineTest::TearDown();
+        EmptyDatabaseTest::TearDown();
     }
     void write(const char* text) { std::ofstream(file, std::ios::binary) << text; }
     std::int64_t load(int skip = 0) {
@@ -66,7 +67,7 @@ TEST_P(BulkLoad, AMissingFileIsAClearError) {
 TEST_P(BulkLoad, ExportWritesEveryRowAsTextWithTheChosenTerminators) {
     write("R;20123456786;1,50;03;\nP;27000000001;;12;\n");
     load();
-    auto out = dbtest::scratchFolder() / (dbtest::uniqueName("export_") + ".TXT");
+    auto out = prueba::scratchFolder("export") / "export.TXT";
     db::ExportOptions o;
     o.rowTerminator = "\xC3\x82\n";  // "Â" and a line feed end each row, as the backup writes them
     EXPECT_EQ(db::exportDelimitedFile(

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/Catalogue.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
 
 using db::Direction;
 using db::Value;
@@ -71,10 +71,10 @@ db::Catalogue makeCatalogue() {
     return cat;
 }
 
-class Catalogue : public dbtest::EngineTest {
+class Catalogue : public prueba::EmptyDatabaseTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EmptyDatabaseTest::SetUp();
         if (IsSkipped()) return;
         conn->execute(
             "CREATE TABLE IEBLOQUEOS (BLO_BASE VARCHAR(20), BLO_TABLA VARCHAR(30), BLO_CLAVE VARCHAR(50), "

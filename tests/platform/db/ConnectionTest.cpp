@@ -6,13 +6,13 @@
 
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
 
 using db::Value;
 
 namespace {
 
-class Connection : public dbtest::EngineTest {
+class Connection : public prueba::EmptyDatabaseTest {
   protected:
     void createAccounts() {
         conn->execute(
@@ -381,7 +381,7 @@ TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {
 }
 
 TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {
-    dbtest::FreshDatabase fresh(db::Engine::SQLite);
+    prueba::FreshDatabase fresh(db::Engine::SQLite);
     auto cs = fresh.cs();
     cs.set("busy_timeout", "200");
     auto a = db::open(cs), b = db::open(cs);

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Engines.h"
 
 using db::Value;
 
@@ -41,10 +41,10 @@ struct Pipe {
     }
 };
 
-class LockSupport : public dbtest::EngineTest {
+class LockSupport : public prueba::EmptyDatabaseTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EmptyDatabaseTest::SetUp();
         if (IsSkipped()) return;
         conn->execute(
             "CREATE TABLE IEBLOQUEOS (BLO_TABLA VARCHAR(30) NOT NULL, BLO_CLAVE VARCHAR(50) NOT NULL, "

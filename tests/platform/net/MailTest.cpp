@@ -5,6 +5,7 @@
 
 #include "platform/net/Base64.h"
 #include "platform/net/Mail.h"
+#include "tests/support/Scratch.h"
 #include "support/SmtpSink.h"
 #include "support/TestPki.h"
 
@@ -64,7 +65,7 @@ MailFailure failureOf(const net::SmtpSettings& settings, const net::MailMessage&
 }
 
 TEST(SmtpClient, VoucherArrivesWithItsAttachmentByteIntact) {
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     std::string pdf = binaryFixture();
     auto file = dir / "FC-0003A00001234.PDF";
     writeFile(file, pdf);
@@ -132,7 +133,7 @@ TEST(SmtpClient, AuthenticatesAndNeverShowsThePassword) {
     SmtpSink::Options o;
     o.account = {{"facturacion@empresa.test", "Pa55-wörd"}};
     SmtpSink sink(o);
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     writeFile(dir / "a.pdf", "x");
     auto settings = plain(sink.port());
     settings.username = "facturacion@empresa.test";
@@ -149,7 +150,7 @@ TEST(SmtpClient, AuthenticatesAndNeverShowsThePassword) {
 }
 
 TEST(SmtpClient, FailuresAreClassifiedWithClearTexts) {
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     writeFile(dir / "a.pdf", "x");
     auto message = voucherMail(dir / "a.pdf");
 

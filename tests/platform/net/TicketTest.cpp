@@ -8,6 +8,7 @@
 #include "platform/net/Credentials.h"
 #include "platform/net/IsoTime.h"
 #include "platform/net/TicketProvider.h"
+#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
 
@@ -137,7 +138,7 @@ class TicketProviderTest : public ::testing::Test {
         return net::obtainTicket(store, client, service, clock.now());
     }
 
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock;
     testnet::FakeWsaa wsaa;
     net::Credentials credentials;

@@ -6,6 +6,7 @@
 #include "platform/net/Credentials.h"
 #include "platform/net/Mail.h"
 #include "platform/net/Wsaa.h"
+#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/SmtpSink.h"
 #include "support/TestPki.h"
@@ -29,7 +30,7 @@ class NetTlsTest : public ::testing::Test {
         TestPki::writeCertPem(TestPki::instance().ca().cert.get(), dir / "ca.pem");
         std::ofstream(dir / "a.pdf") << "%PDF-1.4 attachment";
     }
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
 };
 
 TEST_F(NetTlsTest, WsaaOverHttpsVerifiesTheServerUnlessToldOtherwise) {

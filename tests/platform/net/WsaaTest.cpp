@@ -9,6 +9,7 @@
 #include "platform/net/Base64.h"
 #include "platform/net/Credentials.h"
 #include "platform/net/Wsaa.h"
+#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
 
@@ -60,7 +61,7 @@ class WsaaTest : public ::testing::Test {
         return WsaaFailure::Transport;
     }
 
-    testnet::TempDir dir;
+    std::filesystem::path dir = prueba::scratchFolder("net");
     testnet::FakeClock clock;
     FakeWsaa wsaa;
 };

@@ -1,13 +1,13 @@
 #include "platform/os/Files.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/Scratch.h"
 
 #include <sys/stat.h>
 
 namespace {
 
-using ostest::readBytes;
-using ostest::writeBytes;
+using prueba::readFile;
+using prueba::writeFile;
 
 TEST(LocalPath, JoinsBackslashPiecesIntoOnePath) {
     EXPECT_EQ(os::localPath("/srv/orvanel", "\\Exportaciones\\Mails\\", "XY-OP 05-03-2021 .PDF"),
@@ -22,11 +22,11 @@ TEST(ProgramFolder, IsTheExecutablesFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / "test_platform_os"));
 }
 
-class FilesTest : public ostest::ScratchTest {};
+class FilesTest : public prueba::ScratchTest {};
 
 TEST_F(FilesTest, FindsFilesIgnoringCase) {
-    writeBytes(dir / "CertifB4396.rpt", "a");
-    writeBytes(dir / "ServiciosFacturadosCerealCampaña.rpt", "b");
+    writeFile(dir / "CertifB4396.rpt", "a");
+    writeFile(dir / "ServiciosFacturadosCerealCampaña.rpt", "b");
     EXPECT_EQ(os::findFileNoCase(dir, "CERTIFB4396.RPT"), dir / "CertifB4396.rpt");
     EXPECT_EQ(os::findFileNoCase(dir, "CertifB4396.rpt"), dir / "CertifB4396.rpt");
     EXPECT_EQ(os::findFileNoCase(dir, "SERVICIOSFACTURADOSCEREALCAMPAÑA.RPT"),
@@ -36,8 +36,8 @@ TEST_F(FilesTest, FindsFilesIgnoringCase) {
 }
 
 TEST_F(FilesTest, SeveralCaseVariantsGiveTheLowestInByteOrder) {
-    writeBytes(dir / "sobre.rpt", "a");
-    writeBytes(dir / "SOBRE.rpt", "b");
+    writeFile(dir / "sobre.rpt", "a");
+    writeFile(dir / "SOBRE.rpt", "b");
     EXPECT_EQ(os::findFileNoCase(dir, "Sobre.RPT"), dir / "SOBRE.rpt");
 }
 
@@ -49,7 +49,7 @@ TEST_F(FilesTest, AtomicWriteReplacesKeepsModeAndLeavesNoTemporary) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ::chmod(file.c_str(), 0640);
     os::writeFileAtomic(file, "two");
-    EXPECT_EQ(readBytes(file), "two");
+    EXPECT_EQ(readFile(file), "two");
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
@@ -67,7 +67,7 @@ TEST_F(FilesTest, TextWriterWritesCrLfInTheCodePage) {
     writer.writeLine("");  // pairs with the CR just written
     writer.writeLine("\x1BJ\x05");
     writer.close();
-    EXPECT_EQ(readBytes(file), "Se\xF1or\r\na\r\nb\r\n\x1BJ\x05\r\n");
+    EXPECT_EQ(readFile(file), "Se\xF1or\r\na\r\nb\r\n\x1BJ\x05\r\n");
 }
 
 TEST_F(FilesTest, TextWriterReportsFailures) {
@@ -79,7 +79,7 @@ TEST_F(FilesTest, TextWriterReportsFailures) {
 
 TEST_F(FilesTest, ListsFilesByPatternsIgnoringCase) {
     for (const char* name : {"padron.TXT", "Alta.lst", "b.txt", "notas.doc", ".oculto.txt", "c.txt.bak"})
-        writeBytes(dir / name, "x");
+        writeFile(dir / name, "x");
     std::filesystem::create_directory(dir / "carpeta.txt");
     EXPECT_EQ(os::listarArchivos(dir, "*.txt;*.lst"),
               (std::vector<std::string>{"Alta.lst", "b.txt", "padron.TXT"}));
@@ -90,7 +90,7 @@ TEST_F(FilesTest, ListsFilesByPatternsIgnoringCase) {
 
 TEST_F(FilesTest, CreationDateOfAFile) {
     auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
-    writeBytes(dir / "padron.txt", "x");
+    writeFile(dir / "padron.txt", "x");
     auto created = os::fechaCreacionArchivo(dir / "padron.txt");
     ASSERT_TRUE(created);
     EXPECT_GE(*created, before);

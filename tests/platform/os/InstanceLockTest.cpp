@@ -2,13 +2,13 @@
 
 #include "platform/os/Process.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/Scratch.h"
 
 #include <sys/stat.h>
 
 namespace {
 
-class InstanceLockTest : public ostest::ScratchTest {};
+class InstanceLockTest : public prueba::ScratchTest {};
 
 TEST_F(InstanceLockTest, SecondInstanceIsRefusedUntilTheFirstEnds) {
     {

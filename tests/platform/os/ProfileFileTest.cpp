@@ -1,12 +1,12 @@
 #include "platform/os/ProfileFile.h"
 #include "platform/os/Text.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
-using ostest::readBytes;
-using ostest::writeBytes;
+using prueba::readFile;
+using prueba::writeFile;
 
 constexpr const char* kNoExiste = "<No Existe>";
 
@@ -74,7 +74,7 @@ TEST(ProfileFile, DecodesTheWindowsCodePageUnlessTheFileIsUtf8) {
     EXPECT_EQ(bom.read("A", "k", ""), "v");  // the mark does not become part of the first section
 }
 
-class ProfileFileDisk : public ostest::ScratchTest {};
+class ProfileFileDisk : public prueba::ScratchTest {};
 
 TEST_F(ProfileFileDisk, MissingFileReadsAsEmptyWithItsReason) {
     os::ProfileFile ini = os::ProfileFile::load(dir / "Sistema.ini");
@@ -84,13 +84,13 @@ TEST_F(ProfileFileDisk, MissingFileReadsAsEmptyWithItsReason) {
 
 TEST_F(ProfileFileDisk, WritesKeepEveryOtherLine) {
     auto file = dir / "a.ini";
-    writeBytes(file, "; cabecera\r\n[Loguin]\r\nEmpresaLog=1\r\n; nota\r\n[Otra]\r\nx=1\r\n");
+    writeFile(file, "; cabecera\r\n[Loguin]\r\nEmpresaLog=1\r\n; nota\r\n[Otra]\r\nx=1\r\n");
     os::ProfileFile ini = os::ProfileFile::load(file);
     ini.write("LOGUIN", "empresalog", "3");        // replaces, whatever the case
     ini.write("Loguin", "UserLog", "SUPERVISOR");  // added after the section's last key
     ini.write("Nueva", "k", "v");                  // new section at the end
     ini.save();
-    EXPECT_EQ(readBytes(file),
+    EXPECT_EQ(readFile(file),
               "; cabecera\r\n[Loguin]\r\nempresalog=3\r\nUserLog=SUPERVISOR\r\n; nota\r\n[Otra]\r\nx=1\r\n"
               "\r\n[Nueva]\r\nk=v\r\n");
     os::ProfileFile again = os::ProfileFile::load(file);
@@ -100,13 +100,13 @@ TEST_F(ProfileFileDisk, WritesKeepEveryOtherLine) {
 
 TEST_F(ProfileFileDisk, SavesInTheFilesOwnCodePage) {
     auto file = dir / "Sistema.ini";
-    writeBytes(file,
+    writeFile(file,
                "[PATHS]\r\nreportes=C:\\Campa\xF1"
                "a\r\n");
     os::ProfileFile ini = os::ProfileFile::load(file);
     ini.write("PATHS", "datos", "año");
     ini.save();
-    EXPECT_EQ(readBytes(file),
+    EXPECT_EQ(readFile(file),
               "[PATHS]\r\nreportes=C:\\Campa\xF1"
               "a\r\ndatos=a\xF1o\r\n");
 }

@@ -1,12 +1,12 @@
 #include "platform/os/SettingsStore.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/Scratch.h"
 
 #include <sys/stat.h>
 
 namespace {
 
-class SettingsStoreTest : public ostest::ScratchTest {};
+class SettingsStoreTest : public prueba::ScratchTest {};
 
 TEST_F(SettingsStoreTest, MissingValuesReadEmpty) {
     os::SettingsStore store(dir / "Kelvora" / "settings.ini");
@@ -20,7 +20,7 @@ TEST_F(SettingsStoreTest, WritesUnderTheVendorKeyAndReadsBack) {
     os::GrabarRegistro(store, "Loguin", "UserLog", "SUPERVISOR");
     EXPECT_EQ(os::LeerRegistro(store, "Kelvora\\Loguin", "EmpresaLog"), "2");
     EXPECT_EQ(os::LeerRegistro(store, "KELVORA\\loguin", "userlog"), "SUPERVISOR");
-    EXPECT_EQ(ostest::readBytes(store.file()), "[Loguin]\r\nEmpresaLog=2\r\nUserLog=SUPERVISOR\r\n");
+    EXPECT_EQ(prueba::readFile(store.file()), "[Loguin]\r\nEmpresaLog=2\r\nUserLog=SUPERVISOR\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(store.file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "tests/support/Scratch.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/GridPrint.h"
 
@@ -37,11 +38,11 @@ TEST(GridPrint, HeadingOnEveryPageTotalsInColourAndPageNumbers) {
                       mm(200) + 1e-6);  // inside the right margin
         }
     EXPECT_EQ(totals, 2);
-    std::filesystem::path pdf = test::scratch("grid") / "numerales.pdf";
+    std::filesystem::path pdf = prueba::scratchFolder("grid") / "numerales.pdf";
     writePdf(doc, pdf);
-    std::string text = test::pdfText(pdf);
-    EXPECT_EQ(test::countOf(text, "INTERESES POR NUMERALES"), static_cast<int>(doc.pages.size()));
-    EXPECT_EQ(test::countOf(text, "Fecha: 21/12/2026"), static_cast<int>(doc.pages.size()));
+    std::string text = prueba::pdfText(pdf);
+    EXPECT_EQ(prueba::countOf(text, "INTERESES POR NUMERALES"), static_cast<int>(doc.pages.size()));
+    EXPECT_EQ(prueba::countOf(text, "Fecha: 21/12/2026"), static_cast<int>(doc.pages.size()));
     EXPECT_NE(text.find("Página 2"), std::string::npos);
     EXPECT_NE(text.find("Cliente 119"), std::string::npos);
 }

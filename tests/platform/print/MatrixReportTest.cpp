@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "tests/support/Scratch.h"
 #include "platform/print/MatrixReport.h"
 
 namespace print {
@@ -61,7 +62,7 @@ TEST(MatrixPage, MatchesTheHandMadeInvoiceByteForByte) {
     PaginaMatricial page = ComponerPaginaMatricial(r);
     EXPECT_TRUE(page.avisos.empty());
 
-    std::filesystem::path out = test::scratch("matrix") / "CAJA1FACTURA.TXT";
+    std::filesystem::path out = prueba::scratchFolder("matrix") / "CAJA1FACTURA.TXT";
     writeMatrixFile(page, out);
     auto bytes = [](const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -197,7 +198,7 @@ TEST(MatrixPage, TopMarginLinesFrameThePage) {
     r.datos = &head;
     r.largo = 1;
     r.margenSuperior = -200;  // taken back before, forward after; the byte survives the code page
-    std::filesystem::path out = test::scratch("matrix-margin") / "M.TXT";
+    std::filesystem::path out = prueba::scratchFolder("matrix-margin") / "M.TXT";
     writeMatrixFile(ComponerPaginaMatricial(r), out);
     std::ifstream in(out, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

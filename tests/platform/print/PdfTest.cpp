@@ -7,14 +7,15 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "platform/os/Process.h"
+#include "tests/support/Scratch.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Layout.h"
 
 namespace print {
 namespace {
 
-using test::pdfText;
-using test::scratch;
+using prueba::pdfText;
 
 std::string amount(std::int64_t cents) {  // "#,##0.00", written out independently of the engine
     bool neg = cents < 0;
@@ -96,7 +97,7 @@ TEST(PdfExport, GroupTotalsOverTenThousandRowsReadBack) {
     in.rows = &rows;
     Document doc = layoutReport(t, in, m);
     std::filesystem::path pdf =
-        scratch("group-total") / "Movimientos 21-12-2026 14hrs.pdf";  // blanks in the name
+        prueba::scratchFolder("group-total") / "Movimientos 21-12-2026 14hrs.pdf";  // blanks in the name
     writePdf(doc, pdf);
 
     std::string text = pdfText(pdf);
@@ -108,12 +109,12 @@ TEST(PdfExport, GroupTotalsOverTenThousandRowsReadBack) {
     std::string last =
         "Página " + std::to_string(doc.pages.size()) + " de " + std::to_string(doc.pages.size());
     EXPECT_NE(text.find(last), std::string::npos);
-    EXPECT_EQ(test::countOf(text, "Movimientos por cuenta"), static_cast<int>(doc.pages.size()));
+    EXPECT_EQ(prueba::countOf(text, "Movimientos por cuenta"), static_cast<int>(doc.pages.size()));
     EXPECT_GT(doc.pages.size(), 150u);
 }
 
 TEST(PdfExport, BadTemplateGivesAMessageAndNoFile) {
-    std::filesystem::path dir = scratch("bad-template");
+    std::filesystem::path dir = prueba::scratchFolder("bad-template");
     std::ofstream(dir / "Malo.rpt") << "report \"x\"\ndetail height=5mm\n  field 0 0 {CODIGO +}\nend\n";
     std::filesystem::path pdf = dir / "salida.pdf";
     try {
@@ -128,7 +129,7 @@ TEST(PdfExport, BadTemplateGivesAMessageAndNoFile) {
 }
 
 TEST(PdfExport, TemplateNameIgnoresCase) {
-    std::filesystem::path dir = scratch("template-case");
+    std::filesystem::path dir = prueba::scratchFolder("template-case");
     std::ofstream(dir / "CertifB4396.rpt") << "header height=5mm\n  text 0 0 \"Certificado\"\nend\n";
     Document doc = renderReport(dir / "CERTIFB4396.RPT", ReportInput{});
     ASSERT_EQ(doc.pages.size(), 1u);
@@ -142,7 +143,7 @@ TEST(PdfExport, TemplateNameIgnoresCase) {
 }
 
 TEST(PdfExport, SharedHeadingComesFromAnIncludedFile) {
-    std::filesystem::path dir = scratch("include");
+    std::filesystem::path dir = prueba::scratchFolder("include");
     std::ofstream(dir / "Encabezado.inc") << "font titulo \"Sans\" 14 bold\n"
                                              "pageheader height=10mm\n"
                                              "  text 0 0 \"{param.1}\" font=titulo\n"
@@ -173,7 +174,7 @@ TEST(PdfExport, SharedHeadingComesFromAnIncludedFile) {
 }
 
 TEST(PdfExport, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {
-    std::filesystem::path dir = scratch("failed-write");
+    std::filesystem::path dir = prueba::scratchFolder("failed-write");
     std::filesystem::path pdf = dir / "comprobante.pdf";
     std::ofstream(pdf) << "previous export";
     Document doc;
@@ -223,7 +224,7 @@ void writeJpeg(const std::filesystem::path& file, int w, int h) {
 }
 
 TEST(PdfExport, EmbedsTheLogoAndTheQrImage) {
-    std::filesystem::path dir = scratch("images");
+    std::filesystem::path dir = prueba::scratchFolder("images");
     cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
     cairo_surface_write_to_png(png, (dir / "logo.png").c_str());
     cairo_surface_destroy(png);
@@ -247,7 +248,7 @@ end
     os::SalidaProceso list = os::EjecutarYCapturar({"pdfimages", "-list", pdf.string()});
     ASSERT_TRUE(list.resultado.ok());
     EXPECT_NE(list.salida.find("jpeg"), std::string::npos) << list.salida;  // the JPEG goes in as it is
-    EXPECT_EQ(test::countOf(list.salida, "\n"), 2 + 2 + 1)
+    EXPECT_EQ(prueba::countOf(list.salida, "\n"), 2 + 2 + 1)
         << list.salida;  // two header lines, two images (one with its mask)
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "tests/support/Scratch.h"
 #include "platform/print/Printer.h"
 
 namespace print {
@@ -53,7 +54,7 @@ TEST(Printing, ArgumentsCarryPrinterCopiesAndTitle) {
 }
 
 TEST(Printing, SendsThePdfAndRemovesItAfterwards) {
-    std::filesystem::path dir = test::scratch("printing");
+    std::filesystem::path dir = prueba::scratchFolder("printing");
     std::filesystem::path spool = dir / "spool";
     std::filesystem::create_directories(spool);
     PrintJob job;
@@ -68,12 +69,12 @@ TEST(Printing, SendsThePdfAndRemovesItAfterwards) {
 
     std::string args = slurp(dir / "args.txt");
     EXPECT_EQ(args.substr(0, args.find("--")), "-d\ncaja; rm -rf /\n-n\n2\n-o\ncollate=true\n");
-    EXPECT_NE(test::pdfText(dir / "printed.pdf").find("Recibo 0001-00001234"), std::string::npos);
+    EXPECT_NE(prueba::pdfText(dir / "printed.pdf").find("Recibo 0001-00001234"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(spool));
 }
 
 TEST(Printing, ARefusedJobIsAnError) {
-    std::filesystem::path dir = test::scratch("printing-refused");
+    std::filesystem::path dir = prueba::scratchFolder("printing-refused");
     PrintJob job;
     job.program = fakeLp(dir, 3).string();
     job.printer = "apagada";

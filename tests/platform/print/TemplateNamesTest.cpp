@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/print/TemplateNames.h"
+#include "tests/support/Scratch.h"
 
 namespace print {
 namespace {
@@ -122,9 +122,8 @@ TEST(ResolverReporteUenPC, LeavesOtherNamesAlone) {
 }
 
 TEST(FindTemplateFile, IgnoresCaseAndStaysInTheFolder) {
-    std::filesystem::path dir =
-        std::filesystem::path(std::getenv("ORV_TEST_TMP") ? std::getenv("ORV_TEST_TMP") : "/tmp") /
-        "print-names";
+    // Named as the escape below climbs back into it.
+    std::filesystem::path dir = prueba::scratchFolder("print") / "print-names";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "CertifB4396.rpt") << "report \"x\"\n";
     std::ofstream(dir / "ServiciosFacturadosCerealCampaña.rpt") << "report \"x\"\n";

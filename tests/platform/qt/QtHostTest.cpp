@@ -1,6 +1,7 @@
 // The Qt host on the offscreen platform: a screenshot per control kind, and the focus, key and
 // grid cases driven through real Qt events giving the same results as headless.
 #include "tests/platform/ui/SampleForm.h"
+#include "tests/support/Scratch.h"
 
 #include "platform/qt/GridPrinter.h"
 #include "platform/qt/QtHost.h"
@@ -55,8 +56,8 @@ QApplication& app() {
 }
 
 QString screenshotDir() {
-    const char* tmp = std::getenv("ORV_TEST_TMP");
-    QString dir = QString(tmp ? tmp : "/tmp") + "/qt-screens";
+    // Kept after the run, to be looked at.
+    QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens").string());
     QDir().mkpath(dir);
     return dir;
 }

@@ -1,6 +1,7 @@
 // The small controls: edit kinds and masks, combos, lists, options, checks, tabs, menus, status
 // bar, file lists, tree views, control lookup.
 #include "tests/platform/ui/SampleForm.h"
+#include "tests/support/Scratch.h"
 
 #include "platform/ui/TestHost.h"
 
@@ -249,9 +250,7 @@ TEST_F(UiControlsTest, PutInRowSharesTheFirstControlsRow) {
 }
 
 TEST_F(UiControlsTest, FileListShowsTheFilesMatchingItsPattern) {
-    const char* tmp = std::getenv("ORV_TEST_TMP");
-    std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "ui-filelist";
-    std::filesystem::remove_all(dir);
+    std::filesystem::path dir = prueba::scratchFolder("ui-filelist");
     std::filesystem::create_directories(dir / "sub");
     for (const char* name : {"b.txt", "A.LST", "c.doc"}) std::ofstream(dir / name) << "x";
     form.MFILArchivos.setPattern("*.txt;*.lst");

@@ -2,7 +2,7 @@
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/MFRMPassword.h"
 #include "platform/qt/QtHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ QApplication& app() {
 
 TEST(MFRMPasswordQt, ShowsTheConnectedDialogOffscreen) {
     app();
-    const std::filesystem::path carpeta = dbtest::scratchFolder() / dbtest::uniqueName("login_qt_");
-    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path carpeta = prueba::scratchFolder("login_qt");
     demo::CrearDemo(carpeta / "demo", carpeta);
 
     qthost::QtHost host;
@@ -64,7 +63,7 @@ TEST(MFRMPasswordQt, ShowsTheConnectedDialogOffscreen) {
         ASSERT_FALSE(captura.isNull());
         EXPECT_GT(captura.width(), 200);
         EXPECT_GT(captura.height(), 150);
-        const QString dir = QString::fromStdString((dbtest::scratchFolder() / "qt-screens").string());
+        const QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens").string());
         QDir().mkpath(dir);
         EXPECT_TRUE(captura.save(dir + "/MFRMPassword.png"));
         dialogo.hide();

@@ -2,7 +2,7 @@
 // captured to a picture.
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "platform/qt/QtHost.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(MFRMMenuPrincipalQt, ShowsTheMenuBarOffscreen) {
     QPixmap captura = ventana->grab();
     ASSERT_FALSE(captura.isNull());
     EXPECT_GT(captura.width(), 300);
-    const QString dir = QString::fromStdString((dbtest::scratchFolder() / "qt-screens").string());
+    const QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens").string());
     QDir().mkpath(dir);
     EXPECT_TRUE(captura.save(dir + "/MFRMMenuPrincipal.png"));
     m.hide();

@@ -146,20 +146,4 @@ void TestPki::writeLegacyPkcs12(const Identity& id, const std::filesystem::path&
     OSSL_LIB_CTX_free(ctx);
 }
 
-TempDir::TempDir() {
-    const char* base = std::getenv("ORV_TEST_TMP");
-    std::filesystem::path root =
-        base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(root);
-    static std::atomic<int> counter{0};
-    path_ = root / ("net-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 }  // namespace testnet

@@ -57,16 +57,4 @@ class TestPki {
     Identity ca_, company_, stranger_, server_;
 };
 
-// A fresh folder under ORV_TEST_TMP (or the system temporary folder), removed at destruction.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace testnet

@@ -1,0 +1,86 @@
+#include "tests/support/Empresa.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+
+#include "database/CompanyDatabase.h"
+
+namespace prueba {
+
+namespace {
+
+// The area of "060_menu.sql": "menu".
+std::string area(const db::SchemaFile& f) {
+    std::string n = f.name.substr(0, f.name.rfind('.'));
+    return n.substr(n.find('_') + 1);
+}
+
+// Names the contents: another file, another text or another selection gives another template.
+std::string huella(const std::vector<db::SchemaFile>& archivos) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mezclar = [&h](const std::string& texto) {
+        for (unsigned char c : texto) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;  // ends the field: "ab"+"c" differs from "a"+"bc"
+    };
+    for (const auto& f : archivos) {
+        mezclar(f.name);
+        mezclar(f.sql);
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+}  // namespace
+
+Esquema Esquema::Sin(std::vector<std::string> areas) {
+    Esquema e;
+    e.sin_ = std::move(areas);
+    return e;
+}
+
+std::vector<db::SchemaFile> Esquema::archivos() const {
+    static const std::vector<db::SchemaFile> todos = db::SchemaRunner::scan(database::schemaFolder());
+    for (const auto& a : sin_)
+        if (std::none_of(todos.begin(), todos.end(), [&](const db::SchemaFile& f) { return area(f) == a; }))
+            throw std::invalid_argument("no schema file of the area \"" + a + "\"");
+    std::vector<db::SchemaFile> elegidos;
+    for (const auto& f : todos)
+        if (std::find(sin_.begin(), sin_.end(), area(f)) == sin_.end()) elegidos.push_back(f);
+    return elegidos;
+}
+
+namespace {
+
+DatabaseTemplate plantilla(const Esquema& esquema) {
+    std::vector<db::SchemaFile> archivos = esquema.archivos();
+    std::string nombre = "empresa_" + huella(archivos);
+    return {nombre, [archivos](db::Connection& c) { db::SchemaRunner::apply(c, archivos); }};
+}
+
+}  // namespace
+
+BaseEmpresa::BaseEmpresa(db::Engine engine, const Esquema& esquema)
+    : FreshDatabase(engine, plantilla(esquema)) {}
+
+void EmpresaTest::SetUp() {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
+    base = std::make_unique<BaseEmpresa>(GetParam(), esquema());
+    admin = base->open();
+}
+
+db::ConnectionString EmpresaTest::cs(const std::string& busyTimeoutMs) const {
+    db::ConnectionString c = base->cs();
+    c.set("busy_timeout", busyTimeoutMs);
+    return c;
+}
+
+std::unique_ptr<Estacion> EmpresaTest::estacion(const std::string& usuario, const std::string& maquina,
+                                                const std::string& busyTimeoutMs) const {
+    return std::make_unique<Estacion>(cs(busyTimeoutMs), usuario, maquina);
+}
+
+}  // namespace prueba

@@ -1,0 +1,67 @@
+#pragma once
+// A fresh company database per test, on each engine, and the stations that work on it.
+//
+//   class Bloqueos : public prueba::EmpresaTest {};
+//   ORV_ON_BOTH_ENGINES(Bloqueos);
+//   TEST_P(Bloqueos, X) {
+//       prueba::uen(*admin, 1, "CASA CENTRAL");              // seed rows: tests/support/Filas.h
+//       auto ana = estacion("ANA", "PC-ANA");
+//       ...
+//   }
+//
+// The database holds the whole schema of database/schema. It is a copy of a template built once
+// for all the test processes of a run (see FreshDatabase), so a fresh database costs a file copy
+// on SQLite and a CREATE DATABASE ... TEMPLATE on PostgreSQL. A suite that needs less (because it
+// makes a stand-in of a table itself) overrides esquema().
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Schema.h"
+#include "tests/support/Engines.h"
+#include "tests/support/Estacion.h"
+#include "tests/support/Filas.h"
+
+namespace prueba {
+
+// Which schema files a company database gets: all of them, or all but the named areas (the area
+// of "060_menu.sql" is "menu").
+class Esquema {
+  public:
+    Esquema() = default;
+    static Esquema Sin(std::vector<std::string> areas);
+
+    // The files, in number order; throws on an area that has no file.
+    std::vector<db::SchemaFile> archivos() const;
+
+  private:
+    std::vector<std::string> sin_;
+};
+
+// A fresh company database of its own for one test.
+class BaseEmpresa : public FreshDatabase {
+  public:
+    explicit BaseEmpresa(db::Engine engine, const Esquema& esquema = {});
+};
+
+// On each engine: `base`, a fresh company database; `admin`, a connection to it outside any
+// station (to write what the test starts from and read what it left); stations on it. The database
+// goes with the fixture, after the suite's own members (its stations and sessions).
+class EmpresaTest : public EngineTest {
+  protected:
+    void SetUp() override;
+    // The schema of this suite's databases.
+    virtual Esquema esquema() const { return {}; }
+
+    // The company's connection data, with the time an SQLite station waits for another's save.
+    db::ConnectionString cs(const std::string& busyTimeoutMs = "5000") const;
+    std::unique_ptr<Estacion> estacion(const std::string& usuario, const std::string& maquina,
+                                       const std::string& busyTimeoutMs = "5000") const;
+    int contar(const std::string& sql, const db::Params& p = {}) { return admin->scalar(sql, p).toInt32(); }
+
+    std::unique_ptr<BaseEmpresa> base;
+    std::unique_ptr<db::Connection> admin;
+};
+
+}  // namespace prueba
