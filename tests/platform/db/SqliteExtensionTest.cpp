@@ -13,7 +13,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Process.h"
-#include "tests/platform/db/EngineFixture.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class ToolConnection {
 class SqliteExtension : public ::testing::Test {
   protected:
     void SetUp() override {
-        file = dbtest::scratchFolder() / (dbtest::uniqueName("es_ci_") + ".db");
+        file = prueba::scratchFolder("es_ci") / "empresa.db";
         auto cs = db::ConnectionString::sqlite(file.string());
         db::createDatabase(cs);
         db::open(cs)->execute(
