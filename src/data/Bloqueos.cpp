@@ -15,13 +15,20 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTituloBloqueo = "Recurso Bloqueado por la Red";
 
 const char* kLeerBloqueo =
-    "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA FROM IEBLOQUEOS "
-    "WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
+    "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA, BLO_SESION "
+    "FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
 const char* kBorrarBloqueo = "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
 // A rollback removes only this station's row: once released, the key may belong to another station.
 const char* kBorrarBloqueoPropio =
     "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_USUARIO = ? "
     "AND BLO_MAQUINA = ?";
+// Only the dead session's row: another station may have taken the lock over since it was read.
+const char* kBorrarBloqueoVencido =
+    "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_SESION = ?";
+
+// Lost races in a row (another station inserted the lock between our check and our insertion and had
+// already released it when we checked again) before the user is asked, as if the lock were held.
+constexpr int kCarrerasSeguidas = 50;
 
 db::Connection& conexionBloqueos(Session& s) {
     if (!s.Graba_conexion)
@@ -40,23 +47,70 @@ void mostrarError(Session& s, const std::string& prefijo, const std::exception& 
 
 enum class Resultado { Tomado, Roto, Rechazado };
 
-// One run of the check and the insertion (steps 1 to 4).
+// A lock row whose holder's database session has ended: its station died while holding it, and
+// nobody is left to release it. Rows without a session (SQLite) are never stale.
+bool vencido(db::Connection& bloqueos, db::RecordSet& rs) {
+    const db::Value& sesion = rs["BLO_SESION"];
+    return !sesion.isNull() && !bloqueos.sessionAlive(sesion.toInt32());
+}
+
+// Inserts the lock row. False when another station inserted the same lock first.
+bool insertarBloqueo(Session& s, db::Connection& bloqueos, std::string_view base, std::string_view tabla,
+                     std::string_view clave, std::string_view tarea) {
+    db::DateTime hora = db::DateTime::now();
+    db::CallResult r;
+    try {
+        r = s.Catalogo->call(bloqueos, "Alta_BloqueoLogico",
+                             {db::Value(base), db::Value(tabla), db::Value(clave),
+                              db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC), db::Value(tarea),
+                              db::Value(hora)});
+    } catch (const db::Error& e) {
+        if (e.isUniqueViolation()) return false;
+        throw;
+    }
+    std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
+    if (retorno != 0) throw config::ErrorEjecucion(retorno, "Alta_BloqueoLogico");
+    return true;
+}
+
+// The check and the insertion. A race lost to another station's insertion is the signal to check
+// again, which then shows the winner's lock with its choice: the engine's duplicate-key error never
+// reaches the user.
 Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                           std::string_view tarea, std::chrono::seconds espera) {
     db::Connection& bloqueos = conexionBloqueos(s);
     db::Connection& graba = *s.Graba_conexion;
     auto ultimoControl = std::chrono::steady_clock::now();
+    int carreras = 0;
     for (;;) {
         db::RecordSet rs = bloqueos.query(kLeerBloqueo, claveDe(base, tabla, clave));
-        if (rs.eof()) break;
-        std::string texto = MensajeRecursoBloqueado(base, tabla, clave, rs["BLO_USUARIO"], rs["BLO_MAQUINA"],
-                                                    rs["BLO_TAREA"], rs["BLO_HORA"]);
+        std::string texto;
+        bool propio = false;
+        if (!rs.eof() && vencido(bloqueos, rs)) {
+            // Its holder's session is gone: remove it and check again (another station may be faster).
+            db::Params fila = claveDe(base, tabla, clave);
+            fila.push_back(rs["BLO_SESION"]);
+            bloqueos.execute(kBorrarBloqueoVencido, fila);
+            continue;
+        }
+        if (!rs.eof()) {
+            texto = MensajeRecursoBloqueado(base, tabla, clave, rs["BLO_USUARIO"], rs["BLO_MAQUINA"],
+                                            rs["BLO_TAREA"], rs["BLO_HORA"]);
+            propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo && rs["BLO_TAREA"].toText() == tarea;
+        } else if (insertarBloqueo(s, bloqueos, base, tabla, clave, tarea)) {
+            break;
+        } else if (++carreras < kCarrerasSeguidas) {
+            continue;
+        } else {
+            // Taken and released again by the others every time we looked: busy all the same.
+            texto = MensajeRecursoBloqueado(base, tabla, clave, {}, {}, {}, {});
+        }
+        carreras = 0;
         if (RetieneEscrituraSqlite(graba)) {
             // The holder cannot release while this save keeps the file: refuse now, tell afterwards.
             MostrarFueraDeGrabacion(s, graba, texto, ui::msg::Exclamation, kTituloBloqueo);
             return Resultado::Rechazado;
         }
-        bool propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo && rs["BLO_TAREA"].toText() == tarea;
         ui::MsgResult r = s.host.msgBox(
             texto, (propio ? ui::msg::AbortRetryIgnore : ui::msg::RetryCancel) | ui::msg::Exclamation,
             kTituloBloqueo);
@@ -75,13 +129,6 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         ultimoControl = std::chrono::steady_clock::now();
     }
 
-    db::DateTime hora = db::DateTime::now();
-    db::CallResult r = s.Catalogo->call(
-        bloqueos, "Alta_BloqueoLogico",
-        {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
-         db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
-    std::int32_t retorno = r.returnValue.isNull() ? 0 : r.returnValue.toInt32();
-    if (retorno != 0) throw config::ErrorEjecucion(retorno, "Alta_BloqueoLogico");
     if (&bloqueos != &graba && graba.inTransaction()) {
         db::Params propio = claveDe(base, tabla, clave);
         propio.insert(propio.end(), {db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC)});
@@ -154,24 +201,11 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                    std::string_view tarea, std::optional<std::int16_t> espera) {
     std::chrono::seconds pausa{espera ? *espera : 3};
-    // Another station inserted the same lock between our check and our insertion: check again. With
-    // stations taking and releasing one lock quickly (a summary entry) that can happen more than
-    // once in a row, so the check runs again for every race lost, up to a bound; then the error
-    // reaches the caller.
-    constexpr int kCarrerasPerdidas = 50;
-    for (int carrera = 0;; ++carrera) {
-        try {
-            return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
-        } catch (const db::Error& e) {
-            if (!e.isUniqueViolation()) {
-                mostrarError(s, "Numero: ", e);
-                return false;
-            }
-            if (carrera + 1 >= kCarrerasPerdidas) throw;
-        } catch (const std::exception& e) {
-            mostrarError(s, "Numero: ", e);
-            return false;
-        }
+    try {
+        return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
+    } catch (const std::exception& e) {
+        mostrarError(s, "Numero: ", e);
+        return false;
     }
 }
 

@@ -15,6 +15,12 @@
 // itself (a lock taken inside a save is part of it). On SQLite a save holds the database's write
 // lock, so inside a save nobody is asked anything: a lock held by another station refuses at once
 // and its message is shown when the save has ended.
+//
+// On PostgreSQL each row carries the session of the lock connection that took it (BLO_SESION): a
+// station that dies while holding a lock leaves a row whose session is gone, and the next station
+// that meets it removes it and takes the lock without asking anyone. A race lost to another station
+// between the check and the insertion only means checking again: the user gets the lock's box, never
+// the engine's duplicate-key error.
 #include "data/Session.h"
 
 #include <cstdint>

@@ -110,6 +110,15 @@ Connection& Connection::lockConnection() {
     return *lockConnection_;
 }
 
+bool Connection::sessionAlive(std::int32_t id) {
+    if (engine() == Engine::SQLite) return true;
+    // Inside a transaction the server answers from the activity it saw at the transaction's first look.
+    if (inTransaction()) query("SELECT pg_stat_clear_snapshot()");
+    return !query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND datname = current_database()",
+                  {Value(id)})
+                .eof();
+}
+
 std::unique_ptr<Connection> open(const ConnectionString& cs) {
     return cs.engine() == Engine::SQLite ? detail::openSqlite(cs) : detail::openPostgres(cs);
 }

@@ -20,9 +20,12 @@
 // On PostgreSQL the lock connection is an autocommit sibling, so other stations see the row while the
 // save runs; on SQLite it is the save's own connection (one writer at a time), so take locks before the
 // save begins where another station must see them at once.
+// A PostgreSQL lock row carries the lock connection's session (sessionAlive tells whether it still
+// runs): the lock of a station that died is not left to block the others.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +117,11 @@ class Connection {
     // connection kept by this one, always in autocommit; on SQLite this connection itself (one writer
     // at a time: a lock taken inside a save is part of it and its rollback removes it).
     Connection& lockConnection();
+    // Whether the server session `id` still runs on this database. On PostgreSQL a lock row names the
+    // backend of the lock connection that inserted it (pg_backend_pid()), so that the lock of a
+    // station that died, whose session went with it, can be told from a live one. SQLite has no
+    // sessions (a lock lives in the save or on the station's own connection): always true.
+    bool sessionAlive(std::int32_t id);
 
     // ---- catalogue questions (case-insensitive names; temporary tables of this connection included)
     virtual bool tableExists(std::string_view table) = 0;

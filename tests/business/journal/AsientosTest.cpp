@@ -6,7 +6,10 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 using namespace asientostest;
 using business::CabeceraAsiento;
@@ -437,6 +440,75 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
     EXPECT_EQ(s.debe, pesos("133.32"));  // 12 x 10.01 + 12 x 1.10
     EXPECT_EQ(s.haber, pesos("133.32"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 2 * kPorEstacion + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// A station killed (SIGKILL) in the middle of its save, holding the summary entry's lock: the other
+// station's save goes through at once, and the summary holds only what was committed.
+TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
+    cargarModelos(*admin);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        try {
+            Estacion e(cs(), "ANA");
+            LAPL_NORAX motor(*e.s, parametros());
+            db::Transaction t(*e.s->Graba_conexion);
+            CabeceraAsiento cab = cabecera(1001);
+            std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "10.01"),
+                                          renglon("IVA", "H", "10.01")};
+            motor.GenerarAsiento(cab, l);
+            // Dies here, before the document's own rows and the commit.
+            if (write(tubo[1], "L", 1) != 1) _exit(2);
+            for (;;) pause();
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "station ANA: %s\n", ex.what());
+        } catch (...) {
+        }
+        if (write(tubo[1], "X", 1) != 1) _exit(2);
+        _exit(1);
+    }
+    char senal = 0;
+    if (read(tubo[0], &senal, 1) != 1) senal = 0;
+    std::string clave = business::ClaveBloqueoAsiento(1, 202107023);
+    db::Value sesion;  // the session that holds the summary's lock
+    if (senal == 'L' && GetParam() == db::Engine::PostgreSQL)
+        sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS WHERE BLO_CLAVE = ?", {db::Value(clave)});
+    kill(hijo, SIGKILL);
+    int status = 0;
+    waitpid(hijo, &status, 0);
+    ASSERT_EQ(senal, 'L');
+    if (GetParam() == db::Engine::PostgreSQL) {
+        ASSERT_FALSE(sesion.isNull());
+        // The server notices the station's end on its own: wait until it has.
+        auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (admin->sessionAlive(sesion.toInt32()) && std::chrono::steady_clock::now() < hasta)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    auto luis = estacion("LUIS");
+    LAPL_NORAX motor(*luis->s, parametros());
+    motor.EsperaBloqueoResumen = std::chrono::seconds(2);
+    auto inicio = std::chrono::steady_clock::now();
+    std::int32_t numero = 0;
+    try {
+        db::Transaction t(*luis->s->Graba_conexion);
+        CabeceraAsiento cab = cabecera(2001);
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "1.10"), renglon("IVA", "H", "1.10")};
+        motor.GenerarAsiento(cab, l);
+        t.commit();
+    } catch (const config::ErrorEjecucion& ex) {
+        numero = ex.numero();
+    }
+    EXPECT_EQ(numero, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    EXPECT_EQ(luis->host.cajasBloqueo, 0);
+    Sumas s = sumas(*admin, 1, 202107023);
+    EXPECT_EQ(s.debe, pesos("1.10"));
+    EXPECT_EQ(s.haber, pesos("1.10"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -241,6 +244,133 @@ TEST_P(Bloqueos, LosingTheRaceTwiceInARowStillTakesTheLockWhenItIsFree) {
     EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0));
     EXPECT_EQ(carreras, 0);
     EXPECT_TRUE(luis->host.messages().empty());
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+// Another station always takes the lock between our check and our insertion and has released it again
+// when we check once more: after a bound the user is asked as for a held lock, never shown the engine's
+// duplicate-key error.
+TEST_P(Bloqueos, RacesLostOverAndOverEndInTheLocksBoxNeverInTheEnginesError) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Catalogue carrera;
+    const db::Procedure& real = db::Catalogue::global().require("Alta_BloqueoLogico");
+    db::Procedure siemprePierde = real;
+    int carreras = 0;
+    siemprePierde.body = [&](db::ProcedureCall& c) {
+        ++carreras;
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0);
+        try {
+            real.body(c);
+        } catch (...) {
+            data::IEDesbloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001");
+            throw;
+        }
+    };
+    carrera.add(siemprePierde);
+    luis->s->Catalogo = &carrera;
+    // Nobody holds it when we look: the box names no holder.
+    luis->host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
+                             "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\n"
+                             "USUARIO=\r\nMAQUINA=\r\nTAREA=\r\n",
+                             MsgResult::Retry, "Recurso Bloqueado por la Red");
+    luis->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0));
+    ASSERT_EQ(luis->host.messages().size(), 2u);
+    for (const auto& shown : luis->host.messages()) EXPECT_EQ(shown.box.buttons, MsgButtons::RetryCancel);
+    EXPECT_GT(carreras, 2);
+    EXPECT_EQ(bloqueos("0001"), 0);
+}
+
+// Eight stations (processes) take and release one lock over and over, each retrying at once with no
+// pause: every station gets the lock each time, seeing at most the lock's box on its way.
+TEST_P(Bloqueos, EightStationsContendingWithoutAPauseSeeOnlyTheLocksBox) {
+    constexpr int kEstaciones = 8, kVueltas = 100;
+    // Lock boxes are answered Retry; any other box (an error) fails the station.
+    struct HostReintenta : ui::TestHost {
+        ui::MsgResult showMessage(const ui::MessageBox& box) override {
+            if (box.title != "Recurso Bloqueado por la Red" || box.buttons != MsgButtons::RetryCancel)
+                return ui::TestHost::showMessage(box);
+            return MsgResult::Retry;
+        }
+    };
+    locktest::Pipe salida;
+    pid_t hijos[kEstaciones];
+    for (int i = 0; i < kEstaciones; ++i) {
+        hijos[i] = fork();
+        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] != 0) continue;
+        int rc = 0;
+        try {
+            auto cs = base->cs();
+            cs.set("busy_timeout", "30000");
+            HostReintenta host;
+            data::Session s(host);
+            s.Graba_conexion = db::open(cs);
+            s.GLO_UsuarioBloqueo = "U" + std::to_string(i);
+            s.GLO_NombrePC = "PC-U" + std::to_string(i);
+            if (salida.receive() != 'G') _exit(3);
+            for (int vuelta = 0; vuelta < kVueltas && rc == 0; ++vuelta) {
+                if (!data::IEBloquearReg(s, kBaseDeDatos, "IECTBASIENTO", "RESUMEN", "Resumen", 0)) rc = 4;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (!data::IEDesbloquearReg(s, kBaseDeDatos, "IECTBASIENTO", "RESUMEN")) rc = 5;
+            }
+            s.Graba_conexion.reset();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "station %d: %s\n", i, e.what());
+            rc = 1;
+        } catch (const ui::TestHostFailure& f) {
+            std::fprintf(stderr, "station %d: %s\n", i, f.message.c_str());
+            rc = 2;
+        }
+        _exit(rc);
+    }
+    for (int i = 0; i < kEstaciones; ++i) salida.send('G');
+    for (pid_t h : hijos) {
+        int status = 0;
+        waitpid(h, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    }
+    EXPECT_EQ(bloqueos("RESUMEN"), 0);
+}
+
+// A station killed (SIGKILL) while it holds a lock inside its save does not block the next one, which
+// takes the lock without a box: on SQLite the row went with the save; on PostgreSQL the row stays,
+// but the session that held it is gone.
+TEST_P(Bloqueos, AStationKilledWhileHoldingALockInItsSaveDoesNotBlockTheNext) {
+    locktest::Pipe haciaLuis;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        try {
+            locktest::Estacion ana(base->cs(), "ANA", "PC-ANA");
+            db::Transaction grabacion(*ana.s->Graba_conexion);
+            if (data::IEBloquearReg(*ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0))
+                haciaLuis.send('L');
+            for (;;) pause();
+        } catch (...) {
+        }
+        haciaLuis.send('X');
+        _exit(1);
+    }
+    char senal = haciaLuis.receive();
+    db::Value sesion;
+    if (senal == 'L' && !esSqlite()) sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS");
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_EQ(senal, 'L');
+    if (!esSqlite()) {
+        ASSERT_FALSE(sesion.isNull());
+        // The server notices the station's end on its own: wait until it has.
+        auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (admin->sessionAlive(sesion.toInt32()) && std::chrono::steady_clock::now() < hasta)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    auto luis = estacion("LUIS", "PC-LUIS");
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+    EXPECT_TRUE(luis->host.messages().empty());
+    EXPECT_EQ(bloqueos("0001"), 1);
     EXPECT_EQ(titular("0001"), "LUIS");
 }
 

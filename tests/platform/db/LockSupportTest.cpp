@@ -2,6 +2,9 @@
 // lockConnection() and removed by a rollback hook of the save.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +124,25 @@ TEST_P(LockSupport, ACommittedSaveKeepsItsLocksUntilReleased) {
     conn->lockConnection().execute(kDeleteLock, {Value("IECTBASIENTO"), Value("0002")});
     EXPECT_FALSE(lockSeen(*other, "0002"));
     EXPECT_EQ(&conn->lockConnection() == conn.get(), isSqlite());
+}
+
+// The test a stale lock rests on: a session is alive while its connection is open and gone once it
+// closes, also to a connection that asked before inside a transaction still open. SQLite has no
+// sessions: every one is alive.
+TEST_P(LockSupport, ASessionIsAliveUntilItsConnectionCloses) {
+    if (isSqlite()) {
+        EXPECT_TRUE(conn->sessionAlive(12345));
+        return;
+    }
+    auto station = fresh->open();
+    std::int32_t session = station->lockConnection().scalar("SELECT pg_backend_pid()").toInt32();
+    db::Transaction read(*conn, db::TransactionMode::Read);
+    EXPECT_TRUE(conn->sessionAlive(session));
+    station.reset();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (conn->sessionAlive(session) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(conn->sessionAlive(session));
 }
 
 }  // namespace
