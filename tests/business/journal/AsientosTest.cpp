@@ -453,9 +453,9 @@ TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
         try {
-            Estacion e(cs(), "ANA");
-            LAPL_NORAX motor(*e.s, parametros());
-            db::Transaction t(*e.s->Graba_conexion);
+            auto e = estacion("ANA");
+            LAPL_NORAX motor(*e->s, parametros());
+            db::Transaction t(*e->s->Graba_conexion);
             CabeceraAsiento cab = cabecera(1001);
             std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "10.01"),
                                           renglon("IVA", "H", "10.01")};

@@ -294,7 +294,7 @@ TEST_P(Bloqueos, EightStationsContendingWithoutAPauseSeeOnlyTheLocksBox) {
             return MsgResult::Retry;
         }
     };
-    locktest::Pipe salida;
+    prueba::Pipe salida;
     pid_t hijos[kEstaciones];
     for (int i = 0; i < kEstaciones; ++i) {
         hijos[i] = fork();
@@ -338,12 +338,12 @@ TEST_P(Bloqueos, EightStationsContendingWithoutAPauseSeeOnlyTheLocksBox) {
 // takes the lock without a box: on SQLite the row went with the save; on PostgreSQL the row stays,
 // but the session that held it is gone.
 TEST_P(Bloqueos, AStationKilledWhileHoldingALockInItsSaveDoesNotBlockTheNext) {
-    locktest::Pipe haciaLuis;
+    prueba::Pipe haciaLuis;
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         try {
-            locktest::Estacion ana(base->cs(), "ANA", "PC-ANA");
+            prueba::Estacion ana(base->cs(), "ANA", "PC-ANA");
             db::Transaction grabacion(*ana.s->Graba_conexion);
             if (data::IEBloquearReg(*ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0))
                 haciaLuis.send('L');
@@ -355,12 +355,12 @@ TEST_P(Bloqueos, AStationKilledWhileHoldingALockInItsSaveDoesNotBlockTheNext) {
     }
     char senal = haciaLuis.receive();
     db::Value sesion;
-    if (senal == 'L' && !esSqlite()) sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS");
+    if (senal == 'L' && !isSqlite()) sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS");
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_EQ(senal, 'L');
-    if (!esSqlite()) {
+    if (!isSqlite()) {
         ASSERT_FALSE(sesion.isNull());
         // The server notices the station's end on its own: wait until it has.
         auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(20);
