@@ -11,9 +11,13 @@ constexpr int kAnchoMinimoPantalla = 1024;
 MFRMPrimero::MFRMPrimero(Programa& programa)
     : ui::Form(programa.sesion.host, "MFRMPrimero"),
       programa_(programa) {
-    pctC.setVisible(false);
-    pctT.setVisible(false);
-    pctG.setVisible(false);
+    pctC.setPicture("images/icono_C");
+    pctT.setPicture("images/icono_T");
+    pctG.setPicture("images/icono_G");
+    for (ui::Image* p : {&pctC, &pctT, &pctG}) {
+        p->setVisible(false);
+        p->setStretch(false);
+    }
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
 }
@@ -38,6 +42,15 @@ void MFRMPrimero::Form_Load() {
         programa_.sesion.FinalizarPrograma(0);
         unload();
     }
+}
+
+void MFRMPrimero::MostrarIconoProducto(std::string_view producto) {
+    if (producto == "C")
+        setIcon(pctC.picture());
+    else if (producto == "T")
+        setIcon(pctT.picture());
+    else if (producto == "G")
+        setIcon(pctG.picture());
 }
 
 void MFRMPrimero::Form_Activate() {

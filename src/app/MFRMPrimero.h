@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <string_view>
 
 namespace app {
 
@@ -21,6 +22,10 @@ class MFRMPrimero : public ui::Form {
     ui::Image& pctT = add<ui::Image>("pctT");
     ui::Image& pctG = add<ui::Image>("pctG");
     bool PrimeraActivacion = false;
+
+    // The window's icon (the one the task bar shows) by the chosen company's product letter, from
+    // pctC, pctT or pctG; any other letter leaves it as it was.
+    void MostrarIconoProducto(std::string_view producto);
 
     MFRMFondo* fondo() const { return fondo_.get(); }
 

@@ -268,6 +268,23 @@ TEST_F(Arranque, ShadingAndProductColours) {
     arrancar();
 }
 
+// The company's product gives the start-up window (the task bar's entry) its product icon, the
+// picture of pctC, pctT or pctG; another letter leaves the last one.
+TEST_F(Arranque, TheProductGivesTheStartupWindowItsIcon) {
+    conLogin(true);
+    std::vector<std::string> iconos;
+    p_.MostrarMenuPrincipal = [&](app::Programa&, app::MFRMFondo& f) {
+        for (const char* producto : {"C", "T", "G", "X"}) {
+            f.ColorearPorProducto(producto);
+            iconos.push_back(primero_->icon());
+        }
+    };
+    arrancar();
+    EXPECT_EQ(iconos, (std::vector<std::string>{"images/icono_C", "images/icono_T", "images/icono_G",
+                                                "images/icono_G"}));
+    EXPECT_EQ(primero_->pctT.picture(), "images/icono_T");
+}
+
 TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {
     conLogin(true);
     const auto ruta = app::LogInicio::Ruta(carpeta_, "PC1", "Orvanel");
