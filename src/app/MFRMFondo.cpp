@@ -260,17 +260,18 @@ void MFRMFondo::SombrearForm() {
     refresh();
 }
 
+std::optional<ui::Color> ColorProducto(std::string_view producto) {
+    if (producto == "C") return ui::rgb(249, 211, 64);
+    if (producto == "T") return ui::rgb(52, 155, 9);
+    if (producto == "G") return ui::colors::White;
+    return std::nullopt;
+}
+
 void MFRMFondo::ColorearPorProducto(std::string_view producto) {
-    ui::Color color;
-    if (producto == "C")
-        color = ui::rgb(249, 211, 64);
-    else if (producto == "T")
-        color = ui::rgb(52, 155, 9);
-    else if (producto == "G")
-        color = ui::colors::White;
-    else
-        return;
-    for (ui::Panel* p : {&SSSPanelIzquierdo, &SSSPanelCentro, &SSSPanelDerecho}) p->setBackColor(color);
+    const std::optional<ui::Color> color = ColorProducto(producto);
+    if (!color) return;
+    for (ui::Panel* p : {&SSSPanelIzquierdo, &SSSPanelCentro, &SSSPanelDerecho}) p->setBackColor(*color);
+    primero_.MostrarIconoProducto(producto);
 }
 
 void MFRMFondo::CerrarAplicacion() {

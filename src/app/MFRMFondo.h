@@ -10,6 +10,7 @@
 #include "platform/ui/Lists.h"
 
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ namespace panel {
 inline constexpr int Fecha = 1, Usuario = 2, Mensajes = 3, FechaSistema = 4, Hora = 5, Mayusculas = 6,
                      Numerico = 7, Insertar = 8;
 }
+
+// The colour of a product letter ("C", "T", "G"): the title panels' and its logo's; none for
+// another letter.
+std::optional<ui::Color> ColorProducto(std::string_view producto);
 
 class MFRMFondo : public ui::Form {
   public:
@@ -41,8 +46,8 @@ class MFRMFondo : public ui::Form {
 
     // Paints the three title panels in the shaded colour with white text.
     void SombrearForm();
-    // The title panels' colour by the chosen company's product letter ("C", "T", "G"); any other
-    // letter leaves them as designed.
+    // The title panels' colour and the start-up window's icon by the chosen company's product
+    // letter ("C", "T", "G"); any other letter leaves them as they were.
     void ColorearPorProducto(std::string_view producto);
     // The start-up window behind it (the login sets its icon by product).
     MFRMPrimero& primero() const { return primero_; }

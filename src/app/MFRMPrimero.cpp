@@ -11,13 +11,13 @@ constexpr int kAnchoMinimoPantalla = 1024;
 MFRMPrimero::MFRMPrimero(Programa& programa)
     : ui::Form(programa.sesion.host, "MFRMPrimero"),
       programa_(programa) {
-    // The products' pictures, the same the main menu shows as logos; never shown here.
-    pctC.setPicture("producto_C");
-    pctT.setPicture("producto_T");
-    pctG.setPicture("producto_G");
-    pctC.setVisible(false);
-    pctT.setVisible(false);
-    pctG.setVisible(false);
+    pctC.setPicture("images/icono_C");
+    pctT.setPicture("images/icono_T");
+    pctG.setPicture("images/icono_G");
+    for (ui::Image* p : {&pctC, &pctT, &pctG}) {
+        p->setVisible(false);
+        p->setStretch(false);
+    }
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
 }
@@ -44,12 +44,13 @@ void MFRMPrimero::Form_Load() {
     }
 }
 
-void MFRMPrimero::AsignarIconoProducto(std::string_view producto) {
-    const ui::Image* imagen = producto == "C"   ? &pctC
-                              : producto == "T" ? &pctT
-                              : producto == "G" ? &pctG
-                                                : nullptr;
-    if (imagen) setIcon(imagen->picture());
+void MFRMPrimero::MostrarIconoProducto(std::string_view producto) {
+    if (producto == "C")
+        setIcon(pctC.picture());
+    else if (producto == "T")
+        setIcon(pctT.picture());
+    else if (producto == "G")
+        setIcon(pctG.picture());
 }
 
 void MFRMPrimero::Form_Activate() {

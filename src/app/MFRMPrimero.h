@@ -23,10 +23,11 @@ class MFRMPrimero : public ui::Form {
     ui::Image& pctG = add<ui::Image>("pctG");
     bool PrimeraActivacion = false;
 
+    // The window's icon (the one the task bar shows) by the chosen company's product letter, from
+    // pctC, pctT or pctG; any other letter leaves it as it was.
+    void MostrarIconoProducto(std::string_view producto);
+
     MFRMFondo* fondo() const { return fondo_.get(); }
-    // The window's icon (the one the task bar shows) by the chosen company's product letter: the
-    // picture of pctC, pctT or pctG; any other letter leaves it as it is.
-    void AsignarIconoProducto(std::string_view producto);
 
   private:
     void Form_Load();

@@ -272,15 +272,32 @@ TEST_F(Arranque, TheStartupWindowsIconFollowsTheProduct) {
     app::MFRMPrimero primero(p_);
     EXPECT_EQ(primero.icon(), "");
     const std::pair<const char*, const char*> casos[] = {
-        {"C", "producto_C"}, {"T", "producto_T"}, {"G", "producto_G"}, {"X", "producto_G"}, {"", "producto_G"},
-        {"c", "producto_G"}, {"C", "producto_C"},
+        {"C", "images/icono_C"}, {"T", "images/icono_T"}, {"G", "images/icono_G"}, {"X", "images/icono_G"}, {"", "images/icono_G"},
+        {"c", "images/icono_G"}, {"C", "images/icono_C"},
     };
     for (const auto& [producto, icono] : casos) {
-        primero.AsignarIconoProducto(producto);
+        primero.MostrarIconoProducto(producto);
         EXPECT_EQ(primero.icon(), icono) << "product \"" << producto << "\"";
     }
-    EXPECT_EQ(primero.pctT.picture(), "producto_T");
+    EXPECT_EQ(primero.pctT.picture(), "images/icono_T");
     EXPECT_FALSE(primero.pctT.visible());
+}
+
+// The company's product gives the start-up window (the task bar's entry) its product icon, the
+// picture of pctC, pctT or pctG; another letter leaves the last one.
+TEST_F(Arranque, TheProductGivesTheStartupWindowItsIcon) {
+    conLogin(true);
+    std::vector<std::string> iconos;
+    p_.MostrarMenuPrincipal = [&](app::Programa&, app::MFRMFondo& f) {
+        for (const char* producto : {"C", "T", "G", "X"}) {
+            f.ColorearPorProducto(producto);
+            iconos.push_back(primero_->icon());
+        }
+    };
+    arrancar();
+    EXPECT_EQ(iconos, (std::vector<std::string>{"images/icono_C", "images/icono_T", "images/icono_G",
+                                                "images/icono_G"}));
+    EXPECT_EQ(primero_->pctT.picture(), "images/icono_T");
 }
 
 TEST_F(Arranque, TheStartupLogIsRewrittenWithCrLfLines) {

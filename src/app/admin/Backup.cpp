@@ -1,6 +1,7 @@
 #include "app/admin/Backup.h"
 
 #include "app/admin/Texto.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/BulkLoad.h"
 #include "platform/os/Files.h"
@@ -24,6 +25,9 @@ namespace admin {
 namespace fs = std::filesystem;
 
 namespace {
+
+// "Path not found", as the original reported a folder that is not there.
+constexpr std::int32_t kErrorRutaNoEncontrada = 76;
 
 std::string dosDigitos(int n) {
     char b[16];
@@ -181,6 +185,13 @@ void copiarAtomico(const fs::path& origen, const fs::path& destino) {
 
 }  // namespace
 
+void ExigirCarpetaBackup(const fs::path& carpeta) {
+    std::error_code ec;
+    if (fs::is_directory(carpeta.empty() ? fs::path(".") : carpeta, ec)) return;
+    throw config::ErrorEjecucion(kErrorRutaNoEncontrada,
+                                 "No existe la carpeta de destino del backup: " + carpeta.string());
+}
+
 int SiguienteDigitoBackup(const std::vector<std::string>& nombres, std::string_view base) {
     int mayor = -1;
     std::string b = mayusculas(base);
@@ -238,6 +249,7 @@ std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs, const 
 }
 
 void BackupCompleto(const db::ConnectionString& cs, const fs::path& destino, const AvanceBackup& avance) {
+    ExigirCarpetaBackup(destino.parent_path());
     Temporal imagen(destino, cs.engine() == db::Engine::SQLite ? ".db" : ".dump");
     if (cs.engine() == db::Engine::SQLite)
         imagenSqlite(cs, imagen.ruta(), avance);
@@ -278,6 +290,7 @@ void BorrarTemporalesBackup(const fs::path& carpeta) {
 }
 
 void ExportarTablas(db::Connection& conn, const fs::path& carpeta, const OpcionesSoloDatos& op) {
+    ExigirCarpetaBackup(carpeta);
     BorrarTemporalesBackup(carpeta);
     os::TextFileWriter control(carpeta / kArchivoControl, os::CodePage::Windows1252);
     db::Transaction lectura(conn, db::TransactionMode::Read);
@@ -303,12 +316,14 @@ void ExportarTablas(db::Connection& conn, const fs::path& carpeta, const Opcione
 }
 
 void CompactarBackup(const fs::path& carpeta, const std::string& nombre) {
+    ExigirCarpetaBackup(carpeta);
     archive::ZipWriter zip(carpeta / (nombre + ".zip"));
     for (const std::string& n : os::listarArchivos(carpeta, "*.txt")) zip.addFile(carpeta / n, n);
     zip.commit();
 }
 
 void ResguardarBackup(const fs::path& archivo, const fs::path& carpetaDestino) {
+    ExigirCarpetaBackup(carpetaDestino);
     copiarAtomico(archivo, carpetaDestino / archivo.filename());
 }
 

@@ -33,6 +33,10 @@ class ErrorTabla : public std::runtime_error {
     std::string tabla;
 };
 
+// A backup folder (or the folder a backup is copied to) that does not exist: the backup stops
+// before writing anything, with error 76 "No existe la carpeta de destino del backup: <folder>".
+void ExigirCarpetaBackup(const std::filesystem::path& carpeta);
+
 // The next sequence digit of the day: one more than the highest digit found at character position
 // 14 (1-based) of the names "<base>?.zip" and "<base>?.dat" of the folder, 0 when there is none,
 // -1 when 9 is taken. Full backups count too, so that a second one of the day is not written over

@@ -1,6 +1,7 @@
 #include "app/admin/MFRMAuditoria.h"
 
 #include "app/admin/Texto.h"
+#include "business/ValidadoresCodigo.h"
 
 #include <charconv>
 #include <cmath>
@@ -210,11 +211,10 @@ void MFRMAuditoria::FPLIUen_Validate() {
         FTXTNombreUEN.setText(rs[0].toText());
         return;
     }
-    std::int16_t elegida = 0;
-    std::string nombre;
-    if (ElegirUen) ElegirUen(elegida, nombre);
-    FPLIUen.setText(std::to_string(elegida));
-    FTXTNombreUEN.setText(nombre);
+    // An unknown UEN opens the UEN lookup; closing it without a choice leaves 0 and no name.
+    business::AbrirAyudaSeleccion(s_, "MFRMGrillaUen");
+    FPLIUen.setText(std::to_string(s_.GLO_UenElegida));
+    FTXTNombreUEN.setText(s_.GLO_NombreElegido);
 }
 
 void MFRMAuditoria::SCMDAsiento_Click() {

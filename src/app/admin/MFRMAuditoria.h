@@ -2,6 +2,7 @@
 // "Auditoría de Movimientos": the audit rows of a date range, filtered by UEN, operation, user,
 // table and a piece of the information; opens the journal entry a row refers to and copies the
 // list to the clipboard. The main menu sets PrimeraActivacion, shows it modally and unloads it.
+// A UEN typed that does not exist opens the UEN lookup (MFRMGrillaUen, through the form registry).
 #include "data/Session.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
@@ -61,8 +62,6 @@ class MFRMAuditoria : public ui::Form {
 
     bool PrimeraActivacion = false;
 
-    // The UEN chooser (MFRMGrillaUen in selection mode): true with the chosen UEN and its name.
-    std::function<bool(std::int16_t& uen, std::string& nombre)> ElegirUen;
     // The read-only journal-entry window MFRMNovedadesasientosConsulta, set by whoever opens this
     // window: Action 4, its SCMDAceptar disabled, primeractivacion, GS_Cla_ASE_SUCURSAL = the branch
     // and GS_Cla_ASE_NUMEROASIENTOINT = the entry number as text; shown modally, then unloaded.

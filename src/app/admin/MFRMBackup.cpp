@@ -146,6 +146,9 @@ void MFRMBackup::SCMDComenzar_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     std::string tabla;
     try {
+        // Both folders are checked first, so that a missing one stops the backup before any file.
+        ExigirCarpetaBackup(carpeta_);
+        if (MCHKResguardar.value()) ExigirCarpetaBackup(MDLBCarpeta.path());
         std::string nombre = NombreBackup(NombrePorDia, login::ObtenerAbreviaturaZip(s_), s_.GLO_CodigoUEN,
                                           db::DateTime::now(), carpeta_);
         if (nombre == "X")

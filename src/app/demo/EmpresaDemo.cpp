@@ -153,7 +153,17 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
     ini.save();
 }
 
+// The folders of the shared folder the program writes into without creating them: the backups
+// (<PAR_DIRECTORIO>\Backup) and the transport documents (PAR_DIRECTORIOCOT).
+void crearCarpetasCompartidas(const std::filesystem::path& compartidos) {
+    for (const char* carpeta : {"Backup", "COT"}) std::filesystem::create_directories(compartidos / carpeta);
+}
+
 }  // namespace
+
+std::filesystem::path CarpetaCompartida(const std::filesystem::path& carpetaDemo) {
+    return carpetaDemo / "compartido";
+}
 
 std::filesystem::path CarpetaDemo() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -192,6 +202,7 @@ ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
     r.archivoClave = carpetaDemo / kArchivoClave;
     r.sistemaIni = config::RutaSistemaIni(carpetaPrograma);
     const std::filesystem::path empresa = carpetaDemo / kArchivoEmpresa;
+    const std::filesystem::path compartidos = CarpetaCompartida(carpetaDemo);
     if (!std::filesystem::exists(r.baseInicio) || !std::filesystem::exists(empresa)) {
         std::filesystem::create_directories(carpetaDemo);
         std::filesystem::permissions(carpetaDemo, std::filesystem::perms::owner_all,
@@ -201,10 +212,9 @@ ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
             for (const char* sufijo : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + sufijo);
         try {
             r.clave = data::GenerarClaveAleatoria(12);
-            const std::string compartidos = (carpetaDemo / "compartido").string();
             std::filesystem::create_directories(compartidos);
             auto base = database::openCompanyDatabase(db::ConnectionString::sqlite(empresa.string()));
-            PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos);
+            PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos.string());
             base.reset();
             database::StartupDatabase::create(r.baseInicio);
             database::StartupDatabase inicio(r.baseInicio);
@@ -225,6 +235,8 @@ ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
             throw;
         }
     }
+    // Also for a demo made before the shared folder had them.
+    crearCarpetasCompartidas(compartidos);
     escribirSistemaIni(r.sistemaIni, r.baseInicio);
     return r;
 }

@@ -21,6 +21,10 @@ inline constexpr std::int16_t kUenSucursal = 2;
 // Where the demo lives: $XDG_DATA_HOME/orvanel/demo (when absolute), else ~/.local/share/orvanel/demo.
 std::filesystem::path CarpetaDemo();
 
+// The demo company's shared folder (PAR_DIRECTORIO, the session's GLO_Path), with the folders the
+// program writes into (Backup, COT).
+std::filesystem::path CarpetaCompartida(const std::filesystem::path& carpetaDemo);
+
 // Fills a company database whose schema is applied: parameters, company, two UENs, four session
 // dates, the weighbridge head, the user SUPERVISOR with these stored password values, a few
 // accounts. `carpetaArchivos` is the root of the shared files (PAR_DIRECTORIO).

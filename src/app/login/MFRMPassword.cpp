@@ -444,10 +444,7 @@ void MFRMPassword::AsignarProducto() {
     if (!s_.GLO_RsEmpresa.eof() && !s_.GLO_RsEmpresa["EMP_NOMBRE"].isNull())
         nombre = s_.GLO_RsEmpresa["EMP_NOMBRE"].toText();
     setCaption("Autenticación de Ingreso a " + marcaProducto(s_.GLO_Producto) + nombre);
-    if (fondo_) {
-        fondo_->ColorearPorProducto(s_.GLO_Producto);
-        fondo_->primero().AsignarIconoProducto(s_.GLO_Producto);
-    }
+    if (fondo_) fondo_->ColorearPorProducto(s_.GLO_Producto);
 }
 
 void MFRMPassword::CargarComboUen() {

@@ -38,9 +38,9 @@ MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     setKeyPreview(true);
     setBackColor(ui::colors::White);
     setSize(15000, 8500);
-    imgProductoC.setPicture("producto_C");
-    imgProductoT.setPicture("producto_T");
-    imgProductoG.setPicture("producto_G");
+    imgProductoC.setPicture("images/producto_C");
+    imgProductoT.setPicture("images/producto_T");
+    imgProductoG.setPicture("images/producto_G");
     for (ui::Image* img : {&imgProductoC, &imgProductoT, &imgProductoG}) {
         img->setVisible(false);
         img->setGeometry(0, 0, kAnchoLogo, kAltoLogo);

@@ -71,8 +71,11 @@ MFRMNovedadesUsuariosRestricciones::MFRMNovedadesUsuariosRestricciones(data::Ses
     SFRMHabilita.setCaption("Habilita:");
     SOPTHabilitaSi.setCaption("Sí");
     SOPTHabilitaNo.setCaption("No");
-    MPICVerde.setPicture("verde");
-    MPICRojo.setPicture("rojo");
+    // Shown at their own size beside the options.
+    MPICVerde.setPicture("images/verde");
+    MPICRojo.setPicture("images/rojo");
+    MPICVerde.setStretch(false);
+    MPICRojo.setStretch(false);
     SCMDGrabar.setCaption("&Actualizar");
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.setCausesValidation(false);

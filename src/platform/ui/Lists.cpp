@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -288,52 +289,49 @@ TreeView::TreeView(Form& form, std::string name) : Control(form, std::move(name)
 
 // ---- File system lists ---------------------------------------------------------------------
 
-FileSystemList::FileSystemList(Form& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}
+namespace {
 
-void FileSystemList::setPath(std::string path) {
-    if (path == path_) return refresh();
-    path_ = std::move(path);
-    refresh();
-    if (onChange) onChange();
+bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
+
+bool byName(const std::string& a, const std::string& b) {
+    std::string la = lower(a), lb = lower(b);
+    return la != lb ? la < lb : a < b;
 }
 
-void FileSystemList::setPattern(std::string pattern) {
-    pattern_ = std::move(pattern);
+// True when `path` is `folder` or lies inside it (both normal paths).
+bool inside(const std::string& path, const std::string& folder) {
+    if (folder == "/") return !path.empty() && path[0] == '/';
+    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                              path[folder.size()] == '/');
+}
+
+}  // namespace
+
+FileSystemList::FileSystemList(Form& form, std::string name, Kind kind)
+    : Control(form, std::move(name), kind), path_(normalPath(".")) {}
+
+std::string FileSystemList::normalPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), ec);
+    if (ec) p = fs::path("/") / path;
+    std::string r = p.lexically_normal().string();
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
+    return r.empty() ? "/" : r;
+}
+
+void FileSystemList::setPath(std::string path) {
+    const std::string before = path_;
+    path_ = normalPath(path);
     refresh();
+    if (path_ != before && onChange) onChange();
 }
 
 void FileSystemList::refresh() {
-    namespace fs = std::filesystem;
     items_.clear();
     listIndex_ = -1;
     readable_ = true;
-    if (kind() == Kind::DriveList) {
-        items_.push_back("/");
-    } else {
-        std::error_code ec;
-        fs::directory_iterator it(path_, ec), end;
-        if (ec) readable_ = false;
-        std::vector<std::string> patterns;
-        size_t start = 0;
-        while (start <= pattern_.size()) {
-            size_t semi = pattern_.find(';', start);
-            std::string p = pattern_.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
-            if (!p.empty()) patterns.push_back(p);
-            if (semi == std::string::npos) break;
-            start = semi + 1;
-        }
-        for (; !ec && it != end; it.increment(ec)) {
-            bool isDir = it->is_directory(ec);
-            std::string name = it->path().filename().string();
-            if (kind() == Kind::DirList) {
-                if (isDir) items_.push_back(name);
-            } else if (!isDir && std::any_of(patterns.begin(), patterns.end(),
-                                             [&](const std::string& p) { return wildcard(p, name); })) {
-                items_.push_back(name);
-            }
-        }
-        std::sort(items_.begin(), items_.end(), [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
-    }
+    read();
     changed();
 }
 
@@ -350,6 +348,160 @@ void FileSystemList::setListIndex(int index) {
     if (onClick) onClick();
 }
 
-std::string FileSystemList::fileName() const { return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)]; }
+// ---- FileListBox
+
+FileListBox::FileListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::FileList) {
+    read();
+}
+
+void FileListBox::setPattern(std::string pattern) {
+    pattern_ = std::move(pattern);
+    refresh();
+}
+
+std::string FileListBox::fileName() const { return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)]; }
+
+void FileListBox::read() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> patterns;
+    size_t start = 0;
+    while (start <= pattern_.size()) {
+        size_t semi = pattern_.find(';', start);
+        std::string p = pattern_.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+        if (!p.empty()) patterns.push_back(p);
+        if (semi == std::string::npos) break;
+        start = semi + 1;
+    }
+    std::error_code ec;
+    fs::directory_iterator it(path_, ec), end;
+    if (ec) readable_ = false;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        std::string name = it->path().filename().string();
+        if (hiddenName(name) || it->is_directory(kindError)) continue;
+        if (std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return wildcard(p, name); }))
+            items_.push_back(name);
+    }
+    std::sort(items_.begin(), items_.end(), byName);
+}
+
+// ---- DirListBox
+
+DirListBox::DirListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::DirList) {
+    // The platform's folder list opens a folder on a double click by itself.
+    onDblClick = [this] { openSelected(); };
+    read();
+}
+
+const std::string& DirListBox::folder(int index) const {
+    checkIndex(*this, index, listCount());
+    return folders_[static_cast<size_t>(index)];
+}
+
+void DirListBox::openSelected() {
+    if (listIndex_ < 0 || listIndex_ >= listCount() || listIndex_ == openRow_) return;
+    setPath(folders_[static_cast<size_t>(listIndex_)]);
+}
+
+void DirListBox::openParent() {
+    if (openRow_ > 0) setPath(folders_[static_cast<size_t>(openRow_ - 1)]);
+}
+
+void DirListBox::read() {
+    namespace fs = std::filesystem;
+    folders_.clear();
+    auto row = [this](std::string folder, int depth, const std::string& name) {
+        folders_.push_back(std::move(folder));
+        items_.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + name);
+    };
+    // The way down from the root to the open folder.
+    row("/", 0, "/");
+    std::string above = "/";
+    int depth = 0;
+    for (const fs::path& part : fs::path(path_).relative_path()) {
+        above = above == "/" ? "/" + part.string() : above + "/" + part.string();
+        row(above, ++depth, part.string());
+    }
+    openRow_ = listCount() - 1;
+    // Then what is inside it.
+    std::vector<std::string> inner;
+    std::error_code ec;
+    fs::directory_iterator it(path_, ec), end;
+    if (ec) readable_ = false;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        std::string name = it->path().filename().string();
+        if (!hiddenName(name) && it->is_directory(kindError)) inner.push_back(name);
+    }
+    std::sort(inner.begin(), inner.end(), byName);
+    for (const std::string& name : inner) row(path_ == "/" ? "/" + name : path_ + "/" + name, depth + 1, name);
+    listIndex_ = openRow_;
+}
+
+bool DirListBox::handleKeyDown(int keyCode, int) {
+    switch (keyCode) {
+        case keys::Up: case keys::Down: case keys::Home: case keys::End: {
+            if (listCount() == 0) return true;
+            int next = keyCode == keys::Home ? 0
+                       : keyCode == keys::End ? listCount() - 1
+                                              : listIndex_ + (keyCode == keys::Down ? 1 : -1);
+            setListIndex(std::clamp(next, 0, listCount() - 1));
+            return true;
+        }
+        case keys::Return: case keys::Right:
+            openSelected();
+            return true;
+        case keys::Left: case keys::Back:
+            openParent();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- DriveListBox
+
+DriveListBox::DriveListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::DriveList) {
+    read();
+}
+
+const std::string& DriveListBox::drive(int index) const {
+    checkIndex(*this, index, listCount());
+    return drives_[static_cast<size_t>(index)];
+}
+
+void DriveListBox::read() {
+    namespace fs = std::filesystem;
+    drives_ = {"/"};
+    items_ = {"Sistema de archivos (/)"};
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        std::string h = normalPath(home);
+        std::error_code ec;
+        if (h != "/" && fs::is_directory(h, ec)) {
+            drives_.push_back(h);
+            items_.push_back("Carpeta personal (" + h + ")");
+        }
+    }
+    // The drive holding the path; the home folder is the nearer one when both hold it.
+    listIndex_ = 0;
+    for (int i = 0; i < static_cast<int>(drives_.size()); ++i)
+        if (inside(path_, drives_[static_cast<size_t>(i)])) listIndex_ = i;
+    path_ = drives_[static_cast<size_t>(listIndex_)];
+    std::error_code ec;
+    fs::directory_iterator probe(path_, ec);
+    readable_ = !ec;
+}
+
+void DriveListBox::setListIndex(int index) {
+    if (index < 0 || index >= listCount()) throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
+    if (index == listIndex_) return;
+    setPath(drives_[static_cast<size_t>(index)]);
+}
+
+bool DriveListBox::handleKeyDown(int keyCode, int) {
+    if (keyCode != keys::Down && keyCode != keys::Up) return false;
+    setListIndex(std::clamp(listIndex_ + (keyCode == keys::Down ? 1 : -1), 0, listCount() - 1));
+    return true;
+}
 
 }  // namespace ui

@@ -106,45 +106,88 @@ public:
     TreeView(Form& form, std::string name);
 };
 
-// File, folder and drive lists over the real file system. The file list shows the files of
-// `path` matching `pattern` ("*.txt;*.lst"), sorted by name; the folder list the folders of
-// `path`; the drive list the mount roots ("/" at least).
+// File, folder and drive lists over the real file system. Paths are absolute and without a
+// trailing "/" (a relative one is taken from the current folder); names starting with "." are
+// hidden entries and are not listed. Each list reads its folder when made (the current folder) and
+// again on setPath and refresh; Change fires when the path changes.
 class FileSystemList : public Control {
 public:
-    FileSystemList(Form& form, std::string name, Kind kind);  // FileList, DirList or DriveList
     const std::string& path() const { return path_; }
-    void setPath(std::string path);  // re-reads; raises Change (PathChange) when it changes
-    const std::string& pattern() const { return pattern_; }
-    void setPattern(std::string pattern);
-    // The drive list's selection; on this system the root of the path ("/").
-    std::string drive() const { return "/"; }
+    void setPath(std::string path);  // re-reads; raises Change when it changes
     void refresh();
     int listCount() const { return static_cast<int>(items_.size()); }
-    const std::string& list(int index) const;
+    const std::string& list(int index) const;  // the row as shown
     int listIndex() const { return listIndex_; }
-    void setListIndex(int index);  // raises Click
-    std::string fileName() const;  // the selected item, "" when none
+    virtual void setListIndex(int index);      // -1 clears the selection; raises Click
     // False when the last read of the folder failed (missing folder, no permission).
     bool readable() const { return readable_; }
 
-private:
-    std::string path_ = ".", pattern_ = "*.*";
+protected:
+    FileSystemList(Form& form, std::string name, Kind kind);  // FileList, DirList or DriveList
+    // Fills items_ (and what the kind keeps beside them) for path_; sets readable_ and listIndex_.
+    virtual void read() = 0;
+    // The path as kept: absolute, lexically normal, no trailing separator but on the root.
+    static std::string normalPath(const std::string& path);
+
+    std::string path_;
     std::vector<std::string> items_;
     int listIndex_ = -1;
     bool readable_ = true;
 };
 
+// The files of `path` matching `pattern` ("*.txt;*.lst", letter case ignored), sorted by name.
 class FileListBox : public FileSystemList {
 public:
-    FileListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::FileList) {}
+    FileListBox(Form& form, std::string name);
+    const std::string& pattern() const { return pattern_; }
+    void setPattern(std::string pattern);
+    std::string fileName() const;  // the selected file, "" when none
+
+private:
+    void read() override;
+    std::string pattern_ = "*.*";
 };
+
+// The open folder `path` among the folders above it and the ones in it: one row per folder from
+// the root down to the open one, then its subfolders by name, each indented by its depth, so the
+// path and the way up are always in view. A click selects a row (Click); a double click, Enter or
+// Right opens the selected one, Left or Backspace the one above (the path changes and Change
+// fires), so the list walks up and down. A form that handles DblClick itself calls openSelected.
 class DirListBox : public FileSystemList {
 public:
-    DirListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::DirList) {}
+    DirListBox(Form& form, std::string name);
+    // The folder of a row.
+    const std::string& folder(int index) const;
+    // The row of the open folder.
+    int openRow() const { return openRow_; }
+    void openSelected();
+    void openParent();
+
+protected:
+    bool handleKeyDown(int keyCode, int shift) override;
+
+private:
+    void read() override;
+    std::vector<std::string> folders_;  // beside items_
+    int openRow_ = 0;
 };
+
+// The drives of this system: the file system root and the user's home folder ($HOME). `path` is
+// the chosen drive; choosing a row (by the user or setListIndex) or setting a path inside a drive
+// chooses that drive and raises Change. It starts on the drive of the current folder.
 class DriveListBox : public FileSystemList {
 public:
-    DriveListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::DriveList) {}
+    DriveListBox(Form& form, std::string name);
+    // The drive's folder of a row.
+    const std::string& drive(int index) const;
+    void setListIndex(int index) override;
+
+protected:
+    bool handleKeyDown(int keyCode, int shift) override;
+
+private:
+    void read() override;
+    std::vector<std::string> drives_;  // beside items_
 };
 
 }  // namespace ui

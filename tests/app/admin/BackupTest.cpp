@@ -1,4 +1,5 @@
 #include "app/admin/Backup.h"
+#include "data/Errores.h"
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
 #include "tests/app/admin/AdminFixture.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace {
 namespace fs = std::filesystem;
@@ -100,6 +102,34 @@ TEST_P(BackupTest, FullBackupOfAnUnreachableDatabaseFailsAndLeavesNoArchive) {
     fs::path dat = carpeta_ / "Backup.dat";
     EXPECT_ANY_THROW(admin::BackupCompleto(cs, dat));
     EXPECT_TRUE(os::listarArchivos(carpeta_, "*").empty());
+}
+
+// Every step refuses a folder that is not there with the same clear message, creating nothing: not the
+// folder, not a temporary file beside it.
+TEST_P(BackupTest, EveryStepRefusesAMissingFolderAndCreatesNothing) {
+    const fs::path falta = carpeta_ / "Backup";
+    std::ofstream(carpeta_ / "hecho.dat") << "z";
+    struct Caso {
+        const char* paso;
+        std::function<void()> correr;
+    } casos[] = {
+        {"full backup", [&] { admin::BackupCompleto(base->cs(), falta / "B.dat"); }},
+        {"export", [&] { admin::ExportarTablas(*admin, falta); }},
+        {"pack", [&] { admin::CompactarBackup(falta, "B"); }},
+        {"copy", [&] { admin::ResguardarBackup(carpeta_ / "hecho.dat", falta); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        try {
+            c.correr();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "No existe la carpeta de destino del backup: " + falta.string());
+            EXPECT_EQ(data::NumeroErrorADO(e), 76);
+        }
+        EXPECT_FALSE(fs::exists(falta));
+        EXPECT_EQ(os::listarArchivos(carpeta_, "*"), std::vector<std::string>{"hecho.dat"});
+    }
 }
 
 TEST_P(BackupTest, PasswordNeverReachesPgDumpCommandLine) {

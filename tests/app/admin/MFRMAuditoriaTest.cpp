@@ -1,5 +1,6 @@
 #include "app/admin/MFRMAuditoria.h"
 #include "tests/app/admin/AdminFixture.h"
+#include "tests/support/Aperturas.h"
 
 #include <cmath>
 
@@ -148,13 +149,16 @@ TEST_P(MFRMAuditoriaTest, FirstActivationSetsOwnUenLastMonthAndTheTablesOfTheRan
 }
 
 TEST_P(MFRMAuditoriaTest, UenFieldNamesTheUenOrOpensTheChooser) {
+    // The UEN lookup as the registry opens it: in selection mode, with its first activation, the
+    // choice given back in the session.
     int elegidas = 0;
-    f->ElegirUen = [&](std::int16_t& uen, std::string& nombre) {
+    prueba::AperturaSustituta grilla("MFRMGrillaUen", [&](forms::Apertura& a) {
         ++elegidas;
-        uen = 2;
-        nombre = "Sucursal Norte";
-        return true;
-    };
+        EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        EXPECT_TRUE(a.propiedadBool("PrimeraActivacion", false));
+        a.sesion.GLO_UenElegida = 2;
+        a.sesion.GLO_NombreElegido = "Sucursal Norte";
+    });
     struct Caso {
         const char* uen;
         const char* numero;
@@ -171,6 +175,27 @@ TEST_P(MFRMAuditoriaTest, UenFieldNamesTheUenOrOpensTheChooser) {
         EXPECT_EQ(f->FTXTNombreUEN.text(), c.nombre);
         EXPECT_EQ(elegidas, c.elegidas);
     }
+}
+
+// Closed without a choice, the lookup leaves every UEN and no name; a lookup nobody registered says so
+// and chooses nothing either.
+TEST_P(MFRMAuditoriaTest, UenChooserClosedWithoutAChoiceOrMissingLeavesNone) {
+    {
+        prueba::AperturaSustituta grilla("MFRMGrillaUen", [](forms::Apertura&) {});
+        f->FPLIUen.setFocus();
+        f->FPLIUen.setText("99");
+        f->FTXTUsuario.setFocus();
+        EXPECT_EQ(f->FPLIUen.text(), "0");
+        EXPECT_EQ(f->FTXTNombreUEN.text(), "");
+    }
+    prueba::AperturaSustituta nadie("MFRMGrillaUen", {});  // an empty opener counts as none
+    host().expectMessage("La ayuda de búsqueda MFRMGrillaUen todavía no está disponible.", ui::MsgResult::OK);
+    f->FPLIUen.setFocus();
+    f->FPLIUen.setText("98");
+    f->FTXTUsuario.setFocus();
+    EXPECT_EQ(f->FPLIUen.text(), "0");
+    EXPECT_EQ(f->FTXTNombreUEN.text(), "");
+    EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
 TEST_P(MFRMAuditoriaTest, InvalidDateKeepsTheFocus) {

@@ -145,6 +145,47 @@ TEST_P(MFRMBackupTest, FailureOfTheServerShowsTheErrorAndWritesNoAuditRow) {
     EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
 }
 
+// A backup folder or copy folder that is not there stops the start before any file is written:
+// the message names the folder, no audit row, nothing done.
+TEST_P(MFRMBackupTest, AMissingFolderGivesItsMessageAndWritesNothing) {
+    struct Caso {
+        const char* nombre;
+        bool soloDatos;
+        bool sinCarpetaBackup;  // else the copy's folder is gone
+    } casos[] = {
+        {"full backup, no backup folder", false, true},
+        {"data only, no backup folder", true, true},
+        {"full backup, copy folder gone", false, false},
+        {"data only, copy folder gone", true, false},
+    };
+    const fs::path ida = raiz_ / "pendrive";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(raiz_ / "Backup");
+        if (!c.sinCarpetaBackup) fs::create_directories(raiz_ / "Backup");
+        auto& f = abrir();
+        if (c.soloDatos) f.MOPTSoloDatos.setValue(true);
+        if (!c.sinCarpetaBackup) {
+            fs::create_directories(ida);
+            f.MCHKResguardar.setValue(true);
+            f.MDLBCarpeta.setPath(ida.string());
+            fs::remove_all(ida);  // the device went away after it was chosen
+        }
+        const fs::path falta = c.sinCarpetaBackup ? raiz_ / "Backup" : ida;
+        host().expectMessage("Se ha producido un error.\r(76) No existe la carpeta de destino del backup: " +
+                                 falta.string(),
+                             ui::MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDComenzar);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_FALSE(f.SeHizo);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(auditoria().empty());
+        EXPECT_EQ(fs::exists(raiz_ / "Backup"), !c.sinCarpetaBackup);
+        if (!c.sinCarpetaBackup) EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
+        EXPECT_FALSE(fs::exists(ida));
+    }
+}
+
 TEST_P(MFRMBackupTest, DelayAfterEachTableComesFromSistemaIni) {
     std::ofstream(raiz_ / "programa" / "Sistema.ini") << "[BACKUP]\r\nDelay=2.5\r\n";
     EXPECT_EQ(abrir().demora().count(), 2500);

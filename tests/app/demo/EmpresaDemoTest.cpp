@@ -2,10 +2,13 @@
 // program's Sistema.ini.
 #include "app/demo/EmpresaDemo.h"
 
+#include "app/admin/MFRMBackup.h"
+#include "app/login/ParametrosSesion.h"
 #include "data/config/SistemaIni.h"
 #include "data/ClaveUsuario.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
+#include "platform/ui/TestHost.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +144,44 @@ TEST_F(Demo, TheToolPrintsThePasswordOnceAndWhereItIsKept) {
     ASSERT_FALSE(clave.empty());
     EXPECT_NE(primera.find(clave), std::string::npos);
     EXPECT_EQ(correr().find(clave), std::string::npos) << "a later run does not print it again";
+}
+
+// The supervisor's first backup, as the main menu opens it right after a login on the demo: the
+// shared folder the company names has its Backup folder, also for a demo made before it had one.
+TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
+    demo::CrearDemo(demo(), carpeta_ / "bin");
+    std::filesystem::remove_all(demo::CarpetaCompartida(demo()) / "Backup");
+    ASSERT_FALSE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+
+    ui::TestHost host;
+    data::Session s(host);
+    const auto cs = db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string());
+    s.GLO_Conexion = cs.text();
+    s.conexion = db::open(cs);
+    s.Graba_conexion = db::open(cs);
+    s.GLO_ConexionADO = db::open(cs);
+    s.GLO_Usuario = demo::kUsuarioDemo;
+    s.GLO_Subsistema = "Orvanel";
+    ASSERT_TRUE(login::CargarParametrosGrales(s, {}));  // GLO_Path and GLO_CodigoUEN, as the login does
+    s.GLO_FechaResto = db::DateTime::now().dateOnly();
+
+    admin::MFRMBackup backup(s);
+    backup.CarpetaPrograma = carpeta_ / "bin";
+    backup.PrimeraActivacion = true;
+    backup.NombrePorDia = true;
+    backup.show();
+    backup.clickControl(backup.SCMDComenzar);
+    EXPECT_TRUE(backup.SeHizo);
+    const std::string nombre = "DEMB01" + db::DateTime::now().yyyymmdd() + "0.dat";
+    EXPECT_TRUE(std::filesystem::exists(demo::CarpetaCompartida(demo()) / "Backup" / nombre));
+    EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = "
+                                 "'Se ha efectuado el backup correctamente'")
+                  .toInt32(),
+              1);
+    backup.unload();
+    s.Graba_conexion.reset();
+    EXPECT_TRUE(host.messages().empty()) << host.messages().front().box.text;
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 
 }  // namespace

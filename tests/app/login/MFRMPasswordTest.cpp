@@ -42,7 +42,7 @@ TEST_F(LoginTest, AGoodLoginSetsTheSessionWritesTheLogAndTheEntryRow) {
     EXPECT_EQ(s_.GLO_CuitEmpresa, "30-71234567-9");
     EXPECT_EQ(s_.GLO_MiEmpresa.Provincia, "Santa Fe");
     EXPECT_EQ(s_.GLO_Producto, "C");
-    EXPECT_EQ(primero_->icon(), "producto_C");
+    EXPECT_EQ(primero_->icon(), "images/icono_C");
     EXPECT_EQ(s_.GLO_NivelUsuario, 9);
     EXPECT_EQ(s_.GLO_CbzTipoOperacion, "M");
     EXPECT_TRUE(s_.GLO_ProcesoCentralizado);
@@ -251,7 +251,7 @@ TEST_F(LoginTest, SeveralCompaniesAreListedAndTheChosenOneIsConnected) {
         d.MCBXEmpresa.setListIndex(1);
         EXPECT_EQ(s_.GLO_Empresa, "Semillas del Oeste S.A.");
         EXPECT_EQ(s_.GLO_Producto, "T");
-        EXPECT_EQ(primero_->icon(), "producto_T");
+        EXPECT_EQ(primero_->icon(), "images/icono_T");
         ingresar(d, "SUPERVISOR", clave_);
     });
     arrancar();

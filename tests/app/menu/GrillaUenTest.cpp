@@ -2,6 +2,7 @@
 // typed text, the selection and the empty table.
 #include "tests/app/menu/SesionMenu.h"
 
+#include "app/admin/MFRMAuditoria.h"
 #include "app/menu/MFRMGrillaUen.h"
 #include "business/ValidadoresCodigo.h"
 
@@ -90,6 +91,28 @@ TEST_P(GrillaUen, AMissingUenOpensThisLookupFromTheCodeValidator) {
     EXPECT_FALSE(business::ValidarUen(s(), 9, "V", "", rs));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMGrillaUen") << "still loaded";
+}
+
+// The audit viewer opens the same lookup for a UEN that does not exist: the row chosen fills its
+// UEN and name.
+TEST_P(GrillaUen, AnUnknownUenInTheAuditViewerOpensThisLookup) {
+    admin::MFRMAuditoria visor(s());
+    visor.PrimeraActivacion = true;
+    visor.show();
+    host_.onModal("MFRMGrillaUen", [](ui::Form& f) {
+        auto& g = static_cast<menu::MFRMGrillaUen&>(f);
+        g.requestFocus(g.FSPRUen);
+        g.FSPRUen.setActiveCell(4, 1);  // PLANTA NORTE
+        g.dblClickControl(g.FSPRUen);
+    });
+    visor.FPLIUen.setFocus();
+    visor.FPLIUen.setText("77");
+    visor.FTXTUsuario.setFocus();
+    EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaUen"});
+    EXPECT_EQ(visor.FPLIUen.text(), "2");
+    EXPECT_EQ(visor.FTXTNombreUEN.text(), "PLANTA NORTE");
+    for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMGrillaUen") << "still loaded";
+    visor.unload();
 }
 
 ORV_ON_BOTH_ENGINES(GrillaUen);
