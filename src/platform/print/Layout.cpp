@@ -72,6 +72,15 @@ class Layouter {
   private:
     [[noreturn]] void fail(int line, const std::string& msg) { throw TemplateError(t_.name, line, msg); }
 
+    // An overflowing calculation names the template line of its expression.
+    Value eval(const Expr& x, const EvalContext& c, int line) const {
+        try {
+            return evaluate(x, c);
+        } catch (const OverflowError& e) {
+            throw TemplateError(t_.name, line, e.what());
+        }
+    }
+
     std::vector<Value> parameters() {
         std::size_t n = in_.parameters.size();
         for (const auto& d : t_.params) n = std::max<std::size_t>(n, d.position);
@@ -157,7 +166,12 @@ class Layouter {
         EvalContext c = context(r, row, true);
         for (int i : which) {
             const AggregateDef& a = r.body->aggregates[i];
-            r.accs[i].add(a.arg ? evaluate(*a.arg, c) : Value::integer(1));
+            Value v = a.arg ? eval(*a.arg, c, a.line) : Value::integer(1);
+            try {
+                r.accs[i].add(v);
+            } catch (const OverflowError& e) {
+                fail(a.line, e.what());
+            }
         }
     }
 
@@ -207,7 +221,7 @@ class Layouter {
     }
 
     bool visible(const Band& b, const Run& r, std::size_t row, bool hasRow) const {
-        return !b.visible || evaluate(*b.visible, context(r, row, hasRow)).truthy();
+        return !b.visible || eval(*b.visible, context(r, row, hasRow), b.line).truthy();
     }
 
     // ---- bands ----
@@ -227,7 +241,7 @@ class Layouter {
         double h = b.height;
         EvalContext c = context(r, row, hasRow);
         for (const Element& e : b.elements) {
-            if (!e.wrap || (e.visible && !evaluate(*e.visible, c).truthy())) continue;
+            if (!e.wrap || (e.visible && !eval(*e.visible, c, e.line).truthy())) continue;
             std::size_t n = wrapLines(e, elementText(e, c)).size();
             const FontMetrics& fm = metrics_[e.font];
             if (n > 0) h = std::max(h, e.y + (n - 1) * fm.lineHeight + fm.ascent + fm.descent);
@@ -274,7 +288,7 @@ class Layouter {
             EvalContext c = context(r, row, true);
             int level = groups;
             for (int g = 0; g < groups; ++g) {
-                keys[g] = evaluate(*body.groups[g].key, c);
+                keys[g] = eval(*body.groups[g].key, c, body.groups[g].line);
                 if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
             }
             if (level < groups) {
@@ -332,7 +346,7 @@ class Layouter {
         std::size_t row = r.rowAt(i);
         if (isMain) openDepth_ = g;
         if (grp.newPage && instance > 0 && y_ > bodyTop_ + 1e-6) {
-            bool when = !grp.newPageWhen || evaluate(*grp.newPageWhen, context(r, row, true)).truthy();
+            bool when = !grp.newPageWhen || eval(*grp.newPageWhen, context(r, row, true), grp.line).truthy();
             if (when) breakPage();
         }
         if (!r.rangeOfGroup[g].empty()) {
@@ -341,7 +355,7 @@ class Layouter {
                 EvalContext c = context(r, r.rowAt(end), true);
                 bool same = true;
                 for (int k = 0; k <= g && same; ++k)
-                    same = compareValues(evaluate(*r.body->groups[k].key, c), keys[k]) == 0;
+                    same = compareValues(eval(*r.body->groups[k].key, c, r.body->groups[k].line), keys[k]) == 0;
                 if (!same) break;
             }
             computeRange(r, r.rangeOfGroup[g], i, end);
@@ -363,7 +377,7 @@ class Layouter {
         const double y0 = y_;
         EvalContext c = context(r, row, hasRow);
         for (const Element& e : b.elements) {
-            if (e.visible && !evaluate(*e.visible, c).truthy()) continue;
+            if (e.visible && !eval(*e.visible, c, e.line).truthy()) continue;
             switch (e.kind) {
                 case Element::Kind::Text:
                 case Element::Kind::Field: {
@@ -392,7 +406,7 @@ class Layouter {
                 case Element::Kind::Image: {
                     std::string path = e.path;
                     if (e.expr) {
-                        path = evaluate(*e.expr, c).display();
+                        path = eval(*e.expr, c, e.line).display();
                         if (!path.empty() && std::filesystem::path(path).is_relative())
                             path = (t_.folder / path).string();
                     }
@@ -508,9 +522,9 @@ class Layouter {
     }
 
     std::string elementText(const Element& e, const EvalContext& c) const {
-        if (e.kind == Element::Kind::Field) return formatField(evaluate(*e.expr, c), e.mask);
+        if (e.kind == Element::Kind::Field) return formatField(eval(*e.expr, c, e.line), e.mask);
         std::string s;
-        for (const TextPiece& p : e.pieces) s += p.expr ? evaluate(*p.expr, c).display() : p.literal;
+        for (const TextPiece& p : e.pieces) s += p.expr ? eval(*p.expr, c, e.line).display() : p.literal;
         return s;
     }
 

@@ -281,7 +281,8 @@ class TemplateParser {
                 if (body_ != &p_.t_.body) return -1;  // pages belong to the main report
                 scope = AggScope::Page;
             }
-            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), scope, group_};
+            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), scope, group_,
+                             p_.line_};
             body_->aggregates.push_back(def);
             return static_cast<int>(body_->aggregates.size() - 1);
         }

@@ -107,6 +107,7 @@ struct AggregateDef {
     const Expr* arg = nullptr;  // null for count()
     AggScope scope = AggScope::Body;
     int group = -1;
+    int line = 0;  // of the template, for messages
 };
 
 // The rows a report or sub-report block walks through, and the bands it prints.

@@ -416,6 +416,32 @@ TEST_F(LayoutTest, LongUnbrokenValueIsWrappedAndCutInLinearWork) {
     }
 }
 
+// A calculation or a total that does not fit is an error that names the template line.
+TEST_F(LayoutTest, OverflowingCalculationNamesItsLine) {
+    TableRows rows({"N"});
+    rows.addRow({Value::integer(9223372036854775807)});
+    rows.addRow({Value::integer(1)});
+    struct Case {
+        const char* tpl;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"detail height=5mm\n  field 0 0 {N * 2}\nend\n",
+                  "Prueba.rpt, línea 2: el resultado de 9223372036854775807 * 2 es demasiado grande"},
+             Case{"detail height=5mm visible={N + 1 > 0}\nend\n",
+                  "Prueba.rpt, línea 1: el resultado de 9223372036854775807 + 1 es demasiado grande"},
+             Case{"detail height=5mm\n  field 0 0 N\nend\nfooter height=5mm\n  field 0 0 {sum(N)}\nend\n",
+                  "Prueba.rpt, línea 5: el total es demasiado grande"},
+         }) {
+        try {
+            layout(c.tpl, &rows);
+            ADD_FAILURE() << "no error for:\n" << c.tpl;
+        } catch (const TemplateError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST_F(LayoutTest, ElementsAndBandsHideByCondition) {
     TableRows rows({"CODIGO", "SALDO"});
     rows.addRow({Value::integer(1), Value::currencyUnits(0)});
