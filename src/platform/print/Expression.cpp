@@ -1,6 +1,9 @@
 #include "platform/print/Expression.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/print/PageModel.h"
 
@@ -33,7 +36,48 @@ class Parser {
 
   private:
     [[noreturn]] void fail(const std::string& what) {
-        throw Error("expresión \"" + std::string(s_) + "\": " + what);
+        // A very long expression is shown by its start: the message has to fit in a box.
+        std::string_view shown = s_;
+        bool cut = shown.size() > kShownLength;
+        if (cut) {
+            std::size_t n = kShownLength;
+            while (n > 0 && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80) --n;
+            shown = shown.substr(0, n);
+        }
+        throw Error("expresión \"" + std::string(shown) + (cut ? "...\": " : "\": ") + what);
+    }
+    [[noreturn]] void tooDeep() {
+        fail("anida demasiado (hasta " + std::to_string(kMaxExpressionDepth) + " niveles)");
+    }
+
+    static constexpr std::size_t kShownLength = 80;
+
+    // Brackets, call arguments, not and unary minus make the parser recurse: the guard bounds
+    // that recursion by the same limit as the tree (brackets alone add nothing to the tree).
+    class Nested {
+      public:
+        explicit Nested(Parser& p) : p_(p) {
+            if (++p_.nesting_ > kMaxExpressionDepth) p_.tooDeep();
+        }
+        ~Nested() { --p_.nesting_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        Parser& p_;
+    };
+
+    // Records the depth of a node whose arguments are in place; refuses a tree that is too deep
+    // (a long chain like 1+1+...+1 grows the depth without any recursion of the parser).
+    ExprPtr built(ExprPtr e) {
+        int d = 1;
+        for (const auto& a : e->args) {
+            auto it = depth_.find(a.get());
+            d = std::max(d, (it == depth_.end() ? 1 : it->second) + 1);
+        }
+        if (d > kMaxExpressionDepth) tooDeep();
+        if (d > 1) depth_[e.get()] = d;
+        return e;
     }
 
     void next() {
@@ -104,15 +148,16 @@ class Parser {
         e->kind = k;
         return e;
     }
-    static ExprPtr binary(std::string op, ExprPtr a, ExprPtr b) {
+    ExprPtr binary(std::string op, ExprPtr a, ExprPtr b) {
         auto e = node(Expr::Kind::Binary);
         e->op = std::move(op);
         e->args.push_back(std::move(a));
         e->args.push_back(std::move(b));
-        return e;
+        return built(std::move(e));
     }
 
     ExprPtr orExpr() {
+        Nested nested(*this);
         ExprPtr e = andExpr();
         while (isWord("or")) {
             next();
@@ -130,11 +175,12 @@ class Parser {
     }
     ExprPtr notExpr() {
         if (isWord("not")) {
+            Nested nested(*this);
             next();
             auto e = node(Expr::Kind::Unary);
             e->op = "not";
             e->args.push_back(notExpr());
-            return e;
+            return built(std::move(e));
         }
         return comparison();
     }
@@ -175,11 +221,12 @@ class Parser {
     }
     ExprPtr unary() {
         if (isOp("-")) {
+            Nested nested(*this);
             next();
             auto e = node(Expr::Kind::Unary);
             e->op = "-";
             e->args.push_back(unary());
-            return e;
+            return built(std::move(e));
         }
         return primary();
     }
@@ -187,12 +234,21 @@ class Parser {
     ExprPtr primary() {
         if (tok_.kind == Token::Number) {
             auto e = node(Expr::Kind::Literal);
+            const char* b = tok_.text.data();
+            const char* end = b + tok_.text.size();
             if (tok_.text.find('.') == std::string::npos) {
-                e->literal = Value::integer(std::stoll(tok_.text));
+                std::int64_t n = 0;
+                if (std::from_chars(b, end, n).ec != std::errc())
+                    fail("el número " + tok_.text + " es demasiado grande");
+                e->literal = Value::integer(n);
             } else {
-                Currency c;
-                if (!parseCurrency(tok_.text, c)) fail("número mal escrito \"" + tok_.text + "\"");
-                e->literal = Value::real(std::stod(tok_.text));
+                // Digits with a single decimal point; the token holds nothing else.
+                if (std::count(tok_.text.begin(), tok_.text.end(), '.') > 1)
+                    fail("número mal escrito \"" + tok_.text + "\"");
+                double d = 0;
+                auto r = std::from_chars(b, end, d);
+                if (r.ec != std::errc() || r.ptr != end) fail("el número " + tok_.text + " está fuera de rango");
+                e->literal = Value::real(d);
             }
             next();
             return e;
@@ -262,7 +318,7 @@ class Parser {
             if (args.size() != 3) fail("if lleva tres argumentos: if(condición, si, no)");
             auto e = node(Expr::Kind::If);
             e->args = std::move(args);
-            return e;
+            return built(std::move(e));
         }
         static const std::pair<const char*, AggFunc> kAggs[] = {{"sum", AggFunc::Sum},
                                                                 {"count", AggFunc::Count},
@@ -278,6 +334,7 @@ class Parser {
             e->name = aggName;
             e->args = std::move(args);
             e->op = scopeWord;
+            e = built(std::move(e));
             e->slot = scope_.aggregateSlot(*e);
             if (e->slot < 0) fail("un total no puede ir dentro de otro ni en esta banda");
             return e;
@@ -289,6 +346,8 @@ class Parser {
     ExprScope& scope_;
     std::size_t i_ = 0;
     Token tok_;
+    int nesting_ = 0;
+    std::unordered_map<const Expr*, int> depth_;  // nodes deeper than a leaf
 };
 
 enum class NumKind { Integer, Currency, Double };
@@ -299,23 +358,37 @@ NumKind numKind(const Value& v) {
     return NumKind::Double;
 }
 
-std::int64_t asUnits(const Value& v) {
+// Currency units of a currency, integer, bool or null value; wide, so that a large integer
+// compares right.
+__int128 wideUnits(const Value& v) {
     if (v.type() == ValueType::Currency) return v.asCurrency().units;
-    if (v.type() == ValueType::Integer) return v.asInteger() * Currency::kScale;
+    if (v.type() == ValueType::Integer) return static_cast<__int128>(v.asInteger()) * Currency::kScale;
     return static_cast<std::int64_t>(v.toDouble() * Currency::kScale);
+}
+// The same in 64 bits; false when it does not fit.
+bool unitsOf(const Value& v, std::int64_t& out) {
+    __int128 u = wideUnits(v);
+    out = static_cast<std::int64_t>(u);
+    return u == out;
 }
 std::int64_t asInt(const Value& v) {
     if (v.type() == ValueType::Integer) return v.asInteger();
     return static_cast<std::int64_t>(v.toDouble());
 }
 
-std::int64_t roundDiv(__int128 a, std::int64_t b) {  // half away from zero
+__int128 roundDiv(__int128 a, std::int64_t b) {  // half away from zero
     __int128 q = a / b, r = a % b;
     if (2 * (r < 0 ? -r : r) >= b) q += (a < 0) ? -1 : 1;
-    return static_cast<std::int64_t>(q);
+    return q;
 }
 
-Value arithmetic(const std::string& op, const Value& a, const Value& b) {
+// `negation`: the unary minus of b, which arrives here as 0 - b.
+Value arithmetic(const std::string& op, const Value& a, const Value& b, bool negation = false) {
+    auto tooBig = [&]() {
+        throw OverflowError("el resultado de " +
+                            (negation ? "-(" + b.display() + ")" : a.display() + " " + op + " " + b.display()) +
+                            " es demasiado grande");
+    };
     if (op == "/") {
         double d = b.toDouble();
         if (d == 0) return Value();  // a division by zero prints nothing rather than "Inf"
@@ -326,18 +399,34 @@ Value arithmetic(const std::string& op, const Value& a, const Value& b) {
         double x = a.toDouble(), y = b.toDouble();
         return Value::real(op == "+" ? x + y : op == "-" ? x - y : x * y);
     }
+    std::int64_t r = 0;
     if (ka == NumKind::Currency || kb == NumKind::Currency) {
-        if (op == "*") {
-            if (ka == NumKind::Currency && kb == NumKind::Currency)
-                return Value::currencyUnits(
-                    roundDiv(static_cast<__int128>(asUnits(a)) * asUnits(b), Currency::kScale));
-            return Value::currencyUnits(ka == NumKind::Currency ? asUnits(a) * asInt(b)
-                                                                : asInt(a) * asUnits(b));
+        if (op == "*" && ka == NumKind::Currency && kb == NumKind::Currency) {
+            __int128 q = roundDiv(wideUnits(a) * wideUnits(b), Currency::kScale);
+            r = static_cast<std::int64_t>(q);
+            if (q != r) tooBig();
+            return Value::currencyUnits(r);
         }
-        return Value::currencyUnits(op == "+" ? asUnits(a) + asUnits(b) : asUnits(a) - asUnits(b));
+        std::int64_t x = 0, y = 0;
+        bool fits = true;
+        if (op == "*") {  // currency times a whole number
+            x = ka == NumKind::Currency ? a.asCurrency().units : asInt(a);
+            y = kb == NumKind::Currency ? b.asCurrency().units : asInt(b);
+        } else {
+            fits = unitsOf(a, x) && unitsOf(b, y);
+        }
+        if (!fits || (op == "+"   ? __builtin_add_overflow(x, y, &r)
+                      : op == "-" ? __builtin_sub_overflow(x, y, &r)
+                                  : __builtin_mul_overflow(x, y, &r)))
+            tooBig();
+        return Value::currencyUnits(r);
     }
     std::int64_t x = asInt(a), y = asInt(b);
-    return Value::integer(op == "+" ? x + y : op == "-" ? x - y : x * y);
+    if (op == "+"   ? __builtin_add_overflow(x, y, &r)
+        : op == "-" ? __builtin_sub_overflow(x, y, &r)
+                    : __builtin_mul_overflow(x, y, &r))
+        tooBig();
+    return Value::integer(r);
 }
 
 }  // namespace
@@ -350,7 +439,7 @@ int compareValues(const Value& a, const Value& b) {
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     if ((a.isNumber() || a.type() == ValueType::Bool) && (b.isNumber() || b.type() == ValueType::Bool)) {
         if (numKind(a) != NumKind::Double && numKind(b) != NumKind::Double) {
-            std::int64_t x = asUnits(a), y = asUnits(b);
+            __int128 x = wideUnits(a), y = wideUnits(b);
             return x < y ? -1 : x > y ? 1 : 0;
         }
         double x = a.toDouble(), y = b.toDouble();
@@ -364,26 +453,37 @@ int compareValues(const Value& a, const Value& b) {
 
 void Accumulator::add(const Value& v) {
     if (v.isNull()) return;
+    // The new sum first: a total that stops fitting leaves the accumulator as it was.
+    int kind = kind_;
+    std::int64_t sumInt = sumInt_;
+    double sumDouble = sumDouble_;
+    if (v.isNumber() || v.type() == ValueType::Bool) {  // texts and dates: count, min and max only
+        int k = v.type() == ValueType::Currency                                   ? 2
+                : (v.type() == ValueType::Integer || v.type() == ValueType::Bool) ? 1
+                                                                                  : 3;
+        bool fits = true;
+        if (k > kind) {
+            if (kind == 1 && k == 2) fits = !__builtin_mul_overflow(sumInt, Currency::kScale, &sumInt);
+            if (k == 3)
+                sumDouble =
+                    kind == 2 ? static_cast<double>(sumInt) / Currency::kScale : static_cast<double>(sumInt);
+            kind = k;
+        }
+        std::int64_t units = 0;
+        if (kind == 1)
+            fits = fits && !__builtin_add_overflow(sumInt, asInt(v), &sumInt);
+        else if (kind == 2)
+            fits = fits && unitsOf(v, units) && !__builtin_add_overflow(sumInt, units, &sumInt);
+        else
+            sumDouble += v.toDouble();
+        if (!fits) throw OverflowError("el total es demasiado grande");
+    }
     ++count_;
     if (min_.isNull() || compareValues(v, min_) < 0) min_ = v;
     if (max_.isNull() || compareValues(v, max_) > 0) max_ = v;
-    int k = v.type() == ValueType::Currency                                   ? 2
-            : (v.type() == ValueType::Integer || v.type() == ValueType::Bool) ? 1
-                                                                              : 3;
-    if (!v.isNumber() && v.type() != ValueType::Bool) return;  // texts and dates: count, min and max only
-    if (k > kind_) {
-        if (kind_ == 1 && k == 2) sumInt_ *= Currency::kScale;
-        if (k == 3)
-            sumDouble_ =
-                kind_ == 2 ? static_cast<double>(sumInt_) / Currency::kScale : static_cast<double>(sumInt_);
-        kind_ = k;
-    }
-    if (kind_ == 1)
-        sumInt_ += asInt(v);
-    else if (kind_ == 2)
-        sumInt_ += asUnits(v);
-    else
-        sumDouble_ += v.toDouble();
+    kind_ = kind;
+    sumInt_ = sumInt;
+    sumDouble_ = sumDouble;
 }
 
 Value Accumulator::result(AggFunc f) const {
@@ -432,7 +532,7 @@ Value evaluate(const Expr& e, const EvalContext& ctx) {
         case Expr::Kind::Unary: {
             Value v = evaluate(*e.args[0], ctx);
             if (e.op == "not") return Value::boolean(!v.truthy());
-            return arithmetic("-", Value::integer(0), v);
+            return arithmetic("-", Value::integer(0), v, true);
         }
         case Expr::Kind::Binary: {
             const std::string& op = e.op;

@@ -5,18 +5,32 @@
 // over the rows of the band's scope, or with a last argument `report` or `page` over the rows so
 // far of the whole report or of the page (sum(DEBE, report) in a page footer is the amount
 // carried to the next page, in its page header the amount brought from the pages before).
+//
+// Integer and currency arithmetic is exact and checked: a result that does not fit throws
+// OverflowError rather than printing a wrapped-around number.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/print/PageModel.h"
 #include "platform/print/RowSource.h"
 #include "platform/print/Value.h"
 
 namespace print {
 
 enum class AggFunc { Sum, Count, Avg, Min, Max };
+
+// Deepest expression tree the parser builds: evaluating, copying and freeing a tree recurse
+// over its depth, so a hostile template must not reach the end of the stack.
+constexpr int kMaxExpressionDepth = 128;
+
+// A calculation whose integer or currency result does not fit in 64 bits.
+class OverflowError : public Error {
+  public:
+    using Error::Error;
+};
 
 struct Expr {
     enum class Kind { Literal, Column, Param, Page, Pages, Unary, Binary, If, Aggregate };
@@ -39,10 +53,11 @@ class ExprScope {
     virtual int aggregateSlot(Expr& node) = 0;                     // the node's args are set; -1 refuses
 };
 
-// Throws Error with a message that says what was expected where.
+// Throws Error with a message that says what was expected where (also for an expression nested
+// deeper than kMaxExpressionDepth).
 ExprPtr parseExpression(std::string_view text, ExprScope& scope);
 
-// Running value of one aggregate.
+// Running value of one aggregate; add() throws OverflowError when an exact total stops fitting.
 class Accumulator {
   public:
     void reset() { *this = Accumulator(); }
@@ -68,6 +83,7 @@ struct EvalContext {
     int pages = 0;  // 0 while unknown
 };
 
+// Throws OverflowError (see above).
 Value evaluate(const Expr& e, const EvalContext& ctx);
 bool usesPages(const Expr& e);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/os/Text.h"
 #include "platform/print/CairoOutput.h"
@@ -70,6 +71,15 @@ class Layouter {
 
   private:
     [[noreturn]] void fail(int line, const std::string& msg) { throw TemplateError(t_.name, line, msg); }
+
+    // An overflowing calculation names the template line of its expression.
+    Value eval(const Expr& x, const EvalContext& c, int line) const {
+        try {
+            return evaluate(x, c);
+        } catch (const OverflowError& e) {
+            throw TemplateError(t_.name, line, e.what());
+        }
+    }
 
     std::vector<Value> parameters() {
         std::size_t n = in_.parameters.size();
@@ -156,7 +166,12 @@ class Layouter {
         EvalContext c = context(r, row, true);
         for (int i : which) {
             const AggregateDef& a = r.body->aggregates[i];
-            r.accs[i].add(a.arg ? evaluate(*a.arg, c) : Value::integer(1));
+            Value v = a.arg ? eval(*a.arg, c, a.line) : Value::integer(1);
+            try {
+                r.accs[i].add(v);
+            } catch (const OverflowError& e) {
+                fail(a.line, e.what());
+            }
         }
     }
 
@@ -206,7 +221,7 @@ class Layouter {
     }
 
     bool visible(const Band& b, const Run& r, std::size_t row, bool hasRow) const {
-        return !b.visible || evaluate(*b.visible, context(r, row, hasRow)).truthy();
+        return !b.visible || eval(*b.visible, context(r, row, hasRow), b.line).truthy();
     }
 
     // ---- bands ----
@@ -226,7 +241,7 @@ class Layouter {
         double h = b.height;
         EvalContext c = context(r, row, hasRow);
         for (const Element& e : b.elements) {
-            if (!e.wrap || (e.visible && !evaluate(*e.visible, c).truthy())) continue;
+            if (!e.wrap || (e.visible && !eval(*e.visible, c, e.line).truthy())) continue;
             std::size_t n = wrapLines(e, elementText(e, c)).size();
             const FontMetrics& fm = metrics_[e.font];
             if (n > 0) h = std::max(h, e.y + (n - 1) * fm.lineHeight + fm.ascent + fm.descent);
@@ -273,7 +288,7 @@ class Layouter {
             EvalContext c = context(r, row, true);
             int level = groups;
             for (int g = 0; g < groups; ++g) {
-                keys[g] = evaluate(*body.groups[g].key, c);
+                keys[g] = eval(*body.groups[g].key, c, body.groups[g].line);
                 if (level == groups && (i == 0 || compareValues(keys[g], prevKeys[g]) != 0)) level = g;
             }
             if (level < groups) {
@@ -331,7 +346,7 @@ class Layouter {
         std::size_t row = r.rowAt(i);
         if (isMain) openDepth_ = g;
         if (grp.newPage && instance > 0 && y_ > bodyTop_ + 1e-6) {
-            bool when = !grp.newPageWhen || evaluate(*grp.newPageWhen, context(r, row, true)).truthy();
+            bool when = !grp.newPageWhen || eval(*grp.newPageWhen, context(r, row, true), grp.line).truthy();
             if (when) breakPage();
         }
         if (!r.rangeOfGroup[g].empty()) {
@@ -340,7 +355,7 @@ class Layouter {
                 EvalContext c = context(r, r.rowAt(end), true);
                 bool same = true;
                 for (int k = 0; k <= g && same; ++k)
-                    same = compareValues(evaluate(*r.body->groups[k].key, c), keys[k]) == 0;
+                    same = compareValues(eval(*r.body->groups[k].key, c, r.body->groups[k].line), keys[k]) == 0;
                 if (!same) break;
             }
             computeRange(r, r.rangeOfGroup[g], i, end);
@@ -362,7 +377,7 @@ class Layouter {
         const double y0 = y_;
         EvalContext c = context(r, row, hasRow);
         for (const Element& e : b.elements) {
-            if (e.visible && !evaluate(*e.visible, c).truthy()) continue;
+            if (e.visible && !eval(*e.visible, c, e.line).truthy()) continue;
             switch (e.kind) {
                 case Element::Kind::Text:
                 case Element::Kind::Field: {
@@ -391,7 +406,7 @@ class Layouter {
                 case Element::Kind::Image: {
                     std::string path = e.path;
                     if (e.expr) {
-                        path = evaluate(*e.expr, c).display();
+                        path = eval(*e.expr, c, e.line).display();
                         if (!path.empty() && std::filesystem::path(path).is_relative())
                             path = (t_.folder / path).string();
                     }
@@ -406,45 +421,100 @@ class Layouter {
         y_ = y0 + height;
     }
 
+    // Texts are measured the way the measurer adds them up: character by character, each width
+    // added to the one before (advances are never negative). Extending a width by the next
+    // character, rather than measuring the whole start of the text again, keeps wrapping and
+    // cutting a long value linear and gives the very same widths.
+
+    // The end of the character at s[i], stepping as the measurer does.
+    static std::size_t charEnd(std::string_view s, std::size_t i) {
+        std::size_t j = i + 1;
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+        return j;
+    }
+    // A text is cut before a byte that does not continue a UTF-8 sequence, or at its end.
+    static bool cutsAt(std::string_view s, std::size_t i) {
+        return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+    }
+
+    double extend(const Font& font, double width, std::string_view s) {
+        for (std::size_t i = 0; i < s.size();) {
+            std::size_t j = charEnd(s, i);
+            width += m_.width(font, s.substr(i, j - i));
+            i = j;
+        }
+        return width;
+    }
+
+    // The longest start of s[from..] that fits in `limit`, ending where a text may be cut.
+    struct Fit {
+        std::size_t end;
+        double width;  // of s[from..end)
+        bool all;      // the whole rest fits
+    };
+    Fit fitting(const Font& font, std::string_view s, std::size_t from, double limit) {
+        Fit f{from, 0, false};
+        double w = 0;
+        for (std::size_t i = from; i < s.size();) {
+            std::size_t j = charEnd(s, i);
+            w += m_.width(font, s.substr(i, j - i));
+            i = j;
+            if (!cutsAt(s, i)) continue;
+            if (w > limit) return f;
+            f.end = i;
+            f.width = w;
+        }
+        f.all = true;
+        return f;
+    }
+
     // Greedy word wrap within the element's width; line breaks in the value are kept, and a word
     // longer than the width is broken where it must.
     std::vector<std::string> wrapLines(const Element& e, const std::string& text) {
         const Font& font = t_.fonts[e.font];
+        const double limit = e.w + 1e-6;
+        const double space = m_.width(font, " ");
+        constexpr std::size_t npos = std::string_view::npos;
         std::vector<std::string> out;
         std::size_t start = 0;
         while (start <= text.size()) {
             std::size_t nl = text.find_first_of("\r\n", start);
-            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            std::string_view para = std::string_view(text).substr(start, nl == npos ? npos : nl - start);
             std::string line;
+            double lineWidth = 0;
             std::size_t i = 0;
             while (i < para.size()) {
                 std::size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (m_.width(font, candidate) <= e.w + 1e-6) {
-                    line = std::move(candidate);
+                std::string_view word = para.substr(i, sp == npos ? npos : sp - i);
+                double candidate = extend(font, line.empty() ? 0 : lineWidth + space, word);
+                if (candidate <= limit) {
+                    if (!line.empty()) line += ' ';
+                    line += word;
+                    lineWidth = candidate;
                 } else {
                     if (!line.empty()) out.push_back(std::move(line));
                     line.clear();
-                    while (m_.width(font, word) > e.w + 1e-6 && os::utf8Length(word) > 1) {
-                        std::size_t cut = word.size();
-                        std::string head = word;
-                        while (m_.width(font, head) > e.w + 1e-6 && head.size() > 1) {
-                            cut = head.size() - 1;
-                            while (cut > 0 && (static_cast<unsigned char>(head[cut]) & 0xC0) == 0x80) --cut;
-                            head.resize(cut);
-                        }
-                        if (head.empty()) break;
-                        out.push_back(head);
-                        word.erase(0, head.size());
+                    // Pieces of the word as long as fit; a first character wider than the line
+                    // goes alone when it is one byte, and ends the breaking otherwise.
+                    std::size_t pos = 0, leads = os::utf8Length(word);
+                    Fit f = fitting(font, word, 0, limit);
+                    while (!f.all && leads > 1) {
+                        std::size_t end = f.end > pos ? f.end : cutsAt(word, pos + 1) ? pos + 1 : pos;
+                        if (end == pos) break;
+                        out.emplace_back(word.substr(pos, end - pos));
+                        leads -= os::utf8Length(word.substr(pos, end - pos));
+                        pos = end;
+                        f = fitting(font, word, pos, limit);
                     }
-                    line = std::move(word);
+                    line = std::string(word.substr(pos));
+                    lineWidth = f.all ? f.width : m_.width(font, line);
                 }
-                if (sp == std::string::npos) break;
+                if (sp == npos) break;
                 i = sp + 1;
             }
             out.push_back(std::move(line));
-            if (nl == std::string::npos) break;
+            if (nl == npos) break;
             start = nl + ((text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ? 2 : 1);
         }
         while (!out.empty() && out.back().empty()) out.pop_back();
@@ -452,9 +522,9 @@ class Layouter {
     }
 
     std::string elementText(const Element& e, const EvalContext& c) const {
-        if (e.kind == Element::Kind::Field) return formatField(evaluate(*e.expr, c), e.mask);
+        if (e.kind == Element::Kind::Field) return formatField(eval(*e.expr, c, e.line), e.mask);
         std::string s;
-        for (const TextPiece& p : e.pieces) s += p.expr ? evaluate(*p.expr, c).display() : p.literal;
+        for (const TextPiece& p : e.pieces) s += p.expr ? eval(*p.expr, c, e.line).display() : p.literal;
         return s;
     }
 
@@ -466,12 +536,9 @@ class Layouter {
         if (e.w > 0) {
             double w = m_.width(font, s);
             if (w > e.w + 1e-6) {
-                while (!s.empty() && w > e.w + 1e-6) {
-                    std::size_t cut = s.size() - 1;
-                    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-                    s.resize(cut);
-                    w = m_.width(font, s);
-                }
+                Fit f = fitting(font, s, 0, e.w + 1e-6);
+                s.resize(f.end);
+                w = f.width;
             }
             if (e.align == Align::Right)
                 x += e.w - w;

@@ -3,6 +3,7 @@
 #include "platform/print/TemplateNames.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -226,10 +227,33 @@ class TemplateParser {
         const char* b = s.data();
         if (!s.empty() && s[0] == '+') ++b;
         auto r = std::from_chars(b, s.data() + s.size(), d);
-        if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+        // "nan" and "inf" read as numbers but measure nothing.
+        if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(d))
             fail("medida mal escrita \"" + v + "\" (por ejemplo 12mm, 1.5cm, 8pt)");
-        return d * unit;
+        d *= unit;
+        if (std::fabs(d) > kLongestLength)
+            fail("la medida \"" + v + "\" es demasiado grande (hasta " + std::to_string(kLongestMm) + "mm)");
+        return d;
     }
+    // Sizes: a width, a height, a margin.
+    double notNegative(const std::string& v, const std::string& what) {
+        double d = length(v);
+        if (d < 0) fail(what + " no puede ser negativo, no \"" + v + "\"");
+        return d;
+    }
+    double positive(const std::string& v, const std::string& what) {
+        double d = length(v);
+        if (d <= 0) fail(what + " debe ser mayor que cero, no \"" + v + "\"");
+        return d;
+    }
+
+    // Limits past any real template: the page preview is allocated by the paper size and the
+    // parameters by the largest position.
+    static constexpr int kLongestMm = 10000;
+    static constexpr double kLongestLength = mm(kLongestMm);
+    static constexpr int kLargestPaperMm = 1000;
+    static constexpr int kLargestFontPt = 1000;
+    static constexpr int kLastParameter = 999;
 
     Color color(const std::string& v) {
         if (equalsIgnoreCase(v, "black")) return {0, 0, 0};
@@ -281,7 +305,8 @@ class TemplateParser {
                 if (body_ != &p_.t_.body) return -1;  // pages belong to the main report
                 scope = AggScope::Page;
             }
-            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), scope, group_};
+            AggregateDef def{node.agg, node.args.empty() ? nullptr : node.args[0].get(), scope, group_,
+                             p_.line_};
             body_->aggregates.push_back(def);
             return static_cast<int>(body_->aggregates.size() - 1);
         }
@@ -360,7 +385,10 @@ class TemplateParser {
             if (auto p = paperByName(toks[1].value)) {
                 t_.paper = *p;
             } else if (toks.size() >= 3 && toks[2].key.empty()) {
-                t_.paper = {length(toks[1].value), length(toks[2].value)};
+                t_.paper = {positive(toks[1].value, "el ancho del papel"),
+                            positive(toks[2].value, "el alto del papel")};
+                if (t_.paper.width > mm(kLargestPaperMm) || t_.paper.height > mm(kLargestPaperMm))
+                    fail("el papel mide hasta " + std::to_string(kLargestPaperMm) + "mm por lado");
                 next = 3;
             } else {
                 fail("papel desconocido \"" + toks[1].value +
@@ -376,7 +404,7 @@ class TemplateParser {
         } else if (equalsIgnoreCase(w, "margins")) {
             for (std::size_t i = 1; i < toks.size(); ++i) {
                 const Tok& o = toks[i];
-                double v = length(o.value);
+                double v = notNegative(o.value, "un margen");
                 if (equalsIgnoreCase(o.key, "top"))
                     t_.margins.top = v;
                 else if (equalsIgnoreCase(o.key, "bottom"))
@@ -396,6 +424,8 @@ class TemplateParser {
             f.size = length(
                 size.size() > 2 && equalsIgnoreCase(size.substr(size.size() - 2), "pt") ? size : size + "pt");
             if (f.size <= 0) fail("el tamaño de la fuente debe ser mayor que cero");
+            if (f.size > kLargestFontPt)
+                fail("el tamaño de la fuente es de hasta " + std::to_string(kLargestFontPt) + " puntos");
             for (std::size_t i = 4; i < toks.size(); ++i) {
                 if (equalsIgnoreCase(toks[i].value, "bold"))
                     f.bold = true;
@@ -421,8 +451,10 @@ class TemplateParser {
             ParamDecl d;
             auto r = std::from_chars(toks[1].value.data(), toks[1].value.data() + toks[1].value.size(),
                                      d.position);
-            if (r.ec != std::errc() || r.ptr != toks[1].value.data() + toks[1].value.size() || d.position < 1)
-                fail("la posición del parámetro es un número desde 1, no \"" + toks[1].value + "\"");
+            if (r.ec != std::errc() || r.ptr != toks[1].value.data() + toks[1].value.size() || d.position < 1 ||
+                d.position > kLastParameter)
+                fail("la posición del parámetro es un número de 1 a " + std::to_string(kLastParameter) +
+                     ", no \"" + toks[1].value + "\"");
             d.name = toks[2].value;
             static const std::pair<const char*, ValueType> kTypes[] = {
                 {"text", ValueType::Text},         {"integer", ValueType::Integer},
@@ -556,7 +588,7 @@ class TemplateParser {
             } else if ((equalsIgnoreCase(o.key, "columns") || equalsIgnoreCase(o.key, "gap")) &&
                        equalsIgnoreCase(toks[0].value, "detail")) {
                 if (equalsIgnoreCase(o.key, "gap")) {
-                    band.gap = length(o.value);
+                    band.gap = notNegative(o.value, "gap");
                 } else {
                     auto r = std::from_chars(o.value.data(), o.value.data() + o.value.size(), band.columns);
                     if (r.ec != std::errc() || r.ptr != o.value.data() + o.value.size() || band.columns < 1)
@@ -649,8 +681,16 @@ class TemplateParser {
             e.x = length(toks[1].value);
             e.y = length(toks[2].value);
             if (positional >= 4) {
-                e.w = length(toks[3].value);
-                e.h = length(toks[4].value);
+                if (e.kind == Element::Kind::Line) {
+                    e.w = length(toks[3].value);
+                    e.h = length(toks[4].value);
+                } else if (e.kind == Element::Kind::Image) {
+                    e.w = positive(toks[3].value, "el ancho de la imagen");
+                    e.h = positive(toks[4].value, "el alto de la imagen");
+                } else {
+                    e.w = notNegative(toks[3].value, "el ancho");
+                    e.h = notNegative(toks[4].value, "el alto");
+                }
             }
         }
         for (std::size_t i = positional + 1; i < toks.size(); ++i) {
@@ -678,14 +718,14 @@ class TemplateParser {
                 else
                     fail("align es left, right o center, no \"" + o.value + "\"");
             } else if (equalsIgnoreCase(k, "width") && textual)
-                e.w = length(o.value);
+                e.w = notNegative(o.value, "el ancho");
             else if (equalsIgnoreCase(k, "mask") && e.kind == Element::Kind::Field)
                 e.mask = o.value;
             else if (equalsIgnoreCase(k, "color") && e.kind != Element::Kind::Image)
                 e.color = color(o.value);
             else if (equalsIgnoreCase(k, "width") &&
                      (e.kind == Element::Kind::Line || e.kind == Element::Kind::Box))
-                e.lineWidth = length(o.value);
+                e.lineWidth = notNegative(o.value, "el grosor de la línea");
             else if (equalsIgnoreCase(k, "fill") && e.kind == Element::Kind::Box)
                 e.fill = color(o.value);
             else if (equalsIgnoreCase(k, "x") && e.kind == Element::Kind::Subreport)

@@ -29,6 +29,10 @@
 //
 // In quoted texts "" is a quote and {{ }} are braces; {expr} inserts a value (see Expression.h).
 //
+// Lengths are finite and at most 10000mm either way; sizes (paper, margins, widths, heights,
+// gaps, line widths) are not negative, paper sides and images more than zero; paper sides are up
+// to 1000mm, fonts up to 1000pt, parameter positions from 1 to 999.
+//
 // Totals (sum, count, avg, min, max) count the rows of the band they are in: the group's rows in
 // a group header or footer, every row in the report header or footer, the rows of the page in the
 // page header or footer, and the rows so far of the innermost group in the detail (a running total).
@@ -107,6 +111,7 @@ struct AggregateDef {
     const Expr* arg = nullptr;  // null for count()
     AggScope scope = AggScope::Body;
     int group = -1;
+    int line = 0;  // of the template, for messages
 };
 
 // The rows a report or sub-report block walks through, and the bands it prints.

@@ -59,8 +59,53 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"if(param.1 = 'S', 'con copia', 'sin copia')", Value::text("con copia")},
         ExprCase{"FECHA > '2026-01-01' and not (CANT >= 4)", Value::boolean(true)},
         ExprCase{"NADA = null or CANT <> 3", Value::boolean(true)},
-        ExprCase{"NADA + CANT", Value::integer(3)}, ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)}),
+        ExprCase{"NADA + CANT", Value::integer(3)}, ExprCase{"[PRECIO] = 1.2345", Value::boolean(true)},
+        // Exact up to the last number that fits, and a large whole number compares with an amount.
+        ExprCase{"9223372036854775806 + 1", Value::integer(9223372036854775807)},
+        ExprCase{"-9223372036854775807 - 1 < 0", Value::boolean(true)},
+        ExprCase{"1000000000000000 > PRECIO", Value::boolean(true)},
+        ExprCase{"PRECIO * 700000000000000", Value::currencyUnits(8641500000000000000)}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Integer and currency results that do not fit in 64 bits are errors, never wrapped around.
+class Overflows : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Overflows, AreAnError) {
+    TableRows rows({"PRECIO", "GRANDE", "MAXIMO"});
+    rows.addRow({Value::currencyUnits(12345), Value::currencyUnits(5000000000000000000),
+                 Value::integer(9223372036854775807)});
+    Names names(rows);
+    ExprPtr e = parseExpression(GetParam(), names);
+    EvalContext c;
+    c.rows = &rows;
+    c.hasRow = true;
+    c.columns = &names.columns;
+    try {
+        Value v = evaluate(*e, c);
+        FAIL() << GetParam() << " gave " << v.display();
+    } catch (const OverflowError& err) {
+        EXPECT_NE(std::string(err.what()).find("es demasiado grande"), std::string::npos) << err.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Overflows,
+                         ::testing::Values("MAXIMO + 1", "-MAXIMO - 2", "MAXIMO * 2", "-(-MAXIMO - 1)",
+                                           "4611686018427387904 * -3", "PRECIO * 800000000000000",
+                                           "PRECIO + 1000000000000000", "GRANDE + GRANDE", "GRANDE * 3",
+                                           "GRANDE * GRANDE", "-MAXIMO - 1 - PRECIO"),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Accumulator, TotalThatStopsFittingIsAnErrorAndKeepsTheSum) {
+    Accumulator a;
+    a.add(Value::integer(9223372036854775807));
+    EXPECT_THROW(a.add(Value::integer(1)), OverflowError);
+    EXPECT_EQ(a.result(AggFunc::Sum), Value::integer(9223372036854775807));
+    EXPECT_EQ(a.result(AggFunc::Count), Value::integer(1));
+    Accumulator b;
+    b.add(Value::integer(1000000000000000));
+    EXPECT_THROW(b.add(Value::currencyUnits(1)), OverflowError);  // whole numbers become amounts
+    EXPECT_EQ(b.result(AggFunc::Sum), Value::integer(1000000000000000));
+}
 
 TEST(Accumulator, SumsExactlyAndPromotes) {
     Accumulator a;

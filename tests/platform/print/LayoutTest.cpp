@@ -366,6 +366,82 @@ end
     EXPECT_GT(second->y - first->y, mm(5));
 }
 
+// Counts the characters the layout has measured, to tell linear work from re-measuring.
+class CountingMeasurer final : public TextMeasurer {
+  public:
+    double width(const Font& font, std::string_view text) override {
+        measured += text.size();
+        return inner.width(font, text);
+    }
+    FontMetrics metrics(const Font& font) override { return inner.metrics(font); }
+    CairoMeasurer inner;
+    std::size_t measured = 0;
+};
+
+// A value without spaces, wrapped or cut at its box, is measured a few times over, not once per
+// character of it (that made a pasted reference of some thousand characters freeze the window).
+TEST_F(LayoutTest, LongUnbrokenValueIsWrappedAndCutInLinearWork) {
+    std::string value;
+    for (int i = 0; i < 3000; ++i) value += i % 7 == 0 ? "ñ" : std::string(1, static_cast<char>('a' + i % 26));
+    TableRows rows({"OBS"});
+    rows.addRow({Value::text(value)});
+    for (const char* field : {"field 0 0 OBS width=45mm wrap", "field 0 0 OBS width=45mm align=right"}) {
+        SCOPED_TRACE(field);
+        templ_ = parseTemplate(std::string("detail height=5mm\n  ") + field + "\nend\n", "Prueba.rpt", "/r");
+        ReportInput in;
+        in.rows = &rows;
+        CountingMeasurer counting;
+        Document doc = layoutReport(templ_, in, counting);
+        EXPECT_LT(counting.measured, 20 * value.size());
+        std::vector<std::string> lines = texts(doc, 0);
+        ASSERT_FALSE(lines.empty());
+        if (lines.size() == 1) {  // cut at the end of its box: as much as fits
+            EXPECT_EQ(value.rfind(lines[0], 0), 0u);
+            EXPECT_LE(measurer_.width(Font{}, lines[0]), mm(45) + 1e-6);
+            std::string longer = value.substr(0, lines[0].size() + (value[lines[0].size()] == 'a' ? 1 : 2));
+            EXPECT_GT(measurer_.width(Font{}, longer), mm(45) + 1e-6);
+            continue;
+        }
+        // Broken into pieces that each fill their line, and that give the value back.
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(measurer_.width(Font{}, lines[i]), mm(45) + 1e-6) << i;
+            joined += lines[i];
+            if (i + 1 < lines.size()) {
+                std::string next = lines[i + 1].substr(0, lines[i + 1].rfind("ñ", 0) == 0 ? 2 : 1);
+                EXPECT_GT(measurer_.width(Font{}, lines[i] + next), mm(45) + 1e-6) << i;
+            }
+        }
+        EXPECT_EQ(joined, value);
+    }
+}
+
+// A calculation or a total that does not fit is an error that names the template line.
+TEST_F(LayoutTest, OverflowingCalculationNamesItsLine) {
+    TableRows rows({"N"});
+    rows.addRow({Value::integer(9223372036854775807)});
+    rows.addRow({Value::integer(1)});
+    struct Case {
+        const char* tpl;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"detail height=5mm\n  field 0 0 {N * 2}\nend\n",
+                  "Prueba.rpt, línea 2: el resultado de 9223372036854775807 * 2 es demasiado grande"},
+             Case{"detail height=5mm visible={N + 1 > 0}\nend\n",
+                  "Prueba.rpt, línea 1: el resultado de 9223372036854775807 + 1 es demasiado grande"},
+             Case{"detail height=5mm\n  field 0 0 N\nend\nfooter height=5mm\n  field 0 0 {sum(N)}\nend\n",
+                  "Prueba.rpt, línea 5: el total es demasiado grande"},
+         }) {
+        try {
+            layout(c.tpl, &rows);
+            ADD_FAILURE() << "no error for:\n" << c.tpl;
+        } catch (const TemplateError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST_F(LayoutTest, ElementsAndBandsHideByCondition) {
     TableRows rows({"CODIGO", "SALDO"});
     rows.addRow({Value::integer(1), Value::currencyUnits(0)});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/print/Template.h"
 
@@ -110,8 +111,69 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"report\" va al final de sum"},
         BadCase{"subreport S source=L\n  detail height=5mm\n    field 0 0 {sum(X, page)}\n  end\nend\n", 3,
                 "un total no puede ir"},
-        BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"}),
+        BadCase{"pageheader height=5mm\n  subreport S\nend\n", 2, "no puede ir en el encabezado"},
+        // Sizes and positions that would lay out nothing sensible, or exhaust the memory.
+        BadCase{"param 1000000000 Nombre text\n", 1, "la posición del parámetro es un número de 1 a 999"},
+        BadCase{"paper 0mm 297mm\n", 1, "el ancho del papel debe ser mayor que cero"},
+        BadCase{"paper 210mm -297mm\n", 1, "el alto del papel debe ser mayor que cero"},
+        BadCase{"paper nan 297mm\n", 1, "medida mal escrita \"nan\""},
+        BadCase{"paper 210mm infmm\n", 1, "medida mal escrita \"infmm\""},
+        BadCase{"paper 2000mm 297mm\n", 1, "el papel mide hasta 1000mm por lado"},
+        BadCase{"margins top=10mm left=-5mm\n", 1, "un margen no puede ser negativo"},
+        BadCase{"font default \"Sans\" nan\n", 1, "medida mal escrita"},
+        BadCase{"font grande \"Sans\" 5000\n", 1, "el tamaño de la fuente es de hasta 1000 puntos"},
+        BadCase{"detail height=-1mm\nend\n", 1, "la altura no puede ser negativa"},
+        BadCase{"detail height=NaNmm\nend\n", 1, "medida mal escrita"},
+        BadCase{"detail height=5mm columns=2 gap=-3mm\nend\n", 1, "gap no puede ser negativo"},
+        BadCase{"detail height=5mm\n  text 1e9mm 0 \"x\"\nend\n", 2, "es demasiado grande (hasta 10000mm)"},
+        BadCase{"detail height=5mm\n  field 0 0 OBS width=-10mm\nend\n", 2, "el ancho no puede ser negativo"},
+        BadCase{"detail height=5mm\n  image 0 0 0 10mm \"logo.png\"\nend\n", 2,
+                "el ancho de la imagen debe ser mayor que cero"},
+        BadCase{"detail height=5mm\n  box 0 0 10mm -1mm\nend\n", 2, "el alto no puede ser negativo"},
+        BadCase{"detail height=5mm\n  line 0 0 10mm 0 width=-1pt\nend\n", 2,
+                "el grosor de la línea no puede ser negativo"},
+        BadCase{"detail height=5mm\n  field 0 0 {99999999999999999999 + 1}\nend\n", 2,
+                "el número 99999999999999999999 es demasiado grande"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Expressions nested beyond any real template are refused before they can exhaust the stack,
+// whether the parser recurses on them (brackets, calls, signs) or only the tree grows (a chain).
+TEST(TemplateParse, ExpressionNestedTooDeepIsAnError) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const int n = 10000;
+    const std::vector<std::string> deep{
+        repeat("(", n) + "1" + repeat(")", n),
+        repeat("-", n) + "1",
+        repeat("not ", n) + "true",
+        "1" + repeat(" + 1", n),
+        repeat("CODIGO & ", n) + "CODIGO",
+        repeat("if(true, ", n) + "1" + repeat(", 0)", n),
+        "sum(" + repeat("(", n) + "SALDO" + repeat(")", n) + ")",
+    };
+    for (const std::string& expr : deep) {
+        SCOPED_TRACE(expr.substr(0, 30));
+        try {
+            parseTemplate("detail height=5mm\n  field 0 0 {" + expr + "}\nend\n", "Malo.rpt", "/r");
+            FAIL() << "no error";
+        } catch (const TemplateError& e) {
+            EXPECT_EQ(e.line(), 2);
+            std::string msg = e.what();
+            EXPECT_NE(msg.find("anida demasiado (hasta " + std::to_string(kMaxExpressionDepth) + " niveles)"),
+                      std::string::npos)
+                << msg.substr(0, 300);
+            EXPECT_LT(msg.size(), 300u);  // the expression is shown by its start
+        }
+    }
+    // Nesting as deep as a person writes stays valid.
+    Template t = parseTemplate("detail height=5mm\n  field 0 0 {" + repeat("if(CODIGO > 1, ", 60) + "1" +
+                                   repeat(", 0)", 60) + " + " + repeat("(", 100) + "2" + repeat(")", 100) + "}\nend\n",
+                               "Bueno.rpt", "/r");
+    EXPECT_EQ(t.body.detail.elements.size(), 1u);
+}
 
 }  // namespace
 }  // namespace print
