@@ -1,8 +1,8 @@
 #include "database/CompanyDatabase.h"
 
-#include <cstdlib>
-
 #include "platform/db/Schema.h"
+
+#include <cstdlib>
 
 namespace database {
 

@@ -2,10 +2,10 @@
 // brought up to date (created from nothing when it does not exist yet).
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <filesystem>
 #include <memory>
-
-#include "platform/db/Connection.h"
 
 namespace database {
 

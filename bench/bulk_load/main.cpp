@@ -5,22 +5,21 @@
 // ORV_PG_CONNINFO names a server. Last line: "ratio: X" (our SQLite time over .import's).
 //
 //   bench_bulk_load [--lines N] [--keep]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "platform/db/BulkLoad.h"
+#include "platform/db/Connection.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "platform/db/BulkLoad.h"
-#include "platform/db/Connection.h"
 
 extern char** environ;
 

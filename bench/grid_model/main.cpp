@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QTableView>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,19 +27,19 @@ double msSince(Clock::time_point start) {
 
 // Rows made on demand, as a paged result set hands them to the grid.
 class RowsSource : public ui::GridSource {
-public:
+  public:
     explicit RowsSource(int rows) : rows_(rows) {}
     int rowCount() const override { return rows_; }
     std::string text(int row, int col) const override {
         return col == 1 ? std::to_string(row) : "Cuenta " + std::to_string(row * 7 + col);
     }
 
-private:
+  private:
     int rows_;
 };
 
 class BrowseForm : public ui::Form {
-public:
+  public:
     explicit BrowseForm(ui::Host& host) : ui::Form(host, "MFRMGrillaPrueba") {
         setCaption("Grilla");
         FSPRGrilla.setMaxCols(4);
@@ -104,8 +103,9 @@ int main(int argc, char** argv) {
     Timing small = measure(host, form, view, 10000);
     Timing large = measure(host, form, view, 1000000);
     for (auto [rows, t] : {std::pair{10000, small}, std::pair{1000000, large}}) {
-        std::printf("rows %7d: first page %.3f ms, jump to the end %.3f ms, bare loop over the rows %.1f ms\n",
-                    rows, t.firstPage, t.jump, t.bareLoop);
+        std::printf(
+            "rows %7d: first page %.3f ms, jump to the end %.3f ms, bare loop over the rows %.1f ms\n", rows,
+            t.firstPage, t.jump, t.bareLoop);
     }
     double firstRatio = large.firstPage / small.firstPage;
     double jumpRatio = large.jump / small.jump;

@@ -4,18 +4,17 @@
 // "bare cairo": write the very same laid-out text, lines and page breaks with plain cairo calls
 // (the least any PDF writer on cairo must do). The ratio whole / bare is the engine's overhead.
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <unistd.h>
+#include "platform/print/CairoOutput.h"
+#include "platform/print/Layout.h"
 
 #include <algorithm>
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include "platform/print/CairoOutput.h"
-#include "platform/print/Layout.h"
+#include <unistd.h>
 
 namespace {
 

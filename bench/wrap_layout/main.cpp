@@ -5,13 +5,13 @@
 // one such row is laid out with a value of 20,000 characters and with one of 2,000, on the font
 // metrics the PDF uses; the ratio of the two times is about 10 for linear wrapping.
 
+#include "platform/print/CairoOutput.h"
+#include "platform/print/Layout.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
-
-#include "platform/print/CairoOutput.h"
-#include "platform/print/Layout.h"
 
 namespace {
 

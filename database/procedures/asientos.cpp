@@ -1,6 +1,5 @@
 // Journal-entry procedures: header and line writes, logical and physical deletion, external number.
 #include "database/procedures/Procedures.h"
-
 #include "platform/db/Value.h"
 
 namespace {

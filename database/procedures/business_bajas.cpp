@@ -2,7 +2,6 @@
 // freight movements, its pending debit/credit notes and its withholding header. Each returns 0 when
 // done; the caller's save holds them in one transaction.
 #include "database/procedures/Procedures.h"
-
 #include "platform/db/Value.h"
 
 #include <string>

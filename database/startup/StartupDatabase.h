@@ -10,14 +10,14 @@
 // IN_UIDBASESQL / IN_CLAVEBASESQL the login). The password is a protected setting: never log it.
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/db/Connection.h"
 
 namespace database {
 

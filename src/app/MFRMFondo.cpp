@@ -24,9 +24,7 @@ constexpr int kAnchosPaneles[] = {3600, 2600, 0, 1200, 900, 800, 700, 600};
 }  // namespace
 
 MFRMFondo::MFRMFondo(Programa& programa, MFRMPrimero& primero)
-    : ui::Form(programa.sesion.host, "MFRMFondo"),
-      programa_(programa),
-      primero_(primero) {
+    : ui::Form(programa.sesion.host, "MFRMFondo"), programa_(programa), primero_(primero) {
     setBackColor(ui::colors::White);
     setMaxButton(false);
     setControlBox(false);

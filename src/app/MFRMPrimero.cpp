@@ -9,8 +9,7 @@ constexpr int kAnchoMinimoPantalla = 1024;
 }
 
 MFRMPrimero::MFRMPrimero(Programa& programa)
-    : ui::Form(programa.sesion.host, "MFRMPrimero"),
-      programa_(programa) {
+    : ui::Form(programa.sesion.host, "MFRMPrimero"), programa_(programa) {
     pctC.setPicture("images/icono_C");
     pctT.setPicture("images/icono_T");
     pctG.setPicture("images/icono_G");

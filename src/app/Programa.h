@@ -4,8 +4,8 @@
 // the seams where the login dialog, the main menu and the audit writer plug in (each an area of
 // its own). The program fills it in main(); tests fill it with fakes.
 #include "app/LogInicio.h"
-#include "data/config/LineaComando.h"
 #include "data/Session.h"
+#include "data/config/LineaComando.h"
 #include "platform/db/Value.h"
 #include "platform/os/InstanceLock.h"
 

@@ -1,8 +1,8 @@
 #include "business/Archivos.h"
 
-#include "data/config/SistemaIni.h"
 #include "data/Errores.h"
 #include "data/Session.h"
+#include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProfileFile.h"
 
@@ -30,10 +30,11 @@ constexpr std::int32_t kErrorSinRegistro = 3021;
 // Table and column names come from the program, never from the user; anything but a plain name is
 // refused so that no text can reach the SQL unbound.
 std::string nombreSql(std::string_view nombre) {
-    bool valido = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
-    if (!valido) throw db::Error(db::ErrorKind::BadArgument, "Nombre de tabla o columna inválido: " + std::string(nombre));
+    bool valido = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(),
+                                                 [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (!valido)
+        throw db::Error(db::ErrorKind::BadArgument,
+                        "Nombre de tabla o columna inválido: " + std::string(nombre));
     return std::string(nombre);
 }
 
@@ -49,10 +50,13 @@ std::string aHex(std::string_view bytes) {
 }
 
 std::string deHex(std::string_view hex) {
-    auto valor = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10); };
+    auto valor = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10);
+    };
     std::string bytes;
     bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(valor(hex[i]) * 16 + valor(hex[i + 1]));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(valor(hex[i]) * 16 + valor(hex[i + 1]));
     return bytes;
 }
 
@@ -63,15 +67,17 @@ std::string expresionBinaria(const db::Connection& conexion) {
     return conexion.engine() == db::Engine::PostgreSQL ? "decode(?, 'hex')" : "CAST(? AS BLOB)";
 }
 
-void guardarBytes(db::Connection& conexion, std::string_view tabla, std::string_view columna, std::string_view donde,
-                  const db::Params& valores, const std::optional<std::string>& bytes) {
+void guardarBytes(db::Connection& conexion, std::string_view tabla, std::string_view columna,
+                  std::string_view donde, const db::Params& valores,
+                  const std::optional<std::string>& bytes) {
     std::string sql = "UPDATE " + nombreSql(tabla) + " SET " + nombreSql(columna) + " = ";
     db::Params params;
     if (!bytes) {
         sql += "NULL";
     } else {
         sql += expresionBinaria(conexion);
-        params.push_back(conexion.engine() == db::Engine::PostgreSQL ? db::Value(aHex(*bytes)) : db::Value(*bytes));
+        params.push_back(conexion.engine() == db::Engine::PostgreSQL ? db::Value(aHex(*bytes))
+                                                                     : db::Value(*bytes));
     }
     sql += " WHERE " + std::string(donde);
     params.insert(params.end(), valores.begin(), valores.end());
@@ -92,13 +98,14 @@ bool GuardarArchivoEnCampo(data::Session& s, std::string_view tabla, std::string
             std::string archivo = os::localPath(ruta);
             bytes = os::readFileBytes(archivo, error);
             if (!bytes)
-                throw config::ErrorEjecucion(kErrorAbrirArchivo, "No se puede abrir el archivo " + archivo +
-                                                                     ": " + error.message());
+                throw config::ErrorEjecucion(
+                    kErrorAbrirArchivo, "No se puede abrir el archivo " + archivo + ": " + error.message());
         }
         guardarBytes(*s.GLO_ConexionTransaccion, tabla, columna, donde, valores, bytes);
         return true;
     } catch (const std::exception& e) {
-        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + "  " + e.what(), ui::msg::Exclamation, s.GLO_Subsistema);
+        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + "  " + e.what(), ui::msg::Exclamation,
+                      s.GLO_Subsistema);
         return false;
     }
 }
@@ -106,11 +113,13 @@ bool GuardarArchivoEnCampo(data::Session& s, std::string_view tabla, std::string
 std::optional<std::string> LeerArchivoDeCampo(db::Connection& conexion, std::string_view tabla,
                                               std::string_view columna, std::string_view donde,
                                               const db::Params& valores) {
-    std::string hex = conexion.engine() == db::Engine::PostgreSQL ? "encode(" + nombreSql(columna) + ", 'hex')"
-                                                                  : "hex(" + nombreSql(columna) + ")";
-    db::RecordSet rs = conexion.query("SELECT " + hex + " AS BYTES_HEX, " + nombreSql(columna) + " IS NULL AS ES_NULO FROM " +
-                                          nombreSql(tabla) + " WHERE " + std::string(donde),
-                                      valores);
+    std::string hex = conexion.engine() == db::Engine::PostgreSQL
+                          ? "encode(" + nombreSql(columna) + ", 'hex')"
+                          : "hex(" + nombreSql(columna) + ")";
+    db::RecordSet rs =
+        conexion.query("SELECT " + hex + " AS BYTES_HEX, " + nombreSql(columna) +
+                           " IS NULL AS ES_NULO FROM " + nombreSql(tabla) + " WHERE " + std::string(donde),
+                       valores);
     if (rs.eof() || rs["ES_NULO"].toBool()) return std::nullopt;
     return deHex(rs["BYTES_HEX"].toText());
 }

@@ -1,9 +1,9 @@
 #include "business/BajasComprobantes.h"
 
-#include "security/Permisos.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "platform/ui/Host.h"
+#include "security/Permisos.h"
 
 #include <exception>
 #include <stdexcept>

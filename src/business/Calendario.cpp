@@ -36,8 +36,8 @@ ConsultaDiaNoLaborable DiasNoLaborables(db::Connection& conexion) {
     return [&conexion](const std::string& fecha) -> std::optional<std::string> {
         auto dia = db::DateTime::parse(fecha);
         if (!dia) throw db::ConversionError("Fecha inválida: \"" + fecha + "\"");
-        db::RecordSet rs = conexion.query("SELECT DNL_FERIADOEMPRESA FROM IEDIANOLABORABLE WHERE DNL_FECHA = ?",
-                                          {db::Value(*dia)});
+        db::RecordSet rs = conexion.query(
+            "SELECT DNL_FERIADOEMPRESA FROM IEDIANOLABORABLE WHERE DNL_FECHA = ?", {db::Value(*dia)});
         if (rs.eof()) return std::nullopt;
         return rs["DNL_FERIADOEMPRESA"].toText();
     };
@@ -118,7 +118,8 @@ void LimitesEjercicioAnio(std::int32_t anio, std::string_view finEjercicio, std:
         if (finEjercicio.size() != 4) return;
         int mes = numero(finEjercicio.substr(0, 2));
         int dia = numero(finEjercicio.substr(2, 2));
-        db::DateTime primero = mes == 12 ? db::DateTime::date(anio, 1, 1) : db::DateTime::date(anio, mes + 1, 1);
+        db::DateTime primero =
+            mes == 12 ? db::DateTime::date(anio, 1, 1) : db::DateTime::date(anio, mes + 1, 1);
         db::DateTime ultimo = db::DateTime::date(mes == 12 ? anio : anio + 1, mes, dia);
         if (!primero.valid() || !ultimo.valid()) return;
         primerDia = primero.yyyymmdd();

@@ -6,7 +6,9 @@
 
 namespace business {
 
-int FormatoCuenta::totalDigitos() const { return std::accumulate(digitos.begin(), digitos.end(), 0); }
+int FormatoCuenta::totalDigitos() const {
+    return std::accumulate(digitos.begin(), digitos.end(), 0);
+}
 
 FormatoCuenta FormatoCuenta::desdeParametros(const db::RecordSet& parametros) {
     FormatoCuenta formato;
@@ -23,7 +25,8 @@ int nivelesUsados(const FormatoCuenta& formato) {
 }
 
 std::string bloque(std::string_view nivel) {
-    std::string_view parte = nivel.size() > kAnchoBloqueCuenta ? nivel.substr(nivel.size() - kAnchoBloqueCuenta) : nivel;
+    std::string_view parte =
+        nivel.size() > kAnchoBloqueCuenta ? nivel.substr(nivel.size() - kAnchoBloqueCuenta) : nivel;
     return std::string(kAnchoBloqueCuenta - parte.size(), '0') + std::string(parte);
 }
 
@@ -49,7 +52,8 @@ void CodificarCuentaContable(const FormatoCuenta& formato, std::string& tipeada,
         return;
     }
     interna.clear();
-    for (int i = 0; i < kNivelesCuenta; ++i) interna += i < n ? bloque(niveles[i]) : std::string(kAnchoBloqueCuenta, '0');
+    for (int i = 0; i < kNivelesCuenta; ++i)
+        interna += i < n ? bloque(niveles[i]) : std::string(kAnchoBloqueCuenta, '0');
 }
 
 std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_view interna, bool puntos) {
@@ -58,7 +62,8 @@ std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_vi
     int n = nivelesUsados(formato);
     for (int i = 0; i < n; ++i) {
         std::size_t inicio = static_cast<std::size_t>(i) * kAnchoBloqueCuenta;
-        std::string_view blq = inicio < interna.size() ? interna.substr(inicio, kAnchoBloqueCuenta) : std::string_view{};
+        std::string_view blq =
+            inicio < interna.size() ? interna.substr(inicio, kAnchoBloqueCuenta) : std::string_view{};
         auto largo = static_cast<std::size_t>(formato.digitos[i] < 0 ? 0 : formato.digitos[i]);
         std::string_view nivel = blq.size() > largo ? blq.substr(blq.size() - largo) : blq;
         texto += os::trimSpaces(nivel);

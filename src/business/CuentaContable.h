@@ -17,7 +17,7 @@ inline constexpr int kAnchoBloqueCuenta = 5;
 
 // The chart's layout: PAR_CTB_NIVELCODCTA and PAR_CTB_DIGITOSNIVEL1..7 of IEPARAMETROS.
 struct FormatoCuenta {
-    int niveles = 0;                          // N, 1 to 7
+    int niveles = 0;                            // N, 1 to 7
     std::array<int, kNivelesCuenta> digitos{};  // digits of levels 1..7; 0 beyond N
     int totalDigitos() const;
     // The layout of the loaded parameter row (its current record).

@@ -1,12 +1,12 @@
 #include "business/CuentasAlertas.h"
 
 #include "business/ValidarControlesGeneral.h"
-#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Lists.h"
+#include "security/Permisos.h"
 
 #include <exception>
 

@@ -10,7 +10,8 @@ namespace business {
 namespace {
 
 bool todosDigitos(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool todosCeros(std::string_view text) {

@@ -38,21 +38,27 @@ std::int32_t kilosTransportados(const DatosFlete& d) {
 TarifasFlete TarifasDeBase(db::Connection& conexion) {
     TarifasFlete tarifas;
     tarifas.kilometroMaximo = [&conexion](const std::string& codigo) {
-        return conexion.scalar("SELECT MAX(TAR_Kilometro) FROM TARIFAS WHERE TAR_Codigo = ?", {db::Value(codigo)})
+        return conexion
+            .scalar("SELECT MAX(TAR_Kilometro) FROM TARIFAS WHERE TAR_Codigo = ?", {db::Value(codigo)})
             .toInt32Or(0);
     };
     tarifas.monto = [&conexion](const std::string& codigo, double kilometro) -> std::optional<double> {
-        db::RecordSet rs = conexion.query("SELECT TAR_Monto FROM TARIFAS WHERE TAR_Codigo = ? AND TAR_Kilometro = ?",
-                                          {db::Value(codigo), db::Value(kilometro)});
+        db::RecordSet rs =
+            conexion.query("SELECT TAR_Monto FROM TARIFAS WHERE TAR_Codigo = ? AND TAR_Kilometro = ?",
+                           {db::Value(codigo), db::Value(kilometro)});
         if (rs.eof()) return std::nullopt;
         return rs["TAR_Monto"].toDoubleOr(0);
     };
     return tarifas;
 }
 
-double DivisorUnidadFlete(std::string_view unidadFlete) { return unidadFlete == "TN" ? 1000.0 : 100.0; }
+double DivisorUnidadFlete(std::string_view unidadFlete) {
+    return unidadFlete == "TN" ? 1000.0 : 100.0;
+}
 
-void LimpiarResultadosFlete(ResultadosFlete& r) { r = ResultadosFlete{}; }
+void LimpiarResultadosFlete(ResultadosFlete& r) {
+    r = ResultadosFlete{};
+}
 
 bool CalcularTarifaFlete(ui::Host& host, const TarifasFlete& tarifas, std::string_view unidadFlete,
                          const DatosFlete& d, ResultadosFlete& r) {
@@ -62,10 +68,11 @@ bool CalcularTarifaFlete(ui::Host& host, const TarifasFlete& tarifas, std::strin
     if (!esSinTarifa(d.convenio)) {
         std::int32_t maximo = tarifas.kilometroMaximo(d.codigoTarifa);
         if (maximo < kms)
-            return rechazar(host,
-                            "Los Kilometros de Recorrido Exeden el Máximo Permitido Para la Tarifa Relacionada: " +
-                                std::to_string(maximo),
-                            r);
+            return rechazar(
+                host,
+                "Los Kilometros de Recorrido Exeden el Máximo Permitido Para la Tarifa Relacionada: " +
+                    std::to_string(maximo),
+                r);
     }
     const double divisor = DivisorUnidadFlete(unidadFlete);
     const bool dividido = d.cobroDividido && d.kmsAdicionalesDivididos >= 1;
@@ -82,7 +89,8 @@ bool CalcularTarifaFlete(ui::Host& host, const TarifasFlete& tarifas, std::strin
             importeFlete = importeKilos(d.kilosDivididos, divisor, r.tarifa) +
                            importeKilos(total - d.kilosDivididos, divisor, r.tarifa);
         } else {
-            auto tarifa1 = tarifas.monto(d.codigoTarifa, kms + d.kmsAdicionalesDivididos * d.porcentajeConvenio / 100);
+            auto tarifa1 =
+                tarifas.monto(d.codigoTarifa, kms + d.kmsAdicionalesDivididos * d.porcentajeConvenio / 100);
             auto tarifa2 = tarifa1 ? tarifas.monto(d.codigoTarifa, kms) : std::nullopt;
             if (!tarifa1 || !tarifa2) {
                 host.msgBox("No se Encontró la Tarifa", ui::msg::Critical, kTituloFlete);
@@ -90,7 +98,8 @@ bool CalcularTarifaFlete(ui::Host& host, const TarifasFlete& tarifas, std::strin
             }
             double t1 = db::roundHalfEven(*tarifa1, 4), t2 = db::roundHalfEven(*tarifa2, 4);
             r.tarifa = t2;
-            importeFlete = importeKilos(d.kilosDivididos, divisor, t1) + importeKilos(total - d.kilosDivididos, divisor, t2);
+            importeFlete = importeKilos(d.kilosDivididos, divisor, t1) +
+                           importeKilos(total - d.kilosDivididos, divisor, t2);
         }
     }
     r.importeFlete = importeFlete;
@@ -104,15 +113,20 @@ bool CalcularTarifaFlete(ui::Host& host, const TarifasFlete& tarifas, std::strin
     }
     r.importeAdicionalCereal =
         d.aplicaAdicionalCereal && d.porcentajeAdicionalCereal > 0
-            ? db::roundHalfAwayFromZero((r.importeFlete + r.importeTierra) * d.porcentajeAdicionalCereal / 100, 2)
+            ? db::roundHalfAwayFromZero(
+                  (r.importeFlete + r.importeTierra) * d.porcentajeAdicionalCereal / 100, 2)
             : 0;
-    r.descuento = dividido ? importeKilos(std::min(d.kilosNetos, d.kilosDivididos), divisor, d.descuentoDividido) : 0;
+    r.descuento =
+        dividido ? importeKilos(std::min(d.kilosNetos, d.kilosDivididos), divisor, d.descuentoDividido) : 0;
     r.total = r.importeFlete + r.importeTierra + r.importeAdicionalCereal - r.descuento;
     return true;
 }
 
 bool ExisteTarifaOficial(db::Connection& conexion, std::string_view codigoTarifa) {
-    return !conexion.query("SELECT TAO_TARIFA FROM TARIFASOFICIAL WHERE TAO_TARIFA = ?", {db::Value(codigoTarifa)}).eof();
+    return !conexion
+                .query("SELECT TAO_TARIFA FROM TARIFASOFICIAL WHERE TAO_TARIFA = ?",
+                       {db::Value(codigoTarifa)})
+                .eof();
 }
 
 std::optional<DatosMermaCereal> LeerDatosMermaCereal(db::Connection& conexion, std::int16_t codigoCarga) {

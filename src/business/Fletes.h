@@ -26,10 +26,10 @@ inline constexpr std::int16_t kConvenioFleteSinTarifa99 = 99;
 
 // Arguments 1 to 17 of the computation, in their order; the caller passes the weighing's columns.
 struct DatosFlete {
-    bool flete = false;                    // PES_FLETE
-    std::int16_t convenio = 0;             // PES_CODIGOCONVENIOFLETE
-    std::string codigoTarifa;              // CTA_CODIGOTAR (0 for 98 and 99)
-    double porcentajeConvenio = 0;         // CTA_PORCENTAJE
+    bool flete = false;             // PES_FLETE
+    std::int16_t convenio = 0;      // PES_CODIGOCONVENIOFLETE
+    std::string codigoTarifa;       // CTA_CODIGOTAR (0 for 98 and 99)
+    double porcentajeConvenio = 0;  // CTA_PORCENTAJE
     bool aplicaAdicionalCereal = false;
     std::int16_t umbralTierra = 0;         // CTA_ADICIONALTIERRA, km
     std::int16_t kmsAsfalto = 0;           // PES_KMSASFALTOFLETE
@@ -40,9 +40,9 @@ struct DatosFlete {
     bool cobroDividido = false;
     std::int16_t kmsAdicionalesDivididos = 0;
     std::int32_t kilosDivididos = 0;
-    double descuentoDividido = 0;          // per freight unit
-    bool aforado = false;                  // PES_AFORADOFLETE
-    std::int32_t kilosAforados = 0;        // PES_KILOSAFORADOFLETE
+    double descuentoDividido = 0;    // per freight unit
+    bool aforado = false;            // PES_AFORADOFLETE
+    std::int32_t kilosAforados = 0;  // PES_KILOSAFORADOFLETE
 };
 
 // Arguments 18 to 24: the two tariffs come in and may change; the five amounts go out.

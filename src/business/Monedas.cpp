@@ -14,14 +14,17 @@ namespace business {
 namespace {
 
 db::RecordSet leerMonedas(db::Connection& conexion, std::int16_t tipoUso, std::int16_t soloMoneda) {
-    std::string sql = "SELECT MON_CODIGO, MON_SIGLA, MON_DENOMINACION FROM IEMONEDAS WHERE (MON_TIPOUSO = 0 OR MON_TIPOUSO = ?)";
+    std::string sql =
+        "SELECT MON_CODIGO, MON_SIGLA, MON_DENOMINACION FROM IEMONEDAS WHERE (MON_TIPOUSO = 0 OR MON_TIPOUSO "
+        "= ?)";
     if (soloMoneda == 0) return conexion.query(sql + " ORDER BY MON_CODIGO", {db::Value(tipoUso)});
     return conexion.query(sql + " AND MON_CODIGO = ?", {db::Value(tipoUso), db::Value(soloMoneda)});
 }
 
 db::RecordSet leerMoneda(db::Connection& conexion, std::int16_t moneda) {
-    return conexion.query("SELECT MON_CODIGO, MON_SIGLA, MON_DENOMINACION FROM IEMONEDAS WHERE MON_CODIGO = ?",
-                          {db::Value(moneda)});
+    return conexion.query(
+        "SELECT MON_CODIGO, MON_SIGLA, MON_DENOMINACION FROM IEMONEDAS WHERE MON_CODIGO = ?",
+        {db::Value(moneda)});
 }
 
 }  // namespace
@@ -73,8 +76,9 @@ bool ActualizarCotizacionMoneda(const ContextoMonedas& ctx, std::string_view mod
         bool extranjera = elegida != ctx.monedaPesos;
         cotizacion.setReadOnly(!extranjera);
         editable(cotizacion, extranjera);
-        db::Currency valor = extranjera ? ctx.cotizacion(elegida, fecha.yyyymmdd(), std::string(tipoCotizacion))
-                                        : db::Currency::fromUnits(db::Currency::kScale);
+        db::Currency valor = extranjera
+                                 ? ctx.cotizacion(elegida, fecha.yyyymmdd(), std::string(tipoCotizacion))
+                                 : db::Currency::fromUnits(db::Currency::kScale);
         cotizacion.setValue(valor.toString());
     } else {
         // A voucher code with a currency of its own locks the combo on it.
@@ -88,13 +92,15 @@ bool ActualizarCotizacionMoneda(const ContextoMonedas& ctx, std::string_view mod
     return true;
 }
 
-std::string MostrarCotizacion(const ContextoMonedas& ctx, bool mostrar, std::int16_t moneda, const db::DateTime& fecha) {
+std::string MostrarCotizacion(const ContextoMonedas& ctx, bool mostrar, std::int16_t moneda,
+                              const db::DateTime& fecha) {
     std::string texto;
     if (mostrar) {
         db::RecordSet rs = leerMoneda(ctx.conexion, moneda);
         std::string sigla = rs.eof() ? std::string() : std::string(os::trimSpaces(rs["MON_SIGLA"].toText()));
         db::Currency tasa = ctx.cotizacion(moneda, fecha.yyyymmdd(), "");
-        texto = " Cotiz. " + sigla + " (" + fecha.ddmmyyyy() + ") = " + os::formatearNumero(tasa.toFixed(), 4, false);
+        texto = " Cotiz. " + sigla + " (" + fecha.ddmmyyyy() +
+                ") = " + os::formatearNumero(tasa.toFixed(), 4, false);
     }
     if (ctx.barraEstado) ctx.barraEstado->setPanelText(3, texto);
     return texto;

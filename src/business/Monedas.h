@@ -26,10 +26,10 @@ using ObtenerCotizacion =
     std::function<db::Currency(std::int16_t moneda, const std::string& fecha, const std::string& tipo)>;
 
 struct ContextoMonedas {
-    db::Connection& conexion;          // the read connection
-    std::int16_t monedaPesos = 0;      // PAR_GEN_MONEDAPESOS
-    std::int16_t monedaDolares = 0;    // PAR_GEN_MONEDADOLARES
-    std::int16_t monedaPorDefecto = 0; // behaviour option 56 of the installation's UEN (0 = none)
+    db::Connection& conexion;           // the read connection
+    std::int16_t monedaPesos = 0;       // PAR_GEN_MONEDAPESOS
+    std::int16_t monedaDolares = 0;     // PAR_GEN_MONEDADOLARES
+    std::int16_t monedaPorDefecto = 0;  // behaviour option 56 of the installation's UEN (0 = none)
     ObtenerCotizacion cotizacion;
     ui::StatusBar* barraEstado = nullptr;  // `sb` of MFRMFondo; its panel 3 shows the rate
 };
@@ -53,6 +53,7 @@ bool ActualizarCotizacionMoneda(const ContextoMonedas& ctx, std::string_view mod
 
 // The status-bar text " Cotiz. US$ (05/03/2024) = 91.5000" ("" when not shown), also put in panel 3
 // of the status bar when the context has one.
-std::string MostrarCotizacion(const ContextoMonedas& ctx, bool mostrar, std::int16_t moneda, const db::DateTime& fecha);
+std::string MostrarCotizacion(const ContextoMonedas& ctx, bool mostrar, std::int16_t moneda,
+                              const db::DateTime& fecha);
 
 }  // namespace business

@@ -4,7 +4,9 @@
 
 namespace business {
 
-bool TieneOpcion68(const LeerOpcionComportamiento& leer, std::int16_t uenPropia) { return leer(uenPropia, 68) == "1"; }
+bool TieneOpcion68(const LeerOpcionComportamiento& leer, std::int16_t uenPropia) {
+    return leer(uenPropia, 68) == "1";
+}
 
 std::vector<BandaSombreada> SombrearMenuPrincipal(int alto) {
     std::vector<BandaSombreada> bandas;

@@ -38,8 +38,10 @@ void PosicionarRegistro(db::RecordSet* rs, db::Value& marca, std::string_view mo
         marca = db::Value(static_cast<long long>(rs->bookmark()));
     } else if (modo == "D") {
         bool alta = accion == "A" || accion == "M";
-        if (alta && tieneIdentificacion(identificacion)) buscarIdentificacion(*rs, marca, identificacion);
-        else volverAMarca(*rs, marca);
+        if (alta && tieneIdentificacion(identificacion))
+            buscarIdentificacion(*rs, marca, identificacion);
+        else
+            volverAMarca(*rs, marca);
     }
 }
 
@@ -47,13 +49,22 @@ namespace {
 
 std::string valorActual(const ui::Control& control) {
     switch (control.kind()) {
-        case ui::Kind::Combo: return static_cast<const ui::ComboBox&>(control).text();
-        case ui::Kind::Check: return static_cast<const ui::CheckBox&>(control).value() ? "1" : "0";
-        case ui::Kind::Option: return static_cast<const ui::OptionButton&>(control).value() ? "True" : "False";
-        case ui::Kind::Text: case ui::Kind::Integer: case ui::Kind::Decimal: case ui::Kind::Date:
-        case ui::Kind::Mask: case ui::Kind::Memo: case ui::Kind::Currency:
+        case ui::Kind::Combo:
+            return static_cast<const ui::ComboBox&>(control).text();
+        case ui::Kind::Check:
+            return static_cast<const ui::CheckBox&>(control).value() ? "1" : "0";
+        case ui::Kind::Option:
+            return static_cast<const ui::OptionButton&>(control).value() ? "True" : "False";
+        case ui::Kind::Text:
+        case ui::Kind::Integer:
+        case ui::Kind::Decimal:
+        case ui::Kind::Date:
+        case ui::Kind::Mask:
+        case ui::Kind::Memo:
+        case ui::Kind::Currency:
             return static_cast<const ui::Edit&>(control).value();
-        default: return control.tag();  // controls without a value cannot change one
+        default:
+            return control.tag();  // controls without a value cannot change one
     }
 }
 

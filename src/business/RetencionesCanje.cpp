@@ -23,7 +23,9 @@ db::Currency proporcionRedondeada(db::Currency a, db::Currency b, db::Currency c
     return db::Currency::fromUnits(static_cast<std::int64_t>(cociente * 100));
 }
 
-std::string mayusculas(std::string_view texto) { return os::asciiUpper(os::trimSpaces(texto)); }
+std::string mayusculas(std::string_view texto) {
+    return os::asciiUpper(os::trimSpaces(texto));
+}
 
 }  // namespace
 
@@ -53,18 +55,26 @@ constexpr const char* kSqlInsumosCanje =
     "PAV_IMPORTETOTAL, PAV_IMPORTETOTAL - PAV_IMPORTEIVA - PAV_IMPORTEACRIVA - PAV_IMPORTEPERIVA "
     "- PAV_IMPORTEPERIIBB AS PAV_NETO "
     "FROM COMPROBANTESENCANJE "
-    "INNER JOIN IETCOMPROBTCODIGO ON TCC_TIPO = CEC_COMPROBANTEINSUMOTIPO AND TCC_CODIGO = CEC_COMPROBANTEINSUMOCODIGO "
+    "INNER JOIN IETCOMPROBTCODIGO ON TCC_TIPO = CEC_COMPROBANTEINSUMOTIPO AND TCC_CODIGO = "
+    "CEC_COMPROBANTEINSUMOCODIGO "
     "LEFT JOIN FACTURAVENTACABEZA ON FVE_TIPOCOMPROBANTE = CEC_COMPROBANTEINSUMOTIPO "
-    "AND FVE_CODIGOCOMPROBANTE = CEC_COMPROBANTEINSUMOCODIGO AND FVE_LETRACOMPROBANTE = CEC_COMPROBANTEINSUMOLETRA "
-    "AND FVE_SUCURSALCOMPROBANTE = CEC_COMPROBANTEINSUMOSUCURSAL AND FVE_NUMEROCOMPROBANTE = CEC_COMPROBANTEINSUMONUMERO "
-    "AND FVE_FECHA = CEC_COMPROBANTEINSUMOFECHA AND FVE_CODIGOUENCTA = CEC_UENCUENTA AND FVE_CODIGOMAE = CEC_CODIGOCUENTA "
+    "AND FVE_CODIGOCOMPROBANTE = CEC_COMPROBANTEINSUMOCODIGO AND FVE_LETRACOMPROBANTE = "
+    "CEC_COMPROBANTEINSUMOLETRA "
+    "AND FVE_SUCURSALCOMPROBANTE = CEC_COMPROBANTEINSUMOSUCURSAL AND FVE_NUMEROCOMPROBANTE = "
+    "CEC_COMPROBANTEINSUMONUMERO "
+    "AND FVE_FECHA = CEC_COMPROBANTEINSUMOFECHA AND FVE_CODIGOUENCTA = CEC_UENCUENTA AND FVE_CODIGOMAE = "
+    "CEC_CODIGOCUENTA "
     "LEFT JOIN PARCIALCABEZA ON PAV_TIPOCOMPROBANTE = CEC_COMPROBANTEINSUMOTIPO "
-    "AND PAV_CODIGOCOMPROBANTE = CEC_COMPROBANTEINSUMOCODIGO AND PAV_LETRACOMPROBANTE = CEC_COMPROBANTEINSUMOLETRA "
-    "AND PAV_SUCURSALCOMPROBANTE = CEC_COMPROBANTEINSUMOSUCURSAL AND PAV_NUMEROCOMPROBANTE = CEC_COMPROBANTEINSUMONUMERO "
-    "AND PAV_FECHA = CEC_COMPROBANTEINSUMOFECHA AND PAV_CODIGOUENCTA = CEC_UENCUENTA AND PAV_CODIGOMAE = CEC_CODIGOCUENTA "
+    "AND PAV_CODIGOCOMPROBANTE = CEC_COMPROBANTEINSUMOCODIGO AND PAV_LETRACOMPROBANTE = "
+    "CEC_COMPROBANTEINSUMOLETRA "
+    "AND PAV_SUCURSALCOMPROBANTE = CEC_COMPROBANTEINSUMOSUCURSAL AND PAV_NUMEROCOMPROBANTE = "
+    "CEC_COMPROBANTEINSUMONUMERO "
+    "AND PAV_FECHA = CEC_COMPROBANTEINSUMOFECHA AND PAV_CODIGOUENCTA = CEC_UENCUENTA AND PAV_CODIGOMAE = "
+    "CEC_CODIGOCUENTA "
     "WHERE CEC_UENCUENTA = ? AND CEC_CODIGOCUENTA = ? AND CEC_TIPOCONTRATO = ? AND CEC_UENCONTRATO = ? "
     "AND CEC_NUMEROCONTRATO = ? AND CEC_SECUENCIACONTRATO = ? AND CEC_COMPROBANTECEREALTIPO = ? "
-    "AND CEC_COMPROBANTECEREALCODIGO = ? AND CEC_COMPROBANTECEREALLETRA = ? AND CEC_COMPROBANTECEREALSUCURSAL = ? "
+    "AND CEC_COMPROBANTECEREALCODIGO = ? AND CEC_COMPROBANTECEREALLETRA = ? AND "
+    "CEC_COMPROBANTECEREALSUCURSAL = ? "
     "AND CEC_COMPROBANTECEREALNUMERO = ?";
 
 std::optional<db::Currency> importe(const db::Value& v) {
@@ -77,10 +87,10 @@ std::optional<db::Currency> importe(const db::Value& v) {
 double BaseInsumosCanje(db::Connection& conexion, const ClaveCanje& c) {
     if (c.uenContrato == 0 && c.numeroContrato == 0) return 0;
     db::RecordSet rs = conexion.query(
-        kSqlInsumosCanje, {db::Value(c.uenCuenta), db::Value(c.cuenta), db::Value(c.tipoContrato),
-                           db::Value(c.uenContrato), db::Value(c.numeroContrato), db::Value(c.secuenciaContrato),
-                           db::Value(c.tipo), db::Value(c.codigo), db::Value(c.letra), db::Value(c.sucursal),
-                           db::Value(c.numero)});
+        kSqlInsumosCanje,
+        {db::Value(c.uenCuenta), db::Value(c.cuenta), db::Value(c.tipoContrato), db::Value(c.uenContrato),
+         db::Value(c.numeroContrato), db::Value(c.secuenciaContrato), db::Value(c.tipo), db::Value(c.codigo),
+         db::Value(c.letra), db::Value(c.sucursal), db::Value(c.numero)});
     db::Currency base;
     for (; !rs.eof(); rs.moveNext()) {
         InsumoCanje insumo;
@@ -99,9 +109,11 @@ double BaseInsumosCanje(db::Connection& conexion, const ClaveCanje& c) {
     return base.toDouble();
 }
 
-std::optional<DatosImpuesto> LeerImpuesto(db::Connection& conexion, std::int16_t impuesto, std::int16_t item) {
+std::optional<DatosImpuesto> LeerImpuesto(db::Connection& conexion, std::int16_t impuesto,
+                                          std::int16_t item) {
     db::RecordSet rs = conexion.query(
-        "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
+        "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND "
+        "ITO_CODIGO = ?",
         {db::Value(impuesto), db::Value(item)});
     if (rs.eof()) return std::nullopt;
     return DatosImpuesto{rs["ITO_PORCENTAJE"].toDoubleOr(0), rs["ITO_TASAADICIONAL"].toDoubleOr(0),
@@ -110,10 +122,18 @@ std::optional<DatosImpuesto> LeerImpuesto(db::Connection& conexion, std::int16_t
 
 void ObtenerCodigoCategoriaGanancias(std::int32_t estado, std::int16_t& item) {
     switch (estado) {
-        case 0: item = 431; break;
-        case 2: item = 254; break;
-        case 3: item = 255; break;
-        default: item = 0; break;
+        case 0:
+            item = 431;
+            break;
+        case 2:
+            item = 254;
+            break;
+        case 3:
+            item = 255;
+            break;
+        default:
+            item = 0;
+            break;
     }
 }
 
@@ -127,15 +147,16 @@ double CalcularRetencionGananciasCanje(db::Connection& conexion, std::string_vie
                                        std::int16_t& categoria) {
     base = BaseInsumosCanje(conexion, clave);
     alicuota = 0;
-    ObtenerCodigoCategoriaGanancias(db::Value(std::string(os::trimSpaces(estadoRegistro))).toInt32(), categoria);
+    ObtenerCodigoCategoriaGanancias(db::Value(std::string(os::trimSpaces(estadoRegistro))).toInt32(),
+                                    categoria);
     if (categoria == 0) return 0;
     auto impuesto = LeerImpuesto(conexion, kImpuestoRetencionesGranos, categoria);
     alicuota = impuesto ? impuesto->porcentaje : 0;
     return ImporteRetencion(base, alicuota, impuesto ? impuesto->monto : 0);
 }
 
-double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoInscripcion, const ClaveCanje& clave,
-                                    double& base, double& alicuota) {
+double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoInscripcion,
+                                    const ClaveCanje& clave, double& base, double& alicuota) {
     base = BaseInsumosCanje(conexion, clave);
     auto impuesto = LeerImpuesto(conexion, kImpuestoRetencionesGranos, 1);
     if (!impuesto) throw std::runtime_error("No existe el impuesto 11, ítem 1 (RG 2459)");
@@ -149,7 +170,8 @@ namespace {
 const db::DateTime kInicioCategorias = db::DateTime::date(2018, 12, 1);
 
 constexpr const char* kColumnasRG2300 =
-    "M23_CUIT, M23_CODIGOCATEGORIA, M23_CATEGORIA, M23_SITUACION, M23_ESTADOCUIT, M23_CBU, M23_FECHAGENERACION, "
+    "M23_CUIT, M23_CODIGOCATEGORIA, M23_CATEGORIA, M23_SITUACION, M23_ESTADOCUIT, M23_CBU, "
+    "M23_FECHAGENERACION, "
     "M23_FECHAVIGENCIAESTADO, M23_FECHANOTIFICACIONDFEESTADO, M23_FECHAPUBLINCLUCION, "
     "M23_FECHANOTIFICACIONDFECATEGORIA, M23_FECHAACTUCBU, M23_FECHAPUBLSUSPENCION, M23_FECHALEVASUSPENCION, "
     "M23_FECHANOTIEXCLUSION, M23_FECHAACTUREGISTRO";
@@ -160,17 +182,20 @@ db::RecordSet leerRegistro(db::Connection& conexion, std::string_view cuit, cons
     const std::string columnas = kColumnasRG2300;
     const db::Value vCuit{cuit}, vFecha{fecha.dateOnly()};
     if (modoLectura != "A") {
-        std::string sql = "SELECT " + columnas + " FROM MAESTROCUENTASRG2300 WHERE M23_CUIT = ? AND M23_FECHAGENERACION = ?";
+        std::string sql = "SELECT " + columnas +
+                          " FROM MAESTROCUENTASRG2300 WHERE M23_CUIT = ? AND M23_FECHAGENERACION = ?";
         if (fecha.dateOnly() >= kInicioCategorias) sql += categoria;
         return conexion.query(sql, {vCuit, vFecha});
     }
     auto seleccion = [&](const char* columnaFecha, const char* condicion) {
-        return "SELECT " + columnas + ", " + columnaFecha + " AS FECHA FROM MAESTROCUENTASRG2300 WHERE M23_CUIT = ? AND " +
-               condicion + " <= ? AND M23_CODIGOCATEGORIA <> 99" + categoria;
+        return "SELECT " + columnas + ", " + columnaFecha +
+               " AS FECHA FROM MAESTROCUENTASRG2300 WHERE M23_CUIT = ? AND " + condicion +
+               " <= ? AND M23_CODIGOCATEGORIA <> 99" + categoria;
     };
     std::string sql = seleccion("M23_FECHANOTIFICACIONDFEESTADO", "M23_FECHAVIGENCIAESTADO") + " UNION " +
                       seleccion("M23_FECHANOTIFICACIONDFECATEGORIA", "M23_FECHAPUBLINCLUCION") + " UNION " +
-                      seleccion("M23_FECHAACTUCBU", "M23_FECHAACTUCBU") + " ORDER BY M23_CATEGORIA, FECHA DESC";
+                      seleccion("M23_FECHAACTUCBU", "M23_FECHAACTUCBU") +
+                      " ORDER BY M23_CATEGORIA, FECHA DESC";
     return conexion.query(sql, {vCuit, vFecha, vCuit, vFecha, vCuit, vFecha});
 }
 
@@ -182,17 +207,20 @@ std::string textoFecha(const db::Value& v, bool vacia1900) {
     return fecha.ddmmyyyy();
 }
 
-void mostrarEnVentana(ui::Form& ventana, const db::RecordSet& rs, const db::DateTime& fecha, std::int32_t estado) {
+void mostrarEnVentana(ui::Form& ventana, const db::RecordSet& rs, const db::DateTime& fecha,
+                      std::int32_t estado) {
     const bool nuevo = fecha.dateOnly() >= kInicioCategorias;
-    for (const char* nombre : {"MLBLEstado", "MLBLVigenciaEstado", "MLBLNotifDFEEstado", "FTXTEstadoCUIT",
-                               "FPDTVigenciaEstado", "FPDTNotificacionDFEEstado", "MLBLNotfDFECategoria",
-                               "FPDTNotifDEFCategoria"})
+    for (const char* nombre :
+         {"MLBLEstado", "MLBLVigenciaEstado", "MLBLNotifDFEEstado", "FTXTEstadoCUIT", "FPDTVigenciaEstado",
+          "FPDTNotificacionDFEEstado", "MLBLNotfDFECategoria", "FPDTNotifDEFCategoria"})
         ventana.get<ui::Control>(nombre).setVisible(nuevo);
     for (const char* nombre : {"MLBLPublicSuspencion", "FPDTFechaPublSuspencion", "MLBLElevaExclucion",
                                "FPDTFechaElevaExclucion", "MLBLNotificaExclusion", "FPDTFechaNotiExclucion",
                                "MLBLActualizaRegistro", "FPDTFEchaActuRegistro"})
         ventana.get<ui::Control>(nombre).setVisible(!nuevo);
-    auto poner = [&](const char* control, const db::Value& valor) { ventana.get<ui::Edit>(control).setText(valor.toText()); };
+    auto poner = [&](const char* control, const db::Value& valor) {
+        ventana.get<ui::Edit>(control).setText(valor.toText());
+    };
     auto ponerFecha = [&](const char* control, const char* columna, bool aceptaVacia) {
         auto& caja = ventana.get<ui::Edit>(control);
         if (aceptaVacia) caja.setAllowNull(true);
@@ -244,18 +272,26 @@ bool LeerEstadoRG2300(db::Connection& conexion, std::string_view cuit, const db:
     return true;
 }
 
-void ObtenerCodigosRegimenGranos(std::string_view tipoLiquidacion, bool regimenNuevo, std::int16_t tipoInscripcion,
-                                 std::int16_t estadoRegistro, std::int16_t& item, std::string& codigoComprobante) {
+void ObtenerCodigosRegimenGranos(std::string_view tipoLiquidacion, bool regimenNuevo,
+                                 std::int16_t tipoInscripcion, std::int16_t estadoRegistro,
+                                 std::int16_t& item, std::string& codigoComprobante) {
     item = 0;
     std::int16_t segundo = 0, tercero = 0;
-    if (tipoLiquidacion == "LPG") segundo = 106, tercero = 107;
-    else if (tipoLiquidacion == "LSG") segundo = 112, tercero = 113;
-    else if (tipoLiquidacion == "COM") segundo = 110, tercero = 111;
+    if (tipoLiquidacion == "LPG")
+        segundo = 106, tercero = 107;
+    else if (tipoLiquidacion == "LSG")
+        segundo = 112, tercero = 113;
+    else if (tipoLiquidacion == "COM")
+        segundo = 110, tercero = 111;
     if (segundo != 0) {
-        if (tipoInscripcion != 1) item = 109;
-        else if (estadoRegistro == 0) item = 108;
-        else if (estadoRegistro == 2) item = segundo;
-        else if (estadoRegistro == 3) item = tercero;
+        if (tipoInscripcion != 1)
+            item = 109;
+        else if (estadoRegistro == 0)
+            item = 108;
+        else if (estadoRegistro == 2)
+            item = segundo;
+        else if (estadoRegistro == 3)
+            item = tercero;
     }
     if (tipoLiquidacion == "LPG") {
         if (regimenNuevo) {
@@ -273,11 +309,26 @@ namespace {
 
 int grupoProducto(std::int16_t producto) {
     switch (producto) {
-        case 28: case 34: case 35: case 39: case 41: return 1;
-        case 29: case 30: case 31: case 37: return 2;
-        case 40: return 3;
-        case 33: case 57: case 58: case 84: return 4;
-        default: return producto >= 44 && producto <= 52 ? 1 : 0;
+        case 28:
+        case 34:
+        case 35:
+        case 39:
+        case 41:
+            return 1;
+        case 29:
+        case 30:
+        case 31:
+        case 37:
+            return 2;
+        case 40:
+            return 3;
+        case 33:
+        case 57:
+        case 58:
+        case 84:
+            return 4;
+        default:
+            return producto >= 44 && producto <= 52 ? 1 : 0;
     }
 }
 
@@ -289,20 +340,24 @@ constexpr TablaItems kItemsLSG = {{155, 137, 142}, {156, 138, 143}, {157, 139, 1
 
 }  // namespace
 
-void ObtenerCodigosRegimenGranosPorProducto(std::string_view tipoLiquidacion, bool marca, std::int16_t producto,
-                                            std::int16_t estadoRegistro, std::string_view modo, std::int16_t& item,
+void ObtenerCodigosRegimenGranosPorProducto(std::string_view tipoLiquidacion, bool marca,
+                                            std::int16_t producto, std::int16_t estadoRegistro,
+                                            std::string_view modo, std::int16_t& item,
                                             std::string& codigoComprobante) {
     item = 0;
-    const TablaItems* tabla = modo == "N"                 ? &kItemsModoN
+    const TablaItems* tabla = modo == "N"                ? &kItemsModoN
                               : tipoLiquidacion == "LPG" ? &kItemsLPG
                               : tipoLiquidacion == "LSG" ? &kItemsLSG
                                                          : nullptr;
     const int grupo = grupoProducto(producto);
-    if (estadoRegistro == 0) item = 425;
+    if (estadoRegistro == 0)
+        item = 425;
     else if (tabla && grupo != 0 && estadoRegistro >= 1 && estadoRegistro <= 3)
         item = (*tabla)[grupo - 1][estadoRegistro - 1];
-    if (tipoLiquidacion == "LPG") codigoComprobante = marca ? "C4325" : "I4325";
-    else if (tipoLiquidacion == "LSG") codigoComprobante = "R4325";
+    if (tipoLiquidacion == "LPG")
+        codigoComprobante = marca ? "C4325" : "I4325";
+    else if (tipoLiquidacion == "LSG")
+        codigoComprobante = "R4325";
 }
 
 }  // namespace business

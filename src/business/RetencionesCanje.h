@@ -4,12 +4,12 @@
 // withholding's rate follows the producer's state in the grain-operator registry (RG 2300); the
 // RG 2459 withholding's rate follows the producer's registration kind. Both are tax number 11 of
 // IMPUESTOS and round half to the even cent.
+#include "platform/db/Value.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/db/Value.h"
 
 namespace db {
 class Connection;
@@ -48,7 +48,7 @@ struct InsumoCanje {
     std::optional<db::Currency> importe;
     std::optional<db::Currency> totalComprobante;
     std::optional<db::Currency> netoComprobante;
-    std::string descripcion;   // names the voucher in a refusal
+    std::string descripcion;  // names the voucher in a refusal
 };
 db::Currency ImporteInsumoCanje(const InsumoCanje& insumo);
 
@@ -77,8 +77,8 @@ double CalcularRetencionGananciasCanje(db::Connection& conexion, std::string_vie
 
 // The RG 2459 withholding: the additional rate for registration kinds 0 and 3, the ordinary rate
 // otherwise. A missing IMPUESTOS row of tax 11, item 1 is refused (std::runtime_error).
-double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoInscripcion, const ClaveCanje& clave,
-                                    double& base, double& alicuota);
+double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoInscripcion,
+                                    const ClaveCanje& clave, double& base, double& alicuota);
 
 // `LeerEstadoRG2300`: the producer's row in the registry. Mode "A" reads the row in force on the
 // date; any other mode the registry generated that day. True when a row was found. With `mostrar`
@@ -90,15 +90,17 @@ struct EstadoRG2300 {
     std::string situacion;
 };
 bool LeerEstadoRG2300(db::Connection& conexion, std::string_view cuit, const db::DateTime& fecha,
-                      std::string_view modoLectura, std::string_view codigoLiquidacion, EstadoRG2300& resultado,
-                      std::string_view mostrar = "N", ui::Form* ventana = nullptr);
+                      std::string_view modoLectura, std::string_view codigoLiquidacion,
+                      EstadoRG2300& resultado, std::string_view mostrar = "N", ui::Form* ventana = nullptr);
 
 // The tax item and withholding voucher code of a grain settlement by kind ("LPG", "LSG", "COM").
 // `codigoComprobante` is in-out: kinds that do not set it leave it as it came.
-void ObtenerCodigosRegimenGranos(std::string_view tipoLiquidacion, bool regimenNuevo, std::int16_t tipoInscripcion,
-                                 std::int16_t estadoRegistro, std::int16_t& item, std::string& codigoComprobante);
-void ObtenerCodigosRegimenGranosPorProducto(std::string_view tipoLiquidacion, bool marca, std::int16_t producto,
-                                            std::int16_t estadoRegistro, std::string_view modo, std::int16_t& item,
+void ObtenerCodigosRegimenGranos(std::string_view tipoLiquidacion, bool regimenNuevo,
+                                 std::int16_t tipoInscripcion, std::int16_t estadoRegistro,
+                                 std::int16_t& item, std::string& codigoComprobante);
+void ObtenerCodigosRegimenGranosPorProducto(std::string_view tipoLiquidacion, bool marca,
+                                            std::int16_t producto, std::int16_t estadoRegistro,
+                                            std::string_view modo, std::int16_t& item,
                                             std::string& codigoComprobante);
 
 }  // namespace business

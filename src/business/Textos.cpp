@@ -58,7 +58,9 @@ void DividirObservaciones(const ui::Control& memo, std::int16_t& longitud, Linea
 
 namespace {
 
-char minuscula(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char minuscula(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // A date written with a pattern of day, month and year letters ("ddmmyyyy", "yyyymmdd", "dd/mm/yy");
 // other characters are copied.
@@ -71,13 +73,22 @@ std::string fechaConFormato(const db::DateTime& fecha, std::string_view patron) 
         while (i + n < patron.size() && minuscula(patron[i + n]) == letra) ++n;
         char buffer[16];
         switch (letra) {
-            case 'd': std::snprintf(buffer, sizeof buffer, n >= 2 ? "%02d" : "%d", fecha.day); break;
-            case 'm': std::snprintf(buffer, sizeof buffer, n >= 2 ? "%02d" : "%d", fecha.month); break;
-            case 'y':
-                if (n >= 3) std::snprintf(buffer, sizeof buffer, "%04d", fecha.year);
-                else std::snprintf(buffer, sizeof buffer, "%02d", fecha.year % 100);
+            case 'd':
+                std::snprintf(buffer, sizeof buffer, n >= 2 ? "%02d" : "%d", fecha.day);
                 break;
-            default: texto.append(n, patron[i]); i += n; continue;
+            case 'm':
+                std::snprintf(buffer, sizeof buffer, n >= 2 ? "%02d" : "%d", fecha.month);
+                break;
+            case 'y':
+                if (n >= 3)
+                    std::snprintf(buffer, sizeof buffer, "%04d", fecha.year);
+                else
+                    std::snprintf(buffer, sizeof buffer, "%02d", fecha.year % 100);
+                break;
+            default:
+                texto.append(n, patron[i]);
+                i += n;
+                continue;
         }
         texto += buffer;
         i += n;
@@ -95,11 +106,25 @@ std::string FormatearCampoFijo(const db::Value& valor, std::string_view formato)
     char relleno = ' ';
     bool esFecha = false;
     switch (primero) {
-        case '!': ancho = formato.size() - 1; aIzquierda = true; break;
-        case '@': break;
-        case '0': relleno = '0'; break;
-        case 'D': case 'd': case 'Y': case 'y': aIzquierda = true; relleno = '0'; esFecha = true; break;
-        default: return {};
+        case '!':
+            ancho = formato.size() - 1;
+            aIzquierda = true;
+            break;
+        case '@':
+            break;
+        case '0':
+            relleno = '0';
+            break;
+        case 'D':
+        case 'd':
+        case 'Y':
+        case 'y':
+            aIzquierda = true;
+            relleno = '0';
+            esFecha = true;
+            break;
+        default:
+            return {};
     }
     std::string texto;
     if (esFecha) {

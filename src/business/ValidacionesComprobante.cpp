@@ -1,9 +1,9 @@
 #include "business/ValidacionesComprobante.h"
 
-#include "security/Permisos.h"
 #include "business/Calendario.h"
 #include "data/Errores.h"
 #include "platform/ui/Host.h"
+#include "security/Permisos.h"
 
 #include <cstdio>
 

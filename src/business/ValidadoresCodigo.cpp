@@ -1,8 +1,8 @@
 #include "business/ValidadoresCodigo.h"
 
-#include "security/Permisos.h"
 #include "data/Errores.h"
 #include "platform/ui/Host.h"
+#include "security/Permisos.h"
 
 #include <algorithm>
 #include <cctype>

@@ -59,8 +59,8 @@ bool abrir(data::Session& s, data::ConexionADO* conexion, data::ConexionADO& com
 
 }  // namespace
 
-bool ValidarCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
-                   std::string_view modo, std::string_view operacion, db::RecordSet& rs) {
+bool ValidarCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::string_view modo,
+                   std::string_view operacion, db::RecordSet& rs) {
     if (uen != 0 && excluida(s, uen, cuenta, operacion)) {
         aviso(s, "Usted No está Autorizado a Trabajar con\rCuentas de la Uen Seleccionada");
         return false;

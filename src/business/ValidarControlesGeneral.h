@@ -15,8 +15,8 @@ namespace business {
 // True when the account may be used; `rs` then holds its VIST_MAESTROCUENTAS row (the one chosen in
 // the lookup MFRMGrillaMaestroCuentas, opened on the typed UEN, when the typed one did not exist and
 // the mode is not "L"). Adding with a blocked account is refused outside mode "L".
-bool ValidarCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
-                   std::string_view modo, std::string_view operacion, db::RecordSet& rs);
+bool ValidarCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::string_view modo,
+                   std::string_view operacion, db::RecordSet& rs);
 // "Select * from ieempresa" into rs; false only when it is empty and the mode is "L".
 bool LeerEmpresa(data::Session& s, std::string_view clave, std::string_view modo, std::string_view operacion,
                  db::RecordSet& rs);

@@ -60,10 +60,10 @@ bool insertarBloqueo(Session& s, db::Connection& bloqueos, std::string_view base
     db::DateTime hora = db::DateTime::now();
     db::CallResult r;
     try {
-        r = s.Catalogo->call(bloqueos, "Alta_BloqueoLogico",
-                             {db::Value(base), db::Value(tabla), db::Value(clave),
-                              db::Value(s.GLO_UsuarioBloqueo), db::Value(s.GLO_NombrePC), db::Value(tarea),
-                              db::Value(hora)});
+        r = s.Catalogo->call(
+            bloqueos, "Alta_BloqueoLogico",
+            {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
+             db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
     } catch (const db::Error& e) {
         if (e.isUniqueViolation()) return false;
         throw;

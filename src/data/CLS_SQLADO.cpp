@@ -82,8 +82,8 @@ void CLS_SQLADO::CommitTransaccion(ConexionADO& Conexion) {
         // A step of this save failed: what it wrote must not be kept.
         Conexion->rollback();
         DesconectarDeSQL(Conexion);
-        throw config::ErrorEjecucion(kErrorComando,
-                             "La grabación tuvo un paso con error y fue deshecha; no se puede confirmar.");
+        throw config::ErrorEjecucion(
+            kErrorComando, "La grabación tuvo un paso con error y fue deshecha; no se puede confirmar.");
     }
     Conexion->commit();
     DesconectarDeSQL(Conexion);
@@ -149,16 +149,17 @@ void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_vie
                        const db::Params& Parametros, bool Conectar, std::int16_t TimeOut) {
     leerRecordset(rs, Conexion, Conectar, TimeOut, [&](db::Connection& c) {
         if (esTextoExec(CommandText) && Parametros.empty())
-            return EjecutarProcedimiento(c, [&](db::Connection& cc) {
-                       return sesion_.Catalogo->execText(cc, CommandText);
-                   }).firstResult();
+            return EjecutarProcedimiento(
+                       c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); })
+                .firstResult();
         return c.query(CommandText, Parametros);
     });
 }
 
 void CLS_SQLADO::GetRSFromSP(db::RecordSet& rs, ConexionADO& Conexion, std::string_view, int, int, int, int,
                              bool Conectar, std::int16_t TimeOut) {
-    leerRecordset(rs, Conexion, Conectar, TimeOut, [&](db::Connection& c) { return llamarSP(c).firstResult(); });
+    leerRecordset(rs, Conexion, Conectar, TimeOut,
+                  [&](db::Connection& c) { return llamarSP(c).firstResult(); });
 }
 
 // What GetRS and GetRSFromSP share: the connection for the call, its time-out, the box and the

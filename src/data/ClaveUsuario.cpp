@@ -1,13 +1,13 @@
 #include "data/ClaveUsuario.h"
-#include "platform/os/Text.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <stdexcept>
 #include <vector>
 

@@ -80,8 +80,8 @@ db::Value fechaVacia(const Session& s) {
     auto fecha = db::DateTime::parse(s.GLO_ParametrosIE.PAR_GEN_FECHASINI);
     if (!fecha || s.GLO_ParametrosIE.PAR_GEN_FECHASINI.size() != 8)
         throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden,
-                             "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" +
-                                 s.GLO_ParametrosIE.PAR_GEN_FECHASINI + "\"");
+                                     "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" +
+                                         s.GLO_ParametrosIE.PAR_GEN_FECHASINI + "\"");
     return db::Value(fecha->dateOnly());
 }
 
@@ -93,14 +93,15 @@ void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view
         if (rs) {
             int i = rs->columnIndex(columna);
             if (i < 0)
-                throw config::ErrorEjecucion(config::kErrorElementoNoEncontrado,
-                                     "No se encontró el elemento en la colección: " + std::string(columna));
+                throw config::ErrorEjecucion(
+                    config::kErrorElementoNoEncontrado,
+                    "No se encontró el elemento en la colección: " + std::string(columna));
             if (auto v = valorNulo(tipoDeColumna(rs->column(i).type))) rs->setField(i, *v);
             return;
         }
         if (!query)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
-                                 "Variable de objeto o bloque With no establecido");
+                                         "Variable de objeto o bloque With no establecido");
         rdoParameter& p = (*query)(indice);
         if (auto v = valorNulo(p.Type)) p.Value = *v;
     } catch (const std::exception& e) {

@@ -16,15 +16,22 @@ std::optional<db::Value> ConvertirCampo(const CLS_CampoVB& campo) {
 
 print::Value ValorImpresion(const db::Value& v) {
     switch (v.type()) {
-        case db::Type::Null: return {};
-        case db::Type::Text: return print::Value::text(v.text());
+        case db::Type::Null:
+            return {};
+        case db::Type::Text:
+            return print::Value::text(v.text());
         case db::Type::Int16:
         case db::Type::Int32:
-        case db::Type::Byte: return print::Value::integer(v.toInt32());
-        case db::Type::Double: return print::Value::real(v.toDouble());
-        case db::Type::Currency: return print::Value::currencyUnits(v.toCurrency().units);
-        case db::Type::Bool: return print::Value::boolean(v.toBool());
-        case db::Type::Date: return print::Value::date(v.toDate().iso());
+        case db::Type::Byte:
+            return print::Value::integer(v.toInt32());
+        case db::Type::Double:
+            return print::Value::real(v.toDouble());
+        case db::Type::Currency:
+            return print::Value::currencyUnits(v.toCurrency().units);
+        case db::Type::Bool:
+            return print::Value::boolean(v.toBool());
+        case db::Type::Date:
+            return print::Value::date(v.toDate().iso());
     }
     return {};
 }

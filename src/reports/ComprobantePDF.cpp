@@ -28,7 +28,9 @@ std::string sinBarraFinal(std::string p) {
     return p;
 }
 
-std::string carpetaMails(const Reportes& r) { return os::localPath(sinBarraFinal(r.sesion.GLO_Path), "\\Exportaciones\\Mails"); }
+std::string carpetaMails(const Reportes& r) {
+    return os::localPath(sinBarraFinal(r.sesion.GLO_Path), "\\Exportaciones\\Mails");
+}
 
 std::vector<std::string> separarComas(const std::string& lista) {
     std::vector<std::string> out;
@@ -41,10 +43,14 @@ std::vector<std::string> separarComas(const std::string& lista) {
 }
 }  // namespace
 
-bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento, const std::string& codigoComprobante,
-                                  const std::string& carpeta, const std::string& nombre) {
-    auto opcion = [&](int n) { return r.ParametroComportamiento ? r.ParametroComportamiento(n) : std::string(); };
-    if (claseMovimiento != 9 || codigoComprobante != "RP" || opcion(73) != "1" || opcion(74) != "1") return true;
+bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
+                                  const std::string& codigoComprobante, const std::string& carpeta,
+                                  const std::string& nombre) {
+    auto opcion = [&](int n) {
+        return r.ParametroComportamiento ? r.ParametroComportamiento(n) : std::string();
+    };
+    if (claseMovimiento != 9 || codigoComprobante != "RP" || opcion(73) != "1" || opcion(74) != "1")
+        return true;
     const std::string& raiz = sinBarraFinal(r.sesion.GLO_Path);
     try {
         archive::ZipWriter zip(os::localPath(carpeta, "\\", nombre, ".zip"));
@@ -57,7 +63,8 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento, con
             zip.addFile(os::localPath(raiz, "\\Importaciones\\ProtocoloCalidad\\", protocolo));
         zip.commit();
     } catch (const std::exception& e) {
-        r.sesion.host.msgBox("Error de empaquetado de archivos" + kCR + e.what(), ui::msg::Critical, "Advertencia");
+        r.sesion.host.msgBox("Error de empaquetado de archivos" + kCR + e.what(), ui::msg::Critical,
+                             "Advertencia");
         return false;
     }
     r.GLO_ProtocolosCalidad.clear();
@@ -66,36 +73,44 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento, con
 
 std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& t) {
     if (r.sesion.GLO_CodigoComprobante != "OL" && r.sesion.GLO_TipoComprobante != "PG")
-        return os::upperCase(r.sesion.GLO_TipoComprobante) + "-" + digitos(r.sesion.GLO_SucursalComprobante, 4) +
-               r.sesion.GLO_LetraComprobante + digitos(r.sesion.GLO_NumeroComprobante, 8);
-    return os::upperCase(r.sesion.GLO_CodigoComprobante) + "-" + digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" +
-           digitos(r.sesion.GLO_NumeroComprobante, 8) + "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" +
-           digitos(t.year, 4) + " " + digitos(t.hour, 2) + "hrs " + digitos(t.minute, 2) + "min " +
-           digitos(t.second, 2) + "seg ";
+        return os::upperCase(r.sesion.GLO_TipoComprobante) + "-" +
+               digitos(r.sesion.GLO_SucursalComprobante, 4) + r.sesion.GLO_LetraComprobante +
+               digitos(r.sesion.GLO_NumeroComprobante, 8);
+    return os::upperCase(r.sesion.GLO_CodigoComprobante) + "-" +
+           digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" + digitos(r.sesion.GLO_NumeroComprobante, 8) +
+           "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" + digitos(t.year, 4) + " " +
+           digitos(t.hour, 2) + "hrs " + digitos(t.minute, 2) + "min " + digitos(t.second, 2) + "seg ";
 }
 
 std::string CuerpoEmailComprobante(const Reportes& r, const std::string& direccionRta) {
     std::string cuerpo = "Estimado (a):  " + kCrLf;
-    cuerpo += "Se adjunta Comprobante " + digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" + r.sesion.GLO_LetraComprobante + "-" +
-              digitos(r.sesion.GLO_NumeroComprobante, 8) + " en formato PDF.";
+    cuerpo += "Se adjunta Comprobante " + digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" +
+              r.sesion.GLO_LetraComprobante + "-" + digitos(r.sesion.GLO_NumeroComprobante, 8) +
+              " en formato PDF.";
     if (os::trimSpaces(direccionRta).size() > 1)
-        cuerpo += kCrLf +
-                  " Este es un email generado automáticamente desde una casilla de correo de uso exclusivo para "
-                  "este fin, por lo tanto NO RESPONDA sobre el mismo. Cualquier inquietud cúrsela sobre el mail de "
-                  "su vendedor " +
-                  direccionRta + kCR + kCR;
-    cuerpo += kCrLf + kCrLf + "Por favor no responder a este correo." + kCrLf + kCrLf + "Atentamente" + kCrLf + kCrLf +
-              r.sesion.GLO_Empresa;
+        cuerpo +=
+            kCrLf +
+            " Este es un email generado automáticamente desde una casilla de correo de uso exclusivo para "
+            "este fin, por lo tanto NO RESPONDA sobre el mismo. Cualquier inquietud cúrsela sobre el mail de "
+            "su vendedor " +
+            direccionRta + kCR + kCR;
+    cuerpo += kCrLf + kCrLf + "Por favor no responder a este correo." + kCrLf + kCrLf + "Atentamente" +
+              kCrLf + kCrLf + r.sesion.GLO_Empresa;
     return cuerpo;
 }
 
 std::string MensajeErrorCorreo(const net::MailError& e) {
     switch (e.failure()) {
-        case net::MailFailure::Unreachable: return "No hay conexión a internet. Proceso cancelado.";
-        case net::MailFailure::Login: return "Dirección de correo o contraseña incorrecto";
-        case net::MailFailure::Timeout: return "Ha transcurrido demasiado tiempo";
-        case net::MailFailure::Attachment: return "Imposible cargar el archivo temporal";
-        default: return std::string("Error no esperado") + kCR + e.what();
+        case net::MailFailure::Unreachable:
+            return "No hay conexión a internet. Proceso cancelado.";
+        case net::MailFailure::Login:
+            return "Dirección de correo o contraseña incorrecto";
+        case net::MailFailure::Timeout:
+            return "Ha transcurrido demasiado tiempo";
+        case net::MailFailure::Attachment:
+            return "Imposible cargar el archivo temporal";
+        default:
+            return std::string("Error no esperado") + kCR + e.what();
     }
 }
 
@@ -141,7 +156,8 @@ void registrarEnvio(Reportes& r) {
             "SELECT COUNT(*) FROM PEDIDOSRENGLONAUTORIZADO WHERE RPA_TIPOCOMPROBANTE = ? AND "
             "RPA_CODIGOCOMPROBANTE = ? AND RPA_LETRACOMPROBANTE = 'M' AND RPA_SUCURSALCOMPROBANTE = ? AND "
             "RPA_NUMEROCOMPROBANTE = ? AND RPA_RENGLON = 1",
-            {r.sesion.GLO_TipoComprobante, r.sesion.GLO_CodigoComprobante, r.sesion.GLO_SucursalComprobante, r.sesion.GLO_NumeroComprobante});
+            {r.sesion.GLO_TipoComprobante, r.sesion.GLO_CodigoComprobante, r.sesion.GLO_SucursalComprobante,
+             r.sesion.GLO_NumeroComprobante});
         if (enviados.toInt32Or(0) != 0) return;
         data::IniciarSP(s, "Alta_PEDIDOSRENGLONAUTORIZADO");
         data::AgregarArgumentoSP(s, db::adVarChar, 1, r.sesion.GLO_TipoComprobante);
@@ -174,8 +190,9 @@ void registrarEnvio(Reportes& r) {
 }
 }  // namespace
 
-void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico, const std::string& direccionRta,
-                          DocumentoPDF& formulario, std::string& archivoPDF, std::int16_t& empaquetar) {
+void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico,
+                          const std::string& direccionRta, DocumentoPDF& formulario, std::string& archivoPDF,
+                          std::int16_t& empaquetar) {
     data::Session& s = r.sesion;
     if (os::trimSpaces(archivoPDF).empty()) {
         std::string carpeta = carpetaMails(r);
@@ -185,7 +202,8 @@ void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico, 
         formulario.ArchivoPDF = archivoPDF;
         formulario.Imprimir();
         if (empaquetar) {
-            if (!ComprimirRemitoConProtocolos(r, r.sesion.GLO_ClaseMovimiento, r.sesion.GLO_CodigoComprobante, carpeta + "\\", nombre))
+            if (!ComprimirRemitoConProtocolos(r, r.sesion.GLO_ClaseMovimiento, r.sesion.GLO_CodigoComprobante,
+                                              carpeta + "\\", nombre))
                 throw ErrorReporte("Error de empaquetado de archivos");
             archivoPDF = os::localPath(carpeta, "\\", nombre, ".zip");
         }

@@ -36,7 +36,7 @@ struct EnvioEmail {
 // The outgoing mail service of the session.
 struct CorreoSaliente {
     net::SmtpSettings servidor;
-    net::MailAddress remitente;  // the account, with the company as display name
+    net::MailAddress remitente;                        // the account, with the company as display name
     std::vector<net::MailAddress> copia, copiaOculta;  // [EMAIL] CC and CCO
     // The addresses of an account (UEN, account); set by the accounts area.
     std::function<std::vector<std::string>(std::int16_t uen, std::int32_t cuenta)> DireccionesCuenta;
@@ -48,8 +48,9 @@ struct CorreoSaliente {
 // 73 and 74 on, packs folder + name + ".pdf" and the quality protocols into folder + name + ".zip"
 // (ZIP where the original made a RAR archive) and empties the protocol list. True when done or
 // not needed; false (after a message) on a failure, with no partial archive left.
-bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento, const std::string& codigoComprobante,
-                                  const std::string& carpeta, const std::string& nombre);
+bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
+                                  const std::string& codigoComprobante, const std::string& carpeta,
+                                  const std::string& nombre);
 
 // The base name of the voucher's PDF (time-stamped for "OL" codes and "PG" types).
 std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& ahora);
@@ -63,8 +64,9 @@ bool EnviarEmailComprobante(Reportes& r, CorreoSaliente& correo, const EnvioEmai
 
 // `EnviarComprobantePDF`. An empty `archivoPDF` asks for the export into GLO_Path\Exportaciones\Mails;
 // a given one is mailed unchanged. Errors of the export, the packing or the recording are raised.
-void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico, const std::string& direccionRta,
-                          DocumentoPDF& formulario, std::string& archivoPDF, std::int16_t& empaquetar);
+void EnviarComprobantePDF(Reportes& r, CorreoSaliente& correo, bool automatico,
+                          const std::string& direccionRta, DocumentoPDF& formulario, std::string& archivoPDF,
+                          std::int16_t& empaquetar);
 
 // The message for a mail failure, as the program has always shown it.
 std::string MensajeErrorCorreo(const net::MailError& e);

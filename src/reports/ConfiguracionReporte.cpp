@@ -19,7 +19,8 @@ void CargarConfiguracionReporte(Reportes& r, const std::string& nombreReporte) {
     if (bat.recordCount() == 0) return;
     c.Puerto = bat["REB_PUERTO"].toText();
     db::RecordSet pc = cn.query(
-        "SELECT REP_DESTINO, REP_NOMBREIMPRESORA, REP_PUERTO, REP_COPIAS, REP_NOMBREARCHIVO, REP_TIPOARCHIVO, "
+        "SELECT REP_DESTINO, REP_NOMBREIMPRESORA, REP_PUERTO, REP_COPIAS, REP_NOMBREARCHIVO, "
+        "REP_TIPOARCHIVO, "
         "REP_MARGENIZQ, REP_MARGENTOP FROM REPORTES WHERE REP_PC = ? AND REP_REPORTE = ?",
         {r.sesion.GLO_NombrePC, nombreReporte});
     if (pc.recordCount() == 0) return;
@@ -43,29 +44,33 @@ namespace {
 const std::string kCR = "\r";
 
 // The printed number as the voucher book knows it; nullopt when it cannot be read.
-std::optional<std::int32_t> ultimoNumeroImpreso(data::Session& s, const std::string& tipo, std::int16_t sucursal) {
+std::optional<std::int32_t> ultimoNumeroImpreso(data::Session& s, const std::string& tipo,
+                                                std::int16_t sucursal) {
     db::RecordSet rs = conexionLectura(s).query(
-        "SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?", {tipo, sucursal});
+        "SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
+        {tipo, sucursal});
     if (rs.recordCount() == 0) return std::nullopt;
     return rs["TCO_NUMEROIMPRESO"].toInt32Or(0);
 }
 }  // namespace
 
 void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, bool controlarNumeracion,
-                                 bool unSoloBoton, std::int16_t sucursal, std::int32_t numero, const std::string&,
-                                 const std::string& tipoComprobante, const std::string&, std::int16_t, std::int32_t,
-                                 const db::DateTime&, bool reimpresion) {
+                                 bool unSoloBoton, std::int16_t sucursal, std::int32_t numero,
+                                 const std::string&, const std::string& tipoComprobante, const std::string&,
+                                 std::int16_t, std::int32_t, const db::DateTime&, bool reimpresion) {
     data::Session& s = r.sesion;
     ui::Host& host = s.host;
     std::string cola = unSoloBoton ? "Seleccione Aceptar cuando esté listo" : "Desea continuar...?";
-    int botones = unSoloBoton ? (ui::msg::OKOnly | ui::msg::Exclamation) : (ui::msg::YesNo | ui::msg::Question);
+    int botones =
+        unSoloBoton ? (ui::msg::OKOnly | ui::msg::Exclamation) : (ui::msg::YesNo | ui::msg::Question);
     if (controlarNumeracion && !reimpresion) {
         // A number that cannot be checked is not printed: the forms would go out of order.
         std::optional<std::int32_t> ultimo;
         try {
             ultimo = ultimoNumeroImpreso(s, tipoComprobante, sucursal);
         } catch (const std::exception& e) {
-            host.msgBox("No se puede leer el último número impreso" + kCR + e.what(), ui::msg::Critical, "Atención");
+            host.msgBox("No se puede leer el último número impreso" + kCR + e.what(), ui::msg::Critical,
+                        "Atención");
             return;
         }
         if (!ultimo || numero != *ultimo + 1) {
@@ -77,9 +82,9 @@ void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, b
     }
     std::string denominacion(os::trimSpaces(r.sesion.GLO_DenominacionComprobante));
     for (;;) {
-        ui::MsgResult resp = host.msgBox("Se va a imprimir: " + denominacion + " Nº " + std::to_string(numero) + "." +
-                                             kCR + cola,
-                                         botones, "Atención");
+        ui::MsgResult resp = host.msgBox(
+            "Se va a imprimir: " + denominacion + " Nº " + std::to_string(numero) + "." + kCR + cola, botones,
+            "Atención");
         s.GLO_Respuesta = resp == ui::MsgResult::OK || resp == ui::MsgResult::Yes;
         if (resp != ui::MsgResult::OK && resp != ui::MsgResult::Yes) return;
         try {
@@ -91,7 +96,8 @@ void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, b
             ui::MsgResult::Yes)
             break;
     }
-    if (controlarNumeracion && !reimpresion) ActualizarUltimoNumeroImpreso(r, tipoComprobante, sucursal, numero);
+    if (controlarNumeracion && !reimpresion)
+        ActualizarUltimoNumeroImpreso(r, tipoComprobante, sucursal, numero);
 }
 
 bool ActualizarUltimoNumeroImpreso(Reportes& r, const std::string& tipoComprobante, std::int16_t sucursal,

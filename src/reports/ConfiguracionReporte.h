@@ -14,7 +14,9 @@ namespace reports {
 void CargarConfiguracionReporte(Reportes& r, const std::string& nombreReporte);
 
 // The port "P" makes the voucher print procedures preview instead of printing.
-inline bool PrevisualizaEnLugarDeImprimir(const ConfiguracionReporte& c) { return c.Puerto == "P"; }
+inline bool PrevisualizaEnLugarDeImprimir(const ConfiguracionReporte& c) {
+    return c.Puerto == "P";
+}
 
 // A document form that can print its voucher (`Imprimir`).
 class DocumentoImprimible {

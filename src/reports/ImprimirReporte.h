@@ -23,9 +23,9 @@ struct SolicitudReporte {
                                       true, true, true, true, true, true, true, true, true, true};
     std::int32_t FormatoExportacion = kFormatoPDF;
     std::int32_t DestinoExportacion = kDestinoArchivo;
-    std::string ArchivoExportacion;       // full path of the PDF for "E"
+    std::string ArchivoExportacion;  // full path of the PDF for "E"
     std::string DesasignarRecordSet = "S";
-    bool CambiarExportacion = false;      // the export-library swap; nothing to swap here
+    bool CambiarExportacion = false;              // the export-library swap; nothing to swap here
     const ColeccionCampos* Parametros = nullptr;  // by position; may be null
     std::string OrigenDatos = "OLEDB";
     std::string TextoSQL;  // "Exec List_X 'v1', 'v2'" or another query; empty = no rows

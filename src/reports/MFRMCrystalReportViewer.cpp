@@ -25,8 +25,9 @@ constexpr double kPuntosPorTwip = 1.0 / 20.0;
 
 // The pre-printed forms whose position the workstation's margins correct.
 bool esFormularioPreimpreso(const std::string& nombre) {
-    static const char* const kNombres[] = {"FORMULARIO_CPAUTO.RPT", "FORMULARIO_C1116A.RPT", "FORMULARIO_C1116B.RPT",
-                                           "FORMULARIO_C1116C.RPT", "FORMULARIO_C1116RT.RPT", "FORMULARIO_CPFERRO.RPT",
+    static const char* const kNombres[] = {"FORMULARIO_CPAUTO.RPT",       "FORMULARIO_C1116A.RPT",
+                                           "FORMULARIO_C1116B.RPT",       "FORMULARIO_C1116C.RPT",
+                                           "FORMULARIO_C1116RT.RPT",      "FORMULARIO_CPFERRO.RPT",
                                            "ComprobanteSellados_CA3A.RPT"};
     return std::find(std::begin(kNombres), std::end(kNombres), nombre) != std::end(kNombres);
 }
@@ -43,8 +44,7 @@ bool esLlamadaListado(std::string_view texto) {
 }  // namespace
 
 MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
-    : ui::Form(r.sesion.host, "MFRMCrystalReportViewer"),
-      r_(r) {
+    : ui::Form(r.sesion.host, "MFRMCrystalReportViewer"), r_(r) {
     setCaption("Visualización de Reportes");
     setBorderStyle(BorderStyle::Fixed);
     setStartPosition(StartPosition::CenterOwner);
@@ -61,8 +61,8 @@ MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
     cboZoom.setStyle(ui::ComboBox::Style::DropDownList);
     for (int z : kZooms) cboZoom.addItem(std::to_string(z) + " %", z);
     cboZoom.setListIndex(2);  // 100 %
-    putInRow({&cmdPrimera, &cmdAnterior, &lblPagina, &cmdSiguiente, &cmdUltima, &cboZoom, &cmdImprimir, &cmdExportar,
-              &SCMDSalir});
+    putInRow({&cmdPrimera, &cmdAnterior, &lblPagina, &cmdSiguiente, &cmdUltima, &cboZoom, &cmdImprimir,
+              &cmdExportar, &SCMDSalir});
     fraOptions.setVisible(false);
     auto& cmdPrinterSettings = addTo<ui::Button>(fraOptions, "cmdPrinterSettings");
     cmdPrinterSettings.setCaption("&Seleccionar Impresora");
@@ -100,8 +100,9 @@ void MFRMCrystalReportViewer::Form_Activate() {
 
 void MFRMCrystalReportViewer::procesar() {
     std::string carpeta = r_.GLO_PathReportes;
-    relativo_ = NombreReporte.rfind(carpeta, 0) == 0 && !carpeta.empty() ? NombreReporte.substr(carpeta.size())
-                                                                          : fs::path(NombreReporte).filename().string();
+    relativo_ = NombreReporte.rfind(carpeta, 0) == 0 && !carpeta.empty()
+                    ? NombreReporte.substr(carpeta.size())
+                    : fs::path(NombreReporte).filename().string();
     if (!leerDatos()) return;
     host().setScreenPointer(ui::MousePointer::Hourglass);
     componer();
@@ -110,8 +111,10 @@ void MFRMCrystalReportViewer::procesar() {
         host().setScreenPointer(ui::MousePointer::Default);
         return;
     }
-    if (DestinoReporte == "I") imprimir(CopiasReporte);
-    else if (DestinoReporte == "E") exportar(ArchivoAExportar);
+    if (DestinoReporte == "I")
+        imprimir(CopiasReporte);
+    else if (DestinoReporte == "E")
+        exportar(ArchivoAExportar);
     CerrarVisor();
 }
 
@@ -121,7 +124,8 @@ bool MFRMCrystalReportViewer::leerDatos() {
         // The data of a report is always a listing procedure; a text of any other kind is refused
         // rather than run on the database.
         if (!esLlamadaListado(TextoSQL)) {
-            std::string texto = "El origen de datos del reporte no es una llamada a un listado:" + kCR + TextoSQL;
+            std::string texto =
+                "El origen de datos del reporte no es una llamada a un listado:" + kCR + TextoSQL;
             host().msgBox(texto, ui::msg::Critical, "Advertencia");
             throw ErrorReporte(texto);
         }
@@ -145,7 +149,8 @@ bool MFRMCrystalReportViewer::leerDatos() {
 void MFRMCrystalReportViewer::componer() {
     // Callers join the folder and the name as the installation writes them ("...\Reportes\X.rpt").
     fs::path archivo(os::localPath(NombreReporte));
-    std::optional<fs::path> encontrado = print::findTemplateFile(archivo.parent_path(), archivo.filename().string());
+    std::optional<fs::path> encontrado =
+        print::findTemplateFile(archivo.parent_path(), archivo.filename().string());
     if (!encontrado) {
         std::string texto = "No se encuentra el reporte: " + NombreReporte;
         host().msgBox(texto, ui::msg::Critical, "Advertencia");
@@ -195,7 +200,8 @@ void MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
 
 void MFRMCrystalReportViewer::exportar(const std::string& archivo) {
     std::string falla;
-    if (FormatoAExportar != kFormatoPDF) falla = "Formato de exportación no disponible: " + std::to_string(FormatoAExportar);
+    if (FormatoAExportar != kFormatoPDF)
+        falla = "Formato de exportación no disponible: " + std::to_string(FormatoAExportar);
     else if (DestinoExportacion != kDestinoArchivo)
         falla = "Destino de exportación no disponible: " + std::to_string(DestinoExportacion);
     escribirPdf(archivo, falla);
@@ -247,7 +253,8 @@ void MFRMCrystalReportViewer::CambiarZoom(int porcentaje) {
 }
 
 void MFRMCrystalReportViewer::dibujarPagina() {
-    imagen_ = print::renderPageImage(*Report, static_cast<std::size_t>(pagina_ - 1), kZoom100 * zoom_ / 100.0);
+    imagen_ =
+        print::renderPageImage(*Report, static_cast<std::size_t>(pagina_ - 1), kZoom100 * zoom_ / 100.0);
     CRViewer10.setStretch(false);
     CRViewer10.setPixels(ui::PixelPicture{imagen_.width, imagen_.height, imagen_.stride, imagen_.pixels});
 }

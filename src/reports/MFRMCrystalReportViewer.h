@@ -83,7 +83,8 @@ class MFRMCrystalReportViewer : public ui::Form {
     void procesar();
     bool leerDatos();
     void componer();
-    // Prints the pages on `impresora` (empty: the report printer), from page `desde` to `hasta` (0: the last).
+    // Prints the pages on `impresora` (empty: the report printer), from page `desde` to `hasta` (0: the
+    // last).
     void imprimir(int copias, const std::string& impresora = {}, int desde = 1, int hasta = 0);
     void exportar(const std::string& archivo);
     void escribirPdf(const std::string& archivo, std::string falla);

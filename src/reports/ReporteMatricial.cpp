@@ -30,9 +30,10 @@ struct Generacion {
     }
 
     db::RecordSet nivel(const std::string& nombre, int secuencia) {
-        return conexionLectura(s).query("SELECT * FROM REPORTESMATRICIALES WHERE RMA_NOMBREREPORTE = ? AND "
-                                        "RMA_SECUENCIA = ?",
-                                        {nombre, std::int16_t(secuencia)});
+        return conexionLectura(s).query(
+            "SELECT * FROM REPORTESMATRICIALES WHERE RMA_NOMBREREPORTE = ? AND "
+            "RMA_SECUENCIA = ?",
+            {nombre, std::int16_t(secuencia)});
     }
 
     // The rows of a level's listing: "exec " + procedure + " " + the caller's argument text, parsed
@@ -104,7 +105,8 @@ bool GenerarReporteMatricial(Reportes& r, const std::string& nombreReporte, cons
         const db::Value& fila = cabeza["RMA_FILASUBREPORTE" + sufijo];
         const db::Value& columna = cabeza["RMA_COLUMNASUBREPORTE" + sufijo];
         if (fila.isNull() || columna.isNull())
-            return g.avisar("El Reporte tiene Subreporte " + sufijo + kCR + "Pero no se Indicó Donde Comienza");
+            return g.avisar("El Reporte tiene Subreporte " + sufijo + kCR +
+                            "Pero no se Indicó Donde Comienza");
         print::NivelReporteMatricial& nivel = rep.niveles[n - 1];
         nivel.nombre = nombre.toText();
         nivel.sigueAnterior = cabeza["RMA_SIGUEREPORTEANTERIOR" + sufijo].toInt32Or(0) != 0;
@@ -125,8 +127,9 @@ bool GenerarReporteMatricial(Reportes& r, const std::string& nombreReporte, cons
     return true;
 }
 
-std::vector<std::string> ArgumentosCBTE(const Reportes& r, const std::string& carpeta, const std::string& archivo,
-                                        std::int16_t copias, const std::string& puerto) {
+std::vector<std::string> ArgumentosCBTE(const Reportes& r, const std::string& carpeta,
+                                        const std::string& archivo, std::int16_t copias,
+                                        const std::string& puerto) {
     std::string destino = puerto;
     for (const auto& [nombre, cola] : r.PuertosImpresora)
         if (os::equalsNoCase(nombre, puerto)) destino = cola;
@@ -135,7 +138,8 @@ std::vector<std::string> ArgumentosCBTE(const Reportes& r, const std::string& ca
     return {unidad, carpeta, archivo, std::to_string(copias), destino};
 }
 
-bool ImprimirArchivoMatricial(Reportes& r, const std::string& archivo, std::int16_t copias, const std::string& puerto) {
+bool ImprimirArchivoMatricial(Reportes& r, const std::string& archivo, std::int16_t copias,
+                              const std::string& puerto) {
     std::vector<std::string> argv{r.ProgramaCBTE.string()};
     for (auto& a : ArgumentosCBTE(r, fs::path(archivo).parent_path().string() + "/", archivo, copias, puerto))
         argv.push_back(std::move(a));
@@ -143,8 +147,8 @@ bool ImprimirArchivoMatricial(Reportes& r, const std::string& archivo, std::int1
         os::EjecutarYEsperar(argv, os::EstiloVentana::MinimizadaSinFoco, [&r] { r.pumpEvents(); });
     if (res.ok()) return true;
     std::string porque = !res.iniciado ? res.error
-                         : res.senal ? "terminó por la señal " + std::to_string(res.senal)
-                                     : "terminó con el código " + std::to_string(res.codigoSalida);
+                         : res.senal   ? "terminó por la señal " + std::to_string(res.senal)
+                                       : "terminó con el código " + std::to_string(res.codigoSalida);
     r.sesion.host.msgBox("No se puede imprimir " + fs::path(archivo).filename().string() + kCR + porque,
                          ui::msg::Critical, "Advertencia");
     return false;

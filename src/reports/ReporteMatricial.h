@@ -20,11 +20,13 @@ bool GenerarReporteMatricial(Reportes& r, const std::string& nombreReporte, cons
 
 // The five arguments of the printing program, in their order: drive (the root of the folder),
 // folder, file, copies and port (a port of PuertosImpresora replaced by its queue or device).
-std::vector<std::string> ArgumentosCBTE(const Reportes& r, const std::string& carpeta, const std::string& archivo,
-                                        std::int16_t copias, const std::string& puerto);
+std::vector<std::string> ArgumentosCBTE(const Reportes& r, const std::string& carpeta,
+                                        const std::string& archivo, std::int16_t copias,
+                                        const std::string& puerto);
 
 // Prints a page file with the CBTE program and waits for it. False (after a message) when the
 // program could not be started or reported a failure.
-bool ImprimirArchivoMatricial(Reportes& r, const std::string& archivo, std::int16_t copias, const std::string& puerto);
+bool ImprimirArchivoMatricial(Reportes& r, const std::string& archivo, std::int16_t copias,
+                              const std::string& puerto);
 
 }  // namespace reports

@@ -1,9 +1,9 @@
 #include "security/IEMFRMSupervisor.h"
 
-#include "security/Permisos.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 namespace permisos {
 
@@ -24,9 +24,7 @@ bool EsOperadorSupervisor(data::Session& s, std::int16_t sucursal, std::int16_t 
                .toInt32() > 0;
 }
 
-IEMFRMSupervisor::IEMFRMSupervisor(data::Session& s)
-    : ui::Form(s.host, "IEMFRMSupervisor"),
-      s_(s) {
+IEMFRMSupervisor::IEMFRMSupervisor(data::Session& s) : ui::Form(s.host, "IEMFRMSupervisor"), s_(s) {
     setCaption("Acceso de Supervisor");
     setControlBox(false);
     setShowInTaskbar(false);

@@ -1,14 +1,13 @@
 #include "security/MFRMAutorizaTransaccion.h"
 
-#include "security/Permisos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 namespace permisos {
 
 MFRMAutorizaTransaccion::MFRMAutorizaTransaccion(data::Session& s)
-    : ui::Form(s.host, "MFRMAutorizaTransaccion"),
-      s_(s) {
+    : ui::Form(s.host, "MFRMAutorizaTransaccion"), s_(s) {
     setCaption("Autorización de la Transacción");
     setBorderStyle(BorderStyle::FixedDialog);
     setControlBox(false);

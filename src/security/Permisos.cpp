@@ -1,11 +1,11 @@
 #include "security/Permisos.h"
 
-#include "security/MFRMAutorizaTransaccion.h"
 #include "data/ClaveUsuario.h"
-#include "forms/Aperturas.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "forms/Aperturas.h"
 #include "platform/os/Text.h"
+#include "security/MFRMAutorizaTransaccion.h"
 
 #include <memory>
 #include <optional>
@@ -74,7 +74,9 @@ bool restriccionPorCampos(db::Connection& c, std::int16_t uen, std::string_view 
     if (!c1.empty() && !c2.empty())
         claves = {{c1, c2}};
     else  // a deposit has one field: its rows are stored with field 2 empty and must match too
-        claves = {{c1, std::string_view("TODAS")}, {c1, std::string_view()}, {std::string_view("TODAS"), std::nullopt}};
+        claves = {{c1, std::string_view("TODAS")},
+                  {c1, std::string_view()},
+                  {std::string_view("TODAS"), std::nullopt}};
     auto buscar = [&](std::string_view ie) {
         for (const Campos& k : claves)
             for (std::string_view op : {operacion, std::string_view("T")})

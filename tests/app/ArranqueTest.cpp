@@ -2,17 +2,16 @@
 // at entry and exit, the title panels, the status-bar dates and the end of the program.
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
-#include "data/config/ErrorEjecucion.h"
 #include "data/FuncionesAPIs.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/os/HostName.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,8 +271,8 @@ TEST_F(Arranque, TheStartupWindowsIconFollowsTheProduct) {
     app::MFRMPrimero primero(p_);
     EXPECT_EQ(primero.icon(), "");
     const std::pair<const char*, const char*> casos[] = {
-        {"C", "images/icono_C"}, {"T", "images/icono_T"}, {"G", "images/icono_G"}, {"X", "images/icono_G"}, {"", "images/icono_G"},
-        {"c", "images/icono_G"}, {"C", "images/icono_C"},
+        {"C", "images/icono_C"}, {"T", "images/icono_T"}, {"G", "images/icono_G"}, {"X", "images/icono_G"},
+        {"", "images/icono_G"},  {"c", "images/icono_G"}, {"C", "images/icono_C"},
     };
     for (const auto& [producto, icono] : casos) {
         primero.MostrarIconoProducto(producto);

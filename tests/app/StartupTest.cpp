@@ -1,21 +1,19 @@
 // The program binary starts on the offscreen platform, shows its window and exits when told.
-#include <gtest/gtest.h>
+#include "tests/support/Scratch.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <string>
-#include <thread>
-
-#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-
-#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -51,7 +49,8 @@ Child startOrvanel(bool platformAsArgument = false) {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         if (platformAsArgument) {
             unsetenv("QT_QPA_PLATFORM");
-            execl(ORVANEL_BINARY, ORVANEL_BINARY, "-platform", plataforma.c_str(), static_cast<char*>(nullptr));
+            execl(ORVANEL_BINARY, ORVANEL_BINARY, "-platform", plataforma.c_str(),
+                  static_cast<char*>(nullptr));
         } else {
             setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
             execl(ORVANEL_BINARY, ORVANEL_BINARY, static_cast<char*>(nullptr));

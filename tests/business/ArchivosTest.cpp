@@ -1,5 +1,4 @@
 #include "business/Archivos.h"
-
 #include "platform/os/ProfileFile.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,8 @@ TEST(ObtenerCarpetaYNombreArchivo, PartesDeUnaRuta) {
 
 TEST(ConectarUnidadBaseDatos, CarpetaConfigurada) {
     auto ini = os::ProfileFile::fromText(
-        "[UNIDADBASEDATOS]\r\nServidor=padrones01\r\nCarpeta=/srv/padrones\r\nUsuario=u\r\nContrasenia=secreta\r\n");
+        "[UNIDADBASEDATOS]\r\nServidor=padrones01\r\nCarpeta=/srv/"
+        "padrones\r\nUsuario=u\r\nContrasenia=secreta\r\n");
     UnidadBaseDatos unidad;
     EXPECT_TRUE(ConectarUnidadBaseDatos(ini, unidad));
     EXPECT_EQ(unidad.GLO_ServidorUnidad, "padrones01");
@@ -61,7 +61,8 @@ class ArchivoEnCampo : public biztest::BaseNegocio {
         BaseNegocio::SetUp();
         if (IsSkipped()) return;
         std::string blob = GetParam() == db::Engine::PostgreSQL ? "BYTEA" : "BLOB";
-        con().execute("CREATE TABLE COMPROBANTESPDF (CPD_NUMERO INTEGER PRIMARY KEY, CPD_ARCHIVO " + blob + ")");
+        con().execute("CREATE TABLE COMPROBANTESPDF (CPD_NUMERO INTEGER PRIMARY KEY, CPD_ARCHIVO " + blob +
+                      ")");
         con().execute("INSERT INTO COMPROBANTESPDF (CPD_NUMERO) VALUES (1)");
         sesion_ = std::make_unique<data::Session>(host_);
         sesion_->GLO_Subsistema = "Orvanel";
@@ -74,11 +75,12 @@ class ArchivoEnCampo : public biztest::BaseNegocio {
         return ruta.string();
     }
     std::optional<std::string> guardado(int numero = 1) {
-        return LeerArchivoDeCampo(*sesion_->GLO_ConexionTransaccion, "COMPROBANTESPDF", "CPD_ARCHIVO", "CPD_NUMERO = ?",
-                                  {db::Value(numero)});
+        return LeerArchivoDeCampo(*sesion_->GLO_ConexionTransaccion, "COMPROBANTESPDF", "CPD_ARCHIVO",
+                                  "CPD_NUMERO = ?", {db::Value(numero)});
     }
     bool guardar(std::string_view ruta, int numero = 1, std::string_view columna = "CPD_ARCHIVO") {
-        return GuardarArchivoEnCampo(*sesion_, "COMPROBANTESPDF", columna, "CPD_NUMERO = ?", {db::Value(numero)}, ruta);
+        return GuardarArchivoEnCampo(*sesion_, "COMPROBANTESPDF", columna, "CPD_NUMERO = ?",
+                                     {db::Value(numero)}, ruta);
     }
     ui::TestHost host_;
     std::unique_ptr<data::Session> sesion_;
@@ -104,7 +106,8 @@ TEST_P(ArchivoEnCampo, LosFallosSeMuestranYDevuelvenFalso) {
     } casos[] = {
         {"/no/existe/nota.pdf", 1, "CPD_ARCHIVO", "3002  No se puede abrir el archivo /no/existe/nota.pdf"},
         {archivo("x"), 2, "CPD_ARCHIVO", "3021  No existe el registro"},
-        {archivo("x"), 1, "CPD_ARCHIVO = NULL; DROP TABLE COMPROBANTESPDF; --", "Nombre de tabla o columna inválido"},
+        {archivo("x"), 1, "CPD_ARCHIVO = NULL; DROP TABLE COMPROBANTESPDF; --",
+         "Nombre de tabla o columna inválido"},
     };
     for (const auto& c : casos) {
         host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Orvanel");

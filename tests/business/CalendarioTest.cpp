@@ -1,9 +1,7 @@
 #include "business/Calendario.h"
-
 #include "tests/business/BaseNegocio.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -14,8 +12,8 @@ TEST(UltimoDiaMes, TablaDeMeses) {
     struct {
         const char* fecha;
         const char* dia;
-    } casos[] = {{"202402", "29"}, {"20230215", "28"}, {"19000201", "28"}, {"20000201", "29"},
-                 {"20240415", "30"}, {"20241201", "31"}, {"202407", "31"}, {"202409", "30"}};
+    } casos[] = {{"202402", "29"},   {"20230215", "28"}, {"19000201", "28"}, {"20000201", "29"},
+                 {"20240415", "30"}, {"20241201", "31"}, {"202407", "31"},   {"202409", "30"}};
     for (const auto& c : casos) EXPECT_EQ(UltimoDiaMes(c.fecha), c.dia) << c.fecha;
 }
 
@@ -97,8 +95,10 @@ TEST(LimitesEjercicioAnio, EjercicioQueEmpiezaEnElAnio) {
         std::string primero = "x", ultimo = "x";
         LimitesEjercicioAnio(c.anio, c.fin, primero, ultimo);
         EXPECT_EQ(ultimo, c.ultimo) << c.anio << " " << c.fin;
-        if (*c.ultimo) EXPECT_EQ(primero, c.primero) << c.anio << " " << c.fin;
-        else EXPECT_EQ(primero, "") << c.anio << " " << c.fin;
+        if (*c.ultimo)
+            EXPECT_EQ(primero, c.primero) << c.anio << " " << c.fin;
+        else
+            EXPECT_EQ(primero, "") << c.anio << " " << c.fin;
     }
 }
 
@@ -110,10 +110,12 @@ class CalendarioEnBase : public biztest::BaseNegocio {
 };
 
 TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {
-    con().execute("INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
-                  {db::Value(db::DateTime::date(2024, 1, 1)), db::Value("N"), db::Value("N")});
-    con().execute("INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
-                  {db::Value(db::DateTime::date(2024, 1, 2)), db::Value("S"), db::Value("N")});
+    con().execute(
+        "INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
+        {db::Value(db::DateTime::date(2024, 1, 1)), db::Value("N"), db::Value("N")});
+    con().execute(
+        "INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
+        {db::Value(db::DateTime::date(2024, 1, 2)), db::Value("S"), db::Value("N")});
     auto dias = DiasNoLaborables(con());
     EXPECT_EQ(dias("20240102"), std::optional<std::string>("S"));
     EXPECT_EQ(dias("20240103"), std::nullopt);

@@ -33,7 +33,8 @@ const CasoCuit kCasosValidarCuit[] = {
 };
 
 TEST(ValidarCuit, TablaDeCasos) {
-    for (const auto& caso : kCasosValidarCuit) EXPECT_EQ(business::ValidarCuit(caso.cuit), caso.valida) << caso.por;
+    for (const auto& caso : kCasosValidarCuit)
+        EXPECT_EQ(business::ValidarCuit(caso.cuit), caso.valida) << caso.por;
 }
 
 struct CasoFormato {

@@ -1,16 +1,15 @@
 // The voucher date from the session and its change-date button.
 #include "business/FechaComprobante.h"
-#include "security/MFRMAutorizaTransaccion.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestHost.h"
+#include "security/MFRMAutorizaTransaccion.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct FormComprobante : ui::Form {
-    explicit FormComprobante(ui::Host& h)
-        : ui::Form(h, "MFRMComprobante") {}
+    explicit FormComprobante(ui::Host& h) : ui::Form(h, "MFRMComprobante") {}
     ui::DateBox& FPDTFecha = add<ui::DateBox>("FPDTFecha");
     ui::Button& SCMDCambiarFecha = add<ui::Button>("SCMDCambiarFecha");
     ui::TextBox& FTXTOtro = add<ui::TextBox>("FTXTOtro");

@@ -1,10 +1,8 @@
 #include "business/Fletes.h"
-
 #include "platform/ui/TestHost.h"
 #include "tests/business/BaseNegocio.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -85,12 +83,10 @@ TEST_F(CalcularTarifaFleteTest, RedondeaLosMediosHaciaAfuera) {
         double tarifa;
         double importe;
     } casos[] = {
-        {100, 2.665, 2.67},   // half away from zero (half to even would give 2.66)
-        {150, 1.35, 2.03},    // 2.025
-        {100, 2.675, 2.68},
-        {12345, 10.0, 1234.50},
-        {1, 0.5, 0.01},       // 0.005
-        {1, 0.4, 0.00},       // 0.004
+        {100, 2.665, 2.67},  // half away from zero (half to even would give 2.66)
+        {150, 1.35, 2.03},   // 2.025
+        {100, 2.675, 2.68}, {12345, 10.0, 1234.50}, {1, 0.5, 0.01},  // 0.005
+        {1, 0.4, 0.00},                                              // 0.004
     };
     for (const auto& c : casos) {
         DatosFlete d = pesada();
@@ -148,9 +144,9 @@ TEST_F(CalcularTarifaFleteTest, AdicionalTierraYAdicionalCereal) {
     auto r = conTarifa(25.50, 10);
     ASSERT_TRUE(CalcularTarifaFlete(host, tarifas, "QQ", d, r));
     EXPECT_DOUBLE_EQ(r.importeFlete, 7650.00);
-    EXPECT_DOUBLE_EQ(r.importeTierra, 600.00);            // 300 qq x 10 x 20 %
-    EXPECT_DOUBLE_EQ(r.importeAdicionalCereal, 412.50);   // (7650 + 600) x 5 %
-    EXPECT_DOUBLE_EQ(r.descuento, 0);                     // no split charge, no discount
+    EXPECT_DOUBLE_EQ(r.importeTierra, 600.00);           // 300 qq x 10 x 20 %
+    EXPECT_DOUBLE_EQ(r.importeAdicionalCereal, 412.50);  // (7650 + 600) x 5 %
+    EXPECT_DOUBLE_EQ(r.descuento, 0);                    // no split charge, no discount
     EXPECT_DOUBLE_EQ(r.total, 8662.50);
     EXPECT_DOUBLE_EQ(r.tarifaTierra, 10);
 
@@ -228,12 +224,12 @@ TEST(CalcularMermaHumedad, TablaDeHumedades) {
         double humedad;
         double merma;
     } casos[] = {
-        {soja, 16.0, 1.6 / 85.6 + 0.0025},        // about 0.0212
-        {soja, 14.5, 0.1 / 85.6 + 0.0025},        // the base humidity already shrinks (about 0.0037)
-        {soja, 14.4, 0},                          // below the base humidity
+        {soja, 16.0, 1.6 / 85.6 + 0.0025},  // about 0.0212
+        {soja, 14.5, 0.1 / 85.6 + 0.0025},  // the base humidity already shrinks (about 0.0037)
+        {soja, 14.4, 0},                    // below the base humidity
         {soja, 25.0, 10.6 / 85.6 + 0.0025},
         {conCoeficiente, 16.0, 2.6 / 86.6 + 0.0025},
-        {std::nullopt, 16.0, 0},                  // no cereal for the load
+        {std::nullopt, 16.0, 0},  // no cereal for the load
     };
     for (const auto& c : casos)
         EXPECT_FLOAT_EQ(CalcularMermaHumedad(c.humedad, c.cereal), static_cast<float>(c.merma)) << c.humedad;
@@ -267,8 +263,9 @@ TEST_P(FletesEnBase, TarifasYTarifasOficiales) {
 
 TEST_P(FletesEnBase, MermaDelCerealDeLaCarga) {
     // The grain catalogues own these tables; the columns the shrink reads are enough here.
-    con().execute("CREATE TABLE CEREALES (CER_CODIGO SMALLINT, CER_HUMEDADINICIAL DOUBLE PRECISION, "
-                  "CER_COEFICIENTE DOUBLE PRECISION, CER_MANIPULEO DOUBLE PRECISION)");
+    con().execute(
+        "CREATE TABLE CEREALES (CER_CODIGO SMALLINT, CER_HUMEDADINICIAL DOUBLE PRECISION, "
+        "CER_COEFICIENTE DOUBLE PRECISION, CER_MANIPULEO DOUBLE PRECISION)");
     con().execute("CREATE TABLE CARGAS (CAR_CODIGO SMALLINT, CAR_CODIGODGI SMALLINT)");
     con().execute("INSERT INTO CEREALES VALUES (23, 14.5, 0, 0.25)");
     con().execute("INSERT INTO CARGAS VALUES (7, 23)");

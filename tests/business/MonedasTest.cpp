@@ -1,5 +1,4 @@
 #include "business/Monedas.h"
-
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -28,7 +27,8 @@ class MonedasEnBase : public biztest::BaseNegocio {
         if (IsSkipped()) return;
         // The currency table belongs to the treasury catalogues; the columns read here are enough.
         con().executeScript(
-            "CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT PRIMARY KEY, MON_TIPOUSO SMALLINT, MON_SIGLA VARCHAR(5), "
+            "CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT PRIMARY KEY, MON_TIPOUSO SMALLINT, MON_SIGLA "
+            "VARCHAR(5), "
             "MON_DENOMINACION VARCHAR(40));"
             "INSERT INTO IEMONEDAS VALUES (1, 0, '$', 'Pesos');"
             "INSERT INTO IEMONEDAS VALUES (2, 0, 'US$', 'Dólares');"
@@ -69,15 +69,16 @@ TEST_P(MonedasEnBase, LlenarCombo) {
         std::string elegido;
     } casos[] = {
         {0, 1, false, 0, {"Pesos", "Dólares", "Euros"}, "Euros"},  // the option-56 default
-        {2, 1, true, 0, {"US$"}, "US$"},                            // only the given currency
+        {2, 1, true, 0, {"US$"}, "US$"},                           // only the given currency
         {2, 1, true, 99, {"Todas", "$", "US$", "EUR"}, "US$"},     // every one after "Todas"
         {0, 2, true, 99, {"Todas", "$", "US$", "R$"}, "Todas"},    // no default of this kind: first item
-        {9, 1, true, 0, {"US$"}, "US$"},                            // unknown: the dollar instead
-        {9, 2, true, 0, {"$"}, "$"},                                // unknown: the local currency instead
+        {9, 1, true, 0, {"US$"}, "US$"},                           // unknown: the dollar instead
+        {9, 2, true, 0, {"$"}, "$"},                               // unknown: the local currency instead
         {9, 99, true, 0, {"Inexistente"}, ""},
     };
     for (const auto& c : casos) {
-        std::string texto = LlenarComboMonedas(ctx(), c.moneda, c.tipoUso, c.sigla, form_.MCBXMoneda, c.extra);
+        std::string texto =
+            LlenarComboMonedas(ctx(), c.moneda, c.tipoUso, c.sigla, form_.MCBXMoneda, c.extra);
         EXPECT_EQ(items(), c.items) << c.moneda << "/" << c.tipoUso << "/" << c.extra;
         EXPECT_EQ(texto, c.elegido) << c.moneda << "/" << c.tipoUso << "/" << c.extra;
     }
@@ -93,13 +94,15 @@ TEST_P(MonedasEnBase, MonedaInexistenteConTodas) {
 }
 
 TEST_P(MonedasEnBase, ComprobanteConMonedaPropiaBloqueaElCombo) {
-    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "M", 2, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
+    EXPECT_TRUE(
+        ActualizarCotizacionMoneda(ctx(), "M", 2, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
     EXPECT_EQ(items(), (Items{"US$"}));
     EXPECT_FALSE(form_.MCBXMoneda.enabled());
     EXPECT_EQ(form_.MCBXMoneda.backColor(), ui::colors::ReadOnlyGreen);
     EXPECT_EQ(form_.sb.panelText(3), " Cotiz. US$ (05/03/2024) = 91.5000");
 
-    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "M", 0, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
+    EXPECT_TRUE(
+        ActualizarCotizacionMoneda(ctx(), "M", 0, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
     EXPECT_EQ(items(), (Items{"$", "US$", "EUR"}));
     EXPECT_EQ(form_.MCBXMoneda.text(), "EUR");
     EXPECT_TRUE(form_.MCBXMoneda.enabled());
@@ -109,7 +112,8 @@ TEST_P(MonedasEnBase, ComprobanteConMonedaPropiaBloqueaElCombo) {
 TEST_P(MonedasEnBase, LaCotizacionSigueALaMonedaElegida) {
     ActualizarCotizacionMoneda(ctx(), "M", 0, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda);
     form_.MCBXMoneda.setListIndex(0);  // the local currency
-    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "C", 1, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
+    EXPECT_TRUE(
+        ActualizarCotizacionMoneda(ctx(), "C", 1, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda));
     EXPECT_EQ(form_.FPDDCotizacion.value(), "1");
     EXPECT_TRUE(form_.FPDDCotizacion.readOnly());
     EXPECT_EQ(form_.FPDDCotizacion.backColor(), ui::colors::ReadOnlyGreen);
@@ -117,7 +121,8 @@ TEST_P(MonedasEnBase, LaCotizacionSigueALaMonedaElegida) {
 
     form_.MCBXMoneda.setListIndex(2);  // euros
     pedidos_.clear();
-    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "C", 3, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda, "C"));
+    EXPECT_TRUE(
+        ActualizarCotizacionMoneda(ctx(), "C", 3, true, fecha_, form_.FPDDCotizacion, form_.MCBXMoneda, "C"));
     EXPECT_EQ(form_.FPDDCotizacion.value(), "100.25");
     EXPECT_FALSE(form_.FPDDCotizacion.readOnly());
     EXPECT_EQ(form_.FPDDCotizacion.backColor(), ui::colors::White);
@@ -125,15 +130,16 @@ TEST_P(MonedasEnBase, LaCotizacionSigueALaMonedaElegida) {
     EXPECT_EQ(form_.sb.panelText(3), " Cotiz. EUR (05/03/2024) = 100.2500");
 
     // Before the first rate of the currency: 1.
-    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "C", 3, true, db::DateTime::date(2023, 12, 31), form_.FPDDCotizacion,
-                                           form_.MCBXMoneda));
+    EXPECT_TRUE(ActualizarCotizacionMoneda(ctx(), "C", 3, true, db::DateTime::date(2023, 12, 31),
+                                           form_.FPDDCotizacion, form_.MCBXMoneda));
     EXPECT_EQ(form_.FPDDCotizacion.value(), "1");
     EXPECT_EQ(form_.sb.panelText(3), " Cotiz. EUR (31/12/2023) = 1.0000");
 }
 
 TEST_P(MonedasEnBase, MostrarCotizacion) {
     EXPECT_EQ(MostrarCotizacion(ctx(), true, 2, fecha_), " Cotiz. US$ (05/03/2024) = 91.5000");
-    EXPECT_EQ(MostrarCotizacion(ctx(), true, 9, fecha_), " Cotiz.  (05/03/2024) = 1.0000");  // no such currency
+    EXPECT_EQ(MostrarCotizacion(ctx(), true, 9, fecha_),
+              " Cotiz.  (05/03/2024) = 1.0000");  // no such currency
     EXPECT_EQ(MostrarCotizacion(ctx(), false, 2, fecha_), "");
     EXPECT_EQ(form_.sb.panelText(3), "");
 }

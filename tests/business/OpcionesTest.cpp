@@ -7,7 +7,8 @@ namespace {
 using namespace business;
 
 TEST(TieneOpcion68, SoloConValor1) {
-    for (auto [valor, tiene] : {std::pair{"1", true}, {"0", false}, {"", false}, {" 1", false}, {"S", false}}) {
+    for (auto [valor, tiene] :
+         {std::pair{"1", true}, {"0", false}, {"", false}, {" 1", false}, {"S", false}}) {
         std::int16_t uenPedida = 0;
         std::int32_t opcionPedida = 0;
         auto leer = [&](std::int16_t uen, std::int32_t opcion) {

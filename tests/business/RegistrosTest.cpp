@@ -1,5 +1,4 @@
 #include "business/Registros.h"
-
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"

@@ -1,5 +1,4 @@
 #include "business/RetencionesCanje.h"
-
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
@@ -12,7 +11,9 @@ namespace {
 
 using namespace business;
 
-db::Currency pesos(const char* texto) { return *db::Currency::parse(texto); }
+db::Currency pesos(const char* texto) {
+    return *db::Currency::parse(texto);
+}
 
 TEST(ImporteInsumoCanje, ParteNetaDeCadaComprobante) {
     struct {
@@ -26,13 +27,14 @@ TEST(ImporteInsumoCanje, ParteNetaDeCadaComprobante) {
         {{"FACTURAVENTACABEZA", "FA", pesos("1"), pesos("8"), pesos("1"), ""}, "0.13"},  // 0.125: half away
         {{"FACTURAVENTACABEZA", "FA", pesos("1"), pesos("3"), pesos("1"), ""}, "0.33"},
         {{"FACTURAVENTACABEZA", "FA", pesos("100"), std::nullopt, std::nullopt, ""}, "0"},  // no such invoice
-        {{"FACTURAVENTACABEZA", "FA", std::nullopt, pesos("10"), pesos("5"), ""}, "0"},      // no amount
+        {{"FACTURAVENTACABEZA", "FA", std::nullopt, pesos("10"), pesos("5"), ""}, "0"},     // no amount
         {{"OTRATABLA", "SA", pesos("750.25"), std::nullopt, std::nullopt, ""}, "750.25"},   // 'SA': all of it
         {{"", "SA", pesos("750.25"), std::nullopt, std::nullopt, ""}, "750.25"},
-        {{"OTRATABLA", "ND", pesos("750.25"), std::nullopt, std::nullopt, ""}, "0"},        // any other: nothing
+        {{"OTRATABLA", "ND", pesos("750.25"), std::nullopt, std::nullopt, ""}, "0"},  // any other: nothing
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ImporteInsumoCanje(c.insumo).toString(), c.importe) << c.insumo.tablaMaestra << " " << c.insumo.tipoInsumo;
+        EXPECT_EQ(ImporteInsumoCanje(c.insumo).toString(), c.importe)
+            << c.insumo.tablaMaestra << " " << c.insumo.tipoInsumo;
 }
 
 TEST(ImporteInsumoCanje, TotalCeroSeRechaza) {
@@ -44,17 +46,15 @@ TEST(ImporteRetencion, MediosAlCentavoParYMinimo) {
     struct {
         double base, alicuota, minimo, importe;
     } casos[] = {
-        {1001, 0.5, 0, 5.00},      // 5.005: half to the even cent
-        {1003, 0.5, 0, 5.02},      // 5.015
-        {1000, 2, 0, 20.00},
-        {1000, 2, 20, 0},          // equal to the minimum: nothing withheld
-        {1000, 2, 25, 0},
-        {1000, 2, 19.99, 20.00},
-        {0, 2, 0, 0},
-        {123456.78, 15, 0, 18518.52},  // 18518.517
+        {1001, 0.5, 0, 5.00},                    // 5.005: half to the even cent
+        {1003, 0.5, 0, 5.02},                    // 5.015
+        {1000, 2, 0, 20.00},  {1000, 2, 20, 0},  // equal to the minimum: nothing withheld
+        {1000, 2, 25, 0},     {1000, 2, 19.99, 20.00},
+        {0, 2, 0, 0},         {123456.78, 15, 0, 18518.52},  // 18518.517
     };
     for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(ImporteRetencion(c.base, c.alicuota, c.minimo), c.importe) << c.base << " x " << c.alicuota;
+        EXPECT_DOUBLE_EQ(ImporteRetencion(c.base, c.alicuota, c.minimo), c.importe)
+            << c.base << " x " << c.alicuota;
 }
 
 TEST(ObtenerCodigoCategoriaGanancias, EstadoDelRegistro) {
@@ -72,18 +72,12 @@ TEST(ObtenerCodigosRegimenGranos, TablaDeCasos) {
         std::int16_t inscripcion, estado, item;
         const char* codigo;
     } casos[] = {
-        {"LPG", true, 1, 1, 106, "G4325"},
-        {"LPG", false, 1, 1, 0, "A4325"},
-        {"LPG", false, 1, 0, 108, "G2784"},
-        {"LPG", false, 1, 2, 106, "G2784"},
-        {"LPG", true, 1, 3, 107, "G4325"},
-        {"LPG", false, 2, 1, 109, "A4325"},
-        {"LSG", true, 1, 1, 112, "previo"},
-        {"LSG", false, 1, 1, 0, "previo"},
-        {"LSG", false, 1, 3, 113, "previo"},
-        {"COM", false, 1, 2, 110, "previo"},
-        {"COM", true, 1, 1, 0, "previo"},
-        {"COM", false, 0, 0, 109, "previo"},
+        {"LPG", true, 1, 1, 106, "G4325"},   {"LPG", false, 1, 1, 0, "A4325"},
+        {"LPG", false, 1, 0, 108, "G2784"},  {"LPG", false, 1, 2, 106, "G2784"},
+        {"LPG", true, 1, 3, 107, "G4325"},   {"LPG", false, 2, 1, 109, "A4325"},
+        {"LSG", true, 1, 1, 112, "previo"},  {"LSG", false, 1, 1, 0, "previo"},
+        {"LSG", false, 1, 3, 113, "previo"}, {"COM", false, 1, 2, 110, "previo"},
+        {"COM", true, 1, 1, 0, "previo"},    {"COM", false, 0, 0, 109, "previo"},
         {"XXX", true, 1, 0, 0, "previo"},
     };
     for (const auto& c : casos) {
@@ -104,22 +98,15 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
         std::int16_t item;
         const char* codigo;
     } casos[] = {
-        {"LPG", true, 28, 0, "", 425, "C4325"},
-        {"LPG", false, 28, 1, "", 121, "I4325"},
-        {"LPG", false, 44, 2, "", 127, "I4325"},
-        {"LPG", false, 52, 3, "", 150, "I4325"},
-        {"LPG", false, 29, 1, "", 122, "I4325"},
-        {"LPG", false, 40, 2, "", 129, "I4325"},
-        {"LPG", false, 84, 3, "", 153, "I4325"},
-        {"LPG", false, 53, 1, "", 0, "I4325"},  // group 0
-        {"LPG", false, 28, 4, "", 0, "I4325"},  // another state
-        {"LSG", false, 33, 1, "", 158, "R4325"},
-        {"LSG", true, 37, 3, "", 143, "R4325"},
+        {"LPG", true, 28, 0, "", 425, "C4325"},    {"LPG", false, 28, 1, "", 121, "I4325"},
+        {"LPG", false, 44, 2, "", 127, "I4325"},   {"LPG", false, 52, 3, "", 150, "I4325"},
+        {"LPG", false, 29, 1, "", 122, "I4325"},   {"LPG", false, 40, 2, "", 129, "I4325"},
+        {"LPG", false, 84, 3, "", 153, "I4325"},   {"LPG", false, 53, 1, "", 0, "I4325"},  // group 0
+        {"LPG", false, 28, 4, "", 0, "I4325"},                                             // another state
+        {"LSG", false, 33, 1, "", 158, "R4325"},   {"LSG", true, 37, 3, "", 143, "R4325"},
         {"LSG", false, 35, 1, "N", 419, "R4325"},  // mode "N" comes first
-        {"COM", false, 40, 2, "N", 435, "previo"},
-        {"COM", false, 58, 3, "N", 445, "previo"},
-        {"COM", false, 28, 1, "", 0, "previo"},
-        {"COM", false, 28, 0, "", 425, "previo"},
+        {"COM", false, 40, 2, "N", 435, "previo"}, {"COM", false, 58, 3, "N", 445, "previo"},
+        {"COM", false, 28, 1, "", 0, "previo"},    {"COM", false, 28, 0, "", 425, "previo"},
     };
     for (const auto& c : casos) {
         std::int16_t item = -1;
@@ -142,17 +129,24 @@ class RetencionesEnBase : public biztest::BaseNegocio {
         con().executeScript(
             "CREATE TABLE IETCOMPROBTCODIGO (TCC_TIPO VARCHAR(10), TCC_CODIGO VARCHAR(10), "
             "TCC_TCB_COM_TABLAMAESTRA VARCHAR(40));"
-            "CREATE TABLE FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE VARCHAR(10), FVE_CODIGOCOMPROBANTE VARCHAR(10), "
-            "FVE_LETRACOMPROBANTE VARCHAR(2), FVE_SUCURSALCOMPROBANTE INTEGER, FVE_NUMEROCOMPROBANTE INTEGER, "
-            "FVE_FECHA DATE, FVE_CODIGOUENCTA INTEGER, FVE_CODIGOMAE INTEGER, FVE_IMPORTETOTAL NUMERIC(18,2), "
-            "FVE_IMPUESTOIMPORTE01 NUMERIC(18,2), FVE_IMPORTEPERIIBB NUMERIC(18,2), FVE_IMPORTEPERIVA NUMERIC(18,2), "
+            "CREATE TABLE FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE VARCHAR(10), FVE_CODIGOCOMPROBANTE "
+            "VARCHAR(10), "
+            "FVE_LETRACOMPROBANTE VARCHAR(2), FVE_SUCURSALCOMPROBANTE INTEGER, FVE_NUMEROCOMPROBANTE "
+            "INTEGER, "
+            "FVE_FECHA DATE, FVE_CODIGOUENCTA INTEGER, FVE_CODIGOMAE INTEGER, FVE_IMPORTETOTAL "
+            "NUMERIC(18,2), "
+            "FVE_IMPUESTOIMPORTE01 NUMERIC(18,2), FVE_IMPORTEPERIIBB NUMERIC(18,2), FVE_IMPORTEPERIVA "
+            "NUMERIC(18,2), "
             "FVE_IMPORTEACRIVA NUMERIC(18,2), FVE_IMPORTEIVA NUMERIC(18,2));"
             "CREATE TABLE PARCIALCABEZA (PAV_TIPOCOMPROBANTE VARCHAR(10), PAV_CODIGOCOMPROBANTE VARCHAR(10), "
-            "PAV_LETRACOMPROBANTE VARCHAR(2), PAV_SUCURSALCOMPROBANTE INTEGER, PAV_NUMEROCOMPROBANTE INTEGER, "
-            "PAV_FECHA DATE, PAV_CODIGOUENCTA INTEGER, PAV_CODIGOMAE INTEGER, PAV_IMPORTETOTAL NUMERIC(18,2), "
+            "PAV_LETRACOMPROBANTE VARCHAR(2), PAV_SUCURSALCOMPROBANTE INTEGER, PAV_NUMEROCOMPROBANTE "
+            "INTEGER, "
+            "PAV_FECHA DATE, PAV_CODIGOUENCTA INTEGER, PAV_CODIGOMAE INTEGER, PAV_IMPORTETOTAL "
+            "NUMERIC(18,2), "
             "PAV_IMPORTEIVA NUMERIC(18,2), PAV_IMPORTEACRIVA NUMERIC(18,2), PAV_IMPORTEPERIVA NUMERIC(18,2), "
             "PAV_IMPORTEPERIIBB NUMERIC(18,2));"
-            "CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_PORCENTAJE DOUBLE PRECISION, "
+            "CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_PORCENTAJE DOUBLE "
+            "PRECISION, "
             "ITO_TASAADICIONAL DOUBLE PRECISION, ITO_MONTO NUMERIC(18,2));"
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('FA', 'FAC01', 'FACTURAVENTACABEZA');"
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('PA', 'PAR01', 'PARCIALCABEZA');"
@@ -160,9 +154,10 @@ class RetencionesEnBase : public biztest::BaseNegocio {
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('ND', 'NDE01', 'NOTADEBITO');");
     }
     void factura(int numero, const char* total, const char* iva, const char* otros = "0") {
-        con().execute("INSERT INTO FACTURAVENTACABEZA VALUES ('FA', 'FAC01', 'A', 1, ?, ?, 1, 500, ?, ?, 0, 0, 0, ?)",
-                      {db::Value(numero), db::Value(db::DateTime::date(2024, 5, 2)), db::Value(pesos(total)),
-                       db::Value(pesos(otros)), db::Value(pesos(iva))});
+        con().execute(
+            "INSERT INTO FACTURAVENTACABEZA VALUES ('FA', 'FAC01', 'A', 1, ?, ?, 1, 500, ?, ?, 0, 0, 0, ?)",
+            {db::Value(numero), db::Value(db::DateTime::date(2024, 5, 2)), db::Value(pesos(total)),
+             db::Value(pesos(otros)), db::Value(pesos(iva))});
     }
     void parcial(int numero, const char* total, const char* iva) {
         con().execute("INSERT INTO PARCIALCABEZA VALUES ('PA', 'PAR01', 'A', 1, ?, ?, 1, 500, ?, ?, 0, 0, 0)",
@@ -171,18 +166,22 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     }
     void canje(const char* tipo, const char* codigo, int numero, const char* importe, int numeroCereal = 77) {
         con().execute(
-            "INSERT INTO COMPROBANTESENCANJE (CEC_UENCUENTA, CEC_CODIGOCUENTA, CEC_TIPOCONTRATO, CEC_UENCONTRATO, "
-            "CEC_NUMEROCONTRATO, CEC_SECUENCIACONTRATO, CEC_COMPROBANTECEREALTIPO, CEC_COMPROBANTECEREALCODIGO, "
+            "INSERT INTO COMPROBANTESENCANJE (CEC_UENCUENTA, CEC_CODIGOCUENTA, CEC_TIPOCONTRATO, "
+            "CEC_UENCONTRATO, "
+            "CEC_NUMEROCONTRATO, CEC_SECUENCIACONTRATO, CEC_COMPROBANTECEREALTIPO, "
+            "CEC_COMPROBANTECEREALCODIGO, "
             "CEC_COMPROBANTECEREALLETRA, CEC_COMPROBANTECEREALSUCURSAL, CEC_COMPROBANTECEREALNUMERO, "
             "CEC_COMPROBANTEINSUMOTIPO, CEC_COMPROBANTEINSUMOCODIGO, CEC_COMPROBANTEINSUMOLETRA, "
             "CEC_COMPROBANTEINSUMOSUCURSAL, CEC_COMPROBANTEINSUMONUMERO, CEC_COMPROBANTEINSUMOFECHA, "
-            "CEC_COMPROBANTEINSUMOIMPORTE) VALUES (1, 500, 'C', 2, 1500, '01', 'LP', 'LPG01', 'A', 3, ?, ?, ?, 'A', 1, ?, ?, ?)",
+            "CEC_COMPROBANTEINSUMOIMPORTE) VALUES (1, 500, 'C', 2, 1500, '01', 'LP', 'LPG01', 'A', 3, ?, ?, "
+            "?, 'A', 1, ?, ?, ?)",
             {db::Value(numeroCereal), db::Value(tipo), db::Value(codigo), db::Value(numero),
              db::Value(db::DateTime::date(2024, 5, 2)), db::Value(pesos(importe))});
     }
     void impuesto(int item, double porcentaje, double adicional, const char* minimo) {
         con().execute("INSERT INTO IMPUESTOS VALUES (11, ?, ?, ?, ?)",
-                      {db::Value(std::int16_t(item)), db::Value(porcentaje), db::Value(adicional), db::Value(pesos(minimo))});
+                      {db::Value(std::int16_t(item)), db::Value(porcentaje), db::Value(adicional),
+                       db::Value(pesos(minimo))});
     }
     static ClaveCanje clave() {
         ClaveCanje c;
@@ -245,7 +244,8 @@ TEST_P(RetencionesEnBase, GananciasSegunElEstadoDelRegistro) {
         double importe;
     } casos[] = {
         {"0", 15, 431, 270.00},
-        {"1", 0, 0, 0},  // registered and in force: no withholding, the base is still returned
+        // "1": registered and in force: no withholding, the base is still returned.
+        {"1", 0, 0, 0},
         {"2", 2, 254, 0},
         {" 3", 10, 255, 180.00},
         {"4", 0, 0, 0},
@@ -253,7 +253,8 @@ TEST_P(RetencionesEnBase, GananciasSegunElEstadoDelRegistro) {
     for (const auto& c : casos) {
         double base = -1, alicuota = -1;
         std::int16_t categoria = -1;
-        EXPECT_DOUBLE_EQ(CalcularRetencionGananciasCanje(con(), c.estado, clave(), base, alicuota, categoria), c.importe)
+        EXPECT_DOUBLE_EQ(CalcularRetencionGananciasCanje(con(), c.estado, clave(), base, alicuota, categoria),
+                         c.importe)
             << c.estado;
         EXPECT_DOUBLE_EQ(base, 1800.00) << c.estado;
         EXPECT_DOUBLE_EQ(alicuota, c.alicuota) << c.estado;
@@ -261,7 +262,8 @@ TEST_P(RetencionesEnBase, GananciasSegunElEstadoDelRegistro) {
     }
     double base, alicuota;
     std::int16_t categoria;
-    EXPECT_THROW(CalcularRetencionGananciasCanje(con(), "x", clave(), base, alicuota, categoria), db::ConversionError);
+    EXPECT_THROW(CalcularRetencionGananciasCanje(con(), "x", clave(), base, alicuota, categoria),
+                 db::ConversionError);
 }
 
 TEST_P(RetencionesEnBase, GananciasSinItemNoRetiene) {
@@ -281,9 +283,11 @@ TEST_P(RetencionesEnBase, RG2459SegunElTipoDeInscripcion) {
     struct {
         std::int16_t inscripcion;
         double alicuota, importe;
-    } casos[] = {{0, 2.25, 40.50}, {1, 0.5, 0}, {2, 0.5, 0}, {3, 2.25, 40.50}};  // 0.5 % of 1800 = 9: the minimum
+    } casos[] = {
+        {0, 2.25, 40.50}, {1, 0.5, 0}, {2, 0.5, 0}, {3, 2.25, 40.50}};  // 0.5 % of 1800 = 9: the minimum
     for (const auto& c : casos) {
-        EXPECT_DOUBLE_EQ(CalcularRetencionRG2459Canje(con(), c.inscripcion, clave(), base, alicuota), c.importe)
+        EXPECT_DOUBLE_EQ(CalcularRetencionRG2459Canje(con(), c.inscripcion, clave(), base, alicuota),
+                         c.importe)
             << c.inscripcion;
         EXPECT_DOUBLE_EQ(alicuota, c.alicuota) << c.inscripcion;
         EXPECT_DOUBLE_EQ(base, 1800.00);
@@ -294,16 +298,17 @@ TEST_P(RetencionesEnBase, RG2459SegunElTipoDeInscripcion) {
 class VentanaRG2300 : public ui::Form {
   public:
     explicit VentanaRG2300(ui::Host& host) : ui::Form(host, "MFRMEstadoRG2300") {
-        for (const char* n : {"MLBLEstado", "MLBLVigenciaEstado", "MLBLNotifDFEEstado", "MLBLNotfDFECategoria",
-                              "MLBLPublicSuspencion", "MLBLElevaExclucion", "MLBLNotificaExclusion",
-                              "MLBLActualizaRegistro"})
+        for (const char* n :
+             {"MLBLEstado", "MLBLVigenciaEstado", "MLBLNotifDFEEstado", "MLBLNotfDFECategoria",
+              "MLBLPublicSuspencion", "MLBLElevaExclucion", "MLBLNotificaExclusion", "MLBLActualizaRegistro"})
             add<ui::Label>(n);
-        for (const char* n : {"FTXTEstadoCUIT", "FTXTCbu", "FTXTCategoria", "FTXTSituacion"}) add<ui::TextBox>(n);
+        for (const char* n : {"FTXTEstadoCUIT", "FTXTCbu", "FTXTCategoria", "FTXTSituacion"})
+            add<ui::TextBox>(n);
         add<ui::IntegerBox>("FPLICategoria");
-        for (const char* n : {"FPDTVigenciaEstado", "FPDTNotificacionDFEEstado", "FPDTNotifDEFCategoria",
-                              "FPDTFechaPublSuspencion", "FPDTFechaElevaExclucion", "FPDTFechaNotiExclucion",
-                              "FPDTFEchaActuRegistro", "FPDTFechaActuCBU", "FPDTFechaPublInclucion",
-                              "FPDTFechaGeneracion"})
+        for (const char* n :
+             {"FPDTVigenciaEstado", "FPDTNotificacionDFEEstado", "FPDTNotifDEFCategoria",
+              "FPDTFechaPublSuspencion", "FPDTFechaElevaExclucion", "FPDTFechaNotiExclucion",
+              "FPDTFEchaActuRegistro", "FPDTFechaActuCBU", "FPDTFechaPublInclucion", "FPDTFechaGeneracion"})
             add<ui::DateBox>(n);
     }
     std::string texto(const char* n) { return get<ui::Edit>(n).text(); }
@@ -317,20 +322,24 @@ class RegistroRG2300 : public biztest::BaseNegocio {
         const db::DateTime ninguna = db::DateTime::date(1900, 1, 1);
         con().execute(
             "INSERT INTO MAESTROCUENTASRG2300 (M23_CUIT, M23_CODIGOCATEGORIA, M23_CATEGORIA, M23_SITUACION, "
-            "M23_ESTADOCUIT, M23_CBU, M23_FECHAGENERACION, M23_FECHAVIGENCIAESTADO, M23_FECHANOTIFICACIONDFEESTADO, "
-            "M23_FECHAPUBLINCLUCION, M23_FECHANOTIFICACIONDFECATEGORIA, M23_FECHAACTUCBU, M23_FECHAPUBLSUSPENCION, "
+            "M23_ESTADOCUIT, M23_CBU, M23_FECHAGENERACION, M23_FECHAVIGENCIAESTADO, "
+            "M23_FECHANOTIFICACIONDFEESTADO, "
+            "M23_FECHAPUBLINCLUCION, M23_FECHANOTIFICACIONDFECATEGORIA, M23_FECHAACTUCBU, "
+            "M23_FECHAPUBLSUSPENCION, "
             "M23_FECHALEVASUSPENCION, M23_FECHANOTIEXCLUSION, M23_FECHAACTUREGISTRO) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value("20123456786"), db::Value(std::int16_t(categoria)), db::Value(nombre), db::Value(situacion),
-             db::Value(estado), db::Value(cbu), db::Value(generacion), db::Value(vigencia), db::Value(vigencia),
-             db::Value(inclusion), db::Value(inclusion), db::Value(cbuFecha), db::Value(ninguna), db::Value(ninguna),
-             db::Value(ninguna), db::Value(generacion)});
+            {db::Value("20123456786"), db::Value(std::int16_t(categoria)), db::Value(nombre),
+             db::Value(situacion), db::Value(estado), db::Value(cbu), db::Value(generacion),
+             db::Value(vigencia), db::Value(vigencia), db::Value(inclusion), db::Value(inclusion),
+             db::Value(cbuFecha), db::Value(ninguna), db::Value(ninguna), db::Value(ninguna),
+             db::Value(generacion)});
     }
     static db::DateTime d(int y, int m, int dd) { return db::DateTime::date(y, m, dd); }
 };
 
 TEST_P(RegistroRG2300, LecturaPorFechaDeGeneracion) {
-    fila(1, "Productor", "AC", 2, "0110000000000000000001", d(2018, 11, 1), d(2018, 1, 1), d(2018, 1, 1), d(2018, 1, 1));
+    fila(1, "Productor", "AC", 2, "0110000000000000000001", d(2018, 11, 1), d(2018, 1, 1), d(2018, 1, 1),
+         d(2018, 1, 1));
     fila(2, "Acopiador", "AC", 3, " ", d(2019, 3, 1), d(2019, 1, 1), d(2019, 1, 1), d(2019, 1, 1));
     fila(1, "Productor", "BA", 2, "", d(2019, 3, 1), d(2019, 1, 1), d(2019, 1, 1), d(2019, 1, 1));
     EstadoRG2300 r;
@@ -365,7 +374,8 @@ TEST_P(RegistroRG2300, LecturaPorFechaDeGeneracion) {
 TEST_P(RegistroRG2300, LecturaDelEstadoVigenteEnLaFecha) {
     fila(1, "Productor", "AC", 2, "", d(2019, 1, 1), d(2019, 1, 1), d(2019, 1, 1), d(2019, 1, 1));
     fila(1, "Productor", "AC", 3, "0110", d(2019, 6, 1), d(2019, 6, 1), d(2019, 6, 1), d(2019, 6, 1));
-    fila(99, "Productor", "AC", 1, "", d(2019, 7, 1), d(2019, 7, 1), d(2019, 7, 1), d(2019, 7, 1));  // never read
+    fila(99, "Productor", "AC", 1, "", d(2019, 7, 1), d(2019, 7, 1), d(2019, 7, 1),
+         d(2019, 7, 1));  // never read
     EstadoRG2300 r;
     EXPECT_TRUE(LeerEstadoRG2300(con(), "20123456786", d(2019, 3, 1), "A", "LPG", r));
     EXPECT_EQ(r.estado, 2);

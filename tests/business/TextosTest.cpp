@@ -1,5 +1,4 @@
 #include "business/Textos.h"
-
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestHost.h"
@@ -23,7 +22,10 @@ TEST(DividirObservaciones, CortaLineasDeLaLongitudPorDefecto) {
     std::string sesenta(60, 'x');
     LineasObservaciones lineas;
     std::int16_t longitud = 0;
-    DividirObservaciones(sesenta + "\r\n\r\nsegunda\nter\xC3\xBF" "cera\n4\n5\n6\n7\n8\nnueve", longitud, lineas);
+    DividirObservaciones(sesenta +
+                             "\r\n\r\nsegunda\nter\xC3\xBF"
+                             "cera\n4\n5\n6\n7\n8\nnueve",
+                         longitud, lineas);
     EXPECT_EQ(longitud, 42);
     EXPECT_EQ(lineas[1], std::string(42, 'x'));
     EXPECT_EQ(lineas[2], " ");  // an empty line is one blank

@@ -8,7 +8,6 @@
 #include "tests/support/Estacion.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace gwtest {

@@ -1,14 +1,13 @@
 // The schema runner and the company database on both engines: files applied in order once, recorded
 // in the version table, engine lines, and a failing file leaving nothing of itself.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <thread>
-
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
 
 using db::SchemaFile;
 

@@ -1,8 +1,8 @@
 // The start-up database: CerealesIn rows and the connection data they give.
-#include <gtest/gtest.h>
-
 #include "database/startup/StartupDatabase.h"
 #include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,10 +2,9 @@
 #include "forms/OrdenGrilla.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Engines.h"
 
 #include <gtest/gtest.h>
-
-#include "tests/support/Engines.h"
 
 namespace forms {
 namespace {

@@ -3,10 +3,9 @@
 #include "forms/Validacion.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
-
-#include "tests/support/Scratch.h"
 
 namespace forms {
 namespace {

@@ -49,24 +49,28 @@ class ComprobantePDFTest : public ReportesTest {
         ReportesTest::SetUp();
         if (IsSkipped()) return;
         cargarReportesPC();
-        cn().execute("CREATE TABLE PEDIDOSRENGLONAUTORIZADO (RPA_TIPOCOMPROBANTE VARCHAR(4), RPA_CODIGOCOMPROBANTE "
-                     "VARCHAR(6), RPA_LETRACOMPROBANTE VARCHAR(1), RPA_SUCURSALCOMPROBANTE SMALLINT, "
-                     "RPA_NUMEROCOMPROBANTE INTEGER, RPA_RENGLON SMALLINT, RPA_FECHA VARCHAR(8))");
+        cn().execute(
+            "CREATE TABLE PEDIDOSRENGLONAUTORIZADO (RPA_TIPOCOMPROBANTE VARCHAR(4), RPA_CODIGOCOMPROBANTE "
+            "VARCHAR(6), RPA_LETRACOMPROBANTE VARCHAR(1), RPA_SUCURSALCOMPROBANTE SMALLINT, "
+            "RPA_NUMEROCOMPROBANTE INTEGER, RPA_RENGLON SMALLINT, RPA_FECHA VARCHAR(8))");
         std::vector<db::Parameter> alta;
-        for (int t : {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger, db::adSmallInt,
-                      db::adSmallInt, db::adInteger, db::adVarChar, db::adVarChar, db::adVarChar, db::adInteger})
+        for (int t :
+             {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger, db::adSmallInt,
+              db::adSmallInt, db::adInteger, db::adVarChar, db::adVarChar, db::adVarChar, db::adInteger})
             alta.push_back({"p" + std::to_string(alta.size()), t});
         catalogo_.add({"Alta_PEDIDOSRENGLONAUTORIZADO", alta, db::adInteger, [](db::ProcedureCall& c) {
-                           c.connection().execute("INSERT INTO PEDIDOSRENGLONAUTORIZADO VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                                  {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(8)});
+                           c.connection().execute(
+                               "INSERT INTO PEDIDOSRENGLONAUTORIZADO VALUES (?, ?, ?, ?, ?, ?, ?)",
+                               {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(8)});
                            c.setReturn(0);
                        }});
         std::vector<db::Parameter> modi;
-        for (int t : {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger, db::adVarChar,
-                      db::adSmallInt, db::adInteger, db::adVarChar, db::adInteger})
+        for (int t : {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger,
+                      db::adVarChar, db::adSmallInt, db::adInteger, db::adVarChar, db::adInteger})
             modi.push_back({"p" + std::to_string(modi.size()), t});
         catalogo_.add({"Modi_PedidosCabezaEmail", modi, db::adInteger, [this](db::ProcedureCall& c) {
-                           pedidosMarcados.push_back(c.arg(0).toText() + c.arg(4).toText() + "/" + c.arg(5).toText());
+                           pedidosMarcados.push_back(c.arg(0).toText() + c.arg(4).toText() + "/" +
+                                                     c.arg(5).toText());
                            c.setReturn(0);
                        }});
         s().GLO_Path = (tmp_ / "raiz").string();

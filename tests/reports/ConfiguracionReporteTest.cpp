@@ -10,11 +10,11 @@ constexpr int kNulo = -1000;
 
 struct CasoConfiguracion {
     const char* nombre;
-    const char* puertoBat;    // nullptr: no REPORTESBAT row
-    bool filaPC;              // a REPORTES row for CAJA1
-    const char* puertoPC;     // nullptr: null column
-    int copias, margen;       // kNulo: null column
-    const char* puerto;       // expected
+    const char* puertoBat;  // nullptr: no REPORTESBAT row
+    bool filaPC;            // a REPORTES row for CAJA1
+    const char* puertoPC;   // nullptr: null column
+    int copias, margen;     // kNulo: null column
+    const char* puerto;     // expected
     int copiasEsperadas, margenEsperado;
 };
 
@@ -31,20 +31,26 @@ TEST_P(ConfiguracionReporteTest, DefaultsThenReportPortThenTheWorkstationsSettin
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         cn().begin();
-        if (c.puertoBat) cn().execute("INSERT INTO REPORTESBAT (REB_REPORTE, REB_PUERTO) VALUES ('FACT', ?)", {c.puertoBat});
+        if (c.puertoBat)
+            cn().execute("INSERT INTO REPORTESBAT (REB_REPORTE, REB_PUERTO) VALUES ('FACT', ?)",
+                         {c.puertoBat});
         auto nulo = [](int v) { return v == kNulo ? db::Value() : db::Value(std::int16_t(v)); };
         if (c.filaPC)
-            cn().execute("INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_PUERTO, REP_COPIAS, REP_MARGENTOP) "
-                         "VALUES ('CAJA1', 'FACT', ?, ?, ?)",
-                         {c.puertoPC ? db::Value(c.puertoPC) : db::Value(), nulo(c.copias), nulo(c.margen)});
+            cn().execute(
+                "INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_PUERTO, REP_COPIAS, REP_MARGENTOP) "
+                "VALUES ('CAJA1', 'FACT', ?, ?, ?)",
+                {c.puertoPC ? db::Value(c.puertoPC) : db::Value(), nulo(c.copias), nulo(c.margen)});
         // Another workstation's row never counts.
-        cn().execute("INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_PUERTO, REP_COPIAS) VALUES ('CAJA2', 'FACT', 'X', 9)");
+        cn().execute(
+            "INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_PUERTO, REP_COPIAS) VALUES ('CAJA2', 'FACT', "
+            "'X', 9)");
         r().GLO_ConfigReporte.Puerto = "sucio";
         CargarConfiguracionReporte(r(), "FACT");
         EXPECT_EQ(r().GLO_ConfigReporte.Puerto, c.puerto);
         EXPECT_EQ(r().GLO_ConfigReporte.Copias, c.copiasEsperadas);
         EXPECT_EQ(r().GLO_ConfigReporte.MargenSuperior, c.margenEsperado);
-        EXPECT_EQ(reports::PrevisualizaEnLugarDeImprimir(r().GLO_ConfigReporte), std::string(c.puerto) == "P");
+        EXPECT_EQ(reports::PrevisualizaEnLugarDeImprimir(r().GLO_ConfigReporte),
+                  std::string(c.puerto) == "P");
         cn().rollback();
     }
 }
@@ -74,7 +80,9 @@ class NumeracionTest : public ReportesTest {
     void SetUp() override {
         ReportesTest::SetUp();
         if (IsSkipped()) return;
-        cn().execute("CREATE TABLE IETCOMPROBSUC (TCO_TIPO VARCHAR(4), TCO_SUCURSAL SMALLINT, TCO_NUMEROIMPRESO INTEGER)");
+        cn().execute(
+            "CREATE TABLE IETCOMPROBSUC (TCO_TIPO VARCHAR(4), TCO_SUCURSAL SMALLINT, TCO_NUMEROIMPRESO "
+            "INTEGER)");
         cn().execute("INSERT INTO IETCOMPROBSUC VALUES ('FC', 3, 120)");
         s().GLO_DenominacionComprobante = "  Factura A  ";
     }
@@ -87,7 +95,8 @@ class NumeracionTest : public ReportesTest {
 };
 
 TEST_P(NumeracionTest, NextNumberPrintsAndMovesTheBookOn) {
-    host_.expectMessage("Se va a imprimir: Factura A Nº 121.\rDesea continuar...?", ui::MsgResult::Yes, "Atención");
+    host_.expectMessage("Se va a imprimir: Factura A Nº 121.\rDesea continuar...?", ui::MsgResult::Yes,
+                        "Atención");
     host_.expectMessage("Se ha impreso correctamente...?", ui::MsgResult::Yes, "Atención");
     imprimir(121, false);
     EXPECT_EQ(form.impresiones, 1);
@@ -95,8 +104,9 @@ TEST_P(NumeracionTest, NextNumberPrintsAndMovesTheBookOn) {
 }
 
 TEST_P(NumeracionTest, AGapInTheNumbersPrintsNothing) {
-    host_.expectMessage("Falta imprimir numeros anteriores al actual.\rImprímalos antes de imprimir este comprobante.",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(
+        "Falta imprimir numeros anteriores al actual.\rImprímalos antes de imprimir este comprobante.",
+        ui::MsgResult::OK, "Atención");
     imprimir(123, false);
     EXPECT_EQ(form.impresiones, 0);
     EXPECT_EQ(libro(), 120);
@@ -111,7 +121,8 @@ TEST_P(NumeracionTest, AReprintLeavesTheBookAlone) {
 }
 
 TEST_P(NumeracionTest, NotPrintedWellAsksAndPrintsAgain) {
-    for (auto a : {ui::MsgResult::Yes, ui::MsgResult::No, ui::MsgResult::Yes, ui::MsgResult::Yes}) host_.answer(a);
+    for (auto a : {ui::MsgResult::Yes, ui::MsgResult::No, ui::MsgResult::Yes, ui::MsgResult::Yes})
+        host_.answer(a);
     imprimir(121, false);
     EXPECT_EQ(form.impresiones, 2);
     EXPECT_EQ(libro(), 121);

@@ -6,11 +6,17 @@ namespace reports {
 namespace {
 
 TEST(FilasRecordSet, CellsKeepTheirKindsForTheReportEngine) {
-    db::RecordSet rs({{"TXT", db::Type::Text}, {"I16", db::Type::Int16}, {"IMP", db::Type::Currency},
-                      {"FEC", db::Type::Date}, {"FLAG", db::Type::Bool}, {"D", db::Type::Double}, {"B", db::Type::Byte}},
-                     {{"Peña", std::int16_t(7), db::Currency::fromUnits(12345), db::DateTime::date(2026, 3, 5), true, 0.5,
-                       db::Value::byte(9)},
-                      {db::Value(), db::Value(), db::Value(), db::Value(), db::Value(), db::Value(), db::Value()}});
+    db::RecordSet rs(
+        {{"TXT", db::Type::Text},
+         {"I16", db::Type::Int16},
+         {"IMP", db::Type::Currency},
+         {"FEC", db::Type::Date},
+         {"FLAG", db::Type::Bool},
+         {"D", db::Type::Double},
+         {"B", db::Type::Byte}},
+        {{"Peña", std::int16_t(7), db::Currency::fromUnits(12345), db::DateTime::date(2026, 3, 5), true, 0.5,
+          db::Value::byte(9)},
+         {db::Value(), db::Value(), db::Value(), db::Value(), db::Value(), db::Value(), db::Value()}});
     FilasRecordSet f(rs);
     ASSERT_EQ(f.rowCount(), 2u);
     ASSERT_EQ(f.columnCount(), 7);

@@ -150,7 +150,8 @@ TEST_P(ImprimirReporteTest, HalfSheetVoucherPrintsOnItsOwnPaperButExportsOnTheTe
     cargarReportesPC();
     fs::path carpeta = tmp_ / "plantillas";
     fs::create_directories(carpeta);
-    fs::copy_file(reports::carpetaReportesPorDefecto() / "ReportesPC.rpt", carpeta / "ComprobanteValeFleteFL_COP.rpt");
+    fs::copy_file(reports::carpetaReportesPorDefecto() / "ReportesPC.rpt",
+                  carpeta / "ComprobanteValeFleteFL_COP.rpt");
     r().GLO_PathReportes = carpeta.string() + "/";
     fs::path impreso = tmp_ / "impreso.pdf";
     writeScript(tmp_ / "lp", "for a; do f=$a; done\ncp \"$f\" '" + impreso.string() + "'\n");
@@ -240,7 +241,8 @@ TEST_P(ImprimirReporteTest, UnwritableExportFolderGivesAMessageAndNoFile) {
     host_.answer(ui::MsgResult::OK);
     EXPECT_THROW(ImprimirReporte(r(), pedido), reports::ErrorReporte);
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_NE(host_.messages()[0].box.text.find("No se puede exportar el reporte ReportesPC.rpt"), std::string::npos);
+    EXPECT_NE(host_.messages()[0].box.text.find("No se puede exportar el reporte ReportesPC.rpt"),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(pedido.ArchivoExportacion));
 }
 
@@ -309,7 +311,8 @@ end
         return false;
     };
     for (int c = 0; c < 20; ++c)
-        EXPECT_TRUE(hay("Total cuenta " + std::to_string(1000 + c) + ": 500 movimientos", importe(totalCuenta[c])))
+        EXPECT_TRUE(
+            hay("Total cuenta " + std::to_string(1000 + c) + ": 500 movimientos", importe(totalCuenta[c])))
             << c;
     EXPECT_TRUE(hay("Total general", importe(total)));
     EXPECT_TRUE(host.messages().empty());

@@ -8,9 +8,8 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -43,7 +42,8 @@ class ReportesTest : public prueba::EmpresaTest {
         if (sesion_) {
             for (const auto& f : host_.failures()) ADD_FAILURE() << f;
             if (HasFailure())
-                for (const auto& m : host_.messages()) std::cerr << "[shown] " << m.box.title << ": " << m.box.text << "\n";
+                for (const auto& m : host_.messages())
+                    std::cerr << "[shown] " << m.box.title << ": " << m.box.text << "\n";
         }
     }
 
@@ -57,13 +57,15 @@ class ReportesTest : public prueba::EmpresaTest {
             const char* descripcion;
             const char* puerto;
             int copias;
-        } filas[] = {{"FACTURA", nullptr, "LPT2", 2}, {"RECIBO", "Recibo de cobranza", "LPT1", 1},
+        } filas[] = {{"FACTURA", nullptr, "LPT2", 2},
+                     {"RECIBO", "Recibo de cobranza", "LPT1", 1},
                      {"REMITO", "Remito de cereal", "P", 3}};
         for (auto& f : filas)
-            cn().execute("INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_DESCRIPCION, REP_PUERTO, REP_COPIAS, "
-                         "REP_MARGENTOP) VALUES (?, ?, ?, ?, ?, 0)",
-                         {"CAJA1", f.reporte, f.descripcion ? db::Value(f.descripcion) : db::Value(), f.puerto,
-                          std::int16_t(f.copias)});
+            cn().execute(
+                "INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_DESCRIPCION, REP_PUERTO, REP_COPIAS, "
+                "REP_MARGENTOP) VALUES (?, ?, ?, ?, ?, 0)",
+                {"CAJA1", f.reporte, f.descripcion ? db::Value(f.descripcion) : db::Value(), f.puerto,
+                 std::int16_t(f.copias)});
     }
 
     data::Session& s() { return *sesion_; }

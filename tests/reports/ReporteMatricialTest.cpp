@@ -15,33 +15,38 @@ class ReporteMatricialTest : public ReportesTest {
         // The voucher and its lines, from the literals of the argument text.
         auto parametros = std::vector<db::Parameter>{
             {"SUCURSAL", db::adSmallInt}, {"NUMERO", db::adInteger}, {"OBS", db::adVarChar}};
-        catalogo_.add({"List_PruebaMatricial", parametros, std::nullopt, [this](db::ProcedureCall& c) {
-                           llamadas.push_back(c.arg(2).toText());
-                           char numero[32];
-                           std::snprintf(numero, sizeof numero, "%04d-%08d", c.arg(0).toInt32(), c.arg(1).toInt32());
-                           std::vector<db::Column> cols{{"NUMERO", db::Type::Text},
-                                                        {"CLIENTE", db::Type::Text},
-                                                        {"OBS", db::Type::Text},
-                                                        {"TOTAL", db::Type::Currency}};
-                           std::vector<db::RecordSet::Row> filas;
-                           if (sinDatos) {
-                               c.addResult(db::RecordSet(cols, filas));
-                               return;
-                           }
-                           filas.push_back({numero, "Peña Hermanos", c.arg(2), db::Currency::fromUnits(12345000)});
-                           c.addResult(db::RecordSet(cols, filas));
-                       }});
-        catalogo_.add({"List_PruebaRenglones", parametros, std::nullopt, [](db::ProcedureCall& c) {
-                           std::vector<db::Column> cols{{"DETALLE", db::Type::Text}, {"IMPORTE", db::Type::Currency}};
-                           c.addResult(db::RecordSet(cols, {{"Soja", db::Currency::fromUnits(10000000)},
-                                                            {"Maíz", db::Currency::fromUnits(2345000)}}));
-                       }});
+        catalogo_.add(
+            {"List_PruebaMatricial", parametros, std::nullopt, [this](db::ProcedureCall& c) {
+                 llamadas.push_back(c.arg(2).toText());
+                 char numero[32];
+                 std::snprintf(numero, sizeof numero, "%04d-%08d", c.arg(0).toInt32(), c.arg(1).toInt32());
+                 std::vector<db::Column> cols{{"NUMERO", db::Type::Text},
+                                              {"CLIENTE", db::Type::Text},
+                                              {"OBS", db::Type::Text},
+                                              {"TOTAL", db::Type::Currency}};
+                 std::vector<db::RecordSet::Row> filas;
+                 if (sinDatos) {
+                     c.addResult(db::RecordSet(cols, filas));
+                     return;
+                 }
+                 filas.push_back({numero, "Peña Hermanos", c.arg(2), db::Currency::fromUnits(12345000)});
+                 c.addResult(db::RecordSet(cols, filas));
+             }});
+        catalogo_.add(
+            {"List_PruebaRenglones", parametros, std::nullopt, [](db::ProcedureCall& c) {
+                 std::vector<db::Column> cols{{"DETALLE", db::Type::Text}, {"IMPORTE", db::Type::Currency}};
+                 c.addResult(db::RecordSet(cols, {{"Soja", db::Currency::fromUnits(10000000)},
+                                                  {"Maíz", db::Currency::fromUnits(2345000)}}));
+             }});
         cn().execute(
-            "INSERT INTO REPORTESMATRICIALES (RMA_NOMBREREPORTE, RMA_SECUENCIA, RMA_ARCHIVOAGENERAR, RMA_NombreList, "
+            "INSERT INTO REPORTESMATRICIALES (RMA_NOMBREREPORTE, RMA_SECUENCIA, RMA_ARCHIVOAGENERAR, "
+            "RMA_NombreList, "
             "RMA_NOMBRESUBREPORTE1, RMA_FILASUBREPORTE1, RMA_COLUMNASUBREPORTE1, RMA_SIGUEREPORTEANTERIOR1, "
-            "RMA_LARGOREPORTE) VALUES ('FACTURAM', 0, 'FACTM', 'List_PruebaMatricial', 'FACTURAM_RENGLONES', 4, 1, 0, 8)");
-        cn().execute("INSERT INTO REPORTESMATRICIALES (RMA_NOMBREREPORTE, RMA_SECUENCIA, RMA_NombreList) VALUES "
-                     "('FACTURAM_RENGLONES', 1, 'List_PruebaRenglones')");
+            "RMA_LARGOREPORTE) VALUES ('FACTURAM', 0, 'FACTM', 'List_PruebaMatricial', 'FACTURAM_RENGLONES', "
+            "4, 1, 0, 8)");
+        cn().execute(
+            "INSERT INTO REPORTESMATRICIALES (RMA_NOMBREREPORTE, RMA_SECUENCIA, RMA_NombreList) VALUES "
+            "('FACTURAM_RENGLONES', 1, 'List_PruebaRenglones')");
         struct Campo {
             const char* reporte;
             int secuencia, fila, columna;
@@ -62,14 +67,16 @@ class ReporteMatricialTest : public ReportesTest {
             {"FACTURAM_RENGLONES", 1, 0, 20, "IMPORTE", "V", "", 10, 0, "#,##0.00"},
         };
         for (const auto& c : campos)
-            cn().execute("INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
-                         "RPC_NOMBRECAMPO, RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, "
-                         "RPC_FORMATO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                         {c.reporte, std::int16_t(c.secuencia), double(c.fila), double(c.columna), c.nombre, c.tipo,
-                          c.valor, std::int16_t(c.letra), std::int16_t(c.negrita), c.formato});
+            cn().execute(
+                "INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
+                "RPC_NOMBRECAMPO, RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, "
+                "RPC_FORMATO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {c.reporte, std::int16_t(c.secuencia), double(c.fila), double(c.columna), c.nombre, c.tipo,
+                 c.valor, std::int16_t(c.letra), std::int16_t(c.negrita), c.formato});
         // The workstation advances the paper 20 units before the page.
         cn().execute("INSERT INTO REPORTESBAT (REB_REPORTE, REB_PUERTO) VALUES ('FACTURAM', 'LPT1')");
-        cn().execute("INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_MARGENTOP) VALUES ('CAJA1', 'FACTURAM', 20)");
+        cn().execute(
+            "INSERT INTO REPORTES (REP_PC, REP_REPORTE, REP_MARGENTOP) VALUES ('CAJA1', 'FACTURAM', 20)");
     }
     std::vector<std::string> llamadas;
     bool sinDatos = false;
@@ -79,7 +86,8 @@ TEST_P(ReporteMatricialTest, PageMatchesTheHandMadeFileByteForByte) {
     std::string archivo;
     ASSERT_TRUE(GenerarReporteMatricial(r(), "FACTURAM", "3, 1234, 'obs ''x'''", archivo));
     EXPECT_EQ(archivo, (r().CarpetaSalida / "CAJA1FACTM.TXT").string());
-    EXPECT_EQ(readFile(archivo), readFile(fs::path(ORV_SOURCE_DIR) / "tests/reports/fixtures/factura_matricial.txt"));
+    EXPECT_EQ(readFile(archivo),
+              readFile(fs::path(ORV_SOURCE_DIR) / "tests/reports/fixtures/factura_matricial.txt"));
     // The argument text reached the procedure as bound values, the quote undoubled.
     ASSERT_FALSE(llamadas.empty());
     EXPECT_EQ(llamadas[0], "obs 'x'");
@@ -102,7 +110,8 @@ struct CasoCarga {
 
 TEST_P(ReporteMatricialTest, LoadingFailuresWarnAndWriteNoFile) {
     const CasoCarga casos[] = {
-        {"SinReporte", "DELETE FROM REPORTESMATRICIALES WHERE RMA_SECUENCIA = 0", false, "El Reporte no fue Cargado"},
+        {"SinReporte", "DELETE FROM REPORTESMATRICIALES WHERE RMA_SECUENCIA = 0", false,
+         "El Reporte no fue Cargado"},
         {"SinDatos", "", true, "No se Pueden Obtener los Datos del Reporte"},
         {"SinCampos", "DELETE FROM REPORTESCAMPOS WHERE RPC_SECUENCIA = 0", false,
          "No se Pueden Obtener los Campos del Reporte"},
@@ -156,7 +165,8 @@ TEST_P(ReporteMatricialTest, PrintProgramGetsTheFiveArgumentsInOrder) {
     r().ProgramaCBTE = tmp_ / "CBTE";
     fs::path archivo = tmp_ / "salida" / "CAJA1 FACT M.TXT";  // a blank stays inside its argument
     EXPECT_TRUE(reports::ImprimirArchivoMatricial(r(), archivo.string(), 3, "/dev/usb/lp0"));
-    EXPECT_EQ(readFile(registro), "/|" + (tmp_ / "salida").string() + "/|" + archivo.string() + "|3|/dev/usb/lp0|");
+    EXPECT_EQ(readFile(registro),
+              "/|" + (tmp_ / "salida").string() + "/|" + archivo.string() + "|3|/dev/usb/lp0|");
 }
 
 TEST_P(ReporteMatricialTest, FailingPrintProgramIsReported) {

@@ -1,11 +1,11 @@
 #include "tests/support/Empresa.h"
 
+#include "database/CompanyDatabase.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
-
-#include "database/CompanyDatabase.h"
 
 namespace prueba {
 

@@ -13,15 +13,15 @@
 // for all the test processes of a run (see FreshDatabase), so a fresh database costs a file copy
 // on SQLite and a CREATE DATABASE ... TEMPLATE on PostgreSQL. A suite that needs less (because it
 // makes a stand-in of a table itself) overrides esquema().
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "platform/db/Schema.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace prueba {
 

@@ -1,13 +1,12 @@
 #include "tests/support/Engines.h"
 
-#include <cstdlib>
-#include <stdexcept>
+#include "tests/support/Scratch.h"
 
+#include <cstdlib>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include "tests/support/Scratch.h"
 
 namespace prueba {
 

@@ -9,15 +9,14 @@
 //
 // A database that many tests need filled alike is built once, as a template that every test copies
 // (see DatabaseTemplate); the company database of tests/support/Empresa.h is one.
-#include <gtest/gtest.h>
+#include "platform/db/Connection.h"
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
-
-#include "platform/db/Connection.h"
 
 namespace db {
 // Readable engines and values in test names and failures.
@@ -41,16 +40,15 @@ std::string skipReason(db::Engine engine);
 db::ConnectionString postgresServer();
 
 // Skips the running test, with the reason, when `engine` cannot run here.
-#define ORV_SKIP_WITHOUT_ENGINE(engine)                                                 \
-    do {                                                                                \
-        if (std::string orv_skip_reason_ = ::prueba::skipReason(engine);               \
-            !orv_skip_reason_.empty())                                                  \
-            GTEST_SKIP() << orv_skip_reason_;                                           \
+#define ORV_SKIP_WITHOUT_ENGINE(engine)                                                             \
+    do {                                                                                            \
+        if (std::string orv_skip_reason_ = ::prueba::skipReason(engine); !orv_skip_reason_.empty()) \
+            GTEST_SKIP() << orv_skip_reason_;                                                       \
     } while (0)
 
 // Instantiates a suite deriving from EngineTest (or TestWithParam<db::Engine>) on both engines.
-#define ORV_ON_BOTH_ENGINES(Suite)                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                          \
+#define ORV_ON_BOTH_ENGINES(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                    \
                              ::testing::Values(::db::Engine::SQLite, ::db::Engine::PostgreSQL), \
                              ::prueba::engineLabel)
 

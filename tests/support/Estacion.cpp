@@ -1,7 +1,6 @@
 #include "tests/support/Estacion.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace prueba {

@@ -4,14 +4,14 @@
 //   auto ana = estacion("ANA", "PC-ANA");        // EmpresaTest, or Estacion(cs, "ANA", "PC-ANA")
 //   ana->host.answer(ui::MsgResult::Retry);
 //   data::IEBloquearReg(**ana, ...);
+#include "data/Session.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/ui/TestHost.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "data/Session.h"
-#include "platform/db/ConnectionString.h"
-#include "platform/ui/TestHost.h"
 
 namespace prueba {
 

@@ -5,12 +5,12 @@
 //   prueba::opcion(*admin, 1, 140, "2");
 //   prueba::usuario(*admin, "ANA", "clave");
 //   prueba::fila(*admin, "PARAMETROSGRALES", {{"PAR_REGISTRO", 1}, {"PAR_IDENTIFICACION", 0}});
+#include "platform/db/Connection.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/db/Connection.h"
 
 namespace prueba {
 

@@ -4,12 +4,10 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

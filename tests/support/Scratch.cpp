@@ -1,17 +1,15 @@
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
+#include "platform/os/Process.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <sstream>
-#include <vector>
-
 #include <unistd.h>
-
-#include "platform/os/Process.h"
+#include <vector>
 
 namespace prueba {
 
@@ -72,8 +70,8 @@ std::string uniqueName(std::string_view prefix) {
 
 fs::path scratchFolder(std::string_view name) {
     static std::atomic<int> counter{0};
-    fs::path dir = scratchRoot() / (std::string(name) + "-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(++counter));
+    fs::path dir = scratchRoot() /
+                   (std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Limpieza::instancia().anotar(dir);

@@ -7,9 +7,8 @@
 //
 // Everything lives below scratchRoot(): $ORV_TEST_TMP, else the build tree's test-tmp, so that
 // worktrees and parallel test processes never share a folder.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 

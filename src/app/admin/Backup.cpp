@@ -7,19 +7,17 @@
 #include "platform/os/Files.h"
 #include "platform/os/Process.h"
 
-#include <sqlite3.h>
-
-#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sqlite3.h>
 #include <sstream>
 #include <system_error>
 #include <thread>
-
+#include <unistd.h>
 
 namespace admin {
 namespace fs = std::filesystem;

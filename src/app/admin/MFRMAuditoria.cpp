@@ -79,9 +79,7 @@ Consulta ConsultaTablasAuditoria(const db::DateTime& desde, const db::DateTime& 
     return c;
 }
 
-MFRMAuditoria::MFRMAuditoria(data::Session& s)
-    : ui::Form(s.host, "MFRMAuditoria"),
-      s_(s) {
+MFRMAuditoria::MFRMAuditoria(data::Session& s) : ui::Form(s.host, "MFRMAuditoria"), s_(s) {
     setCaption("Auditoría de Movimientos");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };
@@ -191,8 +189,7 @@ int MFRMAuditoria::Refrescar() {
                   filas_[0].isNull() ? ""
                                      : dosDigitos(fecha.hour) + ":" + dosDigitos(fecha.minute) + ":" +
                                            dosDigitos(fecha.second));
-        for (int col = 3; col <= 8; ++col)
-            g.setText(fila, col, filas_[col - 1].toText());
+        for (int col = 3; col <= 8; ++col) g.setText(fila, col, filas_[col - 1].toText());
     }
     g.setReDraw(true);
     return filas_.recordCount();

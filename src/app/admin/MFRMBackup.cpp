@@ -1,11 +1,11 @@
 #include "app/admin/MFRMBackup.h"
 
 #include "app/admin/Backup.h"
-#include "data/config/SistemaIni.h"
 #include "app/login/ParametrosSesion.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
+#include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 
 namespace admin {
@@ -18,9 +18,7 @@ constexpr const char* kGenerando = "Generando información para el Backup";
 }  // namespace
 
 MFRMBackup::MFRMBackup(data::Session& s)
-    : ui::Form(s.host, "MFRMBackup"),
-      CarpetaPrograma(os::programFolder()),
-      s_(s) {
+    : ui::Form(s.host, "MFRMBackup"), CarpetaPrograma(os::programFolder()), s_(s) {
     setCaption("Backup de los Datos");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };

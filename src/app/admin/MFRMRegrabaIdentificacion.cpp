@@ -43,8 +43,7 @@ std::vector<std::string> TablasReplicadas(db::Connection& conn) {
 }
 
 MFRMRegrabaIdentificacion::MFRMRegrabaIdentificacion(data::Session& s)
-    : ui::Form(s.host, "MFRMRegrabaIdentificacion"),
-      s_(s) {
+    : ui::Form(s.host, "MFRMRegrabaIdentificacion"), s_(s) {
     setCaption("Regraba Identificacion");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };

@@ -8,7 +8,8 @@ namespace admin {
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAuditoria", forms::AbrirConPrimeraActivacion<MFRMAuditoria>);
-    registro.Registrar("MFRMRegrabaIdentificacion", forms::AbrirConPrimeraActivacion<MFRMRegrabaIdentificacion>);
+    registro.Registrar("MFRMRegrabaIdentificacion",
+                       forms::AbrirConPrimeraActivacion<MFRMRegrabaIdentificacion>);
     registro.Registrar("MFRMBackup", [](forms::Apertura& a) {
         MFRMBackup backup(a.sesion);
         backup.PrimeraActivacion = true;

@@ -11,7 +11,9 @@
 namespace admin {
 
 // ASCII upper case, as the catalogue's names are compared.
-inline std::string mayusculas(std::string_view t) { return os::asciiUpper(t); }
+inline std::string mayusculas(std::string_view t) {
+    return os::asciiUpper(t);
+}
 
 // The number a box holds: 0 when empty, not a number or outside the 16-bit range.
 inline std::int16_t enteroCorto(std::string_view texto) {

@@ -1,17 +1,17 @@
 #include "app/demo/EmpresaDemo.h"
 
-#include "data/config/SistemaIni.h"
 #include "data/ClaveUsuario.h"
+#include "data/config/SistemaIni.h"
 #include "database/CompanyDatabase.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace demo {
 

@@ -1,18 +1,18 @@
 #include "app/login/MFRMPassword.h"
 
-#include "data/config/ErrorEjecucion.h"
-#include "data/config/Loguin.h"
-#include "app/login/ParametrosSesion.h"
 #include "app/MFRMPrimero.h"
+#include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/ClaveUsuario.h"
 #include "data/FuncionesAPIs.h"
+#include "data/config/ErrorEjecucion.h"
+#include "data/config/Loguin.h"
 #include "database/CompanyDatabase.h"
 #include "forms/Aperturas.h"
-#include "security/Permisos.h"
 #include "platform/os/Files.h"
 #include "platform/os/HostName.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 #include <charconv>
 #include <chrono>
@@ -562,7 +562,8 @@ bool MFRMPassword::Aceptar() {
     opcion = permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 37);
     if (!opcion.empty()) s_.GLO_UsaPlantasAjenas = db::Value(opcion).toBool();
     s_.GLO_PathReportesUen = config::LeerPathReportesUen(sistemaIni_, s_.GLO_UenProceso);
-    s_.GLO_NivelUsuario = business::ObtenerNivelAutorizado(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, s_.GLO_Subsistema);
+    s_.GLO_NivelUsuario =
+        business::ObtenerNivelAutorizado(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, s_.GLO_Subsistema);
     s_.GLO_UenVendedor = usuario_["USU_UENVENDEDOR"].isNull() ? 0 : usuario_["USU_UENVENDEDOR"].toInt16();
     s_.GLO_CodigoVendedor =
         usuario_["USU_CODIGOVENDEDOR"].isNull() ? 0 : usuario_["USU_CODIGOVENDEDOR"].toInt32();
@@ -639,7 +640,9 @@ bool MFRMPassword::MostrarCambioContrasenia(bool actualSoloLectura) {
     return hecho != a.resultado.end() && hecho->second.toBoolOr(false);
 }
 
-void MFRMPassword::AsignarOperadorCaja() { login::AsignarOperadorCaja(s_); }
+void MFRMPassword::AsignarOperadorCaja() {
+    login::AsignarOperadorCaja(s_);
+}
 
 void MFRMPassword::SCMDCambiar_Click() {
     s_.GLO_Modo.clear();

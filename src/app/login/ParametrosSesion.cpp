@@ -1,10 +1,10 @@
 #include "app/login/ParametrosSesion.h"
-#include "platform/os/Text.h"
 
-#include <cctype>
 #include "data/Auditoria.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace login {

@@ -3,8 +3,8 @@
 // the company's listing data, the company and own-UEN location, the per-UEN settings, the session
 // dates, the terminal's weighbridge head and the database integrity check. Each writes its steps
 // to the start-up log. Values from the program travel as query parameters.
-#include "data/config/SistemaIni.h"
 #include "data/Session.h"
+#include "data/config/SistemaIni.h"
 
 #include <cstdint>
 #include <string>

@@ -260,14 +260,14 @@ bool EsItemPendiente(std::string_view item) {
     const AccionMenu* a = BuscarAccion(item);
     if (!a) return false;
     switch (a->especial) {
-    case Especial::NoHaceNada:
-    case Especial::Salir:
-        return false;
-    case Especial::ListadoAgrupaciones:
-        // The listing's data come with the groupings area and its listing procedure.
-        return db::Catalogue::global().find("List_Agrupaciones") == nullptr;
-    default:
-        return !forms::EstaRegistrado(a->destino);
+        case Especial::NoHaceNada:
+        case Especial::Salir:
+            return false;
+        case Especial::ListadoAgrupaciones:
+            // The listing's data come with the groupings area and its listing procedure.
+            return db::Catalogue::global().find("List_Agrupaciones") == nullptr;
+        default:
+            return !forms::EstaRegistrado(a->destino);
     }
 }
 

@@ -1,20 +1,19 @@
 #include "app/menu/Entorno.h"
 
 #include "app/login/ParametrosSesion.h"
-#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "forms/Libreria.h"
 #include "platform/db/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/HostName.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
-
 #include <sys/stat.h>
 
 namespace menu {

@@ -2,13 +2,13 @@
 
 #include "app/MFRMFondo.h"
 #include "app/login/ParametrosSesion.h"
-#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 namespace menu {
 namespace {
@@ -34,9 +34,7 @@ std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen) {
 }
 
 MFRMCambioUenProceso::MFRMCambioUenProceso(data::Session& s, app::MFRMFondo* fondo)
-    : forms::Formulario(s.host, "MFRMCambioUenProceso"),
-      s_(s),
-      fondo_(fondo) {
+    : forms::Formulario(s.host, "MFRMCambioUenProceso"), s_(s), fondo_(fondo) {
     setCaption("Cambio Uen de Proceso");
     setBorderStyle(BorderStyle::FixedDialog);
     setControlBox(false);
@@ -151,7 +149,9 @@ void MFRMCambioUenProceso::terminar() {
     SCMDGrabar.setEnabled(true);
 }
 
-void MFRMCambioUenProceso::AsignarOperadorCaja() { login::AsignarOperadorCaja(s_); }
+void MFRMCambioUenProceso::AsignarOperadorCaja() {
+    login::AsignarOperadorCaja(s_);
+}
 
 void MFRMCambioUenProceso::SCMDGrabar_Click() {
     SCMDGrabar.setEnabled(false);

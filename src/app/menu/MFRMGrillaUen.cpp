@@ -14,9 +14,7 @@ constexpr double kAnchoColumnas = 13;
 
 }  // namespace
 
-MFRMGrillaUen::MFRMGrillaUen(data::Session& s)
-    : forms::Formulario(s.host, "MFRMGrillaUen"),
-      s_(s) {
+MFRMGrillaUen::MFRMGrillaUen(data::Session& s) : forms::Formulario(s.host, "MFRMGrillaUen"), s_(s) {
     setCaption("Tabla de Uen");
     setKeyPreview(true);
     setStartPosition(StartPosition::CenterScreen);

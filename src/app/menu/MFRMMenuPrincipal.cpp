@@ -3,12 +3,12 @@
 #include "app/MFRMFondo.h"
 #include "app/menu/ArbolMenu.h"
 #include "app/menu/Entorno.h"
-#include "security/Permisos.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
+#include "security/Permisos.h"
 
 #include <algorithm>
 
@@ -25,9 +25,7 @@ constexpr int kAltoBarraMenu = 300;
 }  // namespace
 
 MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
-    : forms::Formulario(s.host, "MFRMMenuPrincipal"),
-      s_(s),
-      fondo_(fondo) {
+    : forms::Formulario(s.host, "MFRMMenuPrincipal"), s_(s), fondo_(fondo) {
     crearArbol();
     setCaption("");
     setBorderStyle(BorderStyle::None);
@@ -53,7 +51,6 @@ MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     MLBLVersionTitulo.setGeometry(120, 0, 800, kAltoEtiqueta);
     MLBLVersion.setGeometry(960, 0, 6000, kAltoEtiqueta);
     MLBLVerificandoPerfil.setGeometry(0, 120, 15000, kAltoEtiqueta);
-
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };

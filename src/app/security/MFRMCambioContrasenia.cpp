@@ -1,12 +1,11 @@
 #include "app/security/MFRMCambioContrasenia.h"
-#include "platform/os/Text.h"
-
-#include "security/Permisos.h"
 
 #include "data/ClaveUsuario.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Shell.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 #include <algorithm>
 
@@ -75,8 +74,7 @@ std::string NuevoHistorial(std::string_view historial, std::int16_t cantidadUlti
 }
 
 MFRMCambioContraseña::MFRMCambioContraseña(data::Session& s)
-    : ui::Form(s.host, "MFRMCambioContraseña"),
-      s_(s) {
+    : ui::Form(s.host, "MFRMCambioContraseña"), s_(s) {
     setCaption("Actualización de Cambio de Contraseña");
     setBorderStyle(BorderStyle::FixedDialog);
     setControlBox(false);

@@ -65,8 +65,8 @@ class MFRMCambioContraseña : public ui::Form {
     void DeshabilitarGeneral();
 
     // The login's way in: shown modally for `usuario` (the current box display-only, light green,
-    // for a blanked password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here, after
-    // the dialog has closed, for the login's handler.
+    // for a blanked password) and unloaded; CambioEfectuadoConExito. A failure while writing is raised here,
+    // after the dialog has closed, for the login's handler.
     static bool Mostrar(data::Session& s, const std::string& usuario, bool actualSoloLectura);
 
   private:

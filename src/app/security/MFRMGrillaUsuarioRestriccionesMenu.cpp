@@ -1,9 +1,9 @@
 #include "app/security/MFRMGrillaUsuarioRestriccionesMenu.h"
 
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
-#include "security/Permisos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 namespace permisos {
 namespace {
@@ -14,8 +14,7 @@ constexpr const char* kTodos = "TODOS";
 }  // namespace
 
 MFRMGrillaUsuarioRestriccionesMenu::MFRMGrillaUsuarioRestriccionesMenu(data::Session& s)
-    : forms::Formulario(s.host, "MFRMGrillaUsuarioRestriccionesMenu"),
-      s_(s) {
+    : forms::Formulario(s.host, "MFRMGrillaUsuarioRestriccionesMenu"), s_(s) {
     setCaption("Restricciones Asociadas a la Opción de Menú");
     setStartPosition(StartPosition::CenterScreen);
     setKeyPreview(true);

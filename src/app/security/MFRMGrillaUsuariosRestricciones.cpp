@@ -1,9 +1,9 @@
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
 
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
-#include "security/Permisos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 namespace permisos {
 namespace {
@@ -36,8 +36,7 @@ std::string NombreOperacion(std::string_view operacion) {
 }
 
 MFRMGrillaUsuariosRestricciones::MFRMGrillaUsuariosRestricciones(data::Session& s)
-    : forms::Formulario(s.host, "MFRMGrillaUsuariosRestricciones"),
-      s_(s) {
+    : forms::Formulario(s.host, "MFRMGrillaUsuariosRestricciones"), s_(s) {
     setCaption("Actualización de Usuarios-Restricciones");
     setStartPosition(StartPosition::CenterScreen);
     setKeyPreview(true);

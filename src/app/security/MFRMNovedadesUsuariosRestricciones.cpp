@@ -1,12 +1,12 @@
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 
 #include "business/ValidarControlesGeneral.h"
-#include "security/Permisos.h"
 #include "data/Auditoria.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 #include <set>
 
@@ -41,8 +41,7 @@ std::optional<std::int16_t> numero16(const std::string& t) {
 }  // namespace
 
 MFRMNovedadesUsuariosRestricciones::MFRMNovedadesUsuariosRestricciones(data::Session& s)
-    : forms::Formulario(s.host, "MFRMNovedadesUsuariosRestricciones"),
-      s_(s) {
+    : forms::Formulario(s.host, "MFRMNovedadesUsuariosRestricciones"), s_(s) {
     setCaption("Novedades de Restricciones/Habilitaciones para Usuarios");
     setBorderStyle(BorderStyle::FixedDialog);
     setStartPosition(StartPosition::CenterScreen);
@@ -397,8 +396,7 @@ bool MFRMNovedadesUsuariosRestricciones::MostrarRegistro(const Fila& f) {
             FTXTDescripcionEntidad.setText("Todas las Cuentas de la Uen: " + f.campos[0]);
         } else {
             db::RecordSet rs;
-            if (!u || !c ||
-                !business::ValidarCuenta(s_, *u, static_cast<std::int32_t>(*c), "L", "", rs))
+            if (!u || !c || !business::ValidarCuenta(s_, *u, static_cast<std::int32_t>(*c), "L", "", rs))
                 return fallida();
             FTXTCampo1Entidad.setText(os::Trim(rs["MAE_CODIGOUEN"].toText()));
             FTXTCampo2Entidad.setText(os::Trim(rs["MAE_CODIGO"].toText()));
@@ -578,15 +576,13 @@ void MFRMNovedadesUsuariosRestricciones::FTXTCampo2Entidad_Validate(bool& cancel
             if (tipo == "1") FTXTDescripcionEntidad.setText("Todas las Cuentas de la Uen: " + campo1);
             if (tipo == "2") FTXTDescripcionEntidad.setText("Todas las Plantas de la Uen: " + campo1);
         } else if (tipo == "2") {
-            if (*codigo > 32767 ||
-                !ValidarPlanta(s_, uen, static_cast<std::int16_t>(*codigo), "V", rs))
+            if (*codigo > 32767 || !ValidarPlanta(s_, uen, static_cast<std::int16_t>(*codigo), "V", rs))
                 return fallida(), true;
             FTXTCampo1Entidad.setText(os::Trim(rs["PTA_CODIGOUEN"].toText()));
             FTXTCampo2Entidad.setText(os::Trim(rs["PTA_CODIGO"].toText()));
             FTXTDescripcionEntidad.setText(os::Trim(rs["PTA_DESCRIPCION"].toText()));
         } else {
-            if (!business::ValidarCuenta(s_, uen, static_cast<std::int32_t>(*codigo), "V", "",
-                                      rs))
+            if (!business::ValidarCuenta(s_, uen, static_cast<std::int32_t>(*codigo), "V", "", rs))
                 return fallida(), true;
             FTXTCampo1Entidad.setText(os::Trim(rs["MAE_CODIGOUEN"].toText()));
             FTXTCampo2Entidad.setText(os::Trim(rs["MAE_CODIGO"].toText()));

@@ -25,8 +25,7 @@ db::RecordSet leerDeposito(data::Session& s, std::int16_t deposito) {
 
 }  // namespace
 
-bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo,
-                db::RecordSet& rs) {
+bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, db::RecordSet& rs) {
     rs = leerUen(s, uen);
     if (!rs.eof()) return true;
     if (modo == "L") return false;
@@ -37,8 +36,8 @@ bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo,
     return false;
 }
 
-bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta,
-                   std::string_view modo, db::RecordSet& rs) {
+bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta, std::string_view modo,
+                   db::RecordSet& rs) {
     rs = leerPlanta(s, uen, planta);
     if (!rs.eof()) return true;
     if (modo == "L") return false;
@@ -49,8 +48,7 @@ bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta,
     return false;
 }
 
-bool ValidarDeposito(data::Session& s, std::int16_t deposito,
-                     std::string_view modo, db::RecordSet& rs) {
+bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view modo, db::RecordSet& rs) {
     rs = leerDeposito(s, deposito);
     if (!rs.eof()) {
         const db::Value& uen = rs["DEP_UEN"];

@@ -12,13 +12,11 @@
 
 namespace permisos {
 
-bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo,
-                db::RecordSet& rs);
-bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta,
-                   std::string_view modo, db::RecordSet& rs);
+bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, db::RecordSet& rs);
+bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta, std::string_view modo,
+                   db::RecordSet& rs);
 // A deposit of another UEN than the one being processed counts only when the installation uses
 // other UENs' deposits; otherwise the lookup opens as for a missing one.
-bool ValidarDeposito(data::Session& s, std::int16_t deposito,
-                     std::string_view modo, db::RecordSet& rs);
+bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view modo, db::RecordSet& rs);
 
 }  // namespace permisos

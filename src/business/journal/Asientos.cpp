@@ -705,16 +705,16 @@ bool LAPL_NORAX::BajaLogicaAsiento(std::int16_t sucursal, std::int32_t numero) {
     std::vector<RenglonAsiento> renglones;
     std::uint8_t subdiario = 0;
     LeerAsiento(sucursal, numero, cabecera, renglones, subdiario);
-    bajaConResumen(cabecera, renglones, subdiario, [&] { return BajaLogicaAsientoSP(cabecera); },
-                   "BajaLogicaAsiento");
+    bajaConResumen(
+        cabecera, renglones, subdiario, [&] { return BajaLogicaAsientoSP(cabecera); }, "BajaLogicaAsiento");
     return true;
 }
 
 bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera,
                                    const std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario) {
     if (!GeneraAsientosSucursal(cabecera.ASE_SUCURSAL)) return true;
-    bajaConResumen(cabecera, renglones, subdiario, [&] { return BajaFisicaAsientoSP(cabecera); },
-                   "BajaFisicaAsiento");
+    bajaConResumen(
+        cabecera, renglones, subdiario, [&] { return BajaFisicaAsientoSP(cabecera); }, "BajaFisicaAsiento");
     return true;
 }
 

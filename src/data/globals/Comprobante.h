@@ -16,7 +16,8 @@ struct GlobalesComprobante {
     db::Value GLO_LeyendaComprobante;
     std::int16_t GLO_MonedaComprobante = 0, GLO_MonedaImpresionComprobante = 0;
     std::string GLO_SubdiarioIva;
-    std::string GLO_DenominacionComprobante, GLO_AfectacionComprobante, GLO_DocContable, GLO_ReporteComprobante;
+    std::string GLO_DenominacionComprobante, GLO_AfectacionComprobante, GLO_DocContable,
+        GLO_ReporteComprobante;
     std::int16_t GLO_CantidadRenglones = 0, GLO_CopiasComprobante = 0, GLO_CodigoCtaCteComprobante = 0;
     bool GLO_ImprimeComprobante = false, GLO_Prenumerado = false;
     db::DateTime GLO_UltimaGeneracion;

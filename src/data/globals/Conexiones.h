@@ -11,7 +11,7 @@
 namespace data {
 
 struct GlobalesConexiones {
-    std::string GLO_Conexion;  // the company's connection text ("engine=...;...")
+    std::string GLO_Conexion;             // the company's connection text ("engine=...;...")
     ConexionADO GLO_ConexionADO;          // reads, and writes outside a save
     ConexionADO GLO_ConexionTransaccion;  // the ADO save in progress, between Begin and Commit/Rollback
     // The stored-procedure call being prepared (entries from 1; entry 0 is never used).

@@ -14,7 +14,7 @@ struct ParametrosIE {
 
 struct GlobalesEmpresa {
     std::string GLO_Empresa;
-    std::int16_t GLO_CodigoUEN = 0;  // the installation's own UEN
+    std::int16_t GLO_CodigoUEN = 0;   // the installation's own UEN
     std::int16_t GLO_UenProceso = 0;  // the UEN being processed
     std::string GLO_Usuario;
     db::DateTime GLO_FechaResto;  // the session's general date

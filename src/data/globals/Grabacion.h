@@ -23,10 +23,10 @@ struct ErrorVB {
 };
 
 struct GlobalesGrabacion {
-    std::unique_ptr<db::Connection> conexion;        // the read connection
-    std::unique_ptr<db::Connection> Graba_conexion;  // the write connection and its save transactions
-    rdoQuery ElQuery;                   // the write being prepared
-    rdoQuery ElQueryMerma;              // the grain-shrink calculation's own query
+    std::unique_ptr<db::Connection> conexion;              // the read connection
+    std::unique_ptr<db::Connection> Graba_conexion;        // the write connection and its save transactions
+    rdoQuery ElQuery;                                      // the write being prepared
+    rdoQuery ElQueryMerma;                                 // the grain-shrink calculation's own query
     std::vector<db::Value> ParametrosSalida{db::Value{}};  // outputs of Grabar, from element 0
     db::Value IdentificacionGrabada;
     bool ResultadoGrabacion = false;

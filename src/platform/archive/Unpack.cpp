@@ -1,9 +1,9 @@
 #include "platform/archive/Unpack.h"
 
+#include "platform/archive/LibarchiveReader.h"
+
 #include <fstream>
 #include <functional>
-
-#include "platform/archive/LibarchiveReader.h"
 
 namespace archive {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/archive/ArchiveError.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "platform/archive/ArchiveError.h"
 
 namespace archive {
 

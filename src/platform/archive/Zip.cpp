@@ -1,13 +1,12 @@
 #include "platform/archive/Zip.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
 
 namespace archive {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/archive/ArchiveError.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "platform/archive/ArchiveError.h"
 
 namespace archive {
 

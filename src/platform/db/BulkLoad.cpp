@@ -1,14 +1,13 @@
 #include "platform/db/BulkLoad.h"
 
+#include "platform/db/PostgresCopy.h"
+
+#include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <string_view>
-
-#include "platform/db/PostgresCopy.h"
 
 namespace db {
 

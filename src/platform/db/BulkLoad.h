@@ -5,12 +5,12 @@
 //   db::loadDelimitedFile(conn, "PADRON_DN7007RET", {"PAD_REGIMEN", ...}, "/tmp/padron.txt");
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/db/Connection.h"
 
 namespace db {
 

@@ -1,10 +1,10 @@
 #include "platform/db/Catalogue.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/db/Collation.h"
 #include "platform/os/Text.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace db {
 

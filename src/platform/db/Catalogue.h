@@ -22,14 +22,14 @@
 //       }}};
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/Connection.h"
 
 namespace db {
 

@@ -1,9 +1,8 @@
 #include "platform/db/Collation.h"
 
+#include <stdexcept>
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
-
-#include <stdexcept>
 
 namespace db {
 
@@ -41,8 +40,8 @@ std::string spanishSortKey(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     std::u16string wide(text.size() + 1, u'\0');
     int32_t length = 0;
-    u_strFromUTF8(reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()), &length, text.data(),
-                  static_cast<int32_t>(text.size()), &status);
+    u_strFromUTF8(reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()), &length,
+                  text.data(), static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status)) return std::string(text);
     std::string key(static_cast<size_t>(length) * 4 + 16, '\0');
     int32_t n = ucol_getSortKey(spanishCollator(), reinterpret_cast<const UChar*>(wide.data()), length,

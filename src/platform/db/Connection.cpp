@@ -1,8 +1,8 @@
 #include "platform/db/Connection.h"
 
-#include <exception>
-
 #include "platform/db/Engines.h"
+
+#include <exception>
 
 namespace db {
 

@@ -24,6 +24,12 @@
 // runs): the lock of a station that died is not left to block the others.
 #pragma once
 
+#include "platform/db/ConnectionString.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Error.h"
+#include "platform/db/RecordSet.h"
+#include "platform/db/Value.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -31,12 +37,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/ConnectionString.h"
-#include "platform/db/Dialect.h"
-#include "platform/db/Error.h"
-#include "platform/db/RecordSet.h"
-#include "platform/db/Value.h"
 
 namespace db {
 

@@ -1,11 +1,10 @@
 #include "platform/db/ConnectionString.h"
 
-#include <libpq-fe.h>
-
-#include <algorithm>
-
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
+
+#include <algorithm>
+#include <libpq-fe.h>
 
 namespace db {
 

@@ -1,8 +1,8 @@
 #include "platform/db/Dialect.h"
 
-#include <cctype>
-
 #include "platform/os/Text.h"
+
+#include <cctype>
 
 namespace db {
 

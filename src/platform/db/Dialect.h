@@ -3,11 +3,11 @@
 // Temporary tables of the original ("#VTOS") map through tempTableName / mapTempTables.
 #pragma once
 
+#include "platform/db/ConnectionString.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/ConnectionString.h"
 
 namespace db {
 

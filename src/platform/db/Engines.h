@@ -1,9 +1,9 @@
 // Internal: the engine constructors behind db::open. Not for use outside src/platform/db.
 #pragma once
 
-#include <memory>
-
 #include "platform/db/Connection.h"
+
+#include <memory>
 
 namespace db::detail {
 

@@ -1,13 +1,12 @@
 // The PostgreSQL engine (libpq): parameters always bound by the server ($n markers, values apart from
 // the SQL text), results read in text form and typed by their column types.
-#include <libpq-fe.h>
+#include "platform/db/Engines.h"
+#include "platform/db/PostgresCopy.h"
 
 #include <charconv>
 #include <cstring>
+#include <libpq-fe.h>
 #include <optional>
-
-#include "platform/db/Engines.h"
-#include "platform/db/PostgresCopy.h"
 
 namespace db::detail {
 

@@ -1,10 +1,10 @@
 // Internal: raw COPY FROM STDIN on a PostgreSQL connection, for the delimited-file loader.
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <functional>
 #include <string>
-
-#include "platform/db/Connection.h"
 
 namespace db::detail {
 

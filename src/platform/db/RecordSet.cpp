@@ -1,11 +1,11 @@
 #include "platform/db/RecordSet.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace db {
 

@@ -13,13 +13,13 @@
 // An unbound set keeps the edits in memory only.
 #pragma once
 
+#include "platform/db/Value.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/Value.h"
 
 namespace db {
 

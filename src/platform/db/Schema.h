@@ -6,11 +6,11 @@
 // belongs to that engine only (see splitStatements).
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/db/Connection.h"
 
 namespace db {
 

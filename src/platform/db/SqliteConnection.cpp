@@ -1,16 +1,15 @@
 // The SQLite engine: one file per company, WAL (readers see the last commit, never a save in progress),
 // foreign keys on, a busy time-out long enough for another station's save, saves with BEGIN IMMEDIATE.
-#include <sqlite3.h>
+#include "platform/db/Collation.h"
+#include "platform/db/Engines.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <list>
+#include <sqlite3.h>
 #include <unordered_map>
-
-#include "platform/db/Collation.h"
-#include "platform/db/Engines.h"
 
 namespace db::detail {
 

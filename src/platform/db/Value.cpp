@@ -1,5 +1,8 @@
 #include "platform/db/Value.h"
 
+#include "platform/db/Collation.h"
+#include "platform/db/Rounding.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -7,9 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-
-#include "platform/db/Collation.h"
-#include "platform/db/Rounding.h"
 
 namespace db {
 

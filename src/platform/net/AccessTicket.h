@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/net/IsoTime.h"
+
 #include <optional>
 #include <string>
-
-#include "platform/net/IsoTime.h"
 
 namespace net {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/net/IsoTime.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "platform/net/IsoTime.h"
 
 namespace net {
 

@@ -1,18 +1,17 @@
 #include "platform/net/Mail.h"
 
-#include <curl/curl.h>
+#include "platform/net/Base64.h"
+#include "platform/net/Http.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <curl/curl.h>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
-
-#include "platform/net/Base64.h"
-#include "platform/net/Http.h"
-#include "platform/os/Text.h"
 
 namespace net {
 

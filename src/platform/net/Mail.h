@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/net/IsoTime.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/net/IsoTime.h"
 
 namespace net {
 

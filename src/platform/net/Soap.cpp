@@ -1,10 +1,9 @@
 #include "platform/net/Soap.h"
 
-#include <pugixml.hpp>
+#include "platform/os/Text.h"
 
 #include <cstring>
-
-#include "platform/os/Text.h"
+#include <pugixml.hpp>
 
 namespace net {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/net/AccessTicket.h"
 #include "platform/net/Wsaa.h"
+
+#include <string>
 
 namespace net {
 

@@ -1,10 +1,10 @@
 #include "platform/net/Wsaa.h"
 
-#include <pugixml.hpp>
-
 #include "platform/net/Base64.h"
 #include "platform/net/Soap.h"
 #include "platform/os/Text.h"
+
+#include <pugixml.hpp>
 
 namespace net {
 

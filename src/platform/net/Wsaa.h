@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <stdexcept>
-#include <string>
-
 #include "platform/net/AccessTicket.h"
 #include "platform/net/Credentials.h"
 #include "platform/net/Http.h"
 #include "platform/net/IsoTime.h"
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace net {
 

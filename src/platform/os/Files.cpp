@@ -2,15 +2,14 @@
 
 #include "platform/os/Text.h"
 
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace os {
 namespace {

@@ -2,10 +2,9 @@
 
 #include "platform/os/Text.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+#include <unistd.h>
 
 namespace os {
 

@@ -46,7 +46,7 @@ ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, EstiloVe
 // failure). Standard output is discarded when `errores` is given.
 struct OpcionesProceso {
     std::vector<std::string> entornoExtra;  // "NAME=value"
-    std::string errores;                     // file for standard error (created 0600), or "" to keep it
+    std::string errores;                    // file for standard error (created 0600), or "" to keep it
 };
 ResultadoProceso EjecutarYEsperar(const std::vector<std::string>& argv, const OpcionesProceso& opciones,
                                   const PumpEvents& pumpEvents = {},

@@ -3,11 +3,10 @@
 #include "platform/os/ProfileFile.h"
 #include "platform/os/Text.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace os {
 namespace {

@@ -1,8 +1,7 @@
 #include "platform/os/Text.h"
 
-#include <iconv.h>
-
 #include <cerrno>
+#include <iconv.h>
 #include <system_error>
 
 namespace os {

@@ -1,17 +1,16 @@
 #include "platform/print/CairoOutput.h"
 
-#include <cairo-pdf.h>
-#include <jpeglib.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
+#include <cairo-pdf.h>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <jpeglib.h>
+#include <unistd.h>
 #include <vector>
 
 namespace print {

@@ -2,15 +2,14 @@
 // cairo behind the page model: text measuring for the layout, a painter for any cairo surface,
 // and the PDF file writer.
 
-#include <cairo.h>
+#include "platform/print/PageModel.h"
 
+#include <cairo.h>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/print/PageModel.h"
 
 namespace print {
 

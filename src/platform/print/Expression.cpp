@@ -1,11 +1,11 @@
 #include "platform/print/Expression.h"
 
+#include "platform/print/PageModel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
-
-#include "platform/print/PageModel.h"
 
 namespace print {
 
@@ -247,7 +247,8 @@ class Parser {
                     fail("número mal escrito \"" + tok_.text + "\"");
                 double d = 0;
                 auto r = std::from_chars(b, end, d);
-                if (r.ec != std::errc() || r.ptr != end) fail("el número " + tok_.text + " está fuera de rango");
+                if (r.ec != std::errc() || r.ptr != end)
+                    fail("el número " + tok_.text + " está fuera de rango");
                 e->literal = Value::real(d);
             }
             next();
@@ -385,9 +386,10 @@ __int128 roundDiv(__int128 a, std::int64_t b) {  // half away from zero
 // `negation`: the unary minus of b, which arrives here as 0 - b.
 Value arithmetic(const std::string& op, const Value& a, const Value& b, bool negation = false) {
     auto tooBig = [&]() {
-        throw OverflowError("el resultado de " +
-                            (negation ? "-(" + b.display() + ")" : a.display() + " " + op + " " + b.display()) +
-                            " es demasiado grande");
+        throw OverflowError(
+            "el resultado de " +
+            (negation ? "-(" + b.display() + ")" : a.display() + " " + op + " " + b.display()) +
+            " es demasiado grande");
     };
     if (op == "/") {
         double d = b.toDouble();

@@ -9,14 +9,14 @@
 // Integer and currency arithmetic is exact and checked: a result that does not fit throws
 // OverflowError rather than printing a wrapped-around number.
 
+#include "platform/print/PageModel.h"
+#include "platform/print/RowSource.h"
+#include "platform/print/Value.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/print/PageModel.h"
-#include "platform/print/RowSource.h"
-#include "platform/print/Value.h"
 
 namespace print {
 

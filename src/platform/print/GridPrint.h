@@ -3,12 +3,12 @@
 // column captions, the rows, and a centred page number at the foot. The analysis forms print
 // their grids this way, on the same page model, PDF and printer roads as the report templates.
 
+#include "platform/print/PageModel.h"
+#include "platform/print/Template.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/print/PageModel.h"
-#include "platform/print/Template.h"
 
 namespace print {
 

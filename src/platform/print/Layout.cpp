@@ -1,13 +1,13 @@
 #include "platform/print/Layout.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <string_view>
-
 #include "platform/os/Text.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Mask.h"
 #include "platform/print/TemplateNames.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
 
 namespace print {
 
@@ -355,7 +355,8 @@ class Layouter {
                 EvalContext c = context(r, r.rowAt(end), true);
                 bool same = true;
                 for (int k = 0; k <= g && same; ++k)
-                    same = compareValues(eval(*r.body->groups[k].key, c, r.body->groups[k].line), keys[k]) == 0;
+                    same =
+                        compareValues(eval(*r.body->groups[k].key, c, r.body->groups[k].line), keys[k]) == 0;
                 if (!same) break;
             }
             computeRange(r, r.rangeOfGroup[g], i, end);

@@ -1,15 +1,15 @@
 #pragma once
 // Template + rows + parameters -> pages.
 
+#include "platform/print/PageModel.h"
+#include "platform/print/RowSource.h"
+#include "platform/print/Template.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/print/PageModel.h"
-#include "platform/print/RowSource.h"
-#include "platform/print/Template.h"
 
 namespace print {
 

@@ -1,10 +1,10 @@
 #include "platform/print/Mask.h"
 
+#include "platform/os/Text.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "platform/os/Text.h"
 
 namespace print {
 

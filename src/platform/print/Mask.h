@@ -6,10 +6,10 @@
 // codes d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss ("mm" after an hour means minutes).
 // Numbers round half away from zero on their decimal value; "." and "," are the fixed separators.
 
+#include "platform/print/Value.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/print/Value.h"
 
 namespace print {
 

@@ -1,10 +1,10 @@
 #include "platform/print/MatrixReport.h"
 
-#include <cmath>
-
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "platform/print/Mask.h"
+
+#include <cmath>
 
 namespace print {
 

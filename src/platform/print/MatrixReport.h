@@ -4,13 +4,13 @@
 // layout's listing procedures. Reading the layout tables and running the procedures belongs to
 // the caller; this is the page composition and the file, so that it can be checked byte by byte.
 
+#include "platform/print/PageModel.h"
+#include "platform/print/RowSource.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/print/PageModel.h"
-#include "platform/print/RowSource.h"
 
 namespace print {
 

@@ -1,13 +1,11 @@
 #include "platform/print/Printer.h"
 
-#include <algorithm>
-
-#include <unistd.h>
-
-#include <atomic>
-
 #include "platform/os/Process.h"
 #include "platform/print/CairoOutput.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
 
 namespace print {
 

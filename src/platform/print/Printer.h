@@ -2,12 +2,12 @@
 // Printing through the system print service: the PDF of the pages goes to `lp` as an argument
 // list (never through a shell), with the printer name and the copies as separate arguments.
 
+#include "platform/print/PageModel.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/print/PageModel.h"
 
 namespace print {
 

@@ -3,12 +3,12 @@
 // The database layer's record sets are adapted to this interface; TableRows holds rows in
 // memory for callers that build their data themselves and for tests.
 
+#include "platform/print/Value.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/print/Value.h"
 
 namespace print {
 

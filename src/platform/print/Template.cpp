@@ -451,8 +451,8 @@ class TemplateParser {
             ParamDecl d;
             auto r = std::from_chars(toks[1].value.data(), toks[1].value.data() + toks[1].value.size(),
                                      d.position);
-            if (r.ec != std::errc() || r.ptr != toks[1].value.data() + toks[1].value.size() || d.position < 1 ||
-                d.position > kLastParameter)
+            if (r.ec != std::errc() || r.ptr != toks[1].value.data() + toks[1].value.size() ||
+                d.position < 1 || d.position > kLastParameter)
                 fail("la posición del parámetro es un número de 1 a " + std::to_string(kLastParameter) +
                      ", no \"" + toks[1].value + "\"");
             d.name = toks[2].value;

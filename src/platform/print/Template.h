@@ -37,14 +37,14 @@
 // a group header or footer, every row in the report header or footer, the rows of the page in the
 // page header or footer, and the rows so far of the innermost group in the detail (a running total).
 
+#include "platform/print/Expression.h"
+#include "platform/print/PageModel.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/print/Expression.h"
-#include "platform/print/PageModel.h"
 
 namespace print {
 

@@ -9,15 +9,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QTime>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,18 +33,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace qthost {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-QColor qcolor(ui::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor qcolor(ui::Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // Line breaks as the business code writes them (CR, CR LF) become Qt's LF.
 QString plainText(const std::string& s) {
@@ -57,9 +60,12 @@ QString plainText(const std::string& s) {
 
 Qt::Alignment qalign(ui::Alignment a) {
     switch (a) {
-        case ui::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case ui::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case ui::Alignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case ui::Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -69,22 +75,40 @@ int keyCode(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return ui::keys::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Return: case Qt::Key_Enter: return ui::keys::Return;
-        case Qt::Key_Tab: case Qt::Key_Backtab: return ui::keys::Tab;
-        case Qt::Key_Escape: return ui::keys::Escape;
-        case Qt::Key_Backspace: return ui::keys::Back;
-        case Qt::Key_Space: return ui::keys::Space;
-        case Qt::Key_PageUp: return ui::keys::PageUp;
-        case Qt::Key_PageDown: return ui::keys::PageDown;
-        case Qt::Key_End: return ui::keys::End;
-        case Qt::Key_Home: return ui::keys::Home;
-        case Qt::Key_Left: return ui::keys::Left;
-        case Qt::Key_Up: return ui::keys::Up;
-        case Qt::Key_Right: return ui::keys::Right;
-        case Qt::Key_Down: return ui::keys::Down;
-        case Qt::Key_Insert: return ui::keys::Insert;
-        case Qt::Key_Delete: return ui::keys::Delete;
-        default: return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return ui::keys::Return;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return ui::keys::Tab;
+        case Qt::Key_Escape:
+            return ui::keys::Escape;
+        case Qt::Key_Backspace:
+            return ui::keys::Back;
+        case Qt::Key_Space:
+            return ui::keys::Space;
+        case Qt::Key_PageUp:
+            return ui::keys::PageUp;
+        case Qt::Key_PageDown:
+            return ui::keys::PageDown;
+        case Qt::Key_End:
+            return ui::keys::End;
+        case Qt::Key_Home:
+            return ui::keys::Home;
+        case Qt::Key_Left:
+            return ui::keys::Left;
+        case Qt::Key_Up:
+            return ui::keys::Up;
+        case Qt::Key_Right:
+            return ui::keys::Right;
+        case Qt::Key_Down:
+            return ui::keys::Down;
+        case Qt::Key_Insert:
+            return ui::keys::Insert;
+        case Qt::Key_Delete:
+            return ui::keys::Delete;
+        default:
+            return 0;
     }
 }
 
@@ -107,8 +131,12 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, ui::Color c) {
 
 // ---- GridModel -----------------------------------------------------------------------------
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     int row = index.row() + 1, col = index.column() + 1;
@@ -153,7 +181,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         std::string t = grid_.columnHeader(section + 1);
         if (!t.empty()) return qs(t);
         std::string letters;  // A, B, ... as the spreadsheet shows unnamed columns
-        for (int n = section + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), char('A' + (n - 1) % 26));
+        for (int n = section + 1; n > 0; n = (n - 1) / 26)
+            letters.insert(letters.begin(), char('A' + (n - 1) % 26));
         return qs(letters);
     }
     std::string t = grid_.text(section + 1, 0);
@@ -187,8 +216,12 @@ FormWindow::~FormWindow() {
     if (form_.observer() == this) form_.setObserver(nullptr);
 }
 
-int FormWindow::px(int twips) const { return static_cast<int>(twips * host_.scale() / ui::TwipsPerPixel + 0.5); }
-int FormWindow::twips(int pixels) const { return static_cast<int>(pixels * ui::TwipsPerPixel / host_.scale() + 0.5); }
+int FormWindow::px(int twips) const {
+    return static_cast<int>(twips * host_.scale() / ui::TwipsPerPixel + 0.5);
+}
+int FormWindow::twips(int pixels) const {
+    return static_cast<int>(pixels * ui::TwipsPerPixel / host_.scale() + 0.5);
+}
 
 QWidget* FormWindow::widgetOf(const ui::Control& control) const {
     auto it = widgets_.find(&control);
@@ -264,8 +297,9 @@ void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidge
             rowNumber = c->layoutRow();
         }
         QWidget* w = createWidget(*c, into);
-        bool wide = c->kind() == ui::Kind::Grid || c->kind() == ui::Kind::TabControl || c->kind() == ui::Kind::Frame ||
-                    c->kind() == ui::Kind::Memo || c->kind() == ui::Kind::List;
+        bool wide = c->kind() == ui::Kind::Grid || c->kind() == ui::Kind::TabControl ||
+                    c->kind() == ui::Kind::Frame || c->kind() == ui::Kind::Memo ||
+                    c->kind() == ui::Kind::List;
         row->addWidget(w, wide ? 1 : 0);
     }
     if (row) row->addStretch(1);
@@ -281,11 +315,16 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         return out;
     };
     auto allPlaced = [](const std::vector<ui::Control*>& v) {
-        return !v.empty() && std::all_of(v.begin(), v.end(), [](ui::Control* x) { return x->geometry().set; });
+        return !v.empty() &&
+               std::all_of(v.begin(), v.end(), [](ui::Control* x) { return x->geometry().set; });
     };
     switch (c.kind()) {
-        case ui::Kind::Text: case ui::Kind::Integer: case ui::Kind::Decimal: case ui::Kind::Date:
-        case ui::Kind::Mask: case ui::Kind::Currency: {
+        case ui::Kind::Text:
+        case ui::Kind::Integer:
+        case ui::Kind::Decimal:
+        case ui::Kind::Date:
+        case ui::Kind::Mask:
+        case ui::Kind::Currency: {
             auto* e = new QLineEdit(parent);
             e->setContextMenuPolicy(Qt::NoContextMenu);
             w = e;
@@ -297,7 +336,8 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             w = m;
             break;
         }
-        case ui::Kind::Label: case ui::Kind::Image: {
+        case ui::Kind::Label:
+        case ui::Kind::Image: {
             auto* l = new QLabel(parent);
             w = l;
             break;
@@ -379,7 +419,10 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             w = cb;
             break;
         }
-        case ui::Kind::List: case ui::Kind::FileList: case ui::Kind::DirList: case ui::Kind::DriveList: {
+        case ui::Kind::List:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+        case ui::Kind::DriveList: {
             auto* l = new QListWidget(parent);
             l->viewport()->installEventFilter(this);
             owners_[l->viewport()] = &c;
@@ -404,7 +447,8 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             v->horizontalHeader()->setHighlightSections(false);
             v->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
             v->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-            for (QObject* o : {static_cast<QObject*>(v->viewport()), static_cast<QObject*>(v->horizontalHeader()->viewport()),
+            for (QObject* o : {static_cast<QObject*>(v->viewport()),
+                               static_cast<QObject*>(v->horizontalHeader()->viewport()),
                                static_cast<QObject*>(v->verticalHeader()->viewport())}) {
                 o->installEventFilter(this);
                 owners_[o] = &c;
@@ -415,11 +459,12 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
                 host_.guarded([&] { g.userScroll(value + 1, g.leftCol()); });
                 host_.scheduleSync();
             });
-            QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, &g](int value) {
-                if (syncing_) return;
-                host_.guarded([&] { g.userScroll(g.topRow(), value + 1); });
-                host_.scheduleSync();
-            });
+            QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                             [this, &g](int value) {
+                                 if (syncing_) return;
+                                 host_.guarded([&] { g.userScroll(g.topRow(), value + 1); });
+                                 host_.scheduleSync();
+                             });
             w = v;
             break;
         }
@@ -432,7 +477,8 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         case ui::Kind::Slider:
             w = new QSlider(Qt::Horizontal, parent);
             break;
-        case ui::Kind::Timer: case ui::Kind::Menu:
+        case ui::Kind::Timer:
+        case ui::Kind::Menu:
             w = new QWidget(parent);
             break;
     }
@@ -475,8 +521,10 @@ void FormWindow::syncPending() {
     dirty.swap(dirty_);
     bool menus = false;
     for (ui::Control* c : dirty) {
-        if (c->kind() == ui::Kind::Menu) menus = true;
-        else syncControl(*c);
+        if (c->kind() == ui::Kind::Menu)
+            menus = true;
+        else
+            syncControl(*c);
     }
     if (menus || formDirty_) syncMenus();
     formDirty_ = false;
@@ -502,8 +550,10 @@ void FormWindow::syncWindow() {
         move(px(form_.left()), px(form_.top()));
     if (form_.hasSize()) {
         QSize size(px(form_.width()), px(form_.height()));
-        if (form_.borderStyle() == ui::Form::BorderStyle::Sizable) resize(size);
-        else setFixedSize(size);
+        if (form_.borderStyle() == ui::Form::BorderStyle::Sizable)
+            resize(size);
+        else
+            setFixedSize(size);
     }
     if (!form_.icon().empty()) {
         QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(form_.icon()) + ".png";
@@ -512,8 +562,10 @@ void FormWindow::syncWindow() {
     setPaletteColor(this, QPalette::Window, form_.backColor());
     setAutoFillBackground(true);
     setCursor(form_.mousePointer() == ui::MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-    if (form_.windowState() == ui::Form::WindowState::Maximized) setWindowState(Qt::WindowMaximized);
-    else if (form_.windowState() == ui::Form::WindowState::Minimized) setWindowState(Qt::WindowMinimized);
+    if (form_.windowState() == ui::Form::WindowState::Maximized)
+        setWindowState(Qt::WindowMaximized);
+    else if (form_.windowState() == ui::Form::WindowState::Minimized)
+        setWindowState(Qt::WindowMinimized);
 }
 
 void FormWindow::syncMenus() {
@@ -538,7 +590,8 @@ void FormWindow::syncControl(ui::Control& c) {
     }
     w->setToolTip(qs(c.toolTipText()));
     if (c.geometry().set && w->parentWidget() && !w->parentWidget()->layout())
-        w->setGeometry(px(c.geometry().left), px(c.geometry().top), px(c.geometry().width), px(c.geometry().height));
+        w->setGeometry(px(c.geometry().left), px(c.geometry().top), px(c.geometry().width),
+                       px(c.geometry().height));
     QFont font = w->font();
     font.setBold(c.font().bold);
     font.setItalic(c.font().italic);
@@ -547,8 +600,12 @@ void FormWindow::syncControl(ui::Control& c) {
     if (font != w->font()) w->setFont(font);
 
     switch (c.kind()) {
-        case ui::Kind::Text: case ui::Kind::Integer: case ui::Kind::Decimal: case ui::Kind::Date:
-        case ui::Kind::Mask: case ui::Kind::Currency: {
+        case ui::Kind::Text:
+        case ui::Kind::Integer:
+        case ui::Kind::Decimal:
+        case ui::Kind::Date:
+        case ui::Kind::Mask:
+        case ui::Kind::Currency: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
             QString text = qs(e.text());
@@ -593,15 +650,19 @@ void FormWindow::syncControl(ui::Control& c) {
             const ui::PixelPicture& px = image.pixels();
             QPixmap pixmap;
             if (!px.empty()) {
-                QImage drawn(px.data.data(), px.width, px.height, px.stride, QImage::Format_ARGB32_Premultiplied);
+                QImage drawn(px.data.data(), px.width, px.height, px.stride,
+                             QImage::Format_ARGB32_Premultiplied);
                 pixmap = QPixmap::fromImage(drawn);  // copies: the model may replace its pixels
             } else {
                 QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(image.picture()) + ".png";
                 if (QFile::exists(path)) pixmap = QPixmap(path);
             }
-            if (pixmap.isNull()) ql->setPixmap(QPixmap());
-            else if (image.stretch()) ql->setPixmap(pixmap.scaled(w->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            else ql->setPixmap(pixmap);
+            if (pixmap.isNull())
+                ql->setPixmap(QPixmap());
+            else if (image.stretch())
+                ql->setPixmap(pixmap.scaled(w->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            else
+                ql->setPixmap(pixmap);
             break;
         }
         case ui::Kind::Line:
@@ -609,7 +670,8 @@ void FormWindow::syncControl(ui::Control& c) {
             static_cast<QFrame*>(w)->setLineWidth(static_cast<ui::Line&>(c).borderWidth());
             break;
         case ui::Kind::Frame:
-            static_cast<QGroupBox*>(w)->setTitle(qs(ui::stripAccelerator(static_cast<ui::Container&>(c).caption())));
+            static_cast<QGroupBox*>(w)->setTitle(
+                qs(ui::stripAccelerator(static_cast<ui::Container&>(c).caption())));
             break;
         case ui::Kind::Panel: {
             auto& p = static_cast<ui::Panel&>(c);
@@ -678,7 +740,10 @@ void FormWindow::syncControl(ui::Control& c) {
             if (editable && q->lineEdit()->text() != qs(cb.text())) q->lineEdit()->setText(qs(cb.text()));
             break;
         }
-        case ui::Kind::List: case ui::Kind::FileList: case ui::Kind::DirList: case ui::Kind::DriveList: {
+        case ui::Kind::List:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+        case ui::Kind::DriveList: {
             auto* l = static_cast<QListWidget*>(w);
             l->clear();
             if (c.kind() == ui::Kind::List) {
@@ -718,12 +783,24 @@ void FormWindow::syncControl(ui::Control& c) {
                 const auto& p = sb.panel(i);
                 // Date, time and keyboard panels are the host's own.
                 switch (p.style) {
-                    case ui::StatusBar::PanelStyle::Date: l->setText(QDate::currentDate().toString("dd/MM/yyyy")); break;
-                    case ui::StatusBar::PanelStyle::Time: l->setText(QTime::currentTime().toString("HH:mm")); break;
-                    case ui::StatusBar::PanelStyle::Caps: l->setText("MAY"); break;
-                    case ui::StatusBar::PanelStyle::Num: l->setText("NUM"); break;
-                    case ui::StatusBar::PanelStyle::Ins: l->setText("INS"); break;
-                    default: l->setText(qs(p.text)); break;
+                    case ui::StatusBar::PanelStyle::Date:
+                        l->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+                        break;
+                    case ui::StatusBar::PanelStyle::Time:
+                        l->setText(QTime::currentTime().toString("HH:mm"));
+                        break;
+                    case ui::StatusBar::PanelStyle::Caps:
+                        l->setText("MAY");
+                        break;
+                    case ui::StatusBar::PanelStyle::Num:
+                        l->setText("NUM");
+                        break;
+                    case ui::StatusBar::PanelStyle::Ins:
+                        l->setText("INS");
+                        break;
+                    default:
+                        l->setText(qs(p.text));
+                        break;
                 }
                 l->setMinimumWidth(px(p.width));
                 l->setAlignment(qalign(p.alignment));
@@ -776,8 +853,9 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     }
     // The view shows the model's page: visible rows tall, scrolled to the model's top row.
     if (!g.geometry().set) {
-        int height = px(g.rowHeight(0)) * (g.displayColHeaders() ? 1 : 0) + px(g.rowHeight(1)) * g.visibleRows() +
-                     2 * v.frameWidth() + v.horizontalScrollBar()->sizeHint().height();
+        int height = px(g.rowHeight(0)) * (g.displayColHeaders() ? 1 : 0) +
+                     px(g.rowHeight(1)) * g.visibleRows() + 2 * v.frameWidth() +
+                     v.horizontalScrollBar()->sizeHint().height();
         v.setMinimumHeight(height);
         v.setMaximumHeight(height);
     }
@@ -822,11 +900,14 @@ bool FormWindow::handleKey(QKeyEvent* event, bool press) {
     if (code >= ui::keys::A && code <= ui::keys::Z && text.size() == 1 && text[0].isLetter()) {
         // Caps Lock: the typed case decides the character.
         bool upper = text[0].isUpper();
-        if (upper != ((shift & ui::shiftmask::Shift) != 0) && !(shift & (ui::shiftmask::Ctrl | ui::shiftmask::Alt)))
+        if (upper != ((shift & ui::shiftmask::Shift) != 0) &&
+            !(shift & (ui::shiftmask::Ctrl | ui::shiftmask::Alt)))
             shift ^= ui::shiftmask::Shift;
     }
-    if (code) form_.pressKey(code, shift);
-    else if (!text.isEmpty() && text[0].isPrint()) form_.typeText(text.toStdString());
+    if (code)
+        form_.pressKey(code, shift);
+    else if (!text.isEmpty() && text[0].isPrint())
+        form_.typeText(text.toStdString());
     host_.sync();
     return true;
 }
@@ -851,8 +932,10 @@ bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, Q
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (row < 0) return true;
-            if (me->button() == Qt::RightButton) g.userRightClick(row, col, x, y);
-            else g.userClickCell(row, col);
+            if (me->button() == Qt::RightButton)
+                g.userRightClick(row, col, x, y);
+            else
+                g.userClickCell(row, col);
             break;
         case QEvent::MouseButtonDblClick:
             if (row >= 0 && me->button() == Qt::LeftButton) g.userDblClickCell(row, col);
@@ -884,7 +967,8 @@ bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QEvent* event) {
             if (tab >= 0) static_cast<ui::TabControl&>(c).userSelectTab(tab);
             host_.sync();
         }
-        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
     }
     if (c.kind() == ui::Kind::List || c.kind() == ui::Kind::FileList || c.kind() == ui::Kind::DirList ||
         c.kind() == ui::Kind::DriveList) {
@@ -895,7 +979,8 @@ bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QEvent* event) {
                 static_cast<ui::ListBox&>(c).userClickItem(index);
             } else {
                 form_.runUserInput([&] {
-                    if (form_.moveFocus(&c, false) && index >= 0) static_cast<ui::FileSystemList&>(c).setListIndex(index);
+                    if (form_.moveFocus(&c, false) && index >= 0)
+                        static_cast<ui::FileSystemList&>(c).setListIndex(index);
                 });
             }
         } else if (type == QEvent::MouseButtonDblClick) {

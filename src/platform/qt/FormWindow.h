@@ -4,7 +4,6 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
-
 #include <map>
 #include <set>
 
@@ -21,7 +20,7 @@ class QtHost;
 // The grid as a table model: rows and columns 1.. of the grid are 0.. here; headers come from
 // row 0 and column 0. Only the cells a view asks for are read.
 class GridModel : public QAbstractTableModel {
-public:
+  public:
     explicit GridModel(ui::Grid& grid) : grid_(grid) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -30,13 +29,13 @@ public:
     // Tells the views what changed since the last call (shape, or cell contents).
     void refresh();
 
-private:
+  private:
     ui::Grid& grid_;
     int rows_ = 0, cols_ = 0;
 };
 
 class FormWindow : public QWidget, public ui::Form::Observer {
-public:
+  public:
     FormWindow(QtHost& host, ui::Form& form);
     ~FormWindow() override;
 
@@ -51,13 +50,13 @@ public:
     void formChanged(ui::Form& form) override;
     void focusChanged(ui::Form& form) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void build();
     void buildChildren(const std::vector<ui::Control*>& children, QWidget* into, bool absolute);
     QWidget* createWidget(ui::Control& control, QWidget* parent);

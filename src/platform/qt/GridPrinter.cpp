@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace qthost {
@@ -54,8 +53,10 @@ std::vector<CodeLine> parseCodes(const std::string& codes, int page, const QFont
         } else if (code == 'f' && i < s.size()) {
             QChar what = s[i++];
             flush();
-            if (what == 'n') current.font.setFamily(quoted(s, i));
-            else if (what == 'z') current.font.setPointSizeF(std::max(1.0, quoted(s, i).toDouble()));
+            if (what == 'n')
+                current.font.setFamily(quoted(s, i));
+            else if (what == 'z')
+                current.font.setPointSizeF(std::max(1.0, quoted(s, i).toDouble()));
             else if ((what == 'b' || what == 'i' || what == 'u') && i < s.size()) {
                 bool on = s[i++] == '1';
                 if (what == 'b') current.font.setBold(on);
@@ -84,7 +85,8 @@ int paintLines(QPainter& painter, const std::vector<CodeLine>& lines, QRect area
         int h = lineHeight(line, base, painter.device());
         for (const Piece& p : line) {
             painter.setFont(p.font);
-            painter.drawText(QRect(area.left(), y, area.width(), h), static_cast<int>(p.align | Qt::AlignVCenter), p.text);
+            painter.drawText(QRect(area.left(), y, area.width(), h),
+                             static_cast<int>(p.align | Qt::AlignVCenter), p.text);
         }
         y += h;
     }
@@ -109,7 +111,8 @@ int paintGridJob(QPagedPaintDevice& device, const ui::GridPrintJob& job) {
     double twipsToDevice = device.logicalDpiX() / 1440.0;
     int totalTwips = 0;
     for (int w : job.columnWidths) totalTwips += w;
-    double fit = totalTwips * twipsToDevice > area.width() ? area.width() / (totalTwips * twipsToDevice) : 1.0;
+    double fit =
+        totalTwips * twipsToDevice > area.width() ? area.width() / (totalTwips * twipsToDevice) : 1.0;
     std::vector<int> widths;
     for (int w : job.columnWidths) widths.push_back(static_cast<int>(w * twipsToDevice * fit));
     int rowHeight = QFontMetrics(base, &device).height() * 5 / 4;

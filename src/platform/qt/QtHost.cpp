@@ -14,13 +14,12 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -29,7 +28,9 @@ namespace qthost {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString plainText(const std::string& s) {
     QString t = qs(s);
@@ -52,18 +53,27 @@ QString qtFilter(const std::string& filter) {
 
 QMessageBox::StandardButton qtButton(ui::MsgResult r) {
     switch (r) {
-        case ui::MsgResult::OK: return QMessageBox::Ok;
-        case ui::MsgResult::Cancel: return QMessageBox::Cancel;
-        case ui::MsgResult::Abort: return QMessageBox::Abort;
-        case ui::MsgResult::Retry: return QMessageBox::Retry;
-        case ui::MsgResult::Ignore: return QMessageBox::Ignore;
-        case ui::MsgResult::Yes: return QMessageBox::Yes;
-        case ui::MsgResult::No: return QMessageBox::No;
+        case ui::MsgResult::OK:
+            return QMessageBox::Ok;
+        case ui::MsgResult::Cancel:
+            return QMessageBox::Cancel;
+        case ui::MsgResult::Abort:
+            return QMessageBox::Abort;
+        case ui::MsgResult::Retry:
+            return QMessageBox::Retry;
+        case ui::MsgResult::Ignore:
+            return QMessageBox::Ignore;
+        case ui::MsgResult::Yes:
+            return QMessageBox::Yes;
+        case ui::MsgResult::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
-long long wallMs() { return QDateTime::currentMSecsSinceEpoch(); }
+long long wallMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 }  // namespace
 
@@ -75,9 +85,13 @@ QtHost::~QtHost() {
     if (overrideCursor_) QGuiApplication::restoreOverrideCursor();
 }
 
-int QtHost::exec() { return QApplication::exec(); }
+int QtHost::exec() {
+    return QApplication::exec();
+}
 
-void QtHost::quit(int code) { QCoreApplication::exit(code); }
+void QtHost::quit(int code) {
+    QCoreApplication::exit(code);
+}
 
 QWidget* QtHost::window(const ui::Form& form) const {
     auto it = windows_.find(&form);
@@ -139,7 +153,8 @@ void QtHost::presentForm(ui::Form& form) {
     if (!form.hasSize()) window->adjustSize();
     if (form.startPosition() != ui::Form::StartPosition::Manual) {
         QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QWidget* owner = form.startPosition() == ui::Form::StartPosition::CenterOwner ? dialogParent() : nullptr;
+        QWidget* owner =
+            form.startPosition() == ui::Form::StartPosition::CenterOwner ? dialogParent() : nullptr;
         if (owner == window.get()) owner = nullptr;
         QRect around = owner ? owner->frameGeometry() : area;
         QSize size = window->frameGeometry().size();
@@ -214,15 +229,25 @@ ui::MenuItem* QtHost::runPopup(ui::Form& form, ui::MenuItem& menu) {
 ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (box.icon) {
-        case ui::MsgIcon::Critical: icon = QMessageBox::Critical; break;
-        case ui::MsgIcon::Question: icon = QMessageBox::Question; break;
-        case ui::MsgIcon::Exclamation: icon = QMessageBox::Warning; break;
-        case ui::MsgIcon::Information: icon = QMessageBox::Information; break;
-        case ui::MsgIcon::None: break;
+        case ui::MsgIcon::Critical:
+            icon = QMessageBox::Critical;
+            break;
+        case ui::MsgIcon::Question:
+            icon = QMessageBox::Question;
+            break;
+        case ui::MsgIcon::Exclamation:
+            icon = QMessageBox::Warning;
+            break;
+        case ui::MsgIcon::Information:
+            icon = QMessageBox::Information;
+            break;
+        case ui::MsgIcon::None:
+            break;
     }
     QMessageBox dialog(icon, qs(box.title), plainText(box.text), QMessageBox::NoButton, dialogParent());
     std::map<QAbstractButton*, ui::MsgResult> results;
-    for (ui::MsgResult r : box.buttonList()) results[static_cast<QAbstractButton*>(dialog.addButton(qtButton(r)))] = r;
+    for (ui::MsgResult r : box.buttonList())
+        results[static_cast<QAbstractButton*>(dialog.addButton(qtButton(r)))] = r;
     dialog.setDefaultButton(qtButton(box.defaultResult()));
     dialog.setEscapeButton(dialog.button(qtButton(box.dismissResult())));
     dialog.exec();
@@ -241,23 +266,24 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
 
 std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
-    QString path = QFileDialog::getOpenFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getOpenFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
+                                                nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
 std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
-    QString path = QFileDialog::getSaveFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+    QString path = QFileDialog::getSaveFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
+                                                nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
 std::optional<std::string> QtHost::chooseFolder(const std::string& title, const std::string& initialDir) {
-    QString path = QFileDialog::getExistingDirectory(dialogParent(), qs(title), qs(initialDir),
-                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QString path =
+        QFileDialog::getExistingDirectory(dialogParent(), qs(title), qs(initialDir),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -306,18 +332,26 @@ ui::ScreenInfo QtHost::screen() const {
     return info;
 }
 
-void QtHost::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }
+void QtHost::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qs(text));
+}
 
-std::string QtHost::clipboardText() const { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string QtHost::clipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+    QApplication::beep();
+}
 
 void QtHost::doEvents() {
     QCoreApplication::processEvents();
     sync();
 }
 
-long long QtHost::now() const { return wallMs() - startMs_; }
+long long QtHost::now() const {
+    return wallMs() - startMs_;
+}
 
 void QtHost::timerChanged(ui::Timer& timer) {
     QTimer*& qt = timers_[&timer];
@@ -346,11 +380,14 @@ namespace {
 
 std::atomic<bool> g_terminateRequested{false};
 
-void onTerminateSignal(int) { g_terminateRequested = true; }
+void onTerminateSignal(int) {
+    g_terminateRequested = true;
+}
 
 }  // namespace
 
-int runProgram(int& argc, char** argv, const RunOptions& options, const std::function<int(QtHost&)>& program) {
+int runProgram(int& argc, char** argv, const RunOptions& options,
+               const std::function<int(QtHost&)>& program) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(qs(options.title));
     QtHost host;
@@ -374,7 +411,8 @@ int runProgram(int& argc, char** argv, const RunOptions& options, const std::fun
         QCoreApplication::exit(0);
     });
     signalPoll.start(50);
-    if (options.quitAfterMs >= 0) QTimer::singleShot(options.quitAfterMs, [] { g_terminateRequested = true; });
+    if (options.quitAfterMs >= 0)
+        QTimer::singleShot(options.quitAfterMs, [] { g_terminateRequested = true; });
 
     QTimer::singleShot(0, [] {
         std::fprintf(stderr, "orvanel: ready\n");

@@ -44,7 +44,7 @@ int runProgram(int& argc, char** argv, const RunOptions& options, const std::fun
 class FormWindow;
 
 class QtHost : public ui::Host {
-public:
+  public:
     // Needs a QApplication that outlives the host.
     QtHost();
     ~QtHost() override;
@@ -90,14 +90,14 @@ public:
     // stderr) and the program goes on. Returns false when that happened.
     bool guarded(const std::function<void()>& action);
 
-protected:
+  protected:
     void presentForm(ui::Form& form) override;
     void dismissForm(ui::Form& form) override;
     void runModal(ui::Form& form) override;
     ui::MenuItem* runPopup(ui::Form& form, ui::MenuItem& menu) override;
     void pointerChanged() override;
 
-private:
+  private:
     QWidget* dialogParent() const;
     // Owns the host's deferred calls: they die with the host.
     std::unique_ptr<QObject> context_;

@@ -11,10 +11,25 @@ namespace ui {
 
 bool isFocusKind(Kind kind) {
     switch (kind) {
-        case Kind::Text: case Kind::Integer: case Kind::Decimal: case Kind::Date: case Kind::Mask:
-        case Kind::Memo: case Kind::Currency: case Kind::TabControl: case Kind::Button: case Kind::Check:
-        case Kind::Option: case Kind::Combo: case Kind::List: case Kind::FileList: case Kind::DirList:
-        case Kind::DriveList: case Kind::TreeView: case Kind::Grid: case Kind::Slider:
+        case Kind::Text:
+        case Kind::Integer:
+        case Kind::Decimal:
+        case Kind::Date:
+        case Kind::Mask:
+        case Kind::Memo:
+        case Kind::Currency:
+        case Kind::TabControl:
+        case Kind::Button:
+        case Kind::Check:
+        case Kind::Option:
+        case Kind::Combo:
+        case Kind::List:
+        case Kind::FileList:
+        case Kind::DirList:
+        case Kind::DriveList:
+        case Kind::TreeView:
+        case Kind::Grid:
+        case Kind::Slider:
             return true;
         default:
             return false;
@@ -23,35 +38,64 @@ bool isFocusKind(Kind kind) {
 
 const char* defaultClassName(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "fpText";
-        case Kind::Integer: return "fpLongInteger";
-        case Kind::Decimal: return "fpDoubleSingle";
-        case Kind::Date: return "fpDateTime";
-        case Kind::Mask: return "fpMask";
-        case Kind::Memo: return "fpMemo";
-        case Kind::Currency: return "fpCurrency";
-        case Kind::Label: return "Label";
-        case Kind::Image: return "Image";
-        case Kind::Line: return "Line";
-        case Kind::Frame: return "SSFrame";
-        case Kind::Panel: return "SSPanel";
-        case Kind::TabControl: return "SSTab";
-        case Kind::TabPage: return "TabPage";
-        case Kind::Button: return "SSCommand";
-        case Kind::Check: return "SSCheck";
-        case Kind::Option: return "SSOption";
-        case Kind::Combo: return "ComboBox";
-        case Kind::List: return "ListBox";
-        case Kind::FileList: return "FileListBox";
-        case Kind::DirList: return "DirListBox";
-        case Kind::DriveList: return "DriveListBox";
-        case Kind::TreeView: return "TreeView";
-        case Kind::Grid: return "vaSpread";
-        case Kind::Timer: return "Timer";
-        case Kind::StatusBar: return "StatusBar";
-        case Kind::Progress: return "ProgressBar";
-        case Kind::Slider: return "Slider";
-        case Kind::Menu: return "Menu";
+        case Kind::Text:
+            return "fpText";
+        case Kind::Integer:
+            return "fpLongInteger";
+        case Kind::Decimal:
+            return "fpDoubleSingle";
+        case Kind::Date:
+            return "fpDateTime";
+        case Kind::Mask:
+            return "fpMask";
+        case Kind::Memo:
+            return "fpMemo";
+        case Kind::Currency:
+            return "fpCurrency";
+        case Kind::Label:
+            return "Label";
+        case Kind::Image:
+            return "Image";
+        case Kind::Line:
+            return "Line";
+        case Kind::Frame:
+            return "SSFrame";
+        case Kind::Panel:
+            return "SSPanel";
+        case Kind::TabControl:
+            return "SSTab";
+        case Kind::TabPage:
+            return "TabPage";
+        case Kind::Button:
+            return "SSCommand";
+        case Kind::Check:
+            return "SSCheck";
+        case Kind::Option:
+            return "SSOption";
+        case Kind::Combo:
+            return "ComboBox";
+        case Kind::List:
+            return "ListBox";
+        case Kind::FileList:
+            return "FileListBox";
+        case Kind::DirList:
+            return "DirListBox";
+        case Kind::DriveList:
+            return "DriveListBox";
+        case Kind::TreeView:
+            return "TreeView";
+        case Kind::Grid:
+            return "vaSpread";
+        case Kind::Timer:
+            return "Timer";
+        case Kind::StatusBar:
+            return "StatusBar";
+        case Kind::Progress:
+            return "ProgressBar";
+        case Kind::Slider:
+            return "Slider";
+        case Kind::Menu:
+            return "Menu";
     }
     return "";
 }
@@ -201,15 +245,21 @@ void Control::setLayoutRow(int row) {
     changed();
 }
 
-bool Control::hasFocus() const { return form_.activeControl() == this; }
+bool Control::hasFocus() const {
+    return form_.activeControl() == this;
+}
 
 bool Control::canTakeFocus() const {
     return isFocusKind(kind_) && isEffectivelyEnabled() && isEffectivelyVisible();
 }
 
-bool Control::setFocus() { return form_.moveFocus(this, false); }
+bool Control::setFocus() {
+    return form_.moveFocus(this, false);
+}
 
-bool Control::handleKeyDown(int, int) { return false; }
+bool Control::handleKeyDown(int, int) {
+    return false;
+}
 void Control::handleChar(int) {}
 void Control::handleClick() {
     if (onClick) onClick();
@@ -297,7 +347,9 @@ void TabControl::setTabVisible(int tab, bool on) {
     changed();
 }
 
-std::string TabControl::tabCaption(int tab) const { return page(tab).caption(); }
+std::string TabControl::tabCaption(int tab) const {
+    return page(tab).caption();
+}
 
 void TabControl::setTabCaption(int tab, std::string caption) {
     page(tab).setCaption(std::move(caption));
@@ -315,7 +367,8 @@ int TabControl::tabOf(const Control& control) const {
 
 void TabControl::userSelectTab(int tab) {
     form().runUserInput([&] {
-        if (tab < 0 || tab >= tabs() || !tabEnabled(tab) || !tabVisible(tab) || !isEffectivelyEnabled()) return;
+        if (tab < 0 || tab >= tabs() || !tabEnabled(tab) || !tabVisible(tab) || !isEffectivelyEnabled())
+            return;
         if (!hasFocus() && !form().moveFocus(this, false)) return;
         if (hasFocus()) setTab(tab);
     });
@@ -376,21 +429,29 @@ void Button::setCaption(std::string caption) {
     changed();
 }
 
-bool Button::isDefault() const { return form().default_ == this; }
+bool Button::isDefault() const {
+    return form().default_ == this;
+}
 
 void Button::setDefault(bool on) {
     Button* before = form().default_;
-    if (on) form().default_ = this;
-    else if (before == this) form().default_ = nullptr;
+    if (on)
+        form().default_ = this;
+    else if (before == this)
+        form().default_ = nullptr;
     if (before && before != form().default_) before->changed();
     changed();
 }
 
-bool Button::isCancel() const { return form().cancel_ == this; }
+bool Button::isCancel() const {
+    return form().cancel_ == this;
+}
 
 void Button::setCancel(bool on) {
-    if (on) form().cancel_ = this;
-    else if (form().cancel_ == this) form().cancel_ = nullptr;
+    if (on)
+        form().cancel_ = this;
+    else if (form().cancel_ == this)
+        form().cancel_ = nullptr;
     changed();
 }
 
@@ -406,7 +467,9 @@ void Button::handleChar(int keyAscii) {
     if (keyAscii == ' ') doClick();
 }
 
-void Button::handleClick() { doClick(); }
+void Button::handleClick() {
+    doClick();
+}
 
 CheckBox::CheckBox(Form& form, std::string name) : Control(form, std::move(name), Kind::Check) {}
 
@@ -426,7 +489,9 @@ void CheckBox::handleChar(int keyAscii) {
     if (keyAscii == ' ') setValue(!value_);
 }
 
-void CheckBox::handleClick() { setValue(!value_); }
+void CheckBox::handleClick() {
+    setValue(!value_);
+}
 
 OptionButton::OptionButton(Form& form, std::string name) : Control(form, std::move(name), Kind::Option) {}
 
@@ -438,7 +503,8 @@ void OptionButton::setCaption(std::string caption) {
 std::vector<OptionButton*> OptionButton::group() const {
     std::vector<OptionButton*> out;
     for (Control* c : form().controls())
-        if (c->kind() == Kind::Option && c->parent() == parent()) out.push_back(static_cast<OptionButton*>(c));
+        if (c->kind() == Kind::Option && c->parent() == parent())
+            out.push_back(static_cast<OptionButton*>(c));
     return out;
 }
 
@@ -457,7 +523,8 @@ void OptionButton::setValue(bool on) {
 }
 
 bool OptionButton::handleKeyDown(int keyCode, int) {
-    if (keyCode != keys::Down && keyCode != keys::Up && keyCode != keys::Left && keyCode != keys::Right) return false;
+    if (keyCode != keys::Down && keyCode != keys::Up && keyCode != keys::Left && keyCode != keys::Right)
+        return false;
     auto g = group();
     auto it = std::find(g.begin(), g.end(), this);
     bool forward = keyCode == keys::Down || keyCode == keys::Right;
@@ -473,7 +540,9 @@ bool OptionButton::handleKeyDown(int keyCode, int) {
     return true;
 }
 
-void OptionButton::handleClick() { setValue(true); }
+void OptionButton::handleClick() {
+    setValue(true);
+}
 
 Timer::Timer(Form& form, std::string name) : Control(form, std::move(name), Kind::Timer) {}
 
@@ -504,9 +573,13 @@ const StatusBar::PanelInfo& StatusBar::panel(int number) const {
     return panels_[static_cast<size_t>(number - 1)];
 }
 
-StatusBar::PanelInfo& StatusBar::at(int number) { return const_cast<PanelInfo&>(panel(number)); }
+StatusBar::PanelInfo& StatusBar::at(int number) {
+    return const_cast<PanelInfo&>(panel(number));
+}
 
-std::string StatusBar::panelText(int number) const { return panel(number).text; }
+std::string StatusBar::panelText(int number) const {
+    return panel(number).text;
+}
 
 void StatusBar::setPanelText(int number, std::string text) {
     at(number).text = std::move(text);

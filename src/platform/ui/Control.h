@@ -27,13 +27,35 @@ class Form;
 class Container;
 
 enum class Kind {
-    Text, Integer, Decimal, Date, Mask, Memo, Currency,  // edit controls (Edit.h)
-    Label, Image, Line,
-    Frame, Panel, TabControl, TabPage,                    // containers
-    Button, Check, Option,
-    Combo, List, FileList, DirList, DriveList, TreeView,  // lists (Lists.h)
-    Grid,                                                 // Grid.h
-    Timer, StatusBar, Progress, Slider, Menu
+    Text,
+    Integer,
+    Decimal,
+    Date,
+    Mask,
+    Memo,
+    Currency,  // edit controls (Edit.h)
+    Label,
+    Image,
+    Line,
+    Frame,
+    Panel,
+    TabControl,
+    TabPage,  // containers
+    Button,
+    Check,
+    Option,
+    Combo,
+    List,
+    FileList,
+    DirList,
+    DriveList,
+    TreeView,  // lists (Lists.h)
+    Grid,      // Grid.h
+    Timer,
+    StatusBar,
+    Progress,
+    Slider,
+    Menu
 };
 
 // True for the kinds that can hold the keyboard focus.
@@ -57,7 +79,7 @@ char accelerator(const std::string& caption);
 std::string stripAccelerator(const std::string& caption);
 
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
@@ -133,7 +155,7 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyUp;
     std::function<void(int& keyAscii)> onKeyPress;
 
-protected:
+  protected:
     Control(Form& form, std::string name, Kind kind);
     // Tells the form (and through it the host) that something shown changed.
     void changed();
@@ -150,7 +172,7 @@ protected:
     // Asked before the focus leaves (after Validate); false keeps it here (grids: LeaveCell).
     virtual bool allowFocusLeave() { return true; }
 
-private:
+  private:
     friend class Form;
     friend class Container;
     Form& form_;
@@ -172,53 +194,53 @@ private:
 
 // A control that holds others: frames, 3D panels, tab controls and their pages.
 class Container : public Control {
-public:
+  public:
     const std::vector<Control*>& children() const { return children_; }
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     // Repaint request after a modal window closed; the model has nothing to do, hosts repaint.
     void refresh() { changed(); }
 
-protected:
+  protected:
     Container(Form& form, std::string name, Kind kind);
 
-private:
+  private:
     friend class Control;
     std::vector<Control*> children_;
     std::string caption_;
 };
 
 class Frame : public Container {
-public:
+  public:
     Frame(Form& form, std::string name);
 };
 
 // 3D panel (title panels of the background window and catalogue forms).
 class Panel : public Container {
-public:
+  public:
     Panel(Form& form, std::string name);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
 
-private:
+  private:
     Alignment alignment_ = Alignment::Center;
 };
 
 class TabControl;
 
 class TabPage : public Container {
-public:
+  public:
     TabPage(Form& form, std::string name, TabControl& owner);
     TabControl& owner() const { return owner_; }
 
-private:
+  private:
     TabControl& owner_;
 };
 
 // Tab control: pages numbered from 0 (`Tab`). Setting the shown tab raises Click with the tab
 // shown before, by the user or by the program.
 class TabControl : public Container {
-public:
+  public:
     TabControl(Form& form, std::string name, int tabs = 1);
     int tabs() const { return static_cast<int>(pages_.size()); }
     void setTabs(int count);
@@ -238,7 +260,7 @@ public:
 
     std::function<void(int previousTab)> onTabClick;
 
-private:
+  private:
     struct TabInfo {
         TabPage* page;  // owned by the form, like every control
         bool enabled = true, visible = true;
@@ -248,7 +270,7 @@ private:
 };
 
 class Label : public Control {
-public:
+  public:
     Label(Form& form, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -257,7 +279,7 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
 
-private:
+  private:
     std::string caption_;
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = false;
@@ -273,7 +295,7 @@ struct PixelPicture {
 };
 
 class Image : public Control {
-public:
+  public:
     Image(Form& form, std::string name);
     // A picture from the resources, by id; or one the program drew (which wins while it is set).
     const std::string& picture() const { return picture_; }
@@ -285,24 +307,24 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-private:
+  private:
     std::string picture_;
     PixelPicture pixels_;
     bool stretch_ = true;
 };
 
 class Line : public Control {
-public:
+  public:
     Line(Form& form, std::string name);
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
 
-private:
+  private:
     int borderWidth_ = 1;
 };
 
 class Button : public Control {
-public:
+  public:
     Button(Form& form, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -316,35 +338,35 @@ public:
     // Click by code (`DoClick` / `Value = True`): runs Click without moving the focus.
     void doClick();
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;
     void handleClick() override;
 
-private:
+  private:
     std::string caption_;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Form& form, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     bool value() const { return value_; }
     void setValue(bool on);  // raises Click when the value changes
 
-protected:
+  protected:
     void handleChar(int keyAscii) override;
     void handleClick() override;
 
-private:
+  private:
     std::string caption_;
     bool value_ = false;
 };
 
 // Option buttons form a group per container: setting one clears the others of the group.
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Form& form, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -352,11 +374,11 @@ public:
     void setValue(bool on);  // raises Click when it becomes set
     std::vector<OptionButton*> group() const;
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
     void handleClick() override;
 
-private:
+  private:
     std::string caption_;
     bool value_ = false;
 };
@@ -364,7 +386,7 @@ private:
 // Timer: ticks every `interval` milliseconds while enabled (and the interval is above 0), on the
 // host's clock: a virtual clock in the test host, real time in the desktop host.
 class Timer : public Control {
-public:
+  public:
     Timer(Form& form, std::string name);
     int interval() const { return interval_; }
     void setInterval(int ms);
@@ -373,13 +395,13 @@ public:
     // Called by hosts when the interval ran out.
     void tick();
 
-private:
+  private:
     int interval_ = 0;
 };
 
 // Status bar of the background window: panels numbered from 1.
 class StatusBar : public Control {
-public:
+  public:
     enum class PanelStyle { Text, Date, Time, Caps, Num, Ins };
     struct PanelInfo {
         std::string text;
@@ -396,14 +418,14 @@ public:
     void setPanelWidth(int number, int twips);
     void setPanelStyle(int number, PanelStyle style);
 
-private:
+  private:
     PanelInfo& at(int number);
     std::vector<PanelInfo> panels_;
 };
 
 // Progress bar and slider (the hidden counters of some dialogs).
 class RangeControl : public Control {
-public:
+  public:
     RangeControl(Form& form, std::string name, Kind kind);
     int min() const { return min_; }
     int max() const { return max_; }
@@ -412,23 +434,23 @@ public:
     void setMax(int v);
     void setValue(int v);  // kept inside min..max; raises Change when it moves
 
-private:
+  private:
     int min_ = 0, max_ = 100, value_ = 0;
 };
 
 class ProgressBar : public RangeControl {
-public:
+  public:
     ProgressBar(Form& form, std::string name) : RangeControl(form, std::move(name), Kind::Progress) {}
 };
 class Slider : public RangeControl {
-public:
+  public:
     Slider(Form& form, std::string name) : RangeControl(form, std::move(name), Kind::Slider) {}
 };
 
 // Menu item of the form's menu bar or of a pop-up menu. A caption "-" is a separator. A hidden
 // item hides its subtree. Items are controls so that permission profiles find them by name.
 class MenuItem : public Control {
-public:
+  public:
     MenuItem(Form& form, std::string name, MenuItem* parentItem = nullptr);
     MenuItem* parentItem() const { return parentItem_; }
     const std::vector<MenuItem*>& items() const { return items_; }
@@ -442,7 +464,7 @@ public:
     // Runs Click (a user choice or code); does nothing on an unavailable item or a separator.
     void choose();
 
-private:
+  private:
     MenuItem* parentItem_;
     std::vector<MenuItem*> items_;
     std::string caption_;

@@ -15,11 +15,15 @@ std::u32string toU32(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         char32_t cp = c;
         int extra = 0;
-        if (c >= 0xF0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xE0) cp = c & 0x0F, extra = 2;
-        else if (c >= 0xC0) cp = c & 0x1F, extra = 1;
+        if (c >= 0xF0)
+            cp = c & 0x07, extra = 3;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, extra = 1;
         ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         out += cp;
     }
     return out;
@@ -53,10 +57,13 @@ std::string toUtf8(const std::u32string& text) {
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 // Letters of the languages the program is used in: ASCII and Latin-1 letters.
 bool isLetter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
 }
 char32_t upper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
@@ -84,7 +91,8 @@ Mask::Mask(const std::string& pattern) : pattern_(pattern) {
 }
 
 int Mask::slotCount() const {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.kind != 0; }));
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.kind != 0; }));
 }
 
 char32_t Mask::accept(int slot, char32_t ch) const {
@@ -93,11 +101,18 @@ char32_t Mask::accept(int slot, char32_t ch) const {
         if (s.kind == 0) continue;
         if (n++ != slot) continue;
         switch (s.kind) {
-            case '#': case '9': return isDigit(ch) ? ch : 0;
-            case '?': return isLetter(ch) ? ch : 0;
-            case 'A': case 'N': return isLetter(ch) || isDigit(ch) ? ch : 0;
-            case 'U': return isLetter(ch) || isDigit(ch) ? upper(ch) : 0;
-            case '&': return ch >= 32 ? ch : 0;
+            case '#':
+            case '9':
+                return isDigit(ch) ? ch : 0;
+            case '?':
+                return isLetter(ch) ? ch : 0;
+            case 'A':
+            case 'N':
+                return isLetter(ch) || isDigit(ch) ? ch : 0;
+            case 'U':
+                return isLetter(ch) || isDigit(ch) ? upper(ch) : 0;
+            case '&':
+                return ch >= 32 ? ch : 0;
         }
     }
     return 0;
@@ -144,8 +159,10 @@ std::string canonicalNumber(const std::string& text) {
     std::string digits, frac;
     bool negative = false, point = false, any = false;
     for (char c : text) {
-        if (c == '-' && !any && !negative) negative = true;
-        else if (c == '.' && !point) point = true;
+        if (c == '-' && !any && !negative)
+            negative = true;
+        else if (c == '.' && !point)
+            point = true;
         else if (c >= '0' && c <= '9') {
             any = true;
             (point ? frac : digits) += c;
@@ -216,13 +233,16 @@ int compareNumbers(const std::string& a, const std::string& b) {
     auto magnitude = [](const std::string& s) {
         std::string body = s[0] == '-' ? s.substr(1) : s;
         size_t dot = body.find('.');
-        return std::make_pair(body.substr(0, dot), dot == std::string::npos ? std::string() : body.substr(dot + 1));
+        return std::make_pair(body.substr(0, dot),
+                              dot == std::string::npos ? std::string() : body.substr(dot + 1));
     };
     auto [wx, fx] = magnitude(x);
     auto [wy, fy] = magnitude(y);
     int cmp = 0;
-    if (wx.size() != wy.size()) cmp = wx.size() < wy.size() ? -1 : 1;
-    else if (wx != wy) cmp = wx < wy ? -1 : 1;
+    if (wx.size() != wy.size())
+        cmp = wx.size() < wy.size() ? -1 : 1;
+    else if (wx != wy)
+        cmp = wx < wy ? -1 : 1;
     else {
         size_t n = std::max(fx.size(), fy.size());
         fx.resize(n, '0');
@@ -266,7 +286,8 @@ bool Edit::acceptsNumberText(const std::u32string& candidate) const {
     std::string s = toUtf8(candidate);
     if (s.empty() || s == "-") return s.empty() || min_.empty() || compareNumbers(min_, "0") < 0;
     size_t dot = s.find('.');
-    if (dot != std::string::npos && (decimals_ == 0 || static_cast<int>(s.size() - dot - 1) > decimals_)) return false;
+    if (dot != std::string::npos && (decimals_ == 0 || static_cast<int>(s.size() - dot - 1) > decimals_))
+        return false;
     std::string canon = canonicalNumber(s);
     if (canon.empty()) return false;
     // Out of range only when no further typing can bring it back: above the maximum while
@@ -287,7 +308,8 @@ void Edit::setText(const std::string& text) {
         return;
     }
     std::u32string chars = toU32(text);
-    if (maxLength_ > 0 && chars.size() > static_cast<size_t>(maxLength_)) chars.resize(static_cast<size_t>(maxLength_));
+    if (maxLength_ > 0 && chars.size() > static_cast<size_t>(maxLength_))
+        chars.resize(static_cast<size_t>(maxLength_));
     store(std::move(chars));
 }
 
@@ -317,7 +339,9 @@ std::string Edit::value() const {
     return toUtf8(chars_);
 }
 
-void Edit::setValue(const std::string& value) { setText(value); }
+void Edit::setValue(const std::string& value) {
+    setText(value);
+}
 
 bool Edit::isEmpty() const {
     return std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; });
@@ -413,15 +437,19 @@ void Edit::handleChar(int keyAscii) {
     store(std::move(next));
 }
 
-void Edit::focusArrived(bool byKeyboard) { replacePending_ = byKeyboard; }
+void Edit::focusArrived(bool byKeyboard) {
+    replacePending_ = byKeyboard;
+}
 
 void Edit::focusLeft() {
     replacePending_ = false;
     // Decimal boxes show their fixed decimals once the user leaves them.
     if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
         std::string canon = canonicalNumber(toUtf8(chars_));
-        if (!canon.empty()) store(toU32(formatNumber(canon, decimals_, false)));
-        else if (!chars_.empty()) store({});
+        if (!canon.empty())
+            store(toU32(formatNumber(canon, decimals_, false)));
+        else if (!chars_.empty())
+            store({});
     }
 }
 
@@ -430,7 +458,8 @@ IntegerBox::IntegerBox(Form& form, std::string name) : Edit(form, std::move(name
     setRange("-2147483648", "2147483647");
 }
 
-DecimalBox::DecimalBox(Form& form, std::string name, int decimals) : Edit(form, std::move(name), Kind::Decimal) {
+DecimalBox::DecimalBox(Form& form, std::string name, int decimals)
+    : Edit(form, std::move(name), Kind::Decimal) {
     setAlignment(Alignment::Right);
     setDecimals(decimals);
 }
@@ -441,13 +470,16 @@ CurrencyBox::CurrencyBox(Form& form, std::string name) : Edit(form, std::move(na
     setThousandsSeparator(true);
 }
 
-DateBox::DateBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Date) { setMask("##/##/####"); }
+DateBox::DateBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Date) {
+    setMask("##/##/####");
+}
 
 bool DateBox::isValidDate() const {
     std::string digits = unFmtText();
     if (isEmpty()) return true;
     if (digits.size() != 8 || digits.find(' ') != std::string::npos) return false;
-    int d = std::stoi(digits.substr(0, 2)), m = std::stoi(digits.substr(2, 2)), y = std::stoi(digits.substr(4, 4));
+    int d = std::stoi(digits.substr(0, 2)), m = std::stoi(digits.substr(2, 2)),
+        y = std::stoi(digits.substr(4, 4));
     if (y < 1 || y > 2100 || m < 1 || m > 12 || d < 1) return false;
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -455,7 +487,8 @@ bool DateBox::isValidDate() const {
     return d <= limit;
 }
 
-MaskBox::MaskBox(Form& form, std::string name, const std::string& mask) : Edit(form, std::move(name), Kind::Mask) {
+MaskBox::MaskBox(Form& form, std::string name, const std::string& mask)
+    : Edit(form, std::move(name), Kind::Mask) {
     setMask(mask);
 }
 

@@ -19,7 +19,7 @@ namespace ui {
 // Any other character is a literal shown as is; a literal written twice in a row stands for one
 // ("99//99//9999" is shown as "dd/mm/yyyy"). A mask of "" takes any text.
 class Mask {
-public:
+  public:
     Mask() = default;
     explicit Mask(const std::string& pattern);
     const std::string& pattern() const { return pattern_; }
@@ -37,10 +37,10 @@ public:
     // what does not fit. Prompt characters count as unfilled.
     std::u32string parse(const std::string& text, char32_t prompt = U' ') const;
 
-private:
+  private:
     struct Slot {
-        char kind;          // 0 = literal, else the mask character
-        char32_t literal;   // for literals
+        char kind;         // 0 = literal, else the mask character
+        char32_t literal;  // for literals
     };
     std::string pattern_;
     std::vector<Slot> slots_;
@@ -60,7 +60,7 @@ std::string formatNumber(const std::string& canonical, int decimals, bool thousa
 int compareNumbers(const std::string& a, const std::string& b);
 
 class Edit : public Control {
-public:
+  public:
     // What the user sees and what `Text` returns.
     std::string text() const;
     // Sets the text as if typed at once (filtered by the kind's rules; numbers are read as
@@ -108,17 +108,17 @@ public:
     // arrives by keyboard).
     void selectAll() { replacePending_ = true; }
 
-protected:
+  protected:
     Edit(Form& form, std::string name, Kind kind);
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;
     void focusArrived(bool byKeyboard) override;
     void focusLeft() override;
 
-private:
+  private:
     bool isNumber() const;
     bool isMasked() const { return (kind() == Kind::Mask || kind() == Kind::Date) && !mask_.empty(); }
-    void store(std::u32string chars);           // sets the raw characters, raises Change
+    void store(std::u32string chars);  // sets the raw characters, raises Change
     bool acceptsNumberText(const std::u32string& candidate) const;
     std::u32string chars_;  // typed characters (masked: the unformatted ones)
     bool allowNull_ = true, password_ = false, readOnly_ = false, thousands_ = false;
@@ -130,35 +130,35 @@ private:
 };
 
 class TextBox : public Edit {
-public:
+  public:
     TextBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Text) {}
 };
 class IntegerBox : public Edit {
-public:
+  public:
     IntegerBox(Form& form, std::string name);
 };
 class DecimalBox : public Edit {
-public:
+  public:
     DecimalBox(Form& form, std::string name, int decimals = 2);
 };
 class CurrencyBox : public Edit {
-public:
+  public:
     CurrencyBox(Form& form, std::string name);
 };
 // Date box: text "dd/mm/yyyy"; empty allowed.
 class DateBox : public Edit {
-public:
+  public:
     DateBox(Form& form, std::string name);
     // True for an empty box or a real calendar date not after 31/12/2100.
     bool isValidDate() const;
 };
 class MaskBox : public Edit {
-public:
+  public:
     MaskBox(Form& form, std::string name, const std::string& mask = "");
 };
 // Memo: multi-line; keeps Enter for itself (a new line).
 class MemoBox : public Edit {
-public:
+  public:
     MemoBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Memo) {}
 };
 

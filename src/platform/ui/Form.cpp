@@ -18,11 +18,16 @@ constexpr int MaxPostedKeysPerFlush = 10000;
 int asciiFor(int keyCode, int shift) {
     if ((shift & (shiftmask::Ctrl | shiftmask::Alt)) != 0) return 0;
     switch (keyCode) {
-        case keys::Return: return 13;
-        case keys::Escape: return 27;
-        case keys::Back: return 8;
-        case keys::Space: return 32;
-        default: break;
+        case keys::Return:
+            return 13;
+        case keys::Escape:
+            return 27;
+        case keys::Back:
+            return 8;
+        case keys::Space:
+            return 32;
+        default:
+            break;
     }
     if (keyCode >= keys::A && keyCode <= keys::Z) return (shift & shiftmask::Shift) ? keyCode : keyCode + 32;
     if (keyCode >= keys::D0 && keyCode <= keys::D9) return keyCode;
@@ -54,7 +59,9 @@ struct Form::Dispatch {
     }
 };
 
-Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) { host_.attach(*this); }
+Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {
+    host_.attach(*this);
+}
 
 Form::~Form() {
     host_.formDestroyed(*this);
@@ -90,7 +97,8 @@ std::vector<Control*> Form::controlArray(const std::string& name) const {
 std::vector<MenuItem*> Form::menuBar() const {
     std::vector<MenuItem*> out;
     for (Control* c : order_)
-        if (c->kind() == Kind::Menu && !static_cast<MenuItem*>(c)->parentItem()) out.push_back(static_cast<MenuItem*>(c));
+        if (c->kind() == Kind::Menu && !static_cast<MenuItem*>(c)->parentItem())
+            out.push_back(static_cast<MenuItem*>(c));
     return out;
 }
 
@@ -100,7 +108,9 @@ void Form::putInRow(std::initializer_list<Control*> controls) {
     for (Control* c : controls) c->setLayoutRow(row);
 }
 
-MenuItem* Form::popupMenu(MenuItem& menu) { return host_.popupMenu(*this, menu); }
+MenuItem* Form::popupMenu(MenuItem& menu) {
+    return host_.popupMenu(*this, menu);
+}
 
 void Form::notifyChanged(Control& control) {
     if (observer_) observer_->controlChanged(control);
@@ -129,17 +139,39 @@ void Form::setSize(int width, int height) {
     if (loaded_ && onResize) onResize();
 }
 
-void Form::setBorderStyle(BorderStyle s) { borderStyle_ = s, formChanged(); }
-void Form::setControlBox(bool on) { controlBox_ = on, formChanged(); }
-void Form::setMinButton(bool on) { minButton_ = on, formChanged(); }
-void Form::setMaxButton(bool on) { maxButton_ = on, formChanged(); }
-void Form::setMovable(bool on) { movable_ = on, formChanged(); }
-void Form::setShowInTaskbar(bool on) { showInTaskbar_ = on, formChanged(); }
-void Form::setStartPosition(StartPosition p) { startPosition_ = p, formChanged(); }
-void Form::setWindowState(WindowState s) { windowState_ = s, formChanged(); }
-void Form::setBackColor(Color c) { backColor_ = c, formChanged(); }
-void Form::setIcon(std::string resourceId) { icon_ = std::move(resourceId), formChanged(); }
-void Form::setMousePointer(MousePointer p) { pointer_ = p, formChanged(); }
+void Form::setBorderStyle(BorderStyle s) {
+    borderStyle_ = s, formChanged();
+}
+void Form::setControlBox(bool on) {
+    controlBox_ = on, formChanged();
+}
+void Form::setMinButton(bool on) {
+    minButton_ = on, formChanged();
+}
+void Form::setMaxButton(bool on) {
+    maxButton_ = on, formChanged();
+}
+void Form::setMovable(bool on) {
+    movable_ = on, formChanged();
+}
+void Form::setShowInTaskbar(bool on) {
+    showInTaskbar_ = on, formChanged();
+}
+void Form::setStartPosition(StartPosition p) {
+    startPosition_ = p, formChanged();
+}
+void Form::setWindowState(WindowState s) {
+    windowState_ = s, formChanged();
+}
+void Form::setBackColor(Color c) {
+    backColor_ = c, formChanged();
+}
+void Form::setIcon(std::string resourceId) {
+    icon_ = std::move(resourceId), formChanged();
+}
+void Form::setMousePointer(MousePointer p) {
+    pointer_ = p, formChanged();
+}
 
 void Form::setShownState(bool visible, bool modal) {
     visible_ = visible;
@@ -157,9 +189,15 @@ void Form::load() {
     });
 }
 
-void Form::show() { host_.showForm(*this, false); }
-void Form::showModal() { host_.showForm(*this, true); }
-void Form::hide() { host_.hideForm(*this); }
+void Form::show() {
+    host_.showForm(*this, false);
+}
+void Form::showModal() {
+    host_.showForm(*this, true);
+}
+void Form::hide() {
+    host_.hideForm(*this);
+}
 
 bool Form::unload(UnloadMode mode) {
     if (!loaded_) return true;
@@ -176,7 +214,9 @@ bool Form::unload(UnloadMode mode) {
     return true;
 }
 
-void Form::refresh() { formChanged(); }
+void Form::refresh() {
+    formChanged();
+}
 
 void Form::activated() {
     Dispatch::run(*this, [&] {
@@ -198,7 +238,8 @@ std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> out;
     for (Control* c : order_)
         if (c->tabStop() && c->canTakeFocus()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     return out;
 }
 
@@ -218,7 +259,8 @@ Control* Form::nextInTabOrder(const Control* from, bool backwards, bool wrap) co
 }
 
 Button* Form::defaultButton() const {
-    return default_ && default_->isEffectivelyEnabled() && default_->isEffectivelyVisible() ? default_ : nullptr;
+    return default_ && default_->isEffectivelyEnabled() && default_->isEffectivelyVisible() ? default_
+                                                                                            : nullptr;
 }
 
 Button* Form::cancelButton() const {
@@ -252,8 +294,8 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
     // Validate only on a control that really had the focus (not on the target of a bounce).
-    if (previous && previous == holder_ && previous != target && previous->onValidate && target->causesValidation() &&
-        !validating_ && previous->canTakeFocus()) {
+    if (previous && previous == holder_ && previous != target && previous->onValidate &&
+        target->causesValidation() && !validating_ && previous->canTakeFocus()) {
         validating_ = true;
         focusTarget_ = target;
         bool cancel = false;
@@ -343,7 +385,8 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         c->onKeyDown(keyCode, shift);
         if (keyCode == 0) return;
     }
-    bool letterOrDigit = (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
+    bool letterOrDigit =
+        (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
     if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode))) return;
     c = active_;
     if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
@@ -390,11 +433,20 @@ bool Form::runAccelerator(char letter) {
         if (!c->isShown() || !c->isEffectivelyEnabled()) continue;
         std::string caption;
         switch (c->kind()) {
-            case Kind::Button: caption = static_cast<Button*>(c)->caption(); break;
-            case Kind::Check: caption = static_cast<CheckBox*>(c)->caption(); break;
-            case Kind::Option: caption = static_cast<OptionButton*>(c)->caption(); break;
-            case Kind::Label: caption = static_cast<Label*>(c)->caption(); break;
-            default: continue;
+            case Kind::Button:
+                caption = static_cast<Button*>(c)->caption();
+                break;
+            case Kind::Check:
+                caption = static_cast<CheckBox*>(c)->caption();
+                break;
+            case Kind::Option:
+                caption = static_cast<OptionButton*>(c)->caption();
+                break;
+            case Kind::Label:
+                caption = static_cast<Label*>(c)->caption();
+                break;
+            default:
+                continue;
         }
         if (accelerator(caption) != letter) continue;
         if (c->kind() == Kind::Label) {
@@ -468,7 +520,9 @@ void Form::requestFocus(Control& control) {
     Dispatch::run(*this, [&] { moveFocus(&control, false); });
 }
 
-void Form::runUserInput(const std::function<void()>& action) { Dispatch::run(*this, action); }
+void Form::runUserInput(const std::function<void()>& action) {
+    Dispatch::run(*this, action);
+}
 
 void Form::userClose() {
     Dispatch::run(*this, [&] { unload(UnloadMode::ControlMenu); });

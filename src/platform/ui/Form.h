@@ -39,15 +39,15 @@ class Timer;
 
 // Thrown when code asks for a control the form does not have.
 class NoSuchControl : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Form {
-public:
+  public:
     // What a host implements to mirror a form; every method is a notification.
     class Observer {
-    public:
+      public:
         virtual ~Observer() = default;
         virtual void controlChanged(Control& control) = 0;
         virtual void formChanged(Form& form) = 0;
@@ -233,7 +233,7 @@ public:
     // delivered when the outermost action ends.
     void runUserInput(const std::function<void()>& action);
 
-private:
+  private:
     friend class Control;
     void adopt(std::unique_ptr<Control> control, int index, Container* parent);
     void formChanged();

@@ -14,12 +14,13 @@ namespace ui {
 namespace {
 
 bool isNumeric(CellType t) {
-    return t == CellType::Number || t == CellType::Float || t == CellType::Integer || t == CellType::Currency ||
-           t == CellType::Percent;
+    return t == CellType::Number || t == CellType::Float || t == CellType::Integer ||
+           t == CellType::Currency || t == CellType::Percent;
 }
 
 bool isTyped(CellType t) {
-    return isNumeric(t) || t == CellType::Edit || t == CellType::Pic || t == CellType::Date || t == CellType::Time;
+    return isNumeric(t) || t == CellType::Edit || t == CellType::Pic || t == CellType::Date ||
+           t == CellType::Time;
 }
 
 const CellFormat& defaultFormat() {
@@ -71,7 +72,7 @@ namespace {
 // Recursive-descent evaluation of one formula on the grid's current values. A syntax error or
 // a division by zero leaves the cell empty.
 class FormulaEval {
-public:
+  public:
     FormulaEval(const Grid& grid, const std::string& text, int row) : g_(grid), s_(text), row_(row) {}
 
     std::optional<double> run() {
@@ -81,7 +82,7 @@ public:
         return v;
     }
 
-private:
+  private:
     void skip() {
         while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
     }
@@ -117,9 +118,12 @@ private:
     double additive() {
         double v = term();
         for (;;) {
-            if (eat("+")) v += term();
-            else if (eat("-")) v -= term();
-            else return v;
+            if (eat("+"))
+                v += term();
+            else if (eat("-"))
+                v -= term();
+            else
+                return v;
         }
     }
     double term() {
@@ -153,7 +157,8 @@ private:
             ++p;
         } else if (std::isdigit(static_cast<unsigned char>(s_[p]))) {
             row = 0;
-            while (p < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p]))) row = row * 10 + (s_[p++] - '0');
+            while (p < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p])))
+                row = row * 10 + (s_[p++] - '0');
         } else {
             return false;
         }
@@ -280,7 +285,9 @@ const Grid::Cell* Grid::findCell(int row, int col) const {
     return c == r->second.end() ? nullptr : &c->second;
 }
 
-Grid::Cell& Grid::cellRef(int row, int col) { return rows_[row][col]; }
+Grid::Cell& Grid::cellRef(int row, int col) {
+    return rows_[row][col];
+}
 
 const CellFormat& Grid::cellFormat(int row, int col) const {
     if (row == 0 || col == 0) return headerFormat();
@@ -307,7 +314,9 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
         }
         case CellType::Check:
             if (input.empty()) return "";
-            return (input == "1" || input == "-1" || input == "True" || input == "true" || input == "TRUE") ? "1" : "0";
+            return (input == "1" || input == "-1" || input == "True" || input == "true" || input == "TRUE")
+                       ? "1"
+                       : "0";
         case CellType::Edit:
             if (fromText && f.maxLength > 0) {
                 std::u32string t = toU32(input);
@@ -406,8 +415,9 @@ void Grid::deleteRow(int row) {
     };
     shiftUp(rows_);
     shiftUp(rowAttrs_);
-    formulas_.erase(std::remove_if(formulas_.begin(), formulas_.end(), [row](auto& f) { return f->row == row; }),
-                    formulas_.end());
+    formulas_.erase(
+        std::remove_if(formulas_.begin(), formulas_.end(), [row](auto& f) { return f->row == row; }),
+        formulas_.end());
     for (auto& f : formulas_)
         if (f->row > row) --f->row;
     recalculate();
@@ -504,7 +514,8 @@ void Grid::applyAttr(const Block& b, F set) {
         }
     } else {
         int r2 = b.row2 < 0 ? b.row : b.row2;
-        for (int r = b.row; r <= r2 && r <= maxRows_; ++r) colRange([&](int c) { set(cellRef(r, c).attrs, true); });
+        for (int r = b.row; r <= r2 && r <= maxRows_; ++r)
+            colRange([&](int c) { set(cellRef(r, c).attrs, true); });
     }
     touchCells();
 }
@@ -522,7 +533,9 @@ T Grid::resolve(int row, int col, G get, T fallback) const {
     return fallback;
 }
 
-void Grid::setColumnFormat(int col, const CellFormat& format) { setCellFormat(Block::cols(col, col), format); }
+void Grid::setColumnFormat(int col, const CellFormat& format) {
+    setCellFormat(Block::cols(col, col), format);
+}
 
 void Grid::setCellFormat(const Block& block, const CellFormat& format) {
     auto shared = std::make_shared<const CellFormat>(format);
@@ -530,7 +543,8 @@ void Grid::setCellFormat(const Block& block, const CellFormat& format) {
 }
 
 bool Grid::locked(int row, int col) const {
-    return resolve<bool>(row, col, [](const Attrs& a) { return a.lock; }, false);
+    return resolve<bool>(
+        row, col, [](const Attrs& a) { return a.lock; }, false);
 }
 
 void Grid::setLock(const Block& block, bool on) {
@@ -538,7 +552,9 @@ void Grid::setLock(const Block& block, bool on) {
 }
 
 Color Grid::backColor(int row, int col) const {
-    return resolve<Color>(row, col, [](const Attrs& a) { return a.back; }, row == 0 || col == 0 ? colors::ButtonFace : colors::White);
+    return resolve<Color>(
+        row, col, [](const Attrs& a) { return a.back; },
+        row == 0 || col == 0 ? colors::ButtonFace : colors::White);
 }
 
 void Grid::setBackColor(const Block& block, Color color) {
@@ -546,7 +562,8 @@ void Grid::setBackColor(const Block& block, Color color) {
 }
 
 Color Grid::foreColor(int row, int col) const {
-    return resolve<Color>(row, col, [](const Attrs& a) { return a.fore; }, colors::Black);
+    return resolve<Color>(
+        row, col, [](const Attrs& a) { return a.fore; }, colors::Black);
 }
 
 void Grid::setForeColor(const Block& block, Color color) {
@@ -554,15 +571,18 @@ void Grid::setForeColor(const Block& block, Color color) {
 }
 
 Color Grid::lockForeColor(int row, int col) const {
-    return resolve<Color>(row, col, [](const Attrs& a) { return a.lockFore; }, foreColor(row, col));
+    return resolve<Color>(
+        row, col, [](const Attrs& a) { return a.lockFore; }, foreColor(row, col));
 }
 
 void Grid::setLockForeColor(const Block& block, Color color) {
-    applyAttr(block, [&](Attrs& a, bool set) { a.lockFore = set ? std::optional<Color>(color) : std::nullopt; });
+    applyAttr(block,
+              [&](Attrs& a, bool set) { a.lockFore = set ? std::optional<Color>(color) : std::nullopt; });
 }
 
 bool Grid::bold(int row, int col) const {
-    return resolve<bool>(row, col, [](const Attrs& a) { return a.bold; }, false);
+    return resolve<bool>(
+        row, col, [](const Attrs& a) { return a.bold; }, false);
 }
 
 void Grid::setBold(const Block& block, bool on) {
@@ -641,8 +661,12 @@ void Grid::setTopLeft(int top, int left) {
     if (!eventsPaused_ && onTopLeftChange) onTopLeftChange(oldLeft, oldTop, leftCol_, topRow_);
 }
 
-void Grid::setTopRow(int row) { setTopLeft(row, leftCol_); }
-void Grid::setLeftCol(int col) { setTopLeft(topRow_, col); }
+void Grid::setTopRow(int row) {
+    setTopLeft(row, leftCol_);
+}
+void Grid::setLeftCol(int col) {
+    setTopLeft(topRow_, col);
+}
 
 void Grid::setColsFrozen(int cols) {
     colsFrozen_ = std::max(0, cols);
@@ -662,8 +686,10 @@ void Grid::setReDraw(bool on) {
 
 void Grid::scrollIntoView(int row, int col) {
     int top = topRow_, left = leftCol_;
-    if (row < top) top = row;
-    else if (row >= top + visibleRows_) top = row - visibleRows_ + 1;
+    if (row < top)
+        top = row;
+    else if (row >= top + visibleRows_)
+        top = row - visibleRows_ + 1;
     if (col > colsFrozen_ && col < left) left = col;
     setTopLeft(top, left);
 }
@@ -718,8 +744,10 @@ void Grid::setOperationMode(OperationMode mode) {
 
 void Grid::setEditMode(bool on) {
     if (on == editMode_) return;
-    if (on) beginEdit(editModeReplace_);
-    else commitEdit();
+    if (on)
+        beginEdit(editModeReplace_);
+    else
+        commitEdit();
 }
 
 void Grid::beginEdit(bool replace) {
@@ -797,7 +825,9 @@ bool Grid::moveActive(int row, int col) {
     return true;
 }
 
-bool Grid::setActiveCell(int row, int col) { return moveActive(row, col); }
+bool Grid::setActiveCell(int row, int col) {
+    return moveActive(row, col);
+}
 
 bool Grid::allowFocusLeave() {
     commitEdit();
@@ -878,8 +908,10 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
         case keys::Home:
         case keys::End: {
             bool home = keyCode == keys::Home;
-            if (ctrl) moveActive(home ? 1 : maxRows_, activeCol_);
-            else if (int c = home ? nextVisibleCol(0, 1) : nextVisibleCol(maxCols_ + 1, -1)) moveActive(activeRow_, c);
+            if (ctrl)
+                moveActive(home ? 1 : maxRows_, activeCol_);
+            else if (int c = home ? nextVisibleCol(0, 1) : nextVisibleCol(maxCols_ + 1, -1))
+                moveActive(activeRow_, c);
             return true;
         }
         case keys::Return:
@@ -924,7 +956,9 @@ void Grid::handleChar(int keyAscii) {
         if (!a) return;
         editBuffer_ += a;
     } else {
-        if (f.type == CellType::Edit && f.maxLength > 0 && editBuffer_.size() >= static_cast<size_t>(f.maxLength)) return;
+        if (f.type == CellType::Edit && f.maxLength > 0 &&
+            editBuffer_.size() >= static_cast<size_t>(f.maxLength))
+            return;
         editBuffer_ += ch;
     }
     touchCells();
@@ -963,7 +997,8 @@ GridPrintJob Grid::printJob(int row, int row2) const {
     job.footer = printFooter_;
     job.rowHeaders = displayRowHeaders_;
     job.colHeaders = displayColHeaders_;
-    int first = row < 1 ? 1 : row, last = row < 1 ? dataRowCnt() : std::min(row2 < row ? row : row2, maxRows_);
+    int first = row < 1 ? 1 : row,
+        last = row < 1 ? dataRowCnt() : std::min(row2 < row ? row : row2, maxRows_);
     std::vector<int> cols;
     for (int c = 1; c <= maxCols_; ++c)
         if (!colHidden(c) && colWidth(c) > 0) cols.push_back(c);
@@ -973,13 +1008,16 @@ GridPrintJob Grid::printJob(int row, int row2) const {
     }
     for (int r = first; r <= last; ++r) {
         std::vector<std::string> line;
-        for (int c : cols) line.push_back(cellType(r, c) == CellType::Check ? (value(r, c) == "1" ? "X" : "") : text(r, c));
+        for (int c : cols)
+            line.push_back(cellType(r, c) == CellType::Check ? (value(r, c) == "1" ? "X" : "") : text(r, c));
         job.rows.push_back(std::move(line));
     }
     return job;
 }
 
-void Grid::print() { form().host().printGrid(printJob()); }
+void Grid::print() {
+    form().host().printGrid(printJob());
+}
 
 // ---- User input ----------------------------------------------------------------------------
 
@@ -995,8 +1033,10 @@ void Grid::userClickCell(int row, int col) {
         if (onCellClick) onCellClick(col, row);
         if (dataCell && row == activeRow_ && col == activeCol_) {
             CellType type = cellType(row, col);
-            if (type == CellType::Check) toggleCheck(row, col);
-            else if (type == CellType::Button) clickButton(row, col);
+            if (type == CellType::Check)
+                toggleCheck(row, col);
+            else if (type == CellType::Button)
+                clickButton(row, col);
         }
     });
 }

@@ -45,19 +45,32 @@
 namespace ui {
 
 enum class CellType {
-    Date = 0, Edit = 1, Float = 2, Integer = 3, Pic = 4, Static = 5, Time = 6, Button = 7, Combo = 8,
-    Picture = 9, Check = 10, Owner = 11, Currency = 12, Number = 13, Percent = 14
+    Date = 0,
+    Edit = 1,
+    Float = 2,
+    Integer = 3,
+    Pic = 4,
+    Static = 5,
+    Time = 6,
+    Button = 7,
+    Combo = 8,
+    Picture = 9,
+    Check = 10,
+    Owner = 11,
+    Currency = 12,
+    Number = 13,
+    Percent = 14
 };
 
 // How a cell takes and shows its value.
 struct CellFormat {
     CellType type = CellType::Edit;
-    int decimals = 0;              // number, float, currency, percent
-    std::string min, max;          // number range, canonical text; "" = unbounded
-    bool thousands = false;        // thousands separators in the shown text
-    int maxLength = 0;             // edit cells; 0 = unlimited
-    std::string mask;              // pattern cells (see Mask)
-    std::string buttonText;        // button cells ("...")
+    int decimals = 0;        // number, float, currency, percent
+    std::string min, max;    // number range, canonical text; "" = unbounded
+    bool thousands = false;  // thousands separators in the shown text
+    int maxLength = 0;       // edit cells; 0 = unlimited
+    std::string mask;        // pattern cells (see Mask)
+    std::string buttonText;  // button cells ("...")
     Alignment alignment = Alignment::Left;
 };
 
@@ -72,7 +85,7 @@ struct Block {
 // Rows read on demand from a result set (bound and virtual browse grids): a cell without a
 // written value shows the source's text. Only the rows asked for are read.
 class GridSource {
-public:
+  public:
     virtual ~GridSource() = default;
     virtual int rowCount() const = 0;
     virtual std::string text(int row, int col) const = 0;  // row 1..rowCount, col 1..maxCols
@@ -91,8 +104,15 @@ struct GridPrintJob {
 };
 
 class Grid : public Control {
-public:
-    enum class OperationMode { Normal = 0, ReadOnly = 1, RowMode = 2, SingleSelect = 3, MultiSelect = 4, ExtendedSelect = 5 };
+  public:
+    enum class OperationMode {
+        Normal = 0,
+        ReadOnly = 1,
+        RowMode = 2,
+        SingleSelect = 3,
+        MultiSelect = 4,
+        ExtendedSelect = 5
+    };
 
     Grid(Form& form, std::string name);
     ~Grid() override;
@@ -152,11 +172,13 @@ public:
     // Columns and rows on screen (widths and heights in twips).
     bool colHidden(int col) const;
     void setColHidden(int col, bool on);
-    int colWidth(int col) const;  // 0 for a hidden column
+    int colWidth(int col) const;           // 0 for a hidden column
     void setColWidth(int col, int twips);  // col -1: every column
     // Widths some forms give in characters of the grid's font.
     static constexpr int TwipsPerChar = 120;
-    void setColWidthChars(int col, double chars) { setColWidth(col, static_cast<int>(chars * TwipsPerChar + 0.5)); }
+    void setColWidthChars(int col, double chars) {
+        setColWidth(col, static_cast<int>(chars * TwipsPerChar + 0.5));
+    }
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);  // row -1: every row
     bool displayRowHeaders() const { return displayRowHeaders_; }
@@ -245,14 +267,14 @@ public:
     // Host bookkeeping: bumped on every change of cells, shape or attributes.
     std::uint64_t cellsRevision() const { return cellsRevision_; }
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;
     void focusArrived(bool byKeyboard) override;
     void focusLeft() override;
     bool allowFocusLeave() override;
 
-private:
+  private:
     friend class Form;
     struct Attrs {
         std::optional<bool> lock, bold;

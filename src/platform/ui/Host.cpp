@@ -10,12 +10,18 @@ namespace ui {
 
 std::vector<MsgResult> MessageBox::buttonList() const {
     switch (buttons) {
-        case MsgButtons::OK: return {MsgResult::OK};
-        case MsgButtons::OKCancel: return {MsgResult::OK, MsgResult::Cancel};
-        case MsgButtons::AbortRetryIgnore: return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
-        case MsgButtons::YesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-        case MsgButtons::YesNo: return {MsgResult::Yes, MsgResult::No};
-        case MsgButtons::RetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
+        case MsgButtons::OK:
+            return {MsgResult::OK};
+        case MsgButtons::OKCancel:
+            return {MsgResult::OK, MsgResult::Cancel};
+        case MsgButtons::AbortRetryIgnore:
+            return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
+        case MsgButtons::YesNoCancel:
+            return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+        case MsgButtons::YesNo:
+            return {MsgResult::Yes, MsgResult::No};
+        case MsgButtons::RetryCancel:
+            return {MsgResult::Retry, MsgResult::Cancel};
     }
     return {MsgResult::OK};
 }
@@ -40,7 +46,8 @@ MessageBox MessageBox::fromFlags(std::string text, int flags, std::string title)
     int b = flags & 7;
     box.buttons = b <= 5 ? static_cast<MsgButtons>(b) : MsgButtons::OK;
     int icon = flags & 0x70;
-    box.icon = (icon == 16 || icon == 32 || icon == 48 || icon == 64) ? static_cast<MsgIcon>(icon) : MsgIcon::None;
+    box.icon =
+        (icon == 16 || icon == 32 || icon == 48 || icon == 64) ? static_cast<MsgIcon>(icon) : MsgIcon::None;
     box.defaultButton = (flags & 0x300) >> 8;
     return box;
 }
@@ -51,16 +58,22 @@ MsgResult Host::msgBox(const std::string& text, int flags, const std::string& ti
     return showMessage(MessageBox::fromFlags(text, flags, title));
 }
 
-MenuItem* Host::popupMenu(Form& form, MenuItem& menu) { return runPopup(form, menu); }
+MenuItem* Host::popupMenu(Form& form, MenuItem& menu) {
+    return runPopup(form, menu);
+}
 
-void Host::attach(Form& form) { forms_.push_back(&form); }
+void Host::attach(Form& form) {
+    forms_.push_back(&form);
+}
 
 void Host::detach(Form& form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
 }
 
-Form* Host::activeForm() const { return stack_.empty() ? nullptr : stack_.back(); }
+Form* Host::activeForm() const {
+    return stack_.empty() ? nullptr : stack_.back();
+}
 
 void Host::setScreenPointer(MousePointer p) {
     pointer_ = p;

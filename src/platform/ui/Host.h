@@ -21,7 +21,14 @@ constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 }  // namespace msg
 
-enum class MsgButtons { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgButtons {
+    OK = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 // The button pressed (values as the forms compare them).
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -49,11 +56,11 @@ struct FileDialog {
 
 // The print set-up the user confirms before a document prints: printer, pages and copies.
 struct PrintSetup {
-    std::string title;      // the window's title
-    std::string printer;    // the printer's queue name ("" = the default printer)
+    std::string title;    // the window's title
+    std::string printer;  // the printer's queue name ("" = the default printer)
     int copies = 1;
     int fromPage = 1, toPage = 0;  // 0 = up to the last page
-    int pageCount = 0;      // pages the document has (for the dialog's range)
+    int pageCount = 0;             // pages the document has (for the dialog's range)
 };
 
 struct ScreenInfo {
@@ -63,7 +70,7 @@ struct ScreenInfo {
 
 // A host outlives every form made on it.
 class Host {
-public:
+  public:
     virtual ~Host();
 
     // Prompts.
@@ -75,7 +82,8 @@ public:
     // The chosen path, or std::nullopt when cancelled.
     virtual std::optional<std::string> openFileDialog(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> saveFileDialog(const FileDialog& dialog) = 0;
-    virtual std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) = 0;
+    virtual std::optional<std::string> chooseFolder(const std::string& title,
+                                                    const std::string& initialDir) = 0;
     // The print dialog, filled with `proposed`: what the user confirmed, or std::nullopt when cancelled.
     virtual std::optional<PrintSetup> printDialog(const PrintSetup& proposed) = 0;
     // Pop-up menu: returns after a choice (whose Click has run) or a dismissal (nullptr).
@@ -114,7 +122,7 @@ public:
     virtual void timerChanged(Timer& timer) = 0;
     virtual void formDestroyed(Form&) {}
 
-protected:
+  protected:
     // A form has just been put on the stack / taken off it.
     virtual void presentForm(Form& form) = 0;
     virtual void dismissForm(Form& form) = 0;
@@ -123,7 +131,7 @@ protected:
     virtual MenuItem* runPopup(Form& form, MenuItem& menu) = 0;
     virtual void pointerChanged() {}
 
-private:
+  private:
     std::vector<Form*> stack_;
     std::vector<Form*> forms_;
     MousePointer pointer_ = MousePointer::Default;

@@ -15,8 +15,7 @@ namespace ui {
 namespace {
 
 void checkIndex(const Control& c, int index, int count) {
-    if (index < 0 || index >= count)
-        throw std::out_of_range(c.name() + ": no item " + std::to_string(index));
+    if (index < 0 || index >= count) throw std::out_of_range(c.name() + ": no item " + std::to_string(index));
 }
 
 std::string lower(std::string s) {
@@ -57,7 +56,9 @@ void ComboBox::setStyle(Style style) {
     changed();
 }
 
-void ComboBox::addItem(std::string text, long itemData) { insertItem(listCount(), std::move(text), itemData); }
+void ComboBox::addItem(std::string text, long itemData) {
+    insertItem(listCount(), std::move(text), itemData);
+}
 
 void ComboBox::insertItem(int index, std::string text, long itemData) {
     index = std::clamp(index, 0, listCount());
@@ -107,7 +108,8 @@ int ComboBox::findItemData(long data) const {
 }
 
 void ComboBox::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
+    if (index < -1 || index >= listCount())
+        throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
     if (index == listIndex_ && (index < 0 || text_ == items_[static_cast<size_t>(index)].text)) return;
     listIndex_ = index;
     text_ = index < 0 ? "" : items_[static_cast<size_t>(index)].text;
@@ -115,7 +117,9 @@ void ComboBox::setListIndex(int index) {
     if (onClick) onClick();
 }
 
-std::string ComboBox::text() const { return text_; }
+std::string ComboBox::text() const {
+    return text_;
+}
 
 void ComboBox::setText(const std::string& text) {
     if (style_ == Style::DropDownList) {
@@ -177,7 +181,9 @@ void ComboBox::handleChar(int keyAscii) {
     setText(toUtf8(t));
 }
 
-void ComboBox::focusArrived(bool byKeyboard) { replacePending_ = byKeyboard; }
+void ComboBox::focusArrived(bool byKeyboard) {
+    replacePending_ = byKeyboard;
+}
 
 // ---- ListBox -------------------------------------------------------------------------------
 
@@ -196,8 +202,10 @@ void ListBox::addItem(std::string text, long itemData) {
 void ListBox::removeItem(int index) {
     checkIndex(*this, index, listCount());
     items_.erase(items_.begin() + index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
     changed();
 }
 
@@ -223,7 +231,8 @@ void ListBox::setItemData(int index, long data) {
 }
 
 void ListBox::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
+    if (index < -1 || index >= listCount())
+        throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
     if (index == listIndex_) return;
     listIndex_ = index;
     // In a single-selection plain list the current item is the selected one.
@@ -254,20 +263,27 @@ void ListBox::setSelected(int index, bool on) {
 }
 
 int ListBox::selCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }));
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }));
 }
 
-std::string ListBox::text() const { return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)].text; }
+std::string ListBox::text() const {
+    return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)].text;
+}
 
 void ListBox::userClickItem(int index) {
     form().runUserInput([&] {
         if (!isEffectivelyEnabled() || index < 0 || index >= listCount()) return;
         if (!hasFocus() && !form().moveFocus(this, false)) return;
         if (!hasFocus()) return;
-        if (style_ == Style::CheckBox) setSelected(index, !selected(index));
-        else if (multiSelect_) setSelected(index, !selected(index));
-        if (listIndex_ != index) setListIndex(index);
-        else if (onClick) onClick();
+        if (style_ == Style::CheckBox)
+            setSelected(index, !selected(index));
+        else if (multiSelect_)
+            setSelected(index, !selected(index));
+        if (listIndex_ != index)
+            setListIndex(index);
+        else if (onClick)
+            onClick();
     });
 }
 
@@ -291,7 +307,9 @@ TreeView::TreeView(Form& form, std::string name) : Control(form, std::move(name)
 
 namespace {
 
-bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
+bool hiddenName(const std::string& name) {
+    return !name.empty() && name[0] == '.';
+}
 
 bool byName(const std::string& a, const std::string& b) {
     std::string la = lower(a), lb = lower(b);
@@ -341,7 +359,8 @@ const std::string& FileSystemList::list(int index) const {
 }
 
 void FileSystemList::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
+    if (index < -1 || index >= listCount())
+        throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
     if (index == listIndex_) return;
     listIndex_ = index;
     changed();
@@ -350,7 +369,8 @@ void FileSystemList::setListIndex(int index) {
 
 // ---- FileListBox
 
-FileListBox::FileListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::FileList) {
+FileListBox::FileListBox(Form& form, std::string name)
+    : FileSystemList(form, std::move(name), Kind::FileList) {
     read();
 }
 
@@ -359,7 +379,9 @@ void FileListBox::setPattern(std::string pattern) {
     refresh();
 }
 
-std::string FileListBox::fileName() const { return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)]; }
+std::string FileListBox::fileName() const {
+    return listIndex_ < 0 ? "" : items_[static_cast<size_t>(listIndex_)];
+}
 
 void FileListBox::read() {
     namespace fs = std::filesystem;
@@ -379,7 +401,8 @@ void FileListBox::read() {
         std::error_code kindError;
         std::string name = it->path().filename().string();
         if (hiddenName(name) || it->is_directory(kindError)) continue;
-        if (std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return wildcard(p, name); }))
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&](const std::string& p) { return wildcard(p, name); }))
             items_.push_back(name);
     }
     std::sort(items_.begin(), items_.end(), byName);
@@ -434,24 +457,30 @@ void DirListBox::read() {
         if (!hiddenName(name) && it->is_directory(kindError)) inner.push_back(name);
     }
     std::sort(inner.begin(), inner.end(), byName);
-    for (const std::string& name : inner) row(path_ == "/" ? "/" + name : path_ + "/" + name, depth + 1, name);
+    for (const std::string& name : inner)
+        row(path_ == "/" ? "/" + name : path_ + "/" + name, depth + 1, name);
     listIndex_ = openRow_;
 }
 
 bool DirListBox::handleKeyDown(int keyCode, int) {
     switch (keyCode) {
-        case keys::Up: case keys::Down: case keys::Home: case keys::End: {
+        case keys::Up:
+        case keys::Down:
+        case keys::Home:
+        case keys::End: {
             if (listCount() == 0) return true;
-            int next = keyCode == keys::Home ? 0
+            int next = keyCode == keys::Home  ? 0
                        : keyCode == keys::End ? listCount() - 1
                                               : listIndex_ + (keyCode == keys::Down ? 1 : -1);
             setListIndex(std::clamp(next, 0, listCount() - 1));
             return true;
         }
-        case keys::Return: case keys::Right:
+        case keys::Return:
+        case keys::Right:
             openSelected();
             return true;
-        case keys::Left: case keys::Back:
+        case keys::Left:
+        case keys::Back:
             openParent();
             return true;
         default:
@@ -461,7 +490,8 @@ bool DirListBox::handleKeyDown(int keyCode, int) {
 
 // ---- DriveListBox
 
-DriveListBox::DriveListBox(Form& form, std::string name) : FileSystemList(form, std::move(name), Kind::DriveList) {
+DriveListBox::DriveListBox(Form& form, std::string name)
+    : FileSystemList(form, std::move(name), Kind::DriveList) {
     read();
 }
 
@@ -493,7 +523,8 @@ void DriveListBox::read() {
 }
 
 void DriveListBox::setListIndex(int index) {
-    if (index < 0 || index >= listCount()) throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
+    if (index < 0 || index >= listCount())
+        throw std::out_of_range(name() + ": ListIndex " + std::to_string(index));
     if (index == listIndex_) return;
     setPath(drives_[static_cast<size_t>(index)]);
 }

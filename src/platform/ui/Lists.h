@@ -12,7 +12,7 @@ namespace ui {
 // drop-down list style, an empty text). Click fires whenever ListIndex changes, by the user or
 // by the program; Change fires when the text changes by typing (editable styles).
 class ComboBox : public Control {
-public:
+  public:
     enum class Style { DropDownCombo = 0, Simple = 1, DropDownList = 2 };
     ComboBox(Form& form, std::string name);
     Style style() const { return style_; }
@@ -36,12 +36,12 @@ public:
 
     std::function<void()> onDropDown;
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;
     void focusArrived(bool byKeyboard) override;
 
-private:
+  private:
     struct Item {
         std::string text;
         long data;
@@ -56,7 +56,7 @@ private:
 // List box, optionally with check boxes. ItemCheck fires when an item's check changes, by the
 // user or by the program (forms filling the list guard against it themselves).
 class ListBox : public Control {
-public:
+  public:
     enum class Style { Standard, CheckBox };
     ListBox(Form& form, std::string name);
     Style style() const { return style_; }
@@ -83,11 +83,11 @@ public:
     // User input, as a host feeds it: a click on an item (toggles its check in the check style).
     void userClickItem(int index);
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;
 
-private:
+  private:
     struct Item {
         std::string text;
         long data;
@@ -102,7 +102,7 @@ private:
 // Tree view. As yet only what the forms ask of one: it is found by name and class ("TreeView")
 // among a form's controls and takes the focus; its nodes come with the first form that fills one.
 class TreeView : public Control {
-public:
+  public:
     TreeView(Form& form, std::string name);
 };
 
@@ -111,18 +111,18 @@ public:
 // hidden entries and are not listed. Each list reads its folder when made (the current folder) and
 // again on setPath and refresh; Change fires when the path changes.
 class FileSystemList : public Control {
-public:
+  public:
     const std::string& path() const { return path_; }
     void setPath(std::string path);  // re-reads; raises Change when it changes
     void refresh();
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& list(int index) const;  // the row as shown
     int listIndex() const { return listIndex_; }
-    virtual void setListIndex(int index);      // -1 clears the selection; raises Click
+    virtual void setListIndex(int index);  // -1 clears the selection; raises Click
     // False when the last read of the folder failed (missing folder, no permission).
     bool readable() const { return readable_; }
 
-protected:
+  protected:
     FileSystemList(Form& form, std::string name, Kind kind);  // FileList, DirList or DriveList
     // Fills items_ (and what the kind keeps beside them) for path_; sets readable_ and listIndex_.
     virtual void read() = 0;
@@ -137,13 +137,13 @@ protected:
 
 // The files of `path` matching `pattern` ("*.txt;*.lst", letter case ignored), sorted by name.
 class FileListBox : public FileSystemList {
-public:
+  public:
     FileListBox(Form& form, std::string name);
     const std::string& pattern() const { return pattern_; }
     void setPattern(std::string pattern);
     std::string fileName() const;  // the selected file, "" when none
 
-private:
+  private:
     void read() override;
     std::string pattern_ = "*.*";
 };
@@ -154,7 +154,7 @@ private:
 // Right opens the selected one, Left or Backspace the one above (the path changes and Change
 // fires), so the list walks up and down. A form that handles DblClick itself calls openSelected.
 class DirListBox : public FileSystemList {
-public:
+  public:
     DirListBox(Form& form, std::string name);
     // The folder of a row.
     const std::string& folder(int index) const;
@@ -163,10 +163,10 @@ public:
     void openSelected();
     void openParent();
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
 
-private:
+  private:
     void read() override;
     std::vector<std::string> folders_;  // beside items_
     int openRow_ = 0;
@@ -176,16 +176,16 @@ private:
 // the chosen drive; choosing a row (by the user or setListIndex) or setting a path inside a drive
 // chooses that drive and raises Change. It starts on the drive of the current folder.
 class DriveListBox : public FileSystemList {
-public:
+  public:
     DriveListBox(Form& form, std::string name);
     // The drive's folder of a row.
     const std::string& drive(int index) const;
     void setListIndex(int index) override;
 
-protected:
+  protected:
     bool handleKeyDown(int keyCode, int shift) override;
 
-private:
+  private:
     void read() override;
     std::vector<std::string> drives_;  // beside items_
 };

@@ -41,7 +41,8 @@ MsgResult TestHost::showMessage(const MessageBox& box) {
     if (e.check) {
         const auto& [text, title] = *e.check;
         if (box.text.find(text) == std::string::npos || (!title.empty() && box.title != title))
-            fail("message box \"" + box.title + "\": " + box.text + " (expected \"" + title + "\": " + text + ")");
+            fail("message box \"" + box.title + "\": " + box.text + " (expected \"" + title + "\": " + text +
+                 ")");
     }
     std::vector<MsgResult> offered = box.buttonList();
     if (std::find(offered.begin(), offered.end(), e.result) == offered.end())
@@ -66,8 +67,12 @@ std::optional<std::string> TestHost::fileAnswer(const std::string& kind, const s
     return a;
 }
 
-std::optional<std::string> TestHost::openFileDialog(const FileDialog& d) { return fileAnswer("open", d.title); }
-std::optional<std::string> TestHost::saveFileDialog(const FileDialog& d) { return fileAnswer("save", d.title); }
+std::optional<std::string> TestHost::openFileDialog(const FileDialog& d) {
+    return fileAnswer("open", d.title);
+}
+std::optional<std::string> TestHost::saveFileDialog(const FileDialog& d) {
+    return fileAnswer("save", d.title);
+}
 std::optional<std::string> TestHost::chooseFolder(const std::string& title, const std::string&) {
     return fileAnswer("folder", title);
 }
@@ -120,8 +125,10 @@ void TestHost::runModal(Form& form) {
 
 void TestHost::timerChanged(Timer& timer) {
     // Changing Interval or Enabled restarts the count.
-    if (timer.enabled() && timer.interval() > 0) due_[&timer] = clock_ + timer.interval();
-    else due_.erase(&timer);
+    if (timer.enabled() && timer.interval() > 0)
+        due_[&timer] = clock_ + timer.interval();
+    else
+        due_.erase(&timer);
 }
 
 void TestHost::formDestroyed(Form& form) {

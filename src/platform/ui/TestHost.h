@@ -22,7 +22,7 @@ struct TestHostFailure {
 };
 
 class TestHost : public Host {
-public:
+  public:
     struct Shown {
         MessageBox box;
         MsgResult answer;
@@ -92,13 +92,13 @@ public:
     void timerChanged(Timer& timer) override;
     void formDestroyed(Form& form) override;
 
-protected:
+  protected:
     void presentForm(Form&) override {}
     void dismissForm(Form&) override {}
     void runModal(Form& form) override;
     MenuItem* runPopup(Form& form, MenuItem& menu) override;
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& message);
     std::optional<std::string> fileAnswer(const std::string& kind, const std::string& title);
     struct Expected {

@@ -18,15 +18,15 @@ constexpr Color Blue = rgb(0, 0, 255);
 constexpr Color Green = rgb(0, 128, 0);
 constexpr Color Grey = rgb(128, 128, 128);
 constexpr Color ButtonFace = rgb(212, 208, 200);  // the window background of dialogs
-constexpr Color ReadOnlyGreen = 15004891;          // background of read-only fields
-constexpr Color LockedCell = 14939355;             // background of locked grid cells
+constexpr Color ReadOnlyGreen = 15004891;         // background of read-only fields
+constexpr Color LockedCell = 14939355;            // background of locked grid cells
 }  // namespace colors
 
 // Key codes (virtual keys as the forms compare them) and KeyAscii values.
 namespace keys {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
-              Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38,
-              Right = 39, Down = 40, Insert = 45, Delete = 46;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32,
+              PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+              Insert = 45, Delete = 46;
 constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120,
               F10 = 121, F11 = 122, F12 = 123;
 constexpr int A = 65, M = 77, Z = 90, D0 = 48, D9 = 57;

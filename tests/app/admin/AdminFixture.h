@@ -4,9 +4,8 @@
 
 #include "tests/support/Empresa.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -5,12 +5,12 @@
 #include "tests/app/admin/AdminFixture.h"
 #include "tests/support/Scratch.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;

@@ -172,9 +172,9 @@ TEST_P(MFRMBackupTest, AMissingFolderGivesItsMessageAndWritesNothing) {
             fs::remove_all(ida);  // the device went away after it was chosen
         }
         const fs::path falta = c.sinCarpetaBackup ? raiz_ / "Backup" : ida;
-        host().expectMessage("Se ha producido un error.\r(76) No existe la carpeta de destino del backup: " +
-                                 falta.string(),
-                             ui::MsgResult::OK, "Atención");
+        host().expectMessage(
+            "Se ha producido un error.\r(76) No existe la carpeta de destino del backup: " + falta.string(),
+            ui::MsgResult::OK, "Atención");
         f.clickControl(f.SCMDComenzar);
         EXPECT_EQ(host().pendingAnswers(), 0u);
         EXPECT_FALSE(f.SeHizo);

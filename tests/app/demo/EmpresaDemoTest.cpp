@@ -1,25 +1,23 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
-#include "app/demo/EmpresaDemo.h"
-
 #include "app/admin/MFRMBackup.h"
+#include "app/demo/EmpresaDemo.h"
 #include "app/login/ParametrosSesion.h"
-#include "data/config/SistemaIni.h"
 #include "data/ClaveUsuario.h"
+#include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,8 +172,9 @@ TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
     EXPECT_TRUE(backup.SeHizo);
     const std::string nombre = "DEMB01" + db::DateTime::now().yyyymmdd() + "0.dat";
     EXPECT_TRUE(std::filesystem::exists(demo::CarpetaCompartida(demo()) / "Backup" / nombre));
-    EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = "
-                                 "'Se ha efectuado el backup correctamente'")
+    EXPECT_EQ(s.conexion
+                  ->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = "
+                           "'Se ha efectuado el backup correctamente'")
                   .toInt32(),
               1);
     backup.unload();

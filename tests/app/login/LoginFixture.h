@@ -5,24 +5,23 @@
 
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
-#include "data/config/Loguin.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/Login.h"
-#include "app/security/Registro.h"
-#include "tests/support/Aperturas.h"
 #include "app/login/MFRMPassword.h"
+#include "app/security/Registro.h"
 #include "data/ClaveUsuario.h"
+#include "data/config/Loguin.h"
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>

@@ -1,8 +1,7 @@
 // The login dialog on the test host, inside the real start-up: the good login, the three ways a
 // login ends without one, the password rules, the company list and the -E switch, the UEN choice.
-#include "tests/app/login/LoginFixture.h"
-
 #include "data/FuncionesAPIs.h"
+#include "tests/app/login/LoginFixture.h"
 
 #include <algorithm>
 

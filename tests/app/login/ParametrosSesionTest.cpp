@@ -1,15 +1,14 @@
 // The session loaders and readers on both engines, over the demo company's data.
-#include "tests/support/Aperturas.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Aperturas.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

@@ -5,9 +5,8 @@
 #include "platform/ui/TestHost.h"
 #include "tests/app/menu/SesionMenu.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>

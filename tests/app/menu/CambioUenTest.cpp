@@ -1,12 +1,11 @@
 // The UEN change: the background window's right title panel, the session dates and UEN, the cash
 // operator and the audit row; its refusals; and the menu item that opens it.
-#include "tests/app/menu/SesionMenu.h"
-
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/Programa.h"
 #include "app/menu/Entorno.h"
 #include "app/menu/MFRMCambioUenProceso.h"
+#include "tests/app/menu/SesionMenu.h"
 
 namespace {
 

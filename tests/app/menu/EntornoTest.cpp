@@ -1,10 +1,9 @@
 // The start-up checks of the menu's surroundings: the program file's date and size, the
 // transmission packages waiting to be received, the development-or-server test and the users list.
-#include "tests/app/menu/SesionMenu.h"
-#include "tests/support/Scratch.h"
-
 #include "app/menu/Entorno.h"
 #include "platform/os/HostName.h"
+#include "tests/app/menu/SesionMenu.h"
+#include "tests/support/Scratch.h"
 
 #include <filesystem>
 #include <fstream>
@@ -105,8 +104,7 @@ TEST_P(Entorno, DevelopmentMarkerOrServerName) {
 }
 
 TEST_P(Entorno, UsersListOfAUen) {
-    admin->execute(
-        "INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO) VALUES (1, 'LUIS'), (2, 'PEDRO')");
+    admin->execute("INSERT INTO SEG_USUARIOS (USU_UENUSUARIO, USU_USUARIO) VALUES (1, 'LUIS'), (2, 'PEDRO')");
     ui::Form f(host_, "f");
     ui::ListBox& lista = f.add<ui::ListBox>("lista");
     EXPECT_EQ(menu::CargarComboUsuarios(s(), 1, "LUIS", lista, true), "LUIS");

@@ -1,10 +1,9 @@
 // The UEN lookup: the whole table by name, the search that lists from the first name not below the
 // typed text, the selection and the empty table.
-#include "tests/app/menu/SesionMenu.h"
-
 #include "app/admin/MFRMAuditoria.h"
 #include "app/menu/MFRMGrillaUen.h"
 #include "business/ValidadoresCodigo.h"
+#include "tests/app/menu/SesionMenu.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
 // The pictures the forms name: each one is a PNG of resources/images that decodes (read here with
 // cairo, as a host would load it) at the size its control gives; the main menu shows the logo of
 // the company's product and the start-up window takes its icon, both in the product's colour.
-#include "tests/app/menu/SesionMenu.h"
-
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "platform/ui/Pictures.h"
+#include "tests/app/menu/SesionMenu.h"
 
 #include <cairo.h>
-
 #include <cstring>
 #include <map>
 #include <memory>
@@ -81,7 +79,8 @@ TEST(Imagenes, EveryPictureTheFormsNameLoadsAtItsControlsSize) {
         }
     EXPECT_EQ(vistas, 8);
     // The restrictions editor: green for "Sí", red for "No".
-    ui::Color verde = cargar(editor.MPICVerde.picture()).dominante, rojo = cargar(editor.MPICRojo.picture()).dominante;
+    ui::Color verde = cargar(editor.MPICVerde.picture()).dominante,
+              rojo = cargar(editor.MPICRojo.picture()).dominante;
     EXPECT_GT((verde >> 8) & 0xFF, 2 * (verde & 0xFF));
     EXPECT_GT(rojo & 0xFF, 2 * ((rojo >> 8) & 0xFF));
 }

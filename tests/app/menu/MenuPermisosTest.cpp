@@ -1,10 +1,9 @@
 // Choosing items: the permission check under each item's key, the items refused outside the central
 // installation, the items whose area is not built yet, the session prepared for the adjustment
 // notes, the profile and the visibility rules applied on the first activation.
-#include "tests/app/menu/SesionMenu.h"
-
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/Entorno.h"
+#include "tests/app/menu/SesionMenu.h"
 
 #include <algorithm>
 
@@ -24,7 +23,8 @@ class MenuItems : public SesionMenu {
     // Wires a recorder in place of the UEN change so that its opening can be seen.
     void registrarAperturas(menu::MFRMMenuPrincipal&) {
         sustituir("MFRMCambioUenProceso", [this](forms::Apertura& a) {
-            abiertos_.push_back(std::string(static_cast<menu::MFRMMenuPrincipal*>(a.llamador)->AccionEnCurso()->item));
+            abiertos_.push_back(
+                std::string(static_cast<menu::MFRMMenuPrincipal*>(a.llamador)->AccionEnCurso()->item));
         });
     }
     std::vector<std::string> abiertos_;
@@ -294,8 +294,7 @@ TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
     };
     for (const CasoVisibilidad& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin->execute(
-            "UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
+        admin->execute("UPDATE PARAMETROSGRALES SET PAR_HABILITACOPIAFIEL = 0, PAR_HABILITANOTAAMIGABLE = 0");
         admin->execute(
             "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'N', EMP_RETENCIONIBR = NULL, "
             "EMP_RETIIBBAGROPEC = NULL, EMP_RBARCIBA939 = NULL, EMP_PBARCIBA939 = NULL");

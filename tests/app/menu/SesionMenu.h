@@ -11,9 +11,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/Empresa.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -63,7 +62,8 @@ class SesionMenu : public prueba::EmpresaTest {
                         {db::Value(db::DateTime::date(2024, 3, 6)), db::Value("N")}};
     }
     void TearDown() override {
-        while (!sustitutas_.empty()) sustitutas_.pop_back();  // the newest first: each restores the one before
+        while (!sustitutas_.empty())
+            sustitutas_.pop_back();  // the newest first: each restores the one before
         menu_.reset();
         if (s_) {
             s_->conexion.reset();

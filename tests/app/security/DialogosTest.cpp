@@ -1,8 +1,8 @@
 // The supervisor dialogs and the password change, headless.
-#include "security/IEMFRMSupervisor.h"
-#include "security/MFRMAutorizaTransaccion.h"
 #include "app/security/MFRMCambioContrasenia.h"
 #include "platform/os/Text.h"
+#include "security/IEMFRMSupervisor.h"
+#include "security/MFRMAutorizaTransaccion.h"
 #include "tests/app/security/Seguridad.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,7 @@ TEST_P(Dialogos, OnlyASupervisorOfTheUserTableAuthorises) {
         {"JEFE", "clave1", nullptr, "", false},  // any letter case, for every user
         {"JEFE", "CLAVE1", nullptr, "", false},
         {"SUPERVISOR", "sUpEr1", nullptr, "", false},
-        {"PEDRO", "cLAVE2", "El usuario ingresado no puede autorizar esta transacción...", "Atención",
-         false},
+        {"PEDRO", "cLAVE2", "El usuario ingresado no puede autorizar esta transacción...", "Atención", false},
         {"JEFE", " Clave1", "Contraseña inválida", "Advertencia", true},  // a blank makes it differ
         {"JEFE", "clave1 ", "Contraseña inválida", "Advertencia", true},
         {"JEFE", "Clave", "Contraseña inválida", "Advertencia", true},
@@ -167,7 +166,7 @@ TEST_P(Supervisor, ThePasswordCountsInAnyLetterCaseButAsTyped) {
         const char* clave;
         bool acepta;
     } casos[] = {
-        {"Clave1", true}, {"clave1", true}, {"CLAVE1", true}, {"cLAVE1", true},
+        {"Clave1", true},   {"clave1", true},   {"CLAVE1", true}, {"cLAVE1", true},
         {" clave1", false}, {"clave1 ", false}, {"clave", false}, {"clave12", false},
     };
     for (const Caso& c : casos) {
@@ -359,9 +358,9 @@ TEST_P(CambioContrasenia, TheCurrentPasswordCountsInAnyLetterCase) {
         const char* actual;
         bool acepta;
     } casos[] = {
-        {"ANA", "Vieja1", true},   {"ANA", "vieja1", true},    {"ANA", "VIEJA1 ", true},
-        {"ANA", " vIEJA1", true},  {"ANA", "Vieja", false},    {"ANA", "Vieja1x", false},
-        {"ANA", "", false},        {"LUIS", " Vieja1 ", true}, {"LUIS", "vieja1", false},
+        {"ANA", "Vieja1", true},  {"ANA", "vieja1", true},    {"ANA", "VIEJA1 ", true},
+        {"ANA", " vIEJA1", true}, {"ANA", "Vieja", false},    {"ANA", "Vieja1x", false},
+        {"ANA", "", false},       {"LUIS", " Vieja1 ", true}, {"LUIS", "vieja1", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.usuario) + "/[" + c.actual + "]");

@@ -1,9 +1,9 @@
 // Permission checks, restrictions and behaviour options.
-#include "security/MFRMAutorizaTransaccion.h"
 #include "app/security/MFRMGrillaTransacciones.h"
 #include "app/security/MFRMGrillaUsuarioRestriccionesMenu.h"
-#include "security/Permisos.h"
 #include "app/security/Registro.h"
+#include "security/MFRMAutorizaTransaccion.h"
+#include "security/Permisos.h"
 #include "tests/app/security/Seguridad.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,11 @@
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "security/Permisos.h"
-#include "tests/support/Aperturas.h"
 #include "tests/app/security/Seguridad.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/Aperturas.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 using db::Value;
 using permisos::MFRMNovedadesUsuariosRestricciones;
@@ -120,8 +119,8 @@ TEST_P(Restricciones, EachKindAddedIsHonouredByTheChecksAndRemovedAgain) {
          false},
         {"plant", "2", "2", "3", "A", false, "Planta Tres", [this] { return permitido("2", "2", "3", "A"); },
          false},
-        {"deposit", "3", "4", "", "B", false, "Depósito Cuatro", [this] { return permitido("3", "4", "", "B"); },
-         false},
+        {"deposit", "3", "4", "", "B", false, "Depósito Cuatro",
+         [this] { return permitido("3", "4", "", "B"); }, false},
         {"module", "6", "Contable", "", nullptr, false, "",
          [this] { return permitido("6", "Contable", "", ""); }, false},
         {"secure account", "8", "2", "200", nullptr, true, "Administra la Cuenta SeguraCuenta Reservada",

@@ -8,7 +8,6 @@
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -1,15 +1,14 @@
-#include "tests/business/journal/Contabilidad.h"
-
 #include "data/Bloqueos.h"
 #include "data/Errores.h"
 #include "platform/db/Rounding.h"
+#include "tests/business/journal/Contabilidad.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace asientostest;
 using business::CabeceraAsiento;

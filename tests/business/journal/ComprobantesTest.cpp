@@ -1,6 +1,5 @@
-#include "tests/business/journal/Contabilidad.h"
-
 #include "business/journal/Comprobantes.h"
+#include "tests/business/journal/Contabilidad.h"
 
 using namespace asientostest;
 using business::DatosComprobante;

@@ -7,7 +7,6 @@
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -1,7 +1,6 @@
-#include "tests/business/journal/Contabilidad.h"
-
 #include "data/Bloqueos.h"
 #include "data/Errores.h"
+#include "tests/business/journal/Contabilidad.h"
 
 using namespace asientostest;
 

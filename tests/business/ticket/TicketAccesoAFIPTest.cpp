@@ -1,17 +1,16 @@
 // The AFIP access ticket on both engines against the loopback fake WSAA, which checks the CMS
 // signature against the test CA.
-#include <gtest/gtest.h>
+#include "business/TicketAccesoAFIP.h"
+#include "platform/ui/TestHost.h"
+#include "support/FakeWsaa.h"
+#include "support/TestPki.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-
-#include "business/TicketAccesoAFIP.h"
-#include "platform/ui/TestHost.h"
-#include "tests/support/Empresa.h"
-#include "tests/support/Scratch.h"
-#include "support/FakeWsaa.h"
-#include "support/TestPki.h"
+#include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 using business::ComponenteWSAFIP;

@@ -1,13 +1,11 @@
 // Audit rows on both engines: every writer fills the ten values, a rolled-back save keeps none,
 // and the viewer's reader filters as the audit viewer asks.
 #include "data/Auditoria.h"
-
 #include "data/Grabacion.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

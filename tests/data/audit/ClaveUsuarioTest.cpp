@@ -2,7 +2,6 @@
 #include "data/ClaveUsuario.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -84,7 +83,7 @@ TEST(ClaveUsuario, TheUpperCaseHashTakesAnyLetterCaseAsGiven) {
         const char* tecleada;
         bool acepta;
     } casos[] = {
-        {"Secreta9", true}, {"SECRETA9", true},   {"sECRETA9", true}, {" Secreta9", false},
+        {"Secreta9", true},   {"SECRETA9", true}, {"sECRETA9", true}, {" Secreta9", false},
         {"Secreta9 ", false}, {"Secreta", false}, {"", false},
     };
     for (const Caso& c : casos)

@@ -1,5 +1,4 @@
 #include "data/config/Conversion.h"
-
 #include "data/config/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>

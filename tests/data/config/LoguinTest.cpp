@@ -1,10 +1,8 @@
 #include "data/config/Loguin.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/Scratch.h"
 
 #include <filesystem>
-
-#include "tests/support/Scratch.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,16 +1,13 @@
-#include "data/config/SistemaIni.h"
-
 #include "data/config/ErrorEjecucion.h"
-
-#include <gtest/gtest.h>
+#include "data/config/SistemaIni.h"
+#include "tests/support/Scratch.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "tests/support/Scratch.h"
 
 namespace {
 

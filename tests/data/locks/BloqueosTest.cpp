@@ -2,14 +2,12 @@
 #include "data/Bloqueos.h"
 #include "tests/support/Empresa.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <thread>
-
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using data::kBaseDeDatos;
@@ -270,10 +268,11 @@ TEST_P(Bloqueos, RacesLostOverAndOverEndInTheLocksBoxNeverInTheEnginesError) {
     carrera.add(siemprePierde);
     luis->s->Catalogo = &carrera;
     // Nobody holds it when we look: the box names no holder.
-    luis->host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
-                             "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\n"
-                             "USUARIO=\r\nMAQUINA=\r\nTAREA=\r\n",
-                             MsgResult::Retry, "Recurso Bloqueado por la Red");
+    luis->host.expectMessage(
+        "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
+        "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\n"
+        "USUARIO=\r\nMAQUINA=\r\nTAREA=\r\n",
+        MsgResult::Retry, "Recurso Bloqueado por la Red");
     luis->host.answer(MsgResult::Cancel);
     EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0));
     ASSERT_EQ(luis->host.messages().size(), 2u);

@@ -1,18 +1,16 @@
 // Numerators and next numbers on both engines, with two processes as two stations.
 #include "data/Bloqueos.h"
-#include "data/config/ErrorEjecucion.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-#include <zip.h>
-
-
 #include "platform/archive/Unpack.h"
 #include "platform/archive/Zip.h"
 #include "support/Craft.h"
 #include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,10 @@
 // Loading a delimited roll file on both engines, and its errors.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "platform/db/BulkLoad.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The stored-procedure catalogue on both engines: the three call paths, outputs and return values,
 // result sets, the caller's transaction, and clear errors naming the procedure.
-#include <gtest/gtest.h>
-
 #include "platform/db/Catalogue.h"
 #include "tests/support/Engines.h"
+
+#include <gtest/gtest.h>
 
 using db::Direction;
 using db::Value;

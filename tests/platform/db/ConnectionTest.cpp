@@ -1,12 +1,11 @@
 // One suite on both engines: typed round trips, isolation, rollback, detached sets, injection,
 // catalogue questions, collation, updatable sets, errors.
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "tests/support/Engines.h"
+
+#include <gtest/gtest.h>
+#include <thread>
 
 using db::Value;
 

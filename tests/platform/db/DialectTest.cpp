@@ -1,7 +1,7 @@
 // SQL text helpers: temporary-table names, marker numbering, statement splitting, the dialect.
-#include <gtest/gtest.h>
-
 #include "platform/db/Dialect.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,14 +1,12 @@
 // What the lock layer stands on, with two processes as two stations: lock rows written through
 // lockConnection() and removed by a rollback hook of the save.
-#include <gtest/gtest.h>
+#include "tests/support/Engines.h"
 
 #include <chrono>
-#include <thread>
-
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-
-#include "tests/support/Engines.h"
 
 using db::Value;
 

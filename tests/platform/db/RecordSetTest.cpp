@@ -1,9 +1,9 @@
 // Client-side record sets: navigation, bookmarks, find, filter, sort and editing, without a database.
-#include <gtest/gtest.h>
-
 #include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/RecordSet.h"
+
+#include <gtest/gtest.h>
 
 using db::RecordSet;
 using db::Type;
@@ -136,7 +136,8 @@ TEST(RecordSet, UnboundEditsStayInMemory) {
 namespace {
 
 TEST(Collation, SortKeysOrderAsTheCollation) {
-    const char* names[] = {"álamo", "Alamo", "NANDU", "nandu", "Nube", "ñandú", "Ñandu", "Oso", "oso ", "Zorro", ""};
+    const char* names[] = {"álamo", "Alamo", "NANDU", "nandu", "Nube", "ñandú",
+                           "Ñandu", "Oso",   "oso ",  "Zorro", ""};
     for (const char* a : names)
         for (const char* b : names) {
             int byCollator = db::compareSpanish(a, b);

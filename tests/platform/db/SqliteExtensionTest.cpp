@@ -1,19 +1,18 @@
 // The es_ci extension for the sqlite3 shell and other tools: a company database opened without the
 // program's registration of the collation cannot be written or compared on; with the extension
 // loaded, names compare and order exactly as the program's db::compareSpanish does.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Process.h"
 #include "tests/support/Scratch.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Conversion rules of the tagged value, the ADO codes, dates and the two rounding helpers.
-#include <gtest/gtest.h>
-
 #include "platform/db/Rounding.h"
 #include "platform/db/Value.h"
+
+#include <gtest/gtest.h>
 
 using db::Currency;
 using db::DateTime;

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/net/Http.h"
+#include "support/LoopbackServer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-
-#include "platform/net/Http.h"
-#include "support/LoopbackServer.h"
+#include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 

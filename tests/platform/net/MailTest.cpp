@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/net/Base64.h"
+#include "platform/net/Mail.h"
+#include "support/SmtpSink.h"
+#include "support/TestPki.h"
+#include "tests/support/Scratch.h"
 
 #include <chrono>
 #include <fstream>
-
-#include "platform/net/Base64.h"
-#include "platform/net/Mail.h"
-#include "tests/support/Scratch.h"
-#include "support/SmtpSink.h"
-#include "support/TestPki.h"
+#include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 using net::MailFailure;

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-
 #include "platform/net/AccessTicket.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Credentials.h"
 #include "platform/net/IsoTime.h"
 #include "platform/net/TicketProvider.h"
-#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
+#include "tests/support/Scratch.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
 
 using namespace std::chrono_literals;
 using net::AccessTicket;

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-#include <openssl/ssl.h>
-
-#include <fstream>
-
 #include "platform/net/Credentials.h"
 #include "platform/net/Mail.h"
 #include "platform/net/Wsaa.h"
-#include "tests/support/Scratch.h"
 #include "support/FakeWsaa.h"
 #include "support/SmtpSink.h"
 #include "support/TestPki.h"
+#include "tests/support/Scratch.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 using namespace std::chrono_literals;
 using testnet::TestPki;

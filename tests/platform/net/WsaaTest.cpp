@@ -1,17 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <pugixml.hpp>
+#include "platform/net/Base64.h"
+#include "platform/net/Credentials.h"
+#include "platform/net/Wsaa.h"
+#include "support/FakeWsaa.h"
+#include "support/TestPki.h"
+#include "tests/support/Scratch.h"
 
 #include <chrono>
 #include <fstream>
 #include <functional>
-
-#include "platform/net/Base64.h"
-#include "platform/net/Credentials.h"
-#include "platform/net/Wsaa.h"
-#include "tests/support/Scratch.h"
-#include "support/FakeWsaa.h"
-#include "support/TestPki.h"
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 using namespace std::chrono_literals;
 using net::TimePoint;

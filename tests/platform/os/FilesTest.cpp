@@ -1,5 +1,4 @@
 #include "platform/os/Files.h"
-
 #include "tests/support/Scratch.h"
 
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 #include "platform/os/HostName.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/os/InstanceLock.h"
-
 #include "platform/os/Process.h"
-
 #include "tests/support/Scratch.h"
 
 #include <sys/stat.h>

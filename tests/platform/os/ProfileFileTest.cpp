@@ -1,6 +1,5 @@
 #include "platform/os/ProfileFile.h"
 #include "platform/os/Text.h"
-
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -101,8 +100,8 @@ TEST_F(ProfileFileDisk, WritesKeepEveryOtherLine) {
 TEST_F(ProfileFileDisk, SavesInTheFilesOwnCodePage) {
     auto file = dir / "Sistema.ini";
     writeFile(file,
-               "[PATHS]\r\nreportes=C:\\Campa\xF1"
-               "a\r\n");
+              "[PATHS]\r\nreportes=C:\\Campa\xF1"
+              "a\r\n");
     os::ProfileFile ini = os::ProfileFile::load(file);
     ini.write("PATHS", "datos", "año");
     ini.save();

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "TestSupport.h"
 #include "platform/print/Expression.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace print {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "TestSupport.h"
-#include "tests/support/Scratch.h"
 #include "platform/print/CairoOutput.h"
 #include "platform/print/GridPrint.h"
+#include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
 
 namespace print {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Layout.h"
+
+#include <gtest/gtest.h>
 
 namespace print {
 namespace {
@@ -382,7 +382,8 @@ class CountingMeasurer final : public TextMeasurer {
 // character of it (that made a pasted reference of some thousand characters freeze the window).
 TEST_F(LayoutTest, LongUnbrokenValueIsWrappedAndCutInLinearWork) {
     std::string value;
-    for (int i = 0; i < 3000; ++i) value += i % 7 == 0 ? "ñ" : std::string(1, static_cast<char>('a' + i % 26));
+    for (int i = 0; i < 3000; ++i)
+        value += i % 7 == 0 ? "ñ" : std::string(1, static_cast<char>('a' + i % 26));
     TableRows rows({"OBS"});
     rows.addRow({Value::text(value)});
     for (const char* field : {"field 0 0 OBS width=45mm wrap", "field 0 0 OBS width=45mm align=right"}) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "platform/print/Mask.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace print {
 namespace {

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <string>
+#include "TestSupport.h"
+#include "platform/print/MatrixReport.h"
+#include "tests/support/Scratch.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "TestSupport.h"
-#include "tests/support/Scratch.h"
-#include "platform/print/MatrixReport.h"
+#include <string>
 
 namespace print {
 namespace {

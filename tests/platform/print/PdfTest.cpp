@@ -1,16 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <jpeglib.h>
+#include "TestSupport.h"
+#include "platform/os/Process.h"
+#include "platform/print/CairoOutput.h"
+#include "platform/print/Layout.h"
+#include "tests/support/Scratch.h"
 
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <sstream>
-
-#include "TestSupport.h"
-#include "platform/os/Process.h"
-#include "tests/support/Scratch.h"
-#include "platform/print/CairoOutput.h"
-#include "platform/print/Layout.h"
 
 namespace print {
 namespace {

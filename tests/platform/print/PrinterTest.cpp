@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "TestSupport.h"
+#include "platform/print/Printer.h"
+#include "tests/support/Scratch.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "TestSupport.h"
-#include "tests/support/Scratch.h"
-#include "platform/print/Printer.h"
+#include <sys/stat.h>
 
 namespace print {
 namespace {

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include <fstream>
-
 #include "platform/print/TemplateNames.h"
 #include "tests/support/Scratch.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace print {
 namespace {

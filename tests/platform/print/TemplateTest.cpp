@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/print/Template.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "platform/print/Template.h"
 
 namespace print {
 namespace {
@@ -169,9 +168,10 @@ TEST(TemplateParse, ExpressionNestedTooDeepIsAnError) {
         }
     }
     // Nesting as deep as a person writes stays valid.
-    Template t = parseTemplate("detail height=5mm\n  field 0 0 {" + repeat("if(CODIGO > 1, ", 60) + "1" +
-                                   repeat(", 0)", 60) + " + " + repeat("(", 100) + "2" + repeat(")", 100) + "}\nend\n",
-                               "Bueno.rpt", "/r");
+    Template t =
+        parseTemplate("detail height=5mm\n  field 0 0 {" + repeat("if(CODIGO > 1, ", 60) + "1" +
+                          repeat(", 0)", 60) + " + " + repeat("(", 100) + "2" + repeat(")", 100) + "}\nend\n",
+                      "Bueno.rpt", "/r");
     EXPECT_EQ(t.body.detail.elements.size(), 1u);
 }
 

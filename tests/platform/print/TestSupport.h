@@ -2,9 +2,9 @@
 // Readable report-engine values in test failures. Scratch folders and reading a PDF back as text:
 // tests/support/Scratch.h.
 
-#include <ostream>
-
 #include "platform/print/Value.h"
+
+#include <ostream>
 
 namespace print {
 inline void PrintTo(const Value& v, std::ostream* os) {

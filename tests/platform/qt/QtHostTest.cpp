@@ -1,12 +1,9 @@
 // The Qt host on the offscreen platform: a screenshot per control kind, and the focus, key and
 // grid cases driven through real Qt events giving the same results as headless.
-#include "tests/platform/ui/SampleForm.h"
-#include "tests/support/Scratch.h"
-
 #include "platform/qt/GridPrinter.h"
 #include "platform/qt/QtHost.h"
-
-#include <gtest/gtest.h>
+#include "tests/platform/ui/SampleForm.h"
+#include "tests/support/Scratch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,16 +28,16 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTabBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -77,7 +74,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 2000) {
 }
 
 class QtHostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app(); }
     void showForm() {
         form.show();
@@ -100,7 +97,8 @@ protected:
         QPointF p(at);
         QMouseEvent press(type, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(w, &release);
         host.sync();
     }
@@ -127,18 +125,30 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
         const char* qtClass;
     };
     const std::vector<Expect> kinds = {
-        {&form.FTXTCodigo, "QLineEdit"},       {&form.FPLICantidad, "QLineEdit"},
-        {&form.FPDSImporte, "QLineEdit"},      {&form.FPDTFecha, "QLineEdit"},
-        {&form.FMSKCuit, "QLineEdit"},         {&form.FPMEObservaciones, "QPlainTextEdit"},
-        {&form.FPCULimitecredito, "QLineEdit"}, {&form.MCBXTipo, "QComboBox"},
-        {&form.MLBXItems, "QListWidget"},      {&form.MLBLTitulo, "QLabel"},
-        {&form.SFRMDatos, "QGroupBox"},        {&form.SSSPanel, "QFrame"},
-        {&form.SOPTOrden0, "QRadioButton"},    {&form.SCHKActivo, "QCheckBox"},
-        {&form.StabSolapas, "QTabWidget"},     {&form.FSPRDetalle, "QTableView"},
-        {&form.SCMDAceptar, "QPushButton"},    {&form.sb, "QStatusBar"},
-        {&form.MPGBAvance, "QProgressBar"},    {&form.Slider1, "QSlider"},
-        {&form.MFILArchivos, "QListWidget"},   {&form.imgLogo, "QLabel"},
-        {&form.Line1, "QFrame"},               {&arbol, "QTreeWidget"},
+        {&form.FTXTCodigo, "QLineEdit"},
+        {&form.FPLICantidad, "QLineEdit"},
+        {&form.FPDSImporte, "QLineEdit"},
+        {&form.FPDTFecha, "QLineEdit"},
+        {&form.FMSKCuit, "QLineEdit"},
+        {&form.FPMEObservaciones, "QPlainTextEdit"},
+        {&form.FPCULimitecredito, "QLineEdit"},
+        {&form.MCBXTipo, "QComboBox"},
+        {&form.MLBXItems, "QListWidget"},
+        {&form.MLBLTitulo, "QLabel"},
+        {&form.SFRMDatos, "QGroupBox"},
+        {&form.SSSPanel, "QFrame"},
+        {&form.SOPTOrden0, "QRadioButton"},
+        {&form.SCHKActivo, "QCheckBox"},
+        {&form.StabSolapas, "QTabWidget"},
+        {&form.FSPRDetalle, "QTableView"},
+        {&form.SCMDAceptar, "QPushButton"},
+        {&form.sb, "QStatusBar"},
+        {&form.MPGBAvance, "QProgressBar"},
+        {&form.Slider1, "QSlider"},
+        {&form.MFILArchivos, "QListWidget"},
+        {&form.imgLogo, "QLabel"},
+        {&form.Line1, "QFrame"},
+        {&arbol, "QTreeWidget"},
     };
     QString dir = screenshotDir();
     for (const Expect& e : kinds) {
@@ -147,7 +157,8 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
         EXPECT_STREQ(widget->metaObject()->className(), e.qtClass) << e.control->name();
         QPixmap shot = widget->grab();
         EXPECT_FALSE(shot.isNull()) << e.control->name();
-        EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(e.control->name()) + ".png")) << e.control->name();
+        EXPECT_TRUE(shot.save(dir + "/" + QString::fromStdString(e.control->name()) + ".png"))
+            << e.control->name();
     }
     EXPECT_TRUE(host.window(form)->grab().save(dir + "/MFRMPrueba.png"));
 
@@ -448,7 +459,7 @@ TEST_F(QtHostTest, ImageShowsThePixelsTheProgramDrew) {
 // A browse grid over a result set of a million rows: the table view asks only for the rows in
 // view, so showing the first page and jumping to the end cost the same as with ten thousand.
 class CountingSource : public ui::GridSource {
-public:
+  public:
     explicit CountingSource(int rows) : rows_(rows) {}
     int rowCount() const override { return rows_; }
     std::string text(int row, int col) const override {
@@ -457,7 +468,7 @@ public:
     }
     mutable long reads = 0;
 
-private:
+  private:
     int rows_;
 };
 
@@ -476,7 +487,8 @@ TEST_F(QtHostTest, BrowseGridViewReadsOnlyTheRowsInView) {
         host.sync();
         view->viewport()->repaint();
         EXPECT_EQ(view->model()->rowCount(), rows);
-        EXPECT_EQ(view->model()->index(rows - 1, 0).data().toString().toStdString(), std::to_string(rows) + "/1");
+        EXPECT_EQ(view->model()->index(rows - 1, 0).data().toString().toStdString(),
+                  std::to_string(rows) + "/1");
         reads.push_back(source->reads);
         std::printf("rows %d: %ld cell reads\n", rows, source->reads);
     }

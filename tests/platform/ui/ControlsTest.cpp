@@ -1,22 +1,20 @@
 // The small controls: edit kinds and masks, combos, lists, options, checks, tabs, menus, status
 // bar, file lists, tree views, control lookup.
+#include "platform/ui/TestHost.h"
 #include "tests/platform/ui/SampleForm.h"
 #include "tests/support/Scratch.h"
-
-#include "platform/ui/TestHost.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
 using Events = std::vector<std::string>;
 
 class UiControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { form.show(); }
     ui::TestHost host;
     uitest::SampleForm form{host};
@@ -125,8 +123,12 @@ TEST_F(UiControlsTest, DateBoxValidity) {
         std::string text;
         bool valid;
     };
-    for (const Case& c : std::vector<Case>{{"", true}, {"29/02/2024", true}, {"29/02/2023", false},
-                                           {"31/04/2024", false}, {"31/12/2100", true}, {"01/01/2101", false},
+    for (const Case& c : std::vector<Case>{{"", true},
+                                           {"29/02/2024", true},
+                                           {"29/02/2023", false},
+                                           {"31/04/2024", false},
+                                           {"31/12/2100", true},
+                                           {"01/01/2101", false},
                                            {"3112", false}}) {
         form.FPDTFecha.setText(c.text);
         EXPECT_EQ(form.FPDTFecha.isValidDate(), c.valid) << c.text;
@@ -163,7 +165,9 @@ TEST_F(UiControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
 TEST_F(UiControlsTest, OptionGroupsChecksAndListChecks) {
     Events seen;
     form.SOPTOrden1.onClick = [&] { seen.push_back("SOPTOrden1.Click"); };
-    form.SCHKActivo.onClick = [&] { seen.push_back("SCHKActivo.Click " + std::to_string(form.SCHKActivo.value())); };
+    form.SCHKActivo.onClick = [&] {
+        seen.push_back("SCHKActivo.Click " + std::to_string(form.SCHKActivo.value()));
+    };
     form.MLBXItems.onItemCheck = [&](int i) { seen.push_back("ItemCheck " + std::to_string(i)); };
     form.clickControl(form.SOPTOrden1);
     EXPECT_TRUE(form.SOPTOrden1.value());
@@ -217,7 +221,8 @@ TEST_F(UiControlsTest, ControlsAreFoundByNameIndexAndClass) {
     EXPECT_EQ(form.findControl("FTXTCodigo"), &form.FTXTCodigo);
     EXPECT_EQ(form.findControl("SOPTOrden", 1), &form.SOPTOrden1);
     EXPECT_EQ(form.findControl("SOPTOrden"), nullptr);
-    EXPECT_EQ(form.controlArray("SOPTOrden"), (std::vector<ui::Control*>{&form.SOPTOrden0, &form.SOPTOrden1}));
+    EXPECT_EQ(form.controlArray("SOPTOrden"),
+              (std::vector<ui::Control*>{&form.SOPTOrden0, &form.SOPTOrden1}));
     EXPECT_EQ(form.FSPRDetalle.className(), "vaSpread");
     EXPECT_EQ(form.FPLICantidad.className(), "fpLongInteger");
     EXPECT_EQ(&form.get<ui::Grid>("FSPRDetalle"), &form.FSPRDetalle);

@@ -4,22 +4,20 @@
 #include "platform/ui/TestHost.h"
 #include "platform/ui/Ui.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 namespace fs = std::filesystem;
 
 class ListasForm : public ui::Form {
-public:
+  public:
     explicit ListasForm(ui::Host& host) : ui::Form(host, "MFRMListas") {
         MDRLDrive.onChange = [this] { log.push_back("drive:" + MDRLDrive.path()); };
         MDLBCarpeta.onChange = [this] { log.push_back("dir:" + MDLBCarpeta.path()); };
@@ -34,23 +32,27 @@ public:
 
 // HOME set to a value of the test's, put back afterwards.
 class ConHome {
-public:
+  public:
     explicit ConHome(std::optional<std::string> valor) {
         if (const char* h = std::getenv("HOME")) antes_ = h;
-        if (valor) ::setenv("HOME", valor->c_str(), 1);
-        else ::unsetenv("HOME");
+        if (valor)
+            ::setenv("HOME", valor->c_str(), 1);
+        else
+            ::unsetenv("HOME");
     }
     ~ConHome() {
-        if (antes_) ::setenv("HOME", antes_->c_str(), 1);
-        else ::unsetenv("HOME");
+        if (antes_)
+            ::setenv("HOME", antes_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
     }
 
-private:
+  private:
     std::optional<std::string> antes_;
 };
 
 class FileSystemLists : public ::testing::Test {
-protected:
+  protected:
     FileSystemLists() {
         const char* tmp = std::getenv("ORV_TEST_TMP");
         // One tree per test and process: ctest runs the cases side by side.
@@ -182,10 +184,9 @@ TEST_F(FileSystemLists, TheFolderListWalksUpAndDown) {
     // Double-clicking the open folder changes nothing.
     f.dblClickControl(f.MDLBCarpeta);
     EXPECT_EQ(f.MDLBCarpeta.path(), raiz_.string());
-    EXPECT_EQ(f.log, (std::vector<std::string>{"click:" + std::to_string(fila(raiz_.string()) + 2),
-                                               "dir:" + casa() + "/Backup",
-                                               "click:" + std::to_string(fila(raiz_.string())),
-                                               "dir:" + raiz_.string()}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{
+                         "click:" + std::to_string(fila(raiz_.string()) + 2), "dir:" + casa() + "/Backup",
+                         "click:" + std::to_string(fila(raiz_.string())), "dir:" + raiz_.string()}));
 
     // The keyboard: Down selects the first folder inside, Right opens it, Left goes up again.
     struct Paso {

@@ -1,7 +1,6 @@
 // Focus moves: the event order, lost-focus validation that keeps the focus, Validate(Cancel).
-#include "tests/platform/ui/SampleForm.h"
-
 #include "platform/ui/TestHost.h"
+#include "tests/platform/ui/SampleForm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,7 @@ namespace {
 using Events = std::vector<std::string>;
 
 class UiFocusTest : public ::testing::Test {
-protected:
+  protected:
     ui::TestHost host;
     uitest::SampleForm form{host};
 };
@@ -24,7 +23,10 @@ TEST_F(UiFocusTest, ShowRunsLoadActivateThenFirstControlGetsFocus) {
 TEST_F(UiFocusTest, ActiveControlIsTheTargetWhileTheLeftControlsLostFocusRuns) {
     form.show();
     ui::Control* activeDuringLostFocus = nullptr;
-    form.FTXTCodigo.onLostFocus = [&] { activeDuringLostFocus = form.activeControl(); form.log("FTXTCodigo.LostFocus"); };
+    form.FTXTCodigo.onLostFocus = [&] {
+        activeDuringLostFocus = form.activeControl();
+        form.log("FTXTCodigo.LostFocus");
+    };
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Tab);
     EXPECT_EQ(activeDuringLostFocus, &form.FPLICantidad);
@@ -78,7 +80,7 @@ TEST_F(UiFocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation
     EXPECT_TRUE(form.since(mark).empty());  // no LostFocus, no GotFocus
     EXPECT_EQ(target, &form.FPLICantidad);  // the handler knows where the focus goes
     EXPECT_EQ(form.focusTarget(), nullptr);
-    form.clickControl(form.SCMDSalir);      // "&Cancelar"-like: no validation
+    form.clickControl(form.SCMDSalir);  // "&Cancelar"-like: no validation
     EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
     EXPECT_EQ(validations, 1);
     form.FTXTCodigo.setFocus();

@@ -3,16 +3,15 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestHost.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 namespace {
 
 using Events = std::vector<std::string>;
 
 class UiGridTest : public ::testing::Test {
-protected:
+  protected:
     UiGridTest() {
         grid.setMaxCols(5);
         grid.setMaxRows(4);
@@ -30,8 +29,8 @@ protected:
         check.type = ui::CellType::Check;
         grid.setColumnFormat(5, check);
         grid.onLeaveCell = [this](int col, int row, int newCol, int newRow, bool& cancel) {
-            log.push_back("Leave " + std::to_string(row) + "," + std::to_string(col) + "->" + std::to_string(newRow) +
-                          "," + std::to_string(newCol));
+            log.push_back("Leave " + std::to_string(row) + "," + std::to_string(col) + "->" +
+                          std::to_string(newRow) + "," + std::to_string(newCol));
             if (leaveHook) leaveHook(cancel);
         };
         grid.onGridChange = [this](int col, int row) {
@@ -149,8 +148,8 @@ TEST_F(UiGridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
     grid.userClickCell(2, 4);
     grid.userClickCell(2, 5);
     EXPECT_EQ(grid.value(2, 5), "1");
-    EXPECT_EQ(log, (Events{"Leave 1,1->1,4", "Leave 1,4->1,5", "Leave 1,5->2,4", "Button 2,4", "Leave 2,4->2,5",
-                           "Change 2,5"}));
+    EXPECT_EQ(log, (Events{"Leave 1,1->1,4", "Leave 1,4->1,5", "Leave 1,5->2,4", "Button 2,4",
+                           "Leave 2,4->2,5", "Change 2,5"}));
     // A whole-sheet lock in view mode.
     grid.setLock(ui::Block::all(), true);
     EXPECT_TRUE(grid.locked(2, 2));
@@ -223,8 +222,8 @@ TEST_F(UiGridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsInt
     grid.setVisibleRows(10);
     Events tl;
     grid.onTopLeftChange = [&](int oldLeft, int oldTop, int newLeft, int newTop) {
-        tl.push_back(std::to_string(oldLeft) + "," + std::to_string(oldTop) + "->" + std::to_string(newLeft) + "," +
-                     std::to_string(newTop));
+        tl.push_back(std::to_string(oldLeft) + "," + std::to_string(oldTop) + "->" + std::to_string(newLeft) +
+                     "," + std::to_string(newTop));
     };
     grid.setTopRow(50);
     grid.userScroll(60, 1);
@@ -287,14 +286,15 @@ TEST_F(UiGridTest, PrintingHandsTheShownTextsOfTheVisibleColumnsToTheHost) {
     EXPECT_EQ(job.header, "/c/fb1Listado/n/rPágina /p");
     EXPECT_EQ(job.columnHeaders, (std::vector<std::string>{"Código", "Importe", "", ""}));
     ASSERT_EQ(job.rows.size(), 2u);
-    EXPECT_EQ(job.rows[0], (std::vector<std::string>{"7", "12.50", "", "X"}));  // button captions do not print
+    EXPECT_EQ(job.rows[0],
+              (std::vector<std::string>{"7", "12.50", "", "X"}));  // button captions do not print
     EXPECT_EQ(grid.printJob(2, 2).rows.size(), 1u);
 }
 
 // A result set of a million rows: only the rows asked for are read, and reading any page costs
 // the same whatever the row count.
 class CountingSource : public ui::GridSource {
-public:
+  public:
     explicit CountingSource(int rows) : rows_(rows) {}
     int rowCount() const override { return rows_; }
     std::string text(int row, int col) const override {
@@ -303,7 +303,7 @@ public:
     }
     mutable long reads = 0;
 
-private:
+  private:
     int rows_;
 };
 

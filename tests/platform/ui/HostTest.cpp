@@ -1,8 +1,7 @@
 // The test host: scripted prompts with a transcript, failures instead of hangs, modal nesting
 // with Activate on return, timers on the virtual clock, pop-up menus.
-#include "tests/platform/ui/SampleForm.h"
-
 #include "platform/ui/TestHost.h"
+#include "tests/platform/ui/SampleForm.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,15 @@ namespace {
 using Events = std::vector<std::string>;
 
 TEST(UiMessageBoxTest, FlagsGiveButtonsIconAndDefault) {
-    ui::MessageBox box = ui::MessageBox::fromFlags("¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
+    ui::MessageBox box = ui::MessageBox::fromFlags(
+        "¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
     EXPECT_EQ(box.buttons, ui::MsgButtons::YesNo);
     EXPECT_EQ(box.icon, ui::MsgIcon::Question);
     EXPECT_EQ(box.defaultResult(), ui::MsgResult::No);
     EXPECT_EQ(box.dismissResult(), ui::MsgResult::No);
     box = ui::MessageBox::fromFlags("x", ui::msg::AbortRetryIgnore + ui::msg::Critical, "Mensaje de Error");
-    EXPECT_EQ(box.buttonList(), (std::vector<ui::MsgResult>{ui::MsgResult::Abort, ui::MsgResult::Retry, ui::MsgResult::Ignore}));
+    EXPECT_EQ(box.buttonList(), (std::vector<ui::MsgResult>{ui::MsgResult::Abort, ui::MsgResult::Retry,
+                                                            ui::MsgResult::Ignore}));
     EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
     EXPECT_EQ(ui::MessageBox::fromFlags("x", ui::msg::OKCancel, "").dismissResult(), ui::MsgResult::Cancel);
 }
@@ -27,8 +28,9 @@ TEST(UiTestHostTest, ScriptedAnswersAndTranscript) {
     host.answer(ui::MsgResult::Yes);
     host.expectMessage("Fila Número 3", ui::MsgResult::Cancel, "Atención");
     EXPECT_EQ(host.msgBox("¿Graba?", ui::msg::YesNo + ui::msg::Question, "Atención"), ui::MsgResult::Yes);
-    EXPECT_EQ(host.msgBox("Está a punto de Eliminar la Fila Número 3\r\n¿Continúa?", ui::msg::OKCancel, "Atención"),
-              ui::MsgResult::Cancel);
+    EXPECT_EQ(
+        host.msgBox("Está a punto de Eliminar la Fila Número 3\r\n¿Continúa?", ui::msg::OKCancel, "Atención"),
+        ui::MsgResult::Cancel);
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].box.text, "¿Graba?");
     EXPECT_EQ(host.lastMessage()->buttons, ui::MsgButtons::OKCancel);

@@ -1,8 +1,7 @@
 // Key routing: Enter-as-Tab and its exceptions, key preview, keys swallowed by reference,
 // default and cancel buttons, accelerators.
-#include "tests/platform/ui/SampleForm.h"
-
 #include "platform/ui/TestHost.h"
+#include "tests/platform/ui/SampleForm.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,7 @@ namespace {
 using Events = std::vector<std::string>;
 
 class UiKeysTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Every window of the program turns Enter into Tab from its key-press handler.
         form.onKeyPress = [this](int& key) {
@@ -96,7 +95,9 @@ TEST_F(UiKeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
         seen.push_back("form.KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
         if (key == ui::keys::F12) key = 0;
     };
-    form.FTXTCodigo.onKeyDown = [&](int& key, int) { seen.push_back("control.KeyDown " + std::to_string(key)); };
+    form.FTXTCodigo.onKeyDown = [&](int& key, int) {
+        seen.push_back("control.KeyDown " + std::to_string(key));
+    };
     form.pressKey(ui::keys::F12, ui::shiftmask::Shift);
     EXPECT_EQ(seen, (Events{"form.KeyDown 123/1"}));
     form.pressKey(ui::keys::F8);

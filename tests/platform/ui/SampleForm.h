@@ -9,7 +9,7 @@
 namespace uitest {
 
 class SampleForm : public ui::Form {
-public:
+  public:
     explicit SampleForm(ui::Host& host, std::string name = "MFRMPrueba") : ui::Form(host, std::move(name)) {
         setCaption("Prueba de controles");
         setKeyPreview(true);
@@ -57,9 +57,10 @@ public:
         MNUSalir.onClick = [this] { log("MNUSalir.Click"); };
         imgLogo.setPicture("icons/logo");
 
-        for (ui::Control* c : {static_cast<ui::Control*>(&FTXTCodigo), static_cast<ui::Control*>(&FPLICantidad),
-                               static_cast<ui::Control*>(&FPDSImporte), static_cast<ui::Control*>(&FSPRDetalle),
-                               static_cast<ui::Control*>(&SCMDAceptar), static_cast<ui::Control*>(&SCMDSalir)}) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&FTXTCodigo), static_cast<ui::Control*>(&FPLICantidad),
+              static_cast<ui::Control*>(&FPDSImporte), static_cast<ui::Control*>(&FSPRDetalle),
+              static_cast<ui::Control*>(&SCMDAceptar), static_cast<ui::Control*>(&SCMDSalir)}) {
             c->onGotFocus = [this, c] { log(c->name() + ".GotFocus"); };
             c->onLostFocus = [this, c] { log(c->name() + ".LostFocus"); };
         }
@@ -79,7 +80,8 @@ public:
             if (estadoError || activeControl() == &SCMDSalir) return;
             if (FTXTCodigo.text().empty()) {
                 estadoError = true;
-                host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation, "Mensaje de Validacion");
+                host().msgBox("El dato Código es obligatorio.", ui::msg::Exclamation,
+                              "Mensaje de Validacion");
                 FTXTCodigo.setFocus();
                 estadoError = false;
             }

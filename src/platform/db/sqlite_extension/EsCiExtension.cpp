@@ -4,9 +4,9 @@
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1
 
-#include <exception>
-
 #include "platform/db/Collation.h"
+
+#include <exception>
 
 extern "C" __attribute__((visibility("default"))) int sqlite3_orvanelesci_init(
     sqlite3* db, char** errorMessage, const sqlite3_api_routines* api) {

@@ -4,15 +4,13 @@
 #include "platform/qt/QtHost.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 

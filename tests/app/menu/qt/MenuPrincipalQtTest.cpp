@@ -4,8 +4,6 @@
 #include "platform/qt/QtHost.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +11,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 

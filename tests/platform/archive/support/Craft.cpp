@@ -3,7 +3,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <locale.h>
-
 #include <stdexcept>
 
 namespace craft {

@@ -1,18 +1,16 @@
 #include "support/FakeWsaa.h"
 
-#include <openssl/bio.h>
-#include <openssl/cms.h>
-#include <openssl/err.h>
-
-#include <pugixml.hpp>
+#include "platform/net/Base64.h"
+#include "platform/net/Soap.h"
+#include "platform/net/Wsaa.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "platform/net/Base64.h"
-#include "platform/net/Soap.h"
-#include "platform/os/Text.h"
-#include "platform/net/Wsaa.h"
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <pugixml.hpp>
 
 namespace testnet {
 

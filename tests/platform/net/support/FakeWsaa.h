@@ -1,15 +1,14 @@
 #pragma once
 
-#include <openssl/x509.h>
+#include "platform/net/IsoTime.h"
+#include "support/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <openssl/x509.h>
 #include <string>
-
-#include "platform/net/IsoTime.h"
-#include "support/LoopbackServer.h"
 
 namespace testnet {
 

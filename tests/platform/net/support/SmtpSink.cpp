@@ -1,9 +1,9 @@
 #include "support/SmtpSink.h"
 
+#include "platform/net/Base64.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "platform/net/Base64.h"
 
 namespace testnet {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackServer.h"
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -7,8 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "support/LoopbackServer.h"
 
 namespace testnet {
 
