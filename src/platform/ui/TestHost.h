@@ -40,6 +40,9 @@ public:
     void answer(MsgResult result) { answers_.push_back({result, {}}); }
     // An answer checked against what the box must show (text contained, title equal when given).
     void expectMessage(const std::string& textContains, MsgResult result, const std::string& title = "");
+    // An answer checked against the whole box: its icon and its whole text (title equal when given).
+    void expectMessage(MsgIcon icon, const std::string& text, MsgResult result,
+                       const std::string& title = "");
     const std::vector<Shown>& messages() const { return messages_; }
     const MessageBox* lastMessage() const { return messages_.empty() ? nullptr : &messages_.back().box; }
     size_t pendingAnswers() const {
@@ -104,6 +107,7 @@ private:
     struct Expected {
         MsgResult result;
         std::optional<std::pair<std::string, std::string>> check;  // text contained, title
+        std::optional<MsgIcon> icon = std::nullopt;  // set: the icon, and the whole text
     };
     std::deque<Expected> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;
