@@ -69,6 +69,8 @@ public:
     // modal forms are open; a timer fires only while its form is loaded).
     void advance(long long ms);
     long long now() const override { return clock_; }
+    // A pause of the code under test passes on the virtual clock.
+    void pause(long long ms) override { advance(ms); }
 
     void setScreen(ScreenInfo info) { screen_ = info; }
     ScreenInfo screen() const override { return screen_; }
