@@ -2,11 +2,11 @@
 
 #include "data/Errores.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 namespace data {
 namespace {
@@ -80,7 +80,7 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
                           std::string_view tarea, std::chrono::seconds espera) {
     db::Connection& bloqueos = conexionBloqueos(s);
     db::Connection& graba = *s.Graba_conexion;
-    auto ultimoControl = std::chrono::steady_clock::now();
+    long long ultimoControl = s.host.now();
     int carreras = 0;
     for (;;) {
         db::RecordSet rs = bloqueos.query(kLeerBloqueo, claveDe(base, tabla, clave));
@@ -120,13 +120,10 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         }
         if (r != ui::MsgResult::Retry) return Resultado::Rechazado;
         // The pause counts from the previous check: a user slower than the pause retries at once.
-        while (std::chrono::steady_clock::now() - ultimoControl < espera) {
-            s.host.doEvents();
-            auto falta = espera - (std::chrono::steady_clock::now() - ultimoControl);
-            std::this_thread::sleep_for(
-                std::min<std::chrono::steady_clock::duration>(falta, std::chrono::milliseconds(50)));
-        }
-        ultimoControl = std::chrono::steady_clock::now();
+        const long long pausa = std::chrono::milliseconds(espera).count();
+        const long long transcurrido = std::max(s.host.now() - ultimoControl, 0LL);
+        if (transcurrido < pausa) s.host.pause(pausa - transcurrido);
+        ultimoControl = s.host.now();
     }
 
     if (&bloqueos != &graba && graba.inTransaction()) {

@@ -73,10 +73,9 @@ class Arranque : public ::testing::Test {
 
 TEST_F(Arranque, ANarrowScreenEndsTheProgramAtOnce) {
     host_.setScreen({1023, 2000});
-    host_.expectMessage("La resolución de video debe ser por lo menos 1024 x 768.", ui::MsgResult::OK,
-                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Critical, "La resolución de video debe ser por lo menos 1024 x 768.",
+                        ui::MsgResult::OK, "Atención");
     arrancar();
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(s_.Finalizado);
     EXPECT_EQ(primero_->fondo(), nullptr);
     EXPECT_TRUE(host_.openForms().empty());
@@ -116,13 +115,11 @@ TEST_F(Arranque, ASecondInstanceIsRefused) {
     auto primera = os::InstanceLock::acquire(app::kNombreEjecutable, carpeta_);
     ASSERT_TRUE(primera.adquirido());
     conLogin(true);
-    host_.expectMessage("El sistema de Orvanel ya ha sido iniciado en una instancia previa.",
+    host_.expectMessage(ui::MsgIcon::Critical,
+                        "El sistema de Orvanel ya ha sido iniciado en una instancia previa.",
                         ui::MsgResult::OK, "Atención");
     arrancar();
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_EQ(host_.lastMessage()->text,
-              "El sistema de Orvanel ya ha sido iniciado en una instancia previa.");
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(modales_.empty());
     EXPECT_TRUE(auditoria_.empty());
     EXPECT_TRUE(s_.Finalizado);
@@ -176,12 +173,9 @@ TEST_P(ErrorEnElLogin, ShowsItsMessageAndEnds) {
     p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) {
         throw config::ErrorEjecucion(c.numero, "Falla de prueba");
     };
-    host_.answer(ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Critical, c.texto, ui::MsgResult::OK, c.titulo);
     arrancar();
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_EQ(host_.lastMessage()->text, c.texto);
-    EXPECT_EQ(host_.lastMessage()->title, c.titulo);
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(s_.Finalizado);
     EXPECT_TRUE(auditoria_.empty());
 }

@@ -104,15 +104,16 @@ TEST_P(ArchivoEnCampo, LosFallosSeMuestranYDevuelvenFalso) {
         std::string columna;
         std::string mensaje;
     } casos[] = {
-        {"/no/existe/nota.pdf", 1, "CPD_ARCHIVO", "3002  No se puede abrir el archivo /no/existe/nota.pdf"},
-        {archivo("x"), 2, "CPD_ARCHIVO", "3021  No existe el registro"},
+        {"/no/existe/nota.pdf", 1, "CPD_ARCHIVO",
+         "3002  No se puede abrir el archivo /no/existe/nota.pdf: No such file or directory"},
+        {archivo("x"), 2, "CPD_ARCHIVO", "3021  No existe el registro donde guardar el archivo"},
         {archivo("x"), 1, "CPD_ARCHIVO = NULL; DROP TABLE COMPROBANTESPDF; --",
-         "Nombre de tabla o columna inválido"},
+         "-2147217904  Nombre de tabla o columna inválido: CPD_ARCHIVO = NULL; DROP TABLE "
+         "COMPROBANTESPDF; --"},
     };
     for (const auto& c : casos) {
-        host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Orvanel");
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Orvanel");
         EXPECT_FALSE(guardar(c.ruta, c.numero, c.columna)) << c.mensaje;
-        EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Exclamation);
     }
     EXPECT_TRUE(con().tableExists("COMPROBANTESPDF"));
 }

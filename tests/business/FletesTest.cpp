@@ -113,10 +113,8 @@ TEST_F(CalcularTarifaFleteTest, RechazosMuestranSuAvisoYLimpianLosResultados) {
         DatosFlete d = pesada();
         c.preparar(d);
         ResultadosFlete r{1, 2, 3, 4, 5, 6, 7};
-        host.expectMessage(c.mensaje, ui::MsgResult::OK, "Advertencia");
+        host.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Advertencia");
         EXPECT_FALSE(CalcularTarifaFlete(host, tarifas, "TN", d, r)) << c.mensaje;
-        EXPECT_EQ(host.lastMessage()->text, c.mensaje);
-        EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Exclamation);
         EXPECT_EQ(r.tarifa + r.tarifaTierra + r.importeFlete + r.importeTierra + r.importeAdicionalCereal +
                       r.descuento + r.total,
                   0);
@@ -208,9 +206,8 @@ TEST_F(CalcularTarifaFleteTest, CobroDivididoSinTarifaNoLimpiaLosResultados) {
     d.kilosDivididos = 10000;
     auto r = conTarifa(21, 3);
     r.total = 77;
-    host.expectMessage("No se Encontró la Tarifa", ui::MsgResult::OK, "Advertencia");
+    host.expectMessage(ui::MsgIcon::Critical, "No se Encontró la Tarifa", ui::MsgResult::OK, "Advertencia");
     EXPECT_FALSE(CalcularTarifaFlete(host, tarifas, "QQ", d, r));
-    EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_DOUBLE_EQ(r.tarifa, 21);
     EXPECT_DOUBLE_EQ(r.tarifaTierra, 3);
     EXPECT_DOUBLE_EQ(r.total, 77);

@@ -94,17 +94,13 @@ TEST_P(Gateway, AFailingProcedureOutsideASaveLeavesNothing) {
 TEST_P(Gateway, ExecSpErrorBoxText) {
     IniciarSP(s(), "GW_Falla");
     AgregarArgumentoSP(s(), db::adInteger, 1, 1);
-    host_.answer(ui::MsgResult::OK);
-    ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
-    const ui::MessageBox* box = host_.lastMessage();
-    ASSERT_TRUE(box);
     // A provider error 0x80040E14 shows as 3604.
-    EXPECT_EQ(
-        box->text,
+    host_.expectMessage(
+        ui::MsgIcon::Critical,
         "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604) - GW_Falla: fallo provocado"
-        "\r\r\rConsulte con Kelvora - Te. 0800-555-0199");
-    EXPECT_EQ(box->title, "Error grave..!!!");
-    EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
+        "\r\r\rConsulte con Kelvora - Te. 0800-555-0199",
+        ui::MsgResult::OK, "Error grave..!!!");
+    ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
 
     // The support line is a setting; an unknown procedure is 0x80040E37.
     s().TelefonoSoporte = "(0341) 444-1234";

@@ -132,7 +132,14 @@ TEST_P(Retorno, ReadByTheProceduresConvention) {
     data::rdoQuery& q = c.ejecutor == Ejecutor::Merma ? s_.ElQueryMerma : s_.ElQuery;
     q = data::rdoQuery(*conexion_, sql);
     q(1).Value = c.retorno;
-    if (c.interno >= 0) host_.answer(ui::MsgResult::OK);
+    // A failure without a run-time error shows error 0 and no description.
+    if (c.interno >= 0)
+        host_.expectMessage(
+            ui::MsgIcon::Critical,
+            "Ha Ocurrido un Error al Intentar Grabar en:  " + std::string(*c.proceso ? c.proceso : sql) +
+                "\r\rError: (0) - \rError Interno: " + std::to_string(c.interno) +
+                "\r\rConsulte con Kelvora - Te. 0800-555-0199",
+            ui::MsgResult::OK, "Error grave..!!!");
     db::Value resultado = c.inicial;
     bool ok = false;
     switch (c.ejecutor) {
@@ -164,13 +171,6 @@ TEST_P(Retorno, ReadByTheProceduresConvention) {
         return;
     }
     ASSERT_EQ(host_.messages().size(), 1u);
-    // A failure without a run-time error shows error 0 and no description.
-    EXPECT_EQ(host_.lastMessage()->text,
-              "Ha Ocurrido un Error al Intentar Grabar en:  " + std::string(*c.proceso ? c.proceso : sql) +
-                  "\r\rError: (0) - \rError Interno: " + std::to_string(c.interno) +
-                  "\r\rConsulte con Kelvora - Te. 0800-555-0199");
-    EXPECT_EQ(host_.lastMessage()->title, "Error grave..!!!");
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
 }
 
 INSTANTIATE_TEST_SUITE_P(Convenciones, Retorno, ::testing::ValuesIn(kCasos),

@@ -116,12 +116,10 @@ TEST_F(Parametros, AsignarValorNuloOnARecordSetColumn) {
 }
 
 TEST_F(Parametros, AsignarValorNuloShowsItsErrorsAndLeavesTheValue) {
-    host_.answer(ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Critical, "Numero: 9\r\nEl subíndice está fuera del intervalo",
+                        ui::MsgResult::OK, "Mensaje de Error");
     data::AsignarValorNulo(s_, nullptr, nullptr, "", &q_, 20);
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_EQ(host_.lastMessage()->text, "Numero: 9\r\nEl subíndice está fuera del intervalo");
-    EXPECT_EQ(host_.lastMessage()->title, "Mensaje de Error");
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
 
     db::RecordSet rs({{"NOMBRE", db::Type::Text}}, {{db::Value("x")}});
     host_.expectMessage("Numero: 3265", ui::MsgResult::OK, "Mensaje de Error");

@@ -215,10 +215,10 @@ TEST_F(GrillaTest, BlocksClearAndLockByTheirRanges) {
 
 TEST_F(GrillaTest, AnErrorShowsTheLibraryMessageAndGivesTheErrorResult) {
     tabla.Columnas.resize(2);  // the definition no longer covers the grid
-    host.expectMessage("Numero: 9", ui::MsgResult::OK, "Mensaje de Error");
+    host.expectMessage(ui::MsgIcon::Critical, "Numero: 9\r\nSubindice fuera del intervalo", ui::MsgResult::OK,
+                       "Mensaje de Error");
     EXPECT_FALSE(EsColumnaEditable(form, grid, tabla, 3));
     ASSERT_NE(host.lastMessage(), nullptr);
-    EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
 }
 
 }  // namespace

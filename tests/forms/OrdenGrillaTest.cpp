@@ -121,6 +121,18 @@ TEST_F(OrdenTest, PagingKeysAtTheEdgesOfTheGrid) {
     NavegarGrilla(form, grid, tabla, rs, ui::keys::Down);  // the last data row
     EXPECT_EQ(grid.activeRow(), 12);
     EXPECT_EQ(rs.AbsolutePosition(), 12);
+
+    // Fewer data rows than rows: Down goes as far as the last data row, and no further.
+    grid.clear(ui::Block::rows(11, 12));
+    ASSERT_EQ(grid.dataRowCnt(), 10);
+    SeleccionarFila(form, grid, tabla, rs, 9);
+    ASSERT_EQ(grid.topRow(), 8);
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::Down);
+    EXPECT_EQ(grid.activeRow(), 10);
+    EXPECT_EQ(rs.AbsolutePosition(), 10);
+    NavegarGrilla(form, grid, tabla, rs, ui::keys::Down);
+    EXPECT_EQ(grid.activeRow(), 10);
+    EXPECT_EQ(rs.AbsolutePosition(), 10);
 }
 
 TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {

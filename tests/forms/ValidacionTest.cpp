@@ -61,11 +61,11 @@ class ValidacionTest : public testing::Test {
 
 TEST_F(ValidacionTest, WrongFieldKeepsTheFocusAndShowsTheValidationMessage) {
     ASSERT_EQ(form.activeControl(), &form.FTXTCodigo);
-    host.expectMessage("El dato Codigo es obligatorio.", ui::MsgResult::OK, "Mensaje de Validacion");
+    host.expectMessage(ui::MsgIcon::Exclamation, "El dato Codigo es obligatorio.", ui::MsgResult::OK,
+                       "Mensaje de Validacion");
     form.pressKey(ui::keys::Tab);
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].box.icon, ui::MsgIcon::Exclamation);
     EXPECT_FALSE(EsEstadoError(form));
     EXPECT_EQ(host.pendingAnswers(), 0u);
     EXPECT_TRUE(host.failures().empty());

@@ -4,7 +4,9 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace ui {
 
@@ -119,6 +121,16 @@ void Host::hideForm(Form& form) {
     form.setShownState(false, false);
     dismissForm(form);
     if (!wasModal && wasTop && activeForm()) activeForm()->activated();
+}
+
+void Host::pause(long long ms) {
+    // A steady clock: a pause never stretches or ends early when the wall clock is set.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        doEvents();
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(50)));
+    }
 }
 
 }  // namespace ui

@@ -117,6 +117,8 @@ class Host {
     virtual void doEvents() = 0;
     // Milliseconds since the host started (the virtual clock in the test host).
     virtual long long now() const = 0;
+    // Waits `ms` milliseconds, running window events meanwhile (the test host advances its clock).
+    virtual void pause(long long ms);
 
     // Notifications from the model.
     virtual void timerChanged(Timer& timer) = 0;

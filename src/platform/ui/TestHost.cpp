@@ -30,6 +30,11 @@ void TestHost::expectMessage(const std::string& textContains, MsgResult result, 
     answers_.push_back({result, std::make_pair(textContains, title)});
 }
 
+void TestHost::expectMessage(MsgIcon icon, const std::string& text, MsgResult result,
+                             const std::string& title) {
+    answers_.push_back({result, std::make_pair(text, title), icon});
+}
+
 MsgResult TestHost::showMessage(const MessageBox& box) {
     if (answers_.empty()) {
         messages_.push_back({box, box.dismissResult()});
@@ -44,6 +49,10 @@ MsgResult TestHost::showMessage(const MessageBox& box) {
             fail("message box \"" + box.title + "\": " + box.text + " (expected \"" + title + "\": " + text +
                  ")");
     }
+    if (e.icon && (box.icon != *e.icon || box.text != e.check->first))
+        fail("message box \"" + box.title + "\" with icon " + std::to_string(static_cast<int>(box.icon)) +
+             ": " + box.text + " (expected icon " + std::to_string(static_cast<int>(*e.icon)) +
+             " and the whole text: " + e.check->first + ")");
     std::vector<MsgResult> offered = box.buttonList();
     if (std::find(offered.begin(), offered.end(), e.result) == offered.end())
         fail("scripted answer is not a button of the box: " + box.text);

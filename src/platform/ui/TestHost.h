@@ -40,6 +40,9 @@ class TestHost : public Host {
     void answer(MsgResult result) { answers_.push_back({result, {}}); }
     // An answer checked against what the box must show (text contained, title equal when given).
     void expectMessage(const std::string& textContains, MsgResult result, const std::string& title = "");
+    // An answer checked against the whole box: its icon and its whole text (title equal when given).
+    void expectMessage(MsgIcon icon, const std::string& text, MsgResult result,
+                       const std::string& title = "");
     const std::vector<Shown>& messages() const { return messages_; }
     const MessageBox* lastMessage() const { return messages_.empty() ? nullptr : &messages_.back().box; }
     size_t pendingAnswers() const {
@@ -66,6 +69,8 @@ class TestHost : public Host {
     // modal forms are open; a timer fires only while its form is loaded).
     void advance(long long ms);
     long long now() const override { return clock_; }
+    // A pause of the code under test passes on the virtual clock.
+    void pause(long long ms) override { advance(ms); }
 
     void setScreen(ScreenInfo info) { screen_ = info; }
     ScreenInfo screen() const override { return screen_; }
@@ -104,6 +109,7 @@ class TestHost : public Host {
     struct Expected {
         MsgResult result;
         std::optional<std::pair<std::string, std::string>> check;  // text contained, title
+        std::optional<MsgIcon> icon = std::nullopt;                // set: the icon, and the whole text
     };
     std::deque<Expected> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;

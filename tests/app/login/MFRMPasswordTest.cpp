@@ -8,6 +8,13 @@
 namespace logintest {
 namespace {
 
+// The two password warnings: an expired password and a blanked one.
+constexpr const char* kCaducada =
+    "Su contraseña ha caducado, para mantener seguro el sistema debe actualizarla ahora mismo";
+constexpr const char* kBlanqueo =
+    "El usuario ha sufrido un Blanqueo de Contraseña.\rA continuación deberá asociarle una, para poder "
+    "ingresar al sistema.";
+
 // True when `esperadas` appear in `lineas` in this order (other lines may come between).
 bool enOrden(const std::vector<std::string>& lineas, const std::vector<std::string>& esperadas) {
     auto it = lineas.begin();
@@ -138,11 +145,11 @@ const CasoFallido kFallidos[] = {
     {"WrongPasswordThenCancel",
      [](LoginTest& t, login::MFRMPassword& d) {
          auto& h = static_cast<LoginFallido&>(t).host();
-         h.expectMessage("Contraseña inválida", ui::MsgResult::OK, "Advertencia");
+         h.expectMessage(ui::MsgIcon::Critical, "Contraseña inválida", ui::MsgResult::OK, "Advertencia");
          ingresar(d, "SUPERVISOR", "otra-cosa");
          EXPECT_TRUE(d.isVisible());
          EXPECT_EQ(d.FTXTPassword.text(), "");
-         h.expectMessage("Usuario inválido...", ui::MsgResult::OK, "Atención");
+         h.expectMessage(ui::MsgIcon::Critical, "Usuario inválido...", ui::MsgResult::OK, "Atención");
          ingresar(d, "NADIE", "x");
          d.clickControl(d.SCMDCancelar);
      }},
@@ -173,6 +180,10 @@ struct CasoClave {
     const char* tecleado;
     const char* clave;  // nullptr: the demo supervisor's password in lower case
     bool acepta;
+    // Months since the user's last change (0: never changed), passwords lasting 12 months (option 51);
+    // an expired one is refused when its change is not made.
+    int mesesDesdeElCambio = 0;
+    bool caducada = false;
 };
 
 class ReglaClave : public LoginTest, public ::testing::WithParamInterface<CasoClave> {};
@@ -188,7 +199,16 @@ const CasoClave kClaves[] = {
     // A stored password of blanks is no blanked password: trimmed, it is the empty entry.
     {"BlankStoredMatchesAnEmptyEntry", "BLANCO", "BLANCO", "", true},
     {"BlankStoredRefusesAPassword", "BLANCO", "BLANCO", "x", false},
+    {"ChangedElevenMonthsAgoStillValid", "OPERADOR", "OPERADOR", "Secreta9", true, 11},
+    {"ChangedThirteenMonthsAgoExpired", "OPERADOR", "OPERADOR", "Secreta9", false, 13, true},
 };
+
+// The date `meses` months before today (a day that every month has).
+db::DateTime mesesAtras(int meses) {
+    const db::DateTime hoy = db::DateTime::now();
+    const int total = hoy.year * 12 + hoy.month - 1 - meses;
+    return db::DateTime::date(total / 12, total % 12 + 1, std::min(hoy.day, 28));
+}
 
 TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
     const CasoClave& c = GetParam();
@@ -196,6 +216,16 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
     agregarUsuario("JEFE", "Clave1", "S");
     agregarUsuario("BLANCO", "");
     empresa()->execute("UPDATE SEG_USUARIOS SET USU_CONTRASENIA = '   ' WHERE USU_USUARIO = 'BLANCO'");
+    prueba::opcion(*empresa(), 1, 51, "12");
+    if (c.mesesDesdeElCambio > 0)
+        empresa()->execute(
+            "UPDATE SEG_USUARIOS SET USU_FECHAULTIMOCAMBIOCONTRASENIA = ? WHERE USU_USUARIO = ?",
+            {db::Value(mesesAtras(c.mesesDesdeElCambio)), db::Value(c.usuario)});
+    int cambios = 0;
+    prueba::AperturaSustituta sinCambio("MFRMCambioContraseña", [&](forms::Apertura& a) {
+        ++cambios;
+        a.resultado["CambioEfectuadoConExito"] = db::Value(false);
+    });
     bool vioError = false;
     alIngresar([&](login::MFRMPassword& d) {
         std::string usuario = *c.tecleado ? c.tecleado : c.usuario;
@@ -207,7 +237,11 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
             std::transform(clave.begin(), clave.end(), clave.begin(),
                            [](unsigned char ch) { return std::tolower(ch); });
         }
-        if (!c.acepta) host_.expectMessage("Contraseña inválida", ui::MsgResult::OK);
+        if (c.caducada)
+            host_.expectMessage(ui::MsgIcon::Exclamation, kCaducada, ui::MsgResult::OK, "Atención");
+        else if (!c.acepta)
+            host_.expectMessage(ui::MsgIcon::Critical, "Contraseña inválida", ui::MsgResult::OK,
+                                "Advertencia");
         d.FTXTUsuario.setFocus();  // Accept is pressed from the user box, which is left
         ingresar(d, usuario, clave);
         vioError = d.isVisible();
@@ -216,6 +250,7 @@ TEST_P(ReglaClave, ComparesAsTheLoginDoes) {
     arrancar();
     EXPECT_EQ(s_.GLO_Respuesta.toBoolOr(false), c.acepta);
     EXPECT_EQ(vioError, !c.acepta);
+    EXPECT_EQ(cambios, c.caducada ? 1 : 0);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     for (const auto& m : host_.messages())
         EXPECT_EQ(m.box.text.find("Blanqueo"), std::string::npos) << "no blanked password here";
@@ -304,8 +339,8 @@ TEST_F(LoginTest, AnotherUenUnlocksTheDatesAndIsProcessedAfterAccept) {
 
 TEST_F(LoginTest, MissingSessionDatesCloseTheModuleWithoutAnAuditRow) {
     empresa()->execute("DELETE FROM FECHAS");
-    host_.expectMessage("No se ha podido encontrar la tabla de Fechas del Sistema.", ui::MsgResult::OK,
-                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Critical, "No se ha podido encontrar la tabla de Fechas del Sistema.",
+                        ui::MsgResult::OK, "Atención");
     alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
     arrancar();
     EXPECT_TRUE(s_.Finalizado);
@@ -323,12 +358,12 @@ TEST_F(LoginTest, AnExpiredPasswordMustBeChangedBeforeEntering) {
         a.resultado["CambioEfectuadoConExito"] = db::Value(cambio);
     });
     alIngresar([&](login::MFRMPassword& d) {
-        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kCaducada, ui::MsgResult::OK, "Atención");
         ingresar(d, "OPERADOR", "Secreta9");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.FTXTPassword.text(), "");
         cambio = true;
-        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kCaducada, ui::MsgResult::OK, "Atención");
         ingresar(d, "OPERADOR", "Secreta9");
     });
     arrancar();
@@ -351,13 +386,13 @@ TEST_F(LoginTest, ABlankStoredPasswordMatchesAnEmptyEntryAndStillExpires) {
     });
     alIngresar([&](login::MFRMPassword& d) {
         d.FTXTUsuario.setFocus();
-        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kCaducada, ui::MsgResult::OK, "Atención");
         ingresar(d, "BLANCO", "");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(cambios, 1);
         cambio = true;
         d.FTXTUsuario.setFocus();
-        host_.expectMessage("Su contraseña ha caducado", ui::MsgResult::OK, "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kCaducada, ui::MsgResult::OK, "Atención");
         ingresar(d, "BLANCO", "");
     });
     arrancar();
@@ -374,7 +409,9 @@ TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {
             "VALUES (1, 1, ?, 1, 'SUPERVISOR')",
             {db::Value(codigo)});
     alIngresar([this](login::MFRMPassword& d) {
-        host_.expectMessage("Existe más de un registro de Operador de Uen 1, para el usuario 1-SUPERVISOR.",
+        host_.expectMessage(ui::MsgIcon::Exclamation,
+                            "Existe más de un registro de Operador de Uen 1, para el usuario 1-SUPERVISOR.\r"
+                            "NO se habilitará esta sesión como operador de caja.",
                             ui::MsgResult::OK, "Póngase en contacto con Kelvora..!");
         ingresar(d, "SUPERVISOR", clave_);
     });
@@ -390,8 +427,8 @@ TEST_F(LoginTest, AUserRestrictedFromTheModuleIsRefused) {
         "SUC_CAMPO1ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'SUPERVISOR', '6', 'Orvanel', "
         "'T', 'E')");
     alIngresar([this](login::MFRMPassword& d) {
-        host_.expectMessage("El Usuario No Está Autorizado a Operar con este Módulo", ui::MsgResult::OK,
-                            "Advertencia");
+        host_.expectMessage(ui::MsgIcon::Critical, "El Usuario No Está Autorizado a Operar con este Módulo",
+                            ui::MsgResult::OK, "Advertencia");
         ingresar(d, "SUPERVISOR", clave_);
         EXPECT_TRUE(d.isVisible());
         d.clickControl(d.SCMDCancelar);
@@ -406,33 +443,98 @@ TEST_F(LoginTest, AUserRestrictedFromTheModuleIsRefused) {
 namespace logintest {
 namespace {
 
-// Company data the login cannot do without: the module closes ("CIERRE DEL MODULO") after the
-// message, with no audit row.
+// Company data the login cannot do without, and the start refused by the transmission check: the
+// module closes ("CIERRE DEL MODULO") after the message, with no audit row.
+enum class Transmision { Libre, EnProceso, SinRespuesta, SinProcedimiento };
+
 struct CasoCierre {
     const char* nombre;
-    const char* sql;
-    const char* mensaje;
+    const char* sql;      // "" = none
+    const char* mensaje;  // the whole text, shown with the error icon
+    const char* titulo;
+    // What GETS_USO_DE_TRANSMISION answers: the real one, or a stand-in.
+    Transmision transmision = Transmision::Libre;
+    // What the user does in the dialog before it closes (none: it closes before it is shown).
+    std::function<void(db::Connection& empresa, login::MFRMPassword&)> enElDialogo = nullptr;
 };
 
 class CierreDelModulo : public LoginTest, public ::testing::WithParamInterface<CasoCierre> {};
 
 const CasoCierre kCierres[] = {
     {"NoGeneralParameters", "DELETE FROM PARAMETROSGRALES",
-     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema."},
+     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema.", "Atención"},
     {"NoCompanyLocation", "DELETE FROM CODIGOPOSTAL",
-     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema."},
-    {"NoStructureTable", "DELETE FROM CONFIGURACIONBASEDATOS", "Falta la Tabla de Estructuras del Sistema."},
+     "No se ha podido encontrar la tabla de Parámetros Generales del Sistema.", "Atención"},
+    {"NoStructureTable", "DELETE FROM CONFIGURACIONBASEDATOS",
+     "Falta la Tabla de Estructuras del Sistema.\rAvise URGENTE al administrador del sistema", "Atención"},
     {"TransmissionNotReceived",
      "UPDATE PARAMETROSGRALES SET PAR_INHIBEINGRESOSINOFINTRX = 1, PAR_INTRX = '1'",
-     "No se puede ejecutar ORVANEL dado que aún no ha recibido la transmisión de Central"},
+     "No se puede ejecutar ORVANEL dado que aún no ha recibido la transmisión de Central", "Atención"},
+    {"TransmissionInProcess", "",
+     "No se puede ejecutar ORVANEL porque otro puesto esta procesando la Transmisión de Información",
+     "Atención", Transmision::EnProceso},
+    {"TransmissionCheckWithoutAnswer", "",
+     "No se puede verificar la información de uso de la base de datos.\rIntente nuevamente más tarde o "
+     "consulte con el Administrador del Sistema.",
+     "Atención", Transmision::SinRespuesta},
+    {"TransmissionCheckMissing", "",
+     "Falta SP en Base de Datos, sin este componente es imposible controlar la concurrencia a la misma.\r"
+     "Por favor póngase en contacto con el programador.",
+     "ERROR GRAVE...", Transmision::SinProcedimiento},
     {"UnknownWeighbridgeHead", "DELETE FROM CABEZALESBALANZA",
-     "No se Puede Leer el Registro de Cabezales Seleccionado"},
+     "No se Puede Leer el Registro de Cabezales Seleccionado", "Advertencia"},
+    // Another station removed the UEN after the list was read.
+    {"ChosenUenWithoutItsRow", "", "No se ha podido encontrar la tabla de Uen del Sistema.", "Atención",
+     Transmision::Libre,
+     [](db::Connection& empresa, login::MFRMPassword& d) {
+         empresa.execute("DELETE FROM UEN WHERE UEN_CODIGO = 2");
+         d.MCBXUen.setListIndex(d.MCBXUen.findItemData(2));
+     }},
 };
 
+// The procedures of the company with GETS_USO_DE_TRANSMISION answering as the case says.
+void sustituirTransmision(Transmision t, db::Catalogue& catalogo) {
+    const db::Catalogue& global = db::Catalogue::global();
+    for (const std::string& nombre : global.names())
+        if (nombre != "GETS_USO_DE_TRANSMISION") catalogo.add(global.require(nombre));
+    db::Procedure uso = global.require("GETS_USO_DE_TRANSMISION");
+    switch (t) {
+        case Transmision::EnProceso:
+            uso.body = [](db::ProcedureCall& c) {
+                c.setOutput(1, db::Value("1"));
+                c.setOutput(2, db::Value(3));
+                c.setReturn(db::Value(0));
+            };
+            break;
+        case Transmision::SinRespuesta:
+            uso.body = [](db::ProcedureCall& c) {
+                c.setOutput(1, db::Value("0"));
+                c.setOutput(2, db::Value(0));
+            };
+            break;
+        case Transmision::SinProcedimiento:
+        case Transmision::Libre:
+            return;
+    }
+    catalogo.add(uso);
+}
+
 TEST_P(CierreDelModulo, ShowsItsMessageAndEnds) {
-    empresa()->execute(GetParam().sql);
-    host_.expectMessage(GetParam().mensaje, ui::MsgResult::OK);
-    alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
+    const CasoCierre& c = GetParam();
+    if (*c.sql) empresa()->execute(c.sql);
+    db::Catalogue catalogo;
+    if (c.transmision != Transmision::Libre) {
+        sustituirTransmision(c.transmision, catalogo);
+        s_.Catalogo = &catalogo;
+    }
+    host_.expectMessage(ui::MsgIcon::Critical, c.mensaje, ui::MsgResult::OK, c.titulo);
+    alIngresar([&](login::MFRMPassword& d) {
+        if (!c.enElDialogo) {
+            ADD_FAILURE() << "the dialog must not stay open";
+            return;
+        }
+        c.enElDialogo(*empresa(), d);
+    });
     arrancar();
     EXPECT_TRUE(s_.Finalizado);
     EXPECT_FALSE(menu_);
@@ -474,8 +576,7 @@ TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
     alIngresar([&](login::MFRMPassword& d) {
         d.FTXTUsuario.setFocus();
         d.FTXTUsuario.setText("OPERADOR");
-        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK,
-                            "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kBlanqueo, ui::MsgResult::OK, "Atención");
         d.FTXTPassword.setFocus();
         EXPECT_EQ(cambios, 1);
         EXPECT_TRUE(soloLectura);
@@ -483,14 +584,14 @@ TEST_F(LoginTest, ABlankedPasswordMustBeSetOnLeavingTheUserBox) {
         d.clickControl(d.SCMDCancelar);
     });
     arrancar();
-    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Exclamation);
     EXPECT_FALSE(s_.GLO_Respuesta.toBoolOr(true));
 }
 
 TEST_F(LoginTest, ASecurityAdministratorIsAskedAndAPreselectedUenWins) {
     empresa()->execute("UPDATE SEG_USUARIOS SET USU_DEFINESEGURIDAD = 'S', USU_UENPROCESOCENTRALIZADO = 2");
     alIngresar([this](login::MFRMPassword& d) {
-        host_.expectMessage("¿Ingresa al Sistema para Definir Seguridad?", ui::MsgResult::No, "Advertencia");
+        host_.expectMessage(ui::MsgIcon::Question, "¿Ingresa al Sistema para Definir Seguridad?",
+                            ui::MsgResult::No, "Advertencia");
         ingresar(d, "SUPERVISOR", clave_);
     });
     arrancar();
@@ -533,8 +634,7 @@ TEST_F(LoginTest, ABlankedUserSetsAPasswordWithTheRealChangeDialogAndLogsIn) {
     alIngresar([this](login::MFRMPassword& d) {
         d.FTXTUsuario.setFocus();
         d.FTXTUsuario.setText("OPERADOR");
-        host_.expectMessage("El usuario ha sufrido un Blanqueo de Contraseña.", ui::MsgResult::OK,
-                            "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, kBlanqueo, ui::MsgResult::OK, "Atención");
         d.FTXTPassword.setFocus();
         ingresar(d, "OPERADOR", "Nueva123");
     });

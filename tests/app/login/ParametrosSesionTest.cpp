@@ -81,8 +81,9 @@ TEST_P(Sesion, ACentralWithDifferentClosingDatesIsWarnedAndGoesOn) {
         "UPDATE PARAMETROSGRALES SET PAR_CIERRECONTABILIDAD = '2026-06-30', PAR_CIERRECTASCTES = "
         "'2026-05-31'");
     host_.expectMessage(
+        ui::MsgIcon::Critical,
         "Las Orvanel se encuentran abiertas al 31/05/2026 cuando ya se había efectuado un cierre al "
-        "30/06/2026.\rVerifique",
+        "30/06/2026.\rVerifique con el responsable de Orvanel para coordinar las tareas.",
         ui::MsgResult::OK, "Atención");
     EXPECT_TRUE(login::CargarParametrosGrales(*s_, log_));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
@@ -101,13 +102,22 @@ TEST_P(Sesion, TheUenOwnPlantsReplaceOnlyWhenSet) {
 }
 
 TEST_P(Sesion, Option98LoadsTheServicePlantsOfTheUen) {
-    ejecutar("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 98, 'S')");
     ini_ = os::ProfileFile::fromText(
         "[COBROSERVICIOSCONKILOS]\n2_UenPlantaServicios=4\n2_SiloPlantaCompras=6\n");
-    ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, log_));
-    EXPECT_EQ(s_->Ini.GLO_UenPlantaServicios, 4);
-    EXPECT_EQ(s_->Ini.GLO_CodigoSiloCompras, 6);
-    EXPECT_EQ(s_->Ini.GLO_CodigoPlantaServicios, 0);
+    struct Caso {
+        const char* opcion;  // nullptr: the UEN has no option 98
+        std::int16_t uenServicios, siloCompras;
+    };
+    for (Caso c : {Caso{nullptr, 0, 0}, Caso{"N", 0, 0}, Caso{"S", 4, 6}}) {
+        SCOPED_TRACE(c.opcion ? c.opcion : "none");
+        ejecutar("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 98");
+        if (c.opcion) prueba::opcion(*admin, 2, 98, c.opcion);
+        s_->Ini.GLO_UenPlantaServicios = s_->Ini.GLO_CodigoSiloCompras = 0;
+        ASSERT_TRUE(login::CargarParametrosUen(*s_, 2, ini_, log_));
+        EXPECT_EQ(s_->Ini.GLO_UenPlantaServicios, c.uenServicios);
+        EXPECT_EQ(s_->Ini.GLO_CodigoSiloCompras, c.siloCompras);
+        EXPECT_EQ(s_->Ini.GLO_CodigoPlantaServicios, 0);
+    }
 }
 
 TEST_P(Sesion, SessionDatesByPosition) {
@@ -126,16 +136,20 @@ struct CasoIntegridad {
     int diferenciaTriggers;  // added to the real count; 99 = null expected
     int diferenciaRec;
     const char* auditoria;  // expected row, "" = passes
+    const char* mensaje;    // its first line
 };
 
 class Integridad : public Sesion {};
 
 TEST_P(Integridad, ComparesEachCountWithTheExpectedOne) {
     const CasoIntegridad casos[] = {
-        {"AllEqual", 0, 0, ""},
-        {"OneTriggerMore", -1, 0, "E R R O R :  Faltan Triggers."},
-        {"OneTriggerLess", 1, 0, "E R R O R :  Faltan Triggers."},
-        {"NullTriggersStillChecksTheRest", 99, 1, "E R R O R :  Faltan REC's"},
+        {"AllEqual", 0, 0, "", ""},
+        {"OneTriggerMore", -1, 0, "E R R O R :  Faltan Triggers.",
+         "Se encontraron problemas en los Triggers del Sistema."},
+        {"OneTriggerLess", 1, 0, "E R R O R :  Faltan Triggers.",
+         "Se encontraron problemas en los Triggers del Sistema."},
+        {"NullTriggersStillChecksTheRest", 99, 1, "E R R O R :  Faltan REC's",
+         "Se encontraron problemas en las tablas de RECepcion del Sistema."},
     };
     const login::CantidadesObjetos n = login::ContarObjetosBase(*s_, *s_->GLO_ConexionADO);
     for (const CasoIntegridad& c : casos) {
@@ -148,7 +162,9 @@ TEST_P(Integridad, ComparesEachCountWithTheExpectedOne) {
         base->open()->execute("DELETE FROM AUDITORIA");
         const bool pasa = *c.auditoria == '\0';
         if (!pasa)
-            host_.expectMessage("Avise URGENTE al administrador del sistema", ui::MsgResult::OK, "Atención");
+            host_.expectMessage(ui::MsgIcon::Critical,
+                                std::string(c.mensaje) + "\rAvise URGENTE al administrador del sistema",
+                                ui::MsgResult::OK, "Atención");
         EXPECT_EQ(login::VerificarIntegridadSistema(*s_, log_), pasa) << c.nombre;
         db::RecordSet rs =
             base->open()->query("SELECT AUD_USUARIO, AUD_INFORMACION, AUD_OPERACION FROM AUDITORIA");
@@ -181,8 +197,8 @@ TEST_P(Sesion, TheTerminalHeadComesFromItsSettingsOrTheGeneralHead) {
     EXPECT_EQ(s_->GLO_CodigoCabezal, 1);
     s_->GLO_NombrePC = "OTRO";
     s_->GLO_CodigoCabezal = 9;
-    host_.expectMessage("No se Puede Leer el Registro de Cabezales Seleccionado", ui::MsgResult::OK,
-                        "Advertencia");
+    host_.expectMessage(ui::MsgIcon::Critical, "No se Puede Leer el Registro de Cabezales Seleccionado",
+                        ui::MsgResult::OK, "Advertencia");
     EXPECT_FALSE(login::InicializarParametrosTerminal(*s_, log_));
 }
 

@@ -102,9 +102,11 @@ TEST_P(MenuItems, ABranchInstallationRefusesCentralItemsWithoutAskingThePermissi
     transaccion("MNUHabilitarcomprobantesparaagrupacion", 0, 9, 0);
     menu::MFRMMenuPrincipal& m = crearMenu();
     m.item("MNUActualizacionPadronDN4212").setVisible(true);
-    host_.expectMessage("Operación habilitada solo en Central", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Operación habilitada solo en Central", ui::MsgResult::OK,
+                        "Advertencia");
     m.clickControl(m.item("MNUActualizacionPadronDN4212"));
-    host_.expectMessage("Operación habilitada solo en central", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Operación habilitada solo en central", ui::MsgResult::OK,
+                        "Advertencia");
     m.clickControl(m.item("MNUHabilitarcomprobantesparaagrupacion"));
     EXPECT_EQ(host_.messages().size(), 2u);
     EXPECT_FALSE(contiene(textos(), kNoAutorizado));
@@ -113,7 +115,8 @@ TEST_P(MenuItems, ABranchInstallationRefusesCentralItemsWithoutAskingThePermissi
 TEST_P(MenuItems, ClosingAccountsRefusesWhileSimulatingAnotherUen) {
     s().GLO_UenProceso = 2;
     menu::MFRMMenuPrincipal& m = crearMenu();
-    host_.expectMessage("Debe estar en Central y no simulando otra Uen para poder realizar esta operación.",
+    host_.expectMessage(ui::MsgIcon::Critical,
+                        "Debe estar en Central y no simulando otra Uen para poder realizar esta operación.",
                         ui::MsgResult::OK, "Atención");
     m.clickControl(m.item("MNUCierrectacte"));
     EXPECT_EQ(host_.messages().size(), 1u);
@@ -311,13 +314,24 @@ TEST_P(MenuItems, VisibilityRulesFollowTheCompanySettings) {
 
 TEST_P(MenuItems, FreightStatementShowsForATransportCompanyWithOption20) {
     admin->execute("INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO, PAL_TIPOEMPRESA) VALUES (1, 'T')");
-    admin->execute(
-        "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 20, '1')");
-    s().GLO_RsParametrosLiquidacion = s().conexion->query("SELECT * FROM PARAMETROSLIQUIDACION");
-    abrirMenu([](menu::MFRMMenuPrincipal& m) {
-        EXPECT_TRUE(m.item("MNUVisualizacionResumenFlete").visible());
-        EXPECT_TRUE(m.item("SepResumencuentaflete").visible());
-    });
+    struct Caso {
+        const char* tipoEmpresa;
+        const char* opcion20;  // nullptr: the UEN has no option 20
+        bool visible;
+    };
+    for (Caso c :
+         {Caso{"T", "1", true}, Caso{"T", nullptr, false}, Caso{"T", "0", false}, Caso{"C", "1", false}}) {
+        SCOPED_TRACE(std::string(c.tipoEmpresa) + " " + (c.opcion20 ? c.opcion20 : "none"));
+        admin->execute("UPDATE PARAMETROSLIQUIDACION SET PAL_TIPOEMPRESA = ?", {db::Value(c.tipoEmpresa)});
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 20");
+        if (c.opcion20) prueba::opcion(*admin, 1, 20, c.opcion20);
+        s().GLO_RsParametrosLiquidacion = s().conexion->query("SELECT * FROM PARAMETROSLIQUIDACION");
+        menu_.reset();
+        abrirMenu([&](menu::MFRMMenuPrincipal& m) {
+            EXPECT_EQ(m.item("MNUVisualizacionResumenFlete").visible(), c.visible);
+            EXPECT_EQ(m.item("SepResumencuentaflete").visible(), c.visible);
+        });
+    }
 }
 
 ORV_ON_BOTH_ENGINES(MenuItems);
@@ -355,7 +369,8 @@ TEST_P(DestinosDelMenu, TheAuditViewerAndTheBackupOpenModallyAndAreUnloaded) {
     m.clickControl(m.item("MNUAuditoriademovimientos"));
     // Closed without a backup: the menu offers to try again.
     host_.onModal("MFRMBackup", [](ui::Form& f) { f.hide(); });
-    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Cancel, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "El backup no se ha generado correctamente",
+                        ui::MsgResult::Cancel, "Atención");
     m.clickControl(m.item("MNUBackup"));
     EXPECT_EQ(host_.modalLog(), (std::vector<std::string>{"MFRMAuditoria", "MFRMBackup"}));
     for (const char* nombre : {"MFRMAuditoria", "MFRMBackup"})
@@ -401,8 +416,10 @@ TEST_P(DestinosDelMenu, AWiredTargetGetsItsPropertiesAndItsFirstActivation) {
 TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled) {
     menu::MFRMMenuPrincipal& m = crearMenu();
     simular(m, "MFRMBackup", {{"SeHizo", db::Value(false)}});
-    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
-    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Cancel, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "El backup no se ha generado correctamente",
+                        ui::MsgResult::Retry, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "El backup no se ha generado correctamente",
+                        ui::MsgResult::Cancel, "Atención");
     m.clickControl(m.item("MNUBackup"));
     ASSERT_EQ(vistos_.size(), 2u);
     EXPECT_EQ(vistos_[0]["NombrePorDia"], "True");
@@ -411,7 +428,8 @@ TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled)
     // A retry goes through the permission again: refused now, nothing more opens.
     vistos_.clear();
     transaccion("MNUBackup", 0, 9, 0);
-    host_.expectMessage("El backup no se ha generado correctamente", ui::MsgResult::Retry, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "El backup no se ha generado correctamente",
+                        ui::MsgResult::Retry, "Atención");
     host_.expectMessage("Usuario NO AUTORIZADO", ui::MsgResult::OK);
     admin->execute("DELETE FROM SEG_TRANSACCIONES");
     sustituir("MFRMBackup", [this](forms::Apertura& a) {

@@ -87,21 +87,57 @@ TEST_P(Asientos, MultiCurrencyEntryFromASplitModelBalancesToTheCentInBothCurrenc
               pesos("275.4839"));
 }
 
+// A short side is made up on its first line, or, with a difference account, by a balancing line on
+// that account written after the entry's own lines.
 TEST_P(Asientos, ShortSideWithoutDifferenceAccountGoesToItsFirstLine) {
     cargarModelos(*admin);
-    auto e = estacion("ANA");
-    auto p = parametros();
-    p.PAR_CTB_REGENERADIARIO = 0;
-    LAPL_NORAX motor(*e->s, p);
-    db::Transaction t(*e->s->Graba_conexion);
-    CabeceraAsiento c = cabecera(11);
-    std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "100.00"), renglon("IVA", "H", "99.99")};
-    motor.GenerarAsiento(c, l);
-    t.commit();
-    Sumas s = sumas(*admin, 1, 11);
-    EXPECT_EQ(s.renglones, 2);
-    EXPECT_EQ(s.haber, pesos("100"));
-    EXPECT_EQ(s.haberMoneda, pesos("99.99"));  // the currency amount is left as it was
+    struct Caso {
+        const char* nombre;
+        std::optional<std::string> diferencia;
+        int renglones;
+        const char* haberMoneda;
+        // The line written last.
+        std::string cuenta;
+        const char* clave;  // nullptr: none
+        const char* total;
+    };
+    const Caso casos[] = {
+        {"without difference account", std::nullopt, 2, "99.99",  // the currency amount is left as it was
+         "00002000010000100000000000000000000", "IVA", "100"},
+        {"with difference account", kDiferencia, 3, "100", kDiferencia, nullptr, "0.01"},
+    };
+    std::int32_t numero = 10;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        auto e = estacion("ANA");
+        auto p = parametros();
+        p.PAR_CTB_REGENERADIARIO = 0;
+        p.PAR_CTB_CUENTADIFERENCIA = caso.diferencia;
+        LAPL_NORAX motor(*e->s, p);
+        db::Transaction t(*e->s->Graba_conexion);
+        CabeceraAsiento c = cabecera(++numero);
+        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "100.00"),
+                                      renglon("IVA", "H", "99.99")};
+        motor.GenerarAsiento(c, l);
+        t.commit();
+        EXPECT_EQ(c.ASE_IMPORTE, pesos("100"));
+        Sumas s = sumas(*admin, 1, numero);
+        EXPECT_EQ(s.renglones, caso.renglones);
+        EXPECT_EQ(s.haber, pesos("100"));
+        EXPECT_EQ(s.haberMoneda, pesos(caso.haberMoneda));
+        db::RecordSet ultimo = admin->query(
+            "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_TOTAL FROM IECTBASIENTODET "
+            "WHERE ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA DESC",
+            {db::Value(numero)});
+        ASSERT_FALSE(ultimo.eof());
+        EXPECT_EQ(ultimo["ASD_COLUMNA"].toText(), "H");
+        EXPECT_EQ(ultimo["ASD_CUENTAFISICA"].toText(), caso.cuenta);
+        if (caso.clave)
+            EXPECT_EQ(ultimo["ASD_CLAVELOGICAMODELO"].toText(), caso.clave);
+        else
+            EXPECT_TRUE(ultimo["ASD_CLAVELOGICAMODELO"].isNull());
+        EXPECT_EQ(ultimo["ASD_TOTAL"].toCurrency(), pesos(caso.total));
+    }
 }
 
 struct CasoError {

@@ -98,6 +98,10 @@ TEST_P(Comprobantes, RefusalsOfTheLoader) {
          "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'", "A", false, 1},
         {"expired, to show", "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-30'",
          "", true, 0},
+        // The stock is usable on its expiry day itself (the session date is 31/07/2021).
+        {"expiring today, new printed voucher",
+         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_VENCIMIENTO = '2021-07-31', TCO_AVISAQUEDAN = 0",
+         "A", true, 0},
         {"not printed: no warnings",
          "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'N'; UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1", "A",
          true, 0},
@@ -106,10 +110,13 @@ TEST_P(Comprobantes, RefusalsOfTheLoader) {
         SCOPED_TRACE(c.nombre);
         admin->executeScript(
             "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 1, TCC_INHABILITADO = NULL, TCC_IMPRIME = 'S'; "
-            "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 0, TCO_VENCIMIENTO = '2021-12-31'");
+            "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 0, TCO_VENCIMIENTO = '2021-12-31', "
+            "TCO_AVISAQUEDAN = 50");
         admin->executeScript(c.cambio);
         for (int i = 0; i < c.cajas; ++i)
-            e->host.expectMessage("El preimpreso ha vencido", ui::MsgResult::OK, "Atención");
+            e->host.expectMessage(ui::MsgIcon::Critical,
+                                  "El preimpreso ha vencido, no se puede utilizar..!!!", ui::MsgResult::OK,
+                                  "Atención");
         DatosComprobante d;
         EXPECT_EQ(cargar(c.modo, d), c.esperado);
         // The disabled code is refused before anything is written; the others after the code's columns.
@@ -128,7 +135,8 @@ TEST_P(Comprobantes, LowStockWarningEveryStepUpToTheThreshold) {
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ?, TCO_AVISACADA = ?",
                        {db::Value(std::int32_t{c.inicio}), db::Value(std::int32_t{c.cada})});
         if (c.aviso)
-            e->host.expectMessage("Solo quedan " + std::to_string(1000 - c.inicio) +
+            e->host.expectMessage(ui::MsgIcon::Exclamation,
+                                  "Solo quedan " + std::to_string(1000 - c.inicio) +
                                       " comprobantes físicos,\rde los 500 adquiridos el 05/01/2021",
                                   ui::MsgResult::OK, "Atención");
         DatosComprobante d;
@@ -167,9 +175,11 @@ TEST_P(Comprobantes, AfipVoucherTypesAndModelChecks) {
     EXPECT_TRUE(business::VerificarModeloAsiento(*e->s, 1, "FACVE", iva, ""));
     EXPECT_EQ(iva, "V");
     EXPECT_FALSE(business::VerificarModeloAsiento(*e->s, 1, "NOEXI", iva, "C"));  // silent
-    e->host.expectMessage("Modelo Asiento Contable Inexistente", ui::MsgResult::OK, "Atención");
+    e->host.expectMessage(ui::MsgIcon::Exclamation, "Modelo Asiento Contable Inexistente", ui::MsgResult::OK,
+                          "Atención");
     EXPECT_FALSE(business::VerificarModeloAsiento(*e->s, 1, "NOEXI", iva, ""));
-    e->host.expectMessage("Comprobante sin Modelo Asiento Contable Asociado", ui::MsgResult::OK, "Atención");
+    e->host.expectMessage(ui::MsgIcon::Exclamation, "Comprobante sin Modelo Asiento Contable Asociado",
+                          ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(business::VerificarModeloAsiento(*e->s, 1, " ", iva, "C"));
     admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_DOCCONTABLE = NULL");
     EXPECT_TRUE(business::VerificarModeloAsiento(*e->s, 1, "", iva, ""));

@@ -1,6 +1,7 @@
 // The AFIP access ticket on both engines against the loopback fake WSAA, which checks the CMS
 // signature against the test CA.
 #include "business/TicketAccesoAFIP.h"
+#include "platform/os/Text.h"
 #include "platform/ui/TestHost.h"
 #include "support/FakeWsaa.h"
 #include "support/TestPki.h"
@@ -105,9 +106,13 @@ TEST_P(TicketAccesoTest, FirstCallStoresTheTicketSecondReusesItExpiredIsRenewed)
     EXPECT_GE(std::stoi(s.GLO_VersionWSAFIP.substr(0, 4)), 97);
     EXPECT_EQ(s.GLO_CodigoWSAFIP, "0");
 
-    clock.advance(12h);  // exactly at the expiry: still reused
+    // Exactly at the expiry: still reused, so neither a login nor a new store (without the write
+    // connection, storing would show its error box).
+    clock.advance(12h);
+    std::unique_ptr<db::Connection> graba = std::move(s.Graba_conexion);
     ComponenteWSAFIP segundo(configuracion());
     ASSERT_TRUE(obtener("F1", &segundo));
+    s.Graba_conexion = std::move(graba);
     EXPECT_EQ(wsaa.requests(), 1);
     EXPECT_EQ(segundo.TicketAcceso("F1"), primero.TicketAcceso("F1"));
 
@@ -181,15 +186,20 @@ TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {
     struct Caso {
         FakeWsaa::Mode modo;
         const char* texto;
+        bool entero;  // the whole text (else its beginning: the connection's own error follows)
     } casos[] = {
-        {FakeWsaa::Mode::Unavailable, "Fallo de Acceso: "},
-        {FakeWsaa::Mode::NotXml, "Fallo de Acceso: La respuesta de AFIP al inicio de sesión no es XML"},
+        {FakeWsaa::Mode::Unavailable, "Fallo de Acceso: ", false},
+        {FakeWsaa::Mode::NotXml, "Fallo de Acceso: La respuesta de AFIP al inicio de sesión no es XML", true},
         {FakeWsaa::Mode::TicketWithoutToken,
-         "Fallo de Acceso: El ticket de acceso recibido de AFIP está incompleto"},
+         "Fallo de Acceso: El ticket de acceso recibido de AFIP está incompleto (token, firma o vencimiento)",
+         true},
     };
     for (const auto& c : casos) {
         wsaa.setMode(c.modo);
-        host.expectMessage(c.texto, ui::MsgResult::OK);
+        if (c.entero)
+            host.expectMessage(ui::MsgIcon::None, c.texto, ui::MsgResult::OK);
+        else
+            host.expectMessage(c.texto, ui::MsgResult::OK);
         EXPECT_FALSE(obtener("F1")) << c.texto;
         EXPECT_TRUE(guardadoFE().empty()) << c.texto;
     }
@@ -198,7 +208,10 @@ TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {
 
 TEST_P(TicketAccesoTest, WrongCertificateIsRefused) {
     escribirCertificado(TestPki::instance().stranger(), kCuit);
-    host.expectMessage("Fallo de Acceso: AFIP no reconoce el certificado", ui::MsgResult::OK);
+    host.expectMessage(ui::MsgIcon::None,
+                       "Fallo de Acceso: AFIP no reconoce el certificado: Certificado no emitido por AC de "
+                       "confianza (cms.cert.untrusted)",
+                       ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
     EXPECT_TRUE(guardadoFE().empty());
     EXPECT_EQ(wsaa.issued(), 0);
@@ -207,12 +220,17 @@ TEST_P(TicketAccesoTest, WrongCertificateIsRefused) {
 TEST_P(TicketAccesoTest, CertificateFileProblemsStopBeforeAnyLogin) {
     // Protected by another key: unreadable with the CUIT.
     escribirCertificado(TestPki::instance().company(), "otra-clave-99");
-    host.expectMessage("Fallo de Acceso: No se pudo leer el certificado", ui::MsgResult::OK);
+    host.expectMessage(ui::MsgIcon::None,
+                       "Fallo de Acceso: No se pudo leer el certificado " + certificado().string() +
+                           ": la clave del certificado no es correcta",
+                       ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
     EXPECT_EQ(host.lastMessage()->text.find("otra-clave-99"), std::string::npos);
 
     std::filesystem::remove(certificado());
-    host.expectMessage("Fallo al Iniciar: No se puede abrir el certificado AFIP", ui::MsgResult::OK);
+    host.expectMessage(ui::MsgIcon::None,
+                       "Fallo al Iniciar: No se puede abrir el certificado AFIP " + certificado().string(),
+                       ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
     EXPECT_EQ(s.GLO_VersionWSAFIP.substr(0, 4), "0100");
     EXPECT_EQ(wsaa.requests(), 0);
@@ -243,7 +261,12 @@ TEST_P(TicketAccesoTest, AlreadyIssuedTicketIsReadAgainFromTheDatabase) {
 TEST_P(TicketAccesoTest, AlreadyIssuedTicketMissingFromTheDatabaseIsExplained) {
     ASSERT_TRUE(obtener("F1"));
     s.GLO_ConexionADO->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = NULL");
-    host.expectMessage("Fallo de Acceso: AFIP ya emitió un ticket de acceso vigente", ui::MsgResult::OK);
+    host.expectMessage(ui::MsgIcon::None,
+                       "Fallo de Acceso: AFIP ya emitió un ticket de acceso vigente para este servicio: El "
+                       "CEE ya posee un TA valido para el acceso al WSN solicitado "
+                       "(coe.alreadyAuthenticated). El ticket vigente no está guardado en la empresa; podrá "
+                       "pedirse uno nuevo cuando venza.",
+                       ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
     EXPECT_NE(host.lastMessage()->text.find("no está guardado"), std::string::npos)
         << host.lastMessage()->text;
@@ -283,7 +306,18 @@ TEST_P(TicketAccesoTest, CertificateExpiryWarnsWithinThirtyOneDays) {
     } casos[] = {{365, false}, {32, false}, {31, true}, {5, true}};
     for (const auto& c : casos) {
         escribirCertificado(TestPki::makeIdentity("vence", &TestPki::instance().ca(), c.dias), kCuit);
-        if (c.aviso) host.expectMessage("En proximos días expira Certificado AFIP: ", ui::MsgResult::OK);
+        std::string vence;
+        {
+            ComponenteWSAFIP lector(configuracion());
+            ASSERT_TRUE(lector.Inicializar(1, kCuit, certificado().string()));
+            lector.UsarClaveCertificado(kCuit);
+            vence = os::Trim(lector.VencimientoCertificado());
+        }
+        if (c.aviso)
+            host.expectMessage(
+                ui::MsgIcon::None,
+                "En proximos días expira Certificado AFIP: " + vence + "\r\rRealizar Renovación!!! ",
+                ui::MsgResult::OK);
         ASSERT_TRUE(obtener("F1")) << c.dias;
         EXPECT_EQ(host.pendingAnswers(), 0u) << c.dias;
         EXPECT_TRUE(s.GLO_VenceCertificadoAFIP.valid()) << c.dias;

@@ -51,24 +51,18 @@ TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
     auto luis = estacion("LUIS", "PC-LUIS");
     ASSERT_TRUE(
         data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
-    luis->host.answer(MsgResult::Cancel);
+    db::DateTime hora = admin->scalar("SELECT BLO_HORA FROM IEBLOQUEOS").toDate();
+    luis->host.expectMessage(ui::MsgIcon::Exclamation,
+                             "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
+                             "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\n"
+                             "USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA=Modificación de Asiento\r\nFECHA=" +
+                                 data::FechaLargaBloqueo(hora) + "\r\nHORA=" + data::HoraBloqueo(hora),
+                             MsgResult::Cancel, "Recurso Bloqueado por la Red");
     EXPECT_FALSE(
         data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
     ASSERT_EQ(luis->host.messages().size(), 1u);
-    const ui::MessageBox& box = luis->host.messages()[0].box;
-    EXPECT_EQ(box.title, "Recurso Bloqueado por la Red");
-    EXPECT_EQ(box.buttons, MsgButtons::RetryCancel);
-    EXPECT_EQ(box.icon, ui::MsgIcon::Exclamation);
-    for (const char* linea :
-         {"El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS",
-          "\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA",
-          "\r\nTAREA=Modificación de Asiento\r\nFECHA=", "\r\nHORA="})
-        EXPECT_NE(box.text.find(linea), std::string::npos) << linea << " in " << box.text;
+    EXPECT_EQ(luis->host.messages()[0].box.buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(titular("0001"), "ANA");
-    db::DateTime hora = admin->scalar("SELECT BLO_HORA FROM IEBLOQUEOS").toDate();
-    EXPECT_NE(
-        box.text.find("\r\nFECHA=" + data::FechaLargaBloqueo(hora) + "\r\nHORA=" + data::HoraBloqueo(hora)),
-        std::string::npos);
     EXPECT_LE(std::abs(hora.toSerial() - db::DateTime::now().toSerial()), 60.0 / 86400);  // taken just now
 }
 
@@ -90,6 +84,42 @@ TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
     EXPECT_EQ(vistos, 2);
     EXPECT_EQ(titular("0001"), "LUIS");
     EXPECT_EQ(bloqueos("0002"), 0);
+}
+
+// The pause before each new check counts from the previous check, on the station's clock: 3 seconds
+// when the caller names none; a user slower than the pause retries at once.
+TEST_P(Bloqueos, RetryChecksAgainOnlyAfterThePauseSinceThePreviousCheck) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(
+        data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
+    for (int i = 0; i < 3; ++i) luis->host.answer(MsgResult::Retry);
+    const long long inicio = luis->host.now();
+    std::vector<long long> vistos;
+    luis->host.alMostrar = [&](const ui::MessageBox&) {
+        vistos.push_back(luis->host.now() - inicio);
+        if (vistos.size() == 2) luis->host.advance(5000);  // five seconds to answer the second box
+        if (vistos.size() == 3) data::IEDesbloquearUsuario(**ana, "ANA");
+    };
+    EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento",
+                                    std::nullopt));
+    EXPECT_EQ(vistos, (std::vector<long long>{0, 3000, 8000}));
+    EXPECT_EQ(luis->host.now() - inicio, 11000);
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+// The insertion's procedure refusing the lock: its number is shown and nothing is locked.
+TEST_P(Bloqueos, ANonZeroReturnOfTheInsertionRefusesTheLock) {
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Catalogue rechazo;
+    db::Procedure alta = db::Catalogue::global().require("Alta_BloqueoLogico");
+    alta.body = [](db::ProcedureCall& c) { c.setReturn(Value(std::int32_t{547})); };
+    rechazo.add(alta);
+    luis->s->Catalogo = &rechazo;
+    luis->host.expectMessage(ui::MsgIcon::Critical, "Numero: 547\r\nAlta_BloqueoLogico", MsgResult::OK,
+                             "Mensaje de Error");
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
 // The same between two processes: the lock of a station refuses the other with the holder's
@@ -117,10 +147,19 @@ TEST_P(Bloqueos, AnotherProcessesLockRefusesUntilItsUserLeavesTheMenu) {
     }
     ASSERT_EQ(haciaLuis.receive(), 'L');
     auto luis = estacion("LUIS", "PC-LUIS");
-    luis->host.expectMessage("USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA=Modificación de Cambio",
+    db::DateTime hora = admin->scalar("SELECT BLO_HORA FROM IEBLOQUEOS").toDate();
+    luis->host.expectMessage(ui::MsgIcon::Exclamation,
+                             "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
+                             "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECAMBIOSDIARIOS\r\nIDENTIFICACION=20261221\r\n"
+                             "USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA=Modificación de Cambio\r\nFECHA=" +
+                                 data::FechaLargaBloqueo(hora) + "\r\nHORA=" + data::HoraBloqueo(hora),
                              MsgResult::Cancel, "Recurso Bloqueado por la Red");
-    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
-                                     "Eliminación de Cambio", 0));
+    try {
+        EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
+                                         "Eliminación de Cambio", 0));
+    } catch (const ui::TestHostFailure& f) {
+        ADD_FAILURE() << f.message;  // and Ana is still told to go on: she must not wait forever
+    }
     haciaAna.send('G');
     EXPECT_EQ(haciaLuis.receive(), 'R');
     int status = 0;

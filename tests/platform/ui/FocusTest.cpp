@@ -41,13 +41,13 @@ TEST_F(UiFocusTest, LostFocusValidationKeepsTheFocusAndTheBounceRaisesNoEventInT
     // The bounce target never had the focus: its Validate must not run either.
     form.FPLICantidad.onValidate = [&](bool&) { form.log("FPLICantidad.Validate"); };
     form.show();
-    host.expectMessage("obligatorio", ui::MsgResult::OK, "Mensaje de Validacion");
+    host.expectMessage(ui::MsgIcon::Exclamation, "El dato Código es obligatorio.", ui::MsgResult::OK,
+                       "Mensaje de Validacion");
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Tab);
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
     EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "FTXTCodigo.GotFocus"}));
     ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].box.icon, ui::MsgIcon::Exclamation);
 
     // The exit button stays reachable: the handler sees it active and skips the validation.
     mark = form.events.size();

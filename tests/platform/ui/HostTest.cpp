@@ -10,17 +10,20 @@ namespace {
 using Events = std::vector<std::string>;
 
 TEST(UiMessageBoxTest, FlagsGiveButtonsIconAndDefault) {
-    ui::MessageBox box = ui::MessageBox::fromFlags(
-        "¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
+    ui::TestHost host;
+    host.expectMessage(ui::MsgIcon::Question, "¿Confirma?", ui::MsgResult::No, "Atención");
+    host.msgBox("¿Confirma?", ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
+    ui::MessageBox box = *host.lastMessage();
     EXPECT_EQ(box.buttons, ui::MsgButtons::YesNo);
-    EXPECT_EQ(box.icon, ui::MsgIcon::Question);
     EXPECT_EQ(box.defaultResult(), ui::MsgResult::No);
     EXPECT_EQ(box.dismissResult(), ui::MsgResult::No);
-    box = ui::MessageBox::fromFlags("x", ui::msg::AbortRetryIgnore + ui::msg::Critical, "Mensaje de Error");
+    host.expectMessage(ui::MsgIcon::Critical, "x", ui::MsgResult::Abort, "Mensaje de Error");
+    host.msgBox("x", ui::msg::AbortRetryIgnore + ui::msg::Critical, "Mensaje de Error");
+    box = *host.lastMessage();
     EXPECT_EQ(box.buttonList(), (std::vector<ui::MsgResult>{ui::MsgResult::Abort, ui::MsgResult::Retry,
                                                             ui::MsgResult::Ignore}));
-    EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
     EXPECT_EQ(ui::MessageBox::fromFlags("x", ui::msg::OKCancel, "").dismissResult(), ui::MsgResult::Cancel);
+    EXPECT_TRUE(host.failures().empty());
 }
 
 TEST(UiTestHostTest, ScriptedAnswersAndTranscript) {
@@ -49,6 +52,21 @@ TEST(UiTestHostTest, PromptsNeverHangTheyFail) {
     EXPECT_THROW(host.inputBox("Planta", "Ingrese", ""), ui::TestHostFailure);
     EXPECT_EQ(host.failures().size(), 4u);
     EXPECT_EQ(host.messages().size(), 3u);  // what was shown is still in the transcript
+}
+
+// The whole-box check: the icon and the whole text (a part of it is not enough), and the title when given.
+TEST(UiTestHostTest, TheWholeBoxCheckComparesIconAndWholeText) {
+    ui::TestHost host;
+    host.expectMessage(ui::MsgIcon::Exclamation, "El dato es obligatorio.", ui::MsgResult::OK, "Atención");
+    EXPECT_EQ(host.msgBox("El dato es obligatorio.", ui::msg::Exclamation, "Atención"), ui::MsgResult::OK);
+    EXPECT_TRUE(host.failures().empty());
+    host.expectMessage(ui::MsgIcon::Exclamation, "obligatorio", ui::MsgResult::OK);
+    EXPECT_THROW(host.msgBox("El dato es obligatorio.", ui::msg::Exclamation, ""), ui::TestHostFailure);
+    host.expectMessage(ui::MsgIcon::Exclamation, "El dato es obligatorio.", ui::MsgResult::OK);
+    EXPECT_THROW(host.msgBox("El dato es obligatorio.", ui::msg::Critical, ""), ui::TestHostFailure);
+    host.expectMessage(ui::MsgIcon::None, "Listo", ui::MsgResult::OK, "Atención");
+    EXPECT_THROW(host.msgBox("Listo", ui::msg::OKOnly, "Advertencia"), ui::TestHostFailure);
+    EXPECT_EQ(host.failures().size(), 3u);
 }
 
 TEST(UiTestHostTest, InputAndFileDialogsAnswerOrCancel) {
