@@ -1,7 +1,9 @@
 // The error every database operation throws: the engine's message plus what kind of failure it was,
 // so callers can tell a duplicate key (a lock row another station inserted first) from a busy database.
+// A text the database cannot hold has a class of its own, with a message for the user (InvalidText).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +30,14 @@ class Error : public std::runtime_error {
   private:
     ErrorKind kind_;
     int engineCode_;
+};
+
+// A text parameter holding a NUL character or malformed UTF-8: refused at the binding on both
+// engines (PostgreSQL would cut it at the NUL or stop with its own error), never cut short.
+class InvalidText : public Error {
+  public:
+    // position: 1-based, the marker's position in the statement.
+    InvalidText(std::size_t position, bool nul);
 };
 
 }  // namespace db

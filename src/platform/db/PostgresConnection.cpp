@@ -145,6 +145,9 @@ RecordSet collect(const PGresult* res) {
     return RecordSet(std::move(cols), std::move(out));
 }
 
+// Parameters in text form. libpq reads a text parameter up to its first NUL whatever its length, so a
+// text with a NUL (or malformed UTF-8, which the server refuses) stops here with InvalidText, as on
+// SQLite, and never reaches the server cut short.
 struct TextParams {
     std::vector<std::string> storage;
     std::vector<const char*> values;
@@ -172,6 +175,10 @@ struct TextParams {
                     storage[i].assign(buf, r.ptr);
                     break;
                 }
+                case Type::Text:
+                    requireBindableText(v.text(), i + 1);
+                    storage[i] = v.text();
+                    break;
                 default:
                     storage[i] = v.toText();
                     break;

@@ -51,6 +51,29 @@ Error sqliteError(sqlite3* db, int rc, std::string_view context) {
     return Error(kind, text, ext);
 }
 
+// unhex(text), built into SQLite from 3.41: binary columns receive their bytes as hexadecimal text,
+// the one form a text parameter carries whole on both engines (PostgreSQL: decode(?, 'hex')).
+// Null for Null or for text that is not hexadecimal, as the built-in.
+void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    int n = sqlite3_value_bytes(argv[0]);
+    auto digit = [](unsigned char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (n % 2 != 0) return sqlite3_result_null(ctx);
+    std::string bytes(static_cast<size_t>(n / 2), '\0');
+    for (int i = 0; i < n; i += 2) {
+        int hi = digit(t[i]), lo = digit(t[i + 1]);
+        if (hi < 0 || lo < 0) return sqlite3_result_null(ctx);
+        bytes[static_cast<size_t>(i / 2)] = static_cast<char>(hi * 16 + lo);
+    }
+    sqlite3_result_blob64(ctx, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+}
+
 std::string upper(const char* s) {
     std::string out = s ? s : "";
     for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -95,6 +118,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
                 rc = sqlite3_bind_null(st, i + 1);
                 break;
             case Type::Text:
+                requireBindableText(v.text(), static_cast<std::size_t>(i) + 1);
                 rc = sqlite3_bind_text(st, i + 1, v.text().data(), static_cast<int>(v.text().size()),
                                        SQLITE_STATIC);
                 break;
@@ -318,6 +342,9 @@ class SqliteConnection : public Connection {
         sqlite3_busy_timeout(db_, busy);
         sqlite3_progress_handler(db_, 10000, onProgress, &clock_);
         sqlite3_create_collation_v2(db_, kSpanishCollation, SQLITE_UTF8, nullptr, collateSpanish, nullptr);
+        if (sqlite3_libversion_number() < 3041000)
+            sqlite3_create_function_v2(db_, "unhex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unhex,
+                                       nullptr, nullptr, nullptr);
         // Memory-mapped reads: counting and paging a browse grid over a large table reads the file
         // through the page cache instead of copying every page (about 20x on a million rows).
         executeScript(
