@@ -1,5 +1,7 @@
 // The SQLite engine: one file per company, WAL (readers see the last commit, never a save in progress),
 // foreign keys on, a busy time-out long enough for another station's save, saves with BEGIN IMMEDIATE.
+// A commit is on stable storage when it returns (synchronous=FULL: the WAL is synced at each commit),
+// so a voucher number that was given out never comes back after a power cut.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -330,6 +332,13 @@ class SqliteConnection : public Connection {
         if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
         if (!std::filesystem::exists(path))
             throw Error(ErrorKind::NotFound, "database file not found: " + path);
+        std::string synchronous = "FULL";
+        if (auto sync = cs.get("synchronous")) {
+            synchronous = *sync;
+            for (char& c : synchronous) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (synchronous != "FULL" && synchronous != "NORMAL")
+                throw Error(ErrorKind::BadArgument, "synchronous must be full or normal: " + *sync);
+        }
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             Error e = sqliteError(db_, rc, path);
@@ -347,9 +356,8 @@ class SqliteConnection : public Connection {
                                        nullptr, nullptr, nullptr);
         // Memory-mapped reads: counting and paging a browse grid over a large table reads the file
         // through the page cache instead of copying every page (about 20x on a million rows).
-        executeScript(
-            "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-            "PRAGMA mmap_size=268435456; PRAGMA cache_size=-16384;");
+        executeScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" + synchronous +
+                      "; PRAGMA mmap_size=268435456; PRAGMA cache_size=-16384;");
     }
     ~SqliteConnection() override {
         abandonTransaction();

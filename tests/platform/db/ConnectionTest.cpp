@@ -440,6 +440,17 @@ TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {
     }
 }
 
+// A commit is on stable storage when it returns: the write-ahead log is synced at every commit.
+TEST(SqliteSaves, CommitsAreSyncedUnlessMeasuringTheCost) {
+    prueba::FreshDatabase fresh(db::Engine::SQLite);
+    EXPECT_EQ(fresh.open()->scalar("PRAGMA synchronous").toInt32(), 2);  // FULL
+    auto cs = fresh.cs();
+    cs.set("synchronous", "normal");
+    EXPECT_EQ(db::open(cs)->scalar("PRAGMA synchronous").toInt32(), 1);
+    cs.set("synchronous", "off");
+    EXPECT_THROW(db::open(cs), db::Error);
+}
+
 TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {
     prueba::FreshDatabase fresh(db::Engine::SQLite);
     auto cs = fresh.cs();
