@@ -6,6 +6,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
     auto file = prueba::scratchFolder("startup") / "CerealesIn.db";
     database::StartupDatabase::create(file);
@@ -42,6 +44,20 @@ TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
 
 TEST(StartupDatabase, AMissingFileIsAClearError) {
     EXPECT_THROW(database::StartupDatabase("/nonexistent/CerealesIn.db"), db::Error);
+}
+
+// An empty file where the start-up database was is lost data: refused, and left as it is.
+TEST(StartupDatabase, AZeroByteFileIsRefusedNotGivenANewTable) {
+    fs::path file = prueba::scratchFolder("startup") / "CerealesIn.db";
+    prueba::writeFile(file, "");
+    try {
+        database::StartupDatabase startup(file);
+        FAIL() << "opened";
+    } catch (const db::CorruptDatabase& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string() + " está vacío (0 bytes)"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 }  // namespace
