@@ -2,6 +2,8 @@
 // in the version table, engine lines, and a failing file leaving nothing of itself.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -139,6 +141,22 @@ TEST_P(CompanyDatabase, OpeningCreatesAMissingDatabase) {
 }
 
 namespace fs = std::filesystem;
+
+// A new company file is the owner's alone (the folders made for it too) and syncs its commits.
+TEST(CompanyDatabaseFile, ANewCompanyIsCreatedForItsOwnerAlone) {
+    fs::path dir = prueba::scratchFolder("empresa");
+    fs::path file = dir / "empresas" / "sur" / "empresa.db";
+    mode_t antes = ::umask(0);
+    auto conn = database::openCompanyDatabase(db::ConnectionString::sqlite(file.string()));
+    ::umask(antes);
+    auto modo = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(modo(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(file.string() + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(file.string() + "-shm"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(dir / "empresas"), fs::perms::owner_all);
+    EXPECT_EQ(modo(dir / "empresas" / "sur"), fs::perms::owner_all);
+    EXPECT_EQ(conn->scalar("PRAGMA synchronous").toInt32(), 2);  // FULL
+}
 
 // A damaged or empty company file is refused when opened, naming it, and nothing is written to it:
 // an empty file where a company was is lost data, not a new company.

@@ -4,10 +4,14 @@
 // so a voucher number that was given out never comes back after a power cut.
 // A damaged file (SQLITE_CORRUPT, SQLITE_NOTADB) is marked for the rest of the run: every connection
 // to it refuses writes from then on (CorruptDatabase), so a damaged company is not written further.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -87,6 +91,19 @@ bool isEmptyDatabase(const std::string& path) {
     if (std::filesystem::file_size(path, ec) != 0 || ec) return false;
     std::uintmax_t wal = std::filesystem::file_size(path + "-wal", ec);
     return ec || wal == 0;
+}
+
+// Creates the missing folders of `folder`, each 0700.
+void createPrivateFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = folder; !p.empty() && !std::filesystem::exists(p); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            throw Error(ErrorKind::NotFound,
+                        "cannot create folder " + it->string() + ": " + std::strerror(errno));
 }
 
 [[noreturn]] void fail(sqlite3* db, int rc, std::string_view context) {
@@ -624,13 +641,22 @@ void createSqlite(const ConnectionString& cs) {
     if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
     if (std::filesystem::exists(path))
         throw Error(ErrorKind::General, "database file already exists: " + path.string());
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    // The company's data and the start-up database's passwords are for the owner alone: the folders
+    // made for them are 0700 and the file 0600 (SQLite gives its -wal and -shm files the file's mode).
+    if (path.has_parent_path()) createPrivateFolders(path.parent_path());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Error(errno == EEXIST ? ErrorKind::General : ErrorKind::NotFound,
+                    "cannot create database file " + path.string() + ": " + std::strerror(errno));
+    ::close(fd);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         std::exception_ptr e = sqliteFailure(db, rc, path.string());
         sqlite3_close_v2(db);
+        std::error_code ec;
+        std::filesystem::remove(path, ec);  // an empty file left behind would be refused as damaged
         std::rethrow_exception(e);
     }
     sqlite3_close_v2(db);
