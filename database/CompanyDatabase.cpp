@@ -1,6 +1,7 @@
 #include "database/CompanyDatabase.h"
 
 #include "platform/db/Schema.h"
+#include "platform/db/SqliteIntegrity.h"
 
 #include <cstdlib>
 
@@ -12,8 +13,10 @@ std::filesystem::path schemaFolder() {
 }
 
 std::unique_ptr<db::Connection> openCompanyDatabase(const db::ConnectionString& cs) {
-    if (!db::databaseExists(cs)) db::createDatabase(cs);
-    auto conn = db::open(cs);
+    const bool nueva = !db::databaseExists(cs);
+    if (nueva) db::createDatabase(cs);
+    auto conn = db::open(cs);  // an empty or foreign file stops here (CorruptDatabase)
+    if (!nueva) db::SqliteIntegrity::require(cs.value("path"), db::SqliteIntegrity::sample(*conn));
     db::SchemaRunner::apply(*conn, schemaFolder());
     return conn;
 }

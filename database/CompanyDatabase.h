@@ -13,6 +13,8 @@ namespace database {
 std::filesystem::path schemaFolder();
 
 // Opens the company database, creating it when missing, and applies the schema files not yet applied.
+// An existing SQLite file is checked first (db::SqliteIntegrity::sample: a few pages whatever its size);
+// a damaged or zero-byte one is db::CorruptDatabase naming the file, and is never given a new schema.
 std::unique_ptr<db::Connection> openCompanyDatabase(const db::ConnectionString& cs);
 
 }  // namespace database

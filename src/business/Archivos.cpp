@@ -60,11 +60,10 @@ std::string deHex(std::string_view hex) {
     return bytes;
 }
 
-// How the bytes reach a binary column: values travel as text, which PostgreSQL refuses for a bytea
-// column, so there they go as hex and the server decodes them; SQLite keeps a text's bytes as they
-// are and casts them to a BLOB.
+// How the bytes reach a binary column: values travel as text, which holds neither a NUL nor malformed
+// UTF-8 on either engine, so they go as hex and the engine decodes them.
 std::string expresionBinaria(const db::Connection& conexion) {
-    return conexion.engine() == db::Engine::PostgreSQL ? "decode(?, 'hex')" : "CAST(? AS BLOB)";
+    return conexion.engine() == db::Engine::PostgreSQL ? "decode(?, 'hex')" : "unhex(?)";
 }
 
 void guardarBytes(db::Connection& conexion, std::string_view tabla, std::string_view columna,
@@ -76,8 +75,7 @@ void guardarBytes(db::Connection& conexion, std::string_view tabla, std::string_
         sql += "NULL";
     } else {
         sql += expresionBinaria(conexion);
-        params.push_back(conexion.engine() == db::Engine::PostgreSQL ? db::Value(aHex(*bytes))
-                                                                     : db::Value(*bytes));
+        params.push_back(db::Value(aHex(*bytes)));
     }
     sql += " WHERE " + std::string(donde);
     params.insert(params.end(), valores.begin(), valores.end());

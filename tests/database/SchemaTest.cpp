@@ -6,7 +6,9 @@
 #include "tests/support/Scratch.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 using db::SchemaFile;
@@ -134,6 +136,71 @@ TEST_P(CompanyDatabase, OpeningCreatesAMissingDatabase) {
         EXPECT_THROW(db::createDatabase(cs), db::Error);
     }
     db::open(admin)->execute("DROP DATABASE " + cs.value("dbname"));
+}
+
+namespace fs = std::filesystem;
+
+// A new company file is the owner's alone (the folders made for it too) and syncs its commits.
+TEST(CompanyDatabaseFile, ANewCompanyIsCreatedForItsOwnerAlone) {
+    fs::path dir = prueba::scratchFolder("empresa");
+    fs::path file = dir / "empresas" / "sur" / "empresa.db";
+    mode_t antes = ::umask(0);
+    auto conn = database::openCompanyDatabase(db::ConnectionString::sqlite(file.string()));
+    ::umask(antes);
+    auto modo = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(modo(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(file.string() + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(file.string() + "-shm"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(dir / "empresas"), fs::perms::owner_all);
+    EXPECT_EQ(modo(dir / "empresas" / "sur"), fs::perms::owner_all);
+    EXPECT_EQ(conn->scalar("PRAGMA synchronous").toInt32(), 2);  // FULL
+}
+
+// A damaged or empty company file is refused when opened, naming it, and nothing is written to it:
+// an empty file where a company was is lost data, not a new company.
+TEST(CompanyDatabaseFile, ADamagedOrEmptyFileIsRefusedAndNeverGivenASchema) {
+    fs::path dir = prueba::scratchFolder("empresa");
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"vacia", [](const fs::path& f) { prueba::writeFile(f, ""); }, " está vacío (0 bytes)"},
+        {"danada",
+         [](const fs::path& f) {
+             db::createDatabase(db::ConnectionString::sqlite(f.string()));
+             auto c = db::open(db::ConnectionString::sqlite(f.string()));
+             c->execute(
+                 "CREATE TABLE PARAMETROSGRALES (PAR_CODIGO INTEGER PRIMARY KEY, PAR_TEXTO VARCHAR(200))");
+             for (int i = 1; i <= 100; ++i)
+                 c->execute("INSERT INTO PARAMETROSGRALES VALUES (?, ?)",
+                            {db::Value(i), db::Value(std::string(200, 'x'))});
+             int ultima =
+                 c->scalar("SELECT MAX(pageno) FROM dbstat WHERE name = 'PARAMETROSGRALES'").toInt32();
+             int pagina = c->scalar("PRAGMA page_size").toInt32();
+             c.reset();
+             std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+             out.seekp(static_cast<std::streamoff>(ultima - 1) * pagina);
+             std::string basura(static_cast<size_t>(pagina), '\xFF');
+             out.write(basura.data(), pagina);
+         },
+         " está dañada"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::path file = dir / (std::string(c.nombre) + ".db");
+        c.preparar(file);
+        const std::string antes = prueba::readFile(file);
+        try {
+            database::openCompanyDatabase(db::ConnectionString::sqlite(file.string()));
+            ADD_FAILURE() << "opened";
+        } catch (const db::CorruptDatabase& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string() + c.mensaje), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(prueba::readFile(file), antes);
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    }
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms modo(const fs::path& p) {
+    return fs::status(p).permissions() & fs::perms::all;
+}
 
 TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
     auto file = prueba::scratchFolder("startup") / "CerealesIn.db";
@@ -42,6 +49,38 @@ TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
 
 TEST(StartupDatabase, AMissingFileIsAClearError) {
     EXPECT_THROW(database::StartupDatabase("/nonexistent/CerealesIn.db"), db::Error);
+}
+
+// It holds the company databases' passwords: the file, its log and the folders made for it are the
+// owner's alone whatever the umask, and a commit is on disk when it returns.
+TEST(StartupDatabase, IsCreatedForItsOwnerAloneAndSyncsItsCommits) {
+    fs::path dir = prueba::scratchFolder("startup");
+    fs::path file = dir / "programa" / "datos" / "CerealesIn.db";
+    mode_t antes = ::umask(0);
+    database::StartupDatabase::create(file);
+    ::umask(antes);
+    database::StartupDatabase startup(file);
+    startup.add(database::Company{1, "Casa Central", "", "central.db", "", std::nullopt, "", "C",
+                                  db::Engine::SQLite});
+    EXPECT_EQ(modo(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(file.string() + "-wal"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modo(dir / "programa"), fs::perms::owner_all);
+    EXPECT_EQ(modo(dir / "programa" / "datos"), fs::perms::owner_all);
+    EXPECT_EQ(startup.connection().scalar("PRAGMA synchronous").toInt32(), 2);  // FULL
+}
+
+// An empty file where the start-up database was is lost data: refused, and left as it is.
+TEST(StartupDatabase, AZeroByteFileIsRefusedNotGivenANewTable) {
+    fs::path file = prueba::scratchFolder("startup") / "CerealesIn.db";
+    prueba::writeFile(file, "");
+    try {
+        database::StartupDatabase startup(file);
+        FAIL() << "opened";
+    } catch (const db::CorruptDatabase& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string() + " está vacío (0 bytes)"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Engines.h"
+#include "platform/os/Text.h"
 
+#include <cstring>
 #include <exception>
 
 namespace db {
+
+void detail::requireBindableText(std::string_view text, std::size_t position) {
+    if (std::memchr(text.data(), '\0', text.size())) throw InvalidText(position, true);
+    if (!os::isValidUtf8(text)) throw InvalidText(position, false);
+}
 
 Connection::~Connection() = default;
 

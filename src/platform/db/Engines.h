@@ -4,6 +4,10 @@
 #include "platform/db/Connection.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
 
 namespace db::detail {
 
@@ -13,5 +17,19 @@ void createSqlite(const ConnectionString& cs);
 void createPostgres(const ConnectionString& cs);
 bool sqliteExists(const ConnectionString& cs);
 bool postgresExists(const ConnectionString& cs);
+
+// A text about to be bound: throws InvalidText when it holds a NUL or malformed UTF-8.
+void requireBindableText(std::string_view text, std::size_t position);
+
+// The SQLite files found damaged in this run, by canonical path (sqliteKey): nothing more is
+// written to them (see CorruptDatabase).
+std::string sqliteKey(const std::string& path);
+void markCorrupt(const std::string& key);
+bool isCorrupt(const std::string& key);
+
+// The handle of an SQLite connection (nullptr for another engine), and its own settings put back (the
+// command time-out's progress handler, the memory map) after a caller changed them for a while.
+sqlite3* sqliteHandle(Connection& conn);
+void restoreSqliteSettings(Connection& conn);
 
 }  // namespace db::detail

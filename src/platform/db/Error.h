@@ -1,7 +1,10 @@
 // The error every database operation throws: the engine's message plus what kind of failure it was,
 // so callers can tell a duplicate key (a lock row another station inserted first) from a busy database.
+// Two kinds of failure have a class of their own, with a message for the user: a damaged database
+// file (CorruptDatabase) and a text the database cannot hold (InvalidText).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,31 @@ class Error : public std::runtime_error {
   private:
     ErrorKind kind_;
     int engineCode_;
+};
+
+// An SQLite file the engine found damaged (SQLITE_CORRUPT, SQLITE_NOTADB, a failed check) or empty.
+// From then on nothing more is written to that file in this run: every connection to it refuses
+// saves and writing statements with this same error, reads go on.
+class CorruptDatabase : public Error {
+  public:
+    // `problem`: what was found, in the engine's words.
+    static CorruptDatabase damaged(const std::string& file, const std::string& problem, int engineCode = 0);
+    // A zero-byte file where a database was expected: lost data, never a new database.
+    static CorruptDatabase empty(const std::string& file);
+    const std::string& file() const { return file_; }
+
+  private:
+    CorruptDatabase(const std::string& file, const std::string& message, int engineCode)
+        : Error(ErrorKind::General, message, engineCode), file_(file) {}
+    std::string file_;
+};
+
+// A text parameter holding a NUL character or malformed UTF-8: refused at the binding on both
+// engines (PostgreSQL would cut it at the NUL or stop with its own error), never cut short.
+class InvalidText : public Error {
+  public:
+    // position: 1-based, the marker's position in the statement.
+    InvalidText(std::size_t position, bool nul);
 };
 
 }  // namespace db

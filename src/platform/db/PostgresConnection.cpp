@@ -144,6 +144,9 @@ RecordSet collect(const PGresult* res) {
     return RecordSet(std::move(cols), std::move(out));
 }
 
+// Parameters in text form. libpq reads a text parameter up to its first NUL whatever its length, so a
+// text with a NUL (or malformed UTF-8, which the server refuses) stops here with InvalidText, as on
+// SQLite, and never reaches the server cut short.
 struct TextParams {
     std::vector<std::string> storage;
     std::vector<const char*> values;
@@ -171,6 +174,10 @@ struct TextParams {
                     storage[i].assign(buf, r.ptr);
                     break;
                 }
+                case Type::Text:
+                    requireBindableText(v.text(), i + 1);
+                    storage[i] = v.text();
+                    break;
                 default:
                     storage[i] = v.toText();
                     break;
@@ -336,7 +343,7 @@ class PgBulkWriter : public BulkWriter {
 PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr) {
     std::vector<std::string> keys, values;
     for (const auto& [k, v] : cs.items()) {
-        if (k == "schema" || k == "busy_timeout") continue;
+        if (k == "schema" || k == "busy_timeout" || k == "synchronous") continue;
         if (dbnameOverride && k == "dbname") continue;
         keys.push_back(k == "pwd" ? "password" : k == "database" ? "dbname" : k == "server" ? "host" : k);
         values.push_back(v);

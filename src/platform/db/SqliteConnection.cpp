@@ -1,14 +1,26 @@
 // The SQLite engine: one file per company, WAL (readers see the last commit, never a save in progress),
 // foreign keys on, a busy time-out long enough for another station's save, saves with BEGIN IMMEDIATE.
+// A commit is on stable storage when it returns (synchronous=FULL: the WAL is synced at each commit),
+// so a voucher number that was given out never comes back after a power cut.
+// A damaged file (SQLITE_CORRUPT, SQLITE_NOTADB) is marked for the rest of the run: every connection
+// to it refuses writes from then on (CorruptDatabase), so a damaged company is not written further.
 #include "platform/db/Collation.h"
 #include "platform/db/Engines.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <list>
+#include <mutex>
+#include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace db::detail {
@@ -30,10 +42,32 @@ int onProgress(void* clock) {
     return CommandClock::Clock::now() > c->deadline ? 1 : 0;
 }
 constexpr size_t kStatementCache = 128;
+constexpr long long kMmapBytes = 268435456;
 
-Error sqliteError(sqlite3* db, int rc, std::string_view context) {
+struct CorruptFiles {
+    std::mutex mutex;
+    std::set<std::string> keys;
+    std::atomic<bool> any{false};
+};
+
+CorruptFiles& corruptFiles() {
+    static CorruptFiles files;
+    return files;
+}
+
+// The failure of an SQLite call as the exception to throw: a damaged file gives CorruptDatabase and is
+// marked; anything else a db::Error of its kind. `message` replaces the connection's last message.
+std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
+                                 const char* message = nullptr) {
     int ext = db ? sqlite3_extended_errcode(db) : rc;
-    const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const char* msg = message ? message : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB || (ext & 0xff) == SQLITE_CORRUPT ||
+        (ext & 0xff) == SQLITE_NOTADB) {
+        const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+        std::string file = name && *name ? name : std::string(context);
+        markCorrupt(sqliteKey(file));
+        return std::make_exception_ptr(CorruptDatabase::damaged(file, std::string("SQLite: ") + msg, ext));
+    }
     ErrorKind kind = ErrorKind::General;
     if (ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_UNIQUE)
         kind = ErrorKind::UniqueViolation;
@@ -47,7 +81,64 @@ Error sqliteError(sqlite3* db, int rc, std::string_view context) {
         text += " (command time-out)";
     }
     if (!context.empty()) text += " [" + std::string(context.substr(0, 300)) + "]";
-    return Error(kind, text, ext);
+    return std::make_exception_ptr(Error(kind, text, ext));
+}
+
+// A zero-byte file with nothing in its write-ahead log: no database at all.
+bool isEmptyDatabase(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != 0 || ec) return false;
+    std::uintmax_t wal = std::filesystem::file_size(path + "-wal", ec);
+    return ec || wal == 0;
+}
+
+// Creates the missing folders of `folder`, each 0700.
+void createPrivateFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = folder; !p.empty() && !std::filesystem::exists(p); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            throw Error(ErrorKind::NotFound,
+                        "cannot create folder " + it->string() + ": " + std::strerror(errno));
+}
+
+[[noreturn]] void fail(sqlite3* db, int rc, std::string_view context) {
+    std::rethrow_exception(sqliteFailure(db, rc, context));
+}
+
+// Refuses writing to a file found damaged in this run.
+struct WriteGuard {
+    std::string file, key;
+    void check() const {
+        if (corruptFiles().any.load(std::memory_order_acquire) && isCorrupt(key))
+            throw CorruptDatabase::damaged(file, "");
+    }
+};
+
+// unhex(text), built into SQLite from 3.41: binary columns receive their bytes as hexadecimal text,
+// the one form a text parameter carries whole on both engines (PostgreSQL: decode(?, 'hex')).
+// Null for Null or for text that is not hexadecimal, as the built-in.
+void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    int n = sqlite3_value_bytes(argv[0]);
+    auto digit = [](unsigned char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (n % 2 != 0) return sqlite3_result_null(ctx);
+    std::string bytes(static_cast<size_t>(n / 2), '\0');
+    for (int i = 0; i < n; i += 2) {
+        int hi = digit(t[i]), lo = digit(t[i + 1]);
+        if (hi < 0 || lo < 0) return sqlite3_result_null(ctx);
+        bytes[static_cast<size_t>(i / 2)] = static_cast<char>(hi * 16 + lo);
+    }
+    sqlite3_result_blob64(ctx, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
 }
 
 std::string upper(const char* s) {
@@ -94,6 +185,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
                 rc = sqlite3_bind_null(st, i + 1);
                 break;
             case Type::Text:
+                requireBindableText(v.text(), static_cast<std::size_t>(i) + 1);
                 rc = sqlite3_bind_text(st, i + 1, v.text().data(), static_cast<int>(v.text().size()),
                                        SQLITE_STATIC);
                 break;
@@ -122,7 +214,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
                                        static_cast<int>(scratch.back().size()), SQLITE_STATIC);
                 break;
         }
-        if (rc != SQLITE_OK) throw sqliteError(db, rc, sqlite3_sql(st));
+        if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
     }
 }
 
@@ -194,13 +286,15 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
             row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) throw sqliteError(db, rc, sqlite3_sql(st));
+    if (rc != SQLITE_DONE) fail(db, rc, sqlite3_sql(st));
     for (auto& c : cols)
         if (c.type == Type::Null) c.type = Type::Text;
     return RecordSet(std::move(cols), std::move(rows));
 }
 
-std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock) {
+std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock,
+                 const WriteGuard& guard) {
+    if (!sqlite3_stmt_readonly(st)) guard.check();
     std::vector<std::string> scratch;
     clock.start();
     struct Reset {
@@ -218,19 +312,21 @@ std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet*
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) throw sqliteError(db, rc, sqlite3_sql(st));
+    if (rc != SQLITE_DONE) fail(db, rc, sqlite3_sql(st));
     return sqlite3_changes64(db);
 }
 
 class SqliteStatement : public Statement {
   public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* st, CommandClock& clock)
-        : db_(db), st_(st), sql_(sqlite3_sql(st)), clock_(clock) {}
+    SqliteStatement(sqlite3* db, sqlite3_stmt* st, CommandClock& clock, const WriteGuard& guard)
+        : db_(db), st_(st), sql_(sqlite3_sql(st)), clock_(clock), guard_(guard) {}
     ~SqliteStatement() override { sqlite3_finalize(st_); }
-    std::int64_t execute(const Params& params) override { return run(db_, st_, params, nullptr, clock_); }
+    std::int64_t execute(const Params& params) override {
+        return run(db_, st_, params, nullptr, clock_, guard_);
+    }
     RecordSet query(const Params& params) override {
         RecordSet rs;
-        run(db_, st_, params, &rs, clock_);
+        run(db_, st_, params, &rs, clock_, guard_);
         return rs;
     }
     const std::string& sql() const override { return sql_; }
@@ -240,14 +336,16 @@ class SqliteStatement : public Statement {
     sqlite3_stmt* st_;
     std::string sql_;
     CommandClock& clock_;
+    const WriteGuard& guard_;
 };
 
 class SqliteConnection;
 
 class SqliteBulkWriter : public BulkWriter {
   public:
-    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock)
-        : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock) {
+    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock,
+                     const WriteGuard& guard)
+        : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock), guard_(guard) {
         if (!conn_.inTransaction()) {
             conn_.begin(TransactionMode::Save);
             own_ = true;
@@ -265,6 +363,7 @@ class SqliteBulkWriter : public BulkWriter {
             throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " +
                                                     std::to_string(count) + " fields, " +
                                                     std::to_string(columns_) + " expected");
+        guard_.check();
         for (size_t i = 0; i < count; ++i) {
             const std::string_view& f = fields[i];
             if (f.data() == nullptr)
@@ -276,10 +375,7 @@ class SqliteBulkWriter : public BulkWriter {
         clock_.deadline = CommandClock::Clock::time_point::max();  // a load is not one command
         int rc = sqlite3_step(st_);
         sqlite3_reset(st_);
-        if (rc != SQLITE_DONE) {
-            Error e = sqliteError(db_, rc, "bulk row " + std::to_string(rows_ + 1));
-            throw e;
-        }
+        if (rc != SQLITE_DONE) fail(db_, rc, "bulk row " + std::to_string(rows_ + 1));
         ++rows_;
     }
     std::int64_t finish() override {
@@ -294,6 +390,7 @@ class SqliteBulkWriter : public BulkWriter {
     sqlite3_stmt* st_;
     size_t columns_;
     CommandClock& clock_;
+    const WriteGuard& guard_;
     std::int64_t rows_ = 0;
     bool own_ = false, finished_ = false;
 };
@@ -305,24 +402,49 @@ class SqliteConnection : public Connection {
         if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
         if (!std::filesystem::exists(path))
             throw Error(ErrorKind::NotFound, "database file not found: " + path);
+        // An empty file where a database was is lost data: SQLite would take it for a new database.
+        if (isEmptyDatabase(path)) throw CorruptDatabase::empty(path);
+        std::string synchronous = "FULL";
+        if (auto sync = cs.get("synchronous")) {
+            synchronous = *sync;
+            for (char& c : synchronous) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (synchronous != "FULL" && synchronous != "NORMAL")
+                throw Error(ErrorKind::BadArgument, "synchronous must be full or normal: " + *sync);
+        }
+        guard_.file = path;
+        guard_.key = sqliteKey(path);
         int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
-            Error e = sqliteError(db_, rc, path);
+            std::exception_ptr e = sqliteFailure(db_, rc, path);
             sqlite3_close_v2(db_);
-            throw e;
+            std::rethrow_exception(e);
         }
         sqlite3_extended_result_codes(db_, 1);
         int busy = kDefaultBusyMs;
         if (auto b = cs.get("busy_timeout")) busy = std::atoi(b->c_str());
         sqlite3_busy_timeout(db_, busy);
-        sqlite3_progress_handler(db_, 10000, onProgress, &clock_);
+        restoreCommandClock();
         sqlite3_create_collation_v2(db_, kSpanishCollation, SQLITE_UTF8, nullptr, collateSpanish, nullptr);
+        if (sqlite3_libversion_number() < 3041000)
+            sqlite3_create_function_v2(db_, "unhex", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unhex,
+                                       nullptr, nullptr, nullptr);
         // Memory-mapped reads: counting and paging a browse grid over a large table reads the file
         // through the page cache instead of copying every page (about 20x on a million rows).
-        executeScript(
-            "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
-            "PRAGMA mmap_size=268435456; PRAGMA cache_size=-16384;");
+        try {
+            runScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" + synchronous +
+                      "; PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;");
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            throw;
+        }
     }
+    sqlite3* handle() const { return db_; }
+    void restoreCommandClock() { sqlite3_progress_handler(db_, 10000, onProgress, &clock_); }
+    void restoreSettings() {
+        restoreCommandClock();
+        runScript("PRAGMA mmap_size=" + std::to_string(kMmapBytes));
+    }
+
     ~SqliteConnection() override {
         abandonTransaction();
         for (auto& [sql, st] : cache_) sqlite3_finalize(st.stmt);
@@ -330,11 +452,11 @@ class SqliteConnection : public Connection {
     }
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
-        return run(db_, cached(sql), params, nullptr, clock_);
+        return run(db_, cached(sql), params, nullptr, clock_, guard_);
     }
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         RecordSet rs;
-        run(db_, cached(sql), params, &rs, clock_);
+        run(db_, cached(sql), params, &rs, clock_, guard_);
         return rs;
     }
     std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) override {
@@ -343,6 +465,7 @@ class SqliteConnection : public Connection {
             sqlite3_stmt* s;
             ~Finalize() { sqlite3_finalize(s); }
         } finalize{st};
+        if (!sqlite3_stmt_readonly(st)) guard_.check();
         std::vector<std::string> scratch;
         bindAll(db_, st, params, scratch);
         clock_.start();
@@ -360,23 +483,16 @@ class SqliteConnection : public Connection {
             handle(cols, row);
             ++count;
         }
-        if (rc != SQLITE_DONE) throw sqliteError(db_, rc, sql);
+        if (rc != SQLITE_DONE) fail(db_, rc, sql);
         return count;
     }
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
-        return std::make_unique<SqliteStatement>(db_, compile(sql), clock_);
+        return std::make_unique<SqliteStatement>(db_, compile(sql), clock_, guard_);
     }
     void executeScript(std::string_view sql) override {
-        std::string text(sql);
-        char* err = nullptr;
-        clock_.start();
-        int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            std::string msg = err ? err : sqlite3_errstr(rc);
-            sqlite3_free(err);
-            Error base = sqliteError(db_, rc, "");
-            throw Error(base.kind(), "SQLite: " + msg, base.engineCode());
-        }
+        // On a damaged file only what ends a save or reads may run.
+        if (!endsOrReads(sql)) guard_.check();
+        runScript(sql);
     }
     // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
@@ -419,7 +535,7 @@ class SqliteConnection : public Connection {
         }
         sql += ") VALUES (" + marks + ")";
         sqlite3_stmt* st = compile(sql);
-        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_);
+        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_, guard_);
     }
 
   protected:
@@ -437,12 +553,32 @@ class SqliteConnection : public Connection {
         std::list<std::string>::iterator age;
     };
 
+    static bool endsOrReads(std::string_view sql) {
+        size_t start = sql.find_first_not_of(" \t\r\n");
+        std::string head(sql.substr(start == std::string_view::npos ? sql.size() : start, 8));
+        for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return head.rfind("ROLLBACK", 0) == 0 || head.rfind("SELECT", 0) == 0 ||
+               (head.rfind("BEGIN", 0) == 0 && sql.find_first_not_of(" \t\r\n;", start + 5) == sql.npos);
+    }
+
+    void runScript(std::string_view sql) {
+        std::string text(sql);
+        char* err = nullptr;
+        clock_.start();
+        int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            std::string msg = err ? err : sqlite3_errstr(rc);
+            sqlite3_free(err);
+            std::rethrow_exception(sqliteFailure(db_, rc, "", msg.c_str()));
+        }
+    }
+
     sqlite3_stmt* compile(std::string_view sql) {
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                     &st, &tail);
-        if (rc != SQLITE_OK) throw sqliteError(db_, rc, sql);
+        if (rc != SQLITE_OK) fail(db_, rc, sql);
         if (!st) throw Error(ErrorKind::BadArgument, "empty SQL statement");
         std::string_view rest(tail, static_cast<size_t>(sql.data() + sql.size() - tail));
         if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
@@ -475,6 +611,7 @@ class SqliteConnection : public Connection {
 
     sqlite3* db_ = nullptr;
     CommandClock clock_;
+    WriteGuard guard_;
     std::unordered_map<std::string, Cached> cache_;
     std::list<std::string> ages_;
 };
@@ -483,6 +620,15 @@ class SqliteConnection : public Connection {
 
 std::unique_ptr<Connection> openSqlite(const ConnectionString& cs) {
     return std::make_unique<SqliteConnection>(cs);
+}
+
+sqlite3* sqliteHandle(Connection& conn) {
+    auto* c = dynamic_cast<SqliteConnection*>(&conn);
+    return c ? c->handle() : nullptr;
+}
+
+void restoreSqliteSettings(Connection& conn) {
+    if (auto* c = dynamic_cast<SqliteConnection*>(&conn)) c->restoreSettings();
 }
 
 bool sqliteExists(const ConnectionString& cs) {
@@ -494,16 +640,46 @@ void createSqlite(const ConnectionString& cs) {
     if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
     if (std::filesystem::exists(path))
         throw Error(ErrorKind::General, "database file already exists: " + path.string());
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    // The company's data and the start-up database's passwords are for the owner alone: the folders
+    // made for them are 0700 and the file 0600 (SQLite gives its -wal and -shm files the file's mode).
+    if (path.has_parent_path()) createPrivateFolders(path.parent_path());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Error(errno == EEXIST ? ErrorKind::General : ErrorKind::NotFound,
+                    "cannot create database file " + path.string() + ": " + std::strerror(errno));
+    ::close(fd);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        Error e = sqliteError(db, rc, path.string());
+        std::exception_ptr e = sqliteFailure(db, rc, path.string());
         sqlite3_close_v2(db);
-        throw e;
+        std::error_code ec;
+        std::filesystem::remove(path, ec);  // an empty file left behind would be refused as damaged
+        std::rethrow_exception(e);
     }
     sqlite3_close_v2(db);
+}
+
+std::string sqliteKey(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path key = std::filesystem::weakly_canonical(path, ec);
+    if (ec) key = std::filesystem::absolute(path, ec);
+    return key.string();
+}
+
+void markCorrupt(const std::string& key) {
+    CorruptFiles& files = corruptFiles();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    files.keys.insert(key);
+    files.any.store(true, std::memory_order_release);
+}
+
+bool isCorrupt(const std::string& key) {
+    CorruptFiles& files = corruptFiles();
+    if (!files.any.load(std::memory_order_acquire)) return false;
+    std::lock_guard<std::mutex> lock(files.mutex);
+    return files.keys.count(key) > 0;
 }
 
 }  // namespace db::detail

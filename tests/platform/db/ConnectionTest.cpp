@@ -185,6 +185,66 @@ TEST_P(Connection, ValuesThatLookLikeSqlStayData) {
     EXPECT_TRUE(conn->tableExists("MAESTROCUENTAS"));
 }
 
+// How a text travels as a parameter, the same on both engines: whole, byte for byte, or refused at
+// the binding. PostgreSQL would cut a text at a NUL ("SUPERVISOR\0X" found the SUPERVISOR row).
+TEST_P(Connection, TextParametersAreBoundWholeOrRefused) {
+    createAccounts();
+    insertAccount(1, "SUPERVISOR");
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool admitido;
+    };
+    const Caso casos[] = {
+        {"plain", "SUPERVISOR2", true},
+        {"accents and ñ", "Ñandú Pérez", true},
+        {"four-byte character", "grano \xF0\x9F\x8C\xBE", true},
+        {"empty", "", true},
+        {"embedded NUL", std::string("SUPERVISOR\0X", 12), false},
+        {"only a NUL", std::string(1, '\0'), false},
+        {"Windows-1252 byte",
+         "Espa\xF1"
+         "a",
+         false},
+        {"cut sequence", "SUPERVISOR\xC3", false},
+        {"overlong encoding", "\xC0\xAF", false},
+        {"UTF-16 surrogate", "\xED\xA0\x80", false},
+    };
+    int cuenta = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const char* buscar = "SELECT MAE_CUENTA FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?";
+        if (c.admitido) {
+            insertAccount(++cuenta, c.texto.c_str());
+            db::RecordSet rs = conn->query(buscar, {Value(c.texto)});
+            ASSERT_EQ(rs.recordCount(), 1);
+            EXPECT_EQ(rs.field(0).toInt32(), cuenta);
+            EXPECT_EQ(conn->scalar("SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?",
+                                   {Value(cuenta)})
+                          .toText(),
+                      c.texto);
+            continue;
+        }
+        try {
+            conn->query(buscar, {Value(c.texto)});
+            ADD_FAILURE() << "looked up";
+        } catch (const db::InvalidText& e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::BadArgument);
+            EXPECT_EQ(std::string(e.what()).rfind("Texto no admitido por la base de datos: el valor 1 ", 0),
+                      0u)
+                << e.what();
+        }
+        EXPECT_THROW(conn->execute("INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL) VALUES (?, ?)",
+                                   {Value(99), Value(c.texto)}),
+                     db::InvalidText);
+        EXPECT_THROW(conn->prepare(buscar)->query({Value(c.texto)}), db::InvalidText);
+        EXPECT_THROW(conn->forEachRow(buscar, {Value(c.texto)}, [](const auto&, const auto&) {}),
+                     db::InvalidText);
+        EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_CUENTA = 99").toInt32(), 0);
+    }
+    EXPECT_EQ(count(*conn), cuenta);
+}
+
 TEST_P(Connection, WrongMarkerCountsAndBadSqlAreClearErrors) {
     createAccounts();
     EXPECT_THROW(conn->execute("SELECT * FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?"), db::Error);
@@ -377,6 +437,17 @@ TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {
         EXPECT_EQ(e.kind(), db::ErrorKind::Connection);
         EXPECT_EQ(std::string(e.what()).find("secreto"), std::string::npos) << e.what();
     }
+}
+
+// A commit is on stable storage when it returns: the write-ahead log is synced at every commit.
+TEST(SqliteSaves, CommitsAreSyncedUnlessMeasuringTheCost) {
+    prueba::FreshDatabase fresh(db::Engine::SQLite);
+    EXPECT_EQ(fresh.open()->scalar("PRAGMA synchronous").toInt32(), 2);  // FULL
+    auto cs = fresh.cs();
+    cs.set("synchronous", "normal");
+    EXPECT_EQ(db::open(cs)->scalar("PRAGMA synchronous").toInt32(), 1);
+    cs.set("synchronous", "off");
+    EXPECT_THROW(db::open(cs), db::Error);
 }
 
 TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {

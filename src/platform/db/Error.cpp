@@ -1,0 +1,34 @@
+#include "platform/db/Error.h"
+
+namespace db {
+
+namespace {
+
+const char* kQueHacer = "Restaure la última copia de seguridad o consulte con el Administrador del Sistema.";
+
+}  // namespace
+
+CorruptDatabase CorruptDatabase::damaged(const std::string& file, const std::string& problem,
+                                         int engineCode) {
+    std::string message = "La base de datos " + file + " está dañada y no se puede usar con seguridad.\r" +
+                          "No se grabará nada más en ella hasta que se reinicie el programa. " + kQueHacer;
+    if (!problem.empty()) message += "\r(" + problem + ")";
+    return CorruptDatabase(file, message, engineCode);
+}
+
+CorruptDatabase CorruptDatabase::empty(const std::string& file) {
+    return CorruptDatabase(file,
+                           "El archivo de base de datos " + file +
+                               " está vacío (0 bytes): sus datos se han perdido y no se crea una base "
+                               "nueva en su lugar.\r" +
+                               kQueHacer,
+                           0);
+}
+
+InvalidText::InvalidText(std::size_t position, bool nul)
+    : Error(ErrorKind::BadArgument, "Texto no admitido por la base de datos: el valor " +
+                                        std::to_string(position) +
+                                        (nul ? " contiene un carácter nulo (código 0)."
+                                             : " tiene caracteres mal codificados (no es UTF-8 válido).")) {}
+
+}  // namespace db
