@@ -6,6 +6,12 @@
 //              control file "_DatosGeneracionZip.TXT", and the text files packed into "<name>.zip".
 // Archives are written under a temporary name and renamed at the end: a backup that fails or is
 // killed part-way never leaves a file under the final name.
+//
+// Everything a backup writes (archives, exports, temporaries, copies) is readable by its owner only
+// (0600), and a backup folder it creates is 0700: they carry the users' password hashes and the AFIP
+// ticket. Temporaries are hidden (".<archive>.tmp-<pid>..."), removed when a backup fails, and the
+// ones a killed backup could not remove are swept by the next backup into the folder that finds no
+// other at work there. The programs a backup runs (pg_dump, pg_restore) end with it (os/Process.h).
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/os/Process.h"
@@ -61,8 +67,10 @@ std::vector<std::string> TablasBackup(db::Connection& conn);
 using AvanceBackup = std::function<void(const std::string& tabla, int porcentaje)>;
 
 // Full backup into `destino` ("<folder>/<name>.dat"). Throws on any failure, leaving `destino` as
-// it was. PostgreSQL: pg_dump gets the connection without its password, which reaches it through
-// its own environment only.
+// it was. SQLite: the database is checked first (quick_check) and a damaged one is refused with a
+// message that says so, before anything is written. PostgreSQL: pg_dump gets the connection without
+// its password, which reaches it through its own environment only (pg_dump itself stops at a
+// damaged table).
 void BackupCompleto(const db::ConnectionString& cs, const std::filesystem::path& destino,
                     const AvanceBackup& avance = {});
 
@@ -72,7 +80,11 @@ std::vector<std::string> ArgumentosPgDump(const db::ConnectionString& cs,
                                           const std::filesystem::path& volcado);
 
 // Restores a full backup into an empty database `destino` (a new SQLite file, or an existing empty
-// PostgreSQL database). Throws on failure.
+// PostgreSQL database). Throws on failure, with nothing installed: the image is unpacked as a
+// stream into a private temporary (bounded in size and in compression ratio) and checked there
+// before it replaces anything: an SQLite image must have the SQLite header, be whole and pass
+// integrity_check; a dump must be one pg_restore can read (and it restores in one transaction). An
+// empty, cut or foreign file is refused with a message naming the archive.
 void RestaurarBackupCompleto(const std::filesystem::path& archivo, const db::ConnectionString& destino);
 
 struct OpcionesSoloDatos {
@@ -83,12 +95,18 @@ struct OpcionesSoloDatos {
 
 // Phase 1 of a data-only backup: "<table>.TXT" per table and the control file, all read in one
 // snapshot so that the files and their counts agree. Old "*.txt" and "*.err" of the folder are
-// removed first. A table that fails leaves "<table>.err" with the reason and throws ErrorTabla.
+// removed first. A table that fails leaves "<table>.err" with the reason and throws ErrorTabla;
+// any failure removes the exports already written (a full disk must not stay full).
 void ExportarTablas(db::Connection& conn, const std::filesystem::path& carpeta,
                     const OpcionesSoloDatos& op = {});
 
-// Phase 2: packs every "*.txt" of the folder (letter case ignored) into "<folder>/<name>.zip".
+// Phase 2: packs every "*.txt" of the folder (letter case ignored) into "<folder>/<name>.zip". When
+// packing fails the exports are removed as well.
 void CompactarBackup(const std::filesystem::path& carpeta, const std::string& nombre);
+
+// Removes the exports ("*.txt") of a data-only backup that is not going to be packed, keeping the
+// "*.err" that tell why a table failed.
+void DescartarExportaciones(const std::filesystem::path& carpeta);
 
 // Removes "*.txt" and "*.err" of the folder, ignoring failures.
 void BorrarTemporalesBackup(const std::filesystem::path& carpeta);

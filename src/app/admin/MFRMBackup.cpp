@@ -104,10 +104,17 @@ bool MFRMBackup::BackupSoloDatos(const std::string& nombre, std::string& tabla) 
     ExportarTablas(*s_.conexion, carpeta_, op);
     MPBRTabla.setVisible(false);
     Fase("Fase 2", "Compactando los datos generados");
-    if (nombre == "X") return false;
+    // Exports that are not packed are a plain copy of every table left in the shared folder.
+    if (nombre == "X") {
+        DescartarExportaciones(carpeta_);
+        return false;
+    }
     CompactarBackup(carpeta_, nombre);
     fs::path zip = carpeta_ / (nombre + ".zip");
-    if (!fs::exists(zip)) return false;
+    if (!fs::exists(zip)) {
+        DescartarExportaciones(carpeta_);
+        return false;
+    }
     tabla = "Backup Solo Datos " + nombre + ".zip";
     if (MCHKResguardar.value()) Resguardar(zip, "Fase 3");
     BorrarTemporalesBackup(carpeta_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 namespace archive {
 
@@ -27,6 +28,46 @@ std::optional<std::filesystem::path> safeEntryPath(std::string_view name) {
 }
 
 namespace detail {
+
+EntryMeter::EntryMeter(const Limits& limits, std::string archiveName)
+    : limits_(limits), archive_(std::move(archiveName)) {}
+
+void EntryMeter::refuse(const std::string& why) const {
+    throw ArchiveError("El archivo comprimido " + archive_ + " no se descomprime: la entrada " + entry_ +
+                       " " + why);
+}
+
+void EntryMeter::checkSize(std::uint64_t bytes) const {
+    if (bytes > limits_.maxEntryBytes)
+        refuse("supera el tamaño permitido (" + std::to_string(limits_.maxEntryBytes >> 20) + " MB)");
+}
+
+void EntryMeter::start(std::string entryName, std::optional<std::uint64_t> declaredBytes) {
+    entry_ = std::move(entryName);
+    entryBytes_ = 0;
+    if (declaredBytes) checkSize(*declaredBytes);
+}
+
+void EntryMeter::add(std::uint64_t bytes) {
+    entryBytes_ += bytes;
+    totalBytes_ += bytes;
+    checkSize(entryBytes_);
+    if (limits_.maxRatio == 0) return;
+    std::uint64_t allowed = compressed_ > ~std::uint64_t{0} / limits_.maxRatio
+                                ? ~std::uint64_t{0}
+                                : std::max(limits_.ratioFreeBytes, compressed_ * limits_.maxRatio);
+    if (totalBytes_ > allowed)
+        refuse("se expande más de " + std::to_string(limits_.maxRatio) +
+               " veces su tamaño comprimido: el archivo está dañado o fue armado para llenar el disco");
+}
+
+void refuseEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec)
+        throw ArchiveError("El archivo comprimido " + file.string() +
+                           " está vacío (0 bytes): no es un archivo comprimido");
+}
+
 std::filesystem::path preparedDestination(const std::filesystem::path& target,
                                           const std::filesystem::path& relative,
                                           const std::string& archiveName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,48 @@ class ArchiveError : public std::runtime_error {
 // are dropped.
 std::optional<std::filesystem::path> safeEntryPath(std::string_view entryName);
 
+// What reading one entry may produce, so that a damaged or hostile archive fills neither the memory
+// nor the disk: an entry of more than `maxEntryBytes`, or one that expands more than `maxRatio`
+// times its compressed size once past `ratioFreeBytes`, is refused with a message that names it.
+// Deflate of real files (a database image, text exports, PDFs) stays far below that ratio; a few
+// megabytes made to expand into gigabytes do not.
+struct Limits {
+    std::uint64_t maxEntryBytes = std::uint64_t{4} << 30;
+    std::uint64_t maxRatio = 200;  // 0: no ratio limit
+    std::uint64_t ratioFreeBytes = std::uint64_t{16} << 20;
+};
+
+// Who may read a file the module writes: as the process's umask gives (0644 as a rule), or the
+// owner only (0600), for archives that carry what nobody else may read (a database backup).
+enum class FileMode { Default, Private };
+
 namespace detail {
+// Counts the bytes of an archive's entries as they come out and throws ArchiveError, before they
+// are written, when they pass the limits: the size limit is each entry's, the ratio is judged on
+// all that came out so far against `compressedBytes`, what it all comes from (an entry's
+// compressed size, or for a stream of entries what has been read of the archive).
+class EntryMeter {
+  public:
+    EntryMeter(const Limits& limits, std::string archiveName);
+    // The next entry; one that says it is larger than the limit is refused before it is read.
+    void start(std::string entryName, std::optional<std::uint64_t> declaredBytes = std::nullopt);
+    void setCompressed(std::uint64_t compressedBytes) { compressed_ = compressedBytes; }
+    void add(std::uint64_t bytes);
+
+  private:
+    [[noreturn]] void refuse(const std::string& why) const;
+    void checkSize(std::uint64_t bytes) const;
+    Limits limits_;
+    std::string archive_, entry_;
+    std::uint64_t compressed_ = 0;
+    std::uint64_t entryBytes_ = 0;
+    std::uint64_t totalBytes_ = 0;
+};
+
+// An empty file is no archive at all (libzip and libarchive would read it as one without entries):
+// a backup cut to nothing must not pass for an empty one.
+void refuseEmptyFile(const std::filesystem::path& file);
+
 // Creates the parent folders of target/relative and checks that, once links are resolved, the
 // file still lies inside target. Gives the full path.
 std::filesystem::path preparedDestination(const std::filesystem::path& target,

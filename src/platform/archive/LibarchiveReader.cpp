@@ -1,5 +1,6 @@
 #include "platform/archive/LibarchiveReader.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <locale.h>
@@ -76,19 +77,36 @@ bool Reader::next(EntryInfo& info) {
     return true;
 }
 
-void Reader::copyData(std::ostream& out) {
+void Reader::copyData(std::ostream& out, const std::function<void(std::uint64_t)>& before) {
     Utf8NamesScope namesAsUtf8;
+    static const std::string zeros(65536, '\0');
+    // A hole is written in blocks, not made in memory whole: its size comes from the archive.
+    auto hole = [&](la_int64_t size) {
+        while (size > 0) {
+            auto n =
+                static_cast<std::size_t>(std::min<la_int64_t>(size, static_cast<la_int64_t>(zeros.size())));
+            if (before) before(n);
+            out.write(zeros.data(), static_cast<std::streamsize>(n));
+            size -= static_cast<la_int64_t>(n);
+        }
+    };
     const void* block = nullptr;
     size_t size = 0;
     la_int64_t offset = 0, position = 0;
     int rc;
     while ((rc = archive_read_data_block(impl_->a, &block, &size, &offset)) == ARCHIVE_OK) {
-        if (offset > position) out << std::string(static_cast<size_t>(offset - position), '\0');
+        if (offset > position) hole(offset - position);
+        if (before) before(size);
         out.write(static_cast<const char*>(block), static_cast<std::streamsize>(size));
         position = offset + static_cast<la_int64_t>(size);
     }
     if (rc != ARCHIVE_EOF) impl_->fail("No se pudo leer el archivo comprimido");
-    if (offset > position) out << std::string(static_cast<size_t>(offset - position), '\0');
+    if (offset > position) hole(offset - position);
+}
+
+std::uint64_t Reader::bytesRead() const {
+    la_int64_t n = archive_filter_bytes(impl_->a, -1);
+    return n > 0 ? static_cast<std::uint64_t>(n) : 0;
 }
 
 }  // namespace orv_libarchive

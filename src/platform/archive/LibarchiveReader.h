@@ -3,7 +3,9 @@
 // libarchive declares a global `struct archive`, which cannot live beside our namespace of the
 // same name; this reader keeps the library in one translation unit of its own.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -30,8 +32,11 @@ class Reader {
 
     // The next entry's header; false at the end of the archive.
     bool next(EntryInfo& info);
-    // The current entry's data, sparse holes written as zeros.
-    void copyData(std::ostream& out);
+    // The current entry's data, sparse holes written as zeros. `before(bytes)` is told of every
+    // block before it is written (and may throw to stop there).
+    void copyData(std::ostream& out, const std::function<void(std::uint64_t bytes)>& before = {});
+    // Bytes read of the archive file so far.
+    std::uint64_t bytesRead() const;
 
   private:
     struct Impl;

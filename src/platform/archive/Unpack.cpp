@@ -16,6 +16,7 @@ using orv_libarchive::EntryKind;
 void forEachEntry(const std::filesystem::path& file,
                   const std::function<void(orv_libarchive::Reader&, const EntryInfo&,
                                            const std::filesystem::path&)>& visit) {
+    detail::refuseEmptyFile(file);
     try {
         orv_libarchive::Reader reader(file);
         EntryInfo info;
@@ -40,12 +41,14 @@ void forEachEntry(const std::filesystem::path& file,
 }  // namespace
 
 std::vector<std::filesystem::path> unpackArchive(const std::filesystem::path& file,
-                                                 const std::filesystem::path& targetFolder) {
+                                                 const std::filesystem::path& targetFolder,
+                                                 const Limits& limits) {
     // First pass: check every entry, so that a refused archive writes nothing.
     forEachEntry(file, [](orv_libarchive::Reader&, const EntryInfo&, const std::filesystem::path&) {});
 
     std::filesystem::create_directories(targetFolder);
     std::vector<std::filesystem::path> written;
+    detail::EntryMeter meter(limits, file.string());
     try {
         forEachEntry(file, [&](orv_libarchive::Reader& reader, const EntryInfo& info,
                                const std::filesystem::path& relative) {
@@ -56,7 +59,11 @@ std::vector<std::filesystem::path> unpackArchive(const std::filesystem::path& fi
             auto destination = detail::preparedDestination(targetFolder, relative, file.string());
             std::ofstream out(destination, std::ios::binary | std::ios::trunc);
             written.push_back(destination);
-            reader.copyData(out);
+            meter.start(info.name);
+            reader.copyData(out, [&](std::uint64_t bytes) {
+                meter.setCompressed(reader.bytesRead());
+                meter.add(bytes);
+            });
             if (!out) throw ArchiveError("No se pudo escribir " + destination.string());
         });
     } catch (...) {

@@ -11,8 +11,11 @@ namespace archive {
 // compressions, ...) into targetFolder (created if missing) and gives the files written, in
 // archive order. Regular files and folders only: the whole archive is refused, before anything
 // is written, when an entry's name would leave the folder, or an entry is a link, a device or
-// encrypted. A failure part-way removes the files already written.
+// encrypted. An empty file is refused, and so is an entry past `limits` (the ratio is judged on what
+// has been read of the archive so far: a stream of entries tells no compressed size of its own).
+// A failure part-way removes the files already written.
 std::vector<std::filesystem::path> unpackArchive(const std::filesystem::path& archiveFile,
-                                                 const std::filesystem::path& targetFolder);
+                                                 const std::filesystem::path& targetFolder,
+                                                 const Limits& limits = {});
 
 }  // namespace archive

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +29,7 @@ struct ZipCloser {
 using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
 ZipPtr openForReading(const std::filesystem::path& file) {
+    detail::refuseEmptyFile(file);
     int code = 0;
     zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &code);
     if (!z)
@@ -47,17 +51,54 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
                                    "-" + std::to_string(counter++));
 }
 
+unsigned newFileMode(FileMode mode) {
+    return mode == FileMode::Private ? 0600 : 0666;
+}
+
+// A file descriptor closed with its scope.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+void writeAll(int fd, const char* data, std::size_t size, const std::filesystem::path& file) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
 // libzip writes no file for an archive without entries; an empty archive is its end record alone.
-void writeEmptyZip(const std::filesystem::path& file) {
+void writeEmptyZip(const std::filesystem::path& file, FileMode mode) {
     static const char record[22] = {'P', 'K', 5, 6};
-    std::ofstream out(file, std::ios::binary);
-    out.write(record, sizeof record);
-    if (!out) throw ArchiveError("No se pudo escribir " + file.string());
+    Fd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, newFileMode(mode)));
+    if (out.get() < 0)
+        throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
+    writeAll(out.get(), record, sizeof record, file);
+    if (!out.close())
+        throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace
 
-ZipWriter::ZipWriter(std::filesystem::path target) : target_(std::move(target)) {}
+ZipWriter::ZipWriter(std::filesystem::path target, FileMode mode) : target_(std::move(target)), mode_(mode) {}
 
 ZipWriter::~ZipWriter() = default;
 
@@ -99,14 +140,22 @@ void ZipWriter::addFolder(const std::filesystem::path& folder, const std::string
 
 void ZipWriter::commit() {
     if (committed_) throw ArchiveError("El archivo comprimido " + target_.string() + " ya fue escrito");
-    std::filesystem::path temporary = temporaryBeside(target_);
+    // libzip writes its own temporary beside the file it is given and makes the result readable by
+    // all; inside a folder only we may enter, neither is ever seen by anyone else.
+    std::filesystem::path folder = temporaryBeside(target_);
+    std::filesystem::path temporary = folder / target_.filename();
     auto fail = [&](const std::string& why) {
         std::error_code ec;
-        std::filesystem::remove(temporary, ec);
+        std::filesystem::remove_all(folder, ec);
         throw ArchiveError("No se pudo escribir el archivo comprimido " + target_.string() + ": " + why);
     };
+    if (::mkdir(folder.c_str(), 0700) != 0) fail(std::strerror(errno));
     if (entries_.empty()) {
-        writeEmptyZip(temporary);
+        try {
+            writeEmptyZip(temporary, mode_);
+        } catch (const ArchiveError& e) {
+            fail(e.what());
+        }
     } else {
         int code = 0;
         zip_t* raw = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -132,10 +181,12 @@ void ZipWriter::commit() {
         }
         if (zip_close(z.get()) != 0) fail(zip_strerror(z.get()));
         z.release();  // closed: nothing left to discard
+        if (mode_ == FileMode::Private && ::chmod(temporary.c_str(), 0600) != 0) fail(std::strerror(errno));
     }
     std::error_code ec;
     std::filesystem::rename(temporary, target_, ec);
     if (ec) fail(ec.message());
+    std::filesystem::remove_all(folder, ec);
     committed_ = true;
 }
 
@@ -153,34 +204,78 @@ std::vector<ZipEntry> listZip(const std::filesystem::path& file) {
 }
 
 namespace {
-std::string readIndex(zip_t* z, zip_uint64_t index, const std::string& archiveName) {
+
+struct FileCloser {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+// Streams entry `index` into `sink` in blocks, metered against the limits before each block.
+void streamIndex(zip_t* z, zip_uint64_t index, const std::string& archiveName, const Limits& limits,
+                 const std::function<void(const char*, std::size_t)>& sink) {
     zip_stat_t st;
-    zip_file_t* f = zip_fopen_index(z, index, 0);
-    if (!f || zip_stat_index(z, index, 0, &st) != 0) {
-        if (f) zip_fclose(f);
+    zip_stat_init(&st);
+    if (zip_stat_index(z, index, 0, &st) != 0)
         throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_strerror(z));
-    }
-    std::string data;
+    detail::EntryMeter meter(limits, archiveName);
+    meter.start((st.valid & ZIP_STAT_NAME) && st.name ? st.name : "#" + std::to_string(index),
+                (st.valid & ZIP_STAT_SIZE) ? std::optional<std::uint64_t>(st.size) : std::nullopt);
+    if (st.valid & ZIP_STAT_COMP_SIZE) meter.setCompressed(st.comp_size);
+    std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(z, index, 0));
+    if (!f) throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_strerror(z));
     char buf[65536];
     zip_int64_t n;
-    while ((n = zip_fread(f, buf, sizeof buf)) > 0) data.append(buf, static_cast<size_t>(n));
-    bool ok = n == 0;
-    std::string why = ok ? "" : zip_file_strerror(f);
-    zip_fclose(f);
-    if (!ok) throw ArchiveError("No se pudo leer " + archiveName + ": " + why);
-    return data;
+    while ((n = zip_fread(f.get(), buf, sizeof buf)) > 0) {
+        meter.add(static_cast<std::uint64_t>(n));
+        sink(buf, static_cast<std::size_t>(n));
+    }
+    if (n < 0) throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_file_strerror(f.get()));
 }
+
+// Writes the entry into `destination`; a failure removes what was written.
+void extractIndex(zip_t* z, zip_uint64_t index, const std::string& archiveName, const Limits& limits,
+                  const std::filesystem::path& destination, FileMode mode) {
+    Fd out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                  newFileMode(mode)));
+    if (out.get() < 0)
+        throw ArchiveError("No se pudo escribir " + destination.string() + ": " + std::strerror(errno));
+    try {
+        streamIndex(z, index, archiveName, limits, [&](const char* data, std::size_t size) {
+            writeAll(out.get(), data, size, destination);
+        });
+        if (!out.close())
+            throw ArchiveError("No se pudo escribir " + destination.string() + ": " + std::strerror(errno));
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(destination, ec);
+        throw;
+    }
+}
+
+zip_uint64_t locate(zip_t* z, const std::filesystem::path& file, const std::string& name) {
+    zip_int64_t index = zip_name_locate(z, name.c_str(), ZIP_FL_ENC_GUESS);
+    if (index < 0) throw ArchiveError("El archivo comprimido " + file.string() + " no contiene " + name);
+    return static_cast<zip_uint64_t>(index);
+}
+
 }  // namespace
 
-std::string readZipEntry(const std::filesystem::path& file, const std::string& name) {
+std::string readZipEntry(const std::filesystem::path& file, const std::string& name, const Limits& limits) {
     ZipPtr z = openForReading(file);
-    zip_int64_t index = zip_name_locate(z.get(), name.c_str(), ZIP_FL_ENC_GUESS);
-    if (index < 0) throw ArchiveError("El archivo comprimido " + file.string() + " no contiene " + name);
-    return readIndex(z.get(), static_cast<zip_uint64_t>(index), file.string());
+    std::string data;
+    streamIndex(z.get(), locate(z.get(), file, name), file.string(), limits,
+                [&](const char* block, std::size_t size) { data.append(block, size); });
+    return data;
+}
+
+void extractZipEntry(const std::filesystem::path& file, const std::string& name,
+                     const std::filesystem::path& destination, const Limits& limits, FileMode mode) {
+    ZipPtr z = openForReading(file);
+    extractIndex(z.get(), locate(z.get(), file, name), file.string(), limits, destination, mode);
 }
 
 std::vector<std::filesystem::path> extractZip(const std::filesystem::path& file,
-                                              const std::filesystem::path& targetFolder) {
+                                              const std::filesystem::path& targetFolder,
+                                              const Limits& limits) {
     ZipPtr z = openForReading(file);
     struct Planned {
         zip_uint64_t index;
@@ -212,11 +307,8 @@ std::vector<std::filesystem::path> extractZip(const std::filesystem::path& file,
                 continue;
             }
             auto destination = detail::preparedDestination(targetFolder, p.relative, file.string());
-            std::string data = readIndex(z.get(), p.index, file.string());
-            std::ofstream out(destination, std::ios::binary | std::ios::trunc);
+            extractIndex(z.get(), p.index, file.string(), limits, destination, FileMode::Default);
             written.push_back(destination);
-            out.write(data.data(), static_cast<std::streamsize>(data.size()));
-            if (!out) throw ArchiveError("No se pudo escribir " + destination.string());
         }
     } catch (...) {
         std::error_code ec;

@@ -1,9 +1,15 @@
 #pragma once
-// Starting other programs and waiting. A program is always started from an argument list with
-// posix_spawn, never through a shell, so file names with blanks (the PDF names carry a time stamp
-// with blanks) and typed values reach it as one argument each and cannot run anything else.
-// While a wait lasts, the caller's `pumpEvents` keeps running (the desktop host passes its event
-// processing), as the original kept window messages flowing.
+// Starting other programs and waiting. A program is always started from an argument list, never
+// through a shell, so file names with blanks (the PDF names carry a time stamp with blanks) and
+// typed values reach it as one argument each and cannot run anything else. While a wait lasts, the
+// caller's `pumpEvents` keeps running (the desktop host passes its event processing), as the
+// original kept window messages flowing.
+//
+// A child never outlives the wait that started it: it runs in a process group of its own, which is
+// killed when the wait is abandoned (an exception out of `pumpEvents`) or the program exits while it
+// waits; on Linux the child is also killed by the kernel when the program dies of anything, a
+// SIGKILL included (PR_SET_PDEATHSIG, set between fork and exec). A pg_dump left running would
+// otherwise finish a hidden copy of the company database after the program is gone.
 #include <chrono>
 #include <functional>
 #include <string>

@@ -6,15 +6,106 @@
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using admintest::AdminTest;
+
+constexpr fs::perms kSoloDueno = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kAjenos = fs::perms::group_all | fs::perms::others_all;
+
+fs::perms permisos(const fs::path& p) {
+    return fs::symlink_status(p).permissions() & fs::perms::all;
+}
+
+// Every name of the folder, hidden ones too, sorted.
+std::vector<std::string> nombres(const fs::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Every file below the folder (hidden ones and those of sub-folders too) with its permissions.
+std::map<std::string, fs::perms> archivos(const fs::path& carpeta) {
+    std::map<std::string, fs::perms> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        r[fs::relative(e.path(), carpeta).string()] = permisos(e.path());
+    return r;
+}
+
+// The processes whose command line names `texto` (a pg_dump writing into a folder), once the
+// stragglers have had `plazo` to go.
+std::vector<std::string> procesosCon(const std::string& texto, std::chrono::milliseconds plazo = 5s) {
+    auto hasta = std::chrono::steady_clock::now() + plazo;
+    for (;;) {
+        std::vector<std::string> vivos;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator("/proc", ec)) {
+            std::string cmd = prueba::readFile(e.path() / "cmdline");
+            std::replace(cmd.begin(), cmd.end(), '\0', ' ');
+            if (cmd.find(texto) != std::string::npos)
+                vivos.push_back(e.path().filename().string() + ": " + cmd);
+        }
+        if (vivos.empty() || std::chrono::steady_clock::now() > hasta) return vivos;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+// Gone, or a zombie nobody waits for.
+bool terminoAntesDe(pid_t pid, std::chrono::milliseconds plazo) {
+    auto hasta = std::chrono::steady_clock::now() + plazo;
+    for (;;) {
+        std::string stat = prueba::readFile("/proc/" + std::to_string(pid) + "/stat");
+        auto fin = stat.rfind(')');
+        if (stat.empty() || (fin != std::string::npos && fin + 2 < stat.size() && stat[fin + 2] == 'Z'))
+            return true;
+        if (std::chrono::steady_clock::now() > hasta) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Bytes that do not compress.
+std::string ruido(std::size_t n) {
+    std::string s(n, '\0');
+    std::uint32_t x = 7;
+    for (char& c : s) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    return s;
+}
+
+void zipCon(const fs::path& zip, const std::string& entrada, const std::string& datos) {
+    archive::ZipWriter z(zip);
+    z.addBytes(entrada, datos);
+    z.commit();
+}
+
+// Overwrites the root page of `tabla` in an SQLite file: a damaged page, as a failing disk leaves.
+void danarPagina(const fs::path& archivo, const std::string& tabla) {
+    std::int64_t pagina = 0, tamano = 0;
+    {
+        auto conn = db::open("engine=sqlite;path=" + archivo.string());
+        pagina =
+            conn->scalar("SELECT rootpage FROM sqlite_master WHERE name = ?", {db::Value(tabla)}).toInt32();
+        tamano = conn->scalar("PRAGMA page_size").toInt32();
+    }
+    ASSERT_GT(pagina, 1);
+    std::fstream f(archivo, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((pagina - 1) * tamano);
+    std::string basura(static_cast<std::size_t>(tamano), '\xA5');
+    f.write(basura.data(), static_cast<std::streamsize>(basura.size()));
+    ASSERT_TRUE(f.good());
+}
 
 class BackupTest : public AdminTest {
   protected:
@@ -175,6 +266,138 @@ TEST_P(BackupTest, DataOnlyBackupExportsEveryTableButListingsAndPacksTheTextFile
     EXPECT_EQ(os::listarArchivos(carpeta_, "*"), std::vector<std::string>{"DATOS.zip"});
 }
 
+TEST_P(BackupTest, DamagedDatabaseIsRefusedAndEarlierBackupsAreKept) {
+    if (!isSqlite()) GTEST_SKIP() << "pg_dump itself stops at a damaged table";
+    fs::path otra = prueba::scratchFolder("danada");
+    fs::path empresa = otra / "empresa.db";
+    admin->execute("VACUUM INTO ?", {db::Value(empresa.string())});
+    db::ConnectionString cs = base->cs();
+    cs.set("path", empresa.string());
+    fs::path dat = carpeta_ / "Backup.dat";
+    admin::BackupCompleto(cs, dat);  // yesterday's, of the sound file
+    std::string anterior = prueba::readFile(dat);
+
+    danarPagina(empresa, "UEN");
+    try {
+        admin::BackupCompleto(cs, dat);
+        ADD_FAILURE() << "backed up a damaged database";
+    } catch (const std::runtime_error& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("La base de datos " + empresa.string() + " está dañada"), std::string::npos) << m;
+        EXPECT_NE(m.find("se conservan los anteriores"), std::string::npos) << m;
+    }
+    EXPECT_EQ(prueba::readFile(dat), anterior);
+    EXPECT_EQ(nombres(carpeta_), std::vector<std::string>{"Backup.dat"});
+}
+
+// A restore installs nothing from a bad archive, and leaves nothing of it behind.
+TEST_P(BackupTest, RestoreRefusesABadArchiveInstallingNothing) {
+    fs::path bueno = carpeta_ / "Bueno.dat";
+    admin::BackupCompleto(base->cs(), bueno);
+    std::string extension = isSqlite() ? ".db" : ".dump";
+    std::string imagen = archive::readZipEntry(bueno, "Bueno" + extension);
+    std::string encabezado = isSqlite() ? std::string("SQLite format 3\0", 16) : std::string("PGDMP");
+    fs::path dat = carpeta_ / "Backup.dat";
+    std::string entrada = "Backup" + extension;
+    struct Caso {
+        const char* nombre;
+        std::function<void()> armar;
+        const char* sqlite;  // what the message says
+        const char* postgres;
+    } casos[] = {
+        {"random bytes", [&] { prueba::writeFile(dat, ruido(70000)); },
+         "No se pudo abrir el archivo comprimido", "No se pudo abrir el archivo comprimido"},
+        {"truncated archive", [&] { prueba::writeFile(dat, prueba::readFile(bueno).substr(0, 3000)); },
+         "No se pudo abrir el archivo comprimido", "No se pudo abrir el archivo comprimido"},
+        {"empty file", [&] { prueba::writeFile(dat, ""); }, "está vacío", "está vacío"},
+        {"zip without the image", [&] { zipCon(dat, "otra.txt", "x"); }, "no contiene Backup",
+         "no contiene Backup"},
+        {"zip with a garbage entry", [&] { zipCon(dat, entrada, ruido(70000)); },
+         "no contiene una base de datos válida (no es una base de datos SQLite)",
+         "no contiene una base de datos válida (no es un volcado de PostgreSQL)"},
+        {"zip with the image cut short", [&] { zipCon(dat, entrada, imagen.substr(0, imagen.size() / 2)); },
+         "no contiene una base de datos válida", "pg_restore"},
+        {"zip with a damaged image",
+         [&] {
+             std::string danada = imagen;
+             for (std::size_t i = danada.size() / 2; i < danada.size() / 2 + 8192; ++i) danada[i] = '\x5A';
+             zipCon(dat, entrada, danada);
+         },
+         "la verificación de integridad falló", "pg_restore"},
+        {"zip bomb-like ratio",
+         [&] {
+             fs::path ceros = carpeta_ / "ceros";
+             prueba::writeFile(ceros, encabezado);
+             fs::resize_file(ceros, std::uintmax_t{64} << 20);
+             archive::ZipWriter z(dat);
+             z.addFile(ceros, entrada);
+             z.commit();
+             fs::remove(ceros);
+         },
+         "se expande más de 200 veces", "se expande más de 200 veces"},
+    };
+    db::ConnectionString destino = nuevaBase();
+    auto antes = admintest::contenido(*admin);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.armar();
+        try {
+            admin::RestaurarBackupCompleto(dat, destino);
+            ADD_FAILURE() << "restored " << c.nombre;
+        } catch (const std::exception& e) {
+            std::string texto = isSqlite() ? c.sqlite : c.postgres;
+            EXPECT_NE(std::string(e.what()).find(texto), std::string::npos) << e.what();
+        }
+        if (isSqlite())
+            EXPECT_FALSE(fs::exists(destino.value("path")));
+        else
+            EXPECT_TRUE(db::open(destino)->tables().empty());
+        EXPECT_EQ(nombres(carpeta_), (std::vector<std::string>{"Backup.dat", "Bueno.dat"}));
+    }
+    EXPECT_TRUE(admintest::contenido(*admin) == antes) << "the company database changed";
+    // The sound archive still restores, into a file of the owner's only.
+    admin::RestaurarBackupCompleto(bueno, destino);
+    EXPECT_FALSE(db::open(destino)->tables().empty());
+    if (isSqlite()) {
+        EXPECT_EQ(permisos(destino.value("path")), kSoloDueno);
+    }
+}
+
+// Backups and exports carry password hashes and the AFIP ticket: nobody but their owner reads them,
+// whatever the umask gives other files.
+TEST_P(BackupTest, BackupsExportsAndCopiesAreTheOwnersOnly) {
+    mode_t umaskAntes = ::umask(022);
+    fs::path carpeta = carpeta_ / "Backup";  // not there yet: the backup makes it
+    fs::path copias = carpeta_ / "copias";
+    fs::create_directories(copias);
+    admin::BackupCompleto(base->cs(), carpeta / "B.dat");
+    admin::ResguardarBackup(carpeta / "B.dat", copias);
+    admin::ExportarTablas(*admin, carpeta);
+    auto exportados = archivos(carpeta);
+    admin::CompactarBackup(carpeta, "D");
+    admin->execute("CREATE TABLE \"MAL NOMBRE\" (X INTEGER)");
+    EXPECT_THROW(admin::ExportarTablas(*admin, carpeta), admin::ErrorTabla);
+    ::umask(umaskAntes);
+
+    EXPECT_EQ(permisos(carpeta), fs::perms::owner_all);
+    EXPECT_GT(exportados.size(), 10u);
+    EXPECT_TRUE(exportados.count(admin::kArchivoControl));
+    for (const auto& [nombre, p] : exportados) EXPECT_EQ(p, kSoloDueno) << nombre;
+    for (fs::path f : {carpeta / "B.dat", carpeta / "D.zip", copias / "B.dat", carpeta / "MAL NOMBRE.err"})
+        EXPECT_EQ(permisos(f), kSoloDueno) << f;
+}
+
+TEST_P(BackupTest, AFailedDataOnlyBackupRemovesTheExportsItWrote) {
+    admin->execute("CREATE TABLE \"MAL NOMBRE\" (X INTEGER)");
+    admin::OpcionesSoloDatos op;
+    int tablas = 0;
+    op.avance = [&](const std::string&, int) { ++tablas; };
+    EXPECT_THROW(admin::ExportarTablas(*admin, carpeta_, op), admin::ErrorTabla);
+    EXPECT_GT(tablas, 3) << "tables before the bad one were exported";
+    // The reason stays; the exports, a plain copy of every table, do not.
+    EXPECT_EQ(nombres(carpeta_), std::vector<std::string>{"MAL NOMBRE.err"});
+}
+
 // The backup runs in a child process that is killed once it is part-way through.
 enum class Modo { Completo, SoloDatos };
 struct CasoInterrumpido {
@@ -183,6 +406,21 @@ struct CasoInterrumpido {
 };
 
 class BackupInterrumpido : public BackupTest {};
+
+// The backup of either mode, as the window makes it when it succeeds.
+void hacerBackup(Modo modo, const db::ConnectionString& cs, const fs::path& final,
+                 const admin::AvanceBackup& avance) {
+    if (modo == Modo::Completo) {
+        admin::BackupCompleto(cs, final, avance);
+        return;
+    }
+    auto conn = db::open(cs);
+    admin::OpcionesSoloDatos op;
+    op.avance = avance;
+    admin::ExportarTablas(*conn, final.parent_path(), op);
+    admin::CompactarBackup(final.parent_path(), final.stem().string());
+    admin::BorrarTemporalesBackup(final.parent_path());
+}
 
 TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
     llenar(2000);
@@ -202,18 +440,13 @@ TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
                     pause();  // killed here, part-way through
                 }
             };
+            // Finished or failed before it was killed: say so rather than leave the test waiting.
             try {
-                if (caso.modo == Modo::Completo) {
-                    admin::BackupCompleto(cs, final, avance);
-                } else {
-                    auto conn = db::open(cs);
-                    admin::OpcionesSoloDatos op;
-                    op.avance = avance;
-                    admin::ExportarTablas(*conn, carpeta_, op);
-                    admin::CompactarBackup(carpeta_, "B");
-                }
-            } catch (...) {
+                hacerBackup(caso.modo, cs, final, avance);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "backup failed: %s\n", e.what());
             }
+            aviso.send('-');
             _exit(0);
         }
         ASSERT_EQ(aviso.receive(), 'x');
@@ -223,7 +456,76 @@ TEST_P(BackupInterrumpido, KilledHalfWayLeavesNoArchiveUnderTheFinalName) {
         EXPECT_TRUE(WIFSIGNALED(estado));
         EXPECT_FALSE(fs::exists(final));
         EXPECT_TRUE(os::listarArchivos(carpeta_, "*.zip;*.dat").empty());
+
+        // Nothing it started goes on (the pg_dump writing into the folder), what it could not
+        // remove is the owner's only, and the next backup sweeps it.
+        EXPECT_EQ(procesosCon(carpeta_.string()), std::vector<std::string>{});
+        for (const auto& [nombre, p] : archivos(carpeta_)) EXPECT_EQ(p & kAjenos, fs::perms::none) << nombre;
+        hacerBackup(caso.modo, cs, final, {});
+        EXPECT_EQ(nombres(carpeta_), std::vector<std::string>{caso.nombre});
+        fs::remove(final);
     }
+}
+
+// pg_dump run by a backup ends with the program, however it ends: here a stand-in that writes part
+// of a dump and sleeps, its program killed. The next backup into the folder sweeps the part.
+TEST(BackupMatado, NoPgDumpOutlivesItsProgram) {
+    fs::path raiz = prueba::scratchFolder("pgdump");
+    fs::path carpeta = raiz / "Backup";
+    fs::create_directories(carpeta);
+    fs::create_directories(raiz / "bin");
+    prueba::writeScript(raiz / "bin" / "pg_dump", R"sh(d="$(dirname "$0")/.."
+for a; do case "$a" in --file=*) f="${a#--file=}";; esac; done
+if [ -e "$d/lento" ]; then printf 'PGDMP parte' > "$f"; echo $$ > "$d/pid"; exec sleep 60; fi
+printf 'PGDMP entero' > "$f"
+)sh");
+    prueba::writeFile(raiz / "lento", "");
+    // The stand-in comes first along PATH for this test only.
+    struct PathPropio {
+        std::string antes = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+        explicit PathPropio(const fs::path& bin) {
+            ::setenv("PATH", (bin.string() + ":" + antes).c_str(), 1);
+        }
+        ~PathPropio() { ::setenv("PATH", antes.c_str(), 1); }
+    } path(raiz / "bin");
+    auto cs = db::ConnectionString::parse("engine=postgresql;host=/sin-servidor;dbname=empresa;user=orv");
+
+    std::fflush(nullptr);
+    pid_t programa = fork();
+    ASSERT_GE(programa, 0);
+    if (programa == 0) {
+        try {
+            admin::BackupCompleto(cs, carpeta / "B1.dat");
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    pid_t volcado = -1;
+    for (auto hasta = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < hasta;) {
+        std::string t = prueba::readFile(raiz / "pid");
+        if (!t.empty() && t.back() == '\n') {
+            volcado = static_cast<pid_t>(std::stol(t));
+            break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_GT(volcado, 0);
+    kill(programa, SIGKILL);
+    waitpid(programa, nullptr, 0);
+    EXPECT_TRUE(terminoAntesDe(volcado, 5s)) << "pg_dump " << volcado << " outlived its program";
+    if (!terminoAntesDe(volcado, 0ms)) kill(volcado, SIGKILL);
+    // What it left is hidden and the owner's only.
+    auto restos = archivos(carpeta);
+    EXPECT_FALSE(restos.empty());
+    for (const auto& [nombre, p] : restos) {
+        EXPECT_EQ(nombre[0], '.') << nombre;
+        EXPECT_EQ(p, kSoloDueno) << nombre;
+    }
+
+    fs::remove(raiz / "lento");
+    admin::BackupCompleto(cs, carpeta / "B2.dat");
+    EXPECT_EQ(nombres(carpeta), std::vector<std::string>{"B2.dat"});
+    EXPECT_EQ(archive::readZipEntry(carpeta / "B2.dat", "B2.dump"), "PGDMP entero");
 }
 
 ORV_ON_BOTH_ENGINES(BackupTest);

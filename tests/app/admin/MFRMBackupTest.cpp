@@ -121,6 +121,7 @@ TEST_P(MFRMBackupTest, TenBackupsOfTheDayPackNothingButAFullBackupGoesOnAsX) {
     f.clickControl(f.SCMDComenzar);
     EXPECT_FALSE(f.SeHizo);
     EXPECT_FALSE(fs::exists(raiz_ / "Backup" / "X.zip"));
+    EXPECT_EQ(os::listarArchivos(raiz_ / "Backup", "*.txt"), std::vector<std::string>{}) << "exports left";
     EXPECT_EQ(auditoria(), std::vector<std::string>{"Se ha intentado sin éxito efectuar el backup||A"});
 
     auto& g = abrir();

@@ -4,6 +4,7 @@
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace fs = std::filesystem;
@@ -248,6 +249,108 @@ TEST(ArchiveUnpack, RefusesUnsafeEntriesWritingNothing) {
         EXPECT_NE(std::string(e.what()).find("not-an-archive.rar"), std::string::npos) << e.what();
     }
     EXPECT_THROW(archive::unpackArchive(dir / "missing.zip", dir / "target"), archive::ArchiveError);
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes that do not compress.
+std::string noise(std::size_t size) {
+    std::string s(size, '\0');
+    std::uint32_t x = 1;
+    for (char& c : s) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    return s;
+}
+
+// Every reader refuses the archive with `text` and leaves nothing behind.
+void everyReaderRefuses(const fs::path& dir, const fs::path& file, const archive::Limits& limits,
+                        const char* text, bool unpackToo = true) {
+    auto refused = [&](const char* what, auto&& read) {
+        try {
+            read();
+            ADD_FAILURE() << what << " read " << file.filename();
+        } catch (const archive::ArchiveError& e) {
+            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.filename().string()), std::string::npos) << e.what();
+        }
+    };
+    refused("readZipEntry", [&] { archive::readZipEntry(file, "big.bin", limits); });
+    refused("extractZipEntry", [&] { archive::extractZipEntry(file, "big.bin", dir / "one.bin", limits); });
+    refused("extractZip", [&] { archive::extractZip(file, dir / "zip", limits); });
+    if (unpackToo) refused("unpackArchive", [&] { archive::unpackArchive(file, dir / "any", limits); });
+    EXPECT_FALSE(fs::exists(dir / "one.bin"));
+    EXPECT_TRUE(tree(dir / "zip").empty());
+    EXPECT_TRUE(tree(dir / "any").empty());
+}
+
+TEST(ArchiveReading, AnEmptyFileIsNoArchive) {
+    const fs::path dir = prueba::scratchFolder("archive");
+    writeFile(dir / "Backup.dat", "");
+    everyReaderRefuses(dir, dir / "Backup.dat", {}, "está vacío");
+    EXPECT_THROW(archive::listZip(dir / "Backup.dat"), archive::ArchiveError);
+    // An archive without entries is not an empty file.
+    archive::ZipWriter(dir / "vacio.zip").commit();
+    EXPECT_TRUE(archive::listZip(dir / "vacio.zip").empty());
+}
+
+// Entries are streamed and metered: what passes the size or the ratio limit is refused before it
+// fills the memory or the disk, by every reader, with nothing left behind.
+TEST(ArchiveReading, EntriesPastTheLimitsAreRefusedLeavingNothing) {
+    archive::Limits small;
+    small.maxEntryBytes = 4u << 20;
+    small.ratioFreeBytes = 1u << 20;
+    struct Case {
+        const char* name;
+        std::string contents;  // of the entry "big.bin"
+        const char* text;
+    } cases[] = {
+        {"3 MB of zeros", std::string(3u << 20, '\0'), "se expande más de 200 veces"},
+        {"5 MB of noise", noise(5u << 20), "supera el tamaño permitido (4 MB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = prueba::scratchFolder("archive");
+        writeFile(dir / "in" / "big.bin", c.contents);
+        archive::ZipWriter zip(dir / "bomb.zip");
+        zip.addFile(dir / "in" / "big.bin");
+        zip.commit();
+        everyReaderRefuses(dir, dir / "bomb.zip", small, c.text);
+    }
+
+    // Below the limits the same readers give the whole entry.
+    const fs::path dir = prueba::scratchFolder("archive");
+    std::string text;
+    while (text.size() < (900u << 10)) text += "Cereales del Sur S.A.;Trigo;1234,50\r\n";
+    writeFile(dir / "in" / "big.bin", text);
+    archive::ZipWriter zip(dir / "ok.zip");
+    zip.addFile(dir / "in" / "big.bin");
+    zip.commit();
+    EXPECT_EQ(archive::readZipEntry(dir / "ok.zip", "big.bin", small), text);
+    archive::extractZipEntry(dir / "ok.zip", "big.bin", dir / "one.bin", small, archive::FileMode::Private);
+    EXPECT_EQ(readFile(dir / "one.bin"), text);
+    EXPECT_EQ(fs::status(dir / "one.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(archive::unpackArchive(dir / "ok.zip", dir / "any", small).size(), 1u);
+}
+
+TEST(ArchiveZip, APrivateArchiveIsTheOwnersOnlyWhateverTheUmask) {
+    const fs::path dir = prueba::scratchFolder("archive");
+    mode_t before = ::umask(022);
+    for (auto mode : {archive::FileMode::Private, archive::FileMode::Default}) {
+        archive::ZipWriter full(dir / "full.zip", mode);
+        full.addBytes("a.txt", "a");
+        full.commit();
+        archive::ZipWriter empty(dir / "empty.zip", mode);
+        empty.commit();
+        auto expected = mode == archive::FileMode::Private
+                            ? fs::perms::owner_read | fs::perms::owner_write
+                            : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read;
+        EXPECT_EQ(fs::status(dir / "full.zip").permissions() & fs::perms::all, expected);
+        EXPECT_EQ(fs::status(dir / "empty.zip").permissions() & fs::perms::all, expected);
+    }
+    ::umask(before);
 }
 
 }  // namespace
