@@ -156,7 +156,13 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
 // The folders of the shared folder the program writes into without creating them: the backups
 // (<PAR_DIRECTORIO>\Backup) and the transport documents (PAR_DIRECTORIOCOT).
 void crearCarpetasCompartidas(const std::filesystem::path& compartidos) {
-    for (const char* carpeta : {"Backup", "COT"}) std::filesystem::create_directories(compartidos / carpeta);
+    // Private: backups carry password hashes and the AFIP ticket.
+    for (const char* carpeta : {"Backup", "COT"}) {
+        const std::filesystem::path ruta = compartidos / carpeta;
+        if (std::filesystem::exists(ruta)) continue;
+        std::filesystem::create_directories(ruta);
+        std::filesystem::permissions(ruta, std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace

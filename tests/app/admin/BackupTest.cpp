@@ -367,7 +367,9 @@ TEST_P(BackupTest, RestoreRefusesABadArchiveInstallingNothing) {
 // whatever the umask gives other files.
 TEST_P(BackupTest, BackupsExportsAndCopiesAreTheOwnersOnly) {
     mode_t umaskAntes = ::umask(022);
-    fs::path carpeta = carpeta_ / "Backup";  // not there yet: the backup makes it
+    fs::path carpeta = carpeta_ / "Backup";  // the shared folder's, made private as the demo makes it
+    fs::create_directories(carpeta);
+    fs::permissions(carpeta, fs::perms::owner_all);
     fs::path copias = carpeta_ / "copias";
     fs::create_directories(copias);
     admin::BackupCompleto(base->cs(), carpeta / "B.dat");

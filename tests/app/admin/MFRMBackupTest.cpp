@@ -182,7 +182,9 @@ TEST_P(MFRMBackupTest, AMissingFolderGivesItsMessageAndWritesNothing) {
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(auditoria().empty());
         EXPECT_EQ(fs::exists(raiz_ / "Backup"), !c.sinCarpetaBackup);
-        if (!c.sinCarpetaBackup) EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
+        if (!c.sinCarpetaBackup) {
+            EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
+        }
         EXPECT_FALSE(fs::exists(ida));
     }
 }

@@ -150,6 +150,9 @@ TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
     demo::CrearDemo(demo(), carpeta_ / "bin");
     std::filesystem::remove_all(demo::CarpetaCompartida(demo()) / "Backup");
     ASSERT_FALSE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    EXPECT_EQ(std::filesystem::status(demo::CarpetaCompartida(demo()) / "Backup").permissions(),
+              std::filesystem::perms::owner_all)
+        << "backups carry password hashes";
 
     ui::TestHost host;
     data::Session s(host);
