@@ -314,15 +314,9 @@ void Form::releaseKey(int keyCode, int shift) {
 void Form::routeKey(int keyCode, int shift, bool noWrap) {
     Control* c = active_;
     bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
-    if (keyCode == keys::Return && plain) {
-        if (c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
-            static_cast<Button*>(c)->doClick();
-            return;
-        }
-        if (Button* d = defaultButton()) {
-            d->doClick();
-            return;
-        }
+    if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
+        static_cast<Button*>(c)->doClick();
+        return;
     }
     if (keyCode == keys::Escape && plain) {
         if (Button* x = cancelButton()) {
@@ -347,10 +341,10 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode))) return;
     c = active_;
     if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
-    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii);
+    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii, keyCode == keys::Return && plain);
 }
 
-void Form::deliverChar(int keyAscii) {
+void Form::deliverChar(int keyAscii, bool defaultMayTake) {
     if (keyPreview_ && onKeyPress) {
         onKeyPress(keyAscii);
         if (keyAscii == 0) return;
@@ -361,6 +355,13 @@ void Form::deliverChar(int keyAscii) {
         if (keyAscii == 0) return;
     }
     c = active_;
+    // The default button takes the Enter the handlers left, unless a memo keeps it for a new line.
+    if (defaultMayTake && keyAscii == keys::Return && !(c && c->kind() == Kind::Memo)) {
+        if (Button* d = defaultButton()) {
+            d->doClick();
+            return;
+        }
+    }
     if (c && c->isEffectivelyEnabled()) c->handleChar(keyAscii);
 }
 
