@@ -29,6 +29,8 @@ MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
       s_(s),
       fondo_(fondo) {
     crearArbol();
+    // No caption, no border: it fills the background window's work area.
+    if (fondo_) embedIn(fondo_);
     setCaption("");
     setBorderStyle(BorderStyle::None);
     setControlBox(false);
