@@ -383,7 +383,7 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
         if (shapeOf(row) == Shape::Pairs) columns = std::max(columns, 2 * static_cast<int>(pairsOf(row).size()));
 
     std::vector<std::vector<ui::Control*>> bars;
-    bool anyStretch = false;
+    std::vector<std::pair<int, std::vector<ui::Control*>>> rowsLaidOut;
     int r = 0;
     for (const auto& row : rows) {
         Shape shape = shapeOf(row);
@@ -391,7 +391,6 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             bars.push_back(row);
             continue;
         }
-        bool stretches = std::any_of(row.begin(), row.end(), [](ui::Control* c) { return takesSpareHeight(*c); });
         if (shape == Shape::Text || shape == Shape::Blocks) {
             if (row.size() == 1) {
                 grid->addWidget(createWidget(*row.front(), into), r, 0, 1, columns);
@@ -434,15 +433,15 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
                 grid->addLayout(h, r, col + 1, 1, span);
             }
         }
-        if (stretches) {
-            grid->setRowStretch(r, 1);
-            anyStretch = true;
-        }
+        rowsLaidOut.push_back({r, row});
         ++r;
     }
     grid->setColumnStretch(columns - 1, 1);
-    if (!anyStretch) box->addStretch(1);
-    box->setStretchFactor(grid, anyStretch ? 1 : 0);
+    // Rows take the spare height while a control in them that stretches is shown; with none
+    // shown, the rows stay at the top.
+    box->addStretch(1);
+    stretchers_.push_back({box, grid, std::move(rowsLaidOut)});
+    updateStretch(stretchers_.back());
     for (const auto& row : bars) {
         auto* h = new QHBoxLayout;
         h->setSpacing(8);
@@ -491,10 +490,6 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             l->setAlignment(Qt::AlignCenter);
             area->setWidget(l);
             area->setWidgetResizable(true);
-            if (takesSpareWidth(c)) {
-                area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-                area->setMinimumSize(200, 150);
-            }
             area->installEventFilter(this);
             owners_[area] = &c;
             outer = area;
@@ -711,7 +706,10 @@ void FormWindow::syncWindow() {
         }
         bool fixed = form_.borderStyle() == BS::Fixed || form_.borderStyle() == BS::FixedDialog;
         if (fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
-        if (windowFlags() != flags || parentWidget() != ownerWindow_.data()) {
+        // (Qt adds hints of its own to the flags: compare with those asked for last.)
+        if (!flagsSet_ || flags != flags_ || parentWidget() != ownerWindow_.data()) {
+            flagsSet_ = true;
+            flags_ = flags;
             bool shown = isVisible();
             setParent(ownerWindow_.data(), flags);  // hides the window: show it again
             if (shown) show();
@@ -802,6 +800,19 @@ void FormWindow::applyWidth(ui::Control& c) {
     if (w->minimumWidth() != before) fitPending_ = true;
 }
 
+void FormWindow::updateStretch(const Stretcher& s) {
+    bool any = false;
+    for (const auto& [row, controls] : s.rows) {
+        bool stretches = std::any_of(controls.begin(), controls.end(), [](ui::Control* c) {
+            return c->isEffectivelyVisible() && takesSpareHeight(*c);
+        });
+        if (s.grid->rowStretch(row) != (stretches ? 1 : 0)) s.grid->setRowStretch(row, stretches ? 1 : 0);
+        any = any || stretches;
+    }
+    s.box->setStretchFactor(s.grid, any ? 1 : 0);
+    s.box->setStretch(s.box->indexOf(s.grid) + 1, any ? 0 : 1);
+}
+
 void FormWindow::fitWrappedLabels() {
     for (auto& [control, w] : widgets_) {
         if (control->kind() != ui::Kind::Label || !static_cast<const ui::Label*>(control)->wordWrap()) continue;
@@ -872,6 +883,7 @@ void FormWindow::fit() {
         return;
     }
     placing_ = true;
+    for (const Stretcher& st : stretchers_) updateStretch(st);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     // Room for the window manager's frame once it is known.
@@ -1186,6 +1198,22 @@ void FormWindow::syncPicture(ui::Image& image) {
         if (QFile::exists(path)) pixmap = QPixmap(path);
     }
     bool absolute = area->parentWidget() && absolutes_.count(area->parentWidget());
+    if (!absolute && takesSpareWidth(image)) {
+        // A picture the program drew takes the room its container leaves.
+        if (area->maximumWidth() != QWIDGETSIZE_MAX || area->minimumWidth() != 200) {
+            area->setMinimumSize(200, 150);
+            area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            fitPending_ = true;
+        }
+    } else if (!absolute) {
+        // One from the resources takes its own size (none while there is none).
+        QSize own = pixmap.isNull() ? QSize(0, 0) : pixmap.size().boundedTo(QSize(400, 300));
+        if (area->minimumSize() != own || area->maximumSize() != own) {
+            area->setFixedSize(own);
+            fitPending_ = true;
+        }
+    }
     if (pixmap.isNull()) {
         ql->setPixmap(QPixmap());
         area->setWidgetResizable(true);
@@ -1202,8 +1230,6 @@ void FormWindow::syncPicture(ui::Image& image) {
         ql->setPixmap(pixmap);
         ql->resize(pixmap.size());
     }
-    // A picture from the resources laid out in rows asks for its own size.
-    if (!absolute && !takesSpareWidth(image)) area->setMinimumSize(pixmap.size().boundedTo(QSize(400, 300)));
 }
 
 void FormWindow::syncStatusBar(ui::StatusBar& sb) {
@@ -1330,7 +1356,9 @@ void FormWindow::sizeGridColumns(ui::Grid& g, QTableView& v) {
             stretch = c;
     }
     if (stretch == 0) stretch = lastShown;
-    int room = v.viewport()->width();
+    // The room from the view's own width: its viewport follows only later.
+    int room = v.width() - 2 * v.frameWidth() - (g.displayRowHeaders() ? std::max(1, px(g.colWidth(0))) : 0) -
+               (v.verticalScrollBar()->isVisibleTo(&v) ? v.verticalScrollBar()->sizeHint().width() : 0);
     for (int c = 1; c < static_cast<int>(natural.size()); ++c) {
         if (g.colHidden(c)) continue;
         int w = natural[static_cast<size_t>(c)];
@@ -1507,10 +1535,8 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
             if (auto* area = qobject_cast<QWidget*>(watched); area && absolutes_.count(area)) placeAbsolute(area);
             if (ui::Control* c = controlAt(watched)) {
                 if (c->kind() == ui::Kind::Image && watched == outerOf(*c)) syncPicture(static_cast<ui::Image&>(*c));
-                if (c->kind() == ui::Kind::Grid) {
-                    auto* v = static_cast<QTableView*>(widgetOf(*c));
-                    if (watched == v->viewport()) sizeGridColumns(static_cast<ui::Grid&>(*c), *v);
-                }
+                if (c->kind() == ui::Kind::Grid)
+                    sizeGridColumns(static_cast<ui::Grid&>(*c), *static_cast<QTableView*>(widgetOf(*c)));
             }
             if (watched == body_) placeEmbedded();
             return false;

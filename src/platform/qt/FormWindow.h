@@ -28,6 +28,7 @@ class QTableView;
 class QAction;
 class QVBoxLayout;
 class QLabel;
+class QGridLayout;
 
 namespace qthost {
 
@@ -93,6 +94,13 @@ private:
         const ui::Control* container = nullptr;  // nullptr: the form's body
         std::vector<ui::Control*> children;
     };
+    // The rows of a container laid out in rows, for their stretch as controls show and hide.
+    struct Stretcher {
+        QVBoxLayout* box;
+        QGridLayout* grid;
+        std::vector<std::pair<int, std::vector<ui::Control*>>> rows;
+    };
+    void updateStretch(const Stretcher& stretcher);
     void build();
     void buildChildren(const std::vector<ui::Control*>& children, QWidget* into, const ui::Control* container);
     void buildRows(const std::vector<ui::Control*>& children, QWidget* into);
@@ -141,10 +149,12 @@ private:
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored
     std::map<const QWidget*, Absolute> absolutes_;
+    std::vector<Stretcher> stretchers_;
     std::set<ui::Control*> dirty_;
     QPoint placedAt_;
+    Qt::WindowFlags flags_;
     bool formDirty_ = true, focusDirty_ = true, syncing_ = false, placing_ = false;
-    bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false;
+    bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
 };
 
 }  // namespace qthost

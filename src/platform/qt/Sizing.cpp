@@ -46,7 +46,7 @@ bool takesSpareWidth(const ui::Control& c) {
         case ui::Kind::Panel: case ui::Kind::Line: case ui::Kind::Progress:
             return true;
         case ui::Kind::Image:
-            return static_cast<const ui::Image&>(c).picture().empty();  // a picture the program draws
+            return !static_cast<const ui::Image&>(c).pixels().empty();  // a picture the program drew
         default: return false;
     }
 }
@@ -57,7 +57,7 @@ bool takesSpareHeight(const ui::Control& c) {
         case ui::Kind::DirList: case ui::Kind::DriveList: case ui::Kind::TabControl:
             return true;
         case ui::Kind::Image:
-            return static_cast<const ui::Image&>(c).picture().empty();
+            return !static_cast<const ui::Image&>(c).pixels().empty();
         case ui::Kind::Frame: case ui::Kind::Panel: case ui::Kind::TabPage: {
             // A container stretches when something inside it does.
             for (const ui::Control* child : static_cast<const ui::Container&>(c).children())

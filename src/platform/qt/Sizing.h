@@ -13,10 +13,12 @@ enum class RowRole {
     Label,   // starts a label/field pair
     Field,   // goes into the field cell of the pair it follows
     Button,  // a field, and the stuff of button bars
-    Block,   // alone in its row it spans the width (grids, memos, lists, tabs, frames, pictures)
+    Block,   // alone in its row it spans the width (grids, memos, lists, tabs, frames, pictures
+             // without a resource: the program draws them)
 };
 RowRole rowRole(const ui::Control& control);
-// Takes the spare width (in its cell) and the spare height (its row) of its container.
+// Takes the spare width (in its cell) and the spare height (its row) of its container (a picture
+// while it holds one the program drew).
 bool takesSpareWidth(const ui::Control& control);
 bool takesSpareHeight(const ui::Control& control);
 
