@@ -387,6 +387,7 @@ void Form::tabMove(bool backwards, bool noWrap) {
 
 bool Form::runAccelerator(char letter) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    std::vector<Control*> matches;
     for (Control* c : order_) {
         if (!c->isShown() || !c->isEffectivelyEnabled()) continue;
         std::string caption;
@@ -397,17 +398,26 @@ bool Form::runAccelerator(char letter) {
             case Kind::Label: caption = static_cast<Label*>(c)->caption(); break;
             default: continue;
         }
-        if (accelerator(caption) != letter) continue;
-        if (c->kind() == Kind::Label) {
-            // A label's accelerator goes to the next control in tab order after it.
-            if (Control* next = nextInTabOrder(c, false, false)) moveFocus(next, true);
-            return true;
+        if (accelerator(caption) == letter) matches.push_back(c);
+    }
+    if (matches.empty()) return false;
+    // A label's accelerator goes to the next control in tab order after it.
+    auto target = [this](Control* c) { return c->kind() == Kind::Label ? nextInTabOrder(c, false, false) : c; };
+    // One letter on several controls: each press goes on to the next of them.
+    Control* c = matches.front();
+    for (size_t i = 0; i < matches.size(); ++i) {
+        if (active_ && target(matches[i]) == active_) {
+            c = matches[(i + 1) % matches.size()];
+            break;
         }
-        if (!moveFocus(c, true) || active_ != c) return true;
-        c->handleClick();
+    }
+    if (c->kind() == Kind::Label) {
+        if (Control* next = target(c)) moveFocus(next, true);
         return true;
     }
-    return false;
+    if (!moveFocus(c, true) || active_ != c) return true;
+    c->handleClick();
+    return true;
 }
 
 void Form::postKey(int keyCode, int shift, bool noWrap) {

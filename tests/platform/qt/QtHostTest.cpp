@@ -169,11 +169,22 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
     EXPECT_EQ(w(form.sb)->findChild<QLabel*>("panel3")->text(), "Listo");
     ASSERT_NE(host.window(form)->findChild<QMenuBar*>(), nullptr);
 
-    // Later model changes reach the widgets.
+    // The label's accelerator letter is drawn underlined.
+    EXPECT_TRUE(static_cast<QLabel*>(w(form.MLBLTitulo))->text().contains("<u>C</u>ódigo"));
+
+    // Later model changes reach the widgets; a disabled box looks disabled whatever colour the
+    // form gave it, a read-only one takes the locked colour.
+    form.FTXTCodigo.setBackColor(ui::colors::White);
     form.FTXTCodigo.setEnabled(false);
+    form.FPLICantidad.setReadOnly(true);
     form.SCMDAceptar.setCaption("&Grabar");
     host.sync();
     EXPECT_FALSE(w(form.FTXTCodigo)->isEnabled());
+    QPalette disabled = w(form.FTXTCodigo)->palette();
+    EXPECT_NE(disabled.color(QPalette::Disabled, QPalette::Base), disabled.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(w(form.FPLICantidad)->palette().color(QPalette::Active, QPalette::Base),
+              QColor(ui::colors::ReadOnlyGreen & 0xFF, (ui::colors::ReadOnlyGreen >> 8) & 0xFF,
+                     (ui::colors::ReadOnlyGreen >> 16) & 0xFF));
     EXPECT_EQ(static_cast<QPushButton*>(w(form.SCMDAceptar))->text(), "&Grabar");
 }
 

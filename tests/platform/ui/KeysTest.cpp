@@ -132,6 +132,16 @@ TEST_F(UiKeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
     EXPECT_EQ(form.since(mark), (Events{"FPDSImporte.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
     form.pressKey('C', ui::shiftmask::Alt);  // "&Código :" label -> the next field
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    // "&Activo" and "&Aceptar" share their letter: each press goes on to the next.
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
+    EXPECT_TRUE(form.SCHKActivo.value());
+    mark = form.events.size();
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.GotFocus", "SCMDAceptar.Click"}));
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
     // A KeyDown that swallows Alt+letter keeps the accelerator from running (grids' Alt+M).
     form.onKeyDown = [](int& key, int shift) {
         if (shift == ui::shiftmask::Alt && key == 'S') key = 0;
