@@ -156,7 +156,14 @@ void QtHost::sync() {
 }
 
 QWidget* QtHost::dialogParent() const {
-    if (ui::Form* f = activeForm()) return window(*f);
+    // The active form's window, or the nearest one below it that is on screen; a tiny one (the
+    // start-up window) is no place to centre a box on.
+    const auto& stack = openForms();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        QWidget* w = window(**it);
+        if (!w || !w->isVisible()) continue;
+        return w->window()->width() > 100 && w->window()->height() > 100 ? w : nullptr;
+    }
     return nullptr;
 }
 
