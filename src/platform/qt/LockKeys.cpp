@@ -1,7 +1,7 @@
 #include "platform/qt/LockKeys.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 // Last: the X11 headers define macros (None, Bool, Status) that clash with other code.
 #include <X11/XKBlib.h>

@@ -27,57 +27,89 @@ int digitsOf(const std::string& canonical) {
 
 RowRole rowRole(const ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::Label: return RowRole::Label;
-        case ui::Kind::Button: return RowRole::Button;
-        case ui::Kind::Grid: case ui::Kind::Memo: case ui::Kind::List: case ui::Kind::FileList:
-        case ui::Kind::DirList: case ui::Kind::DriveList: case ui::Kind::TabControl: case ui::Kind::Frame:
-        case ui::Kind::Panel: case ui::Kind::Line: case ui::Kind::Progress:
+        case ui::Kind::Label:
+            return RowRole::Label;
+        case ui::Kind::Button:
+            return RowRole::Button;
+        case ui::Kind::Grid:
+        case ui::Kind::Memo:
+        case ui::Kind::List:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+        case ui::Kind::DriveList:
+        case ui::Kind::TabControl:
+        case ui::Kind::Frame:
+        case ui::Kind::Panel:
+        case ui::Kind::Line:
+        case ui::Kind::Progress:
             return RowRole::Block;
         case ui::Kind::Image:
             return static_cast<const ui::Image&>(c).picture().empty() ? RowRole::Block : RowRole::Field;
-        default: return RowRole::Field;
+        default:
+            return RowRole::Field;
     }
 }
 
 bool takesSpareWidth(const ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::Grid: case ui::Kind::Memo: case ui::Kind::List: case ui::Kind::FileList:
-        case ui::Kind::DirList: case ui::Kind::DriveList: case ui::Kind::TabControl: case ui::Kind::Frame:
-        case ui::Kind::Panel: case ui::Kind::Line: case ui::Kind::Progress:
+        case ui::Kind::Grid:
+        case ui::Kind::Memo:
+        case ui::Kind::List:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+        case ui::Kind::DriveList:
+        case ui::Kind::TabControl:
+        case ui::Kind::Frame:
+        case ui::Kind::Panel:
+        case ui::Kind::Line:
+        case ui::Kind::Progress:
             return true;
         case ui::Kind::Image:
             return !static_cast<const ui::Image&>(c).pixels().empty();  // a picture the program drew
-        default: return false;
+        default:
+            return false;
     }
 }
 
 bool takesSpareHeight(const ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::Grid: case ui::Kind::Memo: case ui::Kind::List: case ui::Kind::FileList:
-        case ui::Kind::DirList: case ui::Kind::DriveList: case ui::Kind::TabControl:
+        case ui::Kind::Grid:
+        case ui::Kind::Memo:
+        case ui::Kind::List:
+        case ui::Kind::FileList:
+        case ui::Kind::DirList:
+        case ui::Kind::DriveList:
+        case ui::Kind::TabControl:
             return true;
         case ui::Kind::Image:
             return !static_cast<const ui::Image&>(c).pixels().empty();
-        case ui::Kind::Frame: case ui::Kind::Panel: case ui::Kind::TabPage: {
+        case ui::Kind::Frame:
+        case ui::Kind::Panel:
+        case ui::Kind::TabPage: {
             // A container stretches when something inside it does.
             for (const ui::Control* child : static_cast<const ui::Container&>(c).children())
                 if (child->visible() && takesSpareHeight(*child)) return true;
             return false;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 int editCharacters(const ui::Edit& e) {
     if (e.widthChars() > 0) return e.widthChars();
     switch (e.kind()) {
-        case ui::Kind::Date: return 10;
+        case ui::Kind::Date:
+            return 10;
         case ui::Kind::Mask: {
             const ui::Mask& m = e.mask();
             if (m.empty()) return kFreeTextChars;
-            return static_cast<int>(ui::toU32(m.format(std::u32string(static_cast<size_t>(m.slotCount()), U'0'))).size());
+            return static_cast<int>(
+                ui::toU32(m.format(std::u32string(static_cast<size_t>(m.slotCount()), U'0'))).size());
         }
-        case ui::Kind::Integer: case ui::Kind::Decimal: case ui::Kind::Currency: {
+        case ui::Kind::Integer:
+        case ui::Kind::Decimal:
+        case ui::Kind::Currency: {
             int digits = std::max(digitsOf(e.maxValue()), digitsOf(e.minValue()));
             if (digits == 0) digits = 12;
             int chars = digits + (!e.minValue().empty() && e.minValue()[0] == '-' ? 1 : 0);
@@ -92,7 +124,8 @@ int editCharacters(const ui::Edit& e) {
 
 int widestText(const QFontMetrics& metrics, const std::vector<std::string>& texts) {
     int widest = 0;
-    for (const std::string& t : texts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t)));
+    for (const std::string& t : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(t)));
     return widest;
 }
 
@@ -107,10 +140,17 @@ std::string captionMarkup(const std::string& caption, bool& rich) {
     std::string out;
     auto escape = [&out](char c) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            default:
+                out += c;
         }
     };
     bool marked = false;
@@ -125,9 +165,12 @@ std::string captionMarkup(const std::string& caption, bool& rich) {
             // The accelerator may be the first byte of a multi-byte character.
             size_t len = 1;
             unsigned char lead = static_cast<unsigned char>(next);
-            if (lead >= 0xF0) len = 4;
-            else if (lead >= 0xE0) len = 3;
-            else if (lead >= 0xC0) len = 2;
+            if (lead >= 0xF0)
+                len = 4;
+            else if (lead >= 0xE0)
+                len = 3;
+            else if (lead >= 0xC0)
+                len = 2;
             out += "<u>";
             out += caption.substr(i, len);
             out += "</u>";

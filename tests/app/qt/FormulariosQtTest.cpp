@@ -73,7 +73,8 @@ QApplication& app() {
         f.write(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": 1024, "height": 768,
                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config.string()));
+        qputenv("QT_QPA_PLATFORM",
+                QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config.string()));
         static int argc = 1;
         static char name[] = "test_app_qt";
         static char* argv[] = {name, nullptr};
@@ -142,8 +143,8 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
     ASSERT_LE(pantalla.width(), kAncho);
     if (!form.embeddedIn()) {
         QRect marco = ventana->frameGeometry();
-        EXPECT_TRUE(pantalla.contains(marco)) << "the window runs off the screen: " << marco.x() << "," << marco.y()
-                                              << " " << marco.width() << "x" << marco.height();
+        EXPECT_TRUE(pantalla.contains(marco)) << "the window runs off the screen: " << marco.x() << ","
+                                              << marco.y() << " " << marco.width() << "x" << marco.height();
         bool maximizada = form.windowState() == ui::Form::WindowState::Maximized;
         if (maximizada) {
             // Maximised: the whole screen, whatever size the form gave before.
@@ -163,8 +164,10 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
         QFontMetrics fm(w->font());
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
             auto& edit = static_cast<ui::Edit&>(*c);
-            QString texto = le->echoMode() == QLineEdit::Password ? QString(le->text().size(), QChar(0x25CF)) : le->text();
-            EXPECT_GE(le->width(), fm.horizontalAdvance(texto) + 6) << "narrower than its text " << texto.toStdString();
+            QString texto = le->echoMode() == QLineEdit::Password ? QString(le->text().size(), QChar(0x25CF))
+                                                                  : le->text();
+            EXPECT_GE(le->width(), fm.horizontalAdvance(texto) + 6)
+                << "narrower than its text " << texto.toStdString();
             // Boxes placed by the twips the form gives keep them; the others are as wide as what
             // they declare.
             if (!c->geometry().set) {
@@ -175,12 +178,13 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
             }
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             int widest = 0;
-            for (int i = 0; i < cb->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(cb->itemText(i)));
+            for (int i = 0; i < cb->count(); ++i)
+                widest = std::max(widest, fm.horizontalAdvance(cb->itemText(i)));
             int necesario = c->geometry().set ? 0 : widest + 16;
             EXPECT_GE(cb->width(), necesario) << "narrower than its widest item";
             EXPECT_GE(std::max(cb->view()->width(), cb->view()->minimumWidth()), widest) << "its list";
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && c->kind() == ui::Kind::Image &&
-                                                       !static_cast<ui::Image&>(*c).pixels().empty()) {
+        } else if (auto* l = qobject_cast<QLabel*>(w);
+                   l && c->kind() == ui::Kind::Image && !static_cast<ui::Image&>(*c).pixels().empty()) {
             // A picture the program drew (a report page) takes the window's room.
             QWidget* area = l->parentWidget()->parentWidget();
             EXPECT_GE(area->width(), ventana->width() * 8 / 10) << "the picture does not stretch";
@@ -190,14 +194,16 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
         } else if (auto* v = qobject_cast<QTableView*>(w)) {
             QWidget* contenedor = v->parentWidget();
             // As wide as its container (its margins aside).
-            EXPECT_GE(v->width(), contenedor->contentsRect().width() - 2 * 12) << "a grid narrower than its container";
+            EXPECT_GE(v->width(), contenedor->contentsRect().width() - 2 * 12)
+                << "a grid narrower than its container";
             int suma = 0, columnas = 0;
             for (int col = 0; col < v->model()->columnCount(); ++col) {
                 if (v->isColumnHidden(col)) continue;
                 ++columnas;
                 suma += v->columnWidth(col);
                 QString titulo = v->model()->headerData(col, Qt::Horizontal).toString();
-                EXPECT_GE(v->columnWidth(col), fm.horizontalAdvance(titulo)) << "a column narrower than its title";
+                EXPECT_GE(v->columnWidth(col), fm.horizontalAdvance(titulo))
+                    << "a column narrower than its title";
             }
             int vista = v->viewport()->width();
             // Every column in view, and the room filled (one column takes what the others leave).
@@ -210,19 +216,22 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
     // Frames of one column end at the same right edge.
     std::map<const QWidget*, std::vector<QGroupBox*>> porContenedor;
     for (ui::Control* c : form.controls())
-        if (auto* g = qobject_cast<QGroupBox*>(e.host.widget(*c)); g && g->isVisibleTo(ventana) && !c->geometry().set)
+        if (auto* g = qobject_cast<QGroupBox*>(e.host.widget(*c));
+            g && g->isVisibleTo(ventana) && !c->geometry().set)
             porContenedor[g->parentWidget()].push_back(g);
     for (auto& [contenedor, marcos] : porContenedor) {
         std::map<int, std::vector<QGroupBox*>> porIzquierda;
         for (QGroupBox* g : marcos) porIzquierda[g->x()].push_back(g);
         for (auto& [x, columna] : porIzquierda)
             for (QGroupBox* g : columna)
-                EXPECT_EQ(g->geometry().right(), columna.front()->geometry().right()) << g->objectName().toStdString();
+                EXPECT_EQ(g->geometry().right(), columna.front()->geometry().right())
+                    << g->objectName().toStdString();
     }
 }
 
 // A key typed on the keyboard, at the widget Qt has focused.
-void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           const QString& text = QString()) {
     QWidget* destino = QApplication::focusWidget();
     ASSERT_NE(destino, nullptr) << "no widget has the keyboard focus";
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
@@ -235,8 +244,14 @@ void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, c
 
 bool esCampo(const ui::Control& c) {
     switch (c.kind()) {
-        case ui::Kind::Text: case ui::Kind::Integer: case ui::Kind::Decimal: case ui::Kind::Date:
-        case ui::Kind::Mask: case ui::Kind::Currency: case ui::Kind::Combo: case ui::Kind::Check:
+        case ui::Kind::Text:
+        case ui::Kind::Integer:
+        case ui::Kind::Decimal:
+        case ui::Kind::Date:
+        case ui::Kind::Mask:
+        case ui::Kind::Currency:
+        case ui::Kind::Combo:
+        case ui::Kind::Check:
         case ui::Kind::Option:
             return true;
         default:
@@ -344,7 +359,8 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
     e.host.sync();
     esperar(50);
     e.host.sync();
-    ASSERT_TRUE(form->isVisible()) << "closed itself: " << (e.contestador.textos.empty() ? "" : e.contestador.textos.back());
+    ASSERT_TRUE(form->isVisible()) << "closed itself: "
+                                   << (e.contestador.textos.empty() ? "" : e.contestador.textos.back());
     QWidget* ventana = e.host.window(*form);
     ASSERT_NE(ventana, nullptr);
     verificarInvariantes(e, *form);
@@ -364,61 +380,74 @@ std::unique_ptr<ui::Form> conPrimeraActivacion(A&&... args) {
 }
 
 const Caso kCasos[] = {
-    {"MFRMPrimero", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMPrimero",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<app::MFRMPrimero>(e.p);
          f->load();
          f->PrimeraActivacion = false;  // its activation would run the whole program
          return f;
      }},
-    {"MFRMPassword", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMPassword",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<login::MFRMPassword>(e.p, nullptr, e.carpeta / "settings.ini");
          f->PrimeraActivacion = true;
          return f;
      }},
     {"MFRMAuditoria", [](Entorno& e) { return conPrimeraActivacion<admin::MFRMAuditoria>(e.s); }},
-    {"MFRMBackup", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMBackup",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<admin::MFRMBackup>(e.s);
          f->CarpetaPrograma = e.carpeta;
          f->PrimeraActivacion = true;
          return f;
      }},
-    {"MFRMRegrabaIdentificacion", [](Entorno& e) { return conPrimeraActivacion<admin::MFRMRegrabaIdentificacion>(e.s); }},
+    {"MFRMRegrabaIdentificacion",
+     [](Entorno& e) { return conPrimeraActivacion<admin::MFRMRegrabaIdentificacion>(e.s); }},
     {"MFRMCambioUenProceso",
      [](Entorno& e) { return conPrimeraActivacion<menu::MFRMCambioUenProceso>(e.s, e.fondo.get()); }},
-    {"MFRMGrillaUen", [](Entorno& e) {
+    {"MFRMGrillaUen",
+     [](Entorno& e) {
          e.s.GLO_Modo = "S";
          return conPrimeraActivacion<menu::MFRMGrillaUen>(e.s);
      }},
-    {"MFRMCambioContrasenia", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMCambioContrasenia",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<permisos::MFRMCambioContraseña>(e.s);
          f->UsuarioLogin = demo::kUsuarioDemo;
          f->PrimeraActivacion = true;
          return f;
      }},
-    {"MFRMGrillaTransacciones", [](Entorno& e) { return conPrimeraActivacion<permisos::MFRMGrillaTransacciones>(e.s); }},
-    {"MFRMGrillaUsuarioRestriccionesMenu", [](Entorno& e) {
+    {"MFRMGrillaTransacciones",
+     [](Entorno& e) { return conPrimeraActivacion<permisos::MFRMGrillaTransacciones>(e.s); }},
+    {"MFRMGrillaUsuarioRestriccionesMenu",
+     [](Entorno& e) {
          e.s.GLO_Modo = "";
          return conPrimeraActivacion<permisos::MFRMGrillaUsuarioRestriccionesMenu>(e.s);
      }},
-    {"MFRMGrillaUsuariosRestricciones", [](Entorno& e) {
+    {"MFRMGrillaUsuariosRestricciones",
+     [](Entorno& e) {
          e.s.GLO_Modo = "";
          return conPrimeraActivacion<permisos::MFRMGrillaUsuariosRestricciones>(e.s);
      }},
-    {"MFRMNovedadesUsuariosRestricciones", [](Entorno& e) {
+    {"MFRMNovedadesUsuariosRestricciones",
+     [](Entorno& e) {
          e.s.GLO_Modo = "A";
          return conPrimeraActivacion<permisos::MFRMNovedadesUsuariosRestricciones>(e.s);
      }},
-    {"MFRMAutorizaTransaccion", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMAutorizaTransaccion",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<permisos::MFRMAutorizaTransaccion>(e.s);
          f->setCaption("Autorización de la Transacción");
          f->TipoAutorizacion = 1;
          f->PrimeraActivacion = true;
          return f;
      }},
-    {"IEMFRMSupervisor", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"IEMFRMSupervisor",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          return std::make_unique<permisos::IEMFRMSupervisor>(e.s);
      }},
-    {"MFRMCrystalReportViewer", [](Entorno& e) -> std::unique_ptr<ui::Form> {
+    {"MFRMCrystalReportViewer",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
          f->NombreReporte = (fs::path(ORV_RESOURCES_DIR) / "reports" / "ReportesPC.rpt").string();
          f->DestinoReporte = "P";
@@ -431,7 +460,9 @@ const Caso kCasos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Todos, FormulariosQt, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return std::string(info.param.nombre);
+                         });
 
 // The background window as the program lays it out: its title row of three panels across the
 // whole width, the main menu without border filling the work area below them, the status bar at
@@ -483,9 +514,8 @@ TEST_F(FormulariosQt, BackgroundHoldsTheMenuInItsWorkAreaAndShiftF12OpensTheUenC
 
     // Shift+F12, as the keyboard gives it: the key comes up while Shift is still down.
     std::vector<std::string> abiertos;
-    prueba::AperturaSustituta cambio("MFRMCambioUenProceso", [&](forms::Apertura&) {
-        abiertos.push_back("MFRMCambioUenProceso");
-    });
+    prueba::AperturaSustituta cambio("MFRMCambioUenProceso",
+                                     [&](forms::Apertura&) { abiertos.push_back("MFRMCambioUenProceso"); });
     ASSERT_EQ(QApplication::focusWidget(), menuVentana) << "the menu takes the keys";
     QKeyEvent abajo(QEvent::KeyPress, Qt::Key_F12, Qt::ShiftModifier);
     QApplication::sendEvent(menuVentana, &abajo);
