@@ -177,7 +177,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (marked(row, col)) return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
             return active ? QColor(Qt::darkBlue).lighter(170) : qcolor(grid_.backColor(row, col));
         case Qt::ForegroundRole:
-            if (marked(row, col)) return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+            if (marked(row, col))
+                return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
             return qcolor(grid_.locked(row, col) ? grid_.lockForeColor(row, col) : grid_.foreColor(row, col));
         case Qt::FontRole:
             if (grid_.bold(row, col)) {
@@ -310,8 +311,8 @@ void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidge
     // its place; hidden ones (a file list kept for its files) do not count.
     bool sized = !container ? form_.hasSize()
                  : container->kind() == ui::Kind::TabPage
-                       ? static_cast<const ui::TabPage*>(container)->owner().geometry().set
-                       : container->geometry().set;
+                     ? static_cast<const ui::TabPage*>(container)->owner().geometry().set
+                     : container->geometry().set;
     bool allPlaced = true;
     for (ui::Control* c : children)
         if (draws(*c) && c->visible()) allPlaced = allPlaced && c->geometry().set;
@@ -356,15 +357,24 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
         int buttons = 0, labels = 0, blocks = 0, edits = 0;
         for (ui::Control* c : row) {
             switch (rowRole(*c)) {
-                case RowRole::Button: ++buttons; break;
-                case RowRole::Label: ++labels; break;
-                case RowRole::Block: ++blocks; break;
-                case RowRole::Field: edits += isEditKind(c->kind()) ? 1 : 0; break;
+                case RowRole::Button:
+                    ++buttons;
+                    break;
+                case RowRole::Label:
+                    ++labels;
+                    break;
+                case RowRole::Block:
+                    ++blocks;
+                    break;
+                case RowRole::Field:
+                    edits += isEditKind(c->kind()) ? 1 : 0;
+                    break;
             }
         }
         int n = static_cast<int>(row.size());
         // A row of buttons (a tool row of them with its page label and zoom list too) is a bar.
-        if (buttons == n || (buttons >= 3 && edits == 0 && blocks == 0 && buttons * 2 >= n)) return Shape::Bar;
+        if (buttons == n || (buttons >= 3 && edits == 0 && blocks == 0 && buttons * 2 >= n))
+            return Shape::Bar;
         if (labels == n) return Shape::Text;
         if (blocks == n) return Shape::Blocks;
         return Shape::Pairs;
@@ -373,14 +383,17 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
         std::vector<Pair> pairs;
         for (ui::Control* c : row) {
             if (c->kind() == ui::Kind::Label || pairs.empty()) pairs.emplace_back();
-            if (c->kind() == ui::Kind::Label) pairs.back().label = c;
-            else pairs.back().fields.push_back(c);
+            if (c->kind() == ui::Kind::Label)
+                pairs.back().label = c;
+            else
+                pairs.back().fields.push_back(c);
         }
         return pairs;
     };
     int columns = 2;
     for (const auto& row : rows)
-        if (shapeOf(row) == Shape::Pairs) columns = std::max(columns, 2 * static_cast<int>(pairsOf(row).size()));
+        if (shapeOf(row) == Shape::Pairs)
+            columns = std::max(columns, 2 * static_cast<int>(pairsOf(row).size()));
 
     std::vector<std::vector<ui::Control*>> bars;
     std::vector<std::pair<int, std::vector<ui::Control*>>> rowsLaidOut;
@@ -397,7 +410,8 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             } else {
                 auto* h = new QHBoxLayout;
                 h->setSpacing(6);
-                for (ui::Control* c : row) h->addWidget(createWidget(*c, into), shape == Shape::Blocks ? 1 : 0);
+                for (ui::Control* c : row)
+                    h->addWidget(createWidget(*c, into), shape == Shape::Blocks ? 1 : 0);
                 if (shape == Shape::Text) h->addStretch(1);
                 grid->addLayout(h, r, 0, 1, columns);
             }
@@ -406,14 +420,17 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             for (size_t k = 0; k < pairs.size(); ++k) {
                 const Pair& p = pairs[k];
                 int col = 2 * static_cast<int>(k);
-                if (p.label) grid->addWidget(createWidget(*p.label, into), r, col, Qt::AlignLeft | Qt::AlignVCenter);
+                if (p.label)
+                    grid->addWidget(createWidget(*p.label, into), r, col, Qt::AlignLeft | Qt::AlignVCenter);
                 if (p.fields.empty()) continue;
                 int span = k + 1 == pairs.size() ? columns - col - 1 : 1;
                 if (p.fields.size() == 1) {
                     ui::Control* f = p.fields.front();
                     QWidget* w = createWidget(*f, into);
-                    if (takesSpareWidth(*f)) grid->addWidget(w, r, col + 1, 1, span);
-                    else grid->addWidget(w, r, col + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+                    if (takesSpareWidth(*f))
+                        grid->addWidget(w, r, col + 1, 1, span);
+                    else
+                        grid->addWidget(w, r, col + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
                     continue;
                 }
                 // Several controls of one pair sit together; a display box beside a code expands.
@@ -422,8 +439,8 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
                 bool expands = false, afterEdit = false;
                 for (ui::Control* f : p.fields) {
                     QWidget* w = createWidget(*f, into);
-                    bool wide = takesSpareWidth(*f) ||
-                                (f->kind() == ui::Kind::Text && (afterEdit || static_cast<ui::Edit*>(f)->readOnly()));
+                    bool wide = takesSpareWidth(*f) || (f->kind() == ui::Kind::Text &&
+                                                        (afterEdit || static_cast<ui::Edit*>(f)->readOnly()));
                     if (wide && isEditKind(f->kind())) w->setProperty("orvExpands", true);
                     afterEdit = afterEdit || isEditKind(f->kind());
                     expands = expands || wide;
@@ -727,7 +744,8 @@ void FormWindow::syncWindow() {
         maximised_ = maximised;
         fitPending_ = true;
     }
-    if (form_.windowState() == ui::Form::WindowState::Minimized && !isEmbedded()) setWindowState(Qt::WindowMinimized);
+    if (form_.windowState() == ui::Form::WindowState::Minimized && !isEmbedded())
+        setWindowState(Qt::WindowMinimized);
     fitPending_ = true;  // the form's size or place may have changed
 }
 
@@ -759,9 +777,13 @@ void FormWindow::applyWidth(ui::Control& c) {
         auto* le = static_cast<QLineEdit*>(w);
         // The frame and margins of a box: its size hint holds 17 'x' besides them.
         int chrome = std::max(8, le->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
-        int shown = e.password() ? fm.horizontalAdvance(QString(static_cast<int>(ui::toU32(e.text()).size()), QChar(0x25CF)))
-                                 : fm.horizontalAdvance(le->text());
-        int width = std::max(charactersWidth(fm, editCharacters(e)), shown + fm.horizontalAdvance(QLatin1Char('0'))) + chrome;
+        int shown =
+            e.password()
+                ? fm.horizontalAdvance(QString(static_cast<int>(ui::toU32(e.text()).size()), QChar(0x25CF)))
+                : fm.horizontalAdvance(le->text());
+        int width =
+            std::max(charactersWidth(fm, editCharacters(e)), shown + fm.horizontalAdvance(QLatin1Char('0'))) +
+            chrome;
         if (w->property("orvExpands").toBool()) {
             w->setMinimumWidth(width);
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -787,7 +809,8 @@ void FormWindow::applyWidth(ui::Control& c) {
         if (absolute) return;
         auto* b = static_cast<QPushButton*>(w);
         int width = b->sizeHint().width();
-        if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2) width = std::max(width, kButtonMinWidth);
+        if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2)
+            width = std::max(width, kButtonMinWidth);
         b->setMinimumWidth(width);
     } else if (c.kind() == ui::Kind::Label && static_cast<ui::Label&>(c).wordWrap()) {
         if (absolute) return;
@@ -815,7 +838,8 @@ void FormWindow::updateStretch(const Stretcher& s) {
 
 void FormWindow::fitWrappedLabels() {
     for (auto& [control, w] : widgets_) {
-        if (control->kind() != ui::Kind::Label || !static_cast<const ui::Label*>(control)->wordWrap()) continue;
+        if (control->kind() != ui::Kind::Label || !static_cast<const ui::Label*>(control)->wordWrap())
+            continue;
         auto* l = static_cast<QLabel*>(w);
         if (!l->isVisibleTo(this) || (l->parentWidget() && absolutes_.count(l->parentWidget()))) continue;
         int h = l->heightForWidth(std::max(1, l->width()));
@@ -828,10 +852,12 @@ void FormWindow::placeAbsolute(QWidget* area) {
     if (it == absolutes_.end()) return;
     const Absolute& a = it->second;
     int declared = 0;
-    if (!a.container) declared = px(form_.width());
+    if (!a.container)
+        declared = px(form_.width());
     else if (a.container->kind() == ui::Kind::TabPage)
         declared = px(static_cast<const ui::TabPage*>(a.container)->owner().geometry().width);
-    else declared = px(a.container->geometry().width);
+    else
+        declared = px(a.container->geometry().width);
     // The places follow the container in proportion: a window clamped to the screen, a work area.
     double sx = declared > 0 && area->width() > 0 ? static_cast<double>(area->width()) / declared : 1.0;
     for (ui::Control* c : a.children) {
@@ -844,7 +870,8 @@ void FormWindow::placeAbsolute(QWidget* area) {
         const ui::Geometry& g = c->geometry();
         int left = static_cast<int>(std::lround(px(g.left) * sx));
         int right = static_cast<int>(std::lround(px(g.left + g.width) * sx));
-        w->setGeometry(left, px(g.top), std::max(1, right - left), std::max(c->kind() == ui::Kind::Line ? 2 : 1, px(g.height)));
+        w->setGeometry(left, px(g.top), std::max(1, right - left),
+                       std::max(c->kind() == ui::Kind::Line ? 2 : 1, px(g.height)));
     }
 }
 
@@ -892,7 +919,8 @@ void FormWindow::fit() {
     if (maximised_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setGeometry(QRect(area.topLeft() + QPoint(frame.width() / 2, frame.height() - frame.width() / 2), room));
+        setGeometry(
+            QRect(area.topLeft() + QPoint(frame.width() / 2, frame.height() - frame.width() / 2), room));
         if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
         for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
         placeEmbedded();
@@ -911,7 +939,8 @@ void FormWindow::fit() {
         for (QWidget* p = w; p && p != this; p = p->parentWidget()) ++depth;
         containers.emplace_back(depth, w);
     }
-    std::stable_sort(containers.begin(), containers.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(containers.begin(), containers.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [depth, w] : containers) {
         w->layout()->invalidate();
         w->layout()->activate();
@@ -926,7 +955,9 @@ void FormWindow::fit() {
     if (form_.hasSize()) want = want.expandedTo(QSize(px(form_.width()), px(form_.height())));
     want = want.boundedTo(room).expandedTo(least);
     if (outer_->hasHeightForWidth())
-        want.setHeight(std::max(least.height(), std::min(room.height(), std::max(want.height(), outer_->totalHeightForWidth(want.width())))));
+        want.setHeight(std::max(
+            least.height(),
+            std::min(room.height(), std::max(want.height(), outer_->totalHeightForWidth(want.width())))));
     if (!fixed && fitted_) want = want.expandedTo(size()).boundedTo(room).expandedTo(least);
     if (fixed) {
         setFixedSize(want);
@@ -942,7 +973,8 @@ void FormWindow::fit() {
     QSize needed = outer_->totalMinimumSize();
     if (needed.height() > height() || needed.width() > width()) {
         QSize grown = size().expandedTo(needed);
-        if (fixed) setFixedSize(grown);
+        if (fixed)
+            setFixedSize(grown);
         else {
             setMinimumSize(needed);
             resize(grown);
@@ -1008,7 +1040,8 @@ void FormWindow::syncControl(ui::Control& c) {
             QString text = qs(e.text());
             if (le->text() != text) le->setText(text);
             // The model's caret and selection (Ctrl+A, Shift+End, the whole text on a Tab).
-            if (e.selectionLength() > 0) le->setSelection(e.selectionStart(), e.selectionLength());
+            if (e.selectionLength() > 0)
+                le->setSelection(e.selectionStart(), e.selectionLength());
             else {
                 le->deselect();
                 le->setCursorPosition(e.caretPosition());
@@ -1223,7 +1256,8 @@ void FormWindow::syncPicture(ui::Image& image) {
         // Stretched to the control, its proportions kept.
         area->setWidgetResizable(true);
         QSize room = area->viewport()->size();
-        ql->setPixmap(room.isEmpty() ? pixmap : pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ql->setPixmap(room.isEmpty() ? pixmap
+                                     : pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
         // At its size; the area scrolls when the picture is larger.
         area->setWidgetResizable(false);
@@ -1250,14 +1284,28 @@ void FormWindow::syncStatusBar(ui::StatusBar& sb) {
         QLabel* l = labels[i - 1];
         const auto& p = sb.panel(i);
         // Date and time are the host's own; the keyboard panels show their text lit or dimmed.
-        auto keyText = [&p](const char* fallback) { return p.text.empty() ? QString::fromUtf8(fallback) : qs(p.text); };
+        auto keyText = [&p](const char* fallback) {
+            return p.text.empty() ? QString::fromUtf8(fallback) : qs(p.text);
+        };
         switch (p.style) {
-            case ui::StatusBar::PanelStyle::Date: l->setText(QDate::currentDate().toString("dd/MM/yyyy")); break;
-            case ui::StatusBar::PanelStyle::Time: l->setText(QTime::currentTime().toString("HH:mm")); break;
-            case ui::StatusBar::PanelStyle::Caps: l->setText(keyText("MAYÚS")); break;
-            case ui::StatusBar::PanelStyle::Num: l->setText(keyText("NÚM")); break;
-            case ui::StatusBar::PanelStyle::Ins: l->setText(keyText("INS")); break;
-            default: l->setText(qs(p.text)); break;
+            case ui::StatusBar::PanelStyle::Date:
+                l->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+                break;
+            case ui::StatusBar::PanelStyle::Time:
+                l->setText(QTime::currentTime().toString("HH:mm"));
+                break;
+            case ui::StatusBar::PanelStyle::Caps:
+                l->setText(keyText("MAYÚS"));
+                break;
+            case ui::StatusBar::PanelStyle::Num:
+                l->setText(keyText("NÚM"));
+                break;
+            case ui::StatusBar::PanelStyle::Ins:
+                l->setText(keyText("INS"));
+                break;
+            default:
+                l->setText(qs(p.text));
+                break;
         }
         l->setEnabled(sb.panelLit(i));
         if (p.autoSize == ui::StatusBar::PanelAutoSize::Spring) {
@@ -1278,10 +1326,12 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     v.setUpdatesEnabled(true);
     // The marked row or cells changed: paint them again (a cell's text did not).
     std::uint64_t marks = std::hash<std::string>{}(
-        std::to_string(g.activeRow()) + "," + std::to_string(g.activeCol()) + "," + std::to_string(g.hasFocus()) + "," +
-        (g.selection() ? std::to_string(g.selection()->row) + ":" + std::to_string(g.selection()->row2) + ":" +
-                             std::to_string(g.selection()->col) + ":" + std::to_string(g.selection()->col2)
-                       : std::string("-")));
+        std::to_string(g.activeRow()) + "," + std::to_string(g.activeCol()) + "," +
+        std::to_string(g.hasFocus()) + "," +
+        (g.selection()
+             ? std::to_string(g.selection()->row) + ":" + std::to_string(g.selection()->row2) + ":" +
+                   std::to_string(g.selection()->col) + ":" + std::to_string(g.selection()->col2)
+             : std::string("-")));
     if (gridMarks_[&g] != marks) {
         gridMarks_[&g] = marks;
         v.viewport()->update();
@@ -1308,14 +1358,16 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     // The widths from content are measured on the rows in view: a browse grid reads no more.
     std::vector<int>& natural = gridWidths_[&g];
     natural.assign(static_cast<size_t>(g.maxCols() + 1), 0);
-    int first = std::max(1, g.topRow()), last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
+    int first = std::max(1, g.topRow()),
+        last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
     for (int c = 1; c <= g.maxCols(); ++c) {
         if (g.colHidden(c)) continue;
         if (g.colWidthGiven(c)) {
             natural[static_cast<size_t>(c)] = px(g.colWidth(c));
             continue;
         }
-        int widest = fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
+        int widest =
+            fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
         for (int r = first; r <= last; ++r)
             widest = std::max(widest, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
         natural[static_cast<size_t>(c)] = std::clamp(widest, 40, 480);
@@ -1332,8 +1384,9 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     }
     sizeGridColumns(g, v);
     // The view shows at least some rows and takes the height its container leaves.
-    int height = (g.displayColHeaders() ? headerPx : 0) + rowPx * std::min(std::max(1, g.visibleRows()), kGridMinRows) +
-                 2 * v.frameWidth() + v.horizontalScrollBar()->sizeHint().height();
+    int height = (g.displayColHeaders() ? headerPx : 0) +
+                 rowPx * std::min(std::max(1, g.visibleRows()), kGridMinRows) + 2 * v.frameWidth() +
+                 v.horizontalScrollBar()->sizeHint().height();
     if (!g.geometry().set && v.minimumHeight() != height) {
         v.setMinimumHeight(height);
         fitPending_ = true;
@@ -1352,7 +1405,8 @@ void FormWindow::sizeGridColumns(ui::Grid& g, QTableView& v) {
         if (g.colHidden(c)) continue;
         lastShown = c;
         sum += natural[static_cast<size_t>(c)];
-        if (!g.colWidthGiven(c) && (stretch == 0 || natural[static_cast<size_t>(c)] > natural[static_cast<size_t>(stretch)]))
+        if (!g.colWidthGiven(c) &&
+            (stretch == 0 || natural[static_cast<size_t>(c)] > natural[static_cast<size_t>(stretch)]))
             stretch = c;
     }
     if (stretch == 0) stretch = lastShown;
@@ -1446,8 +1500,10 @@ bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, Q
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             // A click where no cell is (an empty grid) still puts the focus in the grid.
-            if (row < 0) form_.requestFocus(g);
-            else if (me->button() == Qt::RightButton) g.userRightClick(row, col, x, y);
+            if (row < 0)
+                form_.requestFocus(g);
+            else if (me->button() == Qt::RightButton)
+                g.userRightClick(row, col, x, y);
             else g.userClickCell(row, col);
             break;
         case QEvent::MouseButtonDblClick:
@@ -1532,9 +1588,11 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
             // Containers laid out by twips follow their size; pictures and grids refill theirs.
-            if (auto* area = qobject_cast<QWidget*>(watched); area && absolutes_.count(area)) placeAbsolute(area);
+            if (auto* area = qobject_cast<QWidget*>(watched); area && absolutes_.count(area))
+                placeAbsolute(area);
             if (ui::Control* c = controlAt(watched)) {
-                if (c->kind() == ui::Kind::Image && watched == outerOf(*c)) syncPicture(static_cast<ui::Image&>(*c));
+                if (c->kind() == ui::Kind::Image && watched == outerOf(*c))
+                    syncPicture(static_cast<ui::Image&>(*c));
                 if (c->kind() == ui::Kind::Grid)
                     sizeGridColumns(static_cast<ui::Grid&>(*c), *static_cast<QTableView*>(widgetOf(*c)));
             }

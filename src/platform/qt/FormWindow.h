@@ -49,7 +49,7 @@ public:
     // grid with the focus, a cell of the selection.
     bool marked(int row, int col) const;
 
-private:
+  private:
     ui::Grid& grid_;
     int rows_ = 0, cols_ = 0;
 };
@@ -88,7 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-private:
+  private:
     // A container laid out by twips: its children follow its size.
     struct Absolute {
         const ui::Control* container = nullptr;  // nullptr: the form's body
@@ -102,7 +102,8 @@ private:
     };
     void updateStretch(const Stretcher& stretcher);
     void build();
-    void buildChildren(const std::vector<ui::Control*>& children, QWidget* into, const ui::Control* container);
+    void buildChildren(const std::vector<ui::Control*>& children, QWidget* into,
+                       const ui::Control* container);
     void buildRows(const std::vector<ui::Control*>& children, QWidget* into);
     QWidget* createWidget(ui::Control& control, QWidget* parent);
     // The widget a layout holds for a control (a picture's scroll area; else the control's own).
@@ -144,7 +145,7 @@ private:
     std::map<const ui::Control*, GridModel*> gridModels_;
     std::map<const ui::MenuItem*, QAction*> actions_;
     std::map<const ui::Control*, std::uint64_t> gridRevisions_;
-    std::map<const ui::Control*, std::uint64_t> gridMarks_;     // what the view last marked
+    std::map<const ui::Control*, std::uint64_t> gridMarks_;      // what the view last marked
     std::map<const ui::Control*, std::vector<int>> gridWidths_;  // columns' widths from content
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored

@@ -16,14 +16,14 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <atomic>
 #include <csignal>
@@ -72,13 +72,20 @@ long long wallMs() { return QDateTime::currentMSecsSinceEpoch(); }
 // The buttons of a message box as the program names them.
 const char* spanishText(ui::MsgResult r) {
     switch (r) {
-        case ui::MsgResult::OK: return "Aceptar";
-        case ui::MsgResult::Cancel: return "Cancelar";
-        case ui::MsgResult::Abort: return "Anular";
-        case ui::MsgResult::Retry: return "Reintentar";
-        case ui::MsgResult::Ignore: return "Omitir";
-        case ui::MsgResult::Yes: return "Sí";
-        case ui::MsgResult::No: return "No";
+        case ui::MsgResult::OK:
+            return "Aceptar";
+        case ui::MsgResult::Cancel:
+            return "Cancelar";
+        case ui::MsgResult::Abort:
+            return "Anular";
+        case ui::MsgResult::Retry:
+            return "Reintentar";
+        case ui::MsgResult::Ignore:
+            return "Omitir";
+        case ui::MsgResult::Yes:
+            return "Sí";
+        case ui::MsgResult::No:
+            return "No";
     }
     return "Aceptar";
 }
@@ -90,7 +97,8 @@ void installSpanishTranslations() {
     if (!QCoreApplication::instance() || done == QCoreApplication::instance()) return;
     done = QCoreApplication::instance();
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -98,7 +106,9 @@ void installSpanishTranslations() {
 
 }  // namespace
 
-QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) { installSpanishTranslations(); }
+QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) {
+    installSpanishTranslations();
+}
 
 QtHost::~QtHost() {
     for (auto& [timer, qt] : timers_) delete qt;
@@ -394,19 +404,28 @@ ui::KeyboardState QtHost::keyboardState() const {
 void QtHost::keyEvent(const QKeyEvent* event, bool press) {
     if (press) {
         switch (event->key()) {
-            case Qt::Key_Insert: keyboard_.insert = !keyboard_.insert; break;
-            case Qt::Key_CapsLock: keyboard_.capsLock = !keyboard_.capsLock; break;
-            case Qt::Key_NumLock: keyboard_.numLock = !keyboard_.numLock; break;
+            case Qt::Key_Insert:
+                keyboard_.insert = !keyboard_.insert;
+                break;
+            case Qt::Key_CapsLock:
+                keyboard_.capsLock = !keyboard_.capsLock;
+                break;
+            case Qt::Key_NumLock:
+                keyboard_.numLock = !keyboard_.numLock;
+                break;
             default: {
                 // A letter typed in the case Shift does not give tells that Caps Lock is on.
                 QString text = event->text();
-                if (text.size() == 1 && text[0].isLetter() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (text.size() == 1 && text[0].isLetter() &&
+                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                     bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
                     keyboard_.capsLock = text[0].isUpper() != shift;
                 }
                 if (event->modifiers() & Qt::KeypadModifier) {
-                    if (text.size() == 1 && text[0].isDigit()) keyboard_.numLock = true;
-                    else if (event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown) keyboard_.numLock = false;
+                    if (text.size() == 1 && text[0].isDigit())
+                        keyboard_.numLock = true;
+                    else if (event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown)
+                        keyboard_.numLock = false;
                 }
             }
         }
@@ -416,7 +435,8 @@ void QtHost::keyEvent(const QKeyEvent* event, bool press) {
 
 void QtHost::pollKeyboard() {
     ui::KeyboardState k = keyboardState();
-    if (k.capsLock == shownKeyboard_.capsLock && k.numLock == shownKeyboard_.numLock && k.insert == shownKeyboard_.insert)
+    if (k.capsLock == shownKeyboard_.capsLock && k.numLock == shownKeyboard_.numLock &&
+        k.insert == shownKeyboard_.insert)
         return;
     shownKeyboard_ = k;
     for (auto& [form, window] : windows_)

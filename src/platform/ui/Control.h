@@ -410,7 +410,7 @@ public:
     // the host reports it (Host::keyboardState); every other panel is always lit.
     bool panelLit(int number) const;
 
-private:
+  private:
     PanelInfo& at(int number);
     std::vector<PanelInfo> panels_;
 };

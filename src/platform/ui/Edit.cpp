@@ -496,7 +496,8 @@ void Edit::handleChar(int keyAscii) {
         }
         if (ch < 32) return;
         if (isNumber() && ch == U',') ch = U'.';  // either key types the decimal point
-        if (!isNumber() && !allowedChars_.empty() && toU32(allowedChars_).find(ch) == std::u32string::npos) return;
+        if (!isNumber() && !allowedChars_.empty() && toU32(allowedChars_).find(ch) == std::u32string::npos)
+            return;
         std::u32string candidate = chars_;
         candidate.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), 1, ch);
         if (!acceptsCandidate(candidate)) return;

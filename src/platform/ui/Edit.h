@@ -116,7 +116,7 @@ public:
     int selectionStart() const;
     int selectionLength() const;
 
-protected:
+  protected:
     Edit(Form& form, std::string name, Kind kind);
     bool handleKeyDown(int keyCode, int shift) override;
     void handleChar(int keyAscii) override;

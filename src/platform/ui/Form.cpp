@@ -402,7 +402,9 @@ bool Form::runAccelerator(char letter) {
     }
     if (matches.empty()) return false;
     // A label's accelerator goes to the next control in tab order after it.
-    auto target = [this](Control* c) { return c->kind() == Kind::Label ? nextInTabOrder(c, false, false) : c; };
+    auto target = [this](Control* c) {
+        return c->kind() == Kind::Label ? nextInTabOrder(c, false, false) : c;
+    };
     // One letter on several controls: each press goes on to the next of them.
     Control* c = matches.front();
     for (size_t i = 0; i < matches.size(); ++i) {

@@ -589,7 +589,9 @@ int Grid::colWidth(int col) const {
     return col == 0 ? rowHeaderWidth_ : defaultColWidth_;
 }
 
-bool Grid::colWidthGiven(int col) const { return colWidths_.count(col) > 0 || defaultWidthGiven_; }
+bool Grid::colWidthGiven(int col) const {
+    return colWidths_.count(col) > 0 || defaultWidthGiven_;
+}
 
 void Grid::setColWidth(int col, int twips) {
     if (col < 0) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,23 +26,22 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QAbstractButton>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTabBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -181,7 +181,8 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
     host.sync();
     EXPECT_FALSE(w(form.FTXTCodigo)->isEnabled());
     QPalette disabled = w(form.FTXTCodigo)->palette();
-    EXPECT_NE(disabled.color(QPalette::Disabled, QPalette::Base), disabled.color(QPalette::Active, QPalette::Base));
+    EXPECT_NE(disabled.color(QPalette::Disabled, QPalette::Base),
+              disabled.color(QPalette::Active, QPalette::Base));
     EXPECT_EQ(w(form.FPLICantidad)->palette().color(QPalette::Active, QPalette::Base),
               QColor(ui::colors::ReadOnlyGreen & 0xFF, (ui::colors::ReadOnlyGreen >> 8) & 0xFF,
                      (ui::colors::ReadOnlyGreen >> 16) & 0xFF));
@@ -480,7 +481,8 @@ TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
             // In the box's own order (the button box's layout).
             QList<QAbstractButton*> list = box->buttons();
             std::vector<QAbstractButton*> buttons(list.begin(), list.end());
-            std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
             for (QAbstractButton* b : buttons) shown.push_back(b->text().remove('&').toStdString());
             box->escapeButton() ? box->escapeButton()->click() : buttons.back()->click();
         });

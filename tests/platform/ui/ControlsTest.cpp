@@ -264,7 +264,8 @@ TEST_F(UiControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
     form.sb.setPanelStyle(7, ui::StatusBar::PanelStyle::Num);
     form.sb.setPanelStyle(8, ui::StatusBar::PanelStyle::Ins);
     host.setKeyboardState({true, false, true});
-    EXPECT_EQ((std::vector<bool>{form.sb.panelLit(3), form.sb.panelLit(6), form.sb.panelLit(7), form.sb.panelLit(8)}),
+    EXPECT_EQ((std::vector<bool>{form.sb.panelLit(3), form.sb.panelLit(6), form.sb.panelLit(7),
+                                 form.sb.panelLit(8)}),
               (std::vector<bool>{true, true, false, true}));
     host.setKeyboardState({});
     EXPECT_FALSE(form.sb.panelLit(6));
