@@ -45,6 +45,8 @@ MFRMFondo::MFRMFondo(Programa& programa, MFRMPrimero& primero)
     sb.setPanelText(panel::Mayusculas, "MAYÚS");
     sb.setPanelText(panel::Numerico, "NÚM");
     sb.setPanelText(panel::Insertar, "INS");
+    // The free-text panel takes the width the others leave, whatever the window's width.
+    sb.setPanelAutoSize(panel::Mensajes, ui::StatusBar::PanelAutoSize::Spring);
     MLBLVerificandoPerfil.setForeColor(ui::colors::White);
     MLBLVerificandoPerfil.setAlignment(ui::Alignment::Center);
     MLBLVerificandoPerfil.setVisible(false);

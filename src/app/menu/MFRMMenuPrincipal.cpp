@@ -27,6 +27,8 @@ constexpr int kAltoBarraMenu = 300;
 MFRMMenuPrincipal::MFRMMenuPrincipal(data::Session& s, app::MFRMFondo* fondo)
     : forms::Formulario(s.host, "MFRMMenuPrincipal"), s_(s), fondo_(fondo) {
     crearArbol();
+    // No caption, no border: it fills the background window's work area.
+    if (fondo_) embedIn(fondo_);
     setCaption("");
     setBorderStyle(BorderStyle::None);
     setControlBox(false);

@@ -5,6 +5,8 @@ namespace permisos {
 MFRMGrillaTransacciones::MFRMGrillaTransacciones(data::Session& s)
     : ui::Form(s.host, "MFRMGrillaTransacciones") {
     setCaption("Transacciones");
+    setKeyPreview(true);
+    onKeyPress = [this](int& k) { enterAsTab(k); };  // ConvertirEnterEnTab, as every window
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.onClick = [this] { hide(); };
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/FormWindow.h"
 
 #include "platform/qt/QtHost.h"
+#include "platform/qt/Sizing.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,7 +12,9 @@
 #include <QDate>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +30,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -37,6 +42,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace qthost {
 
@@ -120,12 +127,33 @@ int shiftOf(Qt::KeyboardModifiers m, int qtKey) {
     return s;
 }
 
+// The colour a control is given while it is enabled; a disabled control keeps the style's own
+// disabled colours, so that it looks disabled.
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, ui::Color c) {
     QPalette p = w->palette();
-    if (p.color(role) == qcolor(c)) return;
-    p.setColor(role, qcolor(c));
+    QColor q = qcolor(c);
+    if (p.color(QPalette::Active, role) == q && p.color(QPalette::Inactive, role) == q) return;
+    p.setColor(QPalette::Active, role, q);
+    p.setColor(QPalette::Inactive, role, q);
     w->setPalette(p);
 }
+
+bool isEditKind(ui::Kind k) {
+    return k == ui::Kind::Text || k == ui::Kind::Integer || k == ui::Kind::Decimal || k == ui::Kind::Date ||
+           k == ui::Kind::Mask || k == ui::Kind::Currency;
+}
+
+// Controls that draw something in their container (timers and menu items do not).
+bool draws(const ui::Control& c) {
+    return c.kind() != ui::Kind::Timer && c.kind() != ui::Kind::Menu && c.kind() != ui::Kind::StatusBar;
+}
+
+// The least a grid shows: its header and some rows.
+constexpr int kGridMinRows = 6;
+// Buttons of a dialog are at least this wide, as the platform drew them.
+constexpr int kButtonMinWidth = 80;
+// Wrapped labels break their lines at about this many characters.
+constexpr int kWrapChars = 60;
 
 }  // namespace
 
@@ -138,10 +166,27 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : cols_;
 }
 
+bool GridModel::marked(int row, int col) const {
+    using Mode = ui::Grid::OperationMode;
+    Mode mode = grid_.operationMode();
+    if (row == grid_.activeRow() && row <= grid_.maxRows()) {
+        // Row modes show the active row as the chosen one, with the focus or without it.
+        if (mode == Mode::RowMode || mode == Mode::SingleSelect || mode == Mode::MultiSelect ||
+            mode == Mode::ExtendedSelect)
+            return true;
+    }
+    if (const auto& s = grid_.selection()) {
+        bool inRows = s->row < 0 || (row >= s->row && row <= (s->row2 < 0 ? s->row : s->row2));
+        bool inCols = s->col < 0 || (col >= s->col && col <= (s->col2 < 0 ? s->col : s->col2));
+        if (inRows && inCols) return true;
+    }
+    return false;
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     int row = index.row() + 1, col = index.column() + 1;
     if (row > grid_.maxRows() || col > grid_.maxCols()) return {};
-    // The active cell of an edit grid shows where typing goes; browse grids paint their rows.
+    // The active cell of an edit grid shows where typing goes; row-mode grids mark their row.
     bool active = row == grid_.activeRow() && col == grid_.activeCol() && grid_.hasFocus() &&
                   grid_.operationMode() == ui::Grid::OperationMode::Normal;
     switch (role) {
@@ -158,8 +203,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (grid_.cellType(row, col) != ui::CellType::Check) return {};
             return grid_.value(row, col) == "1" ? Qt::Checked : Qt::Unchecked;
         case Qt::BackgroundRole:
+            if (marked(row, col)) return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
             return active ? QColor(Qt::darkBlue).lighter(170) : qcolor(grid_.backColor(row, col));
         case Qt::ForegroundRole:
+            if (marked(row, col))
+                return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
             return qcolor(grid_.locked(row, col) ? grid_.lockForeColor(row, col) : grid_.foreColor(row, col));
         case Qt::FontRole:
             if (grid_.bold(row, col)) {
@@ -205,8 +253,9 @@ void GridModel::refresh() {
 
 FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(host), form_(form) {
     setObjectName(qs(form.name()));
-    // Qt moves no focus by itself: the model does.
+    // Qt moves no focus by itself: the model does. Focus frames are drawn as after a Tab.
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_KeyboardFocusChange);
     build();
     form_.setObserver(this);
     syncAll();
@@ -214,6 +263,16 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
 
 FormWindow::~FormWindow() {
     if (form_.observer() == this) form_.setObserver(nullptr);
+    // Windows shown as dialogs of this one, or inside it, belong to the host: they must not die
+    // with it.
+    std::vector<FormWindow*> owned = embedded_;
+    for (QObject* o : children())
+        if (auto* dialog = dynamic_cast<FormWindow*>(o)) owned.push_back(dialog);
+    for (FormWindow* child : owned) {
+        child->embeddedInto_ = nullptr;
+        child->setParent(nullptr);
+    }
+    if (embeddedInto_) embeddedInto_->release(this);
 }
 
 int FormWindow::px(int twips) const {
@@ -226,6 +285,11 @@ int FormWindow::twips(int pixels) const {
 QWidget* FormWindow::widgetOf(const ui::Control& control) const {
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::outerOf(const ui::Control& control) const {
+    auto it = outers_.find(&control);
+    return it == outers_.end() ? widgetOf(control) : it->second;
 }
 
 void FormWindow::watch(QWidget* w) {
@@ -272,51 +336,181 @@ void FormWindow::build() {
         }
         top.push_back(c);
     }
-    bool absolute = form_.hasSize() && !top.empty() &&
-                    std::all_of(top.begin(), top.end(), [](ui::Control* c) { return c->geometry().set; });
-    buildChildren(top, body_, absolute);
+    buildChildren(top, body_, nullptr);
 }
 
-void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidget* into, bool absolute) {
-    if (absolute) {
-        for (ui::Control* c : children) createWidget(*c, into);
+void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidget* into,
+                               const ui::Control* container) {
+    // By twips when the container has a size and every visible control that draws in it has
+    // its place; hidden ones (a file list kept for its files) do not count.
+    bool sized = !container ? form_.hasSize()
+                 : container->kind() == ui::Kind::TabPage
+                     ? static_cast<const ui::TabPage*>(container)->owner().geometry().set
+                     : container->geometry().set;
+    bool allPlaced = true;
+    for (ui::Control* c : children)
+        if (draws(*c) && c->visible()) allPlaced = allPlaced && c->geometry().set;
+    if (sized && allPlaced) {
+        Absolute& a = absolutes_[into];
+        a.container = container;
+        for (ui::Control* c : children) {
+            createWidget(*c, into);
+            a.children.push_back(c);
+        }
+        into->installEventFilter(this);  // follows its size
         return;
     }
-    auto* rows = new QVBoxLayout(into);
-    rows->setContentsMargins(6, 6, 6, 6);
+    buildRows(children, into);
+}
+
+void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* into) {
+    auto* box = new QVBoxLayout(into);
+    box->setContentsMargins(8, 8, 8, 8);
+    box->setSpacing(8);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    box->addLayout(grid);
+
     std::vector<ui::Control*> sorted = children;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](ui::Control* a, ui::Control* b) { return a->layoutRow() < b->layoutRow(); });
-    QHBoxLayout* row = nullptr;
-    int rowNumber = 0;
+    std::vector<std::vector<ui::Control*>> rows;
     for (ui::Control* c : sorted) {
-        if (!row || c->layoutRow() != rowNumber) {
-            if (row) row->addStretch(1);
-            row = new QHBoxLayout;
-            rows->addLayout(row);
-            rowNumber = c->layoutRow();
-        }
-        QWidget* w = createWidget(*c, into);
-        bool wide = c->kind() == ui::Kind::Grid || c->kind() == ui::Kind::TabControl ||
-                    c->kind() == ui::Kind::Frame || c->kind() == ui::Kind::Memo ||
-                    c->kind() == ui::Kind::List;
-        row->addWidget(w, wide ? 1 : 0);
+        if (!draws(*c)) continue;
+        if (rows.empty() || rows.back().front()->layoutRow() != c->layoutRow()) rows.emplace_back();
+        rows.back().push_back(c);
     }
-    if (row) row->addStretch(1);
-    rows->addStretch(1);
+
+    enum class Shape { Pairs, Text, Blocks, Bar };
+    struct Pair {
+        ui::Control* label = nullptr;
+        std::vector<ui::Control*> fields;
+    };
+    auto shapeOf = [](const std::vector<ui::Control*>& row) {
+        int buttons = 0, labels = 0, blocks = 0, edits = 0;
+        for (ui::Control* c : row) {
+            switch (rowRole(*c)) {
+                case RowRole::Button:
+                    ++buttons;
+                    break;
+                case RowRole::Label:
+                    ++labels;
+                    break;
+                case RowRole::Block:
+                    ++blocks;
+                    break;
+                case RowRole::Field:
+                    edits += isEditKind(c->kind()) ? 1 : 0;
+                    break;
+            }
+        }
+        int n = static_cast<int>(row.size());
+        // A row of buttons (a tool row of them with its page label and zoom list too) is a bar.
+        if (buttons == n || (buttons >= 3 && edits == 0 && blocks == 0 && buttons * 2 >= n))
+            return Shape::Bar;
+        if (labels == n) return Shape::Text;
+        if (blocks == n) return Shape::Blocks;
+        return Shape::Pairs;
+    };
+    auto pairsOf = [](const std::vector<ui::Control*>& row) {
+        std::vector<Pair> pairs;
+        for (ui::Control* c : row) {
+            if (c->kind() == ui::Kind::Label || pairs.empty()) pairs.emplace_back();
+            if (c->kind() == ui::Kind::Label)
+                pairs.back().label = c;
+            else
+                pairs.back().fields.push_back(c);
+        }
+        return pairs;
+    };
+    int columns = 2;
+    for (const auto& row : rows)
+        if (shapeOf(row) == Shape::Pairs)
+            columns = std::max(columns, 2 * static_cast<int>(pairsOf(row).size()));
+
+    std::vector<std::vector<ui::Control*>> bars;
+    std::vector<std::pair<int, std::vector<ui::Control*>>> rowsLaidOut;
+    int r = 0;
+    for (const auto& row : rows) {
+        Shape shape = shapeOf(row);
+        if (shape == Shape::Bar) {
+            bars.push_back(row);
+            continue;
+        }
+        if (shape == Shape::Text || shape == Shape::Blocks) {
+            if (row.size() == 1) {
+                grid->addWidget(createWidget(*row.front(), into), r, 0, 1, columns);
+            } else {
+                auto* h = new QHBoxLayout;
+                h->setSpacing(6);
+                for (ui::Control* c : row)
+                    h->addWidget(createWidget(*c, into), shape == Shape::Blocks ? 1 : 0);
+                if (shape == Shape::Text) h->addStretch(1);
+                grid->addLayout(h, r, 0, 1, columns);
+            }
+        } else {
+            std::vector<Pair> pairs = pairsOf(row);
+            for (size_t k = 0; k < pairs.size(); ++k) {
+                const Pair& p = pairs[k];
+                int col = 2 * static_cast<int>(k);
+                if (p.label)
+                    grid->addWidget(createWidget(*p.label, into), r, col, Qt::AlignLeft | Qt::AlignVCenter);
+                if (p.fields.empty()) continue;
+                int span = k + 1 == pairs.size() ? columns - col - 1 : 1;
+                if (p.fields.size() == 1) {
+                    ui::Control* f = p.fields.front();
+                    QWidget* w = createWidget(*f, into);
+                    if (takesSpareWidth(*f))
+                        grid->addWidget(w, r, col + 1, 1, span);
+                    else
+                        grid->addWidget(w, r, col + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
+                    continue;
+                }
+                // Several controls of one pair sit together; a display box beside a code expands.
+                auto* h = new QHBoxLayout;
+                h->setSpacing(4);
+                bool expands = false, afterEdit = false;
+                for (ui::Control* f : p.fields) {
+                    QWidget* w = createWidget(*f, into);
+                    bool wide = takesSpareWidth(*f) || (f->kind() == ui::Kind::Text &&
+                                                        (afterEdit || static_cast<ui::Edit*>(f)->readOnly()));
+                    if (wide && isEditKind(f->kind())) w->setProperty("orvExpands", true);
+                    afterEdit = afterEdit || isEditKind(f->kind());
+                    expands = expands || wide;
+                    h->addWidget(w, wide ? 1 : 0, Qt::AlignVCenter);
+                }
+                if (!expands) h->addStretch(1);
+                grid->addLayout(h, r, col + 1, 1, span);
+            }
+        }
+        rowsLaidOut.push_back({r, row});
+        ++r;
+    }
+    grid->setColumnStretch(columns - 1, 1);
+    // Rows take the spare height while a control in them that stretches is shown; with none
+    // shown, the rows stay at the top.
+    box->addStretch(1);
+    stretchers_.push_back({box, grid, std::move(rowsLaidOut)});
+    updateStretch(stretchers_.back());
+    for (const auto& row : bars) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(8);
+        h->addStretch(1);
+        for (ui::Control* c : row) h->addWidget(createWidget(*c, into));
+        h->addStretch(1);
+        box->addLayout(h);
+    }
 }
 
 QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
     QWidget* w = nullptr;
+    QWidget* outer = nullptr;
     auto childrenOf = [](ui::Container& box) {
         std::vector<ui::Control*> out;
         for (ui::Control* child : box.children())
             if (child->kind() != ui::Kind::Menu && child->kind() != ui::Kind::Timer) out.push_back(child);
         return out;
-    };
-    auto allPlaced = [](const std::vector<ui::Control*>& v) {
-        return !v.empty() &&
-               std::all_of(v.begin(), v.end(), [](ui::Control* x) { return x->geometry().set; });
     };
     switch (c.kind()) {
         case ui::Kind::Text:
@@ -333,12 +527,27 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         case ui::Kind::Memo: {
             auto* m = new QPlainTextEdit(parent);
             m->setTabChangesFocus(false);
+            m->setMinimumHeight(60);
+            m->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             w = m;
             break;
         }
         case ui::Kind::Label:
+            w = new QLabel(parent);
+            break;
         case ui::Kind::Image: {
-            auto* l = new QLabel(parent);
+            // The picture sits in a scroll area: shown at its size and scrolled, or stretched to it.
+            auto* area = new QScrollArea(parent);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setAlignment(Qt::AlignCenter);
+            area->setBackgroundRole(QPalette::Window);
+            auto* l = new QLabel;
+            l->setAlignment(Qt::AlignCenter);
+            area->setWidget(l);
+            area->setWidgetResizable(true);
+            area->installEventFilter(this);
+            owners_[area] = &c;
+            outer = area;
             w = l;
             break;
         }
@@ -346,13 +555,13 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             auto* f = new QFrame(parent);
             f->setFrameShape(QFrame::HLine);
             f->setMinimumSize(40, 2);
+            f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             w = f;
             break;
         }
         case ui::Kind::Frame: {
             auto* g = new QGroupBox(parent);
-            auto kids = childrenOf(static_cast<ui::Container&>(c));
-            buildChildren(kids, g, allPlaced(kids));
+            buildChildren(childrenOf(static_cast<ui::Container&>(c)), g, &c);
             w = g;
             break;
         }
@@ -368,7 +577,8 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
                 l->setContentsMargins(4, 2, 4, 2);
                 l->addWidget(caption);
             } else {
-                buildChildren(kids, f, allPlaced(kids));
+                caption->hide();
+                buildChildren(kids, f, &c);
             }
             w = f;
             break;
@@ -379,8 +589,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             for (int i = 0; i < tc.tabs(); ++i) {
                 ui::TabPage& page = tc.page(i);
                 auto* p = new QWidget;
-                auto kids = childrenOf(page);
-                buildChildren(kids, p, allPlaced(kids));
+                buildChildren(childrenOf(page), p, &page);
                 t->addTab(p, QString());
                 widgets_[&page] = p;
                 owners_[p] = &page;
@@ -410,6 +619,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         }
         case ui::Kind::Combo: {
             auto* cb = new QComboBox(parent);
+            cb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this, &c](int index) {
                 if (syncing_) return;
                 auto& combo = static_cast<ui::ComboBox&>(c);
@@ -426,6 +636,8 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             auto* l = new QListWidget(parent);
             l->viewport()->installEventFilter(this);
             owners_[l->viewport()] = &c;
+            l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            l->setMinimumHeight(80);
             w = l;
             break;
         }
@@ -443,6 +655,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             v->setSelectionMode(QAbstractItemView::NoSelection);
             v->setTabKeyNavigation(false);
             v->setWordWrap(false);
+            v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
             v->horizontalHeader()->setHighlightSections(false);
             v->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -485,10 +698,11 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
     w->setObjectName(qs(c.index() >= 0 ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name()));
     widgets_[&c] = w;
     owners_[w] = &c;
+    if (outer) outers_[&c] = outer;
     watch(w);
     for (QWidget* child : w->findChildren<QWidget*>())
         if (!owners_.count(child)) child->installEventFilter(this);
-    return w;
+    return outer ? outer : w;
 }
 
 // ---- Sync: model -> widgets ----------------------------------------------------------------
@@ -514,6 +728,11 @@ void FormWindow::syncAll() {
     syncPending();
 }
 
+void FormWindow::scheduleFit() {
+    fitPending_ = true;
+    host_.scheduleSync();
+}
+
 void FormWindow::syncPending() {
     syncing_ = true;
     if (formDirty_) syncWindow();
@@ -529,31 +748,38 @@ void FormWindow::syncPending() {
     if (menus || formDirty_) syncMenus();
     formDirty_ = false;
     syncing_ = false;
+    // A window already on screen follows what it shows now (frames shown, items added).
+    if (fitPending_ && fitted_ && isVisible()) fit();
     syncFocus();
 }
 
 void FormWindow::syncWindow() {
     setWindowTitle(qs(form_.caption()));
-    Qt::WindowFlags flags = Qt::Window;
-    if (!form_.controlBox() || !form_.minButton() || !form_.maxButton()) {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (form_.controlBox()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-        if (form_.controlBox() && form_.minButton()) flags |= Qt::WindowMinimizeButtonHint;
-        if (form_.controlBox() && form_.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
-    }
-    if (windowFlags() != flags) {
-        bool shown = isVisible();
-        setWindowFlags(flags);  // hides the window: show it again
-        if (shown) show();
-    }
-    if (form_.startPosition() == ui::Form::StartPosition::Manual && isVisible())
-        move(px(form_.left()), px(form_.top()));
-    if (form_.hasSize()) {
-        QSize size(px(form_.width()), px(form_.height()));
-        if (form_.borderStyle() == ui::Form::BorderStyle::Sizable)
-            resize(size);
-        else
-            setFixedSize(size);
+    if (!isEmbedded()) {
+        using BS = ui::Form::BorderStyle;
+        Qt::WindowFlags flags = ownerWindow_ ? Qt::Dialog : Qt::Window;
+        if (!ownerWindow_ && !form_.showInTaskbar()) flags = Qt::Tool;
+        if (form_.borderStyle() == BS::None) {
+            flags |= Qt::FramelessWindowHint;
+        } else if (!form_.controlBox() || !form_.minButton() || !form_.maxButton()) {
+            // Without a control box there is no close button (and no title bar at all when the
+            // caption is empty too); the minimise and maximise buttons follow their own switches.
+            flags |= Qt::CustomizeWindowHint;
+            if (form_.controlBox() || !form_.caption().empty()) flags |= Qt::WindowTitleHint;
+            if (form_.controlBox()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+            if (form_.controlBox() && form_.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+            if (form_.controlBox() && form_.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        bool fixed = form_.borderStyle() == BS::Fixed || form_.borderStyle() == BS::FixedDialog;
+        if (fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+        // (Qt adds hints of its own to the flags: compare with those asked for last.)
+        if (!flagsSet_ || flags != flags_ || parentWidget() != ownerWindow_.data()) {
+            flagsSet_ = true;
+            flags_ = flags;
+            bool shown = isVisible();
+            setParent(ownerWindow_.data(), flags);  // hides the window: show it again
+            if (shown) show();
+        }
     }
     if (!form_.icon().empty()) {
         QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(form_.icon()) + ".png";
@@ -562,10 +788,14 @@ void FormWindow::syncWindow() {
     setPaletteColor(this, QPalette::Window, form_.backColor());
     setAutoFillBackground(true);
     setCursor(form_.mousePointer() == ui::MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
-    if (form_.windowState() == ui::Form::WindowState::Maximized)
-        setWindowState(Qt::WindowMaximized);
-    else if (form_.windowState() == ui::Form::WindowState::Minimized)
+    bool maximised = form_.windowState() == ui::Form::WindowState::Maximized;
+    if (maximised != maximised_) {
+        maximised_ = maximised;
+        fitPending_ = true;
+    }
+    if (form_.windowState() == ui::Form::WindowState::Minimized && !isEmbedded())
         setWindowState(Qt::WindowMinimized);
+    fitPending_ = true;  // the form's size or place may have changed
 }
 
 void FormWindow::syncMenus() {
@@ -581,17 +811,269 @@ void FormWindow::syncMenus() {
     }
 }
 
+// ---- Sizes and places ----------------------------------------------------------------------
+
+void FormWindow::applyWidth(ui::Control& c) {
+    QWidget* w = widgetOf(c);
+    if (!w) return;
+    QWidget* outer = outerOf(c);
+    bool absolute = outer->parentWidget() && absolutes_.count(outer->parentWidget());
+    QFontMetrics fm(w->font());
+    int before = w->minimumWidth();
+    if (isEditKind(c.kind())) {
+        if (absolute) return;
+        auto& e = static_cast<ui::Edit&>(c);
+        auto* le = static_cast<QLineEdit*>(w);
+        // The frame and margins of a box: its size hint holds 17 'x' besides them.
+        int chrome = std::max(8, le->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+        int shown =
+            e.password()
+                ? fm.horizontalAdvance(QString(static_cast<int>(ui::toU32(e.text()).size()), QChar(0x25CF)))
+                : fm.horizontalAdvance(le->text());
+        int width =
+            std::max(charactersWidth(fm, editCharacters(e)), shown + fm.horizontalAdvance(QLatin1Char('0'))) +
+            chrome;
+        if (w->property("orvExpands").toBool()) {
+            w->setMinimumWidth(width);
+            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        } else {
+            w->setFixedWidth(width);
+        }
+    } else if (c.kind() == ui::Kind::Combo) {
+        auto& cb = static_cast<ui::ComboBox&>(c);
+        auto* q = static_cast<QComboBox*>(w);
+        std::vector<std::string> items;
+        for (int i = 0; i < cb.listCount(); ++i) items.push_back(cb.list(i));
+        items.push_back(cb.text());
+        int widest = widestText(fm, items);
+        // The drop-down list is at least as wide as its widest item.
+        int scroll = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        q->view()->setMinimumWidth(widest + scroll + 24);
+        if (absolute) return;
+        q->setMinimumContentsLength(c.widthChars() > 0 ? c.widthChars() : 8);
+        int width = std::max(q->sizeHint().width(), widest + scroll + 24);
+        if (c.widthChars() > 0) width = std::max(width, charactersWidth(fm, c.widthChars()) + scroll + 16);
+        q->setFixedWidth(width);
+    } else if (c.kind() == ui::Kind::Button) {
+        if (absolute) return;
+        auto* b = static_cast<QPushButton*>(w);
+        int width = b->sizeHint().width();
+        if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2)
+            width = std::max(width, kButtonMinWidth);
+        b->setMinimumWidth(width);
+    } else if (c.kind() == ui::Kind::Label && static_cast<ui::Label&>(c).wordWrap()) {
+        if (absolute) return;
+        auto* l = static_cast<QLabel*>(w);
+        int text = fm.horizontalAdvance(l->text());
+        l->setMinimumWidth(std::min(text, charactersWidth(fm, kWrapChars)));
+    } else {
+        return;
+    }
+    if (w->minimumWidth() != before) fitPending_ = true;
+}
+
+void FormWindow::updateStretch(const Stretcher& s) {
+    bool any = false;
+    for (const auto& [row, controls] : s.rows) {
+        bool stretches = std::any_of(controls.begin(), controls.end(), [](ui::Control* c) {
+            return c->isEffectivelyVisible() && takesSpareHeight(*c);
+        });
+        if (s.grid->rowStretch(row) != (stretches ? 1 : 0)) s.grid->setRowStretch(row, stretches ? 1 : 0);
+        any = any || stretches;
+    }
+    s.box->setStretchFactor(s.grid, any ? 1 : 0);
+    s.box->setStretch(s.box->indexOf(s.grid) + 1, any ? 0 : 1);
+}
+
+void FormWindow::fitWrappedLabels() {
+    for (auto& [control, w] : widgets_) {
+        if (control->kind() != ui::Kind::Label || !static_cast<const ui::Label*>(control)->wordWrap())
+            continue;
+        auto* l = static_cast<QLabel*>(w);
+        if (!l->isVisibleTo(this) || (l->parentWidget() && absolutes_.count(l->parentWidget()))) continue;
+        int h = l->heightForWidth(std::max(1, l->width()));
+        if (h > 0 && l->minimumHeight() != h) l->setMinimumHeight(h);
+    }
+}
+
+void FormWindow::placeAbsolute(QWidget* area) {
+    auto it = absolutes_.find(area);
+    if (it == absolutes_.end()) return;
+    const Absolute& a = it->second;
+    int declared = 0;
+    if (!a.container)
+        declared = px(form_.width());
+    else if (a.container->kind() == ui::Kind::TabPage)
+        declared = px(static_cast<const ui::TabPage*>(a.container)->owner().geometry().width);
+    else
+        declared = px(a.container->geometry().width);
+    // The places follow the container in proportion: a window clamped to the screen, a work area.
+    double sx = declared > 0 && area->width() > 0 ? static_cast<double>(area->width()) / declared : 1.0;
+    for (ui::Control* c : a.children) {
+        QWidget* w = outerOf(*c);
+        if (!w) continue;
+        if (!c->geometry().set) {
+            w->setGeometry(QRect(QPoint(0, 0), w->sizeHint()));
+            continue;
+        }
+        const ui::Geometry& g = c->geometry();
+        int left = static_cast<int>(std::lround(px(g.left) * sx));
+        int right = static_cast<int>(std::lround(px(g.left + g.width) * sx));
+        w->setGeometry(left, px(g.top), std::max(1, right - left),
+                       std::max(c->kind() == ui::Kind::Line ? 2 : 1, px(g.height)));
+    }
+}
+
+void FormWindow::embed(FormWindow* child) {
+    if (std::find(embedded_.begin(), embedded_.end(), child) == embedded_.end()) embedded_.push_back(child);
+    child->embeddedInto_ = this;
+    if (child->parentWidget() != body_) child->setParent(body_, Qt::Widget);
+    body_->installEventFilter(this);  // the child follows the body's size
+    placeEmbedded();
+}
+
+void FormWindow::release(FormWindow* child) {
+    embedded_.erase(std::remove(embedded_.begin(), embedded_.end(), child), embedded_.end());
+}
+
+void FormWindow::placeEmbedded() {
+    for (FormWindow* child : embedded_) {
+        // Below this window's controls (where the form placed it, as its twips say), to the
+        // bottom of the body: the status bar stays this window's own.
+        int top = px(child->form_.top() - form_.top());
+        if (top <= 0) {
+            for (auto& [control, w] : widgets_)
+                if (!control->parent() && w->isVisibleTo(this) && w->parentWidget() == body_)
+                    top = std::max(top, outerOf(*control)->geometry().bottom() + 1);
+        }
+        top = std::clamp(top, 0, std::max(0, body_->height() - 1));
+        child->setGeometry(0, top, body_->width(), std::max(1, body_->height() - top));
+        for (auto& [area, info] : child->absolutes_) child->placeAbsolute(const_cast<QWidget*>(area));
+    }
+}
+
+void FormWindow::fit() {
+    fitPending_ = false;
+    if (form_.embeddedIn()) {
+        if (embeddedInto_) embeddedInto_->placeEmbedded();
+        return;
+    }
+    placing_ = true;
+    for (const Stretcher& st : stretchers_) updateStretch(st);
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for the window manager's frame once it is known.
+    QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    QSize room = area.size() - frame;
+    if (maximised_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(
+            QRect(area.topLeft() + QPoint(frame.width() / 2, frame.height() - frame.width() / 2), room));
+        if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+        for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
+        placeEmbedded();
+        fitted_ = true;
+        placing_ = false;
+        return;
+    }
+    bool fixed = form_.borderStyle() == ui::Form::BorderStyle::Fixed ||
+                 form_.borderStyle() == ui::Form::BorderStyle::FixedDialog;
+    // The sizes asked for now, not the ones the layouts kept from before: inner containers
+    // first, each telling its container that its size changed.
+    std::vector<std::pair<int, QWidget*>> containers;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->layout() || dynamic_cast<FormWindow*>(w)) continue;
+        int depth = 0;
+        for (QWidget* p = w; p && p != this; p = p->parentWidget()) ++depth;
+        containers.emplace_back(depth, w);
+    }
+    std::stable_sort(containers.begin(), containers.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [depth, w] : containers) {
+        w->layout()->invalidate();
+        w->layout()->activate();
+        w->updateGeometry();
+    }
+    outer_->invalidate();
+    outer_->activate();
+    // What the controls ask for; the form's own size is the least it gets; the screen the most,
+    // short of squeezing the controls below their own least size.
+    QSize least = outer_->totalMinimumSize();
+    QSize want = outer_->totalSizeHint().expandedTo(least);
+    if (form_.hasSize()) want = want.expandedTo(QSize(px(form_.width()), px(form_.height())));
+    want = want.boundedTo(room).expandedTo(least);
+    if (outer_->hasHeightForWidth())
+        want.setHeight(std::max(
+            least.height(),
+            std::min(room.height(), std::max(want.height(), outer_->totalHeightForWidth(want.width())))));
+    if (!fixed && fitted_) want = want.expandedTo(size()).boundedTo(room).expandedTo(least);
+    if (fixed) {
+        setFixedSize(want);
+    } else {
+        setMinimumSize(least);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(want);
+    }
+    outer_->activate();
+    // Wrapped labels take the height their width needs; the window grows for them.
+    fitWrappedLabels();
+    outer_->activate();
+    QSize needed = outer_->totalMinimumSize();
+    if (needed.height() > height() || needed.width() > width()) {
+        QSize grown = size().expandedTo(needed);
+        if (fixed)
+            setFixedSize(grown);
+        else {
+            setMinimumSize(needed);
+            resize(grown);
+        }
+        outer_->activate();
+    }
+    for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
+
+    // The place: centred on the owner or the screen unless placed by code or moved by the user.
+    QSize outerSize = size() + frame;
+    QPoint at = pos();
+    using SP = ui::Form::StartPosition;
+    if (form_.startPosition() == SP::Manual) {
+        at = QPoint(px(form_.left()), px(form_.top()));
+    } else if (!movedByUser_) {
+        QRect around = area;
+        // A tiny owner (the start-up window) is no place to centre on.
+        if (form_.startPosition() == SP::CenterOwner && ownerWindow_ && ownerWindow_->isVisible() &&
+            ownerWindow_->width() > 100 && ownerWindow_->height() > 100)
+            around = ownerWindow_->frameGeometry();
+        at = around.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2) + QPoint(1, 1);
+    }
+    // Inside the available screen.
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
+    if (at != pos()) move(at);
+    placedAt_ = pos();
+    placeEmbedded();
+    fitted_ = true;
+    placing_ = false;
+}
+
 void FormWindow::syncControl(ui::Control& c) {
     QWidget* w = widgetOf(c);
     if (!w) return;
+    QWidget* outer = outerOf(c);
     if (c.kind() != ui::Kind::TabPage) {
         w->setEnabled(c.enabled());
-        w->setVisible(c.visible());
+        outer->setEnabled(c.enabled());
+        auto shown = shownStates_.find(&c);
+        if (shown == shownStates_.end() || shown->second != c.visible()) {
+            // A control shown or hidden changes what its container needs: the window follows.
+            if (shown != shownStates_.end()) fitPending_ = true;
+            shownStates_[&c] = c.visible();
+        }
+        outer->setVisible(c.visible());
     }
     w->setToolTip(qs(c.toolTipText()));
-    if (c.geometry().set && w->parentWidget() && !w->parentWidget()->layout())
-        w->setGeometry(px(c.geometry().left), px(c.geometry().top), px(c.geometry().width),
-                       px(c.geometry().height));
+    if (c.geometry().set && outer->parentWidget() && absolutes_.count(outer->parentWidget()) && fitted_)
+        placeAbsolute(outer->parentWidget());
     QFont font = w->font();
     font.setBold(c.font().bold);
     font.setItalic(c.font().italic);
@@ -609,32 +1091,51 @@ void FormWindow::syncControl(ui::Control& c) {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
             QString text = qs(e.text());
-            if (le->text() != text) {
-                le->setText(text);
-                le->setCursorPosition(static_cast<int>(text.size()));
+            if (le->text() != text) le->setText(text);
+            // The model's caret and selection (Ctrl+A, Shift+End, the whole text on a Tab).
+            if (e.selectionLength() > 0)
+                le->setSelection(e.selectionStart(), e.selectionLength());
+            else {
+                le->deselect();
+                le->setCursorPosition(e.caretPosition());
             }
             le->setReadOnly(e.readOnly());
             le->setEchoMode(e.password() ? QLineEdit::Password : QLineEdit::Normal);
             le->setAlignment(qalign(e.alignment()));
-            setPaletteColor(le, QPalette::Base, c.backColor());
+            // A read-only box takes the locked colour unless the form gave its own.
+            ui::Color back = c.backColor();
+            if (e.readOnly() && back == ui::colors::White) back = ui::colors::ReadOnlyGreen;
+            setPaletteColor(le, QPalette::Base, back);
             setPaletteColor(le, QPalette::Text, c.foreColor());
+            applyWidth(c);
             break;
         }
         case ui::Kind::Memo: {
+            auto& e = static_cast<ui::Edit&>(c);
             auto* m = static_cast<QPlainTextEdit*>(w);
-            QString text = plainText(static_cast<ui::Edit&>(c).text());
+            QString text = plainText(e.text());
             if (m->toPlainText() != text) {
                 m->setPlainText(text);
                 m->moveCursor(QTextCursor::End);
             }
-            m->setReadOnly(static_cast<ui::Edit&>(c).readOnly());
-            setPaletteColor(m, QPalette::Base, c.backColor());
+            m->setReadOnly(e.readOnly());
+            ui::Color back = c.backColor();
+            if (e.readOnly() && back == ui::colors::White) back = ui::colors::ReadOnlyGreen;
+            setPaletteColor(m, QPalette::Base, back);
             break;
         }
         case ui::Kind::Label: {
             auto& l = static_cast<ui::Label&>(c);
             auto* ql = static_cast<QLabel*>(w);
-            ql->setText(plainText(ui::stripAccelerator(l.caption())));
+            // The accelerator letter is drawn underlined; Alt+letter is the model's.
+            bool rich = false;
+            std::string markup = captionMarkup(l.caption(), rich);
+            ql->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+            QString shown = rich ? qs(markup) : plainText(markup);
+            if (ql->text() != shown) {
+                ql->setText(shown);
+                fitPending_ = true;
+            }
             ql->setAlignment(qalign(l.alignment()));
             ql->setWordWrap(l.wordWrap());
             setPaletteColor(ql, QPalette::WindowText, c.foreColor());
@@ -642,29 +1143,12 @@ void FormWindow::syncControl(ui::Control& c) {
                 ql->setAutoFillBackground(true);
                 setPaletteColor(ql, QPalette::Window, c.backColor());
             }
+            applyWidth(c);
             break;
         }
-        case ui::Kind::Image: {
-            auto* ql = static_cast<QLabel*>(w);
-            auto& image = static_cast<ui::Image&>(c);
-            const ui::PixelPicture& px = image.pixels();
-            QPixmap pixmap;
-            if (!px.empty()) {
-                QImage drawn(px.data.data(), px.width, px.height, px.stride,
-                             QImage::Format_ARGB32_Premultiplied);
-                pixmap = QPixmap::fromImage(drawn);  // copies: the model may replace its pixels
-            } else {
-                QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(image.picture()) + ".png";
-                if (QFile::exists(path)) pixmap = QPixmap(path);
-            }
-            if (pixmap.isNull())
-                ql->setPixmap(QPixmap());
-            else if (image.stretch())
-                ql->setPixmap(pixmap.scaled(w->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            else
-                ql->setPixmap(pixmap);
+        case ui::Kind::Image:
+            syncPicture(static_cast<ui::Image&>(c));
             break;
-        }
         case ui::Kind::Line:
             setPaletteColor(w, QPalette::WindowText, c.foreColor());
             static_cast<QFrame*>(w)->setLineWidth(static_cast<ui::Line&>(c).borderWidth());
@@ -706,6 +1190,7 @@ void FormWindow::syncControl(ui::Control& c) {
             pb->setText(qs(b.caption()));
             pb->setDefault(b.isDefault());  // only its look: Enter is the model's
             setPaletteColor(pb, QPalette::ButtonText, c.foreColor());
+            applyWidth(c);
             break;
         }
         case ui::Kind::Check: {
@@ -738,6 +1223,8 @@ void FormWindow::syncControl(ui::Control& c) {
             }
             q->setCurrentIndex(cb.listIndex());
             if (editable && q->lineEdit()->text() != qs(cb.text())) q->lineEdit()->setText(qs(cb.text()));
+            // Sized to its longest item whenever the items change.
+            applyWidth(c);
             break;
         }
         case ui::Kind::List:
@@ -766,47 +1253,9 @@ void FormWindow::syncControl(ui::Control& c) {
         case ui::Kind::Grid:
             syncGrid(static_cast<ui::Grid&>(c), *static_cast<QTableView*>(w));
             break;
-        case ui::Kind::StatusBar: {
-            auto& sb = static_cast<ui::StatusBar&>(c);
-            auto* q = static_cast<QStatusBar*>(w);
-            auto labels = q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-            while (static_cast<int>(labels.size()) < sb.panelCount()) {
-                auto* l = new QLabel(q);
-                l->setObjectName(QString("panel%1").arg(labels.size() + 1));
-                l->setFrameShape(QFrame::StyledPanel);
-                l->setFrameShadow(QFrame::Sunken);
-                q->addWidget(l, sb.panel(static_cast<int>(labels.size()) + 1).width);
-                labels.push_back(l);
-            }
-            for (int i = 1; i <= sb.panelCount(); ++i) {
-                QLabel* l = labels[i - 1];
-                const auto& p = sb.panel(i);
-                // Date, time and keyboard panels are the host's own.
-                switch (p.style) {
-                    case ui::StatusBar::PanelStyle::Date:
-                        l->setText(QDate::currentDate().toString("dd/MM/yyyy"));
-                        break;
-                    case ui::StatusBar::PanelStyle::Time:
-                        l->setText(QTime::currentTime().toString("HH:mm"));
-                        break;
-                    case ui::StatusBar::PanelStyle::Caps:
-                        l->setText("MAY");
-                        break;
-                    case ui::StatusBar::PanelStyle::Num:
-                        l->setText("NUM");
-                        break;
-                    case ui::StatusBar::PanelStyle::Ins:
-                        l->setText("INS");
-                        break;
-                    default:
-                        l->setText(qs(p.text));
-                        break;
-                }
-                l->setMinimumWidth(px(p.width));
-                l->setAlignment(qalign(p.alignment));
-            }
+        case ui::Kind::StatusBar:
+            syncStatusBar(static_cast<ui::StatusBar&>(c));
             break;
-        }
         case ui::Kind::Progress: {
             auto& r = static_cast<ui::RangeControl&>(c);
             auto* p = static_cast<QProgressBar*>(w);
@@ -826,12 +1275,124 @@ void FormWindow::syncControl(ui::Control& c) {
     }
 }
 
+void FormWindow::syncPicture(ui::Image& image) {
+    auto* ql = static_cast<QLabel*>(widgetOf(image));
+    auto* area = static_cast<QScrollArea*>(outerOf(image));
+    const ui::PixelPicture& px = image.pixels();
+    QPixmap pixmap;
+    if (!px.empty()) {
+        QImage drawn(px.data.data(), px.width, px.height, px.stride, QImage::Format_ARGB32_Premultiplied);
+        pixmap = QPixmap::fromImage(drawn);  // copies: the model may replace its pixels
+    } else {
+        QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(image.picture()) + ".png";
+        if (QFile::exists(path)) pixmap = QPixmap(path);
+    }
+    bool absolute = area->parentWidget() && absolutes_.count(area->parentWidget());
+    if (!absolute && takesSpareWidth(image)) {
+        // A picture the program drew takes the room its container leaves.
+        if (area->maximumWidth() != QWIDGETSIZE_MAX || area->minimumWidth() != 200) {
+            area->setMinimumSize(200, 150);
+            area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            fitPending_ = true;
+        }
+    } else if (!absolute) {
+        // One from the resources takes its own size (none while there is none).
+        QSize own = pixmap.isNull() ? QSize(0, 0) : pixmap.size().boundedTo(QSize(400, 300));
+        if (area->minimumSize() != own || area->maximumSize() != own) {
+            area->setFixedSize(own);
+            fitPending_ = true;
+        }
+    }
+    if (pixmap.isNull()) {
+        ql->setPixmap(QPixmap());
+        area->setWidgetResizable(true);
+        return;
+    }
+    if (image.stretch()) {
+        // Stretched to the control, its proportions kept.
+        area->setWidgetResizable(true);
+        QSize room = area->viewport()->size();
+        ql->setPixmap(room.isEmpty() ? pixmap
+                                     : pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        // At its size; the area scrolls when the picture is larger.
+        area->setWidgetResizable(false);
+        ql->setPixmap(pixmap);
+        ql->resize(pixmap.size());
+    }
+}
+
+void FormWindow::syncStatusBar(ui::StatusBar& sb) {
+    auto* q = static_cast<QStatusBar*>(widgetOf(sb));
+    auto labels = q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    while (static_cast<int>(labels.size()) < sb.panelCount()) {
+        int number = static_cast<int>(labels.size()) + 1;
+        auto* l = new QLabel(q);
+        l->setObjectName(QString("panel%1").arg(number));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        // A spring panel takes what the others leave.
+        bool spring = sb.panel(number).autoSize == ui::StatusBar::PanelAutoSize::Spring;
+        q->addWidget(l, spring ? 1 : 0);
+        labels.push_back(l);
+    }
+    for (int i = 1; i <= sb.panelCount(); ++i) {
+        QLabel* l = labels[i - 1];
+        const auto& p = sb.panel(i);
+        // Date and time are the host's own; the keyboard panels show their text lit or dimmed.
+        auto keyText = [&p](const char* fallback) {
+            return p.text.empty() ? QString::fromUtf8(fallback) : qs(p.text);
+        };
+        switch (p.style) {
+            case ui::StatusBar::PanelStyle::Date:
+                l->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+                break;
+            case ui::StatusBar::PanelStyle::Time:
+                l->setText(QTime::currentTime().toString("HH:mm"));
+                break;
+            case ui::StatusBar::PanelStyle::Caps:
+                l->setText(keyText("MAYÚS"));
+                break;
+            case ui::StatusBar::PanelStyle::Num:
+                l->setText(keyText("NÚM"));
+                break;
+            case ui::StatusBar::PanelStyle::Ins:
+                l->setText(keyText("INS"));
+                break;
+            default:
+                l->setText(qs(p.text));
+                break;
+        }
+        l->setEnabled(sb.panelLit(i));
+        if (p.autoSize == ui::StatusBar::PanelAutoSize::Spring) {
+            l->setMinimumWidth(std::min(px(p.width), 200));
+            l->setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            l->setFixedWidth(std::max(px(p.width), l->fontMetrics().horizontalAdvance(l->text()) + 8));
+        }
+        l->setAlignment(qalign(p.alignment));
+    }
+}
+
 void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     if (!g.reDraw()) {
         v.setUpdatesEnabled(false);
         return;
     }
     v.setUpdatesEnabled(true);
+    // The marked row or cells changed: paint them again (a cell's text did not).
+    std::uint64_t marks = std::hash<std::string>{}(
+        std::to_string(g.activeRow()) + "," + std::to_string(g.activeCol()) + "," +
+        std::to_string(g.hasFocus()) + "," +
+        (g.selection()
+             ? std::to_string(g.selection()->row) + ":" + std::to_string(g.selection()->row2) + ":" +
+                   std::to_string(g.selection()->col) + ":" + std::to_string(g.selection()->col2)
+             : std::string("-")));
+    if (gridMarks_[&g] != marks) {
+        gridMarks_[&g] = marks;
+        v.viewport()->update();
+    }
     auto& revision = gridRevisions_[&g];
     if (revision == g.cellsRevision()) return;
     revision = g.cellsRevision();
@@ -839,43 +1400,107 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     model->refresh();
     v.verticalHeader()->setVisible(g.displayRowHeaders());
     v.horizontalHeader()->setVisible(g.displayColHeaders());
+    QFontMetrics fm(v.font());
     // Header calls walk every section (a million on a browse grid): make them only on a change.
     // (The header may clamp the size to its minimum, so compare with what was asked for last.)
-    if (int rowPx = std::max(1, px(g.rowHeight(1))); gridRowHeights_[&g] != rowPx) {
+    int rowPx = std::max(px(g.rowHeight(1)), fm.height() + 4);
+    if (gridRowHeights_[&g] != rowPx) {
         gridRowHeights_[&g] = rowPx;
         v.verticalHeader()->setDefaultSectionSize(rowPx);
     }
-    v.horizontalHeader()->setFixedHeight(std::max(1, px(g.rowHeight(0))));
+    int headerPx = std::max(px(g.rowHeight(0)), fm.height() + 6);
+    v.horizontalHeader()->setFixedHeight(headerPx);
     if (g.displayRowHeaders()) v.verticalHeader()->setFixedWidth(std::max(1, px(g.colWidth(0))));
+    for (int c = 1; c <= g.maxCols(); ++c) v.setColumnHidden(c - 1, g.colHidden(c));
+    // The widths from content are measured on the rows in view: a browse grid reads no more.
+    std::vector<int>& natural = gridWidths_[&g];
+    natural.assign(static_cast<size_t>(g.maxCols() + 1), 0);
+    int first = std::max(1, g.topRow()),
+        last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
     for (int c = 1; c <= g.maxCols(); ++c) {
-        v.setColumnHidden(c - 1, g.colHidden(c));
-        if (!g.colHidden(c)) v.setColumnWidth(c - 1, px(g.colWidth(c)));
+        if (g.colHidden(c)) continue;
+        if (g.colWidthGiven(c)) {
+            natural[static_cast<size_t>(c)] = px(g.colWidth(c));
+            continue;
+        }
+        int widest =
+            fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
+        for (int r = first; r <= last; ++r)
+            widest = std::max(widest, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
+        natural[static_cast<size_t>(c)] = std::clamp(widest, 40, 480);
     }
-    // The view shows the model's page: visible rows tall, scrolled to the model's top row.
-    if (!g.geometry().set) {
-        int height = px(g.rowHeight(0)) * (g.displayColHeaders() ? 1 : 0) +
-                     px(g.rowHeight(1)) * g.visibleRows() + 2 * v.frameWidth() +
-                     v.horizontalScrollBar()->sizeHint().height();
+    // The grid asks for the width that shows all its columns (within the screen).
+    int total = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                (g.displayRowHeaders() ? std::max(1, px(g.colWidth(0))) : 0);
+    for (int c = 1; c < static_cast<int>(natural.size()); ++c) total += natural[static_cast<size_t>(c)];
+    QScreen* screen = v.screen() ? v.screen() : QGuiApplication::primaryScreen();
+    int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 900;
+    if (!g.geometry().set && v.minimumWidth() != std::min(total, widest)) {
+        v.setMinimumWidth(std::min(total, widest));
+        fitPending_ = true;
+    }
+    sizeGridColumns(g, v);
+    // The view shows at least some rows and takes the height its container leaves.
+    int height = (g.displayColHeaders() ? headerPx : 0) +
+                 rowPx * std::min(std::max(1, g.visibleRows()), kGridMinRows) + 2 * v.frameWidth() +
+                 v.horizontalScrollBar()->sizeHint().height();
+    if (!g.geometry().set && v.minimumHeight() != height) {
         v.setMinimumHeight(height);
-        v.setMaximumHeight(height);
+        fitPending_ = true;
     }
     if (g.maxRows() > 0) v.verticalScrollBar()->setValue(g.topRow() - 1);
     if (g.maxCols() > 0) v.horizontalScrollBar()->setValue(g.leftCol() - 1);
 }
 
+void FormWindow::sizeGridColumns(ui::Grid& g, QTableView& v) {
+    const std::vector<int>& natural = gridWidths_[&g];
+    if (natural.empty()) return;
+    // One column takes what the others leave: the widest one whose width the form did not give,
+    // else the last one shown.
+    int stretch = 0, lastShown = 0, sum = 0;
+    for (int c = 1; c < static_cast<int>(natural.size()); ++c) {
+        if (g.colHidden(c)) continue;
+        lastShown = c;
+        sum += natural[static_cast<size_t>(c)];
+        if (!g.colWidthGiven(c) &&
+            (stretch == 0 || natural[static_cast<size_t>(c)] > natural[static_cast<size_t>(stretch)]))
+            stretch = c;
+    }
+    if (stretch == 0) stretch = lastShown;
+    // The room from the view's own width: its viewport follows only later.
+    int room = v.width() - 2 * v.frameWidth() - (g.displayRowHeaders() ? std::max(1, px(g.colWidth(0))) : 0) -
+               (v.verticalScrollBar()->isVisibleTo(&v) ? v.verticalScrollBar()->sizeHint().width() : 0);
+    for (int c = 1; c < static_cast<int>(natural.size()); ++c) {
+        if (g.colHidden(c)) continue;
+        int w = natural[static_cast<size_t>(c)];
+        // (A pixel short of the room: a view scrolling by columns shows its scroll bar otherwise.)
+        if (c == stretch && room - 2 > sum) w += room - 2 - sum;
+        if (v.columnWidth(c - 1) != w) v.setColumnWidth(c - 1, w);
+    }
+}
+
 void FormWindow::syncFocus() {
-    if (!focusDirty_ && !form_.activeControl()) return;
-    focusDirty_ = false;
-    if (!isVisible()) return;
+    if (!isVisible()) return;  // again once it shows
     ui::Control* active = form_.activeControl();
-    if (!active) return;
+    bool onTop = host_.activeForm() == &form_;
+    if (!focusDirty_ && !active && !(onTop && isEmbedded() && !hasFocus())) return;
+    focusDirty_ = false;
     // Keyboard input goes to the window on top of the host's stack.
-    if (host_.activeForm() == &form_ && !isActiveWindow()) activateWindow();
+    if (onTop && !isActiveWindow()) activateWindow();
+    if (!active) {
+        // A form without a control to focus (the main menu) takes the keys itself.
+        if (onTop && isEmbedded() && !hasFocus()) setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QWidget* w = widgetOf(*active);
     if (active->kind() == ui::Kind::TabControl && w) w = static_cast<QTabWidget*>(w)->tabBar();
     if (active->kind() == ui::Kind::Combo && w && static_cast<QComboBox*>(w)->isEditable())
         w = static_cast<QComboBox*>(w)->lineEdit();
-    if (w && !w->hasFocus() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    if (w && !w->hasFocus() && w->isVisible()) {
+        // A keyboard reason draws the focus frame; the box keeps the model's selection.
+        w->setFocus(Qt::TabFocusReason);
+        if (isEditKind(active->kind())) syncControl(*active);
+    }
 }
 
 // ---- Input: widgets -> model ---------------------------------------------------------------
@@ -892,8 +1517,11 @@ bool FormWindow::handleKey(QKeyEvent* event, bool press) {
     int qtKey = event->key();
     int shift = shiftOf(event->modifiers(), qtKey);
     int code = keyCode(qtKey);
+    host_.keyEvent(event, press);
     if (!press) {
+        // Key up reaches the form too (the main menu opens the UEN change on Shift+F12 up).
         if (code) form_.releaseKey(code, shift);
+        host_.sync();
         return true;
     }
     QString text = event->text();
@@ -931,8 +1559,10 @@ bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, Q
     int x = twips(inGrid.x() - v.frameWidth()), y = twips(inGrid.y() - v.frameWidth());
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (row < 0) return true;
-            if (me->button() == Qt::RightButton)
+            // A click where no cell is (an empty grid) still puts the focus in the grid.
+            if (row < 0)
+                form_.requestFocus(g);
+            else if (me->button() == Qt::RightButton)
                 g.userRightClick(row, col, x, y);
             else
                 g.userClickCell(row, col);
@@ -1019,6 +1649,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::Resize:
+            // Containers laid out by twips follow their size; pictures and grids refill theirs.
+            if (auto* area = qobject_cast<QWidget*>(watched); area && absolutes_.count(area))
+                placeAbsolute(area);
+            if (ui::Control* c = controlAt(watched)) {
+                if (c->kind() == ui::Kind::Image && watched == outerOf(*c))
+                    syncPicture(static_cast<ui::Image&>(*c));
+                if (c->kind() == ui::Kind::Grid)
+                    sizeGridColumns(static_cast<ui::Grid&>(*c), *static_cast<QTableView*>(widgetOf(*c)));
+            }
+            if (watched == body_) placeEmbedded();
+            return false;
         case QEvent::ShortcutOverride:
             // Keys are the model's: no Qt shortcut or mnemonic takes them.
             event->accept();
@@ -1026,6 +1668,7 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return handleKey(static_cast<QKeyEvent*>(event), true);
         case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
             return handleKey(static_cast<QKeyEvent*>(event), false);
         case QEvent::MouseButtonPress:
             // A click into a window behind the active one brings its form forward first.
@@ -1048,6 +1691,19 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     host_.guarded([&] { handleKey(event, true); });
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    host_.guarded([&] { handleKey(event, false); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Moved by the user (the window manager reports it): it is no longer centred again.
+    if (placing_ || !fitted_ || !event->spontaneous() || !isVisible() || isEmbedded()) return;
+    QPoint d = pos() - placedAt_;
+    if (std::abs(d.x()) > 60 || std::abs(d.y()) > 60) movedByUser_ = true;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,17 +1,33 @@
 #pragma once
 // One Qt window mirroring one ui::Form (internal to the Qt host).
+//
+// Layout, per container (the form's body, a frame, a panel, a tab page):
+// - by the controls' twips when every visible control that draws there has geometry; the
+//   positions and widths follow the container in proportion when it is wider or narrower than
+//   its twips (a window clamped to the screen, the work area of the background window);
+// - otherwise as a grid of label/field pairs built from the rows the form declares: a label
+//   starts a pair, the controls after it share its field cell; a row starting with a field gets
+//   an empty label cell; the last pair of a row takes the columns left. Rows of labels only are
+//   text rows, a grid, memo, list, tab control, frame or picture alone in its row spans the
+//   width (grids, memos, lists, tab controls and pictures also take the spare height), and a row
+//   of buttons is a button bar at the bottom.
+// Field widths come from their content in characters of their font (Sizing.h).
 #include "platform/ui/Ui.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <set>
+#include <vector>
 
 class QMenuBar;
 class QStatusBar;
 class QTableView;
 class QAction;
 class QVBoxLayout;
+class QLabel;
+class QGridLayout;
 
 namespace qthost {
 
@@ -28,6 +44,9 @@ class GridModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // Tells the views what changed since the last call (shape, or cell contents).
     void refresh();
+    // Whether a cell is shown marked: the active row of a row-mode grid, the active cell of an edit
+    // grid with the focus, a cell of the selection.
+    bool marked(int row, int col) const;
 
   private:
     ui::Grid& grid_;
@@ -44,6 +63,16 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     // Mirrors every pending change of the model into the widgets, then the focus.
     void syncPending();
     void syncAll();
+    // Sizes the window from what it shows now (at least the form's own size, within the screen)
+    // and centres it on its owner or the screen unless it was placed by code or moved by the
+    // user. An embedded form fills its owner's work area instead.
+    void fit();
+    // The window this one is a dialog of (nullptr: none).
+    void setOwnerWindow(QWidget* owner) { ownerWindow_ = owner; }
+    // Embedded forms: the child takes this window's work area.
+    void embed(FormWindow* child);
+    void release(FormWindow* child);
+    bool isEmbedded() const { return form_.embeddedIn() != nullptr && embeddedInto_ != nullptr; }
 
     // ui::Form::Observer
     void controlChanged(ui::Control& control) override;
@@ -54,14 +83,39 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
+    // A container laid out by twips: its children follow its size.
+    struct Absolute {
+        const ui::Control* container = nullptr;  // nullptr: the form's body
+        std::vector<ui::Control*> children;
+    };
+    // The rows of a container laid out in rows, for their stretch as controls show and hide.
+    struct Stretcher {
+        QVBoxLayout* box;
+        QGridLayout* grid;
+        std::vector<std::pair<int, std::vector<ui::Control*>>> rows;
+    };
+    void updateStretch(const Stretcher& stretcher);
     void build();
-    void buildChildren(const std::vector<ui::Control*>& children, QWidget* into, bool absolute);
+    void buildChildren(const std::vector<ui::Control*>& children, QWidget* into,
+                       const ui::Control* container);
+    void buildRows(const std::vector<ui::Control*>& children, QWidget* into);
     QWidget* createWidget(ui::Control& control, QWidget* parent);
+    // The widget a layout holds for a control (a picture's scroll area; else the control's own).
+    QWidget* outerOf(const ui::Control& control) const;
+    void placeAbsolute(QWidget* area);
+    void placeEmbedded();
+    void applyWidth(ui::Control& control);
+    void fitWrappedLabels();
     void syncControl(ui::Control& control);
     void syncGrid(ui::Grid& grid, QTableView& view);
+    void sizeGridColumns(ui::Grid& grid, QTableView& view);
+    void syncPicture(ui::Image& image);
+    void syncStatusBar(ui::StatusBar& bar);
     void syncWindow();
     void syncFocus();
     void syncMenus();
@@ -73,6 +127,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     int px(int twips) const;
     int twips(int pixels) const;
     void watch(QWidget* w);
+    void scheduleFit();
 
     QtHost& host_;
     ui::Form& form_;
@@ -80,14 +135,26 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     QWidget* body_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    QPointer<QWidget> ownerWindow_;
+    FormWindow* embeddedInto_ = nullptr;
+    std::vector<FormWindow*> embedded_;
     std::map<const ui::Control*, QWidget*> widgets_;
+    std::map<const ui::Control*, QWidget*> outers_;
     std::map<const QObject*, ui::Control*> owners_;
     std::map<const ui::Control*, GridModel*> gridModels_;
     std::map<const ui::MenuItem*, QAction*> actions_;
     std::map<const ui::Control*, std::uint64_t> gridRevisions_;
+    std::map<const ui::Control*, std::uint64_t> gridMarks_;      // what the view last marked
+    std::map<const ui::Control*, std::vector<int>> gridWidths_;  // columns' widths from content
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
+    std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored
+    std::map<const QWidget*, Absolute> absolutes_;
+    std::vector<Stretcher> stretchers_;
     std::set<ui::Control*> dirty_;
-    bool formDirty_ = true, focusDirty_ = true, syncing_ = false;
+    QPoint placedAt_;
+    Qt::WindowFlags flags_;
+    bool formDirty_ = true, focusDirty_ = true, syncing_ = false, placing_ = false;
+    bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
 };
 
 }  // namespace qthost

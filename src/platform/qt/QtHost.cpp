@@ -2,6 +2,7 @@
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/GridPrinter.h"
+#include "platform/qt/LockKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -75,9 +79,46 @@ long long wallMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// The buttons of a message box as the program names them.
+const char* spanishText(ui::MsgResult r) {
+    switch (r) {
+        case ui::MsgResult::OK:
+            return "Aceptar";
+        case ui::MsgResult::Cancel:
+            return "Cancelar";
+        case ui::MsgResult::Abort:
+            return "Anular";
+        case ui::MsgResult::Retry:
+            return "Reintentar";
+        case ui::MsgResult::Ignore:
+            return "Omitir";
+        case ui::MsgResult::Yes:
+            return "Sí";
+        case ui::MsgResult::No:
+            return "No";
+    }
+    return "Aceptar";
+}
+
+// Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations, once per
+// application.
+void installSpanishTranslations() {
+    static QCoreApplication* done = nullptr;
+    if (!QCoreApplication::instance() || done == QCoreApplication::instance()) return;
+    done = QCoreApplication::instance();
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
-QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) {}
+QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) {
+    installSpanishTranslations();
+}
 
 QtHost::~QtHost() {
     for (auto& [timer, qt] : timers_) delete qt;
@@ -139,33 +180,70 @@ void QtHost::sync() {
 }
 
 QWidget* QtHost::dialogParent() const {
-    if (ui::Form* f = activeForm()) return window(*f);
+    // The active form's window, or the nearest one below it that is on screen; a tiny one (the
+    // start-up window) is no place to centre a box on.
+    const auto& stack = openForms();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        QWidget* w = window(**it);
+        if (!w || !w->isVisible()) continue;
+        return w->window()->width() > 100 && w->window()->height() > 100 ? w : nullptr;
+    }
     return nullptr;
 }
 
 // ---- Windows -------------------------------------------------------------------------------
 
 void QtHost::presentForm(ui::Form& form) {
+    installSpanishTranslations();  // a host made before the application object
+    if (!keyboardPoll_) {
+        // The lock keys change outside the program's windows too: the status bars look again.
+        keyboardPoll_ = std::make_unique<QTimer>();
+        QObject::connect(keyboardPoll_.get(), &QTimer::timeout, context_.get(), [this] { pollKeyboard(); });
+        keyboardPoll_->start(300);
+    }
     auto& window = windows_[&form];
     if (!window) window = std::make_unique<FormWindow>(*this, form);
+    if (ui::Form* into = form.embeddedIn(); into && this->window(*into)) {
+        // Inside the owner's work area, as a borderless child filling it.
+        static_cast<FormWindow*>(this->window(*into))->embed(window.get());
+        window->syncAll();
+        window->show();
+        window->fit();
+        window->raise();
+        window->syncPending();
+        return;
+    }
+    // A modal form is a dialog of the visible window below it on the stack.
+    QWidget* owner = nullptr;
+    if (form.isModal()) {
+        const auto& stack = openForms();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            if (*it == &form) continue;
+            QWidget* w = this->window(**it);
+            if (w && w->isVisible()) {
+                owner = w->window();
+                break;
+            }
+        }
+    }
+    window->setOwnerWindow(owner);
     window->syncAll();
     window->setWindowModality(form.isModal() ? Qt::ApplicationModal : Qt::NonModal);
-    if (!form.hasSize()) window->adjustSize();
-    if (form.startPosition() != ui::Form::StartPosition::Manual) {
-        QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QWidget* owner =
-            form.startPosition() == ui::Form::StartPosition::CenterOwner ? dialogParent() : nullptr;
-        if (owner == window.get()) owner = nullptr;
-        QRect around = owner ? owner->frameGeometry() : area;
-        QSize size = window->frameGeometry().size();
-        window->move(around.center() - QPoint(size.width() / 2, size.height() / 2));
-    } else {
-        window->move(form.left() / ui::TwipsPerPixel, form.top() / ui::TwipsPerPixel);
-    }
+    window->fit();
     window->show();
     window->raise();
     window->activateWindow();
+    // Placed again once shown: the window manager's frame is known now.
+    window->fit();
     window->syncPending();
+}
+
+void QtHost::formActivated(ui::Form& form) {
+    // The first activation fills lists and shows frames: the window takes its size from them.
+    if (auto it = windows_.find(&form); it != windows_.end()) {
+        it->second->syncPending();
+        it->second->fit();
+    }
 }
 
 void QtHost::dismissForm(ui::Form& form) {
@@ -227,6 +305,7 @@ ui::MenuItem* QtHost::runPopup(ui::Form& form, ui::MenuItem& menu) {
 // ---- Prompts -------------------------------------------------------------------------------
 
 ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
+    installSpanishTranslations();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (box.icon) {
         case ui::MsgIcon::Critical:
@@ -245,9 +324,13 @@ ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
             break;
     }
     QMessageBox dialog(icon, qs(box.title), plainText(box.text), QMessageBox::NoButton, dialogParent());
+    if (!box.detail.empty()) dialog.setDetailedText(plainText(box.detail));
     std::map<QAbstractButton*, ui::MsgResult> results;
-    for (ui::MsgResult r : box.buttonList())
-        results[static_cast<QAbstractButton*>(dialog.addButton(qtButton(r)))] = r;
+    for (ui::MsgResult r : box.buttonList()) {
+        QAbstractButton* b = dialog.addButton(qtButton(r));
+        b->setText(QString::fromUtf8(spanishText(r)));
+        results[b] = r;
+    }
     dialog.setDefaultButton(qtButton(box.defaultResult()));
     dialog.setEscapeButton(dialog.button(qtButton(box.dismissResult())));
     dialog.exec();
@@ -330,6 +413,59 @@ ui::ScreenInfo QtHost::screen() const {
         if (dpi > 0) info.twipsPerPixelX = info.twipsPerPixelY = static_cast<int>(1440.0 / dpi + 0.5);
     }
     return info;
+}
+
+ui::KeyboardState QtHost::keyboardState() const {
+    ui::KeyboardState k = keyboard_;
+    bool caps = false, num = false;
+    if (readLockIndicators(caps, num)) {
+        k.capsLock = caps;
+        k.numLock = num;
+    }
+    return k;
+}
+
+void QtHost::keyEvent(const QKeyEvent* event, bool press) {
+    if (press) {
+        switch (event->key()) {
+            case Qt::Key_Insert:
+                keyboard_.insert = !keyboard_.insert;
+                break;
+            case Qt::Key_CapsLock:
+                keyboard_.capsLock = !keyboard_.capsLock;
+                break;
+            case Qt::Key_NumLock:
+                keyboard_.numLock = !keyboard_.numLock;
+                break;
+            default: {
+                // A letter typed in the case Shift does not give tells that Caps Lock is on.
+                QString text = event->text();
+                if (text.size() == 1 && text[0].isLetter() &&
+                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                    bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+                    keyboard_.capsLock = text[0].isUpper() != shift;
+                }
+                if (event->modifiers() & Qt::KeypadModifier) {
+                    if (text.size() == 1 && text[0].isDigit())
+                        keyboard_.numLock = true;
+                    else if (event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown)
+                        keyboard_.numLock = false;
+                }
+            }
+        }
+    }
+    pollKeyboard();
+}
+
+void QtHost::pollKeyboard() {
+    ui::KeyboardState k = keyboardState();
+    if (k.capsLock == shownKeyboard_.capsLock && k.numLock == shownKeyboard_.numLock &&
+        k.insert == shownKeyboard_.insert)
+        return;
+    shownKeyboard_ = k;
+    for (auto& [form, window] : windows_)
+        for (ui::Control* c : form->controls())
+            if (c->kind() == ui::Kind::StatusBar) window->controlChanged(*c);
 }
 
 void QtHost::setClipboardText(const std::string& text) {

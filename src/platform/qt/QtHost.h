@@ -18,6 +18,7 @@ class QWidget;
 class QEventLoop;
 class QTimer;
 class QObject;
+class QKeyEvent;
 
 namespace ui {
 class Form;
@@ -73,6 +74,9 @@ class QtHost : public ui::Host {
     std::optional<std::string> chooseFolder(const std::string& title, const std::string& initialDir) override;
     std::optional<ui::PrintSetup> printDialog(const ui::PrintSetup& proposed) override;
     ui::ScreenInfo screen() const override;
+    // The lock keys: Caps Lock and Num Lock from the keyboard's indicators where the window
+    // system tells them (X11), else as the keys seen toggled them; Insert as its key toggled it.
+    ui::KeyboardState keyboardState() const override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() const override;
     void beep() override;
@@ -85,6 +89,8 @@ class QtHost : public ui::Host {
 
     // Internal: a window asks for a sync on the next pass of the event loop.
     void scheduleSync();
+    // Internal: a key seen by a window (the lock keys' states follow it).
+    void keyEvent(const QKeyEvent* event, bool press);
     // Internal: runs one piece of input handling. An exception must not cross Qt's event loop:
     // one that escapes the forms' own handlers is shown as an error message (and written to
     // stderr) and the program goes on. Returns false when that happened.
@@ -92,6 +98,7 @@ class QtHost : public ui::Host {
 
   protected:
     void presentForm(ui::Form& form) override;
+    void formActivated(ui::Form& form) override;
     void dismissForm(ui::Form& form) override;
     void runModal(ui::Form& form) override;
     ui::MenuItem* runPopup(ui::Form& form, ui::MenuItem& menu) override;
@@ -99,6 +106,8 @@ class QtHost : public ui::Host {
 
   private:
     QWidget* dialogParent() const;
+    // Status bars show the lock keys: repaint them when a state changed.
+    void pollKeyboard();
     // Owns the host's deferred calls: they die with the host.
     std::unique_ptr<QObject> context_;
     std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
@@ -108,6 +117,8 @@ class QtHost : public ui::Host {
     bool syncScheduled_ = false;
     bool overrideCursor_ = false;
     long long startMs_ = 0;
+    std::unique_ptr<QTimer> keyboardPoll_;
+    ui::KeyboardState keyboard_, shownKeyboard_;
 };
 
 }  // namespace qthost

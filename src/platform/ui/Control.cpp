@@ -245,6 +245,11 @@ void Control::setLayoutRow(int row) {
     changed();
 }
 
+void Control::setWidthChars(int chars) {
+    widthChars_ = std::max(0, chars);
+    changed();
+}
+
 bool Control::hasFocus() const {
     return form_.activeControl() == this;
 }
@@ -594,6 +599,25 @@ void StatusBar::setPanelWidth(int number, int twips) {
 void StatusBar::setPanelStyle(int number, PanelStyle style) {
     at(number).style = style;
     changed();
+}
+
+void StatusBar::setPanelAutoSize(int number, PanelAutoSize autoSize) {
+    at(number).autoSize = autoSize;
+    changed();
+}
+
+bool StatusBar::panelLit(int number) const {
+    KeyboardState k = form().host().keyboardState();
+    switch (panel(number).style) {
+        case PanelStyle::Caps:
+            return k.capsLock;
+        case PanelStyle::Num:
+            return k.numLock;
+        case PanelStyle::Ins:
+            return k.insert;
+        default:
+            return true;
+    }
 }
 
 RangeControl::RangeControl(Form& form, std::string name, Kind kind) : Control(form, std::move(name), kind) {}

@@ -135,6 +135,11 @@ class Control {
     // is the declaration position, so each control gets its own row.
     int layoutRow() const { return layoutRow_; }
     void setLayoutRow(int row);
+    // The width a control laid out in rows takes, in characters of its font, for the few fields
+    // whose width their content does not give; 0 (the default): from the content (maximum
+    // length, mask, digits, items).
+    int widthChars() const { return widthChars_; }
+    void setWidthChars(int chars);
 
     bool hasFocus() const;
     // The platform's SetFocus: moves the focus here with the full event sequence. False (and no
@@ -184,6 +189,7 @@ class Control {
     bool enabled_ = true, visible_ = true, tabStop_ = true, causesValidation_ = true;
     int tabIndex_ = 0;
     int layoutRow_ = 0;
+    int widthChars_ = 0;
     int order_ = 0;  // declaration position in the form
     std::string tag_, toolTip_;
     Color backColor_ = colors::White, foreColor_ = colors::Black;
@@ -328,8 +334,9 @@ class Button : public Control {
     Button(Form& form, std::string name);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
-    // One default button per form: Enter anywhere on the form clicks it (a focused button
-    // takes its own Enter). Setting it on one button clears it on the others.
+    // One default button per form: an Enter that the key handlers leave clicks it (a focused
+    // button takes its own Enter, a memo keeps it). Setting it on one button clears it on the
+    // others.
     bool isDefault() const;
     void setDefault(bool on);
     // One cancel button per form: Escape clicks it.
@@ -403,11 +410,14 @@ class Timer : public Control {
 class StatusBar : public Control {
   public:
     enum class PanelStyle { Text, Date, Time, Caps, Num, Ins };
+    // Spring: the panel takes the width the others leave (at least its own width).
+    enum class PanelAutoSize { None, Spring };
     struct PanelInfo {
         std::string text;
         int width = 1440;  // twips
         PanelStyle style = PanelStyle::Text;
         Alignment alignment = Alignment::Left;
+        PanelAutoSize autoSize = PanelAutoSize::None;
     };
     StatusBar(Form& form, std::string name);
     int panelCount() const { return static_cast<int>(panels_.size()); }
@@ -417,6 +427,10 @@ class StatusBar : public Control {
     void setPanelText(int number, std::string text);
     void setPanelWidth(int number, int twips);
     void setPanelStyle(int number, PanelStyle style);
+    void setPanelAutoSize(int number, PanelAutoSize autoSize);
+    // The keyboard panels (Caps, Num, Ins) show their text lit while their key state is on, as
+    // the host reports it (Host::keyboardState); every other panel is always lit.
+    bool panelLit(int number) const;
 
   private:
     PanelInfo& at(int number);

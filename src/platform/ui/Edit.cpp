@@ -276,10 +276,63 @@ std::string Edit::text() const {
 }
 
 void Edit::store(std::u32string chars) {
+    caret_ = anchor_ = -1;
     if (chars == chars_) return;
     chars_ = std::move(chars);
     changed();
     if (onChange) onChange();
+}
+
+void Edit::selectAll() {
+    replacePending_ = true;
+    caret_ = anchor_ = -1;
+    changed();
+}
+
+std::pair<int, int> Edit::selected() const {
+    int n = static_cast<int>(chars_.size());
+    if (replacePending_) return {0, n};
+    if (anchor_ < 0) return {caret(), caret()};
+    return {std::min(anchor_, caret()), std::max(anchor_, caret())};
+}
+
+void Edit::setCaret(int position, bool extend) {
+    int n = static_cast<int>(chars_.size());
+    position = std::clamp(position, 0, n);
+    int anchor = -1;
+    if (extend) anchor = replacePending_ ? (position == 0 ? n : 0) : (anchor_ >= 0 ? anchor_ : caret());
+    replacePending_ = false;
+    caret_ = position == n ? -1 : position;
+    anchor_ = anchor == position ? -1 : anchor;
+    changed();
+}
+
+void Edit::replaceSelection(const std::u32string& with) {
+    auto [from, to] = selected();
+    std::u32string next = chars_;
+    next.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), with);
+    replacePending_ = false;
+    store(std::move(next));
+    int caret = from + static_cast<int>(with.size());
+    caret_ = caret >= static_cast<int>(chars_.size()) ? -1 : caret;
+    changed();
+}
+
+int Edit::caretPosition() const {
+    return showsCharacters() ? caret() : static_cast<int>(toU32(text()).size());
+}
+
+int Edit::selectionStart() const {
+    if (showsCharacters()) return selected().first;
+    return replacePending_ ? 0 : caretPosition();
+}
+
+int Edit::selectionLength() const {
+    if (showsCharacters()) {
+        auto [from, to] = selected();
+        return to - from;
+    }
+    return replacePending_ ? static_cast<int>(toU32(text()).size()) : 0;
 }
 
 bool Edit::acceptsNumberText(const std::u32string& candidate) const {
@@ -389,18 +442,92 @@ void Edit::setMask(const std::string& pattern) {
     store(std::move(kept));
 }
 
-bool Edit::handleKeyDown(int keyCode, int) {
-    if (keyCode == keys::Delete && !readOnly_) {
-        if (replacePending_) store({});
-        replacePending_ = false;
-        return true;
+bool Edit::handleKeyDown(int keyCode, int shift) {
+    const bool ctrl = (shift & shiftmask::Ctrl) != 0, extend = (shift & shiftmask::Shift) != 0;
+    if ((shift & shiftmask::Alt) != 0) return false;
+    switch (keyCode) {
+        case keys::Delete:
+            if (readOnly_) return false;
+            if (!showsCharacters()) {
+                if (replacePending_) store({});
+                replacePending_ = false;
+            } else if (auto [from, to] = selected(); from != to) {
+                replaceSelection({});
+            } else if (from < static_cast<int>(chars_.size())) {
+                anchor_ = from + 1;
+                replaceSelection({});
+            }
+            return true;
+        case keys::A:
+            if (!ctrl || extend) return false;
+            selectAll();
+            return true;
+        case keys::Home:
+        case keys::End:
+            if (ctrl) return false;
+            if (!showsCharacters()) {
+                if (extend) {
+                    selectAll();
+                } else {
+                    replacePending_ = false;
+                    changed();
+                }
+            } else {
+                setCaret(keyCode == keys::Home ? 0 : static_cast<int>(chars_.size()), extend);
+            }
+            return true;
+        case keys::Left:
+        case keys::Right: {
+            if (ctrl || !showsCharacters()) return false;
+            auto [from, to] = selected();
+            bool left = keyCode == keys::Left;
+            int target = !extend && from != to ? (left ? from : to) : caret() + (left ? -1 : 1);
+            if (extend && replacePending_) target = left ? static_cast<int>(chars_.size()) - 1 : 0;
+            setCaret(target, extend);
+            return true;
+        }
+        default:
+            return false;
     }
-    return false;
+}
+
+bool Edit::acceptsCandidate(const std::u32string& candidate) const {
+    if (isNumber()) {
+        for (size_t i = 0; i < candidate.size(); ++i) {
+            char32_t c = candidate[i];
+            if (!isDigit(c) && c != U'.' && !(c == U'-' && i == 0)) return false;
+        }
+        return acceptsNumberText(candidate);
+    }
+    return maxLength_ <= 0 || candidate.size() <= static_cast<size_t>(maxLength_);
 }
 
 void Edit::handleChar(int keyAscii) {
     if (readOnly_ || !isEffectivelyEnabled()) return;
     char32_t ch = static_cast<char32_t>(keyAscii);
+    if (showsCharacters()) {
+        // Typing replaces the selection or goes in at the caret.
+        auto [from, to] = selected();
+        if (ch == 8) {
+            if (from == to && from == 0) return;
+            if (from == to) anchor_ = from - 1;
+            replaceSelection({});
+            return;
+        }
+        if (ch == 13) {
+            if (kind() == Kind::Memo) replaceSelection(U"\r\n");
+            return;
+        }
+        if (ch < 32) return;
+        if (isNumber() && ch == U',') ch = U'.';  // either key types the decimal point
+        if (!isNumber() && !allowedChars_.empty() && toU32(allowedChars_).find(ch) == std::u32string::npos)
+            return;
+        std::u32string candidate = chars_;
+        candidate.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), 1, ch);
+        if (!acceptsCandidate(candidate)) return;
+        replaceSelection(std::u32string(1, ch));
+        return;
+    }
     std::u32string next = replacePending_ ? std::u32string() : chars_;
     if (ch == 8) {  // backspace: deletes the selection or the last character
         if (!replacePending_ && !next.empty()) next.pop_back();
@@ -439,10 +566,14 @@ void Edit::handleChar(int keyAscii) {
 
 void Edit::focusArrived(bool byKeyboard) {
     replacePending_ = byKeyboard;
+    caret_ = anchor_ = -1;
+    changed();
 }
 
 void Edit::focusLeft() {
     replacePending_ = false;
+    caret_ = anchor_ = -1;
+    changed();
     // Decimal boxes show their fixed decimals once the user leaves them.
     if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
         std::string canon = canonicalNumber(toUtf8(chars_));

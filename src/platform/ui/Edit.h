@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -105,8 +106,15 @@ class Edit : public Control {
     void setMask(const std::string& pattern);  // keeps the unformatted characters that still fit
 
     // Selects the whole text so that the next typed character replaces it (as when the focus
-    // arrives by keyboard).
-    void selectAll() { replacePending_ = true; }
+    // arrives by keyboard, or on Ctrl+A).
+    void selectAll();
+    // The caret and the selection in the shown text (code points): typing replaces the selection
+    // or goes in at the caret. Home, End, Left and Right move the caret (with Shift they select)
+    // in boxes that show their characters as typed; masked and formatted boxes keep the caret at
+    // the end and select all or nothing.
+    int caretPosition() const;
+    int selectionStart() const;
+    int selectionLength() const;
 
   protected:
     Edit(Form& form, std::string name, Kind kind);
@@ -118,9 +126,19 @@ class Edit : public Control {
   private:
     bool isNumber() const;
     bool isMasked() const { return (kind() == Kind::Mask || kind() == Kind::Date) && !mask_.empty(); }
+    // The shown text is the typed characters themselves (caret and partial selections apply).
+    bool showsCharacters() const { return !isMasked() && !(isNumber() && thousands_); }
     void store(std::u32string chars);  // sets the raw characters, raises Change
     bool acceptsNumberText(const std::u32string& candidate) const;
+    bool acceptsCandidate(const std::u32string& candidate) const;
+    int caret() const { return caret_ < 0 ? static_cast<int>(chars_.size()) : caret_; }
+    // The selected characters [from, to); from == to when none.
+    std::pair<int, int> selected() const;
+    void setCaret(int position, bool extend);
+    void replaceSelection(const std::u32string& with);
     std::u32string chars_;  // typed characters (masked: the unformatted ones)
+    int caret_ = -1;        // -1: after the last character
+    int anchor_ = -1;       // the other end of a partial selection; -1: none
     bool allowNull_ = true, password_ = false, readOnly_ = false, thousands_ = false;
     bool replacePending_ = false;
     int maxLength_ = 0, decimals_ = 0;

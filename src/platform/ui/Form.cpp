@@ -356,15 +356,9 @@ void Form::releaseKey(int keyCode, int shift) {
 void Form::routeKey(int keyCode, int shift, bool noWrap) {
     Control* c = active_;
     bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
-    if (keyCode == keys::Return && plain) {
-        if (c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
-            static_cast<Button*>(c)->doClick();
-            return;
-        }
-        if (Button* d = defaultButton()) {
-            d->doClick();
-            return;
-        }
+    if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
+        static_cast<Button*>(c)->doClick();
+        return;
     }
     if (keyCode == keys::Escape && plain) {
         if (Button* x = cancelButton()) {
@@ -390,10 +384,10 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode))) return;
     c = active_;
     if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
-    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii);
+    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii, keyCode == keys::Return && plain);
 }
 
-void Form::deliverChar(int keyAscii) {
+void Form::deliverChar(int keyAscii, bool defaultMayTake) {
     if (keyPreview_ && onKeyPress) {
         onKeyPress(keyAscii);
         if (keyAscii == 0) return;
@@ -404,6 +398,13 @@ void Form::deliverChar(int keyAscii) {
         if (keyAscii == 0) return;
     }
     c = active_;
+    // The default button takes the Enter the handlers left, unless a memo keeps it for a new line.
+    if (defaultMayTake && keyAscii == keys::Return && !(c && c->kind() == Kind::Memo)) {
+        if (Button* d = defaultButton()) {
+            d->doClick();
+            return;
+        }
+    }
     if (c && c->isEffectivelyEnabled()) c->handleChar(keyAscii);
 }
 
@@ -429,6 +430,7 @@ void Form::tabMove(bool backwards, bool noWrap) {
 
 bool Form::runAccelerator(char letter) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    std::vector<Control*> matches;
     for (Control* c : order_) {
         if (!c->isShown() || !c->isEffectivelyEnabled()) continue;
         std::string caption;
@@ -448,17 +450,28 @@ bool Form::runAccelerator(char letter) {
             default:
                 continue;
         }
-        if (accelerator(caption) != letter) continue;
-        if (c->kind() == Kind::Label) {
-            // A label's accelerator goes to the next control in tab order after it.
-            if (Control* next = nextInTabOrder(c, false, false)) moveFocus(next, true);
-            return true;
+        if (accelerator(caption) == letter) matches.push_back(c);
+    }
+    if (matches.empty()) return false;
+    // A label's accelerator goes to the next control in tab order after it.
+    auto target = [this](Control* c) {
+        return c->kind() == Kind::Label ? nextInTabOrder(c, false, false) : c;
+    };
+    // One letter on several controls: each press goes on to the next of them.
+    Control* c = matches.front();
+    for (size_t i = 0; i < matches.size(); ++i) {
+        if (active_ && target(matches[i]) == active_) {
+            c = matches[(i + 1) % matches.size()];
+            break;
         }
-        if (!moveFocus(c, true) || active_ != c) return true;
-        c->handleClick();
+    }
+    if (c->kind() == Kind::Label) {
+        if (Control* next = target(c)) moveFocus(next, true);
         return true;
     }
-    return false;
+    if (!moveFocus(c, true) || active_ != c) return true;
+    c->handleClick();
+    return true;
 }
 
 void Form::postKey(int keyCode, int shift, bool noWrap) {

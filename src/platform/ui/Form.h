@@ -11,14 +11,17 @@
 // So a LostFocus that puts the focus back on its own control causes no LostFocus in B.
 //
 // Keystrokes (pressKey) are routed:
-//   1. Enter on a focused button clicks it; Enter elsewhere clicks the default button, and
-//      Escape the cancel button, when there is one (before the key preview).
+//   1. Enter on a focused button clicks it; Escape clicks the cancel button, when there is one
+//      (before the key preview).
 //   2. Tab / Shift+Tab move the focus in tab order (a grid with processTab keeps Tab).
 //   3. KeyDown of the form (with key preview), then of the active control; a key set to 0 stops.
-//   4. Alt+letter accelerators (button captions, labels, checks, options).
+//   4. Alt+letter accelerators (button captions, labels, checks, options); a letter that several
+//      captions share goes to each of them in turn.
 //   5. The control's own handling (grid moves, combo selection...).
 //   6. For keys that type a character: KeyPress of the form (key preview), then of the control;
-//      then the character goes into the control.
+//      then the character goes into the control. An Enter left by these handlers clicks the
+//      default button when there is one (a memo keeps it for a new line), so a form that turns
+//      Enter into Tab in its key preview moves on from every field whatever its default button.
 // Keys posted with postKey (Enter-as-Tab) are delivered after the handler that posted them
 // returns, as a keystroke of their own.
 #include "platform/ui/Control.h"
@@ -148,6 +151,11 @@ class Form {
     void setMousePointer(MousePointer p);
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
+    // A form shown inside another form's work area (the room that form's controls leave free),
+    // filling it as a borderless child instead of as a window of its own: the main menu over the
+    // background window. Its life cycle, modal showing and focus are those of any form.
+    Form* embeddedIn() const { return embeddedIn_; }
+    void embedIn(Form* owner) { embeddedIn_ = owner, formChanged(); }
 
     // Life cycle. load() raises Load once per loading; show() and showModal() load first;
     // showModal() returns when the form is hidden or unloaded. unload() raises QueryUnload and
@@ -240,7 +248,7 @@ class Form {
     void routeKey(int keyCode, int shift, bool noWrap);
     void tabMove(bool backwards, bool noWrap);
     bool runAccelerator(char letter);
-    void deliverChar(int keyAscii);
+    void deliverChar(int keyAscii, bool defaultMayTake = false);
     // The active control was disabled or hidden: the focus moves on to the next control once
     // the running handler returns, as the platform does.
     void activeLostAbility();
@@ -276,6 +284,7 @@ class Form {
     std::string icon_;
     MousePointer pointer_ = MousePointer::Default;
     bool keyPreview_ = false;
+    Form* embeddedIn_ = nullptr;
     bool loaded_ = false, visible_ = false, modal_ = false;
 
     friend class Button;

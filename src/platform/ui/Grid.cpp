@@ -609,9 +609,14 @@ int Grid::colWidth(int col) const {
     return col == 0 ? rowHeaderWidth_ : defaultColWidth_;
 }
 
+bool Grid::colWidthGiven(int col) const {
+    return colWidths_.count(col) > 0 || defaultWidthGiven_;
+}
+
 void Grid::setColWidth(int col, int twips) {
     if (col < 0) {
         defaultColWidth_ = std::max(0, twips);
+        defaultWidthGiven_ = true;
         colWidths_.clear();
     } else {
         colWidths_[col] = std::max(0, twips);

@@ -174,6 +174,8 @@ class Grid : public Control {
     void setColHidden(int col, bool on);
     int colWidth(int col) const;           // 0 for a hidden column
     void setColWidth(int col, int twips);  // col -1: every column
+    // Whether the form gave the column's width (otherwise a host may size it from its content).
+    bool colWidthGiven(int col) const;
     // Widths some forms give in characters of the grid's font.
     static constexpr int TwipsPerChar = 120;
     void setColWidthChars(int col, double chars) {
@@ -324,7 +326,7 @@ class Grid : public Control {
     OperationMode mode_ = OperationMode::Normal;
     bool editMode_ = false, editModePermanent_ = false, editModeReplace_ = false, processTab_ = false;
     bool displayRowHeaders_ = true, displayColHeaders_ = true, reDraw_ = true, eventsPaused_ = false;
-    bool inLeaveCell_ = false, recalculating_ = false;
+    bool inLeaveCell_ = false, recalculating_ = false, defaultWidthGiven_ = false;
     int selectBlockOptions_ = 15;
     Color grayArea_ = rgb(128, 128, 128);
     std::u32string editBuffer_;

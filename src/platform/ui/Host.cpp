@@ -94,6 +94,7 @@ void Host::showForm(Form& form, bool modal) {
     form.setShownState(true, modal);
     presentForm(form);
     form.activated();
+    if (form.isVisible()) formActivated(form);
     if (!modal) return;
     if (form.isVisible()) runModal(form);
     // Activate fires on the owner on every return from a modal child.

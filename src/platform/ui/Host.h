@@ -36,6 +36,8 @@ enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 struct MessageBox {
     std::string text;  // line breaks as CR, LF or CR LF
     std::string title;
+    // What the user may open for the cause, below the text (an engine's own message); "" = none.
+    std::string detail;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 0;  // 0-based among the buttons
@@ -61,6 +63,11 @@ struct PrintSetup {
     int copies = 1;
     int fromPage = 1, toPage = 0;  // 0 = up to the last page
     int pageCount = 0;             // pages the document has (for the dialog's range)
+};
+
+// The lock keys as the keyboard has them now (the status bar's keyboard panels show them).
+struct KeyboardState {
+    bool capsLock = false, numLock = false, insert = false;
 };
 
 struct ScreenInfo {
@@ -106,8 +113,9 @@ class Host {
     // A grid printing itself (Grid::print).
     virtual void printGrid(const GridPrintJob& job) = 0;
 
-    // Screen, clipboard, pointer, sound, event pumping.
+    // Screen, keyboard, clipboard, pointer, sound, event pumping.
     virtual ScreenInfo screen() const = 0;
+    virtual KeyboardState keyboardState() const { return {}; }
     virtual void setClipboardText(const std::string& text) = 0;
     virtual std::string clipboardText() const = 0;
     MousePointer screenPointer() const { return pointer_; }
@@ -127,6 +135,9 @@ class Host {
   protected:
     // A form has just been put on the stack / taken off it.
     virtual void presentForm(Form& form) = 0;
+    // The form's Activate that followed presentForm has run (its first activation fills combos
+    // and shows frames: the window takes its size from what it shows now).
+    virtual void formActivated(Form&) {}
     virtual void dismissForm(Form& form) = 0;
     // Blocks until the form is hidden (modal show).
     virtual void runModal(Form& form) = 0;

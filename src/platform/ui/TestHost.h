@@ -74,6 +74,8 @@ class TestHost : public Host {
 
     void setScreen(ScreenInfo info) { screen_ = info; }
     ScreenInfo screen() const override { return screen_; }
+    void setKeyboardState(KeyboardState state) { keyboard_ = state; }
+    KeyboardState keyboardState() const override { return keyboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string clipboardText() const override { return clipboard_; }
     void beep() override { ++beeps_; }
@@ -122,6 +124,7 @@ class TestHost : public Host {
     std::map<Timer*, long long> due_;  // next tick of each running timer
     long long clock_ = 0;
     ScreenInfo screen_;
+    KeyboardState keyboard_;
     std::string clipboard_;
     std::vector<std::string> failures_;
     std::vector<GridPrintJob> printed_;

@@ -5,9 +5,11 @@
 #include "tests/platform/ui/SampleForm.h"
 #include "tests/support/Scratch.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -33,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,11 +182,23 @@ TEST_F(QtHostTest, EveryControlKindIsShownAndMirrored) {
     EXPECT_EQ(w(form.sb)->findChild<QLabel*>("panel3")->text(), "Listo");
     ASSERT_NE(host.window(form)->findChild<QMenuBar*>(), nullptr);
 
-    // Later model changes reach the widgets.
+    // The label's accelerator letter is drawn underlined.
+    EXPECT_TRUE(static_cast<QLabel*>(w(form.MLBLTitulo))->text().contains("<u>C</u>ódigo"));
+
+    // Later model changes reach the widgets; a disabled box looks disabled whatever colour the
+    // form gave it, a read-only one takes the locked colour.
+    form.FTXTCodigo.setBackColor(ui::colors::White);
     form.FTXTCodigo.setEnabled(false);
+    form.FPLICantidad.setReadOnly(true);
     form.SCMDAceptar.setCaption("&Grabar");
     host.sync();
     EXPECT_FALSE(w(form.FTXTCodigo)->isEnabled());
+    QPalette disabled = w(form.FTXTCodigo)->palette();
+    EXPECT_NE(disabled.color(QPalette::Disabled, QPalette::Base),
+              disabled.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(w(form.FPLICantidad)->palette().color(QPalette::Active, QPalette::Base),
+              QColor(ui::colors::ReadOnlyGreen & 0xFF, (ui::colors::ReadOnlyGreen >> 8) & 0xFF,
+                     (ui::colors::ReadOnlyGreen >> 16) & 0xFF));
     EXPECT_EQ(static_cast<QPushButton*>(w(form.SCMDAceptar))->text(), "&Grabar");
 }
 
@@ -454,6 +469,181 @@ TEST_F(QtHostTest, ImageShowsThePixelsTheProgramDrew) {
     form.imgLogo.clearPixels();
     host.sync();
     EXPECT_TRUE(label->pixmap().isNull());
+}
+
+// The buttons of a message box read as the program names them, whatever Qt's own language.
+TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
+    showForm();
+    const struct {
+        int flags;
+        std::vector<std::string> buttons;
+    } casos[] = {
+        {ui::msg::OKOnly, {"Aceptar"}},
+        {ui::msg::OKCancel, {"Aceptar", "Cancelar"}},
+        {ui::msg::AbortRetryIgnore, {"Anular", "Reintentar", "Omitir"}},
+        {ui::msg::YesNoCancel, {"Sí", "No", "Cancelar"}},
+        {ui::msg::YesNo, {"Sí", "No"}},
+        {ui::msg::RetryCancel, {"Reintentar", "Cancelar"}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> shown;
+        QTimer::singleShot(0, [&] {
+            waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            // In the box's own order (the button box's layout).
+            QList<QAbstractButton*> list = box->buttons();
+            std::vector<QAbstractButton*> buttons(list.begin(), list.end());
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+            for (QAbstractButton* b : buttons) shown.push_back(b->text().remove('&').toStdString());
+            box->escapeButton() ? box->escapeButton()->click() : buttons.back()->click();
+        });
+        host.msgBox("¿Continúa?", c.flags + ui::msg::Question, "Atención");
+        std::vector<std::string> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> got = shown;
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected) << "flags " << c.flags;
+    }
+    // Qt's own dialogs speak Spanish too (Qt's translations).
+    std::vector<std::string> inputButtons;
+    QTimer::singleShot(0, [&] {
+        waitFor([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            inputButtons.push_back(b->text().remove('&').toStdString());
+        dialog->reject();
+    });
+    EXPECT_EQ(host.inputBox("Número:", "Buscar", ""), std::nullopt);
+    std::sort(inputButtons.begin(), inputButtons.end());
+    EXPECT_EQ(inputButtons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
+}
+
+// A window follows the form's declared style: a modal form is a dialog of the window it was
+// shown from, no control box drops the close button, no border is frameless, a form kept out of
+// the task bar is a tool window, a fixed dialog keeps its size.
+TEST_F(QtHostTest, WindowShellFollowsTheFormsDeclaredStyle) {
+    showForm();
+    using BS = ui::Form::BorderStyle;
+    const struct {
+        const char* name;
+        BS border;
+        bool controlBox, taskbar, modal;
+    } casos[] = {
+        {"MFRMDialogo", BS::FixedDialog, false, true, true},
+        {"MFRMSinBorde", BS::None, true, true, false},
+        {"MFRMHerramienta", BS::Sizable, true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.name);
+        ui::Form f(host, c.name);
+        f.setCaption(c.name);
+        f.setBorderStyle(c.border);
+        f.setControlBox(c.controlBox);
+        f.setShowInTaskbar(c.taskbar);
+        auto& box = f.add<ui::TextBox>("FTXTDato");
+        box.setMaxLength(10);
+        std::function<void()> check = [&] {
+            QWidget* w = host.window(f);
+            ASSERT_NE(w, nullptr);
+            Qt::WindowFlags flags = w->windowFlags();
+            EXPECT_EQ((flags & Qt::WindowCloseButtonHint) != 0, c.controlBox && c.border != BS::None);
+            EXPECT_EQ((flags & Qt::FramelessWindowHint) != 0, c.border == BS::None);
+            if (c.modal) {
+                EXPECT_EQ(w->windowType(), Qt::Dialog);
+                EXPECT_EQ(w->parentWidget(), host.window(form)) << "a dialog of its owner";
+                EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed dialog resizes";
+            }
+            if (!c.taskbar) {
+                EXPECT_EQ(w->windowType(), Qt::Tool);
+            }
+            f.hide();
+        };
+        if (c.modal) {
+            QTimer::singleShot(0, [&] {
+                waitFor([&] { return f.isVisible(); });
+                host.sync();
+                check();
+            });
+            f.showModal();
+        } else {
+            f.show();
+            host.sync();
+            check();
+        }
+        f.unload();
+    }
+}
+
+// Keys come up to the form too (key preview first), and the lock keys light their status panels:
+// Insert as its key toggles it.
+TEST_F(QtHostTest, KeyUpReachesTheFormAndInsertLightsItsPanel) {
+    std::vector<std::string> ups;
+    form.onKeyUp = [&](int& k, int shift) { ups.push_back(std::to_string(k) + "/" + std::to_string(shift)); };
+    form.sb.setPanelStyle(8, ui::StatusBar::PanelStyle::Ins);
+    form.sb.setPanelText(8, "INS");
+    showForm();
+    key(Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(ups, (Events{"123/1"}));
+    QLabel* ins = w(form.sb)->findChild<QLabel*>("panel8");
+    ASSERT_NE(ins, nullptr);
+    EXPECT_EQ(ins->text(), "INS");
+    bool before = ins->isEnabled();
+    key(Qt::Key_Insert);
+    EXPECT_EQ(ins->isEnabled(), !before);
+    EXPECT_EQ(host.keyboardState().insert, !before);
+}
+
+// Ctrl+A and Shift+End select in a box, and what the box shows selected is the model's selection.
+TEST_F(QtHostTest, BoxesSelectWithCtrlAAndShiftEnd) {
+    form.FTXTCodigo.setText("ABC12");
+    showForm();
+    auto* box = static_cast<QLineEdit*>(w(form.FTXTCodigo));
+    key(Qt::Key_A, Qt::ControlModifier, "\x01");
+    EXPECT_EQ(box->selectedText(), "ABC12");
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(box->selectedText(), "C12");
+    key(Qt::Key_X, Qt::ShiftModifier, "X");
+    EXPECT_EQ(form.FTXTCodigo.text(), "ABX");
+    EXPECT_EQ(box->text(), "ABX");
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+// A row-mode grid marks its active row whether or not it has the focus; a click where no cell is
+// (the grid is empty) gives it the focus all the same.
+TEST_F(QtHostTest, GridMarksItsActiveRowAndAClickIntoItsEmptyAreaFocusesIt) {
+    auto& g = form.FSPRDetalle;
+    g.setOperationMode(ui::Grid::OperationMode::RowMode);
+    g.setMaxRows(0);
+    int gotFocus = 0;
+    g.onGotFocus = [&] { ++gotFocus; };
+    showForm();
+    auto* view = static_cast<QTableView*>(w(g));
+    click(view->viewport(), QPoint(view->viewport()->width() / 2, view->viewport()->height() / 2));
+    EXPECT_EQ(form.activeControl(), &g);
+    EXPECT_EQ(gotFocus, 1);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    g.setMaxRows(3);
+    g.setText(2, 1, "Trigo");
+    g.setActiveCell(2, 1);
+    form.FTXTCodigo.setFocus();
+    host.sync();
+    QColor marked = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(view->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), marked);
+    EXPECT_EQ(view->model()->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), marked);
+    EXPECT_NE(view->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), marked);
+    // A selected block is marked too.
+    g.setOperationMode(ui::Grid::OperationMode::Normal);
+    g.setSelection(ui::Block::rows(3, 3));
+    host.sync();
+    EXPECT_EQ(view->model()->index(2, 2).data(Qt::BackgroundRole).value<QColor>(), marked);
+    EXPECT_NE(view->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), marked);
 }
 
 // A browse grid over a result set of a million rows: the table view asks only for the rows in

@@ -118,6 +118,54 @@ TEST_F(UiControlsTest, TextBoxLimitsAndChangeOnEveryChange) {
     EXPECT_EQ(form.FTXTCodigo.text(), "xyz");
 }
 
+// The caret and the selection of a box: Ctrl+A and Shift+End select, typing replaces the
+// selection or goes in at the caret; masked boxes select all or nothing.
+TEST_F(UiControlsTest, BoxesSelectWithTheKeyboardAndTypeAtTheCaret) {
+    ui::TextBox& t = form.FTXTCodigo;
+    t.setText("ABCD");
+    t.setFocus();  // by code: the caret at the end, nothing selected
+    EXPECT_EQ(t.caretPosition(), 4);
+    EXPECT_EQ(t.selectionLength(), 0);
+    form.pressKey(ui::keys::A, ui::shiftmask::Ctrl);
+    EXPECT_EQ(t.selectionStart(), 0);
+    EXPECT_EQ(t.selectionLength(), 4);
+    EXPECT_EQ(t.text(), "ABCD");  // Ctrl+A types nothing
+    form.typeText("x");
+    EXPECT_EQ(t.text(), "x");
+
+    t.setText("ABCD");
+    form.pressKey(ui::keys::Home);
+    form.pressKey(ui::keys::Right);
+    form.pressKey(ui::keys::End, ui::shiftmask::Shift);
+    EXPECT_EQ(t.selectionStart(), 1);
+    EXPECT_EQ(t.selectionLength(), 3);
+    form.typeText("z");
+    EXPECT_EQ(t.text(), "Az");
+    form.pressKey(ui::keys::Home);
+    form.typeText("1");
+    EXPECT_EQ(t.text(), "1Az");
+    EXPECT_EQ(t.caretPosition(), 1);
+    form.pressKey(ui::keys::Delete);
+    EXPECT_EQ(t.text(), "1z");
+    form.pressKey(ui::keys::Back);
+    EXPECT_EQ(t.text(), "z");
+    form.pressKey(ui::keys::Right, ui::shiftmask::Shift);
+    form.pressKey(ui::keys::Back);
+    EXPECT_EQ(t.text(), "");
+    t.setText("ABCDEF");
+    form.pressKey(ui::keys::Home);
+    form.typeText("Q");  // the maximum length holds at the caret too
+    EXPECT_EQ(t.text(), "ABCDEF");
+
+    ui::Edit& cuit = form.FMSKCuit;
+    cuit.setText("20123456789");
+    cuit.setFocus();
+    form.pressKey(ui::keys::Home, ui::shiftmask::Shift);
+    EXPECT_EQ(cuit.selectionLength(), static_cast<int>(ui::toU32(cuit.text()).size()));
+    form.typeText("3");
+    EXPECT_EQ(cuit.unFmtText(), "3");
+}
+
 TEST_F(UiControlsTest, DateBoxValidity) {
     struct Case {
         std::string text;
@@ -215,6 +263,17 @@ TEST_F(UiControlsTest, MenusHideSubtreesAndStatusBarPanelsCountFromOne) {
     EXPECT_THROW(form.sb.setPanelText(9, "x"), std::out_of_range);
     form.MPGBAvance.setValue(15);
     EXPECT_EQ(form.MPGBAvance.value(), 10);
+
+    // The keyboard panels are lit by the key states the host reports.
+    form.sb.setPanelStyle(6, ui::StatusBar::PanelStyle::Caps);
+    form.sb.setPanelStyle(7, ui::StatusBar::PanelStyle::Num);
+    form.sb.setPanelStyle(8, ui::StatusBar::PanelStyle::Ins);
+    host.setKeyboardState({true, false, true});
+    EXPECT_EQ((std::vector<bool>{form.sb.panelLit(3), form.sb.panelLit(6), form.sb.panelLit(7),
+                                 form.sb.panelLit(8)}),
+              (std::vector<bool>{true, true, false, true}));
+    host.setKeyboardState({});
+    EXPECT_FALSE(form.sb.panelLit(6));
 }
 
 TEST_F(UiControlsTest, ControlsAreFoundByNameIndexAndClass) {

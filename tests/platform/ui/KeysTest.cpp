@@ -66,20 +66,34 @@ TEST_F(UiKeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
     EXPECT_EQ(small.activeControl(), &a);
 }
 
-TEST_F(UiKeysTest, DefaultButtonTakesEnterBeforeTheKeyPreview) {
+TEST_F(UiKeysTest, DefaultButtonTakesOnlyTheEnterTheKeyHandlersLeave) {
     form.SCMDAceptar.setDefault(true);
     int previews = 0;
     form.onKeyDown = [&](int&, int) { ++previews; };
+    // The key preview turns Enter into Tab: the focus moves on and the default stays unpressed.
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Return);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(form.since(mark), (Events{"FTXTCodigo.LostFocus", "FPLICantidad.GotFocus"}));
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    // A form that leaves Enter alone has it click the default; a memo keeps it for a new line.
+    form.onKeyPress = nullptr;
+    mark = form.events.size();
+    form.pressKey(ui::keys::Return);
     EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.Click"}));
-    EXPECT_EQ(previews, 0);
-    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    form.FPMEObservaciones.setFocus();
+    mark = form.events.size();
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), Events{});
+    EXPECT_EQ(form.FPMEObservaciones.text(), "\r\n");
     form.SCMDSalir.setDefault(true);  // one default per form
     EXPECT_FALSE(form.SCMDAceptar.isDefault());
     form.SCMDSalir.setDefault(false);
+    form.FPLICantidad.setFocus();
+    mark = form.events.size();
     form.pressKey(ui::keys::Return);
-    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    EXPECT_EQ(form.since(mark), Events{});
 }
 
 TEST_F(UiKeysTest, CancelButtonTakesEscape) {
@@ -119,6 +133,16 @@ TEST_F(UiKeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
     EXPECT_EQ(form.since(mark), (Events{"FPDSImporte.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
     form.pressKey('C', ui::shiftmask::Alt);  // "&Código :" label -> the next field
     EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    // "&Activo" and "&Aceptar" share their letter: each press goes on to the next.
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
+    EXPECT_TRUE(form.SCHKActivo.value());
+    mark = form.events.size();
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.GotFocus", "SCMDAceptar.Click"}));
+    form.pressKey('A', ui::shiftmask::Alt);
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
     // A KeyDown that swallows Alt+letter keeps the accelerator from running (grids' Alt+M).
     form.onKeyDown = [](int& key, int shift) {
         if (shift == ui::shiftmask::Alt && key == 'S') key = 0;
