@@ -27,8 +27,8 @@
 #include "reports/Reportes.h"
 #include "security/IEMFRMSupervisor.h"
 #include "security/MFRMAutorizaTransaccion.h"
-#include "tests/platform/db/EngineFixture.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/Scratch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +65,7 @@ constexpr int kAncho = 1024, kAlto = 768;
 QApplication& app() {
     static QApplication* instance = [] {
         // One file per process: ctest runs the cases side by side.
-        fs::path config = dbtest::scratchFolder() / (dbtest::uniqueName("pantalla_") + ".json");
+        fs::path config = prueba::scratchRoot() / (prueba::uniqueName("pantalla_") + ".json");
         QFile f(QString::fromStdString(config.string()));
         f.open(QIODevice::WriteOnly);
         f.write(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": 1024, "height": 768,
@@ -82,7 +82,7 @@ QApplication& app() {
 }
 
 QString carpetaCapturas() {
-    QString dir = QString::fromStdString((dbtest::scratchFolder() / "qt-screens" / "forms").string());
+    QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string());
     QDir().mkpath(dir);
     return dir;
 }
@@ -300,7 +300,7 @@ class FormulariosQt : public ::testing::TestWithParam<Caso> {
         menu::RegistrarFormularios();
         auto* e = new Entorno;
         g_entorno = e;
-        e->carpeta = dbtest::scratchFolder() / dbtest::uniqueName("formularios_qt_");
+        e->carpeta = prueba::scratchRoot() / prueba::uniqueName("formularios_qt_");
         fs::create_directories(e->carpeta);
         demo::ResultadoDemo demo = demo::CrearDemo(e->carpeta / "demo", e->carpeta);
         e->clave = demo.clave;
