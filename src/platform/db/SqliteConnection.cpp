@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <list>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/db/Collation.h"
 #include "platform/db/Engines.h"
@@ -318,11 +319,21 @@ class SqliteConnection : public Connection {
         sqlite3_busy_timeout(db_, busy);
         sqlite3_progress_handler(db_, 10000, onProgress, &clock_);
         sqlite3_create_collation_v2(db_, kSpanishCollation, SQLITE_UTF8, nullptr, collateSpanish, nullptr);
+        // A file that is no database fails at its first statement, below: the handle must not
+        // outlive the constructor's throw.
+        struct CloseOnFailure {
+            sqlite3*& db;
+            bool opened = false;
+            ~CloseOnFailure() {
+                if (!opened) sqlite3_close_v2(std::exchange(db, nullptr));
+            }
+        } guard{db_};
         // Memory-mapped reads: counting and paging a browse grid over a large table reads the file
         // through the page cache instead of copying every page (about 20x on a million rows).
         executeScript(
             "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL; "
             "PRAGMA mmap_size=268435456; PRAGMA cache_size=-16384;");
+        guard.opened = true;
     }
     ~SqliteConnection() override {
         abandonTransaction();
