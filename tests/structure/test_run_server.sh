@@ -21,12 +21,13 @@ servers() {
     ps -eo args= | grep -F -- "-D $1/data" | grep -v grep | grep -c postgres || true
 }
 inner() {
-    TMPDIR=$tmp ORV_BUILD_DIR=$build ORV_PG_PORT=$port ORV_TEST_JOBS=1 "$root/scripts/test" "$@"
+    TMPDIR=$tmp ORV_BUILD_DIR=$build ORV_TEST_PREBUILT=1 ORV_PG_PORT=$port ORV_TEST_JOBS=1 \
+        "$root/scripts/test" "$@"
 }
 pgdir=$tmp/orvanel-pg-$port
 
 # 1. TERM in the middle of the tests: the tests end, the server stops, its folder goes.
-TMPDIR=$tmp ORV_BUILD_DIR=$build ORV_PG_PORT=$port ORV_TEST_JOBS=1 \
+TMPDIR=$tmp ORV_BUILD_DIR=$build ORV_TEST_PREBUILT=1 ORV_PG_PORT=$port ORV_TEST_JOBS=1 \
     "$root/scripts/test" -R '^Structure\.TheTreeKeepsItsLayers$' --repeat until-fail:1000000 >"$tmp/term.log" 2>&1 &
 run=$!
 for _ in $(seq 1 600); do
