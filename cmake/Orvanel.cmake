@@ -5,7 +5,8 @@
 #     with a CMakeLists.txt of their own, which are separate targets), linked to orv_options.
 #   orv_test(NAME [DEPS targets...] [SOURCES files...])
 #     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
-#     ctest through gtest_discover_tests, linked to the test support of tests/support.
+#     ctest through gtest_discover_tests, linked to the test support of tests/support and to the
+#     release of the font caches at its end (orv_test_fonts).
 
 # Every .cpp below the calling folder, leaving out subfolders that have their own CMakeLists.txt.
 function(orv_folder_sources out)
@@ -68,8 +69,8 @@ function(orv_test name)
     orv_folder_sources(sources)
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} orv_test_support GTest::gtest GTest::gmock
-    GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} orv_test_support orv_test_fonts GTest::gtest
+    GTest::gmock GTest::gtest_main)
   # Discovery at test time keeps the build from running every test binary. One variable per
   # property: a list given to ENVIRONMENT would be split into separate properties on the way.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

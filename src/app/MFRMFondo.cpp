@@ -1,5 +1,6 @@
 #include "app/MFRMFondo.h"
 
+#include "app/CausaInicio.h"
 #include "app/MFRMPrimero.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
@@ -177,22 +178,27 @@ void MFRMFondo::Form_Activate() {
 }
 
 void MFRMFondo::MostrarErrorInicializacion(const std::exception& e) {
+    // The box keeps its number and text; a known cause (the file and what is wrong with it) is one
+    // more line under them.
+    const std::string causa = CausaDe(e);
+    const std::string lineaCausa = causa.empty() ? std::string() : "\r" + causa;
     switch (data::NumeroErrorADO(e)) {
         case 15:
-            host().msgBox("Archivo .INI no encontrado", ui::msg::Critical, "Atención");
+            host().msgBox("Archivo .INI no encontrado" + lineaCausa, ui::msg::Critical, "Atención");
             break;
         case 19:
-            host().msgBox("Parámetro INI no encontrado", ui::msg::Critical, "Atención");
+            host().msgBox("Parámetro INI no encontrado" + lineaCausa, ui::msg::Critical, "Atención");
             break;
         case 21:
             host().msgBox(
                 "El nombre de esta PC es incorrecto o posee caracteres blancos o inválidos\r"
-                "Cambie el nombre de esta PC utilizando solo letras y/o números sin espacios",
+                "Cambie el nombre de esta PC utilizando solo letras y/o números sin espacios" +
+                    lineaCausa,
                 ui::msg::Critical, "Atención");
             break;
         default:
             host().msgBox("Se ha encontrado un error de inicialización\r(" +
-                              std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
+                              std::to_string(data::NumeroErrorADO(e)) + ") " + e.what() + lineaCausa,
                           ui::msg::Critical, "ERROR");
     }
 }

@@ -1,5 +1,6 @@
 // The start-up and background windows on the test host: refusals, the login seam, the audit rows
 // at entry and exit, the title panels, the status-bar dates and the end of the program.
+#include "app/CausaInicio.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "data/FuncionesAPIs.h"
@@ -164,6 +165,7 @@ struct CasoError {
     int numero;
     const char* texto;
     const char* titulo;
+    const char* causa = nullptr;  // the start-up knew which file is wrong
 };
 
 class ErrorEnElLogin : public Arranque, public ::testing::WithParamInterface<CasoError> {};
@@ -171,6 +173,7 @@ class ErrorEnElLogin : public Arranque, public ::testing::WithParamInterface<Cas
 TEST_P(ErrorEnElLogin, ShowsItsMessageAndEnds) {
     const CasoError& c = GetParam();
     p_.MostrarLogin = [&](app::Programa&, app::MFRMFondo&) {
+        if (c.causa) throw app::ErrorInicio(c.numero, "Falla de prueba", c.causa);
         throw config::ErrorEjecucion(c.numero, "Falla de prueba");
     };
     host_.expectMessage(ui::MsgIcon::Critical, c.texto, ui::MsgResult::OK, c.titulo);
@@ -188,6 +191,14 @@ const CasoError kErrores[] = {
      "utilizando solo letras y/o números sin espacios",
      "Atención"},
     {"Otro", 5, "Se ha encontrado un error de inicialización\r(5) Falla de prueba", "ERROR"},
+    // A known cause is one more line under the box's own text.
+    {"OtroConCausa", 380,
+     "Se ha encontrado un error de inicialización\r(380) Falla de prueba\r"
+     "Base de inicio /d/CerealesIn.db: no existe.",
+     "ERROR", "Base de inicio /d/CerealesIn.db: no existe."},
+    {"IniConCausa", 15,
+     "Archivo .INI no encontrado\rArchivo de configuración /p/Sistema.ini: permiso denegado.", "Atención",
+     "Archivo de configuración /p/Sistema.ini: permiso denegado."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errores, ErrorEnElLogin, ::testing::ValuesIn(kErrores),
@@ -334,6 +345,30 @@ TEST(Ejecutar, RunsTheStartupOnTheHostAndReturnsTheExitCode) {
     EXPECT_TRUE(conectado);
     EXPECT_EQ(empresa, "");  // the narrow screen ended it before the background window
     EXPECT_TRUE(host.openForms().empty());
+}
+
+// What the start-up says about a database file before the engine is asked.
+TEST(ProblemaBaseSqlite, NamesWhatIsWrongWithTheFile) {
+    const std::filesystem::path dir = prueba::scratchFolder("problema-base");
+    const auto sana = db::ConnectionString::sqlite((dir / "sana.db").string());
+    db::createDatabase(sana);
+    db::open(sana)->execute("CREATE TABLE T (A INTEGER)");
+    prueba::writeFile(dir / "vacia.db", "");
+    prueba::writeFile(dir / "corta.db", "SQLite for");
+    prueba::writeFile(dir / "texto.db", "[PATHS]\r\ndatos=/x\r\n");
+    std::filesystem::create_directories(dir / "carpeta.db");
+    const std::pair<const char*, const char*> casos[] = {
+        {"sana.db", ""},
+        {"falta.db", "no existe"},
+        {"vacia.db", "está vacía (0 bytes)"},
+        {"corta.db", "no es una base de datos (archivo dañado o de otro tipo)"},
+        {"texto.db", "no es una base de datos (archivo dañado o de otro tipo)"},
+        {"carpeta.db", "es una carpeta, no un archivo"},
+    };
+    for (const auto& [archivo, problema] : casos)
+        EXPECT_EQ(app::ProblemaBaseSqlite(dir / archivo), problema) << archivo;
+    EXPECT_EQ(app::Causa("Base de inicio", dir / "falta.db", "no existe"),
+              "Base de inicio " + (dir / "falta.db").string() + ": no existe.");
 }
 
 // ---- the routines every window uses

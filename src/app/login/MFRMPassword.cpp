@@ -1,9 +1,11 @@
 #include "app/login/MFRMPassword.h"
 
+#include "app/CausaInicio.h"
 #include "app/MFRMPrimero.h"
 #include "app/login/ParametrosSesion.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/ClaveUsuario.h"
+#include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/config/Loguin.h"
@@ -16,6 +18,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <system_error>
 
 namespace login {
 
@@ -147,7 +150,14 @@ void MFRMPassword::Registrar(std::string_view linea) {
 
 void MFRMPassword::Form_Load() {
     s_.GLO_NombrePC = os::ObtenerNombrePC();
-    programa_.logInicio.Abrir(programa_.carpetaPrograma, s_.GLO_NombrePC, s_.GLO_Subsistema);
+    try {
+        programa_.logInicio.Abrir(programa_.carpetaPrograma, s_.GLO_NombrePC, s_.GLO_Subsistema);
+    } catch (const std::system_error& e) {
+        // Usually a program folder the user cannot write to.
+        const auto ruta = app::LogInicio::Ruta(programa_.carpetaPrograma, s_.GLO_NombrePC, s_.GLO_Subsistema);
+        throw app::ErrorInicio(data::NumeroErrorADO(e), e.what(),
+                               app::Causa("Registro de inicio", ruta, app::Motivo(e.code())));
+    }
     GLO_ArchivoLog = programa_.logInicio.ruta().string();
     sistemaIni_ = os::ProfileFile::load(config::RutaSistemaIni(programa_.carpetaPrograma));
     CargarBaseInicio();
@@ -183,12 +193,30 @@ void MFRMPassword::CargarBaseInicio() {
         empresas_ = base.companies(codigo);
         Registrar("   Setear cantidad de bases de datos");
         cantidadEmpresas_ = static_cast<int>(empresas_.size());
+        if (empresas_.empty()) {
+            const std::string problema = e.empty() ? "no tiene empresas (la tabla CerealesIn está vacía)"
+                                                   : "no tiene la empresa de código " + e;
+            causaSinEmpresas_ = app::Causa("Base de inicio", archivo, problema);
+            Registrar("   " + causaSinEmpresas_);
+        }
         Registrar("Cargar Base Inicio - FIN");
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A start-up database that cannot be read leaves no company to choose.
         empresas_.clear();
         cantidadEmpresas_ = 0;
+        causaSinEmpresas_ = CausaBaseInicio(error);
+        Registrar("   " + causaSinEmpresas_);
     }
+}
+
+std::string MFRMPassword::CausaBaseInicio(const std::exception& error) const {
+    const std::filesystem::path ini = sistemaIni_.path();
+    if (sistemaIni_.error())
+        return app::Causa("Archivo de configuración", ini, app::Motivo(sistemaIni_.error()));
+    if (s_.GLO_PathBaseInicio.empty())
+        return app::Causa("Archivo de configuración", ini, "no indica la base de inicio ([PATHS] datos)");
+    const std::filesystem::path archivo = os::localPath(s_.GLO_PathBaseInicio);
+    return app::Causa("Base de inicio", archivo, app::ProblemaBase(archivo, error));
 }
 
 void MFRMPassword::Form_Activate() {
@@ -196,7 +224,8 @@ void MFRMPassword::Form_Activate() {
     PrimeraActivacion = false;
     int posicion = config::LeerEmpresaLog(registro_, MCBXEmpresa.listCount());
     // Selecting a position of an empty list is the initialisation error the background window shows.
-    if (MCBXEmpresa.listCount() == 0) throw config::ErrorEjecucion(380, "Invalid property value");
+    if (MCBXEmpresa.listCount() == 0)
+        throw app::ErrorInicio(380, "Invalid property value", causaSinEmpresas_);
     FTXTUsuario.setText(config::LeerUserLog(registro_));
     FTXTPassword.setAllowedChars(std::string(kCaracteresClave));
     FTXTPassword.setToolTipText(
@@ -339,15 +368,32 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
         Registrar("   ConectarASQL conexion 'GLO_ConexionADO' - INI");
         s_.GLO_SQLADO.ConectarASQL(s_.GLO_ConexionADO, true);
         Registrar("   ConectarASQL conexion 'GLO_ConexionADO' - FIN");
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Nothing of the previous company stays connected.
         s_.conexion.reset();
         s_.Graba_conexion.reset();
         s_.GLO_SQLADO.DesconectarDeSQL(s_.GLO_ConexionADO);
+        // Nothing is shown here (the list goes back to its first company); the log and, when no
+        // company connects, the box at Accept say why.
+        causaSinConexion_ = CausaBaseEmpresa(e, cs, error);
+        Registrar("   " + causaSinConexion_);
         return false;
     }
+    causaSinConexion_.clear();
     Registrar("Iniciar SQL - FIN");
     return true;
+}
+
+std::string MFRMPassword::CausaBaseEmpresa(const database::Company& e, const db::ConnectionString& cs,
+                                           const std::exception& error) {
+    const std::string que = "Base de datos de la empresa \"" + e.IN_EMPRESA + "\"";
+    if (e.IN_MOTOR == db::Engine::SQLite) {
+        const std::filesystem::path archivo = cs.value("path");
+        return app::Causa(que, archivo, app::ProblemaBase(archivo, error));
+    }
+    // The engine's text names the server, never the password (the connection data is redacted).
+    return que + " (" + e.IN_BASESQL + " en " + e.IN_SERVIDOR + "): no se puede conectar (" + error.what() +
+           ").";
 }
 
 bool MFRMPassword::VerificaNombrePC() {
@@ -579,7 +625,7 @@ bool MFRMPassword::Aceptar() {
 
 bool MFRMPassword::UsuarioCorrecto() {
     Registrar("Usuario Correcto - INI");
-    if (!conectada_) throw config::ErrorEjecucion(91, "the company is not connected");
+    if (!conectada_) throw app::ErrorInicio(91, "the company is not connected", causaSinConexion_);
     if (!LeerUsuario(usuario_)) {
         host().msgBox("Usuario inválido...", ui::msg::Critical, "Atención");
         return false;

@@ -75,6 +75,11 @@ class MFRMPassword : public ui::Form {
     void MCBXEmpresa_Click();
     bool EleccionEmpresa();
     bool IniciarSQL(const database::Company& empresa);
+    // The cause lines of the start-up's boxes and log: why no company could be listed, why the
+    // chosen one did not connect.
+    std::string CausaBaseInicio(const std::exception& error) const;
+    static std::string CausaBaseEmpresa(const database::Company& empresa, const db::ConnectionString& cs,
+                                        const std::exception& error);
     void CrearCarpetasExportacion();
     void AsignarProducto();
     void CargarComboUen();
@@ -112,6 +117,7 @@ class MFRMPassword : public ui::Form {
     bool eligiendo_ = false;
     db::RecordSet usuario_;  // the user's SEG_USUARIOS row, kept until Accept ends
     std::exception_ptr errorPendiente_;
+    std::string causaSinEmpresas_, causaSinConexion_;
 };
 
 }  // namespace login

@@ -1,5 +1,6 @@
 #include "platform/db/Collation.h"
 
+#include <memory>
 #include <stdexcept>
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
@@ -9,15 +10,19 @@ namespace db {
 namespace {
 
 // One collator for the process: ucol_strcollUTF8 only reads it, which ICU allows from any thread.
+// Closed at exit, or when the loadable extension that holds this copy is unloaded with its
+// connection (else every load would leave one collator behind).
 const UCollator* spanishCollator() {
-    static UCollator* collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("es", &status);
-        if (U_FAILURE(status)) throw std::runtime_error("ICU Spanish collator not available");
-        ucol_setStrength(c, UCOL_SECONDARY);  // case-insensitive, accent-sensitive
-        return c;
-    }();
-    return collator;
+    static const std::unique_ptr<UCollator, void (*)(UCollator*)> collator(
+        [] {
+            UErrorCode status = U_ZERO_ERROR;
+            UCollator* c = ucol_open("es", &status);
+            if (U_FAILURE(status)) throw std::runtime_error("ICU Spanish collator not available");
+            ucol_setStrength(c, UCOL_SECONDARY);  // case-insensitive, accent-sensitive
+            return c;
+        }(),
+        ucol_close);
+    return collator.get();
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "app/CausaInicio.h"
+
+#include "platform/db/Error.h"
+
+#include <cerrno>
+#include <fstream>
+
+namespace app {
+
+namespace {
+
+// SQLite's primary result codes of a damaged file and of a file that is no database.
+constexpr int kSqliteCorrupta = 11, kSqliteNoEsBase = 26;
+
+}  // namespace
+
+std::string CausaDe(const std::exception& e) {
+    if (auto* inicio = dynamic_cast<const ErrorInicio*>(&e)) return inicio->causa();
+    return {};
+}
+
+std::string Causa(std::string_view que, const std::filesystem::path& archivo, std::string_view problema) {
+    return std::string(que) + " " + archivo.string() + ": " + std::string(problema) + ".";
+}
+
+std::string Motivo(const std::error_code& error) {
+    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+        switch (error.value()) {
+            case ENOENT:
+                return "no existe";
+            case EACCES:
+            case EPERM:
+                return "permiso denegado";
+            case EISDIR:
+                return "es una carpeta, no un archivo";
+            case ENOTDIR:
+                return "una parte de la ruta no es una carpeta";
+            case EROFS:
+                return "el disco es de solo lectura";
+            case ENOSPC:
+                return "no queda espacio en el disco";
+            case EIO:
+                return "error de lectura o escritura del disco";
+            case ENAMETOOLONG:
+            case ELOOP:
+                return "la ruta no es válida";
+            default:
+                break;
+        }
+    }
+    return "error del sistema " + std::to_string(error.value()) + " (" + error.message() + ")";
+}
+
+std::string ProblemaLectura(const std::filesystem::path& archivo) {
+    std::error_code ec;
+    std::filesystem::file_status estado = std::filesystem::status(archivo, ec);
+    if (ec || !std::filesystem::exists(estado))
+        return Motivo(ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
+    if (std::filesystem::is_directory(estado)) return Motivo(std::make_error_code(std::errc::is_a_directory));
+    std::ifstream in(archivo, std::ios::binary);
+    if (!in) return Motivo(std::error_code(errno ? errno : EACCES, std::generic_category()));
+    return {};
+}
+
+std::string ProblemaBaseSqlite(const std::filesystem::path& archivo) {
+    if (std::string problema = ProblemaLectura(archivo); !problema.empty()) return problema;
+    std::ifstream in(archivo, std::ios::binary);
+    static constexpr std::string_view kCabecera("SQLite format 3\0", 16);
+    std::string cabecera(kCabecera.size(), '\0');
+    in.read(cabecera.data(), static_cast<std::streamsize>(cabecera.size()));
+    if (in.gcount() == 0) return "está vacía (0 bytes)";
+    if (in.gcount() < static_cast<std::streamsize>(kCabecera.size()) || cabecera != kCabecera)
+        return "no es una base de datos (archivo dañado o de otro tipo)";
+    return {};
+}
+
+std::string ProblemaBase(const std::filesystem::path& archivo, const std::exception& error) {
+    if (std::string problema = ProblemaBaseSqlite(archivo); !problema.empty()) return problema;
+    if (auto* bd = dynamic_cast<const db::Error*>(&error)) {
+        const int primario = bd->engineCode() & 0xff;
+        if (primario == kSqliteCorrupta) return "está dañada (" + std::string(error.what()) + ")";
+        if (primario == kSqliteNoEsBase) return "no es una base de datos (archivo dañado o de otro tipo)";
+    }
+    return std::string("no se puede leer (") + error.what() + ")";
+}
+
+}  // namespace app
