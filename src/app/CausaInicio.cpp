@@ -12,6 +12,21 @@ namespace {
 // SQLite's primary result codes of a damaged file and of a file that is no database.
 constexpr int kSqliteCorrupta = 11, kSqliteNoEsBase = 26;
 
+// An engine's text on one line (libpq ends its messages with line breaks): the cause is one line
+// of the box and of the log.
+std::string unaLinea(std::string_view texto) {
+    std::string linea;
+    for (char c : texto) {
+        const bool blanco = c == '\n' || c == '\r' || c == '\t' || c == ' ';
+        if (!blanco)
+            linea += c;
+        else if (!linea.empty() && linea.back() != ' ')
+            linea += ' ';
+    }
+    if (!linea.empty() && linea.back() == ' ') linea.pop_back();
+    return linea;
+}
+
 }  // namespace
 
 std::string CausaDe(const std::exception& e) {
@@ -78,10 +93,14 @@ std::string ProblemaBase(const std::filesystem::path& archivo, const std::except
     if (std::string problema = ProblemaBaseSqlite(archivo); !problema.empty()) return problema;
     if (auto* bd = dynamic_cast<const db::Error*>(&error)) {
         const int primario = bd->engineCode() & 0xff;
-        if (primario == kSqliteCorrupta) return "está dañada (" + std::string(error.what()) + ")";
+        if (primario == kSqliteCorrupta) return "está dañada (" + unaLinea(error.what()) + ")";
         if (primario == kSqliteNoEsBase) return "no es una base de datos (archivo dañado o de otro tipo)";
     }
-    return std::string("no se puede leer (") + error.what() + ")";
+    return "no se puede leer (" + unaLinea(error.what()) + ")";
+}
+
+std::string ProblemaConexion(const std::exception& error) {
+    return "no se puede conectar (" + unaLinea(error.what()) + ")";
 }
 
 }  // namespace app

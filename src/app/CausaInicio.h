@@ -52,4 +52,7 @@ std::string ProblemaBaseSqlite(const std::filesystem::path& archivo);
 // engine's (a damaged file, not a database, the error's text).
 std::string ProblemaBase(const std::filesystem::path& archivo, const std::exception& error);
 
+// A database server that did not answer: "no se puede conectar (<the engine's text>)", on one line.
+std::string ProblemaConexion(const std::exception& error);
+
 }  // namespace app

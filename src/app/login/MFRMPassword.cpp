@@ -392,8 +392,7 @@ std::string MFRMPassword::CausaBaseEmpresa(const database::Company& e, const db:
         return app::Causa(que, archivo, app::ProblemaBase(archivo, error));
     }
     // The engine's text names the server, never the password (the connection data is redacted).
-    return que + " (" + e.IN_BASESQL + " en " + e.IN_SERVIDOR + "): no se puede conectar (" + error.what() +
-           ").";
+    return que + " (" + e.IN_BASESQL + " en " + e.IN_SERVIDOR + "): " + app::ProblemaConexion(error) + ".";
 }
 
 bool MFRMPassword::VerificaNombrePC() {

@@ -42,6 +42,7 @@ struct CasoInicio {
     std::int32_t numero;
     bool hayLog = true;         // false: the log itself cannot be written
     bool llegaAlLogin = false;  // the dialog opens and the user accepts (the company did not connect)
+    bool causaInicial = false;  // the cause line begins so (the engine's own text follows)
 };
 
 class EntradaInvalida : public LoginTest, public ::testing::WithParamInterface<CasoInicio> {
@@ -130,6 +131,20 @@ const CasoInicio kEntradas[] = {
                 ": no es una base de datos (archivo dañado o de otro tipo).";
      },
      91, true, true},
+    {"UnreachableCompanyServer",
+     [](LoginTest& t) {
+         auto& e = static_cast<EntradaInvalida&>(t);
+         database::StartupDatabase(e.demo().baseInicio)
+             .connection()
+             .execute(
+                 "UPDATE CerealesIn SET IN_MOTOR = 'postgresql', IN_SERVIDOR = ?, "
+                 "IN_BASESQL = 'acopio', IN_UIDBASESQL = 'acopio', "
+                 "IN_CLAVEBASESQL = 'Secreta-de-la-base'",
+                 {db::Value((e.carpeta() / "sin-servidor").string())});
+         return "Base de datos de la empresa \"Acopios del Sur S.A. (demo)\" (acopio en " +
+                (e.carpeta() / "sin-servidor").string() + "): no se puede conectar (";
+     },
+     91, true, true, true},
     {"ReadOnlyProgramFolder",
      [](LoginTest& t) {
          auto& e = static_cast<EntradaInvalida&>(t);
@@ -165,13 +180,23 @@ TEST_P(EntradaInvalida, TheBoxKeepsItsNumberAndNamesTheCause) {
     const std::string numero =
         "Se ha encontrado un error de inicialización\r(" + std::to_string(c.numero) + ") ";
     EXPECT_EQ(box.text.rfind(numero, 0), 0u) << box.text;
-    EXPECT_TRUE(box.text.ends_with("\r" + causa)) << box.text;
+    const std::string linea = box.text.substr(std::min(box.text.rfind('\r') + 1, box.text.size()));
+    if (c.causaInicial)
+        EXPECT_TRUE(linea.rfind(causa, 0) == 0 && linea.ends_with(").")) << box.text;
+    else
+        EXPECT_EQ(linea, causa) << box.text;
+    // The company's password is a protected setting: never in a box or in the log.
+    EXPECT_EQ(box.text.find("Secreta-de-la-base"), std::string::npos) << box.text;
     EXPECT_EQ(box.title, "ERROR");
     EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
     if (c.hayLog) {
         p_.logInicio.Cerrar();
         const std::vector<std::string> log = lineasLog();
-        EXPECT_NE(std::find(log.begin(), log.end(), "   " + causa), log.end()) << textoLog();
+        auto nombraLaCausa = [&](const std::string& l) {
+            return c.causaInicial ? l.rfind("   " + causa, 0) == 0 : l == "   " + causa;
+        };
+        EXPECT_NE(std::find_if(log.begin(), log.end(), nombraLaCausa), log.end()) << textoLog();
+        EXPECT_EQ(textoLog().find("Secreta-de-la-base"), std::string::npos);
     }
 }
 
