@@ -348,7 +348,14 @@ class SqliteBulkWriter : public BulkWriter {
                      const WriteGuard& guard)
         : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock), guard_(guard) {
         if (!conn_.inTransaction()) {
-            conn_.begin(TransactionMode::Save);
+            try {
+                conn_.begin(TransactionMode::Save);
+            } catch (...) {
+                // No destructor runs for a writer that was never made: the statement goes here, or
+                // the connection could never be closed.
+                sqlite3_finalize(st_);
+                throw;
+            }
             own_ = true;
         }
     }
