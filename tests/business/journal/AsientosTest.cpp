@@ -234,16 +234,7 @@ TEST_P(Asientos, SummaryLockHeldByAnotherStationFailsWithOneAndRollsBack) {
     auto e = estacion("ANA");
     LAPL_NORAX motor(*e->s, parametros());
     motor.EsperaBloqueoResumen = std::chrono::seconds(1);
-    std::int32_t numero = 0;
-    try {
-        db::Transaction t(*e->s->Graba_conexion);
-        CabeceraAsiento c = cabecera(5);
-        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "7"), renglon("IVA", "H", "7")};
-        motor.GenerarAsiento(c, l);
-        t.commit();
-    } catch (const config::ErrorEjecucion& ex) {
-        numero = ex.numero();
-    }
+    std::int32_t numero = postear(motor, *e->s->Graba_conexion, 5, "7");
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_USUARIO = 'LUIS'"), 1);
@@ -258,16 +249,7 @@ TEST_P(Asientos, ALockCheckThatFailsRefusesWithoutWaiting) {
     LAPL_NORAX motor(*e->s, parametros());
     motor.EsperaBloqueoResumen = std::chrono::seconds(60);
     auto inicio = std::chrono::steady_clock::now();
-    std::int32_t numero = 0;
-    try {
-        db::Transaction t(*e->s->Graba_conexion);
-        CabeceraAsiento c = cabecera(5);
-        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "7"), renglon("IVA", "H", "7")};
-        motor.GenerarAsiento(c, l);
-        t.commit();
-    } catch (const config::ErrorEjecucion& ex) {
-        numero = ex.numero();
-    }
+    std::int32_t numero = postear(motor, *e->s->Graba_conexion, 5, "7");
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
@@ -527,16 +509,7 @@ TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
     LAPL_NORAX motor(*luis->s, parametros());
     motor.EsperaBloqueoResumen = std::chrono::seconds(2);
     auto inicio = std::chrono::steady_clock::now();
-    std::int32_t numero = 0;
-    try {
-        db::Transaction t(*luis->s->Graba_conexion);
-        CabeceraAsiento cab = cabecera(2001);
-        std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "1.10"), renglon("IVA", "H", "1.10")};
-        motor.GenerarAsiento(cab, l);
-        t.commit();
-    } catch (const config::ErrorEjecucion& ex) {
-        numero = ex.numero();
-    }
+    std::int32_t numero = postear(motor, *luis->s->Graba_conexion, 2001, "1.10");
     EXPECT_EQ(numero, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
     EXPECT_EQ(luis->host.cajasBloqueo, 0);

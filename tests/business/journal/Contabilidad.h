@@ -4,11 +4,13 @@
 #pragma once
 
 #include "business/journal/Asientos.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace asientostest {
 
@@ -88,6 +90,23 @@ inline business::CabeceraAsiento cabecera(std::int32_t numero, const char* doc =
     c.ASE_FECHACARGA = fecha;
     c.ASE_TIPOASIENTO = 1;
     return c;
+}
+
+// One save on `graba` posting document `numero`: the current account against VAT for `importe`.
+// The error number the save ended with (0: committed).
+inline std::int32_t postear(business::LAPL_NORAX& motor, db::Connection& graba, std::int32_t numero,
+                            const char* importe) {
+    try {
+        db::Transaction t(graba);
+        business::CabeceraAsiento c = cabecera(numero);
+        std::vector<business::RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", importe),
+                                                renglon("IVA", "H", importe)};
+        motor.GenerarAsiento(c, l);
+        t.commit();
+        return 0;
+    } catch (const config::ErrorEjecucion& ex) {
+        return ex.numero();
+    }
 }
 
 // Sums of an entry's stored lines: local debit and credit, currency debit and credit.
