@@ -6,6 +6,7 @@
 #include "app/menu/Menu.h"
 #include "app/menu/Registro.h"
 #include "app/security/Registro.h"
+#include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ void RegistrarAreas() {
     permisos::RegistrarFormularios();
     admin::RegistrarFormularios();
     menu::RegistrarFormularios();
+    lookups::RegistrarFormularios();
 }
 
 }  // namespace

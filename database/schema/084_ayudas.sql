@@ -1,0 +1,29 @@
+-- What the lookup dialogs read beyond the reference tables: the analyses of accounts, the groupings
+-- of each account and the voucher codes enabled for each grouping.
+
+-- An analysis of accounts, with its own code plan (ACU_TIPOANALISIS 9: the accounting models).
+CREATE TABLE IECTBANALISISCUENTAS (
+    ACU_CODIGO INTEGER NOT NULL PRIMARY KEY,
+    ACU_DENOMINACION VARCHAR(60) COLLATE es_ci,
+    ACU_TIPOANALISIS SMALLINT
+);
+
+-- The groupings of an account; ACU_DESHABILITADO null or 0 is enabled.
+CREATE TABLE AGRUPACIONESCUENTA (
+    ACU_CODIGOUEN SMALLINT NOT NULL,
+    ACU_CODIGOMAE INTEGER NOT NULL,
+    ACU_CODIGOAGP INTEGER NOT NULL,
+    ACU_DESHABILITADO SMALLINT,
+    PRIMARY KEY (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP)
+);
+
+-- The voucher codes (IETCOMPROBTCODIGO) enabled for a grouping.
+CREATE TABLE IECTACTEAGRCCOD (
+    ACO_CODIGOAGP INTEGER NOT NULL,
+    ACO_TIPO VARCHAR(2) NOT NULL,
+    ACO_CODIGO VARCHAR(5) NOT NULL,
+    PRIMARY KEY (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO)
+);
+
+-- The postal-code lookup lists by official code and name.
+CREATE INDEX IX_CODIGOPOSTAL_OFICIAL ON CODIGOPOSTAL (CPT_CODIGOOFICIAL, CPT_DESCRIPCION);

@@ -1,0 +1,119 @@
+#include "lookups/AyudaFiltros.h"
+
+#include "forms/OrdenGrilla.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "lookups/Apertura.h"
+#include "platform/ui/Types.h"
+
+#include <charconv>
+
+namespace lookups {
+
+namespace {
+constexpr const char* kDatoObligatorio = "Dato Obligatorio";
+
+// Reads the row the field's code names (no object for an empty code); failures reach the caller.
+void abrirFila(const std::string& codigo, CampoFiltro& c) {
+    c.fila.reset();
+    if (!codigo.empty()) c.fila = c.abrir(codigo);
+}
+}  // namespace
+
+std::optional<std::int32_t> CodigoEntero(const std::string& codigo) {
+    std::int32_t n = 0;
+    const char* fin = codigo.data() + codigo.size();
+    auto [p, ec] = std::from_chars(codigo.data(), fin, n);
+    if (ec != std::errc() || p != fin) return std::nullopt;
+    return n;
+}
+
+CampoFiltro& AyudaFiltros::AgregarCampo(CampoFiltro campo) {
+    campos_.push_back(std::make_unique<CampoFiltro>(std::move(campo)));
+    CampoFiltro& c = *campos_.back();
+    c.codigo->onLostFocus = [this, &c] { Campo_LostFocus(c); };
+    if (c.nombre) c.nombre->setTabStop(false);
+    if (c.boton) {
+        c.boton->setTabStop(false);
+        c.boton->setCaption("...");
+    }
+    return c;
+}
+
+std::string AyudaFiltros::Valor(CampoFiltro& c) {
+    return forms::CMObtieneValorControl(*this, *c.codigo, false, false, "");
+}
+
+void AyudaFiltros::EscribirCodigo(CampoFiltro& c, const std::string& codigo) {
+    std::string valor = codigo;
+    forms::CMAsignaControl(*this, *c.codigo, false, "", valor);
+}
+
+void AyudaFiltros::LlenarCampo(ModoCampo modo, CampoFiltro& c) {
+    forms::ConManejoError(host(), false, [&] {
+        if (modo == ModoCampo::Abrir) {
+            abrirFila(Valor(c), c);
+        } else if (c.nombre) {
+            std::string nombre;
+            if (c.fila && !c.fila->eof()) nombre = (*c.fila)[c.columnaNombre].toText();
+            forms::CMAsignaControl(*this, *c.nombre, false, "", nombre);
+        }
+        return true;
+    });
+}
+
+bool AyudaFiltros::ValidarCampo(CampoFiltro& c) {
+    try {
+        const std::string codigo = Valor(c);
+        if (codigo.empty()) {
+            c.fila.reset();
+            if (!c.obligatorio) return true;
+            forms::MostrarErrorValidacion(*this, *c.codigo, kDatoObligatorio);
+            return false;
+        }
+        abrirFila(codigo, c);
+        if (c.fila && !c.fila->eof()) return true;
+        forms::MostrarErrorValidacion(*this, *c.codigo, c.mensajeInexistente);
+        return false;
+    } catch (const std::exception& e) {
+        // A check that could not be made refuses the field.
+        forms::MostrarError(host(), e);
+        if (activeControl() != c.codigo) c.codigo->setFocus();
+        return false;
+    }
+}
+
+void AyudaFiltros::Campo_LostFocus(CampoFiltro& c) {
+    if (forms::CMCancelLostFocus(*this, *c.codigo, c.salidas)) return;
+    HabilitarCarga(false);
+    if (!ValidarCampo(c)) return;
+    HabilitarCarga(true);
+    LlenarCampo(ModoCampo::Mostrar, c);
+    if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
+}
+
+void AyudaFiltros::Presetear(CampoFiltro& c, const std::string& codigo) {
+    EscribirCodigo(c, codigo);
+    LlenarCampo(ModoCampo::Abrir, c);
+    LlenarCampo(ModoCampo::Mostrar, c);
+    c.codigo->setEnabled(false);
+    if (c.boton) c.boton->setEnabled(false);
+}
+
+void AyudaFiltros::CerrarRecordsets() {
+    for (auto& c : campos_) c->fila.reset();
+}
+
+std::optional<std::string> AyudaFiltros::ElegirCodigo(const std::string& formulario, std::string_view campo,
+                                                      std::vector<forms::PropiedadApertura> propiedades) {
+    std::optional<db::Value> v =
+        ElegirEnAyuda(*this, &SFRMFondo, s_, formulario, campo, std::move(propiedades));
+    if (!v) return std::nullopt;
+    return v->toText();
+}
+
+void AyudaFiltros::HabilitarCarga(bool habilitada) {
+    if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = habilitada;
+}
+
+}  // namespace lookups
