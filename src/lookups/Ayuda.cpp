@@ -5,6 +5,8 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/Parametros.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -103,6 +105,18 @@ forms::DefinicionTabla* Ayuda::tabla() const {
 db::Connection& Ayuda::conexion() const {
     if (!s_.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     return *s_.conexion;
+}
+
+db::Value Ayuda::FechaVacia() const {
+    const db::Value& v = treasury::ParametroIE(s_, "PAR_GEN_FECHASINI");
+    if (v.type() == db::Type::Date) return db::Value(v.toDate().dateOnly());
+    const std::string texto = os::Trim(v.toText());
+    auto fecha = db::DateTime::parse(texto);
+    if (!fecha || texto.size() != 8)
+        throw config::ErrorEjecucion(
+            config::kErrorTiposNoCoinciden,
+            "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" + texto + "\"");
+    return db::Value(fecha->dateOnly());
 }
 
 std::string Ayuda::Orden() {

@@ -112,6 +112,9 @@ class Ayuda : public forms::Formulario {
     forms::DefinicionTabla* tabla() const;
     // The read connection every load and filter row reads on.
     db::Connection& conexion() const;
+    // The empty date of the parameter row (PAR_GEN_FECHASINI) as a date: a row holding it is not
+    // deleted. Raises when the parameter row is not loaded or holds no date.
+    db::Value FechaVacia() const;
     // The focus routine of the grid: reload (when the load flag allows it) and the choice button.
     void Grilla_GotFocus();
     // Puts the focus on the grid (which reloads the list), unless it holds it already.

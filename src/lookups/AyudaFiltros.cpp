@@ -112,6 +112,22 @@ std::optional<std::string> AyudaFiltros::ElegirCodigo(const std::string& formula
     return v->toText();
 }
 
+bool AyudaFiltros::ValidarDesdeBoton(CampoFiltro& c) {
+    if (!ValidarCampo(c)) return false;
+    // A right code lists at once, also after a typed code had failed (which cleared the flag).
+    HabilitarCarga(true);
+    LlenarCampo(ModoCampo::Mostrar, c);
+    EnfocarGrilla();
+    return true;
+}
+
+db::RecordSet AyudaFiltros::AbrirSucursal(const std::string& codigo) {
+    const std::optional<std::int32_t> uen = CodigoEntero(codigo);
+    if (!uen) return db::RecordSet();  // no UEN has such a code
+    return conexion().query("SELECT SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
+                            {db::Value(*uen)});
+}
+
 void AyudaFiltros::HabilitarCarga(bool habilitada) {
     if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = habilitada;
 }

@@ -27,13 +27,13 @@ struct CampoFiltro {
     ui::Edit* codigo = nullptr;
     ui::Edit* nombre = nullptr;
     ui::Button* boton = nullptr;
-    std::string columnaNombre;                // of the row the code names
-    std::string mensajeInexistente;           // a code with no row
-    bool obligatorio = false;                 // an empty code says "Dato Obligatorio"
-    std::vector<const ui::Control*> salidas;  // where the focus may go without a check
+    std::string columnaNombre = {};                // of the row the code names
+    std::string mensajeInexistente = {};           // a code with no row
+    bool obligatorio = false;                      // an empty code says "Dato Obligatorio"
+    std::vector<const ui::Control*> salidas = {};  // where the focus may go without a check
     // Reads the row a (non-empty) code names.
-    std::function<db::RecordSet(const std::string& codigo)> abrir;
-    std::optional<db::RecordSet> fila;  // none: no object
+    std::function<db::RecordSet(const std::string& codigo)> abrir = {};
+    std::optional<db::RecordSet> fila = {};  // none: no object
 };
 
 // LlenarCampo's modes: open the row the code names, or show its name.
@@ -58,8 +58,13 @@ class AyudaFiltros : public Ayuda {
     // The code chosen in an inner lookup opened by a button, or nothing.
     std::optional<std::string> ElegirCodigo(const std::string& formulario, std::string_view campo,
                                             std::vector<forms::PropiedadApertura> propiedades = {});
+    // After a lookup button wrote its code: the field checked and, when right, its name shown, the
+    // load flag set and the focus on the grid, which lists with it. False when wrong.
+    bool ValidarDesdeBoton(CampoFiltro& campo);
     // The load flag of the grid definition.
     void HabilitarCarga(bool habilitada);
+    // The row of a UEN in IESUCURSALES (its name SUC_DENOMINACION), for the UEN fields.
+    db::RecordSet AbrirSucursal(const std::string& codigo);
 
   private:
     void Campo_LostFocus(CampoFiltro& campo);

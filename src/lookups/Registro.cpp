@@ -4,17 +4,32 @@
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
 #include "lookups/IEMFRMAyuCodigoPostal.h"
+#include "lookups/IEMFRMAyuConceptosSucursal.h"
+#include "lookups/MFRMAyuBancos.h"
+#include "lookups/MFRMAyuBancosCuentas.h"
+#include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuMonedas.h"
 #include "lookups/MFRMAyuSucursales.h"
+#include "lookups/MFRMAyuTarcredito.h"
+#include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
 
 namespace lookups {
 
 void RegistrarFormularios(forms::Aperturas& registro) {
+    registro.Registrar("MFRMAyuBancos", AbrirAyuda<MFRMAyuBancos>);
+    registro.Registrar("MFRMAyuBancosCuentas", AbrirAyuda<MFRMAyuBancosCuentas>);
+    registro.Registrar("MFRMAyuCajas", AbrirAyuda<MFRMAyuCajas>);
+    registro.Registrar("MFRMAyuMonedas", AbrirAyuda<MFRMAyuMonedas>);
+    registro.Registrar("MFRMAyuTarcredito", AbrirAyuda<MFRMAyuTarcredito>);
     registro.Registrar("MFRMAyuSucursales", AbrirAyuda<MFRMAyuSucursales>);
     registro.Registrar("MFRMAyuValores", AbrirAyuda<MFRMAyuValores>);
-    registro.Registrar("IEMFRMAyuAnalisisCuentas", AbrirAyuda<IEMFRMAyuAnalisisCuentas>);
+    registro.Registrar("IEMFRMAyuConceptosSucursal", AbrirAyuda<IEMFRMAyuConceptosSucursal>);
     registro.Registrar("IEMFRMAyuCodigoPostal", AbrirAyuda<IEMFRMAyuCodigoPostal>);
     registro.Registrar("IEMFRMAyuAgrupaciones", AbrirAyuda<IEMFRMAyuAgrupaciones>);
+    registro.Registrar("IEMFRMAyuAnalisisCuentas", AbrirAyuda<IEMFRMAyuAnalisisCuentas>);
+    // A form of the received vouchers, built to what the concepts lookup asks of it.
+    registro.Registrar("MFRMAyuTipComprobante", AbrirAyuda<MFRMAyuTipComprobante>);
 }
 
 }  // namespace lookups

@@ -1,6 +1,6 @@
-// What the lookup tests share: a fresh company database on each engine, a session connected to it,
-// the forms library of its host, the lookups registered, and helpers that show a dialog as a caller
-// does and read its grid.
+// What the lookup tests share: a fresh company database on each engine, a session connected to it
+// with the parameter row loaded, the forms library of its host, the lookups registered, and helpers that show
+// a dialog as a caller does and read its grid.
 #pragma once
 
 #include "forms/Libreria.h"
@@ -8,6 +8,7 @@
 #include "lookups/Registro.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Empresa.h"
+#include "treasury/Parametros.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,9 +23,11 @@ class Ayudas : public prueba::EmpresaTest {
         lookups::RegistrarFormularios();
         EmpresaTest::SetUp();
         if (IsSkipped()) return;
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", db::Value("19000101")}});
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", db::Value("19000101")},
+                                           {"PAR_GEN_MONEDAPESOS", db::Value(std::int16_t{1})},
+                                           {"PAR_GEN_MONEDADOLARES", db::Value(std::int16_t{2})}});
         s_ = prueba::sesionIniciada(host_, base->cs(), "ANA", "PC-ANA");
-        s_->GLO_ParametrosIE.PAR_GEN_FECHASINI = "19000101";
+        treasury::IECargarParametros(*s_);
         lib_ = std::make_unique<forms::Libreria>(host_);
     }
     void TearDown() override {
