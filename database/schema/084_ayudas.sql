@@ -1,10 +1,12 @@
 -- What the lookup dialogs read beyond the reference tables: the analyses of accounts, the groupings
 -- of each account and the voucher codes enabled for each grouping; the names of the cash desks and
--- the deletion date of the cards.
+-- the bank accounts, the currency of a bank account and the deletion date of the cards.
 
 ALTER TABLE IECAJAS ADD COLUMN CAJ_DENOMINACION VARCHAR(50) COLLATE es_ci;
 -- A card in use holds the empty date (PAR_GEN_FECHASINI).
 ALTER TABLE IETARCREDITO ADD COLUMN TAR_FECHABAJA DATE;
+ALTER TABLE IEBANCOSCUENTA ADD COLUMN BCT_DENOMINACION VARCHAR(50) COLLATE es_ci;
+ALTER TABLE IEBANCOSCUENTA ADD COLUMN BCT_MONEDA SMALLINT;
 
 -- An analysis of accounts, with its own code plan (ACU_TIPOANALISIS 9: the accounting models).
 CREATE TABLE IECTBANALISISCUENTAS (

@@ -1,10 +1,13 @@
 // The filter dialogs: presets shown and disabled, each field's check and its message (the focus
 // kept, the list not read while a field is wrong), the lookup buttons that fill a field.
 #include "lookups/IEMFRMAyuConceptosSucursal.h"
+#include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "tests/lookups/Ayudas.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -229,5 +232,109 @@ TEST_P(ConceptosSucursal, TheLookupButtonsFillTheirFields) {
 
 ORV_ON_BOTH_ENGINES(Filtros);
 ORV_ON_BOTH_ENGINES(ConceptosSucursal);
+
+}  // namespace
+
+namespace {
+
+class CuentasBancarias : public ayudastest::Ayudas {
+  protected:
+    void SetUp() override {
+        Ayudas::SetUp();
+        if (IsSkipped()) return;
+        for (auto [c, n] : {std::pair<int, const char*>{1, "Nacion"}, {2, "Galicia"}})
+            prueba::fila(*admin, "IEBANCOS",
+                         {{"BCO_CODIGO", db::Value(std::int16_t(c))}, {"BCO_DENOMINACION", db::Value(n)}});
+        for (auto [c, n] : {std::pair<int, const char*>{1, "Pesos"}, {2, "Dolar"}})
+            prueba::fila(*admin, "IEMONEDAS",
+                         {{"MON_CODIGO", db::Value(std::int16_t(c))}, {"MON_DENOMINACION", db::Value(n)}});
+        const db::Value vacia(db::DateTime::date(1900, 1, 1));
+        const std::tuple<int, const char*, int, const char*, db::Value, db::Value> cuentas[] = {
+            {1, "CC-1", 1, "Cuenta pesos", vacia, db::Value(std::int16_t{1})},
+            {1, "CA-2", 2, "Caja dolar", vacia, db::Value(std::int16_t{0})},
+            {2, "CC-9", 1, "Galicia cte", vacia, db::Value::null()},
+            {1, "CC-0", 1, "Cerrada", db::Value(db::DateTime::date(2022, 1, 1)), db::Value(std::int16_t{1})}};
+        for (const auto& [b, cta, m, n, baja, formato] : cuentas)
+            prueba::fila(*admin, "IEBANCOSCUENTA",
+                         {{"BCT_CODIGOBANCO", db::Value(std::int16_t(b))},
+                          {"BCT_CODIGOCTACTE", db::Value(cta)},
+                          {"BCT_MONEDA", db::Value(std::int16_t(m))},
+                          {"BCT_DENOMINACION", db::Value(n)},
+                          {"BCT_CUENTAFISICA", db::Value("1.1.02")},
+                          {"BCT_FECHABAJA", baja},
+                          {"BCT_CAUT_FORMATO", formato}});
+    }
+    // The accounts listed, in the order the database gave them.
+    static std::vector<std::string> cuentas(const ui::Grid& g) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= g.maxRows(); ++r) out.push_back(g.text(r, 3));
+        return out;
+    }
+    static std::vector<std::string> ordenadas(std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_P(CuentasBancarias, ABankGivenByTheCallerListsItsLiveAccountsAtOnce) {
+    lookups::MFRMAyuBancosCuentas d(s());
+    d.codigobanco = 1;
+    abrir(d);
+    EXPECT_EQ(d.activeControl(), &d.grilla);
+    EXPECT_FALSE(d.FintBanco.enabled());
+    EXPECT_FALSE(d.ScmdAyuBanco.enabled());
+    EXPECT_EQ(d.FtxtBanco.text(), "Nacion");
+    EXPECT_EQ(ordenadas(cuentas(d.grilla)), (std::vector<std::string>{"CA-2", "CC-1"}));
+    EXPECT_TRUE(d.grilla.colHidden(4));
+    for (int r = 1; r <= d.grilla.maxRows(); ++r) {
+        EXPECT_EQ(d.grilla.text(r, 5), d.grilla.text(r, 3) == "CC-1" ? "Pesos" : "Dolar");
+        EXPECT_EQ(d.grilla.text(r, 6), "") << "the ledger account is not shown";
+    }
+    // No header sorts: the list stays as the database gave it.
+    const std::vector<std::string> antes = cuentas(d.grilla);
+    for (int c = 1; c <= 5; ++c) d.grilla.userDblClickCell(0, c);
+    EXPECT_EQ(cuentas(d.grilla), antes);
+
+    lookups::MFRMAyuBancosCuentas automaticas(s());
+    automaticas.codigobanco = 1;
+    automaticas.Automatico = true;
+    abrir(automaticas);
+    EXPECT_EQ(cuentas(automaticas.grilla), (std::vector<std::string>{"CC-1"}));
+}
+
+TEST_P(CuentasBancarias, AMissingBankKeepsTheFocusAndTheListWaitsForARightOne) {
+    lookups::MFRMAyuBancosCuentas d(s());
+    abrir(d);
+    EXPECT_EQ(d.activeControl(), &d.FintBanco);
+    d.FintBanco.setText("7");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Banco Inexistente", ui::MsgResult::OK,
+                        "Mensaje de Validacion");
+    d.pressKey(ui::keys::Return);
+    EXPECT_EQ(d.activeControl(), &d.FintBanco);
+    EXPECT_EQ(d.grilla.maxRows(), 0) << "the grid did not reload";
+
+    // The button picks a bank: written, checked, named, and the list read with it.
+    host_.onModal("MFRMAyuBancos", [](ui::Form& f) {
+        auto& b = static_cast<lookups::Ayuda&>(f);
+        b.pressKey(ui::keys::Return);
+        b.grilla.userClickCell(2, 1);  // Galicia
+        b.pressKey(ui::keys::Return);
+    });
+    d.clickControl(d.ScmdAyuBanco);
+    EXPECT_EQ(d.FintBanco.text(), "2");
+    EXPECT_EQ(d.FtxtBanco.text(), "Galicia");
+    EXPECT_EQ(d.activeControl(), &d.grilla);
+    EXPECT_EQ(cuentas(d.grilla), (std::vector<std::string>{"CC-9"}));
+
+    // An empty bank lists the accounts of every bank.
+    d.FintBanco.setFocus();
+    d.FintBanco.setText("");
+    d.pressKey(ui::keys::Return);
+    EXPECT_EQ(d.activeControl(), &d.grilla);
+    EXPECT_EQ(d.FtxtBanco.text(), "");
+    EXPECT_EQ(ordenadas(cuentas(d.grilla)), (std::vector<std::string>{"CA-2", "CC-1", "CC-9"}));
+}
+
+ORV_ON_BOTH_ENGINES(CuentasBancarias);
 
 }  // namespace
