@@ -36,6 +36,7 @@ CampoFiltro& AyudaFiltros::AgregarCampo(CampoFiltro campo) {
     if (c.boton) {
         c.boton->setTabStop(false);
         c.boton->setCaption("...");
+        c.boton->setWidthChars(3);
     }
     return c;
 }

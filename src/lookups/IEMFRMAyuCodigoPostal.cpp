@@ -24,6 +24,7 @@ IEMFRMAyuCodigoPostal::IEMFRMAyuCodigoPostal(data::Session& s)
     MLBLCodigoPostal.setCaption("Código Postal :");
     MLBLCodigoPostal.setLayoutRow(2);
     FtxtCodigoPostal.setTabIndex(kTabCampos + 1);
+    FtxtCodigoPostal.setMaxLength(10);
     FtxtCodigoPostal.setLayoutRow(2);
 }
 

@@ -48,7 +48,10 @@ IEMFRMAyuConceptosSucursal::IEMFRMAyuConceptosSucursal(data::Session& s)
           static_cast<ui::Control*>(&ScmdAyuSucursal), static_cast<ui::Control*>(&FtxtUenNombre)})
         c->setLayoutRow(2);
     FtxtTipoComprob.setTabIndex(kTabCampos);
+    FtxtTipoComprob.setMaxLength(2);
+    FtxtTipoComprob.setWidthChars(4);
     FintUen.setTabIndex(kTabCampos + 1);
+    FintUen.setMaxLength(5);
     ScmdAyuTComprob.onClick = [this] { ScmdAyuTComprob_Click(); };
     ScmdAyuSucursal.onClick = [this] { ScmdAyuSucursal_Click(); };
 }

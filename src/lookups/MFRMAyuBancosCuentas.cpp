@@ -36,6 +36,7 @@ MFRMAyuBancosCuentas::MFRMAyuBancosCuentas(data::Session& s)
                            static_cast<ui::Control*>(&ScmdAyuBanco), static_cast<ui::Control*>(&FtxtBanco)})
         c->setLayoutRow(1);
     FintBanco.setTabIndex(kTabCampos);
+    FintBanco.setMaxLength(5);
     ScmdAyuBanco.onClick = [this] { ScmdAyuBanco_Click(); };
 }
 

@@ -29,6 +29,7 @@ MFRMAyuCajas::MFRMAyuCajas(data::Session& s)
         c->setLayoutRow(1);
     // After the grid and its buttons: the list is what the dialog opens on.
     FintUenCaja.setTabIndex(kTabGrilla + 3);
+    FintUenCaja.setMaxLength(5);
     ScmdAyuSucursal.onClick = [this] { ScmdAyuSucursal_Click(); };
 }
 
