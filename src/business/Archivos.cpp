@@ -102,8 +102,9 @@ bool GuardarArchivoEnCampo(data::Session& s, std::string_view tabla, std::string
         guardarBytes(*s.GLO_ConexionTransaccion, tabla, columna, donde, valores, bytes);
         return true;
     } catch (const std::exception& e) {
-        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + "  " + e.what(), ui::msg::Exclamation,
-                      s.GLO_Subsistema);
+        data::PalabrasError p = data::PalabrasDe(e);
+        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + p.tras("  "), ui::msg::Exclamation,
+                      s.GLO_Subsistema, p.delMotor);
         return false;
     }
 }

@@ -41,8 +41,9 @@ db::Params claveDe(std::string_view base, std::string_view tabla, std::string_vi
 }
 
 void mostrarError(Session& s, const std::string& prefijo, const std::exception& e) {
-    s.host.msgBox(prefijo + std::to_string(NumeroErrorRDO(e)) + kCrLf + e.what(), ui::msg::Critical,
-                  "Mensaje de Error");
+    PalabrasError p = PalabrasDe(e);
+    s.host.msgBox(prefijo + std::to_string(NumeroErrorRDO(e)) + p.tras(kCrLf), ui::msg::Critical,
+                  "Mensaje de Error", p.delMotor);
 }
 
 enum class Resultado { Tomado, Roto, Rechazado };
@@ -141,17 +142,17 @@ bool RetieneEscrituraSqlite(db::Connection& conexion) {
 }
 
 void MostrarFueraDeGrabacion(Session& s, db::Connection& conexion, const std::string& texto, int flags,
-                             const std::string& titulo) {
+                             const std::string& titulo, const std::string& detalle) {
     if (!RetieneEscrituraSqlite(conexion)) {
-        s.host.msgBox(texto, flags, titulo);
+        s.host.msgBox(texto, flags, titulo, detalle);
         return;
     }
     auto pendiente = std::make_shared<bool>(true);
     ui::Host* host = &s.host;
-    auto mostrar = [pendiente, host, texto, flags, titulo] {
+    auto mostrar = [pendiente, host, texto, flags, titulo, detalle] {
         if (!*pendiente) return;
         *pendiente = false;
-        host->msgBox(texto, flags, titulo);
+        host->msgBox(texto, flags, titulo, detalle);
     };
     conexion.onCommit(mostrar);
     conexion.onRollback(mostrar);

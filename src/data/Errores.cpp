@@ -3,6 +3,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
+#include <system_error>
+
 namespace data {
 
 std::int32_t NumeroErrorADO(const std::exception& e) {
@@ -34,7 +36,24 @@ std::int32_t NumeroErrorRDO(const std::exception& e) {
 }
 
 config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
-    return config::ErrorEjecucion(numero, e.what());
+    PalabrasError p = PalabrasDe(e);
+    return config::ErrorEjecucion(numero, p.propias, p.delMotor);
+}
+
+std::string PalabrasError::tras(const std::string& separador) const {
+    return propias.empty() && !delMotor.empty() ? std::string() : separador + propias;
+}
+
+PalabrasError PalabrasDe(const std::exception& e) {
+    if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e))
+        return {propio->descripcion(), propio->detalle()};
+    // A damaged file and a text the database refuses are told to the user in Spanish.
+    if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e))
+        return {e.what(), ""};
+    if (dynamic_cast<const db::Error*>(&e) || dynamic_cast<const db::ConversionError*>(&e) ||
+        dynamic_cast<const std::system_error*>(&e))
+        return {"", e.what()};
+    return {e.what(), ""};
 }
 
 }  // namespace data

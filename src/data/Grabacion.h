@@ -35,8 +35,11 @@ bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado);
 bool GrabarSP_Merma(Session& s, db::Value& resultado);
 
 // The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
-// run-time error (Err), the internal number and the support line. The answer goes to GLO_Respuesta.
+// run-time error (Err), the internal number and the support line; an engine's words are its
+// detail. The answer goes to GLO_Respuesta.
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno);
+// Keeps an error as the last run-time error (Err) with the number given.
+void TomarError(Session& s, const std::exception& e, std::int32_t numero);
 
 // The number in a return text the way the program reads it: leading blanks skipped, then digits
 // (with an optional sign); 0 when it starts with anything else.

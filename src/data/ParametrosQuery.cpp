@@ -105,8 +105,9 @@ void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view
         rdoParameter& p = (*query)(indice);
         if (auto v = valorNulo(p.Type)) p.Value = *v;
     } catch (const std::exception& e) {
-        s.host.msgBox("Numero: " + std::to_string(NumeroErrorRDO(e)) + "\r\n" + e.what(), ui::msg::Critical,
-                      "Mensaje de Error");
+        PalabrasError p = PalabrasDe(e);
+        s.host.msgBox("Numero: " + std::to_string(NumeroErrorRDO(e)) + p.tras("\r\n"), ui::msg::Critical,
+                      "Mensaje de Error", p.delMotor);
     }
 }
 
