@@ -45,7 +45,8 @@ class HostStyle : public QProxyStyle {
 
 void installHostStyle() {
     static QCoreApplication* done = nullptr;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || done == QCoreApplication::instance()) return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || done == QCoreApplication::instance())
+        return;
     done = QCoreApplication::instance();
     QApplication::setStyle(new HostStyle);  // the application owns it
 }
