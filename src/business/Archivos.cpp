@@ -33,8 +33,8 @@ std::string nombreSql(std::string_view nombre) {
     bool valido = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(),
                                                  [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!valido)
-        throw db::Error(db::ErrorKind::BadArgument,
-                        "Nombre de tabla o columna inválido: " + std::string(nombre));
+        throw config::ErrorEjecucion(data::kErrorParametros,
+                                     "Nombre de tabla o columna inválido: " + std::string(nombre));
     return std::string(nombre);
 }
 

@@ -174,7 +174,11 @@ TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
     host_.answer(ui::MsgResult::OK);
     m.ListadoClasificadores();
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_NE(host_.messages()[0].box.text.find("List_Agrupaciones"), std::string::npos);
+    // The gateway's box says what failed; the missing procedure is named in the engine's words, its
+    // detail.
+    const ui::MessageBox& box = host_.messages()[0].box;
+    EXPECT_EQ(box.text.rfind("No se puede obtener el ADO Recorset\rError: ", 0), 0u) << box.text;
+    EXPECT_NE(box.detail.find("List_Agrupaciones"), std::string::npos) << box.detail;
 }
 
 TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
