@@ -1,5 +1,6 @@
 #include "data/Errores.h"
 
+#include "data/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
@@ -54,6 +55,12 @@ PalabrasError PalabrasDe(const std::exception& e) {
         dynamic_cast<const std::system_error*>(&e))
         return {"", e.what()};
     return {e.what(), ""};
+}
+
+void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {
+    PalabrasError p = PalabrasDe(e);
+    s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + p.tras("\r\n"),
+                  ui::msg::Critical, "Mensaje de Error", p.delMotor);
 }
 
 }  // namespace data

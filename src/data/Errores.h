@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace data {
+
+struct Session;
 
 // Provider errors of the ADO path (signed 32-bit HRESULTs).
 inline constexpr std::int32_t kErrorComando = static_cast<std::int32_t>(0x80040E14u);  // error in the command
@@ -41,5 +44,8 @@ struct PalabrasError {
     std::string tras(const std::string& separador) const;
 };
 PalabrasError PalabrasDe(const std::exception& e);
+// The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
+// break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
+void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");
 
 }  // namespace data

@@ -96,9 +96,7 @@ void IEMFRMSupervisor::SCMDAceptar_Click() {
         hide();
     } catch (const std::exception& e) {
         // The dialog stays open: the user may try again or cancel.
-        data::PalabrasError p = data::PalabrasDe(e);
-        s_.host.msgBox("Numero: " + std::to_string(data::NumeroErrorRDO(e)) + p.tras("\r\n"),
-                       ui::msg::Critical, "Mensaje de Error", p.delMotor);
+        data::MostrarErrorRDO(s_, e);
     }
 }
 
