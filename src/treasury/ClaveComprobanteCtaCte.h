@@ -1,0 +1,56 @@
+#pragma once
+// The key of a current-account voucher, and with an instalment number the key of one instalment:
+// what every current-account and exchange-difference query of the library takes.
+//
+//   tesoreria::ClaveComprobanteCtaCte k(claveDocumento);        // entity type 1, an account
+//   tesoreria::ObtenerSaldoCuota(*s.Graba_conexion, s, k.conCuota(2), ...);
+//
+// The voucher date travels as "dd/mm/yyyy" text. A key is empty when its concept type, its concept
+// or its date is the empty text (an empty letter is allowed): the routines then answer their default
+// without reading. A date that is not exactly "dd/mm/yyyy" finds nothing either.
+#include "business/journal/Comprobantes.h"
+#include "platform/db/Connection.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tesoreria {
+
+struct ClaveComprobanteCtaCte {
+    std::int16_t TipoEntidad = 1;   // 1: an account of the master; others: PAR_ENT_* of the parameters
+    std::int16_t UenCuenta = 0;     // UEN of the account
+    std::int32_t CodigoCuenta = 0;  // the account
+    std::int32_t CodigoCtaCte = 0;  // carried with the key; no query compares it
+    std::string TipoConcepto;       // voucher type ("RC", "OP", ...)
+    std::string Concepto;           // voucher code
+    std::string Letra;
+    std::int16_t PuntoVenta = 0;
+    std::int32_t Numero = 0;
+    std::string Fecha;  // "dd/mm/yyyy"
+    std::optional<std::int16_t> Cuota;
+
+    ClaveComprobanteCtaCte() = default;
+    // The same voucher as the document key names it.
+    explicit ClaveComprobanteCtaCte(const business::ClaveDocumento& k, std::int16_t tipoEntidad = 1,
+                                    std::int32_t codigoCtaCte = 0);
+
+    // The key of one of the voucher's instalments.
+    ClaveComprobanteCtaCte conCuota(std::int16_t cuota) const;
+    bool vacia() const { return TipoConcepto.empty() || Concepto.empty() || Fecha.empty(); }
+    // The voucher date, when the text is exactly "dd/mm/yyyy" and a real date.
+    std::optional<db::DateTime> fecha() const;
+};
+
+// Which rows of a table a key names: "X_TIPOENTIDAD = ? AND X_CODIGOUEN = ? ..." for the prefix X
+// ("DEU_", "PAG_", "DDC_", ...), with the instalment when the key has one, and its values.
+struct CondicionClave {
+    std::string sql;
+    db::Params valores;
+};
+// Nothing when the key is empty or its date malformed. `cuentaCero`: UEN and account compared with
+// 0, as the movements of the entity types other than 1 are stored.
+std::optional<CondicionClave> Condicion(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                        bool cuentaCero = false);
+
+}  // namespace tesoreria

@@ -1,0 +1,346 @@
+#include "data/Grabacion.h"
+#include "tests/treasury/CtaCte.h"
+#include "treasury/CuotasCtaCte.h"
+
+namespace {
+
+using ctactetest::factura;
+using ctactetest::m;
+using tesoreria::ClaveComprobanteCtaCte;
+
+class Cuotas : public ctactetest::CtaCte {};
+
+TEST_P(Cuotas, APaymentCancelsAnInstalmentThatItReachesOrMissesByLessThanACent) {
+    struct Caso {
+        const char* nombre;
+        const char* pagado;
+        const char* pago;
+        const char* cancela;
+        const char* diferencia;
+    };
+    const Caso casos[] = {
+        {"short by half a cent: cancelled, the shortfall back", "99.995", "0", "1", "-0.005"},
+        {"short by exactly one cent: open", "99.99", "0", "0", "0"},
+        {"overpaid: cancelled, the excess back", "99.00", "1.50", "1", "0.50"},
+        {"exactly paid", "60", "40", "1", "0"},
+        {"well short", "10", "20", "0", "0"},
+    };
+    auto k = factura().conCuota(1);
+    cuota(k, {{"DEU_IMPORTEMONEDA", m("100.00")}});
+    for (const auto& c : casos) {
+        admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = ?", {m(c.pagado)});
+        db::Currency diferencia = m("123");
+        EXPECT_EQ(tesoreria::VerificarCancelacionCuota(*s().conexion, k, m(c.pago), diferencia), c.cancela)
+            << c.nombre;
+        EXPECT_EQ(diferencia, m(c.diferencia)) << c.nombre;
+    }
+    db::Currency diferencia = m("123");
+    EXPECT_EQ(
+        tesoreria::VerificarCancelacionCuota(*s().conexion, factura().conCuota(2), m("500"), diferencia),
+        "0");
+    EXPECT_EQ(diferencia, db::Currency{});
+}
+
+TEST_P(Cuotas, TheVoucherBalanceIsNeverNegativeAndTheOutputsKeepTheirFigures) {
+    auto k = factura();
+    cuota(k.conCuota(1), {{"DEU_IMPORTEMONEDA", m("100")}, {"DEU_IMPORTEPAGADO", m("100")}});
+    cuota(k.conCuota(2), {{"DEU_IMPORTEMONEDA", m("50")}, {"DEU_IMPORTEPAGADO", m("80")}});
+    std::int16_t n = 0;
+    db::Currency total, pagado;
+    EXPECT_EQ(tesoreria::ObtenerSaldoComprobanteCtaCte(s(), k, n, total, pagado), db::Currency{});
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(total, m("150"));
+    EXPECT_EQ(pagado, m("180"));
+
+    admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = NULL WHERE DEU_CUOTA = 2");
+    EXPECT_EQ(tesoreria::ObtenerSaldoComprobanteCtaCte(s(), k, n, total, pagado), m("50"));
+    EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), k, n), m("150"));
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(tesoreria::ObtenerMaxCuotaComprobante(*s().conexion, k), 2);
+    EXPECT_TRUE(tesoreria::TienePagosComprobanteCtaCte(s(), k));
+    EXPECT_FALSE(tesoreria::TienePagosComprobanteCtaCte(s(), factura(101)));
+}
+
+// Two instalments of one voucher falling due on the same day are two rows.
+TEST_P(Cuotas, InstalmentsAreKeyedByNumberNotByDueDate) {
+    auto k = factura();
+    cuota(k.conCuota(1), {{"DEU_IMPORTEMONEDA", m("30")}});
+    cuota(k.conCuota(2), {{"DEU_IMPORTEMONEDA", m("70")}});
+    std::int16_t n = 0;
+    EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), k, n), m("100"));
+    EXPECT_EQ(n, 2);
+    EXPECT_THROW(cuota(k.conCuota(2), {}), db::Error);
+}
+
+TEST_P(Cuotas, AnEmptyKeyAnswersTheDefaultWithoutReadingAnEmptyLetterDoesNot) {
+    // Rows stored with the empty texts: a key that reached the table would find them.
+    ClaveComprobanteCtaCte vacio = factura();
+    vacio.TipoConcepto = vacio.Concepto = vacio.Letra = "";
+    cuota(vacio.conCuota(1), {{"DEU_IMPORTEMONEDA", m("7")}});
+    auto sinLetra = factura();
+    sinLetra.Letra = "";
+    cuota(sinLetra.conCuota(1), {{"DEU_IMPORTEMONEDA", m("9")}});
+
+    std::int16_t n = 0;
+    EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), sinLetra, n), m("9"));
+    auto sinTipo = vacio;
+    sinTipo.Concepto = "FCV";
+    for (const auto& k : {vacio, sinTipo}) {
+        EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), k, n), db::Currency{});
+        EXPECT_EQ(n, 0);
+    }
+    for (const char* fecha : {"", "1/3/2024", "2024-03-10", "31/02/2024"}) {
+        auto k = sinLetra;
+        k.Fecha = fecha;
+        EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), k, n), db::Currency{}) << fecha;
+    }
+}
+
+TEST_P(Cuotas, TheDocumentKeyNamesTheSameVoucher) {
+    business::ClaveDocumento d;
+    d.Tipo = "CC";
+    d.Codigo = "FCV";
+    d.Letra = "A";
+    d.Sucursal = 1;
+    d.Numero = 100;
+    d.UenCuenta = 1;
+    d.CodigoCuenta = 500;
+    d.Fecha = db::DateTime::date(2024, 3, 10);
+    ClaveComprobanteCtaCte k(d);
+    EXPECT_EQ(k.TipoEntidad, 1);
+    EXPECT_EQ(k.Fecha, "10/03/2024");
+    EXPECT_FALSE(k.Cuota);
+    cuota(factura().conCuota(1), {{"DEU_IMPORTEMONEDA", m("12.5")}});
+    std::int16_t n = 0;
+    EXPECT_EQ(tesoreria::ObtenerTotalComprobanteCtaCte(s(), k, n), m("12.5"));
+}
+
+TEST_P(Cuotas, OtherEntityTypesKeepTheirMovementsUnderUenAndAccountZero) {
+    auto banco = factura();
+    banco.TipoEntidad = 3;
+    banco.UenCuenta = 0;
+    banco.CodigoCuenta = 0;
+    cuota(banco.conCuota(1), {{"DEU_IMPORTEMONEDA", m("80")},
+                              {"DEU_IMPORTEPAGADO", m("30")},
+                              {"DEU_IMPORTELOCAL", m("160")},
+                              {"DEU_SUCURSAL", std::int16_t{2}},
+                              {"DEU_CLASEMOV", std::int16_t{18}},
+                              {"DEU_CARATULA", std::int32_t{77}}});
+    auto pedido = banco.conCuota(1);
+    pedido.UenCuenta = 4;  // what the caller passes is not what the row is stored under
+    pedido.CodigoCuenta = 900;
+    db::Currency local;
+    std::int16_t sucursal = 0;
+    std::uint8_t clase = 0;
+    std::int32_t caratula = 0;
+    EXPECT_EQ(tesoreria::ObtenerSaldoCuota(*s().conexion, pedido, local, sucursal, clase, caratula), m("50"));
+    EXPECT_EQ(local, m("160"));
+    EXPECT_EQ(sucursal, 2);
+    EXPECT_EQ(clase, 18);
+    EXPECT_EQ(caratula, 77);
+    // An account of the master is looked up under its own UEN and account.
+    pedido.TipoEntidad = 1;
+    EXPECT_EQ(tesoreria::ObtenerSaldoCuota(*s().conexion, pedido, local, sucursal, clase, caratula),
+              db::Currency{});
+    EXPECT_EQ(caratula, 0);
+    EXPECT_EQ(tesoreria::ObtenerImporteLocalCuota(s(), banco.conCuota(1)), m("160"));
+    EXPECT_EQ(tesoreria::ObtenerClaseMovCuota(s(), banco.conCuota(1)), 18);
+}
+
+TEST_P(Cuotas, TheAccountBalanceAddsDebitsAndSubtractsCreditsOnly) {
+    auto k = factura();
+    cuota(k.conCuota(1), {{"DEU_AFECTACION", "D"}, {"DEU_IMPORTELOCAL", m("100.25")}});
+    cuota(k.conCuota(2), {{"DEU_AFECTACION", "H"}, {"DEU_IMPORTELOCAL", m("30.10")}});
+    cuota(k.conCuota(3), {{"DEU_AFECTACION", "X"}, {"DEU_IMPORTELOCAL", m("1000")}});
+    cuota(k.conCuota(4), {{"DEU_IMPORTELOCAL", m("1000")}});
+    cuota(k.conCuota(5), {{"DEU_AFECTACION", "D"}});
+    auto otraEntidad = k;
+    otraEntidad.TipoEntidad = 2;
+    cuota(otraEntidad.conCuota(1), {{"DEU_AFECTACION", "D"}, {"DEU_IMPORTELOCAL", m("5")}});
+    EXPECT_EQ(tesoreria::ObtenerSaldoCtaCte(s(), 1, 1, 500), m("70.15"));
+    EXPECT_EQ(tesoreria::ObtenerSaldoCtaCte(s(), 2, 1, 500), m("5"));
+    EXPECT_EQ(tesoreria::ObtenerSaldoCtaCte(s(), 1, 1, 501), db::Currency{});
+}
+
+TEST_P(Cuotas, PaymentsAreCountedPerVoucherAndPerInstalment) {
+    auto k = factura();
+    cuota(k.conCuota(1), {});
+    cuota(k.conCuota(2), {});
+    EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 0);  // the first payment is 1
+    EXPECT_EQ(tesoreria::ObtenerFechaPagoComprobante(s(), *s().conexion, k, 1),
+              db::DateTime::date(1900, 1, 1));
+    pago(*admin, k.conCuota(1), 1,
+         {{"PAG_IMPORTELOCAL", m("100")},
+          {"PAG_IMPORTEMONEDA", m("50")},
+          {"PAG_FECHAPAGO", db::DateTime::date(2024, 4, 2)}});
+    pago(*admin, k.conCuota(2), 2,
+         {{"PAG_IMPORTELOCAL", m("30")},
+          {"PAG_IMPORTEMONEDA", m("10")},
+          {"PAG_SUCURSAL", std::int16_t{3}},
+          {"PAG_CARATULA", std::int32_t{40}},
+          {"PAG_NROIMPUTACION", std::int16_t{1}}});
+    pago(*admin, k.conCuota(2), 3, {{"PAG_IMPORTELOCAL", m("5")}, {"PAG_IMPORTEMONEDA", m("2")}});
+    EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 3);
+    EXPECT_EQ(tesoreria::ObtenerMinNroPagoComprobante(*s().conexion, k), 1);
+    EXPECT_EQ(tesoreria::ObtenerFechaPagoComprobante(s(), *s().conexion, k, 1),
+              db::DateTime::date(2024, 4, 2));
+    db::Currency moneda;
+    EXPECT_EQ(tesoreria::ObtenerTotalPagosCuota(*s().conexion, k.conCuota(2), moneda), m("35"));
+    EXPECT_EQ(moneda, m("12"));
+    EXPECT_EQ(tesoreria::ObtenerTotalPagosCuotaCaratula(*s().conexion, k.conCuota(2), 3, 40, 1, moneda),
+              m("30"));
+    EXPECT_EQ(moneda, m("10"));
+    EXPECT_EQ(tesoreria::ObtenerTotalPagosCuotaCaratula(*s().conexion, k.conCuota(2), 3, 40, 2, moneda),
+              db::Currency{});
+    EXPECT_EQ(moneda, db::Currency{});
+    // Without an instalment the instalment routines read nothing.
+    EXPECT_EQ(tesoreria::ObtenerTotalPagosCuota(*s().conexion, k, moneda), db::Currency{});
+}
+
+TEST_P(Cuotas, FreightVouchersAppliedToAnInstalment) {
+    auto k = factura().conCuota(1);
+    for (const char* importe : {"12.50", "7.50"})
+        prueba::fila(
+            *admin, "IECTASCTESFL",
+            clave("DFL_", k,
+                  {{"DFL_FECHADEUDA", db::DateTime::date(2024, 4, 10)}, {"DFL_IMPORTE", m(importe)}}));
+    EXPECT_EQ(tesoreria::ObtenerTotalAplicadoVales(s(), k), m("20"));
+    EXPECT_EQ(tesoreria::ObtenerTotalAplicadoVales(s(), factura().conCuota(2)), db::Currency{});
+    prueba::fila(
+        *admin, "MAESTROCUENTASMARCASON",
+        {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{500}}, {"MCM_MARCA", 6}});
+    prueba::fila(
+        *admin, "MAESTROCUENTASMARCASON",
+        {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{501}}, {"MCM_MARCA", 5}});
+    EXPECT_TRUE(tesoreria::EsCuentaDeVales(s(), 1, 500));
+    EXPECT_FALSE(tesoreria::EsCuentaDeVales(s(), 1, 501));
+    admin->execute("DROP TABLE MAESTROCUENTASMARCASON");
+    EXPECT_FALSE(tesoreria::EsCuentaDeVales(s(), 1, 500));
+}
+
+TEST_P(Cuotas, CaratulaOpenAmountIsAbsoluteAndLeavesCancelledInstalmentsOut) {
+    prueba::parametrosEmpresa(*admin);
+    auto k = factura();
+    prueba::Columnas caratula{{"DEU_SUCURSAL", std::int16_t{2}}, {"DEU_CARATULA", std::int32_t{40}}};
+    auto con = [&](prueba::Columnas c) {
+        c.insert(c.end(), caratula.begin(), caratula.end());
+        return c;
+    };
+    cuota(k.conCuota(1),
+          con({{"DEU_AFECTACION", "H"}, {"DEU_IMPORTEMONEDA", m("100")}, {"DEU_IMPORTEPAGADO", m("40")}}));
+    cuota(k.conCuota(2), con({{"DEU_IMPORTEMONEDA", m("15")}}));  // a null side subtracts
+    cuota(
+        k.conCuota(3),
+        con({{"DEU_AFECTACION", "H"}, {"DEU_IMPORTEMONEDA", m("500")}, {"DEU_CANCELADA", std::int16_t{1}}}));
+    EXPECT_EQ(tesoreria::ObtenerSaldoLocalCaratula(s(), 2, 40), m("75"));
+    cuota(k.conCuota(4), con({{"DEU_AFECTACION", "D"}, {"DEU_IMPORTEMONEDA", m("80")}}));
+    EXPECT_EQ(tesoreria::ObtenerSaldoLocalCaratula(s(), 2, 40), m("5"));
+    EXPECT_EQ(tesoreria::ObtenerSaldoLocalCaratula(s(), 2, 41), db::Currency{});
+}
+
+// ---- the closed period
+
+class PeriodoCerrado : public ctactetest::CtaCte {
+  protected:
+    void SetUp() override {
+        CtaCte::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(
+            *admin, "PARAMETROSGRALES",
+            {{"PAR_REGISTRO", std::int16_t{1}}, {"PAR_CIERRECTASCTES", db::DateTime::date(2024, 3, 31)}});
+    }
+    bool cerrada(std::int32_t caratula) {
+        return tesoreria::TieneVencimientoCerradoCaratula(s(), *s().conexion, 2, caratula);
+    }
+    void vence(std::int16_t n, const db::DateTime& fecha, std::int32_t caratula = 40) {
+        cuota(factura().conCuota(n),
+              {{"DEU_FECHADEUDA", fecha}, {"DEU_SUCURSAL", std::int16_t{2}}, {"DEU_CARATULA", caratula}});
+    }
+};
+
+TEST_P(PeriodoCerrado, AnEarliestDueDateOnTheClosingDateIsClosed) {
+    vence(1, db::DateTime::date(2024, 4, 30));
+    EXPECT_FALSE(cerrada(40));
+    vence(2, db::DateTime::date(2024, 3, 31));
+    EXPECT_TRUE(cerrada(40));
+    EXPECT_TRUE(tesoreria::EsPeriodoCerradoCtaCte(s(), *s().conexion, db::DateTime::date(2024, 3, 1)));
+    EXPECT_FALSE(tesoreria::EsPeriodoCerradoCtaCte(s(), *s().conexion, db::DateTime::date(2024, 4, 1)));
+    // No current-account rows, or no carátula at all.
+    EXPECT_FALSE(cerrada(41));
+    EXPECT_FALSE(tesoreria::TieneVencimientoCerradoCaratula(s(), *s().conexion, 0, 40));
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = NULL");
+    EXPECT_FALSE(cerrada(40));
+    admin->execute("DELETE FROM PARAMETROSGRALES");
+    EXPECT_FALSE(tesoreria::EsPeriodoCerradoCtaCte(s(), *s().conexion, db::DateTime::date(2024, 3, 1)));
+}
+
+TEST_P(PeriodoCerrado, AFailedReadRefusesWithTheErrorBox) {
+    vence(1, db::DateTime::date(2024, 4, 30));
+    admin->execute("ALTER TABLE PARAMETROSGRALES RENAME TO PARAMETROSGRALES_FUERA");
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_TRUE(cerrada(40));
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_TRUE(tesoreria::EsPeriodoCerradoCtaCte(s(), *s().conexion, db::DateTime::date(2030, 1, 1)));
+    admin->execute("ALTER TABLE PARAMETROSGRALES_FUERA RENAME TO PARAMETROSGRALES");
+    admin->execute("ALTER TABLE IECTASCTES RENAME TO IECTASCTES_FUERA");
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_TRUE(tesoreria::TieneCuotasAplicadasCaratula(s(), *s().conexion, 2, 40));
+    EXPECT_EQ(host().messages().size(), 3u);
+}
+
+TEST_P(PeriodoCerrado, AppliedInstalmentsOfACaratula) {
+    vence(1, db::DateTime::date(2024, 4, 30));
+    EXPECT_FALSE(tesoreria::TieneCuotasAplicadasCaratula(s(), *s().conexion, 2, 40));
+    admin->execute("UPDATE IECTASCTES SET TRA_IDENTIFICACION = 1, DEU_CANCELADA = 1");
+    EXPECT_TRUE(tesoreria::TieneCuotasAplicadasCaratula(s(), *s().conexion, 2, 40));
+    admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = 0, DEU_IMPORTEPAGADO = 0.01");
+    EXPECT_TRUE(tesoreria::TieneCuotasAplicadasCaratula(s(), *s().conexion, 2, 40));
+    EXPECT_FALSE(tesoreria::TieneCuotasAplicadasCaratula(s(), *s().conexion, 0, 40));
+}
+
+// ---- inside a save
+
+class PagosEnGrabacion : public ctactetest::CtaCte {};
+
+TEST_P(PagosEnGrabacion, TheSaveSeesItsOwnPaymentsTheReadConnectionOnlyAfterTheCommit) {
+    auto k = factura();
+    cuota(k.conCuota(1), {});
+    pago(*admin, k.conCuota(1), 1, {{"PAG_IMPORTELOCAL", m("10")}});
+    {
+        data::TransaccionGrabacion grabacion(s());
+        db::Connection& graba = *s().Graba_conexion;
+        std::int16_t siguiente = tesoreria::ObtenerMaxNroPagoComprobante(graba, k) + 1;
+        EXPECT_EQ(siguiente, 2);
+        pago(graba, k.conCuota(1), siguiente, {{"PAG_IMPORTELOCAL", m("25")}, {"PAG_IMPORTEMONEDA", m("5")}});
+        db::Currency moneda;
+        EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(graba, k), 2);
+        EXPECT_EQ(tesoreria::ObtenerTotalPagosCuota(graba, k.conCuota(1), moneda), m("35"));
+        EXPECT_EQ(moneda, m("5"));
+        if (engine() == db::Engine::PostgreSQL) {
+            // SQLite's one writer keeps other connections out of a save's rows the same way, but a
+            // read there would wait for the save instead of answering.
+            EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 1);
+            EXPECT_EQ(tesoreria::ObtenerTotalPagosCuota(*s().conexion, k.conCuota(1), moneda), m("10"));
+        }
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    db::Currency moneda;
+    EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 2);
+    EXPECT_EQ(tesoreria::ObtenerTotalPagosCuota(*s().conexion, k.conCuota(1), moneda), m("35"));
+}
+
+TEST_P(PagosEnGrabacion, AFailedReadInsideASaveReachesTheSave) {
+    auto k = factura();
+    admin->execute("ALTER TABLE IECTASCTESPG RENAME TO IECTASCTESPG_FUERA");
+    EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 0);  // outside a save: the default
+    data::TransaccionGrabacion grabacion(s());
+    EXPECT_THROW(tesoreria::ObtenerMaxNroPagoComprobante(*s().Graba_conexion, k), db::Error);
+    db::Currency moneda;
+    EXPECT_THROW(tesoreria::ObtenerTotalPagosCuota(*s().Graba_conexion, k.conCuota(1), moneda), db::Error);
+}
+
+ORV_ON_BOTH_ENGINES(Cuotas);
+ORV_ON_BOTH_ENGINES(PeriodoCerrado);
+ORV_ON_BOTH_ENGINES(PagosEnGrabacion);
+
+}  // namespace
