@@ -55,7 +55,15 @@ std::optional<CondicionClave> Condicion(const ClaveComprobanteCtaCte& k, const s
     y("NUMEROCBANTE", k.Numero);
     y("FECHACBANTE", *f);
     y("TIPOENTIDAD", k.TipoEntidad);
-    if (k.Cuota) y("CUOTA", *k.Cuota);
+    return c;
+}
+
+std::optional<CondicionClave> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                             bool cuentaCero) {
+    auto c = k.Cuota ? Condicion(k, prefijo, cuentaCero) : std::nullopt;
+    if (!c) return std::nullopt;
+    c->sql += " AND " + prefijo + "CUOTA = ?";
+    c->valores.emplace_back(*k.Cuota);
     return c;
 }
 

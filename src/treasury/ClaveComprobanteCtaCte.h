@@ -42,15 +42,19 @@ struct ClaveComprobanteCtaCte {
     std::optional<db::DateTime> fecha() const;
 };
 
-// Which rows of a table a key names: "X_TIPOENTIDAD = ? AND X_CODIGOUEN = ? ..." for the prefix X
-// ("DEU_", "PAG_", "DDC_", ...), with the instalment when the key has one, and its values.
+// Which rows of a table a key names: "X_CODIGOUEN = ? AND X_CODIGOMAE = ? ..." for the prefix X
+// ("DEU_", "PAG_", "DDC_", ...), and its values.
 struct CondicionClave {
     std::string sql;
     db::Params valores;
 };
-// Nothing when the key is empty or its date malformed. `cuentaCero`: UEN and account compared with
-// 0, as the movements of the entity types other than 1 are stored.
+// The voucher's rows, whatever instalment the key names. Nothing when the key is empty or its date
+// malformed. `cuentaCero`: UEN and account compared with 0, as the movements of the entity types
+// other than 1 are stored.
 std::optional<CondicionClave> Condicion(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
                                         bool cuentaCero = false);
+// The rows of the key's instalment; nothing also when the key names no instalment.
+std::optional<CondicionClave> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                             bool cuentaCero = false);
 
 }  // namespace tesoreria

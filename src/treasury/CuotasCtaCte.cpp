@@ -19,8 +19,8 @@ std::string donde(const CondicionClave& c) {
 // One instalment's row of IECTASCTES, or an empty set.
 db::RecordSet cuota(db::Connection& c, const ClaveComprobanteCtaCte& k, const std::string& columnas,
                     bool cuentaCero = false) {
-    auto w = Condicion(k, "DEU_", cuentaCero);
-    if (!w || !k.Cuota) return {};
+    auto w = CondicionCuota(k, "DEU_", cuentaCero);
+    if (!w) return {};
     return c.query("SELECT " + columnas + " FROM IECTASCTES" + donde(*w), w->valores);
 }
 
@@ -204,8 +204,8 @@ namespace {
 db::Currency totalPagos(db::Connection& conexion, const ClaveComprobanteCtaCte& k, const std::string& filtro,
                         const db::Params& extra, db::Currency& pagadoMoneda) {
     pagadoMoneda = {};
-    auto w = Condicion(k, "PAG_");
-    if (!w || !k.Cuota) return {};
+    auto w = CondicionCuota(k, "PAG_");
+    if (!w) return {};
     w->valores.insert(w->valores.end(), extra.begin(), extra.end());
     return leer(conexion, db::Currency{}, [&](db::Connection& c) {
         db::RecordSet rs =
@@ -233,8 +233,8 @@ db::Currency ObtenerTotalPagosCuotaCaratula(db::Connection& conexion, const Clav
 }
 
 db::Currency ObtenerTotalAplicadoVales(data::Session& s, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "DFL_");
-    if (!w || !k.Cuota) return {};
+    auto w = CondicionCuota(k, "DFL_");
+    if (!w) return {};
     return leer(s, db::Currency{}, [&](db::Connection& c) {
         return ctacte::importe(c, "SELECT SUM(DFL_IMPORTE) FROM IECTASCTESFL" + donde(*w), w->valores);
     });

@@ -11,8 +11,8 @@ namespace {
 // The signed net of the difference rows a condition names: debits plus, anything else minus.
 db::Currency neto(db::Connection& conexion, const ClaveComprobanteCtaCte& k, const std::string& filtro,
                   const db::Params& extra) {
-    auto w = Condicion(k, "DDC_");
-    if (!w || !k.Cuota) return {};
+    auto w = CondicionCuota(k, "DDC_");
+    if (!w) return {};
     w->valores.insert(w->valores.end(), extra.begin(), extra.end());
     return leer(conexion, db::Currency{}, [&](db::Connection& c) {
         return ctacte::importe(
@@ -27,8 +27,8 @@ db::Currency neto(db::Connection& conexion, const ClaveComprobanteCtaCte& k, con
 }  // namespace
 
 std::int16_t ObtenerMaxNroDifCotizacion(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "DDC_");
-    if (!w || !k.Cuota) return 0;
+    auto w = CondicionCuota(k, "DDC_");
+    if (!w) return 0;
     return leer(conexion, std::int16_t{0}, [&](db::Connection& c) {
         db::Value n = c.scalar("SELECT MAX(DDC_NUMERODC) FROM IECTASCTESDC WHERE " + w->sql, w->valores);
         return n.isNull() ? std::int16_t{0} : n.toInt16();

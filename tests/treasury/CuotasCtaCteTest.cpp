@@ -2,6 +2,9 @@
 #include "tests/treasury/CtaCte.h"
 #include "treasury/CuotasCtaCte.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using ctactetest::factura;
@@ -181,6 +184,7 @@ TEST_P(Cuotas, PaymentsAreCountedPerVoucherAndPerInstalment) {
           {"PAG_NROIMPUTACION", std::int16_t{1}}});
     pago(*admin, k.conCuota(2), 3, {{"PAG_IMPORTELOCAL", m("5")}, {"PAG_IMPORTEMONEDA", m("2")}});
     EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k), 3);
+    EXPECT_EQ(tesoreria::ObtenerMaxNroPagoComprobante(*s().conexion, k.conCuota(1)), 3);  // the voucher's
     EXPECT_EQ(tesoreria::ObtenerMinNroPagoComprobante(*s().conexion, k), 1);
     EXPECT_EQ(tesoreria::ObtenerFechaPagoComprobante(s(), *s().conexion, k, 1),
               db::DateTime::date(2024, 4, 2));
@@ -337,6 +341,86 @@ TEST_P(PagosEnGrabacion, AFailedReadInsideASaveReachesTheSave) {
     EXPECT_THROW(tesoreria::ObtenerMaxNroPagoComprobante(*s().Graba_conexion, k), db::Error);
     db::Currency moneda;
     EXPECT_THROW(tesoreria::ObtenerTotalPagosCuota(*s().Graba_conexion, k.conCuota(1), moneda), db::Error);
+}
+
+// One payment row through the save protocol, as the document saves write it.
+bool alta(data::Session& s, const ClaveComprobanteCtaCte& k, std::int16_t numero) {
+    s.ElQuery = data::rdoQuery(
+        *s.Graba_conexion,
+        "{? = call Alta_PagoAplicadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
+    const db::Value valores[] = {k.TipoEntidad,
+                                 k.UenCuenta,
+                                 k.CodigoCuenta,
+                                 k.CodigoCtaCte,
+                                 k.TipoConcepto,
+                                 k.Concepto,
+                                 k.Letra,
+                                 k.PuntoVenta,
+                                 k.Numero,
+                                 k.Fecha,
+                                 std::to_string(numero),
+                                 "15/04/2024",
+                                 "15/04/2024",
+                                 "15/04/2024",
+                                 *k.Cuota,
+                                 std::int16_t{1},
+                                 m("1"),
+                                 m("25"),
+                                 m("25"),
+                                 db::Value(),
+                                 "2",
+                                 "40",
+                                 "1",
+                                 "0",
+                                 std::int16_t{1}};
+    for (int i = 0; i < 25; ++i) s.ElQuery(i + 1).Value = valores[i];
+    return data::Grabar(s, s.ParametrosSalida);
+}
+
+// A payment save: for each instalment paid, the voucher's next number read inside the save.
+bool grabarPagos(data::Session& s, const std::vector<ClaveComprobanteCtaCte>& cuotas) {
+    data::TransaccionGrabacion grabacion(s);
+    for (const auto& k : cuotas)
+        if (!alta(s, k, tesoreria::ObtenerMaxNroPagoComprobante(*s.Graba_conexion, k) + 1)) return false;
+    return grabacion.CommitTrans();
+}
+
+TEST_P(PagosEnGrabacion, APaymentNumberTakenByAnotherStationFailsTheSecondSave) {
+    auto k = factura();
+    cuota(k.conCuota(1), {});
+    cuota(k.conCuota(2), {});
+    auto otra = factura(101).conCuota(1);
+    cuota(otra, {});
+    auto beto = estacion("BETO", "PC-BETO");
+    data::Session& b = **beto;
+    const char* mensaje = "el pago número 1 del comprobante CC FCV A 1-100 del 10/03/2024 ya fue registrado";
+    // Both stations take number 1 for the voucher while ana's save is open. On PostgreSQL beto's
+    // save is open too; SQLite's one writer keeps it from beginning until ana's ends, so he reads
+    // the number just before.
+    std::optional<data::TransaccionGrabacion> deBeto;
+    std::int16_t numeroDeBeto = 0;
+    {
+        data::TransaccionGrabacion deAna(s());
+        std::int16_t numero = tesoreria::ObtenerMaxNroPagoComprobante(*s().Graba_conexion, k) + 1;
+        ASSERT_EQ(numero, 1);
+        ASSERT_TRUE(alta(s(), k.conCuota(1), numero));
+        if (engine() == db::Engine::PostgreSQL) deBeto.emplace(b);
+        numeroDeBeto = tesoreria::ObtenerMaxNroPagoComprobante(*b.Graba_conexion, k) + 1;
+        ASSERT_TRUE(deAna.CommitTrans());
+    }
+    if (!deBeto) deBeto.emplace(b);
+    EXPECT_EQ(numeroDeBeto, 1);
+    // Beto's save: a payment of another voucher, then the number taken twice.
+    ASSERT_TRUE(alta(b, otra, 1));
+    beto->host.expectMessage(mensaje, ui::MsgResult::OK, "Error grave..!!!");
+    EXPECT_FALSE(alta(b, k.conCuota(2), numeroDeBeto));
+    EXPECT_FALSE(deBeto->CommitTrans());
+    deBeto.reset();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 100 AND PAG_CUOTA = 1"), 1);
+    // Taken again inside his save, the next number goes through.
+    EXPECT_TRUE(grabarPagos(b, {otra, k.conCuota(2)}));
+    EXPECT_EQ(contar("SELECT MAX(PAG_NROPAGO) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 100"), 2);
 }
 
 ORV_ON_BOTH_ENGINES(Cuotas);
