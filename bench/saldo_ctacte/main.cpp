@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         db::Connection& c = *s.conexion;
 
         // Both read the same rows once before timing, so that neither pays for a cold cache.
-        tesoreria::ObtenerSaldoCtaCte(s, 1, 1, 500);
+        treasury::ObtenerSaldoCtaCte(s, 1, 1, 500);
         const char* suma =
             "SELECT SUM(CASE DEU_AFECTACION WHEN 'D' THEN DEU_IMPORTELOCAL ELSE -DEU_IMPORTELOCAL END) FROM "
             "IECTASCTES WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_TIPOENTIDAD = ?";
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             auto r0 = Clock::now();
             referencia = c.scalar(suma, {std::int16_t{1}, std::int32_t{500}, std::int16_t{1}}).toDouble();
             auto r1 = Clock::now();
-            saldo = tesoreria::ObtenerSaldoCtaCte(s, 1, 1, 500);
+            saldo = treasury::ObtenerSaldoCtaCte(s, 1, 1, 500);
             auto o1 = Clock::now();
             ref = std::min(ref, seconds(r0, r1));
             ours = std::min(ours, seconds(r1, o1));

@@ -1,13 +1,21 @@
 // Audit rows (AUDITORIA): one row per business action, log-in, log-out or warning.
 #include "database/procedures/Procedures.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
 
+// The first `ancho` characters of a text (the column's width), never splitting a character: a cut
+// inside one would be malformed text, which the binding refuses.
 std::string cortar(const db::Value& v, std::size_t ancho) {
     std::string t = v.toText();
-    return t.size() > ancho ? t.substr(0, ancho) : t;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (caracteres++ == ancho) return t.substr(0, i);
+    }
+    return t;
 }
 
 // The row's date is the session date the caller passes; its time of day is the moment of the
@@ -51,6 +59,40 @@ const db::Registration kAltaAuditoriaNue{
               db::Value(c.arg(7).isNull() ? std::int16_t{0} : c.arg(7).toInt16()),
               db::Value(c.arg(8).isNull() ? 0 : c.arg(8).toInt32()), db::Value(cortar(c.arg(9), 1))});
          c.setReturn(db::Value(0));
+     }}};
+
+// The operation of a Nove_ procedure that adds a row; an audit row is only ever added.
+constexpr const char* kAlta = "A";
+// What Nove_Auditoria answers for a call it cannot carry out (the caller raises it).
+constexpr std::int32_t kErrorOperacionAuditoria = 1;
+
+// The same AUDITORIA row as Alta_Auditoria_NUE, stamped with the moment of the write, inside the
+// caller's save (its rollback takes the row away).
+const db::Registration kNoveAuditoria{
+    {"Nove_Auditoria",
+     {{"OPERACIONNOVEDAD", db::adVarChar},
+      {"OPERACION", db::adVarChar},
+      {"UEN", db::adSmallInt},
+      {"USUARIO", db::adVarChar},
+      {"INFORMACION", db::adVarChar},
+      {"TABLA", db::adVarChar},
+      {"SUBSISTEMA", db::adVarChar}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         if (c.arg(0).toText() != kAlta || c.arg(1).toText().empty()) {
+             c.setReturn(db::Value(kErrorOperacionAuditoria));
+             return;
+         }
+         c.connection().execute(
+             "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
+             "AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) VALUES (?, ?, ?, ?, "
+             "?, ?, ?, "
+             "0, 0, ?)",
+             {db::Value(c.arg(2).isNull() ? std::int16_t{0} : c.arg(2).toInt16()),
+              db::Value(cortar(c.arg(3), 20)), db::Value(cortar(c.arg(4), 50)),
+              db::Value(fechaDeFila(db::Value())), db::Value(cortar(c.arg(5), 30)),
+              db::Value(cortar(c.arg(1), 1)), db::Value(cortar(c.arg(6), 20)), db::Value(kAlta)});
+         c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
 }  // namespace

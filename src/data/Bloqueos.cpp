@@ -40,11 +40,6 @@ db::Params claveDe(std::string_view base, std::string_view tabla, std::string_vi
     return {db::Value(base), db::Value(tabla), db::Value(clave)};
 }
 
-void mostrarError(Session& s, const std::string& prefijo, const std::exception& e) {
-    s.host.msgBox(prefijo + std::to_string(NumeroErrorRDO(e)) + kCrLf + e.what(), ui::msg::Critical,
-                  "Mensaje de Error");
-}
-
 enum class Resultado { Tomado, Roto, Rechazado };
 
 // A lock row whose holder's database session has ended: its station died while holding it, and
@@ -201,7 +196,7 @@ bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, st
     try {
         return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
     } catch (const std::exception& e) {
-        mostrarError(s, "Numero: ", e);
+        MostrarErrorRDO(s, e);
         return false;
     }
 }
@@ -211,7 +206,7 @@ bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla,
         conexionBloqueos(s).execute(kBorrarBloqueo, claveDe(base, tabla, clave));
         return true;
     } catch (const std::exception& e) {
-        mostrarError(s, "IEDesbloquearReg_Numero: ", e);
+        MostrarErrorRDO(s, e, "IEDesbloquearReg_Numero: ");
         return false;
     }
 }
@@ -224,7 +219,7 @@ bool IEDesbloquearUsuario(Session& s, std::string_view usuario) {
             conexionBloqueos(s).execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = ?", {db::Value(usuario)});
         return true;
     } catch (const std::exception& e) {
-        mostrarError(s, "Numero: ", e);
+        MostrarErrorRDO(s, e);
         return false;
     }
 }
@@ -242,7 +237,7 @@ bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view t
     } catch (const std::exception& e) {
         usuario.clear();
         tarea.clear();
-        mostrarError(s, "Numero: ", e);
+        MostrarErrorRDO(s, e);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "data/Errores.h"
 
+#include "data/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
@@ -35,6 +36,11 @@ std::int32_t NumeroErrorRDO(const std::exception& e) {
 
 config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
     return config::ErrorEjecucion(numero, e.what());
+}
+
+void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {
+    s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + "\r\n" + e.what(),
+                  ui::msg::Critical, "Mensaje de Error");
 }
 
 }  // namespace data

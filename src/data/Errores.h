@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <string_view>
 
 namespace data {
+
+struct Session;
 
 // Provider errors of the ADO path (signed 32-bit HRESULTs).
 inline constexpr std::int32_t kErrorComando = static_cast<std::int32_t>(0x80040E14u);  // error in the command
@@ -27,5 +30,9 @@ std::int32_t NumeroErrorADO(const std::exception& e);
 std::int32_t NumeroErrorRDO(const std::exception& e);
 // The error raised again to a caller with the same number and description.
 config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero);
+
+// The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
+// break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
+void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");
 
 }  // namespace data

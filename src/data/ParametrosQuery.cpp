@@ -1,6 +1,7 @@
 #include "data/ParametrosQuery.h"
 
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 
 #include <string>
 
@@ -76,12 +77,14 @@ bool esFecha(const db::Value& v) {
     }
 }
 
+// PAR_GEN_FECHASINI of the parameter row; a row not loaded raises the reader's error.
 db::Value fechaVacia(const Session& s) {
-    auto fecha = db::DateTime::parse(s.GLO_ParametrosIE.PAR_GEN_FECHASINI);
-    if (!fecha || s.GLO_ParametrosIE.PAR_GEN_FECHASINI.size() != 8)
-        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden,
-                                     "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" +
-                                         s.GLO_ParametrosIE.PAR_GEN_FECHASINI + "\"");
+    const std::string texto = os::Trim(CampoRecordset(s.GLO_ParametrosIE, "PAR_GEN_FECHASINI").toText());
+    auto fecha = db::DateTime::parse(texto);
+    if (!fecha || texto.size() != 8)
+        throw config::ErrorEjecucion(
+            config::kErrorTiposNoCoinciden,
+            "La fecha vacía de los parámetros (PAR_GEN_FECHASINI) no es válida: \"" + texto + "\"");
     return db::Value(fecha->dateOnly());
 }
 
@@ -105,8 +108,7 @@ void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view
         rdoParameter& p = (*query)(indice);
         if (auto v = valorNulo(p.Type)) p.Value = *v;
     } catch (const std::exception& e) {
-        s.host.msgBox("Numero: " + std::to_string(NumeroErrorRDO(e)) + "\r\n" + e.what(), ui::msg::Critical,
-                      "Mensaje de Error");
+        MostrarErrorRDO(s, e);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "data/globals/Menu.h"
 #include "data/globals/Programa.h"
 #include "data/globals/Restricciones.h"
+#include "data/globals/Tesoreria.h"
 #include "data/globals/TicketAFIP.h"
 #include "platform/db/Catalogue.h"
 #include "platform/ui/Host.h"
@@ -37,6 +38,7 @@ struct Session : GlobalesPrograma,
                  GlobalesRestricciones,
                  GlobalesMenu,
                  GlobalesComprobante,
+                 GlobalesTesoreria,
                  GlobalesTicketAFIP,
                  GlobalesFin {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}

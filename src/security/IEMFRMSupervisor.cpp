@@ -96,8 +96,7 @@ void IEMFRMSupervisor::SCMDAceptar_Click() {
         hide();
     } catch (const std::exception& e) {
         // The dialog stays open: the user may try again or cancel.
-        s_.host.msgBox("Numero: " + std::to_string(data::NumeroErrorRDO(e)) + "\r\n" + e.what(),
-                       ui::msg::Critical, "Mensaje de Error");
+        data::MostrarErrorRDO(s_, e);
     }
 }
 

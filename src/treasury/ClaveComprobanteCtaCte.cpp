@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace tesoreria {
+namespace treasury {
 
 ClaveComprobanteCtaCte::ClaveComprobanteCtaCte(const business::ClaveDocumento& k, std::int16_t tipoEntidad,
                                                std::int32_t codigoCtaCte)
@@ -33,38 +33,37 @@ std::optional<db::DateTime> ClaveComprobanteCtaCte::fecha() const {
     return d;
 }
 
-std::optional<CondicionClave> Condicion(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
-                                        bool cuentaCero) {
+std::optional<Condicion> CondicionComprobante(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                              bool cuentaCero) {
     if (k.vacia()) return std::nullopt;
     auto f = k.fecha();
     if (!f) return std::nullopt;
-    CondicionClave c;
-    bool primera = true;
-    auto y = [&](const char* columna, db::Value v) {
-        c.sql += (primera ? "" : " AND ") + prefijo + columna + " = ?";
-        primera = false;
-        c.valores.push_back(std::move(v));
+    Condicion c;
+    auto y = [&](const Condicion& parte) {
+        c.sql += (c.sql.empty() ? "" : " AND ") + parte.sql;
+        c.valores.insert(c.valores.end(), parte.valores.begin(), parte.valores.end());
     };
+    auto igual = [&](const char* columna, db::Value v) { y({prefijo + columna + " = ?", {std::move(v)}}); };
     bool cero = cuentaCero && k.TipoEntidad != 1;
-    y("CODIGOUEN", cero ? std::int16_t{0} : k.UenCuenta);
-    y("CODIGOMAE", cero ? std::int32_t{0} : k.CodigoCuenta);
-    y("TIPOCONCTACTE", k.TipoConcepto);
-    y("CONCEPTOCTACTE", k.Concepto);
-    y("LETRACBANTE", k.Letra);
-    y("PUNTOVENTACBANTE", k.PuntoVenta);
-    y("NUMEROCBANTE", k.Numero);
-    y("FECHACBANTE", *f);
-    y("TIPOENTIDAD", k.TipoEntidad);
+    igual("CODIGOUEN", cero ? std::int16_t{0} : k.UenCuenta);
+    igual("CODIGOMAE", cero ? std::int32_t{0} : k.CodigoCuenta);
+    igual("TIPOCONCTACTE", k.TipoConcepto);
+    igual("CONCEPTOCTACTE", k.Concepto);
+    igual("LETRACBANTE", k.Letra);
+    igual("PUNTOVENTACBANTE", k.PuntoVenta);
+    igual("NUMEROCBANTE", k.Numero);
+    y(fechaIgual(prefijo + "FECHACBANTE", f->yyyymmdd()));
+    igual("TIPOENTIDAD", k.TipoEntidad);
     return c;
 }
 
-std::optional<CondicionClave> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
-                                             bool cuentaCero) {
-    auto c = k.Cuota ? Condicion(k, prefijo, cuentaCero) : std::nullopt;
+std::optional<Condicion> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                        bool cuentaCero) {
+    auto c = k.Cuota ? CondicionComprobante(k, prefijo, cuentaCero) : std::nullopt;
     if (!c) return std::nullopt;
     c->sql += " AND " + prefijo + "CUOTA = ?";
     c->valores.emplace_back(*k.Cuota);
     return c;
 }
 
-}  // namespace tesoreria
+}  // namespace treasury

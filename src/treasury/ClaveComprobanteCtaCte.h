@@ -2,20 +2,21 @@
 // The key of a current-account voucher, and with an instalment number the key of one instalment:
 // what every current-account and exchange-difference query of the library takes.
 //
-//   tesoreria::ClaveComprobanteCtaCte k(claveDocumento);        // entity type 1, an account
-//   tesoreria::ObtenerSaldoCuota(*s.Graba_conexion, s, k.conCuota(2), ...);
+//   treasury::ClaveComprobanteCtaCte k(claveDocumento);        // entity type 1, an account
+//   treasury::ObtenerSaldoCuota(*s.Graba_conexion, s, k.conCuota(2), ...);
 //
 // The voucher date travels as "dd/mm/yyyy" text. A key is empty when its concept type, its concept
 // or its date is the empty text (an empty letter is allowed): the routines then answer their default
 // without reading. A date that is not exactly "dd/mm/yyyy" finds nothing either.
 #include "business/journal/Comprobantes.h"
 #include "platform/db/Connection.h"
+#include "treasury/Lectura.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace tesoreria {
+namespace treasury {
 
 struct ClaveComprobanteCtaCte {
     std::int16_t TipoEntidad = 1;   // 1: an account of the master; others: PAR_ENT_* of the parameters
@@ -42,19 +43,15 @@ struct ClaveComprobanteCtaCte {
     std::optional<db::DateTime> fecha() const;
 };
 
-// Which rows of a table a key names: "X_CODIGOUEN = ? AND X_CODIGOMAE = ? ..." for the prefix X
-// ("DEU_", "PAG_", "DDC_", ...), and its values.
-struct CondicionClave {
-    std::string sql;
-    db::Params valores;
-};
-// The voucher's rows, whatever instalment the key names. Nothing when the key is empty or its date
-// malformed. `cuentaCero`: UEN and account compared with 0, as the movements of the entity types
-// other than 1 are stored.
-std::optional<CondicionClave> Condicion(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
-                                        bool cuentaCero = false);
+// The rows of a table a key names, for the prefix X of its columns ("DEU_", "PAG_", "DDC_", ...):
+// X_CODIGOUEN, X_CODIGOMAE, the voucher, X_TIPOENTIDAD. CondicionComprobante names the voucher's
+// rows whatever instalment the key names; nothing when the key is empty or its date malformed.
+// `cuentaCero`: UEN and account compared with 0, as the movements of the entity types other than 1
+// are stored.
+std::optional<Condicion> CondicionComprobante(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                              bool cuentaCero = false);
 // The rows of the key's instalment; nothing also when the key names no instalment.
-std::optional<CondicionClave> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
-                                             bool cuentaCero = false);
+std::optional<Condicion> CondicionCuota(const ClaveComprobanteCtaCte& k, const std::string& prefijo,
+                                        bool cuentaCero = false);
 
-}  // namespace tesoreria
+}  // namespace treasury

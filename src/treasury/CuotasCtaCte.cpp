@@ -3,7 +3,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "treasury/LecturaCtaCte.h"
 
-namespace tesoreria {
+namespace treasury {
 
 using ctacte::importe;
 using ctacte::leer;
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint8_t kMarcaCuentaDeVales = 6;
 
-std::string donde(const CondicionClave& c) {
+std::string donde(const Condicion& c) {
     return " WHERE " + c.sql;
 }
 
@@ -48,7 +48,7 @@ const char* const kColumnasSaldoLocal =
 db::Currency ObtenerTotalComprobanteCtaCte(data::Session& s, const ClaveComprobanteCtaCte& k,
                                            std::int16_t& cantidad) {
     cantidad = 0;
-    auto w = Condicion(k, "DEU_");
+    auto w = CondicionComprobante(k, "DEU_");
     if (!w) return {};
     return leer(s, db::Currency{}, [&](db::Connection& c) {
         db::RecordSet rs = c.query(
@@ -64,7 +64,7 @@ db::Currency ObtenerSaldoComprobanteCtaCte(data::Session& s, const ClaveComproba
                                            db::Currency& pagado) {
     cantidad = 0;
     total = pagado = {};
-    auto w = Condicion(k, "DEU_");
+    auto w = CondicionComprobante(k, "DEU_");
     if (!w) return {};
     return leer(s, db::Currency{}, [&](db::Connection& c) {
         db::RecordSet rs = c.query(
@@ -81,7 +81,7 @@ db::Currency ObtenerSaldoComprobanteCtaCte(data::Session& s, const ClaveComproba
 }
 
 std::int16_t ObtenerMaxCuotaComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "DEU_");
+    auto w = CondicionComprobante(k, "DEU_");
     if (!w) return 0;
     return leer(conexion, std::int16_t{0}, [&](db::Connection& c) {
         return entero16(c.scalar("SELECT MAX(DEU_CUOTA) FROM IECTASCTES" + donde(*w), w->valores));
@@ -89,7 +89,7 @@ std::int16_t ObtenerMaxCuotaComprobante(db::Connection& conexion, const ClaveCom
 }
 
 bool TienePagosComprobanteCtaCte(data::Session& s, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "DEU_");
+    auto w = CondicionComprobante(k, "DEU_");
     if (!w) return false;
     return leer(s, false, [&](db::Connection& c) {
         return !c.query("SELECT DEU_CUOTA FROM IECTASCTES" + donde(*w) + " AND DEU_IMPORTEPAGADO > 0",
@@ -99,7 +99,7 @@ bool TienePagosComprobanteCtaCte(data::Session& s, const ClaveComprobanteCtaCte&
 }
 
 std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "PAG_");
+    auto w = CondicionComprobante(k, "PAG_");
     if (!w) return 0;
     return leer(conexion, std::int16_t{0}, [&](db::Connection& c) {
         return entero16(c.scalar("SELECT MAX(PAG_NROPAGO) FROM IECTASCTESPG" + donde(*w), w->valores));
@@ -107,7 +107,7 @@ std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveC
 }
 
 std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
-    auto w = Condicion(k, "PAG_");
+    auto w = CondicionComprobante(k, "PAG_");
     if (!w) return 0;
     return leer(conexion, std::int16_t{0}, [&](db::Connection& c) {
         return entero16(c.scalar("SELECT MIN(PAG_NROPAGO) FROM IECTASCTESPG" + donde(*w), w->valores));
@@ -117,7 +117,7 @@ std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveC
 db::DateTime ObtenerFechaPagoComprobante(data::Session& s, db::Connection& conexion,
                                          const ClaveComprobanteCtaCte& k, std::int16_t nroPago) {
     db::DateTime vacia = ctacte::fechaVacia(s);
-    auto w = Condicion(k, "PAG_");
+    auto w = CondicionComprobante(k, "PAG_");
     if (!w) return vacia;
     w->valores.emplace_back(nroPago);
     return leer(conexion, vacia, [&](db::Connection& c) {
@@ -317,4 +317,4 @@ bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db
     return ctacte::verificar(s, true, [&] { return periodoCerrado(conexion, fecha); });
 }
 
-}  // namespace tesoreria
+}  // namespace treasury

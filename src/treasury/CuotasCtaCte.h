@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tesoreria {
+namespace treasury {
 
 // ---- all instalments of a voucher
 
@@ -89,4 +89,4 @@ bool TieneVencimientoCerradoCaratula(data::Session& s, db::Connection& conexion,
 // The date is on or before PAR_CIERRECTASCTES; False when no closing date is set.
 bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db::DateTime& fecha);
 
-}  // namespace tesoreria
+}  // namespace treasury

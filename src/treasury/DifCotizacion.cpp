@@ -2,7 +2,7 @@
 
 #include "treasury/LecturaCtaCte.h"
 
-namespace tesoreria {
+namespace treasury {
 
 using ctacte::leer;
 
@@ -78,12 +78,11 @@ bool ExisteDifCotizacionAplicadaCaratula(data::Session& s, std::int16_t sucursal
 
 bool VerificarCierreCajaDifCotizacion(data::Session& s, std::int16_t sucursal, std::int32_t caja,
                                       const db::DateTime& fechaIngreso) {
-    if (ctacte::cierreCajaDifCotizacion(s) != 1) return true;
     return ctacte::verificar(s, false, [&] {
-        if (!s.conexion) throw std::runtime_error("La conexión de lectura no está abierta");
+        if (ctacte::cierreCajaDifCotizacion(s) != 1) return true;
         // A sales difference of the desk's documents of that day that no note has applied yet.
-        return s.conexion
-            ->query(
+        return conexionLectura(s)
+            .query(
                 "SELECT D.DDC_NUMERODC FROM IECTASCTESDC D INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
                 "D.DDC_SUCURSAL AND C.CAR_CARATULA = D.DDC_CARATULA INNER JOIN IETCOMPROBTCODIGO T ON "
                 "T.TCC_TIPO = D.DDC_TIPOCONCTACTE AND T.TCC_CODIGO = D.DDC_CONCEPTOCTACTE INNER JOIN "
@@ -96,4 +95,4 @@ bool VerificarCierreCajaDifCotizacion(data::Session& s, std::int16_t sucursal, s
     });
 }
 
-}  // namespace tesoreria
+}  // namespace treasury

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace tesoreria {
+namespace treasury {
 
 // The highest DDC_NUMERODC of the instalment (the key with its instalment); the saves number the
 // next difference with this + 1 inside their transaction (the table's key refuses a number taken twice).
@@ -29,4 +29,4 @@ bool ExisteDifCotizacionAplicadaCaratula(data::Session& s, std::int16_t sucursal
 bool VerificarCierreCajaDifCotizacion(data::Session& s, std::int16_t sucursal, std::int32_t caja,
                                       const db::DateTime& fechaIngreso);
 
-}  // namespace tesoreria
+}  // namespace treasury

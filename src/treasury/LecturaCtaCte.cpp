@@ -1,24 +1,29 @@
 #include "treasury/LecturaCtaCte.h"
 
 #include "data/Errores.h"
+#include "treasury/Parametros.h"
 
 #include <cmath>
 
-namespace tesoreria::ctacte {
+namespace treasury::ctacte {
 
 std::int16_t monedaPesos(data::Session& s) {
-    (void)s;
-    return 1;
+    return ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
 }
 
 db::DateTime fechaVacia(data::Session& s) {
-    auto d = db::DateTime::parse(s.GLO_ParametrosIE.PAR_GEN_FECHASINI);
-    return d ? *d : db::DateTime::date(1900, 1, 1);
+    try {
+        std::string t = ParametroIE(s, "PAR_GEN_FECHASINI").toText();
+        if (auto d = db::DateTime::parse(t); d && t.size() == 8) return *d;
+    } catch (const std::exception&) {
+    }
+    return db::DateTime::date(1900, 1, 1);  // the library's date default
 }
 
 std::int32_t cierreCajaDifCotizacion(data::Session& s) {
-    (void)s;
-    return 0;
+    // An empty parameter table reads as the test turned off; a row that is not loaded is a failure.
+    if (s.GLO_ParametrosIE && s.GLO_ParametrosIE->eof()) return 0;
+    return ParametroIE(s, "PAR_CIECAJDIFCOTVTA").toInt32Or(0);
 }
 
 db::Currency importe(db::Connection& c, const std::string& sql, const db::Params& p) {
@@ -44,10 +49,9 @@ bool verificar(data::Session& s, bool rechazo, const std::function<bool()>& prue
     try {
         return prueba();
     } catch (const std::exception& e) {
-        s.host.msgBox("Numero: " + std::to_string(data::NumeroErrorRDO(e)) + "\r\n" + e.what(),
-                      ui::msg::Critical, "Mensaje de Error");
+        data::MostrarErrorRDO(s, e);
         return rechazo;
     }
 }
 
-}  // namespace tesoreria::ctacte
+}  // namespace treasury::ctacte

@@ -3,18 +3,21 @@
 // read with null as 0, and the two ways a failed read ends (see CuotasCtaCte.h).
 #include "data/Session.h"
 #include "platform/db/Connection.h"
+#include "treasury/Lectura.h"
 
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 
-namespace tesoreria::ctacte {
+namespace treasury::ctacte {
 
-// Treasury parameters the readers use: the local currency and the empty date.
+// Treasury parameters the readers use: the local currency (raises when it cannot be read), the
+// empty date (01/01/1900 when it cannot), and PAR_CIECAJDIFCOTVTA, 1 when the cash desk's
+// exchange-difference test is on (null, or an empty parameter table, as 0; raises when the row is
+// not loaded).
 std::int16_t monedaPesos(data::Session& s);
 db::DateTime fechaVacia(data::Session& s);
-// PAR_CIECAJDIFCOTVTA: 1 turns the cash desk's exchange-difference test on (null as 0).
 std::int32_t cierreCajaDifCotizacion(data::Session& s);
 
 // A nullable amount column: null counts as 0.
@@ -45,11 +48,11 @@ T leer(db::Connection& conexion, T defecto, F&& lectura) {
 template <class T, class F>
 T leer(data::Session& s, T defecto, F&& lectura) {
     if (!s.conexion) return defecto;
-    return leer(*s.conexion, std::move(defecto), std::forward<F>(lectura));
+    return leer(conexionLectura(s), std::move(defecto), std::forward<F>(lectura));
 }
 
 // Runs a test the caller refuses an operation on: a failure shows the library's error box and
 // answers `rechazo`.
 bool verificar(data::Session& s, bool rechazo, const std::function<bool()>& prueba);
 
-}  // namespace tesoreria::ctacte
+}  // namespace treasury::ctacte

@@ -102,12 +102,7 @@ TEST(LimitesEjercicioAnio, EjercicioQueEmpiezaEnElAnio) {
     }
 }
 
-class CalendarioEnBase : public biztest::BaseNegocio {
-  protected:
-    // The parameter row is made by the test itself with the columns the write needs; the menu area
-    // that makes the real one is left out.
-    prueba::Esquema esquema() const override { return prueba::Esquema::Sin({"menu"}); }
-};
+class CalendarioEnBase : public biztest::BaseNegocio {};
 
 TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {
     con().execute(
@@ -125,11 +120,10 @@ TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {
 }
 
 TEST_P(CalendarioEnBase, GrabaElEjercicioEnLosParametros) {
-    // The parameter row belongs to the treasury parameters; the columns this write needs are enough.
-    con().execute("CREATE TABLE IEPARAMETROS (PAR_CTB_EJERCICIO INTEGER, PAR_CTB_FINEJERCICIO VARCHAR(4))");
     GrabarEjercicioContable(con(), 2024);  // no row: nothing
     EXPECT_TRUE(con().scalar("SELECT COUNT(*) FROM IEPARAMETROS").toInt32() == 0);
-    con().execute("INSERT INTO IEPARAMETROS (PAR_CTB_EJERCICIO, PAR_CTB_FINEJERCICIO) VALUES (2023, '1231')");
+    prueba::parametrosEmpresa(con(), {{"PAR_CTB_EJERCICIO", db::Value(std::int32_t{2023})},
+                                      {"PAR_CTB_FINEJERCICIO", db::Value("1231")}});
     GrabarEjercicioContable(con(), 2024);
     EXPECT_EQ(con().scalar("SELECT PAR_CTB_EJERCICIO FROM IEPARAMETROS").toInt32(), 2024);
 }

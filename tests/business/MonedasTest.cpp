@@ -25,15 +25,10 @@ class MonedasEnBase : public biztest::BaseNegocio {
     void SetUp() override {
         BaseNegocio::SetUp();
         if (IsSkipped()) return;
-        // The currency table belongs to the treasury catalogues; the columns read here are enough.
         con().executeScript(
-            "CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT PRIMARY KEY, MON_TIPOUSO SMALLINT, MON_SIGLA "
-            "VARCHAR(5), "
-            "MON_DENOMINACION VARCHAR(40));"
-            "INSERT INTO IEMONEDAS VALUES (1, 0, '$', 'Pesos');"
-            "INSERT INTO IEMONEDAS VALUES (2, 0, 'US$', 'Dólares');"
-            "INSERT INTO IEMONEDAS VALUES (3, 1, 'EUR', 'Euros');"
-            "INSERT INTO IEMONEDAS VALUES (4, 2, 'R$', 'Reales');");
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_TIPOUSO, MON_SIGLA, MON_DENOMINACION) VALUES "
+            "(1, 0, '$', 'Pesos'), (2, 0, 'US$', 'Dólares'), (3, 1, 'EUR', 'Euros'), (4, 2, 'R$', "
+            "'Reales');");
         form_.sb.setPanelCount(3);
     }
     // Dollars at 91.5 and euros at 100.25 from 2024 on; no rate (1) before.

@@ -145,9 +145,6 @@ class RetencionesEnBase : public biztest::BaseNegocio {
             "NUMERIC(18,2), "
             "PAV_IMPORTEIVA NUMERIC(18,2), PAV_IMPORTEACRIVA NUMERIC(18,2), PAV_IMPORTEPERIVA NUMERIC(18,2), "
             "PAV_IMPORTEPERIIBB NUMERIC(18,2));"
-            "CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_PORCENTAJE DOUBLE "
-            "PRECISION, "
-            "ITO_TASAADICIONAL DOUBLE PRECISION, ITO_MONTO NUMERIC(18,2));"
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('FA', 'FAC01', 'FACTURAVENTACABEZA');"
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('PA', 'PAR01', 'PARCIALCABEZA');"
             "INSERT INTO IETCOMPROBTCODIGO VALUES ('SA', 'SAL01', '');"
@@ -179,9 +176,12 @@ class RetencionesEnBase : public biztest::BaseNegocio {
              db::Value(db::DateTime::date(2024, 5, 2)), db::Value(pesos(importe))});
     }
     void impuesto(int item, double porcentaje, double adicional, const char* minimo) {
-        con().execute("INSERT INTO IMPUESTOS VALUES (11, ?, ?, ?, ?)",
-                      {db::Value(std::int16_t(item)), db::Value(porcentaje), db::Value(adicional),
-                       db::Value(pesos(minimo))});
+        con().execute(
+            "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_PORCENTAJE, ITO_TASAADICIONAL, "
+            "ITO_MONTO) "
+            "VALUES (11, ?, ?, ?, ?)",
+            {db::Value(std::int16_t(item)), db::Value(porcentaje), db::Value(adicional),
+             db::Value(pesos(minimo))});
     }
     static ClaveCanje clave() {
         ClaveCanje c;

@@ -5,13 +5,18 @@
 
 namespace {
 
+// The parameter row as IECargarParametros holds it, with only the empty date.
+data::Recordset filaParametros(const char* fechaVacia) {
+    return db::RecordSet({{"PAR_GEN_FECHASINI", db::Type::Text}}, {{db::Value(fechaVacia)}});
+}
+
 // Parameter positions of "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}".
 enum Pos { Texto = 1, Entero, Corto, Doble, Fecha, Bit, Memo, Moneda };
 
 class Parametros : public ::testing::Test {
   protected:
     Parametros() : base_(db::Engine::SQLite), conexion_(base_.open()), s_(host_) {
-        s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "19000101";
+        s_.GLO_ParametrosIE = filaParametros("19000101");
         q_ = data::rdoQuery(*conexion_, "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}");
     }
     prueba::FreshDatabase base_;
@@ -84,7 +89,9 @@ TEST_F(Parametros, AsignarParametroRdoRaisesItsErrors) {
         EXPECT_EQ(e.numero(), config::kErrorSubindice);
     }
     // The empty date comes from the parameter row; an unusable one is an error, not a guess.
-    s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = "";
+    s_.GLO_ParametrosIE = filaParametros("");
+    EXPECT_THROW(data::AsignarParametroRDO(s_, q_, Fecha, "", 1), config::ErrorEjecucion);
+    s_.GLO_ParametrosIE.reset();  // not loaded: the same refusal
     EXPECT_THROW(data::AsignarParametroRDO(s_, q_, Fecha, "", 1), config::ErrorEjecucion);
     EXPECT_TRUE(host_.messages().empty());
 }

@@ -48,9 +48,9 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
              "'Av. San Martín', '1250', '', '', '2600', 'Venado Tuerto', '03462-555000', 'Casa Central')",
              {});
     insertar(c,
-             "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA) VALUES "
-             "('Acopios del Sur S.A. (demo)', '30-71234567-9', 1)",
-             {});
+             "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA, EMP_CODSUCURSAL) VALUES "
+             "('Acopios del Sur S.A. (demo)', '30-71234567-9', 1, ?)",
+             {db::Value(kUenCentral)});
     insertar(c, "INSERT INTO PAISESONCCA (PAI_CODIGO, PAI_DESCRIPCION) VALUES (1, 'Argentina')", {});
     insertar(c,
              "INSERT INTO PROVINCIAS (PCI_CODIGO, PCI_DESCRIPCION, PCI_CODIGOFISCAL, PCI_CODIGOSAGPYA, "
@@ -90,6 +90,41 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
              {});
     insertar(c, "INSERT INTO PARAMETROSLIQUIDACION (PAL_REGISTRO) VALUES (1)", {});
     insertar(c, "INSERT INTO PARAMETROSFLETES (PVF_REGISTRO) VALUES (1)", {});
+}
+
+// The treasury parameter row (pesos 1, dollar 2, a chart of five levels, the calendar year), both
+// currencies and the dollar's rates of the last days.
+void poblarTesoreria(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
+        "PAR_GEN_MONEDAPESOS, PAR_GEN_MONEDADOLARES, PAR_GEN_ANOMINIMO, PAR_GEN_ANOMAXIMO, "
+        "PAR_CTB_FINEJERCICIO, PAR_CTB_EJERCICIO, PAR_CTB_NUMERACIONDIARIO, PAR_CTB_NUMERACIONSUBDIARIO, "
+        "PAR_CTB_REGENERADIARIO, PAR_CTB_DIARIOMENSUAL, PAR_CTB_NIVELCODCTA, PAR_CTB_DIGITOSNIVEL1, "
+        "PAR_CTB_DIGITOSNIVEL2, PAR_CTB_DIGITOSNIVEL3, PAR_CTB_DIGITOSNIVEL4, PAR_CTB_DIGITOSNIVEL5, "
+        "PAR_CTB_DIGITOSNIVEL6, PAR_CTB_DIGITOSNIVEL7, PAR_CTB_CONTDCMINIMA, PAR_CIECAJDIFCOTVTA, "
+        "PAR_ENT_CONTABILIDAD, PAR_ENT_VARIOS) VALUES (1, '19000101', '20000101', 1, 2, 1990, 2099, '1231', "
+        "?, "
+        "1, 1, 0, 0, 5, 1, 1, 2, 2, 3, 0, 0, 1, 0, 9, 8)",
+        {db::Value(std::int32_t{db::DateTime::now().year})});
+    insertar(c,
+             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_SIGLA, MON_TIPOUSO) VALUES "
+             "(1, 'Pesos', '$', 0), (2, 'Dólares', 'US$', 0)",
+             {});
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    const char* cambios[][2] = {{"1068.5000", "1049.0000"},
+                                {"1072.2500", "1052.7500"},
+                                {"1075.0000", "1055.5000"},
+                                {"1071.7500", "1052.0000"},
+                                {"1074.5000", "1054.2500"}};
+    for (int dias = 4; dias >= 0; --dias)
+        insertar(c,
+                 "INSERT INTO IECAMBIOSDIARIOS (CMD_MONEDA, CMD_FECHA, CMD_CAMBIO, CMD_CAMBIOCOMPRA) VALUES "
+                 "(2, ?, "
+                 "?, ?)",
+                 {db::Value(db::DateTime::fromSerial(hoy.toSerial() - dias).dateOnly()),
+                  db::Value(*db::Currency::parse(cambios[4 - dias][0])),
+                  db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
 }
 
 void poblarCuentas(db::Connection& c) {
@@ -197,6 +232,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
              "INSERT INTO SEG_USUARIOSNIVELES (USN_UENUSUARIO, USN_USUARIO, USN_MODULO, USN_NIVELAUTORIZADO) "
              "VALUES (?, ?, 'Orvanel', 9)",
              {db::Value(kUenCentral), db::Value(kUsuarioDemo)});
+    poblarTesoreria(c);
     poblarCuentas(c);
     t.commit();
 }

@@ -8,30 +8,9 @@
 #include "data/Grabacion.h"
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
-#include "security/Permisos.h"
+#include "treasury/Monedas.h"
 
 namespace menu {
-namespace {
-
-std::string opcion140(data::Session& s, std::int16_t uen) {
-    std::string v = os::Trim(permisos::ObtenerParametroComportamiento(s, uen, 140));
-    return v.empty() ? "1" : v;
-}
-
-}  // namespace
-
-std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen) {
-    try {
-        std::string modo = opcion140(s, uen);
-        if (modo != "1") return modo;
-        db::RecordSet& e = s.GLO_RsEmpresa;
-        if (!e.hasColumn("EMP_CODSUCURSAL") || e.eof() || e["EMP_CODSUCURSAL"].isNull()) return modo;
-        const std::int16_t propia = e["EMP_CODSUCURSAL"].toInt16();
-        return propia == uen ? modo : opcion140(s, propia);
-    } catch (const std::exception&) {
-        return "1";
-    }
-}
 
 MFRMCambioUenProceso::MFRMCambioUenProceso(data::Session& s, app::MFRMFondo* fondo)
     : forms::Formulario(s.host, "MFRMCambioUenProceso"), s_(s), fondo_(fondo) {
@@ -167,7 +146,7 @@ void MFRMCambioUenProceso::SCMDGrabar_Click() {
         const auto uen = static_cast<std::int16_t>(MCBXUen.itemData(MCBXUen.listIndex()));
         s_.GLO_UenProceso = uen;
         s_.GLO_FiltroUen = uen;
-        s_.GLO_MonedaAsientos = ObtenerModoMonedaAsientos(s_, uen);
+        s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, uen);
         if (fondo_) {
             fondo_->SSSPanelDerecho.setCaption(MCBXUen.text() + " ");
             fondo_->SSSPanelDerecho.setForeColor(data::SimulaOtraUen(s_) ? ui::rgb(0, 0, 255)

@@ -18,10 +18,6 @@ class MFRMFondo;
 
 namespace menu {
 
-// The journal-entry currency mode of a branch: behaviour option 140 ("1" when empty); a branch
-// that says "1" and is not the company's own takes the company branch's option. Any error: "1".
-std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen);
-
 // The fill colour of the date boxes while they show the own UEN's dates.
 inline const ui::Color kColorFechaFija = ui::rgb(219, 244, 228);
 

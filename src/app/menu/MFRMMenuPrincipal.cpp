@@ -5,10 +5,10 @@
 #include "app/menu/Entorno.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
-#include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"
+#include "treasury/Parametros.h"
 
 #include <algorithm>
 
@@ -118,7 +118,10 @@ void MFRMMenuPrincipal::Form_Activate() {
     paso([this] { ConfigurarPerfilUsuario(s_, *this); });
     if (s_.GLO_UsuarioDefineSeguridad) item("MNUClasificadordecuentasSeguras").setVisible(true);
     MostrarLogoProducto();
-    paso([this] { CargarParametrosYEmpresa(); });
+    // Both show their own error box; the library starts after them all the same.
+    treasury::IECargarParametros(s_);
+    treasury::IECargarEmpresa(s_);
+    LeerFechaInicioResto();
     paso([this] { IniciarLibreria(); });
     paso([this] { AplicarReglasVisibilidad(); });
     paso([this] { AvisarEnviosPendientes(s_); });
@@ -134,19 +137,14 @@ void MFRMMenuPrincipal::MostrarLogoProducto() {
     refresh();
 }
 
-void MFRMMenuPrincipal::CargarParametrosYEmpresa() {
-    if (!s_.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
-    db::RecordSet parametros = s_.conexion->query("SELECT * FROM IEPARAMETROS");
+void MFRMMenuPrincipal::LeerFechaInicioResto() {
     FechaInicioResto.clear();
-    if (!parametros.eof()) {
-        if (parametros.hasColumn("PAR_FECHAINICIO_RESTO") && !parametros["PAR_FECHAINICIO_RESTO"].isNull())
-            FechaInicioResto = os::Trim(parametros["PAR_FECHAINICIO_RESTO"].toText());
-        if (parametros.hasColumn("PAR_GEN_FECHASINI") && !parametros["PAR_GEN_FECHASINI"].isNull())
-            s_.GLO_ParametrosIE.PAR_GEN_FECHASINI = os::Trim(parametros["PAR_GEN_FECHASINI"].toText());
+    try {
+        const db::Value& v = data::CampoRecordset(s_.GLO_ParametrosIE, "PAR_FECHAINICIO_RESTO");
+        if (!v.isNull()) FechaInicioResto = os::Trim(v.toText());
+    } catch (const std::exception&) {
+        // No parameter row: the supervisor's item stays hidden.
     }
-    db::Value caja = s_.conexion->scalar("SELECT FEH_FECHA FROM FECHAS WHERE FEH_CODIGO = 1");
-    if (!caja.isNull()) s_.GLO_FechaCaja = caja.toDate();
-    s_.GLO_RsEmpresa = s_.conexion->query("SELECT * FROM IEEMPRESA");
 }
 
 void MFRMMenuPrincipal::IniciarLibreria() {
@@ -163,9 +161,14 @@ void MFRMMenuPrincipal::IniciarLibreria() {
 }
 
 std::string MFRMMenuPrincipal::datoEmpresa(std::string_view columna) const {
-    db::RecordSet& rs = s_.GLO_RsEmpresa;
-    if (!rs.hasColumn(columna) || rs.eof() || rs[std::string(columna)].isNull()) return {};
-    return os::Trim(rs[std::string(columna)].toText());
+    db::Value v = treasury::DatoEmpresa(s_, columna);
+    return v.isNull() ? std::string() : os::Trim(v.toText());
+}
+
+std::string MFRMMenuPrincipal::datoEmpresaIE(std::string_view columna) const {
+    const data::Recordset& rs = s_.GLO_EmpresaIE;
+    if (!rs || !rs->hasColumn(columna) || rs->eof() || (*rs)[columna].isNull()) return {};
+    return os::Trim((*rs)[columna].toText());
 }
 
 void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
@@ -198,10 +201,10 @@ void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
         item("MNU_RegrabaIdentificacion").setVisible(true);
 
     item("MNUActualizacionPadronDN7007")
-        .setVisible(datoEmpresa("EMP_PERCIIBB3895") == "S" || datoEmpresa("EMP_RETENCIONIBR") == "S");
-    item("MNUActualizacionPadronDN4212").setVisible(datoEmpresa("EMP_RETIIBBAGROPEC") == "S");
+        .setVisible(datoEmpresaIE("EMP_PERCIIBB3895") == "S" || datoEmpresaIE("EMP_RETENCIONIBR") == "S");
+    item("MNUActualizacionPadronDN4212").setVisible(datoEmpresaIE("EMP_RETIIBBAGROPEC") == "S");
     item("MNUActualizacionPadronDN93913")
-        .setVisible(datoEmpresa("EMP_RBARCIBA939") == "S" || datoEmpresa("EMP_PBARCIBA939") == "S");
+        .setVisible(datoEmpresaIE("EMP_RBARCIBA939") == "S" || datoEmpresaIE("EMP_PBARCIBA939") == "S");
     if (HabilitaNotaAmigable) item("MNUNotaAmigableDeReclamoDeDeuda").setVisible(true);
 }
 

@@ -2,7 +2,8 @@
 // The working window of a session: the program's menu bar. Every item asks the permission check
 // and, when allowed, prepares the session and shows its target form modally, unloading it when it
 // closes. On its first activation the window applies the user's profile to its items, shows the
-// product's logo, reloads the company and treasury rows, starts the forms library, adjusts the
+// product's logo, reloads the treasury parameter row and the company row (treasury library),
+// starts the forms library, adjusts the
 // items the company's settings govern, warns of pending transmissions and frees the user's old
 // record locks.
 //
@@ -74,7 +75,8 @@ class MFRMMenuPrincipal : public forms::Formulario {
     // Loading and first activation, by step.
     void UbicarMenuPrincipal();
     void MostrarLogoProducto();
-    void CargarParametrosYEmpresa();
+    // PAR_FECHAINICIO_RESTO of the loaded parameter row into FechaInicioResto ("" when unreadable).
+    void LeerFechaInicioResto();
     void IniciarLibreria();
     void AplicarReglasVisibilidad();
     void Salir();
@@ -91,7 +93,10 @@ class MFRMMenuPrincipal : public forms::Formulario {
     void Backup(const AccionMenu& a);
     bool PermitidoEnCentral(const AccionMenu& a);
     void ImprimirListado(const AccionMenu& a);
+    // A company column, trimmed ("" when not there): of the login's row (GLO_RsEmpresa), and of the
+    // row the first activation reloads (GLO_EmpresaIE), which the visibility rules read.
     std::string datoEmpresa(std::string_view columna) const;
+    std::string datoEmpresaIE(std::string_view columna) const;
 
     data::Session& s_;
     app::MFRMFondo* fondo_;

@@ -26,6 +26,8 @@ inline constexpr std::int32_t kErrorSubindice = 9;
 inline constexpr std::int32_t kErrorTiposNoCoinciden = 13;
 inline constexpr std::int32_t kErrorObjetoNoEstablecido = 91;
 inline constexpr std::int32_t kErrorUsoNoValidoDeNull = 94;
+// The data-access layer's: no current row (at the start or the end of a set).
+inline constexpr std::int32_t kErrorBofEof = 3021;
 inline constexpr std::int32_t kErrorElementoNoEncontrado = 3265;
 
 }  // namespace config

@@ -74,6 +74,18 @@ std::string Dialect::truncate(std::string_view table) const {
     return (engine_ == Engine::SQLite ? "DELETE FROM " : "TRUNCATE TABLE ") + std::string(table);
 }
 
+std::string Dialect::countColumnsNamed() const {
+    if (engine_ == Engine::SQLite)
+        return "SELECT COUNT(*) FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table' "
+               "AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND p.name = ? COLLATE NOCASE";
+    return "SELECT CAST(COUNT(*) AS INTEGER) FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON "
+           "c.oid = "
+           "a.attrelid JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', "
+           "'p') "
+           "AND n.nspname = current_schema() AND a.attnum > 0 AND NOT a.attisdropped AND lower(a.attname) = "
+           "lower(?)";
+}
+
 std::string Dialect::upsert(std::string_view table, const std::vector<std::string>& columns,
                             const std::vector<std::string>& keys) const {
     std::string sql = "INSERT INTO " + std::string(table) + " (";

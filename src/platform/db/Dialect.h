@@ -26,6 +26,9 @@ class Dialect {
     // INSERT ... ON CONFLICT (keys) DO UPDATE SET every other column = the new value.
     std::string upsert(std::string_view table, const std::vector<std::string>& columns,
                        const std::vector<std::string>& keys) const;
+    // One row, one column: how many columns of the database's tables bear the name given in the one
+    // "?" marker, compared without regard to case (the catalogue's count of SYSCOLUMNS rows by name).
+    std::string countColumnsNamed() const;
     // Column type of binary data.
     std::string blobType() const { return engine_ == Engine::SQLite ? "BLOB" : "BYTEA"; }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace db {
@@ -73,6 +75,22 @@ Currency roundHalfEven(Currency value, int decimals) {
 }
 Currency roundHalfAwayFromZero(Currency value, int decimals) {
     return roundUnits(value, decimals, Mode::HalfAwayFromZero);
+}
+
+Currency divideHalfEven(Currency dividend, Currency divisor) {
+    if (divisor.units == 0) throw std::domain_error("División por cero");
+    // units(q) = dividend.units * kScale / divisor.units, exactly, in 128 bits.
+    __int128 n = static_cast<__int128>(dividend.units) * Currency::kScale;
+    __int128 d = divisor.units;
+    bool negative = (n < 0) != (d < 0);
+    if (n < 0) n = -n;
+    if (d < 0) d = -d;
+    __int128 q = n / d, r = n % d;
+    if (2 * r > d || (2 * r == d && q % 2 == 1)) ++q;
+    if (negative) q = -q;
+    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("Desbordamiento");
+    return Currency{static_cast<std::int64_t>(q)};
 }
 
 }  // namespace db

@@ -16,4 +16,9 @@ double roundHalfAwayFromZero(double value, int decimals);
 Currency roundHalfEven(Currency value, int decimals);
 Currency roundHalfAwayFromZero(Currency value, int decimals);
 
+// The exact quotient of two amounts taken to 4 decimals half to even (1 / 8 -> 0.125, 1 / 20000 ->
+// 0.0000, 3 / 20000 -> 0.0002): the first step of a quotient kept as an amount, before it is rounded
+// to 2 decimals. A zero divisor throws std::domain_error, a quotient beyond the range std::overflow_error.
+Currency divideHalfEven(Currency dividend, Currency divisor);
+
 }  // namespace db

@@ -1,9 +1,12 @@
 // The whole start-up with the real login and the main menu installed, on the demo company: the
-// menu fills the background window after a good login, changes the UEN there and ends the session.
+// menu fills the background window after a good login, loads the treasury parameters, changes the UEN
+// there and ends the session.
 #include "app/menu/MFRMCambioUenProceso.h"
 #include "app/menu/Menu.h"
 #include "tests/app/login/LoginFixture.h"
 #include "tests/app/menu/SesionMenu.h"
+#include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
 
 #include <algorithm>
 
@@ -27,6 +30,12 @@ TEST_F(ArranqueMenu, AfterTheLoginTheMenuChangesTheUenInTheBackgroundWindowAndEn
         EXPECT_EQ(m.left(), primero_->fondo()->left());
         EXPECT_EQ(m.width(), primero_->fondo()->width());
         EXPECT_EQ(s_.GLO_UsuarioBloqueo, "SUPERVISOR");
+        // The demo's parameter row and the dollar's rate of today, as the treasury windows read them.
+        EXPECT_EQ(treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16(), 1);
+        EXPECT_EQ(treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16(), 2);
+        EXPECT_EQ(treasury::ObtenerCotizacionMoneda(s_, 2, db::DateTime::now().yyyymmdd(), ""),
+                  *db::Currency::parse("1074.5"));
+        EXPECT_EQ(treasury::ObtenerDenominacionMoneda(s_, 2), "Dólares");
         m.clickControl(m.item("MNUCambioUENProceso"));
         m.clickControl(m.item("MMNUSalir"));
     });

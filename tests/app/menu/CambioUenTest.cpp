@@ -6,6 +6,7 @@
 #include "app/menu/Entorno.h"
 #include "app/menu/MFRMCambioUenProceso.h"
 #include "tests/app/menu/SesionMenu.h"
+#include "treasury/Monedas.h"
 
 namespace {
 
@@ -184,13 +185,13 @@ TEST_P(CambioUen, ADatabaseErrorRollsBackAndShowsTheSaveErrorBox) {
 TEST_P(CambioUen, EntryCurrencyModeComesFromOption140) {
     admin->execute("UPDATE IEEMPRESA SET EMP_CODSUCURSAL = 1");
     s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
-    EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "1");
+    EXPECT_EQ(treasury::ObtenerModoMonedaAsientos(s(), 2), "1");
     admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')");
-    EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "2");  // the company branch's
+    EXPECT_EQ(treasury::ObtenerModoMonedaAsientos(s(), 2), "2");  // the company branch's
     admin->execute(
         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (2, 140, '3')");
-    EXPECT_EQ(menu::ObtenerModoMonedaAsientos(s(), 2), "3");
+    EXPECT_EQ(treasury::ObtenerModoMonedaAsientos(s(), 2), "3");
 }
 
 TEST_P(CambioUen, TheWeighbridgeHeadModeGoesToTheMessagesPanel) {

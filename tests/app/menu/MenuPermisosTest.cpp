@@ -4,8 +4,11 @@
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/Entorno.h"
 #include "tests/app/menu/SesionMenu.h"
+#include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -200,6 +203,36 @@ TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
         EXPECT_TRUE(m.item("MNUProvincias").visible());
     });
     EXPECT_EQ(host_.screenPointer(), ui::MousePointer::Default);
+}
+
+TEST_P(MenuItems, FirstActivationLoadsTheTreasuryRowsAndTheCashDate) {
+    admin->execute("UPDATE FECHAS SET FEH_FECHA = '2024-03-09' WHERE FEH_CODIGO = 1");
+    abrirMenu({});
+    EXPECT_EQ(treasury::ParametroIE(s(), "PAR_GEN_FECHASINI").toText(), "19000101");
+    EXPECT_EQ(data::CampoRecordset(s().GLO_EmpresaIE, "EMP_NOMBRE").toText(), "Acopios");
+    EXPECT_EQ(s().GLO_FechaCaja, db::DateTime::date(2024, 3, 9));
+    EXPECT_EQ(menu_->FechaInicioResto, "20240101");
+    EXPECT_TRUE(textos().empty());
+}
+
+TEST_P(MenuItems, FirstActivationLoadsTheTreasuryRowsBeforeTheFormsLibraryStarts) {
+    // Each of the three steps fails with a box of its own; their order is the order of the steps.
+    admin->execute("DROP TABLE IEPARAMETROS");
+    admin->execute("DROP TABLE IEEMPRESA");
+    s().GLO_Conexion =
+        db::ConnectionString::sqlite((prueba::scratchFolder("menu") / "no-existe.db").string()).text();
+    for (int i = 0; i < 3; ++i) host_.answer(ui::MsgResult::OK);
+    abrirMenu({});
+    std::vector<std::string> cajas = textos();
+    for (std::string& t : cajas)
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_EQ(cajas.size(), 3u);
+    EXPECT_NE(cajas[0].find("IEPARAMETROS"), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[1].find("IEEMPRESA"), std::string::npos) << cajas[1];
+    EXPECT_NE(cajas[2].find("NO-EXISTE.DB"), std::string::npos) << cajas[2];
+    EXPECT_FALSE(s().GLO_ParametrosIE);
+    EXPECT_EQ(s().GLO_FechaCaja, db::DateTime::date(2024, 3, 6));  // kept
+    EXPECT_EQ(menu_->FechaInicioResto, "");
 }
 
 TEST_P(MenuItems, FirstActivationReleasesTheUsersOldLocks) {

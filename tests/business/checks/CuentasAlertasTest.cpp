@@ -90,7 +90,8 @@ TEST_P(Cuentas, ValueClassesCombo) {
     ui::ComboBox combo(form, "FPCMBClase");
     host.expectMessage("No Hay Clases de Valores Habilitadas", ui::MsgResult::OK, "Advertencia");
     EXPECT_EQ(business::LlenarComboClasesValores(*s, 2, combo, 1), "");
-    con().execute("INSERT INTO IECLASESVALORES VALUES (1, 'Efectivo'), (2, 'Cheques')");
+    con().execute(
+        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo'), (2, 'Cheques')");
     EXPECT_EQ(business::LlenarComboClasesValores(*s, 2, combo, 1), "Cheques");
     EXPECT_EQ(combo.listCount(), 3);
     EXPECT_EQ(business::LlenarComboClasesValores(*s, 9, combo, 1), "");

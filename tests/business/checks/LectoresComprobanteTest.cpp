@@ -144,9 +144,9 @@ TEST_P(Lectores, BarterRolesAndRG2459Voucher) {
 
 TEST_P(Lectores, CurrencyCompletedFromTheCurrentAccountRows) {
     con().execute(
-        "CREATE TABLE IEMONEDAS (MON_CODIGO SMALLINT, MON_DENOMINACION VARCHAR(30), MON_SIGLA VARCHAR(5), "
-        "MON_TIPOUSO SMALLINT)");
-    con().execute("INSERT INTO IEMONEDAS VALUES (1, 'Pesos', '$', 0), (2, 'Dólares', 'US$', 0)");
+        "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_SIGLA, MON_TIPOUSO) VALUES (1, 'Pesos', "
+        "'$', 0), "
+        "(2, 'Dólares', 'US$', 0)");
     business::ContextoMonedas ctx{con(), 1, 2, 0, {}, nullptr};
     ui::Form form(host, "MFRMPrueba");
     ui::TextBox cambio(form, "FPDBCambio");

@@ -16,11 +16,9 @@ class Validadores : public checkstest::Chequeos {
         con().execute("INSERT INTO AGRUPACIONES VALUES (3, 'Cosecha')");
         con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
         con().execute("INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA) VALUES ('FC', 1, 'A')");
-        // The tax catalogue is another area's: only the columns read here.
         con().execute(
-            "CREATE TABLE IMPUESTOS (ITO_CODIGOIMPUESTO SMALLINT, ITO_CODIGO SMALLINT, ITO_DESCRIPCION "
-            "VARCHAR(30))");
-        con().execute("INSERT INTO IMPUESTOS VALUES (1, 21, 'IVA 21')");
+            "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION) VALUES (1, 21, 'IVA "
+            "21')");
     }
 };
 

@@ -72,6 +72,55 @@ TEST_P(Auditoria, ARolledBackSaveLeavesNoRow) {
     EXPECT_EQ(filas().recordCount(), 0);
 }
 
+// "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}" through the save protocol, inside a save.
+bool noveAuditoria(data::Session& s, const char* alta, const char* operacion,
+                   const std::string& informacion) {
+    s.ElQuery = data::rdoQuery(*s.Graba_conexion, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}");
+    s.ElQuery(1).Value = alta;
+    s.ElQuery(2).Value = operacion;
+    s.ElQuery(3).Value = std::int16_t{2};
+    s.ElQuery(4).Value = "ANA";
+    s.ElQuery(5).Value = informacion;
+    s.ElQuery(6).Value = "Cotizacion de Monedas";
+    s.ElQuery(7).Value = "Caja y Contabilidad";
+    return data::Grabar(s, s.ParametrosSalida);
+}
+
+TEST_P(Auditoria, NoveAuditoriaWritesTheSameRowInsideTheCallersSave) {
+    {
+        data::TransaccionGrabacion grabacion(*s_);
+        ASSERT_TRUE(noveAuditoria(*s_, "A", "B", "-0112202431122024-2"));
+        grabacion.RollbackTrans();
+    }
+    EXPECT_EQ(filas().recordCount(), 0);
+
+    data::TransaccionGrabacion grabacion(*s_);
+    // Cut to the column's 50 characters, never inside a character.
+    ASSERT_TRUE(noveAuditoria(*s_, "A", "M", std::string(49, 'x') + "ñandú"));
+    ASSERT_TRUE(grabacion.CommitTrans());
+    db::RecordSet rs = filas();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["AUD_UEN"].toInt32(), 2);
+    EXPECT_EQ(rs["AUD_USUARIO"].toText(), "ANA");
+    EXPECT_EQ(rs["AUD_INFORMACION"].toText(), std::string(49, 'x') + "ñ");
+    EXPECT_EQ(rs["AUD_TABLA"].toText(), "Cotizacion de Monedas");
+    EXPECT_EQ(rs["AUD_OPERACION"].toText(), "M");
+    EXPECT_EQ(rs["AUD_SUBSISTEMA"].toText(), "Caja y Contabilidad");
+    EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
+    EXPECT_EQ(rs["AUD_FECHA"].toDate().dateOnly(), db::DateTime::now().dateOnly());
+}
+
+TEST_P(Auditoria, NoveAuditoriaAnswersAnErrorNumberForACallItCannotCarryOut) {
+    for (auto [alta, operacion] : {std::pair{"M", "A"}, {"A", ""}}) {
+        data::TransaccionGrabacion grabacion(*s_);
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  ", ui::MsgResult::OK,
+                            "Error grave..!!!");
+        EXPECT_FALSE(noveAuditoria(*s_, alta, operacion, "x"));
+        EXPECT_FALSE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(filas().recordCount(), 0);
+}
+
 TEST_P(Auditoria, TheBusinessConnectionWriterCutsTextsToTheirWidths) {
     data::DatosAuditoria f = fila(std::string(60, 'x'));
     f.Usuario = std::string(25, 'u');

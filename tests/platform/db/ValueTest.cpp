@@ -153,6 +153,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rounding,
                                            RoundCase{9.995, 2, 10.0, 10.0}, RoundCase{0.004, 2, 0.0, 0.0},
                                            RoundCase{12.3, 2, 12.3, 12.3}));
 
+TEST(Currency, AQuotientIsExactToFourDecimalsHalfToEven) {
+    struct Caso {
+        const char *dividendo, *divisor, *cociente;
+    };
+    const Caso casos[] = {
+        {"1", "8", "0.125"},
+        {"1000", "3", "333.3333"},
+        {"2", "3", "0.6667"},
+        {"1", "20000", "0"},
+        {"3", "20000", "0.0002"},
+        {"-3", "20000", "-0.0002"},
+        {"-1", "8", "-0.125"},
+        {"1", "-8", "-0.125"},
+        {"0.0001", "2", "0"},
+        {"0.0003", "2", "0.0002"},
+        {"400000000000000", "0.5", "800000000000000"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(db::divideHalfEven(*Currency::parse(c.dividendo), *Currency::parse(c.divisor)),
+                  *Currency::parse(c.cociente))
+            << c.dividendo << " / " << c.divisor;
+    EXPECT_THROW(db::divideHalfEven(*Currency::parse("1"), Currency{}), std::domain_error);
+    EXPECT_THROW(db::divideHalfEven(*Currency::parse("900000000000000"), *Currency::parse("0.01")),
+                 std::overflow_error);
+}
+
 TEST(Value, CompareOrdersAcrossKindsAndNamesInSpanish) {
     EXPECT_EQ(Value::compare(Value(2), Value(2.0)), 0);
     EXPECT_LT(Value::compare(Value(std::int16_t{1}), Value(Currency::fromUnits(15000))), 0);

@@ -1,0 +1,54 @@
+// What the treasury library's tests share: a fresh company database on each engine, a station
+// connected to it, and the parameter row (pesos 1, dollar 2) loaded as the main menu loads it.
+#pragma once
+
+#include "tests/support/Empresa.h"
+#include "treasury/Parametros.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace tesoreriatest {
+
+inline db::Currency pesos(const char* t) {
+    return *db::Currency::parse(t);
+}
+
+class BaseTesoreria : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana_ = estacion("ANA", "PC-ANA");
+        s().GLO_CodigoUEN = s().GLO_UenProceso = 1;
+        s().GLO_FechaResto = db::DateTime::date(2024, 12, 1);
+    }
+    void TearDown() override {
+        ana_.reset();
+        EmpresaTest::TearDown();
+    }
+    // The parameter row with these columns besides the empty date and the two currencies, loaded.
+    void cargarParametros(const prueba::Columnas& otras = {}) {
+        prueba::Columnas c{{"PAR_GEN_FECHASINI", db::Value("19000101")},
+                           {"PAR_GEN_MONEDAPESOS", db::Value(std::int16_t{1})},
+                           {"PAR_GEN_MONEDADOLARES", db::Value(std::int16_t{2})}};
+        c.insert(c.end(), otras.begin(), otras.end());
+        prueba::parametrosEmpresa(*admin, c);
+        treasury::IECargarParametros(s());
+    }
+    void cambio(std::int16_t moneda, db::DateTime dia, const db::Value& venta,
+                const db::Value& compra = db::Value()) {
+        prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                     {{"CMD_MONEDA", db::Value(moneda)},
+                      {"CMD_FECHA", db::Value(dia)},
+                      {"CMD_CAMBIO", venta},
+                      {"CMD_CAMBIOCOMPRA", compra}});
+    }
+    data::Session& s() { return *ana_->s; }
+    prueba::HostEstacion& host() { return ana_->host; }
+
+    std::unique_ptr<prueba::Estacion> ana_;
+};
+
+}  // namespace tesoreriatest
