@@ -355,12 +355,9 @@ TEST_P(PagosEnGrabacion, TheSaveSeesItsOwnPaymentsTheReadConnectionOnlyAfterTheC
         EXPECT_EQ(treasury::ObtenerMaxNroPagoComprobante(graba, k), 2);
         EXPECT_EQ(treasury::ObtenerTotalPagosCuota(graba, k.conCuota(1), moneda), pesos("35"));
         EXPECT_EQ(moneda, pesos("5"));
-        if (engine() == db::Engine::PostgreSQL) {
-            // SQLite's one writer keeps other connections out of a save's rows the same way, but a
-            // read there would wait for the save instead of answering.
-            EXPECT_EQ(treasury::ObtenerMaxNroPagoComprobante(*s().conexion, k), 1);
-            EXPECT_EQ(treasury::ObtenerTotalPagosCuota(*s().conexion, k.conCuota(1), moneda), pesos("10"));
-        }
+        // The read connection sees only what is committed.
+        EXPECT_EQ(treasury::ObtenerMaxNroPagoComprobante(*s().conexion, k), 1);
+        EXPECT_EQ(treasury::ObtenerTotalPagosCuota(*s().conexion, k.conCuota(1), moneda), pesos("10"));
         ASSERT_TRUE(grabacion.CommitTrans());
     }
     db::Currency moneda;
