@@ -11,15 +11,12 @@
 //
 // A routine states only its table, keys, columns and default:
 //
-//   void AbrirBanco(data::Session& s, std::int16_t banco, data::Recordset& rs) {
-//       abrirPorClave(s, {"IEBANCOS", {{"BCO_CODIGO", banco}}}, rs);
+//   std::string ObtenerDenominacionMoneda(data::Session& s, std::int16_t moneda) {
+//       return obtenerPorClave(s, {"IEMONEDAS", {{"MON_CODIGO", moneda}}, "MON_DENOMINACION"},
+//                              std::string());
 //   }
-//   db::Currency ObtenerCambioCaratula(data::Session& s, std::int16_t suc, std::int32_t car, std::int16_t
-//   mon) {
-//       Lectura l{"IECARATULASCAMBIOS", {{"CCB_SUCURSAL", suc}, {"CCB_CARATULA", car}, {"CCB_MONEDA", mon}},
-//                 "CCB_CAMBIO"};
-//       return obtenerPorClave(s, l, kUno);
-//   }
+//   Lectura l{"IECAMBIOSDIARIOS", {{"CMD_MONEDA", moneda}}, "CMD_CAMBIO"};
+//   l.donde(fechaHasta("CMD_FECHA", "20241212")).orden = "CMD_FECHA DESC";  // the newest on or before
 //
 // Values always travel as parameters; texts are compared and returned as stored. Reads run on the
 // read connection `conexion` unless the Lectura names another (the routines that take a connection:
