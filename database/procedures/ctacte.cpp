@@ -80,11 +80,12 @@ const db::Registration kAltaPagoAplicadoCtaCte{
                   c.arg(24)});
          } catch (const db::Error& e) {
              if (!e.isUniqueViolation()) throw;
-             throw db::Error(db::ErrorKind::UniqueViolation,
-                             "el pago número " + numero.toText() + " del comprobante " + c.arg(4).toText() +
-                                 " " + c.arg(5).toText() + " " + c.arg(6).toText() + " " + c.arg(7).toText() +
-                                 "-" + c.arg(8).toText() + " del " + c.arg(9).toText() +
-                                 " ya fue registrado por otra grabación. Vuelva a grabar el documento.");
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::UniqueViolation,
+                 "el pago número " + numero.toText() + " del comprobante " + c.arg(4).toText() + " " +
+                     c.arg(5).toText() + " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" +
+                     c.arg(8).toText() + " del " + c.arg(9).toText() +
+                     " ya fue registrado por otra grabación. Vuelva a grabar el documento.");
          }
          c.setReturn(db::Value(std::int32_t{0}));
      }}};

@@ -48,8 +48,10 @@ std::string PalabrasError::tras(const std::string& separador) const {
 PalabrasError PalabrasDe(const std::exception& e) {
     if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e))
         return {propio->descripcion(), propio->detalle()};
-    // A damaged file and a text the database refuses are told to the user in Spanish.
-    if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e))
+    // A damaged file, a text the database refuses and a procedure's worded refusal are told to the user in
+    // Spanish.
+    if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e) ||
+        dynamic_cast<const db::ProcedureRefusal*>(&e))
         return {e.what(), ""};
     if (dynamic_cast<const db::Error*>(&e) || dynamic_cast<const db::ConversionError*>(&e) ||
         dynamic_cast<const std::system_error*>(&e))
