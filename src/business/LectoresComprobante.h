@@ -54,8 +54,9 @@ bool TieneComprobanteRG2459Contrato(data::Session& s, std::int32_t uenCuenta, st
                                     const std::string& tipoContrato, std::int32_t uenContrato,
                                     std::int32_t numeroContrato, const std::string& secuenciaContrato);
 
-// `ClasificarCuentaContable` of the accounting library: the kind of a ledger account ("B" bank,
-// "J" cash, "C" current account, "I" tax, "A" automatic, "R" cheque rejections, "" none).
+// `ClasificarCuentaContable` of the treasury library: the kind of a ledger account ("B" bank,
+// "J" cash, "C" current account, "I" tax, "A" automatic, "R" cheque rejections, "" none). The forms
+// pass treasury::ClasificadorCuentaContable with their voucher and mask.
 using ClasificarCuenta = std::function<std::string(const std::string& codigoInterno)>;
 
 // The typed account exists in the chart (IECTBPLANCUENTAS) and may be imputed freely; `rs` holds

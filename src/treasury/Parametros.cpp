@@ -24,6 +24,7 @@ bool cargarFila(data::Session& s, data::Recordset& rs, const char* tabla) {
 }  // namespace
 
 void IECargarParametros(data::Session& s) {
+    s.ExisteCuentaDiferenciaBM.reset();
     if (cargarFila(s, s.GLO_ParametrosIE, "IEPARAMETROS")) s.GLO_FechaCaja = LeerFechaCaja(s);
 }
 

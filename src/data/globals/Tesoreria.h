@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct GlobalesTesoreria {
     // before the first load and after a failed one. Read with data::CampoRecordset.
     Recordset GLO_ParametrosIE;
     Recordset GLO_EmpresaIE;
+    // Whether this database has PAR_CTB_CUENTADIFERENCIABM: asked once per load of the parameters
+    // (unknown until the ledger-account classification first needs it).
+    std::optional<bool> ExisteCuentaDiferenciaBM;
     // One entry per currency, highest code first, numbered from 1 (entry 0 is never used).
     std::vector<AcumuladoMonedaDifCambio> GLO_AcumuladosMoneda{AcumuladoMonedaDifCambio{}};
     std::int32_t GLO_CantAcumuladosMoneda = 0;

@@ -273,6 +273,9 @@ Value readValue(sqlite3_stmt* st, int col, Type& type) {
 }
 
 RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
+    // The shape is taken after the first step: a kept statement whose tables another connection has
+    // changed is compiled again there, and its "*" then names the columns the tables have now.
+    int rc = sqlite3_step(st);
     int n = sqlite3_column_count(st);
     std::vector<Column> cols(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
@@ -280,8 +283,7 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
         cols[static_cast<size_t>(c)].type = typeOfDecl(sqlite3_column_decltype(st, c));
     }
     std::vector<RecordSet::Row> rows;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         RecordSet::Row row(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c)
             row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);

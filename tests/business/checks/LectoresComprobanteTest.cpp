@@ -160,11 +160,9 @@ TEST_P(Lectores, CurrencyCompletedFromTheCurrentAccountRows) {
 }
 
 TEST_P(Lectores, LedgerAccountMustExistAndBeFreelyImputable) {
-    // The chart of accounts is the accounting area's: only the columns read here.
     con().execute(
-        "CREATE TABLE IECTBPLANCUENTAS (CTA_CODIGOCUENTA VARCHAR(35), CTA_DENOMINACION VARCHAR(60))");
-    con().execute(
-        "INSERT INTO IECTBPLANCUENTAS VALUES ('00001000010000100000000000000000000', 'Caja'), "
+        "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION) VALUES "
+        "('00001000010000100000000000000000000', 'Caja'), "
         "('00001000010000200000000000000000000', 'Gastos')");
     business::FormatoCuenta formato;
     formato.niveles = 3;

@@ -13,8 +13,10 @@ class Validadores : public checkstest::Chequeos {
         prueba::uen(con(), 1, "Central");
         prueba::uen(con(), 2, "Planta");
         con().execute("INSERT INTO MAESTROVENDEDORES VALUES (1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
-        con().execute("INSERT INTO AGRUPACIONES VALUES (3, 'Cosecha')");
-        con().execute("INSERT INTO EXPLOTACIONESCUENTA VALUES (1, 500, 4, 'La Loma', '1.1.01')");
+        con().execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (3, 'Cosecha')");
+        con().execute(
+            "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, "
+            "EXC_DESCRIPCION, EXC_IMPUTACION) VALUES (1, 500, 4, 'La Loma', '1.1.01')");
         con().execute("INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA) VALUES ('FC', 1, 'A')");
         con().execute(
             "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION) VALUES (1, 21, 'IVA "

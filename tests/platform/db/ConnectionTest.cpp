@@ -410,6 +410,21 @@ TEST_P(Connection, SiblingConnectionsShareTheDatabase) {
     EXPECT_EQ(conn->connectionString().engine(), GetParam());
 }
 
+TEST_P(Connection, AColumnAnotherConnectionAddsIsSeenByTheNextRead) {
+    createAccounts();
+    insertAccount(1, "Uno");
+    const char* todas = "SELECT * FROM MAESTROCUENTAS";
+    EXPECT_FALSE(conn->query(todas).hasColumn("MAE_ORDENCHEQUE"));
+    auto sibling = conn->openSibling();
+    sibling->execute("ALTER TABLE MAESTROCUENTAS ADD COLUMN MAE_ORDENCHEQUE VARCHAR(60)");
+    sibling->execute("UPDATE MAESTROCUENTAS SET MAE_ORDENCHEQUE = 'Juan'");
+    db::RecordSet rs = conn->query(todas);  // the same text again
+    ASSERT_TRUE(rs.hasColumn("MAE_ORDENCHEQUE"));
+    EXPECT_EQ(rs["MAE_ORDENCHEQUE"].toText(), "Juan");
+    sibling->execute("DELETE FROM MAESTROCUENTAS");
+    EXPECT_TRUE(conn->query(todas).hasColumn("MAE_ORDENCHEQUE"));  // the shape of an empty result too
+}
+
 TEST(ConnectionErrors, MissingFileAndBadConnectionStringsAreClearErrors) {
     try {
         db::open("engine=sqlite;path=/nonexistent/folder/empresa.db");

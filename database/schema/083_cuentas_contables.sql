@@ -1,0 +1,123 @@
+-- Ledger accounts: the chart, the master rows that name the account a journal-entry line posts to
+-- (per currency key, cash desk, bank account, current-account code), the voucher exceptions that
+-- release a tax or automatic account, and the catalogue names read beside a code. Account columns
+-- hold the 35-character internal code.
+
+-- The chart of accounts; CTA_TIPOCTA is the account type (the inflation-adjustment groups).
+CREATE TABLE IECTBPLANCUENTAS (
+    CTA_CODIGOCUENTA VARCHAR(35) NOT NULL PRIMARY KEY,
+    CTA_DENOMINACION VARCHAR(60) COLLATE es_ci,
+    CTA_TIPOCTA SMALLINT
+);
+
+-- The ledger account of a branch and currency under a logical key (FACTURAS_A_PAGAR, the tax keys,
+-- the exchange-difference and rejected-cheque keys ...).
+CREATE TABLE IEMONEDASCTAS (
+    MOC_SUCURSAL SMALLINT NOT NULL,
+    MOC_CODIGO SMALLINT NOT NULL,
+    MOC_CLAVE VARCHAR(30) NOT NULL,
+    MOC_CUENTAFISICA VARCHAR(35),
+    PRIMARY KEY (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE)
+);
+-- The classification asks every branch at once.
+CREATE INDEX IEMONEDASCTAS_CLAVE ON IEMONEDASCTAS (MOC_CODIGO, MOC_CLAVE);
+
+-- An account of IEMONEDASCTAS released for one voucher code; MOB_ORIGENSUCURSAL 0 = entered at any
+-- branch.
+CREATE TABLE IEMONEDASCTASCBTES (
+    MOB_SUCURSAL SMALLINT NOT NULL,
+    MOB_CODIGO SMALLINT NOT NULL,
+    MOB_CLAVE VARCHAR(30) NOT NULL,
+    MOB_TIPOCOMPROBANTE VARCHAR(2) NOT NULL,
+    MOB_CODIGOCOMPROBANTE VARCHAR(5) NOT NULL,
+    MOB_ORIGENSUCURSAL SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (MOB_SUCURSAL, MOB_CODIGO, MOB_CLAVE, MOB_TIPOCOMPROBANTE, MOB_CODIGOCOMPROBANTE,
+                 MOB_ORIGENSUCURSAL)
+);
+-- The tax items and model lines ask the exceptions of a voucher under any key.
+CREATE INDEX IEMONEDASCTASCBTES_COMPROBANTE ON IEMONEDASCTASCBTES (MOB_CODIGO, MOB_TIPOCOMPROBANTE,
+                                                                   MOB_CODIGOCOMPROBANTE);
+
+-- The ledger account of a cash desk for a currency and key (CAJA_EFECTIVO, CAJA_TARJETA ...).
+CREATE TABLE IECAJASCTAS (
+    CAC_SUCURSAL SMALLINT NOT NULL,
+    CAC_CAJA INTEGER NOT NULL,
+    CAC_MONEDA SMALLINT NOT NULL,
+    CAC_CLAVE VARCHAR(30) NOT NULL,
+    CAC_CUENTAFISICA VARCHAR(35),
+    PRIMARY KEY (CAC_SUCURSAL, CAC_CAJA, CAC_MONEDA, CAC_CLAVE)
+);
+CREATE INDEX IECAJASCTAS_CUENTA ON IECAJASCTAS (CAC_CUENTAFISICA);
+
+-- The company's bank accounts. BCT_CLASECUENTA 0 (or null) and 90 are not bank accounts for the
+-- classification; BCT_FECHABAJA holds the empty date while the account is live; BCT_CAUT_FORMATO is
+-- the cheque print format.
+CREATE TABLE IEBANCOSCUENTA (
+    BCT_CODIGOBANCO SMALLINT NOT NULL,
+    BCT_CODIGOCTACTE VARCHAR(20) NOT NULL,
+    BCT_CUENTAFISICA VARCHAR(35),
+    BCT_CLASECUENTA SMALLINT,
+    BCT_FECHABAJA DATE,
+    BCT_CAUT_FORMATO SMALLINT,
+    PRIMARY KEY (BCT_CODIGOBANCO, BCT_CODIGOCTACTE)
+);
+CREATE INDEX IEBANCOSCUENTA_CUENTA ON IEBANCOSCUENTA (BCT_CUENTAFISICA);
+
+-- The current-account codes of an entity type: control account, currency, how the account is seen
+-- (CCC_VISIONCTACTE, "D" by default) and the account of advances.
+CREATE TABLE IECTACTECODIGOS (
+    CCC_TIPOENTIDAD SMALLINT NOT NULL,
+    CCC_CODIGOCTACTE INTEGER NOT NULL,
+    CCC_DENOMINACION VARCHAR(50) COLLATE es_ci,
+    CCC_CUENTAFISICA VARCHAR(35),
+    CCC_MONEDA SMALLINT,
+    CCC_VISIONCTACTE VARCHAR(1),
+    CCC_ANTICIPOCUENTA VARCHAR(35),
+    PRIMARY KEY (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE)
+);
+CREATE INDEX IECTACTECODIGOS_CUENTA ON IECTACTECODIGOS (CCC_CUENTAFISICA);
+
+-- Movement classes of documents and current-account movements (5 receipt, 18 payment order ...).
+CREATE TABLE IECLASESMOVIMIENTOS (
+    CMO_CODIGO SMALLINT NOT NULL PRIMARY KEY,
+    CMO_DENOMINACION VARCHAR(50) COLLATE es_ci
+);
+
+-- Voucher items, as far as the tax classification reads them: an accumulator beginning with I, A
+-- or P (VAT, VAT increase, VAT perceptions) makes the item's account a tax account. The catalogue
+-- of voucher items completes the row.
+CREATE TABLE IF NOT EXISTS ITEMSCOMPROBANTES (
+    ITC_CODIGO SMALLINT NOT NULL PRIMARY KEY,
+    ITC_ACUMULADOR VARCHAR(5),
+    ITC_UEN SMALLINT,
+    ITC_IMPUTACION VARCHAR(35)
+);
+CREATE INDEX ITEMSCOMPROBANTES_IMPUTACION ON ITEMSCOMPROBANTES (ITC_IMPUTACION);
+
+-- The general ledger accounts of a cash desk, a card, a voucher code at a branch and a grouping's
+-- current accounts; the bridge accounts of own farms that are switched off.
+ALTER TABLE IECAJAS ADD COLUMN CAJ_CUENTAFISICA VARCHAR(35);
+CREATE INDEX IECAJAS_CUENTA ON IECAJAS (CAJ_CUENTAFISICA);
+ALTER TABLE IETARCREDITO ADD COLUMN TAR_CUENTAFISICA VARCHAR(35);
+ALTER TABLE IETCOMPROBTCODIGOSUC ADD COLUMN CCO_CUENTAFISICA VARCHAR(35);
+ALTER TABLE AGRUPACIONES ADD COLUMN AGP_IMPUTACION VARCHAR(35);
+CREATE INDEX AGRUPACIONES_IMPUTACION ON AGRUPACIONES (AGP_IMPUTACION);
+ALTER TABLE EXPLOTACIONESCUENTA ADD COLUMN EXC_DESHABILITADO SMALLINT;
+CREATE INDEX EXPLOTACIONESCUENTA_IMPUTACION ON EXPLOTACIONESCUENTA (EXC_IMPUTACION);
+
+-- A bank's tax id, its cheque print format (BCO_CAUT_FORMATO, 0 when none) and the code of the bank
+-- account whose ledger account its pre-printed cheques post to.
+ALTER TABLE IEBANCOS ADD COLUMN BCO_CUIT VARCHAR(13);
+ALTER TABLE IEBANCOS ADD COLUMN BCO_CAUT_FORMATO SMALLINT;
+ALTER TABLE IEBANCOS ADD COLUMN BCO_CAUT_FORPREIMPRESO VARCHAR(20);
+
+-- An accounting document's default sides of its two accounting tables, and the voucher code whose
+-- exceptions its journal-entry lines are classified with.
+ALTER TABLE IECTBDOCCONTABLES ADD COLUMN CTD_CTB_TE_COLUMNA VARCHAR(1);
+ALTER TABLE IECTBDOCCONTABLES ADD COLUMN CTD_CTB_TS_COLUMNA VARCHAR(1);
+ALTER TABLE IECTBDOCCONTABLES ADD COLUMN CTD_TIPOCOMPROBANTE VARCHAR(2);
+ALTER TABLE IECTBDOCCONTABLES ADD COLUMN CTD_CODIGOCOMPROBANTE VARCHAR(5);
+
+-- The name to whose order an account's cheques are made out, and an operator's name.
+ALTER TABLE MAESTROCUENTAS ADD COLUMN MAE_ORDENCHEQUE VARCHAR(60);
+ALTER TABLE IEOPERADORES ADD COLUMN OPE_DENOMINACION VARCHAR(60) COLLATE es_ci;
