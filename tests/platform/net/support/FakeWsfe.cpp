@@ -192,6 +192,13 @@ std::string fault(const std::string& text) {
            os::xmlEscape(text) + "</faultstring><detail /></soap:Fault></soap:Body></soap:Envelope>";
 }
 
+std::string serverFault(const std::string& text) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+           "<faultcode>soap:Server</faultcode><faultstring>" +
+           os::xmlEscape(text) + "</faultstring><detail /></soap:Fault></soap:Body></soap:Envelope>";
+}
+
 std::string http(int status, const std::string& reason, const std::string& body, bool keepAlive) {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason +
            "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
@@ -281,6 +288,10 @@ void FakeWsfe::setAnswerDate(std::string yyyymmdd) {
 void FakeWsfe::setSlowDelay(std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     slowDelay_ = delay;
+}
+void FakeWsfe::setDropQueries(bool drop) {
+    std::lock_guard lock(mutex_);
+    dropQueries_ = drop;
 }
 void FakeWsfe::setTokenCheck(std::function<bool(const std::string&)> check) {
     std::lock_guard lock(mutex_);
@@ -411,6 +422,10 @@ std::optional<std::string> FakeWsfe::answer(Request& request, std::chrono::milli
             return envelope(request.operation, messages("Errors", "Err", {kTokenInvalido}));
     }
     if (request.operation == "FECompUltimoAutorizado") return lastAuthorised(op);
+    if (request.operation == "FECompConsultar") {
+        std::lock_guard lock(mutex_);
+        if (dropQueries_) return std::nullopt;
+    }
     if (request.operation == "FECompConsultar") return query(op);
     if (request.operation == "FECAESolicitar") {
         if (beforeCae) beforeCae();
@@ -466,11 +481,16 @@ std::string FakeWsfe::caeAnswer(const pugi::xml_node& op, bool& drop, std::chron
                          el("Resultado", resultado) + messages("Observaciones", "Obs", obs) + el("CAE", cae) +
                          el("CAEFchVto", vto)));
     };
+    if (mode_ == Mode::Fault) return serverFault("Error interno del servicio de facturación");
     if (mode_ == Mode::Errors)
         return envelope("FECAESolicitar",
                         el("FeCabResp", cabResp + el("Resultado", "R") + el("Reproceso", "N")) +
                             messages("Errors", "Err", errors_));
     bool next = v.cbteNro == last_[{pv, tipo}] + 1;
+    if (mode_ == Mode::Drop) {
+        drop = true;
+        return {};
+    }
     if (mode_ == Mode::AuthoriseAndDrop) {
         // Dropped again when the client's HTTP layer resends it on a new connection.
         if (next) authorisedLocked(v);
@@ -481,6 +501,8 @@ std::string FakeWsfe::caeAnswer(const pugi::xml_node& op, bool& drop, std::chron
     switch (mode_) {
         case Mode::Reject:
             return envelope("FECAESolicitar", detail("R", observations_, "", ""));
+        case Mode::NoCae:
+            return envelope("FECAESolicitar", detail("A", observations_, "", ""));
         case Mode::NotNext:
             authorisedLocked(v);
             return envelope("FECAESolicitar", detail("R", {kNoEsElProximo}, "", ""));

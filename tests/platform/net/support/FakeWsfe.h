@@ -14,10 +14,12 @@
 //   wsfe.voucher(3, 1, 42)->cae;                         // what AFIP holds now
 //
 // What a CAE request gets, by mode: Approve ("A", CAE, the observations set), Reject ("R" with the
-// observations set), Errors (the error list set, nothing processed), NotNext (the voucher is
+// observations set), Errors (the error list set, nothing processed), NoCae ("A" with an empty CAE
+// and the observations), Fault (a SOAP fault: the service failed), NotNext (the voucher is
 // authorised, then 10016 is answered as to a repeated request), AuthoriseAndDrop (authorised, the
 // connection closed without an answer, and so is the copy an HTTP client resends after a dropped
-// kept-alive connection), Slow (authorised, the answer written after slowDelay). Otherwise a
+// kept-alive connection), Drop (closed without an answer, nothing authorised: the request never
+// reached the service), Slow (authorised, the answer written after slowDelay). Otherwise a
 // number that is not the next one gets 10016 and nothing is authorised. The script
 // is read under a lock, so a test may change it while a client waits; `beforeCae` runs on the
 // server's thread when a CAE request arrives (another station taking the number meanwhile).
@@ -42,7 +44,7 @@ namespace testnet {
 
 class FakeWsfe {
   public:
-    enum class Mode { Approve, Reject, Errors, NotNext, AuthoriseAndDrop, Slow };
+    enum class Mode { Approve, Reject, Errors, NoCae, Fault, NotNext, AuthoriseAndDrop, Drop, Slow };
 
     // A voucher in AFIP's book.
     struct Voucher {
@@ -84,6 +86,8 @@ class FakeWsfe {
     // The date the CAE answer gives the voucher ("" = the date sent).
     void setAnswerDate(std::string yyyymmdd);
     void setSlowDelay(std::chrono::milliseconds delay);
+    // Voucher queries closed without an answer (AFIP out of reach again).
+    void setDropQueries(bool drop);
     // A token the service accepts; others get error 600. Unset: any token.
     void setTokenCheck(std::function<bool(const std::string& token)> check);
     std::function<void()> beforeCae;  // set before the first request
@@ -117,6 +121,7 @@ class FakeWsfe {
     std::vector<net::wsfe::Message> observations_, errors_, lastErrors_;
     std::string answerDate_;
     std::chrono::milliseconds slowDelay_{std::chrono::seconds(3)};
+    bool dropQueries_ = false;
     std::function<bool(const std::string&)> tokenCheck_;
     std::map<std::pair<int, int>, long long> last_;
     std::map<Key, Voucher> book_;
