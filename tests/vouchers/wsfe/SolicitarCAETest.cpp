@@ -533,6 +533,22 @@ TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
+TEST_P(SolicitarCAETest, ALostAnswerWithoutAccessAgainIsReportedAndLeftInDoubt) {
+    wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
+    wsfe.beforeCae = [this] { std::filesystem::remove(certificado()); };
+    host.expectMessage("Fallo al Iniciar: No se puede abrir el certificado AFIP", ui::MsgResult::OK);
+    host.expectMessage("Error en Obtener CAE.,\r\n", ui::MsgResult::OK, "Errores AFIP");
+    ComprobanteWSFE c = comprobante();
+    EXPECT_FALSE(pedir(c));
+    wsfe.beforeCae = nullptr;
+    expectSinCAE(c, "sin acceso");
+    EXPECT_EQ(host.lastMessage()->text, "Error en Obtener CAE.,\r\n" + s.GLO_TextoAuxiliar);
+    EXPECT_FALSE(s.GLO_TextoAuxiliar.empty());  // why the answer was lost
+    EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(wsfe.requestCount("FECompConsultar"), 0);
+    EXPECT_EQ(enDuda(), 1);
+}
+
 // An answer lost, and AFIP out of reach for the query too: the request stays recorded without a CAE
 // and the workstation's next request asks AFIP about that number before it takes another.
 TEST_P(SolicitarCAETest, ARequestLeftInDoubtIsSettledBeforeANewNumber) {
