@@ -206,6 +206,20 @@ db::Connection& conexionDeGrabacion(Session& s) {
 }
 }  // namespace
 
+bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
+                   const std::vector<db::Value>& parametros) {
+    try {
+        s.ElQuery = rdoQuery(conexionDeGrabacion(s), llamada, *s.Catalogo);
+        for (std::size_t i = 0; i < parametros.size(); ++i)
+            s.ElQuery(static_cast<int>(i) + 1).Value = parametros[i];
+        s.ParametrosSalida.assign(1, db::Value{});
+        return Grabar(s, s.ParametrosSalida);
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
+        throw;
+    }
+}
+
 TransaccionGrabacion::TransaccionGrabacion(Session& s)
     : s_(s), conexion_(conexionDeGrabacion(s)), fallidosAlComenzar_(s.PasosFallidos) {
     conexion_.begin(db::TransactionMode::Save);
