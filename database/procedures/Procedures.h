@@ -18,3 +18,14 @@
 #pragma once
 
 #include "platform/db/Catalogue.h"
+
+namespace procedimientos {
+
+// adCurrency: amounts keep their four decimals.
+inline constexpr int kMoneda = 6;
+
+// A date argument as the program sends it ("dd/mm/yyyy" text); an empty text is the database null,
+// anything that is no date a ConversionError.
+db::Value fecha(const db::Value& v);
+
+}  // namespace procedimientos

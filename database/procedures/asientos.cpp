@@ -4,17 +4,8 @@
 
 namespace {
 
-constexpr int kMoneda = 6;  // adCurrency: amounts keep their four decimals
-
-// Dates arrive as "dd/mm/yyyy" text; an empty text is the database null.
-db::Value fecha(const db::Value& v) {
-    if (v.isNull()) return {};
-    std::string t = v.toText();
-    if (t.find_first_not_of(' ') == std::string::npos) return {};
-    auto d = db::DateTime::parse(t);
-    if (!d) throw db::ConversionError("fecha inválida: " + t);
-    return db::Value(*d);
-}
+using procedimientos::fecha;
+using procedimientos::kMoneda;
 
 const db::Registration kAltaAsientos{
     {"Alta_Asientos",

@@ -33,8 +33,8 @@ std::string nombreSql(std::string_view nombre) {
     bool valido = !nombre.empty() && std::all_of(nombre.begin(), nombre.end(),
                                                  [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!valido)
-        throw db::Error(db::ErrorKind::BadArgument,
-                        "Nombre de tabla o columna inválido: " + std::string(nombre));
+        throw config::ErrorEjecucion(data::kErrorParametros,
+                                     "Nombre de tabla o columna inválido: " + std::string(nombre));
     return std::string(nombre);
 }
 
@@ -102,8 +102,9 @@ bool GuardarArchivoEnCampo(data::Session& s, std::string_view tabla, std::string
         guardarBytes(*s.GLO_ConexionTransaccion, tabla, columna, donde, valores, bytes);
         return true;
     } catch (const std::exception& e) {
-        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + "  " + e.what(), ui::msg::Exclamation,
-                      s.GLO_Subsistema);
+        data::PalabrasError p = data::PalabrasDe(e);
+        s.host.msgBox(std::to_string(data::NumeroErrorADO(e)) + p.tras("  "), ui::msg::Exclamation,
+                      s.GLO_Subsistema, p.delMotor);
         return false;
     }
 }

@@ -25,21 +25,8 @@ db::Value fecha(const db::DateTime& d) {
     return db::Value(d.dateOnly());
 }
 
-// The common protocol: the call prepared in ElQuery on Graba_conexion, its parameters from 1, run
-// by Grabar. An error of the data layer names the routine and goes on to the caller's handler.
 bool EjecutarBaja(data::Session& s, const char* rutina, const char* llamada, const Valores& parametros) {
-    try {
-        if (!s.Graba_conexion)
-            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
-        s.ElQuery = data::rdoQuery(*s.Graba_conexion, llamada, *s.Catalogo);
-        for (std::size_t i = 0; i < parametros.size(); ++i)
-            s.ElQuery(static_cast<int>(i) + 1).Value = parametros[i];
-        s.ParametrosSalida.assign(1, db::Value{});
-        return data::Grabar(s, s.ParametrosSalida);
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
-        throw;
-    }
+    return data::GrabarLlamada(s, rutina, llamada, parametros);
 }
 
 // type, code, letter, point of sale, number, account UEN, account, date, installation UEN

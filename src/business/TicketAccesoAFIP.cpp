@@ -103,14 +103,32 @@ ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& ini) {
     c.wsaa.http.connectTimeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoConexion"), 30s);
     c.wsaa.http.timeout = segundos(config::LeerIni(ini, "WSAFIP", "TiempoRespuesta"), 60s);
     c.wsaa.http.cipherList = os::Trim(config::LeerIni(ini, "WSAFIP", "Cifrado"));
-    c.wsaa.http.verifyPeer =
-        os::asciiUpper(os::Trim(config::LeerIni(ini, "WSAFIP", "VerificarServidor"))) != "N";
     c.wsaa.http.caFile = os::Trim(config::LeerIni(ini, "WSAFIP", "CertificadosConfianza"));
+    c.wsfe.endpoint = entorno == "PRODUCCION" ? net::kWsfeProductionUrl : net::kWsfeTestingUrl;
+    std::string urlWsfe = os::Trim(config::LeerIni(ini, "WSAFIP", "UrlWSFE"));
+    if (!urlWsfe.empty()) c.wsfe.endpoint = urlWsfe;
+    c.wsfe.http = c.wsaa.http;
     return c;
 }
 
 ConfiguracionWSAFIP LeerConfiguracionWSAFIP() {
     return LeerConfiguracionWSAFIP(os::ProfileFile::load(config::RutaSistemaIni(os::programFolder())));
+}
+
+namespace {
+std::optional<ConfiguracionWSAFIP>& configuracionSustituta() {
+    static std::optional<ConfiguracionWSAFIP> sustituta;
+    return sustituta;
+}
+}  // namespace
+
+ConfiguracionWSAFIP ConfiguracionWSAFIPVigente() {
+    if (configuracionSustituta()) return *configuracionSustituta();
+    return LeerConfiguracionWSAFIP();
+}
+
+void SustituirConfiguracionWSAFIP(std::optional<ConfiguracionWSAFIP> configuracion) {
+    configuracionSustituta() = std::move(configuracion);
 }
 
 std::string ArchivoCertificadoAFIP(const data::Session& s) {
@@ -126,6 +144,7 @@ ComponenteWSAFIP::ComponenteWSAFIP(ConfiguracionWSAFIP configuracion)
 
 bool ComponenteWSAFIP::Inicializar(std::int16_t modo, const std::string& cuit, const std::string& archivo) {
     textoError_.clear();
+    codigoError_ = 0;
     credenciales_.reset();
     tickets_.clear();
     modo_ = modo;

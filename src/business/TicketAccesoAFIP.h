@@ -8,6 +8,10 @@
 //   if (!business::ObtenerTicketAccesoAFIP(s, "F1", afip, 1)) return false;  // message shown
 //   const net::AccessTicket* ta = afip.Ticket("F1");                        // token and sign
 //
+// The same component serves electronic invoicing (WSFEv1, service "F1"): the last authorised number,
+// the CAE request and the query of a voucher, each exchange copied to the copy files, the QR
+// image written after a CAE (ComponenteWSAFIP_WSFE.cpp).
+//
 // Service codes and where their tickets live: "F1" (WSFE) PARAMETROSGRALES.PAR_TICKETACCESOWSFE,
 // "CTG" PARAMETROSGRALES.PAR_TICKETACCESOWSCTG (row PAR_REGISTRO = 1), and "LPG", "LSG", "CG" one
 // shared column PARAMETROSLIQUIDACION.PAL_TICKETACCESOWS. The three grain services log in to WSAA
@@ -19,10 +23,13 @@
 #include "platform/net/Credentials.h"
 #include "platform/net/TicketProvider.h"
 #include "platform/net/Wsaa.h"
+#include "platform/net/Wsfe.h"
 #include "platform/os/ProfileFile.h"
+#include "platform/print/QrImage.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,18 +41,25 @@ std::string ServicioWSAA(const std::string& servicio);
 
 // How the component reaches AFIP, from Sistema.ini:
 //   [CERTIFICADOAFIP] ConClave = "S" (any case): the .pfx is protected by the company CUIT.
-//   [WSAFIP] Entorno = "PRODUCCION" or "HOMOLOGACION" (the default), UrlWSAA (replaces the
-//   endpoint of the environment), TiempoConexion and TiempoRespuesta (seconds), Cifrado (the
-//   OpenSSL cipher list; AFIP's hosts get "DEFAULT:!DH" when empty), VerificarServidor ("N" turns
-//   the server-certificate check off), CertificadosConfianza (extra trusted CAs, PEM).
+//   [WSAFIP] Entorno = "PRODUCCION" or "HOMOLOGACION" (the default), UrlWSAA and UrlWSFE (replace
+//   the endpoints of the environment), TiempoConexion and TiempoRespuesta (seconds), Cifrado (the
+//   OpenSSL cipher list; AFIP's hosts get "DEFAULT:!DH" when empty), CertificadosConfianza (extra
+//   trusted CAs, PEM). The server's certificate is always checked: the ticket's token and sign
+//   are bearer credentials, so there is no setting that turns the check off.
 struct ConfiguracionWSAFIP {
     bool ConClave = false;
     net::WsaaOptions wsaa;
+    net::WsfeOptions wsfe;
     net::WsaaClient::ClockFn reloj = net::systemNow;
 };
 ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& sistemaIni);
 // The same from Sistema.ini in the program folder.
 ConfiguracionWSAFIP LeerConfiguracionWSAFIP();
+// What the program's own components are made with: Sistema.ini of the program folder, unless a
+// configuration was put in its place (tests, against their loopback servers) until it is taken
+// away with nullopt.
+ConfiguracionWSAFIP ConfiguracionWSAFIPVigente();
+void SustituirConfiguracionWSAFIP(std::optional<ConfiguracionWSAFIP> configuracion);
 
 // The certificate file of a company: GLO_Path + "\CTG\Certificados\" + CUIT + ".pfx".
 std::string ArchivoCertificadoAFIP(const data::Session& s);
@@ -88,8 +102,94 @@ class ComponenteWSAFIP {
     const std::string& UltimoPedido() const { return ultimoPedido_; }
     const std::string& UltimaRespuesta() const { return ultimaRespuesta_; }
 
+    // ---- electronic invoicing (WSFEv1), on the ticket of "F1" ----------------------------------
+    // A request is built by setting values, then sent; the answer is read right after. The calls
+    // of one component go over one connection. An operation whose answer did not arrive or cannot
+    // be read throws net::WsfeError (AFIP may have processed it); anything that arrives is answer.
+
+    // Copy files: the request sent (Token and Sign masked) and the answer received by each
+    // exchange, each replacing the previous copy; "" = no copy.
+    std::string ArchivoCopiaPedido, ArchivoCopiaRespuesta;
+    // Item room: the most items a list of a voucher may hold.
+    int CantidadMaximaItems = 10;
+    // The request: number of vouchers, header, and the voucher and item the setters below reach.
+    int CantidadComprobantes = 1;
+    std::int16_t PuntoVenta = 0;
+    std::int16_t TipoComprobante = 0;
+    int IndiceComprobante = 0;
+    int IndiceItem = 0;
+    // The voucher at IndiceComprobante (concept, document, numbers, dates, amounts, currency, the
+    // receiver's VAT condition, associated period), made when first selected.
+    net::wsfe::DetRequest& Comprobante();
+    // The lists of that voucher: the count, then each item at IndiceItem. An item outside its
+    // list, or a list longer than the item room, keeps the request from being sent (error 1).
+    void CantidadTributos(int cantidad);
+    void Tributo(const net::wsfe::Tributo& item);
+    void CantidadIva(int cantidad);
+    void Iva(const net::wsfe::AlicIva& item);
+    void CantidadOpcionales(int cantidad);
+    void Opcional(const net::wsfe::Opcional& item);
+    void CantidadCbtesAsoc(int cantidad);
+    void CbteAsoc(const net::wsfe::CbteAsoc& item);
+    // The QR image written after a CAE is obtained ("" = none) and its three settings: module
+    // size, margin and JPEG quality (0 = the default quality).
+    std::string ArchivoQR;
+    void ConfigurarImagenQR(int tamanioModulo, int margen, int calidad);
+    // Writes AFIP's QR code of `datos` into ArchivoQR; false when there is no file or it cannot
+    // be written.
+    bool EscribirImagenQR(const net::wsfe::QrData& datos);
+
+    // The operations.
+    std::int32_t UltimoComprobanteAutorizado(std::int16_t puntoVenta, std::int16_t tipoComprobante);
+    void EnviarSolicitudCAE();
+    void ConsultarComprobante(std::int16_t puntoVenta, std::int16_t tipoComprobante, std::int32_t numero);
+
+    // The answer of the last operation. Errors and observations are those at IndiceItem.
+    int CantidadErrores() const;
+    int CodigoErrorItem() const;
+    std::string MensajeErrorItem() const;
+    int CantidadEventos() const;
+    int CodigoEventoItem() const;
+    std::string MensajeEventoItem() const;
+    // The general error (TextoError): a SOAP fault answered by the service (its HTTP status as the
+    // code), no access ticket for the service, a failed start or login. After an operation
+    // without one, TextoError holds AFIP's errors ("code - message", "; " between them).
+    int CodigoError() const { return codigoError_; }
+    // Further errors: 1, the request was not sent (an item outside its list, a list longer than
+    // the item room, vouchers that do not match their count); 2, the answer does not answer the
+    // vouchers sent (missing, or under another number).
+    int CodigoErrorAdicional1() const { return adicional1_.code; }
+    const std::string& TextoErrorAdicional1() const { return adicional1_.msg; }
+    int CodigoErrorAdicional2() const { return adicional2_.code; }
+    const std::string& TextoErrorAdicional2() const { return adicional2_.msg; }
+    // The voucher at IndiceComprobante of a CAE answer, or the voucher queried.
+    std::string Resultado() const;
+    std::string CAE() const;
+    // "E" for a CAE, "A" for a CAEA (the kind the QR code names).
+    std::string TipoCodigoAutorizacion() const;
+    // "yyyymmdd".
+    std::string FechaComprobanteRespuesta() const;
+    std::string FechaVencimientoCAE() const;
+    int CantidadObservaciones() const;
+    int CodigoObservacion() const;
+    std::string MensajeObservacion() const;
+    // The voucher queried: document, amounts, currency, lists; null when the query found none.
+    const net::wsfe::QueriedVoucher* ComprobanteConsultado() const;
+
   private:
+    enum class OperacionWSFE { Ninguna, UltimoAutorizado, SolicitudCAE, Consulta };
     const net::Credentials* credenciales();
+    net::WsfeClient& clienteWSFE();
+    // Empties the answer before an operation; false (the general error set) without a ticket.
+    bool iniciarOperacion(OperacionWSFE operacion, net::wsfe::Auth& auth);
+    void leerGeneral(const net::wsfe::Answer& respuesta);
+    bool pedidoValido();
+    void verificarRespuestaCAE(const net::wsfe::CaeRequest& pedido);
+    const net::wsfe::Answer* respuesta() const;
+    const net::wsfe::DetResponse* detalleRespuesta() const;
+    const std::vector<net::wsfe::Message>* observaciones() const;
+    template <class T>
+    void ponerItem(std::vector<T>& lista, const T& item, const char* nombre);
 
     ConfiguracionWSAFIP configuracion_;
     std::int16_t modo_ = 0;
@@ -100,6 +200,17 @@ class ComponenteWSAFIP {
     std::string textoError_;
     std::map<std::string, net::AccessTicket> tickets_;  // by service code
     std::string ultimoPedido_, ultimaRespuesta_;
+    // WSFE
+    std::unique_ptr<net::WsfeClient> wsfe_;
+    net::wsfe::CaeRequest pedido_;
+    std::string errorPedido_;  // an item set outside its list
+    print::QrImageSettings imagenQR_;
+    OperacionWSFE operacion_ = OperacionWSFE::Ninguna;
+    net::wsfe::LastAuthorisedAnswer ultimo_;
+    net::wsfe::CaeAnswer respuestaCAE_;
+    net::wsfe::QueryAnswer consulta_;
+    int codigoError_ = 0;
+    net::wsfe::Message adicional1_, adicional2_;
 };
 
 // The stored tickets in the company database, by WSAA service name: read on GLO_ConexionADO and

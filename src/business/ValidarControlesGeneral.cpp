@@ -50,9 +50,10 @@ bool abrir(data::Session& s, data::ConexionADO* conexion, data::ConexionADO& com
         destino = db::open(s.GLO_Conexion);
         return true;
     } catch (const std::exception& e) {
+        data::PalabrasError p = data::PalabrasDe(e);
         s.host.msgBox(std::string(encabezado) + "\r" + funcion +
-                          "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + "-" + e.what(),
-                      ui::msg::Critical, "Atención");
+                          "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+                      ui::msg::Critical, "Atención", p.delMotor);
         return false;
     }
 }

@@ -29,8 +29,9 @@ void ejecutarAlta(Session& s, ConexionADO& conexion, std::vector<db::Value> valo
 }
 
 void mostrarError(Session& s, const std::string& encabezado, const std::exception& e) {
-    s.host.msgBox(encabezado + "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
-                  ui::msg::Critical, "Atención");
+    PalabrasError p = PalabrasDe(e);
+    s.host.msgBox(encabezado + "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + p.tras("-"),
+                  ui::msg::Critical, "Atención", p.delMotor);
 }
 
 }  // namespace
@@ -149,10 +150,11 @@ bool CLS_Auditoria::Get_GrillaAuditoria(db::RecordSet& Auditoria_RS, std::int16_
         Auditoria_RS = aux->query(sql, p);
         return Auditoria_RS.recordCount() > 0;
     } catch (const std::exception& e) {
+        PalabrasError p = PalabrasDe(e);
         s_.GLO_RespuestaMsg = static_cast<std::int32_t>(
             s_.host.msgBox("No se Pueden Obtener los Registro de la Tabla de Auditoría\rError: " +
-                               std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
-                           ui::msg::Critical, "Advertencia"));
+                               std::to_string(NumeroErrorADO(e)) + p.tras("-"),
+                           ui::msg::Critical, "Advertencia", p.delMotor));
         return false;
     }
 }

@@ -136,17 +136,17 @@ bool RetieneEscrituraSqlite(db::Connection& conexion) {
 }
 
 void MostrarFueraDeGrabacion(Session& s, db::Connection& conexion, const std::string& texto, int flags,
-                             const std::string& titulo) {
+                             const std::string& titulo, const std::string& detalle) {
     if (!RetieneEscrituraSqlite(conexion)) {
-        s.host.msgBox(texto, flags, titulo);
+        s.host.msgBox(texto, flags, titulo, detalle);
         return;
     }
     auto pendiente = std::make_shared<bool>(true);
     ui::Host* host = &s.host;
-    auto mostrar = [pendiente, host, texto, flags, titulo] {
+    auto mostrar = [pendiente, host, texto, flags, titulo, detalle] {
         if (!*pendiente) return;
         *pendiente = false;
-        host->msgBox(texto, flags, titulo);
+        host->msgBox(texto, flags, titulo, detalle);
     };
     conexion.onCommit(mostrar);
     conexion.onRollback(mostrar);

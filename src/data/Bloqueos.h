@@ -59,7 +59,7 @@ std::string HoraBloqueo(const db::DateTime& d);
 // A box of the lock layer: shown at once, or, while `conexion` holds SQLite's write lock inside a
 // save, when that save ends (nobody else could write meanwhile). Numerators share it.
 void MostrarFueraDeGrabacion(Session& s, db::Connection& conexion, const std::string& texto, int flags,
-                             const std::string& titulo);
+                             const std::string& titulo, const std::string& detalle = "");
 // True while `conexion` is inside a SQLite save: a question now would keep every station waiting.
 bool RetieneEscrituraSqlite(db::Connection& conexion);
 

@@ -181,9 +181,10 @@ void CLS_SQLADO::leerRecordset(db::RecordSet& rs, ConexionADO& Conexion, bool Co
         std::int32_t numero = NumeroErrorADO(e);
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
+        PalabrasError p = PalabrasDe(e);
         sesion_.host.msgBox(
-            "No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
-            ui::msg::Critical, "Advertencia");
+            "No se puede obtener el ADO Recorset" + kCR + "Error: " + std::to_string(numero) + p.tras("-"),
+            ui::msg::Critical, "Advertencia", p.delMotor);
         throw ErrorDe(e, numero);
     }
 }
@@ -215,10 +216,11 @@ void CLS_SQLADO::fallo(db::Connection* conexion, const std::exception& e, bool m
     sesion_.ProcesoGrabacion = NombreSP;
     ++sesion_.PasosFallidos;
     if (!mostrar) return;
+    PalabrasError p = PalabrasDe(e);
     sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
-                            std::to_string(sinBaseObjeto(NumeroErrorADO(e))) + ") - " + e.what() + kCR + kCR +
-                            kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
-                        ui::msg::Critical, "Error grave..!!!");
+                            std::to_string(sinBaseObjeto(NumeroErrorADO(e))) + ")" + p.tras(" - ") + kCR +
+                            kCR + kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
+                        ui::msg::Critical, "Error grave..!!!", p.delMotor);
 }
 
 void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar,
@@ -245,9 +247,10 @@ void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText,
         std::int32_t numero = NumeroErrorADO(e);
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
+        PalabrasError p = PalabrasDe(e);
         sesion_.host.msgBox(
-            "No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + "-" + e.what(),
-            ui::msg::Critical, "Advertencia");
+            "No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + p.tras("-"),
+            ui::msg::Critical, "Advertencia", p.delMotor);
         throw ErrorDe(e, numero);
     }
 }

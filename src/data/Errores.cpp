@@ -4,6 +4,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
+#include <system_error>
+
 namespace data {
 
 std::int32_t NumeroErrorADO(const std::exception& e) {
@@ -35,12 +37,32 @@ std::int32_t NumeroErrorRDO(const std::exception& e) {
 }
 
 config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero) {
-    return config::ErrorEjecucion(numero, e.what());
+    PalabrasError p = PalabrasDe(e);
+    return config::ErrorEjecucion(numero, p.propias, p.delMotor);
+}
+
+std::string PalabrasError::tras(const std::string& separador) const {
+    return propias.empty() && !delMotor.empty() ? std::string() : separador + propias;
+}
+
+PalabrasError PalabrasDe(const std::exception& e) {
+    if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e))
+        return {propio->descripcion(), propio->detalle()};
+    // A damaged file, a text the database refuses and a procedure's worded refusal are told to the user in
+    // Spanish.
+    if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e) ||
+        dynamic_cast<const db::ProcedureRefusal*>(&e))
+        return {e.what(), ""};
+    if (dynamic_cast<const db::Error*>(&e) || dynamic_cast<const db::ConversionError*>(&e) ||
+        dynamic_cast<const std::system_error*>(&e))
+        return {"", e.what()};
+    return {e.what(), ""};
 }
 
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {
-    s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + "\r\n" + e.what(),
-                  ui::msg::Critical, "Mensaje de Error");
+    PalabrasError p = PalabrasDe(e);
+    s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + p.tras("\r\n"),
+                  ui::msg::Critical, "Mensaje de Error", p.delMotor);
 }
 
 }  // namespace data

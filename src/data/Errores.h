@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace data {
@@ -28,9 +29,21 @@ inline constexpr std::int32_t kErrorRdo = 40002;
 std::int32_t NumeroErrorADO(const std::exception& e);
 // The same on the RDO path: database errors are 40002, the others as on the ADO path.
 std::int32_t NumeroErrorRDO(const std::exception& e);
-// The error raised again to a caller with the same number and description.
+// The error raised again to a caller with the same number and description (an engine's words
+// travel as its detail).
 config::ErrorEjecucion ErrorDe(const std::exception& e, std::int32_t numero);
 
+// The words of an error as a box shows them: the program's own (Spanish) in the box's text, those
+// of a database engine or of the system (English, technical) as the box's detail, so that the text
+// says in Spanish what failed and the engine's text is there for the support desk.
+struct PalabrasError {
+    std::string propias;
+    std::string delMotor;
+    // What follows what failed in the box's text: `separador` and the program's own words; nothing
+    // when the words are all the engine's.
+    std::string tras(const std::string& separador) const;
+};
+PalabrasError PalabrasDe(const std::exception& e);
 // The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
 // break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");

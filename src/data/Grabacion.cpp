@@ -17,12 +17,8 @@ void ejecutar(Session& s, rdoQuery& q) {
     s.Err.Clear();
     try {
         q.Execute();
-    } catch (const config::ErrorEjecucion& e) {
-        s.Err.Number = e.numero();
-        s.Err.Description = e.what();
     } catch (const std::exception& e) {
-        s.Err.Number = NumeroErrorRDO(e);
-        s.Err.Description = e.what();
+        TomarError(s, e, NumeroErrorRDO(e));
     }
 }
 
@@ -76,13 +72,21 @@ std::int32_t NumeroDeTexto(std::string_view texto) {
     return static_cast<std::int32_t>(negativo ? -n : n);
 }
 
+void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
+    PalabrasError p = PalabrasDe(e);
+    s.Err.Number = numero;
+    s.Err.Description = p.propias;
+    s.Err.Detalle = p.delMotor;
+}
+
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
+    PalabrasError p{s.Err.Description, s.Err.Detalle};
     ui::MsgResult r =
         s.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + s.ProcesoGrabacion + kCR + kCR +
-                          "Error: (" + std::to_string(s.Err.Number) + ") - " + s.Err.Description + kCR +
+                          "Error: (" + std::to_string(s.Err.Number) + ")" + p.tras(" - ") + kCR +
                           "Error Interno: " + std::to_string(numeroInterno) + kCR + kCR +
                           "Consulte con Kelvora - Te. " + s.TelefonoSoporte,
-                      ui::msg::Critical, "Error grave..!!!");
+                      ui::msg::Critical, "Error grave..!!!", p.delMotor);
     s.GLO_Respuesta = static_cast<std::int32_t>(r);
 }
 
@@ -201,6 +205,20 @@ db::Connection& conexionDeGrabacion(Session& s) {
     return *s.Graba_conexion;
 }
 }  // namespace
+
+bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
+                   const std::vector<db::Value>& parametros) {
+    try {
+        s.ElQuery = rdoQuery(conexionDeGrabacion(s), llamada, *s.Catalogo);
+        for (std::size_t i = 0; i < parametros.size(); ++i)
+            s.ElQuery(static_cast<int>(i) + 1).Value = parametros[i];
+        s.ParametrosSalida.assign(1, db::Value{});
+        return Grabar(s, s.ParametrosSalida);
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
+        throw;
+    }
+}
 
 TransaccionGrabacion::TransaccionGrabacion(Session& s)
     : s_(s), conexion_(conexionDeGrabacion(s)), fallidosAlComenzar_(s.PasosFallidos) {

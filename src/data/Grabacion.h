@@ -34,9 +34,19 @@ bool GrabarSP_Especial(Session& s, db::Value& resultado);
 bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado);
 bool GrabarSP_Merma(Session& s, db::Value& resultado);
 
+// One step of a save: `llamada` prepared in ElQuery on Graba_conexion, `parametros` from 1, run by
+// Grabar (the outputs into ParametrosSalida). An error of the data layer (no write connection, a
+// procedure that cannot be prepared) names `rutina` in ProcesoGrabacion, unless it already names a
+// step, and reaches the caller.
+bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
+                   const std::vector<db::Value>& parametros);
+
 // The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
-// run-time error (Err), the internal number and the support line. The answer goes to GLO_Respuesta.
+// run-time error (Err), the internal number and the support line; an engine's words are its
+// detail. The answer goes to GLO_Respuesta.
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno);
+// Keeps an error as the last run-time error (Err) with the number given.
+void TomarError(Session& s, const std::exception& e, std::int32_t numero);
 
 // The number in a return text the way the program reads it: leading blanks skipped, then digits
 // (with an optional sign); 0 when it starts with anything else.

@@ -223,9 +223,9 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
         }
     } catch (const std::exception& e) {
         liberar();
-        MostrarFueraDeGrabacion(s, conexion,
-                                "Numero: " + std::to_string(NumeroErrorRDO(e)) + kCrLf + e.what(),
-                                ui::msg::Critical, "Mensaje de Error");
+        PalabrasError p = PalabrasDe(e);
+        MostrarFueraDeGrabacion(s, conexion, "Numero: " + std::to_string(NumeroErrorRDO(e)) + p.tras(kCrLf),
+                                ui::msg::Critical, "Mensaje de Error", p.delMotor);
         return -1;
     }
 }
@@ -312,9 +312,10 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
 }
 
 void errorIdentificacion(Session& s, const char* funcion, const std::exception& e) {
+    PalabrasError p = PalabrasDe(e);
     s.host.msgBox(std::string("Error al Procesar Obtener Identificación - ") + "\r" + "Función " + funcion +
-                      " " + "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + "-" + e.what(),
-                  ui::msg::Critical, "Atención");
+                      " " + "\r" + "Error Nº: " + std::to_string(NumeroErrorADO(e)) + p.tras("-"),
+                  ui::msg::Critical, "Atención", p.delMotor);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "forms/Libreria.h"
 
+#include "data/Errores.h"
 #include "forms/RegistroFormulario.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Control.h"
@@ -50,8 +51,9 @@ int NumeroError(const std::exception& e) {
 }
 
 void MostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo) {
-    host.msgBox(prefijo + "Numero: " + std::to_string(NumeroError(e)) + "\r\n" + e.what(), ui::msg::Critical,
-                "Mensaje de Error");
+    data::PalabrasError p = data::PalabrasDe(e);
+    host.msgBox(prefijo + "Numero: " + std::to_string(NumeroError(e)) + p.tras("\r\n"), ui::msg::Critical,
+                "Mensaje de Error", p.delMotor);
 }
 
 void MostrarMensajeEstado(ui::Host& host, const std::string& texto) {

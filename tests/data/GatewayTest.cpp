@@ -94,21 +94,23 @@ TEST_P(Gateway, AFailingProcedureOutsideASaveLeavesNothing) {
 TEST_P(Gateway, ExecSpErrorBoxText) {
     IniciarSP(s(), "GW_Falla");
     AgregarArgumentoSP(s(), db::adInteger, 1, 1);
-    // A provider error 0x80040E14 shows as 3604.
-    host_.expectMessage(
-        ui::MsgIcon::Critical,
-        "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604) - GW_Falla: fallo provocado"
-        "\r\r\rConsulte con Kelvora - Te. 0800-555-0199",
-        ui::MsgResult::OK, "Error grave..!!!");
+    // A provider error 0x80040E14 shows as 3604; the engine's own words are the box's detail.
+    host_.expectMessage(ui::MsgIcon::Critical,
+                        "Ha Ocurrido un Error al Intentar Grabar en:  GW_Falla\r\rError: (3604)"
+                        "\r\r\rConsulte con Kelvora - Te. 0800-555-0199",
+                        ui::MsgResult::OK, "Error grave..!!!");
     ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO));
+    EXPECT_EQ(host_.lastMessage()->detail, "GW_Falla: fallo provocado");
 
     // The support line is a setting; an unknown procedure is 0x80040E37.
     s().TelefonoSoporte = "(0341) 444-1234";
     IniciarSP(s(), "GW_NoExiste");
     host_.answer(ui::MsgResult::OK);
     ASSERT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionADO, true));
-    EXPECT_EQ(host_.lastMessage()->text.substr(0, 72),
-              "Ha Ocurrido un Error al Intentar Grabar en:  GW_NoExiste\r\rError: (3639) ");
+    EXPECT_EQ(host_.lastMessage()->text.rfind(
+                  "Ha Ocurrido un Error al Intentar Grabar en:  GW_NoExiste\r\rError: (3639)\r\r\r", 0),
+              0u);
+    EXPECT_FALSE(host_.lastMessage()->detail.empty());
     EXPECT_NE(host_.lastMessage()->text.find("Consulte con Kelvora - Te. (0341) 444-1234"),
               std::string::npos);
     EXPECT_FALSE(s().GLO_ConexionTransaccion);
@@ -151,9 +153,13 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
         s().GLO_SQLADO.GetRS(rs, s().GLO_ConexionADO, "SELECT * FROM NO_HAY_TABLA");
         FAIL() << "no error raised";
     } catch (const config::ErrorEjecucion& e) {
+        // The box says in Spanish what failed; the engine's own words are its detail and travel on
+        // with the error.
         const ui::MessageBox* box = host_.lastMessage();
-        EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()) +
-                                 "-" + e.descripcion());
+        EXPECT_EQ(box->text, "No se puede obtener el ADO Recorset\rError: " + std::to_string(e.numero()));
+        EXPECT_NE(box->detail.find("NO_HAY_TABLA"), std::string::npos) << box->detail;
+        EXPECT_EQ(e.detalle(), box->detail);
+        EXPECT_EQ(e.what(), box->detail);
         EXPECT_EQ(box->title, "Advertencia");
         EXPECT_EQ(box->icon, ui::MsgIcon::Critical);
         EXPECT_LT(e.numero(), 0);  // a provider HRESULT
@@ -170,8 +176,9 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
     } catch (const config::ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), data::kErrorIntegridad);
         EXPECT_EQ(host_.lastMessage()->text,
-                  "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad) +
-                      "-" + e.descripcion());
+                  "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad));
+        EXPECT_FALSE(host_.lastMessage()->detail.empty());
+        EXPECT_EQ(e.detalle(), host_.lastMessage()->detail);
         EXPECT_EQ(host_.lastMessage()->title, "Advertencia");
     }
     EXPECT_FALSE(s().GLO_ConexionADO);

@@ -61,6 +61,13 @@ TEST_P(Grabacion, AFailingCallOutsideASaveLeavesNothing) {
     EXPECT_FALSE(data::GrabarSP(s(), id));
     EXPECT_EQ(s().Err.Number, data::kErrorRdo);
     EXPECT_EQ(filas(), 0);
+    // The box says in Spanish what failed; the engine's own words are its detail, not its text.
+    const ui::MessageBox* box = host_.lastMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text.find("\r\rError: (40002)\rError Interno: "), std::string::npos) << box->text;
+    EXPECT_EQ(box->text.find("fallo provocado"), std::string::npos) << box->text;
+    EXPECT_NE(box->detail.find("fallo provocado"), std::string::npos) << box->detail;
+    EXPECT_EQ(s().Err.Detalle, box->detail);
 }
 
 TEST_P(Grabacion, GrabarFillsOutputsInParameterOrder) {

@@ -106,6 +106,14 @@ std::string pdfText(const fs::path& pdf) {
     return out.resultado.ok() ? out.salida : "<pdftotext failed: " + out.resultado.error + ">";
 }
 
+std::string qrText(const fs::path& picture) {
+    os::SalidaProceso out = os::EjecutarYCapturar({"zbarimg", "--quiet", "--raw", picture.string()});
+    if (!out.resultado.ok()) return "<zbarimg failed: " + out.resultado.error + ">";
+    std::string text = out.salida;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
 int countOf(std::string_view text, std::string_view what) {
     int n = 0;
     for (auto p = text.find(what); p != std::string_view::npos; p = text.find(what, p + what.size())) ++n;

@@ -40,6 +40,8 @@ void writeScript(const std::filesystem::path& file, std::string_view body);
 
 // The text of a PDF as pdftotext lays it out (one line of the page per line).
 std::string pdfText(const std::filesystem::path& pdf);
+// The text of the QR code in a picture as zbarimg reads it (without its line end).
+std::string qrText(const std::filesystem::path& picture);
 // How many times `what` occurs in `text`.
 int countOf(std::string_view text, std::string_view what);
 

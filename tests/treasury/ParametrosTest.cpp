@@ -112,7 +112,7 @@ TEST_P(Parametros, AFailedLoadShowsTheErrorBoxAndLeavesNoRow) {
     admin->execute("DROP TABLE IEPARAMETROS");
     admin->execute("UPDATE FECHAS SET FEH_FECHA = ? WHERE FEH_CODIGO = 1",
                    {db::Value(db::DateTime::date(2024, 12, 9))});
-    host().expectMessage("Numero: 40002\r\n", ui::MsgResult::OK, "Mensaje de Error");
+    host().expectMessage("Numero: 40002", ui::MsgResult::OK, "Mensaje de Error");
     treasury::IECargarParametros(s());
     EXPECT_EQ(host().lastMessage()->icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(s().GLO_ParametrosIE);
@@ -121,7 +121,7 @@ TEST_P(Parametros, AFailedLoadShowsTheErrorBoxAndLeavesNoRow) {
               config::kErrorObjetoNoEstablecido);
 
     admin->execute("DROP TABLE IEEMPRESA");
-    host().expectMessage("Numero: 40002\r\n", ui::MsgResult::OK, "Mensaje de Error");
+    host().expectMessage("Numero: 40002", ui::MsgResult::OK, "Mensaje de Error");
     treasury::IECargarEmpresa(s());
     EXPECT_FALSE(s().GLO_EmpresaIE);
     EXPECT_EQ(host().pendingAnswers(), 0u);

@@ -1,6 +1,7 @@
 #include "app/admin/Backup.h"
 
 #include "app/admin/Texto.h"
+#include "data/Errores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/BulkLoad.h"
@@ -39,8 +40,14 @@ std::string dosDigitos(int n) {
     return b;
 }
 
+// What failed, in the program's words, and why, in the engine's (SQLite, the system, a tool): a box
+// shows the first and keeps the second as its detail.
+[[noreturn]] void falla(const std::string& que, const std::string& motor) {
+    throw config::ErrorEjecucion(data::kErrorComando, que, motor);
+}
+
 [[noreturn]] void fallaArchivo(const std::string& que, const fs::path& ruta) {
-    throw std::runtime_error("No se puede " + que + " " + ruta.string() + ": " + std::strerror(errno));
+    falla("No se puede " + que + " " + ruta.string(), std::strerror(errno));
 }
 
 // Creates the file empty (or empties it) readable by its owner only: backups and exports carry the
@@ -158,7 +165,7 @@ std::vector<std::string> problemasIntegridad(sqlite3* db, const char* pragma,
     std::string error = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     if (rc == SQLITE_DONE) return problemas;
-    if (!esDano(rc) && !esDano(codigo)) throw std::runtime_error(sinVerificar + ": " + error);
+    if (!esDano(rc) && !esDano(codigo)) falla(sinVerificar, error);
     problemas.push_back(error);
     return problemas;
 }
@@ -175,9 +182,9 @@ void comprobarBase(sqlite3* db, const std::string& archivo) {
     std::vector<std::string> problemas =
         problemasIntegridad(db, "quick_check", "No se puede verificar la base de datos " + archivo);
     if (!problemas.empty())
-        throw std::runtime_error("La base de datos " + archivo +
-                                 " está dañada: no se hizo el backup y se conservan los anteriores (" +
-                                 unir(problemas) + ")");
+        falla("La base de datos " + archivo +
+                  " está dañada: no se hizo el backup y se conservan los anteriores",
+              unir(problemas));
 }
 
 void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const AvanceBackup& avance) {
@@ -195,7 +202,7 @@ void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const 
         std::string error = src ? sqlite3_errmsg(src) : "sin memoria";
         if (dst && sqlite3_errcode(dst) != SQLITE_OK) error = sqlite3_errmsg(dst);
         cerrar();
-        throw std::runtime_error("No se puede abrir la base de datos para el backup: " + error);
+        falla("No se puede abrir la base de datos para el backup", error);
     }
     sqlite3_busy_timeout(src, 60000);
     conColacion(src);
@@ -209,7 +216,7 @@ void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const 
     if (!b) {
         std::string error = sqlite3_errmsg(dst);
         cerrar();
-        throw std::runtime_error("No se puede iniciar el backup: " + error);
+        falla("No se puede iniciar el backup", error);
     }
     int rc = SQLITE_OK;
     while (true) {
@@ -228,7 +235,7 @@ void imagenSqlite(const db::ConnectionString& cs, const fs::path& imagen, const 
     rc = rc == SQLITE_DONE ? sqlite3_errcode(dst) : rc;
     std::string error = sqlite3_errmsg(dst);
     cerrar();
-    if (rc != SQLITE_OK) throw std::runtime_error("El backup de la base de datos falló: " + error);
+    if (rc != SQLITE_OK) falla("El backup de la base de datos falló", error);
 }
 
 // ---- PostgreSQL: pg_dump and pg_restore, run from an argument list.
@@ -257,7 +264,7 @@ void ejecutar(const std::vector<std::string>& argv, const std::vector<std::strin
     os::ResultadoProceso r = os::EjecutarYEsperar(argv, opciones, [&avance] {
         if (avance) avance({}, 0);
     });
-    if (!r.iniciado) throw std::runtime_error("No se puede ejecutar " + argv[0] + ": " + r.error);
+    if (!r.iniciado) falla("No se puede ejecutar " + argv[0], r.error);
     if (r.ok()) return;
     if (!r.error.empty()) throw std::runtime_error("No se puede esperar a " + argv[0]);
     std::error_code ec;
@@ -265,7 +272,7 @@ void ejecutar(const std::vector<std::string>& argv, const std::vector<std::strin
     while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == '\r')) detalle.pop_back();
     std::size_t corte = detalle.rfind('\n');
     if (corte != std::string::npos) detalle.erase(0, corte + 1);
-    throw std::runtime_error(argv[0] + " terminó con error" + (detalle.empty() ? "" : ": " + detalle));
+    falla(argv[0] + " terminó con error", detalle);
 }
 
 std::vector<std::string> entornoClave(const db::ConnectionString& cs) {

@@ -20,9 +20,10 @@ bool CLS_InformeProceso::Alta_InformeProceso(const CLS_InformeProceso& l, data::
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, "Alta_LST_INFORMEPROCESO", args); });
         return true;
     } catch (const std::exception& e) {
+        data::PalabrasError p = data::PalabrasDe(e);
         s_.host.msgBox("Error al Intentar Alta InformeProceso - \rFunción Alta_InformeProceso\rError Nº: " +
-                           std::to_string(data::NumeroErrorADO(e)) + "-" + e.what(),
-                       ui::msg::Critical, "Atención");
+                           std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+                       ui::msg::Critical, "Atención", p.delMotor);
         return false;
     }
 }

@@ -167,16 +167,18 @@ void MFRMBackup::SCMDComenzar_Click() {
         SeHizo = hecho;
     } catch (const ErrorTabla& e) {
         MPBRTabla.setVisible(false);
-        host().msgBox("La tabla " + e.tabla + " no ha podido ser procesada.", ui::msg::Critical, kAtencion);
+        host().msgBox("La tabla " + e.tabla + " no ha podido ser procesada.", ui::msg::Critical, kAtencion,
+                      e.what());
         SeHizo = false;
         setMousePointer(ui::MousePointer::Default);
         hide();
         return;
     } catch (const std::exception& e) {
         MPBRTabla.setVisible(false);
+        data::PalabrasError p = data::PalabrasDe(e);
         host().msgBox(
-            "Se ha producido un error.\r(" + std::to_string(data::NumeroErrorADO(e)) + ") " + e.what(),
-            ui::msg::Critical, kAtencion);
+            "Se ha producido un error.\r(" + std::to_string(data::NumeroErrorADO(e)) + ")" + p.tras(" "),
+            ui::msg::Critical, kAtencion, p.delMotor);
         SeHizo = false;
         setMousePointer(ui::MousePointer::Default);
         hide();

@@ -192,7 +192,8 @@ void MFRMRegrabaIdentificacion::SCMDGrabar_Click() {
         Grabar(*s_.conexion);
     } catch (const std::exception& e) {
         // The run's transaction has been rolled back on the way out: nothing of it stays.
-        host().msgBox("Se ha producido un error.\r" + std::string(e.what()), ui::msg::Critical, kAtencion);
+        data::PalabrasError p = data::PalabrasDe(e);
+        host().msgBox("Se ha producido un error." + p.tras("\r"), ui::msg::Critical, kAtencion, p.delMotor);
     }
     setMousePointer(ui::MousePointer::Default);
     FTXTNombreTabla.setFocus();

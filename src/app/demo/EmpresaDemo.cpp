@@ -127,22 +127,41 @@ void poblarTesoreria(db::Connection& c) {
                   db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
 }
 
+// The VAT conditions with AFIP's id of each, which every CAE request sends for its receiver; the
+// non-registered one no longer exists for AFIP and has none.
+void poblarCondicionesIva(db::Connection& c) {
+    struct Condicion {
+        std::int16_t codigo;
+        const char* descripcion;
+        std::int16_t afip;  // 0: none
+    };
+    for (const Condicion& k :
+         {Condicion{1, "Responsable Inscripto", 1}, Condicion{2, "Responsable No Inscripto", 0},
+          Condicion{3, "Exento", 4}, Condicion{4, "Consumidor Final", 5},
+          Condicion{5, "Responsable Monotributo", 6}, Condicion{6, "No Categorizado", 7},
+          Condicion{7, "Cliente del Exterior", 9}})
+        insertar(c, "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_CODIGOAFIP) VALUES (?, ?, ?)",
+                 {db::Value(k.codigo), db::Value(k.descripcion), k.afip ? db::Value(k.afip) : db::Value()});
+}
+
 void poblarCuentas(db::Connection& c) {
     struct Cuenta {
         std::int16_t uen;
         std::int32_t codigo;
         const char* razon;
         const char* cuit;
+        std::int16_t situacionIva;
     };
-    for (const Cuenta& k : {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30-71234567-9"},
-                            Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30-70011223-4"},
-                            Cuenta{1, 1002, "Martínez, Juan Carlos", "20-14555666-7"},
-                            Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30-50044332-1"},
-                            Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30-69988776-5"}})
+    for (const Cuenta& k : {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30-71234567-9", 1},
+                            Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30-70011223-4", 1},
+                            Cuenta{1, 1002, "Martínez, Juan Carlos", "20-14555666-7", 5},
+                            Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30-50044332-1", 3},
+                            Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30-69988776-5", 1}})
         insertar(c,
-                 "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CUIT) VALUES "
-                 "(?, ?, ?, ?)",
-                 {db::Value(k.uen), db::Value(k.codigo), db::Value(k.razon), db::Value(k.cuit)});
+                 "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CUIT, "
+                 "MAE_SITUACIONIVA) VALUES (?, ?, ?, ?, ?)",
+                 {db::Value(k.uen), db::Value(k.codigo), db::Value(k.razon), db::Value(k.cuit),
+                  db::Value(k.situacionIva)});
 }
 
 // The file holding the password for the user: created with mode 0600, never readable by others.
@@ -233,6 +252,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
              "VALUES (?, ?, 'Orvanel', 9)",
              {db::Value(kUenCentral), db::Value(kUsuarioDemo)});
     poblarTesoreria(c);
+    poblarCondicionesIva(c);
     poblarCuentas(c);
     t.commit();
 }

@@ -26,8 +26,9 @@ std::filesystem::path CarpetaDemo();
 std::filesystem::path CarpetaCompartida(const std::filesystem::path& carpetaDemo);
 
 // Fills a company database whose schema is applied: parameters, company, two UENs, four session
-// dates, the weighbridge head, the user SUPERVISOR with these stored password values, a few
-// accounts. `carpetaArchivos` is the root of the shared files (PAR_DIRECTORIO).
+// dates, the weighbridge head, the user SUPERVISOR with these stored password values, the VAT
+// conditions with AFIP's ids, a few accounts with their VAT condition. `carpetaArchivos` is the root of the
+// shared files (PAR_DIRECTORIO).
 void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmacenada,
                        const std::string& carpetaArchivos);
 

@@ -176,8 +176,7 @@ void MFRMCambioUenProceso::SCMDGrabar_Click() {
             // The save error box below tells what went wrong first.
         }
         if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        s_.Err.Number = data::NumeroErrorADO(e);
-        s_.Err.Description = e.what();
+        data::TomarError(s_, e, data::NumeroErrorADO(e));
         data::MostrarErrorGrabacion(s_, s_.Err.Number);
         s_.GLO_Respuesta = false;
         hide();

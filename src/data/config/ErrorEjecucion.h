@@ -12,12 +12,25 @@ namespace config {
 class ErrorEjecucion : public std::runtime_error {
   public:
     ErrorEjecucion(std::int32_t numero, const std::string& descripcion)
-        : std::runtime_error(descripcion), numero_(numero) {}
+        : std::runtime_error(descripcion), numero_(numero), descripcion_(descripcion) {}
+    // An error whose cause an engine (the database, the system, a program run) told in its own
+    // words: `descripcion` says in Spanish what failed ("" when nothing more than the number),
+    // `detalle` is the engine's text. what() holds both, for the logs.
+    ErrorEjecucion(std::int32_t numero, const std::string& descripcion, const std::string& detalle)
+        : std::runtime_error(descripcion.empty() ? detalle
+                             : detalle.empty()   ? descripcion
+                                                 : descripcion + ": " + detalle),
+          numero_(numero),
+          descripcion_(descripcion),
+          detalle_(detalle) {}
     std::int32_t numero() const { return numero_; }
-    std::string descripcion() const { return what(); }
+    // The program's own words (a box shows them in its text) and the engine's (its detail).
+    const std::string& descripcion() const { return descripcion_; }
+    const std::string& detalle() const { return detalle_; }
 
   private:
     std::int32_t numero_;
+    std::string descripcion_, detalle_;
 };
 
 // Run-time errors of the language itself.

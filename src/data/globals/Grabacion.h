@@ -12,13 +12,16 @@
 
 namespace data {
 
-// The last run-time error (`Err`): what the save error box shows after "Error: (".
+// The last run-time error (`Err`): what the save error box shows after "Error: (". The program's
+// own words are its Description; an engine's words are its Detalle (the box's detail).
 struct ErrorVB {
     std::int32_t Number = 0;
     std::string Description;
+    std::string Detalle;
     void Clear() {
         Number = 0;
         Description.clear();
+        Detalle.clear();
     }
 };
 

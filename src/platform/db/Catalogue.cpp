@@ -212,6 +212,8 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
     ProcedureCall call(proc, conn, std::move(args));
     try {
         proc.body(call);
+    } catch (const ProcedureRefusal&) {
+        throw;  // worded for the user: it goes as it stands
     } catch (const Error& e) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;

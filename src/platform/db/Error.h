@@ -58,4 +58,11 @@ class InvalidText : public Error {
     InvalidText(std::size_t position, bool nul);
 };
 
+// A refusal a stored procedure words for the user (a number another save took first): it keeps the
+// engine's kind, and its text is the program's own, shown as it stands.
+class ProcedureRefusal : public Error {
+  public:
+    ProcedureRefusal(ErrorKind kind, const std::string& message) : Error(kind, message) {}
+};
+
 }  // namespace db

@@ -783,7 +783,14 @@ void FormWindow::syncWindow() {
     }
     if (!form_.icon().empty()) {
         QString path = QString(ORV_RESOURCES_DIR) + "/" + qs(form_.icon()) + ".png";
-        if (QFile::exists(path)) setWindowIcon(QIcon(path));
+        if (QFile::exists(path)) {
+            QIcon icon(path);
+            setWindowIcon(icon);
+            // The program's first window carries the product's icon: it is the application's, which
+            // every window without an icon of its own shows.
+            const auto& open = host_.openForms();
+            if (open.empty() || open.front() == &form_) QApplication::setWindowIcon(icon);
+        }
     }
     setPaletteColor(this, QPalette::Window, form_.backColor());
     setAutoFillBackground(true);
@@ -1532,12 +1539,34 @@ bool FormWindow::handleKey(QKeyEvent* event, bool press) {
             !(shift & (ui::shiftmask::Ctrl | ui::shiftmask::Alt)))
             shift ^= ui::shiftmask::Shift;
     }
+    bool alt = (shift & (ui::shiftmask::Alt | ui::shiftmask::Ctrl)) == ui::shiftmask::Alt;
+    bool letter =
+        (code >= ui::keys::A && code <= ui::keys::Z) || (code >= ui::keys::D0 && code <= ui::keys::D9);
+    if (alt && letter && openMenuByLetter(static_cast<char>(code))) {
+        host_.sync();
+        return true;
+    }
     if (code)
         form_.pressKey(code, shift);
     else if (!text.isEmpty() && text[0].isPrint())
         form_.typeText(text.toStdString());
     host_.sync();
     return true;
+}
+
+bool FormWindow::openMenuByLetter(char letter) {
+    if (!menuBar_ || form_.takesAccelerator(letter)) return false;
+    for (ui::MenuItem* item : form_.menuBar()) {
+        if (!item->visible() || !item->enabled() || ui::accelerator(item->caption()) != letter) continue;
+        auto it = actions_.find(item);
+        if (it == actions_.end()) continue;
+        if (it->second->menu())
+            menuBar_->setActiveAction(it->second);  // opens its menu, keyboard in it
+        else
+            form_.clickControl(*item);
+        return true;
+    }
+    return false;
 }
 
 bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, QEvent* event) {

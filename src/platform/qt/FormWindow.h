@@ -122,6 +122,9 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     ui::Control* controlAt(QObject* watched) const;
     bool filterEvent(QObject* watched, QEvent* event);
     bool handleKey(QKeyEvent* event, bool press);
+    // Alt+letter of a menu bar item that no control of the form takes: opens its menu (or runs
+    // an item without one). False when no item has the letter.
+    bool openMenuByLetter(char letter);
     bool handleMouse(ui::Control& control, QObject* watched, QEvent* event);
     bool handleGridMouse(ui::Grid& grid, QTableView& view, QObject* watched, QEvent* event);
     int px(int twips) const;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/GridPrinter.h"
+#include "platform/qt/HostStyle.h"
 #include "platform/qt/LockKeys.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,7 @@ void installSpanishTranslations() {
 
 QtHost::QtHost() : context_(std::make_unique<QObject>()), startMs_(wallMs()) {
     installSpanishTranslations();
+    installHostStyle();
 }
 
 QtHost::~QtHost() {
@@ -157,8 +159,10 @@ bool QtHost::guarded(const std::function<void()>& action) {
     std::fprintf(stderr, "orvanel: unhandled error in a window event: %s\n", what.c_str());
     std::fflush(stderr);
     try {
+        // The user reads in Spanish that something failed; the error's own words are its detail.
         ui::MessageBox box;
-        box.text = what;
+        box.text = "Se ha producido un error no previsto.";
+        box.detail = what;
         box.title = "Mensaje de Error";
         box.icon = ui::MsgIcon::Critical;
         showMessage(box);
@@ -195,6 +199,7 @@ QWidget* QtHost::dialogParent() const {
 
 void QtHost::presentForm(ui::Form& form) {
     installSpanishTranslations();  // a host made before the application object
+    installHostStyle();
     if (!keyboardPoll_) {
         // The lock keys change outside the program's windows too: the status bars look again.
         keyboardPoll_ = std::make_unique<QTimer>();

@@ -5,7 +5,8 @@
 // twips, scaled, or rows laid out with Qt layouts when a container's controls have none) and
 // feeds raw input back into the model: keys, clicks, double clicks, scrolls. Qt's own focus
 // chain, default buttons and mnemonics are off; the model decides, and the real keyboard focus
-// follows the model's active control. Grids are one table view over the grid model, which asks
+// follows the model's active control. Alt+letter that no control takes opens the menu bar item
+// with that letter. Grids are one table view over the grid model, which asks
 // only for the rows in view.
 #include "platform/ui/Host.h"
 
@@ -92,8 +93,9 @@ class QtHost : public ui::Host {
     // Internal: a key seen by a window (the lock keys' states follow it).
     void keyEvent(const QKeyEvent* event, bool press);
     // Internal: runs one piece of input handling. An exception must not cross Qt's event loop:
-    // one that escapes the forms' own handlers is shown as an error message (and written to
-    // stderr) and the program goes on. Returns false when that happened.
+    // one that escapes the forms' own handlers is shown as an error message that says so in
+    // Spanish, with the error's own text as its detail (and written to stderr), and the program
+    // goes on. Returns false when that happened.
     bool guarded(const std::function<void()>& action);
 
   protected:

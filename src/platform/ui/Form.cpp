@@ -35,7 +35,7 @@ int asciiFor(int keyCode, int shift) {
 }
 
 bool keepsEnter(const Control* c) {
-    return c && (c->kind() == Kind::Grid || c->kind() == Kind::Memo || c->kind() == Kind::Button);
+    return c && (c->kind() == Kind::Grid || c->kind() == Kind::Memo);
 }
 
 }  // namespace
@@ -357,7 +357,14 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     Control* c = active_;
     bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
     if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
-        static_cast<Button*>(c)->doClick();
+        // A form that turns Enter into Tab in its key preview moves on from a button as from a
+        // field; elsewhere Enter presses the focused button.
+        if (keyPreview_ && onKeyPress) {
+            int ascii = keys::Return;
+            onKeyPress(ascii);
+            if (ascii == 0) return;
+        }
+        if (active_ == c) static_cast<Button*>(c)->doClick();
         return;
     }
     if (keyCode == keys::Escape && plain) {
@@ -428,7 +435,7 @@ void Form::tabMove(bool backwards, bool noWrap) {
     if (next && next != active_) moveFocus(next, true);
 }
 
-bool Form::runAccelerator(char letter) {
+std::vector<Control*> Form::acceleratorMatches(char letter) const {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     std::vector<Control*> matches;
     for (Control* c : order_) {
@@ -452,6 +459,15 @@ bool Form::runAccelerator(char letter) {
         }
         if (accelerator(caption) == letter) matches.push_back(c);
     }
+    return matches;
+}
+
+bool Form::takesAccelerator(char letter) const {
+    return !acceleratorMatches(letter).empty();
+}
+
+bool Form::runAccelerator(char letter) {
+    std::vector<Control*> matches = acceleratorMatches(letter);
     if (matches.empty()) return false;
     // A label's accelerator goes to the next control in tab order after it.
     auto target = [this](Control* c) {

@@ -11,8 +11,9 @@
 // So a LostFocus that puts the focus back on its own control causes no LostFocus in B.
 //
 // Keystrokes (pressKey) are routed:
-//   1. Enter on a focused button clicks it; Escape clicks the cancel button, when there is one
-//      (before the key preview).
+//   1. Enter on a focused button goes to the form's KeyPress (key preview) alone, and clicks the
+//      button unless that handler took it (Enter-as-Tab moves on); Escape clicks the cancel
+//      button, when there is one (before the key preview).
 //   2. Tab / Shift+Tab move the focus in tab order (a grid with processTab keeps Tab).
 //   3. KeyDown of the form (with key preview), then of the active control; a key set to 0 stops.
 //   4. Alt+letter accelerators (button captions, labels, checks, options); a letter that several
@@ -196,6 +197,9 @@ class Form {
     // Runs the Validate of the active control (the platform's ValidateControls); false when
     // it cancelled.
     bool validateControls();
+    // Whether Alt+letter goes to a control of the form (a button, label, check or option caption);
+    // a host gives the menu bar only the letters no control takes.
+    bool takesAccelerator(char letter) const;
 
     // Raw input, as a host or a test feeds it.
     void pressKey(int keyCode, int shift = 0);
@@ -215,9 +219,10 @@ class Form {
     // Synthetic keystrokes: delivered after the running handler returns (at once when none).
     // `noWrap` keeps an injected Tab on the last field of the tab order.
     void postKey(int keyCode, int shift = 0, bool noWrap = false);
-    // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. Grids,
-    // memos and buttons keep their Enter (the key passes unchanged); the injected Tab on the
-    // last field of the tab order leaves the focus where it is.
+    // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. Grids and
+    // memos keep their Enter (the key passes unchanged); a focused button moves on like a field
+    // (Space and a click press it); the injected Tab on the last control of the tab order leaves
+    // the focus where it is.
     void enterAsTab(int& keyAscii);
     // Shift+Tab keystroke on Escape (key set to 0).
     void escapeAsBackTab(int& keyCode);
@@ -248,6 +253,7 @@ class Form {
     void routeKey(int keyCode, int shift, bool noWrap);
     void tabMove(bool backwards, bool noWrap);
     bool runAccelerator(char letter);
+    std::vector<Control*> acceleratorMatches(char letter) const;
     void deliverChar(int keyAscii, bool defaultMayTake = false);
     // The active control was disabled or hidden: the focus moves on to the next control once
     // the running handler returns, as the platform does.

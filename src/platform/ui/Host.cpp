@@ -60,6 +60,13 @@ MsgResult Host::msgBox(const std::string& text, int flags, const std::string& ti
     return showMessage(MessageBox::fromFlags(text, flags, title));
 }
 
+MsgResult Host::msgBox(const std::string& text, int flags, const std::string& title,
+                       const std::string& detail) {
+    MessageBox box = MessageBox::fromFlags(text, flags, title);
+    box.detail = detail;
+    return showMessage(box);
+}
+
 MenuItem* Host::popupMenu(Form& form, MenuItem& menu) {
     return runPopup(form, menu);
 }

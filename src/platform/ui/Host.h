@@ -82,6 +82,8 @@ class Host {
 
     // Prompts.
     MsgResult msgBox(const std::string& text, int flags = msg::OKOnly, const std::string& title = "");
+    // The same with a detail the user may open below the text (an engine's own message).
+    MsgResult msgBox(const std::string& text, int flags, const std::string& title, const std::string& detail);
     virtual MsgResult showMessage(const MessageBox& box) = 0;
     // The answer, or std::nullopt when cancelled (the platform's InputBox returns "" then).
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -142,6 +142,14 @@ TEST_P(MFRMBackupTest, FailureOfTheServerShowsTheErrorAndWritesNoAuditRow) {
     host().expectMessage("Se ha producido un error.", ui::MsgResult::OK, "Atención");
     f.clickControl(f.SCMDComenzar);
     EXPECT_FALSE(f.SeHizo);
+    // What failed in Spanish; the engine's own words (SQLite's, pg_dump's) are the box's detail.
+    const ui::MessageBox* box = host().lastMessage();
+    ASSERT_NE(box, nullptr);
+    std::string queFallo =
+        isSqlite() ? "No se puede abrir la base de datos para el backup" : "pg_dump terminó con error";
+    EXPECT_NE(box->text.find(queFallo), std::string::npos) << box->text;
+    EXPECT_FALSE(box->detail.empty());
+    EXPECT_EQ(box->text.find(box->detail), std::string::npos) << box->text;
     EXPECT_TRUE(auditoria().empty());
     EXPECT_TRUE(os::listarArchivos(raiz_ / "Backup", "*").empty());
 }

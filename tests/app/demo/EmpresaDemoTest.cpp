@@ -79,6 +79,20 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
     EXPECT_TRUE(config::Cargar_INIs(ini, cfg, {}).ok()) << "every mandatory key is there";
 }
 
+TEST_F(Demo, EveryAccountsVatConditionHasAfipsId) {
+    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    EXPECT_GT(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(), 0);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS M LEFT JOIN CONDICIONIVA V ON V.IVA_CODIGO = "
+                        "M.MAE_SITUACIONIVA WHERE V.IVA_CODIGOAFIP IS NULL")
+                  .toInt32(),
+              0);
+    EXPECT_EQ(c->scalar("SELECT V.IVA_CODIGOAFIP FROM IEEMPRESA E JOIN CONDICIONIVA V ON V.IVA_CODIGO = "
+                        "E.EMP_SITUACIONIVA")
+                  .toInt32(),
+              1);
+}
+
 TEST_F(Demo, ASecondRunKeepsTheDemoAndItsPassword) {
     demo::ResultadoDemo primera = demo::CrearDemo(demo(), carpeta_ / "bin");
     const std::string guardada = claveGuardada();

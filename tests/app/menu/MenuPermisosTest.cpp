@@ -177,7 +177,11 @@ TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
     host_.answer(ui::MsgResult::OK);
     m.ListadoClasificadores();
     ASSERT_EQ(host_.messages().size(), 1u);
-    EXPECT_NE(host_.messages()[0].box.text.find("List_Agrupaciones"), std::string::npos);
+    // The gateway's box says what failed; the missing procedure is named in the engine's words, its
+    // detail.
+    const ui::MessageBox& box = host_.messages()[0].box;
+    EXPECT_EQ(box.text.rfind("No se puede obtener el ADO Recorset\rError: ", 0), 0u) << box.text;
+    EXPECT_NE(box.detail.find("List_Agrupaciones"), std::string::npos) << box.detail;
 }
 
 TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {
@@ -223,7 +227,9 @@ TEST_P(MenuItems, FirstActivationLoadsTheTreasuryRowsBeforeTheFormsLibraryStarts
         db::ConnectionString::sqlite((prueba::scratchFolder("menu") / "no-existe.db").string()).text();
     for (int i = 0; i < 3; ++i) host_.answer(ui::MsgResult::OK);
     abrirMenu({});
-    std::vector<std::string> cajas = textos();
+    // Each box names what failed in the engine's words, its detail.
+    std::vector<std::string> cajas;
+    for (const auto& m : host_.messages()) cajas.push_back(m.box.detail);
     for (std::string& t : cajas)
         for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     ASSERT_EQ(cajas.size(), 3u);

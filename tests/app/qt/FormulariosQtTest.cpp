@@ -2,8 +2,9 @@
 // activation on the demo company as after a good login: what a designed dialog holds to (boxes
 // and lists wide enough for what they show, grids as wide as their container with their columns
 // in view, wrapped labels whole, the window inside the screen and centred, frames of one column
-// ending together), Enter moving like Tab on every field without pressing a button, Shift+F12 in
-// the main menu, and one picture per form under the scratch folder.
+// ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
+// the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
+// folder.
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -41,6 +42,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -257,8 +259,9 @@ bool esCampo(const ui::Control& c) {
     }
 }
 
-// On every field: Enter leaves the focus where Tab does (the last field keeps it), and no button
-// is pressed.
+// On every field, and on every button of a form that turns Enter into Tab: Enter leaves the focus
+// where Tab does (the last one keeps it), and no button is pressed. A button presses with Space;
+// on a form that leaves Enter alone, with Enter too.
 void verificarEnter(Entorno& e, ui::Form& form) {
     std::vector<std::string> pulsados;
     std::map<ui::Button*, std::function<void()>> originales;
@@ -268,12 +271,15 @@ void verificarEnter(Entorno& e, ui::Form& form) {
             originales[b] = b->onClick;
             b->onClick = [&pulsados, b] { pulsados.push_back(b->name()); };
         }
+    // Every window of the program turns Enter into Tab from its key preview.
+    const bool convierteEnter = form.keyPreview() && form.onKeyPress;
     std::vector<ui::Control*> campos;
     for (ui::Control* c : form.tabOrder())
-        if (esCampo(*c) && c->isShown()) campos.push_back(c);
+        if ((esCampo(*c) || c->kind() == ui::Kind::Button) && c->isShown()) campos.push_back(c);
     for (ui::Control* campo : campos) {
         if (!form.isVisible() || !campo->canTakeFocus()) continue;
         SCOPED_TRACE(campo->name());
+        const bool boton = campo->kind() == ui::Kind::Button;
         campo->setFocus();
         e.host.sync();
         if (form.activeControl() != campo) continue;  // its neighbour's check kept the focus
@@ -283,9 +289,20 @@ void verificarEnter(Entorno& e, ui::Form& form) {
         e.host.sync();
         if (form.activeControl() != campo) continue;
         tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
-        bool ultimo = form.nextInTabOrder(campo, false, false) == nullptr;
-        EXPECT_EQ(form.activeControl(), ultimo ? campo : conTab) << "Enter does not move as Tab";
-        EXPECT_EQ(pulsados, std::vector<std::string>{}) << "Enter pressed a button";
+        if (boton && !convierteEnter) {
+            EXPECT_EQ(pulsados, std::vector<std::string>{campo->name()}) << "Enter does not press the button";
+        } else {
+            bool ultimo = form.nextInTabOrder(campo, false, false) == nullptr;
+            EXPECT_EQ(form.activeControl(), ultimo ? campo : conTab) << "Enter does not move as Tab";
+            EXPECT_EQ(pulsados, std::vector<std::string>{}) << "Enter pressed a button";
+        }
+        pulsados.clear();
+        if (!boton || !form.isVisible()) continue;
+        campo->setFocus();
+        e.host.sync();
+        if (form.activeControl() != campo) continue;
+        tecla(e, Qt::Key_Space, Qt::NoModifier, " ");
+        EXPECT_EQ(pulsados, std::vector<std::string>{campo->name()}) << "Space does not press the button";
         pulsados.clear();
     }
     for (auto& [b, original] : originales) b->onClick = original;
@@ -522,6 +539,16 @@ TEST_F(FormulariosQt, BackgroundHoldsTheMenuInItsWorkAreaAndShiftF12OpensTheUenC
     QApplication::sendEvent(menuVentana, &arriba);
     e.host.sync();
     EXPECT_EQ(abiertos, std::vector<std::string>{"MFRMCambioUenProceso"});
+
+    // Alt+letter opens a menu of the bar, the keyboard in it.
+    QKeyEvent altO(QEvent::KeyPress, Qt::Key_O, Qt::AltModifier, "o");
+    QApplication::sendEvent(menuVentana, &altO);
+    auto* desplegado = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(desplegado, nullptr) << "Alt+O opens no menu";
+    EXPECT_EQ(desplegado->menuAction()->text().toStdString(), "&Orvanel");
+    EXPECT_TRUE(desplegado->grab().save(carpetaCapturas() + "/MFRMMenuPrincipal-AltO.png"));
+    desplegado->close();
+    QApplication::processEvents();
 
     m.hide();
     m.unload();

@@ -15,9 +15,19 @@ class Bajas : public checkstest::Chequeos {
         db::Params p{db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo),
                      db::Value(k.Codigo),    db::Value(k.Letra),        db::Value(k.Sucursal),
                      db::Value(k.Numero),    db::Value(k.Fecha)};
-        con().execute("INSERT INTO IECTASCTESIM VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 21)", p);
+        con().execute(
+            "INSERT INTO IECTASCTESIM (DIM_CODIGOUEN, DIM_CODIGOMAE, DIM_TIPOCONCTACTE, DIM_CONCEPTOCTACTE, "
+            "DIM_LETRACBANTE, DIM_PUNTOVENTACBANTE, DIM_NUMEROCBANTE, DIM_FECHACBANTE, DIM_IMPUESTO, "
+            "DIM_IMPORTE) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 21)",
+            p);
         p.push_back(db::Value(db::DateTime::date(2024, 4, 10)));
-        con().execute("INSERT INTO IECTASCTESFL VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 5)", p);
+        con().execute(
+            "INSERT INTO IECTASCTESFL (DFL_CODIGOUEN, DFL_CODIGOMAE, DFL_TIPOCONCTACTE, DFL_CONCEPTOCTACTE, "
+            "DFL_LETRACBANTE, DFL_PUNTOVENTACBANTE, DFL_NUMEROCBANTE, DFL_FECHACBANTE, DFL_FECHADEUDA, "
+            "DFL_IMPORTE) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 5)",
+            p);
         con().execute(
             "INSERT INTO NODEBCREPENDIENTES (DCP_TIPOCOMPROBANTE, DCP_CODIGOCOMPROBANTE, "
             "DCP_LETRACOMPROBANTE, "

@@ -38,18 +38,27 @@ class Chequeos : public prueba::EmpresaTest {
     void cuenta(std::int16_t uen, std::int32_t codigo, const std::string& cuit = "", int bloqueada = 0) {
         prueba::cuenta(con(), uen, codigo, cuit, bloqueada);
     }
-    // One due date of a voucher on its account.
+    // One due date of a voucher on its account, numbered after the voucher's instalments so far.
     void movimiento(const business::ClaveDocumento& k, const db::DateTime& vence, double pagado = 0,
                     std::int16_t clase = 1) {
+        db::Params p{db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo),
+                     db::Value(k.Codigo),    db::Value(k.Letra),        db::Value(k.Sucursal),
+                     db::Value(k.Numero),    db::Value(k.Fecha)};
+        const char* voucher =
+            " WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE "
+            "= ? "
+            "AND DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND "
+            "DEU_FECHACBANTE = ?";
+        auto cuota = static_cast<std::int16_t>(
+            con().scalar(std::string("SELECT COUNT(*) FROM IECTASCTES") + voucher, p).toInt32() + 1);
+        p.insert(p.end(), {db::Value(cuota), db::Value(vence), db::Value(clase), db::Value(pagado)});
         con().execute(
-            "INSERT INTO IECTASCTES (DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
-            "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_FECHADEUDA, "
-            "DEU_CLASEMOV, "
-            "DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTE, DEU_IMPORTEPAGADO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "1, 1, 100, ?)",
-            {db::Value(k.UenCuenta), db::Value(k.CodigoCuenta), db::Value(k.Tipo), db::Value(k.Codigo),
-             db::Value(k.Letra), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.Fecha),
-             db::Value(vence), db::Value(clase), db::Value(pagado)});
+            "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
+            "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+            "DEU_CUOTA, DEU_FECHADEUDA, DEU_CLASEMOV, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
+            "DEU_IMPORTELOCAL, "
+            "DEU_IMPORTEPAGADO) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 100, 100, ?)",
+            p);
     }
     std::int32_t contar(const std::string& tabla) {
         return con().scalar("SELECT COUNT(*) FROM " + tabla).toInt32();

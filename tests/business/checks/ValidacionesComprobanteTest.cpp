@@ -155,8 +155,11 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
     movimiento(viejo, DateTime::date(2024, 4, 1));
     auto nota = clave("CC", "NCDC", 4);
     movimiento(nota, DateTime::date(2024, 4, 1), 10);
-    con().execute("INSERT INTO iectasctesdc VALUES (1, 500, 'CC', 'NCDC', 'A', 1, 4, ?)",
-                  {db::Value(nota.Fecha)});
+    con().execute(
+        "INSERT INTO IECTASCTESDC (DDC_CODIGOUEN, DDC_CODIGOMAE, DDC_APL_TIPOCONCTACTE, "
+        "DDC_APL_CONCEPTOCTACTE, DDC_APL_LETRACBANTE, DDC_APL_PUNTOVENTACBANTE, DDC_APL_NUMEROCBANTE, "
+        "DDC_APL_FECHACBANTE) VALUES (1, 500, 'CC', 'NCDC', 'A', 1, 4, ?)",
+        {db::Value(nota.Fecha)});
     auto sinMovimientos = clave("CC", "FCV", 5);
     sinMovimientos.Fecha = DateTime::date(2024, 1, 5);
 
@@ -199,8 +202,11 @@ TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {
 
 TEST_P(BloqueoComprobante, TheSettlingRegisterFollowsOption138) {
     auto nota = clave("CC", "NDDC", 9);
-    con().execute("INSERT INTO iectasctesdcapl VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)",
-                  {db::Value(nota.Fecha)});
+    con().execute(
+        "INSERT INTO iectasctesdcapl (DCA_CODIGOUEN, DCA_CODIGOMAE, DCA_APL_TIPOCONCTACTE, "
+        "DCA_APL_CONCEPTOCTACTE, DCA_APL_LETRACBANTE, DCA_APL_PUNTOVENTACBANTE, DCA_APL_NUMEROCBANTE, "
+        "DCA_APL_FECHACBANTE) VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)",
+        {db::Value(nota.Fecha)});
     EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
     opcion(1, 138, "1");
     EXPECT_TRUE(business::EsNotaDiferenciaCambioAplicada(*s, nota));

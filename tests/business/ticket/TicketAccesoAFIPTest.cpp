@@ -374,23 +374,32 @@ TEST(ComponenteWSAFIP, StoredTicketOfAnotherServiceIsNotLoaded) {
 }
 
 TEST(ConfiguracionWSAFIP, ReadsEnvironmentKeyTimeoutsAndTls) {
+    // VerificarServidor is no setting any more: the token and sign are bearer credentials.
     auto ini = os::ProfileFile::fromText(
         "[CERTIFICADOAFIP]\r\nConClave=s\r\n[WSAFIP]\r\nEntorno=Produccion\r\nTiempoConexion=7\r\n"
-        "TiempoRespuesta=90\r\nCifrado=DEFAULT@SECLEVEL=1\r\nVerificarServidor=N\r\n");
+        "TiempoRespuesta=90\r\nCifrado=DEFAULT@SECLEVEL=1\r\nVerificarServidor=N\r\n"
+        "CertificadosConfianza=/etc/afip/ca.pem\r\n");
     auto c = business::LeerConfiguracionWSAFIP(ini);
     EXPECT_TRUE(c.ConClave);
     EXPECT_EQ(c.wsaa.endpoint, net::kWsaaProductionUrl);
-    EXPECT_EQ(c.wsaa.http.connectTimeout, 7s);
-    EXPECT_EQ(c.wsaa.http.timeout, 90s);
-    EXPECT_EQ(c.wsaa.http.cipherList, "DEFAULT@SECLEVEL=1");
-    EXPECT_FALSE(c.wsaa.http.verifyPeer);
+    EXPECT_EQ(c.wsfe.endpoint, net::kWsfeProductionUrl);
+    for (const net::HttpOptions& http : {c.wsaa.http, c.wsfe.http}) {
+        EXPECT_EQ(http.connectTimeout, 7s);
+        EXPECT_EQ(http.timeout, 90s);
+        EXPECT_EQ(http.cipherList, "DEFAULT@SECLEVEL=1");
+        EXPECT_EQ(http.caFile, "/etc/afip/ca.pem");
+        EXPECT_TRUE(http.verifyPeer);
+    }
 
-    auto vacio =
-        business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText("[WSAFIP]\r\nTiempoRespuesta=x\r\n"));
+    auto vacio = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
+        "[WSAFIP]\r\nTiempoRespuesta=x\r\nUrlWSFE= https://127.0.0.1:9/wsfev1/service.asmx \r\n"));
     EXPECT_FALSE(vacio.ConClave);
     EXPECT_EQ(vacio.wsaa.endpoint, net::kWsaaTestingUrl);
+    EXPECT_EQ(vacio.wsfe.endpoint, "https://127.0.0.1:9/wsfev1/service.asmx");
     EXPECT_EQ(vacio.wsaa.http.timeout, 60s);
     EXPECT_TRUE(vacio.wsaa.http.verifyPeer);
+    EXPECT_EQ(business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText("")).wsfe.endpoint,
+              net::kWsfeTestingUrl);
 }
 
 TEST(ArchivoCertificadoAFIP, IsNamedByTheCompanyCuitUnderTheSharedRoot) {

@@ -16,10 +16,7 @@ using testnet::TestPki;
 namespace {
 
 SSL_CTX* serverTls() {
-    static SSL_CTX* ctx =
-        testnet::makeServerTlsContext(TestPki::certPem(TestPki::instance().server().cert.get()),
-                                      TestPki::keyPem(TestPki::instance().server().key.get()));
-    return ctx;
+    return TestPki::serverTls();
 }
 
 class NetTlsTest : public ::testing::Test {

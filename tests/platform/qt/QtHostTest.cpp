@@ -311,18 +311,21 @@ TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
 TEST_F(QtHostTest, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
     form.SCMDAceptar.onClick = [] { throw std::runtime_error("Numero: 5\r\nInvalid procedure call"); };
     showForm();
-    QString title, text;
+    QString title, text, detail;
     QTimer::singleShot(0, [&] {
         waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             text = box->text();
+            detail = box->detailedText();
             box->button(QMessageBox::Ok)->click();
         }
     });
     click(w(form.SCMDAceptar));
+    // Spanish in the box, the error's own (English) words as its detail.
     EXPECT_EQ(title, "Mensaje de Error");
-    EXPECT_EQ(text, "Numero: 5\nInvalid procedure call");
+    EXPECT_EQ(text.toStdString(), "Se ha producido un error no previsto.");
+    EXPECT_EQ(detail, "Numero: 5\nInvalid procedure call");
     EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
     key(Qt::Key_Tab);
     EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
@@ -685,6 +688,112 @@ TEST_F(QtHostTest, BrowseGridViewReadsOnlyTheRowsInView) {
     EXPECT_GT(reads[0], g.visibleRows());  // the view did paint its rows
     EXPECT_LT(reads[1], 2000);
     EXPECT_LE(reads[1], reads[0] * 2 + 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Alt+letter opens the menu of the menu bar item with that letter, unless a control of the form
+// takes the letter (the control's accelerator comes first); an item without a menu runs at once.
+TEST_F(QtHostTest, AltLetterOpensTheMenuBarMenuWhoseLetterNoControlTakes) {
+    auto& ayuda = form.add<ui::MenuItem>("MNUAyuda");
+    ayuda.setCaption("A&yuda");
+    auto& acerca = form.add<ui::MenuItem>("MNUAcerca", &ayuda);
+    acerca.setCaption("&Acerca de...");
+    auto& fin = form.add<ui::MenuItem>("MNUFin");
+    fin.setCaption("&Fin");
+    fin.onClick = [this] { form.log("MNUFin.Click"); };
+    showForm();
+    const struct {
+        const char* nombre;
+        int qtKey;
+        bool habilitado;
+        const char* abierto;  // the menu shown, "" none
+        Events eventos;
+    } casos[] = {
+        {"a menu's letter", Qt::Key_Y, true, "MNUAyuda", {}},
+        {"a disabled menu stays shut", Qt::Key_Y, false, "", {}},
+        {"an item without a menu runs", Qt::Key_F, true, "", {"MNUFin.Click"}},
+        {"a letter no one has", Qt::Key_Z, true, "", {}},
+        {"a control's letter goes to the control", Qt::Key_A, true, "", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ayuda.setEnabled(c.habilitado);
+        form.FTXTCodigo.setFocus();
+        host.sync();
+        bool activo = form.SCHKActivo.value();
+        size_t mark = form.events.size();
+        key(c.qtKey, Qt::AltModifier, QString(QChar(c.qtKey).toLower()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu ? menu->menuAction()->objectName().toStdString() : std::string(), c.abierto);
+        if (menu) {
+            EXPECT_TRUE(host.window(form)->grab().save(screenshotDir() + "/menu-alt-letter.png"));
+            EXPECT_EQ(menu->actions().front()->objectName().toStdString(), "MNUAcerca");
+            menu->close();
+            QApplication::processEvents();
+        }
+        Events hechos;  // what ran, the focus moves aside
+        for (const std::string& e : form.since(mark))
+            if (e.find("Focus") == std::string::npos) hechos.push_back(e);
+        EXPECT_EQ(hechos, c.eventos);
+        EXPECT_EQ(form.SCHKActivo.value(), c.qtKey == Qt::Key_A ? !activo : activo);
+    }
+}
+
+// The program's first window gives its icon (the product's) to the application: every window
+// without an icon of its own shows it, one with its own keeps that.
+TEST_F(QtHostTest, TheFirstWindowsIconIsEveryWindows) {
+    form.setIcon("images/icono_C");
+    showForm();
+    ui::Form dialogo(host, "MFRMDialogo");
+    dialogo.add<ui::Button>("SCMDAceptar").setCaption("&Aceptar");
+    dialogo.show();
+    host.sync();
+    auto imagen = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+    QImage producto = imagen(QIcon(QString(ORV_RESOURCES_DIR) + "/images/icono_C.png"));
+    ASSERT_FALSE(producto.isNull());
+    EXPECT_EQ(imagen(QApplication::windowIcon()), producto);
+    EXPECT_EQ(imagen(host.window(form)->windowIcon()), producto);
+    EXPECT_EQ(imagen(host.window(dialogo)->windowIcon()), producto);
+    dialogo.setIcon("images/icono_T");
+    host.sync();
+    QImage propio = imagen(QIcon(QString(ORV_RESOURCES_DIR) + "/images/icono_T.png"));
+    EXPECT_EQ(imagen(host.window(dialogo)->windowIcon()), propio);
+    EXPECT_EQ(imagen(QApplication::windowIcon()), producto) << "a later window changed the application's";
+    dialogo.unload();
+}
+
+// The focus shows on buttons, check and option buttons and combos: a frame in the selection colour
+// that the same control without the focus does not have (both pictures under the scratch folder).
+TEST_F(QtHostTest, FocusIsDrawnOnButtonsChecksOptionsAndCombos) {
+    showForm();
+    const QColor marco = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    auto enMarco = [&](QWidget* widget, const QString& archivo) {
+        QImage img = widget->grab().toImage();
+        img.save(screenshotDir() + "/" + archivo + ".png");
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)) == marco;
+        return n;
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&form.SCMDAceptar, &form.SCHKActivo,
+                                                              &form.SOPTOrden0, &form.MCBXTipo}) {
+        SCOPED_TRACE(c->name());
+        QWidget* widget = w(*c);
+        c->setFocus();
+        host.sync();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        int conFoco = enMarco(widget, QString::fromStdString("foco-" + c->name()));
+        form.FTXTCodigo.setFocus();
+        host.sync();
+        QApplication::processEvents();
+        int sinFoco = enMarco(widget, QString::fromStdString("sin-foco-" + c->name()));
+        // At least a frame of one pixel all round more than without the focus.
+        EXPECT_GE(conFoco - sinFoco, widget->width() + widget->height()) << conFoco << " " << sinFoco;
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(UiKeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(UiKeysTest, MemoGridAndButtonsKeepTheirEnter) {
+TEST_F(UiKeysTest, MemoAndGridKeepTheirEnterAButtonMovesOnAndPressesWithSpace) {
     form.FPMEObservaciones.setFocus();
     form.typeText("uno");
     form.pressKey(ui::keys::Return);
@@ -44,10 +44,26 @@ TEST_F(UiKeysTest, MemoGridAndButtonsKeepTheirEnter) {
     EXPECT_EQ(form.activeControl(), &form.FSPRDetalle);
     EXPECT_EQ(gridEnters, 1);
 
-    form.SCMDSalir.setFocus();
+    // A focused button: Enter moves on as from a field (the form turns it into Tab), nothing is
+    // pressed; Space and a click press it.
+    form.SCMDAceptar.setFocus();
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.LostFocus", "SCMDSalir.GotFocus"}));
+    EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
+    mark = form.events.size();
+    form.pressKey(ui::keys::Space);
+    form.clickControl(form.SCMDSalir);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click", "SCMDSalir.Click"}));
+    // A form whose key preview leaves Enter alone has it press the focused button, not the default.
+    form.SCMDAceptar.setDefault(true);
+    form.onKeyPress = [](int&) {};
+    mark = form.events.size();
+    form.pressKey(ui::keys::Return);
     EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click"}));
+    form.onKeyPress = nullptr;
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click", "SCMDSalir.Click"}));
 }
 
 TEST_F(UiKeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {

@@ -138,12 +138,16 @@ void LoopbackServer::run() {
         if (::poll(&p, 1, 20) <= 0) continue;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        Connection connection(fd, stopping_);
-        try {
-            handler_(connection);
-        } catch (...) {
-            // A broken exchange ends this connection only; the test sees the client's error.
+        {
+            Connection connection(fd, stopping_);
+            try {
+                handler_(connection);
+            } catch (...) {
+                // A broken exchange ends this connection only; the test sees the client's error.
+            }
         }
+        // Only now: the connection's TLS goodbye, written when it ends, must not reach a
+        // descriptor that another thread opened under the same number meanwhile.
         ::close(fd);
     }
 }

@@ -1,5 +1,7 @@
 #include "support/TestPki.h"
 
+#include "support/LoopbackServer.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +32,12 @@ FILE* openOut(const std::filesystem::path& file) {
 const TestPki& TestPki::instance() {
     static TestPki pki;
     return pki;
+}
+
+SSL_CTX* TestPki::serverTls() {
+    static SSL_CTX* ctx =
+        makeServerTlsContext(certPem(instance().server().cert.get()), keyPem(instance().server().key.get()));
+    return ctx;
 }
 
 TestPki::TestPki() {

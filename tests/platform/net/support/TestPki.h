@@ -6,6 +6,8 @@
 #include <openssl/x509.h>
 #include <string>
 
+typedef struct ssl_ctx_st SSL_CTX;
+
 namespace testnet {
 
 struct X509Free {
@@ -33,6 +35,8 @@ class TestPki {
     const Identity& stranger() const { return stranger_; }
     // A TLS server certificate for 127.0.0.1 and localhost, issued by ca().
     const Identity& server() const { return server_; }
+    // A loopback server's TLS context with server(), made once per test process.
+    static SSL_CTX* serverTls();
     // PEM texts, for files and TLS contexts.
     static std::string certPem(const X509* cert);
     static std::string keyPem(const EVP_PKEY* key);

@@ -1,0 +1,421 @@
+#include "platform/net/Wsfe.h"
+
+#include "platform/net/Base64.h"
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <pugixml.hpp>
+#include <regex>
+
+namespace net {
+
+namespace wsfe {
+
+namespace {
+
+// ---- writing ------------------------------------------------------------------------------------
+
+std::string el(const char* name, const std::string& inner) {
+    return std::string("<ar:") + name + ">" + inner + "</ar:" + name + ">";
+}
+std::string text(const char* name, const std::string& value) {
+    return el(name, os::xmlEscape(value));
+}
+std::string integer(const char* name, long long value) {
+    return el(name, std::to_string(value));
+}
+
+// Fixed decimals, trailing zeros dropped down to `minDecimals`; never "-0".
+std::string decimalText(double value, int maxDecimals, int minDecimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, value);
+    std::string s = buf;
+    if (auto dot = s.find('.'); dot != std::string::npos) {
+        std::size_t keep = dot + 1 + static_cast<std::size_t>(minDecimals);
+        while (s.size() > keep && s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);
+    return s;
+}
+std::string amount(const char* name, double value) {
+    return el(name, decimalText(value, 2, 2));
+}
+std::string rate(const char* name, double value) {
+    return el(name, decimalText(value, 6, 0));
+}
+std::string optionalText(const char* name, const std::string& value) {
+    return value.empty() ? std::string() : text(name, value);
+}
+
+std::string authXml(const Auth& auth) {
+    return el("Auth", text("Token", auth.token) + text("Sign", auth.sign) + text("Cuit", auth.cuit));
+}
+
+std::string operation(const char* name, const std::string& inner) {
+    return soapEnvelope(std::string("<ar:") + name + " xmlns:ar=\"" + kWsfeNamespace + "\">" + inner +
+                        "</ar:" + name + ">");
+}
+
+// FECAEDetRequest, in the schema's order.
+std::string detailXml(const DetRequest& d) {
+    std::string x = integer("Concepto", d.concepto) + integer("DocTipo", d.docTipo) +
+                    integer("DocNro", d.docNro) + integer("CbteDesde", d.cbteDesde) +
+                    integer("CbteHasta", d.cbteHasta) + optionalText("CbteFch", d.cbteFch) +
+                    amount("ImpTotal", d.impTotal) + amount("ImpTotConc", d.impTotConc) +
+                    amount("ImpNeto", d.impNeto) + amount("ImpOpEx", d.impOpEx) +
+                    amount("ImpTrib", d.impTrib) + amount("ImpIVA", d.impIva) +
+                    optionalText("FchServDesde", d.fchServDesde) +
+                    optionalText("FchServHasta", d.fchServHasta) + optionalText("FchVtoPago", d.fchVtoPago) +
+                    optionalText("MonId", d.monId) + rate("MonCotiz", d.monCotiz);
+    if (d.condicionIvaReceptorId != 0) x += integer("CondicionIVAReceptorId", d.condicionIvaReceptorId);
+    if (!d.cbtesAsoc.empty()) {
+        std::string items;
+        for (const CbteAsoc& a : d.cbtesAsoc)
+            items +=
+                el("CbteAsoc", integer("Tipo", a.tipo) + integer("PtoVta", a.ptoVta) + integer("Nro", a.nro) +
+                                   optionalText("Cuit", a.cuit) + optionalText("CbteFch", a.cbteFch));
+        x += el("CbtesAsoc", items);
+    }
+    if (!d.tributos.empty()) {
+        std::string items;
+        for (const Tributo& t : d.tributos)
+            items += el("Tributo", integer("Id", t.id) + optionalText("Desc", t.desc) +
+                                       amount("BaseImp", t.baseImp) + amount("Alic", t.alic) +
+                                       amount("Importe", t.importe));
+        x += el("Tributos", items);
+    }
+    if (!d.iva.empty()) {
+        std::string items;
+        for (const AlicIva& a : d.iva)
+            items += el("AlicIva",
+                        integer("Id", a.id) + amount("BaseImp", a.baseImp) + amount("Importe", a.importe));
+        x += el("Iva", items);
+    }
+    if (!d.opcionales.empty()) {
+        std::string items;
+        for (const Opcional& o : d.opcionales)
+            items += el("Opcional", text("Id", o.id) + text("Valor", o.valor));
+        x += el("Opcionales", items);
+    }
+    if (d.periodoAsoc)
+        x += el("PeriodoAsoc",
+                text("FchDesde", d.periodoAsoc->fchDesde) + text("FchHasta", d.periodoAsoc->fchHasta));
+    return el("FECAEDetRequest", x);
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+const char* localName(const char* name) {
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+pugi::xml_node child(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) return c;
+    return {};
+}
+
+std::vector<pugi::xml_node> children(const pugi::xml_node& node, const char* name) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) out.push_back(c);
+    return out;
+}
+
+std::string textOf(const pugi::xml_node& node, const char* name) {
+    return std::string(os::trimAsciiWhitespace(child(node, name).text().as_string()));
+}
+
+[[noreturn]] void malformed(const std::string& what) {
+    throw WsfeError(WsfeFailure::MalformedAnswer, "La respuesta de AFIP no se puede leer: " + what);
+}
+
+long long integerOf(const pugi::xml_node& node, const char* name) {
+    std::string t = textOf(node, name);
+    if (t.empty()) return 0;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) malformed(std::string(name) + " = \"" + t + "\"");
+    return v;
+}
+
+int smallOf(const pugi::xml_node& node, const char* name) {
+    return static_cast<int>(integerOf(node, name));
+}
+
+double decimalOf(const pugi::xml_node& node, const char* name) {
+    std::string t = textOf(node, name);
+    if (t.empty()) return 0;
+    double v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) malformed(std::string(name) + " = \"" + t + "\"");
+    return v;
+}
+
+std::vector<Message> messages(const pugi::xml_node& list, const char* item) {
+    std::vector<Message> out;
+    for (const pugi::xml_node& m : children(list, item))
+        out.push_back({smallOf(m, "Code"), textOf(m, "Msg")});
+    return out;
+}
+
+// The operation's result element, with the errors and events read into `answer`; null when the
+// service answered with a SOAP fault (kept in `answer`).
+pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc, const char* resultName,
+                          Answer& answer) {
+    answer.httpStatus = response.status;
+    bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+    if (isXml) {
+        if (auto fault = soapFault(doc)) {
+            answer.fault = *fault;
+            return {};
+        }
+    }
+    if (response.status != 200)
+        throw WsfeError(WsfeFailure::Transport,
+                        "El servicio de facturación electrónica de AFIP respondió con el error HTTP " +
+                            std::to_string(response.status));
+    if (!isXml) malformed("no es XML");
+    pugi::xml_node result = findLocal(doc, resultName);
+    if (!result) malformed("falta " + std::string(resultName));
+    answer.errors = messages(child(result, "Errors"), "Err");
+    answer.events = messages(child(result, "Events"), "Evt");
+    return result;
+}
+
+std::vector<CbteAsoc> associated(const pugi::xml_node& list) {
+    std::vector<CbteAsoc> out;
+    for (const pugi::xml_node& a : children(list, "CbteAsoc"))
+        out.push_back({smallOf(a, "Tipo"), smallOf(a, "PtoVta"), integerOf(a, "Nro"), textOf(a, "Cuit"),
+                       textOf(a, "CbteFch")});
+    return out;
+}
+
+std::vector<Tributo> taxes(const pugi::xml_node& list) {
+    std::vector<Tributo> out;
+    for (const pugi::xml_node& t : children(list, "Tributo"))
+        out.push_back({smallOf(t, "Id"), textOf(t, "Desc"), decimalOf(t, "BaseImp"), decimalOf(t, "Alic"),
+                       decimalOf(t, "Importe")});
+    return out;
+}
+
+std::vector<AlicIva> vat(const pugi::xml_node& list) {
+    std::vector<AlicIva> out;
+    for (const pugi::xml_node& a : children(list, "AlicIva"))
+        out.push_back({smallOf(a, "Id"), decimalOf(a, "BaseImp"), decimalOf(a, "Importe")});
+    return out;
+}
+
+std::vector<Opcional> optionals(const pugi::xml_node& list) {
+    std::vector<Opcional> out;
+    for (const pugi::xml_node& o : children(list, "Opcional"))
+        out.push_back({textOf(o, "Id"), textOf(o, "Valor")});
+    return out;
+}
+
+std::string digits(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c >= '0' && c <= '9') out += c;
+    return out.empty() ? "0" : out;
+}
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string lastAuthorisedEnvelope(const Auth& auth, int ptoVta, int cbteTipo) {
+    return operation("FECompUltimoAutorizado",
+                     authXml(auth) + integer("PtoVta", ptoVta) + integer("CbteTipo", cbteTipo));
+}
+
+std::string caeRequestEnvelope(const Auth& auth, const CaeRequest& request) {
+    std::string details;
+    for (const DetRequest& d : request.detalle) details += detailXml(d);
+    std::string header =
+        el("FeCabReq", integer("CantReg", static_cast<long long>(request.detalle.size())) +
+                           integer("PtoVta", request.ptoVta) + integer("CbteTipo", request.cbteTipo));
+    return operation("FECAESolicitar", authXml(auth) + el("FeCAEReq", header + el("FeDetReq", details)));
+}
+
+std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int ptoVta) {
+    return operation("FECompConsultar", authXml(auth) + el("FeCompConsReq", integer("CbteTipo", cbteTipo) +
+                                                                                integer("CbteNro", cbteNro) +
+                                                                                integer("PtoVta", ptoVta)));
+}
+
+std::string maskCredentials(const std::string& xml) {
+    static const std::regex credential(R"((<(?:[A-Za-z_][\w.-]*:)?(?:Token|Sign)(?:\s[^>]*)?>)[^<]*(</))");
+    return std::regex_replace(xml, credential, "$1***$2");
+}
+
+LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
+    LastAuthorisedAnswer a;
+    pugi::xml_document doc;
+    pugi::xml_node r = readResult(response, doc, "FECompUltimoAutorizadoResult", a);
+    if (!r) return a;
+    a.ptoVta = smallOf(r, "PtoVta");
+    a.cbteTipo = smallOf(r, "CbteTipo");
+    a.cbteNro = integerOf(r, "CbteNro");
+    return a;
+}
+
+CaeAnswer parseCaeAnswer(const HttpResponse& response) {
+    CaeAnswer a;
+    pugi::xml_document doc;
+    pugi::xml_node r = readResult(response, doc, "FECAESolicitarResult", a);
+    if (!r) return a;
+    pugi::xml_node cab = child(r, "FeCabResp");
+    a.cuit = textOf(cab, "Cuit");
+    a.ptoVta = smallOf(cab, "PtoVta");
+    a.cbteTipo = smallOf(cab, "CbteTipo");
+    a.fchProceso = textOf(cab, "FchProceso");
+    a.resultado = textOf(cab, "Resultado");
+    a.reproceso = textOf(cab, "Reproceso");
+    for (const pugi::xml_node& d : children(child(r, "FeDetResp"), "FECAEDetResponse")) {
+        DetResponse det;
+        det.concepto = smallOf(d, "Concepto");
+        det.docTipo = smallOf(d, "DocTipo");
+        det.docNro = integerOf(d, "DocNro");
+        det.cbteDesde = integerOf(d, "CbteDesde");
+        det.cbteHasta = integerOf(d, "CbteHasta");
+        det.cbteFch = textOf(d, "CbteFch");
+        det.resultado = textOf(d, "Resultado");
+        det.observaciones = messages(child(d, "Observaciones"), "Obs");
+        det.cae = textOf(d, "CAE");
+        det.caeFchVto = textOf(d, "CAEFchVto");
+        a.detalle.push_back(std::move(det));
+    }
+    return a;
+}
+
+QueryAnswer parseQueryAnswer(const HttpResponse& response) {
+    QueryAnswer a;
+    pugi::xml_document doc;
+    pugi::xml_node r = readResult(response, doc, "FECompConsultarResult", a);
+    if (!r) return a;
+    pugi::xml_node g = child(r, "ResultGet");
+    if (!g) return a;
+    QueriedVoucher v;
+    v.concepto = smallOf(g, "Concepto");
+    v.docTipo = smallOf(g, "DocTipo");
+    v.docNro = integerOf(g, "DocNro");
+    v.cbteDesde = integerOf(g, "CbteDesde");
+    v.cbteHasta = integerOf(g, "CbteHasta");
+    v.cbteFch = textOf(g, "CbteFch");
+    v.impTotal = decimalOf(g, "ImpTotal");
+    v.impTotConc = decimalOf(g, "ImpTotConc");
+    v.impNeto = decimalOf(g, "ImpNeto");
+    v.impOpEx = decimalOf(g, "ImpOpEx");
+    v.impTrib = decimalOf(g, "ImpTrib");
+    v.impIva = decimalOf(g, "ImpIVA");
+    v.fchServDesde = textOf(g, "FchServDesde");
+    v.fchServHasta = textOf(g, "FchServHasta");
+    v.fchVtoPago = textOf(g, "FchVtoPago");
+    v.monId = textOf(g, "MonId");
+    v.monCotiz = decimalOf(g, "MonCotiz");
+    v.cbtesAsoc = associated(child(g, "CbtesAsoc"));
+    v.tributos = taxes(child(g, "Tributos"));
+    v.iva = vat(child(g, "Iva"));
+    v.opcionales = optionals(child(g, "Opcionales"));
+    v.resultado = textOf(g, "Resultado");
+    v.codAutorizacion = textOf(g, "CodAutorizacion");
+    v.emisionTipo = textOf(g, "EmisionTipo");
+    v.fchVto = textOf(g, "FchVto");
+    v.fchProceso = textOf(g, "FchProceso");
+    v.observaciones = messages(child(g, "Observaciones"), "Obs");
+    v.ptoVta = smallOf(g, "PtoVta");
+    v.cbteTipo = smallOf(g, "CbteTipo");
+    a.resultGet = std::move(v);
+    return a;
+}
+
+std::string qrJson(const QrData& d) {
+    return "{\"ver\":1,\"fecha\":" + jsonText(d.fecha) + ",\"cuit\":" + digits(d.cuit) +
+           ",\"ptoVta\":" + std::to_string(d.ptoVta) + ",\"tipoCmp\":" + std::to_string(d.tipoCmp) +
+           ",\"nroCmp\":" + std::to_string(d.nroCmp) + ",\"importe\":" + decimalText(d.importe, 2, 2) +
+           ",\"moneda\":" + jsonText(d.moneda) + ",\"ctz\":" + decimalText(d.ctz, 6, 0) +
+           ",\"tipoDocRec\":" + std::to_string(d.tipoDocRec) +
+           ",\"nroDocRec\":" + std::to_string(d.nroDocRec) + ",\"tipoCodAut\":" + jsonText(d.tipoCodAut) +
+           ",\"codAut\":" + digits(d.codAut) + "}";
+}
+
+std::string qrUrl(const QrData& d) {
+    return kQrAddress + base64Encode(qrJson(d));
+}
+
+}  // namespace wsfe
+
+// ---- the client ---------------------------------------------------------------------------------
+
+WsfeClient::WsfeClient(WsfeOptions options) : options_(std::move(options)), session_(options_.http) {}
+
+void WsfeClient::setCopyFiles(std::string requestFile, std::string answerFile) {
+    requestFile_ = std::move(requestFile);
+    answerFile_ = std::move(answerFile);
+}
+
+void WsfeClient::copy(const std::string& file, const std::string& text) {
+    if (file.empty()) return;
+    try {
+        os::writeFileAtomic(file, wsfe::maskCredentials(text), 0600);
+    } catch (const std::exception&) {
+        // A copy is a record for the support desk: the exchange itself goes on without it.
+    }
+}
+
+HttpResponse WsfeClient::exchange(const char* operation, const std::string& envelope) {
+    copy(requestFile_, envelope);
+    HttpResponse response;
+    try {
+        response = session_.postSoap(options_.endpoint, std::string(kWsfeNamespace) + operation, envelope);
+    } catch (const TransportError& e) {
+        copy(answerFile_, "");  // no answer: the previous one must not pass for this one's
+        WsfeFailure kind = WsfeFailure::Transport;
+        switch (e.failure()) {
+            case TransportFailure::Unreachable:
+                kind = WsfeFailure::Unreachable;
+                break;
+            case TransportFailure::Timeout:
+                kind = WsfeFailure::Timeout;
+                break;
+            case TransportFailure::Tls:
+                kind = WsfeFailure::Tls;
+                break;
+            case TransportFailure::Other:
+                break;
+        }
+        throw WsfeError(kind, e.what());
+    }
+    copy(answerFile_, response.body);
+    return response;
+}
+
+wsfe::LastAuthorisedAnswer WsfeClient::lastAuthorised(const wsfe::Auth& auth, int ptoVta, int cbteTipo) {
+    return wsfe::parseLastAuthorised(
+        exchange("FECompUltimoAutorizado", wsfe::lastAuthorisedEnvelope(auth, ptoVta, cbteTipo)));
+}
+
+wsfe::CaeAnswer WsfeClient::requestCae(const wsfe::Auth& auth, const wsfe::CaeRequest& request) {
+    return wsfe::parseCaeAnswer(exchange("FECAESolicitar", wsfe::caeRequestEnvelope(auth, request)));
+}
+
+wsfe::QueryAnswer WsfeClient::queryVoucher(const wsfe::Auth& auth, int cbteTipo, long long cbteNro,
+                                           int ptoVta) {
+    return wsfe::parseQueryAnswer(
+        exchange("FECompConsultar", wsfe::queryEnvelope(auth, cbteTipo, cbteNro, ptoVta)));
+}
+
+}  // namespace net

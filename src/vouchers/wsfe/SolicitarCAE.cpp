@@ -1,0 +1,604 @@
+#include "vouchers/wsfe/SolicitarCAE.h"
+
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+#include "platform/ui/Host.h"
+#include "vouchers/wsfe/CAEPendiente.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
+
+namespace vouchers {
+
+namespace {
+
+constexpr const char* kServicio = "F1";
+constexpr const char* kTituloErrorAFIP = "Error AFIP:";
+constexpr const char* kTituloErrores = "Errores AFIP ";
+constexpr const char* kTituloRecuperacion = "Errores AFIP";
+constexpr const char* kCR = "\r";
+constexpr const char* kCrLf = "\r\n";
+// AFIP: "the number or date is not the next to authorise"; the voucher may be AFIP's already.
+constexpr int kNoEsElProximo = 10016;
+
+std::string ceros(long long n, int ancho) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*lld", ancho, n);
+    return buf;
+}
+
+bool entre(int valor, std::initializer_list<int> lista) {
+    for (int v : lista)
+        if (v == valor) return true;
+    return false;
+}
+
+long long centavos(double importe) {
+    return std::llround(importe * 100);
+}
+
+// The number its leading digits form, as the original's Val reads a version text.
+int valor(const std::string& texto) {
+    int n = 0;
+    for (char ch : os::Trim(texto)) {
+        if (ch < '0' || ch > '9') break;
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+
+// Digits only; "" is 0. Anything else cannot be sent as a number.
+long long numeroDocumento(const std::string& texto) {
+    std::string t = os::Trim(texto);
+    if (t.empty()) return 0;
+    if (t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos)
+        throw db::ConversionError("El número de documento \"" + texto + "\" no es un número");
+    return std::stoll(t);
+}
+
+std::string aaaammdd(const db::DateTime& fecha, const char* que) {
+    if (!fecha.valid())
+        throw db::ConversionError(std::string("La ") + que + " del comprobante no es una fecha");
+    return fecha.yyyymmdd();
+}
+
+// An associated voucher's date, kept as day/month/year text, as AFIP takes it.
+std::string fechaAsociada(const std::string& texto) {
+    if (os::Trim(texto).empty()) return {};
+    auto fecha = db::DateTime::parse(os::Trim(texto));
+    if (!fecha)
+        throw db::ConversionError("La fecha del comprobante asociado \"" + texto + "\" no es una fecha");
+    return fecha->yyyymmdd();
+}
+
+// AFIP's "yyyymmdd": characters 7-8 the day, 5-6 the month, 1-4 the year.
+db::DateTime FechaDeAFIP(const std::string& texto) {
+    std::string t = os::Trim(texto);
+    if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos)
+        throw db::ConversionError("AFIP devolvió la fecha \"" + texto + "\"");
+    db::DateTime d =
+        db::DateTime::date(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)));
+    if (!d.valid()) throw db::ConversionError("AFIP devolvió la fecha \"" + texto + "\"");
+    return d;
+}
+
+// What the request sends of the receiver, date, total and currency: what AFIP's voucher and a
+// kept CAE are compared with.
+struct Enviado {
+    int docTipo = 0;
+    long long docNro = 0;
+    std::string cbteFch;
+    long long total = 0;  // cents
+    std::string monId;
+    double monCotiz = 1;
+
+    static Enviado De(const CAEPendiente& g) {
+        return {g.DocTipo, numeroDocumento(g.DocNro), g.CbteFch, centavos(g.ImpTotal), g.MonId, g.MonCotiz};
+    }
+    bool operator==(const Enviado& o) const {
+        return docTipo == o.docTipo && docNro == o.docNro && cbteFch == o.cbteFch && total == o.total &&
+               monId == o.monId;
+    }
+};
+
+// What of AFIP's voucher differs from the voucher sent under that key; "" when it is that voucher.
+std::string Diferencia(const net::wsfe::QueriedVoucher& v, int cbteTipo, int ptoVta, long long numero,
+                       const Enviado& e) {
+    if (v.cbteTipo != cbteTipo) return "tipo";
+    if (v.ptoVta != ptoVta) return "punto de venta";
+    if (v.cbteDesde != numero) return "número";
+    if (v.docTipo != e.docTipo) return "tipo de documento";
+    if (v.docNro != e.docNro) return "número de documento";
+    if (os::Trim(v.cbteFch) != e.cbteFch) return "fecha";
+    if (centavos(v.impTotal) != e.total) return "total";
+    if (os::Trim(v.monId) != e.monId) return "moneda";
+    if (os::Trim(v.resultado) != "A" || os::Trim(v.codAutorizacion).empty()) return "resultado";
+    std::string emision = os::asciiUpper(os::Trim(v.emisionTipo));
+    if (!emision.empty() && emision != "CAE") return "tipo de autorización";
+    return {};
+}
+
+// Step 14's reading of AFIP's answer.
+struct Veredicto {
+    bool ok = false;
+    std::string texto;
+    std::string titulo;
+    bool mostrar = true;
+    db::DateTime fecha, vencimiento;
+    std::string cae;
+
+    static Veredicto Rechazo(std::string texto, std::string titulo) {
+        Veredicto v;
+        v.texto = std::move(texto);
+        v.titulo = std::move(titulo);
+        return v;
+    }
+};
+
+class Solicitud {
+  public:
+    Solicitud(data::Session& s, ComprobanteWSFE& c, const business::ConfiguracionWSAFIP& configuracion)
+        : s_(s), c_(c), afip_(configuracion) {}
+
+    bool Ejecutar() {
+        s_.GLO_TextoAuxiliar.clear();
+        c_.CAE.clear();
+        c_.CAEFchVto = db::DateTime::date(1980, 1, 1);
+        c_.CbteNro = 0;
+        try {
+            if (!Validar()) return false;
+            bool usado = false;
+            if (!UsarCAEGuardado(usado)) return false;
+            if (usado) return true;
+            return Pedir();
+        } catch (const std::exception& e) {
+            return Recuperar(e.what());
+        }
+    }
+
+  private:
+    void Mostrar(const std::string& texto, const std::string& titulo) {
+        s_.host.msgBox(texto, ui::msg::Critical, titulo);
+    }
+
+    // What can be told without AFIP: the receiver's VAT condition, the document rule (step 7) and
+    // the VAT ids (step 11). Nothing has been sent when one refuses.
+    bool Validar() {
+        if (c_.CondicionIVAReceptorId <= 0) {
+            s_.GLO_TextoAuxiliar =
+                "La condición de IVA del receptor no tiene su código de AFIP: no se puede pedir el CAE.";
+            s_.host.msgBox(s_.GLO_TextoAuxiliar, ui::msg::Exclamation, "Atención");
+            return false;
+        }
+        std::string tipo = os::Trim(c_.DocTipo);
+        enviado_.docTipo = propiedad::Entero16(db::Value(tipo));
+        std::string numero = os::Trim(c_.DocNro);
+        if (tipo != "80" && numero.empty()) {
+            if (c_.ImpTotal >= 1000) {
+                s_.GLO_TextoAuxiliar = "Si el Total es igual o mayor a 1000$ debe informar DNI";
+                return false;
+            }
+            enviado_.docTipo = 99;
+            numero = "0";
+        }
+        enviado_.docNro = numeroDocumento(numero);
+        for (const CLS_ItemIvaWSFE& iva : c_.Iva)
+            if (ObtenerIdAlicuotaIvaAFIP(iva.IvaAlic()) == "99") {
+                ui::MsgResult r =
+                    s_.host.msgBox("Alicuota de IVA No Encontrada.", ui::msg::Critical, "Error");
+                s_.GLO_TextoAuxiliar = std::to_string(static_cast<int>(r));
+                return false;
+            }
+        enviado_.cbteFch = aaaammdd(c_.CbteFch, "fecha");
+        enviado_.total = centavos(c_.ImpTotal);
+        bool pesos = os::Trim(c_.MonId).empty();
+        enviado_.monId = pesos ? "PES" : os::Trim(c_.MonId);
+        enviado_.monCotiz = pesos ? 1 : c_.MonCotiz;
+        return true;
+    }
+
+    // ---- the CAEs kept by this workstation --------------------------------------------------
+
+    bool Coincide(const CAEPendiente& g) const {
+        return Enviado::De(g) == enviado_ && g.TipoComprobante == os::Trim(c_.TipoComprobante) &&
+               g.CodigoComprobante == os::Trim(c_.CodigoComprobante) &&
+               g.LetraComprobante == os::Trim(c_.LetraComprobante);
+    }
+
+    void Tomar(const CAEPendiente& g) {
+        c_.CbteNro = g.CbteNro;
+        c_.CbteFch = g.FechaComprobante;
+        c_.CAE = g.CAE;
+        c_.CAEFchVto = g.CAEFchVto;
+        PrepararImagenQR();
+        afip_.EscribirImagenQR(DatosQR());
+    }
+
+    void AvisarNoUsado(const CAEPendiente& g) {
+        s_.host.msgBox("AFIP autorizó el comprobante número " + std::to_string(g.CbteNro) + " (tipo AFIP " +
+                           std::to_string(g.CbteTipo) + ", punto de venta " + ceros(g.PtoVta, 4) + ", CAE " +
+                           g.CAE + ") y no se grabó." + kCrLf +
+                           "Regístrelo desde la consulta de comprobantes de AFIP.",
+                       ui::msg::Exclamation, "Atención");
+        MarcarCAEPendienteAvisado(s_, g);
+    }
+
+    // A kept CAE of this voucher is taken instead of asking AFIP again (usado); the others are
+    // left alone and told once; requests whose answer never came wait for AFIP (ResolverEnDuda).
+    // False when they cannot be read: asking anew could authorise the voucher twice.
+    bool UsarCAEGuardado(bool& usado) {
+        std::vector<CAEPendiente> guardados;
+        if (!LeerCAEPendientes(s_, c_.CbteTipo, c_.PtoVta, guardados)) {
+            s_.GLO_TextoAuxiliar = "No se pudieron leer los CAE obtenidos y no grabados de esta estación.";
+            return false;
+        }
+        const CAEPendiente* elegido = nullptr;
+        for (const CAEPendiente& g : guardados) {
+            if (g.EnDuda()) {
+                enDuda_.push_back(g);
+            } else if (!elegido && Coincide(g)) {
+                elegido = &g;
+            } else if (!g.Avisado) {
+                AvisarNoUsado(g);
+            }
+        }
+        if (!elegido) return true;
+        Tomar(*elegido);
+        usado = true;
+        return true;
+    }
+
+    // A request of this workstation whose answer never came, and that AFIP could not be asked
+    // about then: AFIP's voucher under its number is taken when it is this one, kept and told
+    // when it is that earlier voucher, and forgotten when AFIP holds none or another's. A query
+    // that fails is raised: a new number could authorise the voucher twice.
+    void ResolverEnDuda(bool& usado) {
+        for (CAEPendiente& g : enDuda_) {
+            afip_.ConsultarComprobante(g.PtoVta, g.CbteTipo, g.CbteNro);
+            if (afip_.CodigoError() != 0)
+                throw std::runtime_error("AFIP no informó el comprobante " + std::to_string(g.CbteNro) +
+                                         " pedido antes sin respuesta: " + afip_.TextoError());
+            const net::wsfe::QueriedVoucher* v = afip_.ComprobanteConsultado();
+            if (afip_.CantidadErrores() > 0 || !v ||
+                !Diferencia(*v, g.CbteTipo, g.PtoVta, g.CbteNro, Enviado::De(g)).empty()) {
+                QuitarCAEPendiente(s_, g);
+                continue;
+            }
+            g.FechaComprobante = FechaDeAFIP(v->cbteFch);
+            g.CAE = os::Trim(v->codAutorizacion);
+            g.CAEFchVto = FechaDeAFIP(v->fchVto);
+            if (!usado && Coincide(g)) {
+                GuardarCAEPendiente(s_, g);
+                Tomar(g);
+                usado = true;
+                continue;
+            }
+            if (GuardarCAEPendiente(s_, g)) AvisarNoUsado(g);
+        }
+    }
+
+    CAEPendiente Pendiente() const {
+        CAEPendiente p;
+        p.CbteTipo = c_.CbteTipo;
+        p.PtoVta = c_.PtoVta;
+        p.CbteNro = c_.CbteNro;
+        p.DocTipo = static_cast<std::int16_t>(enviado_.docTipo);
+        p.DocNro = std::to_string(enviado_.docNro);
+        p.CbteFch = enviado_.cbteFch;
+        p.ImpTotal = static_cast<double>(enviado_.total) / 100;
+        p.MonId = enviado_.monId;
+        p.MonCotiz = enviado_.monCotiz;
+        p.TipoComprobante = os::Trim(c_.TipoComprobante);
+        p.CodigoComprobante = os::Trim(c_.CodigoComprobante);
+        p.LetraComprobante = os::Trim(c_.LetraComprobante);
+        p.NombrePC = s_.GLO_NombrePC;
+        p.Usuario = s_.GLO_Usuario;
+        p.FechaComprobante = c_.CAE.empty() ? db::DateTime{} : c_.CbteFch;
+        p.CAE = c_.CAE;
+        p.CAEFchVto = c_.CAE.empty() ? db::DateTime{} : c_.CAEFchVto;
+        return p;
+    }
+
+    // Not kept (the save error box has said why): the voucher is authorised all the same, and its
+    // save may still store it.
+    void GuardarCAE() { GuardarCAEPendiente(s_, Pendiente()); }
+    // AFIP answered that this request has no CAE.
+    void OlvidarPedido() { QuitarCAEPendiente(s_, Pendiente()); }
+
+    // ---- the QR image -------------------------------------------------------------------------
+
+    void PrepararImagenQR() {
+        afip_.ArchivoQR = os::localPath(s_.GLO_PathWSFE, "\\QR_", s_.GLO_CuitEmpresa, "_", c_.TipoComprobante,
+                                        ceros(c_.PtoVta, 4), ceros(c_.CbteNro, 8), ".jpg");
+        afip_.ConfigurarImagenQR(6, 5, 0);
+    }
+
+    net::wsfe::QrData DatosQR() const {
+        return {
+            c_.CbteFch.iso(), s_.GLO_CuitEmpresa, c_.PtoVta,        c_.CbteTipo,     c_.CbteNro, c_.ImpTotal,
+            enviado_.monId,   enviado_.monCotiz,  enviado_.docTipo, enviado_.docNro, "E",        c_.CAE};
+    }
+
+    // ---- the request (steps 2 to 14) ----------------------------------------------------------
+
+    bool Pedir() {
+        if (!business::ObtenerTicketAccesoAFIP(s_, kServicio, afip_, 1)) {
+            Mostrar("Falló inicio " + afip_.TextoError(), kTituloErrorAFIP);
+            return false;
+        }
+        PrepararCopias();
+        bool usado = false;
+        ResolverEnDuda(usado);
+        if (usado) return true;
+        if (c_.CbtesAsoc.size() > 10) afip_.CantidadMaximaItems = static_cast<int>(c_.CbtesAsoc.size());
+        afip_.CantidadComprobantes = 1;
+        afip_.PuntoVenta = c_.PtoVta;
+        afip_.TipoComprobante = c_.CbteTipo;
+
+        std::int32_t ultimo = afip_.UltimoComprobanteAutorizado(c_.PtoVta, c_.CbteTipo);
+        if (afip_.CantidadErrores() > 0 || afip_.CodigoError() != 0) {
+            Mostrar("Errores Al Recuperar Ultimo Número de Orden Autorizado " + afip_.TextoError(),
+                    kTituloErrorAFIP);
+            return false;
+        }
+        c_.CbteNro = ultimo + 1;
+
+        LlenarPedido();
+        // Recorded before it leaves: an answer that never comes is settled with AFIP next time.
+        if (!GuardarCAEPendiente(s_, Pendiente())) {
+            s_.GLO_TextoAuxiliar = "No se pudo registrar el pedido del CAE antes de enviarlo.";
+            return false;
+        }
+        pedidoEnviado_ = true;
+        afip_.EnviarSolicitudCAE();
+        s_.GLO_TextoAuxiliar.clear();
+        return LeerRespuesta();
+    }
+
+    void PrepararCopias() {
+        const std::string pv = ceros(c_.PtoVta, 2);
+        afip_.ArchivoCopiaPedido = os::localPath(s_.GLO_PathWSFE, "\\WSFE_", pv, "_enviado.xml");
+        afip_.ArchivoCopiaRespuesta = os::localPath(s_.GLO_PathWSFE, "\\WSFE_", pv, "_recibido.xml");
+    }
+
+    // Steps 7 to 13.
+    void LlenarPedido() {
+        afip_.IndiceComprobante = 0;
+        net::wsfe::DetRequest& d = afip_.Comprobante();
+        d.concepto = c_.Concepto;
+        d.docTipo = enviado_.docTipo;
+        d.docNro = enviado_.docNro;
+        d.cbteDesde = c_.CbteNro;
+        d.cbteHasta = c_.CbteNro;
+        d.cbteFch = enviado_.cbteFch;
+        if (c_.Concepto == 2 || c_.Concepto == 3) {
+            d.fchServDesde = enviado_.cbteFch;
+            d.fchServHasta = enviado_.cbteFch;
+            if (!entre(c_.CbteTipo, {202, 203, 207, 208, 213}))
+                d.fchVtoPago = aaaammdd(c_.FchVtoPago, "fecha de vencimiento del pago");
+        }
+        if (entre(c_.CbteTipo, {201, 206, 211}))
+            d.fchVtoPago = aaaammdd(c_.FchVtoPago, "fecha de vencimiento del pago");
+        d.impTotal = c_.ImpTotal;
+        d.impTotConc = c_.ImpTotConc;
+        d.impNeto = c_.ImpNeto;
+        d.impOpEx = c_.ImpOpEx;
+        d.impTrib = c_.ImpTrib;
+        d.impIva = c_.ImpIVA;
+        d.monId = enviado_.monId;
+        d.monCotiz = enviado_.monCotiz;
+        d.condicionIvaReceptorId = c_.CondicionIVAReceptorId;
+        LlenarListas();
+        if (valor(s_.GLO_VersionWSAFIP.substr(0, 4)) >= 97 && c_.CbtesAsoc.empty()) {
+            std::string desde = os::Trim(c_.PeriodoAsocFchDesde), hasta = os::Trim(c_.PeriodoAsocFchHasta);
+            if (!desde.empty() || !hasta.empty()) d.periodoAsoc = net::wsfe::Periodo{desde, hasta};
+        }
+        PrepararImagenQR();
+    }
+
+    void LlenarListas() {
+        afip_.CantidadTributos(static_cast<int>(c_.Tributos.size()));
+        for (std::size_t i = 0; i < c_.Tributos.size(); ++i) {
+            const CLS_ItemTributoWSFE& t = c_.Tributos[i];
+            afip_.IndiceItem = static_cast<int>(i);
+            afip_.Tributo(
+                {t.TributoId(), t.TributoDesc(), t.TributoBaseImp(), t.TributoAlic(), t.TributoImporte()});
+        }
+        afip_.CantidadIva(static_cast<int>(c_.Iva.size()));
+        for (std::size_t i = 0; i < c_.Iva.size(); ++i) {
+            const CLS_ItemIvaWSFE& v = c_.Iva[i];
+            afip_.IndiceItem = static_cast<int>(i);
+            afip_.Iva({std::stoi(ObtenerIdAlicuotaIvaAFIP(v.IvaAlic())), v.IvaBaseImp(), v.IvaImporte()});
+        }
+        afip_.CantidadOpcionales(static_cast<int>(c_.Opcionales.size()));
+        for (std::size_t i = 0; i < c_.Opcionales.size(); ++i) {
+            const CLS_OpcionalesWSFE& o = c_.Opcionales[i];
+            afip_.IndiceItem = static_cast<int>(i);
+            afip_.Opcional({std::to_string(o.DetalleOpcionalId()), o.DetalleOpcionalValor()});
+        }
+        afip_.CantidadCbtesAsoc(static_cast<int>(c_.CbtesAsoc.size()));
+        for (std::size_t i = 0; i < c_.CbtesAsoc.size(); ++i) {
+            const CLS_CbtesAsocWSFE& a = c_.CbtesAsoc[i];
+            afip_.IndiceItem = static_cast<int>(i);
+            afip_.CbteAsoc({a.DetalleCbtesAsocTipo(), a.DetalleCbtesAsocPtoVta(), a.DetalleCbtesAsocNro(),
+                            a.DetalleCbtesAsocCUIT(), fechaAsociada(a.DetalleCbtesAsocFecha())});
+        }
+    }
+
+    // ---- the answer (steps 14 and 15) ---------------------------------------------------------
+
+    std::string Observaciones() {
+        std::string texto;
+        for (int i = 0; i < afip_.CantidadObservaciones(); ++i) {
+            afip_.IndiceItem = i;
+            texto += std::to_string(afip_.CodigoObservacion()) + " " + afip_.MensajeObservacion() + " " + kCR;
+        }
+        return texto;
+    }
+
+    bool TieneCodigo(int codigo) {
+        for (int i = 0; i < afip_.CantidadErrores(); ++i) {
+            afip_.IndiceItem = i;
+            if (afip_.CodigoErrorItem() == codigo) return true;
+        }
+        for (int i = 0; i < afip_.CantidadObservaciones(); ++i) {
+            afip_.IndiceItem = i;
+            if (afip_.CodigoObservacion() == codigo) return true;
+        }
+        return false;
+    }
+
+    Veredicto LeerVeredicto() {
+        if (afip_.CantidadErrores() > 0) {
+            std::string texto;
+            for (int i = 0; i < afip_.CantidadErrores(); ++i) {
+                afip_.IndiceItem = i;
+                texto +=
+                    std::to_string(afip_.CodigoErrorItem()) + " - " + afip_.MensajeErrorItem() + " " + kCR;
+            }
+            return Veredicto::Rechazo(texto, kTituloErrores);
+        }
+        if (afip_.CodigoErrorAdicional1() != 0)
+            return Veredicto::Rechazo(
+                std::to_string(afip_.CodigoErrorAdicional1()) + " " + afip_.TextoErrorAdicional1(),
+                kTituloErrores);
+        if (afip_.CodigoErrorAdicional2() != 0)
+            return Veredicto::Rechazo(
+                std::to_string(afip_.CodigoErrorAdicional2()) + " " + afip_.TextoErrorAdicional2(),
+                kTituloErrores);
+        if (afip_.CodigoError() != 0)
+            return Veredicto::Rechazo(std::to_string(afip_.CodigoError()) + " " + afip_.TextoError(),
+                                      kTituloErrores);
+        std::string observaciones = Observaciones();
+        if (afip_.Resultado() != "A")
+            return Veredicto::Rechazo(observaciones, "Errores AFIP - Solicitud Rechazada ");
+        if (os::Trim(afip_.CAE()).empty())
+            return Veredicto::Rechazo(observaciones, "Errores AFIP - No se Obtuvo CAE ");
+        Veredicto v = Veredicto::Rechazo(observaciones, "Errores AFIP - CAE obtenido con observaciones ");
+        v.ok = true;
+        v.mostrar = afip_.CantidadObservaciones() > 0;
+        v.fecha = FechaDeAFIP(afip_.FechaComprobanteRespuesta());
+        v.vencimiento = FechaDeAFIP(afip_.FechaVencimientoCAE());
+        v.cae = os::Trim(afip_.CAE());
+        return v;
+    }
+
+    bool LeerRespuesta() {
+        Veredicto v = LeerVeredicto();
+        // After a fault, or an answer about another voucher, AFIP may still hold this one.
+        const bool respondido = afip_.CodigoError() == 0 && afip_.CodigoErrorAdicional2() == 0;
+        if (!v.ok && TieneCodigo(kNoEsElProximo)) {
+            // The request may have reached AFIP before (an answer lost on the way): AFIP's voucher
+            // under the number is this one's when everything sent matches.
+            std::string motivo;
+            try {
+                if (TomarDeAFIP(motivo)) return true;
+            } catch (const std::exception&) {
+                // The query itself failed: AFIP's refusal stands.
+            }
+        }
+        if (v.ok) {
+            c_.CbteFch = v.fecha;
+            c_.CAE = v.cae;
+            c_.CAEFchVto = v.vencimiento;
+            GuardarCAE();
+        } else if (respondido) {
+            OlvidarPedido();
+        }
+        s_.GLO_TextoAuxiliar = v.texto;
+        if (v.mostrar) Mostrar(v.texto, v.titulo);
+        return v.ok;
+    }
+
+    // Queries AFIP's voucher under CbteNro and takes its CAE when it is this voucher; otherwise
+    // `motivo` says why not.
+    bool TomarDeAFIP(std::string& motivo) {
+        afip_.ConsultarComprobante(c_.PtoVta, c_.CbteTipo, c_.CbteNro);
+        if (afip_.CodigoError() != 0 || afip_.CantidadErrores() > 0) {
+            motivo = afip_.TextoError();
+            return false;
+        }
+        const net::wsfe::QueriedVoucher* v = afip_.ComprobanteConsultado();
+        if (!v) {
+            motivo = "AFIP no informó el comprobante " + std::to_string(c_.CbteNro);
+            return false;
+        }
+        if (std::string campo = Diferencia(*v, c_.CbteTipo, c_.PtoVta, c_.CbteNro, enviado_);
+            !campo.empty()) {
+            otroComprobante_ = true;
+            motivo = "El comprobante " + std::to_string(c_.CbteNro) + " autorizado por AFIP no es este (" +
+                     campo + " distinto): lo emitió otra estación o es otro comprobante.";
+            return false;
+        }
+        c_.CbteFch = FechaDeAFIP(v->cbteFch);
+        c_.CAE = os::Trim(v->codAutorizacion);
+        c_.CAEFchVto = FechaDeAFIP(v->fchVto);
+        GuardarCAE();
+        afip_.EscribirImagenQR(DatosQR());
+        s_.GLO_TextoAuxiliar.clear();
+        return true;
+    }
+
+    // The run-time failure path: a voucher that AFIP authorised while its answer went missing
+    // still gets its CAE.
+    bool Recuperar(const std::string& motivo) {
+        s_.GLO_TextoAuxiliar = motivo;
+        if (!pedidoEnviado_) {
+            // Nothing was sent for this number: there is nothing of ours to look for at AFIP.
+            Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion);
+            return false;
+        }
+        try {
+            if (!business::ObtenerTicketAccesoAFIP(s_, kServicio, afip_, 1)) {
+                Mostrar(std::string("Error en Obtener CAE.,") + kCrLf + s_.GLO_TextoAuxiliar,
+                        kTituloRecuperacion);
+                return false;
+            }
+            std::string porque;
+            if (TomarDeAFIP(porque)) return true;
+            s_.GLO_TextoAuxiliar = porque;
+            // The number is another's: this request has nothing at AFIP. Otherwise (AFIP has no
+            // voucher there yet) the next request asks again before it takes a new number.
+            if (otroComprobante_) OlvidarPedido();
+        } catch (const std::exception& e) {
+            s_.GLO_TextoAuxiliar = e.what();
+        }
+        Mostrar("No Se Pudo Obetener El CAE. Error " + s_.GLO_TextoAuxiliar, kTituloRecuperacion);
+        return false;
+    }
+
+    data::Session& s_;
+    ComprobanteWSFE& c_;
+    business::ComponenteWSAFIP afip_;
+    Enviado enviado_;
+    std::vector<CAEPendiente> enDuda_;  // requests of this workstation whose answer never came
+    bool otroComprobante_ = false;      // AFIP holds another voucher under this number
+    bool pedidoEnviado_ = false;        // the CAE request left: AFIP may hold the voucher
+};
+
+}  // namespace
+
+std::string ObtenerIdAlicuotaIvaAFIP(double alicuota) {
+    if (alicuota == 0) return "3";
+    if (alicuota == 2.5) return "9";
+    if (alicuota == 5) return "8";
+    if (alicuota == 9.5 || alicuota == 10.5) return "4";
+    if (alicuota == 21) return "5";
+    if (alicuota == 27) return "6";
+    return "99";
+}
+
+bool SolicitarCAE(data::Session& s, ComprobanteWSFE& comprobante) {
+    return SolicitarCAE(s, comprobante, business::ConfiguracionWSAFIPVigente());
+}
+
+bool SolicitarCAE(data::Session& s, ComprobanteWSFE& comprobante,
+                  const business::ConfiguracionWSAFIP& configuracion) {
+    return Solicitud(s, comprobante, configuracion).Ejecutar();
+}
+
+}  // namespace vouchers

@@ -1,0 +1,138 @@
+// The AFIP component's electronic-invoicing roles against the fake WSFEv1: a request it refuses to
+// send, and its answer read by index.
+#include "business/TicketAccesoAFIP.h"
+#include "support/FakeWsfe.h"
+#include "tests/support/Scratch.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using business::ComponenteWSAFIP;
+using testnet::FakeWsfe;
+
+namespace {
+
+class ComponenteWsfe : public ::testing::Test {
+  protected:
+    ComponenteWsfe() {
+        business::ConfiguracionWSAFIP c;
+        c.wsfe.endpoint = wsfe.url();
+        c.wsfe.http.timeout = 5s;
+        afip.emplace(c);
+        prueba::writeFile(dir / "c.pfx", "certificado");
+        EXPECT_TRUE(afip->Inicializar(1, "20-11111111-2", (dir / "c.pfx").string()));
+        net::AccessTicket t{"wsfe", "tok", "sig", net::systemNow(), net::systemNow() + 12h};
+        EXPECT_TRUE(afip->CargarTicket("F1", t.serialize()));
+        afip->PuntoVenta = 3;
+        afip->TipoComprobante = 1;
+        net::wsfe::DetRequest& d = afip->Comprobante();
+        d.concepto = 1;
+        d.docTipo = 80;
+        d.docNro = 30700112234;
+        d.cbteDesde = d.cbteHasta = 1;
+        d.cbteFch = "20240301";
+        d.impTotal = 100;
+        d.impNeto = 100;
+        d.monId = "PES";
+        d.monCotiz = 1;
+    }
+    std::filesystem::path dir = prueba::scratchFolder("wsfe");
+    FakeWsfe wsfe;
+    std::optional<ComponenteWSAFIP> afip;
+};
+
+TEST_F(ComponenteWsfe, ARequestOutsideItsLimitsIsNotSent) {
+    struct Caso {
+        const char* caso;
+        std::function<void(ComponenteWSAFIP&)> preparar;
+    } casos[] = {
+        {"una lista más larga que el lugar", [](ComponenteWSAFIP& c) { c.CantidadCbtesAsoc(11); }},
+        {"un item fuera de su lista",
+         [](ComponenteWSAFIP& c) {
+             c.CantidadIva(1);
+             c.IndiceItem = 1;
+             c.Iva({5, 100, 21});
+         }},
+        {"comprobantes que no son los indicados", [](ComponenteWSAFIP& c) { c.CantidadComprobantes = 2; }},
+    };
+    for (const Caso& k : casos) {
+        ComponenteWSAFIP c(afip->Configuracion());
+        ASSERT_TRUE(c.Inicializar(1, "20111111112", (dir / "c.pfx").string()));
+        c.CargarTicket("F1", afip->TicketAcceso("F1"));
+        c.Comprobante() = afip->Comprobante();
+        k.preparar(c);
+        c.EnviarSolicitudCAE();
+        EXPECT_EQ(c.CodigoErrorAdicional1(), 1) << k.caso;
+        EXPECT_EQ(c.TextoErrorAdicional1().rfind("No se envió el pedido: ", 0), 0u)
+            << c.TextoErrorAdicional1();
+        EXPECT_EQ(c.Resultado(), "") << k.caso;
+    }
+    EXPECT_TRUE(wsfe.requests().empty());
+
+    // Raising the room lets eleven through.
+    afip->CantidadCbtesAsoc(11);
+    for (int i = 0; i < 11; ++i) {
+        afip->IndiceItem = i;
+        afip->CbteAsoc({1, 3, i + 1, "20111111112", ""});
+    }
+    afip->CantidadMaximaItems = 11;
+    afip->EnviarSolicitudCAE();
+    EXPECT_EQ(afip->CodigoErrorAdicional1(), 0);
+    EXPECT_EQ(afip->Resultado(), "A");
+
+    ComponenteWSAFIP sinTicket(afip->Configuracion());
+    sinTicket.EnviarSolicitudCAE();
+    EXPECT_EQ(sinTicket.CodigoError(), 1);
+    EXPECT_EQ(sinTicket.TextoError(), "No hay ticket de acceso de AFIP para la facturación electrónica");
+    EXPECT_EQ(wsfe.requests().size(), 1u);
+}
+
+TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
+    wsfe.setObservations({{10063, "Primera"}, {10064, "Segunda"}});
+    afip->EnviarSolicitudCAE();
+    EXPECT_EQ(afip->CantidadErrores(), 0);
+    EXPECT_EQ(afip->Resultado(), "A");
+    EXPECT_EQ(afip->CAE(), wsfe.voucher(3, 1, 1)->cae);
+    EXPECT_EQ(afip->TipoCodigoAutorizacion(), "E");
+    EXPECT_EQ(afip->FechaComprobanteRespuesta(), "20240301");
+    EXPECT_EQ(afip->FechaVencimientoCAE(), "20240311");
+    ASSERT_EQ(afip->CantidadObservaciones(), 2);
+    afip->IndiceItem = 1;
+    EXPECT_EQ(afip->CodigoObservacion(), 10064);
+    EXPECT_EQ(afip->MensajeObservacion(), "Segunda");
+    afip->IndiceItem = 2;
+    EXPECT_EQ(afip->CodigoObservacion(), 0);
+
+    EXPECT_EQ(afip->UltimoComprobanteAutorizado(3, 1), 1);
+
+    FakeWsfe::Voucher caea;
+    caea.ptoVta = 3;
+    caea.cbteTipo = 1;
+    caea.cbteNro = 2;
+    caea.cbteFch = "20240302";
+    caea.emisionTipo = "CAEA";
+    wsfe.authorise(caea);
+    afip->ConsultarComprobante(3, 1, 2);
+    ASSERT_NE(afip->ComprobanteConsultado(), nullptr);
+    EXPECT_EQ(afip->TipoCodigoAutorizacion(), "A");
+    EXPECT_EQ(afip->FechaComprobanteRespuesta(), "20240302");
+    EXPECT_EQ(afip->CAE(), wsfe.voucher(3, 1, 2)->cae);
+
+    afip->ConsultarComprobante(3, 1, 3);
+    EXPECT_EQ(afip->ComprobanteConsultado(), nullptr);
+    ASSERT_EQ(afip->CantidadErrores(), 1);
+    afip->IndiceItem = 0;
+    EXPECT_EQ(afip->CodigoErrorItem(), 602);
+    EXPECT_EQ(afip->TextoError(), "602 - " + afip->MensajeErrorItem());
+    EXPECT_EQ(afip->CodigoError(), 0);
+
+    wsfe.setMode(FakeWsfe::Mode::Fault);
+    afip->Comprobante().cbteDesde = afip->Comprobante().cbteHasta = 3;
+    afip->EnviarSolicitudCAE();
+    EXPECT_EQ(afip->CodigoError(), 500);
+    EXPECT_EQ(afip->TextoError(), "Error interno del servicio de facturación (Server)");
+    EXPECT_EQ(wsfe.connections(), 1);
+}
+
+}  // namespace

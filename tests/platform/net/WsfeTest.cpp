@@ -1,0 +1,220 @@
+// The WSFEv1 client against the loopback fake service over HTTPS: envelopes in the schema's order,
+// answers read, one connection per client, copies without credentials, lost answers raised.
+#include "platform/net/Base64.h"
+#include "platform/net/Wsfe.h"
+#include "support/FakeWsfe.h"
+#include "support/TestPki.h"
+#include "tests/support/Scratch.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using testnet::FakeWsfe;
+using testnet::TestPki;
+
+namespace {
+
+const net::wsfe::Auth kAuth{"VE9LRU4tc2VjcmV0by0xMjM0NTY=", "U0lHTi1zZWNyZXRvLTk4NzY1", "20111111112"};
+
+net::wsfe::DetRequest voucher(long long number) {
+    net::wsfe::DetRequest d;
+    d.concepto = 3;
+    d.docTipo = 80;
+    d.docNro = 30700112234;
+    d.cbteDesde = d.cbteHasta = number;
+    d.cbteFch = "20240301";
+    d.impTotal = 1331.1;
+    d.impNeto = 1000;
+    d.impTrib = 121.1;
+    d.impIva = 210;
+    d.fchServDesde = d.fchServHasta = "20240301";
+    d.fchVtoPago = "20240331";
+    d.monId = "PES";
+    d.monCotiz = 1;
+    d.condicionIvaReceptorId = 1;
+    d.cbtesAsoc = {{1, 3, 17, "20111111112", "20240215"}};
+    d.tributos = {{2, "Percepción IIBB", 1000, 3.5, 35}, {1, "Percepción de IVA", 1000, 8.61, 86.1}};
+    d.iva = {{5, 1000, 210}};
+    d.opcionales = {{"2101", "0140999801200012345678"}};
+    d.periodoAsoc = net::wsfe::Periodo{"20240201", "20240229"};
+    return d;
+}
+
+class WsfeTest : public ::testing::Test {
+  protected:
+    WsfeTest() : wsfe(TestPki::serverTls()) {
+        TestPki::writeCertPem(TestPki::instance().ca().cert.get(), dir / "ca.pem");
+    }
+
+    net::WsfeOptions options(std::chrono::milliseconds timeout = 5s) const {
+        net::WsfeOptions o;
+        o.endpoint = wsfe.url();
+        o.http.connectTimeout = 2s;
+        o.http.timeout = timeout;
+        o.http.caFile = (dir / "ca.pem").string();
+        return o;
+    }
+    net::wsfe::CaeRequest request(long long number) const { return {3, 1, {voucher(number)}}; }
+
+    std::filesystem::path dir = prueba::scratchFolder("net");
+    FakeWsfe wsfe;
+};
+
+TEST_F(WsfeTest, EveryOperationFollowsTheSchemaOverOneConnection) {
+    wsfe.setLast(3, 1, 41);
+    net::WsfeClient client(options());
+    auto last = client.lastAuthorised(kAuth, 3, 1);
+    EXPECT_EQ(last.cbteNro, 41);
+    EXPECT_TRUE(last.errors.empty());
+
+    wsfe.setObservations({{10063, "Observación de prueba"}});
+    auto cae = client.requestCae(kAuth, request(42));
+    ASSERT_FALSE(cae.fault) << cae.fault->message;
+    EXPECT_EQ(cae.resultado, "A");
+    ASSERT_EQ(cae.detalle.size(), 1u);
+    EXPECT_EQ(cae.detalle[0].cbteDesde, 42);
+    EXPECT_EQ(cae.detalle[0].cae.size(), 14u);
+    EXPECT_EQ(cae.detalle[0].caeFchVto, "20240311");
+    EXPECT_EQ(cae.detalle[0].observaciones,
+              (std::vector<net::wsfe::Message>{{10063, "Observación de prueba"}}));
+
+    auto found = client.queryVoucher(kAuth, 1, 42, 3);
+    ASSERT_TRUE(found.resultGet);
+    EXPECT_EQ(found.resultGet->codAutorizacion, cae.detalle[0].cae);
+    EXPECT_EQ(found.resultGet->docNro, 30700112234);
+    EXPECT_DOUBLE_EQ(found.resultGet->impTotal, 1331.1);
+    EXPECT_EQ(found.resultGet->emisionTipo, "CAE");
+    auto missing = client.queryVoucher(kAuth, 1, 43, 3);
+    EXPECT_FALSE(missing.resultGet);
+    ASSERT_EQ(missing.errors.size(), 1u);
+    EXPECT_EQ(missing.errors[0].code, 602);
+
+    for (const auto& r : wsfe.requests()) EXPECT_FALSE(r.refused) << r.operation << ": " << r.body;
+    EXPECT_EQ(wsfe.connections(), 1);
+
+    auto sent = wsfe.lastRequest("FECAESolicitar");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->soapAction, "\"http://ar.gov.afip.dif.FEV1/FECAESolicitar\"");
+    const std::string det = "FeCAEReq/FeDetReq/FECAEDetRequest/";
+    EXPECT_EQ(sent->value("FeCAEReq/FeCabReq/CantReg"), "1");
+    EXPECT_EQ(sent->value(det + "ImpTotal"), "1331.10");
+    EXPECT_EQ(sent->value(det + "MonCotiz"), "1");
+    EXPECT_EQ(sent->value(det + "Tributos/Tributo/Alic"), "3.50");
+    EXPECT_EQ(sent->count(det + "Tributos/Tributo"), 2);
+    EXPECT_EQ(sent->value(det + "Opcionales/Opcional/Id"), "2101");
+    EXPECT_EQ(sent->value(det + "CondicionIVAReceptorId"), "1");
+}
+
+TEST_F(WsfeTest, AnEnvelopeOutOfTheSchemasOrderIsAFault) {
+    std::string envelope = net::wsfe::caeRequestEnvelope(kAuth, request(1));
+    auto swap = [&](const std::string& a, const std::string& b) {
+        auto i = envelope.find(a), j = envelope.find(b);
+        ASSERT_NE(i, std::string::npos);
+        ASSERT_NE(j, std::string::npos);
+        std::string first = envelope.substr(i, a.size());
+        envelope.replace(j, b.size(), first);
+        envelope.replace(i, a.size(), b);
+    };
+    swap("<ar:ImpTrib>121.10</ar:ImpTrib>", "<ar:ImpIVA>210.00</ar:ImpIVA>");
+    net::HttpOptions http = options().http;
+    net::HttpResponse r =
+        net::postSoap(wsfe.url(), "http://ar.gov.afip.dif.FEV1/FECAESolicitar", envelope, http);
+    auto answer = net::wsfe::parseCaeAnswer(r);
+    ASSERT_TRUE(answer.fault);
+    EXPECT_EQ(answer.httpStatus, 500);
+    EXPECT_NE(answer.fault->message.find("ImpTrib está fuera de orden"), std::string::npos)
+        << answer.fault->message;
+    ASSERT_EQ(wsfe.requests().size(), 1u);
+    EXPECT_TRUE(wsfe.requests()[0].refused);
+    EXPECT_EQ(wsfe.last(3, 1), 0);
+}
+
+TEST_F(WsfeTest, CopiesReplaceThePreviousOnesWithoutTheCredentials) {
+    auto sent = dir / "WSFE_03_enviado.xml", received = dir / "WSFE_03_recibido.xml";
+    net::WsfeClient client(options(1s));
+    client.setCopyFiles(sent.string(), received.string());
+    client.lastAuthorised(kAuth, 3, 1);
+    EXPECT_NE(prueba::readFile(sent).find("FECompUltimoAutorizado"), std::string::npos);
+    client.requestCae(kAuth, request(1));
+    std::string pedido = prueba::readFile(sent), respuesta = prueba::readFile(received);
+    EXPECT_NE(pedido.find("FECAESolicitar"), std::string::npos);
+    EXPECT_EQ(pedido.find("FECompUltimoAutorizado"), std::string::npos);
+    EXPECT_NE(respuesta.find("FECAESolicitarResponse"), std::string::npos);
+    EXPECT_NE(pedido.find("<ar:Token>***</ar:Token><ar:Sign>***</ar:Sign>"), std::string::npos) << pedido;
+    EXPECT_EQ(pedido.find(kAuth.token), std::string::npos);
+    EXPECT_EQ(pedido.find(kAuth.sign), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(sent).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // An answer that never came leaves no earlier answer in its place.
+    wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
+    EXPECT_THROW(client.requestCae(kAuth, request(2)), net::WsfeError);
+    EXPECT_TRUE(prueba::readFile(received).empty());
+}
+
+TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
+    wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
+    try {
+        net::WsfeClient(options()).requestCae(kAuth, request(1));
+        ADD_FAILURE() << "a lost answer passed";
+    } catch (const net::WsfeError& e) {
+        EXPECT_EQ(e.failure(), net::WsfeFailure::Transport) << e.what();
+    }
+    EXPECT_EQ(wsfe.last(3, 1), 1);  // AFIP authorised it all the same
+
+    wsfe.setMode(FakeWsfe::Mode::Slow);
+    wsfe.setSlowDelay(1500ms);
+    try {
+        net::WsfeClient(options(500ms)).requestCae(kAuth, request(2));
+        ADD_FAILURE() << "a late answer passed";
+    } catch (const net::WsfeError& e) {
+        EXPECT_EQ(e.failure(), net::WsfeFailure::Timeout) << e.what();
+    }
+
+    struct Caso {
+        long status;
+        std::string body;
+        net::WsfeFailure failure;
+    } casos[] = {
+        {503, "Service Unavailable", net::WsfeFailure::Transport},
+        {200, "<html>mantenimiento</html", net::WsfeFailure::MalformedAnswer},
+        {200, "<Envelope><Body><Otra/></Body></Envelope>", net::WsfeFailure::MalformedAnswer},
+        {200,
+         "<Envelope><Body><FECompUltimoAutorizadoResult><CbteNro>4x</CbteNro></FECompUltimoAutorizadoResult>"
+         "</Body></Envelope>",
+         net::WsfeFailure::MalformedAnswer},
+    };
+    for (const auto& c : casos) {
+        try {
+            net::wsfe::parseLastAuthorised({c.status, "text/xml", c.body});
+            ADD_FAILURE() << c.body;
+        } catch (const net::WsfeError& e) {
+            EXPECT_EQ(e.failure(), c.failure) << c.body;
+        }
+    }
+}
+
+TEST(WsfeQr, ContentFollowsAfipsPublishedScheme) {
+    net::wsfe::QrData d{"2024-03-01", "30-71234567-9", 3, 1, 42, 1331.1, "PES", 1, 80, 30700112234,
+                        "E",          "70003000000042"};
+    const std::string json =
+        "{\"ver\":1,\"fecha\":\"2024-03-01\",\"cuit\":30712345679,\"ptoVta\":3,\"tipoCmp\":1,\"nroCmp\":42,"
+        "\"importe\":1331.10,\"moneda\":\"PES\",\"ctz\":1,\"tipoDocRec\":80,\"nroDocRec\":30700112234,"
+        "\"tipoCodAut\":\"E\",\"codAut\":70003000000042}";
+    EXPECT_EQ(net::wsfe::qrJson(d), json);
+    std::string url = net::wsfe::qrUrl(d);
+    ASSERT_EQ(url.rfind("https://www.afip.gob.ar/fe/qr/?p=", 0), 0u);
+    std::string p = url.substr(std::string(net::wsfe::kQrAddress).size());
+    EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(net::base64Decode(p), json);
+}
+
+TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
+    EXPECT_EQ(
+        net::wsfe::maskCredentials("<a:Auth><a:Token>t0k</a:Token><Sign attr=\"1\">s1g</Sign><Cuit>2</Cuit>"),
+        "<a:Auth><a:Token>***</a:Token><Sign attr=\"1\">***</Sign><Cuit>2</Cuit>");
+}
+
+}  // namespace
