@@ -23,6 +23,19 @@
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "app/security/Registro.h"
+#include "forms/Libreria.h"
+#include "lookups/IEMFRMAyuAgrupaciones.h"
+#include "lookups/IEMFRMAyuAnalisisCuentas.h"
+#include "lookups/IEMFRMAyuCodigoPostal.h"
+#include "lookups/IEMFRMAyuConceptosSucursal.h"
+#include "lookups/MFRMAyuBancos.h"
+#include "lookups/MFRMAyuBancosCuentas.h"
+#include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuSucursales.h"
+#include "lookups/MFRMAyuTarcredito.h"
+#include "lookups/MFRMAyuTipComprobante.h"
+#include "lookups/MFRMAyuValores.h"
 #include "platform/qt/QtHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -125,6 +138,7 @@ struct Entorno {
     std::unique_ptr<app::MFRMPrimero> primero;
     std::unique_ptr<app::MFRMFondo> fondo;
     std::unique_ptr<reports::Reportes> reportes;
+    std::unique_ptr<forms::Libreria> libreria;  // started as the main menu starts it
     Contestador contestador;
     std::string clave;
 };
@@ -293,7 +307,10 @@ void verificarEnter(Entorno& e, ui::Form& form) {
             EXPECT_EQ(pulsados, std::vector<std::string>{campo->name()}) << "Enter does not press the button";
         } else {
             bool ultimo = form.nextInTabOrder(campo, false, false) == nullptr;
-            EXPECT_EQ(form.activeControl(), ultimo ? campo : conTab) << "Enter does not move as Tab";
+            EXPECT_EQ(form.activeControl(), ultimo ? campo : conTab)
+                << "Enter does not move as Tab: "
+                << (form.activeControl() ? form.activeControl()->name() : "-") << " vs "
+                << (conTab ? conTab->name() : "-");
             EXPECT_EQ(pulsados, std::vector<std::string>{}) << "Enter pressed a button";
         }
         pulsados.clear();
@@ -346,6 +363,8 @@ class FormulariosQt : public ::testing::TestWithParam<Caso> {
         e->fondo->SSSPanelIzquierdo.setCaption(" " + e->s.GLO_Empresa);
         e->fondo->SSSPanelCentro.setCaption("Orvanel");
         e->fondo->SSSPanelDerecho.setCaption("Casa Central ");
+        e->libreria = std::make_unique<forms::Libreria>(e->host);
+        forms::InicializarLibreria(*e->libreria, e->s.GLO_Usuario, e->s.GLO_Conexion);
         e->reportes = std::make_unique<reports::Reportes>(e->s);
     }
     static void TearDownTestSuite() {
@@ -391,6 +410,15 @@ template <class F, class... A>
 std::unique_ptr<ui::Form> conPrimeraActivacion(A&&... args) {
     auto f = std::make_unique<F>(std::forward<A>(args)...);
     f->PrimeraActivacion = true;
+    return f;
+}
+
+// A lookup as its opener shows it: selection mode and its first activation.
+template <class F>
+std::unique_ptr<ui::Form> ayuda(Entorno& e) {
+    auto f = std::make_unique<F>(e.s);
+    f->Action = 5;
+    f->primeractivacion = true;
     return f;
 }
 
@@ -461,6 +489,18 @@ const Caso kCasos[] = {
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          return std::make_unique<permisos::IEMFRMSupervisor>(e.s);
      }},
+    {"MFRMAyuBancos", ayuda<lookups::MFRMAyuBancos>},
+    {"MFRMAyuBancosCuentas", ayuda<lookups::MFRMAyuBancosCuentas>},
+    {"MFRMAyuCajas", ayuda<lookups::MFRMAyuCajas>},
+    {"MFRMAyuMonedas", ayuda<lookups::MFRMAyuMonedas>},
+    {"MFRMAyuTarcredito", ayuda<lookups::MFRMAyuTarcredito>},
+    {"MFRMAyuSucursales", ayuda<lookups::MFRMAyuSucursales>},
+    {"MFRMAyuValores", ayuda<lookups::MFRMAyuValores>},
+    {"IEMFRMAyuConceptosSucursal", ayuda<lookups::IEMFRMAyuConceptosSucursal>},
+    {"IEMFRMAyuCodigoPostal", ayuda<lookups::IEMFRMAyuCodigoPostal>},
+    {"IEMFRMAyuAgrupaciones", ayuda<lookups::IEMFRMAyuAgrupaciones>},
+    {"IEMFRMAyuAnalisisCuentas", ayuda<lookups::IEMFRMAyuAnalisisCuentas>},
+    {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
