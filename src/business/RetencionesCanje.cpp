@@ -112,12 +112,12 @@ double BaseInsumosCanje(db::Connection& conexion, const ClaveCanje& c) {
 std::optional<DatosImpuesto> LeerImpuesto(db::Connection& conexion, std::int16_t impuesto,
                                           std::int16_t item) {
     db::RecordSet rs = conexion.query(
-        "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND "
-        "ITO_CODIGO = ?",
+        "SELECT ITO_DESCRIPCION, ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE "
+        "ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
         {db::Value(impuesto), db::Value(item)});
     if (rs.eof()) return std::nullopt;
-    return DatosImpuesto{rs["ITO_PORCENTAJE"].toDoubleOr(0), rs["ITO_TASAADICIONAL"].toDoubleOr(0),
-                         rs["ITO_MONTO"].toDoubleOr(0)};
+    return DatosImpuesto{rs["ITO_DESCRIPCION"].toText(), rs["ITO_PORCENTAJE"].toCurrencyOr({}),
+                         rs["ITO_TASAADICIONAL"].toCurrencyOr({}), rs["ITO_MONTO"].toCurrencyOr({})};
 }
 
 void ObtenerCodigoCategoriaGanancias(std::int32_t estado, std::int16_t& item) {
@@ -151,8 +151,8 @@ double CalcularRetencionGananciasCanje(db::Connection& conexion, std::string_vie
                                     categoria);
     if (categoria == 0) return 0;
     auto impuesto = LeerImpuesto(conexion, kImpuestoRetencionesGranos, categoria);
-    alicuota = impuesto ? impuesto->porcentaje : 0;
-    return ImporteRetencion(base, alicuota, impuesto ? impuesto->monto : 0);
+    alicuota = impuesto ? impuesto->porcentaje.toDouble() : 0;
+    return ImporteRetencion(base, alicuota, impuesto ? impuesto->monto.toDouble() : 0);
 }
 
 double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoInscripcion,
@@ -161,8 +161,8 @@ double CalcularRetencionRG2459Canje(db::Connection& conexion, std::int16_t tipoI
     auto impuesto = LeerImpuesto(conexion, kImpuestoRetencionesGranos, 1);
     if (!impuesto) throw std::runtime_error("No existe el impuesto 11, ítem 1 (RG 2459)");
     bool adicional = tipoInscripcion == 0 || tipoInscripcion == 3;
-    alicuota = adicional ? impuesto->tasaAdicional : impuesto->porcentaje;
-    return ImporteRetencion(base, alicuota, impuesto->monto);
+    alicuota = (adicional ? impuesto->tasaAdicional : impuesto->porcentaje).toDouble();
+    return ImporteRetencion(base, alicuota, impuesto->monto.toDouble());
 }
 
 namespace {

@@ -55,11 +55,14 @@ db::Currency ImporteInsumoCanje(const InsumoCanje& insumo);
 // The base: the sum over the exchanged inputs of the key; 0 without a contract (UEN and number 0).
 double BaseInsumosCanje(db::Connection& conexion, const ClaveCanje& clave);
 
-// A tax item of IMPUESTOS: ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO (the minimum).
+// A tax item of IMPUESTOS: ITO_DESCRIPCION, ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO (the
+// minimum), nulls as "" and 0. The one reader of the table by its key: the treasury library's tax
+// readers and withholding computations read the row through it too. Raises what the read raises.
 struct DatosImpuesto {
-    double porcentaje = 0;
-    double tasaAdicional = 0;
-    double monto = 0;
+    std::string descripcion;
+    db::Currency porcentaje;
+    db::Currency tasaAdicional;
+    db::Currency monto;
 };
 std::optional<DatosImpuesto> LeerImpuesto(db::Connection& conexion, std::int16_t impuesto, std::int16_t item);
 

@@ -39,6 +39,10 @@ Condicion fechaHasta(std::string_view columna, std::string_view yyyymmdd) {
     return {std::string(columna) + " < ?", {db::Value(diaSiguiente(diaDe(yyyymmdd)))}};
 }
 
+Condicion fechaDesde(std::string_view columna, std::string_view yyyymmdd) {
+    return {std::string(columna) + " >= ?", {db::Value(diaDe(yyyymmdd))}};
+}
+
 bool Lectura::claveVacia() const {
     for (const Clave& c : claves)
         if (c.valor.type() == db::Type::Text && c.valor.text().empty()) return true;

@@ -60,6 +60,7 @@ struct Condicion {
 // with a date changes nothing. `yyyymmdd` that is no date raises (and the reading gives its default).
 Condicion fechaIgual(std::string_view columna, std::string_view yyyymmdd);  // that day
 Condicion fechaHasta(std::string_view columna, std::string_view yyyymmdd);  // on or before that day
+Condicion fechaDesde(std::string_view columna, std::string_view yyyymmdd);  // on or after that day
 
 // A reading of one table: SELECT columnas FROM tabla WHERE clave = ? AND ... [AND condiciones]
 // [ORDER BY orden].

@@ -121,8 +121,10 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts that add a column to it.
-    prueba::Esquema esquema() const override { return prueba::Esquema::Sin({"comprobantes", "ctacte"}); }
+    // left out, and the current accounts and the withholdings that add columns to it.
+    prueba::Esquema esquema() const override {
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones"});
+    }
     void SetUp() override {
         BaseNegocio::SetUp();
         if (IsSkipped()) return;

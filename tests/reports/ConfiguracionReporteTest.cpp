@@ -75,8 +75,11 @@ struct Formulario : reports::DocumentoImprimible {
 class NumeracionTest : public ReportesTest {
   protected:
     // The voucher book is a stand-in with the columns the numbering reads; the vouchers area that
-    // makes the real table is left out, and the current accounts that add a column to it.
-    prueba::Esquema esquema() const override { return prueba::Esquema::Sin({"comprobantes", "ctacte"}); }
+    // makes the real table is left out, and the current accounts and the withholdings that add
+    // columns to it.
+    prueba::Esquema esquema() const override {
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones"});
+    }
     void SetUp() override {
         ReportesTest::SetUp();
         if (IsSkipped()) return;

@@ -1,0 +1,25 @@
+#pragma once
+// The VAT closings of the central unit: the field validators of the VAT-adjustment, received-voucher
+// and bank-voucher forms refuse a VAT month that the central unit has already closed.
+//
+//   if (!treasury::VerificarCierreIvaCentral(s, "202105")) { /* the month is closed: refuse it */ }
+#include "data/Session.h"
+
+#include <cstdint>
+#include <string>
+
+namespace treasury {
+
+// `ObtenerUltimoMesCierreIva`: the last closed month "yyyymm" of the UEN's VAT books, purchases for
+// `tipo` 1 and sales otherwise: that of its newest closing (IECIERRESIVA, entity "I") that names
+// one. "" when none does, or the read fails.
+std::string ObtenerUltimoMesCierreIva(data::Session& s, std::uint8_t tipo, std::int16_t uen);
+
+// `VerificarCierreIvaCentral`: True when the VAT month "yyyymm" may be used. Behaviour option 72 "1"
+// of the UEN being processed lets every month through, and so does any installation but the central
+// unit's (EMP_CODSUCURSAL, the installation's own UEN) processing another UEN. Otherwise a month on
+// or before the last purchases month closed by the central unit, or by UEN 0, is refused (False). A
+// closing that cannot be read shows the library's error box and refuses the month too.
+bool VerificarCierreIvaCentral(data::Session& s, const std::string& anioMes);
+
+}  // namespace treasury
