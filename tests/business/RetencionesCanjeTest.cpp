@@ -121,9 +121,10 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts and the withholdings that add columns to it.
+    // left out, and the current accounts and the withholdings that add columns to it; the
+    // carátulas make the real invoice header this suite stands in for.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "caratulas"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();
