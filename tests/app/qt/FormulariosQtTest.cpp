@@ -23,6 +23,16 @@
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "app/security/Registro.h"
+#include "catalogs/MFRMGrillaActividades.h"
+#include "catalogs/MFRMGrillaArticulo.h"
+#include "catalogs/MFRMGrillaBanco.h"
+#include "catalogs/MFRMGrillaCargas.h"
+#include "catalogs/MFRMGrillaCodigopostal.h"
+#include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaDepositos.h"
+#include "catalogs/MFRMGrillaRubros.h"
+#include "catalogs/MFRMGrillaVendedores.h"
+#include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -422,6 +432,15 @@ std::unique_ptr<ui::Form> ayuda(Entorno& e) {
     return f;
 }
 
+// A catalogue lookup as a field's check opens it: the session in selection mode.
+template <class F>
+std::unique_ptr<ui::Form> catalogo(Entorno& e) {
+    e.s.GLO_Modo = "S";
+    auto f = std::make_unique<F>(e.s);
+    f->primeractivacion = true;
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMPrimero",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -501,6 +520,16 @@ const Caso kCasos[] = {
     {"IEMFRMAyuAgrupaciones", ayuda<lookups::IEMFRMAyuAgrupaciones>},
     {"IEMFRMAyuAnalisisCuentas", ayuda<lookups::IEMFRMAyuAnalisisCuentas>},
     {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
+    {"MFRMGrillaCodigopostal", catalogo<catalogs::MFRMGrillaCodigopostal>},
+    {"MFRMGrillaVendedores", catalogo<catalogs::MFRMGrillaVendedores>},
+    {"MFRMGrillaBanco", catalogo<catalogs::MFRMGrillaBanco>},
+    {"MFRMGrillaZonasAgricolas", catalogo<catalogs::MFRMGrillaZonasAgricolas>},
+    {"MFRMGrillaActividades", catalogo<catalogs::MFRMGrillaActividades>},
+    {"MFRMGrillaRubros", catalogo<catalogs::MFRMGrillaRubros>},
+    {"MFRMGrillaArticulo", catalogo<catalogs::MFRMGrillaArticulo>},
+    {"MFRMGrillaConceptoFacturacion", catalogo<catalogs::MFRMGrillaConceptoFacturacion>},
+    {"MFRMGrillaCargas", catalogo<catalogs::MFRMGrillaCargas>},
+    {"MFRMGrillaDepositos", catalogo<catalogs::MFRMGrillaDepositos>},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
