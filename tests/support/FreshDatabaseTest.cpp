@@ -107,10 +107,10 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM VERSIONESQUEMA").toInt32(),
               static_cast<int>(prueba::Esquema().archivos().size()));
 
-    // The treasury file adds columns to the menu's parameter row, the current accounts and the ledger
-    // accounts to the treasury's tables: they go with it.
-    prueba::BaseEmpresa sinMenu(GetParam(),
-                                prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables"}));
+    // The treasury file adds columns to the menu's parameter row, the current accounts, the ledger
+    // accounts and the carátulas to the treasury's tables: they go with it.
+    prueba::BaseEmpresa sinMenu(
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "caratulas"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
