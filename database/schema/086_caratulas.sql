@@ -1,7 +1,7 @@
 -- Treasury documents (carátulas) as the treasury library reads them: the header's voucher, counterpart,
 -- deletion date and payment-request state; the value lines (IECARATULASVAL); the imputation lines
 -- (IECARATULASIMPDET, told apart by their line-group ranges); the imputation lines of received
--- vouchers; the listing copies of carátulas; the sales-invoice columns that name an invoice's entry.
+-- vouchers; the listing copies of carátulas.
 -- The original read these tables without shared locks and named its indexes in hints: the indexes
 -- are here.
 
@@ -121,20 +121,3 @@ CREATE TABLE LST_CARATULAS (
     PRIMARY KEY (CAR_SUCURSAL, CAR_CARATULA)
 );
 CREATE INDEX LST_CARATULAS_EQUIPO ON LST_CARATULAS (CAR_EQUIPOINGRESO, CAR_SUCURSAL, CAR_CARATULA);
-
--- Sales-invoice headers, with the columns that find an invoice's branch and journal entry; the
--- invoicing area adds the rest of the invoice.
-CREATE TABLE FACTURAVENTACABEZA (
-    FVE_SUCURSAL SMALLINT NOT NULL,
-    FVE_TIPOCOMPROBANTE VARCHAR(2) NOT NULL,
-    FVE_CODIGOCOMPROBANTE VARCHAR(5) NOT NULL,
-    FVE_LETRACOMPROBANTE VARCHAR(1) NOT NULL,
-    FVE_SUCURSALCOMPROBANTE SMALLINT NOT NULL,
-    FVE_NUMEROCOMPROBANTE INTEGER NOT NULL,
-    FVE_CODIGOUENCTA SMALLINT NOT NULL,
-    FVE_CODIGOMAE INTEGER NOT NULL,
-    FVE_ASIENTO INTEGER
-);
-CREATE INDEX FACTURAVENTACABEZA_COMPROBANTE ON FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE,
-    FVE_CODIGOCOMPROBANTE, FVE_LETRACOMPROBANTE, FVE_SUCURSALCOMPROBANTE, FVE_NUMEROCOMPROBANTE,
-    FVE_CODIGOUENCTA, FVE_CODIGOMAE);

@@ -328,7 +328,14 @@ TEST_P(Caratulas, TheReceivedVoucherOfAKeyWhenThereIsOnlyOne) {
     EXPECT_EQ(treasury::ObtenerMaxGrupoLineaTerceros(s(), 4, 78), 0);
 }
 
+// The invoicing area makes the invoice table: a stand-in with the columns read here.
 TEST_P(Caratulas, TheBranchAndEntryOfASalesInvoice) {
+    admin->execute(
+        "CREATE TABLE FACTURAVENTACABEZA (FVE_SUCURSAL SMALLINT, FVE_TIPOCOMPROBANTE VARCHAR(2), "
+        "FVE_CODIGOCOMPROBANTE VARCHAR(5), FVE_LETRACOMPROBANTE VARCHAR(1), FVE_SUCURSALCOMPROBANTE "
+        "SMALLINT, "
+        "FVE_NUMEROCOMPROBANTE INTEGER, FVE_CODIGOUENCTA SMALLINT, FVE_CODIGOMAE INTEGER, FVE_ASIENTO "
+        "INTEGER)");
     prueba::fila(*admin, "FACTURAVENTACABEZA",
                  {{"FVE_SUCURSAL", std::int16_t{4}},
                   {"FVE_TIPOCOMPROBANTE", "CC"},
