@@ -78,11 +78,13 @@ const db::Registration kListCotizacionesMonedas{
              "SELECT C.CMD_FECHA, C.CMD_MONEDA, M.MON_DENOMINACION, C.CMD_CAMBIO, C.CMD_CAMBIOCOMPRA FROM "
              "IECAMBIOSDIARIOS C LEFT JOIN IEMONEDAS M ON M.MON_CODIGO = C.CMD_MONEDA WHERE C.CMD_FECHA >= ? "
              "AND C.CMD_FECHA <= ?";
-         db::Params p{dia(c.arg(0)), dia(c.arg(1))};
+         db::Params p;
+         p.push_back(dia(c.arg(0)));
+         p.push_back(dia(c.arg(1)));
          const std::int32_t moneda = c.arg(2).isNull() ? 0 : c.arg(2).toInt32();
          if (moneda != 0) {
              sql += " AND C.CMD_MONEDA = ?";
-             p.push_back(db::Value(moneda));
+             p.emplace_back(moneda);
          }
          c.addResult(c.connection().query(sql + " ORDER BY C.CMD_MONEDA, C.CMD_FECHA", p));
      }}};

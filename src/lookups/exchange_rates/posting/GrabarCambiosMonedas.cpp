@@ -97,6 +97,9 @@ void GrabarCambioMoneda(data::Session& s, OperacionCambio operacion, const Cambi
 
 void GrabarCambiosEntreFechas(data::Session& s, const CambioMoneda& c, const std::string& hasta) {
     const db::DateTime desde = dia(c.fecha), ultimo = dia(hasta);
+    if (ultimo < desde)
+        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden,
+                                     "Fecha Invalida: " + c.fecha + " es posterior a " + hasta);
     data::TransaccionGrabacion grabacion(s);
     // Each call prepared once and run for every day.
     data::rdoQuery baja = preparar(s, kBaja), alta = preparar(s, kAlta);

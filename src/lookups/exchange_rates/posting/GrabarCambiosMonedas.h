@@ -32,7 +32,7 @@ void GrabarCambioMoneda(data::Session& s, OperacionCambio operacion, const Cambi
 
 // The rate of `c` for every day from c.fecha to `hasta` ("dd/mm/yyyy"), both included: every day's
 // row deleted, then every day inserted, with one audit row "A" informing "-" + both days' texts + "-"
-// + the currency.
+// + the currency. A range that ends before it begins writes nothing.
 void GrabarCambiosEntreFechas(data::Session& s, const CambioMoneda& c, const std::string& hasta);
 
 }  // namespace lookups
