@@ -108,9 +108,9 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
               static_cast<int>(prueba::Esquema().archivos().size()));
 
     // The treasury file adds columns to the menu's parameter row, the current accounts, the ledger
-    // accounts and the lookups to the treasury's tables: they go with it.
-    prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas"}));
+    // accounts, the lookups and the rates' index to the treasury's tables: they go with it.
+    prueba::BaseEmpresa sinMenu(GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte",
+                                                                  "cuentas_contables", "ayudas", "cambios"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

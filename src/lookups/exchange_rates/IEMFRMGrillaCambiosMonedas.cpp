@@ -37,7 +37,7 @@ DisenoAyuda disenoCambios() {
             .cargaCondicionada = true};
 }
 
-// The columns of the listing call's values and their report types.
+// The report types of the listing call's values: text and Long.
 constexpr const char* kTexto = "1";
 constexpr const char* kLargo = "3";
 
