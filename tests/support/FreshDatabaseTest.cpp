@@ -107,11 +107,11 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM VERSIONESQUEMA").toInt32(),
               static_cast<int>(prueba::Esquema().archivos().size()));
 
-    // The treasury file adds columns to the menu's parameter row, the current accounts, the ledger
-    // accounts, the lookups and the carátulas to the treasury's tables: they go with it.
+    // The treasury file adds columns to the menu's parameter row, and later files (current accounts,
+    // ledger accounts, lookups, carátulas, the rates' index) to the treasury's tables: they go with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "cambios"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
