@@ -33,9 +33,9 @@ std::int32_t formatoCuenta(db::Connection& c, std::int32_t banco, const std::str
     std::int32_t formato = 0;
     if (sucursal > 0) {
         db::Value v = c.scalar(
-            "SELECT TCC_CODIGO FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'FC' AND COALESCE(TCC_NUMERADOR, 0) = ? "
-            "AND COALESCE(TCC_TOPENUMERADOR, 0) = ? AND COALESCE(TCC_FORPREIMPRESO, '') = ? ORDER BY TCC_CODIGO "
-            "LIMIT 1",
+            "SELECT TCC_CODIGO FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'FC' AND "
+            "COALESCE(TCC_NUMERADOR, 0) = ? AND COALESCE(TCC_TOPENUMERADOR, 0) = ? AND "
+            "COALESCE(TCC_FORPREIMPRESO, '') = ? ORDER BY TCC_CODIGO LIMIT 1",
             {db::Value(std::int32_t{sucursal}), db::Value(banco), db::Value(cuenta)});
         if (!v.isNull()) formato = numeroTexto(v.toText()).value_or(0);
     }
@@ -51,10 +51,10 @@ std::int32_t formatoCuenta(db::Connection& c, std::int32_t banco, const std::str
 // One column of the format's book; nullopt without a book or a value.
 std::optional<db::Value> libroFormato(db::Connection& c, std::int32_t formato, const char* columna) {
     if (!esCodigoFormato(formato)) return std::nullopt;
-    db::Value v =
-        c.scalar(std::string("SELECT ") + columna +
-                     " FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA LIMIT 1",
-                 {db::Value(static_cast<std::int16_t>(formato))});
+    db::Value v = c.scalar(
+        std::string("SELECT ") + columna +
+            " FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA LIMIT 1",
+        {db::Value(static_cast<std::int16_t>(formato))});
     if (v.isNull()) return std::nullopt;
     return v;
 }
@@ -96,7 +96,8 @@ std::string ObtenerImprimeChequera(data::Session& s, std::int32_t banco, const s
         std::int32_t formato = formatoCuenta(c, banco, cuenta, sucursal);
         if (formato <= 0) return std::string("N");
         db::Value v = c.scalar(
-            "SELECT COALESCE(TCC_IMPRIME, 'N') FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'FC' AND TCC_CODIGO = ?",
+            "SELECT COALESCE(TCC_IMPRIME, 'N') FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'FC' AND "
+            "TCC_CODIGO = ?",
             {db::Value(std::to_string(formato))});
         return v.isNull() ? std::string("N") : v.toText();
     });
@@ -118,15 +119,17 @@ void ObtenerNumeracionChequera(data::Session& s, std::int32_t formato, std::stri
     struct Numeracion {
         std::string impreso, proximo, ultimo;
     };
-    auto leida = enGrabacion(s, std::optional<Numeracion>(), [&](db::Connection& c) -> std::optional<Numeracion> {
-        db::RecordSet rs = c.query(
-            "SELECT TCO_NUMEROIMPRESO, TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' "
-            "AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA LIMIT 1",
-            {db::Value(static_cast<std::int16_t>(formato))});
-        // A book with a number not set has no numbering to give: all three stay "0".
-        if (rs.eof() || rs[0].isNull() || rs[1].isNull() || rs[2].isNull()) return std::nullopt;
-        return Numeracion{rs[0].toText(), rs[1].toText(), rs[2].toText()};
-    });
+    auto leida =
+        enGrabacion(s, std::optional<Numeracion>(), [&](db::Connection& c) -> std::optional<Numeracion> {
+            db::RecordSet rs = c.query(
+                "SELECT TCO_NUMEROIMPRESO, TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE "
+                "TCO_TIPO = 'FC' "
+                "AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA LIMIT 1",
+                {db::Value(static_cast<std::int16_t>(formato))});
+            // A book with a number not set has no numbering to give: all three stay "0".
+            if (rs.eof() || rs[0].isNull() || rs[1].isNull() || rs[2].isNull()) return std::nullopt;
+            return Numeracion{rs[0].toText(), rs[1].toText(), rs[2].toText()};
+        });
     if (!leida) return;
     ultimoImpreso = leida->impreso;
     proximo = leida->proximo;
@@ -142,8 +145,8 @@ void ObtenerCuentaBancariaChequera(data::Session& s, std::int32_t formato, std::
     using Cuenta = std::pair<std::int32_t, std::string>;
     Cuenta leida = enGrabacion(s, Cuenta{0, ""}, [&](db::Connection& c) {
         db::RecordSet rs = c.query(
-            "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CAUT_FORMATO = ? ORDER BY "
-            "BCT_CODIGOBANCO, BCT_CODIGOCTACTE LIMIT 1",
+            "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CAUT_FORMATO = ? "
+            "ORDER BY BCT_CODIGOBANCO, BCT_CODIGOCTACTE LIMIT 1",
             {db::Value(static_cast<std::int16_t>(formato))});
         if (!rs.eof()) return Cuenta{rs[0].toInt32Or(0), rs[1].toText()};
         rs = c.query(
@@ -166,13 +169,12 @@ std::string ObtenerCuentaChequeraCheque(data::Session& s, std::uint8_t claseValo
     Chequera hallada = ctacte::leer(s, Chequera{"", 0}, [&](db::Connection& c) {
         // The ranges are compared as numbers here, so that a chequebook whose range is not numeric
         // leaves out only itself.
-        for (db::RecordSet rs = c.query(std::string("SELECT BCQ_DESDECHEQUE, BCQ_HASTACHEQUE, BCQ_CODIGOCTACTE, "
-                                                    "BCQ_CLASECHEQUE FROM IEBANCOSCHEQUERAS WHERE BCQ_CODIGOBANCO = "
-                                                    "? AND ") +
-                                            condicionClase(claseValor) +
-                                            " ORDER BY BCQ_DESDECHEQUE, BCQ_HASTACHEQUE",
-                                        {db::Value(banco)});
-             !rs.eof(); rs.moveNext()) {
+        const std::string sql =
+            std::string(
+                "SELECT BCQ_DESDECHEQUE, BCQ_HASTACHEQUE, BCQ_CODIGOCTACTE, BCQ_CLASECHEQUE FROM "
+                "IEBANCOSCHEQUERAS WHERE BCQ_CODIGOBANCO = ? AND ") +
+            condicionClase(claseValor) + " ORDER BY BCQ_DESDECHEQUE, BCQ_HASTACHEQUE";
+        for (db::RecordSet rs = c.query(sql, {db::Value(banco)}); !rs.eof(); rs.moveNext()) {
             std::optional<double> desde = numeroCheque(rs[0].toText()), hasta = numeroCheque(rs[1].toText());
             if (!desde || !hasta || *desde > *n || *hasta < *n) continue;
             return Chequera{rs[2].toText(), rs[3].isNull() ? std::uint8_t{0} : rs[3].toByte()};
@@ -186,7 +188,8 @@ std::string ObtenerCuentaChequeraCheque(data::Session& s, std::uint8_t claseValo
 bool ExisteChequeraCuentaBancaria(data::Session& s, std::uint8_t claseValor, std::int16_t banco,
                                   const std::string& cuenta, const std::string&) {
     if (!tieneChequeras(claseValor)) return false;
-    Lectura l{"IEBANCOSCHEQUERAS", {{"BCQ_CODIGOBANCO", banco}, {"BCQ_CODIGOCTACTE", cuenta}}, "BCQ_CODIGOBANCO"};
+    Lectura l{
+        "IEBANCOSCHEQUERAS", {{"BCQ_CODIGOBANCO", banco}, {"BCQ_CODIGOCTACTE", cuenta}}, "BCQ_CODIGOBANCO"};
     return existePorClave(s, l.donde({condicionClase(claseValor), {}}));
 }
 

@@ -57,22 +57,25 @@ bool ObtenerTransferenciaBancariaValor(data::Session& s, std::int16_t sucursal, 
               "BTD_SUCURSALGENERACION, BTD_NROTRANSFERENCIA"};
     l.donde({"BTD_ESTADO IN (1, 2, 4, 12)", {}});
     if (linea > 0 && direccion > 0)
-        l.donde({"BTD_VAL_NROLINEA = ? AND BTD_VAL_VALORINGEGR = ?", {db::Value(linea), db::Value(direccion)}});
+        l.donde(
+            {"BTD_VAL_NROLINEA = ? AND BTD_VAL_VALORINGEGR = ?", {db::Value(linea), db::Value(direccion)}});
     l.orden = "BTD_SUCURSALGENERACION, BTD_NROTRANSFERENCIA";
     using Transferencia = std::pair<std::int16_t, std::int32_t>;
-    auto t = ctacte::leer(s, std::optional<Transferencia>(), [&](db::Connection& c) -> std::optional<Transferencia> {
-        db::RecordSet rs = c.query(l.sql(1), l.parametros());
-        if (rs.eof()) return std::nullopt;
-        return Transferencia{rs[0].toInt16(), rs[1].toInt32()};
-    });
+    auto t = ctacte::leer(s, std::optional<Transferencia>(),
+                          [&](db::Connection& c) -> std::optional<Transferencia> {
+                              db::RecordSet rs = c.query(l.sql(1), l.parametros());
+                              if (rs.eof()) return std::nullopt;
+                              return Transferencia{rs[0].toInt16(), rs[1].toInt32()};
+                          });
     if (!t) return false;
     sucursalGeneracion = t->first;
     nroTransferencia = t->second;
     return true;
 }
 
-bool ObtenerCtaBancariaMaestroCuentas(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t item,
-                                      std::int16_t& banco, std::string& numeroCuenta, std::string& cbu) {
+bool ObtenerCtaBancariaMaestroCuentas(data::Session& s, std::int16_t uen, std::int32_t cuenta,
+                                      std::int32_t item, std::int16_t& banco, std::string& numeroCuenta,
+                                      std::string& cbu) {
     devolver(false, {}, banco, numeroCuenta, cbu);
     if (!s.conexion) return false;
     try {

@@ -24,8 +24,9 @@ bool ObtenerTransferenciaBancariaValor(data::Session& s, std::int16_t sucursal, 
                                        std::int16_t& sucursalGeneracion, std::int32_t& nroTransferencia);
 // The bank, account number and CBU of one bank account of the account (0, "" and "" for an item that
 // does not exist, and for columns not set). True whenever the read ran, False only when it failed.
-bool ObtenerCtaBancariaMaestroCuentas(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t item,
-                                      std::int16_t& banco, std::string& numeroCuenta, std::string& cbu);
+bool ObtenerCtaBancariaMaestroCuentas(data::Session& s, std::int16_t uen, std::int32_t cuenta,
+                                      std::int32_t item, std::int16_t& banco, std::string& numeroCuenta,
+                                      std::string& cbu);
 // The same of the account's only bank account: True when it has exactly one.
 bool ObtenerCtaBancariaUnicaMaestroCuentas(data::Session& s, std::int16_t uen, std::int32_t cuenta,
                                            std::int16_t& banco, std::string& numeroCuenta, std::string& cbu);

@@ -132,9 +132,10 @@ db::DateTime ObtenerFechaSalidaDocumento(data::Session& s, std::uint8_t claseVal
                                          const std::string& numero) {
     const db::DateTime vacia = ctacte::fechaVacia(s);
     return ctacte::leer(s, vacia, [&](db::Connection& c) {
-        Lectura l = documento(claseValor, emisor(banco), numero,
-                              "DOC_ESTADODOC, DOC_DEP_SUCURSAL, DOC_DEP_CARATULA, DOC_DEP_FECHA, DOC_SAL_SUCURSAL, "
-                              "DOC_SAL_CARATULA, DOC_SAL_FECHA");
+        Lectura l =
+            documento(claseValor, emisor(banco), numero,
+                      "DOC_ESTADODOC, DOC_DEP_SUCURSAL, DOC_DEP_CARATULA, DOC_DEP_FECHA, DOC_SAL_SUCURSAL, "
+                      "DOC_SAL_CARATULA, DOC_SAL_FECHA");
         if (l.claveVacia()) return vacia;
         db::RecordSet rs = c.query(l.sql(1), l.parametros());
         // A document in portfolio has not left it, whatever its other columns hold.

@@ -15,8 +15,9 @@ class Chequeras : public tesoreriatest::BaseTesoreria {
         cargarParametros();
     }
     void cuentaBancaria(std::int16_t banco, const char* cuenta, db::Value formato) {
-        prueba::fila(*admin, "IEBANCOSCUENTA",
-                     {{"BCT_CODIGOBANCO", banco}, {"BCT_CODIGOCTACTE", cuenta}, {"BCT_CAUT_FORMATO", formato}});
+        prueba::fila(
+            *admin, "IEBANCOSCUENTA",
+            {{"BCT_CODIGOBANCO", banco}, {"BCT_CODIGOCTACTE", cuenta}, {"BCT_CAUT_FORMATO", formato}});
     }
     // A chequebook format: an 'FC' voucher code of a UEN (0: none), a bank and a bank account.
     void formato(const char* codigo, std::int32_t uen, std::int32_t banco, const char* cuenta,
@@ -87,7 +88,8 @@ TEST_P(Chequeras, TheBranchsFormatGoesBeforeTheAccountsDefault) {
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(treasury::ObtenerCodigoChequera(s(), 7, "123/4", c.sucursal), c.codigo) << c.nombre;
-        EXPECT_EQ(treasury::ObtenerDescripcionChequera(s(), 7, "123/4", c.sucursal), c.descripcion) << c.nombre;
+        EXPECT_EQ(treasury::ObtenerDescripcionChequera(s(), 7, "123/4", c.sucursal), c.descripcion)
+            << c.nombre;
         EXPECT_EQ(treasury::ObtenerImprimeChequera(s(), 7, "123/4", c.sucursal), c.imprime) << c.nombre;
         EXPECT_EQ(treasury::ObtenerClaseChequeChequera(s(), 7, "123/4", c.sucursal), c.clase) << c.nombre;
     }
@@ -129,8 +131,8 @@ TEST_P(Chequeras, InsideASaveTheReadersSeeTheNumberingItAdvanced) {
         s().Graba_conexion->execute(
             "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 103 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 12");
         s().Graba_conexion->execute(
-            "UPDATE IEBANCOSCUENTA SET BCT_CAUT_FORMATO = 13 WHERE BCT_CODIGOBANCO = 7 AND BCT_CODIGOCTACTE = "
-            "'123/4'");
+            "UPDATE IEBANCOSCUENTA SET BCT_CAUT_FORMATO = 13 WHERE BCT_CODIGOBANCO = 7 AND "
+            "BCT_CODIGOCTACTE = '123/4'");
         EXPECT_EQ(numeracion(12), (std::vector<std::string>{"100", "103", "150"}));
         EXPECT_EQ(treasury::ObtenerCodigoChequera(s(), 7, "123/4", 1), 13);
         EXPECT_EQ(treasury::ObtenerDescripcionChequera(s(), 7, "123/4", 1), "SIN UEN");
@@ -186,10 +188,10 @@ TEST_P(Chequeras, TheChequebookThatHoldsATypedNumber) {
         std::uint8_t claseCheque;
     };
     const Caso casos[] = {
-        {2, 7, "1020", "123/4", 1},  {2, 7, "1000", "123/4", 1}, {2, 7, "1050", "555", 0},
-        {2, 7, " 1099 ", "555", 0},  {10, 7, "1020", "E-1", 0},  {2, 8, "1020", "X", 1},
-        {2, 7, "1100", "", 0},       {2, 7, "10A0", "", 0},      {2, 7, "", "", 0},
-        {11, 7, "1020", "", 0},      {12, 7, "1020", "", 0},     {10, 8, "1020", "", 0},
+        {2, 7, "1020", "123/4", 1}, {2, 7, "1000", "123/4", 1}, {2, 7, "1050", "555", 0},
+        {2, 7, " 1099 ", "555", 0}, {10, 7, "1020", "E-1", 0},  {2, 8, "1020", "X", 1},
+        {2, 7, "1100", "", 0},      {2, 7, "10A0", "", 0},      {2, 7, "", "", 0},
+        {11, 7, "1020", "", 0},     {12, 7, "1020", "", 0},     {10, 8, "1020", "", 0},
     };
     for (const Caso& c : casos) {
         std::uint8_t clase = 9;
@@ -225,12 +227,12 @@ TEST(CalcularCantidadCheques, TheChequesOfARange) {
         std::int32_t cantidad;
     };
     const Caso casos[] = {
-        {"1", "50", 50},   {"", "50", 51},          {"100", "1", -98},
-        {"abc", "10", 11}, {" 7 ", "7", 1},         {"1", "", 0},
-        {"1", "99999999999", 0},  // beyond a Long
+        {"1", "50", 50}, {"", "50", 51}, {"100", "1", -98},       {"abc", "10", 11},
+        {" 7 ", "7", 1}, {"1", "", 0},   {"1", "99999999999", 0},  // beyond a Long
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(treasury::CalcularCantidadCheques(c.desde, c.hasta), c.cantidad) << c.desde << ".." << c.hasta;
+        EXPECT_EQ(treasury::CalcularCantidadCheques(c.desde, c.hasta), c.cantidad)
+            << c.desde << ".." << c.hasta;
 }
 
 ORV_ON_BOTH_ENGINES(Chequeras);

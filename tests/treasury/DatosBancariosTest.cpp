@@ -30,7 +30,8 @@ class DatosBancarios : public tesoreriatest::BaseTesoreria {
     std::string transferida(std::int16_t linea, std::int16_t direccion, std::int32_t caratula = 60) {
         std::int16_t sucursal = -1;
         std::int32_t numero = -1;
-        bool hay = treasury::ObtenerTransferenciaBancariaValor(s(), 1, caratula, linea, direccion, sucursal, numero);
+        bool hay =
+            treasury::ObtenerTransferenciaBancariaValor(s(), 1, caratula, linea, direccion, sucursal, numero);
         return std::string(hay ? "si " : "no ") + std::to_string(sucursal) + "/" + std::to_string(numero);
     }
     struct Cuenta {

@@ -17,7 +17,8 @@ class DocumentosCheque : public tesoreriatest::BaseTesoreria {
     }
     // A cheque of bank 7 with the columns the test names.
     void documento(const char* numero, prueba::Columnas resto, std::int16_t clase = 2) {
-        resto.insert(resto.begin(), {{"DOC_CLASEVALOR", clase}, {"DOC_EMISOR", "7"}, {"DOC_NUMERODOC", numero}});
+        resto.insert(resto.begin(),
+                     {{"DOC_CLASEVALOR", clase}, {"DOC_EMISOR", "7"}, {"DOC_NUMERODOC", numero}});
         prueba::fila(*admin, "IEDOCUMENTOS", resto);
     }
     // A third-party cheque in portfolio that came in with carátula 1/10.
@@ -89,14 +90,20 @@ TEST_P(DocumentosCheque, TheCashDeskThatHoldsACheque) {
     transito("103", 2, 1, 2, 22, db::DateTime::date(2024, 5, 3));
     EXPECT_EQ(caja("103"), "1/3") << "its carátula has no cash desk: back to the entry";
 
-    documento("104", {{"DOC_ORIGENDOC", std::int16_t{1}}, {"DOC_ESTADODOC", std::int16_t{1}},
-                      {"DOC_ING_SUCURSAL", std::int16_t{1}}, {"DOC_ING_CARATULA", std::int32_t{10}}});
+    documento("104", {{"DOC_ORIGENDOC", std::int16_t{1}},
+                      {"DOC_ESTADODOC", std::int16_t{1}},
+                      {"DOC_ING_SUCURSAL", std::int16_t{1}},
+                      {"DOC_ING_CARATULA", std::int32_t{10}}});
     EXPECT_EQ(caja("104"), "0/0") << "an own cheque";
-    documento("105", {{"DOC_ORIGENDOC", std::int16_t{0}}, {"DOC_ESTADODOC", std::int16_t{2}},
-                      {"DOC_ING_SUCURSAL", std::int16_t{1}}, {"DOC_ING_CARATULA", std::int32_t{10}}});
+    documento("105", {{"DOC_ORIGENDOC", std::int16_t{0}},
+                      {"DOC_ESTADODOC", std::int16_t{2}},
+                      {"DOC_ING_SUCURSAL", std::int16_t{1}},
+                      {"DOC_ING_CARATULA", std::int32_t{10}}});
     EXPECT_EQ(caja("105"), "0/0") << "a deposited cheque";
-    documento("106", {{"DOC_ORIGENDOC", std::int16_t{0}}, {"DOC_ESTADODOC", std::int16_t{1}},
-                      {"DOC_ING_SUCURSAL", std::int16_t{1}}, {"DOC_ING_CARATULA", std::int32_t{22}}});
+    documento("106", {{"DOC_ORIGENDOC", std::int16_t{0}},
+                      {"DOC_ESTADODOC", std::int16_t{1}},
+                      {"DOC_ING_SUCURSAL", std::int16_t{1}},
+                      {"DOC_ING_CARATULA", std::int32_t{22}}});
     EXPECT_EQ(caja("106"), "0/0") << "no carátula names a cash desk";
     EXPECT_EQ(caja("999"), "0/0");
     EXPECT_EQ(caja("100", 10), "0/0") << "another class";
@@ -124,10 +131,18 @@ TEST_P(DocumentosCheque, TheDateAChequeLeftThePortfolio) {
         {"1", con(1, depositado, salido), kVacia},  // in portfolio, whatever the columns say
         {"2", con(2, depositado, salido), deposito},
         {"3", con(5, salido), salida},
-        {"4", con(5, {{"DOC_DEP_SUCURSAL", std::int16_t{1}}, {"DOC_DEP_CARATULA", std::int32_t{30}},
-                      {"DOC_DEP_FECHA", kVacia}}, salido), salida},
-        {"5", con(2, {{"DOC_DEP_SUCURSAL", std::int16_t{0}}, {"DOC_DEP_CARATULA", std::int32_t{0}},
-                      {"DOC_DEP_FECHA", deposito}}), kVacia},
+        {"4",
+         con(5,
+             {{"DOC_DEP_SUCURSAL", std::int16_t{1}},
+              {"DOC_DEP_CARATULA", std::int32_t{30}},
+              {"DOC_DEP_FECHA", kVacia}},
+             salido),
+         salida},
+        {"5",
+         con(2, {{"DOC_DEP_SUCURSAL", std::int16_t{0}},
+                 {"DOC_DEP_CARATULA", std::int32_t{0}},
+                 {"DOC_DEP_FECHA", deposito}}),
+         kVacia},
         {"6", depositado, kVacia},  // no state
     };
     for (const Caso& c : casos) documento(c.numero, c.columnas);
@@ -152,8 +167,9 @@ TEST_P(DocumentosCheque, TheStateAndTransitsOnTheConnectionGiven) {
     {
         data::TransaccionGrabacion grabacion(s());
         db::Connection& g = *s().Graba_conexion;
-        g.execute("INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ESTADODOC) VALUES "
-                  "(2, '7', '202', 5)");
+        g.execute(
+            "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ESTADODOC) VALUES "
+            "(2, '7', '202', 5)");
         EXPECT_EQ(treasury::ObtenerEstadoDocumento(g, 2, 7, "202"), 5);
         EXPECT_EQ(treasury::ObtenerEstadoDocumento(lectura, 2, 7, "202"), 0);
         g.execute("ALTER TABLE IEDOCUMENTOS RENAME TO IEDOCUMENTOS_FUERA");
@@ -184,8 +200,9 @@ TEST_P(DocumentosCheque, TheChequesOfACaratula) {
 
     EXPECT_TRUE(treasury::EsCaratulaRechazoCheque(s(), 1, 50)) << "its first incoming cheque's rejection";
     EXPECT_FALSE(treasury::EsCaratulaRechazoCheque(s(), 1, 51));
-    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 4, DOC_REG_SUCURSAL = 1, DOC_REG_CARATULA = 50 "
-                   "WHERE DOC_NUMERODOC = '300'");
+    admin->execute(
+        "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 4, DOC_REG_SUCURSAL = 1, DOC_REG_CARATULA = 50 "
+        "WHERE DOC_NUMERODOC = '300'");
     EXPECT_TRUE(treasury::EsCaratulaRechazoCheque(s(), 1, 50)) << "its regularisation";
     admin->execute("UPDATE IEDOCUMENTOS SET DOC_REG_CARATULA = 49 WHERE DOC_NUMERODOC = '300'");
     EXPECT_FALSE(treasury::EsCaratulaRechazoCheque(s(), 1, 50)) << "regularised by another carátula";
