@@ -25,7 +25,8 @@ constexpr std::chrono::seconds kTiempoComun{30};
 
 db::Connection& conexionGrabacion(data::Session& s) {
     if (!s.Graba_conexion)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "La conexión de grabación no está abierta");
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La conexión de grabación no está abierta");
     return *s.Graba_conexion;
 }
 
@@ -34,8 +35,9 @@ db::Connection& conexionGrabacion(data::Session& s) {
 db::Connection& conexionPropia(data::Session& s) {
     db::Connection& c = conexionGrabacion(s);
     if (c.inTransaction())
-        throw config::ErrorEjecucion(kErrorEnTransaccion,
-                                     "Hay una grabación en curso: la operación no se puede realizar dentro de ella.");
+        throw config::ErrorEjecucion(
+            kErrorEnTransaccion,
+            "Hay una grabación en curso: la operación no se puede realizar dentro de ella.");
     return c;
 }
 
@@ -49,8 +51,8 @@ void llamar(data::Session& s, std::string_view llamada, const std::vector<db::Va
     q.Close();
     std::int32_t numero = retorno.isNull() ? kErrorSinRetorno : retorno.toInt32();
     if (numero != 0)
-        throw config::ErrorEjecucion(numero, "El procedimiento " + q.Name + " devolvió el error " +
-                                                 std::to_string(numero) + ".");
+        throw config::ErrorEjecucion(
+            numero, "El procedimiento " + q.Name + " devolvió el error " + std::to_string(numero) + ".");
 }
 
 // A reconciliation update inside the caller's save. The original only showed the box and let the
@@ -100,41 +102,43 @@ bool ActualizarConciliacionCtaCteBan(data::Session& s, const MovimientoBancario&
     const char* rutina = "ActualizarConciliacionCtaCteBan";
     if (tipo > 3) {
         ++s.PasosFallidos;
-        data::MostrarErrorRDO(s,
-                              config::ErrorEjecucion(kErrorArgumentoNoValido,
-                                                     "Tipo de conciliación no válido: " + std::to_string(tipo) + "."),
-                              std::string(rutina) + "_Numero: ");
+        data::MostrarErrorRDO(
+            s,
+            config::ErrorEjecucion(kErrorArgumentoNoValido,
+                                   "Tipo de conciliación no válido: " + std::to_string(tipo) + "."),
+            std::string(rutina) + "_Numero: ");
         return false;
     }
     const bool concilia = tipo > 0, conOtroMovimiento = tipo >= 2;
     const std::string cuenta = os::Trim(m.Cuenta);
     auto siContra = [&](db::Value v) { return conOtroMovimiento ? v : db::Value(); };
-    return actualizar(
-        s, rutina, "{? = call Modi_CtaCteBancaria_Concil (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
-        {texto(std::to_string(m.Banco)), texto(cuenta), db::Value(m.Fecha), texto(m.TipoConcepto),
-         texto(m.Concepto), texto(m.Clave), texto(m.Division),
-         concilia ? db::Value::byte(tipo) : db::Value(std::int16_t{0}),
-         concilia ? db::Value(nroResumen) : db::Value(std::int16_t{0}), concilia ? texto(cuenta) : db::Value(),
-         siContra(db::Value(contrapartida.Fecha)), siContra(texto(contrapartida.TipoConcepto)),
-         siContra(texto(contrapartida.Concepto)), siContra(texto(contrapartida.Clave)),
-         siContra(texto(contrapartida.Division)), concilia ? db::Value(fechaConciliacion) : db::Value(),
-         db::Value(s.GLO_CodigoUEN)});
+    return actualizar(s, rutina, "{? = call Modi_CtaCteBancaria_Concil (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
+                      {texto(std::to_string(m.Banco)), texto(cuenta), db::Value(m.Fecha),
+                       texto(m.TipoConcepto), texto(m.Concepto), texto(m.Clave), texto(m.Division),
+                       concilia ? db::Value::byte(tipo) : db::Value(std::int16_t{0}),
+                       concilia ? db::Value(nroResumen) : db::Value(std::int16_t{0}),
+                       concilia ? texto(cuenta) : db::Value(), siContra(db::Value(contrapartida.Fecha)),
+                       siContra(texto(contrapartida.TipoConcepto)), siContra(texto(contrapartida.Concepto)),
+                       siContra(texto(contrapartida.Clave)), siContra(texto(contrapartida.Division)),
+                       concilia ? db::Value(fechaConciliacion) : db::Value(), db::Value(s.GLO_CodigoUEN)});
 }
 
 bool ActualizarConciliacionExtractoBan(data::Session& s, std::int16_t banco, const std::string& cuenta,
                                        const db::DateTime& fecha, const std::string& tipoConcepto,
                                        const std::string& concepto, const std::string& division,
-                                       const std::string& claveRenglon, std::uint8_t tipo, std::int32_t numero,
-                                       const db::DateTime& fechaConciliacion, const std::string& claveMovimiento) {
+                                       const std::string& claveRenglon, std::uint8_t tipo,
+                                       std::int32_t numero, const db::DateTime& fechaConciliacion,
+                                       const std::string& claveMovimiento) {
     const bool concilia = tipo > 0;
     const std::string recortada = os::Trim(cuenta);
-    return actualizar(s, "ActualizarConciliacionExtractoBan",
-                      "{? = call Modi_ExtractoBancario_Concil (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
-                      {texto(std::to_string(banco)), texto(recortada), db::Value(fecha), texto(tipoConcepto),
-                       texto(concepto), texto(division), texto(claveRenglon.substr(0, 12)), db::Value::byte(tipo),
-                       db::Value(numero), concilia ? texto(recortada) : db::Value(), db::Value(), db::Value(),
-                       db::Value(), concilia ? texto(claveMovimiento) : db::Value(), db::Value(),
-                       concilia ? db::Value(fechaConciliacion) : db::Value(), db::Value(s.GLO_CodigoUEN)});
+    return actualizar(
+        s, "ActualizarConciliacionExtractoBan",
+        "{? = call Modi_ExtractoBancario_Concil (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}",
+        {texto(std::to_string(banco)), texto(recortada), db::Value(fecha), texto(tipoConcepto),
+         texto(concepto), texto(division), texto(claveRenglon.substr(0, 12)), db::Value::byte(tipo),
+         db::Value(numero), concilia ? texto(recortada) : db::Value(), db::Value(), db::Value(), db::Value(),
+         concilia ? texto(claveMovimiento) : db::Value(), db::Value(),
+         concilia ? db::Value(fechaConciliacion) : db::Value(), db::Value(s.GLO_CodigoUEN)});
 }
 
 bool ConciliarResumenAutomatico(data::Session& s, std::int32_t nroResumen) {
@@ -148,8 +152,9 @@ bool ConciliarResumenAutomatico(data::Session& s, std::int32_t nroResumen) {
             llamar(s, "{? = call Modi_BancoResumenConcAuto (?, ?, ?)}",
                    {db::Value(nroResumen), db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_CodigoUEN)});
             if (!grabacion.CommitTrans())
-                throw config::ErrorEjecucion(data::kErrorRdo, "No se pudo confirmar la conciliación del resumen " +
-                                                                  std::to_string(nroResumen) + ".");
+                throw config::ErrorEjecucion(
+                    data::kErrorRdo,
+                    "No se pudo confirmar la conciliación del resumen " + std::to_string(nroResumen) + ".");
         }
         c.setTimeout(kTiempoComun);
         return true;
@@ -201,15 +206,16 @@ bool ExisteMovimientoConciliadoResumen(data::Session& s, std::int16_t banco, con
                                        std::int32_t nroResumen) {
     if (cuenta.empty()) return false;
     return ctacte::verificar(s, true, [&] {
-        Lectura l{"IEBANCOSCTACTE",
-                  {{"DEU_CODIGOBANCO", banco}, {"DEU_CODIGOCTACTE", cuenta}, {"DEU_CONC_NRORESUMEN", nroResumen}},
-                  "DEU_CODIGOBANCO"};
+        Lectura l{
+            "IEBANCOSCTACTE",
+            {{"DEU_CODIGOBANCO", banco}, {"DEU_CODIGOCTACTE", cuenta}, {"DEU_CONC_NRORESUMEN", nroResumen}},
+            "DEU_CODIGOBANCO"};
         return !conexionLectura(s).query(l.sql(1), l.parametros()).eof();
     });
 }
 
-bool ExisteRenglonResumenSinConciliar(data::Session& s, std::int32_t nroResumen, const std::string& afectacion,
-                                      db::Currency importe) {
+bool ExisteRenglonResumenSinConciliar(data::Session& s, std::int32_t nroResumen,
+                                      const std::string& afectacion, db::Currency importe) {
     Lectura l{"IEBANCOSRESUMENESDET", {{"BRD_NRORESUMEN", nroResumen}}, "BRD_CLAVEMOVIMIENTO"};
     l.donde({"BRD_CONC_TIPO = 0", {}});
     if (importe != db::Currency{}) l.donde({"BRD_IMPORTEMONEDA = ?", {db::Value(importe)}});
@@ -218,20 +224,23 @@ bool ExisteRenglonResumenSinConciliar(data::Session& s, std::int32_t nroResumen,
 }
 
 bool ExisteConciliacionRepetidaResumen(data::Session& s, std::int32_t nroResumen, std::int32_t claveRenglon,
-                                       std::int16_t banco, const std::string& cuenta, const std::string& afectacion,
-                                       db::Currency importe, const std::string& cuentaConciliada,
+                                       std::int16_t banco, const std::string& cuenta,
+                                       const std::string& afectacion, db::Currency importe,
+                                       const std::string& cuentaConciliada,
                                        const db::DateTime& fechaConciliada, const std::string& tipoConciliado,
-                                       const std::string& conceptoConciliado, const std::string& claveConciliada,
+                                       const std::string& conceptoConciliado,
+                                       const std::string& claveConciliada,
                                        const std::string& divisionConciliada) {
     return ctacte::verificar(s, true, [&] {
         Lectura l{"IEBANCOSRESUMENESDET", {}, "BRD_CLAVEMOVIMIENTO"};
-        l.donde({"BRD_CODIGOBANCO = ? AND BRD_CODIGOCTACTE = ? AND BRD_NRORESUMEN = ? AND BRD_IMPORTEMONEDA = ? "
-                 "AND BRD_AFECTACION = ? AND BRD_CONC_TIPO > 0 AND COALESCE(BRD_CONC_CODIGOCTACTE, '') = ? AND "
-                 "COALESCE(BRD_CONC_TIPOCONCTACTE, '') = ? AND COALESCE(BRD_CONC_CONCEPTOCTACTE, '') = ? AND "
-                 "COALESCE(BRD_CONC_CLAVEMOVIMIENTO, '') = ? AND COALESCE(BRD_CONC_DIVISMOVIMIENTO, '') = ?",
-                 {db::Value(banco), texto(cuenta), db::Value(nroResumen), db::Value(importe), texto(afectacion),
-                  texto(cuentaConciliada), texto(tipoConciliado), texto(conceptoConciliado),
-                  texto(claveConciliada), texto(divisionConciliada)}})
+        l.donde(
+             {"BRD_CODIGOBANCO = ? AND BRD_CODIGOCTACTE = ? AND BRD_NRORESUMEN = ? AND BRD_IMPORTEMONEDA = ? "
+              "AND BRD_AFECTACION = ? AND BRD_CONC_TIPO > 0 AND COALESCE(BRD_CONC_CODIGOCTACTE, '') = ? AND "
+              "COALESCE(BRD_CONC_TIPOCONCTACTE, '') = ? AND COALESCE(BRD_CONC_CONCEPTOCTACTE, '') = ? AND "
+              "COALESCE(BRD_CONC_CLAVEMOVIMIENTO, '') = ? AND COALESCE(BRD_CONC_DIVISMOVIMIENTO, '') = ?",
+              {db::Value(banco), texto(cuenta), db::Value(nroResumen), db::Value(importe), texto(afectacion),
+               texto(cuentaConciliada), texto(tipoConciliado), texto(conceptoConciliado),
+               texto(claveConciliada), texto(divisionConciliada)}})
             .donde(fechaIgual("BRD_CONC_FECHAMOVIMIENTO", fechaConciliada.yyyymmdd()));
         // A line is never its own repetition. Line keys are whole numbers; one that is not cannot be
         // the line asked about.

@@ -36,8 +36,9 @@ struct MovimientoBancario {
 // account (its bank and account are not read). Inside the caller's save: a failure shows the error
 // box ("ActualizarConciliacionCtaCteBan_Numero: ..."), answers False and the save cannot commit. A
 // kind above 3 is refused so.
-bool ActualizarConciliacionCtaCteBan(data::Session& s, const MovimientoBancario& movimiento, std::uint8_t tipo,
-                                     std::int32_t nroResumen, const db::DateTime& fechaConciliacion,
+bool ActualizarConciliacionCtaCteBan(data::Session& s, const MovimientoBancario& movimiento,
+                                     std::uint8_t tipo, std::int32_t nroResumen,
+                                     const db::DateTime& fechaConciliacion,
                                      const MovimientoBancario& contrapartida = {});
 // Records (kind above 0) or removes (kind 0) the reconciliation of the statement line `claveRenglon`
 // (its first 12 characters) of statement `numero` of the bank account with the movement of that
@@ -46,8 +47,9 @@ bool ActualizarConciliacionCtaCteBan(data::Session& s, const MovimientoBancario&
 bool ActualizarConciliacionExtractoBan(data::Session& s, std::int16_t banco, const std::string& cuenta,
                                        const db::DateTime& fecha, const std::string& tipoConcepto,
                                        const std::string& concepto, const std::string& division,
-                                       const std::string& claveRenglon, std::uint8_t tipo, std::int32_t numero,
-                                       const db::DateTime& fechaConciliacion, const std::string& claveMovimiento);
+                                       const std::string& claveRenglon, std::uint8_t tipo,
+                                       std::int32_t numero, const db::DateTime& fechaConciliacion,
+                                       const std::string& claveMovimiento);
 // Reconciles the statement automatically, in a transaction of its own (time-out 600 s; the write
 // connection is left at 30 s). A failure rolls back every change, shows the library's error box and
 // answers False; called while a save is open it refuses so and changes nothing.
@@ -70,16 +72,18 @@ bool ExisteMovimientoConciliadoResumen(data::Session& s, std::int16_t banco, con
                                        std::int32_t nroResumen);
 // Whether the statement has an unreconciled line of that amount (any amount when 0) and side (any
 // when empty); False when the read fails.
-bool ExisteRenglonResumenSinConciliar(data::Session& s, std::int32_t nroResumen, const std::string& afectacion,
-                                      db::Currency importe);
+bool ExisteRenglonResumenSinConciliar(data::Session& s, std::int32_t nroResumen,
+                                      const std::string& afectacion, db::Currency importe);
 // Whether another line (its key other than `claveRenglon`) of the statement, of the same bank
 // account, amount and side, is already reconciled with the movement named by the last six
 // arguments. A failed read shows the error box and answers True.
 bool ExisteConciliacionRepetidaResumen(data::Session& s, std::int32_t nroResumen, std::int32_t claveRenglon,
-                                       std::int16_t banco, const std::string& cuenta, const std::string& afectacion,
-                                       db::Currency importe, const std::string& cuentaConciliada,
+                                       std::int16_t banco, const std::string& cuenta,
+                                       const std::string& afectacion, db::Currency importe,
+                                       const std::string& cuentaConciliada,
                                        const db::DateTime& fechaConciliada, const std::string& tipoConciliado,
-                                       const std::string& conceptoConciliado, const std::string& claveConciliada,
+                                       const std::string& conceptoConciliado,
+                                       const std::string& claveConciliada,
                                        const std::string& divisionConciliada);
 
 }  // namespace treasury

@@ -54,8 +54,9 @@ class ConciliacionBancaria : public tesoreriatest::BaseTesoreria {
     // The reconciliation of each line of statement 500, "key:kind movement-key", in key order.
     std::vector<std::string> renglones() {
         std::vector<std::string> r;
-        for (db::RecordSet rs = admin->query("SELECT BRD_CLAVEMOVIMIENTO, BRD_CONC_TIPO, BRD_CONC_CLAVEMOVIMIENTO "
-                                             "FROM IEBANCOSRESUMENESDET ORDER BY BRD_CLAVEMOVIMIENTO, BRD_NRORESUMEN");
+        for (db::RecordSet rs =
+                 admin->query("SELECT BRD_CLAVEMOVIMIENTO, BRD_CONC_TIPO, BRD_CONC_CLAVEMOVIMIENTO "
+                              "FROM IEBANCOSRESUMENESDET ORDER BY BRD_CLAVEMOVIMIENTO, BRD_NRORESUMEN");
              !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + ":" + rs[1].toText() + " " + rs[2].toText());
         return r;
@@ -63,9 +64,9 @@ class ConciliacionBancaria : public tesoreriatest::BaseTesoreria {
     // The reconciled movements, "key:kind statement".
     std::vector<std::string> conciliados() {
         std::vector<std::string> r;
-        for (db::RecordSet rs =
-                 admin->query("SELECT DEU_CLAVEMOVIMIENTO, DEU_CONC_TIPO, DEU_CONC_NRORESUMEN FROM IEBANCOSCTACTE "
-                              "WHERE DEU_CONC_TIPO > 0 ORDER BY DEU_CLAVEMOVIMIENTO");
+        for (db::RecordSet rs = admin->query(
+                 "SELECT DEU_CLAVEMOVIMIENTO, DEU_CONC_TIPO, DEU_CONC_NRORESUMEN FROM IEBANCOSCTACTE "
+                 "WHERE DEU_CONC_TIPO > 0 ORDER BY DEU_CLAVEMOVIMIENTO");
              !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + ":" + rs[1].toText() + " " + rs[2].toText());
         return r;
@@ -98,10 +99,10 @@ TEST_P(ConciliacionBancaria, AMovementKeyMatchesUpToItsSuffix) {
         bool existe;
     };
     const Caso casos[] = {
-        {"1234", "1234", true},        {" 1234 ", "1234", true},  {"1234-C:77", "1234", true},
+        {"1234", "1234", true},          {" 1234 ", "1234", true}, {"1234-C:77", "1234", true},
         {"1234 -C:1-C:2", "1234", true}, {"1234", "1234  ", true}, {"1234-X", "1234", false},
-        {"12345", "1234", false},      {"01234", "1234", false},  {"1234", "12%", false},
-        {"1234", "12_4", false},       {"12%4", "12%4", true},    {"ab", "AB", false},
+        {"12345", "1234", false},        {"01234", "1234", false}, {"1234", "12%", false},
+        {"1234", "12_4", false},         {"12%4", "12%4", true},   {"ab", "AB", false},
     };
     for (const Caso& c : casos) {
         admin->execute("DELETE FROM IEBANCOSCTACTE");
@@ -149,13 +150,13 @@ TEST_P(ConciliacionBancaria, TheTestsOfAStatement) {
     // Line 10 reconciled with movement 1: another line of the same amount and side that names the
     // same movement would repeat it; line 10 itself does not.
     ASSERT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("1"), 1, 500, kDia));
-    ASSERT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1", "10", 1, 500,
-                                                            kDia, "1"));
+    ASSERT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1", "10",
+                                                            1, 500, kDia, "1"));
     EXPECT_TRUE(treasury::ExisteMovimientoConciliadoResumen(s(), 7, "123/4", 500));
     EXPECT_FALSE(treasury::ExisteRenglonResumenSinConciliar(s(), 500, "D", pesos("100")));
     auto repetida = [&](std::int32_t linea, const char* clave, db::DateTime dia = kDia) {
-        return treasury::ExisteConciliacionRepetidaResumen(s(), 500, linea, 7, "123/4", "D", pesos("100"), "123/4",
-                                                           dia, "MB", "BDTER", clave, "1");
+        return treasury::ExisteConciliacionRepetidaResumen(s(), 500, linea, 7, "123/4", "D", pesos("100"),
+                                                           "123/4", dia, "MB", "BDTER", clave, "1");
     };
     EXPECT_TRUE(repetida(12, "1"));
     EXPECT_FALSE(repetida(10, "1")) << "a line is not its own repetition";
@@ -165,8 +166,8 @@ TEST_P(ConciliacionBancaria, TheTestsOfAStatement) {
 
     // Removing both reconciliations leaves them as before.
     ASSERT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("1"), 0, 500, kDia));
-    ASSERT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1", "10", 0, 500,
-                                                            kDia, "1"));
+    ASSERT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1", "10",
+                                                            0, 500, kDia, "1"));
     EXPECT_FALSE(treasury::ExisteMovimientoConciliadoResumen(s(), 7, "123/4", 500));
     EXPECT_FALSE(repetida(12, "1"));
     EXPECT_EQ(renglones(), (std::vector<std::string>{"10:0 ", "11:0 "}));
@@ -178,7 +179,9 @@ TEST_P(ConciliacionBancaria, WhatTheMovementsUpdateSendsByKind) {
     treasury::MovimientoBancario otro{0, "", db::DateTime::date(2024, 3, 7), "MB", "IDPRO", "77", "2"};
     const db::DateTime conciliacion = db::DateTime::date(2024, 4, 1);
     s().GLO_CodigoUEN = 3;
-    for (std::uint8_t tipo : {0, 1, 2}) EXPECT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("9", " 123/4 "), tipo, 500, conciliacion, otro));
+    for (std::uint8_t tipo : {0, 1, 2})
+        EXPECT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("9", " 123/4 "), tipo, 500,
+                                                              conciliacion, otro));
     ASSERT_EQ(recibidos.size(), 3u);
     for (const auto& a : recibidos) {
         EXPECT_EQ(a[0], db::Value("7"));
@@ -210,8 +213,8 @@ TEST_P(ConciliacionBancaria, WhatTheStatementLineUpdateSends) {
     sustituir("Modi_ExtractoBancario_Concil");
     const std::string veinte = "12345678901234567890";
     for (std::uint8_t tipo : {0, 1})
-        EXPECT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4 ", kDia, "MB", "BDTER", "1", veinte, tipo,
-                                                                500, kDia, "1234"));
+        EXPECT_TRUE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4 ", kDia, "MB", "BDTER", "1",
+                                                                veinte, tipo, 500, kDia, "1234"));
     ASSERT_EQ(recibidos.size(), 2u);
     for (const auto& a : recibidos) {
         EXPECT_EQ(a[1], db::Value("123/4"));
@@ -233,9 +236,10 @@ TEST_P(ConciliacionBancaria, AFailedUpdateKeepsTheSaveFromCommitting) {
     {
         data::TransaccionGrabacion grabacion(s());
         EXPECT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("1"), 1, 500, kDia));
-        host().expectMessage("ActualizarConciliacionExtractoBan_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
-        EXPECT_FALSE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1", "99", 1,
-                                                                 500, kDia, "1"));
+        host().expectMessage("ActualizarConciliacionExtractoBan_Numero: ", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_FALSE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1",
+                                                                 "99", 1, 500, kDia, "1"));
         EXPECT_NE(host().lastMessage()->text.find("No existe el renglón 99"), std::string::npos);
         EXPECT_FALSE(grabacion.CommitTrans());
     }
@@ -266,16 +270,16 @@ TEST_P(ConciliacionBancaria, TheAutomaticReconciliationOfAStatement) {
     renglon("55", "30", "H");  // another side
     movimiento("66", "10", "D");
     ASSERT_TRUE(treasury::ActualizarConciliacionCtaCteBan(s(), deposito("66"), 1, 400, kDia));
-    renglon("66", "10", "D");  // its movement is reconciled already
-    renglon("A1", "100", "D");  // a key that is no number
+    renglon("66", "10", "D");          // its movement is reconciled already
+    renglon("A1", "100", "D");         // a key that is no number
     renglon("1234", "100", "D", 501);  // another statement
 
     s().GLO_CodigoUEN = 2;
     EXPECT_TRUE(treasury::ConciliarResumenAutomatico(s(), 500));
     EXPECT_TRUE(host().messages().empty());
     EXPECT_FALSE(s().Graba_conexion->inTransaction());
-    EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:1 1234", "1234:0 ", "55:0 ", "66:0 ", "77:0 ", "88:0 ",
-                                                     "A1:0 "}));
+    EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:1 1234", "1234:0 ", "55:0 ", "66:0 ", "77:0 ",
+                                                     "88:0 ", "A1:0 "}));
     EXPECT_EQ(conciliados(), (std::vector<std::string>{"1234:1 500", "66:1 400"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_UEN = 2"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_UEN = 2"), 1);
@@ -299,14 +303,16 @@ TEST_P(ConciliacionBancaria, AFailedAutomaticReconciliationChangesNothing) {
 TEST_P(ConciliacionBancaria, NeitherRunsInsideAnOpenSave) {
     movimiento("1234");
     renglon("1234");
-    prueba::fila(*admin, "LST_CONCILIACIONCOMBINADA", {{"LCC_CLAVE", "PC-ANA"}, {"LCC_RENGLON", std::int32_t{1}}});
+    prueba::fila(*admin, "LST_CONCILIACIONCOMBINADA",
+                 {{"LCC_CLAVE", "PC-ANA"}, {"LCC_RENGLON", std::int32_t{1}}});
     data::TransaccionGrabacion grabacion(s());
     s().Graba_conexion->execute("UPDATE IEBANCOSRESUMENESDET SET BRD_AFECTACION = 'D'");
     host().expectMessage("Numero: 3246", ui::MsgResult::OK, "Mensaje de Error");
     EXPECT_FALSE(treasury::ConciliarResumenAutomatico(s(), 500));
     EXPECT_FALSE(treasury::BorrarListadoConciliacionCombinada(s(), "PC-ANA"));
     ASSERT_TRUE(s().Graba_conexion->inTransaction());
-    EXPECT_EQ(s().Graba_conexion->scalar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_TIPO = 0").toInt32(),
+    EXPECT_EQ(s().Graba_conexion->scalar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_TIPO = 0")
+                  .toInt32(),
               1);
     EXPECT_EQ(s().Graba_conexion->scalar("SELECT COUNT(*) FROM LST_CONCILIACIONCOMBINADA").toInt32(), 1);
     EXPECT_TRUE(grabacion.CommitTrans()) << "the open save goes on as it was";
