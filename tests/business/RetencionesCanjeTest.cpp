@@ -121,9 +121,9 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts and the withholdings that add columns to it.
+    // left out, and the current accounts, the withholdings and the banks that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

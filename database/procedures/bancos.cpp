@@ -1,0 +1,251 @@
+// Bank-reconciliation procedures: the reconciliation of one bank movement and of one statement line,
+// the automatic reconciliation of a statement, and the removal of a combined-reconciliation listing.
+//
+// Reconciliation kinds: 0 none (removes it), 1 a statement line with a bank movement, 2 and 3 two
+// movements of the same account. Each procedure stores what it is sent; one that names a row that
+// does not exist refuses, so that a reconciliation is never reported as made when nothing changed.
+#include "database/procedures/Procedures.h"
+#include "platform/db/Error.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kFecha = 135;  // adDBTimeStamp
+
+db::Value cero() {
+    return db::Value(std::int32_t{0});
+}
+
+db::DateTime dia(const db::Value& v) {
+    if (v.type() == db::Type::Date) return v.toDate().dateOnly();
+    auto d = db::DateTime::parse(v.toText());
+    if (!d) throw db::ConversionError("fecha inválida: " + v.toText());
+    return d->dateOnly();
+}
+
+db::Value diaSiguiente(const db::DateTime& d) {
+    return db::Value(db::DateTime::fromSerial(d.toSerial() + 1).dateOnly());
+}
+
+// The bank, sent as the text of its number.
+db::Value banco(const db::Value& v) {
+    return db::Value::ofAdo(db::adSmallInt, db::Value(v.toText()));
+}
+
+// A whole number held in a text (blanks around allowed); nullopt when it is not one.
+std::optional<long long> entero(std::string t) {
+    auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return std::nullopt;
+    t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size() || t.size() > 18) return std::nullopt;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    return std::stoll(t);
+}
+
+// The number of a movement key: the part before its first "-C:", trimmed.
+std::optional<long long> numeroDeClave(const std::string& clave) {
+    return entero(clave.substr(0, clave.find("-C:")));
+}
+
+// The movement of a bank account named by its key (parameters desde .. desde + 6: bank, account,
+// date, concept type, concept, movement key, division).
+std::pair<std::string, db::Params> movimiento(const db::ProcedureCall& c, int desde) {
+    db::DateTime d = dia(c.arg(desde + 2));
+    return {
+        "DEU_CODIGOBANCO = ? AND DEU_CODIGOCTACTE = ? AND DEU_FECHAMOVIMIENTO >= ? AND "
+        "DEU_FECHAMOVIMIENTO < ? AND DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND "
+        "DEU_CLAVEMOVIMIENTO = ? AND DEU_DIVISMOVIMIENTO = ?",
+        {banco(c.arg(desde)), c.arg(desde + 1), db::Value(d), diaSiguiente(d), c.arg(desde + 3),
+         c.arg(desde + 4), c.arg(desde + 5), c.arg(desde + 6)}};
+}
+
+db::Value fechaONulo(const db::Value& v) {
+    return v.isNull() ? db::Value() : db::Value(dia(v));
+}
+
+// Records (kind above 0) or removes (kind 0) the reconciliation of one bank movement: the statement
+// and, for kinds 2 and 3, the other movement of the account it is reconciled with.
+const db::Registration kModiCtaCteBancariaConcil{
+    {"Modi_CtaCteBancaria_Concil",
+     {{"DEU_CODIGOBANCO", db::adVarChar},
+      {"DEU_CODIGOCTACTE", db::adVarChar},
+      {"DEU_FECHAMOVIMIENTO", kFecha},
+      {"DEU_TIPOCONCTACTE", db::adVarChar},
+      {"DEU_CONCEPTOCTACTE", db::adVarChar},
+      {"DEU_CLAVEMOVIMIENTO", db::adVarChar},
+      {"DEU_DIVISMOVIMIENTO", db::adVarChar},
+      {"DEU_CONC_TIPO", db::adTinyInt},
+      {"DEU_CONC_NRORESUMEN", db::adInteger},
+      {"DEU_CONC_CODIGOCTACTE", db::adVarChar},
+      {"DEU_CONC_FECHAMOVIMIENTO", kFecha},
+      {"DEU_CONC_TIPOCONCTACTE", db::adVarChar},
+      {"DEU_CONC_CONCEPTOCTACTE", db::adVarChar},
+      {"DEU_CONC_CLAVEMOVIMIENTO", db::adVarChar},
+      {"DEU_CONC_DIVISMOVIMIENTO", db::adVarChar},
+      {"DEU_CONC_FECHA", kFecha},
+      {"DEU_CONC_UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         auto [donde, clave] = movimiento(c, 0);
+         db::Params p{c.arg(7),  c.arg(8),  c.arg(9),  fechaONulo(c.arg(10)), c.arg(11),
+                      c.arg(12), c.arg(13), c.arg(14), fechaONulo(c.arg(15)), c.arg(16)};
+         p.insert(p.end(), clave.begin(), clave.end());
+         std::int64_t n = c.connection().execute(
+             "UPDATE IEBANCOSCTACTE SET DEU_CONC_TIPO = ?, DEU_CONC_NRORESUMEN = ?, "
+             "DEU_CONC_CODIGOCTACTE = ?, DEU_CONC_FECHAMOVIMIENTO = ?, DEU_CONC_TIPOCONCTACTE = ?, "
+             "DEU_CONC_CONCEPTOCTACTE = ?, DEU_CONC_CLAVEMOVIMIENTO = ?, DEU_CONC_DIVISMOVIMIENTO = ?, "
+             "DEU_CONC_FECHA = ?, DEU_CONC_UEN = ? WHERE " +
+                 donde,
+             p);
+         if (n == 0)
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                        "No existe el movimiento bancario " + c.arg(3).toText() + " " +
+                                            c.arg(4).toText() + " " + c.arg(5).toText() + " del banco " +
+                                            c.arg(0).toText() + ", cuenta " + c.arg(1).toText() + ", del " +
+                                            dia(c.arg(2)).ddmmyyyy() + ".");
+         c.setReturn(cero());
+     }}};
+
+// Records (kind above 0) or removes (kind 0) the reconciliation of one statement line, named by
+// bank, account, statement number and line key, with the bank movement of parameters 10 (account),
+// 3 (date), 4 and 5 (concept type and concept), 14 (movement key) and 6 (division).
+const db::Registration kModiExtractoBancarioConcil{
+    {"Modi_ExtractoBancario_Concil",
+     {{"BRD_CODIGOBANCO", db::adVarChar},
+      {"BRD_CODIGOCTACTE", db::adVarChar},
+      {"BRD_CONC_FECHAMOVIMIENTO", kFecha},
+      {"BRD_CONC_TIPOCONCTACTE", db::adVarChar},
+      {"BRD_CONC_CONCEPTOCTACTE", db::adVarChar},
+      {"BRD_CONC_DIVISMOVIMIENTO", db::adVarChar},
+      {"BRD_CLAVEMOVIMIENTO", db::adVarChar},
+      {"BRD_CONC_TIPO", db::adTinyInt},
+      {"BRD_NRORESUMEN", db::adInteger},
+      {"BRD_CONC_CODIGOCTACTE", db::adVarChar},
+      {"NO_USADO_1", kFecha},
+      {"NO_USADO_2", db::adVarChar},
+      {"NO_USADO_3", db::adVarChar},
+      {"BRD_CONC_CLAVEMOVIMIENTO", db::adVarChar},
+      {"NO_USADO_4", db::adVarChar},
+      {"BRD_CONC_FECHA", kFecha},
+      {"BRD_CONC_UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         bool concilia = !c.arg(7).isNull() && c.arg(7).toByte() > 0;
+         auto siConcilia = [&](db::Value v) { return concilia ? v : db::Value(); };
+         std::int64_t n = c.connection().execute(
+             "UPDATE IEBANCOSRESUMENESDET SET BRD_CONC_TIPO = ?, BRD_CONC_CODIGOCTACTE = ?, "
+             "BRD_CONC_FECHAMOVIMIENTO = ?, BRD_CONC_TIPOCONCTACTE = ?, BRD_CONC_CONCEPTOCTACTE = ?, "
+             "BRD_CONC_CLAVEMOVIMIENTO = ?, BRD_CONC_DIVISMOVIMIENTO = ?, BRD_CONC_FECHA = ?, "
+             "BRD_CONC_UEN = ? WHERE BRD_CODIGOBANCO = ? AND BRD_CODIGOCTACTE = ? AND BRD_NRORESUMEN = ? "
+             "AND BRD_CLAVEMOVIMIENTO = ?",
+             {c.arg(7).isNull() ? db::Value(std::int16_t{0}) : db::Value(std::int16_t{c.arg(7).toByte()}),
+              siConcilia(c.arg(9)), siConcilia(fechaONulo(c.arg(2))), siConcilia(c.arg(3)),
+              siConcilia(c.arg(4)), siConcilia(c.arg(13)), siConcilia(c.arg(5)),
+              siConcilia(fechaONulo(c.arg(15))), c.arg(16), banco(c.arg(0)), c.arg(1), c.arg(8), c.arg(6)});
+         if (n == 0)
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound, "No existe el renglón " + c.arg(6).toText() +
+                                                                     " del resumen " + c.arg(8).toText() +
+                                                                     " del banco " + c.arg(0).toText() +
+                                                                     ", cuenta " + c.arg(1).toText() + ".");
+         c.setReturn(cero());
+     }}};
+
+// A bank movement not yet reconciled, as the automatic reconciliation matches it.
+struct Pendiente {
+    db::Value fecha, tipo, concepto, clave, division;
+    std::optional<long long> numero;
+    db::Currency importe;
+    std::string afectacion;
+    bool usado = false;
+};
+
+std::vector<Pendiente> pendientes(db::Connection& c, const db::Value& banco, const db::Value& cuenta) {
+    std::vector<Pendiente> r;
+    for (db::RecordSet rs = c.query(
+             "SELECT DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, "
+             "DEU_DIVISMOVIMIENTO, DEU_IMPORTEMONEDA, DEU_AFECTACION FROM IEBANCOSCTACTE WHERE "
+             "DEU_CODIGOBANCO = ? AND DEU_CODIGOCTACTE = ? AND (DEU_CONC_TIPO IS NULL OR DEU_CONC_TIPO = 0) "
+             "ORDER BY DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, "
+             "DEU_DIVISMOVIMIENTO",
+             {banco, cuenta});
+         !rs.eof(); rs.moveNext()) {
+        if (rs[5].isNull()) continue;
+        r.push_back({rs[0], rs[1], rs[2], rs[3], rs[4], numeroDeClave(rs[3].toText()), rs[5].toCurrency(),
+                     rs[6].toText()});
+    }
+    return r;
+}
+
+// Reconciles each unreconciled line of a statement with the one unreconciled movement of its bank
+// account that has its amount, its side and its key as the number of the movement key; a line with
+// no such movement, or with more than one, stays for the user. Parameter 2 is the UEN recorded on
+// the lines, 3 the one recorded on the movements. Runs inside its caller's transaction: a failure
+// leaves nothing half reconciled once the caller rolls back.
+const db::Registration kModiBancoResumenConcAuto{
+    {"Modi_BancoResumenConcAuto",
+     {{"BRD_NRORESUMEN", db::adInteger},
+      {"UEN_RESUMEN", db::adSmallInt},
+      {"UEN_MOVIMIENTOS", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         db::Value hoy(db::DateTime::now().dateOnly());
+         std::map<std::pair<std::int16_t, std::string>, std::vector<Pendiente>> cuentas;
+         for (db::RecordSet rs = cn.query(
+                  "SELECT BRD_CODIGOBANCO, BRD_CODIGOCTACTE, BRD_CLAVEMOVIMIENTO, BRD_IMPORTEMONEDA, "
+                  "BRD_AFECTACION FROM IEBANCOSRESUMENESDET WHERE BRD_NRORESUMEN = ? AND BRD_CONC_TIPO = 0 "
+                  "ORDER BY BRD_CLAVEMOVIMIENTO",
+                  {c.arg(0)});
+              !rs.eof(); rs.moveNext()) {
+             std::optional<long long> numero = entero(rs[2].toText());
+             if (!numero || rs[3].isNull()) continue;
+             auto clave = std::make_pair(rs[0].toInt16(), rs[1].toText());
+             auto it = cuentas.find(clave);
+             if (it == cuentas.end()) it = cuentas.emplace(clave, pendientes(cn, rs[0], rs[1])).first;
+             Pendiente* elegido = nullptr;
+             int candidatos = 0;
+             for (Pendiente& m : it->second)
+                 if (!m.usado && m.numero == numero && m.importe == rs[3].toCurrency() &&
+                     m.afectacion == rs[4].toText()) {
+                     elegido = &m;
+                     ++candidatos;
+                 }
+             if (candidatos != 1) continue;
+             elegido->usado = true;
+             cn.execute(
+                 "UPDATE IEBANCOSRESUMENESDET SET BRD_CONC_TIPO = 1, BRD_CONC_CODIGOCTACTE = ?, "
+                 "BRD_CONC_FECHAMOVIMIENTO = ?, BRD_CONC_TIPOCONCTACTE = ?, BRD_CONC_CONCEPTOCTACTE = ?, "
+                 "BRD_CONC_CLAVEMOVIMIENTO = ?, BRD_CONC_DIVISMOVIMIENTO = ?, BRD_CONC_FECHA = ?, "
+                 "BRD_CONC_UEN = ? WHERE BRD_NRORESUMEN = ? AND BRD_CLAVEMOVIMIENTO = ?",
+                 {rs[1], elegido->fecha, elegido->tipo, elegido->concepto, elegido->clave, elegido->division,
+                  hoy, c.arg(1), c.arg(0), rs[2]});
+             cn.execute(
+                 "UPDATE IEBANCOSCTACTE SET DEU_CONC_TIPO = 1, DEU_CONC_NRORESUMEN = ?, "
+                 "DEU_CONC_CODIGOCTACTE = ?, DEU_CONC_FECHA = ?, DEU_CONC_UEN = ? WHERE DEU_CODIGOBANCO = ? "
+                 "AND DEU_CODIGOCTACTE = ? AND DEU_FECHAMOVIMIENTO = ? AND DEU_TIPOCONCTACTE = ? AND "
+                 "DEU_CONCEPTOCTACTE = ? AND DEU_CLAVEMOVIMIENTO = ? AND DEU_DIVISMOVIMIENTO = ?",
+                 {c.arg(0), rs[1], hoy, c.arg(2), rs[0], rs[1], elegido->fecha, elegido->tipo,
+                  elegido->concepto, elegido->clave, elegido->division});
+         }
+         c.setReturn(cero());
+     }}};
+
+// Removes the rows of one combined-reconciliation listing.
+const db::Registration kBajaLstConciliacionCombinada{
+    {"Baja_Lst_ConciliacionCombinada",
+     {{"LCC_CLAVE", db::adVarChar}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         c.connection().execute("DELETE FROM LST_CONCILIACIONCOMBINADA WHERE LCC_CLAVE = ?", {c.arg(0)});
+         c.setReturn(cero());
+     }}};
+
+}  // namespace
