@@ -6,6 +6,7 @@
 #include "app/menu/Menu.h"
 #include "app/menu/Registro.h"
 #include "app/security/Registro.h"
+#include "catalogs/Registro.h"
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
 
@@ -19,6 +20,7 @@ void RegistrarAreas() {
     admin::RegistrarFormularios();
     menu::RegistrarFormularios();
     lookups::RegistrarFormularios();
+    catalogs::RegistrarFormularios();
 }
 
 }  // namespace

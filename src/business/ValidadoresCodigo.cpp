@@ -29,14 +29,15 @@ void advertir(data::Session& s, const std::string& texto) {
 // read again, and still missing is the message and False with the set released.
 bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params& clave, std::string_view modo,
                      std::string_view formulario, const std::function<db::Params()>& elegido,
-                     const std::string& mensaje, db::RecordSet& rs, bool encontrado = true) {
+                     const std::string& mensaje, db::RecordSet& rs, bool encontrado = true,
+                     std::vector<forms::PropiedadApertura> propiedades = {}) {
     rs = lectura(s).query(sql, clave);
     if (!rs.eof() && encontrado) return true;
     if (modo == "L") {
         rs = db::RecordSet();  // a row that counts as missing is not handed on
         return false;
     }
-    AbrirAyudaSeleccion(s, formulario);
+    AbrirAyudaSeleccion(s, formulario, std::move(propiedades));
     rs = lectura(s).query(sql, elegido());
     if (rs.eof()) {
         advertir(s, mensaje);
@@ -82,13 +83,17 @@ bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa,
 
 bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,
                      std::string_view modo, std::string_view, db::RecordSet& rs) {
+    // The seller lookup lists the kind the typed UEN names: advisers (0), account managers (-1) or
+    // the sellers of that UEN.
+    const char* figura = uenVendedor == 0 ? "A" : uenVendedor == -1 ? "R" : uenVendedor > 0 ? "V" : "";
     return ValidarConAyuda(
         s, "SELECT * FROM MAESTROVENDEDORES WHERE VEN_UENVENDEDOR = ? AND VEN_CODIGOVENDEDOR = ?",
         {db::Value(uenVendedor), db::Value(codigoVendedor)}, modo, "MFRMGrillaVendedores",
         [&] {
             return db::Params{db::Value(s.GLO_UenElegida), db::Value(s.GLO_CodigoElegido)};
         },
-        "La Cuenta Seleccionada No Existe", rs, codigoVendedor != 0);
+        "La Cuenta Seleccionada No Existe", rs, codigoVendedor != 0,
+        {{"LOC_UEN", db::Value(uenVendedor)}, {"Figura", db::Value(figura)}});
 }
 
 namespace {

@@ -13,6 +13,7 @@
 // value depends on a member of the session must be a member too, as the bases are built first.
 #include "data/CLS_SQLADO.h"
 #include "data/globals/Bloqueos.h"
+#include "data/globals/Catalogos.h"
 #include "data/globals/Comprobante.h"
 #include "data/globals/Conexiones.h"
 #include "data/globals/Empresa.h"
@@ -40,6 +41,7 @@ struct Session : GlobalesPrograma,
                  GlobalesComprobante,
                  GlobalesTesoreria,
                  GlobalesTicketAFIP,
+                 GlobalesCatalogos,
                  GlobalesFin {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}
     Session(const Session&) = delete;

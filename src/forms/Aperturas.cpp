@@ -22,8 +22,15 @@ Aperturas& Aperturas::global() {
 }
 
 Abridor Aperturas::Registrar(std::string formulario, Abridor abridor) {
-    Abridor& lugar = abridores_[std::move(formulario)];
-    return std::exchange(lugar, std::move(abridor));
+    Entrada& lugar = abridores_[std::move(formulario)];
+    lugar.soloSeleccion = false;
+    return std::exchange(lugar.abridor, std::move(abridor));
+}
+
+Abridor Aperturas::RegistrarSeleccion(std::string formulario, Abridor abridor) {
+    Entrada& lugar = abridores_[std::move(formulario)];
+    lugar.soloSeleccion = true;
+    return std::exchange(lugar.abridor, std::move(abridor));
 }
 
 void Aperturas::Quitar(std::string_view formulario) {
@@ -32,14 +39,24 @@ void Aperturas::Quitar(std::string_view formulario) {
 
 bool Aperturas::EstaRegistrado(std::string_view formulario) const {
     auto it = abridores_.find(formulario);
-    return it != abridores_.end() && it->second;
+    return it != abridores_.end() && it->second.abridor && !it->second.soloSeleccion;
+}
+
+bool Aperturas::EsSoloSeleccion(std::string_view formulario) const {
+    auto it = abridores_.find(formulario);
+    return it != abridores_.end() && it->second.abridor && it->second.soloSeleccion;
 }
 
 bool Aperturas::Abrir(Apertura& apertura) const {
     auto it = abridores_.find(apertura.formulario);
-    if (it == abridores_.end() || !it->second) return false;
-    it->second(apertura);
+    if (it == abridores_.end() || !it->second.abridor) return false;
+    if (it->second.soloSeleccion && !EsModoSeleccion(apertura.sesion)) return false;
+    it->second.abridor(apertura);
     return true;
+}
+
+bool EsModoSeleccion(const data::Session& s) {
+    return s.GLO_Modo == "S" || s.GLO_Modo == "s";
 }
 
 bool EstaRegistrado(std::string_view formulario) {
@@ -52,8 +69,12 @@ bool AbrirFormulario(Apertura& apertura) {
 
 bool AbrirFormularioOAvisar(Apertura& apertura) {
     if (AbrirFormulario(apertura)) return true;
-    apertura.sesion.host.msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
+    AvisarFuncionNoDisponible(apertura.sesion.host);
     return false;
+}
+
+void AvisarFuncionNoDisponible(ui::Host& host) {
+    host.msgBox(std::string(kFuncionNoDisponible), ui::msg::Information, "Atención");
 }
 
 }  // namespace forms

@@ -55,14 +55,27 @@ class Aperturas {
 
     // Registers (or replaces) the opener of a form; returns the one it replaced (empty when none).
     Abridor Registrar(std::string formulario, Abridor abridor);
+    // Registers the opener of a form built only as a lookup, while the rest of it (a catalogue's
+    // maintenance) is not: it opens for a caller that asks for a selection (GLO_Modo "S" or "s");
+    // for any other opening, and for EstaRegistrado, the form is not registered, so a menu item
+    // that opens it for maintenance stays pending.
+    Abridor RegistrarSeleccion(std::string formulario, Abridor abridor);
     void Quitar(std::string_view formulario);
     bool EstaRegistrado(std::string_view formulario) const;
-    // Runs the opener; false (nothing shown) when no opener is registered.
+    bool EsSoloSeleccion(std::string_view formulario) const;
+    // Runs the opener; false (nothing shown) when no opener is registered for this opening.
     bool Abrir(Apertura& apertura) const;
 
   private:
-    std::map<std::string, Abridor, std::less<>> abridores_;
+    struct Entrada {
+        Abridor abridor;
+        bool soloSeleccion = false;
+    };
+    std::map<std::string, Entrada, std::less<>> abridores_;
 };
+
+// The session asks for a selection: the lookup protocol's GLO_Modo "S" (or "s").
+bool EsModoSeleccion(const data::Session& s);
 
 // What a function whose form is not built yet says.
 inline constexpr std::string_view kFuncionNoDisponible = "Esta función todavía no está disponible.";
@@ -72,6 +85,8 @@ bool EstaRegistrado(std::string_view formulario);
 bool AbrirFormulario(Apertura& apertura);
 // Opens the form or, when nobody registered it, says kFuncionNoDisponible; false then.
 bool AbrirFormularioOAvisar(Apertura& apertura);
+// The box of a function whose form is not built yet.
+void AvisarFuncionNoDisponible(ui::Host& host);
 
 // The common opener of a form that needs nothing but its first activation: created on the
 // session, PrimeraActivacion set, shown modally and unloaded.

@@ -131,6 +131,7 @@ void Ayuda::Form_Activate() {
     forms::ConManejoError(host(), false, [&] {
         primeractivacion = false;
         selfila = -1;
+        TomarModo();
         SFRMFondo.refresh();
         fare = forms::RegistrarFormulario(*this);
         forms::AgregarSubArea(*this, fare, diseno_.area);
@@ -441,6 +442,7 @@ void Ayuda::Cerrar() {
     forms::LiberarFormulario(fare, *this);
     forms::MostrarMensajeEstado(host());
     CerrarRecordsets();
+    Devolver();
     hide();
 }
 

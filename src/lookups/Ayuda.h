@@ -103,10 +103,16 @@ class Ayuda : public forms::Formulario {
     // The ORDER BY of a load: the active order list (ArmarOrderBy); a dialog with a fixed order
     // gives its own.
     virtual std::string Orden();
+    // First activation, before anything else: a dialog driven by the session's mode takes it
+    // (and its select mode) here.
+    virtual void TomarModo() {}
     // First activation, after the grid is set up: the member's presets of its fields (step 7).
     virtual void Presets() {}
     // On closing: the filter rows.
     virtual void CerrarRecordsets() {}
+    // On closing, last: what the dialog hands back beyond its list (a row was chosen when selfila
+    // is above 0; it is the list's current row).
+    virtual void Devolver() {}
 
     // The grid definition (area 1 of the dialog's registry entry); nullptr once the dialog closed.
     forms::DefinicionTabla* tabla() const;

@@ -14,18 +14,23 @@ class AperturaSustituta {
   public:
     AperturaSustituta(std::string formulario, forms::Abridor abridor)
         : formulario_(std::move(formulario)),
+          soloSeleccion_(forms::Aperturas::global().EsSoloSeleccion(formulario_)),
           anterior_(forms::Aperturas::global().Registrar(formulario_, std::move(abridor))) {}
     ~AperturaSustituta() {
-        if (anterior_)
-            forms::Aperturas::global().Registrar(formulario_, std::move(anterior_));
+        forms::Aperturas& registro = forms::Aperturas::global();
+        if (!anterior_)
+            registro.Quitar(formulario_);
+        else if (soloSeleccion_)
+            registro.RegistrarSeleccion(formulario_, std::move(anterior_));
         else
-            forms::Aperturas::global().Quitar(formulario_);
+            registro.Registrar(formulario_, std::move(anterior_));
     }
     AperturaSustituta(const AperturaSustituta&) = delete;
     AperturaSustituta& operator=(const AperturaSustituta&) = delete;
 
   private:
     std::string formulario_;
+    bool soloSeleccion_;
     forms::Abridor anterior_;
 };
 

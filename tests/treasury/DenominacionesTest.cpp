@@ -32,9 +32,7 @@ TEST_P(Denominaciones, NamesBesideTheirCodes) {
                       {"BCO_CUIT", db::Value("30-50001091-2")},
                       {"BCO_CAUT_FORMATO", db::Value(std::int16_t{2})}});
     fila("IEBANCOS", {{"BCO_CODIGO", db::Value(std::int16_t{12})}});
-    // The load catalogue belongs to the grain records: only the columns read here.
-    admin->execute("CREATE TABLE CARGAS (CAR_CODIGO SMALLINT, CAR_DESCRIPCION VARCHAR(60))");
-    admin->execute("INSERT INTO CARGAS VALUES (7, 'Soja')");
+    fila("CARGAS", {{"CAR_CODIGO", db::Value(std::int16_t{7})}, {"CAR_DESCRIPCION", db::Value("Soja")}});
 
     struct Caso {
         const char* nombre;

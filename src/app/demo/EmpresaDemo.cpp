@@ -140,8 +140,11 @@ void poblarCondicionesIva(db::Connection& c) {
           Condicion{3, "Exento", 4}, Condicion{4, "Consumidor Final", 5},
           Condicion{5, "Responsable Monotributo", 6}, Condicion{6, "No Categorizado", 7},
           Condicion{7, "Cliente del Exterior", 9}})
-        insertar(c, "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_CODIGOAFIP) VALUES (?, ?, ?)",
-                 {db::Value(k.codigo), db::Value(k.descripcion), k.afip ? db::Value(k.afip) : db::Value()});
+        insertar(c,
+                 "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION, IVA_CODIGOAFIP) "
+                 "VALUES (?, ?, ?, ?)",
+                 {db::Value(k.codigo), db::Value(k.descripcion), db::Value(k.descripcion),
+                  k.afip ? db::Value(k.afip) : db::Value()});
 }
 
 // A few accounts with their address, VAT condition, CUIT (digits), grouping and responsible: a

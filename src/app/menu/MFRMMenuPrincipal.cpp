@@ -279,6 +279,11 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
             return;
         }
         PrepararSesion(a);
+        // A catalogue built only as a lookup is still pending here, whatever mode a lookup left.
+        if (forms::Aperturas::global().EsSoloSeleccion(a.destino)) {
+            forms::AvisarFuncionNoDisponible(host());
+            return;
+        }
         forms::Apertura apertura = AperturaDe(a);
         forms::AbrirFormularioOAvisar(apertura);
     } catch (const reports::ErrorReporte&) {

@@ -56,8 +56,10 @@ bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view m
     } else if (modo == "L") {
         return false;
     }
+    // The deposit lookup keeps the deposit chosen before when it is left without a choice.
+    s.GLO_DepositoElegido = 0;
     business::AbrirAyudaSeleccion(s, "MFRMGrillaDepositos");
-    rs = leerDeposito(s, static_cast<std::int16_t>(s.GLO_CodigoElegido));
+    rs = leerDeposito(s, s.GLO_DepositoElegido);
     if (!rs.eof()) return true;
     aviso(s, "El Depósito seleccionado No Existe");
     return false;

@@ -172,6 +172,28 @@ TEST_P(MenuItems, EveryPendingItemSaysItIsNotAvailableAndNothingElse) {
     EXPECT_TRUE(host_.modalLog().empty());
 }
 
+// A catalogue whose grid is built only as a lookup: its maintenance items stay pending, also when
+// a lookup left GLO_Modo at "S".
+TEST_P(MenuItems, ACatalogueBuiltOnlyAsALookupKeepsItsItemsPending) {
+    const char* grillas[] = {"MFRMGrillaCodigopostal", "MFRMGrillaVendedores",
+                             "MFRMGrillaConceptoFacturacion"};
+    int abiertas = 0;
+    for (const char* g : grillas)
+        forms::Aperturas::global().RegistrarSeleccion(g, [&](forms::Apertura&) { ++abiertas; });
+    s().GLO_Unidad = "C";
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (const char* item : {"MNULocalidades", "MNUResponsableDeCuentas", "MNUConceptosdeFacturacion"}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(menu::EsItemPendiente(item));
+        s().GLO_Modo = "S";
+        host_.expectMessage(std::string(menu::kFuncionNoDisponible), ui::MsgResult::OK);
+        m.EjecutarAccion(*menu::BuscarAccion(item));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    EXPECT_EQ(abiertas, 0);
+    for (const char* g : grillas) forms::Aperturas::global().Quitar(g);
+}
+
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
     menu::MFRMMenuPrincipal& m = crearMenu();
     host_.answer(ui::MsgResult::OK);

@@ -12,7 +12,9 @@ class Validadores : public checkstest::Chequeos {
         if (IsSkipped()) return;
         prueba::uen(con(), 1, "Central");
         prueba::uen(con(), 2, "Planta");
-        con().execute("INSERT INTO MAESTROVENDEDORES VALUES (1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
+        con().execute(
+            "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_RAZONSOCIAL) VALUES "
+            "(1, 0, 'Sin vendedor'), (1, 7, 'Pérez')");
         con().execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (3, 'Cosecha')");
         con().execute(
             "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, "

@@ -1,0 +1,24 @@
+#pragma once
+// What the article and billing-concept lookups share: both list rows of ARTICULOS (an article is
+// kind ART_TIPOINSUMO "A", a billing concept one of the other kinds), by description, and hand
+// the chosen row back the same way: GLO_RubroElegido, GLO_SubrubroElegido, GLO_ArticuloElegido
+// and GLO_DescripcionElegida; Salir empties them (the article 0).
+#include "catalogs/GrillaCatalogo.h"
+
+#include <string>
+
+namespace catalogs {
+
+class GrillaArticulos : public GrillaCatalogo {
+  public:
+    GrillaArticulos(data::Session& s, const std::string& formulario, const std::string& grilla,
+                    const std::string& caption);
+
+  protected:
+    // The rows of one kind, from the search text on.
+    lookups::ConsultaAyuda ConsultaTipo(const std::string& tipoInsumo) const;
+    void LeerFilaElegida() override;
+    void SalirSinElegir() override;
+};
+
+}  // namespace catalogs

@@ -1,0 +1,22 @@
+#pragma once
+// "Tabla de Zonas": an agricultural zone of ZONASAGRICOLAS. The caller may give the window its own
+// caption (property Caption). A choice sets GLO_ZonaElegida and GLO_DescripcionElegida; Salir sets
+// them to 0 and an empty text.
+#include "catalogs/GrillaCatalogo.h"
+
+namespace catalogs {
+
+class MFRMGrillaZonasAgricolas : public GrillaCatalogo {
+  public:
+    explicit MFRMGrillaZonasAgricolas(data::Session& s);
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor) override;
+
+    ui::Grid& FSPRZa = grilla;
+
+  protected:
+    lookups::ConsultaAyuda Consulta() override;
+    void LeerFilaElegida() override;
+    void SalirSinElegir() override;
+};
+
+}  // namespace catalogs

@@ -1,0 +1,33 @@
+#pragma once
+// The session's globals of the master-data catalogues: the row a catalogue lookup hands back to its
+// caller (the UEN, account and name of a seller go in GLO_UenElegida, GLO_CodigoElegido and
+// GLO_NombreElegido, with the account lookups'). Each lookup sets its own on a choice; what its Salir
+// clears or keeps is said by the lookup (src/catalogs).
+#include <cstdint>
+#include <string>
+
+namespace data {
+
+struct GlobalesCatalogos {
+    // The text of the chosen row (a locality, a zone, a bank's name ...), shared by every lookup.
+    std::string GLO_DescripcionElegida;
+    // Postal codes: the internal code, the official one, the dialling code and the province.
+    std::int16_t GLO_CodigoPostalElegido = 0;
+    std::string GLO_CodigoOficialElegido;
+    std::string GLO_TelediscadoElegido;
+    std::int16_t GLO_ProvinciaElegida = 0;
+    std::int32_t GLO_BancoElegido = 0;
+    std::int16_t GLO_ZonaElegida = 0;
+    std::int16_t GLO_ActividadElegida = 0;
+    // An article or billing concept: its rubro (also the rubro an article lookup starts from), the
+    // sub-rubro and the number within them.
+    std::string GLO_RubroElegido;
+    std::string GLO_SubrubroElegido;
+    std::int16_t GLO_ArticuloElegido = 0;
+    // A load and the cereal AFIP knows it by.
+    std::int16_t GLO_CargaElegida = 0;
+    std::int16_t GLO_CerealElegido = 0;
+    std::int16_t GLO_DepositoElegido = 0;
+};
+
+}  // namespace data

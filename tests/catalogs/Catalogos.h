@@ -1,0 +1,147 @@
+// What the catalogue lookup tests share: a company database on each engine with a few rows of every
+// catalogue, a session connected to it, the forms library of its host and the catalogue lookups
+// registered; `abrir` opens a lookup by name as a caller does (GLO_Modo "S", PrimeraActivacion) and
+// runs a script on it while it is shown.
+#pragma once
+
+#include "catalogs/Registro.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "lookups/AyudaBusqueda.h"
+#include "platform/ui/TestHost.h"
+#include "tests/support/Empresa.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace catalogostest {
+
+class Catalogos : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        catalogs::RegistrarFormularios();
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        sembrarCatalogos();
+        s_ = prueba::sesionIniciada(host_, base->cs(), "ANA", "PC-ANA");
+        s_->GLO_UenProceso = 1;
+        lib_ = std::make_unique<forms::Libreria>(host_);
+    }
+    void TearDown() override {
+        if (s_) {
+            s_->conexion.reset();
+            s_->Graba_conexion.reset();
+            s_->GLO_ConexionADO.reset();
+        }
+        s_.reset();
+        EXPECT_TRUE(host_.failures().empty()) << host_.failures().front();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+
+    data::Session& s() { return *s_; }
+
+    // Opens the lookup through the registry in selection mode, with its inputs; the script runs on
+    // the shown grid. False when the registry did not open it.
+    bool abrir(const std::string& formulario, const std::function<void(lookups::AyudaBusqueda&)>& script,
+               std::vector<forms::PropiedadApertura> entradas = {}, forms::Apertura* salida = nullptr) {
+        s().GLO_Modo = "S";
+        return abrirEnModo(formulario, script, std::move(entradas), salida);
+    }
+    // The same in the mode the session holds.
+    bool abrirEnModo(const std::string& formulario,
+                     const std::function<void(lookups::AyudaBusqueda&)>& script,
+                     std::vector<forms::PropiedadApertura> entradas = {}, forms::Apertura* salida = nullptr) {
+        forms::Apertura a{s(), formulario};
+        a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+        for (auto& e : entradas) a.propiedades.push_back(std::move(e));
+        host_.onModal(formulario, [&](ui::Form& f) { script(static_cast<lookups::AyudaBusqueda&>(f)); });
+        const bool abierto = forms::AbrirFormulario(a);
+        if (salida) salida->resultado = a.resultado;
+        return abierto;
+    }
+
+    // The script that lists the whole catalogue (Enter in the search field reaches the grid) and
+    // chooses one row of it.
+    static std::function<void(lookups::AyudaBusqueda&)> elegir(int fila) {
+        return [fila](lookups::AyudaBusqueda& g) {
+            listar(g);
+            g.grilla.userClickCell(fila, 1);
+            g.clickControl(g.SCMDSeleccionar);
+        };
+    }
+    static void listar(lookups::AyudaBusqueda& g, const std::string& texto = "") {
+        g.FTXTBuscar.setText(texto);
+        if (g.activeControl() == &g.FTXTBuscar) g.pressKey(ui::keys::Return);
+    }
+    // The texts of a grid column, row 1 on.
+    static std::vector<std::string> columna(const ui::Grid& g, int col) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= g.maxRows(); ++r) out.push_back(g.text(r, col));
+        return out;
+    }
+
+    ui::TestHost host_;
+    std::unique_ptr<data::Session> s_;
+    std::unique_ptr<forms::Libreria> lib_;
+
+  private:
+    void fila(const std::string& tabla, const prueba::Columnas& columnas) {
+        prueba::fila(*admin, tabla, columnas);
+    }
+    void sembrarCatalogos() {
+        using db::Value;
+        using i16 = std::int16_t;
+        fila("PROVINCIAS", {{"PCI_CODIGO", Value(i16{1})}, {"PCI_DESCRIPCION", Value("Buenos Aires")}});
+        fila("PROVINCIAS", {{"PCI_CODIGO", Value(i16{2})}, {"PCI_DESCRIPCION", Value("Santa Fe")}});
+        const std::tuple<int, const char*, const char*, Value, int> postales[] = {
+            {1, "2700", "PERGAMINO", Value("02477"), 1},
+            {2, "2000", "ROSARIO", Value("0341"), 2},
+            {3, "2700", "ACEVEDO", Value::null(), 1}};
+        for (const auto& [c, oficial, nombre, teled, provincia] : postales)
+            fila("CODIGOPOSTAL", {{"CPT_CODIGO", Value(i16(c))},
+                                  {"CPT_CODIGOOFICIAL", Value(oficial)},
+                                  {"CPT_DESCRIPCION", Value(nombre)},
+                                  {"CPT_CODIGOTELEDISCADO", teled},
+                                  {"CPT_PROVINCIA", Value(i16(provincia))}});
+        const std::tuple<int, int, const char*> vendedores[] = {{-1, 3, "Ana Responsable"},
+                                                                {1, 7, "Pérez"},
+                                                                {2, 4, "Gómez"},
+                                                                {0, 5, "Asesor López"},
+                                                                {-1, 8, "Zoe Cuentas"}};
+        for (const auto& [u, c, n] : vendedores)
+            fila("MAESTROVENDEDORES", {{"VEN_UENVENDEDOR", Value(i16(u))},
+                                       {"VEN_CODIGOVENDEDOR", Value(c)},
+                                       {"VEN_RAZONSOCIAL", Value(n)}});
+        for (const auto& [c, n] : {std::pair{1, "Nación"}, {2, "Galicia"}, {3, "Macro"}})
+            fila("IEBANCOS", {{"BCO_CODIGO", Value(i16(c))}, {"BCO_DENOMINACION", Value(n)}});
+        for (const auto& [c, n] : {std::pair{1, "Norte"}, {2, "Centro"}, {3, "Sur"}})
+            fila("ZONASAGRICOLAS", {{"ZAG_CODIGO", Value(i16(c))}, {"ZAG_DESCRIPCION", Value(n)}});
+        for (const auto& [c, n] : {std::pair{4, "Tambo"}, {5, "Agricultura"}})
+            fila("ACTIVIDADES", {{"ACT_CODIGOACTIVIDAD", Value(i16(c))}, {"ACT_DESCRIPCION", Value(n)}});
+        for (const auto& [c, n] : {std::pair{"AG", "Agroquímicos"}, {"SE", "Semillas"}, {"VS", "Varios"}})
+            fila("RUBROARTICULO", {{"RUB_CODIGO", Value(c)}, {"RUB_DESCRIPCION", Value(n)}});
+        const std::tuple<const char*, int, const char*, const char*> articulos[] = {
+            {"SE", 1, "Soja DM 4612", "A"}, {"SE", 2, "Maíz DK 72", "A"}, {"AG", 1, "Glifosato", "A"},
+            {"VS", 3, "Flete corto", "C"},  {"VS", 4, "Acarreo", "C"},    {"EX", 1, "Siembra", "E"}};
+        for (const auto& [r, a, d, t] : articulos)
+            fila("ARTICULOS", {{"ART_RUBRO", Value(r)},
+                               {"ART_SUBRUBRO", Value(r)},
+                               {"ART_ARTICULO", Value(a)},
+                               {"ART_DESCRIPCION", Value(d)},
+                               {"ART_TIPOINSUMO", Value(t)}});
+        for (const auto& [c, n, dgi] : {std::tuple{7, "Soja", 23}, {8, "Maíz", 19}, {9, "Trigo", 15}})
+            fila("CARGAS", {{"CAR_CODIGO", Value(i16(c))},
+                            {"CAR_DESCRIPCION", Value(n)},
+                            {"CAR_CODIGODGI", Value(i16(dgi))}});
+        for (const auto& [c, n, u] :
+             {std::tuple{1, "Depósito Norte", 1}, {2, "Depósito Sur", 2}, {3, "Central", 1}})
+            fila(
+                "DEPOSITOS",
+                {{"DEP_DEPOSITO", Value(i16(c))}, {"DEP_DESCRIPCION", Value(n)}, {"DEP_UEN", Value(i16(u))}});
+    }
+};
+
+}  // namespace catalogostest
