@@ -16,11 +16,12 @@ std::string claveCuenta() {
            " || ' ' || SUBSTR('000000', 1, 6 - LENGTH(" + codigo + ")) || " + codigo + " END";
 }
 
-// The trimmed texts joined by single blanks; a missing part is an empty one.
+// The trimmed texts joined by single blanks, without the blanks of the empty parts at the end; a
+// missing part is an empty one.
 std::string unidos(std::initializer_list<std::string> partes) {
     std::string t;
     for (const std::string& p : partes) t += (t.empty() ? "" : " || ' ' || ") + p;
-    return t;
+    return "RTRIM(" + t + ")";
 }
 std::string recortado(const std::string& columna) {
     return "RTRIM(COALESCE(" + columna + ", ''))";
@@ -70,7 +71,7 @@ ConsultaCuentas ArmarConsultaCuentas(const db::Dialect& dialecto, const FiltrosC
     if (!f.codigoPostal.empty()) donde("P.CPT_CODIGOOFICIAL = ?", {db::Value(f.codigoPostal)});
     if (f.habilitado == FiltroHabilitado::Deshabilitadas) donde("M.MAE_DESHABILITADO = 1");
     if (f.habilitado == FiltroHabilitado::NoDeshabilitadas) donde("M.MAE_DESHABILITADO = 0");
-    if (f.clasificador != -1) donde("M.MAE_CLASIFICADOR = ?", {db::Value(f.clasificador)});
+    if (f.filtrarClasificador) donde("M.MAE_CLASIFICADOR = ?", {db::Value(f.clasificador)});
     if (f.responsable == FiltroResponsable::SinAsignar)
         donde("COALESCE(M.MAE_UENVENDEDOR, 0) = 0 AND COALESCE(M.MAE_CODIGOVENDEDOR, 0) = 0");
     if (f.responsable == FiltroResponsable::Vendedor)

@@ -40,7 +40,8 @@ struct FiltrosCuentas {
     std::string cuit;          // digits; "" none
     std::string codigoPostal;  // official code; "" none
     FiltroHabilitado habilitado = FiltroHabilitado::Todas;
-    std::int32_t clasificador = -1;  // -1: every classifier ("Sin Clasificar" is 0)
+    bool filtrarClasificador = false;  // false: every classifier
+    std::int32_t clasificador = 0;     // "Sin Clasificar" is 0 (not an empty classifier)
     FiltroResponsable responsable = FiltroResponsable::Todos;
     std::int16_t uenVendedor = 0;
     std::int32_t codigoVendedor = 0;

@@ -276,9 +276,12 @@ FiltrosCuentas MFRMGrillaMaestroCuentas::Filtros() const {
     f.habilitado = MCBXHabilitado.listIndex() == 1   ? FiltroHabilitado::Deshabilitadas
                    : MCBXHabilitado.listIndex() == 2 ? FiltroHabilitado::NoDeshabilitadas
                                                      : FiltroHabilitado::Todas;
+    // "Todos..." by its place: a secure classifier may have the code -1 its item data holds.
     const int clasificador = MCBXClasificador.listIndex();
-    f.clasificador =
-        clasificador < 0 ? -1 : static_cast<std::int32_t>(MCBXClasificador.itemData(clasificador));
+    if (clasificador > 0) {
+        f.filtrarClasificador = true;
+        f.clasificador = static_cast<std::int32_t>(MCBXClasificador.itemData(clasificador));
+    }
     const int responsable = MCBXResponsableDeCuenta.listIndex();
     if (responsable == 1) {
         f.responsable = FiltroResponsable::SinAsignar;
@@ -348,7 +351,10 @@ void MFRMGrillaMaestroCuentas::FSPRMaestroCuentas_LeaveCell(int fila, int filaNu
 }
 
 void MFRMGrillaMaestroCuentas::FSPRMaestroCuentas_DblClick(int fila) {
-    if (fila < 1) return;
+    ui::Grid& g = FSPRMaestroCuentas;
+    if (fila < 1 || fila > g.maxRows()) return;
+    // The row double-clicked is the one chosen (its first click made it current).
+    if (fila != g.activeRow() && !g.setActiveCell(fila, g.activeCol())) return;
     if (modo_ == "S")
         SCMDSeleccionar_Click();
     else
@@ -364,12 +370,11 @@ void MFRMGrillaMaestroCuentas::MostrarFila(int fila) {
     MLBLDatosCuit.setCaption(dato(ColCuit));
     MLBLDatosIva.setCaption(dato(ColSituacionIva));
     MLBLClasificador.setCaption(dato(ColClasificador));
-    MostrarEstadoCuenta();
+    MostrarEstadoCuenta(fila);
 }
 
-void MFRMGrillaMaestroCuentas::MostrarEstadoCuenta() {
+void MFRMGrillaMaestroCuentas::MostrarEstadoCuenta(int fila) {
     const ui::Grid& g = FSPRMaestroCuentas;
-    const int fila = g.activeRow();
     bool deshabilitada = false;
     if (g.maxRows() > 0 && fila >= 1 && fila <= g.maxRows()) {
         const std::string t = os::Trim(g.text(fila, ColDeshabilitado));

@@ -119,7 +119,7 @@ class MFRMGrillaMaestroCuentas : public forms::Formulario {
     void FSPRMaestroCuentas_DblClick(int fila);
     void FSPRMaestroCuentas_RightClick(int columna, int fila);
     void MostrarFila(int fila);
-    void MostrarEstadoCuenta();
+    void MostrarEstadoCuenta(int fila);
     void FPLIUen_GotFocus();
     void FPLIUen_LostFocus();
     void FTXTBuscar_GotFocus();

@@ -224,7 +224,7 @@ void MFRMGrillaMaestroCuentas::CambiarEstadoCuenta() {
         data::AgregarArgumentoSP(s_, db::adBoolean, data::ado::adParamInput, db::Value(deshabilitar));
         if (!s_.GLO_SQLADO.ExecSP(s_.GLO_ConexionADO)) return;
         g.setValue(fila, ColDeshabilitado, deshabilitar ? "1" : "0");
-        MostrarEstadoCuenta();
+        MostrarEstadoCuenta(fila);
     } catch (const std::exception&) {
     }
 }

@@ -150,10 +150,11 @@ void poblarCondicionesIva(db::Connection& c) {
 // A few accounts with their address, VAT condition, CUIT (digits), grouping and responsible: a
 // seller and an account manager; the counters that number the next accounts of each UEN.
 void poblarCuentas(db::Connection& c) {
-    insertar(c,
-             "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE) VALUES "
-             "(1, 5, 'Gómez, Ricardo'), (-1, 1, 'Pereyra, Laura')",
-             {});
+    insertar(
+        c,
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (1, 5, 'Gómez, Ricardo', 'Gómez, Ricardo'), (-1, 1, 'Pereyra, Laura', 'Pereyra, Laura')",
+        {});
     insertar(c, "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Cereales y oleaginosas')",
              {});
     struct Cuenta {
