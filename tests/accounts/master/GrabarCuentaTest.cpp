@@ -358,6 +358,24 @@ TEST_P(GrabarCuenta, AnAccountInUseByNothingIsDeletedWithItsGroupings) {
     EXPECT_EQ(s().GLO_CodigoElegido, 7);
 }
 
+// The browse's movements check: current account, orders and entry weigh tickets, not the others.
+TEST_P(GrabarCuenta, TheMovementsCheckReadsOrdersAndEntryWeighTickets) {
+    EXPECT_FALSE(accounts::TieneMovimientosCuenta(s(), 12, 7));
+    admin->execute("INSERT INTO ROMANEOSSALIDA (SAL_UENPRODUCTOR, SAL_CODIGOPRODUCTOR) VALUES (12, 7)");
+    admin->execute("INSERT INTO CARTAPORTE (POR_UENCARGADOR, POR_CODIGOCARGADOR) VALUES (12, 7)");
+    EXPECT_FALSE(accounts::TieneMovimientosCuenta(s(), 12, 7));
+    for (const char* insertar :
+         {"INSERT INTO PEDIDOSCABEZA (CPE_CODIGOUENCTA, CPE_CODIGOMAE) VALUES (12, 7)",
+          "INSERT INTO ROMANEOSENTRADA (ROE_UENPRODUCTOR, ROE_CODIGOPRODUCTOR) VALUES (12, 7)"}) {
+        SCOPED_TRACE(insertar);
+        admin->execute("DELETE FROM PEDIDOSCABEZA");
+        admin->execute(insertar);
+        EXPECT_TRUE(accounts::TieneMovimientosCuenta(s(), 12, 7));
+        EXPECT_FALSE(accounts::TieneMovimientosCuenta(s(), 12, 8));
+    }
+    EXPECT_TRUE(host_.messages().empty());
+}
+
 // A read that fails refuses the deletion after the gateway's box.
 TEST_P(GrabarCuenta, AUsageCheckThatCannotReadRefuses) {
     admin->execute("DROP TABLE CONTRATOS");
