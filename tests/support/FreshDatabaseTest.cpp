@@ -108,9 +108,10 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
               static_cast<int>(prueba::Esquema().archivos().size()));
 
     // The treasury file adds columns to the menu's parameter row, the current accounts, the ledger
-    // accounts and the lookups to the treasury's tables: they go with it.
-    prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas"}));
+    // accounts and the lookups to the treasury's tables, the account master to the lookups' groupings:
+    // they go with it.
+    prueba::BaseEmpresa sinMenu(GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte",
+                                                                  "cuentas_contables", "ayudas", "cuentas"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

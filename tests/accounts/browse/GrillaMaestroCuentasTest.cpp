@@ -472,20 +472,9 @@ TEST_P(Grilla, TheDisableToggle) {
     EXPECT_EQ(estado(30), 1);
     EXPECT_TRUE(g.hasFocus());
 
+    // Without a supervisor's consent nothing changes; with it, the disabled account is enabled: the row
+    // shows it and the grid keeps its rows (an account added meanwhile does not show).
     s().GLO_Unidad = "C";
-    s().GLO_EsSupervisor = true;
-    cuenta(1, 80, "Aparece al recargar");
-    f.clickControl(f.SCMDInhabilitar);
-    EXPECT_EQ(estado(30), 0);
-    EXPECT_EQ(g.text(3, accounts::ColDeshabilitado), "0");
-    EXPECT_EQ(f.SCMDInhabilitar.caption(), "DEShabilitar");
-    EXPECT_EQ(f.MLBLInhabilitar.backColor(), ui::colors::ButtonFace);
-    EXPECT_EQ(g.maxRows(), 5) << "not re-queried";
-    EXPECT_EQ(g.activeRow(), 3);
-    EXPECT_TRUE(g.hasFocus());
-
-    // Without a supervisor's consent nothing changes; with it, the account is disabled.
-    s().GLO_EsSupervisor = false;
     bool consiente = false;
     std::string titulo;
     host_.onModal("MFRMAutorizaTransaccion", [&](ui::Form& d) {
@@ -495,15 +484,31 @@ TEST_P(Grilla, TheDisableToggle) {
     });
     f.clickControl(f.SCMDInhabilitar);
     EXPECT_EQ(titulo, "Autoriza bloquear/desbloquear la cuenta");
-    EXPECT_EQ(estado(30), 0);
+    EXPECT_EQ(estado(30), 1);
     consiente = true;
+    cuenta(1, 80, "Aparece al recargar");
+    f.clickControl(f.SCMDInhabilitar);
+    EXPECT_EQ(estado(30), 0);
+    EXPECT_EQ(g.text(3, accounts::ColDeshabilitado), "0");
+    EXPECT_EQ(f.SCMDInhabilitar.caption(), "DEShabilitar");
+    EXPECT_EQ(f.MLBLInhabilitar.backColor(), ui::colors::ButtonFace);
+    EXPECT_EQ(f.MLBLInhabilitar.foreColor(), ui::colors::ButtonFace);
+    EXPECT_EQ(g.maxRows(), 5) << "not re-queried";
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_TRUE(g.hasFocus());
+
+    // A supervisor's own session toggles at once, without the dialog.
+    s().GLO_EsSupervisor = true;
+    host_.onModal("MFRMAutorizaTransaccion", [](ui::Form& d) {
+        ADD_FAILURE() << "no authorisation asked of a supervisor";
+        d.hide();
+    });
     f.clickControl(f.SCMDInhabilitar);
     EXPECT_EQ(estado(30), 1);
     EXPECT_EQ(g.text(3, accounts::ColDeshabilitado), "1");
     EXPECT_EQ(f.SCMDInhabilitar.caption(), "REhabilitar");
 
     // The account went meanwhile: the procedure fails and the row keeps what it showed.
-    s().GLO_EsSupervisor = true;
     admin->execute("DELETE FROM MAESTROCUENTAS WHERE MAE_CODIGO = 30");
     host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  Modi_MaestroCuentasDeshabil",
                         MsgResult::OK, "Error grave..!!!");
