@@ -45,7 +45,8 @@ struct DatosPop {
     std::string Caratula;
 };
 // `BuscarPopMovimiento` of the payment proposals (entity type 1, the account, the key, any
-// instalment); none when the proposals are not kept.
+// instalment); none when the proposals are not kept. The treasury library gives the search
+// (treasury::BuscadorPopMovimiento), which every caller passes.
 using BuscarPopMovimiento = std::function<std::optional<DatosPop>(const ClaveDocumento& clave)>;
 
 // True = the voucher must not be modified or deleted (the message has been shown). A voucher whose

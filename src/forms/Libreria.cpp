@@ -41,6 +41,8 @@ void InicializarLibreria(Libreria& lib, const std::string& GLO_Usuario, const st
 }
 
 int NumeroError(const std::exception& e) {
+    // A run-time error keeps its own number (a procedure's return among them).
+    if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e)) return propio->numero();
     // The numbers the forms' messages have always carried for these failures.
     if (dynamic_cast<const std::out_of_range*>(&e)) return 9;       // subscript out of range
     if (dynamic_cast<const std::invalid_argument*>(&e)) return 13;  // type mismatch

@@ -26,6 +26,16 @@ void AbrirAyuda(forms::Apertura& a) {
     MostrarAyuda(dialogo, a);
 }
 
+// The opener of a window of the area that gives nothing back (the exchange-rate table): made on the
+// session, the caller's properties set by name, shown modally and unloaded.
+template <class Ventana>
+void AbrirVentana(forms::Apertura& a) {
+    Ventana ventana(a.sesion);
+    for (const auto& [nombre, valor] : a.propiedades) ventana.AsignarPropiedad(nombre, valor);
+    ventana.showModal();
+    ventana.unload();
+}
+
 // A lookup opened from another window by name, as a caller does (hourglass, shown, the caller's
 // background frame repainted): the field of the chosen row, or nothing when none was chosen.
 std::optional<db::Value> ElegirEnAyuda(ui::Form& llamador, ui::Container* fondo, data::Session& s,

@@ -13,6 +13,7 @@
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
+#include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 
 namespace lookups {
 
@@ -30,6 +31,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMAyuAnalisisCuentas", AbrirAyuda<IEMFRMAyuAnalisisCuentas>);
     // A form of the received vouchers, built to what the concepts lookup asks of it.
     registro.Registrar("MFRMAyuTipComprobante", AbrirAyuda<MFRMAyuTipComprobante>);
+    // The daily exchange rates, opened by the "Cot." button (treasury::AbrirGrillaCambiosMonedas).
+    registro.Registrar("IEMFRMGrillaCambiosMonedas", AbrirVentana<IEMFRMGrillaCambiosMonedas>);
 }
 
 }  // namespace lookups

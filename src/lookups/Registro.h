@@ -4,6 +4,8 @@
 // opening's `resultado` ("selfila" and every column of the chosen row) and in the session's
 // GLO_UenElegida, GLO_CodigoElegido and GLO_NombreElegido (Apertura.h). A read that fails inside a
 // dialog shows the library's error box ("Mensaje de Error") and leaves the list as far as it got.
+// Also the daily exchange-rate table (IEMFRMGrillaCambiosMonedas, exchange_rates/), opened with its
+// Action and filters as properties; it gives nothing back.
 #include "forms/Aperturas.h"
 
 namespace lookups {

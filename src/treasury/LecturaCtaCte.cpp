@@ -45,6 +45,26 @@ db::Currency producto(db::Currency a, db::Currency b) {
     return db::Currency::fromUnits(static_cast<std::int64_t>(q));
 }
 
+std::string_view medio(std::string_view texto, std::size_t desde, std::size_t largo) {
+    if (desde < 1 || desde > texto.size()) return {};
+    return texto.substr(desde - 1, largo);
+}
+
+std::optional<std::int32_t> numeroTexto(std::string_view texto) {
+    db::Value v{std::string(texto)};
+    if (!v.isNumeric()) return std::nullopt;
+    try {
+        return v.toInt32();
+    } catch (const db::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::int32_t numeroTextoExigido(std::string_view texto) {
+    if (auto n = numeroTexto(texto)) return *n;
+    throw db::ConversionError("\"" + std::string(texto) + "\" no es un número");
+}
+
 bool verificar(data::Session& s, bool rechazo, const std::function<bool()>& prueba) {
     try {
         return prueba();

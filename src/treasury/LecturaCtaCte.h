@@ -5,9 +5,12 @@
 #include "platform/db/Connection.h"
 #include "treasury/Lectura.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace treasury::ctacte {
@@ -32,6 +35,14 @@ db::Currency unidades(const db::Value& suma);
 
 // The product of two amounts kept to four decimals, half to even.
 db::Currency producto(db::Currency a, db::Currency b);
+
+// Characters `desde` (from 1) to `desde + largo - 1` of a text, as far as it reaches ("" beyond it).
+std::string_view medio(std::string_view texto, std::size_t desde, std::size_t largo);
+// A number held in a text (a point of sale or number inside a movement key, a UEN or account inside
+// an entity code, a printed document number): blanks around allowed; nullopt when it is not one.
+std::optional<std::int32_t> numeroTexto(std::string_view texto);
+// The same, raising a conversion error when it is not a number.
+std::int32_t numeroTextoExigido(std::string_view texto);
 
 // Runs a read on a connection. A failure answers `defecto`; inside a transaction (a save) it reaches
 // the caller, whose save then rolls back.

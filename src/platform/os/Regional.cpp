@@ -61,9 +61,9 @@ void roundHalfAway(Decimal& d, int decimals) {
 std::string group(const std::string& digits) {
     std::string out;
     out.reserve(digits.size() + digits.size() / 3);
-    std::size_t lead = digits.size() % 3;
+    // A separator before every digit that has a multiple of three digits after it.
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i - lead) % 3 == 0) out += kSeparadorMiles;
+        if (i != 0 && (digits.size() - i) % 3 == 0) out += kSeparadorMiles;
         out += digits[i];
     }
     return out;

@@ -23,6 +23,16 @@
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "app/security/Registro.h"
+#include "catalogs/MFRMGrillaActividades.h"
+#include "catalogs/MFRMGrillaArticulo.h"
+#include "catalogs/MFRMGrillaBanco.h"
+#include "catalogs/MFRMGrillaCargas.h"
+#include "catalogs/MFRMGrillaCodigopostal.h"
+#include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaDepositos.h"
+#include "catalogs/MFRMGrillaRubros.h"
+#include "catalogs/MFRMGrillaVendedores.h"
+#include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -36,6 +46,9 @@
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
+#include "lookups/exchange_rates/IEMFRMCambiosMonedas.h"
+#include "lookups/exchange_rates/IEMFRMCambiosMonedasFechas.h"
+#include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 #include "platform/qt/QtHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -139,6 +152,7 @@ struct Entorno {
     std::unique_ptr<app::MFRMFondo> fondo;
     std::unique_ptr<reports::Reportes> reportes;
     std::unique_ptr<forms::Libreria> libreria;  // started as the main menu starts it
+    QWidget* ultima = nullptr;                  // the window of the form under test
     Contestador contestador;
     std::string clave;
 };
@@ -247,7 +261,18 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
 void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
            const QString& text = QString()) {
     QWidget* destino = QApplication::focusWidget();
-    ASSERT_NE(destino, nullptr) << "no widget has the keyboard focus";
+    if (!destino && e.ultima) {
+        // A box shown by a field's check (while the focus moved) closed: a window manager gives the
+        // keyboard back to the window; the offscreen platform does not.
+        e.ultima->activateWindow();
+        QApplication::processEvents();
+        destino = QApplication::focusWidget();
+    }
+    ASSERT_NE(destino, nullptr)
+        << "no widget has the keyboard focus"
+        << (e.contestador.textos.empty() ? std::string() : " (last box: " + e.contestador.textos.back() + ")")
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                         : std::string(" no active window"));
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
     QApplication::sendEvent(destino, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
@@ -397,10 +422,12 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
                                    << (e.contestador.textos.empty() ? "" : e.contestador.textos.back());
     QWidget* ventana = e.host.window(*form);
     ASSERT_NE(ventana, nullptr);
+    e.ultima = ventana->window();
     verificarInvariantes(e, *form);
     QWidget* captura = form->embeddedIn() ? ventana->window() : ventana;
     EXPECT_TRUE(captura->grab().save(carpetaCapturas() + "/" + caso.nombre + ".png"));
     verificarEnter(e, *form);
+    e.ultima = nullptr;
     form->hide();
     form->unload();
     e.host.sync();
@@ -418,6 +445,24 @@ template <class F>
 std::unique_ptr<ui::Form> ayuda(Entorno& e) {
     auto f = std::make_unique<F>(e.s);
     f->Action = 5;
+    f->primeractivacion = true;
+    return f;
+}
+
+// A catalogue lookup as a field's check opens it: the session in selection mode.
+template <class F>
+std::unique_ptr<ui::Form> catalogo(Entorno& e) {
+    e.s.GLO_Modo = "S";
+    auto f = std::make_unique<F>(e.s);
+    f->primeractivacion = true;
+    return f;
+}
+
+// A window of the exchange-rate table in the mode given.
+template <class F>
+std::unique_ptr<ui::Form> cambios(Entorno& e, std::uint8_t accion) {
+    auto f = std::make_unique<F>(e.s);
+    f->Action = accion;
     f->primeractivacion = true;
     return f;
 }
@@ -501,6 +546,21 @@ const Caso kCasos[] = {
     {"IEMFRMAyuAgrupaciones", ayuda<lookups::IEMFRMAyuAgrupaciones>},
     {"IEMFRMAyuAnalisisCuentas", ayuda<lookups::IEMFRMAyuAnalisisCuentas>},
     {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
+    {"MFRMGrillaCodigopostal", catalogo<catalogs::MFRMGrillaCodigopostal>},
+    {"MFRMGrillaVendedores", catalogo<catalogs::MFRMGrillaVendedores>},
+    {"MFRMGrillaBanco", catalogo<catalogs::MFRMGrillaBanco>},
+    {"MFRMGrillaZonasAgricolas", catalogo<catalogs::MFRMGrillaZonasAgricolas>},
+    {"MFRMGrillaActividades", catalogo<catalogs::MFRMGrillaActividades>},
+    {"MFRMGrillaRubros", catalogo<catalogs::MFRMGrillaRubros>},
+    {"MFRMGrillaArticulo", catalogo<catalogs::MFRMGrillaArticulo>},
+    {"MFRMGrillaConceptoFacturacion", catalogo<catalogs::MFRMGrillaConceptoFacturacion>},
+    {"MFRMGrillaCargas", catalogo<catalogs::MFRMGrillaCargas>},
+    {"MFRMGrillaDepositos", catalogo<catalogs::MFRMGrillaDepositos>},
+    {"IEMFRMGrillaCambiosMonedas",
+     [](Entorno& e) { return cambios<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
+    {"IEMFRMCambiosMonedas", [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedas>(e, 1); }},
+    {"IEMFRMCambiosMonedasFechas",
+     [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedasFechas>(e, 1); }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);

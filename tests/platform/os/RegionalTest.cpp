@@ -24,6 +24,9 @@ TEST(Regional, NumbersFollowTheFixedRules) {
         {0.0, 4, true, "0.0000"},
         {1234.5, 2, false, "1234.50"},
         {123, 0, true, "123"},
+        {10, 2, true, "10.00"},  // integer parts of every length: 2, 5 and 8 digits
+        {12345, 0, true, "12,345"},
+        {-12345678.5, 1, true, "-12,345,678.5"},
         {1e20, 0, true, "100,000,000,000,000,000,000"},
     };
     for (const auto& c : cases)
