@@ -1,5 +1,6 @@
 // Orvanel: entry point. Fills the form registry with every area's forms, then runs the program
 // (start-up window, background window, login, main menu) on the desktop host.
+#include "accounts/Registro.h"
 #include "app/Programa.h"
 #include "app/admin/Registro.h"
 #include "app/login/Login.h"
@@ -21,6 +22,7 @@ void RegistrarAreas() {
     menu::RegistrarFormularios();
     lookups::RegistrarFormularios();
     catalogs::RegistrarFormularios();
+    accounts::RegistrarFormularios();
 }
 
 }  // namespace

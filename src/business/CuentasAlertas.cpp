@@ -180,6 +180,16 @@ std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, cons
                                    seleccionar);
 }
 
+bool ObtenerProveedorDiccionario(data::Session& s, db::RecordSet& rs) {
+    rs = lectura(s).query(
+        "SELECT COUNT(*) AS CANTIDAD, MAX(D.DMA_CODIGOUENPROV) AS DMA_CODIGOUENPROV, MAX(D.DMA_CODIGOPROV) "
+        "AS "
+        "DMA_CODIGOPROV, MAX(M.MAE_RAZONSOCIAL) AS MAE_RAZONSOCIAL FROM DICMAESTROCUENTAS D INNER JOIN "
+        "MAESTROCUENTAS M ON M.MAE_CODIGOUEN = D.DMA_CODIGOUENPROV AND M.MAE_CODIGO = D.DMA_CODIGOPROV "
+        "WHERE D.DMA_CATEGORIA = 'C' AND D.DMA_CODIGOPROV <> 0");
+    return !rs.eof() && rs["CANTIDAD"].toInt32Or(0) >= 1;
+}
+
 void ObtenerGruposPadron(data::Session& s, const std::string& cuit, const std::string& padron,
                          GruposPadron& g) {
     g = GruposPadron{};

@@ -1,8 +1,8 @@
 #pragma once
 // Checks on the account master and the customer alerts: a blocked account refused, the change of
 // the account typed in a pair of fields, the own farms of an account, the value-class combo, and
-// five notices for marked accounts, each written to the audit log; and the positioning call of the
-// catalogue browse grids.
+// five notices for marked accounts, each written to the audit log; the supplier of the account
+// dictionary; and the positioning call of the catalogue browse grids.
 #include "data/Session.h"
 
 #include <cstdint>
@@ -40,6 +40,11 @@ std::string LlenarComboCaladores(data::Session& s, std::int16_t uenUsuario, cons
 // A blank item, then every value class; selects the class asked for when `seleccionar` is not 0.
 std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, ui::ComboBox& combo,
                                      std::int16_t seleccionar = 0);
+
+// The supplier of the account dictionary: one row with the number of category 'C' entries that name
+// a supplier account (CANTIDAD) and the greatest DMA_CODIGOUENPROV, DMA_CODIGOPROV and MAE_RAZONSOCIAL
+// among them, in `rs`; True when CANTIDAD is 1 or more. Read errors reach the caller.
+bool ObtenerProveedorDiccionario(data::Session& s, db::RecordSet& rs);
 
 // The tax-roll groups of a CUIT: DN 70/07 perception and retention, DN 42/12 retention, DN 939/13
 // perception and retention. The selector ("DN7007Per", "DN7007Ret", "DN4212", "DN93913Per",

@@ -69,7 +69,8 @@ bool ValidarCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std:
     rs = leerCuenta(s, uen, cuenta);
     if (rs.eof()) {
         if (modo == "L") return false;
-        AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"Uen", db::Value(uen)}});
+        AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas",
+                            {{"FPLIUen", db::Value(uen)}, {"vision", db::Value(std::int16_t{0})}});
         rs = leerCuenta(s, s.GLO_UenElegida, s.GLO_CodigoElegido);
         if (rs.eof()) {
             aviso(s, "La Cuenta Seleccionada No Existe");

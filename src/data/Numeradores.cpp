@@ -27,7 +27,7 @@ struct ParNumerador {
     std::string_view avisos;
 };
 
-constexpr std::array<ParNumerador, 7> kNumeradores{{
+constexpr std::array<ParNumerador, 8> kNumeradores{{
     {"IENUMERADORES", {"NUM_CLAVE", ""}, 1, "NUM_VALOR", "NUM_"},
     {"IESUCURSALESNUM", {"SUN_CODIGO", "SUN_NUMERADOR"}, 2, "SUN_VALOR", "SUN_"},
     {"IETCOMPROBSUC", {"TCO_TIPO", "TCO_SUCURSAL"}, 2, "TCO_NUMEROINICIO", "TCO_"},
@@ -35,6 +35,7 @@ constexpr std::array<ParNumerador, 7> kNumeradores{{
     {"IECTBCASHFLOWMANGRU", {"GMF_CODIGO", ""}, 1, "GMF_NUMERADOR", ""},
     {"IECTBCASHFLOWVAL", {"CFV_NUMEROCASHFLOW", ""}, 1, "CFV_NUMERADOR", ""},
     {"IECAJAS", {"CAJ_SUCURSAL", "CAJ_CODIGO"}, 2, "CAJ_NUMERADOR", ""},
+    {"NUMERADORES", {"NUM_CODIGO", ""}, 1, "NUM_PROXIMACUENTA", ""},
 }};
 
 bool igualesSinMayusculas(std::string_view a, std::string_view b) {

@@ -147,24 +147,56 @@ void poblarCondicionesIva(db::Connection& c) {
                   k.afip ? db::Value(k.afip) : db::Value()});
 }
 
+// A few accounts with their address, VAT condition, CUIT (digits), grouping and responsible: a
+// seller and an account manager; the counters that number the next accounts of each UEN.
 void poblarCuentas(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (1, 5, 'Gómez, Ricardo', 'Gómez, Ricardo'), (-1, 1, 'Pereyra, Laura', 'Pereyra, Laura')",
+        {});
+    insertar(c, "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Cereales y oleaginosas')",
+             {});
     struct Cuenta {
         std::int16_t uen;
         std::int32_t codigo;
         const char* razon;
         const char* cuit;
         std::int16_t situacionIva;
+        const char* calle;
+        std::int16_t numero;
+        std::int16_t uenVendedor;
+        std::int32_t vendedor;
     };
-    for (const Cuenta& k : {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30-71234567-9", 1},
-                            Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30-70011223-4", 1},
-                            Cuenta{1, 1002, "Martínez, Juan Carlos", "20-14555666-7", 5},
-                            Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30-50044332-1", 3},
-                            Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30-69988776-5", 1}})
-        insertar(c,
-                 "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_CUIT, "
-                 "MAE_SITUACIONIVA) VALUES (?, ?, ?, ?, ?)",
-                 {db::Value(k.uen), db::Value(k.codigo), db::Value(k.razon), db::Value(k.cuit),
-                  db::Value(k.situacionIva)});
+    for (const Cuenta& k :
+         {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30712345679", 1, "Av. San Martín", 1250, 0, 0},
+          Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30700112234", 1, "Ruta 8", 371, 1, 5},
+          Cuenta{1, 1002, "Martínez, Juan Carlos", "20145556667", 5, "Belgrano", 455, 1, 5},
+          Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30500443321", 3, "Mitre", 1020, -1, 1},
+          Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30699887765", 1, "Ruta 33", 612, 0, 0}}) {
+        insertar(
+            c,
+            "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
+            "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_DOMICILIOURBANORURAL, MAE_CALLE, MAE_NUMERO, "
+            "MAE_BLOQUE, MAE_PISO, MAE_DEPTO, MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_TELEFONO, MAE_FAX, "
+            "MAE_CELULAR, MAE_CODIGOPOSTAL2, MAE_UENVENDEDOR, MAE_CODIGOVENDEDOR, TRA_OPERACION, "
+            "TRA_SUCURSAL) VALUES (?, ?, ?, ?, 80, ?, 1, ?, ?, '', '', '', 2600, 21, '03462-555000', '', '', "
+            "2600, ?, ?, 'A', ?)",
+            {db::Value(k.uen), db::Value(k.codigo), db::Value(k.razon), db::Value(k.cuit),
+             db::Value(k.situacionIva), db::Value(k.calle), db::Value(k.numero), db::Value(k.uenVendedor),
+             db::Value(k.vendedor), db::Value(kUenCentral)});
+        insertar(
+            c,
+            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO, "
+            "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 0, 'A', ?)",
+            {db::Value(k.uen), db::Value(k.codigo), db::Value(kUenCentral)});
+    }
+    insertar(
+        c,
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_CUENTAS', "
+        "1003), (2, 'NUMERADOR_CUENTAS', 2001)",
+        {});
+    insertar(c, "INSERT INTO NUMERADORES (NUM_CODIGO, NUM_PROXIMACUENTA) VALUES (1, 3001)", {});
 }
 
 // The file holding the password for the user: created with mode 0600, never readable by others.

@@ -223,7 +223,7 @@ TEST_P(Sesion, ValidarCuentaChecksExistenceExclusionsAndTheLookup) {
     std::int16_t uenLookup = -1;
     {
         prueba::AperturaSustituta grilla("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
-            uenLookup = a.propiedad("Uen").toInt16();
+            uenLookup = a.propiedad("FPLIUen").toInt16();
             a.sesion.GLO_UenElegida = 2;
             a.sesion.GLO_CodigoElegido = 2001;
         });

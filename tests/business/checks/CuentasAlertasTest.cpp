@@ -209,6 +209,34 @@ TEST_P(Cuentas, TaxRollGroupsOfACuit) {
     EXPECT_EQ(g.DN93913Ret, 5);
 }
 
+// The dictionary's supplier: only category 'C' entries that name an account count (a code 0 or an
+// entry whose account is gone does not), and the row names that supplier.
+TEST_P(Cuentas, TheDictionarySupplierIsTheOneCategoryCEntryOfAnAccount) {
+    cuenta(1, 500);
+    cuenta(2, 700);
+    auto entrada = [&](const char* codigo, std::int16_t uen, std::int32_t cuenta, const char* categoria) {
+        con().execute(
+            "INSERT INTO DICMAESTROCUENTAS (DMA_CODIGOPROVEEDOR, DMA_CODIGOUENPROV, DMA_CODIGOPROV, "
+            "DMA_CATEGORIA) "
+            "VALUES (?, ?, ?, ?)",
+            {db::Value(codigo), db::Value(uen), db::Value(cuenta), db::Value(categoria)});
+    };
+    db::RecordSet rs;
+    EXPECT_FALSE(business::ObtenerProveedorDiccionario(*s, rs));
+    EXPECT_EQ(rs["CANTIDAD"].toInt32(), 0);
+    entrada("P-1", 1, 0, "C");    // names no account
+    entrada("P-2", 9, 99, "C");   // an account that does not exist
+    entrada("P-3", 2, 700, "Q");  // another category
+    EXPECT_FALSE(business::ObtenerProveedorDiccionario(*s, rs));
+    entrada("P-4", 1, 500, "C");
+    ASSERT_TRUE(business::ObtenerProveedorDiccionario(*s, rs));
+    EXPECT_EQ(rs["CANTIDAD"].toInt32(), 1);
+    EXPECT_EQ(rs["DMA_CODIGOUENPROV"].toInt32(), 1);
+    EXPECT_EQ(rs["DMA_CODIGOPROV"].toInt32(), 500);
+    EXPECT_EQ(rs["MAE_RAZONSOCIAL"].toText(), "Cuenta 500");
+    EXPECT_TRUE(host.messages().empty());
+}
+
 ORV_ON_BOTH_ENGINES(Cuentas);
 
 }  // namespace

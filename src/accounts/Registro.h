@@ -1,0 +1,13 @@
+#pragma once
+// The account master area: the account record with its save (master/: GuardarCuenta, the usage check
+// before a deletion) and the account browse and lookup MFRMGrillaMaestroCuentas (browse/), which the
+// main menu opens to maintain the accounts and every account field opens to choose one. A read that
+// fails in the browse is reported by the gateway ("No se puede obtener el ADO Recorset") and the grid
+// keeps what it showed; a check that fails refuses.
+#include "forms/Aperturas.h"
+
+namespace accounts {
+
+void RegistrarFormularios(forms::Aperturas& registro = forms::Aperturas::global());
+
+}  // namespace accounts
