@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -561,6 +562,22 @@ const Caso kCasos[] = {
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedas>(e, 1); }},
     {"IEMFRMCambiosMonedasFechas",
      [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedasFechas>(e, 1); }},
+    {"MFRMGrillaMaestroCuentas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // from the menu: the browse
+         auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentas>(e.s);
+         f->load();
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaMaestroCuentas_S",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";  // an account field's lookup
+         auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentas>(e.s);
+         f->load();
+         f->PrimeraActivacion = true;
+         return f;
+     }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
