@@ -110,6 +110,28 @@ void LimitesEjercicioFecha(std::string_view fecha, std::string_view finEjercicio
     }
 }
 
+void ObtenerEjercicioContable(std::string_view fecha, std::string_view finEjercicio, std::string& inicio,
+                              std::string& fin) {
+    if (finEjercicio.size() != 4)
+        throw db::ConversionError("Fin de ejercicio inválido: \"" + std::string(finEjercicio) + "\"");
+    const int mesCierre = numero(finEjercicio.substr(0, 2));
+    const int diaCierre = numero(finEjercicio.substr(2, 2));
+    std::string cierreAnterior, cierre;
+    LimitesEjercicioFecha(fechaDeTexto(fecha), finEjercicio, cierreAnterior, cierre);
+    const int anioCierre = numero(std::string_view(cierre).substr(0, 4));
+    if (!db::DateTime::date(anioCierre, mesCierre, diaCierre).valid())
+        throw db::ConversionError("Fin de ejercicio inválido: \"" + std::string(finEjercicio) + "\"");
+    // The year starts with the month after the previous year-end's month, on its first day.
+    int anio = numero(std::string_view(cierreAnterior).substr(0, 4));
+    int mes = mesCierre + 1;
+    if (mes == 13) {
+        mes = 1;
+        ++anio;
+    }
+    inicio = yyyymmdd(anio, mes, 1);
+    fin = cierre;
+}
+
 void LimitesEjercicioAnio(std::int32_t anio, std::string_view finEjercicio, std::string& primerDia,
                           std::string& ultimoDia) {
     primerDia.clear();

@@ -43,6 +43,13 @@ std::string SiguienteDiaHabil(std::string_view fecha, std::uint8_t modoFeriado,
 void LimitesEjercicioFecha(std::string_view fecha, std::string_view finEjercicio, std::string& cierreAnterior,
                            std::string& cierre);
 
+// `ObtenerEjercicioContable`: the fiscal year holding the date, as the date checks of the documents
+// take it: from the 1st of the month after the previous year-end's month to this year's end (with
+// the year-end "0630", 30/06/2021 lies in 20200701-20210630 and 01/07/2021 in 20210701-20220630).
+// A year-end that is not a month and day of that year raises.
+void ObtenerEjercicioContable(std::string_view fecha, std::string_view finEjercicio, std::string& inicio,
+                              std::string& fin);
+
 // The fiscal year that begins in `anio`: its first and last day. Both "" when the year-end is not
 // a month and day.
 void LimitesEjercicioAnio(std::int32_t anio, std::string_view finEjercicio, std::string& primerDia,

@@ -102,6 +102,32 @@ TEST(LimitesEjercicioAnio, EjercicioQueEmpiezaEnElAnio) {
     }
 }
 
+// The year runs from the 1st of the month after the year-end's month to the year-end.
+TEST(ObtenerEjercicioContable, DelPrimerDiaDelMesSiguienteAlCierre) {
+    struct {
+        const char* fecha;
+        const char* fin;
+        const char* inicio;
+        const char* cierre;
+    } casos[] = {
+        {"20210630", "0630", "20200701", "20210630"},
+        {"20210701", "0630", "20210701", "20220630"},
+        {"20210101", "1231", "20210101", "20211231"},
+        {"20211231", "1231", "20210101", "20211231"},
+        {"20210615", "1231", "20210101", "20211231"},
+        {"20210320", "0315", "20210401", "20220315"},  // a year-end within its month
+    };
+    for (const auto& c : casos) {
+        std::string inicio, cierre;
+        ObtenerEjercicioContable(c.fecha, c.fin, inicio, cierre);
+        EXPECT_EQ(inicio, c.inicio) << c.fecha << " " << c.fin;
+        EXPECT_EQ(cierre, c.cierre) << c.fecha << " " << c.fin;
+    }
+    std::string inicio, cierre;
+    for (const char* malo : {"", "123", "xx31", "1331", "0230"})
+        EXPECT_ANY_THROW(ObtenerEjercicioContable("20210315", malo, inicio, cierre)) << malo;
+}
+
 class CalendarioEnBase : public biztest::BaseNegocio {};
 
 TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {

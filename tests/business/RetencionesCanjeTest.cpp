@@ -121,9 +121,10 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts, the withholdings and the banks that add columns to it.
+    // left out, and the current accounts, the withholdings, the banks and the voucher-code settings
+    // that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -75,10 +75,10 @@ struct Formulario : reports::DocumentoImprimible {
 class NumeracionTest : public ReportesTest {
   protected:
     // The voucher book is a stand-in with the columns the numbering reads; the vouchers area that
-    // makes the real table is left out, and the current accounts, the withholdings and the banks
-    // that add columns to it.
+    // makes the real table is left out, and the current accounts, the withholdings, the banks and the
+    // voucher-code settings that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

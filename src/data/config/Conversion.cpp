@@ -62,6 +62,10 @@ bool EsNumerico(std::string_view texto) {
     return leerNumero(texto).has_value();
 }
 
+std::optional<double> NumeroTexto(std::string_view texto) {
+    return leerNumero(texto);
+}
+
 std::int16_t CIntTexto(std::string_view texto) {
     std::optional<double> value = leerNumero(texto);
     if (!value) throw ErrorEjecucion(kErrorTiposNoCoinciden, kTiposNoCoinciden);

@@ -9,11 +9,14 @@
 //     -32768..32767 is error 6 "Desbordamiento".
 // The thousands separator is not accepted: configuration values are plain numbers.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace config {
 
 bool EsNumerico(std::string_view texto);
+// The number the text stands for by the rules above (before any rounding); nullopt when it is none.
+std::optional<double> NumeroTexto(std::string_view texto);
 std::int16_t CIntTexto(std::string_view texto);  // throws ErrorEjecucion
 // "True"/"False" and "Verdadero"/"Falso" in any case, or a number (not 0 is true); throws ErrorEjecucion.
 bool CBoolTexto(std::string_view texto);

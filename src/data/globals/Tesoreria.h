@@ -99,6 +99,9 @@ struct GlobalesTesoreria {
     // One entry per currency, highest code first, numbered from 1 (entry 0 is never used).
     std::vector<AcumuladoMonedaDifCambio> GLO_AcumuladosMoneda{AcumuladoMonedaDifCambio{}};
     std::int32_t GLO_CantAcumuladosMoneda = 0;
+    // The minimum exchange difference: the document saves write an exchange-difference voucher only
+    // for a difference above it (treasury::CargarDiferenciaCambioMinima; 0 until it is loaded).
+    db::Currency DiferenciaCambioMinima;
     // The one value line of the session (treasury/LineaValor.h).
     data::LineaValor LineaValor;
 };

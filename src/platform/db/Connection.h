@@ -109,6 +109,9 @@ class Connection {
     // ---- command time-out: a statement running longer is stopped with a db::Error (Busy). 0 = 3600 s,
     // the default. On SQLite the wait for another station's save is bounded by busy_timeout instead.
     virtual void setTimeout(std::chrono::seconds seconds) = 0;
+    // The time-out in force (3600 s for the default), so that a routine that needs another one for a
+    // long read can put back the one it found.
+    virtual std::chrono::seconds timeout() const = 0;
 
     // ---- other connections
     // A new connection to the same database (its own transactions).

@@ -467,7 +467,9 @@ class PgConnection : public Connection {
     void setTimeout(std::chrono::seconds seconds) override {
         long long s = seconds.count() == 0 ? 3600 : seconds.count();
         executeScript("SET statement_timeout = " + std::to_string(s * 1000));
+        timeout_ = std::chrono::seconds(s);
     }
+    std::chrono::seconds timeout() const override { return timeout_; }
     bool tableExists(std::string_view table) override {
         return !query(
                     "SELECT 1 FROM pg_catalog.pg_class c WHERE c.relkind IN ('r','v','p','m','f') "
@@ -559,6 +561,7 @@ class PgConnection : public Connection {
 
     PGconn* conn_;
     long statements_ = 0;
+    std::chrono::seconds timeout_{3600};
 };
 
 }  // namespace

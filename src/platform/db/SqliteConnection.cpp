@@ -508,6 +508,9 @@ class SqliteConnection : public Connection {
     void setTimeout(std::chrono::seconds seconds) override {
         clock_.limit = seconds.count() == 0 ? std::chrono::seconds(3600) : seconds;
     }
+    std::chrono::seconds timeout() const override {
+        return std::chrono::duration_cast<std::chrono::seconds>(clock_.limit);
+    }
     bool tableExists(std::string_view table) override {
         return !query(
                     "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE "

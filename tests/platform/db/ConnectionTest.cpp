@@ -148,6 +148,14 @@ TEST_P(Connection, ACommandRunningPastItsTimeOutIsStopped) {
     EXPECT_EQ(conn->scalar("SELECT 1").toInt32(), 1);  // the connection goes on
 }
 
+TEST_P(Connection, TheTimeOutInForceCanBeReadBack) {
+    EXPECT_EQ(conn->timeout(), std::chrono::seconds(3600));  // the default
+    conn->setTimeout(std::chrono::seconds(1200));
+    EXPECT_EQ(conn->timeout(), std::chrono::seconds(1200));
+    conn->setTimeout(std::chrono::seconds(0));
+    EXPECT_EQ(conn->timeout(), std::chrono::seconds(3600));
+}
+
 TEST_P(Connection, DuplicateKeysAreReportedAsSuch) {
     createAccounts();
     insertAccount(1, "uno");
