@@ -40,26 +40,6 @@ std::string yyyymmddDe(const std::string& fecha) {
     return d->yyyymmdd();
 }
 
-// A command time-out for one long read; the one in force before comes back however the read ends.
-class TiempoLectura {
-  public:
-    TiempoLectura(db::Connection& c, std::chrono::seconds segundos) : c_(c), anterior_(c.timeout()) {
-        c_.setTimeout(segundos);
-    }
-    ~TiempoLectura() {
-        try {
-            c_.setTimeout(anterior_);
-        } catch (...) {
-        }
-    }
-    TiempoLectura(const TiempoLectura&) = delete;
-    TiempoLectura& operator=(const TiempoLectura&) = delete;
-
-  private:
-    db::Connection& c_;
-    std::chrono::seconds anterior_;
-};
-
 // The latest live sub-journal entry of a branch among the accounting documents given, in the order
 // given. `posicion` above 0 walks the rows of the first row's date only (the closings).
 std::int32_t ultimoAsiento(data::Session& s, std::int16_t sucursal,

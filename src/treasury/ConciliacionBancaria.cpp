@@ -4,6 +4,7 @@
 #include "data/Grabacion.h"
 #include "data/rdoQuery.h"
 #include "platform/os/Text.h"
+#include "treasury/Lectura.h"
 #include "treasury/LecturaCtaCte.h"
 
 #include <chrono>
@@ -21,7 +22,6 @@ constexpr std::int32_t kErrorEnTransaccion = 3246;  // an operation a transactio
 constexpr std::int32_t kErrorSinRetorno = 99999;
 
 constexpr std::chrono::seconds kTiempoConciliacion{600};
-constexpr std::chrono::seconds kTiempoComun{30};
 
 db::Connection& conexionGrabacion(data::Session& s) {
     if (!s.Graba_conexion)
@@ -142,28 +142,19 @@ bool ActualizarConciliacionExtractoBan(data::Session& s, std::int16_t banco, con
 }
 
 bool ConciliarResumenAutomatico(data::Session& s, std::int32_t nroResumen) {
-    db::Connection* propia = nullptr;
     try {
         db::Connection& c = conexionPropia(s);
-        {
-            data::TransaccionGrabacion grabacion(s);
-            propia = &c;
-            c.setTimeout(kTiempoConciliacion);
-            llamar(s, "{? = call Modi_BancoResumenConcAuto (?, ?, ?)}",
-                   {db::Value(nroResumen), db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_CodigoUEN)});
-            if (!grabacion.CommitTrans())
-                throw config::ErrorEjecucion(
-                    data::kErrorRdo,
-                    "No se pudo confirmar la conciliación del resumen " + std::to_string(nroResumen) + ".");
-        }
-        c.setTimeout(kTiempoComun);
+        TiempoLectura tiempo(c, kTiempoConciliacion);
+        data::TransaccionGrabacion grabacion(s);
+        llamar(s, "{? = call Modi_BancoResumenConcAuto (?, ?, ?)}",
+               {db::Value(nroResumen), db::Value(s.GLO_CodigoUEN), db::Value(s.GLO_CodigoUEN)});
+        if (!grabacion.CommitTrans())
+            throw config::ErrorEjecucion(
+                data::kErrorRdo,
+                "No se pudo confirmar la conciliación del resumen " + std::to_string(nroResumen) + ".");
         return true;
     } catch (const std::exception& e) {
-        // The transaction is rolled back by now; the time-out goes back only where this routine set it.
-        if (propia) try {
-                propia->setTimeout(kTiempoComun);
-            } catch (const std::exception&) {
-            }
+        // By now the transaction is rolled back and the connection has its time-out back.
         data::MostrarErrorRDO(s, e);
         return false;
     }

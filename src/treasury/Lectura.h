@@ -30,6 +30,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -158,5 +159,26 @@ std::string LeerCampoLargo(const data::Recordset& rs, std::string_view columna);
 // given; a result above 0 means this database has the column. 0 for an empty name (without reading)
 // and on any error.
 std::int32_t ContarColumnasBase(db::Connection* conexion, std::string_view columna);
+
+// A command time-out for one long read or call; the one in force before comes back however it ends
+// (a routine never leaves the session's connection with its own time-out).
+class TiempoLectura {
+  public:
+    TiempoLectura(db::Connection& c, std::chrono::seconds segundos) : c_(c), anterior_(c.timeout()) {
+        c_.setTimeout(segundos);
+    }
+    ~TiempoLectura() {
+        try {
+            c_.setTimeout(anterior_);
+        } catch (...) {
+        }
+    }
+    TiempoLectura(const TiempoLectura&) = delete;
+    TiempoLectura& operator=(const TiempoLectura&) = delete;
+
+  private:
+    db::Connection& c_;
+    std::chrono::seconds anterior_;
+};
 
 }  // namespace treasury

@@ -3,6 +3,7 @@
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/ConciliacionBancaria.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -275,9 +276,11 @@ TEST_P(ConciliacionBancaria, TheAutomaticReconciliationOfAStatement) {
     renglon("1234", "100", "D", 501);  // another statement
 
     s().GLO_CodigoUEN = 2;
+    s().Graba_conexion->setTimeout(std::chrono::seconds(1200));  // the session's
     EXPECT_TRUE(treasury::ConciliarResumenAutomatico(s(), 500));
     EXPECT_TRUE(host().messages().empty());
     EXPECT_FALSE(s().Graba_conexion->inTransaction());
+    EXPECT_EQ(s().Graba_conexion->timeout(), std::chrono::seconds(1200));  // its long time-out undone
     EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:1 1234", "1234:0 ", "55:0 ", "66:0 ", "77:0 ",
                                                      "88:0 ", "A1:0 "}));
     EXPECT_EQ(conciliados(), (std::vector<std::string>{"1234:1 500", "66:1 400"}));
@@ -292,7 +295,9 @@ TEST_P(ConciliacionBancaria, AFailedAutomaticReconciliationChangesNothing) {
     sustituir("Modi_BancoResumenConcAuto", 7, true);
     host().expectMessage("Numero: 7\r\nEl procedimiento Modi_BancoResumenConcAuto devolvió el error 7.",
                          ui::MsgResult::OK, "Mensaje de Error");
+    s().Graba_conexion->setTimeout(std::chrono::seconds(1200));
     EXPECT_FALSE(treasury::ConciliarResumenAutomatico(s(), 500));
+    EXPECT_EQ(s().Graba_conexion->timeout(), std::chrono::seconds(1200));
     ASSERT_EQ(recibidos.size(), 1u);  // it ran and reconciled the line before it failed
     EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:0 "}));
     EXPECT_TRUE(conciliados().empty());
