@@ -9,6 +9,7 @@
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
 #include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuPresentacionesPlanta.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
@@ -30,6 +31,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMAyuAnalisisCuentas", AbrirAyuda<IEMFRMAyuAnalisisCuentas>);
     // A form of the received vouchers, built to what the concepts lookup asks of it.
     registro.Registrar("MFRMAyuTipComprobante", AbrirAyuda<MFRMAyuTipComprobante>);
+    // A form of the grain side, built to what the voucher-book window asks of it.
+    registro.Registrar("MFRMAyuPresentacionesPlanta", AbrirAyuda<MFRMAyuPresentacionesPlanta>);
 }
 
 }  // namespace lookups
