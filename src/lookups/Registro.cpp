@@ -14,6 +14,7 @@
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
+#include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
 
 namespace lookups {
 
@@ -33,6 +34,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyuTipComprobante", AbrirAyuda<MFRMAyuTipComprobante>);
     // A form of the grain side, built to what the voucher-book window asks of it.
     registro.Registrar("MFRMAyuPresentacionesPlanta", AbrirAyuda<MFRMAyuPresentacionesPlanta>);
+    // The voucher-book register: the main menu's "Talonarios de Comprobantes" and the CAI buttons.
+    registro.Registrar("IEMFRMGrillaTalonariosComprobantes", AbrirGrillaTalonariosComprobantes);
 }
 
 }  // namespace lookups
