@@ -121,10 +121,10 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts and the withholdings that add columns to it; the
-    // carátulas make the real invoice header this suite stands in for.
+    // left out, and the current accounts, the withholdings and the voucher books that add columns
+    // to it; the carátulas make the real invoice header this suite stands in for.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "caratulas"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "caratulas", "talonarios"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

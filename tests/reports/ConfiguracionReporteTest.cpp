@@ -75,10 +75,10 @@ struct Formulario : reports::DocumentoImprimible {
 class NumeracionTest : public ReportesTest {
   protected:
     // The voucher book is a stand-in with the columns the numbering reads; the vouchers area that
-    // makes the real table is left out, and the current accounts and the withholdings that add
-    // columns to it.
+    // makes the real table is left out, and the current accounts, the withholdings and the voucher
+    // books that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "talonarios"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -108,10 +108,11 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
               static_cast<int>(prueba::Esquema().archivos().size()));
 
     // The treasury file adds columns to the menu's parameter row, the current accounts, the ledger
-    // accounts, the lookups and the carátulas to the treasury's tables: they go with it.
+    // accounts, the lookups, the carátulas and the voucher books to the treasury's tables: they go
+    // with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "talonarios"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
