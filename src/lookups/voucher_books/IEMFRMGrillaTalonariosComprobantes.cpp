@@ -191,7 +191,10 @@ IEMFRMGrillaTalonariosComprobantes::IEMFRMGrillaTalonariosComprobantes(data::Ses
     SCMDSalir.onClick = [this] { Salir(); };
 }
 
-IEMFRMGrillaTalonariosComprobantes::~IEMFRMGrillaTalonariosComprobantes() = default;
+IEMFRMGrillaTalonariosComprobantes::~IEMFRMGrillaTalonariosComprobantes() {
+    // The grid outlives this window's members: it must not read the books once they are gone.
+    Ssprtabla.setSource(nullptr);
+}
 
 bool IEMFRMGrillaTalonariosComprobantes::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "Action")
@@ -663,14 +666,8 @@ void IEMFRMGrillaTalonariosComprobantes::ScmdRefrescar_Click() {
 }
 
 void IEMFRMGrillaTalonariosComprobantes::Salir() {
+    // The browse grid stays with the window until it goes: Salir may run inside one of its handlers.
     forms::ConManejoError(host(), false, [this] {
-        // The grid's paging goes before its table definition is released with the registry entry.
-        Ssprtabla.setSource(nullptr);
-        Ssprtabla.onCellDblClick = nullptr;
-        Ssprtabla.onCellClick = nullptr;
-        Ssprtabla.onKeyDown = nullptr;
-        Ssprtabla.onMouseMove = nullptr;
-        consulta_.reset();
         forms::LiberarFormulario(fare, *this);
         forms::MostrarMensajeEstado(host());
         hide();

@@ -105,6 +105,16 @@ TEST_P(Grilla, TheCaiButtonsGetNothingBackWhenNoBookIsChosen) {
     ASSERT_TRUE(forms::AbrirFormulario(b));
     EXPECT_EQ(b.resultado["Sal_Cai"].toText(), kCai);
     EXPECT_EQ(b.resultado["Sal_VtoCai"].toDate(), db::DateTime::date(2025, 12, 31));
+    // And so does Enter on it.
+    host_.onModal("IEMFRMGrillaTalonariosComprobantes", [](ui::Form& f) {
+        auto& g = static_cast<G&>(f);
+        g.Ssprtabla.setFocus();
+        g.pressKey(ui::keys::Return);
+    });
+    forms::Apertura c{s(), "IEMFRMGrillaTalonariosComprobantes"};
+    c.propiedades = a.propiedades;
+    ASSERT_TRUE(forms::AbrirFormulario(c));
+    EXPECT_EQ(c.resultado["Sal_Cai"].toText(), kCai);
 }
 
 TEST_P(Grilla, FiveHundredBooksReadOnePageAndMoreAsTheUserScrolls) {
