@@ -209,6 +209,14 @@ bool ValidarTalonario(data::Session& s, const std::string& tipo, std::int16_t su
     return !rs.eof();
 }
 
+bool ValidarPresentacionPlanta(data::Session& s, std::int32_t presentacion, std::string_view modo,
+                               db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM PRESENTACIONESPLANTA WHERE PPL_CODIGO = ?", {db::Value(presentacion)}, modo,
+        "MFRMAyuPresentacionesPlanta", [&] { return db::Params{db::Value(s.GLO_CodigoElegido)}; },
+        "La Presentación Planta Seleccionada No Existe", rs);
+}
+
 bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta) {
     db::Value n = lectura(s).scalar(
         "SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ?",

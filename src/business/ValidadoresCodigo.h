@@ -49,6 +49,10 @@ bool ValidarExplotacionComoAgrupacion(data::Session& s, std::int16_t uenCuenta, 
 // The voucher books of a type at a branch; no lookup in any mode.
 bool ValidarTalonario(data::Session& s, const std::string& tipo, std::int16_t sucursal, std::string_view modo,
                       std::string_view modoFormulario, db::RecordSet& rs);
+// The plant presentation of the grain side (PPL_CODIGOPLANTA, its plant); outside mode "L" a missing
+// one opens the plant-presentation lookup.
+bool ValidarPresentacionPlanta(data::Session& s, std::int32_t presentacion, std::string_view modo,
+                               db::RecordSet& rs);
 // True when the account has own farms; otherwise says so.
 bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta);
 

@@ -9,11 +9,13 @@
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
 #include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuPresentacionesPlanta.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
+#include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
 
 namespace lookups {
 
@@ -33,6 +35,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyuTipComprobante", AbrirAyuda<MFRMAyuTipComprobante>);
     // The daily exchange rates, opened by the "Cot." button (treasury::AbrirGrillaCambiosMonedas).
     registro.Registrar("IEMFRMGrillaCambiosMonedas", AbrirVentana<IEMFRMGrillaCambiosMonedas>);
+    // A form of the grain side, built to what the voucher-book window asks of it.
+    registro.Registrar("MFRMAyuPresentacionesPlanta", AbrirAyuda<MFRMAyuPresentacionesPlanta>);
+    // The voucher-book register: the main menu's "Talonarios de Comprobantes" and the CAI buttons.
+    registro.Registrar("IEMFRMGrillaTalonariosComprobantes", AbrirGrillaTalonariosComprobantes);
 }
 
 }  // namespace lookups

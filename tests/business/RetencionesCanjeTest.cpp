@@ -121,10 +121,11 @@ TEST(ObtenerCodigosRegimenGranosPorProducto, TablaDeCasos) {
 class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
-    // left out, and the current accounts, the withholdings, the banks and the voucher-code settings
-    // that add columns to it.
+    // left out, and the current accounts, the withholdings, the banks, the voucher-code settings and
+    // the voucher books that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas"});
+        return prueba::Esquema::Sin(
+            {"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas", "talonarios"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -75,10 +75,11 @@ struct Formulario : reports::DocumentoImprimible {
 class NumeracionTest : public ReportesTest {
   protected:
     // The voucher book is a stand-in with the columns the numbering reads; the vouchers area that
-    // makes the real table is left out, and the current accounts, the withholdings, the banks and the
-    // voucher-code settings that add columns to it.
+    // makes the real table is left out, and the current accounts, the withholdings, the banks, the
+    // voucher-code settings and the voucher books that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas"});
+        return prueba::Esquema::Sin(
+            {"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas", "talonarios"});
     }
     void SetUp() override {
         ReportesTest::SetUp();
