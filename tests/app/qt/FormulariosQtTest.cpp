@@ -43,6 +43,7 @@
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
 #include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuPresentacionesPlanta.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
@@ -50,6 +51,8 @@
 #include "lookups/exchange_rates/IEMFRMCambiosMonedas.h"
 #include "lookups/exchange_rates/IEMFRMCambiosMonedasFechas.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
+#include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
+#include "lookups/voucher_books/IEMFRMTalonariosComprobantes.h"
 #include "platform/qt/QtHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -459,9 +462,9 @@ std::unique_ptr<ui::Form> catalogo(Entorno& e) {
     return f;
 }
 
-// A window of the exchange-rate table in the mode given.
+// A window opened in the mode given (`Action`) with its first activation.
 template <class F>
-std::unique_ptr<ui::Form> cambios(Entorno& e, std::uint8_t accion) {
+std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
     auto f = std::make_unique<F>(e.s);
     f->Action = accion;
     f->primeractivacion = true;
@@ -558,10 +561,10 @@ const Caso kCasos[] = {
     {"MFRMGrillaCargas", catalogo<catalogs::MFRMGrillaCargas>},
     {"MFRMGrillaDepositos", catalogo<catalogs::MFRMGrillaDepositos>},
     {"IEMFRMGrillaCambiosMonedas",
-     [](Entorno& e) { return cambios<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
-    {"IEMFRMCambiosMonedas", [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedas>(e, 1); }},
+     [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
+    {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
     {"IEMFRMCambiosMonedasFechas",
-     [](Entorno& e) { return cambios<lookups::IEMFRMCambiosMonedasFechas>(e, 1); }},
+     [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedasFechas>(e, 1); }},
     {"MFRMGrillaMaestroCuentas",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "";  // from the menu: the browse
@@ -578,6 +581,11 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          return f;
      }},
+    {"IEMFRMGrillaTalonariosComprobantes",
+     [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},
+    {"IEMFRMTalonariosComprobantes",
+     [](Entorno& e) { return enModo<lookups::IEMFRMTalonariosComprobantes>(e, 1); }},
+    {"MFRMAyuPresentacionesPlanta", ayuda<lookups::MFRMAyuPresentacionesPlanta>},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
