@@ -10,18 +10,35 @@ int FormatoCuenta::totalDigitos() const {
     return std::accumulate(digitos.begin(), digitos.end(), 0);
 }
 
-FormatoCuenta FormatoCuenta::desdeParametros(const db::RecordSet& parametros) {
+FormatoCuenta FormatoCuenta::desdeColumnas(const std::function<db::Value(const std::string&)>& columna,
+                                           const std::string& columnaNiveles,
+                                           const std::string& prefijoDigitos) {
     FormatoCuenta formato;
-    formato.niveles = parametros["PAR_CTB_NIVELCODCTA"].toInt32Or(0);
+    formato.niveles = columna(columnaNiveles).toInt32Or(0);
     for (int n = 0; n < kNivelesCuenta; ++n)
-        formato.digitos[n] = parametros["PAR_CTB_DIGITOSNIVEL" + std::to_string(n + 1)].toInt32Or(0);
+        formato.digitos[n] = columna(prefijoDigitos + std::to_string(n + 1)).toInt32Or(0);
     return formato;
+}
+
+FormatoCuenta FormatoCuenta::desdeParametros(const db::RecordSet& parametros) {
+    return desdeColumnas([&](const std::string& c) { return parametros[c]; }, "PAR_CTB_NIVELCODCTA",
+                         "PAR_CTB_DIGITOSNIVEL");
 }
 
 namespace {
 
-int nivelesUsados(const FormatoCuenta& formato) {
-    return formato.niveles < 0 ? 0 : formato.niveles > kNivelesCuenta ? kNivelesCuenta : formato.niveles;
+int nivelesUsados(int niveles) {
+    return niveles < 0 ? 0 : niveles > kNivelesCuenta ? kNivelesCuenta : niveles;
+}
+
+std::size_t ancho(const FormatoCuenta& formato, int nivel) {
+    return static_cast<std::size_t>(formato.digitos[nivel] < 0 ? 0 : formato.digitos[nivel]);
+}
+
+// The five characters of a level's block, as many as the code holds there.
+std::string_view bloqueDe(std::string_view interna, int nivel) {
+    std::size_t inicio = static_cast<std::size_t>(nivel) * kAnchoBloqueCuenta;
+    return inicio < interna.size() ? interna.substr(inicio, kAnchoBloqueCuenta) : std::string_view{};
 }
 
 std::string bloque(std::string_view nivel) {
@@ -32,13 +49,12 @@ std::string bloque(std::string_view nivel) {
 
 }  // namespace
 
-void CodificarCuentaContable(const FormatoCuenta& formato, std::string& tipeada, std::string& interna) {
+std::string CodificarCodigoNiveles(const FormatoCuenta& formato, std::string& tipeada) {
     std::array<std::string, kNivelesCuenta> niveles;
     std::string_view resto = tipeada;
-    int n = nivelesUsados(formato);
+    int n = nivelesUsados(formato.niveles);
     for (int i = 0; i < n && !resto.empty(); ++i) {
-        auto largo = static_cast<std::size_t>(formato.digitos[i] < 0 ? 0 : formato.digitos[i]);
-        niveles[i] = std::string(resto.substr(0, largo));
+        niveles[i] = std::string(resto.substr(0, ancho(formato, i)));
         resto.remove_prefix(niveles[i].size());
         if (!resto.empty() && resto.front() == '.') resto.remove_prefix(1);
     }
@@ -47,29 +63,49 @@ void CodificarCuentaContable(const FormatoCuenta& formato, std::string& tipeada,
     tipeada = codigo;
     std::string_view sinBlancos = codigo;
     while (!sinBlancos.empty() && sinBlancos.back() == ' ') sinBlancos.remove_suffix(1);
-    if (static_cast<int>(sinBlancos.size()) != formato.totalDigitos()) {
-        interna.clear();
-        return;
-    }
-    interna.clear();
+    if (static_cast<int>(sinBlancos.size()) != formato.totalDigitos()) return {};
+    std::string interna;
     for (int i = 0; i < kNivelesCuenta; ++i)
         interna += i < n ? bloque(niveles[i]) : std::string(kAnchoBloqueCuenta, '0');
+    return interna;
 }
 
-std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_view interna, bool puntos) {
-    if (interna.empty()) return {};
+std::string FormatearCodigoNiveles(const FormatoCuenta& formato, std::string_view interna, bool puntos,
+                                   int niveles) {
     std::string texto;
-    int n = nivelesUsados(formato);
+    int n = nivelesUsados(niveles);
     for (int i = 0; i < n; ++i) {
-        std::size_t inicio = static_cast<std::size_t>(i) * kAnchoBloqueCuenta;
-        std::string_view blq =
-            inicio < interna.size() ? interna.substr(inicio, kAnchoBloqueCuenta) : std::string_view{};
-        auto largo = static_cast<std::size_t>(formato.digitos[i] < 0 ? 0 : formato.digitos[i]);
+        std::string_view blq = bloqueDe(interna, i);
+        std::size_t largo = ancho(formato, i);
         std::string_view nivel = blq.size() > largo ? blq.substr(blq.size() - largo) : blq;
         texto += os::trimSpaces(nivel);
         if (puntos && i + 1 < n) texto += '.';
     }
     return texto;
+}
+
+std::uint8_t ObtenerNivelCodigo(const FormatoCuenta& formato, std::string_view interna) {
+    int enUso = 0;
+    for (int w : formato.digitos)
+        if (w != 0) ++enUso;
+    // A block past the end of a short code (a parent's prefix, an empty code) is a level not in use,
+    // as a block of zeros is.
+    auto sinNivel = [&](int i) {
+        std::string_view b = bloqueDe(interna, i);
+        return b.empty() || b == "00000";
+    };
+    int ceros = 0;
+    for (int i = enUso - 1; i >= 0 && sinNivel(i); --i) ++ceros;
+    return static_cast<std::uint8_t>(ceros < enUso ? enUso - ceros - 1 : 0);
+}
+
+void CodificarCuentaContable(const FormatoCuenta& formato, std::string& tipeada, std::string& interna) {
+    interna = CodificarCodigoNiveles(formato, tipeada);
+}
+
+std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_view interna, bool puntos) {
+    if (interna.empty()) return {};
+    return FormatearCodigoNiveles(formato, interna, puntos, formato.niveles);
 }
 
 }  // namespace business
