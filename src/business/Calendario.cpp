@@ -33,13 +33,17 @@ std::string fechaDeTexto(std::string_view fecha) {
 }  // namespace
 
 ConsultaDiaNoLaborable DiasNoLaborables(db::Connection& conexion) {
-    return [&conexion](const std::string& fecha) -> std::optional<std::string> {
+    return [&conexion](const std::string& fecha) -> std::optional<DiaNoLaborable> {
         auto dia = db::DateTime::parse(fecha);
         if (!dia) throw db::ConversionError("Fecha inválida: \"" + fecha + "\"");
         db::RecordSet rs = conexion.query(
-            "SELECT DNL_FERIADOEMPRESA FROM IEDIANOLABORABLE WHERE DNL_FECHA = ?", {db::Value(*dia)});
+            "SELECT DNL_FERIADOEMPRESA, DNL_FERIADORESTO FROM IEDIANOLABORABLE WHERE DNL_FECHA = ?",
+            {db::Value(*dia)});
         if (rs.eof()) return std::nullopt;
-        return rs["DNL_FERIADOEMPRESA"].toText();
+        auto bandera = [](const db::Value& v) {
+            return v.isNull() ? std::nullopt : std::optional<std::string>(v.toText());
+        };
+        return DiaNoLaborable{bandera(rs["DNL_FERIADOEMPRESA"]), bandera(rs["DNL_FERIADORESTO"])};
     };
 }
 
@@ -85,9 +89,9 @@ std::string SiguienteDiaHabil(std::string_view fecha, std::uint8_t modoFeriado,
     std::string actual(fecha);
     while (true) {
         actual = DiaSiguiente(actual);
-        auto feriadoEmpresa = noLaborable(actual);
-        if (!feriadoEmpresa) return actual;
-        if (modoFeriado == 0 && *feriadoEmpresa == "S") return actual;
+        auto dia = noLaborable(actual);
+        if (!dia) return actual;
+        if (modoFeriado == 0 && dia->FeriadoEmpresa.value_or("") == "S") return actual;
     }
 }
 

@@ -2,8 +2,10 @@
 // The calendar of the ledger and the documents: month ends, stepping days with or without the
 // non-working days of IEDIANOLABORABLE, and fiscal-year bounds. Dates are "yyyymmdd" text.
 //
-// Holiday modes: 1 skips every listed day; 0 skips them too except the company's own holidays
-// (DNL_FERIADOEMPRESA = "S"), which are working days for the company's documents.
+// Holiday modes of SumarDiasFecha and SiguienteDiaHabil: 1 skips every listed day; 0 skips them too
+// except the company's own holidays (DNL_FERIADOEMPRESA = "S"), which are working days for the
+// company's documents. The treasury's working-day count has modes of its own on the same reader
+// (treasury/Fechas.h).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,8 +18,15 @@ class Connection;
 
 namespace business {
 
-// The non-working days: the DNL_FERIADOEMPRESA flag of a listed day, nullopt for a working day.
-using ConsultaDiaNoLaborable = std::function<std::optional<std::string>(const std::string& fecha)>;
+// A listed day's two flags, nullopt for a null one: DNL_FERIADOEMPRESA (as the company sees the day)
+// and DNL_FERIADORESTO (as everyone else does).
+struct DiaNoLaborable {
+    std::optional<std::string> FeriadoEmpresa;
+    std::optional<std::string> FeriadoResto;
+};
+
+// The non-working days: the row of a listed day, nullopt for a day the table does not list.
+using ConsultaDiaNoLaborable = std::function<std::optional<DiaNoLaborable>(const std::string& fecha)>;
 
 // The look-up on the read connection, one read per day asked (IEDIANOLABORABLE by DNL_FECHA).
 ConsultaDiaNoLaborable DiasNoLaborables(db::Connection& conexion);

@@ -27,10 +27,10 @@ TEST(DiaSiguiente, PasaMesYAnio) {
 
 // A calendar in memory: day -> DNL_FERIADOEMPRESA.
 ConsultaDiaNoLaborable calendario(std::map<std::string, std::string> dias) {
-    return [dias = std::move(dias)](const std::string& fecha) -> std::optional<std::string> {
+    return [dias = std::move(dias)](const std::string& fecha) -> std::optional<DiaNoLaborable> {
         auto it = dias.find(fecha);
         if (it == dias.end()) return std::nullopt;
-        return it->second;
+        return DiaNoLaborable{it->second, "N"};
     };
 }
 
@@ -138,8 +138,9 @@ TEST_P(CalendarioEnBase, LeeLosDiasNoLaborablesDeLaTabla) {
         "INSERT INTO IEDIANOLABORABLE (DNL_FECHA, DNL_FERIADOEMPRESA, DNL_FERIADORESTO) VALUES (?, ?, ?)",
         {db::Value(db::DateTime::date(2024, 1, 2)), db::Value("S"), db::Value("N")});
     auto dias = DiasNoLaborables(con());
-    EXPECT_EQ(dias("20240102"), std::optional<std::string>("S"));
-    EXPECT_EQ(dias("20240103"), std::nullopt);
+    EXPECT_EQ(dias("20240102")->FeriadoEmpresa, std::optional<std::string>("S"));
+    EXPECT_EQ(dias("20240102")->FeriadoResto, std::optional<std::string>("N"));
+    EXPECT_FALSE(dias("20240103").has_value());
     EXPECT_EQ(SiguienteDiaHabil("20231231", 0, dias), "20240102");
     EXPECT_EQ(SiguienteDiaHabil("20231231", 1, dias), "20240103");
     EXPECT_EQ(SumarDiasFecha("20231231", 1, true, 1, dias), "20240103");
