@@ -122,10 +122,10 @@ class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
     // left out, and the current accounts, the withholdings, the banks, the voucher-code settings and
-    // the voucher books that add columns to it.
+    // the voucher books and the cash-flow settings that add columns to it.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin(
-            {"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas", "talonarios"});
+        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
+                                     "talonarios", "analisis_contratos"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();
