@@ -21,10 +21,10 @@ std::optional<db::RecordSet> fila(data::Session& s, const Lectura& l) {
     return rs;
 }
 
-std::optional<db::RecordSet> cuentaAnalisis(data::Session& s, std::int32_t analisis, const std::string& cuenta,
-                                            const char* columnas) {
-    return fila(s, {"IECTBANALISISCUENTASCTA", {{"ACT_CODIGO", analisis}, {"ACT_CUENTAFISICA", cuenta}},
-                    columnas});
+std::optional<db::RecordSet> cuentaAnalisis(data::Session& s, std::int32_t analisis,
+                                            const std::string& cuenta, const char* columnas) {
+    return fila(
+        s, {"IECTBANALISISCUENTASCTA", {{"ACT_CODIGO", analisis}, {"ACT_CUENTAFISICA", cuenta}}, columnas});
 }
 
 // The column's text when it is not null.
@@ -77,7 +77,8 @@ std::string ObtenerConceptoAnalisisCuenta(data::Session& s, std::int32_t analisi
                                  "ACT_CONCEPTODEBE, ACT_CONCEPTOHABER, ACT_COLUMNADEBE, ACT_COLUMNAHABER");
         if (!rs || (lado != "D" && lado != "H")) return kConceptoVacio;
         const bool debe = lado == "D";
-        std::string concepto = texto(*rs, debe ? "ACT_CONCEPTODEBE" : "ACT_CONCEPTOHABER").value_or(kConceptoVacio);
+        std::string concepto =
+            texto(*rs, debe ? "ACT_CONCEPTODEBE" : "ACT_CONCEPTOHABER").value_or(kConceptoVacio);
         columna = texto(*rs, debe ? "ACT_COLUMNADEBE" : "ACT_COLUMNAHABER").value_or(lado);
         return concepto;
     } catch (const std::exception&) {
@@ -86,8 +87,8 @@ std::string ObtenerConceptoAnalisisCuenta(data::Session& s, std::int32_t analisi
     }
 }
 
-db::Currency ObtenerPorcentajeAnalisisCuenta(data::Session& s, std::int32_t analisis, const std::string& cuenta,
-                                             const std::string& lado) {
+db::Currency ObtenerPorcentajeAnalisisCuenta(data::Session& s, std::int32_t analisis,
+                                             const std::string& cuenta, const std::string& lado) {
     if (cuenta.empty() || (lado != "D" && lado != "H")) return {};
     return obtenerPorClave(s,
                            {"IECTBANALISISCUENTASCTA",
@@ -98,7 +99,8 @@ db::Currency ObtenerPorcentajeAnalisisCuenta(data::Session& s, std::int32_t anal
 
 bool ExisteCuentaAnalisis(data::Session& s, std::int32_t analisis, const std::string& cuenta) {
     return existePorClave(
-        s, {"IECTBANALISISCUENTASCTA", {{"ACT_CODIGO", analisis}, {"ACT_CUENTAFISICA", cuenta}}, "ACT_CODIGO"});
+        s,
+        {"IECTBANALISISCUENTASCTA", {{"ACT_CODIGO", analisis}, {"ACT_CUENTAFISICA", cuenta}}, "ACT_CODIGO"});
 }
 
 std::string ObtenerDenominacionConceptoAnalisis(data::Session& s, std::int32_t analisis,
@@ -124,9 +126,9 @@ std::string ObtenerDenominacionCashFlow(data::Session& s, const std::string& cod
 std::string ObtenerConceptoCashFlowManual(data::Session& s, std::int16_t grupo, std::int32_t codigo,
                                           std::uint8_t& origen) {
     return conOrigen(origen, [&]() -> std::string {
-        auto v = primerValor(s, {"IECTBCASHFLOWMANCON",
-                                 {{"CMF_GRUPO", grupo}, {"CMF_CODIGO", codigo}},
-                                 "CMF_CONCEPTOCASHFLOW"});
+        auto v = primerValor(
+            s,
+            {"IECTBCASHFLOWMANCON", {{"CMF_GRUPO", grupo}, {"CMF_CODIGO", codigo}}, "CMF_CONCEPTOCASHFLOW"});
         if (!v) return {};
         origen = kOrigenManual;
         return v->toText();
@@ -141,7 +143,8 @@ std::string ObtenerConceptoCashFlowComprobante(data::Session& s, const std::stri
 
 std::string ObtenerConceptoCashFlowValor(data::Session& s, const std::string& tipo, const std::string& codigo,
                                          std::uint8_t tablaValores, std::uint8_t claseValor,
-                                         std::uint8_t propios, const std::string& lado, std::uint8_t& origen) {
+                                         std::uint8_t propios, const std::string& lado,
+                                         std::uint8_t& origen) {
     return conOrigen(origen, [&]() -> std::string {
         if (tipo.empty() || codigo.empty()) return {};
         std::string concepto;
@@ -176,7 +179,9 @@ std::string ObtenerCodigoPlanCuenta(data::Session& s, const std::string& cuenta,
                            {{"CTA_CODIGOCUENTA", cuenta}},
                            "CTA_CASHFLOW, CTA_CUARESCODIGO, CTA_ANACUECODIGO"});
         if (!rs) return {};
-        const char* columna = plan == 2 ? "CTA_CUARESCODIGO" : plan == 3 ? "CTA_ANACUECODIGO" : "CTA_CASHFLOW";
+        const char* columna = plan == 2   ? "CTA_CUARESCODIGO"
+                              : plan == 3 ? "CTA_ANACUECODIGO"
+                                          : "CTA_CASHFLOW";
         auto codigo = texto(*rs, columna);
         if (!codigo) return {};
         origen = plan == 2 ? kOrigenCuentaCuaRes : plan == 3 ? kOrigenCuentaAnalisis : kOrigenCuentaCashFlow;

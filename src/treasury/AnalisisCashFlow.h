@@ -24,14 +24,14 @@ namespace treasury {
 // Where a cash-flow code came from.
 enum OrigenCashFlow : std::uint8_t {
     kOrigenNinguno = 0,
-    kOrigenManual = 1,             // IECTBCASHFLOWMANCON
-    kOrigenComprobanteDebe = 2,    // TCC_CCA_CASHFLOW_DEBE
-    kOrigenComprobanteHaber = 3,   // TCC_CCA_CASHFLOW_HABER
-    kOrigenValorTerceros = 4,      // CCV_CASHFLOW_TERCEROS
-    kOrigenValorPropio = 5,        // CCV_CASHFLOW_PROPIO
-    kOrigenCuentaCashFlow = 6,     // CTA_CASHFLOW
-    kOrigenCuentaCuaRes = 7,       // CTA_CUARESCODIGO
-    kOrigenCuentaAnalisis = 8,     // CTA_ANACUECODIGO
+    kOrigenManual = 1,            // IECTBCASHFLOWMANCON
+    kOrigenComprobanteDebe = 2,   // TCC_CCA_CASHFLOW_DEBE
+    kOrigenComprobanteHaber = 3,  // TCC_CCA_CASHFLOW_HABER
+    kOrigenValorTerceros = 4,     // CCV_CASHFLOW_TERCEROS
+    kOrigenValorPropio = 5,       // CCV_CASHFLOW_PROPIO
+    kOrigenCuentaCashFlow = 6,    // CTA_CASHFLOW
+    kOrigenCuentaCuaRes = 7,      // CTA_CUARESCODIGO
+    kOrigenCuentaAnalisis = 8,    // CTA_ANACUECODIGO
 };
 
 // ---- analyses of accounts
@@ -42,8 +42,8 @@ enum OrigenCashFlow : std::uint8_t {
 std::string ObtenerConceptoAnalisisCuenta(data::Session& s, std::int32_t analisis, const std::string& cuenta,
                                           const std::string& lado, std::string& columna);
 // The percentage carried on that side; 0 as above.
-db::Currency ObtenerPorcentajeAnalisisCuenta(data::Session& s, std::int32_t analisis, const std::string& cuenta,
-                                             const std::string& lado);
+db::Currency ObtenerPorcentajeAnalisisCuenta(data::Session& s, std::int32_t analisis,
+                                             const std::string& cuenta, const std::string& lado);
 bool ExisteCuentaAnalisis(data::Session& s, std::int32_t analisis, const std::string& cuenta);
 std::string ObtenerDenominacionConceptoAnalisis(data::Session& s, std::int32_t analisis,
                                                 const std::string& concepto);

@@ -132,13 +132,20 @@ std::string ObtenerTopeSeccionCashFlow(data::Session& s, std::uint8_t tipo) {
         auto nivel3 = [&] { return nueves(ParametroIE(s, "PAR_CTB_CF_DIGITOSNIVEL3")) + ceros(4); };
         auto nivel2 = [&] { return nueves(ParametroIE(s, "PAR_CTB_CF_DIGITOSNIVEL2")) + ceros(5); };
         switch (tipo) {
-            case 0: return "0000100001" + nivel3();
-            case 1: return "0000100002" + nivel3();
-            case 2: return "0000200001" + nivel3();
-            case 3: return "0000300001" + nivel3();
-            case 4: return "00002" + nivel2();
-            case 5: return "00003" + nivel2();
-            default: return kTodoNueves;
+            case 0:
+                return "0000100001" + nivel3();
+            case 1:
+                return "0000100002" + nivel3();
+            case 2:
+                return "0000200001" + nivel3();
+            case 3:
+                return "0000300001" + nivel3();
+            case 4:
+                return "00002" + nivel2();
+            case 5:
+                return "00003" + nivel2();
+            default:
+                return kTodoNueves;
         }
     } catch (const std::exception&) {
         return kTodoNueves;

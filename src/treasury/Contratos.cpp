@@ -86,9 +86,9 @@ std::int16_t promedioDias(data::Session& s, const std::string& compraVenta, cons
         valores.insert(valores.end(), inicio.valores.begin(), inicio.valores.end());
         valores.insert(valores.end(), fin.valores.begin(), fin.valores.end());
         db::RecordSet rs = conexionLectura(s).query(
-            "SELECT RPE_COMERCIALIZACION AS COMERCIALIZACION, " + d.fechaDesde + " AS DESDE, " + d.fechaHasta +
-                " AS HASTA FROM " + d.tablas + " WHERE RPE_CODIGOCOMPROBANTE = ? AND " + inicio.sql + " AND " +
-                fin.sql + d.condiciones,
+            "SELECT RPE_COMERCIALIZACION AS COMERCIALIZACION, " + d.fechaDesde + " AS DESDE, " +
+                d.fechaHasta + " AS HASTA FROM " + d.tablas + " WHERE RPE_CODIGOCOMPROBANTE = ? AND " +
+                inicio.sql + " AND " + fin.sql + d.condiciones,
             valores);
         std::int64_t suma = 0, cantidad = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -101,7 +101,7 @@ std::int16_t promedioDias(data::Session& s, const std::string& compraVenta, cons
         if (cantidad == 0) return 0;
         const std::int64_t promedio = promedioRedondeado(suma, cantidad);
         return promedio > std::numeric_limits<std::int16_t>::max() ? std::int16_t{0}
-                                                                    : static_cast<std::int16_t>(promedio);
+                                                                   : static_cast<std::int16_t>(promedio);
     } catch (const std::exception&) {
         return 0;
     }
@@ -110,7 +110,8 @@ std::int16_t promedioDias(data::Session& s, const std::string& compraVenta, cons
 }  // namespace
 
 std::int16_t ObtenerDiasCobranzaDocumentacion(data::Session& s, const std::string& compraVenta,
-                                             std::int16_t codigo, std::int16_t subcodigo, std::string& tipoDias) {
+                                              std::int16_t codigo, std::int16_t subcodigo,
+                                              std::string& tipoDias) {
     tipoDias = "C";
     try {
         Lectura l{"TIPODOCUMENTACIONCONTRATO",
@@ -119,7 +120,8 @@ std::int16_t ObtenerDiasCobranzaDocumentacion(data::Session& s, const std::strin
         if (l.claveVacia()) return 0;
         db::RecordSet rs = conexionLectura(s).query(l.sql(1), l.parametros());
         if (rs.eof()) return 0;
-        const std::int16_t dias = rs["TDC_DIASCOBRANZA"].isNull() ? std::int16_t{0} : rs["TDC_DIASCOBRANZA"].toInt16();
+        const std::int16_t dias =
+            rs["TDC_DIASCOBRANZA"].isNull() ? std::int16_t{0} : rs["TDC_DIASCOBRANZA"].toInt16();
         if (!rs["TDC_TIPODIASCOBRANZA"].isNull()) tipoDias = rs["TDC_TIPODIASCOBRANZA"].toText();
         return dias;
     } catch (const std::exception&) {
@@ -128,8 +130,8 @@ std::int16_t ObtenerDiasCobranzaDocumentacion(data::Session& s, const std::strin
     }
 }
 
-std::int16_t CalcularDiasPedidoRemito(data::Session& s, const std::string& compraVenta, const db::DateTime& desde,
-                                      const db::DateTime& hasta) {
+std::int16_t CalcularDiasPedidoRemito(data::Session& s, const std::string& compraVenta,
+                                      const db::DateTime& desde, const db::DateTime& hasta) {
     return promedioDias(s, compraVenta, desde, hasta, demoraPedidoRemito());
 }
 

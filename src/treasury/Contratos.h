@@ -23,11 +23,12 @@ namespace treasury {
 // TDC_DIASCOBRANZA of the purchase/sale, code and subcode (0 when null or missing), and in `tipoDias`
 // TDC_TIPODIASCOBRANZA ("C" when null, missing or the read fails).
 std::int16_t ObtenerDiasCobranzaDocumentacion(data::Session& s, const std::string& compraVenta,
-                                             std::int16_t codigo, std::int16_t subcodigo, std::string& tipoDias);
+                                              std::int16_t codigo, std::int16_t subcodigo,
+                                              std::string& tipoDias);
 
 // Order date to remittance date of the remittance lines that deliver order lines dated desde..hasta.
-std::int16_t CalcularDiasPedidoRemito(data::Session& s, const std::string& compraVenta, const db::DateTime& desde,
-                                      const db::DateTime& hasta);
+std::int16_t CalcularDiasPedidoRemito(data::Session& s, const std::string& compraVenta,
+                                      const db::DateTime& desde, const db::DateTime& hasta);
 // Remittance date to invoice date of the invoices applied to remittances dated desde..hasta (an
 // invoice with a letter, not of type "RG").
 std::int16_t CalcularDiasRemitoFactura(data::Session& s, const std::string& compraVenta,

@@ -45,9 +45,12 @@ bool esHabil(const business::DiaNoLaborable& dia, std::uint8_t modo) {
     const bool empresa = dia.FeriadoEmpresa.value_or("N") == "N";
     const bool resto = dia.FeriadoResto.value_or("N") == "N";
     switch (modo) {
-        case 1: return resto;
-        case 2: return empresa && resto;
-        default: return empresa;
+        case 1:
+            return resto;
+        case 2:
+            return empresa && resto;
+        default:
+            return empresa;
     }
 }
 
@@ -134,7 +137,8 @@ std::int32_t ContarDiasSemana(const db::DateTime& desde, const db::DateTime& has
 
 std::int32_t ContarQuincenas(const db::DateTime& desde, const db::DateTime& hasta) {
     return contarPasos(desde, hasta, [](std::string& actual) {
-        actual = business::DiaSiguiente(actual.substr(6, 2) > "15" ? finDeMes(actual) : actual.substr(0, 6) + "15");
+        actual = business::DiaSiguiente(actual.substr(6, 2) > "15" ? finDeMes(actual)
+                                                                   : actual.substr(0, 6) + "15");
         return 1;
     });
 }

@@ -15,7 +15,7 @@ std::string codigo(const std::string& bloques) {
     return bloques + std::string(35 - bloques.size(), '0');
 }
 
-const std::string kCaja = codigo("0000100001");     // the ledger accounts
+const std::string kCaja = codigo("0000100001");  // the ledger accounts
 const std::string kBanco = codigo("0000100002");
 const std::string kVentas = codigo("000040000100005");  // the concepts
 const std::string kCompras = codigo("000040000200001");
@@ -88,11 +88,14 @@ TEST_P(AnalisisCashFlow, TheConceptColumnAndPercentageOfAnAccountPerSide) {
 
 TEST_P(AnalisisCashFlow, NamesAndTheAnalysisNumerator) {
     prueba::fila(*admin, "IECTBANALISISCUENTASCON",
-                 {{"ACC_CODIGO", std::int32_t{7}}, {"ACC_CONCEPTO", kVentas}, {"ACC_DENOMINACION", "Ventas de granos"}});
+                 {{"ACC_CODIGO", std::int32_t{7}},
+                  {"ACC_CONCEPTO", kVentas},
+                  {"ACC_DENOMINACION", "Ventas de granos"}});
     prueba::fila(*admin, "IECTBCASHFLOWDIS", {{"CFL_CASHFLOW", kCobros}, {"CFL_DENOMINACION", "Cobranzas"}});
     prueba::fila(*admin, "IESUCURSALESNUM",
                  {{"SUN_CODIGO", std::int16_t{3}}, {"SUN_NUMERADOR", "NUMERADOR_ANALISISCUENTAS"}});
-    prueba::fila(*admin, "IESUCURSALESNUM", {{"SUN_CODIGO", std::int16_t{4}}, {"SUN_NUMERADOR", "NUMERADOR_CUENTAS"}});
+    prueba::fila(*admin, "IESUCURSALESNUM",
+                 {{"SUN_CODIGO", std::int16_t{4}}, {"SUN_NUMERADOR", "NUMERADOR_CUENTAS"}});
     EXPECT_EQ(ObtenerDenominacionConceptoAnalisis(s(), 7, kVentas), "Ventas de granos");
     EXPECT_EQ(ObtenerDenominacionConceptoAnalisis(s(), 8, kVentas), "");
     EXPECT_EQ(ObtenerDenominacionConceptoAnalisis(s(), 7, ""), "");
@@ -118,16 +121,21 @@ TEST_P(AnalisisCashFlow, NamesAndTheAnalysisNumerator) {
                            "Agrupación de Cta. Cte.",
                            "Rubro de Artículos",
                            "Estimación Global"};
-    for (std::uint8_t k = 0; k < 15; ++k) EXPECT_EQ(ObtenerDescripcionTipoConceptoCashFlow(k), tipos[k]) << int(k);
+    for (std::uint8_t k = 0; k < 15; ++k)
+        EXPECT_EQ(ObtenerDescripcionTipoConceptoCashFlow(k), tipos[k]) << int(k);
     EXPECT_EQ(ObtenerDescripcionTipoConceptoCashFlow(15), "");
 }
 
 TEST_P(AnalisisCashFlow, TheCashFlowConceptAndWhereItCameFrom) {
     prueba::fila(*admin, "IECTBCASHFLOWMANCON",
-                 {{"CMF_GRUPO", std::int16_t{1}}, {"CMF_CODIGO", std::int32_t{10}}, {"CMF_CONCEPTOCASHFLOW", kCobros}});
-    prueba::fila(*admin, "IECTBCASHFLOWMANCON", {{"CMF_GRUPO", std::int16_t{1}}, {"CMF_CODIGO", std::int32_t{11}}});
-    codigoComprobante("RC", "REC",
-                      {{"TCC_AFECTACION", "H"}, {"TCC_CCA_CASHFLOW_DEBE", kVentas}, {"TCC_CCA_CASHFLOW_HABER", kCompras}});
+                 {{"CMF_GRUPO", std::int16_t{1}},
+                  {"CMF_CODIGO", std::int32_t{10}},
+                  {"CMF_CONCEPTOCASHFLOW", kCobros}});
+    prueba::fila(*admin, "IECTBCASHFLOWMANCON",
+                 {{"CMF_GRUPO", std::int16_t{1}}, {"CMF_CODIGO", std::int32_t{11}}});
+    codigoComprobante(
+        "RC", "REC",
+        {{"TCC_AFECTACION", "H"}, {"TCC_CCA_CASHFLOW_DEBE", kVentas}, {"TCC_CCA_CASHFLOW_HABER", kCompras}});
     codigoComprobante("OP", "ORP", {{"TCC_AFECTACION", "D"}, {"TCC_CCA_CASHFLOW_HABER", kCompras}});
     codigoComprobante("OP", "SIN", {});
 
@@ -190,12 +198,14 @@ TEST_P(AnalisisCashFlow, AValueClassFallsBackOnItsVoucherCode) {
     };
     for (const auto& c : casos) {
         std::uint8_t origen = 99;
-        EXPECT_EQ(ObtenerConceptoCashFlowValor(s(), "RC", "REC", 1, c.clase, c.propios, c.lado, origen), c.concepto)
+        EXPECT_EQ(ObtenerConceptoCashFlowValor(s(), "RC", "REC", 1, c.clase, c.propios, c.lado, origen),
+                  c.concepto)
             << int(c.clase) << " " << int(c.propios) << " " << c.lado;
         EXPECT_EQ(origen, c.origen) << int(c.clase) << " " << int(c.propios) << " " << c.lado;
     }
     std::uint8_t origen = 99;
-    EXPECT_EQ(ObtenerConceptoCashFlowValor(s(), "RC", "REC", 2, 1, 0, "D", origen), kVentas);  // another table
+    EXPECT_EQ(ObtenerConceptoCashFlowValor(s(), "RC", "REC", 2, 1, 0, "D", origen),
+              kVentas);  // another table
     EXPECT_EQ(ObtenerConceptoCashFlowValor(s(), "", "REC", 1, 1, 0, "D", origen), "");
     EXPECT_EQ(origen, kOrigenNinguno);
 }
@@ -213,14 +223,19 @@ TEST_P(AnalisisCashFlow, TheLedgerAccountsCodeInEachPlan) {
         std::string codigo;
         std::uint8_t origen;
     } casos[] = {
-        {kCaja, 1, kCobros, kOrigenCuentaCashFlow}, {kCaja, 2, kVentas, kOrigenCuentaCuaRes},
-        {kCaja, 3, kCompras, kOrigenCuentaAnalisis}, {kCaja, 0, kCobros, kOrigenCuentaCashFlow},
-        {kCaja, 9, kCobros, kOrigenCuentaCashFlow},  {kBanco, 2, "", kOrigenNinguno},
-        {kVentas, 1, "", kOrigenNinguno},            {"", 1, "", kOrigenNinguno},
+        {kCaja, 1, kCobros, kOrigenCuentaCashFlow},
+        {kCaja, 2, kVentas, kOrigenCuentaCuaRes},
+        {kCaja, 3, kCompras, kOrigenCuentaAnalisis},
+        {kCaja, 0, kCobros, kOrigenCuentaCashFlow},
+        {kCaja, 9, kCobros, kOrigenCuentaCashFlow},
+        {kBanco, 2, "", kOrigenNinguno},
+        {kVentas, 1, "", kOrigenNinguno},
+        {"", 1, "", kOrigenNinguno},
     };
     for (const auto& c : casos) {
         std::uint8_t origen = 99;
-        EXPECT_EQ(ObtenerCodigoPlanCuenta(s(), c.cuenta, c.plan, origen), c.codigo) << c.cuenta << " " << int(c.plan);
+        EXPECT_EQ(ObtenerCodigoPlanCuenta(s(), c.cuenta, c.plan, origen), c.codigo)
+            << c.cuenta << " " << int(c.plan);
         EXPECT_EQ(origen, c.origen) << c.cuenta << " " << int(c.plan);
     }
 }

@@ -15,7 +15,8 @@ class CodigosNivel : public tesoreriatest::BaseTesoreria {
     void SetUp() override {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
-        prueba::Columnas c{{"PAR_CTB_NIVELCODCTA", std::int16_t{5}}, {"PAR_CTB_CF_NIVELCODCTA", std::int16_t{5}}};
+        prueba::Columnas c{{"PAR_CTB_NIVELCODCTA", std::int16_t{5}},
+                           {"PAR_CTB_CF_NIVELCODCTA", std::int16_t{5}}};
         const int contable[] = {1, 2, 2, 2, 2, 0, 0}, cashFlow[] = {1, 1, 2, 2, 3, 0, 0};
         for (int n = 0; n < 7; ++n) {
             c.push_back({"PAR_CTB_DIGITOSNIVEL" + std::to_string(n + 1), std::int16_t(contable[n])});
@@ -36,7 +37,8 @@ data::Recordset plan(std::vector<int> digitos, int niveles) {
     db::RecordSet::Row fila{db::Value(std::int32_t{7}), db::Value(std::int16_t(niveles))};
     for (int n = 0; n < 7; ++n) {
         columnas.push_back({"ACU_DIGITOSNIVEL" + std::to_string(n + 1), db::Type::Int16});
-        fila.push_back(n < static_cast<int>(digitos.size()) ? db::Value(std::int16_t(digitos[n])) : db::Value::null());
+        fila.push_back(n < static_cast<int>(digitos.size()) ? db::Value(std::int16_t(digitos[n]))
+                                                            : db::Value::null());
     }
     return db::RecordSet(columnas, {fila});
 }
@@ -80,7 +82,8 @@ TEST_P(CodigosNivel, TheChartAndTheCashFlowPlanShareTheSplit) {
         business::CodificarCuentaContable(chart, comoCuenta, interna);
         EXPECT_EQ(CodificarCuentaCashFlow(s(), comoCashFlow), interna) << t;
         EXPECT_EQ(comoCashFlow, comoCuenta) << t;
-        EXPECT_EQ(FormatearCuentaCashFlow(s(), interna, true), business::FormatearCuentaContable(chart, interna, true))
+        EXPECT_EQ(FormatearCuentaCashFlow(s(), interna, true),
+                  business::FormatearCuentaContable(chart, interna, true))
             << t;
     }
 }
@@ -93,11 +96,12 @@ TEST_P(CodigosNivel, PartialCodesCountTheirBlocks) {
         {"", ""},
         {"00001", "1"},
         {"0000100001", "1.1"},
-        {"000010000100", "1.1"},                     // two characters over: left out
-        {"0000100001001", "1.1.01"},                 // three over: a last, short block
+        {"000010000100", "1.1"},      // two characters over: left out
+        {"0000100001001", "1.1.01"},  // three over: a last, short block
         {"00001000010000200003", "1.1.02.03"},
     };
-    for (const auto& c : casos) EXPECT_EQ(FormatearCodigoParcialCashFlow(s(), c.codigo, true), c.conPuntos) << c.codigo;
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatearCodigoParcialCashFlow(s(), c.codigo, true), c.conPuntos) << c.codigo;
     EXPECT_EQ(FormatearCodigoParcialCashFlow(s(), "00001000010000200003", false), "110203");
 }
 
@@ -110,7 +114,7 @@ TEST_P(CodigosNivel, TheLevelOfAStoredCode) {
         {kCeros, 0},
         {k1_1_01_01_001, 4},
         {"0000100000000030000000000" + std::string(10, '0'), 2},  // an inner block of zeros counts
-        {"00001000010000100001000010000000009", 4},              // beyond the five levels: not looked at
+        {"00001000010000100001000010000000009", 4},               // beyond the five levels: not looked at
         // a code that ends before the levels in use: its missing levels are not in use
         {"", 0},
         {"00001", 0},
@@ -168,9 +172,7 @@ TEST(CodigosNivelRamas, ACodeLiesUnderItsBranch) {
         std::string rama, codigo;
         bool pertenece;
     } casos[] = {
-        {rama12, c1205, true},
-        {rama12, c1305, false},
-        {rama12, rama12, true},  // a code lies under itself
+        {rama12, c1205, true},  {rama12, c1305, false}, {rama12, rama12, true},  // a code lies under itself
         {kCeros, c1205, false},  // a branch of zeros holds nothing
         {c1205, rama12, false},  // a branch does not lie under its child
         {rama12, "", false},
@@ -185,19 +187,40 @@ TEST(CodigosNivelRamas, ACodeLiesUnderItsBranch) {
 
 TEST_P(CodigosNivel, TheLastCodeOfEachSection) {
     const std::string cuatro(20, '0'), cinco(25, '0');
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 0), "0000100001" "00099" + cuatro);
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 1), "0000100002" "00099" + cuatro);
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 2), "0000200001" "00099" + cuatro);
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 3), "0000300001" "00099" + cuatro);
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 4), "00002" "00009" + cinco);
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 5), "00003" "00009" + cinco);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 0),
+              "0000100001"
+              "00099" +
+                  cuatro);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 1),
+              "0000100002"
+              "00099" +
+                  cuatro);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 2),
+              "0000200001"
+              "00099" +
+                  cuatro);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 3),
+              "0000300001"
+              "00099" +
+                  cuatro);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 4),
+              "00002"
+              "00009" +
+                  cinco);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 5),
+              "00003"
+              "00009" +
+                  cinco);
     EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 7), std::string(35, '9'));
     EXPECT_EQ(FormatearCuentaCashFlow(s(), ObtenerTopeSeccionCashFlow(s(), 1), true), "1.2.99.00.000");
     EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 0).size(), 35u);
 
     anchoCashFlow(3, 0);  // no third level: no code can be formed
     EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 0), std::string(35, '9'));
-    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 4), "00002" "00009" + cinco);
+    EXPECT_EQ(ObtenerTopeSeccionCashFlow(s(), 4),
+              "00002"
+              "00009" +
+                  cinco);
 }
 
 TEST(CodigosNivelDigitos, OnlyDigits) {

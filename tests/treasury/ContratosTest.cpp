@@ -102,8 +102,9 @@ TEST_P(Contratos, TheCollectionTermOfADocumentationType) {
                   {"TDC_SUBCODIGO", std::int16_t{2}},
                   {"TDC_TIPODIASCOBRANZA", "H"},
                   {"TDC_DIASCOBRANZA", std::int16_t{45}}});
-    prueba::fila(*admin, "TIPODOCUMENTACIONCONTRATO",
-                 {{"TDC_COMPRAVENTA", "V"}, {"TDC_CODIGO", std::int16_t{1}}, {"TDC_SUBCODIGO", std::int16_t{3}}});
+    prueba::fila(
+        *admin, "TIPODOCUMENTACIONCONTRATO",
+        {{"TDC_COMPRAVENTA", "V"}, {"TDC_CODIGO", std::int16_t{1}}, {"TDC_SUBCODIGO", std::int16_t{3}}});
     std::string tipo;
     EXPECT_EQ(ObtenerDiasCobranzaDocumentacion(s(), "V", 1, 2, tipo), 45);
     EXPECT_EQ(tipo, "H");
@@ -163,21 +164,26 @@ TEST_P(Contratos, TheAverageIsRoundedToTheNearestDayAHalfToEven) {
 
 TEST_P(Contratos, RemittanceToInvoiceAndInvoiceToItsDueDate) {
     pedido("NV", 1, dia(2024, 2, 20));
-    facturaAplicada("NV", 1, dia(2024, 2, 20), dia(2024, 3, 1), 100, dia(2024, 3, 5), dia(2024, 4, 4));  // 4, 30
+    facturaAplicada("NV", 1, dia(2024, 2, 20), dia(2024, 3, 1), 100, dia(2024, 3, 5),
+                    dia(2024, 4, 4));  // 4, 30
     pedido("NV", 2, dia(2024, 2, 20));
-    facturaAplicada("NV", 2, dia(2024, 2, 20), dia(2024, 3, 10), 101, dia(2024, 3, 12), dia(2024, 3, 22));  // 2, 10
+    facturaAplicada("NV", 2, dia(2024, 2, 20), dia(2024, 3, 10), 101, dia(2024, 3, 12),
+                    dia(2024, 3, 22));  // 2, 10
     pedido("NV", 3, dia(2024, 2, 20), "EXP");
     facturaAplicada("NV", 3, dia(2024, 2, 20), dia(2024, 3, 10), 102, dia(2024, 3, 30), dia(2024, 5, 30));
     pedido("NV", 4, dia(2024, 2, 20));
-    facturaAplicada("NV", 4, dia(2024, 2, 20), dia(2024, 3, 10), 103, dia(2024, 3, 30), dia(2024, 5, 30), "RG");
+    facturaAplicada("NV", 4, dia(2024, 2, 20), dia(2024, 3, 10), 103, dia(2024, 3, 30), dia(2024, 5, 30),
+                    "RG");
     pedido("NV", 5, dia(2024, 2, 20));
-    facturaAplicada("NV", 5, dia(2024, 2, 20), dia(2024, 3, 10), 104, dia(2024, 3, 30), dia(2024, 5, 30), "FC",
+    facturaAplicada("NV", 5, dia(2024, 2, 20), dia(2024, 3, 10), 104, dia(2024, 3, 30), dia(2024, 5, 30),
+                    "FC",
                     db::Value::null());  // no invoice letter
     pedido("NV", 6, dia(2024, 2, 20));
-    facturaAplicada("NV", 6, dia(2024, 2, 20), dia(2024, 3, 10), 105, dia(2024, 3, 14), dia(2024, 5, 30), "FC",
-                    "A", "");  // no remittance letter: the invoice's due date is not measured
+    facturaAplicada("NV", 6, dia(2024, 2, 20), dia(2024, 3, 10), 105, dia(2024, 3, 14), dia(2024, 5, 30),
+                    "FC", "A", "");  // no remittance letter: the invoice's due date is not measured
     pedido("NV", 7, dia(2024, 2, 20));
-    facturaAplicada("NV", 7, dia(2024, 2, 20), dia(2024, 3, 20), 106, dia(2024, 3, 18));  // before it: left out
+    facturaAplicada("NV", 7, dia(2024, 2, 20), dia(2024, 3, 20), 106,
+                    dia(2024, 3, 18));  // before it: left out
 
     // (4 + 2 + 4) / 3; the invoices of the EXP order, of type RG and without a letter never count.
     EXPECT_EQ(CalcularDiasRemitoFactura(s(), "V", dia(2024, 3, 1), dia(2024, 3, 31)), 3);

@@ -12,10 +12,10 @@ db::DateTime dia(int a, int m, int d) {
 }
 
 TEST(FechasNombres, DaysAndMonthsInSpanish) {
-    const char* meses[] = {"", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
-                           "Septiembre", "Octubre", "Noviembre", "Diciembre", ""};
-    const char* abreviados[] = {"", "ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV",
-                                "DIC", ""};
+    const char* meses[] = {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",      "Junio",
+                           "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre", ""};
+    const char* abreviados[] = {"",    "ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
+                                "JUL", "AGO", "SEP", "OCT", "NOV", "DIC", ""};
     const char* dias[] = {"", "DOM", "LUN", "MAR", "MIE", "JUE", "VIE", "SAB", "", "", "", "", "", ""};
     for (std::int16_t n = 0; n <= 13; ++n) {
         EXPECT_EQ(ObtenerNombreMes(n), meses[n]) << n;
@@ -95,12 +95,12 @@ TEST_P(DiasHabiles, CountsWorkingDaysInEachHolidayMode) {
         std::int32_t n;
         db::DateTime esperado;
     } casos[] = {
-        {dia(2024, 3, 20), 0, 0, dia(2024, 3, 20)},  // a working day stays
-        {dia(2024, 3, 24), 0, 0, dia(2024, 3, 25)},  // a listed Sunday goes on to Monday
-        {dia(2024, 3, 22), 0, 0, dia(2024, 3, 23)},  // the company holiday, in mode 0
-        {dia(2024, 3, 22), 1, 0, dia(2024, 3, 22)},  // mode 1 ignores the company's holidays
-        {dia(2024, 3, 22), 2, 0, dia(2024, 3, 23)},  // mode 2 needs both flags
-        {dia(2024, 3, 22), 9, 0, dia(2024, 3, 23)},  // any other mode reads as 0
+        {dia(2024, 3, 20), 0, 0, dia(2024, 3, 20)},   // a working day stays
+        {dia(2024, 3, 24), 0, 0, dia(2024, 3, 25)},   // a listed Sunday goes on to Monday
+        {dia(2024, 3, 22), 0, 0, dia(2024, 3, 23)},   // the company holiday, in mode 0
+        {dia(2024, 3, 22), 1, 0, dia(2024, 3, 22)},   // mode 1 ignores the company's holidays
+        {dia(2024, 3, 22), 2, 0, dia(2024, 3, 23)},   // mode 2 needs both flags
+        {dia(2024, 3, 22), 9, 0, dia(2024, 3, 23)},   // any other mode reads as 0
         {dia(2024, 3, 25), 0, -2, dia(2024, 3, 21)},  // Monday back past Sunday and the Friday
         {dia(2024, 3, 25), 1, -2, dia(2024, 3, 22)},
         {dia(2024, 3, 21), 0, 1, dia(2024, 3, 23)},
@@ -145,11 +145,11 @@ class FechaIngresoCaratula : public tesoreriatest::BaseTesoreria {
     // The result for a carátula entered `dias` days before the cash date (after it when negative).
     bool ingresadaAntes(int dias) {
         const std::int32_t numero = ++ultima_;
-        prueba::fila(*admin, "IECARATULAS",
-                     {{"CAR_SUCURSAL", std::int16_t{1}},
-                      {"CAR_CARATULA", numero},
-                      {"CAR_FECHAINGRESO",
-                       db::DateTime::fromSerial(s().GLO_FechaCaja.toSerial() - dias).dateOnly()}});
+        prueba::fila(
+            *admin, "IECARATULAS",
+            {{"CAR_SUCURSAL", std::int16_t{1}},
+             {"CAR_CARATULA", numero},
+             {"CAR_FECHAINGRESO", db::DateTime::fromSerial(s().GLO_FechaCaja.toSerial() - dias).dateOnly()}});
         return VerificarFechaIngresoCaratula(s(), 1, numero);
     }
     std::int32_t ultima_ = 0;
@@ -159,8 +159,8 @@ TEST_P(FechaIngresoCaratula, TheWindowOfOption150) {
     struct {
         const char* opcion;  // nullptr: no option row
         int atras;
-    } casos[] = {{nullptr, 7}, {"0", 7}, {"1", 7}, {"2", 14}, {"3", 30}, {"4", 90},
-                 {"5", 180},   {"6", 365}, {"7", 7}, {"", 7}, {" 3 ", 30}};
+    } casos[] = {{nullptr, 7}, {"0", 7},   {"1", 7}, {"2", 14}, {"3", 30},  {"4", 90},
+                 {"5", 180},   {"6", 365}, {"7", 7}, {"", 7},   {" 3 ", 30}};
     for (const auto& c : casos) {
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
         if (c.opcion) prueba::opcion(*admin, 1, 150, c.opcion);
