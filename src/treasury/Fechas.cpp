@@ -96,13 +96,13 @@ std::string ObtenerAbreviaturaMes(std::int16_t mes) {
     return nombre(kAbreviaturasMes, mes);
 }
 
-std::uint8_t DiaSemana(const db::DateTime& fecha) {
+std::uint8_t diaDeLaSemana(const db::DateTime& fecha) {
     // Serial 1, 31/12/1899, was a Sunday.
     return static_cast<std::uint8_t>(((serial(fecha) - 1) % 7 + 7) % 7 + 1);
 }
 
 std::string ObtenerNombreDia(const db::DateTime& fecha) {
-    return fecha.valid() ? nombre(kNombresDia, DiaSemana(fecha)) : "";
+    return fecha.valid() ? nombre(kNombresDia, diaDeLaSemana(fecha)) : "";
 }
 
 db::DateTime SumarDiasHabiles(data::Session& s, const db::DateTime& fecha, std::uint8_t modoFeriado,
@@ -129,7 +129,7 @@ db::DateTime SumarDiasHabiles(data::Session& s, const db::DateTime& fecha, std::
 
 std::int32_t ContarDiasSemana(const db::DateTime& desde, const db::DateTime& hasta, std::uint8_t diaSemana) {
     return contarPasos(desde, hasta, [&](std::string& actual) {
-        const bool es = DiaSemana(*db::DateTime::parse(actual)) == diaSemana;
+        const bool es = diaDeLaSemana(*db::DateTime::parse(actual)) == diaSemana;
         actual = business::DiaSiguiente(actual);
         return es ? 1 : 0;
     });

@@ -29,7 +29,7 @@ std::string ObtenerAbreviaturaMes(std::int16_t mes);
 std::string ObtenerNombreDia(const db::DateTime& fecha);
 
 // The weekday of a date, 1 = Sunday to 7 = Saturday.
-std::uint8_t DiaSemana(const db::DateTime& fecha);
+std::uint8_t diaDeLaSemana(const db::DateTime& fecha);
 
 // The n-th working day after the date (before it when n < 0), then, also for n = 0, on to the next
 // working day while the day reached is not one. Weekends are working days unless the table lists

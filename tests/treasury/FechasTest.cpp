@@ -28,7 +28,7 @@ TEST(FechasNombres, DaysAndMonthsInSpanish) {
     const char* nombres[] = {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(ObtenerNombreDia(dia(2024, 3, 24 + i)), nombres[i]) << i;
-        EXPECT_EQ(DiaSemana(dia(2024, 3, 24 + i)), i + 1) << i;
+        EXPECT_EQ(diaDeLaSemana(dia(2024, 3, 24 + i)), i + 1) << i;
     }
     EXPECT_EQ(ObtenerNombreDia(dia(1899, 12, 30)), "Sábado");
     EXPECT_EQ(ObtenerNombreDia(db::DateTime{2024, 2, 30}), "");
