@@ -51,7 +51,6 @@ GrillaCatalogo::GrillaCatalogo(data::Session& s, const std::string& formulario,
         Grilla_GotFocus();
         DespuesDeListar(false);
     };
-    grilla.onLostFocus = [this] { Grilla_LostFocus(); };
     auto click = grilla.onCellClick;
     grilla.onCellClick = [this, click](int columna, int fila) {
         if (fila == 0 && !orden_.columnas.empty()) {
@@ -131,19 +130,8 @@ void GrillaCatalogo::RecargarLista(bool silencioso) {
 void GrillaCatalogo::DespuesDeListar(bool silencioso) {
     if (!tabla()) return;
     business::PosicionarGrilla(grilla);
-    if (TieneEdicion()) {
-        ui::Button& preferido = EnModoSeleccion() ? SCMDSeleccionar : SCMDModificar;
-        if (preferido.isEffectivelyVisible()) preferido.setDefault(true);
-    }
     if (silencioso || grilla.maxRows() > 0 || mensajeVacia_.empty()) return;
     host().msgBox(mensajeVacia_, iconoVacia_, "Advertencia");
-}
-
-void GrillaCatalogo::Grilla_LostFocus() {
-    // Leaving for Salir keeps the default where it was.
-    if (activeControl() == &SCMDSalir) return;
-    for (ui::Button* b : {&SCMDSeleccionar, &SCMDModificar, &SCMDSalir})
-        if (b->isDefault()) b->setDefault(false);
 }
 
 void GrillaCatalogo::Grilla_HeaderClick(int columna) {

@@ -10,7 +10,8 @@
 //   Seleccionar choose the row into the catalogue's globals (LeerFilaElegida); Salir clears or keeps
 //   them as the catalogue says (SalirSinElegir).
 // - maintenance (any other mode, the main menu's): a catalogue with an edit form (EdicionCatalogo)
-//   shows Agregar, Modificar and Borrar; a double click or Enter modify. Each editing button runs
+//   shows Agregar, Modificar and Borrar; a double click or Enter on the grid modify (Enter on the
+//   grid is the grid's own: no button is made the default for it). Each editing button runs
 //   the same steps: the central-installation rule, the supervisor rule, the button's permission
 //   (asked once per click), the re-entry flag (a second click while the edit form opens is ignored),
 //   the chosen row into the globals, GLO_Modo "A", "M" or "B" and the edit form opened by name with
@@ -118,7 +119,6 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     void AplicarBotones();
     void DespuesDeListar(bool silencioso);
     void Grilla_HeaderClick(int columna);
-    void Grilla_LostFocus();
     void FTXTBuscar_Change();
     void MTMRBuscar_Timer();
     void Editar(std::string_view modo, ui::Button& boton);
