@@ -47,10 +47,7 @@ GrillaCatalogo::GrillaCatalogo(data::Session& s, const std::string& formulario,
     MTMRBuscar.onTimer = [this] { MTMRBuscar_Timer(); };
     FTXTBuscar.onChange = [this] { FTXTBuscar_Change(); };
     // The grid's own handlers stay; these run around them.
-    grilla.onGotFocus = [this] {
-        Grilla_GotFocus();
-        DespuesDeListar(false);
-    };
+    grilla.onGotFocus = [this] { RecargarLista(); };
     auto click = grilla.onCellClick;
     grilla.onCellClick = [this, click](int columna, int fila) {
         if (fila == 0 && !orden_.columnas.empty()) {
@@ -123,6 +120,9 @@ bool GrillaCatalogo::HayFilaElegida() const {
 }
 
 void GrillaCatalogo::RecargarLista(bool silencioso) {
+    // The focus coming back from the empty-list message (or any box of a load) reads nothing again.
+    if (!LOC_FocoHabilitado) return;
+    BanderaTemporal ocupado(LOC_FocoHabilitado, false);
     Grilla_GotFocus();
     DespuesDeListar(silencioso);
 }
@@ -180,11 +180,7 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
             EnfocarGrilla();
             return false;
         }
-        LOC_Habilitado = false;
-        struct Rehabilitar {
-            bool& flag;
-            ~Rehabilitar() { flag = true; }
-        } rehabilitar{LOC_Habilitado};
+        BanderaTemporal ocupado(LOC_Habilitado, false);
         if (modo != "A") {
             if (!HayFilaElegida()) {
                 EnfocarGrilla();

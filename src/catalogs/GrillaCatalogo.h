@@ -21,6 +21,7 @@
 // header (OrdenCatalogo) sorts by the clicked column and, on its code column, searches numbers only.
 // A catalogue may search on a timer (the list follows the typed text a tick after each change) and
 // say what an empty list shows.
+#include "catalogs/BanderaTemporal.h"
 #include "lookups/AyudaBusqueda.h"
 #include "platform/ui/Control.h"
 
@@ -65,6 +66,8 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     std::string ModoFormulario;
     // Re-entry flag of the buttons: False while one of them runs.
     bool LOC_Habilitado = true;
+    // Re-entry flag of the grid's loads: False while one runs (a box it shows gives the focus back).
+    bool LOC_FocoHabilitado = true;
     // The sort column (1 on) and direction of a catalogue that sorts by header.
     int LOC_ColumnaOrden = 0;
     bool LOC_Ascendente = true;

@@ -86,11 +86,7 @@ void MFRMGrillaCodigopostal::LlenarCombo(ui::ComboBox& combo, const std::string&
 
 // The first list shows the postal codes of the own UEN's country and province.
 void MFRMGrillaCodigopostal::CargarCombosFiltro() {
-    cargandoCombos_ = true;
-    struct Fin {
-        bool& b;
-        ~Fin() { b = false; }
-    } fin{cargandoCombos_};
+    BanderaTemporal cargando(cargandoCombos_, true);
     LlenarCombo(MDBCPais, "Select pai_codigo,pai_descripcion from paisesoncca order by pai_descripcion",
                 s_.GLO_MiEmpresa.CodigoPais);
     LlenarCombo(MDBCProvincia, "Select pci_codigo,pci_descripcion from provincias order by pci_descripcion",

@@ -1,5 +1,6 @@
 #include "catalogs/NovedadesCatalogo.h"
 
+#include "catalogs/BanderaTemporal.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
@@ -105,21 +106,22 @@ void NovedadesCatalogo::Bloquear(ui::Control& campo, bool bloqueado) {
 
 void NovedadesCatalogo::SCMDGrabar_Click() {
     if (!LOC_CampoOK) return;
-    LOC_CampoOK = false;
-    SCMDGrabar.setEnabled(false);
-    setMousePointer(ui::MousePointer::Hourglass);
     bool grabado = false;
-    try {
+    {
+        // A second click while the save runs is ignored; the button and the pointer come back also
+        // after an error.
+        BanderaTemporal ocupado(LOC_CampoOK, false);
+        struct Fin {
+            NovedadesCatalogo& f;
+            ~Fin() {
+                f.setMousePointer(ui::MousePointer::Default);
+                f.SCMDGrabar.setEnabled(true);
+            }
+        } fin{*this};
+        SCMDGrabar.setEnabled(false);
+        setMousePointer(ui::MousePointer::Hourglass);
         grabado = Guardar();
-    } catch (...) {
-        setMousePointer(ui::MousePointer::Default);
-        SCMDGrabar.setEnabled(true);
-        LOC_CampoOK = true;
-        throw;
     }
-    setMousePointer(ui::MousePointer::Default);
-    SCMDGrabar.setEnabled(true);
-    LOC_CampoOK = true;
     if (grabado) SalirFormulario();
 }
 
