@@ -51,26 +51,30 @@ void NovedadesCatalogo::Form_KeyPress(int& keyAscii) {
 void NovedadesCatalogo::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;
-    forms::ConManejoError(host(), false, [&] {
+    try {
         ModoFormulario = s_.GLO_Modo;
         if (ModoFormulario == "A") {
             PrepararAlta();
         } else {
             if (!MostrarRegistro()) {
                 SalirFormulario();
-                return false;
+                return;
             }
             if (ModoFormulario == "B")
                 PrepararBaja();
             else
                 PrepararModificacion();
         }
-        SFRMCampos.setVisible(true);
-        SFRMBotones.setVisible(true);
-        ui::Control* foco = ModoFormulario == "B" ? &SCMDGrabar : PrimerCampo();
-        if (foco) foco->setFocus();
-        return true;
-    });
+    } catch (const std::exception& e) {
+        // A row that could not be set up is never shown half-way: the form closes.
+        forms::MostrarError(host(), e);
+        SalirFormulario();
+        return;
+    }
+    SFRMCampos.setVisible(true);
+    SFRMBotones.setVisible(true);
+    ui::Control* foco = ModoFormulario == "B" ? &SCMDGrabar : PrimerCampo();
+    if (foco) foco->setFocus();
 }
 
 void NovedadesCatalogo::PrepararModificacion() {

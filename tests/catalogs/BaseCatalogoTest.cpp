@@ -5,6 +5,7 @@
 #include "catalogs/NovedadesCatalogo.h"
 #include "lookups/Apertura.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 #include "tests/catalogs/Catalogos.h"
@@ -55,8 +56,13 @@ class MFRMGrillaPrueba : public catalogs::GrillaCatalogo {
 
 class MFRMNovedadesPrueba : public catalogs::NovedadesCatalogo {
   public:
-    explicit MFRMNovedadesPrueba(data::Session& s)
-        : NovedadesCatalogo(s, "MFRMNovedadesPrueba", catalogs::ProtocoloGrabacion::RDO) {}
+    explicit MFRMNovedadesPrueba(data::Session& s,
+                                 catalogs::ProtocoloGrabacion protocolo = catalogs::ProtocoloGrabacion::RDO)
+        : NovedadesCatalogo(s,
+                            protocolo == catalogs::ProtocoloGrabacion::ADO ? "MFRMNovedadesPruebaADO"
+                                                                           : "MFRMNovedadesPrueba",
+                            protocolo),
+          ado_(protocolo == catalogs::ProtocoloGrabacion::ADO) {}
 
     ui::TextBox& FTXTCodigo = addTo<ui::TextBox>(SFRMCampos, "FTXTCodigo");
     ui::TextBox& FTXTDescripcion = addTo<ui::TextBox>(SFRMCampos, "FTXTDescripcion");
@@ -97,6 +103,13 @@ class MFRMNovedadesPrueba : public catalogs::NovedadesCatalogo {
              db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
     }
     bool GrabarModificacion() override {
+        if (ado_)
+            return LlamarADO("GrabarModificacion", "Modi_CatPrueba",
+                             {{"", db::adSmallInt, 1, codigo()},
+                              {"", db::adVarChar, 1, db::Value(FTXTDescripcion.text())},
+                              {"", db::adVarChar, 1, db::Value("M")},
+                              {"", db::adSmallInt, 1, db::Value(s_.GLO_CodigoUEN)},
+                              {"", db::adSmallInt, 1, db::Value(std::int16_t{1})}});
         return LlamarRDO("GrabarModificacion", "Modi_CatPrueba",
                          {codigo(), db::Value(FTXTDescripcion.text()), db::Value("M"),
                           db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
@@ -113,6 +126,7 @@ class MFRMNovedadesPrueba : public catalogs::NovedadesCatalogo {
         return db::Value(static_cast<std::int16_t>(std::stoi("0" + FTXTCodigo.text())));
     }
     db::RecordSet fila_;
+    bool ado_;
 };
 
 // Returns "1" and the code, or "2" and a number when the test says the procedure fails.
@@ -180,19 +194,27 @@ class BaseCatalogo : public catalogostest::Catalogos {
                                                               lookups::AbrirAyuda<MFRMGrillaPrueba>);
         edicion_ = std::make_unique<prueba::AperturaSustituta>(
             "MFRMNovedadesPrueba", forms::AbrirConPrimeraActivacion<MFRMNovedadesPrueba>);
+        edicionADO_ =
+            std::make_unique<prueba::AperturaSustituta>("MFRMNovedadesPruebaADO", [](forms::Apertura& a) {
+                MFRMNovedadesPrueba f(a.sesion, catalogs::ProtocoloGrabacion::ADO);
+                f.PrimeraActivacion = true;
+                f.showModal();
+                f.unload();
+            });
     }
     void TearDown() override {
         grilla_.reset();
         edicion_.reset();
+        edicionADO_.reset();
         Catalogos::TearDown();
     }
 
-    // The named procedure writes, then answers a failure (an audit row: the return 3).
+    // The named procedure writes, then refuses.
     db::Procedure conFalla(db::Procedure p) {
         p.body = [this, nombre = p.name, cuerpo = p.body](db::ProcedureCall& c) {
             cuerpo(c);
-            if (falla_ != nombre) return;
-            c.setReturn(c.procedure().returnType == db::adInteger ? db::Value(3) : db::Value("200000077"));
+            if (falla_ == nombre)
+                throw db::ProcedureRefusal(db::ErrorKind::General, nombre + " no pudo grabar");
         };
         return p;
     }
@@ -222,7 +244,7 @@ class BaseCatalogo : public catalogostest::Catalogos {
 
     db::Catalogue catalogo_;
     std::string falla_;
-    std::unique_ptr<prueba::AperturaSustituta> grilla_, edicion_;
+    std::unique_ptr<prueba::AperturaSustituta> grilla_, edicion_, edicionADO_;
 };
 
 const Lista kFilas{"1 Norte", "2 O'Higgins", "3 Oeste", "12 Sur"};
@@ -379,26 +401,50 @@ TEST_P(BaseCatalogo, AnAddTakesItsIdentificationAndAnEmptyListOffersAgregar) {
 // The mode's procedure or the audit row fails: the save box, the whole save rolled back (the row as it
 // was, no audit row) and the edit form open with what was typed.
 TEST_P(BaseCatalogo, AFailingProcedureOrAuditRowRollsTheWholeSaveBack) {
-    for (const char* falla : {"Modi_CatPrueba", "Alta_Auditoria_NUE"}) {
-        SCOPED_TRACE(falla);
-        falla_ = falla;
-        s().GLO_CerealElegido = 1;
+    for (const char* formulario : {"MFRMNovedadesPrueba", "MFRMNovedadesPruebaADO"})
+        for (const char* falla : {"Modi_CatPrueba", "Alta_Auditoria_NUE"}) {
+            SCOPED_TRACE(std::string(formulario) + " " + falla);
+            falla_ = falla;
+            s().GLO_CerealElegido = 1;
+            s().GLO_Modo = "M";
+            host_.onModal(formulario, [&](ui::Form& f) {
+                auto& e = static_cast<MFRMNovedadesPrueba&>(f);
+                e.FTXTDescripcion.setText("Noreste");
+                host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK,
+                                    "Error grave..!!!");
+                e.clickControl(e.SCMDGrabar);
+                EXPECT_TRUE(e.isVisible());
+                EXPECT_EQ(e.FTXTDescripcion.text(), "Noreste");
+                EXPECT_EQ(filas(), kFilas);
+                EXPECT_TRUE(auditoria().empty());
+                e.clickControl(e.SCMDSalir);
+            });
+            forms::Apertura a{s(), formulario};
+            a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+            ASSERT_TRUE(forms::AbrirFormulario(a));
+        }
+}
+
+// Each protocol commits the row and its audit row together.
+TEST_P(BaseCatalogo, EachProtocolSavesTheRowWithItsAuditRow) {
+    for (const char* formulario : {"MFRMNovedadesPrueba", "MFRMNovedadesPruebaADO"}) {
+        SCOPED_TRACE(formulario);
+        admin->execute("DELETE FROM AUDITORIA");
+        s().GLO_CerealElegido = 3;
         s().GLO_Modo = "M";
-        alEditar([&](MFRMNovedadesPrueba& e) {
-            e.FTXTDescripcion.setText("Noreste");
-            host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK,
-                                "Error grave..!!!");
+        host_.onModal(formulario, [&](ui::Form& f) {
+            auto& e = static_cast<MFRMNovedadesPrueba&>(f);
+            e.FTXTDescripcion.setText(formulario);
             e.clickControl(e.SCMDGrabar);
-            EXPECT_TRUE(e.isVisible());
-            EXPECT_EQ(e.FTXTDescripcion.text(), "Noreste");
-            EXPECT_EQ(filas(), kFilas);
-            EXPECT_TRUE(auditoria().empty());
-            e.clickControl(e.SCMDSalir);
+            EXPECT_FALSE(e.isVisible());
         });
-        forms::Apertura a{s(), "MFRMNovedadesPrueba"};
+        forms::Apertura a{s(), formulario};
         a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
         ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(filas()[2], "3 " + std::string(formulario));
+        EXPECT_EQ(auditoria(), Lista{"M|Prueba: 3|CATPRUEBA"});
     }
+    EXPECT_FALSE(s().GLO_ConexionTransaccion) << "the gateway's save connection is closed";
 }
 
 TEST_P(BaseCatalogo, ARowThatIsGoneClosesTheEditFormAndTheGridListsAgain) {
@@ -413,6 +459,19 @@ TEST_P(BaseCatalogo, ARowThatIsGoneClosesTheEditFormAndTheGridListsAgain) {
         EXPECT_EQ(columna(g.grilla, 1), (Lista{"2", "3", "12"}));
         g.clickControl(g.SCMDSalir);
     });
+}
+
+// A read that fails while the edit form sets up its row: the error box, and the form closes.
+TEST_P(BaseCatalogo, AReadThatFailsClosesTheEditForm) {
+    admin->execute("DROP TABLE CATPRUEBA");
+    s().GLO_CerealElegido = 1;
+    s().GLO_Modo = "B";
+    host_.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    alEditar([](MFRMNovedadesPrueba& e) { EXPECT_FALSE(e.isVisible()); });
+    forms::Apertura a{s(), "MFRMNovedadesPrueba"};
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(s().GLO_Modo, "B");
 }
 
 ORV_ON_BOTH_ENGINES(BaseCatalogo);
