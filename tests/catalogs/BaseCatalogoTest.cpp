@@ -54,6 +54,14 @@ class MFRMGrillaPrueba : public catalogs::GrillaCatalogo {
     }
 };
 
+// The same catalogue with the central-installation and supervisor rules.
+class MFRMGrillaPruebaCentral : public MFRMGrillaPrueba {
+  public:
+    explicit MFRMGrillaPruebaCentral(data::Session& s) : MFRMGrillaPrueba(s) {
+        Edicion({.formulario = "MFRMNovedadesPrueba", .soloCentral = true, .soloSupervisor = true});
+    }
+};
+
 class MFRMNovedadesPrueba : public catalogs::NovedadesCatalogo {
   public:
     explicit MFRMNovedadesPrueba(data::Session& s,
@@ -459,6 +467,47 @@ TEST_P(BaseCatalogo, ARowThatIsGoneClosesTheEditFormAndTheGridListsAgain) {
         EXPECT_EQ(columna(g.grilla, 1), (Lista{"2", "3", "12"}));
         g.clickControl(g.SCMDSalir);
     });
+}
+
+// The central-installation rule comes first, then the supervisor's; either refusal opens nothing and
+// asks no permission.
+TEST_P(BaseCatalogo, TheCentralAndSupervisorRulesComeBeforeThePermission) {
+    prueba::AperturaSustituta central("MFRMGrillaPrueba", lookups::AbrirAyuda<MFRMGrillaPruebaCentral>);
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'MFRMGrillaPrueba', 'SCMDBorrar', 0, 'x', 0, 9, 0)");
+    struct Caso {
+        const char* unidad;
+        const char* usuario;
+        const char* boton;
+        const char* mensaje;  // "" opens the edit form
+    };
+    const Caso casos[] = {
+        {"S", "SUPERVISOR", "SCMDAgregar", "No está habilitado para efectuar esta operación"},
+        {"C", "ANA", "SCMDModificar", "USUARIO NO AUTORIZADO\rPARA REALIZAR ESTA TRANSACCION"},
+        {"C", "SUPERVISOR", "SCMDBorrar", "Usuario NO AUTORIZADO"},
+        {"C", "SUPERVISOR", "SCMDModificar", ""},
+    };
+    int abiertas = 0;
+    alEditar([&](MFRMNovedadesPrueba& e) {
+        ++abiertas;
+        e.clickControl(e.SCMDSalir);
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.boton);
+        s().GLO_Unidad = c.unidad;
+        s().GLO_Usuario = c.usuario;
+        abiertas = 0;
+        if (*c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        grilla([&](MFRMGrillaPrueba& g) {
+            listar(g);
+            g.clickControl(*static_cast<ui::Button*>(g.findControl(c.boton)));
+            g.clickControl(g.SCMDSalir);
+        });
+        EXPECT_EQ(abiertas, *c.mensaje ? 0 : 1);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
 }
 
 // A read that fails while the edit form sets up its row: the error box, and the form closes.
