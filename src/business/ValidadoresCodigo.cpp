@@ -49,6 +49,14 @@ bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params&
 
 }  // namespace
 
+bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::Params& clave,
+                           std::string_view modo, std::string_view formulario,
+                           const std::function<db::Params()>& elegido, const std::string& mensaje,
+                           db::RecordSet& rs, std::vector<forms::PropiedadApertura> propiedades) {
+    return ValidarConAyuda(s, sql, clave, modo, formulario, elegido, mensaje, rs, true,
+                           std::move(propiedades));
+}
+
 void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
                          std::vector<forms::PropiedadApertura> propiedades) {
     s.GLO_Modo = "S";

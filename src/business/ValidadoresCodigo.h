@@ -8,6 +8,7 @@
 #include "forms/Aperturas.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ namespace business {
 // built yet is not registered: the user is told so and nothing is chosen.
 void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
                          std::vector<forms::PropiedadApertura> propiedades = {});
+
+// The shape every catalogue validator shares, for a catalogue's own: the row of `clave` read by
+// `sql` into `rs`; found is True; mode "L" is False; otherwise the catalogue's lookup `formulario`
+// opens, the row of the chosen key (`elegido`, read from the lookup's chosen-row globals after it
+// closed) is read again, and a row still missing shows `mensaje` ("Advertencia") and gives False.
+bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::Params& clave,
+                           std::string_view modo, std::string_view formulario,
+                           const std::function<db::Params()>& elegido, const std::string& mensaje,
+                           db::RecordSet& rs, std::vector<forms::PropiedadApertura> propiedades = {});
 
 bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view modoFormulario,
                 db::RecordSet& rs);

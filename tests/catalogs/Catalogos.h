@@ -72,6 +72,15 @@ class Catalogos : public prueba::EmpresaTest {
             g.clickControl(g.SCMDSeleccionar);
         };
     }
+    // Closes a lookup: Salir, or where a lookup has none (postal codes) the choice of its first row.
+    static void cerrar(lookups::AyudaBusqueda& g) {
+        if (g.SCMDCerrar.isEffectivelyVisible()) {
+            g.clickControl(g.SCMDCerrar);
+            return;
+        }
+        g.grilla.userClickCell(1, 1);
+        g.clickControl(g.SCMDSeleccionar);
+    }
     static void listar(lookups::AyudaBusqueda& g, const std::string& texto = "") {
         g.FTXTBuscar.setText(texto);
         if (g.activeControl() == &g.FTXTBuscar) g.pressKey(ui::keys::Return);

@@ -22,7 +22,7 @@ class Grillas : public catalogostest::Catalogos {
             [&](lookups::AyudaBusqueda& g) {
                 listar(g, texto);
                 visto = {g.caption(), columna(g.grilla, col)};
-                g.clickControl(g.SCMDCerrar);
+                cerrar(g);
             },
             std::move(entradas)));
         return visto;

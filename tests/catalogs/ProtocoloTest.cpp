@@ -48,6 +48,8 @@ struct Caso {
     Globales globales;                             // the ones the lookup sets
     std::vector<std::string> alElegirLaFila2;
     std::vector<std::string> alSalir;
+    // The mode Salir is tried in: a lookup without Salir (postal codes) has it in maintenance only.
+    const char* modoSalir = "S";
 };
 
 class Protocolo : public catalogostest::Catalogos {};
@@ -65,7 +67,8 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
                                 n(s.GLO_ProvinciaElegida)};
          },
          {"1", "2700", "PERGAMINO", "02477", "1"},
-         {"91", "9999", "previa", "099", "92"}},
+         {"91", "9999", "previa", "099", "92"},
+         ""},
         {"MFRMGrillaVendedores",
          {{"Figura", db::Value("V")}},
          nada,
@@ -172,15 +175,17 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
 
         sembrar(s());
         c.preparar(s());
-        ASSERT_TRUE(abrir(
+        s().GLO_Modo = c.modoSalir;
+        ASSERT_TRUE(abrirEnModo(
             c.formulario,
             [](lookups::AyudaBusqueda& g) {
                 listar(g);
                 g.clickControl(g.SCMDCerrar);
+                EXPECT_FALSE(g.isVisible());
             },
             c.entradas));
         EXPECT_EQ(c.globales(s()), c.alSalir);
-        EXPECT_EQ(s().GLO_Modo, "S");
+        EXPECT_EQ(s().GLO_Modo, c.modoSalir);
     }
     EXPECT_TRUE(host_.messages().empty());
 }
@@ -200,12 +205,13 @@ TEST_P(Protocolo, TheLookupWritesItsModeBackAndEnterOnARowChooses) {
     EXPECT_EQ(s().GLO_Modo, "s");
 }
 
-// The grids are built only as lookups: opened for maintenance (any mode but "S") nothing opens and
-// the form counts as not registered, except the banks, which no catalogue edits.
-TEST_P(Protocolo, OutsideSelectionModeOnlyTheBankGridOpens) {
-    for (const char* f : {"MFRMGrillaCodigopostal", "MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas",
-                          "MFRMGrillaActividades", "MFRMGrillaRubros", "MFRMGrillaArticulo",
-                          "MFRMGrillaConceptoFacturacion", "MFRMGrillaCargas", "MFRMGrillaDepositos"}) {
+// The grids built only as lookups: opened for maintenance (any mode but "S") nothing opens and the
+// form counts as not registered, except the banks, which no catalogue edits, and the postal codes,
+// whose maintenance is built.
+TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
+    for (const char* f :
+         {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades", "MFRMGrillaRubros",
+          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion", "MFRMGrillaCargas", "MFRMGrillaDepositos"}) {
         SCOPED_TRACE(f);
         s().GLO_Modo = "";
         EXPECT_FALSE(abrirEnModo(f, [](lookups::AyudaBusqueda&) { ADD_FAILURE() << "opened"; }));
@@ -213,6 +219,7 @@ TEST_P(Protocolo, OutsideSelectionModeOnlyTheBankGridOpens) {
         EXPECT_TRUE(forms::Aperturas::global().EsSoloSeleccion(f));
     }
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaBanco"));
+    EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCodigopostal"));
 
     // The bank field of an account's bank accounts opens it in its own mode: a double click chooses
     // nothing there, Seleccionar does.

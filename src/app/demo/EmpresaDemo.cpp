@@ -59,6 +59,9 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
              {});
     insertar(c, "INSERT INTO LOCALIDADESONCCA (LOC_CODIGO, LOC_DESCRIPCION) VALUES (1, 'Venado Tuerto')", {});
     insertar(c, "INSERT INTO PARTIDOSONCCA (PTD_CODIGO, PTD_DESCRIPCION) VALUES (1, 'General López')", {});
+    // The AFIP coding of the locality: its province (PCI_CODIGO3789) and district.
+    insertar(c, "UPDATE LOCALIDADESONCCA SET LOC_PROVINCIA = 21, LOC_PARTIDO = 1 WHERE LOC_CODIGO = 1", {});
+    insertar(c, "UPDATE PARTIDOSONCCA SET PTD_PROVINCIA = 21 WHERE PTD_CODIGO = 1", {});
     insertar(
         c,
         "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_DESCRIPCION, CPT_CODIGOOFICIAL, CPT_CODIGOTELEDISCADO, "

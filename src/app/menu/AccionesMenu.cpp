@@ -171,7 +171,8 @@ std::vector<AccionMenu> armarAcciones() {
     t.push_back(conModo(con(accion("MNUClasificadordecuentasSeguras", "MFRMGrillaClasificador"),
                             {{"CuentasSeguras", Value(true)}}),
                         kVacio));
-    t.push_back(accion("MNULocalidades", "MFRMGrillaCodigopostal"));
+    // The postal codes open for maintenance, also after a lookup left GLO_Modo at "S".
+    t.push_back(conModo(accion("MNULocalidades", "MFRMGrillaCodigopostal"), kVacio));
     t.push_back(accion("MNUProvincias", "MFRMGrillaProvincias"));
     t.push_back(accion("MNULocalidadessegunoncca", "MFRMGrillaLocalidades", "MNUProvincias"));
     t.push_back(accion("MNUPartidossegunoncca", "MFRMGrillaPartidos", "MNUProvincias"));

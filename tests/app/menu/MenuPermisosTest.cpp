@@ -509,6 +509,34 @@ TEST_P(DestinosDelMenu, AFailedBackupIsRetriedFromThePermissionCheckOrCancelled)
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
+// The postal codes open for maintenance whatever mode a lookup left; the four geography lists go
+// under the provinces' key.
+TEST_P(DestinosDelMenu, ThePostalCodesOpenForMaintenanceAndTheGeographyListsUnderOneKey) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    std::vector<std::string> abiertos;
+    for (const char* destino : {"MFRMGrillaCodigopostal", "MFRMGrillaProvincias", "MFRMGrillaLocalidades",
+                                "MFRMGrillaPartidos", "MFRMGrillaPaises"})
+        sustituir(destino, [&abiertos, this](forms::Apertura& a) {
+            abiertos.push_back(a.formulario + " " + s().GLO_Modo);
+        });
+    s().GLO_Modo = "S";
+    m.clickControl(m.item("MNULocalidades"));
+    EXPECT_EQ(abiertos, std::vector<std::string>{"MFRMGrillaCodigopostal "});
+
+    transaccion("MNUProvincias", 0, 9, 0);
+    for (const char* item :
+         {"MNUProvincias", "MNULocalidadessegunoncca", "MNUPartidossegunoncca", "MNUPaisessegunoncca"}) {
+        host_.expectMessage("Usuario NO AUTORIZADO", ui::MsgResult::OK);
+        m.clickControl(m.item(item));
+    }
+    EXPECT_EQ(abiertos.size(), 1u);
+    admin->execute("DELETE FROM SEG_TRANSACCIONES");
+    for (const char* item :
+         {"MNUProvincias", "MNULocalidadessegunoncca", "MNUPartidossegunoncca", "MNUPaisessegunoncca"})
+        m.clickControl(m.item(item));
+    EXPECT_EQ(abiertos.size(), 5u);
+}
+
 ORV_ON_BOTH_ENGINES(DestinosDelMenu);
 
 }  // namespace

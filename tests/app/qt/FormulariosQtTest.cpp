@@ -31,9 +31,14 @@
 #include "catalogs/MFRMGrillaCodigopostal.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
+#include "catalogs/MFRMGrillaLocalidades.h"
+#include "catalogs/MFRMGrillaPaises.h"
+#include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
+#include "catalogs/MFRMNovedadesCodigoPostal.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -560,6 +565,25 @@ const Caso kCasos[] = {
     {"MFRMGrillaConceptoFacturacion", catalogo<catalogs::MFRMGrillaConceptoFacturacion>},
     {"MFRMGrillaCargas", catalogo<catalogs::MFRMGrillaCargas>},
     {"MFRMGrillaDepositos", catalogo<catalogs::MFRMGrillaDepositos>},
+    {"MFRMGrillaCodigopostal_Mantenimiento",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // the main menu's "Códigos Postales"
+         auto f = std::make_unique<catalogs::MFRMGrillaCodigopostal>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesCodigoPostal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";
+         e.s.GLO_CodigoPostalElegido = 2600;  // the demo company's
+         auto f = std::make_unique<catalogs::MFRMNovedadesCodigoPostal>(e.s);
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
+    {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
+    {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
+    {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
