@@ -112,10 +112,9 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // books, the analyses and contracts) to the treasury's tables, the account master to the lookups'
     // groupings, the accounting lookups to the chart: they go with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
-                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
-                              "contabilidad_ayudas"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
+                                          "analisis_contratos", "contabilidad_ayudas"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
