@@ -82,6 +82,22 @@ TEST_P(Clasificadores, TheSecuredVariantListsByAbsoluteValueAndActsOnTheRealCode
     EXPECT_EQ(g.FSPRClasificador.text(3, 2), "Socios Gerentes");
 }
 
+// The main menu opens the browse by name with its variant as a property.
+TEST_P(Clasificadores, TheMenuOpensTheVariantItNames) {
+    std::vector<std::string> vistos;
+    host_.onModal("MFRMGrillaClasificador", [&](ui::Form& f) {
+        auto& g = static_cast<MFRMGrillaClasificador&>(f);
+        vistos = columna(g.FSPRClasificador, 2);
+        f.clickControl(g.SCMDSalir);
+    });
+    s().GLO_Modo = "";
+    forms::Apertura a{s(), "MFRMGrillaClasificador"};
+    a.propiedades = {{"PrimeraActivacion", Value(true)}, {"CuentasSeguras", Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Directorio", "Gerencia", "Socios"}));
+    EXPECT_EQ(s().GLO_Modo, "");
+}
+
 TEST_P(Clasificadores, TheOrdinaryVariantListsThePositiveCodesInOrder) {
     MFRMGrillaClasificador& g = abrir(false);
     EXPECT_EQ(g.SPNLTitulo.caption(), "Tabla de Clasificadores");
