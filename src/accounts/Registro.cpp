@@ -1,8 +1,29 @@
 #include "accounts/Registro.h"
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/classifiers/MFRMGrillaClasificador.h"
+#include "accounts/groupings/MFRMAgrupacionesXcta.h"
+#include "accounts/groupings/MFRMGrillaAgrupaciones.h"
+#include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
+#include "accounts/marks/MFRMMaestroCuentasMarcas.h"
+#include "lookups/Apertura.h"
 
 namespace accounts {
+
+namespace {
+
+// A form of the area that its caller prepares through its properties (the header controls among
+// them), shows modally and unloads.
+template <class F>
+void AbrirFormularioCuentas(forms::Apertura& a) {
+    F form(a.sesion);
+    form.load();
+    for (const auto& [nombre, valor] : a.propiedades) form.AsignarPropiedad(nombre, valor);
+    form.showModal();
+    form.unload();
+}
+
+}  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     // Loaded first, as a caller's reference to its controls loads it: the caller's UEN in FPLIUen
@@ -16,6 +37,24 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         for (const auto& [nombre, valor] : a.despues) grilla.AsignarPropiedad(nombre, valor);
         grilla.unload();
     });
+    registro.Registrar("MFRMGrillaClasificador", lookups::AbrirVentana<MFRMGrillaClasificador>);
+    // The browse from the main menu, the lookup for a caller in GLO_Modo "S": the choice is in
+    // GLO_AgrupacionElegida and GLO_DescripcionElegida, and in `resultado`.
+    registro.Registrar("MFRMGrillaAgrupaciones", [](forms::Apertura& a) {
+        MFRMGrillaAgrupaciones grilla(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) grilla.AsignarPropiedad(nombre, valor);
+        grilla.showModal();
+        a.resultado["selfila"] = db::Value(std::int32_t{grilla.Elegida ? 1 : -1});
+        if (grilla.Elegida) {
+            a.resultado["AGP_CODIGO"] = db::Value(a.sesion.GLO_AgrupacionElegida);
+            a.resultado["AGP_DESCRIPCION"] = db::Value(a.sesion.GLO_DescripcionElegida);
+        }
+        grilla.unload();
+    });
+    registro.Registrar("MFRMNovedadesAgrupacionesCbtes",
+                       AbrirFormularioCuentas<MFRMNovedadesAgrupacionesCbtes>);
+    registro.Registrar("MFRMAgrupacionesXcta", AbrirFormularioCuentas<MFRMAgrupacionesXcta>);
+    registro.Registrar("MFRMMaestroCuentasMarcas", AbrirFormularioCuentas<MFRMMaestroCuentasMarcas>);
 }
 
 }  // namespace accounts

@@ -160,6 +160,17 @@ void poblarCuentas(db::Connection& c) {
         {});
     insertar(c, "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Cereales y oleaginosas')",
              {});
+    // The marks the customer alerts ask for, and two classifiers.
+    insertar(c,
+             "INSERT INTO MAESTROCUENTASMARCAS (MCM_MARCA, MCM_DESCRIPCION) VALUES (1, 'Cobra servicios con "
+             "kilos'), "
+             "(4, 'Elevada morosidad'), (10, 'Cobro con kilos obligado'), (11, 'Consultar cobro con kilos'), "
+             "(12, 'Gestión anticipada de cobranza')",
+             {});
+    insertar(c,
+             "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (1, 'Productores'), "
+             "(2, 'Acopios')",
+             {});
     struct Cuenta {
         std::int16_t uen;
         std::int32_t codigo;

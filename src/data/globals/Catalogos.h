@@ -28,6 +28,10 @@ struct GlobalesCatalogos {
     std::int16_t GLO_CargaElegida = 0;
     std::int16_t GLO_CerealElegido = 0;
     std::int16_t GLO_DepositoElegido = 0;
+    // The account master's catalogues: a grouping (its description in GLO_DescripcionElegida) and a
+    // classifier (below 0 for a secured account's).
+    std::int16_t GLO_AgrupacionElegida = 0;
+    std::int16_t GLO_ClasificadorElegido = 0;
 };
 
 }  // namespace data

@@ -212,7 +212,7 @@ TEST_F(ArbolMenu, PendingItemsAreMenuItemsWhoseTargetIsNotWired) {
     // What is not pending opens a registered form (or is an item with work of its own).
     for (const menu::AccionMenu& a : menu::AccionesMenuPrincipal()) {
         if (menu::EsItemPendiente(a.item) || a.especial == menu::Especial::NoHaceNada ||
-            a.especial == menu::Especial::Salir)
+            a.especial == menu::Especial::Salir || a.especial == menu::Especial::ListadoAgrupaciones)
             continue;
         EXPECT_TRUE(forms::EstaRegistrado(a.destino)) << a.item;
     }

@@ -3,12 +3,14 @@
 // notes, the profile and the visibility rules applied on the first activation.
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/Entorno.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/menu/SesionMenu.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -195,6 +197,11 @@ TEST_P(MenuItems, ACatalogueBuiltOnlyAsALookupKeepsItsItemsPending) {
 }
 
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
+    // The session's procedures lack the listing's: its data cannot be read.
+    db::Catalogue sinListado;
+    for (const std::string& nombre : db::Catalogue::global().names())
+        if (nombre != "List_Agrupaciones") sinListado.add(*db::Catalogue::global().find(nombre));
+    s().Catalogo = &sinListado;
     menu::MFRMMenuPrincipal& m = crearMenu();
     host_.answer(ui::MsgResult::OK);
     m.ListadoClasificadores();
@@ -204,6 +211,34 @@ TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
     const ui::MessageBox& box = host_.messages()[0].box;
     EXPECT_EQ(box.text.rfind("No se puede obtener el ADO Recorset\rError: ", 0), 0u) << box.text;
     EXPECT_NE(box.detail.find("List_Agrupaciones"), std::string::npos) << box.detail;
+}
+
+// The groupings listing previews the groupings with the listing text the menu sends; the classifiers'
+// operation prints the same data from its own template.
+TEST_P(MenuItems, TheGroupingListingPreviewsTheGroupings) {
+    admin->execute(
+        "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_IMPUTACION) VALUES (2, 'Hacienda', ' '), "
+        "(1, 'Cereales', ' ')");
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    std::vector<std::string> vistos;
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+        EXPECT_EQ(visor.TextoSQL, " exec List_Agrupaciones ");
+        EXPECT_EQ(visor.DestinoReporte, "P");
+        if (visor.GLO_RsReporte) {
+            db::RecordSet& rs = *visor.GLO_RsReporte;
+            std::string filas;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) filas += rs["AGP_DESCRIPCION"].toText() + ";";
+            vistos.push_back(std::filesystem::path(visor.NombreReporte).filename().string() + " " + filas);
+        }
+        EXPECT_EQ(visor.GetReportTotalPages(), 1);
+        f.clickControl(visor.SCMDSalir);
+    });
+    EXPECT_FALSE(menu::EsItemPendiente("MMNUListadoagrupaciones"));
+    m.EjecutarAccion(*menu::BuscarAccion("MMNUListadoagrupaciones"));
+    m.ListadoClasificadores();
+    EXPECT_EQ(vistos, (std::vector<std::string>{"agrupaciones.rpt Cereales;Hacienda;",
+                                                "Clasificadores.rpt Cereales;Hacienda;"}));
 }
 
 TEST_P(MenuItems, FirstActivationAppliesTheProfileOnce) {

@@ -6,6 +6,13 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/classifiers/MFRMGrillaClasificador.h"
+#include "accounts/classifiers/MFRMNovedadesClasificador.h"
+#include "accounts/groupings/MFRMAgrupacionesXcta.h"
+#include "accounts/groupings/MFRMGrillaAgrupaciones.h"
+#include "accounts/groupings/MFRMNovedadesAgrupaciones.h"
+#include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
+#include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -620,6 +627,54 @@ const Caso kCasos[] = {
     {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},
     {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
     {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
+    {"MFRMGrillaClasificador",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";
+         auto f = std::make_unique<accounts::MFRMGrillaClasificador>(e.s);
+         f->CuentasSeguras = false;
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesClasificador",
+     [](Entorno& e) {
+         e.s.GLO_Modo = "A";
+         return conPrimeraActivacion<accounts::MFRMNovedadesClasificador>(e.s);
+     }},
+    {"MFRMMaestroCuentasMarcas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";
+         auto f = std::make_unique<accounts::MFRMMaestroCuentasMarcas>(e.s);
+         f->load();
+         f->AsignarPropiedad("FPLIUen", db::Value(std::int16_t{1}));
+         f->AsignarPropiedad("FPLICodigoCuenta", db::Value(std::int32_t{1001}));
+         f->AsignarPropiedad("FTXTNombre", db::Value("Agropecuaria Los Aromos S.R.L."));
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaAgrupaciones",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // from the menu: the browse
+         auto f = std::make_unique<accounts::MFRMGrillaAgrupaciones>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesAgrupaciones",
+     [](Entorno& e) {
+         e.s.GLO_Modo = "A";
+         return conPrimeraActivacion<accounts::MFRMNovedadesAgrupaciones>(e.s);
+     }},
+    {"MFRMNovedadesAgrupacionesCbtes",
+     [](Entorno& e) {
+         e.s.GLO_Modo = "";
+         return conPrimeraActivacion<accounts::MFRMNovedadesAgrupacionesCbtes>(e.s);
+     }},
+    {"MFRMAgrupacionesXcta",
+     [](Entorno& e) {
+         e.s.GLO_UenElegida = 1;
+         e.s.GLO_CodigoElegido = 1001;
+         e.s.GLO_NombreElegido = "Agropecuaria Los Aromos S.R.L.";
+         return conPrimeraActivacion<accounts::MFRMAgrupacionesXcta>(e.s);
+     }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
