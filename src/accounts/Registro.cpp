@@ -1,6 +1,7 @@
 #include "accounts/Registro.h"
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 
 namespace accounts {
 
@@ -14,6 +15,15 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         grilla.showModal();
         a.resultado["SalioconSeleccionar"] = db::Value(grilla.SalioconSeleccionar);
         for (const auto& [nombre, valor] : a.despues) grilla.AsignarPropiedad(nombre, valor);
+        grilla.unload();
+    });
+    // The contacts of the account (or potential customer) in FPLIUen, FPLICodigoCuenta and FTXTNombre.
+    registro.Registrar("MFRMGrillaMaestroCuentasContactos", [](forms::Apertura& a) {
+        MFRMGrillaMaestroCuentasContactos grilla(a.sesion);
+        grilla.load();
+        for (const auto& [nombre, valor] : a.propiedades) grilla.AsignarPropiedad(nombre, valor);
+        grilla.showModal();
+        a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         grilla.unload();
     });
 }

@@ -6,6 +6,10 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
+#include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
+#include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -586,6 +590,39 @@ const Caso kCasos[] = {
     {"IEMFRMTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMTalonariosComprobantes>(e, 1); }},
     {"MFRMAyuPresentacionesPlanta", ayuda<lookups::MFRMAyuPresentacionesPlanta>},
+    {"MFRMEnvioEmailNuevo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMEnvioEmailNuevo>(e.s);  // the visible dialog
+         f->CuentaUen = 1;
+         f->CuentaMae = 1001;
+         f->EmailDestino = "administracion@losaromos.test";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaMaestroCuentasContactos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";  // from the account browse's pop-up
+         auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentasContactos>(e.s);
+         f->load();
+         f->AsignarPropiedad("FPLIUen", db::Value(std::int16_t{1}));
+         f->AsignarPropiedad("FPLICodigoCuenta", db::Value(std::int32_t{1001}));
+         f->AsignarPropiedad("FTXTNombre", db::Value("Agropecuaria Los Aromos S.R.L."));
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesMaestroCuentasContactos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "A";
+         auto f = std::make_unique<accounts::MFRMNovedadesMaestroCuentasContactos>(e.s);
+         f->load();
+         f->AsignarCuenta("1", "1001", "Agropecuaria Los Aromos S.R.L.");
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaMaestroCuentasContactosEnvioEmail",
+     [](Entorno& e) {
+         return conPrimeraActivacion<accounts::MFRMGrillaMaestroCuentasContactosEnvioEmail>(e.s);
+     }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
