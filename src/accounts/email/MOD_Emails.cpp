@@ -93,6 +93,16 @@ bool terminaEn(const std::string& nombre, const char* extension) {
     return n.size() >= e.size() && n.compare(n.size() - e.size(), e.size(), e) == 0;
 }
 
+// The files of the run's folder as the mail form takes them: their names joined by ";".
+std::string ArmarListaAdjuntos(const std::vector<fs::path>& archivos, const fs::path& carpeta) {
+    std::string nombres;
+    for (const fs::path& f : archivos) {
+        if (!nombres.empty()) nombres += ";";
+        nombres += f.lexically_relative(carpeta).generic_string();
+    }
+    return nombres;
+}
+
 // The attachments of a run: as given, or the files of an unpacked archive in a private folder of the
 // run, which goes when the run ends, whatever happened.
 class AdjuntosEnvio {
@@ -112,13 +122,8 @@ class AdjuntosEnvio {
         const std::string archivo = os::localPath(carpeta, "\\", os::Trim(lista));
         try {
             temporal_ = os::createPrivateTempFolder("orvanel-adjuntos-");
-            std::string nombres;
-            for (const fs::path& f : archive::unpackArchive(archivo, temporal_)) {
-                if (!nombres.empty()) nombres += ";";
-                nombres += f.lexically_relative(temporal_).generic_string();
-            }
+            lista = ArmarListaAdjuntos(archive::unpackArchive(archivo, temporal_), temporal_);
             carpeta = temporal_.string() + "/";
-            lista = nombres;
             return true;
         } catch (const std::exception& e) {
             host.msgBox("No se pudo desempaquetar el archivo adjunto " +
