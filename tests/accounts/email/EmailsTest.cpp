@@ -317,3 +317,78 @@ TEST_P(Emails, TheStandardBodyNamesTheDocumentAndTheInstallationMayGiveItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Who the mail is for, as the form's first box shows it: an account, a purchase authoriser (by name,
+// else by user code) or a fixed addressee; without the company data row nothing is sent.
+TEST_P(Emails, TheAddresseeIsTheAccountTheAuthoriserOrAFixedText) {
+    prueba::fila(*admin, "SEG_USUARIOS",
+                 {{"USU_UENUSUARIO", db::Value(std::int16_t{1})},
+                  {"USU_USUARIO", db::Value("LUIS")},
+                  {"USU_NOMBRE", db::Value("Luis Ortega")}});
+    prueba::fila(*admin, "SEG_USUARIOS",
+                 {{"USU_UENUSUARIO", db::Value(std::int16_t{1})}, {"USU_USUARIO", db::Value("EVA")}});
+    for (const char* u : {"LUIS", "EVA"})
+        prueba::fila(*admin, "AUTORIZANTESCOMPRA",
+                     {{"AUC_UENUSUARIO", db::Value(std::int16_t{1})},
+                      {"AUC_USUARIO", db::Value(u)},
+                      {"AUC_TIPOAUTORIZANTE", db::Value("8")}});
+    struct Caso {
+        std::int16_t cuentaUen;
+        std::int32_t cuenta;
+        const char* usuario;
+        std::int16_t tipo;
+        const char* cuentaMostrada;
+    } casos[] = {
+        {1, 10, "", 0, "(1-10) Agro Norte S.A."},
+        {0, 0, "LUIS", 0, "(1-LUIS) Luis Ortega"},
+        {0, 0, "EVA", 0, "(1-EVA) EVA"},
+        {0, 0, "", 5, "SAR DE CUENTA POR LIMITE DE CREDITO EXCEDIDO"},
+        {0, 0, "", 4, "SAR DE CONDUCTOR POR DOC VENCIDA"},
+    };
+    for (const Caso& c : casos) {
+        accounts::MFRMEnvioEmailNuevo f(s());
+        f.load();
+        f.CuentaUen = c.cuentaUen;
+        f.CuentaMae = c.cuenta;
+        f.UenUsuario = *c.usuario ? 1 : 0;
+        f.Usuario = c.usuario;
+        f.TipoAutorizante = c.tipo;
+        f.EmailDestino = "info@agronorte.test";
+        f.PrimeraActivacion = true;
+        f.Automatico = true;
+        f.showModal();
+        EXPECT_EQ(f.FTXTCuenta.text(), c.cuentaMostrada);
+        EXPECT_EQ(s().GLO_Respuesta, db::Value(true)) << c.cuentaMostrada;
+        f.unload();
+    }
+    admin->execute("DELETE FROM DATOSLISTADOS");
+    accounts::CargarDestinatariosTexto(s(), "info@agronorte.test");
+    host_.expectMessage(
+        ui::MsgIcon::Critical,
+        "No se puede leer el registro de la cuenta corriente, usuario, autorizante o DatosListados.",
+        MsgResult::OK, "Atención");
+    EXPECT_FALSE(enviar());
+    EXPECT_EQ(sink_->mails().size(), 5u);
+    EXPECT_TRUE(registro().empty());
+}
+
+// A server that cannot be reached: each transport's own message, and nothing is logged.
+TEST_P(Emails, AServerThatCannotBeReachedIsToldAsEachTransportToldIt) {
+    sink_.reset();  // its port is closed now
+    const std::pair<const char*, std::pair<const char*, const char*>> casos[] = {
+        {"0", {"Error en la conexión", "ERROR AL ENVIAR EL MAIL"}},
+        {"1", {"No hay conexión a internet. Proceso cancelado.", "Error al enviar correo"}},
+    };
+    for (const auto& [opcion, mensaje] : casos) {
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        prueba::opcion(*admin, 1, 46, opcion);
+        accounts::CargarDestinatariosTexto(s(), "info@agronorte.test");
+        host_.expectMessage(ui::MsgIcon::Critical, mensaje.first, MsgResult::OK, mensaje.second);
+        EXPECT_FALSE(enviar()) << opcion;
+    }
+    EXPECT_TRUE(registro().empty());
+}
+
+}  // namespace
