@@ -197,7 +197,8 @@ void MFRMVercuentacorriente::RefrescarResumen() {
         g.setColumnHeader(ColSaldo, "PESOS Saldo");
     }
     try {
-        if (CalcularSaldoInicial(false)) CargarMovimientos(false);
+        CalcularSaldoInicial(false);
+        CargarMovimientos(false);
     } catch (const std::exception&) {
         // The gateway reported the failed read: the statement shows what it read.
     }
@@ -310,7 +311,10 @@ void MFRMVercuentacorriente::FSPRCuentascorrientes_RightClick(int fila) {
     if (fila < 1 || fila > g.maxRows()) return;
     g.setActiveCell(fila, 1);
     g.setSelection(ui::Block::rows(fila, fila));
-    if (fila > 1) popupMenu(mnu_popupcuentacorriente);
+    if (fila == 1) return;
+    mnu_popupcuentacorriente.setVisible(true);
+    popupMenu(mnu_popupcuentacorriente);
+    mnu_popupcuentacorriente.setVisible(false);
 }
 
 }  // namespace accounts

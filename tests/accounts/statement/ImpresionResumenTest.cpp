@@ -84,8 +84,9 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
     std::string texto;
     leerVistaPrevia(texto);
     f.clickControl(f.SCMDImprimir);
-    EXPECT_NE(texto.find("RESUMEN DE CUENTA AL 05/03/2024  (x V T O)"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Vencimientos desde el 01/02/2024  -  Emitidos hasta el 05/03/2024"),
+    // pdftotext lays out a run of blanks as one.
+    EXPECT_NE(texto.find("RESUMEN DE CUENTA AL 05/03/2024 (x V T O)"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Vencimientos desde el 01/02/2024 - Emitidos hasta el 05/03/2024"),
               std::string::npos)
         << texto;
     EXPECT_NE(texto.find("Saldo inicial al 01/02/2024"), std::string::npos) << texto;
@@ -102,7 +103,7 @@ TEST_P(ImpresionResumen, TheHistoricBatchPrintsEveryAccountWithABalanceOrAMoveme
     EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
     EXPECT_NE(texto.find("Zeta S.A."), std::string::npos);
     EXPECT_EQ(texto.find("Martínez"), std::string::npos);
-    EXPECT_NE(texto.find("RESUMEN HISTORICO  (x V T O)"), std::string::npos);
+    EXPECT_NE(texto.find("RESUMEN HISTORICO (x V T O)"), std::string::npos);
     EXPECT_TRUE(host_.messages().empty());
 }
 

@@ -162,8 +162,8 @@ TEST_P(ResumenCuenta, SecureAccountsNeedTheGeneralOrTheirOwnAuthorisation) {
             admin->execute(
                 "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
                 "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, "
-                "SUC_INCLUYEEXCLUYE) "
-                "VALUES (1, 'ANA', '8', ?, ?, '', '', 'I')",
+                "SUC_INCLUYEEXCLUYE, SUC_OPERACION) "
+                "VALUES (1, 'ANA', '8', ?, ?, '', '', 'I', 'C')",
                 {db::Value(c1), db::Value(c2)});
         for (auto [codigo, abre] : {std::pair{40, c.abre40}, std::pair{41, c.abre41}}) {
             SCOPED_TRACE(codigo);

@@ -16,6 +16,7 @@ class MenuResumen : public menutest::SesionMenu {
         if (IsSkipped()) return;
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'PESOS', 1)");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
         treasury::IECargarParametros(s());
     }
 };
