@@ -2,6 +2,7 @@
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
 
 namespace accounts {
 
@@ -25,6 +26,15 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         grilla.showModal();
         a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         grilla.unload();
+    });
+    // The account statement: the main menu's five statement items, the analyses (mode "h" with
+    // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
+    // before it loads, as its caption follows VencEmi.
+    registro.Registrar("MFRMVercuentacorriente", [](forms::Apertura& a) {
+        MFRMVercuentacorriente resumen(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) resumen.AsignarPropiedad(nombre, valor);
+        resumen.showModal();
+        resumen.unload();
     });
 }
 
