@@ -2,8 +2,10 @@
 // read back from the PDF, the accounts a batch prints and the mailing labels it clears and sets,
 // a label that cannot be written, and the mail through the account e-mail service's seam.
 #include "accounts/ServicioEmailCuenta.h"
+#include "accounts/email/ServicioEmail.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
+#include "tests/accounts/email/Correo.h"
 #include "tests/accounts/statement/Resumen.h"
 
 namespace {
@@ -257,6 +259,31 @@ TEST_P(ImpresionResumen, TheInteractivePrintOffersTheMail) {
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(enviados, 1);
     EXPECT_NE(texto.find("RESUMEN HISTORICO"), std::string::npos);
+}
+
+// With the e-mail service in place, a batch "M" mails each statement's PDF to the account's statement
+// recipients through the SMTP server, logs it, and prints nothing.
+TEST_P(ImpresionResumen, BatchMailReachesTheStatementRecipientsThroughTheSmtpServer) {
+    correotest::ServidorCorreo servidor;
+    servidor.preparar(*admin, s());
+    correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "pagos@agronorte.test");
+    correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "tesoreria@agronorte.test");
+    accounts::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
+    lote("H", "M");
+    EXPECT_EQ(servidor.destinos(), (std::vector<std::vector<std::string>>{{"pagos@agronorte.test"},
+                                                                          {"tesoreria@agronorte.test"}}));
+    for (const auto& m : servidor.sink->mails()) {
+        const testnet::MimePart mime = testnet::parseMime(m.data);
+        EXPECT_EQ(testnet::decodeHeaderWords(mime.header("Subject")), "Envío de Resumen de Cuenta");
+        ASSERT_EQ(mime.parts.size(), 2u);
+        EXPECT_EQ(mime.parts[1].param("Content-Disposition", "filename"),
+                  "ResumenCuenta_01-02-2024_al_31-12-2100.pdf");
+        EXPECT_EQ(mime.parts[1].decoded().rfind("%PDF", 0), 0u);
+    }
+    const std::vector<std::string> registro = correotest::ServidorCorreo::registro(*admin);
+    ASSERT_EQ(registro.size(), 2u);
+    EXPECT_EQ(registro[0].rfind("1 F-RESUMEN_CUENTA pagos@agronorte.test", 0), 0u) << registro[0];
+    EXPECT_TRUE(impresos().empty()) << "mailed, not printed; account 30 has no recipients";
 }
 
 }  // namespace
