@@ -11,7 +11,8 @@ namespace accounts {
 ServicioEmailCuenta ServicioMOD_Emails() {
     ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [](data::Session& s, std::int16_t uen, std::int32_t cuenta,
-                                           const std::string& tipo, const std::string& id, std::string& carpeta) {
+                                           const std::string& tipo, const std::string& id,
+                                           std::string& carpeta) {
         if (!CargarDestinatariosEmail(s, uen, cuenta, tipo, id)) return false;
         carpeta = s.GLO_PathMails;
         // The document is exported there next: a mail folder not made yet is made now.
@@ -24,8 +25,9 @@ ServicioEmailCuenta ServicioMOD_Emails() {
         return s.GLO_CuerpoEmail;
     };
     servicio.EnviarEmailCuenta = [](data::Session& s, const EnvioEmailCuenta& e) {
-        return EnviarEmailCuenta(s, e.uen, e.cuenta, e.tipoContacto, e.idContacto, e.carpeta, e.archivo, e.asunto,
-                                 e.cuerpo, e.direccionRespuesta, e.uenUsuario, e.usuario, e.tipoAutorizante);
+        return EnviarEmailCuenta(s, e.uen, e.cuenta, e.tipoContacto, e.idContacto, e.carpeta, e.archivo,
+                                 e.asunto, e.cuerpo, e.direccionRespuesta, e.uenUsuario, e.usuario,
+                                 e.tipoAutorizante);
     };
     return servicio;
 }
