@@ -56,9 +56,9 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
     }
     FMSKDnicuit.setReadOnly(true);
     FMSKDnicuit.setTabStop(false);
-    FTXTNombre.setWidthChars(40);
-    FTXTDireccion.setWidthChars(50);
-    FTXTResponsable.setWidthChars(40);
+    FTXTNombre.setWidthChars(32);
+    FTXTDireccion.setWidthChars(36);
+    FTXTResponsable.setWidthChars(28);
     MLBLDnicuit.setCaption("DNI/CUIT");
     MLBLCondicioniva.setCaption("Situación IVA");
     MLBLDireccion.setCaption("Dirección");
@@ -85,13 +85,13 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
                              "Saldo",    "TipoCbte",          "FechaCbte",   "Cod.Cta.Cte", "Sucursal",
                              "Caratula", "CodCbte",           "LetraCbte",   "SucCbte",     "NumCbte",
                              "Cuota",    "DOLAR Debe",        "DOLAR Haber", "DOLAR Saldo"};
-    const double anchos[] = {10, 22, 30, 13, 13, 14};
+    const double anchos[] = {9, 20, 24, 11, 11, 12};
     for (int c = 1; c <= CantidadColumnasResumen; ++c) {
         g.setColumnHeader(c, titulos[c - 1]);
         if (c <= ColSaldo)
             g.setColWidthChars(c, anchos[c - 1]);
         else if (c >= ColDolarDebe)
-            g.setColWidthChars(c, 13);
+            g.setColWidthChars(c, 11);
         g.setColHidden(c, c > ColSaldo);
     }
     for (int c : {ColDebe, ColHaber, ColSaldo, ColDolarDebe, ColDolarHaber, ColDolarSaldo}) {
@@ -299,6 +299,11 @@ void MFRMVercuentacorriente::Form_Activate() {
     FSPRCuentascorrientes.setColHidden(ColDolarDebe, modo_ != "d");
     FSPRCuentascorrientes.setColHidden(ColDolarHaber, modo_ != "d");
     FSPRCuentascorrientes.setColHidden(ColDolarSaldo, modo_ != "d");
+    // The two column sets share the width of one statement.
+    if (modo_ == "d") {
+        FSPRCuentascorrientes.setColWidthChars(ColComprobante, 18);
+        FSPRCuentascorrientes.setColWidthChars(ColDescripcion, 18);
+    }
     try {
         if (modo_ == "d") {
             MCBXMoneda.clear();

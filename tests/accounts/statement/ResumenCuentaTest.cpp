@@ -345,3 +345,53 @@ TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// An account that does not exist opens the account lookup on the typed UEN: its choice is the
+// account shown, and leaving it without a choice keeps the field.
+TEST_P(ResumenCuenta, AnUnknownAccountOpensTheLookupAndWithoutAChoiceKeepsTheField) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    bool elegir = true;
+    std::string modoAyuda;
+    prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
+        modoAyuda = a.sesion.GLO_Modo;
+        EXPECT_EQ(a.propiedad("FPLIUen"), db::Value(std::int16_t{1}));
+        a.sesion.GLO_UenElegida = elegir ? 1 : 0;
+        a.sesion.GLO_CodigoElegido = elegir ? 10 : 0;
+        a.sesion.GLO_Respuesta = db::Value(elegir);
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 999);
+    EXPECT_EQ(modoAyuda, "S");
+    EXPECT_EQ(s().GLO_Modo, "C") << "the statement's mode is put back";
+    EXPECT_EQ(f.FPLICuenta.value(), "10");
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+
+    elegir = false;
+    MFRMVercuentacorriente& g = abrir("C");
+    elegirCuenta(g, 999);
+    EXPECT_TRUE(g.FPLICuenta.hasFocus());
+    EXPECT_EQ(g.FSPRCuentascorrientes.maxRows(), 0);
+}
+
+// The opening-balance button stays for the supervisor, and for the others while the general date is
+// within a year of the start of the current accounts.
+TEST_P(ResumenCuenta, TheOpeningBalanceButtonHidesAYearAfterTheStartForUsersOtherThanTheSupervisor) {
+    struct {
+        const char* usuario;
+        db::DateTime fecha;
+        bool visible;
+    } casos[] = {{"ANA", dia(30, 12, 2024), true},
+                 {"ANA", dia(1, 1, 2025), false},
+                 {"SUPERVISOR", dia(1, 1, 2026), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.fecha.ddmmyyyy());
+        s().GLO_Usuario = c.usuario;
+        s().GLO_FechaResto = c.fecha;
+        MFRMVercuentacorriente& f = abrir("C");
+        EXPECT_EQ(f.SCMDApertura.visible(), c.visible);
+    }
+}
+
+}  // namespace
