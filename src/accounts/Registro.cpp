@@ -2,10 +2,12 @@
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
 #include "lookups/Apertura.h"
 
 namespace accounts {
@@ -55,6 +57,24 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbrirFormularioCuentas<MFRMNovedadesAgrupacionesCbtes>);
     registro.Registrar("MFRMAgrupacionesXcta", AbrirFormularioCuentas<MFRMAgrupacionesXcta>);
     registro.Registrar("MFRMMaestroCuentasMarcas", AbrirFormularioCuentas<MFRMMaestroCuentasMarcas>);
+    // The contacts of the account (or potential customer) in FPLIUen, FPLICodigoCuenta and FTXTNombre.
+    registro.Registrar("MFRMGrillaMaestroCuentasContactos", [](forms::Apertura& a) {
+        MFRMGrillaMaestroCuentasContactos grilla(a.sesion);
+        grilla.load();
+        for (const auto& [nombre, valor] : a.propiedades) grilla.AsignarPropiedad(nombre, valor);
+        grilla.showModal();
+        a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
+        grilla.unload();
+    });
+    // The account statement: the main menu's five statement items, the analyses (mode "h" with
+    // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
+    // before it loads, as its caption follows VencEmi.
+    registro.Registrar("MFRMVercuentacorriente", [](forms::Apertura& a) {
+        MFRMVercuentacorriente resumen(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) resumen.AsignarPropiedad(nombre, valor);
+        resumen.showModal();
+        resumen.unload();
+    });
 }
 
 }  // namespace accounts
