@@ -395,3 +395,38 @@ TEST_P(ResumenCuenta, TheOpeningBalanceButtonHidesAYearAfterTheStartForUsersOthe
 }
 
 }  // namespace
+
+namespace {
+
+// The analyses open the historic statement of one account by name, with the account and the date
+// of their analysis: those fields are read-only and the statement is built from that date.
+TEST_P(ResumenCuenta, TheAnalysesOpenTheHistoricStatementOfTheirAccountByName) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    mov(2, dia(1, 3, 2024), "D", "5");
+    s().GLO_Modo = "h";
+    forms::Apertura a{s(), "MFRMVercuentacorriente"};
+    a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                     {"VencEmi", db::Value("V")},
+                     {"UenCuenta", db::Value(std::int16_t{1})},
+                     {"CodigoCuenta", db::Value(std::int32_t{10})},
+                     {"LOC_FechaDesde", db::Value(dia(15, 2, 2024))}};
+    bool visto = false;
+    host_.onModal("MFRMVercuentacorriente", [&](ui::Form& v) {
+        auto& f = dynamic_cast<MFRMVercuentacorriente&>(v);
+        visto = true;
+        EXPECT_EQ(f.FPLICuenta.value(), "10");
+        EXPECT_EQ(f.FPDTDesde.text(), "15/02/2024");
+        EXPECT_TRUE(f.FPLIUen.readOnly());
+        EXPECT_TRUE(f.FPLICuenta.readOnly());
+        EXPECT_TRUE(f.FPDTDesde.readOnly());
+        EXPECT_TRUE(f.FPDTHasta.readOnly());
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColDescripcion), "Saldo inicial al 15/02/2024");
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColSaldo), "10.00");
+        EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+        f.clickControl(f.SCMDSalir);
+    });
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace
