@@ -25,6 +25,9 @@ namespace resumen {
 // of its movements, -1 discriminated (local-currency movements and currency-2 movements apart).
 inline constexpr std::int16_t kMonedaLocal = 0;
 inline constexpr std::int16_t kDiscriminada = -1;
+// The open end of a period, and the opening-balance day of a historic statement without a start.
+inline const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
+inline const db::DateTime kInicioHistorico = db::DateTime::date(1980, 1, 1);
 // The grouping range that stands for all groupings in the listings' arguments.
 inline constexpr std::int32_t kAgrupacionDesdeTodas = 1, kAgrupacionHastaTodas = 99999;
 

@@ -21,7 +21,6 @@ namespace accounts {
 
 namespace {
 
-const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
 const std::string kCR = "\r";
 constexpr std::int32_t kMarcaResumen = 5;
 
@@ -74,7 +73,7 @@ std::string MFRMVercuentacorriente::TituloImpresion() const {
 std::string MFRMVercuentacorriente::PeriodoImpresion() const {
     std::string t = (VencEmi == "V" ? "Vencimientos desde el " : "Emitidos desde el ") +
                     resumen::SumarDias(LOC_FechaDesde, 1).ddmmyyyy();
-    if (LOC_FechaHasta.dateOnly() != kFinAbierto) t += " hasta el " + LOC_FechaHasta.ddmmyyyy();
+    if (LOC_FechaHasta.dateOnly() != resumen::kFinAbierto) t += " hasta el " + LOC_FechaHasta.ddmmyyyy();
     if (VencEmi == "V") t += "  -  Emitidos hasta el " + LOC_FechaTopeCbte.ddmmyyyy();
     return t;
 }
