@@ -138,10 +138,10 @@ void MFRMVercuentacorriente::ImprimirResumen() {
         reports::SolicitudReporte pedido = SolicitudResumen();
         const SalidaResumen salida = EnviarResumenPorEmail(pedido);
         if (salida == SalidaResumen::Imprimir) reports::ImprimirReporte(reportes(), pedido);
-    } catch (const reports::ErrorReporte&) {
-        // The report window said why it could not print.
     } catch (const std::exception&) {
-        // The gateway reported the failed read.
+        // The report window or the gateway said why. A statement that did not come out leaves its
+        // label as it was: the label says the statement was issued.
+        return;
     }
     if (modo_ == "I") MarcarEtiquetaMailing(true);
 }
