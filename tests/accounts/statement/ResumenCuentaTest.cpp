@@ -349,8 +349,9 @@ TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
 namespace {
 
 // An account that does not exist opens the account lookup on the typed UEN: its choice is the
-// account shown, and leaving it without a choice keeps the field.
-TEST_P(ResumenCuenta, AnUnknownAccountOpensTheLookupAndWithoutAChoiceKeepsTheField) {
+// account shown, and leaving it without a choice keeps the field. A UEN that does not exist opens
+// the UEN lookup.
+TEST_P(ResumenCuenta, UnknownUenAndAccountOpenTheirLookupsAndAnAccountNotChosenKeepsTheField) {
     mov(1, dia(1, 2, 2024), "D", "10");
     bool elegir = true;
     std::string modoAyuda;
@@ -367,6 +368,18 @@ TEST_P(ResumenCuenta, AnUnknownAccountOpensTheLookupAndWithoutAChoiceKeepsTheFie
     EXPECT_EQ(s().GLO_Modo, "C") << "the statement's mode is put back";
     EXPECT_EQ(f.FPLICuenta.value(), "10");
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+
+    // An unknown UEN opens the UEN lookup and takes its choice, without a message.
+    prueba::AperturaSustituta uenes("MFRMGrillaUen", [](forms::Apertura& a) {
+        EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        a.resultado["Numerouen"] = db::Value(std::int16_t{12});
+    });
+    MFRMVercuentacorriente& u = abrir("C");
+    u.requestFocus(u.FPLIUen);
+    u.FPLIUen.setText("88");
+    u.requestFocus(u.FPLICuenta);
+    EXPECT_EQ(u.FPLIUen.value(), "12");
+    EXPECT_TRUE(u.FPLICuenta.hasFocus());
 
     elegir = false;
     MFRMVercuentacorriente& g = abrir("C");
