@@ -34,9 +34,10 @@ inline constexpr std::int32_t kAgrupacionDesdeTodas = 1, kAgrupacionHastaTodas =
 struct Filtro {
     std::int16_t uen = 0;
     std::int32_t cuenta = 0;
-    db::DateTime desde;           // the opening balance's date: the period starts the day after
-    db::DateTime hasta;           // the period's last day
-    std::int32_t agrupacion = 0;  // 0: every grouping
+    db::DateTime desde;                // the opening balance's date: the period starts the day after
+    db::DateTime hasta;                // the period's last day
+    std::int32_t agrupacion = 0;       // 0: every grouping
+    std::int32_t agrupacionHasta = 0;  // above `agrupacion`: the groupings from one to the other
     // By due date only: the vouchers issued on or before this day.
     std::optional<db::DateTime> topeCbte;
     std::int16_t moneda = kMonedaLocal;
