@@ -40,7 +40,11 @@ void condicionesComunes(const Filtro& f, std::string& sql, db::Params& p) {
     sql += " WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ?";
     p.emplace_back(f.uen);
     p.emplace_back(f.cuenta);
-    if (f.agrupacion != 0) {
+    if (f.agrupacion != 0 && f.agrupacionHasta > f.agrupacion) {
+        sql += " AND DEU_AGRUPACION >= ? AND DEU_AGRUPACION <= ?";
+        p.emplace_back(f.agrupacion);
+        p.emplace_back(f.agrupacionHasta);
+    } else if (f.agrupacion != 0) {
         sql += " AND DEU_AGRUPACION = ?";
         p.emplace_back(f.agrupacion);
     }

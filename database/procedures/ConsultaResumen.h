@@ -25,15 +25,19 @@ namespace resumen {
 // of its movements, -1 discriminated (local-currency movements and currency-2 movements apart).
 inline constexpr std::int16_t kMonedaLocal = 0;
 inline constexpr std::int16_t kDiscriminada = -1;
+// The open end of a period, and the opening-balance day of a historic statement without a start.
+inline const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
+inline const db::DateTime kInicioHistorico = db::DateTime::date(1980, 1, 1);
 // The grouping range that stands for all groupings in the listings' arguments.
 inline constexpr std::int32_t kAgrupacionDesdeTodas = 1, kAgrupacionHastaTodas = 99999;
 
 struct Filtro {
     std::int16_t uen = 0;
     std::int32_t cuenta = 0;
-    db::DateTime desde;           // the opening balance's date: the period starts the day after
-    db::DateTime hasta;           // the period's last day
-    std::int32_t agrupacion = 0;  // 0: every grouping
+    db::DateTime desde;                // the opening balance's date: the period starts the day after
+    db::DateTime hasta;                // the period's last day
+    std::int32_t agrupacion = 0;       // 0: every grouping
+    std::int32_t agrupacionHasta = 0;  // above `agrupacion`: the groupings from one to the other
     // By due date only: the vouchers issued on or before this day.
     std::optional<db::DateTime> topeCbte;
     std::int16_t moneda = kMonedaLocal;

@@ -8,7 +8,6 @@
 #include "database/procedures/ConsultaResumen.h"
 #include "database/procedures/Procedures.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -23,11 +22,12 @@ db::DateTime dia(const Value& v) {
     return d->dateOnly();
 }
 
-std::int32_t agrupacionDe(const Value& desde, const Value& hasta) {
+// The grouping range of the arguments: 1 to 99999 is every grouping, movements without one among them.
+void agrupaciones(resumen::Filtro& f, const Value& desde, const Value& hasta) {
     const std::int32_t d = desde.toInt32Or(0), h = hasta.toInt32Or(0);
-    if (d == resumen::kAgrupacionDesdeTodas && h == resumen::kAgrupacionHastaTodas) return 0;
-    if (d != h) throw std::invalid_argument("rango de agrupaciones no admitido");
-    return d;
+    if (d == resumen::kAgrupacionDesdeTodas && h == resumen::kAgrupacionHastaTodas) return;
+    f.agrupacion = d;
+    f.agrupacionHasta = h;
 }
 
 // The statement with everything the reports print; `moneda` as the window's LOC_MONEDA.
@@ -38,7 +38,7 @@ db::RecordSet listar(db::ProcedureCall& c, std::int16_t moneda, const Value& bas
     f.cuenta = c.arg(1).toInt32Or(0);
     f.desde = dia(c.arg(2));
     f.hasta = dia(c.arg(3));
-    f.agrupacion = agrupacionDe(c.arg(4), c.arg(5));
+    agrupaciones(f, c.arg(4), c.arg(5));
     f.topeCbte = dia(c.arg(6));
     f.moneda = moneda;
     f.base = base.toText();

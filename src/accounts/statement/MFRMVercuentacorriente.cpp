@@ -18,8 +18,6 @@ namespace accounts {
 
 namespace {
 
-const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
-const db::DateTime kInicioHistorico = db::DateTime::date(1980, 1, 1);
 constexpr std::int16_t kUsoMonedasResumen = 1;
 
 std::int32_t enteroDe(const ui::Edit& e) {
@@ -400,8 +398,8 @@ void MFRMVercuentacorriente::PrepararPeriodoCuenta() {
         const std::string vencidoAl = "Vencido al " + s_.GLO_FechaResto.ddmmyyyy();
         if (modo_ == "C" || modo_ == "d") {
             std::optional<db::DateTime> cierre = LeerCierreCtasCtes(s_);
-            LOC_FechaDesde = cierre ? *cierre : resumen::SumarDias(kInicioHistorico, -1);
-            LOC_FechaHasta = kFinAbierto;
+            LOC_FechaDesde = cierre ? *cierre : resumen::SumarDias(resumen::kInicioHistorico, -1);
+            LOC_FechaHasta = resumen::kFinAbierto;
             LOC_FechaTopeCbte = s_.GLO_FechaResto.dateOnly();
             LOC_Agrupacion = 0;
             MLBLVencido.setCaption(vencidoAl);
@@ -415,8 +413,8 @@ void MFRMVercuentacorriente::PrepararPeriodoCuenta() {
                   static_cast<ui::Control*>(&MLBLDiferido), static_cast<ui::Control*>(&FPDSDiferido)})
                 c->setVisible(false);
             MLBLSaldoCUenta.setCaption("Saldo Vtos.");
-            LOC_FechaDesde = kInicioHistorico;
-            LOC_FechaHasta = kFinAbierto;
+            LOC_FechaDesde = resumen::kInicioHistorico;
+            LOC_FechaHasta = resumen::kFinAbierto;
             LOC_Agrupacion = 0;
         } else if (modo_ == "d") {
             setCaption("Visualización Histórica de Vencimientos Discriminado por Monedas" + SufijoBase());

@@ -21,7 +21,6 @@ namespace accounts {
 
 namespace {
 
-const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
 const std::string kCR = "\r";
 constexpr std::int32_t kMarcaResumen = 5;
 
@@ -74,7 +73,7 @@ std::string MFRMVercuentacorriente::TituloImpresion() const {
 std::string MFRMVercuentacorriente::PeriodoImpresion() const {
     std::string t = (VencEmi == "V" ? "Vencimientos desde el " : "Emitidos desde el ") +
                     resumen::SumarDias(LOC_FechaDesde, 1).ddmmyyyy();
-    if (LOC_FechaHasta.dateOnly() != kFinAbierto) t += " hasta el " + LOC_FechaHasta.ddmmyyyy();
+    if (LOC_FechaHasta.dateOnly() != resumen::kFinAbierto) t += " hasta el " + LOC_FechaHasta.ddmmyyyy();
     if (VencEmi == "V") t += "  -  Emitidos hasta el " + LOC_FechaTopeCbte.ddmmyyyy();
     return t;
 }
@@ -139,10 +138,10 @@ void MFRMVercuentacorriente::ImprimirResumen() {
         reports::SolicitudReporte pedido = SolicitudResumen();
         const SalidaResumen salida = EnviarResumenPorEmail(pedido);
         if (salida == SalidaResumen::Imprimir) reports::ImprimirReporte(reportes(), pedido);
-    } catch (const reports::ErrorReporte&) {
-        // The report window said why it could not print.
     } catch (const std::exception&) {
-        // The gateway reported the failed read.
+        // The report window or the gateway said why. A statement that did not come out leaves its
+        // label as it was: the label says the statement was issued.
+        return;
     }
     if (modo_ == "I") MarcarEtiquetaMailing(true);
 }

@@ -19,8 +19,6 @@ constexpr ui::Color kSaldoDiferido = ui::colors::Black;
 constexpr ui::Color kNegativo = ui::rgb(0, 128, 0);
 constexpr ui::Color kNoNegativo = ui::rgb(255, 0, 0);
 constexpr ui::Color kVencimientoPosterior = ui::rgb(0, 255, 255);
-const db::DateTime kFinAbierto = db::DateTime::date(2100, 12, 31);
-const db::DateTime kInicioHistorico = db::DateTime::date(1980, 1, 1);
 constexpr const char* kSinBase =
     "No se definió si se requiere por Vencimiento o por Emisión. Los resultados pueden no ser los esperados";
 
@@ -179,8 +177,8 @@ bool MFRMVercuentacorriente::PeriodoValido() {
         if (FPDTDesde.canTakeFocus()) FPDTDesde.setFocus();
         return false;
     }
-    LOC_FechaDesde = desde ? resumen::SumarDias(*desde, -1) : kInicioHistorico;
-    LOC_FechaHasta = hasta ? hasta->dateOnly() : kFinAbierto;
+    LOC_FechaDesde = desde ? resumen::SumarDias(*desde, -1) : resumen::kInicioHistorico;
+    LOC_FechaHasta = hasta ? hasta->dateOnly() : resumen::kFinAbierto;
     return true;
 }
 

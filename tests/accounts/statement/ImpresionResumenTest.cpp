@@ -287,3 +287,20 @@ TEST_P(ImpresionResumen, BatchMailReachesTheStatementRecipientsThroughTheSmtpSer
 }
 
 }  // namespace
+
+namespace {
+
+// A statement the printer refused was not issued: the batch says why, goes on, and "I" leaves that
+// account's label cleared.
+TEST_P(ImpresionResumen, AStatementThePrinterRefusedLeavesItsLabelCleared) {
+    marca5(10);
+    etiquetas();
+    prueba::writeScript(tmp_ / "lp-roto", "exit 3\n");
+    reportes_->ProgramaImpresion = (tmp_ / "lp-roto").string();
+    host_.expectMessage("No se puede imprimir el reporte", MsgResult::OK, "Advertencia");
+    lote("I");
+    EXPECT_FALSE(f_->isVisible());
+    EXPECT_TRUE(marcadas().empty());
+}
+
+}  // namespace

@@ -349,8 +349,9 @@ TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
 namespace {
 
 // An account that does not exist opens the account lookup on the typed UEN: its choice is the
-// account shown, and leaving it without a choice keeps the field.
-TEST_P(ResumenCuenta, AnUnknownAccountOpensTheLookupAndWithoutAChoiceKeepsTheField) {
+// account shown, and leaving it without a choice keeps the field. A UEN that does not exist opens
+// the UEN lookup.
+TEST_P(ResumenCuenta, UnknownUenAndAccountOpenTheirLookupsAndAnAccountNotChosenKeepsTheField) {
     mov(1, dia(1, 2, 2024), "D", "10");
     bool elegir = true;
     std::string modoAyuda;
@@ -367,6 +368,18 @@ TEST_P(ResumenCuenta, AnUnknownAccountOpensTheLookupAndWithoutAChoiceKeepsTheFie
     EXPECT_EQ(s().GLO_Modo, "C") << "the statement's mode is put back";
     EXPECT_EQ(f.FPLICuenta.value(), "10");
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+
+    // An unknown UEN opens the UEN lookup and takes its choice, without a message.
+    prueba::AperturaSustituta uenes("MFRMGrillaUen", [](forms::Apertura& a) {
+        EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        a.resultado["Numerouen"] = db::Value(std::int16_t{12});
+    });
+    MFRMVercuentacorriente& u = abrir("C");
+    u.requestFocus(u.FPLIUen);
+    u.FPLIUen.setText("88");
+    u.requestFocus(u.FPLICuenta);
+    EXPECT_EQ(u.FPLIUen.value(), "12");
+    EXPECT_TRUE(u.FPLICuenta.hasFocus());
 
     elegir = false;
     MFRMVercuentacorriente& g = abrir("C");
@@ -392,6 +405,41 @@ TEST_P(ResumenCuenta, TheOpeningBalanceButtonHidesAYearAfterTheStartForUsersOthe
         MFRMVercuentacorriente& f = abrir("C");
         EXPECT_EQ(f.SCMDApertura.visible(), c.visible);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The analyses open the historic statement of one account by name, with the account and the date
+// of their analysis: those fields are read-only and the statement is built from that date.
+TEST_P(ResumenCuenta, TheAnalysesOpenTheHistoricStatementOfTheirAccountByName) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    mov(2, dia(1, 3, 2024), "D", "5");
+    s().GLO_Modo = "h";
+    forms::Apertura a{s(), "MFRMVercuentacorriente"};
+    a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                     {"VencEmi", db::Value("V")},
+                     {"UenCuenta", db::Value(std::int16_t{1})},
+                     {"CodigoCuenta", db::Value(std::int32_t{10})},
+                     {"LOC_FechaDesde", db::Value(dia(15, 2, 2024))}};
+    bool visto = false;
+    host_.onModal("MFRMVercuentacorriente", [&](ui::Form& v) {
+        auto& f = dynamic_cast<MFRMVercuentacorriente&>(v);
+        visto = true;
+        EXPECT_EQ(f.FPLICuenta.value(), "10");
+        EXPECT_EQ(f.FPDTDesde.text(), "15/02/2024");
+        EXPECT_TRUE(f.FPLIUen.readOnly());
+        EXPECT_TRUE(f.FPLICuenta.readOnly());
+        EXPECT_TRUE(f.FPDTDesde.readOnly());
+        EXPECT_TRUE(f.FPDTHasta.readOnly());
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColDescripcion), "Saldo inicial al 15/02/2024");
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColSaldo), "10.00");
+        EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+        f.clickControl(f.SCMDSalir);
+    });
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(visto);
 }
 
 }  // namespace
