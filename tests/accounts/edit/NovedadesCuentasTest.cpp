@@ -215,6 +215,8 @@ TEST_P(Novedades, TheDocumentChecks) {
     }
     {
         SCOPED_TRACE("another document kind");
+        // Another account holds the DNI: the duplicate question would be asked if the check ran.
+        cuentaCompleta(1, 13, "20123456", {{"MAE_CODIGOIDENTIFICACION", Value(std::int16_t{96})}});
         const size_t antes = host_.messages().size();
         MFRMNovedadesCuentas& f = abrir("A");
         f.MCBXIdentificacion.setListIndex(1);
@@ -494,6 +496,50 @@ TEST_P(Novedades, TheRegistryOpensTheForm) {
     a.propiedades.emplace_back("PrimeraActivacion", Value(true));
     EXPECT_TRUE(forms::AbrirFormulario(a));
     EXPECT_EQ(visto, "C La Esperanza S.A.");
+}
+
+// The responsible: "Es Vendedor" opens the UEN (0) or locks it (-1); a code that names no responsible
+// opens the seller lookup for its kind, whose choice fills the fields while the chosen-account
+// globals keep naming the account being edited.
+TEST_P(Novedades, TheResponsibleOfTheAccount) {
+    cuentaCompleta(1, 10, kCuit);
+    prueba::fila(*admin, "MAESTROVENDEDORES",
+                 {{"VEN_UENVENDEDOR", Value(std::int16_t{1})},
+                  {"VEN_CODIGOVENDEDOR", Value(5)},
+                  {"VEN_RAZONSOCIAL", Value("Juan Pérez")}});
+    std::string figura;
+    prueba::AperturaSustituta vendedores("MFRMGrillaVendedores", [&](forms::Apertura& a) {
+        figura = a.propiedad("Figura").toText();
+        a.sesion.GLO_UenElegida = 2;
+        a.sesion.GLO_CodigoElegido = 7;
+        a.sesion.GLO_NombreElegido = "Ana Gómez";
+        a.sesion.GLO_Respuesta = true;
+    });
+    MFRMNovedadesCuentas& f = abrir("M", 1, 10);
+    EXPECT_EQ(f.FPLICodigoUENVendedor.text(), "-1");
+    EXPECT_TRUE(f.FPLICodigoUENVendedor.readOnly());
+    f.SCMDSalir.setFocus();
+    f.clickControl(f.MCHKVendedor);
+    EXPECT_EQ(f.FPLICodigoUENVendedor.text(), "0");
+    EXPECT_FALSE(f.FPLICodigoUENVendedor.readOnly());
+    f.FPLICodigoUENVendedor.setText("1");
+    escribirYSalir(f, f.FPLICodigovendedor, "5");
+    EXPECT_EQ(f.FTXTNombrevendedor.text(), "Juan Pérez");
+    EXPECT_TRUE(figura.empty());
+    escribirYSalir(f, f.FPLICodigovendedor, "9");
+    EXPECT_EQ(figura, "V");
+    EXPECT_EQ(f.FPLICodigoUENVendedor.text(), "2");
+    EXPECT_EQ(f.FPLICodigovendedor.text(), "7");
+    EXPECT_EQ(f.FTXTNombrevendedor.text(), "Ana Gómez");
+    EXPECT_EQ(s().GLO_UenElegida, 1);
+    EXPECT_EQ(s().GLO_CodigoElegido, 10);
+    EXPECT_EQ(s().GLO_Modo, "M");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_FALSE(f.isVisible());
+    db::RecordSet rs =
+        admin->query("SELECT MAE_UENVENDEDOR, MAE_CODIGOVENDEDOR FROM MAESTROCUENTAS WHERE MAE_CODIGO = 10");
+    EXPECT_EQ(rs[0].toInt32(), 2);
+    EXPECT_EQ(rs[1].toInt32(), 7);
 }
 
 }  // namespace
