@@ -444,9 +444,13 @@ void MFRMNovedadesCuentas::MostrarCodigoPostalLegal(const CodigoPostalCuenta& cp
     FTXTCiudad.setText(cp.ciudad);
     FTXTProvincia.setText(cp.provincia);
     FPLITelediscado.setText(cp.telediscado);
-    MLBLDatosoncca.setCaption(TextoDatosOncca(cp));
+    MostrarDatosOncca(cp);
     codigoPostal_ = cp.codigo;
     provincia_ = cp.codigoProvincia;
+}
+
+void MFRMNovedadesCuentas::MostrarDatosOncca(const CodigoPostalCuenta& cp) {
+    MLBLDatosoncca.setCaption(TextoDatosOncca(cp));
 }
 
 void MFRMNovedadesCuentas::MostrarCodigoPostalReal(const CodigoPostalCuenta& cp) {
@@ -753,6 +757,8 @@ void MFRMNovedadesCuentas::SCMDAltaPotCliente_Click() {
             {"FTXTRepresentante", db::Value(c.MAE_CONTACTO)},
             {"FTXTCorreoElectronico", db::Value("")},
             {"SCHKPoseeCtaCte", db::Value(true)},
+            // The account exists already: the potential customer's form does not offer to open one.
+            {"SCMDAbrirCtaCte.Visible", db::Value(false)},
             {"FPLIUENVendedor", db::Value(s_.GLO_UenVendedor)},
             {"FPLICodigovendedor", db::Value(s_.GLO_CodigoVendedor)},
             {"FTXTRazonSocialVendedor", db::Value("")},

@@ -246,6 +246,7 @@ class MFRMNovedadesCuentas : public forms::Formulario {
     bool CargarCuentaLeida(const db::RecordSet& rs);
     void MostrarCodigoPostalLegal(const CodigoPostalCuenta& cp);
     void MostrarCodigoPostalReal(const CodigoPostalCuenta& cp);
+    void MostrarDatosOncca(const CodigoPostalCuenta& cp);
     void CargarClasificadores(std::optional<std::int32_t> clasificadorCuenta);
     void SCMDGrabar_Click();
     void SCMDSalir_Click();

@@ -68,6 +68,12 @@ void MFRMNovedadesCuentas::EnlazarCampos() {
     regla(FTXTCpostal, &MFRMNovedadesCuentas::FTXTCpostal_LostFocus);
     regla(FTXTCalle2, &MFRMNovedadesCuentas::FTXTCalle2_LostFocus);
     regla(FTXTCpostal2, &MFRMNovedadesCuentas::FTXTCpostal2_LostFocus);
+    // The record holds a small number: a larger one is refused here, not inside the save.
+    FPLINumero2.onLostFocus = [this] {
+        if (cargando_ || cerrado_ || forms::CMCancelLostFocus(*this, FPLINumero2, {&SCMDSalir})) return;
+        if (!ValidarNumeroDomicilioReal(s_, static_cast<std::int32_t>(numero(FPLINumero2))))
+            FPLINumero2.setFocus();
+    };
     MCBXIdentificacion.onClick = [this] { MCBXIdentificacion_Click(); };
     regla(FMSKDnicuit, &MFRMNovedadesCuentas::FMSKDnicuit_LostFocus);
     regla(MCBXCondicionIva, &MFRMNovedadesCuentas::MCBXCondicionIva_LostFocus);

@@ -283,6 +283,15 @@ TEST_P(Novedades, TheAddresses) {
         EXPECT_EQ(c.MAE_PROVINCIA, 1);
     }
     {
+        SCOPED_TRACE("a real-address number the record cannot hold is refused at the field");
+        MFRMNovedadesCuentas& f = abrir("M", 1, 10);
+        f.SCMDSalir.setFocus();
+        host_.expectMessage("El número del Domicilio Real no puede ser mayor que 32767.", MsgResult::OK,
+                            "Atención");
+        escribirYSalir(f, f.FPLINumero2, "40000");
+        EXPECT_EQ(f.activeControl(), &f.FPLINumero2);
+    }
+    {
         SCOPED_TRACE("a rural address has no block, floor or flat");
         MFRMNovedadesCuentas& f = abrir("A");
         f.FTXTBloque.setText("A");
@@ -457,6 +466,7 @@ TEST_P(Novedades, TheTwoExtraButtons) {
     EXPECT_EQ(propiedad("LOC_CODIGOPOSTAL").toInt16(), kVenado);
     EXPECT_EQ(propiedad("FPLICodigovendedor").toInt32(), 17);
     EXPECT_TRUE(propiedad("SCHKPoseeCtaCte").toBool());
+    EXPECT_FALSE(propiedad("SCMDAbrirCtaCte.Visible").toBool());
     EXPECT_EQ(s().GLO_Modo, "C");
 
     prueba::fila(*admin, "MAESTROCUENTASRG2300",
