@@ -1,6 +1,7 @@
 #include "accounts/Registro.h"
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/edit/MFRMNovedadesCuentas.h"
 
 namespace accounts {
 
@@ -16,6 +17,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         for (const auto& [nombre, valor] : a.despues) grilla.AsignarPropiedad(nombre, valor);
         grilla.unload();
     });
+    // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
+    registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
 }
 
 }  // namespace accounts

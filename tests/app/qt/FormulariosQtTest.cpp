@@ -6,6 +6,7 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -609,6 +610,13 @@ const Caso kCasos[] = {
          f->load();
          f->PrimeraActivacion = true;
          return f;
+     }},
+    {"MFRMNovedadesCuentas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "A";  // the browse's "&Agregar"
+         e.s.GLO_UenElegida = 0;
+         e.s.GLO_CodigoElegido = 0;
+         return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},
