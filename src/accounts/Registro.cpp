@@ -3,6 +3,7 @@
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
+#include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
@@ -75,6 +76,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         resumen.showModal();
         resumen.unload();
     });
+    // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
+    registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
 }
 
 }  // namespace accounts

@@ -1,7 +1,8 @@
 #pragma once
 // The account master area: the account record with its save (master/: GuardarCuenta, the usage check
 // before a deletion) and the account browse and lookup MFRMGrillaMaestroCuentas (browse/), which the
-// main menu opens to maintain the accounts and every account field opens to choose one. A read that
+// main menu opens to maintain the accounts and every account field opens to choose one, and the
+// account edit form MFRMNovedadesCuentas (edit/) that the browse opens in a mode. A read that
 // fails in the browse is reported by the gateway ("No se puede obtener el ADO Recorset") and the grid
 // keeps what it showed; a check that fails refuses.
 #include "forms/Aperturas.h"

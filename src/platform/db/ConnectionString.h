@@ -3,8 +3,9 @@
 //   "engine=postgresql;host=db1;port=5432;dbname=empresa1;user=orv;password={p;w}"
 // Keys are case-insensitive; a value holding ";" goes in braces. SQLite keys: path, busy_timeout (ms,
 // default 60000), synchronous (full, the default: a commit is on disk when it returns; normal only
-// to measure what that costs). PostgreSQL keys: any libpq keyword (host, port, dbname, user, password,
-// sslmode...) plus schema (the search_path of every connection). redacted() is the form for logs.
+// to measure what that costs), mode (ro: opened read-only, nothing written). PostgreSQL keys: any libpq
+// keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every connection).
+// redacted() is the form for logs.
 #pragma once
 
 #include <map>

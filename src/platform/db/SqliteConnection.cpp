@@ -423,7 +423,11 @@ class SqliteConnection : public Connection {
         }
         guard_.file = path;
         guard_.key = sqliteKey(path);
-        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // mode=ro: a database another program keeps, read and never written (nor its journal mode).
+        const bool soloLectura = cs.value("mode") == "ro";
+        int rc = sqlite3_open_v2(
+            path.c_str(), &db_,
+            (soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             std::exception_ptr e = sqliteFailure(db_, rc, path);
             sqlite3_close_v2(db_);
@@ -441,8 +445,13 @@ class SqliteConnection : public Connection {
         // Memory-mapped reads: counting and paging a browse grid over a large table reads the file
         // through the page cache instead of copying every page (about 20x on a million rows).
         try {
-            runScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" + synchronous +
-                      "; PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;");
+            const std::string lectura =
+                "PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;";
+            if (soloLectura)
+                runScript("PRAGMA query_only=1; " + lectura);
+            else
+                runScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=" +
+                          synchronous + "; " + lectura);
         } catch (...) {
             sqlite3_close_v2(db_);
             throw;

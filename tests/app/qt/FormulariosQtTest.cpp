@@ -11,6 +11,7 @@
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
+#include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
@@ -640,6 +641,13 @@ const Caso kCasos[] = {
          f->VencEmi = "E";
          f->PrimeraActivacion = true;
          return f;
+     }},
+    {"MFRMNovedadesCuentas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "A";  // the browse's "&Agregar"
+         e.s.GLO_UenElegida = 0;
+         e.s.GLO_CodigoElegido = 0;
+         return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},

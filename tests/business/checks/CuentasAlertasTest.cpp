@@ -190,13 +190,9 @@ TEST_P(Cuentas, MachineOperatorsAndSamplersOfAUen) {
 }
 
 TEST_P(Cuentas, TaxRollGroupsOfACuit) {
-    // The tax rolls are their own area's: only the columns read here.
-    con().execute("CREATE TABLE PADRON_DN7007PER (CUIT VARCHAR(11), GRUPO SMALLINT)");
-    con().execute("CREATE TABLE PADRON_DN7007RET (CUIT VARCHAR(11), GRUPO SMALLINT)");
-    con().execute("CREATE TABLE PADRON_DN4212 (CUIT VARCHAR(11), GRUPORET SMALLINT)");
-    con().execute("CREATE TABLE PADRON_DN93913 (CUIT VARCHAR(11), GRUPOPERC SMALLINT, GRUPORET SMALLINT)");
-    con().execute("INSERT INTO PADRON_DN7007PER VALUES ('20123456786', 3)");
-    con().execute("INSERT INTO PADRON_DN93913 VALUES ('20123456786', 2, 5)");
+    // The rolls hold no validity dates for this reading.
+    con().execute("INSERT INTO PADRON_DN7007PER (CUIT, GRUPO) VALUES ('20123456786', 3)");
+    con().execute("INSERT INTO PADRON_DN93913 (CUIT, GRUPOPERC, GRUPORET) VALUES ('20123456786', 2, 5)");
     business::GruposPadron g;
     business::ObtenerGruposPadron(*s, "20123456786", "DN4212", g);
     EXPECT_EQ(g.DN4212, -1);  // not on the roll
