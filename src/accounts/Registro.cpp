@@ -1,6 +1,9 @@
 #include "accounts/Registro.h"
 
+#include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/projection/MFRMProyeccionDeuda.h"
 
 namespace accounts {
 
@@ -16,6 +19,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         for (const auto& [nombre, valor] : a.despues) grilla.AsignarPropiedad(nombre, valor);
         grilla.unload();
     });
+    // The current-account analyses of the main menu.
+    registro.Registrar("MFRMAnticuacion", forms::AbrirConPrimeraActivacion<MFRMAnticuacion>);
+    registro.Registrar("MFRMProyeccionDeuda", forms::AbrirConPrimeraActivacion<MFRMProyeccionDeuda>);
+    registro.Registrar("MFRMNumerales", forms::AbrirConPrimeraActivacion<MFRMNumerales>);
 }
 
 }  // namespace accounts

@@ -5,7 +5,12 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
+#include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -578,6 +583,25 @@ const Caso kCasos[] = {
          e.s.GLO_Modo = "S";  // an account field's lookup
          auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentas>(e.s);
          f->load();
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
+    {"MFRMProyeccionDeuda",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},
+    {"MFRMNumerales", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMNumerales>(e.s); }},
+    {"MFRMNovedadesTasaDiaria",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMNovedadesTasaDiaria>(e.s);
+         f->TipoTasa = "D";
+         f->FSPRTasas.setMaxRows(30);
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMNumeralesDetalleDiario",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMNumeralesDetalleDiario>(e.s);
+         f->LOC_DeuAcr = "D";
          f->PrimeraActivacion = true;
          return f;
      }},
