@@ -29,15 +29,16 @@ const std::vector<std::string> kTitulos = {"Cuenta",   "Lím.Créd.",  "60+",   
 MFRMAnticuacion::MFRMAnticuacion(data::Session& s) : FormularioSaldos(s, "MFRMAnticuacion", "Total Vdo") {
     setCaption("Anticuación de Deudas");
     MLBLFechas.setCaption("Fechas :");
-    putInRow({&MLBLFechas, &FPDTFecha00, &FPDTFecha01, &FPDTFecha02});
-    DefinirGrilla(kTitulos, {40, 12, 12, 12, 12, 12, 12, 12, 30}, ColLimite, ColTotal);
+    SCMDActualizarafechaproceso.setCaption("Fijar como fecha más reciente, la fecha de proceso actual");
+    putInRow({&MLBLFechas, &FPDTFecha00, &FPDTFecha01, &FPDTFecha02, &SCMDActualizarafechaproceso});
+    DefinirGrilla(kTitulos, {24, 10, 10, 10, 10, 10, 10, 10, 16}, ColLimite, ColTotal);
     MLBLTotales.setCaption("Totales");
     for (ui::DecimalBox* t : {&FPDSTotallimitecredito, &FPDSTotal02, &FPDSTotal01, &FPDSTotal00,
                               &FPDSTotalvencido, &FPDSTotaldiferido, &FPDSTotal}) {
         t->setThousandsSeparator(true);
         t->setReadOnly(true);
         t->setTabStop(false);
-        t->setWidthChars(16);
+        t->setWidthChars(11);
     }
     putInRow({&MLBLTotales, &FPDSTotallimitecredito, &FPDSTotal02, &FPDSTotal01, &FPDSTotal00,
               &FPDSTotalvencido, &FPDSTotaldiferido, &FPDSTotal});
@@ -65,10 +66,7 @@ MFRMAnticuacion::MFRMAnticuacion(data::Session& s) : FormularioSaldos(s, "MFRMAn
 void MFRMAnticuacion::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;
-    forms::ConManejoError(host(), false, [this] {
-        PrepararFiltros();
-        return true;
-    });
+    PrepararFiltros();
     FPDTFecha00.setText(FechaProceso().ddmmyyyy());
     CalcularFechasAnteriores();
     MostrarTotales();

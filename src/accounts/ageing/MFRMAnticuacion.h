@@ -19,6 +19,7 @@ class MFRMAnticuacion : public FormularioSaldos {
     ui::DateBox& FPDTFecha00 = add<ui::DateBox>("FPDTFecha00");
     ui::DateBox& FPDTFecha01 = add<ui::DateBox>("FPDTFecha01");
     ui::DateBox& FPDTFecha02 = add<ui::DateBox>("FPDTFecha02");
+    ui::Button& SCMDActualizarafechaproceso = add<ui::Button>("SCMDActualizarafechaproceso");
     ui::Label& MLBLTotales = add<ui::Label>("MLBLTotales");
     ui::DecimalBox& FPDSTotallimitecredito = add<ui::DecimalBox>("FPDSTotallimitecredito");
     ui::DecimalBox& FPDSTotal02 = add<ui::DecimalBox>("FPDSTotal02");

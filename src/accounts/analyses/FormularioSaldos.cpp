@@ -7,6 +7,7 @@
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
 
 namespace accounts {
 
@@ -33,7 +34,6 @@ FormularioSaldos::FormularioSaldos(data::Session& s, std::string nombre, const s
     MCHKNomostrarconsaldocero.setCaption("No mostrar cuentas con \"Saldo Total\" en cero");
     MLBLIntervalo.setCaption("Intervalos de :");
     SCMDActualizarafechadecierre.setCaption("Fijar como fecha más reciente, la del cierre de Ctas.Ctes.");
-    SCMDActualizarafechaproceso.setCaption("Fijar como fecha más reciente, la fecha de proceso actual");
     for (ui::ComboBox* c :
          {&MCBXResponsableDeCuenta, &MCBXClasificador, &MCBXMoneda, &MCBXSignos, &MCBXIntervalo})
         c->setStyle(ui::ComboBox::Style::DropDownList);
@@ -57,10 +57,13 @@ FormularioSaldos::FormularioSaldos(data::Session& s, std::string nombre, const s
         c->setTabIndex(1);
 
     putInRow({&SCMDUen, &FPLIUen, &FTXTNombreuen, &SCMDCuentas, &FPLICuentadesde, &FPLICuentahasta});
-    putInRow({&SCMDResponsableDeCuenta, &MCBXResponsableDeCuenta, &MLBLClasificador, &MCBXClasificador});
-    putInRow({&MLBLMoneda, &MCBXMoneda, &MLBLSignos, &MCBXSignos, &MCHKNomostrarconsaldocero});
+    putInRow({&SCMDResponsableDeCuenta, &MCBXResponsableDeCuenta});
+    putInRow({&MLBLClasificador, &MCBXClasificador});
+    putInRow({&MLBLMoneda, &MCBXMoneda});
+    putInRow({&MLBLSignos, &MCBXSignos});
+    putInRow({&MCHKNomostrarconsaldocero});
     putInRow({&MLBLAgrupaciones, &MLSTAgrupaciones});
-    putInRow({&MLBLIntervalo, &MCBXIntervalo, &SCMDActualizarafechadecierre, &SCMDActualizarafechaproceso});
+    putInRow({&MLBLIntervalo, &MCBXIntervalo, &SCMDActualizarafechadecierre});
 
     SCMDUen.onClick = [this] { FPLIUen.setFocus(); };
     FPLIUen.onLostFocus = [this] {
@@ -95,37 +98,49 @@ void FormularioSaldos::DefinirGrilla(const std::vector<std::string>& titulos,
 }
 
 void FormularioSaldos::PrepararFiltros() {
-    if (s_.GLO_FiltroUen != 0) {
-        FPLIUen.setText(std::to_string(s_.GLO_FiltroUen));
-        MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
-    } else {
-        FPLIUen.setText("0");
-        FTXTNombreuen.setText(kTodasLasUen);
-    }
-    FPLICuentadesde.setText("0");
-    FPLICuentahasta.setText("999999");
-
-    MLSTAgrupaciones.clear();
-    codigosAgrupaciones_.clear();
-    MLSTAgrupaciones.addItem("Todos...");
-    codigosAgrupaciones_.push_back(0);
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT AGP_DESCRIPCION, AGP_CODIGO FROM AGRUPACIONES ORDER BY AGP_CODIGO");
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        MLSTAgrupaciones.addItem(os::Trim(rs[0].toText()));
-        codigosAgrupaciones_.push_back(rs[1].toInt32());
-    }
-    MLSTAgrupaciones.setSelected(0, true);
-
-    const business::ContextoMonedas monedas = treasury::ContextoMonedasSesion(s_);
-    monedaPesos_ = monedas.monedaPesos;
-    business::LlenarComboMonedas(monedas, 0, 1, false, MCBXMoneda);
-    business::LlenarComboClasificador(s_, MCBXClasificador);
-    responsables_ = LlenarComboResponsables(s_, MCBXResponsableDeCuenta);
     MCBXSignos.setListIndex(0);
     MCBXIntervalo.setListIndex(0);
     orden_.assign(1, 'C');  // code order
+    FPLICuentadesde.setText("0");
+    FPLICuentahasta.setText("999999");
+    // Each list on its own: one that cannot be read (the gateway says so) leaves the others filled.
+    auto paso = [this](auto&& llenar) {
+        forms::ConManejoError(host(), false, [&] {
+            llenar();
+            return true;
+        });
+    };
+    paso([this] {
+        if (s_.GLO_FiltroUen != 0) {
+            FPLIUen.setText(std::to_string(s_.GLO_FiltroUen));
+            MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
+        } else {
+            FPLIUen.setText("0");
+            FTXTNombreuen.setText(kTodasLasUen);
+        }
+    });
+    paso([this] {
+        MLSTAgrupaciones.clear();
+        codigosAgrupaciones_.assign(1, 0);
+        MLSTAgrupaciones.addItem("Todos...");
+        db::RecordSet rs;
+        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                            "SELECT AGP_DESCRIPCION, AGP_CODIGO FROM AGRUPACIONES ORDER BY AGP_CODIGO");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            MLSTAgrupaciones.addItem(os::Trim(rs[0].toText()));
+            codigosAgrupaciones_.push_back(rs[1].toInt32());
+        }
+        MLSTAgrupaciones.setSelected(0, true);
+    });
+    paso([this] {
+        // The parameter row names the local currency; the main menu loaded it, the analyses read it again.
+        treasury::IECargarParametros(s_);
+        const business::ContextoMonedas monedas = treasury::ContextoMonedasSesion(s_);
+        monedaPesos_ = monedas.monedaPesos;
+        business::LlenarComboMonedas(monedas, 0, 1, false, MCBXMoneda);
+    });
+    paso([this] { business::LlenarComboClasificador(s_, MCBXClasificador); });
+    paso([this] { responsables_ = LlenarComboResponsables(s_, MCBXResponsableDeCuenta); });
 }
 
 void FormularioSaldos::MLSTAgrupaciones_ItemCheck(int indice) {

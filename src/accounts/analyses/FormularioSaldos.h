@@ -46,7 +46,6 @@ class FormularioSaldos : public forms::Formulario {
     ui::Label& MLBLIntervalo = add<ui::Label>("MLBLIntervalo");
     ui::ComboBox& MCBXIntervalo = add<ui::ComboBox>("MCBXIntervalo");
     ui::Button& SCMDActualizarafechadecierre = add<ui::Button>("SCMDActualizarafechadecierre");
-    ui::Button& SCMDActualizarafechaproceso = add<ui::Button>("SCMDActualizarafechaproceso");
     ui::Grid& FSPRCuentas = add<ui::Grid>("FSPRCuentas");
     ui::Label& MLBLOrdenar = add<ui::Label>("MLBLOrdenar");
     ui::Button& SCMDCuentaCorriente = add<ui::Button>("SCMDCuentaCorriente");
@@ -65,6 +64,8 @@ class FormularioSaldos : public forms::Formulario {
   protected:
     // The filters' combos and lists, the UEN and its name, sign "Todos", sort key "C".
     void PrepararFiltros();
+    // The interval's row holds the closing-date button; each form puts the session-date button
+    // ("SCMDActualizarafechaproceso") beside its dates.
     // The grid's columns: headings, visible ones with their width in characters, amounts from
     // `primeraImporte` to `ultimaImporte` with 2 decimals and thousands separators.
     void DefinirGrilla(const std::vector<std::string>& titulos, const std::vector<double>& anchos,

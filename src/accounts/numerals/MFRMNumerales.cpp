@@ -11,6 +11,7 @@
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
 
 #include <cstdio>
 
@@ -91,7 +92,8 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
     importe.alignment = ui::Alignment::Right;
     for (int c = 1; c <= ColNeto; ++c) {
         g.setColumnHeader(c, titulos[c - 1]);
-        g.setColWidthChars(c, c == ColTextoCuenta ? 40 : 16);
+        const double anchos[] = {28, 13, 15, 13, 15, 13};
+        g.setColWidthChars(c, anchos[c - 1]);
         if (c != ColTextoCuenta) g.setColumnFormat(c, importe);
     }
     MLBLTotales.setCaption("Totales");
@@ -99,7 +101,7 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
         t->setThousandsSeparator(true);
         t->setReadOnly(true);
         t->setTabStop(false);
-        t->setWidthChars(16);
+        t->setWidthChars(11);
     }
     putInRow({&MLBLTotales, &FPDSTotalD, &FPDSTotalH, &FPDSTotalNeto});
     SFRMProcesando.setCaption("Procesando Cuentas...");
@@ -155,7 +157,14 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
 void MFRMNumerales::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;
-    forms::ConManejoError(host(), false, [this] {
+    // Each list on its own: one that cannot be read (the gateway says so) leaves the others filled.
+    auto paso = [this](auto&& llenar) {
+        forms::ConManejoError(host(), false, [&] {
+            llenar();
+            return true;
+        });
+    };
+    paso([this] {
         if (s_.GLO_FiltroUen != 0) {
             FPLIUen.setText(std::to_string(s_.GLO_FiltroUen));
             MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
@@ -163,12 +172,14 @@ void MFRMNumerales::Form_Activate() {
             FPLIUen.setText("0");
             FTXTNombreuen.setText(kTodasLasUen);
         }
+    });
+    paso([this] {
+        treasury::IECargarParametros(s_);  // the local currency
         const business::ContextoMonedas monedas = treasury::ContextoMonedasSesion(s_);
         monedaPesos_ = monedas.monedaPesos;
         business::LlenarComboMonedas(monedas, 0, 1, false, MCBXMoneda);
-        business::LlenarComboClasificador(s_, MCBXClasificador);
-        return true;
     });
+    paso([this] { business::LlenarComboClasificador(s_, MCBXClasificador); });
     FPLICuentadesde.setText("0");
     FPLICuentahasta.setText("999999");
     // The period starts as the month of the session date up to that date.

@@ -48,14 +48,17 @@ MFRMProyeccionDeuda::MFRMProyeccionDeuda(data::Session& s)
     : FormularioSaldos(s, "MFRMProyeccionDeuda", "Vencido") {
     setCaption("Proyección de Deudas");
     MLBLFechas.setCaption("Períodos :");
-    putInRow({&MLBLFechas, &FPDTFecha01, &FPDTFecha02, &FPDTFecha03, &FPDTFecha04});
+    SCMDActualizarafechaproceso.setCaption("Fijar como fecha más reciente, la fecha de proceso actual");
+    putInRow(
+        {&MLBLFechas, &FPDTFecha01, &FPDTFecha02, &FPDTFecha03, &FPDTFecha04, &SCMDActualizarafechaproceso});
     SFRMPendientes.setCaption("Muestra Pendientes Facturar");
     MOPTPendientesNo.setCaption("No");
     MOPTPendientesSoloVentas.setCaption("Solo Ventas");
     MOPTPendientesSoloCompras.setCaption("Solo Compras");
     MOPTPendientesNo.setValue(true);
     putInRow({&SFRMPendientes});
-    DefinirGrilla(kTitulos, {40, 12, 12, 12, 12, 12, 12, 12, 12, 12, 14, 30}, ColVencido, ColTotalPendiente);
+    DefinirGrilla(kTitulos, {6, 8.75, 8.75, 8.75, 8.75, 8.75, 7, 11, 9, 7.5, 19, 7}, ColVencido,
+                  ColTotalPendiente);
     putInRow({&MLBLAdvertencia});
     putInRow({&MLBLOrdenar, &SCMDCuentaCorriente, &SCMDCopiaralportapapeles, &SCMDImprimir, &SCMDSalir});
 
@@ -83,10 +86,7 @@ MFRMProyeccionDeuda::MFRMProyeccionDeuda(data::Session& s)
 void MFRMProyeccionDeuda::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;
-    forms::ConManejoError(host(), false, [this] {
-        PrepararFiltros();
-        return true;
-    });
+    PrepararFiltros();
     pendientesGenerados_.clear();
     // The four periods start one interval apart from the session date, so that the grid can be
     // entered at once.

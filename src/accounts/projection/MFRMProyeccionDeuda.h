@@ -20,6 +20,7 @@ class MFRMProyeccionDeuda : public FormularioSaldos {
     ui::DateBox& FPDTFecha02 = add<ui::DateBox>("FPDTFecha02");
     ui::DateBox& FPDTFecha03 = add<ui::DateBox>("FPDTFecha03");
     ui::DateBox& FPDTFecha04 = add<ui::DateBox>("FPDTFecha04");
+    ui::Button& SCMDActualizarafechaproceso = add<ui::Button>("SCMDActualizarafechaproceso");
     ui::Frame& SFRMPendientes = add<ui::Frame>("SFRMPendientes");
     ui::OptionButton& MOPTPendientesNo = addTo<ui::OptionButton>(SFRMPendientes, "MOPTPendientesNo");
     ui::OptionButton& MOPTPendientesSoloVentas =
