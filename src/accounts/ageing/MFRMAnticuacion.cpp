@@ -30,7 +30,7 @@ MFRMAnticuacion::MFRMAnticuacion(data::Session& s) : FormularioSaldos(s, "MFRMAn
     setCaption("Anticuación de Deudas");
     MLBLFechas.setCaption("Fechas :");
     SCMDActualizarafechaproceso.setCaption("Fijar como fecha más reciente, la fecha de proceso actual");
-    putInRow({&MLBLFechas, &FPDTFecha00, &FPDTFecha01, &FPDTFecha02, &SCMDActualizarafechaproceso});
+    FilaDeFechas({&MLBLFechas, &FPDTFecha00, &FPDTFecha01, &FPDTFecha02, &SCMDActualizarafechaproceso});
     DefinirGrilla(kTitulos, {24, 10, 10, 10, 10, 10, 10, 10, 16}, ColLimite, ColTotal);
     MLBLTotales.setCaption("Totales");
     for (ui::DecimalBox* t : {&FPDSTotallimitecredito, &FPDSTotal02, &FPDSTotal01, &FPDSTotal00,

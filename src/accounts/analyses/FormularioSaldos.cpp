@@ -206,6 +206,12 @@ bool FormularioSaldos::LeerTablaTemporal(const TablaSaldos& t, const SentenciaSq
     return leido;
 }
 
+void FormularioSaldos::FilaDeFechas(std::initializer_list<ui::Control*> controles) {
+    // Rows follow the declaration order; the grid's own place less one is free (the control declared
+    // just before the grid sits in the interval's row).
+    for (ui::Control* c : controles) c->setLayoutRow(FSPRCuentas.layoutRow() - 1);
+}
+
 void FormularioSaldos::HabilitarBotones(bool on) {
     for (ui::Button* b : {&SCMDSalir, &SCMDImprimir, &SCMDCuentaCorriente}) b->setEnabled(on);
     setMousePointer(on ? ui::MousePointer::Default : ui::MousePointer::Hourglass);

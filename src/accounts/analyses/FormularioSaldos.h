@@ -73,6 +73,8 @@ class FormularioSaldos : public forms::Formulario {
     // Runs a build of the temporary table and reads the grid's query from it; the table is dropped
     // whatever happened. False when a read failed (the gateway said so).
     bool LeerTablaTemporal(const TablaSaldos& t, const SentenciaSql& consulta, db::RecordSet& filas);
+    // The form's dates in the row between the interval and the grid.
+    void FilaDeFechas(std::initializer_list<ui::Control*> controles);
     void HabilitarBotones(bool on);
     // The block from the heading row to the last row, columns 1 to `ultimaColumna`, to the clipboard.
     void CopiarAlPortapapeles(int ultimaColumna);

@@ -49,7 +49,7 @@ MFRMProyeccionDeuda::MFRMProyeccionDeuda(data::Session& s)
     setCaption("Proyección de Deudas");
     MLBLFechas.setCaption("Períodos :");
     SCMDActualizarafechaproceso.setCaption("Fijar como fecha más reciente, la fecha de proceso actual");
-    putInRow(
+    FilaDeFechas(
         {&MLBLFechas, &FPDTFecha01, &FPDTFecha02, &FPDTFecha03, &FPDTFecha04, &SCMDActualizarafechaproceso});
     SFRMPendientes.setCaption("Muestra Pendientes Facturar");
     MOPTPendientesNo.setCaption("No");
