@@ -1,5 +1,6 @@
 #include "accounts/Registro.h"
 
+#include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
@@ -8,6 +9,8 @@
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
+#include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "lookups/Apertura.h"
 
@@ -78,6 +81,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     });
     // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
     registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
+    // The current-account analyses of the main menu.
+    registro.Registrar("MFRMAnticuacion", forms::AbrirConPrimeraActivacion<MFRMAnticuacion>);
+    registro.Registrar("MFRMProyeccionDeuda", forms::AbrirConPrimeraActivacion<MFRMProyeccionDeuda>);
+    registro.Registrar("MFRMNumerales", forms::AbrirConPrimeraActivacion<MFRMNumerales>);
 }
 
 }  // namespace accounts

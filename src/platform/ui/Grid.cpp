@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace ui {
 
@@ -455,6 +456,21 @@ void Grid::setFormula(int row, int col, const std::string& text) {
                                    [&](auto& f) { return f->row == row && f->col == col; }),
                     formulas_.end());
     if (!text.empty()) formulas_.push_back(std::make_unique<Formula>(Formula{row, col, text}));
+    recalculate();
+    touchCells();
+}
+
+void Grid::setFormulas(const std::vector<CellFormula>& formulas) {
+    std::set<std::pair<int, int>> cells;
+    for (const CellFormula& f : formulas) cells.emplace(f.row, f.col);
+    formulas_.erase(std::remove_if(formulas_.begin(), formulas_.end(),
+                                   [&](auto& f) {
+                                       return cells.count({f->row, f->col}) > 0;
+                                   }),
+                    formulas_.end());
+    for (const CellFormula& f : formulas)
+        if (!f.formula.empty())
+            formulas_.push_back(std::make_unique<Formula>(Formula{f.row, f.col, f.formula}));
     recalculate();
     touchCells();
 }

@@ -146,6 +146,13 @@ class Grid : public Control {
     // new result. "" removes the formula.
     void setFormula(int row, int col, const std::string& formula);
     std::string formula(int row, int col) const;
+    // Several formulas written at once and evaluated once, after the last: a load that gives every
+    // row its formula would otherwise evaluate all of them again at each one.
+    struct CellFormula {
+        int row = 0, col = 0;
+        std::string formula;
+    };
+    void setFormulas(const std::vector<CellFormula>& formulas);
 
     // Column headers (row 0) and row headers (column 0).
     std::string columnHeader(int col) const { return text(0, col); }

@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/classifiers/MFRMNovedadesClasificador.h"
@@ -18,6 +19,10 @@
 #include "accounts/groupings/MFRMNovedadesAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
+#include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
+#include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
@@ -648,6 +653,25 @@ const Caso kCasos[] = {
          e.s.GLO_UenElegida = 0;
          e.s.GLO_CodigoElegido = 0;
          return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
+     }},
+    {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
+    {"MFRMProyeccionDeuda",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},
+    {"MFRMNumerales", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMNumerales>(e.s); }},
+    {"MFRMNovedadesTasaDiaria",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMNovedadesTasaDiaria>(e.s);
+         f->TipoTasa = "D";
+         f->FSPRTasas.setMaxRows(30);
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMNumeralesDetalleDiario",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMNumeralesDetalleDiario>(e.s);
+         f->LOC_DeuAcr = "D";
+         f->PrimeraActivacion = true;
+         return f;
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},

@@ -321,4 +321,23 @@ TEST_F(UiGridTest, BrowseGridOverAMillionRowsReadsOnlyWhatIsAskedFor) {
     EXPECT_TRUE(grid.locked(999999, 3));
 }
 
+// Formulas set at once: a running sum down a column resolves in one evaluation, a cell named again
+// takes its new formula, an empty text removes one, and later writes recalculate them as any other.
+TEST_F(UiGridTest, FormulasSetAtOnceRunAsWhenSetOneByOne) {
+    grid.setMaxCols(3);
+    grid.setMaxRows(4);
+    for (int r = 1; r <= 4; ++r) grid.setText(r, 2, std::to_string(r * 10));
+    grid.setFormula(4, 3, "B# * 2");
+    std::vector<ui::Grid::CellFormula> formulas{{1, 3, "B#"}};
+    for (int r = 2; r <= 4; ++r) formulas.push_back({r, 3, "C" + std::to_string(r - 1) + " + B#"});
+    grid.setFormulas(formulas);
+    EXPECT_EQ(grid.value(4, 3), "100");
+    EXPECT_EQ(grid.formula(4, 3), "C3 + B#");
+    grid.setText(1, 2, "15");
+    EXPECT_EQ(grid.value(4, 3), "105");
+    grid.setFormulas({{4, 3, ""}});
+    EXPECT_EQ(grid.formula(4, 3), "");
+    EXPECT_EQ(grid.value(3, 3), "65");
+}
+
 }  // namespace

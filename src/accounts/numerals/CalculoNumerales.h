@@ -1,0 +1,60 @@
+#pragma once
+// Interest by numerals, without the form: the daily rates of a period, an account's dated
+// current-account movements and its daily balances. A day's balance is the signed sum ("D" plus,
+// "H" minus) of the movements whose due date plus the grace days of their side is on or before that
+// day; a positive balance is that day's debtor numeral, a negative one the creditor numeral, and the
+// day's interest is numeral x daily rate / 100. Sums are kept unrounded: only the shown totals are
+// formatted.
+//
+// The account's movements are read with one query (grouped by due date and side) and the balances
+// are swept day by day in memory, rather than one query per account and day.
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace accounts {
+
+struct DiaNumeral {
+    db::DateTime fecha;
+    double tasa = 0;     // percent per day, 4 decimals
+    double numeral = 0;  // creditor numerals are negative
+    double interes = 0;
+};
+using TablaDiaria = std::vector<DiaNumeral>;
+
+// The monthly rate over 30 days (a month counts 30 days), to 4 decimals, half to even.
+double TasaDiaria(double tasaMensual);
+// One record per day from `desde` to `hasta` (both included) at the monthly rate's daily rate.
+TablaDiaria TasasUniformes(const db::DateTime& desde, const db::DateTime& hasta, double tasaMensual);
+// Some day's rate differs from the day before.
+bool TasasDistintas(const TablaDiaria& tabla);
+
+struct ParametrosNumerales {
+    db::DateTime desde, hasta;
+    bool monedaLocal = true;
+    std::int16_t moneda = 0;  // the currency read when not the local one
+    int graciaDeudor = 0, graciaAcreedor = 0;
+};
+
+struct MovimientoNumeral {
+    db::DateTime vencimiento;
+    bool debe = true;  // "D"; false "H"
+    db::Currency importe;
+};
+
+// The account's movements that can count in the period, summed per due date and side.
+std::vector<MovimientoNumeral> LeerMovimientosNumerales(db::Connection& c, std::int16_t uen,
+                                                        std::int32_t codigo, const ParametrosNumerales& p);
+
+struct SumasNumerales {
+    double numeralDeudor = 0, interesDeudor = 0, numeralAcreedor = 0, interesAcreedor = 0;
+};
+
+// Fills the numerals and interest of both daily tables (each one record per day of the period, with
+// its rates) and gives their sums. Throws std::invalid_argument when a table does not match the period.
+SumasNumerales CalcularNumerales(const std::vector<MovimientoNumeral>& movimientos,
+                                 const ParametrosNumerales& p, TablaDiaria& deudora, TablaDiaria& acreedora);
+
+}  // namespace accounts

@@ -1,0 +1,232 @@
+// Interest by numerals headless on both engines: the worked example, grace days, a balance that turns
+// from debit to credit, a one-day period, the range check, accounts without movements or whose reading
+// fails, daily rates typed by hand, the daily detail and the grid's formulas.
+#include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
+#include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "platform/db/Rounding.h"
+#include "tests/accounts/analyses/Analisis.h"
+#include "tests/support/Aperturas.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using accounts::MFRMNumerales;
+using db::Value;
+
+enum { ColCuenta = 1, ColNumeralD, ColInteresD, ColNumeralA, ColInteresA, ColNeto };
+
+class Numerales : public analisistest::Analisis {
+  protected:
+    void TearDown() override {
+        form_.reset();
+        Analisis::TearDown();
+    }
+    // The form with a period and the monthly rates typed, as the user leaves them.
+    MFRMNumerales& abrir(const std::string& desde, const std::string& hasta, const std::string& deudora,
+                         const std::string& acreedora = "0", int graciaDeudor = 0) {
+        form_ = std::make_unique<MFRMNumerales>(s());
+        MFRMNumerales& f = *form_;
+        f.PrimeraActivacion = true;
+        f.show();
+        f.FPDTFechadesde.setText(desde);
+        f.FPDTFechahasta.setText(hasta);
+        f.FPLIDiasdeGraciaDeudor.setText(std::to_string(graciaDeudor));
+        f.requestFocus(f.FPDSTasaDeudoraMensual);
+        f.FPDSTasaDeudoraMensual.setText(deudora);
+        f.requestFocus(f.FPDSTasaAcreedoraMensual);
+        f.FPDSTasaAcreedoraMensual.setText(acreedora);
+        f.requestFocus(f.FPLIUen);
+        return f;
+    }
+    static void calcular(MFRMNumerales& f) {
+        f.requestFocus(f.FPLICuentahasta);
+        f.requestFocus(f.FSPRNumerales);
+    }
+    std::unique_ptr<MFRMNumerales> form_;
+};
+ORV_ON_BOTH_ENGINES(Numerales);
+
+// A debit balance of 10,000.00 over 30 days at 3 % a month: a daily rate of 0.1000 %, a debtor
+// numeral of 300,000.00 and 300.00 of interest; the net is the grid's formula "C# + E#".
+TEST_P(Numerales, WorkedExampleOfTheDebtorSide) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(15, 3, 2024), "D", "10000");
+    MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "3");
+    calcular(f);
+    const ui::Grid& g = f.FSPRNumerales;
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, ColCuenta), "(01-000010)-Agro Norte");
+    EXPECT_EQ(g.text(1, ColNumeralD), "300,000.00");
+    EXPECT_EQ(g.text(1, ColInteresD), "300.00");
+    EXPECT_EQ(g.text(1, ColNumeralA), "0.00");
+    EXPECT_EQ(g.formula(1, ColNeto), "C# + E#");
+    EXPECT_EQ(g.text(1, ColNeto), "300.00");
+    EXPECT_EQ(f.FPDSTotalD.text(), "300.00");
+    EXPECT_EQ(f.FPDSTotalNeto.text(), "300.00");
+    ASSERT_EQ(f.TasasDeudoras().size(), 30u);
+    EXPECT_DOUBLE_EQ(f.TasasDeudoras().front().tasa, 0.1);
+    EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
+}
+
+// The daily balances, each case its own account on the same period 01/04-30/04/2024.
+TEST_P(Numerales, DailyBalancesGraceDaysAndSides) {
+    struct Caso {
+        const char* que;
+        std::function<void()> movimientos;
+        int gracia;
+        const char* numeralDeudor;
+        const char* numeralAcreedor;
+        const char* neto;
+    };
+    const Caso casos[] = {
+        // Due on the first day, counted from the eleventh: 20 days.
+        {"grace days", [this] { cuota(1, 10, dia(1, 4, 2024), "D", "1000"); }, 10, "20,000.00", "0.00",
+         "40.00"},
+        // +1,000 for 15 days, then -2,000 for 15 days: both sides, the net their sum (30 - 15).
+        {"debit turning to credit",
+         [this] {
+             cuota(1, 10, dia(1, 4, 2024), "D", "1000");
+             cuota(1, 10, dia(16, 4, 2024), "H", "3000");
+         },
+         0, "15,000.00", "-30,000.00", "15.00"},
+    };
+    for (const Caso& c : casos) {
+        admin->execute("DELETE FROM IECTASCTES");
+        admin->execute("DELETE FROM MAESTROCUENTAS");
+        cuenta(1, 10, "Agro Norte");
+        c.movimientos();
+        MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "6", "1.5", c.gracia);
+        calcular(f);
+        const ui::Grid& g = f.FSPRNumerales;
+        ASSERT_EQ(g.maxRows(), 1) << c.que;
+        EXPECT_EQ(g.text(1, ColNumeralD), c.numeralDeudor) << c.que;
+        EXPECT_EQ(g.text(1, ColNumeralA), c.numeralAcreedor) << c.que;
+        EXPECT_EQ(g.text(1, ColNeto), c.neto) << c.que;
+    }
+    EXPECT_EQ(form_->TasasAcreedoras()[15].numeral, -2000);
+    EXPECT_EQ(form_->TasasDeudoras()[14].numeral, 1000);
+    EXPECT_EQ(form_->TasasDeudoras()[15].numeral, 0);
+}
+
+// A one-day period computes one record per side; an account without movements up to the last day
+// has no row; an account whose reading fails is skipped and the run goes on.
+TEST_P(Numerales, OneDayPeriodAccountsWithoutMovementsAndAFailingAccount) {
+    cuenta(1, 10, "Uno");
+    cuenta(1, 20, "Dos");
+    cuenta(1, 30, "Tres");
+    cuenta(1, 40, "Sin Movimientos");
+    for (std::int32_t c : {10, 20, 30}) cuota(1, c, dia(1, 4, 2024), "D", "3000");
+    cuota(1, 40, dia(2, 4, 2024), "D", "3000");  // due after the period
+    MFRMNumerales& f = abrir("01/04/2024", "01/04/2024", "3");
+    calcular(f);
+    EXPECT_EQ(f.TasasDeudoras().size(), 1u);
+    EXPECT_EQ(f.TasasAcreedoras().size(), 1u);
+    EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
+              (std::vector<std::string>{"(01-000010)-Uno", "(01-000020)-Dos", "(01-000030)-Tres"}));
+    EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "3.00");
+
+    f.LeerMovimientos = [this](std::int16_t uen, std::int32_t codigo,
+                               const accounts::ParametrosNumerales& p) {
+        if (codigo == 20) throw std::runtime_error("lectura interrumpida");
+        return accounts::LeerMovimientosNumerales(*s().GLO_ConexionADO, uen, codigo, p);
+    };
+    calcular(f);
+    EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
+              (std::vector<std::string>{"(01-000010)-Uno", "(01-000030)-Tres"}));
+    EXPECT_EQ(f.FPDSTotalD.text(), "6.00");
+}
+
+// Codes 20 to 5 refuse the run; 5 to 20 is a range.
+TEST_P(Numerales, AnInvertedAccountRangeRefusesTheRun) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 3, 2024), "D", "100");
+    MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "3");
+    f.FPLICuentadesde.setText("20");
+    f.FPLICuentahasta.setText("5");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Verifique el rango de cuentas", ui::MsgResult::OK,
+                        "Atención");
+    f.requestFocus(f.FSPRNumerales);
+    EXPECT_EQ(f.activeControl(), &f.FPLICuentadesde);
+    EXPECT_EQ(f.FSPRNumerales.maxRows(), 0);
+    f.FPLICuentadesde.setText("5");
+    f.FPLICuentahasta.setText("20");
+    calcular(f);
+    EXPECT_EQ(f.FSPRNumerales.maxRows(), 1);
+}
+
+// Daily rates typed by hand: a day that differs shows "(*)" and its rate counts; leaving the monthly
+// rate again makes them uniform. The daily detail shows the running numeral on formulas.
+TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 3, 2024), "D", "10000");
+    MFRMNumerales& f = abrir("01/04/2024", "03/04/2024", "3");
+    host_.onModal("MFRMNovedadesTasaDiaria", [](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNovedadesTasaDiaria&>(form);
+        EXPECT_EQ(d.caption(), "Novedades Tasas Diarias Deudoras");
+        EXPECT_EQ(d.FSPRTasas.maxRows(), 3);
+        EXPECT_EQ(d.FSPRTasas.text(1, 1), "01/04/2024");
+        EXPECT_EQ(d.FPDSTasaMensual.value(), "3");
+        d.FSPRTasas.setValue(2, 2, "0.25");
+        d.hide();
+    });
+    f.clickControl(f.SCMDTasaDiariaDeudora);
+    EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "(*)");
+    EXPECT_EQ(f.activeControl(), &f.FPDSTasaAcreedoraMensual);
+    calcular(f);
+    EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "45.00") << "10 + 25 + 10";
+
+    host_.onModal("MFRMNumeralesDetalleDiario", [](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNumeralesDetalleDiario&>(form);
+        EXPECT_EQ(d.caption(), "Detalle Diario de Calculo de Intereses por Numerales (Deudor)");
+        EXPECT_EQ(d.FTXTCuenta.text(), "(01-000010)-Agro Norte");
+        EXPECT_EQ(d.FSPRDetalle.maxRows(), 3);
+        EXPECT_EQ(d.FSPRDetalle.text(3, 3), "30,000.00") << "the running numeral";
+        EXPECT_EQ(d.FSPRDetalle.text(2, 4), "0.2500");
+        EXPECT_EQ(d.FPDSTotal.text(), "45.00");
+        d.clickControl(d.SCMDImprimir);
+        d.hide();
+    });
+    host_.answerPopup("MNUDetallediariodeudor");
+    f.FSPRNumerales.userRightClick(1, 1, 10, 10);
+    ASSERT_EQ(host_.printedGrids().size(), 1u);
+    const ui::GridPrintJob& detalle = host_.printedGrids().back();
+    EXPECT_NE(detalle.header.find("Tasa Deudora Mensual     : 3.0000 %"), std::string::npos)
+        << detalle.header;
+    EXPECT_EQ(detalle.rows.back()[3], "TOTAL");
+    EXPECT_EQ(detalle.rows.back()[4], "45.00");
+    EXPECT_EQ(f.FSPRNumerales.maxRows(), 1) << "back on the grid without computing again";
+
+    f.requestFocus(f.FPDSTasaDeudoraMensual);
+    f.requestFocus(f.FPLIUen);
+    EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
+    calcular(f);
+    EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "30.00");
+}
+
+// The program's own rounding sends halves to even; ROUND inside a grid formula sends them away from
+// zero, as a spreadsheet does.
+TEST(RedondeoNumerales, RateHalvesToEvenGridFormulaHalvesAwayFromZero) {
+    EXPECT_DOUBLE_EQ(accounts::TasaDiaria(0.0015), 0.0000);  // 0.00005 per day
+    EXPECT_DOUBLE_EQ(accounts::TasaDiaria(0.0045), 0.0002);  // 0.00015
+    ui::TestHost host;
+    ui::Form form(host, "F");
+    ui::Grid& g = form.add<ui::Grid>("G");
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    ui::CellFormat f;
+    f.type = ui::CellType::Number;
+    f.decimals = 2;
+    g.setColumnFormat(2, f);
+    g.setValue(1, 1, "2.345");
+    g.setValue(2, 1, "-2.345");
+    g.setFormula(1, 2, "ROUND(A#,2)");
+    g.setFormula(2, 2, "ROUND(A#,2)");
+    EXPECT_EQ(g.value(1, 2), "2.35");
+    EXPECT_EQ(g.value(2, 2), "-2.35");
+    EXPECT_DOUBLE_EQ(db::roundHalfEven(2.345, 2), 2.34);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The debt projection headless on both engines: the period ends of each interval, the column of a
+// debt due on the reference date, the pending order lines' value at the dollar rate, when the pending
+// lines are generated again, the generator not yet available, and the workstations' pending rows kept
+// apart (a workstation name with a quote included).
+#include "accounts/projection/LectorProyeccion.h"
+#include "accounts/projection/MFRMProyeccionDeuda.h"
+#include "tests/accounts/analyses/Analisis.h"
+#include "tests/support/Aperturas.h"
+
+#include <functional>
+
+namespace {
+
+using accounts::MFRMProyeccionDeuda;
+using db::Value;
+
+enum {
+    ColCuenta = 1,
+    ColVencido,
+    ColPer1,
+    ColPer2,
+    ColPer3,
+    ColPer4,
+    ColPosterior,
+    ColDiferido,
+    ColTotal,
+    ColPendiente,
+    ColTotalPendiente,
+    ColVendedor,
+    ColUen,
+    ColCodigo
+};
+
+class Proyeccion : public analisistest::Analisis {
+  protected:
+    void SetUp() override {
+        Analisis::SetUp();
+        if (IsSkipped()) return;
+        s().GLO_FechaResto = dia(30, 6, 2023);
+        s().GLO_NombrePC = "PC-ANA";
+    }
+    void TearDown() override {
+        form_.reset();
+        generador_.reset();
+        Analisis::TearDown();
+    }
+    MFRMProyeccionDeuda& abrir() {
+        form_ = std::make_unique<MFRMProyeccionDeuda>(s());
+        form_->PrimeraActivacion = true;
+        form_->show();
+        return *form_;
+    }
+    static void consultar(MFRMProyeccionDeuda& f) {
+        f.requestFocus(f.FPLICuentahasta);
+        f.requestFocus(f.FSPRCuentas);
+    }
+    static void intervalo(MFRMProyeccionDeuda& f, int indice) {
+        f.requestFocus(f.MCBXIntervalo);
+        f.MCBXIntervalo.setListIndex(indice);
+        f.requestFocus(f.FPLICuentadesde);
+    }
+    static std::vector<std::string> fechas(const MFRMProyeccionDeuda& f) {
+        return {f.FPDTFecha01.text(), f.FPDTFecha02.text(), f.FPDTFecha03.text(), f.FPDTFecha04.text()};
+    }
+    // An order line of the account and its pending quantity for a workstation.
+    void pendiente(const std::string& pc, std::int32_t cuenta, const char* codigo, std::int32_t numero,
+                   const std::string& cantidad, const std::string& precio, std::int16_t moneda) {
+        const db::DateTime fecha = dia(1, 6, 2023);
+        prueba::fila(*admin, "PEDIDOSRENGLON",
+                     {{"RPE_TIPOCOMPROBANTE", Value("PE")},
+                      {"RPE_CODIGOCOMPROBANTE", Value(codigo)},
+                      {"RPE_LETRACOMPROBANTE", Value("X")},
+                      {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
+                      {"RPE_NUMEROCOMPROBANTE", Value(numero)},
+                      {"RPE_RENGLON", Value(std::int16_t{1})},
+                      {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"RPE_CODIGOMAE", Value(cuenta)},
+                      {"RPE_FECHA", Value(fecha)},
+                      {"RPE_PRECIOARTICULO", Value(*db::Currency::parse(precio))},
+                      {"RPE_MONEDA", Value(moneda)}});
+        prueba::fila(*admin, "CCIPENDIENTES",
+                     {{"CCP_NOMBREPC", Value(pc)},
+                      {"CCP_PERIODO", Value("PROYDE")},
+                      {"CCP_PEDTIPO", Value("PE")},
+                      {"CCP_PEDCODIGO", Value(codigo)},
+                      {"CCP_PEDLETRA", Value("X")},
+                      {"CCP_PEDSUCURSAL", Value(std::int16_t{1})},
+                      {"CCP_PEDNUMERO", Value(numero)},
+                      {"CCP_PEDRENGLON", Value(std::int16_t{1})},
+                      {"CCP_PEDFECHA", Value(fecha)},
+                      {"CCP_CUENTAUEN", Value(std::int16_t{1})},
+                      {"CCP_CUENTAMAE", Value(cuenta)},
+                      {"CCP_CANTIDAD", Value(*db::Currency::parse(cantidad))}});
+    }
+    int pendientesDe(const std::string& pc) {
+        return contar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE CCP_NOMBREPC = ?", {Value(pc)});
+    }
+    // A stand-in for the pending generator: records each call and writes what `generar` says.
+    void generador(std::function<void(forms::Apertura&)> generar) {
+        generador_ = std::make_unique<prueba::AperturaSustituta>(
+            "MFRMGeneraPendientes", [this, generar](forms::Apertura& a) {
+                ++generaciones_;
+                compraventa_ = a.propiedad("compraventa").toText();
+                EXPECT_EQ(a.propiedad("periodo"), Value("PROYDE"));
+                EXPECT_EQ(a.propiedad("NombrePC"), Value(a.sesion.GLO_NombrePC));
+                EXPECT_EQ(a.propiedad("FechaFacturacionDesde"), Value("20200101"));
+                EXPECT_EQ(pendientesDe(a.sesion.GLO_NombrePC), 0) << "the station's lines were deleted first";
+                if (generar) generar(a);
+            });
+    }
+
+    std::unique_ptr<MFRMProyeccionDeuda> form_;
+    std::unique_ptr<prueba::AperturaSustituta> generador_;
+    int generaciones_ = 0;
+    std::string compraventa_;
+};
+ORV_ON_BOTH_ENGINES(Proyeccion);
+
+// From 30/06: by quarters the ends are 30/09, 30/12, 30/03 and 30/06 of the next year, by half-years
+// 30/12 and then 30/06, 30/12, 30/06 of the following years; dates out of order refuse the run.
+TEST_P(Proyeccion, PeriodEndsOfEachIntervalAndDatesOutOfOrder) {
+    MFRMProyeccionDeuda& f = abrir();
+    EXPECT_EQ(f.FSPRCuentas.columnHeader(ColVencido), "30/06/2023");
+    intervalo(f, 2);
+    EXPECT_EQ(fechas(f), (std::vector<std::string>{"30/09/2023", "30/12/2023", "30/03/2024", "30/06/2024"}));
+    intervalo(f, 4);
+    EXPECT_EQ(f.MCBXIntervalo.text(), "Semestre");
+    EXPECT_EQ(fechas(f), (std::vector<std::string>{"30/12/2023", "30/06/2024", "30/12/2024", "30/06/2025"}));
+
+    f.FPDTFecha03.setText("01/01/2024");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser ascendentes", ui::MsgResult::OK,
+                        "Atención");
+    consultar(f);
+    EXPECT_EQ(f.activeControl(), &f.FPDTFecha01);
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+
+    // A first period end not after the reference date is refused where it is typed.
+    f.FPDTFecha01.setText("30/06/2023");
+    host_.expectMessage("La fecha debe ser posterior al 30/06/2023", ui::MsgResult::OK, "Atención");
+    f.requestFocus(f.FPDTFecha02);
+    EXPECT_EQ(f.activeControl(), &f.FPDTFecha01);
+}
+
+// Each debt in the column of its period; one due on the reference date is in "+1per", not overdue;
+// the totals row closes the list.
+TEST_P(Proyeccion, DebtDueOnTheReferenceDateIsInTheFirstPeriod) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(29, 6, 2023), "D", "1");
+    cuota(1, 10, dia(30, 6, 2023), "D", "10");
+    cuota(1, 10, dia(15, 8, 2023), "D", "100");
+    cuota(1, 10, dia(15, 10, 2023), "D", "1000");
+    cuota(1, 10, dia(1, 12, 2023), "H", "10000");
+    MFRMProyeccionDeuda& f = abrir();
+    consultar(f);
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(g.maxRows(), 3) << "the account, an empty row and the totals";
+    EXPECT_EQ(g.columnHeader(ColPer1), "30/07/2023");
+    EXPECT_EQ(g.text(1, ColVencido), "1.00");
+    EXPECT_EQ(g.text(1, ColPer1), "10.00");
+    EXPECT_EQ(g.text(1, ColPer2), "100.00");
+    EXPECT_EQ(g.text(1, ColPer4), "1,000.00");
+    EXPECT_EQ(g.text(1, ColPosterior), "-10,000.00");
+    EXPECT_EQ(g.text(1, ColDiferido), "-8,890.00");
+    EXPECT_EQ(g.text(1, ColTotal), "-8,889.00");
+    EXPECT_EQ(g.text(1, ColPendiente), "0.00");
+    EXPECT_EQ(g.text(3, ColCuenta), "T O T A L E S");
+    EXPECT_EQ(g.text(3, ColTotalPendiente), "-8,889.00");
+    EXPECT_FALSE(f.FPDTFecha01.visible()) << "the dates stand as headings while the grid has the focus";
+    f.requestFocus(f.FPLIUen);
+    EXPECT_TRUE(f.FPDTFecha01.visible());
+}
+
+// A pending line of 1 x 100 in dollars at the session date's rate 10 adds 1000.00 for sales and
+// subtracts it for purchases; the lines are generated again only when the kind changes, and "No"
+// leaves the column at 0. An account with only pending lines is not listed.
+TEST_P(Proyeccion, PendingOrderLinesAtTheDollarRateGeneratedWhenTheKindChanges) {
+    admin->execute("INSERT INTO IECAMBIOSDIARIOS (CMD_MONEDA, CMD_FECHA, CMD_CAMBIO) VALUES (2, ?, 10)",
+                   {Value(dia(30, 6, 2023))});
+    cuenta(1, 10, "Agro Norte");
+    cuenta(1, 20, "Solo Pedidos");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    generador([this](forms::Apertura& a) {
+        const bool venta = a.propiedad("compraventa").toText() == "Venta";
+        pendiente(a.sesion.GLO_NombrePC, 10, venta ? "NV" : "NP", generaciones_, "1", "100", 2);
+        pendiente(a.sesion.GLO_NombrePC, 20, venta ? "NV" : "NP", 100 + generaciones_, "1", "100", 2);
+    });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    EXPECT_EQ(generaciones_, 1);
+    EXPECT_EQ(compraventa_, "Venta");
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(columna(g, ColCodigo, g.maxRows() - 2), (std::vector<std::string>{"10"}));
+    EXPECT_EQ(g.text(1, ColPendiente), "1,000.00");
+    EXPECT_EQ(g.text(1, ColTotalPendiente), "1,050.00");
+    consultar(f);
+    EXPECT_EQ(generaciones_, 1) << "the same kind again is not generated again";
+
+    f.MOPTPendientesSoloCompras.setValue(true);
+    consultar(f);
+    EXPECT_EQ(generaciones_, 2);
+    EXPECT_EQ(compraventa_, "Compra");
+    EXPECT_EQ(g.text(1, ColPendiente), "-1,000.00");
+    EXPECT_EQ(pendientesDe("PC-ANA"), 2) << "the sales lines went before the purchase lines came";
+
+    f.MOPTPendientesNo.setValue(true);
+    consultar(f);
+    EXPECT_EQ(generaciones_, 2);
+    EXPECT_EQ(g.text(1, ColPendiente), "0.00");
+
+    // In dollars the price is taken as it is.
+    f.MCBXMoneda.setListIndex(f.MCBXMoneda.findItemData(2));
+    cuota(1, 10, dia(1, 6, 2023), "D", "500", 2, "50");
+    f.MOPTPendientesSoloCompras.setValue(true);
+    consultar(f);
+    EXPECT_EQ(generaciones_, 2);
+    EXPECT_EQ(g.text(1, ColTotal), "50.00");
+    EXPECT_EQ(g.text(1, ColPendiente), "-100.00");
+}
+
+// A price of 0 on a pending line warns at the foot of the print; the print leaves the grid empty.
+TEST_P(Proyeccion, LinesWithoutPriceWarnInThePrint) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    generador([this](forms::Apertura& a) { pendiente(a.sesion.GLO_NombrePC, 10, "NV", 1, "3", "0", 1); });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    EXPECT_EQ(f.Advertencia(), "ATENCION: Existen pedidos pendientes que no tienen el precio definido.");
+    f.clickControl(f.SCMDImprimir);
+    ASSERT_EQ(host_.printedGrids().size(), 1u);
+    const ui::GridPrintJob& job = host_.printedGrids().front();
+    EXPECT_NE(job.header.find(" PROYECCION DE DEUDAS "), std::string::npos);
+    EXPECT_NE(job.footer.find("ATENCION: Existen pedidos pendientes"), std::string::npos);
+    EXPECT_EQ(job.columnHeaders[ColVencido - 1], "30/06/2023");
+    EXPECT_EQ(job.rows.back()[0], "T O T A L E S");
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+}
+
+// Without the generator the form says it is not available and the pending column is 0.
+TEST_P(Proyeccion, WithoutTheGeneratorThePendingColumnIsZero) {
+    forms::Aperturas::global().Quitar("MFRMGeneraPendientes");
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    pendiente("PC-ANA", 10, "NV", 1, "1", "100", 1);  // a run that ended badly left it
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    host_.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.text(1, ColPendiente), "0.00");
+}
+
+// Two stations projecting at once: each sees only its own pending lines, and closing the form deletes
+// only its own, with the workstation's name bound (a quote in it changes nothing).
+TEST_P(Proyeccion, TwoStationsSeeAndDeleteOnlyTheirOwnPendingLines) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    auto otra = estacion("BETO", "PC-O'NEIL");
+    otra->s->GLO_NombrePC = "PC-O'NEIL";
+    otra->s->GLO_FechaResto = dia(30, 6, 2023);
+    generador([this](forms::Apertura& a) {
+        pendiente(a.sesion.GLO_NombrePC, 10, "NV", a.sesion.GLO_NombrePC == "PC-ANA" ? 1 : 2,
+                  a.sesion.GLO_NombrePC == "PC-ANA" ? "1" : "2", "100", 1);
+    });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    treasury::IECargarParametros(**otra);
+    forms::Libreria libOtra(otra->host);
+    MFRMProyeccionDeuda o(**otra);
+    o.PrimeraActivacion = true;
+    o.show();
+    o.MOPTPendientesSoloVentas.setValue(true);
+    o.requestFocus(o.FPLICuentahasta);
+    o.requestFocus(o.FSPRCuentas);
+    EXPECT_EQ(o.FSPRCuentas.text(1, ColPendiente), "200.00");
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.text(1, ColPendiente), "100.00");
+    EXPECT_EQ(pendientesDe("PC-ANA"), 1);
+    EXPECT_EQ(pendientesDe("PC-O'NEIL"), 1);
+    o.unload();
+    EXPECT_EQ(pendientesDe("PC-O'NEIL"), 0);
+    EXPECT_EQ(pendientesDe("PC-ANA"), 1);
+    form_->unload();
+    EXPECT_EQ(pendientesDe("PC-ANA"), 0);
+}
+
+}  // namespace
