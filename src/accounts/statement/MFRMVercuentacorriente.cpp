@@ -271,6 +271,10 @@ void MFRMVercuentacorriente::Form_Activate() {
         // Without the parameter row the opening balance stays as the user's level allows it.
     }
     if (EsModoLote()) {
+        // A caller that opens the batch by name (the numerals' print item) names one account by its
+        // key, as a record set cannot travel as a property: the batch reads that account.
+        if (RDO_Maestrocuentas.recordCount() == 0 && UenCuenta != 0)
+            RDO_Maestrocuentas = LeerCuentaResumen(s_, UenCuenta, CodigoCuenta);
         ProcesarLote();
         return;
     }

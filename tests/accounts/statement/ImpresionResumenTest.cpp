@@ -117,6 +117,26 @@ TEST_P(ImpresionResumen, AnEmptyBatchListSaysSoAndCloses) {
     EXPECT_TRUE(impresos().empty());
 }
 
+// A caller that opens the batch by name (the numerals' print item) names one account by its key.
+TEST_P(ImpresionResumen, ABatchNamingOneAccountByItsKeyPrintsThatAccount) {
+    s().GLO_Modo = "H";
+    f_ = std::make_unique<MFRMVercuentacorriente>(s());
+    f_->VencEmi = "V";
+    f_->Reportes = reportes_.get();
+    f_->UenCuenta = 1;
+    f_->CodigoCuenta = 30;
+    f_->LOC_FechaDesde = dia(31, 1, 2024);
+    f_->LOC_FechaHasta = dia(31, 12, 2100);
+    f_->LOC_FechaTopeCbte = dia(5, 3, 2024);
+    f_->LOC_ImpresoraMail = "I";
+    f_->PrimeraActivacion = true;
+    f_->show();
+    EXPECT_EQ(impresos().size(), 1u);
+    const std::string texto = textoImpresos();
+    EXPECT_NE(texto.find("Zeta S.A."), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Agro Norte S.A."), std::string::npos);
+}
+
 struct CasoLote {
     const char* modo;
     std::int16_t moneda;
