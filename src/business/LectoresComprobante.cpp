@@ -188,7 +188,7 @@ bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const
     if (rs.eof()) {
         if (modo == "L") return false;
         s.GLO_NombreElegido.clear();
-        AbrirAyudaSeleccion(s, "MFRMAyuPlanCuentas");
+        AbrirAyudaSeleccion(s, "MFRMAyuPlanCuentas", {{"ImputCaja", db::Value(true)}});
         std::string elegida = s.GLO_NombreElegido;
         if (elegida.empty()) {
             rs = db::RecordSet();

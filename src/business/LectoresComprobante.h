@@ -60,7 +60,8 @@ bool TieneComprobanteRG2459Contrato(data::Session& s, std::int32_t uenCuenta, st
 using ClasificarCuenta = std::function<std::string(const std::string& codigoInterno)>;
 
 // The typed account exists in the chart (IECTBPLANCUENTAS) and may be imputed freely; `rs` holds
-// its row. An empty account is True. Missing: mode "L" False, otherwise the chart's lookup.
+// its row. An empty account is True. Missing: mode "L" False, otherwise the chart's lookup of the
+// accounts a cash desk may impute (ImputCaja), whose choice is read again.
 bool ValidarCuentaContable(data::Session& s, const FormatoCuenta& formato, const ClasificarCuenta& clasificar,
                            std::string& tipeada, const std::string& modo, db::RecordSet& rs);
 

@@ -103,6 +103,10 @@ std::string ResultadoPaginado::InvertirOrderBy(const std::string& orderBy) {
     }
 }
 
+const std::vector<db::Column>& ResultadoPaginado::Columnas() {
+    return pagina(EsFin() ? 0 : (posicion_ - 1) / tamano_).columns();
+}
+
 void ResultadoPaginado::MoverA(int posicion) {
     posicion_ = std::clamp(posicion, 0, cantidad_ + 1);
 }

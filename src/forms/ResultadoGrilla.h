@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace forms {
 
@@ -72,6 +73,8 @@ class ResultadoPaginado : public ResultadoGrilla {
     db::Value CampoEn(int posicion, std::string_view nombre) override;
     // Page reads so far (for the benchmark and tests).
     int LecturasPagina() const { return lecturas_; }
+    // The query's columns (of the page that holds the current row).
+    const std::vector<db::Column>& Columnas();
 
     // " Order by A,B" -> " Order by A DESC,B DESC"; "" for any other text.
     static std::string InvertirOrderBy(const std::string& orderBy);

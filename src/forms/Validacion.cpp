@@ -99,11 +99,24 @@ std::string MensajeDatoObligatorio(const std::string& campo) {
     return "El dato " + campo + " es obligatorio.";
 }
 
+namespace {
+void mostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
+                            const std::string& titulo, ui::TabControl* controlSolapas,
+                            const ListaSolapas& solapas) {
+    ActivarEstadoError(form, control, nullptr, controlSolapas, solapas);
+    form.host().msgBox(mensaje, ui::msg::Exclamation, titulo);
+    DesactivarEstadoError(form, control, controlSolapas, solapas);
+}
+}  // namespace
+
 void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
                             ui::TabControl* controlSolapas, const ListaSolapas& solapas) {
-    ActivarEstadoError(form, control, nullptr, controlSolapas, solapas);
-    form.host().msgBox(mensaje, ui::msg::Exclamation, kTituloValidacion);
-    DesactivarEstadoError(form, control, controlSolapas, solapas);
+    mostrarErrorValidacion(form, control, mensaje, kTituloValidacion, controlSolapas, solapas);
+}
+
+void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
+                            const std::string& titulo) {
+    mostrarErrorValidacion(form, control, mensaje, titulo, nullptr, SolapasVacias);
 }
 
 bool EsEstadoError(ui::Form& form) {

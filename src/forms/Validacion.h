@@ -32,6 +32,9 @@ std::string MensajeDatoObligatorio(const std::string& campo);
 void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
                             ui::TabControl* controlSolapas = nullptr,
                             const ListaSolapas& solapas = SolapasVacias);
+// The same under another title (the dialogs that say "Mensaje de Error").
+void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
+                            const std::string& titulo);
 
 bool EsEstadoError(ui::Form& form);
 bool EsEstadoEsc(ui::Form& form);

@@ -14,8 +14,7 @@ std::string mayusculas(std::string nombre) {
 void leerEleccion(Ayuda& d, forms::Apertura& a) {
     a.resultado["selfila"] = db::Value(d.selfila);
     if (d.selfila <= 0 || !d.GR_Det || d.GR_Det->EsFin()) return;
-    for (const db::Column& col : d.GR_Det->recordSet().columns())
-        a.resultado[mayusculas(col.name)] = d.GR_Det->Campo(col.name);
+    for (const std::string& col : d.GR_Det->Columnas()) a.resultado[mayusculas(col)] = d.GR_Det->Campo(col);
     const DisenoAyuda& diseno = d.diseno();
     auto campo = [&](const std::string& nombre) { return d.GR_Det->Campo(nombre); };
     if (!diseno.campoUen.empty()) a.sesion.GLO_UenElegida = campo(diseno.campoUen).toInt16();

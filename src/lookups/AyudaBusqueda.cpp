@@ -19,15 +19,23 @@ void AyudaBusqueda::Presets() {
     FTXTBuscar.setText("");
 }
 
-void AyudaBusqueda::CondicionDesde(ConsultaAyuda& c, const std::string& campo) const {
-    const std::string texto = FTXTBuscar.text();
+void CondicionDesde(ConsultaAyuda& c, const std::string& campo, const std::string& texto) {
     if (!texto.empty()) c.Donde(campo + " >= ?", {db::Value(texto)});
 }
 
+void CondicionContiene(ConsultaAyuda& c, const db::Connection& conexion, const std::string& campo,
+                       const std::string& texto) {
+    const std::string recortado = os::Trim(texto);
+    if (recortado.empty()) return;
+    c.Donde(conexion.dialect().likeInsensitive("UPPER(" + campo + ")"), {db::Value("%" + recortado + "%")});
+}
+
+void AyudaBusqueda::CondicionDesde(ConsultaAyuda& c, const std::string& campo) const {
+    lookups::CondicionDesde(c, campo, FTXTBuscar.text());
+}
+
 void AyudaBusqueda::CondicionContiene(ConsultaAyuda& c, const std::string& campo) const {
-    const std::string texto = os::Trim(FTXTBuscar.text());
-    if (texto.empty()) return;
-    c.Donde(conexion().dialect().likeInsensitive("UPPER(" + campo + ")"), {db::Value("%" + texto + "%")});
+    lookups::CondicionContiene(c, conexion(), campo, FTXTBuscar.text());
 }
 
 }  // namespace lookups

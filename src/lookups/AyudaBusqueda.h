@@ -13,6 +13,13 @@
 
 namespace lookups {
 
+// The two search rules, for any text field of a dialog: the field from the text as typed on
+// ("<campo> >= ?"), or the upper-cased field containing the trimmed text (LIKE with "%" around
+// it; "%" and "_" in the text are wildcards). The text is bound; nothing when it is empty.
+void CondicionDesde(ConsultaAyuda& c, const std::string& campo, const std::string& texto);
+void CondicionContiene(ConsultaAyuda& c, const db::Connection& conexion, const std::string& campo,
+                       const std::string& texto);
+
 class AyudaBusqueda : public Ayuda {
   public:
     AyudaBusqueda(data::Session& s, const std::string& formulario, const std::string& grilla,

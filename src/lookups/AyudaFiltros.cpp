@@ -13,10 +13,11 @@ namespace lookups {
 namespace {
 constexpr const char* kDatoObligatorio = "Dato Obligatorio";
 
-// Reads the row the field's code names (no object for an empty code); failures reach the caller.
+// Reads the row the field's code names (no object for an empty or a partial code); failures reach
+// the caller.
 void abrirFila(const std::string& codigo, CampoFiltro& c) {
     c.fila.reset();
-    if (!codigo.empty()) c.fila = c.abrir(codigo);
+    if (!codigo.empty() && (!c.completo || c.completo(codigo))) c.fila = c.abrir(codigo);
 }
 }  // namespace
 
@@ -73,8 +74,11 @@ bool AyudaFiltros::ValidarCampo(CampoFiltro& c) {
             return false;
         }
         abrirFila(codigo, c);
-        if (c.fila && !c.fila->eof()) return true;
-        forms::MostrarErrorValidacion(*this, *c.codigo, c.mensajeInexistente);
+        if (!c.fila) return true;  // a partial code
+        std::string motivo = c.mensajeInexistente;
+        if (!c.fila->eof()) motivo = c.rechazo ? c.rechazo(*c.fila) : std::string();
+        if (motivo.empty()) return true;
+        forms::MostrarErrorValidacion(*this, *c.codigo, motivo, c.titulo);
         return false;
     } catch (const std::exception& e) {
         // A check that could not be made refuses the field.
@@ -87,7 +91,10 @@ bool AyudaFiltros::ValidarCampo(CampoFiltro& c) {
 void AyudaFiltros::Campo_LostFocus(CampoFiltro& c) {
     if (forms::CMCancelLostFocus(*this, *c.codigo, c.salidas)) return;
     HabilitarCarga(false);
-    if (!ValidarCampo(c)) return;
+    if (!ValidarCampo(c)) {
+        if (c.alRechazar) c.alRechazar();
+        return;
+    }
     HabilitarCarga(true);
     LlenarCampo(ModoCampo::Mostrar, c);
     if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);

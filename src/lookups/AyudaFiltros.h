@@ -9,6 +9,7 @@
 // the list to its first row, so the grid, which loads only while the flag is set, lists with it.
 // A field that fails says why ("Mensaje de Validacion") and keeps the focus.
 #include "forms/Aperturas.h"
+#include "forms/Validacion.h"
 #include "lookups/Ayuda.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Edit.h"
@@ -33,6 +34,14 @@ struct CampoFiltro {
     std::vector<const ui::Control*> salidas = {};  // where the focus may go without a check
     // Reads the row a (non-empty) code names.
     std::function<db::RecordSet(const std::string& codigo)> abrir = {};
+    // A code this calls partial (the beginning of an account code: a range of the list) is right
+    // without a row; none: every code names one.
+    std::function<bool(const std::string& codigo)> completo = {};
+    // The refusal of a row the code names ("" allows it): a row the caller left out of the list.
+    std::function<std::string(const db::RecordSet& fila)> rechazo = {};
+    std::string titulo = forms::kTituloValidacion;  // of the refusal's box
+    // What a field that was left and refused does after its message.
+    std::function<void()> alRechazar = {};
     std::optional<db::RecordSet> fila = {};  // none: no object
 };
 

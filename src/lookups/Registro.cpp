@@ -8,12 +8,17 @@
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuConContables.h"
+#include "lookups/MFRMAyuDocContable.h"
+#include "lookups/MFRMAyuGruContables.h"
 #include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuPlanCuentas.h"
 #include "lookups/MFRMAyuPresentacionesPlanta.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
+#include "lookups/MFRMAyudasubdiario.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 #include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
 
@@ -39,6 +44,13 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyuPresentacionesPlanta", AbrirAyuda<MFRMAyuPresentacionesPlanta>);
     // The voucher-book register: the main menu's "Talonarios de Comprobantes" and the CAI buttons.
     registro.Registrar("IEMFRMGrillaTalonariosComprobantes", AbrirGrillaTalonariosComprobantes);
+    // The accounting lookups: the chart (also business::ValidarCuentaContable's), the concepts and
+    // their groups, the accounting documents and the sub-journal types.
+    registro.Registrar("MFRMAyuPlanCuentas", AbrirAyuda<MFRMAyuPlanCuentas>);
+    registro.Registrar("MFRMAyuConContables", AbrirAyuda<MFRMAyuConContables>);
+    registro.Registrar("MFRMAyuGruContables", AbrirAyuda<MFRMAyuGruContables>);
+    registro.Registrar("MFRMAyuDocContable", AbrirAyuda<MFRMAyuDocContable>);
+    registro.Registrar("MFRMAyudasubdiario", AbrirAyuda<MFRMAyudasubdiario>);
 }
 
 }  // namespace lookups

@@ -28,6 +28,24 @@ std::string ConsultaAyuda::Texto() const {
     return texto;
 }
 
+ResultadoAyuda::ResultadoAyuda(db::RecordSet rs) {
+    auto entera = std::make_unique<forms::ResultadoRecordSet>(std::move(rs));
+    entera_ = entera.get();
+    lista_ = std::move(entera);
+}
+
+ResultadoAyuda::ResultadoAyuda(std::unique_ptr<forms::ResultadoPaginado> paginas) {
+    paginada_ = paginas.get();
+    lista_ = std::move(paginas);
+}
+
+std::vector<std::string> ResultadoAyuda::Columnas() {
+    std::vector<std::string> nombres;
+    for (const db::Column& c : entera_ ? entera_->recordSet().columns() : paginada_->Columnas())
+        nombres.push_back(c.name);
+    return nombres;
+}
+
 VentanaLista::VentanaLista(data::Session& s, const std::string& formulario, const std::string& nombreGrilla,
                            DisenoAyuda diseno)
     : forms::Formulario(s.host, formulario),
@@ -161,7 +179,11 @@ void VentanaLista::EnfocarGrilla() {
 void VentanaLista::AbrirDetalle() {
     GR_Det.reset();
     ConsultaAyuda c = Consulta();
-    GR_Det = std::make_unique<ResultadoAyuda>(conexion().query(c.Texto() + Orden(), c.parametros));
+    if (diseno_.filasPorLectura > 0)
+        GR_Det = std::make_unique<ResultadoAyuda>(std::make_unique<forms::ResultadoPaginado>(
+            conexion(), c.Texto(), c.parametros, Orden(), diseno_.filasPorLectura));
+    else
+        GR_Det = std::make_unique<ResultadoAyuda>(conexion().query(c.Texto() + Orden(), c.parametros));
 }
 
 void VentanaLista::LlenarSpread(bool) {

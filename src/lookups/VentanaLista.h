@@ -54,6 +54,9 @@ struct DisenoAyuda {
     std::vector<ColumnaAyuda> columnas = {};
     // The grid loads only while the load flag is set (a filter field that failed clears it).
     bool cargaCondicionada = false;
+    // A list that can be the whole of a long table is read in pages of this many rows (its orders
+    // end on a unique key); 0 reads it whole.
+    int filasPorLectura = 0;
     // The fields of the chosen row that the session's choice globals take (GLO_UenElegida,
     // GLO_CodigoElegido, GLO_NombreElegido); "" leaves the global alone. Lookups only.
     std::string campoUen = {}, campoCodigo = {}, campoNombre = {};
@@ -71,8 +74,29 @@ struct ConsultaAyuda {
     std::string Texto() const;
 };
 
-// The window's list: a static, read-only result set read whole, positioned by absolute position.
-using ResultadoAyuda = forms::ResultadoRecordSet;
+// The window's list, positioned by absolute position: a static, read-only result set read whole, or,
+// for a list that can be the whole of a long table (DisenoAyuda::filasPorLectura), counted and read
+// page by page (forms::ResultadoPaginado), so that a load costs a count and the page it shows.
+class ResultadoAyuda : public forms::ResultadoGrilla {
+  public:
+    explicit ResultadoAyuda(db::RecordSet rs);
+    explicit ResultadoAyuda(std::unique_ptr<forms::ResultadoPaginado> paginas);
+    int CantidadFilas() override { return lista_->CantidadFilas(); }
+    bool EsFin() const override { return lista_->EsFin(); }
+    int AbsolutePosition() const override { return lista_->AbsolutePosition(); }
+    void MoverA(int posicion) override { lista_->MoverA(posicion); }
+    db::Value Campo(std::string_view nombre) override { return lista_->Campo(nombre); }
+    db::Value CampoEn(int posicion, std::string_view nombre) override {
+        return lista_->CampoEn(posicion, nombre);
+    }
+    // The names of the list's columns, as the query gives them.
+    std::vector<std::string> Columnas();
+
+  private:
+    std::unique_ptr<forms::ResultadoGrilla> lista_;
+    forms::ResultadoRecordSet* entera_ = nullptr;
+    forms::ResultadoPaginado* paginada_ = nullptr;
+};
 
 class VentanaLista : public forms::Formulario {
   public:

@@ -42,12 +42,17 @@
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuConContables.h"
+#include "lookups/MFRMAyuDocContable.h"
+#include "lookups/MFRMAyuGruContables.h"
 #include "lookups/MFRMAyuMonedas.h"
+#include "lookups/MFRMAyuPlanCuentas.h"
 #include "lookups/MFRMAyuPresentacionesPlanta.h"
 #include "lookups/MFRMAyuSucursales.h"
 #include "lookups/MFRMAyuTarcredito.h"
 #include "lookups/MFRMAyuTipComprobante.h"
 #include "lookups/MFRMAyuValores.h"
+#include "lookups/MFRMAyudasubdiario.h"
 #include "lookups/exchange_rates/IEMFRMCambiosMonedas.h"
 #include "lookups/exchange_rates/IEMFRMCambiosMonedasFechas.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
@@ -586,6 +591,11 @@ const Caso kCasos[] = {
     {"IEMFRMTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMTalonariosComprobantes>(e, 1); }},
     {"MFRMAyuPresentacionesPlanta", ayuda<lookups::MFRMAyuPresentacionesPlanta>},
+    {"MFRMAyuPlanCuentas", ayuda<lookups::MFRMAyuPlanCuentas>},
+    {"MFRMAyuConContables", ayuda<lookups::MFRMAyuConContables>},
+    {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},
+    {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
+    {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
