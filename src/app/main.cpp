@@ -1,5 +1,6 @@
 // Orvanel: entry point. Fills the form registry with every area's forms, then runs the program
 // (start-up window, background window, login, main menu) on the desktop host.
+#include "accounting/Registro.h"
 #include "accounts/Registro.h"
 #include "app/Programa.h"
 #include "app/admin/Registro.h"
@@ -10,6 +11,7 @@
 #include "catalogs/Registro.h"
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
+#include "treasury/Registro.h"
 
 #include <cstdlib>
 
@@ -23,6 +25,8 @@ void RegistrarAreas() {
     lookups::RegistrarFormularios();
     catalogs::RegistrarFormularios();
     accounts::RegistrarFormularios();
+    treasury::RegistrarFormularios();
+    accounting::RegistrarFormularios();
 }
 
 }  // namespace
