@@ -11,6 +11,8 @@
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
+#include <cctype>
+
 namespace accounting {
 
 namespace {
@@ -31,7 +33,6 @@ std::int32_t numeroAsiento(const std::string& texto) {
 MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
     : forms::Formulario(s.host, "MFRMNovedadesasientos"), s_(s) {
     setCaption("Actualización de Asientos");
-    setSize(11880, 7680);
     setKeyPreview(true);
     ftxtprimerfoco.setWidthChars(1);
     MLBLUen.setCaption("U.E.N. :");
@@ -499,6 +500,12 @@ void MFRMNovedadesasientos::Form_KeyDown(int& tecla, int) {
     } catch (const std::exception& e) {
         mostrarError(host(), e, "FormKeyDown - ");
     }
+}
+
+std::string MensajeObligatorio(const std::string& etiqueta) {
+    std::string mayusculas = etiqueta;
+    for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "\r\n" + forms::MensajeDatoObligatorio(mayusculas);
 }
 
 // ---- the opener

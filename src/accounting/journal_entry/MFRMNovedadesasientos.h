@@ -209,6 +209,10 @@ class MFRMNovedadesasientos : public forms::Formulario {
     int moviendo_ = 0;
 };
 
+// The required-value message of a field or cell: a line break, "El dato ", the label in capitals and
+// " es obligatorio.".
+std::string MensajeObligatorio(const std::string& etiqueta);
+
 // The registry's opener: the properties set by name, shown modally, unloaded.
 void AbrirNovedadesasientos(forms::Apertura& a);
 

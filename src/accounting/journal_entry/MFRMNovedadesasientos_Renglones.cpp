@@ -68,7 +68,7 @@ bool MFRMNovedadesasientos::ValidarConcepto(int fila) {
     const std::string concepto = Celda(fila, col::Concepto);
     if (concepto.empty()) {
         if (Bandera("CTD_CTB_TE_CUENTAS").value_or(1) == 0)
-            return RechazarCelda(forms::MensajeDatoObligatorio("CONCEPTO"));
+            return RechazarCelda(MensajeObligatorio("CONCEPTO"));
         return true;
     }
     SsprDCContabilidad_LlenarCelda(fila, col::RecordConcepto);
@@ -92,7 +92,7 @@ bool MFRMNovedadesasientos::ValidarConcepto(int fila) {
 bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
     if (!Celda(fila, col::Concepto).empty()) return true;
     const std::string cuenta = Celda(fila, col::Cuenta);
-    if (cuenta.empty()) return RechazarCelda(forms::MensajeDatoObligatorio("CUENTA"));
+    if (cuenta.empty()) return RechazarCelda(MensajeObligatorio("CUENTA"));
     SsprDCContabilidad_LlenarCelda(fila, col::RecordCuenta);
     if (!cuenta_ || cuenta_->eof()) return RechazarCelda("Cuenta Contable Inexistente");
     auto columnaCuenta = [&](const char* nombre) {
@@ -148,7 +148,7 @@ bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
 
 bool MFRMNovedadesasientos::ValidarAfectacion(int fila) {
     const std::string lado = Celda(fila, col::DH);
-    if (lado.empty()) return RechazarCelda(forms::MensajeDatoObligatorio("AFECTACION"));
+    if (lado.empty()) return RechazarCelda(MensajeObligatorio("AFECTACION"));
     if (lado != "D" && lado != "H") return RechazarCelda("Afectacion debe ser D o H");
     const std::string fijo = Celda(fila, col::AfPermitida);
     if ((fijo == "D" || fijo == "H") && lado != fijo) return RechazarCelda("Afectacion no Habilitada");
@@ -167,8 +167,7 @@ bool MFRMNovedadesasientos::ValidarAfectacion(int fila) {
 bool MFRMNovedadesasientos::ValidarMonto(int fila, int columna) {
     const std::string texto = Celda(fila, columna);
     if (texto.empty())
-        return RechazarCelda(
-            forms::MensajeDatoObligatorio(columna == col::MontoUss ? "MONTO US$" : "MONTO PESOS"));
+        return RechazarCelda(MensajeObligatorio(columna == col::MontoUss ? "MONTO US$" : "MONTO PESOS"));
     const bool cero = db::Currency::parse(texto).value_or(db::Currency{}) == db::Currency{};
     const bool dolares = columna == col::MontoUss;
     bool aceptado = false;

@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
@@ -65,6 +66,7 @@
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
+#include "treasury/value_lines/MFRMCompBancario.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -596,6 +598,8 @@ const Caso kCasos[] = {
     {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},
     {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
     {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
+    {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
+    {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
