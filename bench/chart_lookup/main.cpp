@@ -42,7 +42,8 @@ double mediana(std::vector<double> v) {
 // Layout 1-2-2-2-2 (9 digits); every account takes journal-entry lines.
 void cargar(db::Connection& c, long filas) {
     c.execute(
-        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_CTB_NIVELCODCTA, PAR_CTB_DIGITOSNIVEL1, PAR_CTB_DIGITOSNIVEL2, "
+        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_CTB_NIVELCODCTA, PAR_CTB_DIGITOSNIVEL1, "
+        "PAR_CTB_DIGITOSNIVEL2, "
         "PAR_CTB_DIGITOSNIVEL3, PAR_CTB_DIGITOSNIVEL4, PAR_CTB_DIGITOSNIVEL5, PAR_CTB_MASCARA) "
         "VALUES (1, 5, 1, 2, 2, 2, 2, '#.##.##.##.##')");
     auto w = c.bulkWriter("IECTBPLANCUENTAS",
@@ -62,7 +63,8 @@ long pagina(db::Connection& c, int filas, int desde) {
     db::RecordSet rs = c.query(std::string(kSelect) + " ORDER BY CTA_CODIGOCUENTA LIMIT ? OFFSET ?",
                                {db::Value(filas), db::Value(desde)});
     long n = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) n += static_cast<long>(rs["CTA_DENOMINACION"].toText().size());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        n += static_cast<long>(rs["CTA_DENOMINACION"].toText().size());
     return n;
 }
 
