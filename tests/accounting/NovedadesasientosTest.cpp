@@ -156,6 +156,25 @@ TEST_P(Novedadesasientos, ViewModeAsTheStatementsOpenItShowsTheEntryAndTakesNoLo
     EXPECT_FALSE(f->isVisible());
 }
 
+// Through the registry, as the statements' "Asiento Contable" opens it.
+TEST_P(Novedadesasientos, TheStatementsOpenTheEntryByName) {
+    std::string caption;
+    ana_->host.onModal("MFRMNovedadesasientos", [&](ui::Form& f) {
+        auto& asiento = dynamic_cast<MFRMNovedadesasientos&>(f);
+        caption = asiento.caption();
+        EXPECT_FALSE(asiento.ScmdAceptar.enabled());
+        asiento.clickControl(asiento.ScmdCancelar);
+    });
+    forms::Apertura a{**ana_, "MFRMNovedadesasientos"};
+    a.propiedades = {{"Action", Value::byte(4)},
+                     {"ScmdAceptar.Enabled", Value(false)},
+                     {"primeractivacion", Value(true)},
+                     {"GS_Cla_ASE_SUCURSAL", Value(std::int16_t{1})},
+                     {"GS_Cla_ASE_NUMEROASIENTOINT", Value("12")}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(caption, "Consulta de Asientos");
+}
+
 TEST_P(Novedadesasientos, ModifyIsOfferedOnlyWithOption60AndNoDeletionMark) {
     prueba::opcion(*admin, 1, 60, "1");
     asiento(1, 13, "ASMAN", 0, {{kCaja, "D", "1"}}, "2024-03-02");
@@ -177,8 +196,12 @@ TEST_P(Novedadesasientos, ModifyModeHoldsTheEntrysLockUntilItCloses) {
     EXPECT_EQ(admin->scalar("SELECT BLO_CLAVE FROM IEBLOQUEOS").toText(), "000070000000012");
     EXPECT_EQ(f->SsprDCContabilidad.maxRows(), 2);  // the stored line and the empty one
     EXPECT_FALSE(f->FintUenAsiento.enabled());
+    // Closing releases this form's lock and no other.
+    auto beto = estacion("BETO", "PC-BETO");
+    ASSERT_TRUE(data::IEBloquearReg(**beto, data::kBaseDeDatos, "IECTBASIENTO", "000010000000099", "Otra"));
     f->clickControl(f->ScmdCancelar);
-    EXPECT_EQ(bloqueos(), 0);
+    EXPECT_EQ(bloqueos(), 1);
+    EXPECT_EQ(admin->scalar("SELECT BLO_CLAVE FROM IEBLOQUEOS").toText(), "000010000000099");
 }
 
 TEST_P(Novedadesasientos, AnotherStationsLockClosesTheFormAndStays) {
@@ -219,6 +242,15 @@ TEST_P(Novedadesasientos, ModifyRoutesByEntryType) {
         f->clickControl(f->ScmdModificar);
     }
     EXPECT_EQ(abiertos, (std::vector<std::string>{"manual 2", "auto 20"}));
+    // An operator who is no supervisor needs one; refused, nothing opens.
+    ana_->s->GLO_OperadorCodigo = 2;
+    ana_->host.onModal("IEMFRMSupervisor", [](ui::Form& f) { f.hide(); });
+    {
+        auto f = abrir(4);
+        f->clickControl(f->ScmdModificar);
+    }
+    EXPECT_EQ(ana_->host.modalLog().back(), "IEMFRMSupervisor");
+    EXPECT_EQ(abiertos.size(), 2u);
     // Without option 60 nothing opens.
     admin->execute("UPDATE PARAMETROSCOMPORTAMIENTO SET PAR_VALOR = '0' WHERE PAR_CODIGO = 60");
     auto f = abrir(4);
@@ -357,6 +389,209 @@ TEST_P(Novedadesasientos, GridRowsAppendAndDelete) {
     tecla = 13;
     f->SsprDCContabilidad_ProcesarTecla(2, col::Monto, tecla, true);
     EXPECT_EQ(g.maxRows(), 2);
+}
+
+TEST_P(Novedadesasientos, EnterOnAConceptWithAFixedSideGoesToTheAmount) {
+    admin->execute(
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+        "VALUES (1, 3, 15, 'Honorarios')");
+    documento("ASFIX", ", CTD_CTB_TE_COLUMNA", ", 'H'");
+    auto f = abrir(2);
+    f->FtxtDocumcontab.setText("ASFIX");
+    f->LlenarCampo(8);
+    ui::Grid& g = f->SsprDCContabilidad;
+    g.setValue(3, col::Concepto, "0315");
+    int tecla = 13;
+    f->SsprDCContabilidad_ProcesarTecla(3, col::Concepto, tecla, true);
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), col::Monto);
+    EXPECT_EQ(g.value(3, col::DH), "H");
+    EXPECT_TRUE(g.locked(3, col::DH));
+    EXPECT_EQ(g.value(3, col::Referencia), "Honorarios");
+    EXPECT_TRUE(g.locked(3, col::Cuenta));
+    // An empty concept goes on to the account.
+    g.setValue(3, col::Concepto, "");
+    f->SsprDCContabilidad_ProcesarTecla(3, col::Concepto, tecla = 13, true);
+    EXPECT_EQ(g.activeCol(), col::Cuenta);
+}
+
+// Repeated accounts by the document's setting: 0 none, 1 (the default) not on the same side, 2 any.
+TEST_P(Novedadesasientos, RepeatedAccounts) {
+    documento("ASR0", ", CTD_CTB_TE_REPCUENTAS", ", 0");
+    documento("ASR2", ", CTD_CTB_TE_REPCUENTAS", ", 2");
+    struct Caso {
+        const char* doc;
+        const char* lado;
+        const char* mensaje;  // "" accepted
+    };
+    for (const Caso& c : {Caso{"ASR0", "H", "Columna Duplicada"}, Caso{"ASMAN", "D", "Columna Duplicada"},
+                          Caso{"ASMAN", "H", ""}, Caso{"ASR2", "D", ""}}) {
+        SCOPED_TRACE(std::string(c.doc) + " " + c.lado);
+        auto f = abrir(1);
+        f->FtxtDocumcontab.setText(c.doc);
+        f->LlenarCampo(8);
+        ui::Grid& g = f->SsprDCContabilidad;
+        g.setMaxRows(2);
+        g.setValue(2, col::Cuenta, "101020304");
+        g.setValue(2, col::DH, "D");
+        g.setValue(1, col::Cuenta, "101020304");
+        g.setValue(1, col::DH, c.lado);
+        if (*c.mensaje) ana_->host.expectMessage(c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+        const bool ok = f->SsprDCContabilidad_ValidarCelda(1, col::Cuenta) &&
+                        f->SsprDCContabilidad_ValidarCelda(1, col::DH);
+        EXPECT_EQ(ok, !*c.mensaje);
+    }
+}
+
+TEST_P(Novedadesasientos, InflationAndUnexpectedErrorsRefuseTheAccount) {
+    documento("ASJAI");
+    auto f = abrir(1);
+    f->FtxtDocumcontab.setText("ASJAI");
+    f->LlenarCampo(8);
+    ui::Grid& g = f->SsprDCContabilidad;
+    g.setValue(1, col::Cuenta, "101020304");
+    ana_->host.expectMessage("Cuenta Contable no Ajusta/Desajusta por Inflación", ui::MsgResult::OK);
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarCelda(1, col::Cuenta));
+    // A chart that cannot be read refuses the cell after the error box.
+    admin->execute("DROP TABLE IECTBPLANCUENTAS");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarCelda(1, col::Cuenta));
+}
+
+// In local currency with its dollars, the functional currency's difference account carries dollars
+// only: the account's internal code is what the parameter holds.
+TEST_P(Novedadesasientos, TheDifferenceAccountCarriesDollarsOnly) {
+    admin->execute("ALTER TABLE IEPARAMETROS ADD COLUMN PAR_CTB_CUENTADIFERENCIABM VARCHAR(35)");
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CUENTADIFERENCIABM = ?", {Value(kVentas)});
+    treasury::IECargarParametros(**ana_);
+    auto f = abrir(1);
+    f->McboMoneda.setListIndex(2);
+    ui::Grid& g = f->SsprDCContabilidad;
+    g.setValue(1, col::Cuenta, "401010101");
+    g.setValue(1, col::Monto, "5");
+    ana_->host.expectMessage("Importe Inválido", ui::MsgResult::OK);
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarCelda(1, col::Monto));
+    g.setValue(1, col::Monto, "0");
+    EXPECT_TRUE(f->SsprDCContabilidad_ValidarCelda(1, col::Monto));
+    g.setValue(1, col::MontoUss, "0");
+    ana_->host.expectMessage("Importe Inválido", ui::MsgResult::OK);
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarCelda(1, col::MontoUss));
+}
+
+TEST_P(Novedadesasientos, SwitchingBetweenLocalModesKeepsTheLinesAndIntoDollarsEmptiesThem) {
+    prueba::opcion(*admin, 1, 140, "2");
+    auto f = abrir(1);
+    EXPECT_EQ(f->ModoMoneda(), 3);
+    ui::Grid& g = f->SsprDCContabilidad;
+    g.setValue(1, col::DH, "D");
+    g.setValue(1, col::Monto, "1000");
+    auto elegir = [&](int indice) {
+        f->McboMoneda.setFocus();
+        f->McboMoneda.setListIndex(indice);
+        f->FtxtReferencia.setFocus();
+    };
+    elegir(0);
+    EXPECT_EQ(f->ModoMoneda(), 1);
+    EXPECT_EQ(db::Currency::parse(g.value(1, col::Monto)), db::Currency::parse("1000"));
+    EXPECT_EQ(db::Currency::parse(f->FdblCambio.value()), db::Currency::parse("1"));
+    elegir(1);
+    EXPECT_EQ(f->ModoMoneda(), 2);
+    EXPECT_EQ(g.value(1, col::Monto), "");
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_TRUE(f->Tabla().Columna(col::MontoUss).Editable);
+    EXPECT_FALSE(f->Tabla().Columna(col::Monto).Editable);
+}
+
+TEST_P(Novedadesasientos, CotOpensTheRateTableOnTheEntrysDate) {
+    std::string desde, hasta;
+    prueba::AperturaSustituta tabla("IEMFRMGrillaCambiosMonedas", [&](forms::Apertura& a) {
+        desde = a.propiedad("ParFechaDesde").toText();
+        hasta = a.propiedad("ParFechaHasta").toText();
+    });
+    auto f = abrir(4);
+    f->clickControl(f->ScmdCambios);
+    EXPECT_EQ(desde, "01/03/2024");
+    EXPECT_EQ(hasta, "01/03/2024");
+}
+
+TEST_P(Novedadesasientos, ABankLineOpensTheBankVoucherAndACurrencyOnlyChangeWritesNothing) {
+    admin->execute(
+        "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CUENTAFISICA, "
+        "BCT_CLASECUENTA) VALUES (11, '123/4', ?, 1)",
+        {Value(kCaja)});
+    std::vector<int> modos;
+    std::string nuevaClave;
+    prueba::AperturaSustituta dialogo("MFRMCompBancario", [&](forms::Apertura& a) {
+        modos.push_back(a.propiedad("Action").toInt32());
+        for (const auto& [nombre, valor] : a.propiedades) a.resultado[nombre] = valor;
+        a.resultado["codigomonedabancaria"] = Value(std::int16_t{2});
+        if (!nuevaClave.empty()) a.resultado["clavecomp"] = Value(nuevaClave);
+    });
+    auto f = abrir(2);
+    ui::Grid& g = f->SsprDCContabilidad;
+    int tecla = 13;
+    f->SsprDCContabilidad_ProcesarTecla(1, col::Monto, tecla = 13, true);
+    EXPECT_EQ(g.value(1, col::Bancaria), "B");
+    EXPECT_EQ(g.value(1, col::CodigoMoneda), "");  // only the currency changed
+    nuevaClave = "777";
+    f->SsprDCContabilidad_ProcesarTecla(1, col::Monto, tecla = 13, true);
+    EXPECT_EQ(g.value(1, col::BanClaveComp), "777");
+    EXPECT_EQ(g.value(1, col::CodigoMoneda), "2");
+    EXPECT_EQ(modos, (std::vector<int>{2, 2}));
+    // Read-only in view mode: shown, nothing written back.
+    f->SsprDCContabilidad_ProcesarTecla(1, col::Monto, tecla = 13, false);
+    EXPECT_EQ(modos.back(), 4);
+}
+
+TEST_P(Novedadesasientos, DeletingARowReleasesItsDistributionAndMovesTheLaterOnesUp) {
+    auto f = abrir(2);
+    auto& lista = ana_->s->RenglonDistribucionEP;
+    lista.resize(2);
+    lista[0].TEP_LINEA = 1;
+    lista[1].TEP_LINEA = 2;
+    f->SsprDCContabilidad_AlternarMarcaFila(1);
+    ana_->host.answer(ui::MsgResult::OK);
+    int tecla = 46;
+    f->SsprDCContabilidad_ProcesarTecla(1, col::Cuenta, tecla, true);
+    EXPECT_EQ(lista[0].TEP_LINEA, 0);
+    EXPECT_EQ(lista[1].TEP_LINEA, 1);
+}
+
+TEST_P(Novedadesasientos, TheLastClosingEntryRule) {
+    documento("ASCIM");
+    asiento(1, 30, "ASCIM", 0, {{kCaja, "D", "1"}});
+    asiento(1, 31, "ASCIM", 0, {{kCaja, "D", "1"}});
+    admin->execute("UPDATE IECTBASIENTO SET ASE_FECHA = '2021-12-31' WHERE ASE_NUMEROASIENTOINT = 30");
+    auto viejo = abrir(3, 1, "30");
+    ana_->host.expectMessage("No es el Ultimo Asiento de Cierre", ui::MsgResult::OK);
+    EXPECT_FALSE(viejo->ValidarCampo(17, &viejo->FintNroAsientoInt, ""));
+    viejo->clickControl(viejo->ScmdCancelar);
+    auto nuevo = abrir(3, 1, "31");
+    EXPECT_TRUE(nuevo->ValidarCampo(17, &nuevo->FintNroAsientoInt, ""));
+}
+
+// A line typed as a user does: Enter from cell to cell, a new row after the last amount.
+TEST_P(Novedadesasientos, ALineTypedWithEnterMovesOnAndAddsARow) {
+    auto f = abrir(2);
+    ui::Grid& g = f->SsprDCContabilidad;
+    g.setFocus();
+    ASSERT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), col::Concepto);
+    f->pressKey(13);
+    EXPECT_EQ(g.activeCol(), col::Cuenta);
+    f->typeText("101020304");
+    f->pressKey(13);
+    EXPECT_EQ(g.value(3, col::Referencia), "CAJA");
+    EXPECT_EQ(g.activeCol(), col::DH);
+    f->typeText("H");
+    f->pressKey(13);
+    EXPECT_EQ(g.activeCol(), col::Monto);
+    f->typeText("150");
+    f->pressKey(13);
+    EXPECT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.activeRow(), 4);
+    EXPECT_EQ(g.activeCol(), col::Concepto);
+    EXPECT_EQ(db::Currency::parse(f->FdblDCContabilidadHaber.value()), db::Currency::parse("300"));
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
     ScmdListar.setCaption("&Listar");
     ScmdModificar.setCaption("&Modificar");
     ScmdCancelar.setCaption("Cancelar");
+    FtxtUenNombre.setWidthChars(20);
+    FtxtNomDocum.setWidthChars(20);
+    FtxtdescSubdiario.setWidthChars(14);
+    FtxtReferencia.setWidthChars(34);
+    FtxtEliminado.setWidthChars(22);
+    for (ui::DecimalBox* t : {&FdblAjusteUss, &FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss,
+                              &FdblDCContabilidadDebe, &FdblDCContabilidadHaber})
+        t->setWidthChars(10);
     int fila = 1;
     putInRow({&MLBLUen, &FintUenAsiento, &FtxtUenNombre, &ScmdAyuSucursal, &MLBLOrden, &FintNroAsientoInt,
               &MLBLNroAsiento, &FintNroAsientoExt});
@@ -83,10 +91,12 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
     putInRow({&MLBLReferencia, &FtxtReferencia, &ScmdDistribucion});
     MLBLReferencia.setLayoutRow(fila++);
     SfrmDCContabilidad.setLayoutRow(fila++);
+    // The totals under the grid: dollars, then pesos.
     putInRow({&MLBLAjusteUss, &FdblAjusteUss, &MLBLDebeUss, &FdblDCContabilidadDebeUss, &MLBLHaberUss,
-              &FdblDCContabilidadHaberUss, &MLBLDebe, &FdblDCContabilidadDebe, &MLBLHaber,
-              &FdblDCContabilidadHaber});
+              &FdblDCContabilidadHaberUss});
     MLBLAjusteUss.setLayoutRow(fila++);
+    putInRow({&MLBLDebe, &FdblDCContabilidadDebe, &MLBLHaber, &FdblDCContabilidadHaber});
+    MLBLDebe.setLayoutRow(fila++);
     putInRow({&ScmdAceptar, &ScmdRehacer, &ScmdConsultar, &ScmdListar, &ScmdModificar, &FtxtEliminado,
               &ScmdCancelar});
     ScmdAceptar.setLayoutRow(fila);

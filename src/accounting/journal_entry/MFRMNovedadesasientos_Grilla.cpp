@@ -380,6 +380,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ProcesarTecla(int fila, int colum
         };
         if (tecla == kEnter) {
             tecla = 0;
+            // What is being typed in the cell is its value for the checks.
+            if (g.editMode()) g.setEditMode(false);
             if (!edicion) {
                 if (columna < ultima) {
                     Activar(fila, forms::BuscarColumnaSiguiente(*this, g, t, columna));
