@@ -97,6 +97,8 @@ VentanaLista::VentanaLista(data::Session& s, const std::string& formulario, cons
     grilla.onCellClick = [this](int c, int f) { Grilla_Click(c, f); };
     grilla.onCellDblClick = [this](int c, int f) { Grilla_DblClick(c, f); };
     grilla.onMouseMove = [this](int x, int y) { Grilla_MouseMove(x, y); };
+    // Off the grid, the header's hint goes.
+    SFRMFondo.onMouseMove = [this](int, int) { forms::MostrarMensajeEstado(host()); };
 }
 
 bool VentanaLista::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {

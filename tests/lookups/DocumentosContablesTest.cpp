@@ -2,6 +2,7 @@
 // journal-entry form may use, the sub-journal field (refused, emptied and the sub-journal lookup
 // opened; chosen there; preset and fixed), the VAT side and the name search, and the cells that name
 // the sub-journal and the VAT side.
+#include "forms/Aperturas.h"
 #include "lookups/MFRMAyuDocContable.h"
 #include "lookups/MFRMAyudasubdiario.h"
 #include "tests/lookups/Ayudas.h"
@@ -158,6 +159,34 @@ TEST_P(DocumentosContables, APresetSubJournalIsShownAndCannotBeChanged) {
     EXPECT_FALSE(d.ScmdAyuSubdiario.enabled());
     EXPECT_EQ(d.activeControl(), &d.McboIva);
     EXPECT_EQ(listar(d), (std::vector<std::string>{"AX"}));
+}
+
+// Opened by name as the journal-entry form's document button does: its UEN, manual documents, the
+// accounting entity type of the parameters and the UEN being processed; the document chosen comes
+// back in `resultado`.
+TEST_P(DocumentosContables, OpenedByNameWithTheJournalEntryFormsPropertiesItGivesTheChosenDocument) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONTABILIDAD = ?", {db::Value(kEntidadContabilidad)});
+    treasury::IECargarParametros(s());
+    s().GLO_UenProceso = 1;
+    std::vector<std::string> listados;
+    host_.onModal("MFRMAyuDocContable", [&](ui::Form& f) {
+        auto& d = static_cast<MFRMAyuDocContable&>(f);
+        listados = listar(d);
+        d.grilla.userClickCell(3, 1);
+        d.pressKey(ui::keys::Return);
+    });
+    forms::Apertura a{s(), "MFRMAyuDocContable"};
+    a.propiedades = {{"Sucursal", db::Value(std::int16_t{1})},
+                     {"Automatico", db::Value(std::int16_t{0})},
+                     {"tipoentidad", treasury::ParametroIE(s(), "PAR_ENT_CONTABILIDAD")},
+                     {"subdiario", db::Value::byte(255)},
+                     {"clasemovimiento", db::Value::byte(0)},
+                     {"origensucursal", db::Value(s().GLO_UenProceso)},
+                     {"primeractivacion", db::Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(listados, (std::vector<std::string>{"AM", "AX", "AS", "BA"}));
+    EXPECT_EQ(a.resultado["selfila"].toInt32(), 3);
+    EXPECT_EQ(a.resultado["CTD_DOCCONTABLE"].toText(), "AS");
 }
 
 ORV_ON_BOTH_ENGINES(DocumentosContables);

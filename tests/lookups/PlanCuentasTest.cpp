@@ -261,6 +261,20 @@ TEST_P(PlanCuentas, PagingOverALongChartWritesWhatIsSeen) {
     EXPECT_EQ(d.grilla.text(100, 1), "2.00.01");
 }
 
+// The pointer over a sortable header says how to sort; over the background frame the hint goes.
+TEST_P(PlanCuentas, ThePointerOffTheGridClearsTheHeadersHint) {
+    ui::Form fondo(host_, "MFRMFondo");
+    auto& sb = fondo.add<ui::StatusBar>("sb");
+    sb.setPanelCount(3);
+    MFRMAyuPlanCuentas d(s());
+    abrir(d);
+    d.requestFocus(d.grilla);
+    d.grilla.userMouseMove(d.grilla.colWidth(1) + 100, 10);
+    EXPECT_EQ(sb.panelText(3), "Pulse Doble Click para Ordenar");
+    d.SFRMFondo.userMouseMove(10, 10);
+    EXPECT_EQ(sb.panelText(3), "");
+}
+
 // The account check of the business library opens the lookup for a code it cannot find, on the
 // accounts a cash desk may impute, and checks the account chosen there.
 TEST_P(PlanCuentas, TheAccountCheckOpensTheLookupAndChecksTheChosenAccount) {

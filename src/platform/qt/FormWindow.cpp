@@ -561,6 +561,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
         }
         case ui::Kind::Frame: {
             auto* g = new QGroupBox(parent);
+            g->setMouseTracking(true);  // the pointer over the frame (onMouseMove)
             buildChildren(childrenOf(static_cast<ui::Container&>(c)), g, &c);
             w = g;
             break;
@@ -1654,6 +1655,11 @@ bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QEvent* event) {
         return false;
     }
     if (c.kind() == ui::Kind::Slider) return false;
+    if (c.kind() == ui::Kind::Frame && type == QEvent::MouseMove && watched == widgetOf(c)) {
+        const QPoint p = me->position().toPoint();
+        static_cast<ui::Frame&>(c).userMouseMove(twips(p.x()), twips(p.y()));
+        return false;
+    }
     switch (type) {
         case QEvent::MouseButtonPress:
             if (me->button() == Qt::LeftButton) form_.clickControl(c);

@@ -282,6 +282,12 @@ void Container::setCaption(std::string caption) {
 
 Frame::Frame(Form& form, std::string name) : Container(form, std::move(name), Kind::Frame) {}
 
+void Frame::userMouseMove(int x, int y) {
+    form().runUserInput([&] {
+        if (onMouseMove) onMouseMove(x, y);
+    });
+}
+
 Panel::Panel(Form& form, std::string name) : Container(form, std::move(name), Kind::Panel) {}
 
 void Panel::setAlignment(Alignment a) {

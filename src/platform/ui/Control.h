@@ -219,6 +219,9 @@ class Container : public Control {
 class Frame : public Container {
   public:
     Frame(Form& form, std::string name);
+    // The pointer moving over the frame itself, not over a control in it (twips from its corner).
+    std::function<void(int x, int y)> onMouseMove;
+    void userMouseMove(int x, int y);
 };
 
 // 3D panel (title panels of the background window and catalogue forms).
