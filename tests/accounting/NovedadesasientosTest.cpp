@@ -242,6 +242,19 @@ TEST_P(Novedadesasientos, ModifyRoutesByEntryType) {
         f->clickControl(f->ScmdModificar);
     }
     EXPECT_EQ(abiertos, (std::vector<std::string>{"manual 2", "auto 20"}));
+    // An entry of no known type, or a branch installation: nothing opens.
+    asiento(1, 21, "ASMAN", 0, {{kCaja, "D", "1"}});
+    admin->execute("UPDATE IECTBASIENTO SET ASE_TIPOASIENTO = NULL WHERE ASE_NUMEROASIENTOINT = 21");
+    {
+        auto f = abrir(4, 1, "21");
+        f->clickControl(f->ScmdModificar);
+        ana_->s->GLO_UenProceso = 7;
+        auto g = abrir(4, 1, "12");
+        g->ScmdModificar.setVisible(true);
+        g->clickControl(g->ScmdModificar);
+        ana_->s->GLO_UenProceso = 1;
+    }
+    EXPECT_EQ(abiertos.size(), 2u);
     // An operator who is no supervisor needs one; refused, nothing opens.
     ana_->s->GLO_OperadorCodigo = 2;
     ana_->host.onModal("IEMFRMSupervisor", [](ui::Form& f) { f.hide(); });
@@ -592,6 +605,32 @@ TEST_P(Novedadesasientos, ALineTypedWithEnterMovesOnAndAddsARow) {
     EXPECT_EQ(g.activeRow(), 4);
     EXPECT_EQ(g.activeCol(), col::Concepto);
     EXPECT_EQ(db::Currency::parse(f->FdblDCContabilidadHaber.value()), db::Currency::parse("300"));
+}
+
+// The opening and closing documents' dates by the fiscal year (2020) and the month it ends in.
+TEST_P(Novedadesasientos, OpeningAndClosingDatesFollowTheFiscalYear) {
+    documento("ASAPM");
+    documento("ASCIM");
+    struct Caso {
+        const char* fin;
+        const char* doc;
+        const char* fecha;
+        bool valida;
+    };
+    for (const Caso& c :
+         {Caso{"1231", "ASAPM", "01/01/2021", true}, Caso{"1231", "ASAPM", "02/01/2021", false},
+          Caso{"1231", "ASCIM", "31/12/2021", true}, Caso{"0630", "ASAPM", "01/07/2021", true},
+          Caso{"0630", "ASAPM", "01/01/2021", false}, Caso{"0630", "ASCIM", "30/06/2022", true},
+          Caso{"0630", "ASCIM", "30/06/2021", false}}) {
+        SCOPED_TRACE(std::string(c.fin) + " " + c.doc + " " + c.fecha);
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_FINEJERCICIO = ?", {Value(c.fin)});
+        treasury::IECargarParametros(**ana_);
+        auto f = abrir(1);
+        f->FmskFechaAsi.setText(c.fecha);
+        f->FtxtDocumcontab.setText(c.doc);
+        if (!c.valida) ana_->host.expectMessage("Fecha Invalida", ui::MsgResult::OK, "Mensaje de Validacion");
+        EXPECT_EQ(f->ValidarCampo(7, &f->FtxtDocumcontab, "Documento Contable"), c.valida);
+    }
 }
 
 }  // namespace

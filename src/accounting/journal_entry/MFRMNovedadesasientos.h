@@ -193,6 +193,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void Asignar(int fila, int columna, std::string valor);
     db::Currency ImporteCelda(int fila, int columna) const;
     std::int16_t Uen() const;
+    // The entry's date as typed; the session's date while the field holds none.
+    db::DateTime FechaAsiento();
 
     data::Session& s_;
     std::string claveBloqueo_;

@@ -82,6 +82,11 @@ int MFRMNovedadesasientos::ModoMoneda() const {
     return i < 0 ? 1 : static_cast<int>(McboMoneda.itemData(i));
 }
 
+db::DateTime MFRMNovedadesasientos::FechaAsiento() {
+    return db::DateTime::parse(forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"))
+        .value_or(s_.GLO_FechaResto);
+}
+
 std::int16_t MFRMNovedadesasientos::Uen() const {
     const std::string v = FintUenAsiento.value();
     return v.empty() ? 0 : db::Value(v).toInt16();
@@ -428,11 +433,7 @@ void MFRMNovedadesasientos::RecalcularImportes() {
             treasury::CalcularImporteEnDolares(
                 s_, treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16(),
                 db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
-                ImporteCelda(fila, col::Monto),
-                db::DateTime::parse(
-                    forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"))
-                    .value_or(s_.GLO_FechaResto),
-                cambio, dolares);
+                ImporteCelda(fila, col::Monto), FechaAsiento(), cambio, dolares);
             Asignar(fila, col::MontoUss, dolares.toFixed());
         } else {
             Asignar(fila, col::MontoUss, "0");
