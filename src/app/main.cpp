@@ -1,5 +1,6 @@
 // Orvanel: entry point. Fills the form registry with every area's forms, then runs the program
 // (start-up window, background window, login, main menu) on the desktop host.
+#include "accounting/Registro.h"
 #include "accounts/Registro.h"
 #include "accounts/email/ServicioEmail.h"
 #include "app/Programa.h"
@@ -11,6 +12,7 @@
 #include "catalogs/Registro.h"
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
+#include "treasury/Registro.h"
 
 #include <cstdlib>
 
@@ -25,6 +27,8 @@ void RegistrarAreas() {
     catalogs::RegistrarFormularios();
     accounts::RegistrarFormularios();
     accounts::InstalarServicioEmail();
+    treasury::RegistrarFormularios();
+    accounting::RegistrarFormularios();
 }
 
 }  // namespace

@@ -109,12 +109,12 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
 
     // The treasury file adds columns to the menu's parameter row, and later files (current accounts,
     // ledger accounts, lookups, carátulas, the rates' index, the voucher-code settings, the voucher
-    // books, the analyses and contracts) to the treasury's tables, the account master to the lookups'
-    // groupings, the accounting lookups to the chart: they go with it.
+    // books, the analyses and contracts, the accounting lookups, the manual entries) to the treasury's
+    // tables and the chart, the account master to the lookups' groupings: they go with it.
     prueba::BaseEmpresa sinMenu(
         GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
                                           "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas"}));
+                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace demo {
 
@@ -128,6 +130,93 @@ void poblarTesoreria(db::Connection& c) {
                  {db::Value(db::DateTime::fromSerial(hoy.toSerial() - dias).dateOnly()),
                   db::Value(*db::Currency::parse(cambios[4 - dias][0])),
                   db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
+}
+
+// A small chart of accounts (layout 1-1-2-2-3), the manual-entry document "ASMAN", the closing
+// document "ASCIM" and the automatic receipts' document, and a few entries of each, so that the
+// journal-entry window has something to show from the start.
+void poblarAsientos(db::Connection& c) {
+    const std::int32_t anio = db::DateTime::now().year;
+    insertar(c,
+             "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION, SUC_ASIENTOSMANUALES) VALUES (?, ?, 1)",
+             {db::Value(kUenCentral), db::Value("Casa Central")});
+    insertar(c,
+             "INSERT INTO IECTBTIPOSUBDIARIOS (TSD_CODIGOSUBDIARIO, TSD_DENOMINACION) VALUES (1, 'Diario "
+             "General')",
+             {});
+    const char* cuentas[][2] = {{"00001000010000100001000010000000000", "Caja"},
+                                {"00001000010000100002000010000000000", "Banco Nación Cta. Cte."},
+                                {"00003000010000100001000010000000000", "Resultados del Ejercicio"},
+                                {"00004000010000100001000010000000000", "Ventas de Cereales"},
+                                {"00005000010000100001000010000000000", "Gastos Generales"}};
+    for (const auto& [cuenta, nombre] : cuentas)
+        insertar(c,
+                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+                 "CTA_IMPUTCAJA) "
+                 "VALUES (?, ?, 1, 1)",
+                 {db::Value(cuenta), db::Value(nombre)});
+    const char* documentos[][3] = {{"ASMAN", "Asiento Manual", "0"},
+                                   {"ASCIM", "Asiento de Cierre", "0"},
+                                   {"RECIB", "Recibos de Cobranza", "1"}};
+    for (const auto& [codigo, nombre, automatico] : documentos) {
+        insertar(
+            c,
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+            "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) "
+            "VALUES (?, ?, ?, 1, 0, ?, 9, 0, 0)",
+            {db::Value(kUenCentral), db::Value(codigo), db::Value(nombre),
+             db::Value(std::int16_t(automatico[0] - '0'))});
+        for (const auto& [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
+            insertar(
+                c,
+                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE) VALUES (?, ?, ?, 1, "
+                "?, 0, "
+                "-1, 0)",
+                {db::Value(kUenCentral), db::Value(codigo), db::Value(columna), db::Value(clave)});
+    }
+    struct Asiento {
+        std::int32_t numero;
+        const char* doc;
+        int tipo;
+        db::DateTime fecha;
+        const char* referencia;
+        const char* debe;
+        const char* haber;
+        const char* importe;
+    };
+    const Asiento asientos[] = {{1, "ASMAN", 0, db::DateTime::date(anio, 1, 10), "Aporte de caja",
+                                 cuentas[0][0], cuentas[2][0], "250000"},
+                                {2, "ASMAN", 0, db::DateTime::date(anio, 1, 20), "Gastos de oficina",
+                                 cuentas[4][0], cuentas[0][0], "18500.5"},
+                                {3, "RECIB", 1, db::DateTime::date(anio, 1, 25), "Cobranza de cereales",
+                                 cuentas[1][0], cuentas[3][0], "1200000"},
+                                {4, "ASCIM", 0, db::DateTime::date(anio - 1, 12, 31), "Cierre del ejercicio",
+                                 cuentas[3][0], cuentas[2][0], "980000"}};
+    for (const Asiento& a : asientos) {
+        insertar(
+            c,
+            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
+            "ASE_CARATULA, ASE_NROIMPUTACION, ASE_TIPOENTIDAD, ASE_DOCCONTABLE, ASE_REFERENCIA, ASE_IMPORTE, "
+            "ASE_TIPOASIENTO, ASE_SUBDIARIO, ASE_FECHACARGA, ASE_FECHABAJA, ASE_CLASEMOV) "
+            "VALUES (?, ?, ?, 0, 0, 0, 9, ?, ?, ?, ?, 1, ?, ?, 0)",
+            {db::Value(kUenCentral), db::Value(a.numero), db::Value(a.fecha), db::Value(a.doc),
+             db::Value(a.referencia), db::Value(*db::Currency::parse(a.importe)),
+             db::Value(std::int16_t(a.tipo)), db::Value(a.fecha), db::Value(db::DateTime::date(1900, 1, 1))});
+        std::int32_t secuencia = 0;
+        for (const auto& [columna, cuenta, clave] :
+             {std::tuple{"D", a.debe, "DEBE"}, std::tuple{"H", a.haber, "HABER"}})
+            insertar(
+                c,
+                "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, "
+                "ASD_COLUMNA, "
+                "ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_REFERENCIA, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, "
+                "ASD_CAMBIOMONEDA, ASD_TOTAL, ASD_CARATULA, ASD_NROIMPUTACION, ASD_NROLINEA) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?, 0, 0, 0)",
+                {db::Value(kUenCentral), db::Value(a.numero), db::Value(++secuencia), db::Value(columna),
+                 db::Value(cuenta), db::Value(clave), db::Value(a.referencia),
+                 db::Value(*db::Currency::parse(a.importe)), db::Value(*db::Currency::parse(a.importe))});
+    }
 }
 
 // The VAT conditions with AFIP's id of each, which every CAE request sends for its receiver; the
@@ -303,6 +392,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarTesoreria(c);
     poblarCondicionesIva(c);
     poblarCuentas(c);
+    poblarAsientos(c);
     t.commit();
 }
 

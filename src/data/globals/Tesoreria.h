@@ -88,6 +88,28 @@ struct LineaValor {
     std::int32_t COL_VAL_CUIT = 0;
 };
 
+// `RenglonDistribucionEP`: one line of the own-farm distribution of the journal entry being
+// edited; TEP_LINEA is the grid row it hangs on (0 once released).
+struct DistribucionEP {
+    std::int32_t TEP_LINEA = 0;
+    std::string TEP_NOMBRECUENTA;
+    std::string TEP_NOMBRECONCEPTO;
+    std::string TEP_IMPUTACIONCONCEPTO;
+    std::string TEP_COMPROBANTE;
+    std::string TEP_NOMBREARTICULO;
+    std::string TEP_IMPUTACIONARTICULO;
+    db::Currency TEP_IMPORTE;
+    std::string TEP_TIPOCOMPROBANTE;
+    std::string TEP_CODIGOCOMPROBANTE;
+    std::int16_t TEP_UEN = 0;
+    std::int32_t TEP_CUENTA = 0;
+    std::string TEP_RUBRO;
+    std::int32_t TEP_ARTICULO = 0;
+    std::int32_t TEP_AGRUPACION = 0;
+    std::string TEP_OBSERVACIONES;
+    std::int16_t TEP_SUCURSALASIENTO = 0;
+};
+
 struct GlobalesTesoreria {
     // IEPARAMETROS and IEEMPRESA, all columns (IECargarParametros, IECargarEmpresa); no object
     // before the first load and after a failed one. Read with data::CampoRecordset.
@@ -104,6 +126,8 @@ struct GlobalesTesoreria {
     db::Currency DiferenciaCambioMinima;
     // The one value line of the session (treasury/LineaValor.h).
     data::LineaValor LineaValor;
+    // The own-farm distribution of the journal entry open in the journal-entry form.
+    std::vector<DistribucionEP> RenglonDistribucionEP;
 };
 
 }  // namespace data

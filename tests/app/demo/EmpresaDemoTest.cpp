@@ -93,6 +93,33 @@ TEST_F(Demo, EveryAccountsVatConditionHasAfipsId) {
               1);
 }
 
+// The demo's journal entries: manual ones on a manual document, an automatic one on an automatic
+// document, a closing entry; each with its document and balanced lines.
+TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
+    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    EXPECT_GE(c->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_TIPOASIENTO = 0 AND ASE_DOCCONTABLE = "
+                        "'ASMAN'")
+                  .toInt32(),
+              1);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'ASCIM'").toInt32(), 1);
+    EXPECT_GE(c->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_TIPOASIENTO = 1").toInt32(), 1);
+    EXPECT_EQ(
+        c->scalar(
+             "SELECT COUNT(*) FROM IECTBASIENTO A LEFT JOIN IECTBDOCCONTABLES D ON D.CTD_SUCURSAL = "
+             "A.ASE_SUCURSAL AND D.CTD_DOCCONTABLE = A.ASE_DOCCONTABLE WHERE D.CTD_DOCCONTABLE IS NULL OR "
+             "D.CTD_AUTOMATICO <> A.ASE_TIPOASIENTO")
+            .toInt32(),
+        0);
+    EXPECT_EQ(
+        c->scalar(
+             "SELECT COUNT(*) FROM (SELECT ASD_NUMEROASIENTOINT FROM IECTBASIENTODET GROUP BY "
+             "ASD_SUCURSAL, ASD_NUMEROASIENTOINT HAVING SUM(CASE ASD_COLUMNA WHEN 'D' THEN ASD_TOTAL ELSE "
+             "-ASD_TOTAL END) <> 0) X")
+            .toInt32(),
+        0);
+}
+
 TEST_F(Demo, ASecondRunKeepsTheDemoAndItsPassword) {
     demo::ResultadoDemo primera = demo::CrearDemo(demo(), carpeta_ / "bin");
     const std::string guardada = claveGuardada();

@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
@@ -89,6 +90,7 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
+#include "treasury/value_lines/MFRMCompBancario.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -716,6 +718,8 @@ const Caso kCasos[] = {
     {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},
     {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
     {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
+    {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
+    {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
     {"MFRMGrillaClasificador",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "";

@@ -1,0 +1,42 @@
+#include "accounting/journal_entry/LectorAsientos.h"
+
+#include "platform/db/Error.h"
+
+namespace accounting {
+
+namespace {
+db::Connection& lectura(data::Session& s) {
+    if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+    return *s.conexion;
+}
+}  // namespace
+
+db::RecordSet LeerCabeceraAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {
+    return lectura(s).query("SELECT * FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+                            {db::Value(sucursal), db::Value(numero)});
+}
+
+db::RecordSet LeerRenglonesAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {
+    return lectura(s).query(
+        "SELECT * FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ? ORDER BY "
+        "ASD_NROSECUENCIA",
+        {db::Value(sucursal), db::Value(numero)});
+}
+
+db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal) {
+    return lectura(s).query("SELECT SUC_CODIGO, SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
+                            {db::Value(sucursal)});
+}
+
+db::RecordSet LeerConceptoContable(data::Session& s, std::int16_t sucursal, std::int16_t grupo,
+                                   std::int32_t codigo) {
+    return lectura(s).query(
+        "SELECT * FROM IECONCONTABLES WHERE CCT_SUCURSAL = ? AND CCT_GRUPOCONTABLE = ? AND CCT_CODIGO = ?",
+        {db::Value(sucursal), db::Value(grupo), db::Value(codigo)});
+}
+
+db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta) {
+    return lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
+}
+
+}  // namespace accounting

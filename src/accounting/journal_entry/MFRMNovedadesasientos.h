@@ -1,0 +1,221 @@
+#pragma once
+// "Actualización de Asientos": one journal entry with its header and lines. The statements open it
+// on a movement's entry in view mode (`Action` 4); its own "&Modificar" opens a second instance in
+// modify mode (2) for a manual entry, or the automatic-entry modification for an automatic one. Modes
+// 1 (add), 3 (delete) and 7 (re-enable) open the same way. Modes 2, 3 and 7 hold the entry's logical
+// lock ("BASE_DE_DATOS", "IECTBASIENTO", branch "00000" + number "0000000000") from the loading to the
+// closing; only a lock this form took is released. A branch installation opening another branch's
+// entry in mode 2 or 3 works in view mode.
+//
+// The caller sets the public members (through the registry: the properties of the same names) and
+// shows the form modally; the form loads on the activation that finds `primeractivacion` set.
+//
+// Files: MFRMNovedadesasientos.cpp the opening, modes, loading, ScmdModificar and closing;
+// MFRMNovedadesasientos_Encabezado.cpp the header fields (LlenarCampo, ValidarCampo, ValidarForm, the
+// field events, the UEN and document lookups, the currency modes, "Cot."); _Grilla.cpp the lines
+// grid (definition, loading, keys, marks, rows, button cells, the bank-voucher dialog, totals);
+// _Renglones.cpp the cell and row checks and the completion of a row; LectorAsientos.h the reads.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <string>
+
+namespace accounting {
+
+// The lines grid's columns.
+namespace col {
+inline constexpr int Concepto = 1, BotonConcepto = 2, RecordConcepto = 3, Cuenta = 4, BotonCuenta = 5,
+                     RecordCuenta = 6, Referencia = 7, AfPermitida = 8, FilaObligatoria = 9, Bancaria = 10,
+                     BanCodComp = 11, BanClaveComp = 12, BanDivComp = 13, BanDetalleComp = 14,
+                     BanFechaMov = 15, BanFechaVen = 16, DH = 17, CodigoMoneda = 18, MontoUss = 19,
+                     Cambio = 20, Monto = 21, FilaAutomatica = 22, Distribucion = 24, Cantidad = 24;
+}
+
+class MFRMNovedadesasientos : public forms::Formulario {
+  public:
+    explicit MFRMNovedadesasientos(data::Session& s);
+    ~MFRMNovedadesasientos() override;
+
+    // The opening protocol.
+    std::uint8_t Action = 0;
+    bool primeractivacion = false;
+    ui::Form* TABLA = nullptr;
+    std::int16_t GS_Cla_ASE_SUCURSAL = 0;
+    std::string GS_Cla_ASE_NUMEROASIENTOINT;
+    data::Recordset PR_Mae_Asientos;
+    data::Recordset PR_Det_DCContabilidad;
+
+    ui::Frame& sfrmfondo = add<ui::Frame>("sfrmfondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MLBLUen = add<ui::Label>("MLBLUen");
+    ui::IntegerBox& FintUenAsiento = add<ui::IntegerBox>("FintUenAsiento");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Button& ScmdAyuSucursal = add<ui::Button>("ScmdAyuSucursal");
+    ui::Label& MLBLOrden = add<ui::Label>("MLBLOrden");
+    ui::IntegerBox& FintNroAsientoInt = add<ui::IntegerBox>("FintNroAsientoInt");
+    ui::Label& MLBLNroAsiento = add<ui::Label>("MLBLNroAsiento");
+    ui::IntegerBox& FintNroAsientoExt = add<ui::IntegerBox>("FintNroAsientoExt");
+    ui::Label& MLBLFecha = add<ui::Label>("MLBLFecha");
+    ui::MaskBox& FmskFechaAsi = add<ui::MaskBox>("FmskFechaAsi", "99/99/9999");
+    ui::Label& MLBLDocumento = add<ui::Label>("MLBLDocumento");
+    ui::TextBox& FtxtDocumcontab = add<ui::TextBox>("FtxtDocumcontab");
+    ui::Button& ScmdAyuDocum = add<ui::Button>("ScmdAyuDocum");
+    ui::TextBox& FtxtNomDocum = add<ui::TextBox>("FtxtNomDocum");
+    ui::TextBox& FtxtdescSubdiario = add<ui::TextBox>("FtxtdescSubdiario");
+    ui::Label& MLBLMoneda = add<ui::Label>("MLBLMoneda");
+    ui::ComboBox& McboMoneda = add<ui::ComboBox>("McboMoneda");
+    ui::Label& MLBLCambio = add<ui::Label>("MLBLCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
+    ui::Button& ScmdModelosContables = add<ui::Button>("ScmdModelosContables");
+    ui::Label& MLBLReferencia = add<ui::Label>("MLBLReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Button& ScmdDistribucion = add<ui::Button>("ScmdDistribucion");
+    ui::Frame& SfrmDCContabilidad = add<ui::Frame>("SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Label& MLBLAjusteUss = add<ui::Label>("MLBLAjusteUss");
+    ui::DecimalBox& FdblAjusteUss = add<ui::DecimalBox>("FdblAjusteUss", 2);
+    ui::Label& MLBLDebeUss = add<ui::Label>("MLBLDebeUss");
+    ui::DecimalBox& FdblDCContabilidadDebeUss = add<ui::DecimalBox>("FdblDCContabilidadDebeUss", 2);
+    ui::Label& MLBLHaberUss = add<ui::Label>("MLBLHaberUss");
+    ui::DecimalBox& FdblDCContabilidadHaberUss = add<ui::DecimalBox>("FdblDCContabilidadHaberUss", 2);
+    ui::Label& MLBLDebe = add<ui::Label>("MLBLDebe");
+    ui::DecimalBox& FdblDCContabilidadDebe = add<ui::DecimalBox>("FdblDCContabilidadDebe", 2);
+    ui::Label& MLBLHaber = add<ui::Label>("MLBLHaber");
+    ui::DecimalBox& FdblDCContabilidadHaber = add<ui::DecimalBox>("FdblDCContabilidadHaber", 2);
+    ui::Button& ScmdAceptar = add<ui::Button>("ScmdAceptar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdConsultar = add<ui::Button>("ScmdConsultar");
+    ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
+    ui::Button& ScmdModificar = add<ui::Button>("ScmdModificar");
+    ui::TextBox& FtxtEliminado = add<ui::TextBox>("FtxtEliminado");
+    ui::Button& ScmdCancelar = add<ui::Button>("ScmdCancelar");
+
+    // A caller's property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The header (MFRMNovedadesasientos_Encabezado.cpp).
+    void LlenarCampo(int campo, ui::Control* control = nullptr);
+    bool ValidarCampo(int campo, ui::Control* control, const std::string& etiqueta);
+    bool ValidarForm();
+    // The lines (MFRMNovedadesasientos_Grilla.cpp, _Renglones.cpp).
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool agregarFila);
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    void SsprDCContabilidad_CompletarFila(int fila, int columna);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
+    void SsprDCContabilidad_AlternarMarcaFila(int fila);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+
+    // The currency mode of the combo: 1, 2 or 3; 1 with nothing selected.
+    int ModoMoneda() const;
+    // The key of the lock the form holds ("" when none).
+    const std::string& ClaveBloqueo() const { return claveBloqueo_; }
+    forms::DefinicionTabla& Tabla();
+
+  private:
+    // MFRMNovedadesasientos.cpp
+    void Form_Activate();
+    void Form_KeyDown(int& tecla, int shift);
+    void CaptionYBotones();
+    void LlenarForm();
+    void AbrirMaestro();
+    void LlenarEncabezado();
+    void HabilitarEncabezado();
+    void DeshabilitarEncabezado();
+    void MarcaEliminado();
+    void ScmdModificar_Click();
+    void ScmdCancelar_Click();
+    void Cerrar();
+    void LiberarBloqueo();
+    void Enfocar(ui::Control& control);
+    std::int16_t SucursalEmpresa() const;
+    // MFRMNovedadesasientos_Encabezado.cpp
+    void ConectarEncabezado();
+    bool RechazarCampo(ui::Control& control, const std::string& mensaje);
+    bool ValidarDocumento(ui::Control& control, const std::string& etiqueta);
+    bool ValidarFechaCierre(const std::string& doc);
+    bool EsUltimoAsientoCierre();
+    void CambioDocumento();
+    void CambioModoMoneda(int anterior, int nuevo);
+    void MonedaNuevoAsiento();
+    void MonedaAsientoGuardado();
+    void SeleccionarModo(int modo);
+    void ColumnasMoneda(int modo);
+    void BloquearCeldasDocumento(int fila);
+    void RecalcularImportes();
+    void Totales();
+    void ScmdAyuSucursal_Click();
+    void ScmdAyuDocum_Click();
+    void ScmdCambios_Click();
+    // MFRMNovedadesasientos_Grilla.cpp
+    void ConectarGrilla();
+    void SsprDCContabilidad_InicializarSpread();
+    void SsprDCContabilidad_LlenarFila(int fila);
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna);
+    void SsprDCContabilidad_MarcarDistribucion(int fila);
+    void SsprDCContabilidad_LostFocus();
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void DialogoBancario(int fila, std::uint8_t modo);
+    bool AgregarFila();
+    void BorrarFila(int fila, int columna);
+    void AvisoGrilla(int fila, int columna, const std::string& mensaje);
+    void Activar(int fila, int columna);
+    void MoverDesde(int fila, int columna);
+    int PrimeraColumna();
+    int UltimaColumna();
+    int ColumnaMonto() const;
+    bool EsFilaBancaria(int fila) const;
+    // _Renglones.cpp
+    bool ValidarConcepto(int fila);
+    bool ValidarCuenta(int fila);
+    bool ValidarAfectacion(int fila);
+    bool ValidarMonto(int fila, int columna);
+    bool RechazarCelda(const std::string& mensaje);
+    void FijarAfectacion(int fila);
+    bool EsCuentaDiferenciaFuncional(const std::string& cuenta) const;
+    std::string CuentaInterna(const std::string& tipeada) const;
+
+    // The document row's permission on table 1: a null flag, a missing column or no row allow.
+    bool Permite(const std::string& flag) const;
+    // The document row's value of a flag (nullopt: null, missing or no row).
+    std::optional<std::int32_t> Bandera(const std::string& flag) const;
+    std::string Celda(int fila, int columna) const;
+    void Asignar(int fila, int columna, std::string valor);
+    db::Currency ImporteCelda(int fila, int columna) const;
+    std::int16_t Uen() const;
+    // The entry's date as typed; the session's date while the field holds none.
+    db::DateTime FechaAsiento();
+
+    data::Session& s_;
+    std::string claveBloqueo_;
+    data::Recordset docContable_, subdiario_, uen_, concepto_, cuenta_;
+    std::int16_t sucursal_ = 0;
+    std::string docAnterior_, docElegido_;
+    db::DateTime fechaDefecto_;
+    int modoGuardado_ = 1;
+    db::Currency cambioGuardado_;
+    int modoAnterior_ = 1;
+    std::string cambioAnterior_;
+    std::int32_t ajusteCuenta_ = 0;
+    // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
+    int moviendo_ = 0;
+};
+
+// The required-value message of a field or cell: a line break, "El dato ", the label in capitals and
+// " es obligatorio.".
+std::string MensajeObligatorio(const std::string& etiqueta);
+
+// The registry's opener: the properties set by name, shown modally, unloaded.
+void AbrirNovedadesasientos(forms::Apertura& a);
+
+}  // namespace accounting
