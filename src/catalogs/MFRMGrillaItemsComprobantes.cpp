@@ -35,12 +35,12 @@ MFRMGrillaItemsComprobantes::MFRMGrillaItemsComprobantes(data::Session& s)
                      {.caption = "Tabla de Items de Comprobantes",
                       .area = "SAR_SPRITEMS",
                       .filasPagina = 13,
-                      .columnas = {{"Item", "ITC_CODIGO", 700, "INT", ""},
+                      .columnas = {{"Item", "ITC_CODIGO", 800, "INT", ""},
                                    {"Descripción", "ITC_DESCRIPCION", 3600, "TXT", ""},
-                                   {"Debe / Haber", "ITC_AFECTACION", 900, "TXT", ""},
+                                   {"Debe / Haber", "ITC_AFECTACION", 1400, "TXT", ""},
                                    {"Concepto", "CONCEPTO", 2200, "TXT", ""},
-                                   {"Clasificación", "CLASIFICACION", 1500, "TXT", ""},
-                                   {"Uen", "ITC_UEN", 600, "INT", ""}}}) {
+                                   {"Clasificación", "CLASIFICACION", 1600, "TXT", ""},
+                                   {"Uen", "ITC_UEN", 800, "INT", ""}}}) {
     Edicion({.formulario = "MFRMNovedadesItemsComprobantes",
              .agregarEnSeleccion = true,
              .editarEnSeleccion = true});

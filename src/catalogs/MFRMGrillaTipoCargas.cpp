@@ -31,6 +31,7 @@ void MFRMGrillaTipoCargas::ListaCargada(bool vacia) {
     SCMDSalir.setVisible(true);
     SCMDSalir.setEnabled(true);
     SCMDAgregar.setDefault(true);
+    SCMDAgregar.setFocus();
 }
 
 void MFRMGrillaTipoCargas::LeerFilaElegida() {

@@ -81,37 +81,21 @@ MFRMNovedadesCargas::MFRMNovedadesCargas(data::Session& s)
                                                               &SOPTRomaneoSi,
                                                               &SOPTRomaneoNo})
         c->setTabIndex(tab++);
-    int fila = 1;
-    for (auto [etiqueta, campo, descripcion] :
-         std::initializer_list<std::tuple<ui::Control*, ui::Control*, ui::Control*>>{
-             {&MLBLCodigoCarga, &FPLICodigoCarga, nullptr},
-             {&MLBLDescripcionCarga, &FTXTDescripcionCarga, nullptr},
-             {&MLBLTipoCarga, &FPLICodigoTipoCarga, &FTXTDescripcionTipoCarga},
-             {&MLBLProducto, &FPLICodigoProducto, &FTXTDescripcionProducto},
-             {&MLBLCodigoCOT, &FTXTCodigoCOT, nullptr},
-             {&MLBLTipoGrano, &MDBCCodigoTipoGrano, nullptr},
-             {&MLBLVariedad, &MDBCCodigoVariedad, nullptr}}) {
-        etiqueta->setLayoutRow(fila);
-        campo->setLayoutRow(fila);
-        if (descripcion) descripcion->setLayoutRow(fila);
-        ++fila;
-    }
-    SFRMCereales.setLayoutRow(fila++);
-    MLBLCodigoDGI.setLayoutRow(1);
-    FPLICodigoDGI.setLayoutRow(1);
-    FTXTDescripcionCodigoDGI.setLayoutRow(1);
-    SFRMAtributosCereal.setLayoutRow(fila);
-    int a = 1;
-    for (auto [etiqueta, campo] : std::initializer_list<std::pair<ui::Control*, ui::Control*>>{
-             {&MLBLPesoEspecifico, &FPDSPesoEspecifico},
-             {&MLBLVolatilidad, &FPDSVolatilidad},
-             {&MLBLAdicionalCereal, &FPDSAdicionalCereal}}) {
-        etiqueta->setLayoutRow(a);
-        campo->setLayoutRow(a++);
-    }
-    for (ui::Frame* f :
-         {&SFRMCosecha, &SFRMRequiereAnalisis, &SFRMTipoAnalisis, &SFRMInformaOnca, &SFRMHabilitaRomaneo})
-        f->setLayoutRow(a++);
+    // Pairs side by side, the option frames in one row, so that the window fits the screen.
+    const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
+        for (ui::Control* c : cs) c->setLayoutRow(n);
+    };
+    fila(1, {&MLBLCodigoCarga, &FPLICodigoCarga, &MLBLDescripcionCarga, &FTXTDescripcionCarga});
+    fila(2, {&MLBLTipoCarga, &FPLICodigoTipoCarga, &FTXTDescripcionTipoCarga, &MLBLProducto,
+             &FPLICodigoProducto, &FTXTDescripcionProducto});
+    fila(3, {&SFRMCereales});
+    fila(1, {&MLBLCodigoDGI, &FPLICodigoDGI, &FTXTDescripcionCodigoDGI});
+    fila(4, {&MLBLCodigoCOT, &FTXTCodigoCOT, &MLBLTipoGrano, &MDBCCodigoTipoGrano, &MLBLVariedad,
+             &MDBCCodigoVariedad});
+    fila(5, {&SFRMAtributosCereal});
+    fila(1, {&MLBLPesoEspecifico, &FPDSPesoEspecifico, &MLBLVolatilidad, &FPDSVolatilidad,
+             &MLBLAdicionalCereal, &FPDSAdicionalCereal});
+    fila(2, {&SFRMCosecha, &SFRMRequiereAnalisis, &SFRMTipoAnalisis, &SFRMInformaOnca, &SFRMHabilitaRomaneo});
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
 

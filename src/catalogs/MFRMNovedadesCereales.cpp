@@ -42,9 +42,8 @@ MFRMNovedadesCereales::MFRMNovedadesCereales(data::Session& s)
     MLBLManipuleo.setCaption("Manipuleo:");
     MLBLCoeficiente.setCaption("Coeficiente:");
     MLBLReferencias.setCaption(
-        "Arroz: 0.125 %\rAvena, Cebada, Centeno 0.20 %\rTrigo: 0.10 %\rGirasol, Maíz, Soja: 0.25 %\rResto de "
-        "los "
-        "Daduzude y Oleaginosas: 0.5 %\rSorgo: 1.5 %\rMaíz: 1 %");
+        "Arroz: 0.125 %\rAvena, Cebada, Centeno 0.20 %\rTrigo: 0.10 %\rGirasol, Maíz, Soja: 0.25 %");
+    MLBLReferencias2.setCaption("Resto de los Daduzude y Oleaginosas: 0.5 %\rSorgo: 1.5 %\rMaíz: 1 %");
     MLBLRebajaEspecial.setCaption("Rebaja Especial:");
     SFRMZarandeo.setCaption("&Zarandeo");
     SOPTZarandeoSi.setCaption("S&i");
@@ -79,41 +78,24 @@ MFRMNovedadesCereales::MFRMNovedadesCereales(data::Session& s)
         for (ui::DecimalBox* d : g.tarifas) d->setTabIndex(tab++);
         for (ui::CheckBox* c : g.paritarias) c->setTabIndex(tab++);
     }
-    int fila = 1;
-    for (auto [etiqueta, campo] : std::initializer_list<std::pair<ui::Control*, ui::Control*>>{
-             {&MLBLCodigoCereal, &FPLICodigoCereal}, {&MLBLDescripcionCereal, &FTXTDescripcionCereal}}) {
-        etiqueta->setLayoutRow(fila);
-        campo->setLayoutRow(fila++);
-    }
-    SFRMParametrosFormulaHumedad.setLayoutRow(fila++);
-    int p = 1;
-    for (auto [etiqueta, campo] :
-         std::initializer_list<std::pair<ui::Control*, ui::Control*>>{{&MLBLHumedadMerma, &FPDSHumedadMerma},
-                                                                      {&MLBLManipuleo, &FPDSManipuleo},
-                                                                      {&MLBLCoeficiente, &FPDSCoeficiente}}) {
-        etiqueta->setLayoutRow(p);
-        campo->setLayoutRow(p++);
-    }
-    MLBLReferencias.setLayoutRow(p);
-    MLBLRebajaEspecial.setLayoutRow(fila);
-    FPDSRebajaEspecial.setLayoutRow(fila++);
-    SFRMZarandeo.setLayoutRow(fila++);
-    SOPTZarandeoSi.setLayoutRow(1);
-    SOPTZarandeoNo.setLayoutRow(1);
-    MLBLPorcentajeZarandeo.setLayoutRow(2);
-    FPDSPorcentajeZarandeo.setLayoutRow(2);
-    for (ui::Frame* f : {&SFRMHumedadesClientes, &SFRMHumedadesTerceros, &SFRMHumedadesInternas}) {
-        f->setLayoutRow(fila++);
+    // Pairs and frames side by side, so that the window fits the screen.
+    const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
+        for (ui::Control* c : cs) c->setLayoutRow(n);
+    };
+    fila(1, {&MLBLCodigoCereal, &FPLICodigoCereal, &MLBLDescripcionCereal, &FTXTDescripcionCereal});
+    fila(2, {&SFRMParametrosFormulaHumedad, &SFRMZarandeo});
+    fila(1, {&MLBLHumedadMerma, &FPDSHumedadMerma, &MLBLManipuleo, &FPDSManipuleo, &MLBLCoeficiente,
+             &FPDSCoeficiente});
+    fila(2, {&MLBLReferencias, &MLBLReferencias2});
+    fila(1, {&SOPTZarandeoSi, &SOPTZarandeoNo});
+    fila(2, {&MLBLPorcentajeZarandeo, &FPDSPorcentajeZarandeo});
+    fila(3, {&SPNLHumedades});
+    fila(1, {&SFRMHumedadesClientes, &SFRMHumedadesTerceros, &SFRMHumedadesInternas});
+    for (ui::Frame* f : {&SFRMHumedadesClientes, &SFRMHumedadesTerceros, &SFRMHumedadesInternas})
         for (ui::Control* c : f->children()) c->setLayoutRow(1);
-    }
-    for (auto [etiqueta, campo] :
-         std::initializer_list<std::pair<ui::Control*, ui::Control*>>{{&MLBLMoneda, &MCBXMoneda},
-                                                                      {&MLBLTipoGrano, &MDBCCodigoTipoGrano},
-                                                                      {&MLBLVariedad, &MDBCCodigoVariedad}}) {
-        etiqueta->setLayoutRow(fila);
-        campo->setLayoutRow(fila++);
-    }
-    STABTarifas.setLayoutRow(fila);
+    fila(4, {&MLBLRebajaEspecial, &FPDSRebajaEspecial, &MLBLMoneda, &MCBXMoneda});
+    fila(5, {&MLBLTipoGrano, &MDBCCodigoTipoGrano, &MLBLVariedad, &MDBCCodigoVariedad});
+    fila(6, {&STABTarifas});
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
 
@@ -136,19 +118,27 @@ void MFRMNovedadesCereales::CrearTarifas() {
         STABTarifas.setTabCaption(g, kGrupos[g].titulo);
         GrupoTarifas& grupo = Tarifas[static_cast<std::size_t>(g)];
         const std::string sufijo = kGrupos[g].control;
+        // Two tariffs a row, each with its label and, beside it, its "Incluye Paritarias".
+        constexpr int kFila[] = {1, 1, 2, 3, 2, 3};
+        constexpr const char* kEtiquetas[] = {"Tarifa Secado:", "Tarifa Zarandeo:", "Tarifa Fumigado:", "",
+                                              "Tarifa Mezcla:", "Paritarias:"};
         for (std::size_t t = 0; t < 6; ++t) {
             const std::string nombre =
                 t == 5 ? "FPDSParitarias" + sufijo : "FPDSTarifa" + std::string(kTarifas[t]) + sufijo;
+            ui::Label& etiqueta = addTo<ui::Label>(pagina, "MLBL" + nombre.substr(4));
+            etiqueta.setCaption(t == 3 ? (g == 0 ? "Tarifa Secado(x Pto.):" : "Tarifa Secado (xPto):")
+                                       : kEtiquetas[t]);
+            etiqueta.setLayoutRow(kFila[t]);
             grupo.tarifas[t] = &addTo<ui::DecimalBox>(pagina, nombre, 3);
             grupo.tarifas[t]->setRange("0", "999.999");
-            grupo.tarifas[t]->setLayoutRow(static_cast<int>(t) + 1);
-        }
-        for (std::size_t c = 0; c < 4; ++c) {
-            grupo.paritarias[c] =
-                &addTo<ui::CheckBox>(pagina, "SCHK" + std::string(kChecks[c]) + sufijo + "IncluyeParitarias");
-            grupo.paritarias[c]->setCaption("Incluye Paritarias");
-            // Beside its tariff: drying, screening, fumigation, blending.
-            grupo.paritarias[c]->setLayoutRow(c == 3 ? 5 : static_cast<int>(c) + 1);
+            grupo.tarifas[t]->setLayoutRow(kFila[t]);
+            const int check = t < 3 ? static_cast<int>(t) : t == 4 ? 3 : -1;
+            if (check < 0) continue;
+            ui::CheckBox& c = addTo<ui::CheckBox>(
+                pagina, "SCHK" + std::string(kChecks[check]) + sufijo + "IncluyeParitarias");
+            c.setCaption("Incluye Paritarias");
+            c.setLayoutRow(kFila[t]);
+            grupo.paritarias[static_cast<std::size_t>(check)] = &c;
         }
     }
 }

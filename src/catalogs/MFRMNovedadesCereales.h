@@ -39,6 +39,7 @@ class MFRMNovedadesCereales : public NovedadesCatalogo {
     ui::DecimalBox& FPDSCoeficiente =
         addTo<ui::DecimalBox>(SFRMParametrosFormulaHumedad, "FPDSCoeficiente", 4);
     ui::Label& MLBLReferencias = addTo<ui::Label>(SFRMParametrosFormulaHumedad, "MLBLReferencias");
+    ui::Label& MLBLReferencias2 = addTo<ui::Label>(SFRMParametrosFormulaHumedad, "MLBLReferencias2");
     ui::Label& MLBLRebajaEspecial = addTo<ui::Label>(SFRMGeneral, "MLBLRebajaEspecial");
     ui::DecimalBox& FPDSRebajaEspecial = addTo<ui::DecimalBox>(SFRMGeneral, "FPDSRebajaEspecial", 4);
     ui::Frame& SFRMZarandeo = addTo<ui::Frame>(SFRMGeneral, "SFRMZarandeo");
@@ -46,15 +47,17 @@ class MFRMNovedadesCereales : public NovedadesCatalogo {
     ui::OptionButton& SOPTZarandeoNo = addTo<ui::OptionButton>(SFRMZarandeo, "SOPTZarandeoNo");
     ui::Label& MLBLPorcentajeZarandeo = addTo<ui::Label>(SFRMZarandeo, "MLBLPorcentajeZarandeo");
     ui::DecimalBox& FPDSPorcentajeZarandeo = addTo<ui::DecimalBox>(SFRMZarandeo, "FPDSPorcentajeZarandeo", 2);
-    ui::Frame& SFRMHumedadesClientes = addTo<ui::Frame>(SFRMGeneral, "SFRMHumedadesClientes");
+    // The three drying ranges side by side.
+    ui::Panel& SPNLHumedades = addTo<ui::Panel>(SFRMGeneral, "SPNLHumedades");
+    ui::Frame& SFRMHumedadesClientes = addTo<ui::Frame>(SPNLHumedades, "SFRMHumedadesClientes");
     ui::DecimalBox& FPDSHumedadMinima = addTo<ui::DecimalBox>(SFRMHumedadesClientes, "FPDSHumedadMinima", 2);
     ui::DecimalBox& FPDSHumedadMaxima = addTo<ui::DecimalBox>(SFRMHumedadesClientes, "FPDSHumedadMaxima", 2);
-    ui::Frame& SFRMHumedadesTerceros = addTo<ui::Frame>(SFRMGeneral, "SFRMHumedadesTerceros");
+    ui::Frame& SFRMHumedadesTerceros = addTo<ui::Frame>(SPNLHumedades, "SFRMHumedadesTerceros");
     ui::DecimalBox& FPDSHumedadMinimaTerceros =
         addTo<ui::DecimalBox>(SFRMHumedadesTerceros, "FPDSHumedadMinimaTerceros", 2);
     ui::DecimalBox& FPDSHumedadMaximaTerceros =
         addTo<ui::DecimalBox>(SFRMHumedadesTerceros, "FPDSHumedadMaximaTerceros", 2);
-    ui::Frame& SFRMHumedadesInternas = addTo<ui::Frame>(SFRMGeneral, "SFRMHumedadesInternas");
+    ui::Frame& SFRMHumedadesInternas = addTo<ui::Frame>(SPNLHumedades, "SFRMHumedadesInternas");
     ui::DecimalBox& FPDSHumedadMinimaInterna =
         addTo<ui::DecimalBox>(SFRMHumedadesInternas, "FPDSHumedadMinimaInterna", 2);
     ui::DecimalBox& FPDSHumedadMaximaInterna =

@@ -32,7 +32,8 @@ class Cargas : public catalogostest::CatalogosComprobantes {
 };
 
 TEST_P(Cargas, ALoadOfTypeOneNeedsItsAfipCode) {
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Debe Informar un Código de DGI", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Debe Informar un Código de DGI", ui::MsgResult::OK,
+                        "Advertencia");
     agregar("1", "0", [&](MFRMNovedadesCargas& f) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.activeControl(), &f.FPLICodigoDGI);

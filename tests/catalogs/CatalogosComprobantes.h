@@ -28,7 +28,9 @@ class CatalogosComprobantes : public Catalogos {
         prueba::uen(*admin, 2, "SUCURSAL NORTE");
         for (const auto& [c, d, uso] : {std::tuple{1, "PESOS", 0}, {2, "DOLAR", 1}})
             prueba::fila(*admin, "IEMONEDAS",
-                         {{"MON_CODIGO", Value(i16(c))}, {"MON_DENOMINACION", Value(d)}, {"MON_TIPOUSO", Value(i16(uso))}});
+                         {{"MON_CODIGO", Value(i16(c))},
+                          {"MON_DENOMINACION", Value(d)},
+                          {"MON_TIPOUSO", Value(i16(uso))}});
         prueba::fila(*admin, "PARAMETROSGRALES",
                      {{"PAR_REGISTRO", Value(i16{1})}, {"PAR_IDENTIFICACION", Value(0)}});
         for (const auto& [c, d, h] : {std::tuple{23, "Soja", 13.5}, {19, "Maíz", 14.5}, {15, "Trigo", 14.0}})

@@ -35,7 +35,8 @@ TEST_P(Cereales, TheListOpensDescendingByDescriptionAndAHeaderClickTogglesIt) {
         g.clickControl(g.SCMDBuscar);
         listar(g, "19");
         EXPECT_EQ(columna(g.grilla, 1), (Lista{"19", "23"}));
-        EXPECT_TRUE(static_cast<catalogs::GrillaCatalogo&>(g).SCMDAgregar.isEffectivelyVisible()) << "a lookup may add";
+        EXPECT_TRUE(static_cast<catalogs::GrillaCatalogo&>(g).SCMDAgregar.isEffectivelyVisible())
+            << "a lookup may add";
         g.grilla.userClickCell(1, 1);
         g.clickControl(g.SCMDSeleccionar);
     }));
