@@ -110,11 +110,11 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The treasury file adds columns to the menu's parameter row, and later files (current accounts,
     // ledger accounts, lookups, carátulas, the rates' index, the voucher-code settings, the voucher
     // books, the analyses and contracts) to the treasury's tables, the account master to the lookups'
-    // groupings: they go with it.
+    // groupings, the vouchers' catalogues to the ledger accounts' voucher items: they go with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
-                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
+                                          "analisis_contratos", "catalogos_comprobantes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
