@@ -1,6 +1,7 @@
 #include "business/ValidadoresCodigo.h"
 
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"
 
@@ -80,13 +81,89 @@ bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::
 
 bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa, std::string_view modo,
                      std::string_view, db::RecordSet& rs) {
+    // The lookup lists the rates of the tax it is given in the session.
+    if (modo != "L") s.GLO_CodigoImpuesto = impuesto;
     return ValidarConAyuda(
         s, "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
         {db::Value(impuesto), db::Value(tasa)}, modo, "MFRMGrillaImpuestos",
         [&] {
-            return db::Params{db::Value(impuesto), db::Value(static_cast<std::int16_t>(s.GLO_CodigoElegido))};
+            return db::Params{db::Value(impuesto), db::Value(s.GLO_TasaElegida)};
         },
         "La Tasa seleccionada No Existe", rs);
+}
+
+bool ValidarCereal(data::Session& s, std::int16_t cereal, std::string_view modo, db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM CEREALES WHERE CER_CODIGO = ?", {db::Value(cereal)}, modo, "MFRMGrillaCereales",
+        [&] { return db::Params{db::Value(s.GLO_CerealElegido)}; }, "El Cereal seleccionado No Existe", rs);
+}
+
+bool ValidarTipoCarga(data::Session& s, std::int16_t tipoCarga, std::string_view modo, db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM TIPOCARGA WHERE TCA_CODIGO = ?", {db::Value(tipoCarga)}, modo,
+        "MFRMGrillaTipoCargas", [&] { return db::Params{db::Value(s.GLO_TipoCargaElegido)}; },
+        "El Tipo de Carga Seleccionado No Existe", rs);
+}
+
+bool ValidarCarga(data::Session& s, std::int16_t carga, std::string_view modo, db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM CARGAS LEFT JOIN CEREALES ON CER_CODIGO = CAR_CODIGODGI WHERE CAR_CODIGO = ?",
+        {db::Value(carga)}, modo, "MFRMGrillaCargas",
+        [&] { return db::Params{db::Value(s.GLO_CargaElegida)}; }, "La Carga Seleccionada No Existe", rs);
+}
+
+bool ValidarProducto(data::Session& s, std::int16_t producto, std::string_view modo, db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM PRODUCTOS WHERE PRO_CODIGO = ?", {db::Value(producto)}, modo, "MFRMGrillaProductos",
+        [&] { return db::Params{db::Value(s.GLO_ProductoElegido)}; }, "El Producto Seleccionado No Existe",
+        rs);
+}
+
+namespace {
+
+// A typed item number; anything else (a quote included) is a key no row has.
+db::Value codigoItem(const std::string& item) {
+    const std::string t = os::Trim(item);
+    if (t.empty() || t.size() > 5 ||
+        !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return db::Value();
+    const int n = std::stoi(t);
+    return n > 32767 ? db::Value() : db::Value(static_cast<std::int16_t>(n));
+}
+
+}  // namespace
+
+bool ValidarItemComprobante(data::Session& s, const std::string& item, std::int32_t clase, std::int32_t carga,
+                            const std::string& clasificacionNeto, std::string_view modo, db::RecordSet& rs) {
+    std::string sql = "SELECT * FROM ITEMSCOMPROBANTES WHERE ITC_CODIGO = ?";
+    db::Params filtros;
+    if (clase != 0) {
+        sql += " AND ITC_CLASEMOVIMIENTO = ?";
+        filtros.push_back(db::Value(clase));
+    }
+    if (clasificacionNeto == "*") {
+        sql += " AND COALESCE(ITC_CLASIFICACIONNETO, '') <> 'M'";
+    } else if (clasificacionNeto == "DIC") {
+        sql += " AND ITC_UEN = ?";
+        filtros.push_back(db::Value(s.GLO_CodigoUEN));
+    } else if (clasificacionNeto == "LPG") {
+        sql += " AND ITC_CLASIFICACIONNETO = 'M'";
+    } else if (!clasificacionNeto.empty()) {
+        sql += " AND ITC_CLASIFICACIONNETO = ?";
+        filtros.push_back(db::Value(clasificacionNeto));
+    }
+    const auto clave = [&](db::Value codigo) {
+        db::Params p{std::move(codigo)};
+        p.insert(p.end(), filtros.begin(), filtros.end());
+        return p;
+    };
+    return ValidarConAyuda(s, sql, clave(codigoItem(item)), modo, "MFRMGrillaItemsComprobantes",
+                           [&] { return clave(db::Value(s.GLO_ItemElegido)); },
+                           "El Item Seleccionado No Existe", rs, true,
+                           {{"LOC_ClaseMovimientoInicial", db::Value(clase)},
+                            {"LOC_ClaseMovimientoFinal", db::Value(clase)},
+                            {"LOC_Carga", db::Value(carga)},
+                            {"LOC_CLASIFICACIONNETO", db::Value(clasificacionNeto)}});
 }
 
 bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,

@@ -33,8 +33,25 @@ bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::P
 
 bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view modoFormulario,
                 db::RecordSet& rs);
+// The rate of a tax; a missing one opens the tax-rate lookup on that tax (GLO_CodigoImpuesto) and
+// reads the rate chosen there (GLO_TasaElegida).
 bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa, std::string_view modo,
                      std::string_view modoFormulario, db::RecordSet& rs);
+// The grain catalogues, each in the shape of ValidarCodigoCatalogo: a cereal (MFRMGrillaCereales,
+// GLO_CerealElegido), a load type (MFRMGrillaTipoCargas, GLO_TipoCargaElegido), a load with the
+// columns of its AFIP cereal (MFRMGrillaCargas, GLO_CargaElegida) and a product (MFRMGrillaProductos,
+// GLO_ProductoElegido).
+bool ValidarCereal(data::Session& s, std::int16_t cereal, std::string_view modo, db::RecordSet& rs);
+bool ValidarTipoCarga(data::Session& s, std::int16_t tipoCarga, std::string_view modo, db::RecordSet& rs);
+bool ValidarCarga(data::Session& s, std::int16_t carga, std::string_view modo, db::RecordSet& rs);
+bool ValidarProducto(data::Session& s, std::int16_t producto, std::string_view modo, db::RecordSet& rs);
+// A voucher item as a settlement line types it (a text that is no item number is no item): the row
+// of ITEMSCOMPROBANTES of that code, of movement class `clase` when it is not 0 and of the
+// classification filter ("*" any but "M", "DIC" the installation's own items, "LPG" only "M",
+// another letter that one, "" none). A missing one opens the items lookup for that class, load and
+// filter, and reads GLO_ItemElegido again.
+bool ValidarItemComprobante(data::Session& s, const std::string& item, std::int32_t clase, std::int32_t carga,
+                            const std::string& clasificacionNeto, std::string_view modo, db::RecordSet& rs);
 // A seller code 0 counts as missing even when such a row exists.
 bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,
                      std::string_view modo, std::string_view modoFormulario, db::RecordSet& rs);

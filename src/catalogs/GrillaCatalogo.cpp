@@ -50,7 +50,7 @@ GrillaCatalogo::GrillaCatalogo(data::Session& s, const std::string& formulario,
     grilla.onGotFocus = [this] { RecargarLista(); };
     auto click = grilla.onCellClick;
     grilla.onCellClick = [this, click](int columna, int fila) {
-        if (fila == 0 && !orden_.columnas.empty()) {
+        if (fila == 0 && !orden_.columnas.empty() && orden_.clicEncabezado) {
             forms::ConManejoError(host(), false, [&] {
                 Grilla_HeaderClick(columna);
                 return true;
@@ -86,8 +86,8 @@ void GrillaCatalogo::AplicarBotones() {
     const bool seleccion = EnModoSeleccion();
     SCMDSeleccionar.setVisible(seleccion);
     SCMDAgregar.setVisible(edicion_.agregar && (!seleccion || edicion_.agregarEnSeleccion));
-    SCMDModificar.setVisible(edicion_.modificar && !seleccion);
-    SCMDBorrar.setVisible(edicion_.borrar && !seleccion);
+    SCMDModificar.setVisible(edicion_.modificar && (!seleccion || edicion_.editarEnSeleccion));
+    SCMDBorrar.setVisible(edicion_.borrar && (!seleccion || edicion_.editarEnSeleccion));
     SCMDSalir.setVisible(!seleccion || edicion_.salirEnSeleccion);
 }
 
@@ -130,8 +130,10 @@ void GrillaCatalogo::RecargarLista(bool silencioso) {
 void GrillaCatalogo::DespuesDeListar(bool silencioso) {
     if (!tabla()) return;
     business::PosicionarGrilla(grilla);
-    if (silencioso || grilla.maxRows() > 0 || mensajeVacia_.empty()) return;
-    host().msgBox(mensajeVacia_, iconoVacia_, "Advertencia");
+    const bool vacia = grilla.maxRows() <= 0;
+    if (!silencioso && vacia && !mensajeVacia_.empty())
+        host().msgBox(mensajeVacia_, iconoVacia_, "Advertencia");
+    ListaCargada(vacia);
 }
 
 void GrillaCatalogo::Grilla_HeaderClick(int columna) {
@@ -171,7 +173,8 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
             host().msgBox(edicion_.mensajeCentral, ui::msg::Exclamation, "Advertencia");
             return false;
         }
-        if (edicion_.soloSupervisor && !permisos::VerificarUsuarioSupervisor(s_, s_.GLO_Usuario))
+        if (edicion_.soloSupervisor && edicion_.supervisorEn.find(modo) != std::string::npos &&
+            !permisos::VerificarUsuarioSupervisor(s_, s_.GLO_Usuario))
             return false;
         // One question per click, before the re-entry test: a button protected by an authorisation
         // asks for it once.
@@ -192,6 +195,7 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
         AntesDeEditar(modo);
         forms::Apertura a{s_, edicion_.formulario};
         a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+        for (auto& p : PropiedadesEdicion()) a.propiedades.push_back(std::move(p));
         a.llamador = this;
         forms::AbrirFormularioOAvisar(a);
         SFRMFondo.refresh();

@@ -22,6 +22,7 @@
 // A catalogue may search on a timer (the list follows the typed text a tick after each change) and
 // say what an empty list shows.
 #include "catalogs/BanderaTemporal.h"
+#include "forms/Aperturas.h"
 #include "lookups/AyudaBusqueda.h"
 #include "platform/ui/Control.h"
 
@@ -37,12 +38,14 @@ struct EdicionCatalogo {
     std::string formulario = {};  // MFRMNovedades<X>
     bool agregar = true, modificar = true, borrar = true;
     bool agregarEnSeleccion = false;  // Agregar also in selection mode
+    bool editarEnSeleccion = false;   // Modificar and Borrar also in selection mode
     bool salirEnSeleccion = true;     // false: a lookup ends only by choosing a row
     // The editing buttons only at the central installation (GLO_Unidad "C"), with the message shown
     // elsewhere.
     bool soloCentral = false;
     std::string mensajeCentral = "No está habilitado para efectuar esta operación";
-    bool soloSupervisor = false;  // and only for the user SUPERVISOR
+    bool soloSupervisor = false;       // and only for the user SUPERVISOR
+    std::string supervisorEn = "AMB";  // the modes ("A", "M", "B") the supervisor rule covers
 };
 
 // Sorting by a click on a header: the ORDER BY of each grid column ("" not sortable; "{d}" stands for
@@ -56,6 +59,8 @@ struct OrdenCatalogo {
     bool ascendenteInicial = true;
     // A click on another column inverts the direction too (otherwise it keeps it).
     bool invierteAlCambiar = false;
+    // False: a left click on a header sorts nothing (the catalogue sorts from its own menu).
+    bool clicEncabezado = true;
 };
 
 class GrillaCatalogo : public lookups::AyudaBusqueda {
@@ -85,6 +90,10 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     virtual void SalirSinElegir() {}
     // What the catalogue sets before its edit form opens, beyond GLO_Modo and the chosen row.
     virtual void AntesDeEditar(std::string_view /*modo*/) {}
+    // The inputs the edit form gets beside PrimeraActivacion.
+    virtual std::vector<forms::PropiedadApertura> PropiedadesEdicion() { return {}; }
+    // After each load of the list (its empty-list message shown), with whether it came out empty.
+    virtual void ListaCargada(bool /*vacia*/) {}
 
     void Presets() override;
     std::string Orden() override;

@@ -9,7 +9,15 @@ MFRMGrillaBanco::MFRMGrillaBanco(data::Session& s)
                       .filasPagina = 13,
                       .ordenPorDefecto = "1¶BCO_DENOMINACION²2¶BCO_CODIGO",
                       .columnas = {{"Descripción", "BCO_DENOMINACION", 4395, "TXT", ""},
-                                   {"Código", "BCO_CODIGO", 1275, "INT", ""}}}) {}
+                                   {"Código", "BCO_CODIGO", 1275, "INT", ""}}}) {
+    SCMDSeleccionar.setCaption("&Seleccionar");
+    ListaVacia("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::msg::Critical);
+}
+
+void MFRMGrillaBanco::Presets() {
+    GrillaCatalogo::Presets();
+    SCMDSalir.setVisible(false);
+}
 
 lookups::ConsultaAyuda MFRMGrillaBanco::Consulta() {
     lookups::ConsultaAyuda c{"SELECT BCO_DENOMINACION, BCO_CODIGO FROM IEBANCOS"};

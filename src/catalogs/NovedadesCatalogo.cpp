@@ -148,6 +148,12 @@ bool NovedadesCatalogo::GrabarModo() {
     return GrabarModificacion();
 }
 
+// The audit text is taken after the mode's call, so that an add can name the code it was given.
+data::DatosAuditoria& NovedadesCatalogo::conInformacion(data::DatosAuditoria& fila) {
+    fila.Informacion = InformacionAuditoria();
+    return fila;
+}
+
 // The mode's call and the audit row in one transaction; anything that fails rolls all of it back.
 bool NovedadesCatalogo::GrabarFormulario() {
     s_.ProcesoGrabacion.clear();
@@ -155,7 +161,6 @@ bool NovedadesCatalogo::GrabarFormulario() {
     if (protocolo_ != ProtocoloGrabacion::Unica) {
         fila.Uen = s_.GLO_CodigoUEN;
         fila.Usuario = s_.GLO_Usuario;
-        fila.Informacion = InformacionAuditoria();
         fila.Fecha = s_.GLO_FechaResto;
         fila.Tabla = TablaAuditoria();
         fila.Operacion = ModoFormulario;
@@ -164,7 +169,7 @@ bool NovedadesCatalogo::GrabarFormulario() {
     try {
         if (protocolo_ == ProtocoloGrabacion::ADO) {
             s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
-            if (GrabarModo() && data::GrabarAuditoria_SQLADO(s_, fila)) {
+            if (GrabarModo() && data::GrabarAuditoria_SQLADO(s_, conInformacion(fila))) {
                 s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
                 return true;
             }
@@ -177,7 +182,8 @@ bool NovedadesCatalogo::GrabarFormulario() {
             if (!data::ObtenerIdentificacion(s_, LOC_Identificacion)) return false;
         }
         if (!GrabarModo()) return false;
-        if (protocolo_ == ProtocoloGrabacion::RDO && !data::GrabarAuditoria(s_, fila)) return false;
+        if (protocolo_ == ProtocoloGrabacion::RDO && !data::GrabarAuditoria(s_, conInformacion(fila)))
+            return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
         if (protocolo_ == ProtocoloGrabacion::ADO && s_.GLO_ConexionTransaccion) try {
@@ -193,6 +199,16 @@ bool NovedadesCatalogo::GrabarFormulario() {
 
 bool NovedadesCatalogo::LlamarRDO(const char* rutina, const std::string& procedimiento,
                                   const std::vector<db::Value>& argumentos) {
+    return PrepararRDO(rutina, procedimiento, argumentos, false);
+}
+
+bool NovedadesCatalogo::LlamarRDOEspecial(const char* rutina, const std::string& procedimiento,
+                                          const std::vector<db::Value>& argumentos) {
+    return PrepararRDO(rutina, procedimiento, argumentos, true);
+}
+
+bool NovedadesCatalogo::PrepararRDO(const char* rutina, const std::string& procedimiento,
+                                    const std::vector<db::Value>& argumentos, bool especial) {
     try {
         if (!s_.Graba_conexion)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
@@ -203,7 +219,8 @@ bool NovedadesCatalogo::LlamarRDO(const char* rutina, const std::string& procedi
         for (std::size_t i = 0; i < argumentos.size(); ++i)
             s_.ElQuery(static_cast<int>(i) + 1).Value = argumentos[i];
         s_.IdentificacionGrabada = db::Value(0);
-        return data::GrabarSP(s_, s_.IdentificacionGrabada);
+        return especial ? data::GrabarSP_Especial(s_, s_.IdentificacionGrabada)
+                        : data::GrabarSP(s_, s_.IdentificacionGrabada);
     } catch (...) {
         if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = rutina;
         throw;
@@ -224,7 +241,7 @@ bool NovedadesCatalogo::LlamarADO(const char* rutina, const std::string& procedi
 }
 
 void NovedadesCatalogo::SCMDSalir_Click() {
-    if (!LOC_CampoOK) return;
+    if (!LOC_CampoOK || !ConfirmarSalida()) return;
     AntesDeSalir();
     SalirFormulario();
 }

@@ -71,7 +71,8 @@ class NovedadesCatalogo : public forms::Formulario {
     virtual std::string TablaAuditoria() { return {}; }
     // After a save that committed, before the form closes.
     virtual void DespuesDeGrabar() {}
-    // Salir, before the form closes.
+    // Salir: whether to leave (a catalogue that asks first); then AntesDeSalir, before the form closes.
+    virtual bool ConfirmarSalida() { return true; }
     virtual void AntesDeSalir() {}
     // The field that takes the focus once the form is shown (in "B" Grabar takes it).
     virtual ui::Control* PrimerCampo() { return nullptr; }
@@ -81,6 +82,11 @@ class NovedadesCatalogo : public forms::Formulario {
     // ProcesoGrabacion.
     bool LlamarRDO(const char* rutina, const std::string& procedimiento,
                    const std::vector<db::Value>& argumentos);
+    // The same run by GrabarSP_Especial, which takes any returned value for success and hands back
+    // the value itself: such procedures report every failure by raising, so a failure still reaches
+    // the save as the missing return value it refuses.
+    bool LlamarRDOEspecial(const char* rutina, const std::string& procedimiento,
+                           const std::vector<db::Value>& argumentos);
     // One call through the gateway on GLO_ConexionTransaccion (ExecSP: its own box on a failure).
     bool LlamarADO(const char* rutina, const std::string& procedimiento,
                    const std::vector<data::ArgumentoSP>& argumentos);
@@ -101,6 +107,9 @@ class NovedadesCatalogo : public forms::Formulario {
     void SCMDGrabar_Click();
     void SCMDSalir_Click();
     bool GrabarFormulario();
+    data::DatosAuditoria& conInformacion(data::DatosAuditoria& fila);
+    bool PrepararRDO(const char* rutina, const std::string& procedimiento,
+                     const std::vector<db::Value>& argumentos, bool especial);
     bool GrabarModo();
     bool Guardar();
 

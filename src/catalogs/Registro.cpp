@@ -4,20 +4,44 @@
 #include "catalogs/MFRMGrillaArticulo.h"
 #include "catalogs/MFRMGrillaBanco.h"
 #include "catalogs/MFRMGrillaCargas.h"
+#include "catalogs/MFRMGrillaCereales.h"
 #include "catalogs/MFRMGrillaCodigopostal.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
+#include "catalogs/MFRMGrillaEnvases.h"
+#include "catalogs/MFRMGrillaImpuestos.h"
+#include "catalogs/MFRMGrillaItemsComprobantes.h"
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaProductos.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
+#include "catalogs/MFRMGrillaTipoCargas.h"
+#include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
+#include "catalogs/MFRMNovedadesCargas.h"
+#include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesItemsComprobantes.h"
+#include "catalogs/MFRMNovedadesTipoCargas.h"
 #include "lookups/Apertura.h"
 
 namespace catalogs {
+
+namespace {
+
+// The item form takes the browse's origin, class range and classification filter.
+void AbrirNovedadesItemsComprobantes(forms::Apertura& a) {
+    MFRMNovedadesItemsComprobantes f(a.sesion);
+    f.PrimeraActivacion = true;
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
+
+}  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     using lookups::AbrirAyuda;
@@ -35,7 +59,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.RegistrarSeleccion("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
     registro.RegistrarSeleccion("MFRMGrillaArticulo", AbrirAyuda<MFRMGrillaArticulo>);
     registro.RegistrarSeleccion("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
-    registro.RegistrarSeleccion("MFRMGrillaCargas", AbrirAyuda<MFRMGrillaCargas>);
+    registro.Registrar("MFRMGrillaCargas", AbrirAyuda<MFRMGrillaCargas>);
+    registro.Registrar("MFRMNovedadesCargas", forms::AbrirConPrimeraActivacion<MFRMNovedadesCargas>);
+    registro.Registrar("MFRMGrillaCereales", AbrirAyuda<MFRMGrillaCereales>);
+    registro.Registrar("MFRMNovedadesCereales", forms::AbrirConPrimeraActivacion<MFRMNovedadesCereales>);
+    registro.Registrar("MFRMGrillaTipoCargas", AbrirAyuda<MFRMGrillaTipoCargas>);
+    registro.Registrar("MFRMNovedadesTipoCargas", forms::AbrirConPrimeraActivacion<MFRMNovedadesTipoCargas>);
+    registro.Registrar("MFRMGrillaProductos", AbrirAyuda<MFRMGrillaProductos>);
+    registro.Registrar("MFRMGrillaEnvases", AbrirAyuda<MFRMGrillaEnvases>);
+    registro.Registrar("MFRMGrillaImpuestos", AbrirAyuda<MFRMGrillaImpuestos>);
+    registro.Registrar("MFRMGrillaUnidades", AbrirAyuda<MFRMGrillaUnidades>);
+    registro.Registrar("MFRMGrillaItemsComprobantes", AbrirAyuda<MFRMGrillaItemsComprobantes>);
+    registro.Registrar("MFRMNovedadesItemsComprobantes", AbrirNovedadesItemsComprobantes);
     registro.RegistrarSeleccion("MFRMGrillaDepositos", AbrirAyuda<MFRMGrillaDepositos>);
     registro.Registrar("MFRMGrillaBanco", AbrirAyuda<MFRMGrillaBanco>);
 }

@@ -259,11 +259,11 @@ TEST_P(FletesEnBase, TarifasYTarifasOficiales) {
 }
 
 TEST_P(FletesEnBase, MermaDelCerealDeLaCarga) {
-    // The cereals belong to the grain catalogues: the columns the shrink reads are enough here.
+    // The cereal with the columns the shrink reads.
     con().execute(
-        "CREATE TABLE CEREALES (CER_CODIGO SMALLINT, CER_HUMEDADINICIAL DOUBLE PRECISION, "
-        "CER_COEFICIENTE DOUBLE PRECISION, CER_MANIPULEO DOUBLE PRECISION)");
-    con().execute("INSERT INTO CEREALES VALUES (23, 14.5, 0, 0.25)");
+        "INSERT INTO CEREALES (CER_CODIGO, CER_DESCRIPCION, CER_HUMEDADINICIAL, CER_COEFICIENTE, "
+        "CER_MANIPULEO) "
+        "VALUES (23, 'Soja', 14.5, 0, 0.25)");
     con().execute("INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (7, 'Soja', 23)");
     EXPECT_NEAR(CalcularMermaHumedad(con(), 16.0, 7), 0.0212, 0.0001);
     EXPECT_EQ(CalcularMermaHumedad(con(), 16.0, 8), 0.0f);

@@ -87,7 +87,8 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
              return std::vector{s.GLO_DescripcionElegida, n(s.GLO_BancoElegido)};
          },
          {"Macro", "3"},
-         {"previa", "93"}},
+         // No Salir: the bank lookup ends only by choosing a row.
+         {}},
         {"MFRMGrillaZonasAgricolas",
          {},
          nada,
@@ -172,6 +173,7 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
         EXPECT_EQ(c.globales(s()), c.alElegirLaFila2);
         EXPECT_EQ(a.resultado.at("selfila").toInt32(), 2);
         EXPECT_EQ(s().GLO_Modo, "S");
+        if (c.alSalir.empty()) continue;
 
         sembrar(s());
         c.preparar(s());
@@ -206,12 +208,12 @@ TEST_P(Protocolo, TheLookupWritesItsModeBackAndEnterOnARowChooses) {
 }
 
 // The grids built only as lookups: opened for maintenance (any mode but "S") nothing opens and the
-// form counts as not registered, except the banks, which no catalogue edits, and the postal codes,
-// whose maintenance is built.
+// form counts as not registered, except the banks, which no catalogue edits, and the postal codes and
+// loads, whose maintenance is built.
 TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     for (const char* f :
          {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades", "MFRMGrillaRubros",
-          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion", "MFRMGrillaCargas", "MFRMGrillaDepositos"}) {
+          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion", "MFRMGrillaDepositos"}) {
         SCOPED_TRACE(f);
         s().GLO_Modo = "";
         EXPECT_FALSE(abrirEnModo(f, [](lookups::AyudaBusqueda&) { ADD_FAILURE() << "opened"; }));
@@ -220,6 +222,7 @@ TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     }
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaBanco"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCodigopostal"));
+    EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCargas"));
 
     // The bank field of an account's bank accounts opens it in its own mode: a double click chooses
     // nothing there, Seleccionar does.

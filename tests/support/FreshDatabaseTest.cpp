@@ -110,11 +110,13 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The treasury file adds columns to the menu's parameter row, and later files (current accounts,
     // ledger accounts, lookups, carátulas, the rates' index, the voucher-code settings, the voucher
     // books, the analyses and contracts, the accounting lookups, the manual entries) to the treasury's
-    // tables and the chart, the account master to the lookups' groupings: they go with it.
+    // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
+    // the ledger accounts' voucher items: they go with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
-                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales"}));
+        GetParam(),
+        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
+                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
+                              "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

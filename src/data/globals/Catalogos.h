@@ -32,6 +32,19 @@ struct GlobalesCatalogos {
     // classifier (below 0 for a secured account's).
     std::int16_t GLO_AgrupacionElegida = 0;
     std::int16_t GLO_ClasificadorElegido = 0;
+    // A load type, a voucher item, a packaging type, a unit (its abbreviation in
+    // GLO_DescripcionElegida), and a tax rate with its percentage; GLO_CodigoImpuesto is the tax whose
+    // rates the tax-rate lookup lists, set by its caller.
+    std::int16_t GLO_TipoCargaElegido = 0;
+    std::int16_t GLO_ProductoElegido = 0;
+    std::int16_t GLO_ItemElegido = 0;
+    std::int16_t GLO_EnvaseElegido = 0;
+    std::int16_t GLO_UnidadElegida = 0;
+    std::int16_t GLO_TasaElegida = 0;
+    double GLO_PorcentajeElegido = 0;
+    std::int16_t GLO_CodigoImpuesto = 0;
+    // The side the voucher-item catalogue works on ("V" sales, "C" purchases): its options write it.
+    std::string GLO_CompraVenta;
 };
 
 }  // namespace data

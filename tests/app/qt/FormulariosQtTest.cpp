@@ -47,17 +47,28 @@
 #include "catalogs/MFRMGrillaArticulo.h"
 #include "catalogs/MFRMGrillaBanco.h"
 #include "catalogs/MFRMGrillaCargas.h"
+#include "catalogs/MFRMGrillaCereales.h"
 #include "catalogs/MFRMGrillaCodigopostal.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
+#include "catalogs/MFRMGrillaEnvases.h"
+#include "catalogs/MFRMGrillaImpuestos.h"
+#include "catalogs/MFRMGrillaItemsComprobantes.h"
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaProductos.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
+#include "catalogs/MFRMGrillaTipoCargas.h"
+#include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
+#include "catalogs/MFRMNovedadesCargas.h"
+#include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesItemsComprobantes.h"
+#include "catalogs/MFRMNovedadesTipoCargas.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -493,6 +504,15 @@ std::unique_ptr<ui::Form> catalogo(Entorno& e) {
     return f;
 }
 
+// A catalogue's edit form adding a row.
+template <class F>
+std::unique_ptr<ui::Form> novedades(Entorno& e) {
+    e.s.GLO_Modo = "A";
+    auto f = std::make_unique<F>(e.s);
+    f->PrimeraActivacion = true;
+    return f;
+}
+
 // A window opened in the mode given (`Action`) with its first activation.
 template <class F>
 std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
@@ -606,6 +626,17 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          return f;
      }},
+    {"MFRMGrillaCereales", catalogo<catalogs::MFRMGrillaCereales>},
+    {"MFRMGrillaTipoCargas", catalogo<catalogs::MFRMGrillaTipoCargas>},
+    {"MFRMGrillaProductos", catalogo<catalogs::MFRMGrillaProductos>},
+    {"MFRMGrillaEnvases", catalogo<catalogs::MFRMGrillaEnvases>},
+    {"MFRMGrillaImpuestos", catalogo<catalogs::MFRMGrillaImpuestos>},
+    {"MFRMGrillaUnidades", catalogo<catalogs::MFRMGrillaUnidades>},
+    {"MFRMGrillaItemsComprobantes", catalogo<catalogs::MFRMGrillaItemsComprobantes>},
+    {"MFRMNovedadesCereales", novedades<catalogs::MFRMNovedadesCereales>},
+    {"MFRMNovedadesTipoCargas", novedades<catalogs::MFRMNovedadesTipoCargas>},
+    {"MFRMNovedadesCargas", novedades<catalogs::MFRMNovedadesCargas>},
+    {"MFRMNovedadesItemsComprobantes", novedades<catalogs::MFRMNovedadesItemsComprobantes>},
     {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
