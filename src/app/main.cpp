@@ -1,6 +1,7 @@
 // Orvanel: entry point. Fills the form registry with every area's forms, then runs the program
 // (start-up window, background window, login, main menu) on the desktop host.
 #include "accounts/Registro.h"
+#include "accounts/email/ServicioEmail.h"
 #include "app/Programa.h"
 #include "app/admin/Registro.h"
 #include "app/login/Login.h"
@@ -23,6 +24,7 @@ void RegistrarAreas() {
     lookups::RegistrarFormularios();
     catalogs::RegistrarFormularios();
     accounts::RegistrarFormularios();
+    accounts::InstalarServicioEmail();
 }
 
 }  // namespace

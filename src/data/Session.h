@@ -16,6 +16,7 @@
 #include "data/globals/Catalogos.h"
 #include "data/globals/Comprobante.h"
 #include "data/globals/Conexiones.h"
+#include "data/globals/Emails.h"
 #include "data/globals/Empresa.h"
 #include "data/globals/Fin.h"
 #include "data/globals/Grabacion.h"
@@ -42,6 +43,7 @@ struct Session : GlobalesPrograma,
                  GlobalesTesoreria,
                  GlobalesTicketAFIP,
                  GlobalesCatalogos,
+                 GlobalesEmails,
                  GlobalesFin {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}
     Session(const Session&) = delete;

@@ -217,4 +217,11 @@ void writeTextFileCrLf(const std::filesystem::path& file, std::string_view text,
     writeFileAtomic(file, encode(toCrLf(text), codePage));
 }
 
+std::filesystem::path createPrivateTempFolder(std::string_view prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    return pattern;
+}
+
 }  // namespace os

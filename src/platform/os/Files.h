@@ -50,6 +50,10 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file, std:
 // The target keeps its permissions; a new file gets `newFileMode`. Throws std::system_error.
 void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode = 0644);
 
+// A new folder only the owner may enter (0700), under the system's temporary folder, named
+// `prefix` followed by random characters: no other run or user shares it. Throws std::system_error.
+std::filesystem::path createPrivateTempFolder(std::string_view prefix);
+
 enum class CodePage { Utf8, Windows1252 };
 
 // A text file written line by line with CR LF line ends, in UTF-8 or in the Windows code page

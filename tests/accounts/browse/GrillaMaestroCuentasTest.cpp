@@ -349,10 +349,19 @@ TEST_P(Grilla, TheLabelsAndTheBannerFollowTheCurrentRow) {
 TEST_P(Grilla, ThePopUpItems) {
     MFRMGrillaMaestroCuentas& f = abrir("");
     ui::Grid& g = f.FSPRMaestroCuentas;
-    host_.answerPopup("MNUGrillaContactos");
+    // A form not built yet says so and opens nothing.
+    host_.answerPopup("MNUIncidentes");
     host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
     g.userRightClick(2, 2, 0, 0);
     EXPECT_TRUE(host_.modalLog().empty());
+    // The contacts are built: the item opens them on the row's account.
+    host_.onModal("MFRMGrillaMaestroCuentasContactos", [](ui::Form& contactos) {
+        EXPECT_EQ(contactos.get<ui::TextBox>("FTXTNombre").text(), "Martínez, Juan");
+        contactos.clickControl(contactos.get<ui::Button>("SCMDSalir"));
+    });
+    host_.answerPopup("MNUGrillaContactos");
+    g.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaMaestroCuentasContactos"});
 
     Abierto contactos, indicadores;
     auto c = sustituir("MFRMGrillaMaestroCuentasContactos", contactos);

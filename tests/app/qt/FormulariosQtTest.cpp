@@ -6,6 +6,11 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
+#include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
+#include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
+#include "accounts/email/MFRMEnvioEmailNuevo.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -65,6 +70,7 @@
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -605,11 +611,62 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          return f;
      }},
+    {"MFRMVercuentacorriente_C",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "C";  // the menu's "Visualización Resúmen"
+         auto f = std::make_unique<accounts::MFRMVercuentacorriente>(e.s);
+         f->VencEmi = "V";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMVercuentacorriente_d",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "d";  // discriminated by currency, by issue date
+         auto f = std::make_unique<accounts::MFRMVercuentacorriente>(e.s);
+         f->VencEmi = "E";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},
     {"IEMFRMTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMTalonariosComprobantes>(e, 1); }},
     {"MFRMAyuPresentacionesPlanta", ayuda<lookups::MFRMAyuPresentacionesPlanta>},
+    {"MFRMEnvioEmailNuevo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMEnvioEmailNuevo>(e.s);  // the visible dialog
+         f->CuentaUen = 1;
+         f->CuentaMae = 1001;
+         f->EmailDestino = "administracion@losaromos.test";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaMaestroCuentasContactos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";  // from the account browse's pop-up
+         auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentasContactos>(e.s);
+         f->load();
+         f->AsignarPropiedad("FPLIUen", db::Value(std::int16_t{1}));
+         f->AsignarPropiedad("FPLICodigoCuenta", db::Value(std::int32_t{1001}));
+         f->AsignarPropiedad("FTXTNombre", db::Value("Agropecuaria Los Aromos S.R.L."));
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesMaestroCuentasContactos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "A";
+         auto f = std::make_unique<accounts::MFRMNovedadesMaestroCuentasContactos>(e.s);
+         f->load();
+         f->AsignarCuenta("1", "1001", "Agropecuaria Los Aromos S.R.L.");
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaMaestroCuentasContactosEnvioEmail",
+     [](Entorno& e) {
+         return conPrimeraActivacion<accounts::MFRMGrillaMaestroCuentasContactosEnvioEmail>(e.s);
+     }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
