@@ -1,7 +1,7 @@
 #include "accounts/Registro.h"
 
-#include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
@@ -14,7 +14,7 @@ namespace {
 // A sub-record browse with the account in FPLIUen, FPLICodigoCuenta and FTXTNombre; GLO_Respuesta
 // and the family's chosen number (`elegido`) are given back.
 template <class Grilla>
-forms::Abridor AbrirSubregistros(std::int32_t data::Session::* elegido, const char* nombreElegido) {
+forms::Abridor AbrirSubregistros(std::int32_t data::Session::*elegido, const char* nombreElegido) {
     return [elegido, nombreElegido](forms::Apertura& a) {
         Grilla grilla(a.sesion);
         grilla.load();
@@ -55,8 +55,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbrirSubregistros<MFRMGrillaMaestroCuentasCtasBancarias>(
                            &data::Session::GLO_ItemCtaBancariaElegida, "GLO_ItemCtaBancariaElegida"));
     registro.Registrar("MFRMGrillaMaestroCuentasLugEntrega",
-                       AbrirSubregistros<MFRMGrillaMaestroCuentasLugEntrega>(&data::Session::GLO_LugarEntregaElegido,
-                                                                             "GLO_LugarEntregaElegido"));
+                       AbrirSubregistros<MFRMGrillaMaestroCuentasLugEntrega>(
+                           &data::Session::GLO_LugarEntregaElegido, "GLO_LugarEntregaElegido"));
     registro.Registrar("MFRMGrillaMaestroCuentasIncidentes",
                        AbrirSubregistros<MFRMGrillaMaestroCuentasIncidentes>(
                            &data::Session::GLO_ItemIncidenteElegido, "GLO_ItemIncidenteElegido"));

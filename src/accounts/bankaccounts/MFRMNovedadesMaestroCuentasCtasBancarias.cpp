@@ -82,7 +82,8 @@ void MFRMNovedadesMaestroCuentasCtasBancarias::FPLIBanco_Validate() {
     if (os::Trim(FPLIBanco.text()).empty()) return;
     forms::ConManejoError(host(), false, [this] {
         db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?",
+        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                            "SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?",
                             {db::Value(Banco())});
         if (!rs.eof()) {
             FTXTBanco.setText(texto(rs[0]));

@@ -37,14 +37,16 @@ bool MFRMGrillaMaestroCuentasLugEntrega::AsignarPropiedad(std::string_view nombr
     return true;
 }
 
-// The address is street, number, block, floor and apartment joined with one blank; the locality
+// The address is street, number, block, floor and apartment joined with one blank (the blanks of
+// the parts left empty at its end dropped); the locality
 // "(official code)-name".
 ConsultaSubregistros MFRMGrillaMaestroCuentasLugEntrega::ArmarSqlGrilla() const {
     ConsultaSubregistros c;
     c.sql =
-        "SELECT L.LEG_LUGARENTREGA, L.LEG_DESCRIPCION, COALESCE(L.LEG_CALLE, '') || ' ' || "
+        "SELECT L.LEG_LUGARENTREGA, L.LEG_DESCRIPCION, RTRIM(COALESCE(L.LEG_CALLE, '') || ' ' || "
         "COALESCE(CAST(L.LEG_NUMERO AS VARCHAR(10)), '') || ' ' || COALESCE(L.LEG_BLOQUE, '') || ' ' || "
-        "COALESCE(L.LEG_PISO, '') || ' ' || COALESCE(L.LEG_DEPTO, ''), '(' || COALESCE(P.CPT_CODIGOOFICIAL, '') || "
+        "COALESCE(L.LEG_PISO, '') || ' ' || COALESCE(L.LEG_DEPTO, '')), '(' || COALESCE(P.CPT_CODIGOOFICIAL, "
+        "'') || "
         "')-' || COALESCE(P.CPT_DESCRIPCION, ''), CASE WHEN L.LEG_DESHABILITADO <> 0 THEN 'Sí' ELSE 'No' END "
         "FROM MAESTROCUENTASLUGENTREGA L LEFT OUTER JOIN CODIGOPOSTAL P ON P.CPT_CODIGO = L.LEG_CPOSTAL "
         "WHERE L.LEG_CODIGOUEN = ? AND L.LEG_CODIGOMAE = ?";

@@ -60,11 +60,12 @@ MFRMNovedadesMaestroCuentasLugEntrega::MFRMNovedadesMaestroCuentasLugEntrega(dat
 
 bool MFRMNovedadesMaestroCuentasLugEntrega::CargarRegistro() {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT LEG_LUGARENTREGA, LEG_DESCRIPCION, LEG_CALLE, LEG_NUMERO, LEG_BLOQUE, LEG_PISO, "
-                        "LEG_DEPTO, LEG_CPOSTAL, LEG_DESHABILITADO FROM MAESTROCUENTASLUGENTREGA WHERE "
-                        "LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ? AND LEG_LUGARENTREGA = ?",
-                        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_LugarEntregaElegido)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT LEG_LUGARENTREGA, LEG_DESCRIPCION, LEG_CALLE, LEG_NUMERO, LEG_BLOQUE, LEG_PISO, "
+        "LEG_DEPTO, LEG_CPOSTAL, LEG_DESHABILITADO FROM MAESTROCUENTASLUGENTREGA WHERE "
+        "LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ? AND LEG_LUGARENTREGA = ?",
+        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_LugarEntregaElegido)});
     if (rs.eof()) return false;
     FPLILugarEntrega.setText(texto(rs[0]));
     FTXTDescripcion.setText(texto(rs[1]));
@@ -84,10 +85,11 @@ void MFRMNovedadesMaestroCuentasLugEntrega::MostrarCodigoPostal(std::int16_t cod
     FTXTProvincia.setText("");
     if (codigo == 0) return;
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT C.CPT_CODIGOOFICIAL, C.CPT_DESCRIPCION, P.PCI_DESCRIPCION FROM CODIGOPOSTAL C "
-                        "LEFT OUTER JOIN PROVINCIAS P ON P.PCI_CODIGO = C.CPT_PROVINCIA WHERE C.CPT_CODIGO = ?",
-                        {db::Value(codigo)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT C.CPT_CODIGOOFICIAL, C.CPT_DESCRIPCION, P.PCI_DESCRIPCION FROM CODIGOPOSTAL C "
+        "LEFT OUTER JOIN PROVINCIAS P ON P.PCI_CODIGO = C.CPT_PROVINCIA WHERE C.CPT_CODIGO = ?",
+        {db::Value(codigo)});
     if (rs.eof()) return;  // a code no longer there stays unresolved
     cpostal_ = codigo;
     oficial_ = os::Trim(texto(rs[0]));
@@ -127,7 +129,8 @@ bool MFRMNovedadesMaestroCuentasLugEntrega::EjecutarLugar(const char* procedimie
     EntradaSP(s_, db::adInteger, db::Value(lugar));
     EntradaSP(s_, db::adVarChar, db::Value(FTXTDescripcion.text()));
     EntradaSP(s_, db::adVarChar, db::Value(FTXTCalle.text()));
-    EntradaSP(s_, db::adSmallInt, db::Value(static_cast<std::int16_t>(numero.empty() ? 0 : std::stoi(numero))));
+    EntradaSP(s_, db::adSmallInt,
+              db::Value(static_cast<std::int16_t>(numero.empty() ? 0 : std::stoi(numero))));
     for (const ui::TextBox* t : {&FTXTBloque, &FTXTPiso, &FTXTDepto})
         EntradaSP(s_, db::adVarChar, db::Value(t->text()));
     EntradaSP(s_, db::adInteger, db::Value(static_cast<std::int32_t>(cpostal_)));
@@ -154,10 +157,11 @@ bool MFRMNovedadesMaestroCuentasLugEntrega::GrabarModificacion() {
 // A place a delivery note names stays: the refusal keeps the form open and changes nothing.
 bool MFRMNovedadesMaestroCuentasLugEntrega::GrabarBaja() {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionTransaccion,
-                        "SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_CODIGOUENCTA = ? AND CRE_CODIGOMAE = ? AND "
-                        "CRE_LUGARENTREGA = ?",
-                        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_LugarEntregaElegido)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionTransaccion,
+        "SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_CODIGOUENCTA = ? AND CRE_CODIGOMAE = ? AND "
+        "CRE_LUGARENTREGA = ?",
+        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_LugarEntregaElegido)});
     if (rs[0].toInt32() > 0) {
         host().msgBox("Existen remitos entregados a este Lugar de Entrega.\rNo se puede dar de baja...",
                       ui::msg::Exclamation, "Atención");

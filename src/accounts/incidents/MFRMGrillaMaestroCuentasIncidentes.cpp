@@ -26,9 +26,14 @@ void MFRMGrillaMaestroCuentasIncidentes::AlActivarPrimeraVez() {
 }
 
 ConsultaSubregistros MFRMGrillaMaestroCuentasIncidentes::ArmarSqlGrilla() const {
-    return {"SELECT ICD_ITEM, ICD_FECHA, ICD_DESCRIPCION, ICD_PORCENTAJE FROM EVAL_INCIDENTESPROVEEDOR WHERE "
-            "ICD_CODIGOUEN = ? AND ICD_CODIGOMAE = ? ORDER BY ICD_ITEM",
-            {db::Value(Uen()), db::Value(Cuenta())}};
+    return {
+        "SELECT ICD_ITEM, ICD_FECHA, ICD_DESCRIPCION, ICD_PORCENTAJE FROM EVAL_INCIDENTESPROVEEDOR WHERE "
+        "ICD_CODIGOUEN = ? AND ICD_CODIGOMAE = ? ORDER BY ICD_ITEM",
+        {db::Value(Uen()), db::Value(Cuenta())}};
+}
+
+std::string MFRMGrillaMaestroCuentasIncidentes::TextoCelda(int col, const db::Value& valor) const {
+    return col == 2 ? valor.toDate().ddmmyyyy() : valor.toText();
 }
 
 bool MFRMGrillaMaestroCuentasIncidentes::LeerFilaSeleccionada() {

@@ -34,6 +34,8 @@ class MFRMGrillaMaestroCuentasIncidentes : public GrillaSubregistros {
     bool LeerFilaSeleccionada() override;
     std::unique_ptr<EdicionSubregistro> CrearEdicion() override;
     void AlActivarPrimeraVez() override;
+    // The date as dd/mm/yyyy.
+    std::string TextoCelda(int col, const db::Value& valor) const override;
 };
 
 }  // namespace accounts

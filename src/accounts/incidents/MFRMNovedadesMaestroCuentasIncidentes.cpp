@@ -37,10 +37,11 @@ bool MFRMNovedadesMaestroCuentasIncidentes::PrepararFormulario() {
 
 bool MFRMNovedadesMaestroCuentasIncidentes::CargarRegistro() {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT ICD_ITEM, ICD_FECHA, ICD_DESCRIPCION, ICD_PORCENTAJE FROM EVAL_INCIDENTESPROVEEDOR "
-                        "WHERE ICD_CODIGOUEN = ? AND ICD_CODIGOMAE = ? AND ICD_ITEM = ?",
-                        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_ItemIncidenteElegido)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT ICD_ITEM, ICD_FECHA, ICD_DESCRIPCION, ICD_PORCENTAJE FROM EVAL_INCIDENTESPROVEEDOR "
+        "WHERE ICD_CODIGOUEN = ? AND ICD_CODIGOMAE = ? AND ICD_ITEM = ?",
+        {db::Value(Uen()), db::Value(Cuenta()), db::Value(s_.GLO_ItemIncidenteElegido)});
     if (rs.eof()) return false;
     FPLIItem.setText(rs[0].toText());
     FPDTFecha.setText(rs[1].isNull() ? std::string() : rs[1].toDate().ddmmyyyy());

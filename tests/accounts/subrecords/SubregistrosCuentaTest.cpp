@@ -37,7 +37,8 @@ class Subregistros : public cuentastest::Cuentas {
         s().GLO_Usuario = "ANA";
         banco(7, "BNA", "Banco de la Nación");
         banco(9, "", "Banco Nueve");
-        prueba::fila(*admin, "PROVINCIAS", {{"PCI_CODIGO", Value(std::int16_t{2})}, {"PCI_DESCRIPCION", Value("Santa Fe")}});
+        prueba::fila(*admin, "PROVINCIAS",
+                     {{"PCI_CODIGO", Value(std::int16_t{2})}, {"PCI_DESCRIPCION", Value("Santa Fe")}});
         codigoPostal(100, "2600", "Venado Tuerto");
         codigoPostal(101, "2000", "Rosario");
         codigoPostal(102, "2000", "Rosario Oeste");
@@ -104,7 +105,8 @@ class Subregistros : public cuentastest::Cuentas {
     std::vector<std::string> auditoria() {
         std::vector<std::string> out;
         db::RecordSet rs = admin->query(
-            "SELECT AUD_TABLA, AUD_OPERACION, AUD_INFORMACION FROM AUDITORIA ORDER BY AUD_INFORMACION, AUD_OPERACION");
+            "SELECT AUD_TABLA, AUD_OPERACION, AUD_INFORMACION FROM AUDITORIA ORDER BY AUD_INFORMACION, "
+            "AUD_OPERACION");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             out.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toText());
         return out;
@@ -112,7 +114,8 @@ class Subregistros : public cuentastest::Cuentas {
     std::vector<std::string> lugares() {
         std::vector<std::string> out;
         db::RecordSet rs = admin->query(
-            "SELECT LEG_LUGARENTREGA, LEG_DESCRIPCION FROM MAESTROCUENTASLUGENTREGA ORDER BY LEG_LUGARENTREGA");
+            "SELECT LEG_LUGARENTREGA, LEG_DESCRIPCION FROM MAESTROCUENTASLUGENTREGA ORDER BY "
+            "LEG_LUGARENTREGA");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText() + " " + rs[1].toText());
         return out;
     }
@@ -138,8 +141,8 @@ TEST_P(Subregistros, TheBankAccountListNamesTheBankByAbbreviationOrCode) {
     abrir("MFRMGrillaMaestroCuentasCtasBancarias", "M", [&](ui::Form& f) {
         const ui::Grid& g = f.get<ui::Grid>("FSPRMaestroCuentasCtasBancarias");
         EXPECT_EQ(columna(g, 1), (std::vector<std::string>{"1", "2", "3", "4"}));
-        EXPECT_EQ(columna(g, 3), (std::vector<std::string>{"Banco: BNA - Cuenta: 123/4", "Banco: 9 - Cuenta: 55",
-                                                           "", ""}));
+        EXPECT_EQ(columna(g, 3),
+                  (std::vector<std::string>{"Banco: BNA - Cuenta: 123/4", "Banco: 9 - Cuenta: 55", "", ""}));
         f.clickControl(f.get<ui::Button>("SCMDSalir"));
     });
     EXPECT_EQ(s().GLO_Respuesta, Value(false));
@@ -151,8 +154,10 @@ TEST_P(Subregistros, TheBankAccountChecksAndItsSaves) {
         std::string cbu;
         bool aceptado;
     };
-    const Caso casos[] = {{std::string(21, '1'), false}, {std::string(23, '1'), false},
-                          {"", true},                    {std::string(22, '9'), true}};
+    const Caso casos[] = {{std::string(21, '1'), false},
+                          {std::string(23, '1'), false},
+                          {"", true},
+                          {std::string(22, '9'), true}};
     abrir("MFRMGrillaMaestroCuentasCtasBancarias", "M", [&](ui::Form& f) {
         for (const Caso& caso : casos) {
             alEditar<MFRMNovedadesMaestroCuentasCtasBancarias>(
@@ -167,7 +172,8 @@ TEST_P(Subregistros, TheBankAccountChecksAndItsSaves) {
                     e.FTXTCuenta.setText("77");
                     e.FTXTCbu.setText(caso.cbu);
                     if (!caso.aceptado)
-                        host_.expectMessage(ui::MsgIcon::Exclamation, "CBU incorrecto", MsgResult::OK, "Advertencia");
+                        host_.expectMessage(ui::MsgIcon::Exclamation, "CBU incorrecto", MsgResult::OK,
+                                            "Advertencia");
                     e.clickControl(e.SCMDGrabar);
                     EXPECT_EQ(e.isVisible(), !caso.aceptado) << caso.cbu.size();
                     if (!caso.aceptado) {
@@ -183,7 +189,8 @@ TEST_P(Subregistros, TheBankAccountChecksAndItsSaves) {
     });
     EXPECT_EQ(admin->scalar("SELECT MCB_CBU FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_ITEM = 2"),
               Value(std::string(22, '9')));
-    EXPECT_EQ(auditoria(), (std::vector<std::string>{"MCCTASBANCARIAS A 1-10//7-77", "MCCTASBANCARIAS A 1-10//7-77"}));
+    EXPECT_EQ(auditoria(),
+              (std::vector<std::string>{"MCCTASBANCARIAS A 1-10//7-77", "MCCTASBANCARIAS A 1-10//7-77"}));
 }
 
 // A typed bank code that does not exist opens the bank lookup, whose choice fills code and name.
@@ -266,7 +273,7 @@ TEST_P(Subregistros, ANewPlaceTakesTheHighestNumberPlusOne) {
             f.clickControl(f.get<ui::Button>("SCMDAgregar"));
             const ui::Grid& g = f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega");
             EXPECT_EQ(g.text(g.maxRows(), 1), std::to_string(esperado));
-            EXPECT_EQ(g.text(g.maxRows(), 3), "Belgrano 455   ");
+            EXPECT_EQ(g.text(g.maxRows(), 3), "Belgrano 455");
             EXPECT_EQ(g.text(g.maxRows(), 4), "(2600)-Venado Tuerto");
             f.clickControl(f.get<ui::Button>("SCMDSalir"));
         });
@@ -280,8 +287,8 @@ TEST_P(Subregistros, ThePlaceChecks) {
     abrir("MFRMGrillaMaestroCuentasLugEntrega", "", [&](ui::Form& f) {
         alEditar<MFRMNovedadesMaestroCuentasLugEntrega>(
             "MFRMNovedadesMaestroCuentasLugEntrega", [&](MFRMNovedadesMaestroCuentasLugEntrega& e) {
-                host_.expectMessage(ui::MsgIcon::Exclamation, "La Descripción no ha sido ingresada", MsgResult::OK,
-                                    "Atención");
+                host_.expectMessage(ui::MsgIcon::Exclamation, "La Descripción no ha sido ingresada",
+                                    MsgResult::OK, "Atención");
                 e.clickControl(e.SCMDGrabar);
                 e.FTXTDescripcion.setText("  ");
                 host_.expectMessage("La Calle no ha sido ingresada", MsgResult::OK, "Atención");
@@ -344,10 +351,11 @@ TEST_P(Subregistros, APlaceNamedInADeliveryNoteCannotBeDeleted) {
                     EXPECT_EQ(e.SCMDGrabar.caption(), "&Borrar");
                     EXPECT_EQ(e.FTXTCiudad.text(), "Venado Tuerto");
                     if (fila == 1)
-                        host_.expectMessage(ui::MsgIcon::Exclamation,
-                                            "Existen remitos entregados a este Lugar de Entrega.\rNo se puede dar de "
-                                            "baja...",
-                                            MsgResult::OK, "Atención");
+                        host_.expectMessage(
+                            ui::MsgIcon::Exclamation,
+                            "Existen remitos entregados a este Lugar de Entrega.\rNo se puede dar de "
+                            "baja...",
+                            MsgResult::OK, "Atención");
                     e.clickControl(e.SCMDGrabar);
                     EXPECT_EQ(e.isVisible(), fila == 1);
                     if (fila == 1) e.clickControl(e.SCMDSalir);
@@ -366,17 +374,17 @@ TEST_P(Subregistros, DisabledPlacesAreAbsentForTheInvoicing) {
     lugar(1);
     lugar(2, 1);
     abrir("MFRMGrillaMaestroCuentasLugEntrega", "", [&](ui::Form& f) {
-        EXPECT_EQ(columna(f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega"), 5), (std::vector<std::string>{"No", "Sí"}));
+        EXPECT_EQ(columna(f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega"), 5),
+                  (std::vector<std::string>{"No", "Sí"}));
         f.clickControl(f.get<ui::Button>("SCMDSalir"));
     });
-    forms::Apertura a = abrir(
-        "MFRMGrillaMaestroCuentasLugEntrega", "S",
-        [&](ui::Form& f) {
-            const ui::Grid& g = f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega");
-            EXPECT_EQ(columna(g, 1), std::vector<std::string>{"1"});
-            f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega").userDblClickCell(1, 1);
-        },
-        {{"SoloNoDeshabilitados", Value(true)}});
+    forms::Apertura a = abrir("MFRMGrillaMaestroCuentasLugEntrega", "S",
+                              [&](ui::Form& f) {
+                                  const ui::Grid& g = f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega");
+                                  EXPECT_EQ(columna(g, 1), std::vector<std::string>{"1"});
+                                  f.get<ui::Grid>("FSPRMaestroCuentasLugEntrega").userDblClickCell(1, 1);
+                              },
+                              {{"SoloNoDeshabilitados", Value(true)}});
     EXPECT_EQ(a.resultado["GLO_LugarEntregaElegido"], Value(std::int32_t{1}));
     EXPECT_EQ(s().GLO_Respuesta, Value(true));
 }
@@ -394,8 +402,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     otra.PrimeraActivacion = true;
     otra.show();
     llenarLugar(otra, "Desde Luis");
-    if (!isSqlite())
-        luis.host.expectMessage("ya fue agregado desde otra estación", MsgResult::OK);
+    if (!isSqlite()) luis.host.expectMessage("ya fue agregado desde otra estación", MsgResult::OK);
 
     std::thread estacion;
     db::Catalogue catalogo;
@@ -405,21 +412,35 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
             auto original = p.body;
             p.body = [&, original](db::ProcedureCall& c) {
                 original(c);
-                // The other station saves while this save is still open.
+                // The other station saves while this save is still open: on PostgreSQL until its
+                // insert waits for this one's row.
                 estacion = std::thread([&] { otra.clickControl(otra.SCMDGrabar); });
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                if (isSqlite()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    return;
+                }
+                for (int i = 0; i < 200; ++i) {
+                    if (admin
+                            ->scalar(
+                                "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                "datname = current_database()")
+                            .toInt32() > 0)
+                        return;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                ADD_FAILURE() << "the other station's save never waited";
             };
         }
         catalogo.add(std::move(p));
     }
     s().Catalogo = &catalogo;
     abrir("MFRMGrillaMaestroCuentasLugEntrega", "", [&](ui::Form& f) {
-        alEditar<MFRMNovedadesMaestroCuentasLugEntrega>(
-            "MFRMNovedadesMaestroCuentasLugEntrega", [&](MFRMNovedadesMaestroCuentasLugEntrega& e) {
-                llenarLugar(e, "Desde Ana");
-                e.clickControl(e.SCMDGrabar);
-                EXPECT_FALSE(e.isVisible());
-            });
+        alEditar<MFRMNovedadesMaestroCuentasLugEntrega>("MFRMNovedadesMaestroCuentasLugEntrega",
+                                                        [&](MFRMNovedadesMaestroCuentasLugEntrega& e) {
+                                                            llenarLugar(e, "Desde Ana");
+                                                            e.clickControl(e.SCMDGrabar);
+                                                            EXPECT_FALSE(e.isVisible());
+                                                        });
         f.clickControl(f.get<ui::Button>("SCMDAgregar"));
         f.clickControl(f.get<ui::Button>("SCMDSalir"));
     });
@@ -462,13 +483,13 @@ TEST_P(Subregistros, AnIncidentIsDatedWithTheGeneralDateAndNeedsADescription) {
                 EXPECT_FALSE(e.isVisible());
             });
         f.clickControl(f.get<ui::Button>("SCMDAgregar"));
-        alEditar<MFRMNovedadesMaestroCuentasIncidentes>(
-            "MFRMNovedadesMaestroCuentasIncidentes", [&](MFRMNovedadesMaestroCuentasIncidentes& e) {
-                EXPECT_EQ(e.FPDTFecha.text(), "28/02/2024");
-                EXPECT_EQ(e.FPLIItem.text(), "1");
-                e.FPDSPorcentaje.setText("12.5");
-                e.clickControl(e.SCMDGrabar);
-            });
+        alEditar<MFRMNovedadesMaestroCuentasIncidentes>("MFRMNovedadesMaestroCuentasIncidentes",
+                                                        [&](MFRMNovedadesMaestroCuentasIncidentes& e) {
+                                                            EXPECT_EQ(e.FPDTFecha.text(), "28/02/2024");
+                                                            EXPECT_EQ(e.FPLIItem.text(), "1");
+                                                            e.FPDSPorcentaje.setText("12.5");
+                                                            e.clickControl(e.SCMDGrabar);
+                                                        });
         f.get<ui::Grid>("FSPRMaestroCuentasIncidentes").userDblClickCell(1, 1);
         f.clickControl(f.get<ui::Button>("SCMDSalir"));
     });
@@ -496,6 +517,7 @@ TEST_P(Subregistros, FromTheEvaluationTheIncidentsAreOnlyViewed) {
             EXPECT_FALSE(f.get<ui::Button>(b).visible()) << b;
         EXPECT_TRUE(f.get<ui::Button>("SCMDConsultar").visible());
         EXPECT_TRUE(f.get<ui::Button>("SCMDSeleccionar").isDefault());
+        EXPECT_EQ(f.get<ui::Grid>("FSPRMaestroCuentasIncidentes").text(1, 2), "09/01/2024");
         f.get<ui::Grid>("FSPRMaestroCuentasIncidentes").userDblClickCell(1, 1);
         EXPECT_FALSE(f.isVisible());
     });

@@ -5,11 +5,17 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
+#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
+#include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
+#include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
@@ -482,6 +488,30 @@ std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
     return f;
 }
 
+// An account's sub-record browse as the account browse's pop-up opens it, on account 1-1001.
+template <class F>
+std::unique_ptr<ui::Form> subregistros(Entorno& e, const char* modo) {
+    e.s.GLO_Modo = modo;
+    auto f = std::make_unique<F>(e.s);
+    f->load();
+    f->AsignarPropiedad("FPLIUen", db::Value(std::int16_t{1}));
+    f->AsignarPropiedad("FPLICodigoCuenta", db::Value(std::int32_t{1001}));
+    f->AsignarPropiedad("FTXTNombre", db::Value("Agropecuaria Los Aromos S.R.L."));
+    f->PrimeraActivacion = true;
+    return f;
+}
+
+// An account's sub-record edit form adding on account 1-1001.
+template <class F>
+std::unique_ptr<ui::Form> edicionSubregistro(Entorno& e) {
+    e.s.GLO_Modo = "A";
+    auto f = std::make_unique<F>(e.s);
+    f->load();
+    f->AsignarCuenta("1", "1001", "Agropecuaria Los Aromos S.R.L.");
+    f->PrimeraActivacion = true;
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMPrimero",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -667,6 +697,18 @@ const Caso kCasos[] = {
      [](Entorno& e) {
          return conPrimeraActivacion<accounts::MFRMGrillaMaestroCuentasContactosEnvioEmail>(e.s);
      }},
+    {"MFRMGrillaMaestroCuentasCtasBancarias",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasCtasBancarias>(e, "M"); }},
+    {"MFRMNovedadesMaestroCuentasCtasBancarias",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasCtasBancarias>(e); }},
+    {"MFRMGrillaMaestroCuentasLugEntrega",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasLugEntrega>(e, ""); }},
+    {"MFRMNovedadesMaestroCuentasLugEntrega",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasLugEntrega>(e); }},
+    {"MFRMGrillaMaestroCuentasIncidentes",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasIncidentes>(e, "M"); }},
+    {"MFRMNovedadesMaestroCuentasIncidentes",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasIncidentes>(e); }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);
