@@ -14,11 +14,11 @@ MFRMGrillaMaestroCuentasLugEntrega::MFRMGrillaMaestroCuentasLugEntrega(data::Ses
     MLBLBuscar.setCaption("Buscar");
     putInRow({&MLBLCuenta, &FPLIUen, &FPLICodigoCuenta, &FTXTNombre});
     putInRow({&MLBLBuscar, &FTXTBuscar, &MOPTBuscarInicial, &MOPTBuscarLike});
-    DefinirColumnas(FSPRMaestroCuentasLugEntrega, {{"Código Lugar", 8},
+    DefinirColumnas(FSPRMaestroCuentasLugEntrega, {{"Código Lugar", 12},
                                                    {"Descripción", 25},
                                                    {"Domicilio", 30},
                                                    {"Localidad", 25},
-                                                   {"Deshabilitado", 8}});
+                                                   {"Deshabilitado", 13}});
     putInRow({&SCMDSeleccionar, &SCMDAgregar, &SCMDModificar, &SCMDBorrar, &SCMDConsultar, &SCMDSalir});
     Controles c{FPLIUen,         FPLICodigoCuenta, FTXTNombre, FSPRMaestroCuentasLugEntrega,
                 SCMDAgregar,     SCMDModificar,    SCMDBorrar, SCMDConsultar,

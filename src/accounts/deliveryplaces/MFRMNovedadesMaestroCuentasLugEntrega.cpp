@@ -38,7 +38,7 @@ MFRMNovedadesMaestroCuentasLugEntrega::MFRMNovedadesMaestroCuentasLugEntrega(dat
     MLBLCiudad.setCaption("Ciudad");
     MLBLProvincia.setCaption("Pcia");
     for (ui::TextBox* t : {&FTXTCiudad, &FTXTProvincia}) {
-        t->setWidthChars(30);
+        t->setWidthChars(25);
         t->setReadOnly(true);
         t->setTabStop(false);
     }
@@ -51,7 +51,8 @@ MFRMNovedadesMaestroCuentasLugEntrega::MFRMNovedadesMaestroCuentasLugEntrega(dat
     putInRow({&MLBLDescripcion, &FTXTDescripcion});
     putInRow({&MLBLCalle, &FTXTCalle, &MLBLNumero, &FPLINumero});
     putInRow({&MLBLBloque, &FTXTBloque, &MLBLPiso, &FTXTPiso, &MLBLDepto, &FTXTDepto});
-    putInRow({&MLBLCpostal, &FTXTCpostal, &MLBLCiudad, &FTXTCiudad, &MLBLProvincia, &FTXTProvincia});
+    putInRow({&MLBLCpostal, &FTXTCpostal});
+    putInRow({&MLBLCiudad, &FTXTCiudad, &MLBLProvincia, &FTXTProvincia});
     putInRow({&MCHKInhabilitado});
     putInRow({&SCMDGrabar, &SCMDSalir});
     FTXTCpostal.onValidate = [this](bool&) { FTXTCpostal_Validate(); };
