@@ -1,13 +1,16 @@
 #include "accounts/Registro.h"
 
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
+#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
+#include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
@@ -27,6 +30,21 @@ void AbrirFormularioCuentas(forms::Apertura& a) {
     for (const auto& [nombre, valor] : a.propiedades) form.AsignarPropiedad(nombre, valor);
     form.showModal();
     form.unload();
+}
+
+// A sub-record browse with the account in FPLIUen, FPLICodigoCuenta and FTXTNombre; GLO_Respuesta
+// and the family's chosen number (`elegido`) are given back.
+template <class Grilla>
+forms::Abridor AbrirSubregistros(std::int32_t data::Session::*elegido, const char* nombreElegido) {
+    return [elegido, nombreElegido](forms::Apertura& a) {
+        Grilla grilla(a.sesion);
+        grilla.load();
+        for (const auto& [nombre, valor] : a.propiedades) grilla.AsignarPropiedad(nombre, valor);
+        grilla.showModal();
+        a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
+        a.resultado[nombreElegido] = db::Value(a.sesion.*elegido);
+        grilla.unload();
+    };
 }
 
 }  // namespace
@@ -70,6 +88,17 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         grilla.unload();
     });
+    // The bank accounts (also the value dialogs' lookup), the delivery places (also the invoicing's,
+    // with SoloNoDeshabilitados) and the supplier incidents (also the supplier evaluation's detail).
+    registro.Registrar("MFRMGrillaMaestroCuentasCtasBancarias",
+                       AbrirSubregistros<MFRMGrillaMaestroCuentasCtasBancarias>(
+                           &data::Session::GLO_ItemCtaBancariaElegida, "GLO_ItemCtaBancariaElegida"));
+    registro.Registrar("MFRMGrillaMaestroCuentasLugEntrega",
+                       AbrirSubregistros<MFRMGrillaMaestroCuentasLugEntrega>(
+                           &data::Session::GLO_LugarEntregaElegido, "GLO_LugarEntregaElegido"));
+    registro.Registrar("MFRMGrillaMaestroCuentasIncidentes",
+                       AbrirSubregistros<MFRMGrillaMaestroCuentasIncidentes>(
+                           &data::Session::GLO_ItemIncidenteElegido, "GLO_ItemIncidenteElegido"));
     // The account statement: the main menu's five statement items, the analyses (mode "h" with
     // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
     // before it loads, as its caption follows VencEmi.

@@ -122,10 +122,11 @@ class RetencionesEnBase : public biztest::BaseNegocio {
   protected:
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
     // left out, and the current accounts, the withholdings, the banks, the voucher-code settings and
-    // the voucher books and the cash-flow settings that add columns to it.
+    // the voucher books and the cash-flow settings that add columns to it (and the account
+    // sub-records, which complete the banks' table of an account's bank accounts).
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
-                                     "talonarios", "analisis_contratos"});
+                                     "talonarios", "analisis_contratos", "cuentas_subregistros"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

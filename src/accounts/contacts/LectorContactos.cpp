@@ -23,15 +23,7 @@ ConsultaSubregistros ArmarConsultaContactos(const db::Dialect& dialecto, std::in
             parte("MCC_INTERNO", "(Int.", ")") +
             " FROM MAD_MAESTROCUENTASCONTACTOS WHERE MCC_CODIGOUEN = ? AND MCC_CODIGOMAE = ?";
     c.parametros = {db::Value(uen), db::Value(cuenta)};
-    if (!buscar.empty()) {
-        if (enCualquierParte) {
-            c.sql += " AND " + dialecto.likeInsensitive("MCC_IDCONTACTO");
-            c.parametros.push_back(db::Value("%" + buscar + "%"));
-        } else {
-            c.sql += " AND MCC_IDCONTACTO >= ?";
-            c.parametros.push_back(db::Value(buscar));
-        }
-    }
+    AgregarBusqueda(c, dialecto, "MCC_IDCONTACTO", buscar, enCualquierParte);
     c.sql += " ORDER BY MCC_TIPOCONTACTO, MCC_IDCONTACTO";
     return c;
 }

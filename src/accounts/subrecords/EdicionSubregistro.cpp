@@ -38,6 +38,12 @@ std::int32_t EdicionSubregistro::Cuenta() const {
     return entero(c_->FPLICodigoCuenta.text());
 }
 
+bool EdicionSubregistro::Advertir(ui::Control& campo, const std::string& mensaje, const char* titulo) {
+    host().msgBox(mensaje, ui::msg::Exclamation, titulo);
+    campo.setFocus();
+    return false;
+}
+
 void EdicionSubregistro::Enlazar(const Controles& controles) {
     c_.emplace(controles);
     setKeyPreview(true);
@@ -121,7 +127,7 @@ bool EdicionSubregistro::GrabarRegistro() {
             if (modo_ == "B") return GrabarBaja();
             return false;
         },
-        Auditoria());
+        std::function<AuditoriaSubregistro()>([this] { return Auditoria(); }));
 }
 
 void EdicionSubregistro::SCMDSalir_Click() {

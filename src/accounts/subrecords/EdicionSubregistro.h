@@ -59,6 +59,8 @@ class EdicionSubregistro : public forms::Formulario {
 
     std::int16_t Uen() const;
     std::int32_t Cuenta() const;
+    // A check's refusal: the warning box with its title, the focus on the field; always false.
+    bool Advertir(ui::Control& campo, const std::string& mensaje, const char* titulo);
 
     data::Session& s_;
     std::string modo_;

@@ -17,16 +17,19 @@ constexpr const char* kNumeradorCuentas = "NUMERADOR_CUENTAS";
 
 class FuenteFilas : public ui::GridSource {
   public:
-    explicit FuenteFilas(std::shared_ptr<db::RecordSet> rs) : rs_(std::move(rs)) {}
+    FuenteFilas(std::shared_ptr<db::RecordSet> rs, FormatoCelda formato)
+        : rs_(std::move(rs)), formato_(std::move(formato)) {}
     int rowCount() const override { return rs_->recordCount(); }
     std::string text(int row, int col) const override {
         if (col < 1 || col > rs_->fieldCount()) return {};
         rs_->setAbsolutePosition(row);
-        return rs_->eof() || rs_->field(col - 1).isNull() ? std::string() : rs_->field(col - 1).toText();
+        if (rs_->eof() || rs_->field(col - 1).isNull()) return {};
+        return formato_ ? formato_(col, rs_->field(col - 1)) : rs_->field(col - 1).toText();
     }
 
   private:
     std::shared_ptr<db::RecordSet> rs_;
+    FormatoCelda formato_;
 };
 
 std::int32_t entero(const std::string& texto) {
@@ -40,13 +43,25 @@ std::int32_t entero(const std::string& texto) {
 
 }  // namespace
 
-void MostrarEnGrilla(ui::Grid& g, std::shared_ptr<db::RecordSet> filas) {
+void MostrarEnGrilla(ui::Grid& g, std::shared_ptr<db::RecordSet> filas, FormatoCelda formato) {
     g.setReDraw(false);
     g.clear(ui::Block::all());
-    g.setSource(std::make_shared<FuenteFilas>(std::move(filas)));
+    g.setSource(std::make_shared<FuenteFilas>(std::move(filas), std::move(formato)));
     g.setTopRow(1);
     if (g.maxRows() > 0) g.setActiveCell(1, 1);
     g.setReDraw(true);
+}
+
+void AgregarBusqueda(ConsultaSubregistros& c, const db::Dialect& dialecto, const char* columna,
+                     const std::string& texto, bool enCualquierParte) {
+    if (texto.empty()) return;
+    if (enCualquierParte) {
+        c.sql += std::string(" AND ") + dialecto.likeInsensitive(columna);
+        c.parametros.push_back(db::Value("%" + texto + "%"));
+    } else {
+        c.sql += std::string(" AND ") + columna + " >= ?";
+        c.parametros.push_back(db::Value(texto));
+    }
 }
 
 GrillaSubregistros::GrillaSubregistros(data::Session& s, std::string nombre)
@@ -141,7 +156,7 @@ int GrillaSubregistros::CargarLista() {
         return -1;  // the gateway said what failed; the grid keeps what it showed
     }
     filas_ = rs;
-    MostrarEnGrilla(c_->grilla, filas_);
+    MostrarEnGrilla(c_->grilla, filas_, [this](int col, const db::Value& v) { return TextoCelda(col, v); });
     return c_->grilla.maxRows();
 }
 
@@ -229,6 +244,24 @@ void GrillaSubregistros::SCMDSalir_Click() {
     if (c_->MTMRBuscar) c_->MTMRBuscar->setEnabled(false);
     s_.GLO_Modo = modo_;
     hide();
+}
+
+std::optional<std::int32_t> GrillaSubregistros::NumeroFilaActual(int col) const {
+    const ui::Grid& g = c_->grilla;
+    const int fila = g.activeRow();
+    if (fila < 1 || fila > g.maxRows()) return std::nullopt;
+    return entero(g.text(fila, col));
+}
+
+void GrillaSubregistros::DefinirColumnas(ui::Grid& g,
+                                         std::initializer_list<std::pair<const char*, double>> columnas) {
+    g.setMaxCols(static_cast<int>(columnas.size()));
+    g.setMaxRows(0);
+    int c = 1;
+    for (const auto& [titulo, ancho] : columnas) {
+        g.setColumnHeader(c, titulo);
+        g.setColWidthChars(c++, ancho);
+    }
 }
 
 std::string GrillaSubregistros::TextoBuscar() const {

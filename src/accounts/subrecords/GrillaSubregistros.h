@@ -15,12 +15,14 @@
 // row's key in the family's globals; Salir leaves it False and GLO_UenElegida, GLO_CodigoElegido 0.
 #include "data/Session.h"
 #include "forms/Libreria.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,14 +32,22 @@ namespace accounts {
 
 class EdicionSubregistro;
 
-// Binds a grid to a result set: its rows are the set's rows, column n its field n - 1.
-void MostrarEnGrilla(ui::Grid& grilla, std::shared_ptr<db::RecordSet> filas);
+// The text of a cell (grid column, its value not null).
+using FormatoCelda = std::function<std::string(int col, const db::Value& valor)>;
+// Binds a grid to a result set: its rows are the set's rows, column n its field n - 1 (as its text,
+// or as `formato` gives it).
+void MostrarEnGrilla(ui::Grid& grilla, std::shared_ptr<db::RecordSet> filas, FormatoCelda formato = {});
 
 // A list's SQL with its bound values.
 struct ConsultaSubregistros {
     std::string sql;
     db::Params parametros;
 };
+
+// The search of a list on `columna`: from the text on, or containing it (any case), the text bound;
+// nothing for an empty text.
+void AgregarBusqueda(ConsultaSubregistros& c, const db::Dialect& dialecto, const char* columna,
+                     const std::string& texto, bool enCualquierParte);
 
 class GrillaSubregistros : public forms::Formulario {
   public:
@@ -83,6 +93,8 @@ class GrillaSubregistros : public forms::Formulario {
     virtual void DespuesDeCargar(int /*filas*/) {}
     // After a search that found nothing (its message shown).
     virtual void BusquedaSinRegistros() {}
+    // The list's cell of column `col` (a value that is not null): its text unless the family says.
+    virtual std::string TextoCelda(int /*col*/, const db::Value& valor) const { return valor.toText(); }
 
     // ---- shared, for the family's handlers
     // Re-reads the list into the grid: the row count, or -1 when the read failed (the gateway said so).
@@ -91,6 +103,10 @@ class GrillaSubregistros : public forms::Formulario {
     void VolverAGrilla();
     // The search: the typed text and the option ("en cualquier parte" or "al principio").
     std::string TextoBuscar() const;
+    // The number in column `col` of the grid's current row (0 for an empty cell); none without a row.
+    std::optional<std::int32_t> NumeroFilaActual(int col) const;
+    // The grid's columns: headers and widths in characters.
+    static void DefinirColumnas(ui::Grid& g, std::initializer_list<std::pair<const char*, double>> columnas);
     bool BuscarEnCualquierParte() const;
     const Controles& controles() const { return *c_; }
 

@@ -350,7 +350,7 @@ TEST_P(Grilla, ThePopUpItems) {
     MFRMGrillaMaestroCuentas& f = abrir("");
     ui::Grid& g = f.FSPRMaestroCuentas;
     // A form not built yet says so and opens nothing.
-    host_.answerPopup("MNUIncidentes");
+    host_.answerPopup("MNUEvaluacionIndicadores");
     host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
     g.userRightClick(2, 2, 0, 0);
     EXPECT_TRUE(host_.modalLog().empty());

@@ -7,18 +7,24 @@
 // folder.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/classifiers/MFRMNovedadesClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
+#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
+#include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
+#include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
@@ -522,6 +528,30 @@ std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
     return f;
 }
 
+// An account's sub-record browse as the account browse's pop-up opens it, on account 1-1001.
+template <class F>
+std::unique_ptr<ui::Form> subregistros(Entorno& e, const char* modo) {
+    e.s.GLO_Modo = modo;
+    auto f = std::make_unique<F>(e.s);
+    f->load();
+    f->AsignarPropiedad("FPLIUen", db::Value(std::int16_t{1}));
+    f->AsignarPropiedad("FPLICodigoCuenta", db::Value(std::int32_t{1001}));
+    f->AsignarPropiedad("FTXTNombre", db::Value("Agropecuaria Los Aromos S.R.L."));
+    f->PrimeraActivacion = true;
+    return f;
+}
+
+// An account's sub-record edit form adding on account 1-1001.
+template <class F>
+std::unique_ptr<ui::Form> edicionSubregistro(Entorno& e) {
+    e.s.GLO_Modo = "A";
+    auto f = std::make_unique<F>(e.s);
+    f->load();
+    f->AsignarCuenta("1", "1001", "Agropecuaria Los Aromos S.R.L.");
+    f->PrimeraActivacion = true;
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMPrimero",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -611,6 +641,25 @@ const Caso kCasos[] = {
     {"MFRMGrillaConceptoFacturacion", catalogo<catalogs::MFRMGrillaConceptoFacturacion>},
     {"MFRMGrillaCargas", catalogo<catalogs::MFRMGrillaCargas>},
     {"MFRMGrillaDepositos", catalogo<catalogs::MFRMGrillaDepositos>},
+    {"MFRMGrillaCodigopostal_Mantenimiento",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // the main menu's "Códigos Postales"
+         auto f = std::make_unique<catalogs::MFRMGrillaCodigopostal>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesCodigoPostal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";
+         e.s.GLO_CodigoPostalElegido = 2600;  // the demo company's
+         auto f = std::make_unique<catalogs::MFRMNovedadesCodigoPostal>(e.s);
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
+    {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
+    {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
+    {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
     {"MFRMGrillaCodigopostal_Mantenimiento",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "";  // the main menu's "Códigos Postales"
@@ -744,6 +793,18 @@ const Caso kCasos[] = {
      [](Entorno& e) {
          return conPrimeraActivacion<accounts::MFRMGrillaMaestroCuentasContactosEnvioEmail>(e.s);
      }},
+    {"MFRMGrillaMaestroCuentasCtasBancarias",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasCtasBancarias>(e, "M"); }},
+    {"MFRMNovedadesMaestroCuentasCtasBancarias",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasCtasBancarias>(e); }},
+    {"MFRMGrillaMaestroCuentasLugEntrega",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasLugEntrega>(e, ""); }},
+    {"MFRMNovedadesMaestroCuentasLugEntrega",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasLugEntrega>(e); }},
+    {"MFRMGrillaMaestroCuentasIncidentes",
+     [](Entorno& e) { return subregistros<accounts::MFRMGrillaMaestroCuentasIncidentes>(e, "M"); }},
+    {"MFRMNovedadesMaestroCuentasIncidentes",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesMaestroCuentasIncidentes>(e); }},
     {"MFRMAyuPlanCuentas", ayuda<lookups::MFRMAyuPlanCuentas>},
     {"MFRMAyuConContables", ayuda<lookups::MFRMAyuConContables>},
     {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},

@@ -15,9 +15,7 @@ void clave(data::Session& s, const char* procedimiento, std::int16_t uen, std::i
 
 // The installation's UEN closes every call.
 bool ejecutar(data::Session& s) {
-    const std::int32_t sucursal = s.GLO_CodigoUEN;
-    EntradaSP(s, db::adInteger, db::Value(sucursal));
-    return EjecutarSP(s);
+    return EjecutarSPSucursal(s);
 }
 
 // The fourteen arguments of the insert and the update, in their order.

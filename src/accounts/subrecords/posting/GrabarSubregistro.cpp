@@ -28,8 +28,20 @@ bool EjecutarSP(data::Session& s) {
     return s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion);
 }
 
+bool EjecutarSPSucursal(data::Session& s) {
+    const std::int32_t sucursal = s.GLO_CodigoUEN;
+    EntradaSP(s, db::adInteger, db::Value(sucursal));
+    return EjecutarSP(s);
+}
+
 bool GrabarSubregistro(data::Session& s, std::string_view modo, const char* nombrePaso,
                        const std::function<bool()>& paso, const AuditoriaSubregistro& auditoria) {
+    return GrabarSubregistro(s, modo, nombrePaso, paso, [&auditoria] { return auditoria; });
+}
+
+bool GrabarSubregistro(data::Session& s, std::string_view modo, const char* nombrePaso,
+                       const std::function<bool()>& paso,
+                       const std::function<AuditoriaSubregistro()>& auditoria) {
     s.ProcesoGrabacion.clear();
     try {
         s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
@@ -41,12 +53,13 @@ bool GrabarSubregistro(data::Session& s, std::string_view modo, const char* nomb
             throw;
         }
         if (ok) {
+            const AuditoriaSubregistro textos = auditoria();
             data::DatosAuditoria fila;
             fila.Uen = s.GLO_CodigoUEN;
             fila.Usuario = s.GLO_Usuario;
-            fila.Informacion = auditoria.informacion;
+            fila.Informacion = textos.informacion;
             fila.Fecha = s.GLO_FechaResto;
-            fila.Tabla = auditoria.tabla;
+            fila.Tabla = textos.tabla;
             fila.Operacion = std::string(modo);
             fila.Subsistema = s.GLO_Subsistema;
             ok = data::GrabarAuditoria_SQLADO(s, fila);

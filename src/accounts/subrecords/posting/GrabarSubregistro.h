@@ -21,10 +21,17 @@ struct AuditoriaSubregistro {
 // one failed) and the audit row with operation `modo`; True when everything was committed.
 bool GrabarSubregistro(data::Session& s, std::string_view modo, const char* nombrePaso,
                        const std::function<bool()>& paso, const AuditoriaSubregistro& auditoria);
+// The same with the audit row's texts taken after the step: a number the step gave (a new delivery
+// place's) is in them.
+bool GrabarSubregistro(data::Session& s, std::string_view modo, const char* nombrePaso,
+                       const std::function<bool()>& paso,
+                       const std::function<AuditoriaSubregistro()>& auditoria);
 
 // A sub-record save's procedure calls: started with data::IniciarSP, each argument an input, run on
 // GLO_ConexionTransaccion (false after the gateway's save error).
 void EntradaSP(data::Session& s, int tipo, db::Value valor);
 bool EjecutarSP(data::Session& s);
+// The installation's UEN GLO_CodigoUEN, the last argument of every sub-record procedure, then the call.
+bool EjecutarSPSucursal(data::Session& s);
 
 }  // namespace accounts
