@@ -28,6 +28,9 @@ struct GlobalesCatalogos {
     std::int16_t GLO_CargaElegida = 0;
     std::int16_t GLO_CerealElegido = 0;
     std::int16_t GLO_DepositoElegido = 0;
+    // A plant: its code (its UEN in GLO_UenElegida) and the name of that UEN.
+    std::int16_t GLO_PlantaElegida = 0;
+    std::string GLO_NombreUenElegida;
 };
 
 }  // namespace data
