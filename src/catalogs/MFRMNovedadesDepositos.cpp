@@ -40,11 +40,11 @@ MFRMNovedadesDepositos::MFRMNovedadesDepositos(data::Session& s)
     MCBXDirecto.addItem("Ninguno", 0);
     MCBXDirecto.setListIndex(0);
     int fila = 1;
-    for (auto [etiqueta, campo] : std::initializer_list<std::pair<ui::Control*, ui::Control*>>{
-             {&MLBLCodigo, &FPLICodigo},
-             {&MLBLDescripcion, &FTXTDescripcion},
-             {&MLBLUen, &MCBXUen},
-             {&MLBLSubGLN, &FTXTSubGLN}}) {
+    for (auto [etiqueta, campo] :
+         std::initializer_list<std::pair<ui::Control*, ui::Control*>>{{&MLBLCodigo, &FPLICodigo},
+                                                                      {&MLBLDescripcion, &FTXTDescripcion},
+                                                                      {&MLBLUen, &MCBXUen},
+                                                                      {&MLBLSubGLN, &FTXTSubGLN}}) {
         etiqueta->setLayoutRow(fila);
         campo->setLayoutRow(fila++);
     }
@@ -56,9 +56,9 @@ MFRMNovedadesDepositos::MFRMNovedadesDepositos(data::Session& s)
     MLBLDirecto.setLayoutRow(fila);
     MCBXDirecto.setLayoutRow(fila);
     int tab = 1;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPLICodigo, &FTXTDescripcion, &MCBXUen, &FTXTSubGLN,
-                                                              &FTXTSenasaUsuario, &FTXTSenasaContrasena,
-                                                              &MCBXDirecto})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FPLICodigo, &FTXTDescripcion, &MCBXUen, &FTXTSubGLN,
+                                             &FTXTSenasaUsuario, &FTXTSenasaContrasena, &MCBXDirecto})
         c->setTabIndex(tab++);
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
@@ -68,7 +68,8 @@ MFRMNovedadesDepositos::MFRMNovedadesDepositos(data::Session& s)
 
 void MFRMNovedadesDepositos::LlenarUens(std::int32_t elegida) {
     db::RecordSet uens;
-    s_.GLO_SQLADO.GetRS(uens, s_.GLO_ConexionADO, "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN ORDER BY UEN_CODIGO");
+    s_.GLO_SQLADO.GetRS(uens, s_.GLO_ConexionADO,
+                        "SELECT UEN_CODIGO, UEN_NOMBRE FROM UEN ORDER BY UEN_CODIGO");
     MCBXUen.clear();
     for (; !uens.eof(); uens.moveNext()) MCBXUen.addItem(uens[1].toText(), uens[0].toInt32Or(0));
     const int i = MCBXUen.findItemData(elegida);
@@ -81,11 +82,12 @@ void MFRMNovedadesDepositos::PrepararAlta() {
 }
 
 bool MFRMNovedadesDepositos::LeerRegistro() {
-    s_.GLO_SQLADO.GetRS(registro_, s_.GLO_ConexionADO,
-                        "SELECT DEPOSITOS.*, COALESCE(dep_subglnempresa, '') AS subgln, "
-                        "COALESCE(dep_usuariosenasa, '') AS usuariosenasa, COALESCE(dep_contraseniasenasa, '') "
-                        "AS contraseniasenasa FROM DEPOSITOS WHERE DEP_DEPOSITO = ?",
-                        {db::Value(s_.GLO_DepositoElegido)});
+    s_.GLO_SQLADO.GetRS(
+        registro_, s_.GLO_ConexionADO,
+        "SELECT DEPOSITOS.*, COALESCE(dep_subglnempresa, '') AS subgln, "
+        "COALESCE(dep_usuariosenasa, '') AS usuariosenasa, COALESCE(dep_contraseniasenasa, '') "
+        "AS contraseniasenasa FROM DEPOSITOS WHERE DEP_DEPOSITO = ?",
+        {db::Value(s_.GLO_DepositoElegido)});
     if (!registro_.eof()) return true;
     host().msgBox("No se Puede Leer el Registro Seleccionado", ui::msg::Critical, kAdvertencia);
     return false;
@@ -111,7 +113,8 @@ void MFRMNovedadesDepositos::PrepararModificacion() {
 void MFRMNovedadesDepositos::FTXTSubGLN_Validate(bool& cancel) {
     if (!LOC_CampoOK) return;
     forms::ConManejoError(host(), false, [&] {
-        if (permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, kOpcionValidarGLN) != "1") return true;
+        if (permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, kOpcionValidarGLN) != "1")
+            return true;
         if (business::ValidarGLN(FTXTSubGLN.text())) return true;
         host().msgBox("Debe ingresar un GLN válido", ui::msg::Exclamation, "Atención");
         cancel = true;

@@ -36,9 +36,9 @@ MFRMNovedadesPlantas::MFRMNovedadesPlantas(data::Session& s)
     SFRMTipo.setLayoutRow(fila++);
     SFRMEstado.setLayoutRow(fila);
     int tab = 1;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FTXTDescripcionPlanta, &MOPTFisica, &MOPTLogica,
-                                                              &MOPTTransitorio, &MOPTHabilitado,
-                                                              &MOPTInhabilitado})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FTXTDescripcionPlanta, &MOPTFisica, &MOPTLogica,
+                                             &MOPTTransitorio, &MOPTHabilitado, &MOPTInhabilitado})
         c->setTabIndex(tab++);
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
@@ -110,21 +110,22 @@ bool MFRMNovedadesPlantas::ValidarFormulario() {
 
 bool MFRMNovedadesPlantas::GrabarAlta() {
     return LlamarRDO("GrabarAlta", "Alta_Plantas",
-                     {Uen(), db::Value(std::int16_t{0}), db::Value(FTXTDescripcionPlanta.text()), db::Value(Tipo()),
-                      db::Value(Estado()), db::Value("A"), db::Value(LOC_Identificacion),
+                     {Uen(), db::Value(std::int16_t{0}), db::Value(FTXTDescripcionPlanta.text()),
+                      db::Value(Tipo()), db::Value(Estado()), db::Value("A"), db::Value(LOC_Identificacion),
                       db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
 }
 
 bool MFRMNovedadesPlantas::GrabarModificacion() {
-    return LlamarRDO("GrabarModificacion", "Modi_Plantas",
-                     {Uen(), Codigo(), db::Value(FTXTDescripcionPlanta.text()), db::Value(Tipo()),
-                      db::Value(Estado()), db::Value("M"), db::Value(s_.GLO_CodigoUEN),
-                      db::Value(std::int16_t{1})});
+    return LlamarRDO(
+        "GrabarModificacion", "Modi_Plantas",
+        {Uen(), Codigo(), db::Value(FTXTDescripcionPlanta.text()), db::Value(Tipo()), db::Value(Estado()),
+         db::Value("M"), db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
 }
 
 bool MFRMNovedadesPlantas::GrabarBaja() {
-    return LlamarRDO("GrabarBaja", "Baja_Plantas",
-                     {Uen(), Codigo(), db::Value("B"), db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
+    return LlamarRDO(
+        "GrabarBaja", "Baja_Plantas",
+        {Uen(), Codigo(), db::Value("B"), db::Value(s_.GLO_CodigoUEN), db::Value(std::int16_t{1})});
 }
 
 std::string MFRMNovedadesPlantas::InformacionAuditoria() {

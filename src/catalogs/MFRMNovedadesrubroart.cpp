@@ -1,8 +1,8 @@
 #include "catalogs/MFRMNovedadesrubroart.h"
 
 #include "business/LectoresComprobante.h"
-#include "catalogs/BanderaTemporal.h"
 #include "business/ValidadoresCodigo.h"
+#include "catalogs/BanderaTemporal.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
 #include "treasury/ClasificacionCuentas.h"
@@ -45,8 +45,8 @@ MFRMNovedadesrubroart::MFRMNovedadesrubroart(data::Session& s)
     FMSKImputacionVenta.setLayoutRow(fila);
     FTXTImputacionVenta.setLayoutRow(fila);
     int tab = 1;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&FTXTRubro, &FTXTDescripcion, &FMSKImputacionCompra, &FMSKImputacionVenta})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FTXTRubro, &FTXTDescripcion,
+                                                              &FMSKImputacionCompra, &FMSKImputacionVenta})
         c->setTabIndex(tab++);
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
@@ -76,14 +76,15 @@ std::string MFRMNovedadesrubroart::CodificarCuenta(const ui::MaskBox& campo) con
 
 void MFRMNovedadesrubroart::PrepararAlta() {
     setCaption("Alta de Rubro Articulo");
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTRubro, &FTXTDescripcion, &FMSKImputacionCompra,
-                                                        &FTXTImputacionCompra, &FMSKImputacionVenta,
-                                                        &FTXTImputacionVenta})
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTRubro, &FTXTDescripcion, &FMSKImputacionCompra,
+                                          &FTXTImputacionCompra, &FMSKImputacionVenta, &FTXTImputacionVenta})
         e->setText("");
 }
 
 bool MFRMNovedadesrubroart::LeerRegistro() {
-    registro_ = conexion().query("SELECT * FROM RUBROARTICULO WHERE RUB_CODIGO = ?", {db::Value(s_.GLO_RubroElegido)});
+    registro_ = conexion().query("SELECT * FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
+                                 {db::Value(s_.GLO_RubroElegido)});
     if (!registro_.eof()) return true;
     // A category deleted meanwhile is not shown: the form closes and changes nothing.
     host().msgBox("No se Puede Leer el Registro Seleccionado", ui::msg::Critical, "Advertencia");
@@ -163,11 +164,11 @@ void MFRMNovedadesrubroart::Cuenta_Validate(ui::MaskBox& campo, ui::TextBox& nom
             tipeada = business::FormatearCuentaContable(formato, s_.GLO_NombreElegido, false);
         }
         db::RecordSet rs;
-        if (!business::ValidarCuentaContable(s_, formato,
-                                             treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"),
-                                             tipeada, "", rs))
+        if (!business::ValidarCuentaContable(
+                s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs))
             return false;
-        campo.setUnFmtText(business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
+        campo.setUnFmtText(
+            business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
         nombre.setText(rs["CTA_DENOMINACION"].toText());
         return true;
     });
@@ -201,9 +202,9 @@ void MFRMNovedadesrubroart::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesrubroart::ConfirmarSalida() {
-    const ui::MsgResult r = host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                                          ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                                          "Atención");
+    const ui::MsgResult r =
+        host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
     s_.GLO_Respuesta = db::Value(r == ui::MsgResult::Yes);
     if (r == ui::MsgResult::Yes) return true;
     if (FTXTDescripcion.isEffectivelyEnabled()) FTXTDescripcion.setFocus();

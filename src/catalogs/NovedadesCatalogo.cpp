@@ -155,7 +155,6 @@ bool NovedadesCatalogo::GrabarFormulario() {
     if (protocolo_ != ProtocoloGrabacion::Unica) {
         fila.Uen = s_.GLO_CodigoUEN;
         fila.Usuario = s_.GLO_Usuario;
-        fila.Informacion = InformacionAuditoria();
         fila.Fecha = s_.GLO_FechaResto;
         fila.Tabla = TablaAuditoria();
         fila.Operacion = ModoFormulario;
@@ -164,7 +163,8 @@ bool NovedadesCatalogo::GrabarFormulario() {
     try {
         if (protocolo_ == ProtocoloGrabacion::ADO) {
             s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
-            if (GrabarModo() && data::GrabarAuditoria_SQLADO(s_, fila)) {
+            if (GrabarModo() &&
+                (fila.Informacion = InformacionAuditoria(), data::GrabarAuditoria_SQLADO(s_, fila))) {
                 s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
                 return true;
             }
@@ -177,6 +177,8 @@ bool NovedadesCatalogo::GrabarFormulario() {
             if (!data::ObtenerIdentificacion(s_, LOC_Identificacion)) return false;
         }
         if (!GrabarModo()) return false;
+        // After the call: an add's audit text names the code the procedure gave.
+        fila.Informacion = InformacionAuditoria();
         if (protocolo_ == ProtocoloGrabacion::RDO && !data::GrabarAuditoria(s_, fila)) return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
@@ -225,6 +227,11 @@ bool NovedadesCatalogo::LlamarADO(const char* rutina, const std::string& procedi
 
 void NovedadesCatalogo::SCMDSalir_Click() {
     if (!LOC_CampoOK) return;
+    {
+        // A second click while the question is open is ignored.
+        BanderaTemporal ocupado(LOC_CampoOK, false);
+        if (!ConfirmarSalida()) return;
+    }
     AntesDeSalir();
     SalirFormulario();
 }

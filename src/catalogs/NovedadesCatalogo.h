@@ -73,6 +73,8 @@ class NovedadesCatalogo : public forms::Formulario {
     virtual void DespuesDeGrabar() {}
     // Salir, before the form closes.
     virtual void AntesDeSalir() {}
+    // Salir closes the form only when this says so (a catalogue that asks first).
+    virtual bool ConfirmarSalida() { return true; }
     // The field that takes the focus once the form is shown (in "B" Grabar takes it).
     virtual ui::Control* PrimerCampo() { return nullptr; }
 

@@ -10,11 +10,15 @@
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaPlantas.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesDepositos.h"
+#include "catalogs/MFRMNovedadesPlantas.h"
+#include "catalogs/MFRMNovedadesrubroart.h"
 #include "lookups/Apertura.h"
 
 namespace catalogs {
@@ -32,12 +36,17 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.RegistrarSeleccion("MFRMGrillaVendedores", AbrirAyuda<MFRMGrillaVendedores>);
     registro.RegistrarSeleccion("MFRMGrillaZonasAgricolas", AbrirAyuda<MFRMGrillaZonasAgricolas>);
     registro.RegistrarSeleccion("MFRMGrillaActividades", AbrirAyuda<MFRMGrillaActividades>);
-    registro.RegistrarSeleccion("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
     registro.RegistrarSeleccion("MFRMGrillaArticulo", AbrirAyuda<MFRMGrillaArticulo>);
     registro.RegistrarSeleccion("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
     registro.RegistrarSeleccion("MFRMGrillaCargas", AbrirAyuda<MFRMGrillaCargas>);
-    registro.RegistrarSeleccion("MFRMGrillaDepositos", AbrirAyuda<MFRMGrillaDepositos>);
     registro.Registrar("MFRMGrillaBanco", AbrirAyuda<MFRMGrillaBanco>);
+    // Plants, deposits and article categories: lookups and maintenance.
+    registro.Registrar("MFRMGrillaPlantas", AbrirAyuda<MFRMGrillaPlantas>);
+    registro.Registrar("MFRMNovedadesPlantas", forms::AbrirConPrimeraActivacion<MFRMNovedadesPlantas>);
+    registro.Registrar("MFRMGrillaDepositos", AbrirAyuda<MFRMGrillaDepositos>);
+    registro.Registrar("MFRMNovedadesDepositos", forms::AbrirConPrimeraActivacion<MFRMNovedadesDepositos>);
+    registro.Registrar("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
+    registro.Registrar("MFRMNovedadesrubroart", forms::AbrirConPrimeraActivacion<MFRMNovedadesrubroart>);
 }
 
 }  // namespace catalogs

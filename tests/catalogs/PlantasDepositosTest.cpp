@@ -29,7 +29,9 @@ class PlantasDepositos : public catalogostest::Catalogos {
         prueba::uen(*admin, 1, "Central");
         prueba::uen(*admin, 2, "Norte");
         const std::tuple<int, int, const char*, const char*, const char*> plantas[] = {
-            {1, 1, "Acopio Sur", "F", "H"}, {1, 2, "Tránsito Puerto", "T", "H"}, {2, 1, "Planta Norte", "L", "I"}};
+            {1, 1, "Acopio Sur", "F", "H"},
+            {1, 2, "Tránsito Puerto", "T", "H"},
+            {2, 1, "Planta Norte", "L", "I"}};
         for (const auto& [u, c, d, t, e] : plantas)
             prueba::fila(*admin, "PLANTAS",
                          {{"PTA_CODIGOUEN", Value(i16(u))},
@@ -58,10 +60,11 @@ class PlantasDepositos : public catalogostest::Catalogos {
     Lista plantas() {
         Lista out;
         db::RecordSet rs = admin->query(
-            "SELECT PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION, PTA_TIPO, PTA_ESTADO FROM PLANTAS ORDER BY 1, 2");
+            "SELECT PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION, PTA_TIPO, PTA_ESTADO FROM PLANTAS ORDER BY "
+            "1, 2");
         for (; !rs.eof(); rs.moveNext())
-            out.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText() + " " + rs[3].toText() +
-                          rs[4].toText());
+            out.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText() + " " +
+                          rs[3].toText() + rs[4].toText());
         return out;
     }
     db::RecordSet deposito(int codigo) {
@@ -70,12 +73,14 @@ class PlantasDepositos : public catalogostest::Catalogos {
     Lista auditoria() {
         Lista out;
         db::RecordSet rs = admin->query("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA");
-        for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText());
+        for (; !rs.eof(); rs.moveNext())
+            out.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText());
         return out;
     }
     // The edit form of `formulario` in `modo`, with a script while it is shown.
     template <class F>
-    void editar(const std::string& formulario, const std::string& modo, const std::function<void(F&)>& script) {
+    void editar(const std::string& formulario, const std::string& modo,
+                const std::function<void(F&)>& script) {
         s().GLO_Modo = modo;
         host_.onModal(formulario, [&](ui::Form& f) { script(static_cast<F&>(f)); });
         forms::Apertura a{s(), formulario};
@@ -193,7 +198,8 @@ TEST_P(PlantasDepositos, ThePlantEditFormAddsModifiesAndDeletes) {
         e.clickControl(e.SCMDGrabar);
     });
     EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "1/2 Tránsito Puerto TH", "2/1 Planta Norte II LH"}));
-    EXPECT_EQ(auditoria(), (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS"}));
+    EXPECT_EQ(auditoria(),
+              (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS"}));
 }
 
 // ---- deposits
@@ -323,7 +329,8 @@ TEST_P(PlantasDepositos, AnotherUensDepositCountsOnlyWhereOtherUensDepositsAreUs
 }
 
 TEST(ValidarGLN, ThirteenOrFourteenDigits) {
-    for (const char* bueno : {"7790001000013", "77900010000131"}) EXPECT_TRUE(business::ValidarGLN(bueno)) << bueno;
+    for (const char* bueno : {"7790001000013", "77900010000131"})
+        EXPECT_TRUE(business::ValidarGLN(bueno)) << bueno;
     for (const char* malo : {"", "779000100001", "779000100001311", "77900010000A3", " 779000100001"})
         EXPECT_FALSE(business::ValidarGLN(malo)) << malo;
 }

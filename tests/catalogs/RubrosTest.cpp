@@ -44,9 +44,12 @@ class Rubros : public catalogostest::Catalogos {
         treasury::IECargarParametros(s());
         for (int n : {10, 11, 12, 13, 14, 15, 20, 21, 90})
             prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))}, {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
-        admin->execute("UPDATE RUBROARTICULO SET RUB_IMPUTACIONCOMPRA = ?, RUB_IMPUTACIONVENTA = ? WHERE RUB_CODIGO = 'SE'",
-                       {Value(cta(20)), Value(cta(21))});
+                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
+                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        admin->execute(
+            "UPDATE RUBROARTICULO SET RUB_IMPUTACIONCOMPRA = ?, RUB_IMPUTACIONVENTA = ? WHERE RUB_CODIGO = "
+            "'SE'",
+            {Value(cta(20)), Value(cta(21))});
         s().GLO_Subsistema = "Orvanel";
         s().GLO_CodigoUEN = 1;
         s().GLO_Unidad = "C";
@@ -83,7 +86,8 @@ class Rubros : public catalogostest::Catalogos {
     Lista rubros() {
         Lista out;
         db::RecordSet rs = admin->query(
-            "SELECT RUB_CODIGO, RUB_DESCRIPCION, RUB_IMPUTACIONCOMPRA, RUB_IMPUTACIONVENTA FROM RUBROARTICULO "
+            "SELECT RUB_CODIGO, RUB_DESCRIPCION, RUB_IMPUTACIONCOMPRA, RUB_IMPUTACIONVENTA FROM "
+            "RUBROARTICULO "
             "ORDER BY RUB_CODIGO");
         for (; !rs.eof(); rs.moveNext())
             out.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toText().substr(0, 10) + " " +
@@ -98,26 +102,30 @@ class Rubros : public catalogostest::Catalogos {
 
 // Each refused kind with its message keeps the focus in the field; a free account shows its name.
 TEST_P(Rubros, AccountsOfTheRefusedKindsAreRefusedWithTheirMessages) {
-    prueba::fila(*admin, "IEBANCOSCUENTA", {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
-                                            {"BCT_CODIGOCTACTE", Value("CC-1")},
-                                            {"BCT_CUENTAFISICA", Value(cta(10))},
-                                            {"BCT_CLASECUENTA", Value(std::int16_t{1})},
-                                            {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
-    prueba::fila(*admin, "IECAJASCTAS", {{"CAC_SUCURSAL", Value(std::int16_t{1})},
-                                         {"CAC_CAJA", Value(5)},
-                                         {"CAC_MONEDA", Value(std::int16_t{1})},
-                                         {"CAC_CLAVE", Value("CAJA_CHEQUE_DIFERIDO_TERCEROS")},
-                                         {"CAC_CUENTAFISICA", Value(cta(11))}});
-    prueba::fila(*admin, "IECTACTECODIGOS", {{"CCC_TIPOENTIDAD", Value(std::int16_t{1})},
-                                             {"CCC_CODIGOCTACTE", Value(2)},
-                                             {"CCC_CUENTAFISICA", Value(cta(12))}});
-    const std::pair<int, const char*> claves[] = {{13, "RETENCION_IVA18_VENTAS"}, {14, "FACTURAS_A_PAGAR"},
-                                                  {15, "DEUDORES_CHEQUES_RECHAZADOS"}};
+    prueba::fila(*admin, "IEBANCOSCUENTA",
+                 {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
+                  {"BCT_CODIGOCTACTE", Value("CC-1")},
+                  {"BCT_CUENTAFISICA", Value(cta(10))},
+                  {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                  {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    prueba::fila(*admin, "IECAJASCTAS",
+                 {{"CAC_SUCURSAL", Value(std::int16_t{1})},
+                  {"CAC_CAJA", Value(5)},
+                  {"CAC_MONEDA", Value(std::int16_t{1})},
+                  {"CAC_CLAVE", Value("CAJA_CHEQUE_DIFERIDO_TERCEROS")},
+                  {"CAC_CUENTAFISICA", Value(cta(11))}});
+    prueba::fila(*admin, "IECTACTECODIGOS",
+                 {{"CCC_TIPOENTIDAD", Value(std::int16_t{1})},
+                  {"CCC_CODIGOCTACTE", Value(2)},
+                  {"CCC_CUENTAFISICA", Value(cta(12))}});
+    const std::pair<int, const char*> claves[] = {
+        {13, "RETENCION_IVA18_VENTAS"}, {14, "FACTURAS_A_PAGAR"}, {15, "DEUDORES_CHEQUES_RECHAZADOS"}};
     for (const auto& [n, clave] : claves)
-        prueba::fila(*admin, "IEMONEDASCTAS", {{"MOC_SUCURSAL", Value(std::int16_t{1})},
-                                               {"MOC_CODIGO", Value(std::int16_t{1})},
-                                               {"MOC_CLAVE", Value(clave)},
-                                               {"MOC_CUENTAFISICA", Value(cta(n))}});
+        prueba::fila(*admin, "IEMONEDASCTAS",
+                     {{"MOC_SUCURSAL", Value(std::int16_t{1})},
+                      {"MOC_CODIGO", Value(std::int16_t{1})},
+                      {"MOC_CLAVE", Value(clave)},
+                      {"MOC_CUENTAFISICA", Value(cta(n))}});
     const std::pair<int, const char*> casos[] = {
         {10, "La Cuenta ingresada es una Cuenta Bancaria"},
         {11, "La Cuenta ingresada es una Cuenta Caja"},
@@ -169,7 +177,8 @@ TEST_P(Rubros, AddAndModifyWithTheAccountsInMaskForm) {
         EXPECT_EQ(e.caption(), "Alta de Rubro Articulo");
         e.FTXTRubro.setFocus();
         e.FTXTRubro.setText("SE");
-        host_.expectMessage(ui::MsgIcon::Critical, "Código Rubro Existente", ui::MsgResult::OK, "Advertencia");
+        host_.expectMessage(ui::MsgIcon::Critical, "Código Rubro Existente", ui::MsgResult::OK,
+                            "Advertencia");
         e.FTXTDescripcion.setFocus();
         EXPECT_EQ(e.activeControl(), &e.FTXTRubro);
         e.FTXTRubro.setText("FE");
@@ -184,7 +193,8 @@ TEST_P(Rubros, AddAndModifyWithTheAccountsInMaskForm) {
     EXPECT_EQ(rubros()[1], "FE Fertilizantes " + cta(20).substr(0, 10) + " " + cta(21).substr(0, 10));
     db::RecordSet aud = admin->query("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA");
     ASSERT_FALSE(aud.eof());
-    EXPECT_EQ(aud[0].toText() + "|" + aud[1].toText() + "|" + aud[2].toText(), "A|FE Fertilizantes|RUBRO ARTICULO");
+    EXPECT_EQ(aud[0].toText() + "|" + aud[1].toText() + "|" + aud[2].toText(),
+              "A|FE Fertilizantes|RUBRO ARTICULO");
 
     s().GLO_RubroElegido = "SE";
     editar("M", [&](F& e) {
@@ -226,8 +236,9 @@ TEST_P(Rubros, CancelarAsksInEveryMode) {
         SCOPED_TRACE(modo);
         s().GLO_RubroElegido = "SE";
         editar(modo, [&](F& e) {
-            host_.expectMessage(ui::MsgIcon::Question, "Está seguro que desea descartar las modificaciones..?",
-                                ui::MsgResult::No, "Atención");
+            host_.expectMessage(ui::MsgIcon::Question,
+                                "Está seguro que desea descartar las modificaciones..?", ui::MsgResult::No,
+                                "Atención");
             e.clickControl(e.SCMDSalir);
             EXPECT_TRUE(e.isVisible());
             host_.expectMessage("descartar", ui::MsgResult::Yes, "Atención");
@@ -252,7 +263,8 @@ TEST_P(Rubros, AFailingSaveKeepsTheFormAndTheChosenCategory) {
     s().GLO_RubroElegido = "SE";
     editar("M", [&](F& e) {
         e.FTXTDescripcion.setText("Semillas finas");
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK, "Error grave..!!!");
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK,
+                            "Error grave..!!!");
         e.clickControl(e.SCMDGrabar);
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(e.FTXTDescripcion.text(), "Semillas finas");
@@ -267,31 +279,36 @@ TEST_P(Rubros, AFailingSaveKeepsTheFormAndTheChosenCategory) {
 // The dictionary filter: "PT" and "MP" list a category once per dictionary row of a category-'Y'
 // supplier with that code, "RT" the categories without any; another value lists all.
 TEST_P(Rubros, TheDictionaryFilterByTipo) {
-    prueba::fila(*admin, "DICMAESTROCUENTAS", {{"DMA_CODIGOUENPROV", Value(std::int16_t{1})},
-                                               {"DMA_CODIGOPROV", Value(10)},
-                                               {"DMA_CATEGORIA", Value("Y")}});
-    prueba::fila(*admin, "DICMAESTROCUENTAS", {{"DMA_CODIGOUENPROV", Value(std::int16_t{1})},
-                                               {"DMA_CODIGOPROV", Value(11)},
-                                               {"DMA_CATEGORIA", Value("N")}});
+    prueba::fila(*admin, "DICMAESTROCUENTAS",
+                 {{"DMA_CODIGOUENPROV", Value(std::int16_t{1})},
+                  {"DMA_CODIGOPROV", Value(10)},
+                  {"DMA_CATEGORIA", Value("Y")}});
+    prueba::fila(*admin, "DICMAESTROCUENTAS",
+                 {{"DMA_CODIGOUENPROV", Value(std::int16_t{1})},
+                  {"DMA_CODIGOPROV", Value(11)},
+                  {"DMA_CATEGORIA", Value("N")}});
     const std::tuple<int, const char*, const char*> dic[] = {
         {10, "PT", "SE"}, {10, "PT", "SE"}, {10, "MP", "AG"}, {11, "PT", "VS"}};
     for (const auto& [prov, codigo, rubro] : dic)
-        prueba::fila(*admin, "DICARTICULOS", {{"DAR_CODIGOUENPROV", Value(std::int16_t{1})},
-                                              {"DAR_CODIGOPROV", Value(prov)},
-                                              {"DAR_CODIGOPROVEEDOR", Value(codigo)},
-                                              {"DAR_RUBRO", Value(rubro)}});
-    const std::pair<const char*, Lista> casos[] = {
-        {"PT", {"SE", "SE"}}, {"MP", {"AG"}}, {"RT", {"VS"}}, {"", {"AG", "SE", "VS"}}, {"XX", {"AG", "SE", "VS"}}};
+        prueba::fila(*admin, "DICARTICULOS",
+                     {{"DAR_CODIGOUENPROV", Value(std::int16_t{1})},
+                      {"DAR_CODIGOPROV", Value(prov)},
+                      {"DAR_CODIGOPROVEEDOR", Value(codigo)},
+                      {"DAR_RUBRO", Value(rubro)}});
+    const std::pair<const char*, Lista> casos[] = {{"PT", {"SE", "SE"}},
+                                                   {"MP", {"AG"}},
+                                                   {"RT", {"VS"}},
+                                                   {"", {"AG", "SE", "VS"}},
+                                                   {"XX", {"AG", "SE", "VS"}}};
     for (const auto& [tipo, filas] : casos) {
         SCOPED_TRACE(tipo);
-        ASSERT_TRUE(abrir(
-            "MFRMGrillaRubros",
-            [&](lookups::AyudaBusqueda& g) {
-                listar(g, "zzz");  // the search filters nothing
-                EXPECT_EQ(columna(g.grilla, 1), filas);
-                cerrar(g);
-            },
-            {{"tipo", Value(tipo)}}));
+        ASSERT_TRUE(abrir("MFRMGrillaRubros",
+                          [&](lookups::AyudaBusqueda& g) {
+                              listar(g, "zzz");  // the search filters nothing
+                              EXPECT_EQ(columna(g.grilla, 1), filas);
+                              cerrar(g);
+                          },
+                          {{"tipo", Value(tipo)}}));
     }
 }
 
