@@ -34,11 +34,15 @@
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaPlantas.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesDepositos.h"
+#include "catalogs/MFRMNovedadesPlantas.h"
+#include "catalogs/MFRMNovedadesrubroart.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -476,6 +480,15 @@ std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
     return f;
 }
 
+// A catalogue's edit form in the mode given, with its first activation.
+template <class F>
+std::unique_ptr<ui::Form> novedades(Entorno& e, const char* modo) {
+    e.s.GLO_Modo = modo;
+    auto f = std::make_unique<F>(e.s);
+    f->PrimeraActivacion = true;
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMPrimero",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -584,6 +597,11 @@ const Caso kCasos[] = {
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
     {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
+    {"MFRMGrillaPlantas", catalogo<catalogs::MFRMGrillaPlantas>},
+    {"MFRMNovedadesPlantas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
+    {"MFRMNovedadesDepositos",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
+    {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
