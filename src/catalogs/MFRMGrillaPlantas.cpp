@@ -53,8 +53,6 @@ void MFRMGrillaPlantas::Presets() {
     db::RecordSet rs;
     FTXTDescripcionUEN.setText(business::ValidarUen(s_, Uen(), "L", "", rs) ? rs["UEN_NOMBRE"].toText() : "");
     GrillaCatalogo::Presets();
-    // A lookup comes with its UEN: the user starts at the search.
-    if (EnModoSeleccion()) FTXTBuscar.setFocus();
 }
 
 std::int16_t MFRMGrillaPlantas::Uen() const {

@@ -597,7 +597,15 @@ const Caso kCasos[] = {
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
     {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
-    {"MFRMGrillaPlantas", catalogo<catalogs::MFRMGrillaPlantas>},
+    {"MFRMGrillaPlantas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";
+         auto f = std::make_unique<catalogs::MFRMGrillaPlantas>(e.s);
+         // As the plant validator opens it: on a UEN that exists (an unknown one opens the UEN lookup).
+         f->AsignarPropiedad("FPLIUENPlanta", db::Value(e.s.GLO_UenProceso));
+         f->primeractivacion = true;
+         return f;
+     }},
     {"MFRMNovedadesPlantas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
     {"MFRMNovedadesDepositos",
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},

@@ -4,6 +4,7 @@
 #include "forms/Libreria.h"
 #include "lookups/AyudaBusqueda.h"
 #include "tests/app/security/Seguridad.h"
+#include "tests/support/Filas.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,12 +56,13 @@ TEST_P(ValidadoresRestricciones, ADepositLookupLeftWithoutAChoiceChoosesNoDeposi
 // The editor's plant check opens the plant lookup on the UEN it was given, and reads the plant chosen
 // there (its UEN and code); the deposit check reads the deposit chosen in the deposit lookup.
 TEST_P(ValidadoresRestricciones, APlantAndADepositAreFoundThroughTheirLookups) {
+    prueba::uen(*admin, 2, "Norte");
     admin->execute(
         "INSERT INTO PLANTAS (PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION, PTA_TIPO) VALUES (2, 3, "
         "'Planta Tres', 'F'), (1, 3, 'Otra Tres', 'F')");
     host().onModal("MFRMGrillaPlantas", [](ui::Form& f) {
         auto& g = static_cast<lookups::AyudaBusqueda&>(f);
-        g.pressKey(ui::keys::Return);
+        g.grilla.setFocus();
         EXPECT_EQ(g.grilla.maxRows(), 1);
         g.grilla.userClickCell(1, 1);
         g.clickControl(g.SCMDSeleccionar);
