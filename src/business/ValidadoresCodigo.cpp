@@ -390,4 +390,56 @@ bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, st
     return rs.fieldCount() > 0 && !rs.eof();
 }
 
+// ---- plants, deposits and article categories
+
+namespace {
+
+constexpr const char* kSqlPlanta =
+    "SELECT * FROM PLANTAS LEFT JOIN PLANTASPRESENTACION ON PLP_UENPLANTA = PTA_CODIGOUEN AND "
+    "PLP_CODIGOPLANTA = PTA_CODIGO LEFT JOIN PRESENTACIONESPLANTA ON PPL_CODIGO = PLP_CODIGOPRESENTACION "
+    "WHERE PTA_CODIGOUEN = ? AND PTA_CODIGO = ?";
+constexpr const char* kSqlDeposito = "SELECT * FROM DEPOSITOS WHERE DEP_DEPOSITO = ?";
+
+}  // namespace
+
+bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta, std::string_view modo,
+                   db::RecordSet& rs) {
+    return ValidarConAyuda(s, kSqlPlanta, {db::Value(uen), db::Value(planta)}, modo, "MFRMGrillaPlantas",
+                           [&] {
+                               return db::Params{db::Value(s.GLO_UenElegida), db::Value(s.GLO_PlantaElegida)};
+                           },
+                           "La Planta Seleccionada No Existe", rs, true, {{"FPLIUENPlanta", db::Value(uen)}});
+}
+
+bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view modo, db::RecordSet& rs) {
+    rs = lectura(s).query(kSqlDeposito, {db::Value(deposito)});
+    if (!rs.eof()) {
+        const db::Value uen = rs["DEP_UEN"];
+        if (s.GLO_UsaDepositosAjenos || (!uen.isNull() && uen.toInt16() == s.GLO_UenProceso)) return true;
+    } else if (modo == "L") {
+        rs = db::RecordSet();
+        return false;
+    }
+    // The lookup keeps the deposit chosen before when it is left without a choice: that one must not
+    // pass for the user's choice.
+    s.GLO_DepositoElegido = 0;
+    AbrirAyudaSeleccion(s, "MFRMGrillaDepositos");
+    rs = lectura(s).query(kSqlDeposito, {db::Value(s.GLO_DepositoElegido)});
+    if (!rs.eof()) return true;
+    advertir(s, "El Depósito seleccionado No Existe");
+    rs = db::RecordSet();
+    return false;
+}
+
+bool ValidarGLN(const std::string& texto) {
+    return (texto.size() == 13 || texto.size() == 14) &&
+           std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view modo, db::RecordSet& rs) {
+    return ValidarConAyuda(
+        s, "SELECT * FROM RUBROARTICULO WHERE RUB_CODIGO = ?", {db::Value(rubro)}, modo, "MFRMGrillaRubros",
+        [&] { return db::Params{db::Value(s.GLO_RubroElegido)}; }, "El Rubro seleccionado No Existe", rs);
+}
+
 }  // namespace business

@@ -91,4 +91,21 @@ bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, st
                                   const std::string& tipoComprobante, const std::string& codigoComprobante,
                                   std::int32_t cereal, std::string item, std::int32_t uen, db::RecordSet& rs);
 
+// ---- plants, deposits and article categories
+
+// The plant of a UEN with its presentations (PLANTASPRESENTACION, PRESENTACIONESPLANTA) joined; a
+// missing one outside mode "L" opens MFRMGrillaPlantas preset with the UEN and reads the plant chosen
+// there (GLO_UenElegida, GLO_PlantaElegida).
+bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta, std::string_view modo,
+                   db::RecordSet& rs);
+// A deposit counts when it is the process UEN's or the installation uses other UENs' deposits;
+// otherwise, or when missing outside mode "L", MFRMGrillaDepositos opens and the chosen deposit is
+// read (whatever its UEN).
+bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view modo, db::RecordSet& rs);
+// A GLN: digits only, 13 or 14 of them.
+bool ValidarGLN(const std::string& texto);
+// The article category (RUBROARTICULO) of the code; a missing one outside mode "L" opens
+// MFRMGrillaRubros and reads GLO_RubroElegido.
+bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view modo, db::RecordSet& rs);
+
 }  // namespace business

@@ -12,7 +12,10 @@ MFRMGrillaDepositos::MFRMGrillaDepositos(data::Session& s)
                       .ordenPorDefecto = "2¶DEP_DESCRIPCION²1¶DEP_DEPOSITO",
                       .columnas = {{"Código", "DEP_DEPOSITO", 1275, "INT", ""},
                                    {"Descripción", "DEP_DESCRIPCION", 4395, "TXT", ""},
-                                   {"Uen", "DEP_UEN", 840, "INT", ""}}}) {}
+                                   {"Uen", "DEP_UEN", 840, "INT", ""}}}) {
+    Edicion({.formulario = "MFRMNovedadesDepositos"});
+    ListaVacia("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::msg::Critical);
+}
 
 bool MFRMGrillaDepositos::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "UenDeposito") {
@@ -29,6 +32,18 @@ bool MFRMGrillaDepositos::AsignarPropiedad(std::string_view nombre, const db::Va
 void MFRMGrillaDepositos::Presets() {
     GrillaCatalogo::Presets();
     if (UenDeposito > 0) setCaption(caption() + "   Uen: " + std::to_string(UenDeposito));
+    // Deposits are edited at the central installation only.
+    const bool central = s_.GLO_Unidad == "C";
+    for (ui::Button* b : {&SCMDAgregar, &SCMDModificar, &SCMDBorrar}) b->setEnabled(central);
+}
+
+void MFRMGrillaDepositos::DespuesDeCargar() {
+    GrillaCatalogo::DespuesDeCargar();
+    forms::DefinicionTabla* t = tabla();
+    if (!t || t->CantidadFilas > 0) return;
+    // An empty list chooses nothing: a caller reading the choice finds none.
+    s_.GLO_DepositoElegido = 0;
+    s_.GLO_DescripcionElegida.clear();
 }
 
 lookups::ConsultaAyuda MFRMGrillaDepositos::Consulta() {
@@ -50,6 +65,7 @@ void MFRMGrillaDepositos::LeerFilaElegida() {
 }
 
 void MFRMGrillaDepositos::SalirSinElegir() {
+    IgnoraUsoDepositosAjenos = false;
     s_.GLO_Respuesta = db::Value(!EnModoSeleccion());
 }
 

@@ -4,7 +4,9 @@
 // UENs' deposits (GLO_UsaDepositosAjenos, or IgnoraUsoDepositosAjenos for one opening) and the
 // process UEN keeps automatic journal entries, only the process UEN's; otherwise every deposit.
 // A choice sets GLO_DepositoElegido, GLO_DescripcionElegida and GLO_Respuesta True; Salir keeps
-// the chosen deposit and sets GLO_Respuesta False in selection mode (True in any other).
+// the chosen deposit and sets GLO_Respuesta False in selection mode (True in any other). Opened for
+// maintenance it lists every deposit; Agregar, Modificar and Borrar (MFRMNovedadesDepositos) work at
+// the central installation only.
 #include "catalogs/GrillaCatalogo.h"
 
 #include <cstdint>
@@ -24,6 +26,7 @@ class MFRMGrillaDepositos : public GrillaCatalogo {
   protected:
     lookups::ConsultaAyuda Consulta() override;
     void Presets() override;
+    void DespuesDeCargar() override;
     void LeerFilaElegida() override;
     void SalirSinElegir() override;
 };

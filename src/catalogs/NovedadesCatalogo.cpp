@@ -241,7 +241,12 @@ bool NovedadesCatalogo::LlamarADO(const char* rutina, const std::string& procedi
 }
 
 void NovedadesCatalogo::SCMDSalir_Click() {
-    if (!LOC_CampoOK || !ConfirmarSalida()) return;
+    if (!LOC_CampoOK) return;
+    {
+        // A second click while the question is open is ignored.
+        BanderaTemporal ocupado(LOC_CampoOK, false);
+        if (!ConfirmarSalida()) return;
+    }
     AntesDeSalir();
     SalirFormulario();
 }

@@ -14,6 +14,7 @@
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaPlantas.h"
 #include "catalogs/MFRMGrillaProductos.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
@@ -24,8 +25,11 @@
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
+#include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesrubroart.h"
 #include "lookups/Apertura.h"
 
 namespace catalogs {
@@ -56,7 +60,6 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.RegistrarSeleccion("MFRMGrillaVendedores", AbrirAyuda<MFRMGrillaVendedores>);
     registro.RegistrarSeleccion("MFRMGrillaZonasAgricolas", AbrirAyuda<MFRMGrillaZonasAgricolas>);
     registro.RegistrarSeleccion("MFRMGrillaActividades", AbrirAyuda<MFRMGrillaActividades>);
-    registro.RegistrarSeleccion("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
     registro.RegistrarSeleccion("MFRMGrillaArticulo", AbrirAyuda<MFRMGrillaArticulo>);
     registro.RegistrarSeleccion("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
     registro.Registrar("MFRMGrillaCargas", AbrirAyuda<MFRMGrillaCargas>);
@@ -71,8 +74,14 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaUnidades", AbrirAyuda<MFRMGrillaUnidades>);
     registro.Registrar("MFRMGrillaItemsComprobantes", AbrirAyuda<MFRMGrillaItemsComprobantes>);
     registro.Registrar("MFRMNovedadesItemsComprobantes", AbrirNovedadesItemsComprobantes);
-    registro.RegistrarSeleccion("MFRMGrillaDepositos", AbrirAyuda<MFRMGrillaDepositos>);
     registro.Registrar("MFRMGrillaBanco", AbrirAyuda<MFRMGrillaBanco>);
+    // Plants, deposits and article categories: lookups and maintenance.
+    registro.Registrar("MFRMGrillaPlantas", AbrirAyuda<MFRMGrillaPlantas>);
+    registro.Registrar("MFRMNovedadesPlantas", forms::AbrirConPrimeraActivacion<MFRMNovedadesPlantas>);
+    registro.Registrar("MFRMGrillaDepositos", AbrirAyuda<MFRMGrillaDepositos>);
+    registro.Registrar("MFRMNovedadesDepositos", forms::AbrirConPrimeraActivacion<MFRMNovedadesDepositos>);
+    registro.Registrar("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
+    registro.Registrar("MFRMNovedadesrubroart", forms::AbrirConPrimeraActivacion<MFRMNovedadesrubroart>);
 }
 
 }  // namespace catalogs

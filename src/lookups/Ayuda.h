@@ -43,9 +43,12 @@ class Ayuda : public VentanaLista {
     // deleted. Raises when the parameter row is not loaded or holds no date.
     db::Value FechaVacia() const;
 
+    // After each load: in select mode Seleccionar follows the rows, and an empty list gives the
+    // focus to Cerrar. A dialog that adds rules of its own calls it first.
+    void DespuesDeCargar() override;
+
   private:
     void PrimeraActivacion() override;
-    void DespuesDeCargar() override;
     void ElegirFila() override;
     void SCMDSeleccionar_Click();
     void SCMDCerrar_Click();

@@ -105,13 +105,13 @@ TEST_P(Grillas, EachLookupListsWhatItsInputsAsk) {
          "Tabla de Depósitos   Uen: 2",
          {"Depósito Sur"}},
         {"banks from a name on", "MFRMGrillaBanco", {}, 1, "M", "Tabla de Bancos", {"Macro", "Nación"}},
-        {"a quote is a character",
+        {"the rubros' search filters nothing, a quote neither",
          "MFRMGrillaRubros",
          {},
          2,
          "O'",
          "Maestro de Rubros",
-         {"Semillas", "Varios"}},
+         {"Agroquímicos", "Semillas", "Varios"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

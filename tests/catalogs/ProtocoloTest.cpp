@@ -115,7 +115,9 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
              return std::vector{s.GLO_RubroElegido, s.GLO_DescripcionElegida, respuesta(s)};
          },
          {"SE", "Semillas", "True"},
-         {"", "previa", "False"}},
+         {"", "previa", "False"},
+         // A lookup listing rows has no Salir: it is tried in maintenance, where it sets the same.
+         ""},
         {"MFRMGrillaArticulo",
          {},
          [](data::Session& s) { s.GLO_RubroElegido = "SE "; },
@@ -211,9 +213,8 @@ TEST_P(Protocolo, TheLookupWritesItsModeBackAndEnterOnARowChooses) {
 // form counts as not registered, except the banks, which no catalogue edits, and the postal codes and
 // loads, whose maintenance is built.
 TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
-    for (const char* f :
-         {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades", "MFRMGrillaRubros",
-          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion", "MFRMGrillaDepositos"}) {
+    for (const char* f : {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades",
+                          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion"}) {
         SCOPED_TRACE(f);
         s().GLO_Modo = "";
         EXPECT_FALSE(abrirEnModo(f, [](lookups::AyudaBusqueda&) { ADD_FAILURE() << "opened"; }));
@@ -223,6 +224,8 @@ TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaBanco"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCodigopostal"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCargas"));
+    for (const char* f : {"MFRMGrillaPlantas", "MFRMGrillaDepositos", "MFRMGrillaRubros"})
+        EXPECT_TRUE(forms::EstaRegistrado(f)) << f;
 
     // The bank field of an account's bank accounts opens it in its own mode: a double click chooses
     // nothing there, Seleccionar does.

@@ -3,7 +3,8 @@
 // the read connection with its key bound as a parameter. A key that does not exist opens the
 // catalogue's lookup (mode other than "L": MFRMGrillaUen, MFRMGrillaPlantas preset with the UEN,
 // MFRMGrillaDepositos, through the form registry) and reads the choice; still nothing: the
-// catalogue's message and False. Accounts go through business::ValidarCuenta.
+// catalogue's message and False. The plant and deposit checks are the catalogues' validators of the
+// shared business library (business/ValidadoresCodigo.h). Accounts go through business::ValidarCuenta.
 #include "data/Session.h"
 #include "platform/db/RecordSet.h"
 

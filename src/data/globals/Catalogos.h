@@ -45,6 +45,9 @@ struct GlobalesCatalogos {
     std::int16_t GLO_CodigoImpuesto = 0;
     // The side the voucher-item catalogue works on ("V" sales, "C" purchases): its options write it.
     std::string GLO_CompraVenta;
+    // A plant: its code (its UEN in GLO_UenElegida) and the name of that UEN.
+    std::int16_t GLO_PlantaElegida = 0;
+    std::string GLO_NombreUenElegida;
 };
 
 }  // namespace data

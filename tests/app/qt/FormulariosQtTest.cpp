@@ -63,6 +63,7 @@
 #include "catalogs/MFRMGrillaLocalidades.h"
 #include "catalogs/MFRMGrillaPaises.h"
 #include "catalogs/MFRMGrillaPartidos.h"
+#include "catalogs/MFRMGrillaPlantas.h"
 #include "catalogs/MFRMGrillaProductos.h"
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
@@ -73,8 +74,11 @@
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
+#include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesrubroart.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
@@ -552,6 +556,15 @@ std::unique_ptr<ui::Form> edicionSubregistro(Entorno& e) {
     return f;
 }
 
+// A catalogue's edit form in the mode given, with its first activation.
+template <class F>
+std::unique_ptr<ui::Form> novedades(Entorno& e, const char* modo) {
+    e.s.GLO_Modo = modo;
+    auto f = std::make_unique<F>(e.s);
+    f->PrimeraActivacion = true;
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMPrimero",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -690,6 +703,19 @@ const Caso kCasos[] = {
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
     {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
+    {"MFRMGrillaPlantas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";
+         auto f = std::make_unique<catalogs::MFRMGrillaPlantas>(e.s);
+         // As the plant validator opens it: on a UEN that exists (an unknown one opens the UEN lookup).
+         f->AsignarPropiedad("FPLIUENPlanta", db::Value(e.s.GLO_UenProceso));
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesPlantas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
+    {"MFRMNovedadesDepositos",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
+    {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},

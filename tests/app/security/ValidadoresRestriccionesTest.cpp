@@ -4,6 +4,7 @@
 #include "forms/Libreria.h"
 #include "lookups/AyudaBusqueda.h"
 #include "tests/app/security/Seguridad.h"
+#include "tests/support/Filas.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -50,6 +51,37 @@ TEST_P(ValidadoresRestricciones, ADepositLookupLeftWithoutAChoiceChoosesNoDeposi
     });
     ASSERT_TRUE(permisos::ValidarDeposito(s(), 9, "V", rs));
     EXPECT_EQ(rs["DEP_DESCRIPCION"].toText(), "Depósito Cuatro");
+}
+
+// The editor's plant check opens the plant lookup on the UEN it was given, and reads the plant chosen
+// there (its UEN and code); the deposit check reads the deposit chosen in the deposit lookup.
+TEST_P(ValidadoresRestricciones, APlantAndADepositAreFoundThroughTheirLookups) {
+    prueba::uen(*admin, 2, "Norte");
+    admin->execute(
+        "INSERT INTO PLANTAS (PTA_CODIGOUEN, PTA_CODIGO, PTA_DESCRIPCION, PTA_TIPO) VALUES (2, 3, "
+        "'Planta Tres', 'F'), (1, 3, 'Otra Tres', 'F')");
+    host().onModal("MFRMGrillaPlantas", [](ui::Form& f) {
+        auto& g = static_cast<lookups::AyudaBusqueda&>(f);
+        g.grilla.setFocus();
+        EXPECT_EQ(g.grilla.maxRows(), 1);
+        g.grilla.userClickCell(1, 1);
+        g.clickControl(g.SCMDSeleccionar);
+    });
+    db::RecordSet rs;
+    ASSERT_TRUE(permisos::ValidarPlanta(s(), 2, 99, "V", rs));
+    EXPECT_EQ(rs["PTA_CODIGOUEN"].toInt16(), 2);
+    EXPECT_EQ(rs["PTA_CODIGO"].toInt16(), 3);
+    EXPECT_EQ(rs["PTA_DESCRIPCION"].toText(), "Planta Tres");
+    EXPECT_FALSE(permisos::ValidarPlanta(s(), 2, 99, "L", rs));
+
+    host().onModal("MFRMGrillaDepositos", [](ui::Form& f) {
+        auto& g = static_cast<lookups::AyudaBusqueda&>(f);
+        g.pressKey(ui::keys::Return);
+        g.grilla.userClickCell(1, 1);
+        g.clickControl(g.SCMDSeleccionar);
+    });
+    ASSERT_TRUE(permisos::ValidarDeposito(s(), 99, "V", rs));
+    EXPECT_EQ(rs["DEP_DESCRIPCION"].toText(), "Depósito Cinco");
 }
 
 ORV_ON_BOTH_ENGINES(ValidadoresRestricciones);
