@@ -10,6 +10,7 @@
 #include "catalogs/Registro.h"
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
+#include "vouchers/Registro.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,7 @@ void RegistrarAreas() {
     lookups::RegistrarFormularios();
     catalogs::RegistrarFormularios();
     accounts::RegistrarFormularios();
+    vouchers::RegistrarFormularios();
 }
 
 }  // namespace

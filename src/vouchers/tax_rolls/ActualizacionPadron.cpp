@@ -15,8 +15,12 @@ namespace {
 using T = TipoActualizacion;
 using Etapa = ErrorActualizacion::Etapa;
 
-std::int16_t entero(const db::Value& v) { return v.isNull() ? std::int16_t{0} : v.toInt16(); }
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.toText(); }
+std::int16_t entero(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : v.toInt16();
+}
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
 
 // A rate in hundredths ("2,5" 250, "0,75" 75); -1 when it is no number of at most two decimals.
 int centesimos(std::string_view a) {
@@ -41,8 +45,7 @@ ErrorActualizacion errorDe(Etapa etapa, const std::exception& e) {
 
 std::string motivoLinea(const db::LineError& e) {
     const std::string& r = e.reason();
-    if (r.rfind("it has ", 0) == 0)
-        return "la línea no tiene la cantidad de campos del padrón";
+    if (r.rfind("it has ", 0) == 0) return "la línea no tiene la cantidad de campos del padrón";
     return r;
 }
 
@@ -52,8 +55,8 @@ void cargar(db::Connection& conexion, const DisenoPadron& d, const std::string& 
     try {
         CargarPadron(conexion, d, tabla, indice, archivo);
     } catch (const db::LineError& e) {
-        throw ErrorActualizacion(Etapa::Lectura, 0, "Línea " + std::to_string(e.line()) + ": " + motivoLinea(e),
-                                 {}, e.line());
+        throw ErrorActualizacion(Etapa::Lectura, 0,
+                                 "Línea " + std::to_string(e.line()) + ": " + motivoLinea(e), {}, e.line());
     } catch (const db::Error& e) {
         // A value a column refuses is a fault of the file too.
         if (e.kind() == db::ErrorKind::BadArgument) throw ErrorActualizacion(Etapa::Lectura, 0, e.what());
@@ -90,7 +93,8 @@ void actualizarCuenta(data::Session& s, T t, const DecisionCuenta& d, const Cuen
     if (!s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion)) {
         char clave[32];
         std::snprintf(clave, sizeof clave, "%02d-%06d", c.uen, c.codigo);
-        throw ErrorActualizacion(Etapa::Proceso, 0, "No se pudo actualizar la cuenta " + std::string(clave) + ".");
+        throw ErrorActualizacion(Etapa::Proceso, 0,
+                                 "No se pudo actualizar la cuenta " + std::string(clave) + ".");
     }
 }
 
@@ -137,7 +141,8 @@ ResultadoActualizacion comparar(data::Session& s, const PedidoActualizacion& p, 
         c.retCaba = entero(rs["MAE_CODIGORETIIBBCABA"]);
         if (p.avance)
             p.avance(++posicion, total,
-                     "Procesando: " + std::to_string(c.uen) + "-" + std::to_string(c.codigo) + "-" + c.razonSocial);
+                     "Procesando: " + std::to_string(c.uen) + "-" + std::to_string(c.codigo) + "-" +
+                         c.razonSocial);
         const DecisionCuenta d = DecidirCuenta(p.tipo, c, leerFila(s, padron, tabla, c.cuit));
         if (d.sinRegistro) ++r.sinRegistro;
         if (!d.actualiza) continue;
@@ -148,11 +153,12 @@ ResultadoActualizacion comparar(data::Session& s, const PedidoActualizacion& p, 
     data::DatosAuditoria fila;
     fila.Uen = s.GLO_CodigoUEN;
     fila.Usuario = s.GLO_Usuario;
-    fila.Informacion = p.informacion + " (" + std::to_string(r.procesadas) + "/" + std::to_string(r.sinRegistro) + ")";
+    fila.Informacion =
+        p.informacion + " (" + std::to_string(r.procesadas) + "/" + std::to_string(r.sinRegistro) + ")";
     fila.Fecha = s.GLO_FechaResto;
-    fila.Tabla = p.tipo == T::Agropecuario                                          ? "DN4212 BSAS"
+    fila.Tabla = p.tipo == T::Agropecuario                                     ? "DN4212 BSAS"
                  : (p.tipo == T::PercepcionCABA || p.tipo == T::RetencionCABA) ? "DN93913 CABA"
-                                                                                   : "DN7007 BSAS";
+                                                                               : "DN7007 BSAS";
     fila.Operacion = "M";
     fila.Subsistema = s.GLO_Subsistema;
     if (!data::GrabarAuditoria_SQLADO(s, fila))
@@ -215,8 +221,10 @@ ResultadoActualizacion enBaseSeparada(data::Session& s, const PedidoActualizacio
     const DisenoPadron& d = DisenoDe(p.tipo);
     const std::string tabla = d.tabla, carga = tabla + "_CARGA", indiceCarga = tabla + "_CUIT_CARGA";
     if (!s.GLO_ConexionADO)
-        throw ErrorActualizacion(Etapa::Incorporacion, data::kErrorConexion, "GLO_ConexionADO no está abierta");
-    const db::ConnectionString cs = business::ConexionPadrones(s.GLO_ConexionADO->connectionString(), p.nombreBase, true);
+        throw ErrorActualizacion(Etapa::Incorporacion, data::kErrorConexion,
+                                 "GLO_ConexionADO no está abierta");
+    const db::ConnectionString cs =
+        business::ConexionPadrones(s.GLO_ConexionADO->connectionString(), p.nombreBase, true);
     data::ConexionADO padron;
     try {
         padron = db::open(cs);
@@ -300,8 +308,10 @@ std::string TipoListado(T t) {
 
 std::int16_t ObtenerGrupoAlicuota(std::string_view tipo, std::int16_t porDefecto, std::string_view alicuota) {
     // Rates in hundredths, group i + 1 at position i.
-    static constexpr int kPercepcion[] = {0, 10, 20, 30, 50, 100, 150, 250, 260, 270, 300, 320, 350, 400, 500, 600};
-    static constexpr int kRetencion[] = {0, 10, 20, 50, 75, 90, 100, 125, 150, 175, 200, 250, 275, 300, 400, 450};
+    static constexpr int kPercepcion[] = {0,   10,  20,  30,  50,  100, 150, 250,
+                                          260, 270, 300, 320, 350, 400, 500, 600};
+    static constexpr int kRetencion[] = {0,   10,  20,  50,  75,  90,  100, 125,
+                                         150, 175, 200, 250, 275, 300, 400, 450};
     const int valor = centesimos(alicuota);
     if (valor < 0) return porDefecto;
     const int* tabla = tipo == "P" ? kPercepcion : kRetencion;

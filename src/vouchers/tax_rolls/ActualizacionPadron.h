@@ -22,7 +22,14 @@
 
 namespace vouchers {
 
-enum class TipoActualizacion { PercepcionARBA, RetencionARBA, MonotributoLocal, Agropecuario, PercepcionCABA, RetencionCABA };
+enum class TipoActualizacion {
+    PercepcionARBA,
+    RetencionARBA,
+    MonotributoLocal,
+    Agropecuario,
+    PercepcionCABA,
+    RetencionCABA
+};
 
 // The roll's layout, log kinds ("MODIF" / "NOEXIST" + the kind), audit table and report kind.
 const DisenoPadron& DisenoDe(TipoActualizacion t);
@@ -52,7 +59,8 @@ struct DecisionCuenta {
     std::int16_t anterior = 0, nuevo = 0;
     std::int16_t perc = 0, ret = 0, tipoContrib = 0;  // the update's arguments (per roll)
 };
-DecisionCuenta DecidirCuenta(TipoActualizacion t, const CuentaPadron& c, const std::optional<FilaPadron>& fila);
+DecisionCuenta DecidirCuenta(TipoActualizacion t, const CuentaPadron& c,
+                             const std::optional<FilaPadron>& fila);
 
 // The CABA group of a rate ("P" perception, any other kind withholding), compared as decimals; a rate
 // not in the table (or no number) gives `porDefecto`.
@@ -80,7 +88,7 @@ class ErrorActualizacion : public std::runtime_error {
 struct PedidoActualizacion {
     TipoActualizacion tipo;
     std::filesystem::path archivo;
-    std::string informacion;       // the audit row's text
+    std::string informacion;              // the audit row's text
     std::string nombreBase = "Padrones";  // the roll database (option 137 "1")
     // Each account in turn: its position from 1, the total, "Procesando: uen-code-name".
     std::function<void(std::int32_t, std::int32_t, const std::string&)> avance;

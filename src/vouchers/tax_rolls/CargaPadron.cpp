@@ -91,7 +91,9 @@ const DisenoPadron& DisenoDN93913() {
     return d;
 }
 
-std::string IndiceCuit(const std::string& tabla) { return tabla + "_CUIT"; }
+std::string IndiceCuit(const std::string& tabla) {
+    return tabla + "_CUIT";
+}
 
 std::string MotivoCampo(const ColumnaPadron& columna, std::string_view v) {
     const std::string que = std::string(columna.nombre) + " \"" + std::string(v) + "\"";

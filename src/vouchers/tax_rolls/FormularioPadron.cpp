@@ -30,7 +30,8 @@ std::string trim(std::string t) {
 }
 }  // namespace
 
-FormularioPadron::FormularioPadron(data::Session& s, const std::string& nombre) : ui::Form(s.host, nombre), s_(s) {
+FormularioPadron::FormularioPadron(data::Session& s, const std::string& nombre)
+    : ui::Form(s.host, nombre), s_(s) {
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };
     SCMDAceptar.setCaption("&Actualizar");
@@ -97,15 +98,17 @@ void FormularioPadron::SCMDAceptar_Click() {
         host().doEvents();
     };
     LOC_CuentasProcesadas = LOC_CuentasSinRegistro = 0;
-    MLBLGenerando.setCaption("Importando Registros desde el Archivo Seleccionado. Aguarde unos instantes por favor...");
+    MLBLGenerando.setCaption(
+        "Importando Registros desde el Archivo Seleccionado. Aguarde unos instantes por favor...");
     try {
         const ResultadoActualizacion r = ActualizarPadron(s_, p);
         LOC_CuentasProcesadas = r.procesadas;
         LOC_CuentasSinRegistro = r.sinRegistro;
         MLBLGenerando.setCaption("");
-        host().msgBox("Se Concluyó satisfactoriamente.\r\rCuentas procesadas: " + std::to_string(r.procesadas) +
-                          "\rCuentas sin registro en el Padrón: " + std::to_string(r.sinRegistro),
-                      ui::msg::Information, kAtencion);
+        host().msgBox(
+            "Se Concluyó satisfactoriamente.\r\rCuentas procesadas: " + std::to_string(r.procesadas) +
+                "\rCuentas sin registro en el Padrón: " + std::to_string(r.sinRegistro),
+            ui::msg::Information, kAtencion);
         if (r.procesadas != 0 || r.sinRegistro != 0) mostrarListado();
     } catch (const ErrorActualizacion& e) {
         MLBLGenerando.setCaption("");
@@ -113,21 +116,23 @@ void FormularioPadron::SCMDAceptar_Click() {
         const std::string numeroDescripcion = "\r" + std::to_string(e.numero) + "-" + e.descripcion;
         switch (e.etapa) {
             case E::Lectura:
-                host().msgBox("Se encontró un error al Leer el Archivo " + std::string(FTXTArchivo.text()) + "\r" +
-                                  e.descripcion,
+                host().msgBox("Se encontró un error al Leer el Archivo " + std::string(FTXTArchivo.text()) +
+                                  "\r" + e.descripcion,
                               ui::msg::Critical, kAtencion, e.detalle);
                 break;
             case E::Incorporacion:
-                host().msgBox(mensajeIncorporacion() + numeroDescripcion, ui::msg::Critical, kAtencion, e.detalle);
+                host().msgBox(mensajeIncorporacion() + numeroDescripcion, ui::msg::Critical, kAtencion,
+                              e.detalle);
                 break;
             case E::Proceso:
                 host().msgBox(mensajeProceso() + numeroDescripcion, ui::msg::Critical, kAtencion, e.detalle);
                 break;
             case E::Reemplazo:
-                host().msgBox("Las cuentas se actualizaron, pero no se pudo reemplazar el padrón en la base de "
-                              "datos de padrones." +
-                                  numeroDescripcion,
-                              ui::msg::Critical, kAtencion, e.detalle);
+                host().msgBox(
+                    "Las cuentas se actualizaron, pero no se pudo reemplazar el padrón en la base de "
+                    "datos de padrones." +
+                        numeroDescripcion,
+                    ui::msg::Critical, kAtencion, e.detalle);
                 break;
         }
     }

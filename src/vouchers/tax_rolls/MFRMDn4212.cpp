@@ -19,7 +19,8 @@ void MFRMDn4212::Form_Activate() {
     FTXTArchivo.setText("");
     if (DatoEmpresa("EMP_RETIIBBAGROPEC") == "N") {
         SCHKRetenciones.setEnabled(false);
-        host().msgBox("La empresa no tiene habilitada la liquidación de este impuesto", ui::msg::Critical, kAtencion);
+        host().msgBox("La empresa no tiene habilitada la liquidación de este impuesto", ui::msg::Critical,
+                      kAtencion);
         SalirActualizacion();
         return;
     }
@@ -33,7 +34,8 @@ bool MFRMDn4212::ValidarDatosActualizacion() {
         return false;
     }
     if (!SCHKRetenciones.value()) {
-        host().msgBox("No ha seleccionado actualizar las alícuotas de retención.", ui::msg::Critical, kAtencion);
+        host().msgBox("No ha seleccionado actualizar las alícuotas de retención.", ui::msg::Critical,
+                      kAtencion);
         return false;
     }
     return true;

@@ -19,7 +19,9 @@ class MFRMDn4212 : public FormularioPadron {
     std::string mensajeIncorporacion() const override {
         return "No se pudo incorporar la información del archivo de ARBA.";
     }
-    std::string mensajeProceso() const override { return "No se pudo procesar la información el archivo de ARBA."; }
+    std::string mensajeProceso() const override {
+        return "No se pudo procesar la información el archivo de ARBA.";
+    }
 
   private:
     void Form_Activate();

@@ -1,6 +1,5 @@
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 
-
 #include <cctype>
 
 namespace vouchers {
@@ -37,8 +36,9 @@ void MFRMDn7007ActualizacionAlicuota::Form_Activate() {
     }
     if (MonotributistaLocal) {
         if (sinRetencion && sinPercepcion) {
-            host().msgBox("Solo se puede actualizar Monotributista Local, si la empresa Retiene o Percibe IIBB ARBA",
-                          ui::msg::Exclamation, kAtencion);
+            host().msgBox(
+                "Solo se puede actualizar Monotributista Local, si la empresa Retiene o Percibe IIBB ARBA",
+                ui::msg::Exclamation, kAtencion);
             hide();
             return;
         }
@@ -54,12 +54,13 @@ void MFRMDn7007ActualizacionAlicuota::Form_Activate() {
 
 bool MFRMDn7007ActualizacionAlicuota::ValidarDatosActualizacion() {
     if (MonotributistaLocal &&
-        host().msgBox("Esta Actualización DEBE ser hecha DESPUES de cada Actualización del padron de Retención o de "
-                      "Percepción, ya que redefine a CERO la alícuota de ambos para los CUITS incluídos en el Padrón "
-                      "NOMINA MONOTRIBUTISTAS LOCALES.\rTambién es mensual como los Padrones de Retención y "
-                      "Percepción de IIBB ARBA.\rSi no Actualizó el Padrón de RET y de Perc, SE RECOMIENDA NO "
-                      "SEGUIR.\r\rDesea continuar..?",
-                      ui::msg::YesNo | ui::msg::Question, kAtencion) == ui::MsgResult::No)
+        host().msgBox(
+            "Esta Actualización DEBE ser hecha DESPUES de cada Actualización del padron de Retención o de "
+            "Percepción, ya que redefine a CERO la alícuota de ambos para los CUITS incluídos en el Padrón "
+            "NOMINA MONOTRIBUTISTAS LOCALES.\rTambién es mensual como los Padrones de Retención y "
+            "Percepción de IIBB ARBA.\rSi no Actualizó el Padrón de RET y de Perc, SE RECOMIENDA NO "
+            "SEGUIR.\r\rDesea continuar..?",
+            ui::msg::YesNo | ui::msg::Question, kAtencion) == ui::MsgResult::No)
         return false;
     if (std::string(FTXTArchivo.text()).empty()) {
         host().msgBox("Debe seleccionar un archivo.", ui::msg::Critical, kAtencion);
@@ -76,10 +77,11 @@ bool MFRMDn7007ActualizacionAlicuota::ValidarDatosActualizacion() {
     for (char& c : marca) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const bool correcto = MOPTPercepcion.value() ? marca == "PER" : marca == "RET";
     if (!correcto &&
-        host().msgBox("El archivo seleccionado parece no ser el correcto.\rAntes del mes/año MMAAAA (en el nombre del "
-                      "mismo), debería aparecer Per o Ret según Ud haya seleccionado Percepción ó Retención\rDesea "
-                      "continuar de todas formas..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, kAtencion) == ui::MsgResult::No)
+        host().msgBox(
+            "El archivo seleccionado parece no ser el correcto.\rAntes del mes/año MMAAAA (en el nombre del "
+            "mismo), debería aparecer Per o Ret según Ud haya seleccionado Percepción ó Retención\rDesea "
+            "continuar de todas formas..?",
+            ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, kAtencion) == ui::MsgResult::No)
         return false;
     return true;
 }

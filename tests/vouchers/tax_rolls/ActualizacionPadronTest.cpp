@@ -18,14 +18,18 @@ constexpr const char* kD = "20111111112";
 constexpr const char* kE = "20222222223";
 
 // ARBA's line: regime, publication, validity, CUIT, type, marks, rate, group; the trailing ";".
-std::string arba(const char* regimen, const std::string& cuit, const char* grupo, const char* alicuota = "0,00") {
-    return std::string(regimen) + ";26022024;01032024;31032024;" + cuit + ";D;N;N;" + alicuota + ";" + grupo + ";";
+std::string arba(const char* regimen, const std::string& cuit, const char* grupo,
+                 const char* alicuota = "0,00") {
+    return std::string(regimen) + ";26022024;01032024;31032024;" + cuit + ";D;N;N;" + alicuota + ";" + grupo +
+           ";";
 }
 // The City's line: dates, CUIT, type, marks, both rates, both groups, the name (Windows-1252 "Peña").
-std::string caba(const std::string& cuit, const char* tipo, const char* perc, const char* ret, const char* gPerc,
-                 const char* gRet) {
-    return "26022024;01032024;31032024;" + cuit + ";" + tipo + ";N;S;" + perc + ";" + ret + ";" + gPerc + ";" + gRet +
-           ";Pe\xF1" "a Hnos S.A.;";
+std::string caba(const std::string& cuit, const char* tipo, const char* perc, const char* ret,
+                 const char* gPerc, const char* gRet) {
+    return "26022024;01032024;31032024;" + cuit + ";" + tipo + ";N;S;" + perc + ";" + ret + ";" + gPerc +
+           ";" + gRet +
+           ";Pe\xF1"
+           "a Hnos S.A.;";
 }
 
 class Actualizacion : public Padrones {
@@ -46,7 +50,7 @@ struct Caso {
     const char* nombre;
     T tipo;
     std::vector<std::string> lineas;
-    const char* columna;  // the group the roll sets
+    const char* columna;      // the group the roll sets
     std::vector<int> grupos;  // accounts 1 to 5 after the update
     const char* log;
     std::int32_t procesadas, sinRegistro;
@@ -72,7 +76,9 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
          3},
         {"monotributo: only listed accounts with a group not 0",
          T::MonotributoLocal,
-         {std::string(kA) + "*Pe\xF1" "a Juan*01032024*31032024*", std::string(kD) + "*Otro*01032024*31032024*"},
+         {std::string(kA) + "*Pe\xF1"
+                            "a Juan*01032024*31032024*",
+          std::string(kD) + "*Otro*01032024*31032024*"},
          "MAE_CODIGOPERCIIBB3895",
          {0, 5, 5, 0, 5},
          "MODIF1821:1:0:0 ",
@@ -105,15 +111,18 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 5, MAE_CODIGORETIIBB4396 = 5, "
-                       "MAE_CODIGORETIIBBPARCIAL = 5, MAE_CODIGOPERCIIBBCABA = 5, MAE_CODIGORETIIBBCABA = 5, "
-                       "MAE_SITUACIONCABA = 9");
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0, MAE_CODIGORETIIBB4396 = 0 WHERE "
-                       "MAE_CODIGO = 4");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 5, MAE_CODIGORETIIBB4396 = 5, "
+            "MAE_CODIGORETIIBBPARCIAL = 5, MAE_CODIGOPERCIIBBCABA = 5, MAE_CODIGORETIIBBCABA = 5, "
+            "MAE_SITUACIONCABA = 9");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0, MAE_CODIGORETIIBB4396 = 0 WHERE "
+            "MAE_CODIGO = 4");
         const vouchers::ResultadoActualizacion r = actualizar(c.tipo, archivo("padron.txt", c.lineas));
         EXPECT_EQ(r.procesadas, c.procesadas);
         EXPECT_EQ(r.sinRegistro, c.sinRegistro);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(columna(i + 1, c.columna).toInt32(), c.grupos[i]) << "account " << i + 1;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(columna(i + 1, c.columna).toInt32(), c.grupos[i]) << "account " << i + 1;
         EXPECT_EQ(log(), c.log);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM " + std::string(vouchers::DisenoDe(c.tipo).tabla)),
                   static_cast<std::int32_t>(c.lineas.size()));
@@ -131,13 +140,15 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
 }
 
 TEST_P(Actualizacion, TheContributorTypeOfTheCityRoll) {
-    actualizar(T::PercepcionCABA, archivo("caba.txt", {caba(kA, "D", "1", "0", "1", "1"), caba(kB, "C", "1", "0", "1", "1"),
-                                                       caba(kC, "E", "1", "0", "1", "1")}));
+    actualizar(T::PercepcionCABA,
+               archivo("caba.txt", {caba(kA, "D", "1", "0", "1", "1"), caba(kB, "C", "1", "0", "1", "1"),
+                                    caba(kC, "E", "1", "0", "1", "1")}));
     EXPECT_EQ(columna(1, "MAE_SITUACIONCABA").toInt32(), 1);
     EXPECT_EQ(columna(2, "MAE_SITUACIONCABA").toInt32(), 2);
     EXPECT_EQ(columna(3, "MAE_SITUACIONCABA").toInt32(), 4);
-    EXPECT_EQ(columna(4, "MAE_SITUACIONCABA").toInt32(), 4);
-    EXPECT_EQ(columna(4, "MAE_CODIGORETIIBBCABA").toInt32(), 5);  // the other side stays
+    EXPECT_EQ(columna(5, "MAE_SITUACIONCABA").toInt32(), 4);
+    EXPECT_EQ(columna(5, "MAE_CODIGOPERCIIBBCABA").toInt32(), 0);
+    EXPECT_EQ(columna(5, "MAE_CODIGORETIIBBCABA").toInt32(), 5);  // the other side stays
 }
 
 // A malformed line anywhere refuses the whole file: the previous roll, the accounts, the log and the
@@ -174,7 +185,8 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
                 EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << e.descripcion;
             }
             EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER"), 2);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}), 1);
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}), 1);
             EXPECT_EQ(cuentas(), antes);
             EXPECT_EQ(log(), logAntes);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
@@ -204,7 +216,8 @@ TEST_P(Actualizacion, AFailureDuringTheComparisonLeavesTheRollAndTheAccounts) {
                 admin->execute("ALTER TABLE MAESTROCUENTAS RENAME COLUMN MAE_CODIGORETIIBB4396 TO MAE_X");
             host_.answer(ui::MsgResult::OK);  // the gateway's own box
             try {
-                actualizar(T::RetencionARBA, archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")}));
+                actualizar(T::RetencionARBA,
+                           archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")}));
                 ADD_FAILURE() << "processed";
             } catch (const ErrorActualizacion& e) {
                 EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Proceso) << e.descripcion;
@@ -233,10 +246,12 @@ TEST_P(Actualizacion, TheLogsOfTwoWorkstationsStayApart) {
     actualizar(T::Agropecuario, archivo("a.txt", {arba("R", kA, "03")}));
     s().GLO_NombrePC = "PC-LUIS";
     actualizar(T::Agropecuario, archivo("b.txt", {arba("R", kA, "03"), arba("R", kB, "04")}));
-    EXPECT_EQ(log("PC-ANA"), "MODIF4212:1:5:3 NOEXIST4212:2:0:1 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ");
+    EXPECT_EQ(log("PC-ANA"),
+              "MODIF4212:1:5:3 NOEXIST4212:2:0:1 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ");
     EXPECT_EQ(log("PC-LUIS"), "MODIF4212:2:1:4 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ");
-    actualizar(T::Agropecuario, archivo("c.txt", {arba("R", kA, "03"), arba("R", kB, "04"), arba("R", kC, "01"),
-                                                  arba("R", kD, "01"), arba("R", kE, "01")}));
+    actualizar(T::Agropecuario,
+               archivo("c.txt", {arba("R", kA, "03"), arba("R", kB, "04"), arba("R", kC, "01"),
+                                 arba("R", kD, "01"), arba("R", kE, "01")}));
     EXPECT_EQ(log("PC-LUIS"), "");
     EXPECT_NE(log("PC-ANA"), "");
 }
@@ -246,11 +261,12 @@ TEST(ObtenerGrupoAlicuota, ComparesDecimalValues) {
         const char* tipo;
         const char* alicuota;
         int esperado;
-    } casos[] = {{"P", "2,5", 8},  {"P", "2,50", 8}, {"P", "0,75", 99}, {"R", "0,75", 5}, {"R", "0,7500", 5},
-                 {"P", "0", 1},    {"R", "4,5", 16}, {"P", "6", 16},    {"P", "", 99},    {"R", "x", 99},
-                 {"P", "0,1", 2},  {"R", "2.5", 12}};
+    } casos[] = {{"P", "2,5", 8},    {"P", "2,50", 8}, {"P", "0,75", 99}, {"R", "0,75", 5},
+                 {"R", "0,7500", 5}, {"P", "0", 1},    {"R", "4,5", 16},  {"P", "6", 16},
+                 {"P", "", 99},      {"R", "x", 99},   {"P", "0,1", 2},   {"R", "2.5", 12}};
     for (const auto& c : casos)
-        EXPECT_EQ(vouchers::ObtenerGrupoAlicuota(c.tipo, 99, c.alicuota), c.esperado) << c.tipo << " " << c.alicuota;
+        EXPECT_EQ(vouchers::ObtenerGrupoAlicuota(c.tipo, 99, c.alicuota), c.esperado)
+            << c.tipo << " " << c.alicuota;
 }
 
 }  // namespace

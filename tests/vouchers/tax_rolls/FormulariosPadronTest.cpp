@@ -24,7 +24,8 @@ class Formularios : public Padrones {
     template <class F>
     std::unique_ptr<F> abrir(bool monotributo = false) {
         auto f = std::make_unique<F>(s());
-        if constexpr (std::is_same_v<F, MFRMDn7007ActualizacionAlicuota>) f->MonotributistaLocal = monotributo;
+        if constexpr (std::is_same_v<F, MFRMDn7007ActualizacionAlicuota>)
+            f->MonotributistaLocal = monotributo;
         f->PrimeraActivacion = true;
         f->show();
         return f;
@@ -33,10 +34,10 @@ class Formularios : public Padrones {
     template <class F>
     void elegir(F& f, const std::string& nombre) {
         f.MFILArchivos.refresh();
+        host_.expectMessage("Se va a realizar la importación de los registros del archivo ",
+                            ui::MsgResult::OK);
         for (int i = 0; i < f.MFILArchivos.listCount(); ++i)
-            if (f.MFILArchivos.list(i) == nombre) f.MFILArchivos.setListIndex(i);
-        host_.expectMessage("Se va a realizar la importación de los registros del archivo ", ui::MsgResult::OK);
-        f.clickControl(f.MFILArchivos);
+            if (f.MFILArchivos.list(i) == nombre) f.MFILArchivos.setListIndex(i);  // the click
     }
 };
 ORV_ON_BOTH_ENGINES(Formularios);
@@ -66,11 +67,12 @@ TEST_P(Formularios, TheCompanyFlagsEnableTheOptions) {
         EXPECT_EQ(arba->MFILArchivos.path(), (carpeta_ / "Importaciones").string());
     }
     // The monotributo list needs one of the two: without both the form says so and closes.
-    host_.expectMessage(ui::MsgIcon::Exclamation,
-                        "Solo se puede actualizar Monotributista Local, si la empresa Retiene o Percibe IIBB ARBA",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "Solo se puede actualizar Monotributista Local, si la empresa Retiene o Percibe IIBB ARBA",
+        ui::MsgResult::OK, "Atención");
     auto mono = abrir<MFRMDn7007ActualizacionAlicuota>(true);
-    EXPECT_FALSE(mono->visible());
+    EXPECT_FALSE(mono->isVisible());
     agente({"EMP_PERCIIBB3895"}, "S");
     mono = abrir<MFRMDn7007ActualizacionAlicuota>(true);
     EXPECT_FALSE(mono->MOPTRetencion.visible());
@@ -79,10 +81,11 @@ TEST_P(Formularios, TheCompanyFlagsEnableTheOptions) {
     EXPECT_EQ(mono->MLBLActualizar.caption(), "Actualización de Percepción y Retención a Alícuota 0 (cero)");
     // A company without agricultural withholding: the DN 42/12 form closes after its message.
     agente({"EMP_RETIIBBAGROPEC"}, "N");
-    host_.expectMessage(ui::MsgIcon::Critical, "La empresa no tiene habilitada la liquidación de este impuesto",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(ui::MsgIcon::Critical,
+                        "La empresa no tiene habilitada la liquidación de este impuesto", ui::MsgResult::OK,
+                        "Atención");
     auto agro = abrir<MFRMDn4212>();
-    EXPECT_FALSE(agro->visible());
+    EXPECT_FALSE(agro->isVisible());
     EXPECT_FALSE(agro->SCHKRetenciones.enabled());
 }
 
@@ -93,37 +96,39 @@ TEST_P(Formularios, TheChecksBeforeAnUpdate) {
     auto f = abrir<MFRMDn7007ActualizacionAlicuota>();
     host_.expectMessage(ui::MsgIcon::Critical, "Debe seleccionar un archivo.", ui::MsgResult::OK, "Atención");
     f->clickControl(f->SCMDAceptar);
-    EXPECT_TRUE(f->visible());
+    EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->SCMDAceptar.enabled());
     elegir(*f, "PadronRGSRetMMAAAA.txt");
     EXPECT_EQ(f->FTXTArchivo.text(), (carpeta_ / "Importaciones" / "PadronRGSRetMMAAAA.txt").string());
     EXPECT_NE(host_.lastMessage()->text.find(" creado con fecha "), std::string::npos);
-    host_.expectMessage(ui::MsgIcon::Critical, "No se ha seleccionado una alícuota a actualizar.", ui::MsgResult::OK,
-                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Critical, "No se ha seleccionado una alícuota a actualizar.",
+                        ui::MsgResult::OK, "Atención");
     f->clickControl(f->SCMDAceptar);
     // "Ret" at position 10 while "Percepción" is chosen: the question, and No changes nothing.
     f->MOPTPercepcion.setValue(true);
-    host_.expectMessage(ui::MsgIcon::Question,
-                        "El archivo seleccionado parece no ser el correcto.\rAntes del mes/año MMAAAA (en el nombre "
-                        "del mismo), debería aparecer Per o Ret según Ud haya seleccionado Percepción ó "
-                        "Retención\rDesea continuar de todas formas..?",
-                        ui::MsgResult::No, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Question,
+        "El archivo seleccionado parece no ser el correcto.\rAntes del mes/año MMAAAA (en el nombre "
+        "del mismo), debería aparecer Per o Ret según Ud haya seleccionado Percepción ó "
+        "Retención\rDesea continuar de todas formas..?",
+        ui::MsgResult::No, "Atención");
     f->clickControl(f->SCMDAceptar);
     EXPECT_EQ(host_.messages().back().box.defaultButton, 1);
-    EXPECT_TRUE(f->visible());
+    EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(cuentas(), antes);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER"), 0);
     // The monotributo question; No refuses before anything else.
     auto m = abrir<MFRMDn7007ActualizacionAlicuota>(true);
-    host_.expectMessage(ui::MsgIcon::Question,
-                        "Esta Actualización DEBE ser hecha DESPUES de cada Actualización del padron de Retención o de "
-                        "Percepción, ya que redefine a CERO la alícuota de ambos para los CUITS incluídos en el "
-                        "Padrón NOMINA MONOTRIBUTISTAS LOCALES.\rTambién es mensual como los Padrones de Retención "
-                        "y Percepción de IIBB ARBA.\rSi no Actualizó el Padrón de RET y de Perc, SE RECOMIENDA NO "
-                        "SEGUIR.\r\rDesea continuar..?",
-                        ui::MsgResult::No, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Question,
+        "Esta Actualización DEBE ser hecha DESPUES de cada Actualización del padron de Retención o de "
+        "Percepción, ya que redefine a CERO la alícuota de ambos para los CUITS incluídos en el "
+        "Padrón NOMINA MONOTRIBUTISTAS LOCALES.\rTambién es mensual como los Padrones de Retención "
+        "y Percepción de IIBB ARBA.\rSi no Actualizó el Padrón de RET y de Perc, SE RECOMIENDA NO "
+        "SEGUIR.\r\rDesea continuar..?",
+        ui::MsgResult::No, "Atención");
     m->clickControl(m->SCMDAceptar);
-    EXPECT_TRUE(m->visible());
+    EXPECT_TRUE(m->isVisible());
     // DN 42/12: the tick.
     auto a = abrir<MFRMDn4212>();
     elegir(*a, "PadronRGSRetMMAAAA.txt");
@@ -147,7 +152,7 @@ TEST_P(Formularios, AMalformedFileSaysWhichLine) {
                             "\rLínea 2: el CUIT \"2012345678\" no tiene 11 dígitos",
                         ui::MsgResult::OK, "Atención");
     f->clickControl(f->SCMDAceptar);
-    EXPECT_FALSE(f->visible());
+    EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(cuentas(), antes);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'DN7007 BSAS'"), 0);
 }
@@ -156,7 +161,8 @@ TEST_P(Formularios, AMalformedFileSaysWhichLine) {
 // reaches the listing as a value, a quote in it included.
 TEST_P(Formularios, TheListingOnlyWhenSomethingChanged) {
     cuenta(1, "20123456786", 1, 0);
-    archivo("CABA'939.txt", {"26022024;01032024;31032024;20123456786;D;N;S;0;0;1;1;Pe\xF1" "a;"});
+    archivo("CABA'939.txt", {"26022024;01032024;31032024;20123456786;D;N;S;0;0;1;1;Pe\xF1"
+                             "a;"});
     std::string texto;
     int filas = -1;
     int vistas = 0;
@@ -170,15 +176,16 @@ TEST_P(Formularios, TheListingOnlyWhenSomethingChanged) {
     auto f = abrir<MFRMDn93913CABA>();
     f->MOPTPercepcion.setValue(true);
     elegir(*f, "CABA'939.txt");
-    host_.expectMessage(ui::MsgIcon::Information,
-                        "Se Concluyó satisfactoriamente.\r\rCuentas procesadas: 1\rCuentas sin registro en el Padrón: 0",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Information,
+        "Se Concluyó satisfactoriamente.\r\rCuentas procesadas: 1\rCuentas sin registro en el Padrón: 0",
+        ui::MsgResult::OK, "Atención");
     f->clickControl(f->SCMDAceptar);
     EXPECT_EQ(vistas, 1);
     EXPECT_EQ(filas, 1);
     EXPECT_NE(texto.find("List_MaestroCuentasIIBBSinReg 'ANA', '"), std::string::npos) << texto;
     EXPECT_NE(texto.find("CABA''939.txt', '1', '0', 'PC-ANA', '939130'"), std::string::npos) << texto;
-    EXPECT_FALSE(f->visible());
+    EXPECT_FALSE(f->isVisible());
     // Nothing changes the second time: 0 and 0, no listing.
     f = abrir<MFRMDn93913CABA>();
     f->MOPTPercepcion.setValue(true);

@@ -73,7 +73,8 @@ class Padrones : public prueba::EmpresaTest {
     data::Session& s() { return *s_; }
 
     void agente(std::initializer_list<const char*> marcas, const char* valor) {
-        for (const char* m : marcas) admin->execute(std::string("UPDATE IEEMPRESA SET ") + m + " = ?", {Value(valor)});
+        for (const char* m : marcas)
+            admin->execute(std::string("UPDATE IEEMPRESA SET ") + m + " = ?", {Value(valor)});
         s().GLO_EmpresaIE = admin->query("SELECT * FROM IEEMPRESA");
     }
 
@@ -100,9 +101,11 @@ class Padrones : public prueba::EmpresaTest {
         std::string t;
         db::RecordSet rs = admin->query(
             "SELECT MAE_CODIGO, MAE_CODIGOPERCIIBB3895, MAE_CODIGORETIIBB4396, MAE_CODIGORETIIBBPARCIAL, "
-            "MAE_CODIGOPERCIIBBCABA, MAE_CODIGORETIIBBCABA, MAE_SITUACIONCABA FROM MAESTROCUENTAS ORDER BY MAE_CODIGO");
+            "MAE_CODIGOPERCIIBBCABA, MAE_CODIGORETIIBBCABA, MAE_SITUACIONCABA FROM MAESTROCUENTAS ORDER BY "
+            "MAE_CODIGO");
         for (; !rs.eof(); rs.moveNext())
-            for (int i = 0; i < rs.fieldCount(); ++i) t += rs[i].toText() + (i + 1 < rs.fieldCount() ? "," : ";");
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                t += rs[i].toText() + (i + 1 < rs.fieldCount() ? "," : ";");
         return t;
     }
     std::int32_t contar(const std::string& sql, const db::Params& p = {}, db::Connection* c = nullptr) {
@@ -112,7 +115,8 @@ class Padrones : public prueba::EmpresaTest {
     std::string log(const std::string& pc = "PC-ANA") {
         std::string t;
         db::RecordSet rs = admin->query(
-            "SELECT LST_TIPO, LST_CODIGOMAE, LST_GRUPOANTERIOR, LST_GRUPONUEVO FROM LST_DN4212 WHERE LST_NOMBREPC = ? "
+            "SELECT LST_TIPO, LST_CODIGOMAE, LST_GRUPOANTERIOR, LST_GRUPONUEVO FROM LST_DN4212 WHERE "
+            "LST_NOMBREPC = ? "
             "ORDER BY LST_CODIGOMAE",
             {Value(pc)});
         for (; !rs.eof(); rs.moveNext())
@@ -143,7 +147,8 @@ class Padrones : public prueba::EmpresaTest {
             std::string ddl = std::string("CREATE TABLE ") + tabla + " (";
             for (int i = 0; i < rs.fieldCount(); ++i) {
                 const std::string nombre = rs.column(i).name;
-                const bool grupo = nombre.find("GRUPO") != std::string::npos || nombre.find("grupo") != std::string::npos;
+                const bool grupo =
+                    nombre.find("GRUPO") != std::string::npos || nombre.find("grupo") != std::string::npos;
                 ddl += (i ? ", " : "") + nombre + (grupo ? " SMALLINT" : " VARCHAR(120)");
             }
             c->execute(ddl + ")");
@@ -152,7 +157,8 @@ class Padrones : public prueba::EmpresaTest {
         return c;
     }
 
-    vouchers::ResultadoActualizacion actualizar(vouchers::TipoActualizacion t, const std::filesystem::path& p) {
+    vouchers::ResultadoActualizacion actualizar(vouchers::TipoActualizacion t,
+                                                const std::filesystem::path& p) {
         vouchers::PedidoActualizacion pedido;
         pedido.tipo = t;
         pedido.archivo = p;
