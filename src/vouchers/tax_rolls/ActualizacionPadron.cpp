@@ -377,6 +377,13 @@ DecisionCuenta DecidirCuenta(T t, const CuentaPadron& c, const std::optional<Fil
     return d;
 }
 
+ResultadoActualizacion CompararPadron(data::Session& s, const PedidoActualizacion& p) {
+    return enTransaccion(s, [&] {
+        vaciarLog(s);
+        return comparar(s, p, s.GLO_ConexionTransaccion, DisenoDe(p.tipo).tabla);
+    });
+}
+
 ResultadoActualizacion ActualizarPadron(data::Session& s, const PedidoActualizacion& p) {
     bool separados = false;
     try {

@@ -94,6 +94,10 @@ struct PedidoActualizacion {
     std::function<void(std::int32_t, std::int32_t, const std::string&)> avance;
 };
 
+// The comparison, the log, the account updates and the audit row over the roll as it stands in the
+// company database, in one transaction (the update without its load).
+ResultadoActualizacion CompararPadron(data::Session& s, const PedidoActualizacion& pedido);
+
 // The whole update. Raises ErrorActualizacion; a box the gateway showed comes first.
 ResultadoActualizacion ActualizarPadron(data::Session& s, const PedidoActualizacion& pedido);
 

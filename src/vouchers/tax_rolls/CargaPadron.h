@@ -48,6 +48,11 @@ std::string IndiceCuit(const std::string& tabla);
 // "" when `valor` is what the column holds, else why not (in the users' words).
 std::string MotivoCampo(const ColumnaPadron& columna, std::string_view valor);
 
+// The column names in file order, and the loader's options: the separator, the trailing separator,
+// Windows-1252, and every field's check.
+std::vector<std::string> ColumnasPadron(const DisenoPadron& diseno);
+db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno);
+
 // Loads `archivo` into `tabla` (the roll's own table or a staging copy) on `conexion`, which the caller
 // has emptied; the CUIT index `indice` is dropped first and built after the load. A refused line is a
 // db::LineError (its number and reason); nothing is kept unless the caller's transaction goes on.
