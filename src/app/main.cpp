@@ -13,6 +13,7 @@
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
 #include "treasury/Registro.h"
+#include "vouchers/Registro.h"
 
 #include <cstdlib>
 
@@ -29,6 +30,7 @@ void RegistrarAreas() {
     accounts::InstalarServicioEmail();
     treasury::RegistrarFormularios();
     accounting::RegistrarFormularios();
+    vouchers::RegistrarFormularios();
 }
 
 }  // namespace

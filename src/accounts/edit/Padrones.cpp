@@ -1,10 +1,8 @@
 #include "accounts/edit/Padrones.h"
 
 #include "platform/db/Connection.h"
-#include "security/Permisos.h"
 
 #include <exception>
-#include <filesystem>
 #include <stdexcept>
 
 namespace accounts {
@@ -38,33 +36,11 @@ std::string comoAnioMesDia(const std::string& columna) {
     return "SUBSTR(" + columna + ", 5, 4) || SUBSTR(" + columna + ", 3, 2) || SUBSTR(" + columna + ", 1, 2)";
 }
 
-// The text of an error with the password, should a driver ever repeat it, masked.
-std::string sinClave(std::string texto, const db::ConnectionString& cs) {
-    const std::string clave = cs.value("password");
-    if (clave.empty()) return texto;
-    for (std::size_t p; (p = texto.find(clave)) != std::string::npos;) texto.replace(p, clave.size(), "***");
-    return texto;
-}
-
 }  // namespace
-
-db::ConnectionString ConexionPadrones(const db::ConnectionString& empresa, std::string_view nombre) {
-    db::ConnectionString cs = empresa;
-    if (empresa.engine() == db::Engine::SQLite) {
-        const std::filesystem::path archivo(empresa.value("path"));
-        cs.set("path",
-               (archivo.parent_path() / (std::string(nombre) + archivo.extension().string())).string());
-        cs.set("mode", "ro");
-    } else {
-        cs.set("dbname", std::string(nombre));
-    }
-    return cs;
-}
 
 data::ConexionADO* ConexionLecturaPadrones(data::Session& s, data::ConexionADO& propia,
                                            std::string_view nombre) {
-    if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, kOpcionPadronesSeparados) != "1")
-        return &s.GLO_ConexionADO;
+    if (!business::PadronesSeparados(s)) return &s.GLO_ConexionADO;
     if (!s.GLO_ConexionADO) throw std::runtime_error("GLO_ConexionADO no está abierta");
     const db::ConnectionString cs = ConexionPadrones(s.GLO_ConexionADO->connectionString(), nombre);
     try {
@@ -73,7 +49,8 @@ data::ConexionADO* ConexionLecturaPadrones(data::Session& s, data::ConexionADO& 
     } catch (const std::exception& e) {
         propia.reset();
         s.host.msgBox("No se pudo abrir la base de datos de padrones \"" + std::string(nombre) +
-                          "\"; los grupos de impuestos quedan como estaban.\r" + sinClave(e.what(), cs),
+                          "\"; los grupos de impuestos quedan como estaban.\r" +
+                          business::SinClave(e.what(), cs),
                       ui::msg::Critical, "Atención");
         return nullptr;
     }

@@ -3,10 +3,8 @@
 // groups: where they are (the company database, or the roll database "Padrones" when behaviour
 // option 137 of the installation is "1") and the group a roll gives a CUIT.
 //
-// The roll database is reached with the company connection's own engine and settings, only its
-// database name changed: on SQLite a second file beside the company file, opened read-only; on
-// PostgreSQL a second database on the same server. No connection text is ever built from a password
-// typed at the login, and none that holds a password is shown or written anywhere.
+// The roll database is reached as business::ConexionPadrones says, read-only here.
+#include "business/Padrones.h"
 #include "data/CLS_SQLADO.h"
 #include "data/Session.h"
 #include "platform/db/ConnectionString.h"
@@ -17,16 +15,9 @@
 
 namespace accounts {
 
-// The name the roll database has beside the company's.
-inline constexpr const char* kBaseDatosPadrones = "Padrones";
-// The behaviour option that puts the rolls in their own database ("1").
-inline constexpr std::int32_t kOpcionPadronesSeparados = 137;
-
-// The connection data of the roll database `nombre`, from the company's: SQLite "path" becomes the
-// file `nombre` beside the company file (with the company file's extension) and "mode" ro;
-// PostgreSQL "dbname" becomes `nombre`. Every other setting stays as it is.
-db::ConnectionString ConexionPadrones(const db::ConnectionString& empresa,
-                                      std::string_view nombre = kBaseDatosPadrones);
+using business::ConexionPadrones;
+using business::kBaseDatosPadrones;
+using business::kOpcionPadronesSeparados;
 
 // The connection the rolls are read on: with option 137 at "1" a connection of its own to the roll
 // database (in `propia`, which the caller closes after the pre-load), else the main connection

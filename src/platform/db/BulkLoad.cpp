@@ -1,142 +1,100 @@
 #include "platform/db/BulkLoad.h"
 
-#include "platform/db/PostgresCopy.h"
+#include "platform/os/Text.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace db {
 
 namespace {
 
-class MappedFile {
+// The file's lines, read once in chunks of 1 MiB: a line is only copied when it crosses a chunk.
+class LineReader {
   public:
-    explicit MappedFile(const std::filesystem::path& path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) throw Error(ErrorKind::NotFound, "cannot open file to load: " + path.string());
-        struct stat st {};
-        if (fstat(fd_, &st) != 0)
-            throw Error(ErrorKind::General, "cannot read file to load: " + path.string());
-        size_ = static_cast<size_t>(st.st_size);
-        if (size_ > 0) {
-            void* p = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
-            if (p == MAP_FAILED) throw Error(ErrorKind::General, "cannot map file to load: " + path.string());
-            data_ = static_cast<const char*>(p);
-            madvise(p, size_, MADV_SEQUENTIAL);
+    explicit LineReader(const std::filesystem::path& path) : path_(path) {
+        in_ = std::fopen(path.c_str(), "rb");
+        if (!in_) throw Error(ErrorKind::NotFound, "cannot open file to load: " + path.string());
+        buffer_.resize(kChunk);
+    }
+    ~LineReader() { std::fclose(in_); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its "\n" and "\r"; false at the end.
+    bool next(std::string_view& line) {
+        while (true) {
+            const char* nl = static_cast<const char*>(std::memchr(buffer_.data() + pos_, '\n', end_ - pos_));
+            if (nl) {
+                const size_t at = static_cast<size_t>(nl - buffer_.data());
+                line = std::string_view(buffer_.data() + pos_, at - pos_);
+                pos_ = at + 1;
+                return trimmed(line);
+            }
+            if (eof_) {
+                if (pos_ == end_) return false;
+                line = std::string_view(buffer_.data() + pos_, end_ - pos_);
+                pos_ = end_;
+                return trimmed(line);
+            }
+            refill();
         }
     }
-    ~MappedFile() {
-        if (data_) munmap(const_cast<char*>(data_), size_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    std::string_view text() const { return {data_ ? data_ : "", size_}; }
 
   private:
-    int fd_ = -1;
-    const char* data_ = nullptr;
-    size_t size_ = 0;
+    static constexpr size_t kChunk = 1 << 20;
+    static bool trimmed(std::string_view& line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return true;
+    }
+    void refill() {
+        // The unfinished line moves to the front; a line longer than the buffer grows it.
+        const size_t left = end_ - pos_;
+        std::memmove(buffer_.data(), buffer_.data() + pos_, left);
+        pos_ = 0;
+        end_ = left;
+        if (buffer_.size() - end_ < kChunk / 2) buffer_.resize(buffer_.size() * 2);
+        const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
+        if (got == 0) {
+            if (std::ferror(in_))
+                throw Error(ErrorKind::General, "cannot read file to load: " + path_.string());
+            eof_ = true;
+        }
+        end_ += got;
+    }
+    std::filesystem::path path_;
+    std::FILE* in_ = nullptr;
+    std::vector<char> buffer_;
+    size_t pos_ = 0, end_ = 0;
+    bool eof_ = false;
 };
 
-// Calls each(line, number) for every line (without "\r\n"), after the skipped ones; empty lines skipped.
-template <class F>
-void forEachLine(std::string_view text, int skip, F&& each) {
-    std::int64_t number = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const char* nl = static_cast<const char*>(std::memchr(text.data() + pos, '\n', text.size() - pos));
-        size_t end = nl ? static_cast<size_t>(nl - text.data()) : text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ++number;
-        if (number > skip && !line.empty()) each(line, number);
-        pos = end + 1;
+// Splits `line` into exactly fields.size() fields; false when it holds another number.
+bool splitFields(std::string_view line, char separator, std::vector<std::string_view>& fields,
+                 size_t& found) {
+    size_t n = 0, start = 0;
+    while (true) {
+        const char* sep =
+            static_cast<const char*>(std::memchr(line.data() + start, separator, line.size() - start));
+        const size_t end = sep ? static_cast<size_t>(sep - line.data()) : line.size();
+        if (n == fields.size()) {
+            found = n + 1;
+            return false;
+        }
+        fields[n++] = line.substr(start, end - start);
+        if (!sep) break;
+        start = end + 1;
     }
+    found = n;
+    return n == fields.size();
 }
 
-std::string_view withoutTrailing(std::string_view line, const DelimitedOptions& o) {
-    if (o.trailingSeparator && !line.empty() && line.back() == o.separator) line.remove_suffix(1);
-    return line;
-}
-
-std::int64_t loadSqlite(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
-                        std::string_view text, const DelimitedOptions& o) {
-    auto writer = conn.bulkWriter(table, columns);
-    std::vector<std::string_view> fields(columns.size());
-    forEachLine(text, o.skipLines, [&](std::string_view line, std::int64_t number) {
-        line = withoutTrailing(line, o);
-        size_t n = 0, start = 0;
-        while (true) {
-            const char* sep =
-                static_cast<const char*>(std::memchr(line.data() + start, o.separator, line.size() - start));
-            size_t end = sep ? static_cast<size_t>(sep - line.data()) : line.size();
-            if (n == fields.size()) {
-                n = fields.size() + 1;
-                break;
-            }
-            fields[n++] = line.substr(start, end - start);
-            if (!sep) break;
-            start = end + 1;
-        }
-        if (n != fields.size())
-            throw Error(ErrorKind::BadArgument, "line " + std::to_string(number) +
-                                                    " of the file to load has " +
-                                                    (n > fields.size() ? "more" : "fewer") + " than " +
-                                                    std::to_string(fields.size()) + " fields");
-        try {
-            writer->addRow(fields.data(), fields.size());
-        } catch (const Error& e) {
-            throw Error(e.kind(), "line " + std::to_string(number) + " of the file to load: " + e.what(),
-                        e.engineCode());
-        }
-    });
-    return writer->finish();
-}
-
-std::int64_t loadPostgres(Connection& conn, const std::string& table, const std::vector<std::string>& columns,
-                          std::string_view text, const DelimitedOptions& o) {
-    if (o.separator == '\\' || o.separator == '\n' || o.separator == '\r')
-        throw Error(ErrorKind::BadArgument, "separator not allowed for a bulk load");
-    std::string sql = "COPY " + table + " (";
-    for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + columns[i];
-    sql += ") FROM STDIN WITH (FORMAT text, DELIMITER E'";
-    if (o.separator == '\'')
-        sql += "\\'";
-    else
-        sql += o.separator;
-    sql += "')";
-
-    // Lines go to the server as they are, except that the trailing separator and "\r" are removed and a
-    // backslash (an escape in COPY's text form) is doubled.
-    size_t pos = 0;
-    std::int64_t number = 0;
-    auto next = [&](std::string& chunk) {
-        constexpr size_t kChunk = 1 << 20;
-        while (pos < text.size() && chunk.size() < kChunk) {
-            const char* nl =
-                static_cast<const char*>(std::memchr(text.data() + pos, '\n', text.size() - pos));
-            size_t end = nl ? static_cast<size_t>(nl - text.data()) : text.size();
-            std::string_view line = text.substr(pos, end - pos);
-            pos = end + 1;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (++number <= o.skipLines || line.empty()) continue;
-            line = withoutTrailing(line, o);
-            if (line.find('\\') == std::string_view::npos) {
-                chunk.append(line);
-            } else {
-                for (char c : line) {
-                    if (c == '\\') chunk += '\\';
-                    chunk += c;
-                }
-            }
-            chunk += '\n';
-        }
-        return !chunk.empty();
-    };
-    return detail::postgresCopyIn(conn, sql, next);
+bool isAscii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
 }
 
 }  // namespace
@@ -183,12 +141,46 @@ std::int64_t exportDelimitedFile(Connection& conn, std::string_view tableOrSelec
     return rows;
 }
 
+LineError::LineError(std::int64_t line, std::string reason)
+    : Error(ErrorKind::BadArgument, "line " + std::to_string(line) + " of the file to load: " + reason),
+      line_(line),
+      reason_(std::move(reason)) {}
+
 std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
                                const std::vector<std::string>& columns, const std::filesystem::path& file,
-                               const DelimitedOptions& options) {
-    MappedFile mapped(file);
-    if (conn.engine() == Engine::SQLite) return loadSqlite(conn, table, columns, mapped.text(), options);
-    return loadPostgres(conn, table, columns, mapped.text(), options);
+                               const DelimitedOptions& o) {
+    if (o.separator == '\\' || o.separator == '\n' || o.separator == '\r')
+        throw Error(ErrorKind::BadArgument, "separator not allowed for a bulk load");
+    LineReader reader(file);
+    auto writer = conn.bulkWriter(table, columns);
+    std::vector<std::string_view> fields(columns.size());
+    std::vector<std::string> scratch(columns.size());
+    std::string converted;
+    std::int64_t number = 0;
+    std::string_view line;
+    while (reader.next(line)) {
+        if (++number <= o.skipLines || line.empty()) continue;
+        if (o.fromWindows1252 && !isAscii(line)) {
+            converted = os::cp1252ToUtf8(line);
+            line = converted;
+        }
+        if (o.trailingSeparator && !line.empty() && line.back() == o.separator) line.remove_suffix(1);
+        size_t found = 0;
+        if (!splitFields(line, o.separator, fields, found))
+            throw LineError(number, "it has " + std::string(found > fields.size() ? "more" : "fewer") +
+                                        " than " + std::to_string(fields.size()) + " fields");
+        if (o.checkLine) {
+            std::string reason = o.checkLine(fields, scratch);
+            if (!reason.empty()) throw LineError(number, reason);
+        }
+        try {
+            writer->addRow(fields.data(), fields.size());
+        } catch (const Error& e) {
+            throw Error(e.kind(), "line " + std::to_string(number) + " of the file to load: " + e.what(),
+                        e.engineCode());
+        }
+    }
+    return writer->finish();
 }
 
 }  // namespace db

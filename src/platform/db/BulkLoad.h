@@ -1,6 +1,8 @@
 // Loading a delimited text file into a table through the bulk path (the original's BULK INSERT of tax
-// rolls): SQLite through one prepared insert in one transaction, PostgreSQL through COPY FROM STDIN
-// fed straight from the file. Fields are texts; the column types of the table convert them.
+// rolls): SQLite through one prepared insert (in one transaction unless the caller's is open),
+// PostgreSQL through COPY FROM STDIN. The file is read once, in chunks, so memory stays bounded
+// whatever its size; lines end in LF or CR LF. Fields are texts; the column types of the table convert
+// them, after the caller's line check has looked at (and may have rewritten) them.
 //
 //   db::loadDelimitedFile(conn, "PADRON_DN7007RET", {"PAD_REGIMEN", ...}, "/tmp/padron.txt");
 #pragma once
@@ -9,7 +11,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace db {
@@ -18,10 +22,28 @@ struct DelimitedOptions {
     char separator = ';';
     bool trailingSeparator = true;  // every line ends with the separator ("a;b;c;")
     int skipLines = 0;              // header lines
+    bool fromWindows1252 = false;   // the file is in the Windows code page: lines become UTF-8
+    // Looks at every line's fields (as many as the columns): returns "" to load it, or why it is
+    // refused. It may point a field at a text of its own kept in `scratch` (one text per field).
+    std::function<std::string(std::vector<std::string_view>& fields, std::vector<std::string>& scratch)>
+        checkLine;
 };
 
-// Returns the rows loaded. A line with another number of fields, or a value a column refuses, is an
-// error naming the line; nothing is loaded then (SQLite: unless the caller's transaction goes on).
+// A line the loader refused: its number (from 1, skipped lines counted) and the reason.
+class LineError : public Error {
+  public:
+    LineError(std::int64_t line, std::string reason);
+    std::int64_t line() const { return line_; }
+    const std::string& reason() const { return reason_; }
+
+  private:
+    std::int64_t line_;
+    std::string reason_;
+};
+
+// Returns the rows loaded. A line with another number of fields, or one the check refuses, is a
+// LineError; a value a column refuses an error naming the line. Nothing is loaded then (unless the
+// caller's open transaction goes on after it).
 std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
                                const std::vector<std::string>& columns, const std::filesystem::path& file,
                                const DelimitedOptions& options = {});

@@ -112,6 +112,9 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "vouchers/tax_rolls/MFRMDn4212.h"
+#include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
+#include "vouchers/tax_rolls/MFRMDn93913CABA.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -762,6 +765,16 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoElegido = 0;
          return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
      }},
+    {"MFRMDn7007ActualizacionAlicuota",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn7007ActualizacionAlicuota>(e.s); }},
+    {"MFRMDn7007ActualizacionAlicuota_Monotributo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = conPrimeraActivacion<vouchers::MFRMDn7007ActualizacionAlicuota>(e.s);
+         static_cast<vouchers::MFRMDn7007ActualizacionAlicuota&>(*f).MonotributistaLocal = true;
+         return f;
+     }},
+    {"MFRMDn4212", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn4212>(e.s); }},
+    {"MFRMDn93913CABA", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn93913CABA>(e.s); }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"MFRMProyeccionDeuda",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},

@@ -59,6 +59,54 @@ TEST_P(BulkLoad, ABadLineLoadsNothingAndNamesTheLine) {
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
 }
 
+// The caller's check sees every line's fields after the Windows-1252 conversion and may rewrite them;
+// a refusal names the line and its reason, and nothing is loaded.
+TEST_P(BulkLoad, TheLineCheckConvertsAndRefuses) {
+    write("R;20123456786;1,50;03;\r\nP;2700000000\xF1;0,00;12;\r\n");
+    db::DelimitedOptions o;
+    o.fromWindows1252 = true;
+    o.checkLine = [](std::vector<std::string_view>& f, std::vector<std::string>& propios) {
+        propios[2] = std::string(f[2]);
+        for (char& c : propios[2])
+            if (c == ',') c = '.';
+        f[2] = propios[2];
+        return f[1].size() == 11 ? std::string() : "CUIT " + std::string(f[1]);
+    };
+    const std::vector<std::string> columnas{"PAD_REGIMEN", "PAD_CUIT", "PAD_ALICUOTA", "PAD_GRUPO"};
+    try {
+        db::loadDelimitedFile(*conn, "PADRON", columnas, file, o);
+        FAIL();
+    } catch (const db::LineError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.reason(), "CUIT 2700000000\xC3\xB1");  // the text converted, 12 bytes
+    }
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
+    write("R;20123456786;1,50;03;\nP;27000000001;0,00;12");
+    EXPECT_EQ(db::loadDelimitedFile(*conn, "PADRON", columnas, file, o), 2);
+    EXPECT_EQ(conn->scalar("SELECT PAD_ALICUOTA FROM PADRON WHERE PAD_GRUPO = 3").toText(), "1.50");
+}
+
+// The file is read in chunks: lines across a chunk's end load whole, and memory does not follow the
+// file's size.
+TEST_P(BulkLoad, AFileLargerThanAChunkStreams) {
+    {
+        std::ofstream o(file, std::ios::binary);
+        for (int i = 0; i < 1500000; ++i) o << "R;" << 20000000000LL + i << ";1,50;" << i % 100 << ";\r\n";
+    }
+    auto picoKb = [] {
+        std::ifstream st("/proc/self/status");
+        for (std::string l; std::getline(st, l);)
+            if (l.rfind("VmHWM:", 0) == 0) return std::stol(l.substr(6));
+        return 0L;
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
+    const long antes = picoKb();
+    EXPECT_EQ(load(), 1500000);
+    EXPECT_LT(picoKb() - antes, 32 * 1024) << "peak grew by " << picoKb() - antes << " kB for "
+                                           << std::filesystem::file_size(file) / 1024 << " kB";
+    EXPECT_EQ(conn->scalar("SELECT PAD_GRUPO FROM PADRON WHERE PAD_CUIT = '20001499999'").toInt32(), 99);
+}
+
 TEST_P(BulkLoad, AMissingFileIsAClearError) {
     EXPECT_THROW(db::loadDelimitedFile(*conn, "PADRON", {"PAD_CUIT"}, "/nonexistent/padron.txt"), db::Error);
 }

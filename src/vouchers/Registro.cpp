@@ -1,0 +1,39 @@
+#include "vouchers/Registro.h"
+
+#include "vouchers/tax_rolls/MFRMDn4212.h"
+#include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
+#include "vouchers/tax_rolls/MFRMDn93913CABA.h"
+
+namespace vouchers {
+
+namespace {
+
+// A roll import with the caller's properties, shown modally and unloaded after.
+template <class F>
+void abrirPadron(forms::Apertura& a, F& f) {
+    f.PrimeraActivacion = a.propiedadBool("PrimeraActivacion", true);
+    const db::Value base = a.propiedad("BaseDatosPadrones");
+    if (!base.isNull()) f.BaseDatosPadrones = base.toText();
+    f.showModal();
+    f.unload();
+}
+
+}  // namespace
+
+void RegistrarFormularios(forms::Aperturas& registro) {
+    registro.Registrar("MFRMDn7007ActualizacionAlicuota", [](forms::Apertura& a) {
+        MFRMDn7007ActualizacionAlicuota f(a.sesion);
+        f.MonotributistaLocal = a.propiedadBool("MonotributistaLocal", false);
+        abrirPadron(a, f);
+    });
+    registro.Registrar("MFRMDn4212", [](forms::Apertura& a) {
+        MFRMDn4212 f(a.sesion);
+        abrirPadron(a, f);
+    });
+    registro.Registrar("MFRMDn93913CABA", [](forms::Apertura& a) {
+        MFRMDn93913CABA f(a.sesion);
+        abrirPadron(a, f);
+    });
+}
+
+}  // namespace vouchers

@@ -1,0 +1,273 @@
+// The roll imports without their forms, on both engines: what each roll does to the accounts and
+// their log, the malformed files and the failures that leave the previous roll and every account as
+// they were, with the rolls in the company database and in the separate one.
+#include "tests/vouchers/tax_rolls/Padrones.h"
+
+#include <gtest/gtest.h>
+
+namespace padronestest {
+namespace {
+
+using vouchers::ErrorActualizacion;
+using T = vouchers::TipoActualizacion;
+
+constexpr const char* kA = "20123456786";
+constexpr const char* kB = "27000000001";
+constexpr const char* kC = "30712345671";
+constexpr const char* kD = "20111111112";
+constexpr const char* kE = "20222222223";
+
+// ARBA's line: regime, publication, validity, CUIT, type, marks, rate, group; the trailing ";".
+std::string arba(const char* regimen, const std::string& cuit, const char* grupo,
+                 const char* alicuota = "0,00") {
+    return std::string(regimen) + ";26022024;01032024;31032024;" + cuit + ";D;N;N;" + alicuota + ";" + grupo +
+           ";";
+}
+// The City's line: dates, CUIT, type, marks, both rates, both groups, the name (Windows-1252 "Peña").
+std::string caba(const std::string& cuit, const char* tipo, const char* perc, const char* ret,
+                 const char* gPerc, const char* gRet) {
+    return "26022024;01032024;31032024;" + cuit + ";" + tipo + ";N;S;" + perc + ";" + ret + ";" + gPerc +
+           ";" + gRet +
+           ";Pe\xF1"
+           "a Hnos S.A.;";
+}
+
+class Actualizacion : public Padrones {
+  protected:
+    void SetUp() override {
+        Padrones::SetUp();
+        if (IsSkipped()) return;
+        cuenta(1, kA);
+        cuenta(2, kB);
+        cuenta(3, kC);
+        cuenta(4, kD, 7, 0);
+        cuenta(5, kE, 2);
+    }
+};
+ORV_ON_BOTH_ENGINES(Actualizacion);
+
+struct Caso {
+    const char* nombre;
+    T tipo;
+    std::vector<std::string> lineas;
+    const char* columna;      // the group the roll sets
+    std::vector<int> grupos;  // accounts 1 to 5 after the update
+    const char* log;
+    std::int32_t procesadas, sinRegistro;
+};
+
+TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
+    const Caso casos[] = {
+        {"perception: a different group changes, missing accounts get 26 or 0 for VAT 7 and 2",
+         T::PercepcionARBA,
+         {arba("P", kA, "00"), arba("P", kB, "05", "1,50")},
+         "MAE_CODIGOPERCIIBB3895",
+         {0, 5, 26, 0, 0},
+         "MODIF70070:1:5:0 NOEXIST70070:3:0:26 NOEXIST70070:4:0:0 NOEXIST70070:5:0:0 ",
+         1,
+         3},
+        {"withholding: missing accounts get 23",
+         T::RetencionARBA,
+         {arba("R", kA, "12", "3,00"), arba("R", kB, "05")},
+         "MAE_CODIGORETIIBB4396",
+         {12, 5, 23, 0, 0},
+         "MODIF70071:1:5:12 NOEXIST70071:3:0:23 NOEXIST70071:4:0:0 NOEXIST70071:5:0:0 ",
+         1,
+         3},
+        {"monotributo: only listed accounts with a group not 0",
+         T::MonotributoLocal,
+         {std::string(kA) + "*Pe\xF1"
+                            "a Juan*01032024*31032024*",
+          std::string(kD) + "*Otro*01032024*31032024*"},
+         "MAE_CODIGOPERCIIBB3895",
+         {0, 5, 5, 0, 5},
+         "MODIF1821:1:0:0 ",
+         1,
+         0},
+        {"agricultural: missing accounts get 1, logged (0, 1)",
+         T::Agropecuario,
+         {arba("R", kA, "03"), arba("R", kB, "05")},
+         "MAE_CODIGORETIIBBPARCIAL",
+         {3, 5, 1, 1, 1},
+         "MODIF4212:1:5:3 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ",
+         1,
+         3},
+        {"CABA perception: 2,5 gives 8 whatever the roll's group; a rate out of the table keeps it",
+         T::PercepcionCABA,
+         {caba(kA, "D", "2,5", "0,00", "3", "1"), caba(kB, "C", "9,99", "0,75", "7", "1")},
+         "MAE_CODIGOPERCIIBBCABA",
+         {8, 7, 0, 0, 0},
+         "MODIF939130:1:5:8 MODIF939130:2:5:7 NOEXIST939130:3:0:0 NOEXIST939130:4:0:0 NOEXIST939130:5:0:0 ",
+         2,
+         3},
+        {"CABA withholding: 0,75 gives 5",
+         T::RetencionCABA,
+         {caba(kA, "X", "0,75", "0,75", "3", "9"), caba(kB, "C", "0", "1,25", "7", "1")},
+         "MAE_CODIGORETIIBBCABA",
+         {5, 8, 0, 0, 0},
+         "MODIF939131:2:5:8 NOEXIST939131:3:0:0 NOEXIST939131:4:0:0 NOEXIST939131:5:0:0 ",
+         1,
+         3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 5, MAE_CODIGORETIIBB4396 = 5, "
+            "MAE_CODIGORETIIBBPARCIAL = 5, MAE_CODIGOPERCIIBBCABA = 5, MAE_CODIGORETIIBBCABA = 5, "
+            "MAE_SITUACIONCABA = 9");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0, MAE_CODIGORETIIBB4396 = 0 WHERE "
+            "MAE_CODIGO = 4");
+        const vouchers::ResultadoActualizacion r = actualizar(c.tipo, archivo("padron.txt", c.lineas));
+        EXPECT_EQ(r.procesadas, c.procesadas);
+        EXPECT_EQ(r.sinRegistro, c.sinRegistro);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(columna(i + 1, c.columna).toInt32(), c.grupos[i]) << "account " << i + 1;
+        EXPECT_EQ(log(), c.log);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM " + std::string(vouchers::DisenoDe(c.tipo).tabla)),
+                  static_cast<std::int32_t>(c.lineas.size()));
+    }
+    // The CABA rolls' other side and the contributor type: D 1, C 2, another 4, a missing account 4.
+    EXPECT_EQ(columna(1, "MAE_CODIGOPERCIIBBCABA").toInt32(), 5);
+    EXPECT_EQ(columna(1, "MAE_SITUACIONCABA").toInt32(), 9);  // unchanged group: type unchanged
+    EXPECT_EQ(columna(2, "MAE_SITUACIONCABA").toInt32(), 2);
+    EXPECT_EQ(columna(3, "MAE_SITUACIONCABA").toInt32(), 4);
+    EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kA)}).toText(),
+              "Peña Hnos S.A.");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'DN93913 CABA'"), 2);
+    EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = 'DN4212 BSAS'").toText(),
+              "padron.txt (1/3)");
+}
+
+TEST_P(Actualizacion, TheContributorTypeOfTheCityRoll) {
+    actualizar(T::PercepcionCABA,
+               archivo("caba.txt", {caba(kA, "D", "1", "0", "1", "1"), caba(kB, "C", "1", "0", "1", "1"),
+                                    caba(kC, "E", "1", "0", "1", "1")}));
+    EXPECT_EQ(columna(1, "MAE_SITUACIONCABA").toInt32(), 1);
+    EXPECT_EQ(columna(2, "MAE_SITUACIONCABA").toInt32(), 2);
+    EXPECT_EQ(columna(3, "MAE_SITUACIONCABA").toInt32(), 4);
+    EXPECT_EQ(columna(5, "MAE_SITUACIONCABA").toInt32(), 4);
+    EXPECT_EQ(columna(5, "MAE_CODIGOPERCIIBBCABA").toInt32(), 0);
+    EXPECT_EQ(columna(5, "MAE_CODIGORETIIBBCABA").toInt32(), 5);  // the other side stays
+}
+
+// A malformed line anywhere refuses the whole file: the previous roll, the accounts, the log and the
+// audit stay as they were, and the error names the line and why.
+TEST_P(Actualizacion, AMalformedFileChangesNothing) {
+    actualizar(T::PercepcionARBA, archivo("previo.txt", {arba("P", kA, "07"), arba("P", kB, "05")}));
+    const std::string antes = cuentas(), logAntes = log();
+    const std::int32_t auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+    const std::string buena = arba("P", kC, "01");
+    const struct {
+        const char* nombre;
+        std::string mala;
+        const char* motivo;
+    } malas[] = {
+        {"short line", "P;26022024;01032024;31032024;20123456786;D;N;N;0,00;", "cantidad de campos"},
+        {"10-digit CUIT", arba("P", "2012345678", "01"), "no tiene 11 dígitos"},
+        {"group not numeric", arba("P", kD, "X1"), "no es un grupo numérico"},
+        {"date not ddmmyyyy", "P;26022024;32032024;31032024;" + std::string(kD) + ";D;N;N;0,00;01;", "fecha"},
+        {"rate with a point", arba("P", kD, "01", "1.50"), "coma decimal"},
+    };
+    for (const auto& m : malas) {
+        for (int posicion : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(m.nombre) + " at line " + std::to_string(posicion));
+            std::vector<std::string> lineas = {buena, buena, buena};
+            lineas[posicion - 1] = m.mala;
+            try {
+                actualizar(T::PercepcionARBA, archivo("malo.txt", lineas));
+                ADD_FAILURE() << "loaded";
+            } catch (const ErrorActualizacion& e) {
+                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
+                EXPECT_EQ(e.linea, posicion);
+                EXPECT_NE(e.descripcion.find("Línea " + std::to_string(posicion) + ": "), std::string::npos)
+                    << e.descripcion;
+                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << e.descripcion;
+            }
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER"), 2);
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}), 1);
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_EQ(log(), logAntes);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+        }
+    }
+}
+
+// A failure during the comparison, or an audit row that cannot be written, rolls everything back.
+TEST_P(Actualizacion, AFailureDuringTheComparisonLeavesTheRollAndTheAccounts) {
+    for (bool separada : {false, true}) {
+        SCOPED_TRACE(separada ? "rolls in the Padrones database" : "rolls in the company database");
+        std::unique_ptr<db::Connection> padron;
+        if (separada) padron = baseDePadrones();
+        db::Connection& rollos = separada ? *padron : *admin;
+        actualizar(T::RetencionARBA, archivo("previo.txt", {arba("R", kA, "07")}));
+        ASSERT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE GRUPO = 7", {}, &rollos), 1);
+        const std::string antes = cuentas();
+        const std::int32_t auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+        const std::string logAntes = log();
+        for (const char* falla : {"audit", "update"}) {
+            SCOPED_TRACE(falla);
+            const std::string tabla = falla == std::string("audit") ? "AUDITORIA" : "MAESTROCUENTAS";
+            // The account update or the audit row refuses for this update only.
+            if (tabla == "AUDITORIA")
+                admin->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_X");
+            else
+                admin->execute("ALTER TABLE MAESTROCUENTAS RENAME COLUMN MAE_CODIGORETIIBB4396 TO MAE_X");
+            host_.answer(ui::MsgResult::OK);  // the gateway's own box
+            try {
+                actualizar(T::RetencionARBA,
+                           archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")}));
+                ADD_FAILURE() << "processed";
+            } catch (const ErrorActualizacion& e) {
+                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Proceso) << e.descripcion;
+            }
+            if (tabla == "AUDITORIA")
+                admin->execute("ALTER TABLE AUDITORIA_X RENAME TO AUDITORIA");
+            else
+                admin->execute("ALTER TABLE MAESTROCUENTAS RENAME COLUMN MAE_X TO MAE_CODIGORETIIBB4396");
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_EQ(log(), logAntes);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET", {}, &rollos), 1);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE GRUPO = 7", {}, &rollos), 1);
+        }
+        // With the rolls apart, a good update replaces the roll there and the company's copy stays.
+        if (separada) {
+            actualizar(T::RetencionARBA, archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")}));
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET", {}, &rollos), 2);
+            EXPECT_EQ(columna(1, "MAE_CODIGORETIIBB4396").toInt32(), 9);
+        }
+    }
+}
+
+// Each workstation's log is its own, and emptied at its next update.
+TEST_P(Actualizacion, TheLogsOfTwoWorkstationsStayApart) {
+    actualizar(T::Agropecuario, archivo("a.txt", {arba("R", kA, "03")}));
+    s().GLO_NombrePC = "PC-LUIS";
+    actualizar(T::Agropecuario, archivo("b.txt", {arba("R", kA, "03"), arba("R", kB, "04")}));
+    EXPECT_EQ(log("PC-ANA"),
+              "MODIF4212:1:5:3 NOEXIST4212:2:0:1 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ");
+    EXPECT_EQ(log("PC-LUIS"), "MODIF4212:2:1:4 NOEXIST4212:3:0:1 NOEXIST4212:4:0:1 NOEXIST4212:5:0:1 ");
+    actualizar(T::Agropecuario,
+               archivo("c.txt", {arba("R", kA, "03"), arba("R", kB, "04"), arba("R", kC, "01"),
+                                 arba("R", kD, "01"), arba("R", kE, "01")}));
+    EXPECT_EQ(log("PC-LUIS"), "");
+    EXPECT_NE(log("PC-ANA"), "");
+}
+
+TEST(ObtenerGrupoAlicuota, ComparesDecimalValues) {
+    const struct {
+        const char* tipo;
+        const char* alicuota;
+        int esperado;
+    } casos[] = {{"P", "2,5", 8},    {"P", "2,50", 8}, {"P", "0,75", 99}, {"R", "0,75", 5},
+                 {"R", "0,7500", 5}, {"P", "0", 1},    {"R", "4,5", 16},  {"P", "6", 16},
+                 {"P", "", 99},      {"R", "x", 99},   {"P", "0,1", 2},   {"R", "2.5", 12}};
+    for (const auto& c : casos)
+        EXPECT_EQ(vouchers::ObtenerGrupoAlicuota(c.tipo, 99, c.alicuota), c.esperado)
+            << c.tipo << " " << c.alicuota;
+}
+
+}  // namespace
+}  // namespace padronestest
