@@ -517,15 +517,6 @@ std::unique_ptr<ui::Form> catalogo(Entorno& e) {
     return f;
 }
 
-// A catalogue's edit form adding a row.
-template <class F>
-std::unique_ptr<ui::Form> novedades(Entorno& e) {
-    e.s.GLO_Modo = "A";
-    auto f = std::make_unique<F>(e.s);
-    f->PrimeraActivacion = true;
-    return f;
-}
-
 // A window opened in the mode given (`Action`) with its first activation.
 template <class F>
 std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
@@ -698,10 +689,10 @@ const Caso kCasos[] = {
     {"MFRMGrillaImpuestos", catalogo<catalogs::MFRMGrillaImpuestos>},
     {"MFRMGrillaUnidades", catalogo<catalogs::MFRMGrillaUnidades>},
     {"MFRMGrillaItemsComprobantes", catalogo<catalogs::MFRMGrillaItemsComprobantes>},
-    {"MFRMNovedadesCereales", novedades<catalogs::MFRMNovedadesCereales>},
-    {"MFRMNovedadesTipoCargas", novedades<catalogs::MFRMNovedadesTipoCargas>},
-    {"MFRMNovedadesCargas", novedades<catalogs::MFRMNovedadesCargas>},
-    {"MFRMNovedadesItemsComprobantes", novedades<catalogs::MFRMNovedadesItemsComprobantes>},
+    {"MFRMNovedadesCereales", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCereales>(e, "A"); }},
+    {"MFRMNovedadesTipoCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesTipoCargas>(e, "A"); }},
+    {"MFRMNovedadesCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCargas>(e, "A"); }},
+    {"MFRMNovedadesItemsComprobantes", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesItemsComprobantes>(e, "A"); }},
     {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
