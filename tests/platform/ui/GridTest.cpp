@@ -205,6 +205,9 @@ TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
                                            {"SUM(A1:A3)", "17.5"},
                                            {"A#/0", ""},
                                            {"ROUND(1.005,2)", "1.01"},
+                                           {"ROUND(0.00005,4)", "0.0001"},
+                                           {"ROUND(-0.00005,4)", "-0.0001"},
+                                           {"ROUND(0.00004,4)", "0"},
                                            {"SUM(A1:", ""}}) {
         grid.setFormula(1, 8, c.formula);
         EXPECT_EQ(grid.value(1, 8), c.expected) << c.formula;
