@@ -38,13 +38,15 @@ bool DisenoZonaSegmento(data::Session& s) {
     return !v.empty() && v[0] == '1';
 }
 
-db::RecordSet LeerPotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo, bool zonaSegmento) {
+db::RecordSet LeerPotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo,
+                                   bool zonaSegmento) {
     std::string sql = "SELECT POTENCIALESCLIENTES.* ";
     if (zonaSegmento) sql += ",CEC_ESTABLECIMIENTO, CEC_CAMPANIA ";
     sql += "FROM POTENCIALESCLIENTES ";
     if (zonaSegmento)
-        sql += " LEFT OUTER JOIN ESTABLECIMIENTOSCAMPANIA ON CEC_UENPOTENCIALCLIENTE = PCL_UENCLIENTEPOTENCIAL "
-               "AND CEC_CODIGOPOTENCIALCLIENTE = PCL_CODIGOCLIENTEPOTENCIAL ";
+        sql +=
+            " LEFT OUTER JOIN ESTABLECIMIENTOSCAMPANIA ON CEC_UENPOTENCIALCLIENTE = PCL_UENCLIENTEPOTENCIAL "
+            "AND CEC_CODIGOPOTENCIALCLIENTE = PCL_CODIGOCLIENTEPOTENCIAL ";
     sql += "WHERE PCL_UENCLIENTEPOTENCIAL = ? AND PCL_CODIGOCLIENTEPOTENCIAL = ?";
     return lectura(s).query(sql, {db::Value(uen), db::Value(codigo)});
 }
@@ -62,13 +64,14 @@ bool TieneCuentaCorriente(data::Session& s, std::int16_t uen, std::int32_t codig
 }
 
 std::int64_t ContarEntrevistas(data::Session& s, std::int16_t uen, std::int32_t codigo) {
-    return contar(s,
-                  "SELECT COUNT(*) FROM ENTREVISTASPRODUCTOR WHERE ENT_UENPRODUCTOR = ? AND ENT_CODIGOPRODUCTOR = ?",
-                  {db::Value(uen), db::Value(codigo)});
+    return contar(
+        s, "SELECT COUNT(*) FROM ENTREVISTASPRODUCTOR WHERE ENT_UENPRODUCTOR = ? AND ENT_CODIGOPRODUCTOR = ?",
+        {db::Value(uen), db::Value(codigo)});
 }
 
 std::int64_t ContarObjetivos(data::Session& s, std::int16_t uen, std::int32_t codigo) {
-    return contar(s, "SELECT COUNT(*) FROM ESTIMACIONVENTA WHERE EVT_UENCLIENTE = ? AND EVT_CODIGOCLIENTE = ?",
+    return contar(s,
+                  "SELECT COUNT(*) FROM ESTIMACIONVENTA WHERE EVT_UENCLIENTE = ? AND EVT_CODIGOCLIENTE = ?",
                   {db::Value(uen), db::Value(codigo)});
 }
 
@@ -89,7 +92,8 @@ std::optional<std::string> NombreUen(data::Session& s, std::int16_t uen) {
 }
 
 std::optional<std::string> DescripcionActividad(data::Session& s, std::int32_t codigo) {
-    return texto(s, "SELECT ACT_DESCRIPCION FROM ACTIVIDADES WHERE ACT_CODIGOACTIVIDAD = ?", {db::Value(codigo)});
+    return texto(s, "SELECT ACT_DESCRIPCION FROM ACTIVIDADES WHERE ACT_CODIGOACTIVIDAD = ?",
+                 {db::Value(codigo)});
 }
 
 std::optional<std::string> DescripcionZona(data::Session& s, std::int32_t codigo) {

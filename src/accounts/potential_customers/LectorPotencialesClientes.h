@@ -36,8 +36,8 @@ struct DatosPotencial {
 };
 
 // The customer types of the zone-and-segment layout, the empty item first.
-inline constexpr std::array<const char*, 6> kTiposCliente = {"",      "A recuperar", "Cliente",
-                                                             "Cliente 50", "Nuevo", "Top 25"};
+inline constexpr std::array<const char*, 6> kTiposCliente = {"",           "A recuperar", "Cliente",
+                                                             "Cliente 50", "Nuevo",       "Top 25"};
 // The item of a stored type (0, the empty item, for one that is none of them).
 int IndiceTipoCliente(const std::string& tipo);
 
@@ -45,7 +45,8 @@ int IndiceTipoCliente(const std::string& tipo);
 bool DisenoZonaSegmento(data::Session& s);
 
 // The stored row, with CEC_ESTABLECIMIENTO and CEC_CAMPANIA in the zone-and-segment layout.
-db::RecordSet LeerPotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo, bool zonaSegmento);
+db::RecordSet LeerPotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo,
+                                   bool zonaSegmento);
 bool ExistePotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo);
 // An account of the master with the potential customer's key.
 bool TieneCuentaCorriente(data::Session& s, std::int16_t uen, std::int32_t codigo);

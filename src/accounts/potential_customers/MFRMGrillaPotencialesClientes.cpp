@@ -158,7 +158,8 @@ void MFRMGrillaPotencialesClientes::PrimeraActivacion() {
          {static_cast<ui::Control*>(&MLBLTipoCliente), static_cast<ui::Control*>(&MDBCTipoCliente),
           static_cast<ui::Control*>(&MLBLSegmento), static_cast<ui::Control*>(&FPLICodigoActividad),
           static_cast<ui::Control*>(&FTXTDescripcionActividad), static_cast<ui::Control*>(&MLBLZona),
-          static_cast<ui::Control*>(&FPLICodigoUbicacion), static_cast<ui::Control*>(&FTXTDescripcionUbicacion)})
+          static_cast<ui::Control*>(&FPLICodigoUbicacion),
+          static_cast<ui::Control*>(&FTXTDescripcionUbicacion)})
         c->setVisible(zonaSegmento_);
     PrepararLista();
     if (EsSeleccion()) {
@@ -171,11 +172,13 @@ void MFRMGrillaPotencialesClientes::PrimeraActivacion() {
 
 lookups::ConsultaAyuda MFRMGrillaPotencialesClientes::Consulta() {
     lookups::ConsultaAyuda c;
-    c.sql = std::string("SELECT PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, PCL_RAZONSOCIAL, ") + kDomicilio +
-            ", PCL_TELEFONO FROM POTENCIALESCLIENTES ";
+    c.sql = std::string("SELECT PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, PCL_RAZONSOCIAL, ") +
+            kDomicilio + ", PCL_TELEFONO FROM POTENCIALESCLIENTES ";
     if (zonaSegmento_)
-        c.sql += " LEFT OUTER JOIN ESTABLECIMIENTOSCAMPANIA ON CEC_UENPOTENCIALCLIENTE = PCL_UENCLIENTEPOTENCIAL AND "
-                 "CEC_CODIGOPOTENCIALCLIENTE = PCL_CODIGOCLIENTEPOTENCIAL ";
+        c.sql +=
+            " LEFT OUTER JOIN ESTABLECIMIENTOSCAMPANIA ON CEC_UENPOTENCIALCLIENTE = PCL_UENCLIENTEPOTENCIAL "
+            "AND "
+            "CEC_CODIGOPOTENCIALCLIENTE = PCL_CODIGOCLIENTEPOTENCIAL ";
     if (MOPTBuscarLike.value())
         lookups::CondicionContiene(c, conexion(), "PCL_RAZONSOCIAL", FTXTBuscar.text());
     else
@@ -226,7 +229,8 @@ void MFRMGrillaPotencialesClientes::ElegirFila() {
 bool MFRMGrillaPotencialesClientes::LeerPotencialElegido() {
     const int fila = grilla.activeRow();
     if (fila < 1 || fila > grilla.maxRows()) return false;
-    const std::string uen = os::Trim(grilla.text(fila, ColUen)), codigo = os::Trim(grilla.text(fila, ColCodigo));
+    const std::string uen = os::Trim(grilla.text(fila, ColUen)),
+                      codigo = os::Trim(grilla.text(fila, ColCodigo));
     if (uen.empty() || codigo.empty()) return false;
     try {
         s_.GLO_UenElegida = static_cast<std::int16_t>(std::stoi(uen));
@@ -247,14 +251,16 @@ void MFRMGrillaPotencialesClientes::Abrir(const char* clave, const char* modo, b
             s_.GLO_CodigoElegido = 0;
         } else {
             if (!LeerPotencialElegido()) return false;
-            if (data::SimulaOtraUen(s_) && !data::ExisteNumeradorSucursal(s_, s_.GLO_UenElegida, kNumeradorCuentas)) {
+            if (data::SimulaOtraUen(s_) &&
+                !data::ExisteNumeradorSucursal(s_, s_.GLO_UenElegida, kNumeradorCuentas)) {
                 host().msgBox("Mientras simula otra Uen no se puede realizar la operación solicitada",
                               ui::msg::Critical, "Atención");
                 return false;
             }
         }
         s_.GLO_Modo = modo;
-        forms::Apertura a{s_, contactos ? "MFRMGrillaMaestroCuentasContactos" : "MFRMNovedadesPotencialesClientes"};
+        forms::Apertura a{
+            s_, contactos ? "MFRMGrillaMaestroCuentasContactos" : "MFRMNovedadesPotencialesClientes"};
         a.llamador = this;
         a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
         if (contactos) {
@@ -334,7 +340,8 @@ void MFRMGrillaPotencialesClientes::FPLICodigoUbicacion_LostFocus() {
             return true;
         }
         s_.GLO_ZonaElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas", {{"Caption", db::Value("Tabla de Zona")}});
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas",
+                                      {{"Caption", db::Value("Tabla de Zona")}});
         FPLICodigoUbicacion.setText(std::to_string(s_.GLO_ZonaElegida));
         FTXTDescripcionUbicacion.setText(s_.GLO_ZonaElegida == 0 ? "" : s_.GLO_DescripcionElegida);
         return true;

@@ -10,9 +10,9 @@
 // (Abrir): the permission of its key, the chosen row, the simulated-UEN rule.
 // The list and its grid routines: lookups/VentanaLista.h.
 #include "lookups/VentanaLista.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
-#include "platform/ui/Control.h"
 
 #include <cstdint>
 #include <string>

@@ -105,11 +105,11 @@ MFRMNovedadesPotencialesClientes::MFRMNovedadesPotencialesClientes(data::Session
     FTXTCorreoElectronico.setWidthChars(40);
     FTXTRepresentante.setMaxLength(40);
     FTXTNombreConyuge.setMaxLength(40);
-    for (ui::Edit* e : {static_cast<ui::Edit*>(&FTXTCiudad), static_cast<ui::Edit*>(&FPLITelediscado),
-                        static_cast<ui::Edit*>(&FTXTRazonSocialVendedor),
-                        static_cast<ui::Edit*>(&FTXTRazonSocialAsesor),
-                        static_cast<ui::Edit*>(&FTXTDescripcionActividad),
-                        static_cast<ui::Edit*>(&FTXTDescripcionUbicacion)}) {
+    for (ui::Edit* e :
+         {static_cast<ui::Edit*>(&FTXTCiudad), static_cast<ui::Edit*>(&FPLITelediscado),
+          static_cast<ui::Edit*>(&FTXTRazonSocialVendedor), static_cast<ui::Edit*>(&FTXTRazonSocialAsesor),
+          static_cast<ui::Edit*>(&FTXTDescripcionActividad),
+          static_cast<ui::Edit*>(&FTXTDescripcionUbicacion)}) {
         Bloquear(*e, true);
         e->setTabStop(false);
     }
@@ -227,7 +227,8 @@ void MFRMNovedadesPotencialesClientes::MostrarDiseno() {
          {static_cast<ui::Control*>(&MLBLTipoCliente), static_cast<ui::Control*>(&MDBCTipoCliente),
           static_cast<ui::Control*>(&MLBLSegmento), static_cast<ui::Control*>(&FPLICodigoActividad),
           static_cast<ui::Control*>(&FTXTDescripcionActividad), static_cast<ui::Control*>(&MLBLZona),
-          static_cast<ui::Control*>(&FPLICodigoUbicacion), static_cast<ui::Control*>(&FTXTDescripcionUbicacion)})
+          static_cast<ui::Control*>(&FPLICodigoUbicacion),
+          static_cast<ui::Control*>(&FTXTDescripcionUbicacion)})
         c->setVisible(zonaSegmento_);
     MLBLConyuge.setVisible(!zonaSegmento_);
     FTXTNombreConyuge.setVisible(!zonaSegmento_);
@@ -295,13 +296,15 @@ bool MFRMNovedadesPotencialesClientes::LlenarPotencialCliente() {
     FPLIUENVendedor.setText(std::to_string(uenVendedor));
     FPLICodigoVendedor.setText(std::to_string(vendedor));
     db::RecordSet v;
-    FTXTRazonSocialVendedor.setText(
-        business::ValidarVendedor(s_, uenVendedor, vendedor, "L", modo_, v) ? textoDe(v, "VEN_RAZONSOCIAL") : "");
+    FTXTRazonSocialVendedor.setText(business::ValidarVendedor(s_, uenVendedor, vendedor, "L", modo_, v)
+                                        ? textoDe(v, "VEN_RAZONSOCIAL")
+                                        : "");
     const std::int32_t asesor = enteroDe(rs, "PCL_CODIGOASESOR");
     FPLICodigoAsesor.setText(std::to_string(asesor));
     db::RecordSet a;
-    FTXTRazonSocialAsesor.setText(
-        asesor != 0 && business::ValidarVendedor(s_, 0, asesor, "L", modo_, a) ? textoDe(a, "VEN_RAZONSOCIAL") : "");
+    FTXTRazonSocialAsesor.setText(asesor != 0 && business::ValidarVendedor(s_, 0, asesor, "L", modo_, a)
+                                      ? textoDe(a, "VEN_RAZONSOCIAL")
+                                      : "");
     FPLIPuntaje.setText(std::to_string(enteroDe(rs, "PCL_PUNTAJE")));
     FPDTFechaNacimiento.setText(fechaDe(rs, "PCL_FECHANACIMIENTO"));
     if (!zonaSegmento_) {
@@ -344,7 +347,8 @@ void MFRMNovedadesPotencialesClientes::FTXTFoco_GotFocus() {
     if (modo_ == "A")
         FPLIUENPotencialCliente.setFocus();
     else if (modo_ == "M")
-        (SFRMPotencial.enabled() ? static_cast<ui::Control&>(FTXTRazonSocialPotencialCliente) : FTXTRepresentante)
+        (SFRMPotencial.enabled() ? static_cast<ui::Control&>(FTXTRazonSocialPotencialCliente)
+                                 : FTXTRepresentante)
             .setFocus();
     else
         SCMDSalir.setFocus();
@@ -382,7 +386,8 @@ void MFRMNovedadesPotencialesClientes::FPLIUENPotencialCliente_LostFocus() {
             return true;
         }
         if (data::ExisteNumeradorSucursal(s_, uen, kNumeradorCuentasSucursal)) {
-            TagCodigo = std::to_string(data::ObtenerProximoNumeroSucursal(s_, uen, kNumeradorCuentasSucursal));
+            TagCodigo =
+                std::to_string(data::ObtenerProximoNumeroSucursal(s_, uen, kNumeradorCuentasSucursal));
             FTXTRazonSocialPotencialCliente.setFocus();
             return true;
         }
@@ -424,7 +429,8 @@ void MFRMNovedadesPotencialesClientes::TomarCodigoPostalElegido() {
     LOC_CODIGOPOSTAL = s_.GLO_CodigoPostalElegido;
     FTXTCpostal.setText(s_.GLO_CodigoOficialElegido);
     FTXTCiudad.setText(s_.GLO_DescripcionElegida);
-    FPLITelediscado.setText(os::Trim(s_.GLO_TelediscadoElegido).empty() ? "0" : os::Trim(s_.GLO_TelediscadoElegido));
+    FPLITelediscado.setText(
+        os::Trim(s_.GLO_TelediscadoElegido).empty() ? "0" : os::Trim(s_.GLO_TelediscadoElegido));
     provincia_ = s_.GLO_ProvinciaElegida;
 }
 
@@ -508,7 +514,8 @@ void MFRMNovedadesPotencialesClientes::FPLICodigoUbicacion_LostFocus() {
             return true;
         }
         s_.GLO_ZonaElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas", {{"Caption", db::Value("Tabla de Zonas")}});
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas",
+                                      {{"Caption", db::Value("Tabla de Zonas")}});
         FPLICodigoUbicacion.setText(std::to_string(s_.GLO_ZonaElegida));
         FTXTDescripcionUbicacion.setText(s_.GLO_ZonaElegida == 0 ? "" : s_.GLO_DescripcionElegida);
         return true;
@@ -524,20 +531,25 @@ bool MFRMNovedadesPotencialesClientes::ValidarPotencialCliente() {
     };
     if (entero(FPLIUENPotencialCliente) != s_.GLO_CodigoUEN && entero(FPLICodigoPotencialCliente) == 0 &&
         TagCodigo.empty())
-        return falla("Para Potenciales Clientes de otras uen, debe ingresar el código de la uen y el numero de "
-                     "cuenta.",
-                     kAtencion, FPLIUENPotencialCliente);
+        return falla(
+            "Para Potenciales Clientes de otras uen, debe ingresar el código de la uen y el numero de "
+            "cuenta.",
+            kAtencion, FPLIUENPotencialCliente);
     if (os::Trim(FTXTRazonSocialPotencialCliente.text()).empty())
         return falla("Debe Informar una Razon Social", kAdvertencia, FTXTRazonSocialPotencialCliente);
-    if (os::Trim(FTXTCalle.text()).empty()) return falla("Debe Informar un Domicilio", kAdvertencia, FTXTCalle);
+    if (os::Trim(FTXTCalle.text()).empty())
+        return falla("Debe Informar un Domicilio", kAdvertencia, FTXTCalle);
     if (os::Trim(FTXTCpostal.text()).empty() || LOC_CODIGOPOSTAL == 0)
         return falla("Debe Informar un Código Postal", kAdvertencia, FTXTCpostal);
-    if (entero(FPLICodigoVendedor) == 0) return falla("Debe Informar un Vendedor", kAdvertencia, FPLIUENVendedor);
+    if (entero(FPLICodigoVendedor) == 0)
+        return falla("Debe Informar un Vendedor", kAdvertencia, FPLIUENVendedor);
     if (!zonaSegmento_) return true;
     if (os::Trim(MDBCTipoCliente.text()).empty())
         return falla("Debe Informar un Tipo de Cliente", kAdvertencia, MDBCTipoCliente);
-    if (entero(FPLICodigoActividad) == 0) return falla("Debe Informar un Segmento", kAdvertencia, FPLICodigoActividad);
-    if (entero(FPLICodigoUbicacion) == 0) return falla("Debe Informar una Ubicación", kAdvertencia, FPLICodigoUbicacion);
+    if (entero(FPLICodigoActividad) == 0)
+        return falla("Debe Informar un Segmento", kAdvertencia, FPLICodigoActividad);
+    if (entero(FPLICodigoUbicacion) == 0)
+        return falla("Debe Informar una Ubicación", kAdvertencia, FPLICodigoUbicacion);
     return true;
 }
 
@@ -593,7 +605,8 @@ void MFRMNovedadesPotencialesClientes::SCMDGrabar_Click() {
 
 void MFRMNovedadesPotencialesClientes::SCMDSalir_Click() {
     if (host().msgBox("Está Seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::DefaultButton2 | ui::msg::Question, kAtencion) == ui::MsgResult::Yes)
+                      ui::msg::YesNo | ui::msg::DefaultButton2 | ui::msg::Question,
+                      kAtencion) == ui::MsgResult::Yes)
         CerrarPotencialCliente();
 }
 
@@ -605,15 +618,18 @@ void MFRMNovedadesPotencialesClientes::CerrarPotencialCliente() {
 void MFRMNovedadesPotencialesClientes::SCMDAbrirCtaCte_Click() {
     forms::ConManejoError(host(), false, [&] {
         const DatosPotencial p = Datos();
-        if (p.Uen != s_.GLO_CodigoUEN && !data::ExisteNumeradorSucursal(s_, p.Uen, kNumeradorCuentasSucursal)) {
-            host().msgBox("No puede Abrir una Cuenta Corriente para un Cliente Potencial de otra Uen que no sea la "
-                          "propia",
-                          ui::msg::Exclamation, kAtencion);
+        if (p.Uen != s_.GLO_CodigoUEN &&
+            !data::ExisteNumeradorSucursal(s_, p.Uen, kNumeradorCuentasSucursal)) {
+            host().msgBox(
+                "No puede Abrir una Cuenta Corriente para un Cliente Potencial de otra Uen que no sea la "
+                "propia",
+                ui::msg::Exclamation, kAtencion);
             return false;
         }
         if (p.Numero > kMaximoNumeroDomicilioReal) {
             // The account keeps its street number in a small integer: a larger one cannot be stored.
-            host().msgBox("El número de la Calle no puede ser mayor que 32767.", ui::msg::Exclamation, kAtencion);
+            host().msgBox("El número de la Calle no puede ser mayor que 32767.", ui::msg::Exclamation,
+                          kAtencion);
             return false;
         }
         if (host().msgBox("Se va a dar de alta la Cta.Cte. " + std::to_string(p.Uen) + "-" +

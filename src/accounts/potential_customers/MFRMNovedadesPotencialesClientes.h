@@ -85,7 +85,8 @@ class MFRMNovedadesPotencialesClientes : public forms::Formulario {
     ui::Label& MLBLConyuge = addTo<ui::Label>(SFRMContenedor, "MLBLConyuge");
     ui::TextBox& FTXTNombreConyuge = addTo<ui::TextBox>(SFRMContenedor, "FTXTNombreConyuge");
     ui::Label& MLBLFechaNacimientoConyuge = addTo<ui::Label>(SFRMContenedor, "MLBLFechaNacimientoConyuge");
-    ui::DateBox& FPDTFechaNacimientoConyuge = addTo<ui::DateBox>(SFRMContenedor, "FPDTFechaNacimientoConyuge");
+    ui::DateBox& FPDTFechaNacimientoConyuge =
+        addTo<ui::DateBox>(SFRMContenedor, "FPDTFechaNacimientoConyuge");
     ui::CheckBox& SCHKPoseeCtaCte = addTo<ui::CheckBox>(SFRMContenedor, "SCHKPoseeCtaCte");
     ui::Button& SCMDAbrirCtaCte = addTo<ui::Button>(SFRMContenedor, "SCMDAbrirCtaCte");
     ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");

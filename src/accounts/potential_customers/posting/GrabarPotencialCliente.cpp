@@ -20,7 +20,8 @@ constexpr const char* kModiPotencial =
     "{?=call Modi_PotencialesClientes(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)}";
 
 // One step of the save, named in ProcesoGrabacion while it runs so that its failure box names it.
-bool Paso(data::Session& s, const char* nombre, std::string_view llamada, const std::vector<db::Value>& valores) {
+bool Paso(data::Session& s, const char* nombre, std::string_view llamada,
+          const std::vector<db::Value>& valores) {
     const bool nombra = s.ProcesoGrabacion.empty();
     if (nombra) s.ProcesoGrabacion = nombre;
     const bool ok = data::GrabarLlamada(s, nombre, llamada, valores);
@@ -60,24 +61,24 @@ std::vector<db::Value> argumentos(const data::Session& s, std::string_view modo,
 }
 
 bool GrabarAltaZonaSegmento(data::Session& s, const DatosPotencial& p) {
-    return Paso(s, "GrabarAlta_Zona_Segmento",
-                               "{?=call Alta_EstablecimientosCampania(?, ?, ?, ?, ?, ?)}",
-                               {db::Value(p.Uen), db::Value(p.Codigo), db::Value(std::to_string(p.Zona)),
-                                db::Value(std::to_string(p.Segmento)), db::Value(std::int32_t{0}),
-                                db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
+    return Paso(s, "GrabarAlta_Zona_Segmento", "{?=call Alta_EstablecimientosCampania(?, ?, ?, ?, ?, ?)}",
+                {db::Value(p.Uen), db::Value(p.Codigo), db::Value(std::to_string(p.Zona)),
+                 db::Value(std::to_string(p.Segmento)), db::Value(std::int32_t{0}),
+                 db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
 }
 
 bool GrabarBajaZonaSegmento(data::Session& s, const DatosPotencial& p) {
     return Paso(s, "GrabarBaja_Zona_Segmento", "{?=call Baja_EstablecimientosCampania(?, ?, ?, ?, ?)}",
-                               {db::Value(p.Uen), db::Value(p.Codigo), db::Value(std::to_string(*p.ZonaRecordada)),
-                                db::Value(std::to_string(*p.SegmentoRecordado)),
-                                db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
+                {db::Value(p.Uen), db::Value(p.Codigo), db::Value(std::to_string(*p.ZonaRecordada)),
+                 db::Value(std::to_string(*p.SegmentoRecordado)),
+                 db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
 }
 
 // The code the insert gave, read on the save's connection so that it sees its own row.
 std::int32_t CodigoNuevo(data::Session& s, std::int16_t uen) {
     const db::Value v = s.Graba_conexion->scalar(
-        "select max(PCL_CODIGOCLIENTEPOTENCIAL) AS CODIGO FROM POTENCIALESCLIENTES WHERE PCL_UENCLIENTEPOTENCIAL = ?",
+        "select max(PCL_CODIGOCLIENTEPOTENCIAL) AS CODIGO FROM POTENCIALESCLIENTES WHERE "
+        "PCL_UENCLIENTEPOTENCIAL = ?",
         {db::Value(uen)});
     return v.isNull() ? 0 : v.toInt32();
 }
@@ -99,9 +100,9 @@ bool GrabarPotencial(data::Session& s, std::string_view modo, DatosPotencial& p,
         return GrabarBajaZonaSegmento(s, p) && GrabarAltaZonaSegmento(s, p);
     }
     if (modo == "B")
-        return Paso(s, "GrabarBaja", "{?=call Baja_PotencialesClientes(?, ?, ?)}",
-                                   {db::Value(p.Uen), db::Value(p.Codigo),
-                                    db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
+        return Paso(
+            s, "GrabarBaja", "{?=call Baja_PotencialesClientes(?, ?, ?)}",
+            {db::Value(p.Uen), db::Value(p.Codigo), db::Value(static_cast<std::int32_t>(s.GLO_CodigoUEN))});
     return false;
 }
 
