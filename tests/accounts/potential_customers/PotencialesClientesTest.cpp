@@ -34,11 +34,13 @@ class Potenciales : public cuentastest::Catalogos {
                      {{"VEN_UENVENDEDOR", Value(std::int16_t{1})},
                       {"VEN_CODIGOVENDEDOR", Value(std::int32_t{5})},
                       {"VEN_RAZONSOCIAL", Value("Juan Pérez")}});
-        prueba::fila(*admin, "ACTIVIDADES",
-                     {{"ACT_CODIGOACTIVIDAD", Value(std::int16_t{3})}, {"ACT_DESCRIPCION", Value("Agricultura")}});
+        prueba::fila(
+            *admin, "ACTIVIDADES",
+            {{"ACT_CODIGOACTIVIDAD", Value(std::int16_t{3})}, {"ACT_DESCRIPCION", Value("Agricultura")}});
         for (auto [codigo, nombre] : {std::pair{4, "Norte"}, std::pair{6, "Sur"}})
             prueba::fila(*admin, "ZONASAGRICOLAS",
-                         {{"ZAG_CODIGO", Value(static_cast<std::int16_t>(codigo))}, {"ZAG_DESCRIPCION", Value(nombre)}});
+                         {{"ZAG_CODIGO", Value(static_cast<std::int16_t>(codigo))},
+                          {"ZAG_DESCRIPCION", Value(nombre)}});
         prueba::fila(*admin, "AGRUPACIONES",
                      {{"AGP_CODIGO", Value(std::int32_t{2})}, {"AGP_DESCRIPCION", Value("PRODUCTORES")}});
         numeradorGeneral(1, 500);
@@ -51,7 +53,8 @@ class Potenciales : public cuentastest::Catalogos {
 
     void zonaSegmento() { prueba::opcion(*admin, 1, 75, "1"); }
 
-    void potencial(std::int16_t uen, std::int32_t codigo, const std::string& nombre, const std::string& tipo = "") {
+    void potencial(std::int16_t uen, std::int32_t codigo, const std::string& nombre,
+                   const std::string& tipo = "") {
         prueba::fila(*admin, "POTENCIALESCLIENTES",
                      {{"PCL_UENCLIENTEPOTENCIAL", Value(uen)},
                       {"PCL_CODIGOCLIENTEPOTENCIAL", Value(codigo)},
@@ -73,7 +76,8 @@ class Potenciales : public cuentastest::Catalogos {
                       {"TRA_OPERACION", Value("X")}});
     }
 
-    MFRMNovedadesPotencialesClientes& editar(const std::string& modo, std::int16_t uen = 0, std::int32_t codigo = 0) {
+    MFRMNovedadesPotencialesClientes& editar(const std::string& modo, std::int16_t uen = 0,
+                                             std::int32_t codigo = 0) {
         s().GLO_Modo = modo;
         s().GLO_UenElegida = uen;
         s().GLO_CodigoElegido = codigo;
@@ -97,20 +101,25 @@ class Potenciales : public cuentastest::Catalogos {
         std::vector<std::string> out;
         for (db::RecordSet rs = admin->query(sql); !rs.eof(); rs.moveNext()) {
             std::string f;
-            for (int i = 0; i < rs.fieldCount(); ++i) f += (i ? "|" : "") + (rs[i].isNull() ? "-" : rs[i].toText());
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                f += (i ? "|" : "") + (rs[i].isNull() ? "-" : rs[i].toText());
             out.push_back(f);
         }
         return out;
     }
     std::vector<std::string> potenciales() {
-        return filas("SELECT PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, PCL_RAZONSOCIAL FROM "
-                     "POTENCIALESCLIENTES ORDER BY 1, 2");
+        return filas(
+            "SELECT PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, PCL_RAZONSOCIAL FROM "
+            "POTENCIALESCLIENTES ORDER BY 1, 2");
     }
     std::vector<std::string> pares() {
-        return filas("SELECT CEC_CODIGOPOTENCIALCLIENTE, CEC_ESTABLECIMIENTO, CEC_CAMPANIA, TRA_OPERACION FROM "
-                     "ESTABLECIMIENTOSCAMPANIA ORDER BY 1");
+        return filas(
+            "SELECT CEC_CODIGOPOTENCIALCLIENTE, CEC_ESTABLECIMIENTO, CEC_CAMPANIA, TRA_OPERACION FROM "
+            "ESTABLECIMIENTOSCAMPANIA ORDER BY 1");
     }
-    std::int64_t proximaCuenta() { return contar("SELECT NUM_PROXIMACUENTA FROM NUMERADORES WHERE NUM_CODIGO = 1"); }
+    std::int64_t proximaCuenta() {
+        return contar("SELECT NUM_PROXIMACUENTA FROM NUMERADORES WHERE NUM_CODIGO = 1");
+    }
 
     std::unique_ptr<MFRMNovedadesPotencialesClientes> edicion_;
     std::unique_ptr<MFRMGrillaPotencialesClientes> grilla_;
@@ -145,8 +154,9 @@ TEST_P(Potenciales, ANewOneOfTheOwnUenIsNumberedByTheInsert) {
     z.clickControl(z.SCMDGrabar);
     EXPECT_FALSE(z.isVisible());
     EXPECT_EQ(pares(), std::vector<std::string>{"501|4|3|A"});
-    EXPECT_EQ(filas("SELECT PCL_NOMBRECONYUGE FROM POTENCIALESCLIENTES WHERE PCL_CODIGOCLIENTEPOTENCIAL = 501"),
-              std::vector<std::string>{"Cliente"});
+    EXPECT_EQ(
+        filas("SELECT PCL_NOMBRECONYUGE FROM POTENCIALESCLIENTES WHERE PCL_CODIGOCLIENTEPOTENCIAL = 501"),
+        std::vector<std::string>{"Cliente"});
 }
 
 // The pair follows the zone and segment: a changed zone deletes the old pair and inserts the new one in
@@ -200,12 +210,13 @@ TEST_P(Potenciales, AnotherUenTakesItsNumeratorOrATypedCode) {
     completar(g, "Campo Nuevo");
     g.FPLIUENPotencialCliente.setFocus();
     g.FPLIUENPotencialCliente.setText("12");
-    host_.expectMessage("Usted está a punto de ingresar una cuenta de otra UEN. Está correcto..?", MsgResult::No,
-                        "Atención");
+    host_.expectMessage("Usted está a punto de ingresar una cuenta de otra UEN. Está correcto..?",
+                        MsgResult::No, "Atención");
     g.FTXTRazonSocialPotencialCliente.setFocus();
     EXPECT_TRUE(g.FPLIUENPotencialCliente.hasFocus());
     EXPECT_TRUE(g.FPLICodigoPotencialCliente.readOnly());
-    EXPECT_EQ(g.FPLIUENPotencialCliente.text(), "1") << "back in the field, it starts again from the process UEN";
+    EXPECT_EQ(g.FPLIUENPotencialCliente.text(), "1")
+        << "back in the field, it starts again from the process UEN";
 
     g.FPLIUENPotencialCliente.setText("12");
     host_.expectMessage("Usted está a punto de ingresar una cuenta de otra UEN.", MsgResult::Yes);
@@ -239,10 +250,12 @@ TEST_P(Potenciales, WithAnAccountTheIdentityIsLockedAndDeletionRefusedThreeTimes
     EXPECT_EQ(m.SCMDGrabar.caption(), "&Aceptar");
     EXPECT_EQ(m.FTXTRazonSocialVendedor.text(), "Juan Pérez");
 
-    prueba::fila(*admin, "ENTREVISTASPRODUCTOR",
-                 {{"ENT_UENPRODUCTOR", Value(std::int16_t{1})}, {"ENT_CODIGOPRODUCTOR", Value(std::int32_t{30})}});
-    prueba::fila(*admin, "ESTIMACIONVENTA",
-                 {{"EVT_UENCLIENTE", Value(std::int16_t{1})}, {"EVT_CODIGOCLIENTE", Value(std::int32_t{30})}});
+    prueba::fila(
+        *admin, "ENTREVISTASPRODUCTOR",
+        {{"ENT_UENPRODUCTOR", Value(std::int16_t{1})}, {"ENT_CODIGOPRODUCTOR", Value(std::int32_t{30})}});
+    prueba::fila(
+        *admin, "ESTIMACIONVENTA",
+        {{"EVT_UENCLIENTE", Value(std::int16_t{1})}, {"EVT_CODIGOCLIENTE", Value(std::int32_t{30})}});
     host_.expectMessage("No se puede Eliminar, posee Cuenta Corriente", MsgResult::OK, "Advertencia");
     host_.expectMessage("No se puede Eliminar, posee Entrevistas Realizadas", MsgResult::OK, "Advertencia");
     host_.expectMessage("No se puede Eliminar, posee Objetivos Cargados", MsgResult::OK, "Advertencia");
@@ -301,7 +314,8 @@ TEST_P(Potenciales, TheConversionOpensTheAccountWithItsGroupingOnce) {
     EXPECT_TRUE(f.SCMDAbrirCtaCte.enabled());
     const std::string pregunta = "Se va a dar de alta la Cta.Cte. 1-123-Agro Sur";
     host_.expectMessage(pregunta, MsgResult::Yes, "Atención");
-    host_.expectMessage("No puede Abrir una Cuenta Corriente sin asignar Agrupación", MsgResult::OK, "Atención");
+    host_.expectMessage("No puede Abrir una Cuenta Corriente sin asignar Agrupación", MsgResult::OK,
+                        "Atención");
     f.clickControl(f.SCMDAbrirCtaCte);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MAESTROCUENTAS"), 0);
 
@@ -323,12 +337,14 @@ TEST_P(Potenciales, TheConversionOpensTheAccountWithItsGroupingOnce) {
     f.clickControl(f.SCMDAbrirCtaCte);
     EXPECT_TRUE(f.SCHKPoseeCtaCte.value());
     EXPECT_FALSE(f.SCMDAbrirCtaCte.enabled());
-    EXPECT_EQ(filas("SELECT MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DOMICILIOURBANORURAL, MAE_CALLE, "
-                    "MAE_NUMERO, MAE_CODIGOIDENTIFICACION, MAE_CODIGOPOSTAL, MAE_CODIGOPOSTAL2, MAE_PROVINCIA, "
-                    "MAE_UENVENDEDOR, MAE_CODIGOVENDEDOR FROM MAESTROCUENTAS"),
-              std::vector<std::string>{"1|123|Agro Sur|1|San Martín|120|80|2600|2600|21|1|5"});
+    EXPECT_EQ(
+        filas("SELECT MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DOMICILIOURBANORURAL, MAE_CALLE, "
+              "MAE_NUMERO, MAE_CODIGOIDENTIFICACION, MAE_CODIGOPOSTAL, MAE_CODIGOPOSTAL2, MAE_PROVINCIA, "
+              "MAE_UENVENDEDOR, MAE_CODIGOVENDEDOR FROM MAESTROCUENTAS"),
+        std::vector<std::string>{"1|123|Agro Sur|1|San Martín|120|80|2600|2600|21|1|5"});
     for (const char* fecha : {"MAE_VTOCUIT", "MAE_VENCERETIVAALT", "MAE_VENCETIPORETGCIASALT"})
-        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE ") + fecha + " = '1900-01-01'"), 1)
+        EXPECT_EQ(
+            contar(std::string("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE ") + fecha + " = '1900-01-01'"), 1)
             << fecha;
     EXPECT_EQ(filas("SELECT ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP FROM AGRUPACIONESCUENTA"),
               std::vector<std::string>{"1|123|2"});
@@ -339,8 +355,8 @@ TEST_P(Potenciales, TheConversionOpensTheAccountWithItsGroupingOnce) {
 TEST_P(Potenciales, AnotherUenWithoutANumeratorCannotBeConverted) {
     potencial(12, 7, "Lejano");
     MFRMNovedadesPotencialesClientes& f = editar("M", 12, 7);
-    host_.expectMessage("No puede Abrir una Cuenta Corriente para un Cliente Potencial de otra Uen", MsgResult::OK,
-                        "Atención");
+    host_.expectMessage("No puede Abrir una Cuenta Corriente para un Cliente Potencial de otra Uen",
+                        MsgResult::OK, "Atención");
     f.clickControl(f.SCMDAbrirCtaCte);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MAESTROCUENTAS"), 0);
 }
@@ -376,7 +392,8 @@ TEST_P(Potenciales, TheBrowseSearchesFromTheNameOnOrAnywhere) {
     // The contacts of the row, in the header controls of the contacts browse.
     std::vector<std::string> cabecera;
     prueba::AperturaSustituta contactos("MFRMGrillaMaestroCuentasContactos", [&](forms::Apertura& a) {
-        for (const char* p : {"FPLIUen", "FPLICodigoCuenta", "FTXTNombre"}) cabecera.push_back(a.propiedad(p).toText());
+        for (const char* p : {"FPLIUen", "FPLICodigoCuenta", "FTXTNombre"})
+            cabecera.push_back(a.propiedad(p).toText());
     });
     g.grilla.setFocus();
     host_.answerPopup("MNUGrillaContactos");
