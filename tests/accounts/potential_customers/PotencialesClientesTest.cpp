@@ -3,10 +3,12 @@
 // leaves no row and keeps what was typed, the conversion into an account, and the browse's search.
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
+#include "accounts/potential_customers/posting/GrabarPotencialCliente.h"
 #include "tests/accounts/Catalogos.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +238,41 @@ TEST_P(Potenciales, AnotherUenTakesItsNumeratorOrATypedCode) {
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(potenciales(),
               (std::vector<std::string>{"7|41|Granos del Oeste", "12|9|Ya Cargado", "12|10|Campo Nuevo"}));
+}
+
+// A counter that gives no number fails the save: no potential customer is written with code 0.
+TEST_P(Potenciales, ACounterThatGivesNoNumberFailsTheSave) {
+    const struct {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* caja;
+    } casos[] = {
+        {"general counter at 0", [&] { admin->execute("UPDATE NUMERADORES SET NUM_PROXIMACUENTA = 0"); },
+         "no dio un número"},
+        {"no general counter", [&] { admin->execute("DELETE FROM NUMERADORES"); }, "no dio un número"},
+        {"the UEN's limit reached",
+         [&] {
+             numeradorCuentas(1, Value(std::int32_t{90}));
+             admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 90");
+         },
+         "supera el límite asignado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        accounts::DatosPotencial p;
+        p.Uen = 1;
+        p.RazonSocial = "Sin número";
+        p.Calle = "Mitre";
+        p.CodigoPostal = 2600;
+        p.UenVendedor = 1;
+        p.CodigoVendedor = 5;
+        host_.expectMessage(c.caja, MsgResult::OK, "Error grave..!!!");
+        EXPECT_FALSE(accounts::GuardarPotencialCliente(s(), "A", p, false));
+        EXPECT_EQ(p.Codigo, 0);
+        EXPECT_TRUE(potenciales().empty());
+        EXPECT_TRUE(auditoria("POTENCIALESCLIENTES").empty());
+    }
 }
 
 TEST_P(Potenciales, WithAnAccountTheIdentityIsLockedAndDeletionRefusedThreeTimes) {
