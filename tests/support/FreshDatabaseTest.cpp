@@ -111,10 +111,12 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // ledger accounts, lookups, carátulas, the rates' index, the voucher-code settings, the voucher
     // books, the analyses and contracts) to the treasury's tables, the account master to the lookups'
     // groupings, the accounting lookups to the chart: they go with it.
+    // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
         GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
                                           "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas"}));
+                                          "analisis_contratos", "contabilidad_ayudas",
+                                          "potenciales_clientes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
