@@ -121,6 +121,13 @@ MFRMGrillaPotencialesClientes::MFRMGrillaPotencialesClientes(data::Session& s)
             activeControl() != &MOPTBuscarLike)
             EnfocarGrilla();
     };
+    for (ui::OptionButton* o : {&MOPTBuscarInicial, &MOPTBuscarLike})
+        o->onKeyDown = [this, o](int& key, int) {
+            // Enter moves on from the search options as from the fields.
+            if (key != ui::keys::Return) return;
+            if (ui::Control* siguiente = nextInTabOrder(o, false, true)) siguiente->setFocus();
+            key = 0;
+        };
     FPLIUen.onLostFocus = [this] { FPLIUen_LostFocus(); };
     FPLICodigoActividad.onLostFocus = [this] { FPLICodigoActividad_LostFocus(); };
     FPLICodigoUbicacion.onLostFocus = [this] { FPLICodigoUbicacion_LostFocus(); };
