@@ -113,10 +113,10 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // groupings, the accounting lookups to the chart: they go with it.
     // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
-                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas",
-                                          "potenciales_clientes"}));
+        GetParam(),
+        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
+                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
+                              "contabilidad_ayudas", "potenciales_clientes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
