@@ -13,6 +13,8 @@
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
+#include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "lookups/Apertura.h"
@@ -99,6 +101,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaMaestroCuentasIncidentes",
                        AbrirSubregistros<MFRMGrillaMaestroCuentasIncidentes>(
                            &data::Session::GLO_ItemIncidenteElegido, "GLO_ItemIncidenteElegido"));
+    // The potential customers: the account browse's pop-up "Potencial Cliente" opens the browse; the
+    // account edit form's "&Alta Pot. Cliente" the edit form, its controls among the properties.
+    registro.Registrar("MFRMGrillaPotencialesClientes",
+                       AbrirFormularioCuentas<MFRMGrillaPotencialesClientes>);
+    registro.Registrar("MFRMNovedadesPotencialesClientes", [](forms::Apertura& a) {
+        MFRMNovedadesPotencialesClientes edicion(a.sesion);
+        edicion.load();
+        for (const auto& [nombre, valor] : a.propiedades) edicion.AsignarPropiedad(nombre, valor);
+        edicion.showModal();
+        a.resultado["GLO_Respuesta"] = db::Value(a.sesion.GLO_Respuesta);
+        edicion.unload();
+    });
     // The account statement: the main menu's five statement items, the analyses (mode "h" with
     // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
     // before it loads, as its caption follows VencEmi.

@@ -29,6 +29,8 @@
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
+#include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
@@ -889,6 +891,18 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoElegido = 1001;
          e.s.GLO_NombreElegido = "Agropecuaria Los Aromos S.R.L.";
          return conPrimeraActivacion<accounts::MFRMAgrupacionesXcta>(e.s);
+     }},
+    {"MFRMGrillaPotencialesClientes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // from the account browse's pop-up
+         auto f = std::make_unique<accounts::MFRMGrillaPotencialesClientes>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesPotencialesClientes",
+     [](Entorno& e) {
+         e.s.GLO_Modo = "A";
+         return conPrimeraActivacion<accounts::MFRMNovedadesPotencialesClientes>(e.s);
      }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
