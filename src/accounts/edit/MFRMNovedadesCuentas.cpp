@@ -6,6 +6,7 @@
 #include "accounts/edit/LectorNovedadesCuentas.h"
 #include "accounts/master/LectorCuenta.h"
 #include "accounts/master/posting/GrabarCuenta.h"
+#include "accounts/potential_customers/LectorPotencialesClientes.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"

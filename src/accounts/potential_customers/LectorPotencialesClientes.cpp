@@ -75,7 +75,7 @@ std::int64_t ContarObjetivos(data::Session& s, std::int16_t uen, std::int32_t co
                   {db::Value(uen), db::Value(codigo)});
 }
 
-db::RecordSet LeerCodigoPostal(data::Session& s, std::int16_t codigo) {
+db::RecordSet LeerCodigoPostalPotencial(data::Session& s, std::int16_t codigo) {
     return lectura(s).query(
         "SELECT CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION, CPT_CODIGOTELEDISCADO, CPT_PROVINCIA FROM "
         "CODIGOPOSTAL WHERE CPT_CODIGO = ?",

@@ -53,7 +53,7 @@ bool TieneCuentaCorriente(data::Session& s, std::int16_t uen, std::int32_t codig
 std::int64_t ContarEntrevistas(data::Session& s, std::int16_t uen, std::int32_t codigo);
 std::int64_t ContarObjetivos(data::Session& s, std::int16_t uen, std::int32_t codigo);
 // The postal code's row by its internal code.
-db::RecordSet LeerCodigoPostal(data::Session& s, std::int16_t codigo);
+db::RecordSet LeerCodigoPostalPotencial(data::Session& s, std::int16_t codigo);
 bool ExisteCodigoOficial(data::Session& s, const std::string& oficial);
 std::optional<std::string> NombreUen(data::Session& s, std::int16_t uen);
 std::optional<std::string> DescripcionActividad(data::Session& s, std::int32_t codigo);

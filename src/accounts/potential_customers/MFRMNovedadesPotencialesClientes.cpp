@@ -278,7 +278,8 @@ bool MFRMNovedadesPotencialesClientes::LlenarPotencialCliente() {
     FTXTBloque.setText(textoDe(rs, "PCL_BLOQUE"));
     FTXTPiso.setText(textoDe(rs, "PCL_PISO"));
     FTXTDepto.setText(textoDe(rs, "PCL_DEPTO"));
-    db::RecordSet cp = LeerCodigoPostal(s_, static_cast<std::int16_t>(enteroDe(rs, "PCL_CODIGOPOSTAL")));
+    db::RecordSet cp =
+        LeerCodigoPostalPotencial(s_, static_cast<std::int16_t>(enteroDe(rs, "PCL_CODIGOPOSTAL")));
     if (cp.eof()) {
         host().msgBox("No existe el Codigo Postal que indica la cuenta", ui::msg::Critical, kAtencion);
         return false;
