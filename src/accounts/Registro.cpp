@@ -1,6 +1,7 @@
 #include "accounts/Registro.h"
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
 
 namespace accounts {
 
@@ -15,6 +16,15 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         a.resultado["SalioconSeleccionar"] = db::Value(grilla.SalioconSeleccionar);
         for (const auto& [nombre, valor] : a.despues) grilla.AsignarPropiedad(nombre, valor);
         grilla.unload();
+    });
+    // The account statement: the main menu's five statement items, the analyses (mode "h" with
+    // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
+    // before it loads, as its caption follows VencEmi.
+    registro.Registrar("MFRMVercuentacorriente", [](forms::Apertura& a) {
+        MFRMVercuentacorriente resumen(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) resumen.AsignarPropiedad(nombre, valor);
+        resumen.showModal();
+        resumen.unload();
     });
 }
 

@@ -6,6 +6,7 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -70,6 +71,7 @@
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -607,6 +609,24 @@ const Caso kCasos[] = {
          e.s.GLO_Modo = "S";  // an account field's lookup
          auto f = std::make_unique<accounts::MFRMGrillaMaestroCuentas>(e.s);
          f->load();
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMVercuentacorriente_C",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "C";  // the menu's "Visualización Resúmen"
+         auto f = std::make_unique<accounts::MFRMVercuentacorriente>(e.s);
+         f->VencEmi = "V";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMVercuentacorriente_d",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "d";  // discriminated by currency, by issue date
+         auto f = std::make_unique<accounts::MFRMVercuentacorriente>(e.s);
+         f->VencEmi = "E";
          f->PrimeraActivacion = true;
          return f;
      }},

@@ -1,0 +1,172 @@
+// The historic account statement by due date of one account with 50,000 instalments, on an SQLite
+// company database: the window opened in mode "h", the account typed and the period left empty, so
+// that the opening balance, the rows query, the running balance and the grid's fill all run; timed
+// in the same run against the bare indexed rows query (the account and due-date range on
+// IECTASCTES_UEN_CUENTA_VENCIMIENTO, in due-date order) stepped to its last row.
+// Last line: "ratio: X", the statement over the bare query (medians of the runs).
+//
+//   bench_resumen_cuenta [--rows N]
+#include "accounts/statement/MFRMVercuentacorriente.h"
+#include "database/CompanyDatabase.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TestHost.h"
+#include "treasury/Parametros.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kVeces = 7;
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void cargar(db::Connection& c, long filas) {
+    c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
+    c.execute(
+        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
+        "PAR_GEN_MONEDAPESOS, "
+        "PAR_GEN_MONEDADOLARES) VALUES (1, '19000101', '20240101', 1, 2)");
+    c.execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'PESOS', 1)");
+    c.execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
+    c.execute(
+        "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 10, 'CUENTA')");
+    c.execute(
+        "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 11, 'OTRA')");
+    auto w = c.bulkWriter(
+        "IECTASCTES", {"DEU_TIPOENTIDAD",    "DEU_CODIGOUEN",     "DEU_CODIGOMAE",        "DEU_TIPOCONCTACTE",
+                       "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE",   "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE",
+                       "DEU_FECHACBANTE",    "DEU_CUOTA",         "DEU_FECHADEUDA",       "DEU_AFECTACION",
+                       "DEU_MONEDA",         "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL",     "DEU_AGRUPACION",
+                       "DEU_DETALLE",        "DEU_CODIGOCTACTE",  "DEU_SUCURSAL",         "DEU_CARATULA"});
+    char fecha[16], vto[16], importe[24];
+    // Two accounts share the table: the statement's account and another as large.
+    for (int cuenta : {10, 11})
+        for (long i = 0; i < filas; ++i) {
+            const long voucher = i / 5, cuota = i % 5 + 1;
+            const int dias = static_cast<int>(voucher % 3000);
+            std::snprintf(fecha, sizeof fecha, "%04d-%02d-%02d", 2010 + dias / 360, 1 + dias % 360 / 30,
+                          1 + dias % 30 % 28);
+            const int d2 = dias + static_cast<int>(cuota) * 30;
+            std::snprintf(vto, sizeof vto, "%04d-%02d-%02d", 2010 + d2 / 360, 1 + d2 % 360 / 30,
+                          1 + d2 % 30 % 28);
+            std::snprintf(importe, sizeof importe, "%ld.%04ld", 100 + i % 900, (i * 37) % 10000);
+            w->addRow({"1",
+                       "1",
+                       std::to_string(cuenta),
+                       "FC",
+                       "FAC",
+                       "A",
+                       "1",
+                       std::to_string(voucher + 1),
+                       fecha,
+                       std::to_string(cuota),
+                       vto,
+                       i % 3 ? "D" : "H",
+                       "1",
+                       importe,
+                       importe,
+                       "1",
+                       "FACTURA",
+                       "100",
+                       "0",
+                       "0"});
+        }
+    w->finish();
+}
+
+// The bare rows query on its index, every row stepped through.
+double consultaDesnuda(db::Connection& c) {
+    auto t0 = Clock::now();
+    db::RecordSet rs = c.query(
+        "SELECT * FROM IECTASCTES WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_FECHADEUDA >= ? AND "
+        "DEU_FECHADEUDA < ? ORDER BY DEU_FECHADEUDA",
+        {db::Value(std::int16_t{1}), db::Value(std::int32_t{10}), db::Value(db::DateTime::date(1980, 1, 2)),
+         db::Value(db::DateTime::date(2101, 1, 1))});
+    long filas = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
+    const double t = ms(Clock::now() - t0);
+    if (filas == 0) std::fprintf(stderr, "no rows\n");
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long filas = 50000;
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
+    const fs::path dir = ORV_BENCH_WORK_DIR;
+    fs::create_directories(dir);
+    const fs::path archivo = dir / "resumen_cuenta.db";
+    fs::remove(archivo);
+    const auto cs = db::ConnectionString::sqlite(archivo.string());
+    {
+        auto c = database::openCompanyDatabase(cs);
+        auto t0 = Clock::now();
+        cargar(*c, filas);
+        std::printf("instalments: %ld per account (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
+    }
+
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_ConexionADO = db::open(cs);
+    s.conexion = db::open(cs);
+    s.GLO_Subsistema = "Orvanel";
+    s.GLO_CodigoUEN = 1;
+    s.GLO_UenProceso = 1;
+    s.GLO_Usuario = "SUPERVISOR";
+    s.GLO_FechaResto = db::DateTime::date(2015, 6, 30);
+    treasury::IECargarParametros(s);
+    consultaDesnuda(*s.GLO_ConexionADO);  // warm the page cache of the file
+
+    std::vector<double> resumen, desnuda;
+    for (int r = 0; r < kVeces; ++r) {
+        s.GLO_Modo = "h";
+        accounts::MFRMVercuentacorriente f(s);
+        f.VencEmi = "V";
+        f.PrimeraActivacion = true;
+        f.show();
+        auto t0 = Clock::now();
+        f.requestFocus(f.FPLICuenta);
+        f.FPLICuenta.setText("10");
+        f.requestFocus(f.MCBXMoneda);  // the account: header, groupings, then the period
+        f.requestFocus(f.FPDTHasta);
+        f.requestFocus(f.FSPRCuentascorrientes);  // leaving Hasta builds the statement
+        auto t1 = Clock::now();
+        if (f.FSPRCuentascorrientes.maxRows() != filas + 1 ||
+            f.FSPRCuentascorrientes.text(filas + 1, 6).empty()) {
+            std::fprintf(stderr, "the statement did not list the instalments (%d rows)\n",
+                         f.FSPRCuentascorrientes.maxRows());
+            return 1;
+        }
+        f.unload();
+        resumen.push_back(ms(t1 - t0));
+        desnuda.push_back(consultaDesnuda(*s.GLO_ConexionADO));
+    }
+    s.conexion.reset();
+    s.GLO_ConexionADO.reset();
+    fs::remove(archivo);
+
+    const double g = mediana(resumen), d = mediana(desnuda);
+    std::printf("statement (opening balance, rows, running balance, grid): %.2f ms\n", g);
+    std::printf("bare indexed rows query stepped to its last row: %.2f ms\n", d);
+    std::printf("ratio: %.2f\n", g / d);
+    return 0;
+}

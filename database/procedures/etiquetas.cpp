@@ -1,0 +1,86 @@
+// The mailing-label master MAESTROETIQUETAS: one row per account with its working mark and the two
+// markings the label forms switch between (the personalised one and the one the batch statements
+// leave). Each returns "1" and eight digits on success, or "2" and a reason when nothing was written.
+#include "database/procedures/Procedures.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using db::Value;
+
+// Reasons of a refusal, in the right eight characters of the return text.
+constexpr int kCuentaInexistente = 1, kTipoDesconocido = 2;
+
+void retorno(db::ProcedureCall& c, int estado, long numero) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%d%08ld", estado, numero);
+    c.setReturn(Value(std::string(t)));
+}
+
+// The column a kind of mark sets: "M" by hand (the working mark), "F" the personalised marking,
+// "R" the statement issue; nullptr for another.
+const char* columnaMarca(const std::string& tipo) {
+    if (tipo == "M") return "MET_MARCATRABAJO";
+    if (tipo == "F") return "MET_MARCAPERSONALIZADA";
+    if (tipo == "R") return "MET_MARCARESUMEN";
+    return nullptr;
+}
+
+bool existeCuenta(db::Connection& cn, const Value& uen, const Value& cuenta) {
+    return cn.scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                     {uen, cuenta})
+               .toInt32() > 0;
+}
+
+bool existeEtiqueta(db::Connection& cn, const Value& uen, const Value& cuenta) {
+    return cn.scalar("SELECT COUNT(*) FROM MAESTROETIQUETAS WHERE MET_CODIGOUEN = ? AND MET_CODIGO = ?",
+                     {uen, cuenta})
+               .toInt32() > 0;
+}
+
+std::int16_t flag(const Value& v) {
+    return v.toBoolOr(false) ? std::int16_t{1} : std::int16_t{0};
+}
+
+// The label of an account, unmarked; an account that has one already keeps it.
+const db::Registration kAltaMaestroEtiquetas{
+    {"Alta_MaestroEtiquetas",
+     {{"MET_CODIGOUEN", db::adSmallInt}, {"MET_CODIGO", db::adInteger}, {"MET_MARCATRABAJO", db::adBoolean}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         if (!existeEtiqueta(cn, c.arg(0), c.arg(1)))
+             cn.execute(
+                 "INSERT INTO MAESTROETIQUETAS (MET_CODIGOUEN, MET_CODIGO, MET_MARCATRABAJO) VALUES (?, ?, "
+                 "?)",
+                 {c.arg(0), c.arg(1), Value(flag(c.arg(2)))});
+         c.setReturn(Value(std::int32_t{0}));
+     }}};
+
+// One account's mark of a kind. The label master follows the accounts: an account of the master
+// without its label row gets it here; an account that does not exist is refused.
+const db::Registration kModiMaestroEtiquetas{
+    {"Modi_MaestroEtiquetas",
+     {{"MET_CODIGOUEN", db::adSmallInt},
+      {"MET_CODIGO", db::adInteger},
+      {"MARCA", db::adBoolean},
+      {"TIPO", db::adVarChar},
+      {"UEN", db::adSmallInt}},
+     db::adVarChar,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const char* columna = columnaMarca(c.arg(3).toText());
+         if (!columna) return retorno(c, 2, kTipoDesconocido);
+         if (!existeCuenta(cn, c.arg(0), c.arg(1))) return retorno(c, 2, kCuentaInexistente);
+         if (!existeEtiqueta(cn, c.arg(0), c.arg(1)))
+             cn.execute("INSERT INTO MAESTROETIQUETAS (MET_CODIGOUEN, MET_CODIGO) VALUES (?, ?)",
+                        {c.arg(0), c.arg(1)});
+         cn.execute(std::string("UPDATE MAESTROETIQUETAS SET ") + columna +
+                        " = ? WHERE MET_CODIGOUEN = ? AND MET_CODIGO = ?",
+                    {Value(flag(c.arg(2))), c.arg(0), c.arg(1)});
+         retorno(c, 1, 0);
+     }}};
+
+}  // namespace

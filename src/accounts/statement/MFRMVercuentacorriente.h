@@ -1,0 +1,222 @@
+#pragma once
+// "Visualización de Cuenta Corriente": the account statement. Interactive in the modes "C" (since the
+// last current-account closing), "h" (historic, a typed period) and "d" (historic, discriminated by
+// currency); unattended in the batch modes "I", "H", "D" and "DC", where the first activation prints
+// (or mails) one statement per row of RDO_Maestrocuentas and the window closes itself. The mode is
+// the caller's GLO_Modo at load; VencEmi "V" builds it by due date (one row per instalment), "E" by
+// issue date (one row per voucher). Row 1 of the grid is the opening balance, the movements follow
+// with their running balance; the totals are the due balance (rows dated up to GLO_FechaResto), the
+// deferred balance and their sum.
+//
+// Files: life cycle, modes, the account and UEN fields, the grouping, currency and period here;
+// the statement itself (opening balance, rows, running balance, totals, search, F9) in
+// MFRMVercuentacorriente_Resumen.cpp; the print, the mail, the batch run, the mailing label and
+// the journal-entry action in MFRMVercuentacorriente_Impresion.cpp; the SQL in
+// LectorResumenCuenta.cpp and, shared with the statement listings, database/procedures/ConsultaResumen.h.
+#include "data/Session.h"
+#include "database/procedures/ConsultaResumen.h"
+#include "forms/Libreria.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace reports {
+struct Reportes;
+struct SolicitudReporte;
+}  // namespace reports
+
+namespace accounts {
+
+// The grid's columns.
+enum ColumnaResumen : int {
+    ColFecha = 1,
+    ColComprobante,
+    ColDescripcion,
+    ColDebe,
+    ColHaber,
+    ColSaldo,
+    ColTipoCbte,
+    ColFechaCbte,
+    ColCodCtaCte,
+    ColSucursal,
+    ColCaratula,
+    ColCodCbte,
+    ColLetraCbte,
+    ColSucCbte,
+    ColNumCbte,
+    ColCuota,
+    ColDolarDebe,
+    ColDolarHaber,
+    ColDolarSaldo,
+    CantidadColumnasResumen = ColDolarSaldo
+};
+
+class MFRMVercuentacorriente : public forms::Formulario {
+  public:
+    explicit MFRMVercuentacorriente(data::Session& s);
+    ~MFRMVercuentacorriente() override;
+
+    ui::Frame& SFRMCuenta = add<ui::Frame>("SFRMCuenta");
+    ui::Label& MLBLUen = addTo<ui::Label>(SFRMCuenta, "MLBLUen");
+    ui::IntegerBox& FPLIUen = addTo<ui::IntegerBox>(SFRMCuenta, "FPLIUen");
+    ui::Label& MLBLCuenta = addTo<ui::Label>(SFRMCuenta, "MLBLCuenta");
+    ui::IntegerBox& FPLICuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICuenta");
+    ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
+    ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit", "##-########-#");
+    ui::Label& MLBLCondicioniva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicioniva");
+    ui::TextBox& FTXTCondicioniva = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicioniva");
+    ui::Label& MLBLDireccion = addTo<ui::Label>(SFRMCuenta, "MLBLDireccion");
+    ui::TextBox& FTXTDireccion = addTo<ui::TextBox>(SFRMCuenta, "FTXTDireccion");
+    ui::Label& MLBLResponsable = addTo<ui::Label>(SFRMCuenta, "MLBLResponsable");
+    ui::TextBox& FTXTResponsable = addTo<ui::TextBox>(SFRMCuenta, "FTXTResponsable");
+    ui::Label& MLBLClasificador = addTo<ui::Label>(SFRMCuenta, "MLBLClasificador");
+    ui::TextBox& FTXTClasificador = addTo<ui::TextBox>(SFRMCuenta, "FTXTClasificador");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMCuenta, "MLBLAgrupacion");
+    ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMCuenta, "MDBCAgrupacion");
+    ui::Label& MLBLMoneda = addTo<ui::Label>(SFRMCuenta, "MLBLMoneda");
+    ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMCuenta, "MCBXMoneda");
+    ui::Label& MLBLDesde = addTo<ui::Label>(SFRMCuenta, "MLBLDesde");
+    ui::DateBox& FPDTDesde = addTo<ui::DateBox>(SFRMCuenta, "FPDTDesde");
+    ui::Label& MLBLHasta = addTo<ui::Label>(SFRMCuenta, "MLBLHasta");
+    ui::DateBox& FPDTHasta = addTo<ui::DateBox>(SFRMCuenta, "FPDTHasta");
+    ui::Grid& FSPRCuentascorrientes = add<ui::Grid>("FSPRCuentascorrientes");
+    ui::Label& MLBLVencimientosPosteriores = add<ui::Label>("MLBLVencimientosPosteriores");
+    ui::Frame& MFRASaldos = add<ui::Frame>("MFRASaldos");
+    ui::Label& MLBLVencido = addTo<ui::Label>(MFRASaldos, "MLBLVencido");
+    ui::DecimalBox& FPDSVencido = addTo<ui::DecimalBox>(MFRASaldos, "FPDSVencido", 2);
+    ui::Label& MLBLDiferido = addTo<ui::Label>(MFRASaldos, "MLBLDiferido");
+    ui::DecimalBox& FPDSDiferido = addTo<ui::DecimalBox>(MFRASaldos, "FPDSDiferido", 2);
+    ui::Label& MLBLSaldoCUenta = addTo<ui::Label>(MFRASaldos, "MLBLSaldoCUenta");
+    ui::DecimalBox& FPDSSaldo = addTo<ui::DecimalBox>(MFRASaldos, "FPDSSaldo", 2);
+    ui::Frame& SFRMBuscar = add<ui::Frame>("SFRMBuscar");
+    ui::Label& MLBLBuscar = addTo<ui::Label>(SFRMBuscar, "MLBLBuscar");
+    ui::TextBox& FTXTBuscar = addTo<ui::TextBox>(SFRMBuscar, "FTXTBuscar");
+    ui::OptionButton& MOPTComprobante = addTo<ui::OptionButton>(SFRMBuscar, "MOPTComprobante");
+    ui::OptionButton& MOPTDescripcion = addTo<ui::OptionButton>(SFRMBuscar, "MOPTDescripcion");
+    ui::OptionButton& MOPTDebe = addTo<ui::OptionButton>(SFRMBuscar, "MOPTDebe");
+    ui::OptionButton& MOPTHaber = addTo<ui::OptionButton>(SFRMBuscar, "MOPTHaber");
+    ui::Button& SCMDBuscar = addTo<ui::Button>(SFRMBuscar, "SCMDBuscar");
+    ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");
+    ui::Button& SCMDSalir = addTo<ui::Button>(SFRMBotones, "SCMDSalir");
+    ui::Button& SCMDAjustes = addTo<ui::Button>(SFRMBotones, "SCMDAjustes");
+    ui::Button& SCMDApertura = addTo<ui::Button>(SFRMBotones, "SCMDApertura");
+    ui::Button& SCMDConsultasVarias = addTo<ui::Button>(SFRMBotones, "SCMDConsultasVarias");
+    ui::Button& SCMDImprimir = addTo<ui::Button>(SFRMBotones, "SCMDImprimir");
+    ui::Frame& MFRMImprimiendo = add<ui::Frame>("MFRMImprimiendo");
+    ui::Panel& SPANImprimiendo = addTo<ui::Panel>(MFRMImprimiendo, "SPANImprimiendo");
+    ui::Button& SCMDCancelar = addTo<ui::Button>(MFRMImprimiendo, "SCMDCancelar");
+    // The movement's pop-up menu (its other actions come with the forms they open).
+    ui::MenuItem& mnu_popupcuentacorriente = add<ui::MenuItem>("mnu_popupcuentacorriente");
+    ui::MenuItem& mnu_Asientocontable = add<ui::MenuItem>("mnu_Asientocontable", &mnu_popupcuentacorriente);
+    ui::MenuItem& mnuModificardescripcion =
+        add<ui::MenuItem>("mnuModificardescripcion", &mnu_popupcuentacorriente);
+    ui::MenuItem& MNUModificarfechavto = add<ui::MenuItem>("MNUModificarfechavto", &mnu_popupcuentacorriente);
+
+    // ---- public members, set by the caller before the showing
+    bool PrimeraActivacion = false;
+    std::string VencEmi;
+    std::int16_t UenCuenta = 0;
+    std::int32_t CodigoCuenta = 0;
+    db::DateTime LOC_FechaDesde;
+    db::DateTime LOC_FechaHasta;
+    db::DateTime LOC_FechaTopeCbte;
+    // Interactive: the account shown. Batch: the accounts to process, in the caller's order.
+    db::RecordSet RDO_Maestrocuentas;
+    std::int16_t LOC_Agrupacion = 0;
+    bool LOC_Pesos = true;
+    std::int16_t LOC_MONEDA = 0;
+    std::string LOC_DescripcionMoneda;
+    // Batch output: "I" print, "M" mail (an account without recipients gets nothing), "A" mail or
+    // print; empty in interactive use.
+    std::string LOC_ImpresoraMail;
+    // The report output the prints go through; the form makes its own when the caller gives none.
+    reports::Reportes* Reportes = nullptr;
+
+    // A caller's input by its property name; false for one the form lacks.
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
+    // The key of a grid row into the document-key globals and the selected movement; False when a
+    // cell cannot be read.
+    bool CargarClaveMovimiento(int fila);
+    // Rebuilds the statement with the current state.
+    void RefrescarResumen();
+
+    // The mode letter the form took at load.
+    const std::string& Modo() const { return modo_; }
+    // The statement shown (opening balances, rows, totals).
+    const resumen::Resumen& ResumenActual() const { return resumen_; }
+
+  private:
+    // ---- life cycle and fields (MFRMVercuentacorriente.cpp)
+    void Form_Load();
+    void Form_Activate();
+    void FPLIUen_Validate(bool& cancel);
+    void FPLICuenta_Validate(bool& cancel);
+    bool AutorizadoCuentaSegura();
+    void PrepararPeriodoCuenta();
+    void MostrarDatosCuenta();
+    void MDBCAgrupacion_Click();
+    void MCBXMoneda_Click();
+    void SCMDSalir_Click();
+    bool EsModoInteractivo() const;
+    bool EsModoLote() const;
+    std::string TituloModo() const;
+    std::string SufijoBase() const;
+    void LlenarMonedas();
+
+    // ---- the statement (MFRMVercuentacorriente_Resumen.cpp)
+    resumen::Filtro FiltroActual() const;
+    bool CalcularSaldoInicial(bool verificarImpresion);
+    bool CargarMovimientos(bool soloContar);
+    void MostrarRenglones();
+    void MostrarTotal(ui::DecimalBox& campo, db::Currency valor);
+    bool PeriodoValido();
+    void HabilitarBuscar();
+    void SCMDBuscar_Click();
+    void MarcarVencimientosPosteriores();
+    void FSPRCuentascorrientes_KeyDown(int& tecla);
+    void FSPRCuentascorrientes_RightClick(int fila);
+    void AvisarBaseIndefinida(bool conAviso);
+
+    // ---- printing, batch, label, journal entry (MFRMVercuentacorriente_Impresion.cpp)
+    void SCMDImprimir_Click();
+    bool CuentaConMovimientos();
+    void ImprimirResumen();
+    enum class SalidaResumen { Imprimir, Nada };
+    // Mails the statement when it goes by mail; what is left to do with it.
+    SalidaResumen EnviarResumenPorEmail(const reports::SolicitudReporte& pedido);
+    std::string TituloImpresion() const;
+    std::string PeriodoImpresion() const;
+    reports::SolicitudReporte SolicitudResumen();
+    void ProcesarLote();
+    void MostrarCuentaEnProceso();
+    void MarcarEtiquetaMailing(bool marca);
+    void mnu_Asientocontable_Click();
+    void SCMDCancelar_Click();
+    reports::Reportes& reportes();
+
+    data::Session& s_;
+    std::string modo_;
+    std::string captionAyuda_;
+    // The opening balances, rows and totals of the statement shown.
+    resumen::Resumen resumen_;
+    bool hayParaImprimir_ = false;
+    bool imprimirDeshabilitado_ = false;
+    bool cuentaValidada_ = false;
+    // The movement last selected for an action.
+    std::int16_t cuotaElegida_ = 0;
+    std::int32_t codigoCtaCteElegido_ = 0;
+    std::int16_t sucursalElegida_ = 0;
+    std::int32_t caratulaElegida_ = 0;
+    std::int32_t filaBuscada_ = 0;
+    std::unique_ptr<reports::Reportes> reportesPropios_;
+};
+
+}  // namespace accounts

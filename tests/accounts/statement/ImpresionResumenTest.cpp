@@ -1,0 +1,279 @@
+// The statement's printout and its batch run headless on both engines: the report and its titles
+// read back from the PDF, the accounts a batch prints and the mailing labels it clears and sets,
+// a label that cannot be written, and the mail through the account e-mail service's seam.
+#include "accounts/ServicioEmailCuenta.h"
+#include "platform/print/CairoOutput.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "tests/accounts/statement/Resumen.h"
+
+namespace {
+
+using accounts::MFRMVercuentacorriente;
+using resumentest::dia;
+using resumentest::Movimiento;
+using ui::MsgResult;
+namespace fs = std::filesystem;
+
+class ImpresionResumen : public resumentest::Resumen {
+  protected:
+    void SetUp() override {
+        Resumen::SetUp();
+        if (IsSkipped()) return;
+        cuenta(1, 30, "Zeta S.A.");
+        mov(1, dia(10, 1, 2024), "D", "1500.50");  // account 10: opening and a movement
+        mov(2, dia(10, 2, 2024), "H", "200.25");
+        mov(3, dia(10, 1, 2024), "D", "70", 30);  // account 30: an opening balance only
+    }
+    // The batch as the batch statement form runs it: the accounts in order, the period, the output.
+    void lote(const std::string& modo, const std::string& salida = "I", std::int16_t moneda = 0) {
+        if (f_) f_->unload();
+        s().GLO_Modo = modo;
+        f_ = std::make_unique<MFRMVercuentacorriente>(s());
+        f_->VencEmi = "V";
+        f_->Reportes = reportes_.get();
+        f_->RDO_Maestrocuentas =
+            s().conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 ORDER BY MAE_CODIGO");
+        f_->LOC_FechaDesde = dia(31, 1, 2024);
+        f_->LOC_FechaHasta = dia(31, 12, 2100);
+        f_->LOC_FechaTopeCbte = dia(5, 3, 2024);
+        f_->LOC_MONEDA = moneda;
+        f_->LOC_Pesos = moneda == 0;
+        f_->LOC_DescripcionMoneda = moneda == 0 ? "PESOS" : "Discriminada";
+        f_->LOC_ImpresoraMail = salida;
+        f_->PrimeraActivacion = true;
+        f_->show();
+    }
+    void marca5(std::int32_t cuenta) {
+        admin->execute(
+            "INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, ?, 5)",
+            {db::Value(cuenta)});
+    }
+    void etiquetas() {
+        admin->execute(
+            "INSERT INTO MAESTROETIQUETAS (MET_CODIGOUEN, MET_CODIGO, MET_MARCARESUMEN) SELECT "
+            "MAE_CODIGOUEN, "
+            "MAE_CODIGO, 1 FROM MAESTROCUENTAS");
+    }
+    std::vector<std::int32_t> marcadas() {
+        std::vector<std::int32_t> out;
+        db::RecordSet rs = admin->query(
+            "SELECT MET_CODIGO FROM MAESTROETIQUETAS WHERE MET_MARCARESUMEN = 1 ORDER BY MET_CODIGO");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs[0].toInt32());
+        return out;
+    }
+    // The preview's pages written as a PDF, then closed.
+    void leerVistaPrevia(std::string& texto) {
+        host_.onModal("MFRMCrystalReportViewer", [this, &texto](ui::Form& v) {
+            auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
+            fs::path pdf = tmp_ / "vista.pdf";
+            print::writePdf(*visor.Report, pdf);
+            texto += prueba::pdfText(pdf);
+            v.clickControl(visor.SCMDSalir);
+        });
+    }
+};
+ORV_ON_BOTH_ENGINES(ImpresionResumen);
+
+TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAndTotals) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 20);
+    host_.expectMessage("La cuenta no posee movimientos ni saldo", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDImprimir);
+
+    elegirCuenta(f, 10);
+    std::string texto;
+    leerVistaPrevia(texto);
+    f.clickControl(f.SCMDImprimir);
+    // pdftotext lays out a run of blanks as one.
+    EXPECT_NE(texto.find("RESUMEN DE CUENTA AL 05/03/2024 (x V T O)"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Vencimientos desde el 01/02/2024 - Emitidos hasta el 05/03/2024"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("Saldo inicial al 01/02/2024"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+    EXPECT_NE(texto.find("Saldo de la Cuenta"), std::string::npos);
+    EXPECT_GE(prueba::countOf(texto, "1,300.25"), 2) << "the last running balance and the account's balance";
+}
+
+TEST_P(ImpresionResumen, TheHistoricBatchPrintsEveryAccountWithABalanceOrAMovement) {
+    lote("H");
+    EXPECT_FALSE(f_->isVisible()) << "the batch closes its window";
+    const std::string texto = textoImpresos();
+    EXPECT_EQ(impresos().size(), 2u);
+    EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+    EXPECT_NE(texto.find("Zeta S.A."), std::string::npos);
+    EXPECT_EQ(texto.find("Martínez"), std::string::npos);
+    EXPECT_NE(texto.find("RESUMEN HISTORICO (x V T O)"), std::string::npos);
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_P(ImpresionResumen, AnEmptyBatchListSaysSoAndCloses) {
+    admin->execute("DELETE FROM MAESTROCUENTAS");
+    lote("H");
+    EXPECT_EQ(f_->SPANImprimiendo.caption(), "No existe ninguna cuenta con los parámetros seleccionados");
+    EXPECT_FALSE(f_->isVisible());
+    EXPECT_TRUE(impresos().empty());
+}
+
+struct CasoLote {
+    const char* modo;
+    std::int16_t moneda;
+    bool vistaPrevia;
+    std::vector<std::int32_t> marcadasDespues;
+};
+
+// Modes "I", "D" and "DC" print only the accounts with mark 5, clear the statement label of every
+// account of the list, and only "I" sets it again for the accounts it printed.
+TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
+    const CasoLote casos[] = {{"I", 0, false, {10}}, {"D", -1, false, {}}, {"DC", -1, true, {}}};
+    marca5(10);
+    marca5(20);  // marked, but nothing to print
+    for (const CasoLote& c : casos) {
+        SCOPED_TRACE(c.modo);
+        admin->execute("DELETE FROM MAESTROETIQUETAS");
+        etiquetas();
+        for (const fs::path& p : impresos()) fs::remove(p);
+        std::string vista;
+        if (c.vistaPrevia) leerVistaPrevia(vista);
+        lote(c.modo, "I", c.moneda);
+        const std::string texto = c.vistaPrevia ? vista : textoImpresos();
+        EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+        EXPECT_EQ(texto.find("Zeta S.A."), std::string::npos) << "no mark 5";
+        EXPECT_EQ(impresos().size(), c.vistaPrevia ? 0u : 1u);
+        EXPECT_EQ(marcadas(), c.marcadasDespues);
+    }
+    EXPECT_EQ(host_.modalLog(), (std::vector<std::string>{"MFRMCrystalReportViewer"})) << "DC previews";
+}
+
+// The label of an account the master does not hold cannot be written: both warnings, and the
+// statement is printed all the same.
+TEST_P(ImpresionResumen, ALabelThatCannotBeWrittenWarnsAndTheStatementStillPrints) {
+    marca5(10);
+    lote("I");  // a first run with the master as it is
+    ASSERT_EQ(impresos().size(), 1u);
+    fs::remove(impresos()[0]);
+    f_->unload();
+    f_.reset();
+    admin->execute("DELETE FROM MAESTROCUENTAS WHERE MAE_CODIGO = 10");
+    admin->execute("DELETE FROM MAESTROETIQUETAS");
+    s().GLO_Modo = "I";
+    f_ = std::make_unique<MFRMVercuentacorriente>(s());
+    f_->VencEmi = "V";
+    f_->Reportes = reportes_.get();
+    f_->RDO_Maestrocuentas = db::RecordSet(
+        {{"MAE_CODIGOUEN", db::Type::Int16},
+         {"MAE_CODIGO", db::Type::Int32},
+         {"MAE_RAZONSOCIAL", db::Type::Text}},
+        {{db::Value(std::int16_t{1}), db::Value(std::int32_t{10}), db::Value("Agro Norte S.A.")}});
+    f_->LOC_FechaDesde = dia(31, 1, 2024);
+    f_->LOC_FechaHasta = dia(31, 12, 2100);
+    f_->LOC_FechaTopeCbte = dia(5, 3, 2024);
+    f_->PrimeraActivacion = true;
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "Es posible que por el error producido, no se genere el resumen para la cuenta \r(1-10) "
+        "Agro Norte S.A.\r\rVerifique al emitir el mailing.",
+        MsgResult::OK, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "No se pudo generar la etiqueta para el mailing en la cuenta :\r(1-10) Agro Norte S.A.\r\rComo "
+        "el resumen de cuenta se ha generado de todas maneras, marque esta cuenta a mano al momento "
+        "de generar el mailing.",
+        MsgResult::OK, "Atención");
+    f_->show();
+    EXPECT_EQ(impresos().size(), 1u);
+    EXPECT_TRUE(marcadas().empty());
+}
+
+// The mail goes through the account e-mail service: without it every statement is printed; with it
+// "M" mails the accounts that have recipients and leaves the others, "A" prints those, and a mail
+// that fails is printed.
+TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
+    lote("H", "M");
+    EXPECT_EQ(impresos().size(), 2u) << "no e-mail service: printed";
+    for (const fs::path& p : impresos()) fs::remove(p);
+
+    std::vector<accounts::EnvioEmailCuenta> enviados;
+    bool falla = false;
+    fs::path mails = tmp_ / "Mails";
+    fs::create_directories(mails);
+    accounts::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t cuenta,
+                                            const std::string& tipo, const std::string& id,
+                                            std::string& carpeta) {
+        EXPECT_EQ(tipo, "F");
+        EXPECT_EQ(id, "RESUMEN_CUENTA");
+        carpeta = mails.string();
+        return cuenta == 10;
+    };
+    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+        enviados.push_back(e);
+        return !falla;
+    };
+    accounts::ServicioEmailSustituto sustituto(servicio);
+
+    lote("H", "M");
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].cuenta, 10);
+    EXPECT_EQ(enviados[0].asunto, "Envío de Resumen de Cuenta");
+    EXPECT_EQ(enviados[0].archivo, "ResumenCuenta_01-02-2024_al_31-12-2100.pdf");
+    EXPECT_NE(prueba::pdfText(mails / enviados[0].archivo).find("Agro Norte S.A."), std::string::npos);
+    EXPECT_TRUE(impresos().empty()) << "account 30 has no recipients: nothing";
+
+    lote("H", "A");
+    EXPECT_EQ(enviados.size(), 2u);
+    ASSERT_EQ(impresos().size(), 1u);
+    EXPECT_NE(textoImpresos().find("Zeta S.A."), std::string::npos) << "without recipients: printed";
+    for (const fs::path& p : impresos()) fs::remove(p);
+
+    falla = true;
+    lote("H", "M");
+    ASSERT_EQ(impresos().size(), 1u);
+    EXPECT_NE(textoImpresos().find("Agro Norte S.A."), std::string::npos) << "a failed mail is printed";
+}
+
+// Interactively the mail is offered when the account has recipients; No previews it.
+TEST_P(ImpresionResumen, TheInteractivePrintOffersTheMail) {
+    int enviados = 0;
+    accounts::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t, const std::string&,
+                                            const std::string&, std::string& carpeta) {
+        carpeta = tmp_.string();
+        return true;
+    };
+    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta&) {
+        return ++enviados > 0;
+    };
+    accounts::ServicioEmailSustituto sustituto(servicio);
+    MFRMVercuentacorriente& f = abrir("h");
+    elegirCuenta(f, 10);
+    periodo(f, "", "");
+    host_.expectMessage("Desea enviarlo por este medio..?", MsgResult::Yes, "Atención");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(enviados, 1);
+    std::string texto;
+    leerVistaPrevia(texto);
+    host_.expectMessage("Desea enviarlo por este medio..?", MsgResult::No, "Atención");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(enviados, 1);
+    EXPECT_NE(texto.find("RESUMEN HISTORICO"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement the printer refused was not issued: the batch says why, goes on, and "I" leaves that
+// account's label cleared.
+TEST_P(ImpresionResumen, AStatementThePrinterRefusedLeavesItsLabelCleared) {
+    marca5(10);
+    etiquetas();
+    prueba::writeScript(tmp_ / "lp-roto", "exit 3\n");
+    reportes_->ProgramaImpresion = (tmp_ / "lp-roto").string();
+    host_.expectMessage("No se puede imprimir el reporte", MsgResult::OK, "Advertencia");
+    lote("I");
+    EXPECT_FALSE(f_->isVisible());
+    EXPECT_TRUE(marcadas().empty());
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+// The account statement headless on both engines: the periods of its modes, the running balance with
+// its half-even steps and the due/deferred split, the discriminated statement's first-instalment
+// rule, the secure-account check, the controls that follow the basis and the grouping, search, F9,
+// and the journal-entry action.
+#include "tests/accounts/statement/Resumen.h"
+#include "tests/support/Aperturas.h"
+
+namespace {
+
+using accounts::MFRMVercuentacorriente;
+using resumentest::dia;
+using resumentest::Movimiento;
+using ui::MsgResult;
+
+class ResumenCuenta : public resumentest::Resumen {};
+ORV_ON_BOTH_ENGINES(ResumenCuenta);
+
+TEST_P(ResumenCuenta, ModeCStartsTheDayAfterTheLastClosing) {
+    mov(1, dia(15, 1, 2024), "D", "1000");  // before the closing: opening balance
+    mov(2, dia(31, 1, 2024), "H", "250");   // on the closing day: still opening
+    mov(3, dia(1, 2, 2024), "D", "40");
+    MFRMVercuentacorriente& f = abrir("C");
+    EXPECT_EQ(f.caption(), "Resumen de Cuenta    (x  V E N C I M I E N T O)");
+    EXPECT_FALSE(f.FPDTDesde.visible());
+    EXPECT_EQ(f.FPLIUen.value(), "1") << "the process UEN";
+    elegirCuenta(f, 10);
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, accounts::ColDescripcion), "Saldo inicial al 01/02/2024");
+    EXPECT_EQ(g.text(1, accounts::ColDebe), "750.00");
+    EXPECT_EQ(g.text(2, accounts::ColComprobante), "FAC-A 0001-00000003/01");
+    EXPECT_EQ(g.text(2, accounts::ColSaldo), "790.00");
+    EXPECT_EQ(f.MLBLVencido.caption(), "Vencido al 05/03/2024");
+    EXPECT_EQ(f.FTXTNombre.text(), "Agro Norte S.A.");
+    EXPECT_TRUE(g.hasFocus());
+}
+
+TEST_P(ResumenCuenta, HistoricModeOpensFrom1980ToTheOpenEndAndRefusesABadPeriod) {
+    mov(1, dia(31, 12, 1979), "D", "5");  // before 02/01/1980: the opening balance
+    mov(2, dia(1, 1, 1980), "D", "7");
+    mov(3, dia(2, 1, 1980), "D", "11");
+    mov(4, dia(30, 12, 2099), "H", "3");
+    MFRMVercuentacorriente& f = abrir("h");
+    EXPECT_TRUE(f.FPDTDesde.visible());
+    elegirCuenta(f, 10);
+    EXPECT_TRUE(f.FPDTDesde.hasFocus()) << "mode h waits for the period";
+    EXPECT_EQ(f.MLBLSaldoCUenta.caption(), "Saldo Vtos.");
+    EXPECT_FALSE(f.FPDSVencido.visible());
+    periodo(f, "", "");
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    EXPECT_EQ(f.LOC_FechaDesde, dia(1, 1, 1980));
+    EXPECT_EQ(f.LOC_FechaHasta, dia(31, 12, 2100));
+    EXPECT_EQ(g.text(1, accounts::ColDescripcion), "Saldo inicial al 02/01/1980");
+    EXPECT_EQ(g.text(1, accounts::ColSaldo), "12.00");
+    EXPECT_EQ(columna(g, accounts::ColSaldo), (std::vector<std::string>{"12.00", "23.00", "20.00"}));
+
+    // A typed period; then an inverted one and one that is no date: refused, nothing rebuilt.
+    periodo(f, "02/01/1980", "31/12/1980");
+    EXPECT_EQ(g.maxRows(), 2);
+    for (auto [desde, hasta] : {std::pair{"10/01/1980", "09/01/1980"}, std::pair{"31/02/1980", ""}}) {
+        SCOPED_TRACE(desde);
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Ingrese un período válida", MsgResult::OK, "Atención");
+        periodo(f, desde, hasta);
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_TRUE(f.FPDTDesde.hasFocus());
+    }
+}
+
+// Every step of the running balance is rounded half to even to two decimals: two debits of 0.005
+// leave 0.00 (rounded at the end they would make 0.01). Rows due up to the general date (05/03/2024)
+// make the due balance, the later ones the deferred one.
+TEST_P(ResumenCuenta, RunningBalanceRoundsEveryStepAndSplitsAtTheGeneralDate) {
+    mov(1, dia(1, 2, 2024), "D", "0.005");
+    mov(2, dia(2, 2, 2024), "D", "0.005");
+    mov(3, dia(3, 2, 2024), "H", "150.125");  // -150.125 -> -150.12
+    mov(4, dia(5, 3, 2024), "D", "0.0050");   // on the general date: still due
+    mov(5, dia(6, 3, 2024), "D", "100");
+    mov(6, dia(7, 4, 2024), "D", "50.12");
+    mov(7, dia(1, 2, 2024), "D", "999", 20);  // another account
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    EXPECT_EQ(columna(g, accounts::ColSaldo),
+              (std::vector<std::string>{"0.00", "0.00", "0.00", "-150.12", "-150.12", "-50.12", "0.00"}));
+    EXPECT_EQ(f.FPDSVencido.value(), "-150.12");
+    EXPECT_EQ(f.FPDSDiferido.value(), "150.12");
+    EXPECT_EQ(f.FPDSSaldo.value(), "0");
+    // Negative in green, zero and positive in red.
+    EXPECT_EQ(f.FPDSVencido.foreColor(), ui::rgb(0, 128, 0));
+    EXPECT_EQ(f.FPDSDiferido.foreColor(), ui::rgb(255, 0, 0));
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0));
+    // Due balances in blue, later ones in black.
+    EXPECT_EQ(g.foreColor(5, accounts::ColSaldo), ui::colors::Blue);
+    EXPECT_EQ(g.foreColor(6, accounts::ColSaldo), ui::colors::Black);
+}
+
+// Discriminated by currency: a first instalment that an exchange-difference row (or one of its
+// applications) names as applied voucher stays out of the local opening balance; its later
+// instalments and the dollar movements count.
+TEST_P(ResumenCuenta, DiscriminatedStatementLeavesOutFirstInstalmentsWithADifference) {
+    auto cuota = [&](std::int32_t numero, std::int16_t n, const char* importe, std::int16_t moneda = 1) {
+        Movimiento m;
+        m.numero = numero;
+        m.fechaCbte = dia(2, 1, 2024);
+        m.cuota = n;
+        m.fechaDeuda = dia(10 + n, 1, 2024);
+        m.importe = importe;
+        m.moneda = moneda;
+        if (moneda == 2) m.importeMoneda = "10";
+        mov(m);
+    };
+    cuota(5, 1, "100");   // named by IECTASCTESDC: out
+    cuota(5, 2, "200");   // its second instalment: in
+    cuota(6, 1, "1000");  // named by an application: out
+    cuota(7, 1, "4");     // no difference: in
+    cuota(8, 1, "900", 2);
+    admin->execute(
+        "INSERT INTO IECTASCTESDC (DDC_TIPOENTIDAD, DDC_CODIGOUEN, DDC_CODIGOMAE, DDC_TIPOCONCTACTE, "
+        "DDC_CONCEPTOCTACTE, DDC_LETRACBANTE, DDC_PUNTOVENTACBANTE, DDC_NUMEROCBANTE, DDC_FECHACBANTE, "
+        "DDC_CUOTA, DDC_NUMERODC, DDC_APL_TIPOCONCTACTE, DDC_APL_CONCEPTOCTACTE, DDC_APL_LETRACBANTE, "
+        "DDC_APL_PUNTOVENTACBANTE, DDC_APL_NUMEROCBANTE, DDC_APL_FECHACBANTE) VALUES (1, 1, 10, 'FC', 'NDC', "
+        "'A', 1, 90, '2024-01-20', 1, 1, 'FC', 'FAC', 'A', 1, 5, '2024-01-02')");
+    admin->execute(
+        "INSERT INTO iectasctesdcapl (dca_codigouen, dca_codigomae, dca_apl_tipoconctacte, "
+        "dca_apl_conceptoctacte, dca_apl_letracbante, dca_apl_puntoventacbante, dca_apl_numerocbante, "
+        "dca_apl_fechacbante) VALUES (1, 10, 'FC', 'FAC', 'A', 1, 6, '2024-01-02')");
+    MFRMVercuentacorriente& f = abrir("d");
+    ASSERT_EQ(f.MCBXMoneda.listCount(), 1);
+    EXPECT_EQ(f.MCBXMoneda.text(), "Discriminada");
+    elegirCuenta(f, 10);
+    EXPECT_EQ(f.FPDTDesde.text(), "01/02/2024") << "proposed from the day after the closing";
+    periodo(f, "01/02/2024", "");
+    EXPECT_EQ(f.ResumenActual().inicial, *db::Currency::parse("204"));
+    EXPECT_EQ(f.ResumenActual().inicialMoneda, *db::Currency::parse("10"));
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    EXPECT_EQ(g.columnHeader(accounts::ColDebe), "PESOS Debe");
+    for (int c : {accounts::ColDolarDebe, accounts::ColDolarHaber, accounts::ColDolarSaldo})
+        EXPECT_FALSE(g.colHidden(c)) << c;
+    EXPECT_EQ(g.text(1, accounts::ColDolarSaldo), "10.00");
+}
+
+struct CasoSegura {
+    const char* nombre;
+    std::vector<std::pair<const char*, const char*>> autorizaciones;  // campo1, campo2
+    bool abre40, abre41;
+};
+
+// A secure account (classifier below 0) opens with the general authorisation without a message, with
+// its own authorisation only itself, and without either not at all.
+TEST_P(ResumenCuenta, SecureAccountsNeedTheGeneralOrTheirOwnAuthorisation) {
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (-1, 'Cuenta Segura')");
+    cuenta(1, 40, "Molinos del Sur", 0, 0, -1);
+    cuenta(1, 41, "Silos del Este", 0, 0, -1);
+    const CasoSegura casos[] = {{"general", {{"", ""}}, true, true},
+                                {"solo la 40", {{"1", "40"}}, true, false},
+                                {"ninguna", {}, false, false}};
+    for (const CasoSegura& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        for (auto [c1, c2] : c.autorizaciones)
+            admin->execute(
+                "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, "
+                "SUC_INCLUYEEXCLUYE, SUC_OPERACION) "
+                "VALUES (1, 'ANA', '8', ?, ?, '', '', 'I', 'C')",
+                {db::Value(c1), db::Value(c2)});
+        for (auto [codigo, abre] : {std::pair{40, c.abre40}, std::pair{41, c.abre41}}) {
+            SCOPED_TRACE(codigo);
+            MFRMVercuentacorriente& f = abrir("C");
+            if (!abre)
+                host_.expectMessage(ui::MsgIcon::Critical,
+                                    "Usuario NO AUTORIZADO a ingresar a una Cuenta Segura", MsgResult::OK,
+                                    "Advertencia");
+            elegirCuenta(f, codigo);
+            EXPECT_EQ(f.FPLICuenta.hasFocus(), !abre) << "a refused account keeps the field";
+            EXPECT_EQ(f.CodigoCuenta != 0 && f.FTXTNombre.text().size() > 0, abre);
+            if (abre) {
+                EXPECT_EQ(f.FTXTClasificador.text(), "Cuenta Segura (-1)");
+            }
+            EXPECT_EQ(host_.pendingAnswers(), 0u);
+        }
+    }
+}
+
+TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    MFRMVercuentacorriente& f = abrir("C", "X");
+    host_.expectMessage(
+        ui::MsgIcon::Critical,
+        "No se definió si se requiere por Vencimiento o por Emisión. Los resultados pueden no ser "
+        "los esperados. Avisar a Kelvora",
+        MsgResult::OK, "Atención");
+    host_.expectMessage(
+        ui::MsgIcon::Critical,
+        "No se definió si se requiere por Vencimiento o por Emisión. Los resultados pueden no ser "
+        "los esperados",
+        MsgResult::OK, "Atención");
+    elegirCuenta(f, 10);
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 1) << "the opening row alone";
+    EXPECT_TRUE(f.ResumenActual().renglones.empty());
+}
+
+// By issue date one row per voucher; F9 marks the vouchers with an instalment due after the general
+// date (of this account only), and the description and due-date changes are off. By due date F9
+// does nothing.
+TEST_P(ResumenCuenta, IssueDateBasisMarksLaterDueDatesWithF9) {
+    auto cuota = [&](std::int32_t cuenta, std::int32_t numero, std::int16_t n, db::DateTime vto) {
+        Movimiento m;
+        m.cuenta = cuenta;
+        m.numero = numero;
+        m.fechaCbte = dia(5, 2, 2024);
+        m.cuota = n;
+        m.fechaDeuda = vto;
+        m.importe = "10";
+        mov(m);
+    };
+    cuota(10, 1, 1, dia(1, 3, 2024));
+    cuota(10, 1, 2, dia(1, 4, 2024));  // its last instalment falls due later: marked
+    cuota(10, 2, 1, dia(1, 3, 2024));
+    cuota(10, 3, 1, dia(2, 3, 2024));
+    cuota(20, 3, 1, dia(9, 9, 2024));  // the same voucher number of another account
+    MFRMVercuentacorriente& f = abrir("C", "E");
+    EXPECT_EQ(f.caption(), "Resumen de Cuenta    (x  E M I S I O N)");
+    EXPECT_FALSE(f.mnuModificardescripcion.enabled());
+    EXPECT_FALSE(f.MNUModificarfechavto.enabled());
+    elegirCuenta(f, 10);
+    ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.text(2, accounts::ColComprobante), "FAC-A 0001-00000001");
+    EXPECT_EQ(g.text(2, accounts::ColDebe), "20.00");
+    EXPECT_TRUE(f.MLBLVencimientosPosteriores.visible());
+    f.pressKey(ui::keys::F9);
+    EXPECT_EQ(g.backColor(2, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_NE(g.backColor(3, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_NE(g.backColor(4, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_EQ(f.MLBLVencimientosPosteriores.caption(), "<F9> Vencimientos posteriores a Fecha General");
+
+    MFRMVercuentacorriente& v = abrir("C", "V");
+    elegirCuenta(v, 10);
+    v.pressKey(ui::keys::F9);
+    for (int r = 1; r <= v.FSPRCuentascorrientes.maxRows(); ++r)
+        EXPECT_NE(v.FSPRCuentascorrientes.backColor(r, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_TRUE(v.mnuModificardescripcion.enabled());
+}
+
+TEST_P(ResumenCuenta, AGroupingOtherThanAllDisablesPrintingForTheWindowsLife) {
+    admin->execute(
+        "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Insumos')");
+    admin->execute(
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 10, 1), (1, "
+        "10, "
+        "2)");
+    Movimiento m;
+    m.fechaDeuda = dia(1, 2, 2024);
+    m.importe = "10";
+    mov(m);
+    m.numero = 2;
+    m.agrupacion = 2;
+    m.importe = "7";
+    mov(m);
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    ASSERT_EQ(f.MDBCAgrupacion.listCount(), 3);
+    EXPECT_EQ(f.MDBCAgrupacion.list(0), "Todas");
+    EXPECT_TRUE(f.SCMDImprimir.enabled());
+    f.MDBCAgrupacion.setListIndex(2);
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2) << "only the grouping's movement";
+    EXPECT_FALSE(f.SCMDImprimir.enabled());
+    f.MDBCAgrupacion.setListIndex(0);
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 3);
+    EXPECT_FALSE(f.SCMDImprimir.enabled()) << "also after going back to Todas";
+}
+
+TEST_P(ResumenCuenta, SearchFindsTheNextRowThatHoldsTheText) {
+    Movimiento m;
+    for (int i = 1; i <= 4; ++i) {
+        m.numero = i;
+        m.fechaDeuda = dia(i, 2, 2024);
+        m.importe = std::to_string(i * 10);
+        m.detalle = i % 2 ? "Flete camión" : "Factura";
+        mov(m);
+    }
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    EXPECT_FALSE(f.SCMDBuscar.enabled());
+    f.FTXTBuscar.setText("flete");
+    EXPECT_FALSE(f.SCMDBuscar.enabled()) << "no option chosen";
+    f.MOPTDescripcion.setValue(true);
+    EXPECT_TRUE(f.SCMDBuscar.enabled());
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 2);
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    f.MOPTDebe.setValue(true);
+    f.FTXTBuscar.setText("30.00");
+    f.FSPRCuentascorrientes.setActiveCell(1, 1);
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    f.FTXTBuscar.setText("   ");
+    EXPECT_FALSE(f.SCMDBuscar.enabled());
+}
+
+// The journal entry opens in the journal-entry view of the manual entries; until that view is there
+// the action says the function is not available. A movement without an entry opens nothing.
+TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
+    Movimiento m;
+    m.fechaDeuda = dia(1, 2, 2024);
+    m.importe = "10";
+    mov(m);
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    host_.answerPopup("mnu_Asientocontable");
+    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+
+    int abiertas = 0;
+    std::map<std::string, db::Value> propiedades;
+    prueba::AperturaSustituta vista("MFRMNovedadesasientos", [&](forms::Apertura& a) {
+        ++abiertas;
+        for (const auto& [n, v] : a.propiedades) propiedades[n] = v;
+    });
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(abiertas, 0) << "no entry recorded the voucher";
+    EXPECT_EQ(s().GLO_NumeroComprobante, 1);
+    EXPECT_EQ(s().GLO_Respuesta.toText(), "FAC-A 0001-00000001");
+
+    // The entry whose movement key ends with the voucher's letter, point of sale, number, account and
+    // issue date.
+    admin->execute(
+        "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_TIPOCONCTACTE, "
+        "ASE_CONCEPTOCTACTE, "
+        "ASE_CLAVEMOVIMIENTO) VALUES (3, 77, 'FC', 'FAC', 'FCFAC  A0001000000010100001020240201')");
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    ASSERT_EQ(abiertas, 1);
+    EXPECT_EQ(propiedades["Action"], db::Value(std::int16_t{4}));
+    EXPECT_EQ(propiedades["GS_Cla_ASE_SUCURSAL"], db::Value(std::int16_t{3}));
+    EXPECT_EQ(propiedades["GS_Cla_ASE_NUMEROASIENTOINT"], db::Value("77"));
+    EXPECT_EQ(propiedades["SCMDAceptarEnabled"], db::Value(false));
+    EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+    // The opening-balance row has no pop-up menu.
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An account that does not exist opens the account lookup on the typed UEN: its choice is the
+// account shown, and leaving it without a choice keeps the field. A UEN that does not exist opens
+// the UEN lookup.
+TEST_P(ResumenCuenta, UnknownUenAndAccountOpenTheirLookupsAndAnAccountNotChosenKeepsTheField) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    bool elegir = true;
+    std::string modoAyuda;
+    prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
+        modoAyuda = a.sesion.GLO_Modo;
+        EXPECT_EQ(a.propiedad("FPLIUen"), db::Value(std::int16_t{1}));
+        a.sesion.GLO_UenElegida = elegir ? 1 : 0;
+        a.sesion.GLO_CodigoElegido = elegir ? 10 : 0;
+        a.sesion.GLO_Respuesta = db::Value(elegir);
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 999);
+    EXPECT_EQ(modoAyuda, "S");
+    EXPECT_EQ(s().GLO_Modo, "C") << "the statement's mode is put back";
+    EXPECT_EQ(f.FPLICuenta.value(), "10");
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+
+    // An unknown UEN opens the UEN lookup and takes its choice, without a message.
+    prueba::AperturaSustituta uenes("MFRMGrillaUen", [](forms::Apertura& a) {
+        EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        a.resultado["Numerouen"] = db::Value(std::int16_t{12});
+    });
+    MFRMVercuentacorriente& u = abrir("C");
+    u.requestFocus(u.FPLIUen);
+    u.FPLIUen.setText("88");
+    u.requestFocus(u.FPLICuenta);
+    EXPECT_EQ(u.FPLIUen.value(), "12");
+    EXPECT_TRUE(u.FPLICuenta.hasFocus());
+
+    elegir = false;
+    MFRMVercuentacorriente& g = abrir("C");
+    elegirCuenta(g, 999);
+    EXPECT_TRUE(g.FPLICuenta.hasFocus());
+    EXPECT_EQ(g.FSPRCuentascorrientes.maxRows(), 0);
+}
+
+// The opening-balance button stays for the supervisor, and for the others while the general date is
+// within a year of the start of the current accounts.
+TEST_P(ResumenCuenta, TheOpeningBalanceButtonHidesAYearAfterTheStartForUsersOtherThanTheSupervisor) {
+    struct {
+        const char* usuario;
+        db::DateTime fecha;
+        bool visible;
+    } casos[] = {{"ANA", dia(30, 12, 2024), true},
+                 {"ANA", dia(1, 1, 2025), false},
+                 {"SUPERVISOR", dia(1, 1, 2026), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.fecha.ddmmyyyy());
+        s().GLO_Usuario = c.usuario;
+        s().GLO_FechaResto = c.fecha;
+        MFRMVercuentacorriente& f = abrir("C");
+        EXPECT_EQ(f.SCMDApertura.visible(), c.visible);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The analyses open the historic statement of one account by name, with the account and the date
+// of their analysis: those fields are read-only and the statement is built from that date.
+TEST_P(ResumenCuenta, TheAnalysesOpenTheHistoricStatementOfTheirAccountByName) {
+    mov(1, dia(1, 2, 2024), "D", "10");
+    mov(2, dia(1, 3, 2024), "D", "5");
+    s().GLO_Modo = "h";
+    forms::Apertura a{s(), "MFRMVercuentacorriente"};
+    a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                     {"VencEmi", db::Value("V")},
+                     {"UenCuenta", db::Value(std::int16_t{1})},
+                     {"CodigoCuenta", db::Value(std::int32_t{10})},
+                     {"LOC_FechaDesde", db::Value(dia(15, 2, 2024))}};
+    bool visto = false;
+    host_.onModal("MFRMVercuentacorriente", [&](ui::Form& v) {
+        auto& f = dynamic_cast<MFRMVercuentacorriente&>(v);
+        visto = true;
+        EXPECT_EQ(f.FPLICuenta.value(), "10");
+        EXPECT_EQ(f.FPDTDesde.text(), "15/02/2024");
+        EXPECT_TRUE(f.FPLIUen.readOnly());
+        EXPECT_TRUE(f.FPLICuenta.readOnly());
+        EXPECT_TRUE(f.FPDTDesde.readOnly());
+        EXPECT_TRUE(f.FPDTHasta.readOnly());
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColDescripcion), "Saldo inicial al 15/02/2024");
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColSaldo), "10.00");
+        EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+        f.clickControl(f.SCMDSalir);
+    });
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace

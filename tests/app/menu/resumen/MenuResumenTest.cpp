@@ -1,0 +1,62 @@
+// The five statement items of the main menu, with the account area registered as the program does:
+// each opens the account statement modally in its mode and basis, and the menu unloads it.
+#include "accounts/Registro.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
+#include "app/menu/AccionesMenu.h"
+#include "tests/app/menu/SesionMenu.h"
+#include "treasury/Parametros.h"
+
+namespace {
+
+class MenuResumen : public menutest::SesionMenu {
+  protected:
+    void SetUp() override {
+        accounts::RegistrarFormularios();
+        SesionMenu::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'PESOS', 1)");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        treasury::IECargarParametros(s());
+    }
+};
+ORV_ON_BOTH_ENGINES(MenuResumen);
+
+struct CasoItem {
+    const char* item;
+    const char* modo;
+    const char* caption;
+};
+
+TEST_P(MenuResumen, EachStatementItemOpensTheStatementInItsModeAndBasis) {
+    const CasoItem casos[] = {
+        {"MMNUVisualizacionresumen", "C", "Resumen de Cuenta    (x  V E N C I M I E N T O)"},
+        {"MNUVisualizacionResumenHistorico", "h",
+         "Resumen de Cuenta Histórico    (x  V E N C I M I E N T O)"},
+        {"MNUVisualizacionResumenHistoricoPorEmision", "h",
+         "Resumen de Cuenta Histórico    (x  E M I S I O N)"},
+        {"MNUVisualizacionPorMoneda", "d",
+         "Resumen de Cuenta Histórico Discriminado por Monedas    (x  V E N C I M I E N T O)"},
+        {"MNUVisualizacionPorMonedaPorEmision", "d",
+         "Resumen de Cuenta Histórico Discriminado por Monedas    (x  E M I S I O N)"},
+    };
+    for (const CasoItem& c : casos) {
+        SCOPED_TRACE(c.item);
+        EXPECT_FALSE(menu::EsItemPendiente(c.item));
+        menu::MFRMMenuPrincipal& m = crearMenu();
+        std::string modo, caption;
+        host_.onModal("MFRMVercuentacorriente", [&](ui::Form& f) {
+            auto& resumen = dynamic_cast<accounts::MFRMVercuentacorriente&>(f);
+            modo = resumen.Modo();
+            caption = resumen.caption();
+            EXPECT_TRUE(resumen.FPLIUen.hasFocus());
+            resumen.clickControl(resumen.SCMDSalir);
+        });
+        m.EjecutarAccion(*menu::BuscarAccion(c.item));
+        EXPECT_EQ(modo, c.modo);
+        EXPECT_EQ(caption, c.caption);
+        for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMVercuentacorriente") << "unloaded";
+    }
+}
+
+}  // namespace
