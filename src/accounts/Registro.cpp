@@ -1,9 +1,32 @@
 #include "accounts/Registro.h"
 
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "business/Vencimientos.h"
 
 namespace accounts {
+
+namespace {
+
+// A dialog of the statements: the caller's properties, the modal showing, then what the caller
+// reads back, and the unloading.
+template <class Dialogo>
+forms::Abridor AbridorDialogo(void (*leer)(Dialogo&, forms::Apertura&) = nullptr) {
+    return [leer](forms::Apertura& a) {
+        Dialogo d(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) d.AsignarPropiedad(nombre, valor);
+        d.showModal();
+        if (leer) leer(d, a);
+        d.unload();
+    };
+}
+
+}  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     // Loaded first, as a caller's reference to its controls loads it: the caller's UEN in FPLIUen
@@ -26,6 +49,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         resumen.showModal();
         resumen.unload();
     });
+    // The statements' dialogs on one movement and the opening balance.
+    registro.Registrar("MFRMModificacionDescripcionVtos",
+                       AbridorDialogo<MFRMModificacionDescripcionVtos>([](auto& d, forms::Apertura& a) {
+                           a.resultado["FTXTDescripcion"] = db::Value(d.FTXTDescripcion.text());
+                       }));
+    registro.Registrar("MFRMModificacionFechaVto", AbridorDialogo<MFRMModificacionFechaVto>());
+    registro.Registrar("MFRMVervtosdeuncomprobante", AbridorDialogo<MFRMVervtosdeuncomprobante>());
+    registro.Registrar("MFRMSaldoApertura", AbridorDialogo<MFRMSaldoApertura>());
+    // The documents' instalment editor stays loaded between showings; the first due date is read
+    // from its grid.
+    business::RegistrarGrillaVencimientos(
+        [](data::Session& s) -> const ui::Grid& { return EditorVencimientos(s).FSPRVencimientos; });
 }
 
 }  // namespace accounts
