@@ -6,6 +6,11 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
@@ -629,6 +634,27 @@ const Caso kCasos[] = {
          f->VencEmi = "E";
          f->PrimeraActivacion = true;
          return f;
+     }},
+    // The statements' dialogs, as laid out before they read their movement.
+    {"MFRMModificacionFechaVto",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionFechaVto>(e.s);
+     }},
+    {"MFRMModificacionDescripcionVtos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionDescripcionVtos>(e.s);
+     }},
+    {"MFRMVervtosdeuncomprobante",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMVervtosdeuncomprobante>(e.s);
+     }},
+    {"MFRMSaldoApertura",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMSaldoApertura>(e.s);
+     }},
+    {"MFRMNovedadesVencimientos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMNovedadesVencimientos>(e.s);
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},
