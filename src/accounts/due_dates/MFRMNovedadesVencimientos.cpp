@@ -81,6 +81,8 @@ MFRMNovedadesVencimientos::MFRMNovedadesVencimientos(data::Session& s)
     ui::Grid& g = FSPRVencimientos;
     g.setMaxCols(kColumnas);
     g.setMaxRows(0);
+    // Typing in a cell replaces what it shows, as amounts are typed whole.
+    g.setEditModeReplace(true);
     const char* titulos[] = {"Vencimiento", "Moneda", "Importe", "%",      "Total",
                              "Descripción", "Cuota",  "Cambio",  "Moneda", "Desc. Moneda"};
     for (int c = 1; c <= kColumnas; ++c) {
@@ -201,7 +203,11 @@ void MFRMNovedadesVencimientos::DirigirFoco() {
                 return;
             }
     }
-    if (FSPRVencimientos.canTakeFocus()) FSPRVencimientos.setFocus();
+    // Shown again with the focus already in the grid: it is prepared as if the focus arrived.
+    if (FSPRVencimientos.hasFocus())
+        FSPRVencimientos_GotFocus();
+    else if (FSPRVencimientos.canTakeFocus())
+        FSPRVencimientos.setFocus();
 }
 
 void MFRMNovedadesVencimientos::FSPRVencimientos_GotFocus() {

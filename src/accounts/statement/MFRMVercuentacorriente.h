@@ -161,6 +161,10 @@ class MFRMVercuentacorriente : public forms::Formulario {
     ui::MenuItem& MNUPendientesdeservicios =
         add<ui::MenuItem>("MNUPendientesdeservicios", &MNUConsultasvariaspendientes);
     ui::MenuItem& MNUObligaciones = add<ui::MenuItem>("MNUObligaciones", &MNUConsultasvarias);
+    // The print menu of the freight statement; nothing on this form opens it.
+    ui::MenuItem& MNUImprimir = add<ui::MenuItem>("MNUImprimir");
+    ui::MenuItem& MNUImprimirMoneda = add<ui::MenuItem>("MNUImprimirMoneda", &MNUImprimir);
+    ui::MenuItem& MNUImprimirDiscriminado = add<ui::MenuItem>("MNUImprimirDiscriminado", &MNUImprimir);
 
     // ---- public members, set by the caller before the showing
     bool PrimeraActivacion = false;

@@ -57,7 +57,11 @@ void MFRMVercuentacorriente::PrepararAcciones() {
         m->setCaption("Compra");
     MNUPendientesdeservicios.setCaption("&Servicios");
     MNUObligaciones.setCaption("&Obligaciones");
-    for (ui::MenuItem* m : {&mnuNotasdeajustes, &MNUApertura, &MNUConsultasvarias}) m->setVisible(false);
+    MNUImprimir.setCaption("&Imprimir");
+    MNUImprimirMoneda.setCaption("En la moneda seleccionada");
+    MNUImprimirDiscriminado.setCaption("&Discriminado por Monedas");
+    for (ui::MenuItem* m : {&mnuNotasdeajustes, &MNUApertura, &MNUConsultasvarias, &MNUImprimir})
+        m->setVisible(false);
 
     mnuModificardescripcion.onClick = [this] { mnuModificardescripcion_Click(); };
     MNUVencimientosdelcomprobante.onClick = [this] { MNUVencimientosdelcomprobante_Click(); };

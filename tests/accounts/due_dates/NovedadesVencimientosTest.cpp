@@ -27,6 +27,7 @@ class NovedadesVencimientos : public resumentest::Resumen {
                                      long moneda = 2, const std::string& cotizacion = "1") {
         s().GLO_Modo = "A";
         MFRMNovedadesVencimientos& f = editor();
+        if (f.isVisible()) f.hide();
         f.PrimeraActivacion = true;
         f.LOC_TipoVencimientos = "C";
         f.FTXTDescripcion.setText("Factura");
@@ -44,10 +45,11 @@ class NovedadesVencimientos : public resumentest::Resumen {
         return f;
     }
     static std::vector<std::string> columna(const ui::Grid& g, int col) { return Resumen::columna(g, col); }
+    // Typed by the user and left with a move down.
     void escribir(MFRMNovedadesVencimientos& f, int fila, int col, const std::string& valor) {
         f.FSPRVencimientos.setActiveCell(fila, col);
-        f.FSPRVencimientos.setValue(fila, col, valor);
-        f.FSPRVencimientos.onGridChange(col, fila);
+        f.typeText(valor);
+        f.pressKey(ui::keys::Down);
     }
     void tecla(MFRMNovedadesVencimientos& f, int k) {
         int t = k;
@@ -57,21 +59,21 @@ class NovedadesVencimientos : public resumentest::Resumen {
 ORV_ON_BOTH_ENGINES(NovedadesVencimientos);
 
 TEST_P(NovedadesVencimientos, ATotalSplitsEvenlyAndTheLastInstalmentTakesTheRounding) {
-    MFRMNovedadesVencimientos& f = nuevo("100", 3, "31/01/2024");
+    MFRMNovedadesVencimientos& f = nuevo("100", 3, "31/01/2028");
     const ui::Grid& g = f.FSPRVencimientos;
     ASSERT_EQ(g.maxRows(), 3);
     EXPECT_EQ(columna(g, f.ColImporte), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
     EXPECT_EQ(columna(g, 4), (std::vector<std::string>{"33.33", "33.33", "33.34"}));
     EXPECT_EQ(columna(g, f.ColVencimiento),
-              (std::vector<std::string>{"31/01/2024", "29/02/2024", "31/03/2024"}));
+              (std::vector<std::string>{"31/01/2028", "29/02/2028", "31/03/2028"}));
     EXPECT_EQ(f.FPDSImporteAcumulado.value(), "100");
-    EXPECT_EQ(f.FPDTUltVto.text(), "31/03/2024");
+    EXPECT_EQ(f.FPDTUltVto.text(), "31/03/2028");
     EXPECT_TRUE(f.FPLICuotas.readOnly());
     EXPECT_EQ(f.caption(), "Alta de Vencimientos");
 
     f.FPDSImporteAcumulado.setValue("0");
-    MFRMNovedadesVencimientos& h = nuevo("100", 2, "31/01/2023");
-    EXPECT_EQ(columna(h.FSPRVencimientos, 1), (std::vector<std::string>{"31/01/2023", "28/02/2023"}));
+    MFRMNovedadesVencimientos& h = nuevo("100", 2, "31/01/2025");
+    EXPECT_EQ(columna(h.FSPRVencimientos, 1), (std::vector<std::string>{"31/01/2025", "28/02/2025"}));
 }
 
 TEST_P(NovedadesVencimientos, TheFirstColumnTypedDrivesAndLocksTheOther) {
@@ -109,7 +111,7 @@ TEST_P(NovedadesVencimientos, InsertOnAFullPlanSaysSoAndALastRowOfZeroIsDropped)
 }
 
 TEST_P(NovedadesVencimientos, ADueDateOnTheClosingDateIsRefusedAndTheDayAfterAccepted) {
-    MFRMNovedadesVencimientos& f = nuevo("100", 1, "01/01/2024");
+    MFRMNovedadesVencimientos& f = nuevo("100", 1, "01/02/2024");
     ui::Grid& g = f.FSPRVencimientos;
     bool cancel = false;
     g.setText(1, 1, "31/01/2024");

@@ -20,13 +20,17 @@ class SaldoApertura : public resumentest::Resumen {
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, tcc_denominacion, "
             "TCC_CANTIDADRENGLONES, "
-            "TCC_IMPRIME, TCC_AFECTACION, TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA) VALUES "
-            "('SA', 'SA', "
-            "'X', 'Saldo de Apertura', 1, 'N', 'D', 9, 1, 100, 1)");
+            "TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_LEYENDA, TCC_CLASEMOV, "
+            "TCC_COPIAS, "
+            "TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES ('SA', 'SA', 'X', 'Saldo "
+            "de "
+            "Apertura', 1, 'N', 'CTA', 'SALAP', 'D', '', 9, 1, 'SA', 100, 1, 1)");
         admin->execute(
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL, "
-            "TCO_PRENUMERADO, TCO_TIPOTALONARIO) VALUES ('SA', 1, 'X', 1, 99999999, 0, 0)");
+            "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) "
+            "VALUES "
+            "('SA', 1, 'X', 1, 99999999, '2023-01-01', 0, 0, 0, 0)");
         admin->execute(
             "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (1, 'General', "
             "100)");
@@ -109,7 +113,8 @@ TEST_P(SaldoApertura, ANewBalanceIsDatedUpToTheDayBeforeTheStartAndCarriesItsCur
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs["DEU_NUMEROCBANTE"].toInt32(), 1) << "numbered by the procedure";
     EXPECT_EQ(rs["DEU_CODIGOCTACTE"].toInt32(), 100) << "the grouping's current-account code";
-    EXPECT_EQ(rs["DEU_IMPORTEMONEDA"].toCurrency(), *db::Currency::parse("33.3333"));
+    // The voucher date left: the local currency's rate is 1 again.
+    EXPECT_EQ(rs["DEU_IMPORTEMONEDA"].toCurrency(), *db::Currency::parse("100"));
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'IECTASCTES'").toInt32(), 1);
 }
 

@@ -45,8 +45,9 @@ class AccionesResumen : public resumentest::Resumen {
         s().Catalogo = catalogo_.get();
         fs::create_directories(tmp_ / "plantillas");
         for (const char* archivo : {"Pendientes.rpt", "saldosvencimientos.rpt"})
-            std::ofstream(tmp_ / "plantillas" / archivo) << "report \"Listado\"\nparam 1 P1 text\nparam 2 P2 "
-                                                            "text\ndetail height=5mm\n  field 0 0 A\nend\n";
+            std::ofstream(tmp_ / "plantillas" / archivo)
+                << "report \"Listado\"\nparam 1 P1 text\nparam 2 P2 text default=\"\"\n"
+                   "detail height=5mm\n  field 0 0 A\nend\n";
         reportes_->GLO_PathReportes = (tmp_ / "plantillas").string() + "/";
         host_.onModal("MFRMCrystalReportViewer", [this](ui::Form& v) {
             auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
@@ -243,6 +244,7 @@ TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOn
     listadoSustituto("List_SaldosVencimientos", 14);
     MFRMVercuentacorriente& f = abrir("d");
     elegirCuenta(f, 10);
+    periodo(f, "", "");
     host_.answerPopup("MNUObligaciones");
     f.clickControl(f.SCMDConsultasVarias);
     EXPECT_EQ(recibidos_, (std::vector<std::string>{"1", "10", "1", "10", "19000101", "20501231", "1", "2",
