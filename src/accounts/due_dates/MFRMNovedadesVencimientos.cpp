@@ -119,6 +119,11 @@ MFRMNovedadesVencimientos::MFRMNovedadesVencimientos(data::Session& s)
         PermiteImportesNegativos = false;
     };
     g.onGotFocus = [this] { FSPRVencimientos_GotFocus(); };
+    // A plan being entered or changed is checked before the focus leaves it (Salir does not ask).
+    g.onValidate = [this](bool& cancel) {
+        if ((modo_ == "A" || modo_ == "M") && FSPRVencimientos.maxRows() > 0 && ErroresFSPRVencimientos())
+            cancel = true;
+    };
     g.onGridChange = [this](int col, int r) { FSPRVencimientos_Change(col, r); };
     g.onKeyDown = [this](int& tecla, int) { FSPRVencimientos_KeyDown(tecla); };
     g.onLeaveCell = [this](int col, int r, int, int, bool& cancel) {
