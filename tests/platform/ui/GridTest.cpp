@@ -222,6 +222,7 @@ TEST_F(UiGridTest, ATypedValueReplacesTheCellsFormula) {
     grid.setText(1, 1, "10");
     grid.setFormula(1, 3, "ROUND(A#*2,2)");
     EXPECT_EQ(grid.value(1, 3), "20");
+    grid.setEditModeReplace(true);
     grid.setActiveCell(1, 3);
     log.clear();
     form.typeText("7");
