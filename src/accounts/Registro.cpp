@@ -6,6 +6,10 @@
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
@@ -13,10 +17,12 @@
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
 
 namespace accounts {
@@ -46,6 +52,19 @@ forms::Abridor AbrirSubregistros(std::int32_t data::Session::*elegido, const cha
         a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         a.resultado[nombreElegido] = db::Value(a.sesion.*elegido);
         grilla.unload();
+    };
+}
+
+// A dialog of the statements: the caller's properties, the modal showing, then what the caller
+// reads back, and the unloading.
+template <class Dialogo>
+forms::Abridor AbridorDialogo(void (*leer)(Dialogo&, forms::Apertura&) = nullptr) {
+    return [leer](forms::Apertura& a) {
+        Dialogo d(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) d.AsignarPropiedad(nombre, valor);
+        d.showModal();
+        if (leer) leer(d, a);
+        d.unload();
     };
 }
 
@@ -128,6 +147,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAnticuacion", forms::AbrirConPrimeraActivacion<MFRMAnticuacion>);
     registro.Registrar("MFRMProyeccionDeuda", forms::AbrirConPrimeraActivacion<MFRMProyeccionDeuda>);
     registro.Registrar("MFRMNumerales", forms::AbrirConPrimeraActivacion<MFRMNumerales>);
+    // The statements' dialogs on one movement and the opening balance.
+    registro.Registrar("MFRMModificacionDescripcionVtos",
+                       AbridorDialogo<MFRMModificacionDescripcionVtos>([](auto& d, forms::Apertura& a) {
+                           a.resultado["FTXTDescripcion"] = db::Value(d.FTXTDescripcion.text());
+                       }));
+    registro.Registrar("MFRMModificacionFechaVto", AbridorDialogo<MFRMModificacionFechaVto>());
+    registro.Registrar("MFRMVervtosdeuncomprobante", AbridorDialogo<MFRMVervtosdeuncomprobante>());
+    registro.Registrar("MFRMSaldoApertura", AbridorDialogo<MFRMSaldoApertura>());
+    // The documents' instalment editor stays loaded between showings; the first due date is read
+    // from its grid.
+    business::RegistrarGrillaVencimientos(
+        [](data::Session& s) -> const ui::Grid& { return EditorVencimientos(s).FSPRVencimientos; });
 }
 
 }  // namespace accounts

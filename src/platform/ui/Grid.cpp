@@ -816,6 +816,8 @@ void Grid::commitEdit() {
         touchCells();
         return;
     }
+    // What the user typed replaces the cell's formula: the recalculation would discard it at once.
+    setFormula(row, col, "");
     writeValue(row, col, canon);
     if (!eventsPaused_ && onGridChange) onGridChange(col, row);
 }

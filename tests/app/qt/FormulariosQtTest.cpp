@@ -17,6 +17,10 @@
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
@@ -29,6 +33,7 @@
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
@@ -767,6 +772,27 @@ const Caso kCasos[] = {
          f->LOC_DeuAcr = "D";
          f->PrimeraActivacion = true;
          return f;
+     }},
+    // The statements' dialogs, as laid out before they read their movement.
+    {"MFRMModificacionFechaVto",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionFechaVto>(e.s);
+     }},
+    {"MFRMModificacionDescripcionVtos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionDescripcionVtos>(e.s);
+     }},
+    {"MFRMVervtosdeuncomprobante",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMVervtosdeuncomprobante>(e.s);
+     }},
+    {"MFRMSaldoApertura",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMSaldoApertura>(e.s);
+     }},
+    {"MFRMNovedadesVencimientos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMNovedadesVencimientos>(e.s);
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},

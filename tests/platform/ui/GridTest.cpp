@@ -220,6 +220,22 @@ TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
     EXPECT_EQ(grid.value(1, 8), "40");
 }
 
+// A value the user types over a computed cell is the cell's value from then on.
+TEST_F(UiGridTest, ATypedValueReplacesTheCellsFormula) {
+    grid.setText(1, 1, "10");
+    grid.setFormula(1, 3, "ROUND(A#*2,2)");
+    EXPECT_EQ(grid.value(1, 3), "20");
+    grid.setEditModeReplace(true);
+    grid.setActiveCell(1, 3);
+    log.clear();
+    form.typeText("7");
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(grid.value(1, 3), "7");
+    EXPECT_EQ(grid.formula(1, 3), "");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Change 1,3");
+}
+
 TEST_F(UiGridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoView) {
     grid.setMaxRows(100);
     grid.setVisibleRows(10);
