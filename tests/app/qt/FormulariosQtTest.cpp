@@ -561,7 +561,7 @@ std::unique_ptr<ui::Form> edicionSubregistro(Entorno& e) {
 
 // A catalogue's edit form in the mode given, with its first activation.
 template <class F>
-std::unique_ptr<ui::Form> novedades(Entorno& e, const char* modo) {
+std::unique_ptr<ui::Form> novedadesEnModo(Entorno& e, const char* modo) {
     e.s.GLO_Modo = modo;
     auto f = std::make_unique<F>(e.s);
     f->PrimeraActivacion = true;
@@ -715,10 +715,10 @@ const Caso kCasos[] = {
          f->primeractivacion = true;
          return f;
      }},
-    {"MFRMNovedadesPlantas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
+    {"MFRMNovedadesPlantas", [](Entorno& e) { return novedadesEnModo<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
     {"MFRMNovedadesDepositos",
-     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
-    {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
+     [](Entorno& e) { return novedadesEnModo<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
+    {"MFRMNovedadesrubroart", [](Entorno& e) { return novedadesEnModo<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
