@@ -33,14 +33,19 @@ class GrabacionAsientos : public Novedadesasientos {
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
             "'NUMERADOR_ASIENTOS', 40)");
         asiento(1, 30, "ASVAR", 0, {{kCaja, "D", "100"}, {kCaja, "D", "50"}, {kVentas, "H", "150"}});
-        preparar(**ana_);
+        entrar(**ana_);
+    }
+    // The session as after a login: its parameters and the company row the login reads.
+    void entrar(data::Session& s) {
+        preparar(s);
+        s.GLO_RsEmpresa = s.conexion->query("SELECT * FROM IEEMPRESA");
     }
     void TearDown() override {
         if (ana_) ana_->s->Catalogo = &db::Catalogue::global();
         Novedadesasientos::TearDown();
     }
 
-    // An entry's stored lines as "D:100.00" in their order.
+    // An entry's stored lines as "D:100" in their order.
     std::vector<std::string> lineas(std::int32_t numero, std::int16_t suc = 1) {
         std::vector<std::string> v;
         db::RecordSet rs = admin->query(
@@ -48,7 +53,7 @@ class GrabacionAsientos : public Novedadesasientos {
             "ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA",
             {Value(suc), Value(numero)});
         for (; !rs.eof(); rs.moveNext())
-            v.push_back(rs["ASD_COLUMNA"].toText() + ":" + rs["ASD_TOTAL"].toCurrency().toFixed());
+            v.push_back(rs["ASD_COLUMNA"].toText() + ":" + rs["ASD_TOTAL"].toCurrency().toString());
         return v;
     }
     // Every audit row as "operation information table subsystem".
@@ -122,7 +127,7 @@ TEST_P(GrabacionAsientos, ModifyRewritesTheEntryUnderItsNumberAndCloses) {
     aceptar(*f);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(bloqueos(), 0);
-    EXPECT_EQ(lineas(30), (std::vector<std::string>{"D:120.00", "D:30.00", "H:150.00"}));
+    EXPECT_EQ(lineas(30), (std::vector<std::string>{"D:120", "D:30", "H:150"}));
     EXPECT_EQ(
         admin->scalar("SELECT ASE_REFERENCIA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 30").toText(),
         "Ajuste de caja");
@@ -182,12 +187,13 @@ TEST_P(GrabacionAsientos, AFailedModifyLeavesEverythingAsItWas) {
     ana_->s->Catalogo = &db::Catalogue::global();
     aceptar(*f);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(lineas(30), (std::vector<std::string>{"D:120.00", "D:30.00", "H:150.00"}));
+    EXPECT_EQ(lineas(30), (std::vector<std::string>{"D:120", "D:30", "H:150"}));
 }
 
 TEST_P(GrabacionAsientos, AddTakesTheBranchsNumberInsideTheSave) {
     auto beto = estacion("BETO", "PC-BETO");
-    preparar(**beto);
+    entrar(**beto);
+    forms::Libreria libreria(beto->host);
     auto a = abrir(1);
     auto b = abrir(1, 1, "", beto.get());
     tipearNuevo(*a);
@@ -197,8 +203,8 @@ TEST_P(GrabacionAsientos, AddTakesTheBranchsNumberInsideTheSave) {
     EXPECT_EQ(a->FintNroAsientoInt.value(), "41");
     EXPECT_EQ(b->FintNroAsientoInt.value(), "42");
     EXPECT_EQ(a->GS_Cla_ASE_NUMEROASIENTOINT, "41");
-    EXPECT_EQ(lineas(41), (std::vector<std::string>{"D:10.00", "H:10.00"}));
-    EXPECT_EQ(lineas(42), (std::vector<std::string>{"D:20.00", "H:20.00"}));
+    EXPECT_EQ(lineas(41), (std::vector<std::string>{"D:10", "H:10"}));
+    EXPECT_EQ(lineas(42), (std::vector<std::string>{"D:20", "H:20"}));
     EXPECT_EQ(numerador(), 42);
     EXPECT_EQ(auditorias(), (std::vector<std::string>{"A 1-41 Asientos Manuales Caja y Contabilidad",
                                                       "A 1-42 Asientos Manuales Caja y Contabilidad"}));
@@ -213,8 +219,9 @@ TEST_P(GrabacionAsientos, AnAddThatDoesNotCommitWritesNothingAndGivesItsNumberBa
         auto f = abrir(1);
         tipearNuevo(*f);
         ana_->host.expectMessage("MFRMNovedadesasientosGrabarForm - Numero: 547", ui::MsgResult::OK);
+        const std::string mostrado = f->FintNroAsientoInt.value();
         EXPECT_EQ(f->GrabarForm(), Resultado::Fallida);
-        EXPECT_EQ(f->FintNroAsientoInt.value(), "0");
+        EXPECT_EQ(f->FintNroAsientoInt.value(), mostrado);
         EXPECT_EQ(numerador(), 40);
         EXPECT_EQ(asientos(), antes);
         EXPECT_TRUE(auditorias().empty());
@@ -328,9 +335,9 @@ TEST_P(GrabacionAsientos, LinesFromTheGrid) {
         EXPECT_EQ(r.ASD_COLUMNA, c.columna);
         EXPECT_EQ(r.ASD_CLAVELOGICAMODELO, c.clave);
         EXPECT_EQ(std::to_string(r.ASD_CODIGOMONEDA), c.moneda);
-        EXPECT_EQ(r.ASD_TOTALMONEDA.toFixed(), c.totalMoneda);
-        EXPECT_EQ(r.ASD_CAMBIOMONEDA.toFixed(), c.tasa);
-        EXPECT_EQ(r.ASD_TOTAL.toFixed(), "10.00");
+        EXPECT_EQ(r.ASD_TOTALMONEDA, *db::Currency::parse(c.totalMoneda));
+        EXPECT_EQ(r.ASD_CAMBIOMONEDA, *db::Currency::parse(c.tasa));
+        EXPECT_EQ(r.ASD_TOTAL, *db::Currency::parse("10"));
         EXPECT_EQ(r.ASD_CUENTAFISICA, kCaja);
         EXPECT_EQ(r.GrupoContable, 3);
         EXPECT_EQ(r.ConceptoContable, 12);
@@ -347,7 +354,9 @@ class ModelosAsientos : public GrabacionAsientos {
     void SetUp() override {
         GrabacionAsientos::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO IECTBANALISISCUENTAS VALUES (5, 'Cierre de caja', 9)");
+        admin->execute(
+            "INSERT INTO IECTBANALISISCUENTAS (ACU_CODIGO, ACU_DENOMINACION, ACU_TIPOANALISIS) VALUES (5, "
+            "'Cierre de caja', 9)");
         // Stored out of account order: the model reads them in it.
         modelo(5, kVentas, "H");
         modelo(5, kCaja, "D");
@@ -360,6 +369,7 @@ class ModelosAsientos : public GrabacionAsientos {
     }
     // The lookup as the user leaves it: `codigo` chosen, or closed (0).
     void elegir(std::int32_t codigo) {
+        sustituta_.reset();  // the stand-in it replaces puts back what it found when it goes
         sustituta_ = std::make_unique<prueba::AperturaSustituta>(
             "IEMFRMAyuAnalisisCuentas", [this, codigo](forms::Apertura& a) {
                 pedidos_.push_back(a.propiedad("ParTipoAnalisis").toText());
@@ -371,6 +381,7 @@ class ModelosAsientos : public GrabacionAsientos {
     std::unique_ptr<MFRMNovedadesasientos> nuevo() {
         auto f = abrir(1);
         f->FtxtDocumcontab.setText("ASMAN");
+        EXPECT_TRUE(f->ValidarCampo(7, &f->FtxtDocumcontab, "Documento Contable"));
         return f;
     }
     std::vector<std::string> grilla(MFRMNovedadesasientos& f) {
