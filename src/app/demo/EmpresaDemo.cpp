@@ -241,7 +241,7 @@ void poblarCondicionesIva(db::Connection& c) {
     // holds a CUIT (80), so that the account edit form can show it.
     insertar(c,
              "INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT'), (86, 'CUIL'), "
-             "(87, 'CDI'), (96, 'DNI'), (99, 'Sin identificar')",
+             "(87, 'CDI'), (96, 'DNI')",
              {});
     // The rates of the taxes an account's tax tab lists (IIBB perceptions and withholdings, VAT and
     // SUSS), each with its rate 0 that an account without a regime holds, and the income-tax concepts.
@@ -253,8 +253,8 @@ void poblarCondicionesIva(db::Connection& c) {
     insertar(
         c,
         "INSERT INTO IEGANNORMALES (GNO_CONCEPTO, GNO_DENOMINACION, GNO_MINNOIMPONIB, GNO_TASAINSCRIPTO, "
-        "GNO_TASANOINSCRIPTO) VALUES (0, 'No sujeto a retención', 0, 0, 0), (19, 'Intereses', 0, 6, 28), "
-        "(78, 'Enajenación de bienes muebles', 224000, 2, 10), (94, 'Locaciones de obra y servicios', "
+        "GNO_TASANOINSCRIPTO) VALUES (0, 'No sujeto', 0, 0, 0), (19, 'Intereses', 0, 6, 28), "
+        "(78, 'Bienes muebles', 224000, 2, 10), (94, 'Servicios', "
         "67170, 2, 28)",
         {});
 }
