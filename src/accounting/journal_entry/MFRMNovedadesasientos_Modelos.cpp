@@ -48,8 +48,7 @@ bool MFRMNovedadesasientos::CargarModeloContable(std::int32_t modelo) {
         for (ui::DecimalBox* t : {&FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
                                   &FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss, &FdblAjusteUss})
             t->setValue("0");
-        const business::FormatoCuenta formato =
-            business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
+        const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
         for (db::RecordSet rs = LeerModeloContable(s_, modelo); !rs.eof(); rs.moveNext()) {
             const int fila = g.maxRows();
             const std::string interna = rs["ACT_CUENTAFISICA"].toText();
