@@ -3,33 +3,15 @@
 // it as after a login.
 #pragma once
 
-#include "database/CompanyDatabase.h"
+#include "bench/Comun.h"
 #include "forms/Libreria.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/TestHost.h"
 #include "treasury/Parametros.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace banco {
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-inline double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-inline double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // `cuentas` accounts of UEN 1 and `cuotas` instalments each, due one every few days from 2023 on,
 // debits and credits mixed.

@@ -5,39 +5,22 @@
 // step shows). Last line: "ratio: X", the lookup over the bare queries (medians of the runs).
 //
 //   bench_chart_lookup [--rows N]
-#include "database/CompanyDatabase.h"
+#include "bench/Comun.h"
 #include "forms/Libreria.h"
 #include "lookups/MFRMAyuPlanCuentas.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/TestHost.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace banco;
 
 constexpr int kVeces = 9;
 constexpr int kScrolls = 20, kFilasScroll = 3, kSaltos = 5, kFilasSalto = 100, kPagina = 14;
 const char* kSelect =
     "SELECT CTA_CODIGOCUENTA, CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_IMPUTCONTAB = 1";
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Layout 1-2-2-2-2 (9 digits); every account takes journal-entry lines.
 void cargar(db::Connection& c, long filas) {
@@ -88,20 +71,9 @@ double consultasDesnudas(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 50000;
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
-    const fs::path dir = ORV_BENCH_WORK_DIR;
-    fs::create_directories(dir);
-    const fs::path archivo = dir / "chart_lookup.db";
-    fs::remove(archivo);
-    const auto cs = db::ConnectionString::sqlite(archivo.string());
-    {
-        auto c = database::openCompanyDatabase(cs);
-        auto t0 = Clock::now();
-        cargar(*c, filas);
-        std::printf("accounts: %ld (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
-    }
+    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
+    const BaseBanco base = baseCargada("chart_lookup.db", "accounts", filas, cargar);
+    const auto& cs = base.cs;
 
     ui::TestHost host;
     forms::Libreria lib(host);
@@ -136,12 +108,9 @@ int main(int argc, char** argv) {
     }
     s.GLO_ParametrosIE.reset();
     s.conexion.reset();
-    fs::remove(archivo);
+    fs::remove(base.archivo);
 
-    const double a = mediana(ayuda), d = mediana(desnuda);
-    std::printf("lookup: %.2f ms (open and load %.2f ms, scrolls and jumps %.3f ms)\n", a, mediana(abrir),
-                mediana(recorrer));
-    std::printf("bare count and page queries: %.2f ms\n", d);
-    std::printf("ratio: %.2f\n", a / d);
+    std::printf("open and load %.2f ms, scrolls and jumps %.3f ms\n", mediana(abrir), mediana(recorrer));
+    imprimirCociente("lookup", ayuda, "bare count and page queries", desnuda);
     return 0;
 }

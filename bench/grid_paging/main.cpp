@@ -7,6 +7,7 @@
 // Last line: "ratio: X", the first page over the bare query of that page.
 //
 //   bench_grid_paging [--rows N] [--keep]
+#include "bench/Comun.h"
 #include "forms/Libreria.h"
 #include "forms/OrdenGrilla.h"
 #include "forms/ResultadoGrilla.h"
@@ -14,32 +15,16 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestHost.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace banco;
 
 constexpr int kVisibles = 20;
 const char* kSelect = "SELECT CTA_CODIGO, CTA_NOMBRE, CTA_SALDO FROM CUENTAS";
 const char* kOrden = " ORDER BY CTA_CODIGO";
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void crear(db::Connection& conn, long filas) {
     conn.executeScript(
@@ -103,12 +88,10 @@ struct Grilla {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 1000000;
+    const long filas = argumentoNumero(argc, argv, "--rows", 1000000);
     bool conservar = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
+    for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--keep")) conservar = true;
-    }
     const fs::path dir = ORV_BENCH_WORK_DIR;
     fs::create_directories(dir);
     const fs::path archivo = dir / "grid_paging.db";

@@ -4,39 +4,22 @@
 // to its last row. Last line: "ratio: X", the lookup over the bare query (medians of the runs).
 //
 //   bench_lookup_paging [--rows N]
-#include "database/CompanyDatabase.h"
+#include "bench/Comun.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuCodigoPostal.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/TestHost.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace banco;
 
 constexpr int kVeces = 9;
 const char* kConsulta =
     "SELECT CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION, CPT_PROVINCIA FROM CODIGOPOSTAL "
     "Order by CPT_CODIGOOFICIAL,CPT_DESCRIPCION";
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void cargar(db::Connection& c, long filas) {
     auto w =
@@ -53,32 +36,15 @@ void cargar(db::Connection& c, long filas) {
 
 // The bare query, every row stepped through.
 double consultaDesnuda(db::Connection& c) {
-    auto t0 = Clock::now();
-    db::RecordSet rs = c.query(kConsulta);
-    long filas = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
-    const double t = ms(Clock::now() - t0);
-    if (filas == 0) std::fprintf(stderr, "no rows\n");
-    return t;
+    return recorrerConsulta(c, kConsulta);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 50000;
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
-    const fs::path dir = ORV_BENCH_WORK_DIR;
-    fs::create_directories(dir);
-    const fs::path archivo = dir / "lookup_paging.db";
-    fs::remove(archivo);
-    const auto cs = db::ConnectionString::sqlite(archivo.string());
-    {
-        auto c = database::openCompanyDatabase(cs);
-        auto t0 = Clock::now();
-        cargar(*c, filas);
-        std::printf("postal codes: %ld (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
-    }
+    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
+    const BaseBanco base = baseCargada("lookup_paging.db", "postal codes", filas, cargar);
+    const auto& cs = base.cs;
 
     ui::TestHost host;
     forms::Libreria lib(host);
@@ -110,12 +76,9 @@ int main(int argc, char** argv) {
         desnuda.push_back(consultaDesnuda(*s.conexion));
     }
     s.conexion.reset();
-    fs::remove(archivo);
+    fs::remove(base.archivo);
 
-    const double a = mediana(ayuda), d = mediana(desnuda);
-    std::printf("lookup: %.2f ms (open and load %.2f ms, End and Home %.3f ms)\n", a, mediana(abrir),
-                mediana(extremos));
-    std::printf("bare query stepped to its last row: %.2f ms\n", d);
-    std::printf("ratio: %.2f\n", a / d);
+    std::printf("open and load %.2f ms, End and Home %.3f ms\n", mediana(abrir), mediana(extremos));
+    imprimirCociente("lookup", ayuda, "bare query stepped to its last row", desnuda);
     return 0;
 }

@@ -6,34 +6,17 @@
 //
 //   bench_maestro_browse [--rows N]
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Connection.h"
+#include "bench/Comun.h"
 #include "platform/ui/TestHost.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace banco;
 
 constexpr int kVeces = 9;
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void cargar(db::Connection& c, long filas) {
     {
@@ -73,32 +56,15 @@ void cargar(db::Connection& c, long filas) {
 double consultaDesnuda(db::Connection& c) {
     const accounts::ConsultaCuentas q =
         accounts::ArmarConsultaCuentas(c.dialect(), accounts::FiltrosCuentas{});
-    auto t0 = Clock::now();
-    db::RecordSet rs = c.query(q.sql, q.parametros);
-    long filas = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
-    const double t = ms(Clock::now() - t0);
-    if (filas == 0) std::fprintf(stderr, "no rows\n");
-    return t;
+    return recorrerConsulta(c, q.sql, q.parametros);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 50000;
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
-    const fs::path dir = ORV_BENCH_WORK_DIR;
-    fs::create_directories(dir);
-    const fs::path archivo = dir / "maestro_browse.db";
-    fs::remove(archivo);
-    const auto cs = db::ConnectionString::sqlite(archivo.string());
-    {
-        auto c = database::openCompanyDatabase(cs);
-        auto t0 = Clock::now();
-        cargar(*c, filas);
-        std::printf("accounts: %ld (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
-    }
+    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
+    const BaseBanco base = baseCargada("maestro_browse.db", "accounts", filas, cargar);
+    const auto& cs = base.cs;
 
     ui::TestHost host;
     data::Session s(host);
@@ -135,12 +101,9 @@ int main(int argc, char** argv) {
     }
     s.conexion.reset();
     s.GLO_ConexionADO.reset();
-    fs::remove(archivo);
+    fs::remove(base.archivo);
 
-    const double g = mediana(grilla), d = mediana(desnuda);
-    std::printf("browse: %.2f ms (open and load %.2f ms, Ctrl+End and Ctrl+Home %.3f ms)\n", g,
-                mediana(abrir), mediana(extremos));
-    std::printf("bare query stepped to its last row: %.2f ms\n", d);
-    std::printf("ratio: %.2f\n", g / d);
+    std::printf("open and load %.2f ms, Ctrl+End and Ctrl+Home %.3f ms\n", mediana(abrir), mediana(extremos));
+    imprimirCociente("browse", grilla, "bare query stepped to its last row", desnuda);
     return 0;
 }

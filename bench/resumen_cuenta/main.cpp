@@ -7,35 +7,18 @@
 //
 //   bench_resumen_cuenta [--rows N]
 #include "accounts/statement/MFRMVercuentacorriente.h"
-#include "database/CompanyDatabase.h"
-#include "platform/db/Connection.h"
+#include "bench/Comun.h"
 #include "platform/ui/TestHost.h"
 #include "treasury/Parametros.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace banco;
 
 constexpr int kVeces = 7;
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void cargar(db::Connection& c, long filas) {
     c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
@@ -93,36 +76,20 @@ void cargar(db::Connection& c, long filas) {
 
 // The bare rows query on its index, every row stepped through.
 double consultaDesnuda(db::Connection& c) {
-    auto t0 = Clock::now();
-    db::RecordSet rs = c.query(
+    return recorrerConsulta(
+        c,
         "SELECT * FROM IECTASCTES WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_FECHADEUDA >= ? AND "
         "DEU_FECHADEUDA < ? ORDER BY DEU_FECHADEUDA",
         {db::Value(std::int16_t{1}), db::Value(std::int32_t{10}), db::Value(db::DateTime::date(1980, 1, 2)),
          db::Value(db::DateTime::date(2101, 1, 1))});
-    long filas = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
-    const double t = ms(Clock::now() - t0);
-    if (filas == 0) std::fprintf(stderr, "no rows\n");
-    return t;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 50000;
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
-    const fs::path dir = ORV_BENCH_WORK_DIR;
-    fs::create_directories(dir);
-    const fs::path archivo = dir / "resumen_cuenta.db";
-    fs::remove(archivo);
-    const auto cs = db::ConnectionString::sqlite(archivo.string());
-    {
-        auto c = database::openCompanyDatabase(cs);
-        auto t0 = Clock::now();
-        cargar(*c, filas);
-        std::printf("instalments: %ld per account (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
-    }
+    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
+    const BaseBanco base = baseCargada("resumen_cuenta.db", "instalments per account", filas, cargar);
+    const auto& cs = base.cs;
 
     ui::TestHost host;
     data::Session s(host);
@@ -162,11 +129,9 @@ int main(int argc, char** argv) {
     }
     s.conexion.reset();
     s.GLO_ConexionADO.reset();
-    fs::remove(archivo);
+    fs::remove(base.archivo);
 
-    const double g = mediana(resumen), d = mediana(desnuda);
-    std::printf("statement (opening balance, rows, running balance, grid): %.2f ms\n", g);
-    std::printf("bare indexed rows query stepped to its last row: %.2f ms\n", d);
-    std::printf("ratio: %.2f\n", g / d);
+    imprimirCociente("statement (opening balance, rows, running balance, grid)", resumen,
+                     "bare indexed rows query stepped to its last row", desnuda);
     return 0;
 }

@@ -1,0 +1,81 @@
+// What every benchmark repeats: the clock and the median of the runs, the row count from the command
+// line, a fresh SQLite company file loaded in bulk, a bare query stepped to its last row, and the
+// closing lines that compare our path with the bare one.
+#pragma once
+
+#include "database/CompanyDatabase.h"
+#include "platform/db/Connection.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace banco {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+inline double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+inline double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto`.
+inline long argumentoNumero(int argc, char** argv, const char* opcion, long porDefecto) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], opcion)) return std::atol(argv[i + 1]);
+    return porDefecto;
+}
+
+// A company database file in the benchmark's work folder, made anew and filled by `cargar`; prints
+// "<que>: N (loaded in X ms)". The file is removed by the caller once the runs are done.
+struct BaseBanco {
+    fs::path archivo;
+    db::ConnectionString cs;
+};
+
+template <class Cargar>
+BaseBanco baseCargada(const char* nombre, const char* que, long filas, Cargar&& cargar) {
+    const fs::path dir = ORV_BENCH_WORK_DIR;
+    fs::create_directories(dir);
+    BaseBanco b{dir / nombre, {}};
+    fs::remove(b.archivo);
+    b.cs = db::ConnectionString::sqlite(b.archivo.string());
+    auto c = database::openCompanyDatabase(b.cs);
+    auto t0 = Clock::now();
+    cargar(*c, filas);
+    std::printf("%s: %ld (loaded in %.0f ms)\n", que, filas, ms(Clock::now() - t0));
+    return b;
+}
+
+// The bare query with every row stepped through; its time in ms.
+inline double recorrerConsulta(db::Connection& c, const std::string& sql,
+                               const std::vector<db::Value>& parametros = {}) {
+    auto t0 = Clock::now();
+    db::RecordSet rs = c.query(sql, parametros);
+    long filas = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
+    const double t = ms(Clock::now() - t0);
+    if (filas == 0) std::fprintf(stderr, "no rows\n");
+    return t;
+}
+
+// The three closing lines: ours, the bare path, and "ratio: X" of their medians.
+inline void imprimirCociente(const char* nuestro, const std::vector<double>& tiempos, const char* desnudo,
+                             const std::vector<double>& desnudos) {
+    const double a = mediana(tiempos), d = mediana(desnudos);
+    std::printf("%s: %.2f ms\n", nuestro, a);
+    std::printf("%s: %.2f ms\n", desnudo, d);
+    std::printf("ratio: %.2f\n", a / d);
+}
+
+}  // namespace banco
