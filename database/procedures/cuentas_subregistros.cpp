@@ -33,6 +33,26 @@ std::int32_t siguiente(db::ProcedureCall& c, const char* tabla, const char* colu
     return v.toInt32();
 }
 
+// The deletion of one sub-record by its account (UEN and code, the first two arguments) and its item
+// (the third); `describir` names it in the refusal when it no longer exists.
+db::Procedure bajaSubregistro(const char* nombre, const std::string& tabla, const std::string& prefijo,
+                              const std::string& item, std::string (*describir)(db::ProcedureCall&)) {
+    return {nombre,
+            {{prefijo + "_CODIGOUEN", db::adSmallInt},
+             {prefijo + "_CODIGOMAE", db::adInteger},
+             {item, db::adInteger},
+             {"SUCURSAL", db::adInteger}},
+            db::adInteger,
+            [tabla, prefijo, item, describir](db::ProcedureCall& c) {
+                exigirFila(c.connection().execute("DELETE FROM " + tabla + " WHERE " + prefijo +
+                                                      "_CODIGOUEN = ? AND " + prefijo +
+                                                      "_CODIGOMAE = ? AND " + item + " = ?",
+                                                  {c.arg(0), c.arg(1), c.arg(2)}),
+                           describir(c));
+                c.setReturn(db::Value(std::int32_t{0}));
+            }};
+}
+
 // ---- bank accounts
 
 std::string cuentaBancaria(db::ProcedureCall& c) {
@@ -87,21 +107,8 @@ const db::Registration kModiCtaBancaria{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-const db::Registration kBajaCtaBancaria{
-    {"Baja_MaestroCuentasCtasBancarias",
-     {{"MCB_CODIGOUEN", db::adSmallInt},
-      {"MCB_CODIGOMAE", db::adInteger},
-      {"MCB_ITEM", db::adInteger},
-      {"SUCURSAL", db::adInteger}},
-     db::adInteger,
-     [](db::ProcedureCall& c) {
-         exigirFila(
-             c.connection().execute("DELETE FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_CODIGOUEN = ? AND "
-                                    "MCB_CODIGOMAE = ? AND MCB_ITEM = ?",
-                                    {c.arg(0), c.arg(1), c.arg(2)}),
-             cuentaBancaria(c));
-         c.setReturn(db::Value(std::int32_t{0}));
-     }}};
+const db::Registration kBajaCtaBancaria{bajaSubregistro(
+    "Baja_MaestroCuentasCtasBancarias", "MAESTROCUENTASCTASBANCARIAS", "MCB", "MCB_ITEM", cuentaBancaria)};
 
 // ---- delivery places
 
@@ -155,20 +162,8 @@ const db::Registration kModiLugarEntrega{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-const db::Registration kBajaLugarEntrega{
-    {"Baja_MaestroCuentasLugEntrega",
-     {{"LEG_CODIGOUEN", db::adSmallInt},
-      {"LEG_CODIGOMAE", db::adInteger},
-      {"LEG_LUGARENTREGA", db::adInteger},
-      {"SUCURSAL", db::adInteger}},
-     db::adInteger,
-     [](db::ProcedureCall& c) {
-         exigirFila(c.connection().execute("DELETE FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND "
-                                           "LEG_CODIGOMAE = ? AND LEG_LUGARENTREGA = ?",
-                                           {c.arg(0), c.arg(1), c.arg(2)}),
-                    lugar(c));
-         c.setReturn(db::Value(std::int32_t{0}));
-     }}};
+const db::Registration kBajaLugarEntrega{bajaSubregistro(
+    "Baja_MaestroCuentasLugEntrega", "MAESTROCUENTASLUGENTREGA", "LEG", "LEG_LUGARENTREGA", lugar)};
 
 // ---- supplier incidents
 
@@ -220,19 +215,7 @@ const db::Registration kModiIncidente{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-const db::Registration kBajaIncidente{
-    {"Baja_EVAL_IncidentesProveedor",
-     {{"ICD_CODIGOUEN", db::adSmallInt},
-      {"ICD_CODIGOMAE", db::adInteger},
-      {"ICD_ITEM", db::adInteger},
-      {"SUCURSAL", db::adInteger}},
-     db::adInteger,
-     [](db::ProcedureCall& c) {
-         exigirFila(c.connection().execute("DELETE FROM EVAL_INCIDENTESPROVEEDOR WHERE ICD_CODIGOUEN = ? AND "
-                                           "ICD_CODIGOMAE = ? AND ICD_ITEM = ?",
-                                           {c.arg(0), c.arg(1), c.arg(2)}),
-                    incidente(c));
-         c.setReturn(db::Value(std::int32_t{0}));
-     }}};
+const db::Registration kBajaIncidente{bajaSubregistro(
+    "Baja_EVAL_IncidentesProveedor", "EVAL_INCIDENTESPROVEEDOR", "ICD", "ICD_ITEM", incidente)};
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
 #include "forms/Aperturas.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "tests/accounts/Cuentas.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Estacion.h"
@@ -523,6 +525,42 @@ TEST_P(Subregistros, FromTheEvaluationTheIncidentsAreOnlyViewed) {
     });
     EXPECT_EQ(a.resultado["GLO_ItemIncidenteElegido"], Value(std::int32_t{3}));
     EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaMaestroCuentasIncidentes"});
+}
+
+// The three removals by account and item: the row goes; a row that is gone already fails the save
+// with its name instead of passing for done.
+TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
+    cuentaBancaria(1, Value(std::int16_t{7}), Value("123"));
+    lugar(1);
+    prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                 {{"ICD_CODIGOUEN", Value(std::int16_t{1})},
+                  {"ICD_CODIGOMAE", Value(std::int32_t{10})},
+                  {"ICD_ITEM", Value(std::int32_t{1})},
+                  {"ICD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                  {"ICD_DESCRIPCION", Value("Demora")}});
+    const struct {
+        const char *procedimiento, *tabla, *falta;
+    } casos[] = {
+        {"Baja_MaestroCuentasCtasBancarias", "MAESTROCUENTASCTASBANCARIAS",
+         "La cuenta bancaria 1 de la cuenta 1-10 no existe."},
+        {"Baja_MaestroCuentasLugEntrega", "MAESTROCUENTASLUGENTREGA",
+         "El lugar de entrega 1 de la cuenta 1-10 no existe."},
+        {"Baja_EVAL_IncidentesProveedor", "EVAL_INCIDENTESPROVEEDOR",
+         "El incidente 1 de la cuenta 1-10 no existe."},
+    };
+    const std::vector<Value> clave{Value(std::int16_t{1}), Value(std::int32_t{10}), Value(std::int32_t{1}),
+                                   Value(std::int16_t{1})};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        db::Catalogue::global().call(*admin, c.procedimiento, clave);
+        EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM ") + c.tabla).toInt32(), 0);
+        try {
+            db::Catalogue::global().call(*admin, c.procedimiento, clave);
+            ADD_FAILURE() << "a second removal passed";
+        } catch (const db::ProcedureRefusal& e) {
+            EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
