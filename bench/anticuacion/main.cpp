@@ -1,7 +1,8 @@
-// The debt ageing over 5,000 accounts and 500,000 instalments on an SQLite company database: the form
-// opened from the main menu, its grid entered (the temporary table built, read into the grid with its
-// totals and dropped), timed in the same run against one bare grouped signed sum of the same
-// instalments stepped to its last row. Last line: "ratio: X", the ageing over the bare sum (medians).
+// The debt ageing over 20,000 accounts and 2,000,000 instalments on an SQLite company database: the
+// form opened from the main menu, its grid entered (the temporary table built, read into the grid with
+// its totals and red marks, and dropped), timed in the same run against the bare grouped query of the
+// same six due-date columns over the same instalments, stepped to its last row. Last line: "ratio: X",
+// the ageing over the bare query (medians); the goal is 1.5 or less.
 //
 //   bench_anticuacion [--accounts N] [--instalments N]
 #include "accounts/ageing/MFRMAnticuacion.h"
@@ -14,11 +15,21 @@ namespace {
 
 constexpr int kVeces = 7;
 
-double sumaDesnuda(db::Connection& c) {
+// The six columns of the ageing at the session date 31/03/2024 by months, one grouped pass.
+double consultaDesnuda(db::Connection& c) {
+    const db::Value f00(db::DateTime::date(2024, 3, 31)), f01(db::DateTime::date(2024, 2, 29)),
+        f02(db::DateTime::date(2024, 1, 31));
+    const std::string importe =
+        "(CASE WHEN DEU_AFECTACION = 'D' THEN DEU_IMPORTELOCAL ELSE -DEU_IMPORTELOCAL END)";
     auto t0 = banco::Clock::now();
-    db::RecordSet rs = c.query(
-        "SELECT DEU_CODIGOUEN, DEU_CODIGOMAE, SUM(CASE WHEN DEU_AFECTACION = 'D' THEN DEU_IMPORTELOCAL ELSE "
-        "-DEU_IMPORTELOCAL END) FROM IECTASCTES GROUP BY DEU_CODIGOUEN, DEU_CODIGOMAE");
+    db::RecordSet rs =
+        c.query("SELECT DEU_CODIGOUEN, DEU_CODIGOMAE, SUM(CASE WHEN DEU_FECHADEUDA < ? THEN " + importe +
+                    " ELSE 0 END), SUM(CASE WHEN DEU_FECHADEUDA >= ? AND DEU_FECHADEUDA < ? THEN " + importe +
+                    " ELSE 0 END), SUM(CASE WHEN DEU_FECHADEUDA >= ? AND DEU_FECHADEUDA < ? THEN " + importe +
+                    " ELSE 0 END), SUM(CASE WHEN DEU_FECHADEUDA < ? THEN " + importe +
+                    " ELSE 0 END), SUM(CASE WHEN DEU_FECHADEUDA >= ? THEN " + importe + " ELSE 0 END), SUM(" +
+                    importe + ") FROM IECTASCTES GROUP BY DEU_CODIGOUEN, DEU_CODIGOMAE",
+                {f02, f02, f01, f01, f00, f00, f00});
     long filas = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ++filas;
     const double t = banco::ms(banco::Clock::now() - t0);
@@ -29,7 +40,7 @@ double sumaDesnuda(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long cuentas = 5000, cuotas = 100;
+    long cuentas = 20000, cuotas = 100;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--accounts") && i + 1 < argc) cuentas = std::atol(argv[++i]);
         if (!std::strcmp(argv[i], "--instalments") && i + 1 < argc) cuotas = std::atol(argv[++i]) / cuentas;
@@ -49,7 +60,7 @@ int main(int argc, char** argv) {
     std::vector<double> anticuacion, desnuda;
     {
         banco::Sesion sesion(cs);
-        sumaDesnuda(*sesion.s.GLO_ConexionADO);  // warm the page cache of the file
+        consultaDesnuda(*sesion.s.GLO_ConexionADO);  // warm the page cache of the file
         for (int r = 0; r < kVeces; ++r) {
             accounts::MFRMAnticuacion f(sesion.s);
             f.PrimeraActivacion = true;
@@ -63,13 +74,13 @@ int main(int argc, char** argv) {
             }
             f.unload();
             anticuacion.push_back(t);
-            desnuda.push_back(sumaDesnuda(*sesion.s.GLO_ConexionADO));
+            desnuda.push_back(consultaDesnuda(*sesion.s.GLO_ConexionADO));
         }
     }
     banco::fs::remove(archivo);
     const double a = banco::mediana(anticuacion), d = banco::mediana(desnuda);
     std::printf("ageing (table built, read into the grid, dropped): %.2f ms\n", a);
-    std::printf("bare grouped signed sum: %.2f ms\n", d);
+    std::printf("bare grouped query of the six columns: %.2f ms\n", d);
     std::printf("ratio: %.2f\n", a / d);
     return 0;
 }

@@ -1,7 +1,8 @@
-// Interest by numerals over 200 accounts and a 365-day period on an SQLite company database: the form
-// opened from the main menu, its grid entered (every account's movements read and its daily balances
-// swept), timed in the same run against a bare query of the same accounts' dated movements, one query
-// per account stepped to its last row. Last line: "ratio: X", the numerals over the bare reads (medians).
+// Interest by numerals over 1,000 accounts and a 365-day period on an SQLite company database: the
+// form opened from the main menu, its grid entered (every account's movements read and its daily
+// balances swept), timed in the same run against one bare grouped query reading the same movements
+// (per account, due date and side) stepped to its last row. Last line: "ratio: X", the numerals over
+// the bare query (medians); the goal is 3 or less.
 //
 //   bench_numerales [--accounts N]
 #include "accounts/numerals/MFRMNumerales.h"
@@ -17,16 +18,12 @@ constexpr int kVeces = 7;
 double lecturaDesnuda(db::Connection& c, long cuentas) {
     auto t0 = banco::Clock::now();
     long filas = 0;
-    db::RecordSet lista =
-        c.query("SELECT MAE_CODIGOUEN, MAE_CODIGO FROM MAESTROCUENTAS ORDER BY MAE_CODIGOUEN, MAE_CODIGO");
-    for (; !lista.eof(); lista.moveNext()) {
-        db::RecordSet rs = c.query(
-            "SELECT DEU_FECHADEUDA, DEU_AFECTACION, DEU_IMPORTELOCAL FROM IECTASCTES WHERE DEU_CODIGOUEN = ? "
-            "AND "
-            "DEU_CODIGOMAE = ?",
-            {lista[0], lista[1]});
-        for (; !rs.eof(); rs.moveNext()) ++filas;
-    }
+    db::RecordSet rs = c.query(
+        "SELECT DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, DEU_AFECTACION, SUM(DEU_IMPORTELOCAL) FROM "
+        "IECTASCTES WHERE DEU_FECHADEUDA < ? GROUP BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, "
+        "DEU_AFECTACION ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA",
+        {db::Value(db::DateTime::date(2024, 3, 31))});
+    for (; !rs.eof(); rs.moveNext()) ++filas;
     const double t = banco::ms(banco::Clock::now() - t0);
     if (filas == 0 || cuentas == 0) std::fprintf(stderr, "no rows\n");
     return t;
@@ -35,7 +32,7 @@ double lecturaDesnuda(db::Connection& c, long cuentas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long cuentas = 200;
+    long cuentas = 1000;
     for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--accounts") && i + 1 < argc) cuentas = std::atol(argv[++i]);
     const banco::fs::path dir = ORV_BENCH_WORK_DIR;
@@ -79,7 +76,7 @@ int main(int argc, char** argv) {
     banco::fs::remove(archivo);
     const double n = banco::mediana(numerales), d = banco::mediana(desnuda);
     std::printf("numerals (accounts read, balances swept day by day, grid filled): %.2f ms\n", n);
-    std::printf("bare reads of the same accounts' dated movements: %.2f ms\n", d);
+    std::printf("bare grouped query of the same movements: %.2f ms\n", d);
     std::printf("ratio: %.2f\n", n / d);
     return 0;
 }

@@ -111,6 +111,11 @@ void MFRMAnticuacion::FSPRCuentas_GotFocus() {
         FPDTFecha00.setFocus();
         return;
     }
+    ActualizarAnticuacion();
+}
+
+// The grid from the query, the column totals and the accounts over their credit limit in red.
+void MFRMAnticuacion::ActualizarAnticuacion() {
     ui::Grid& g = FSPRCuentas;
     g.clear(ui::Block::all());
     g.setMaxRows(0);

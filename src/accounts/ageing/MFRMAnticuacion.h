@@ -38,6 +38,7 @@ class MFRMAnticuacion : public FormularioSaldos {
     void FPDTFecha01_LostFocus();
     void FijarFechaReciente(const std::optional<db::DateTime>& fecha);
     void FSPRCuentas_GotFocus();
+    void ActualizarAnticuacion();
     void ArmarConsultaAnticuacion(db::RecordSet& filas);
     void LlenarGrilla(db::RecordSet& filas);
     void FSPRCuentas_DblClick(int columna, int fila);

@@ -91,7 +91,10 @@ TablaSaldos ArmarTablaSaldos(std::string_view tabla, const FiltroCuentasSaldos& 
         s.sql += " AND MAE_CODIGOUEN = ?";
         s.parametros.emplace_back(f.uen);
     }
-    if (!f.agrupaciones.empty()) {
+    if (!f.todasLasAgrupaciones && f.agrupaciones.empty()) {
+        // No grouping ticked: nothing to list, and no empty IN list for the engine to refuse.
+        s.sql += " AND 1 = 0";
+    } else if (!f.todasLasAgrupaciones) {
         // One row per account whatever the number of its groupings that match.
         s.sql +=
             " AND EXISTS (SELECT 1 FROM AGRUPACIONESCUENTA WHERE ACU_CODIGOUEN = MAE_CODIGOUEN AND "

@@ -22,7 +22,9 @@ namespace accounts {
 struct FiltroCuentasSaldos {
     std::int16_t uen = 0;  // 0: every UEN
     std::int32_t cuentaDesde = 0, cuentaHasta = 999999;
-    // The ticked groupings' codes; empty: "Todos...".
+    // "Todos..." ticked: every account whatever its groupings; otherwise the accounts in one of the
+    // ticked groupings' codes, none when no grouping is ticked.
+    bool todasLasAgrupaciones = true;
     std::vector<std::int32_t> agrupaciones;
     bool filtrarClasificador = false;
     std::int32_t clasificador = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/Lists.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace accounts {
 
@@ -45,9 +46,8 @@ void MostrarUenFiltro(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen,
     nombre.setText(elegida == 0 ? std::string(kTodasLasUen) : elegido);
 }
 
-std::vector<std::pair<std::int16_t, std::int32_t>> LlenarComboResponsables(data::Session& s,
-                                                                           ui::ComboBox& combo) {
-    std::vector<std::pair<std::int16_t, std::int32_t>> responsables;
+ListaResponsables LlenarComboResponsables(data::Session& s, ui::ComboBox& combo) {
+    ListaResponsables responsables;
     combo.clear();
     combo.addItem("Todos...");
     combo.addItem("Sin Asignar");
@@ -62,6 +62,18 @@ std::vector<std::pair<std::int16_t, std::int32_t>> LlenarComboResponsables(data:
     }
     combo.setListIndex(0);
     return responsables;
+}
+
+ResponsableElegido LeerResponsableElegido(const ui::ComboBox& combo, const ListaResponsables& lista) {
+    ResponsableElegido r;
+    const int indice = combo.listIndex();
+    if (indice == 1) {
+        r.filtro = FiltroResponsable::SinAsignar;
+    } else if (indice >= 2) {
+        r.filtro = FiltroResponsable::Vendedor;
+        std::tie(r.uen, r.codigo) = lista.at(static_cast<std::size_t>(combo.itemData(indice)));
+    }
+    return r;
 }
 
 std::optional<db::DateTime> LeerFechaCierreCtasCtes(data::Session& s) {

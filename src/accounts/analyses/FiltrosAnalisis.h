@@ -2,6 +2,7 @@
 // What the ageing, the projection and the numerals share besides their SQL: the UEN field with its
 // name or lookup, the seller combo, the current-account closing date, the historic statement of
 // one account (opened by name through the form registry) and the reading of number fields.
+#include "accounts/browse/LectorGrillaMaestroCuentas.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Value.h"
@@ -30,10 +31,22 @@ std::int32_t NumeroCampo(const std::string& texto);
 // opens the UEN lookup MFRMGrillaUen (GLO_Modo "S") and takes its Numerouen and NombreUen.
 void MostrarUenFiltro(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, ui::TextBox& nombre);
 
-// "Todos...", "Sin Asignar", then each seller and account manager (accounts::TextoResponsable); the
-// (UEN, code) of the items from the third on, in their order. "Todos..." selected.
-std::vector<std::pair<std::int16_t, std::int32_t>> LlenarComboResponsables(data::Session& s,
-                                                                           ui::ComboBox& combo);
+// The sellers and account managers of a responsible combo: (UEN, code) of its items from the third
+// on, in their order; each item's data is its place here.
+using ListaResponsables = std::vector<std::pair<std::int16_t, std::int32_t>>;
+
+// "Todos...", "Sin Asignar", then each seller and account manager (accounts::TextoResponsable), with
+// "Todos..." selected. The UEN and code travel beside the text, not read back from it, so that a code
+// wider than the text's four digits still filters on the whole code.
+ListaResponsables LlenarComboResponsables(data::Session& s, ui::ComboBox& combo);
+
+// The combo's choice: index 0 every account, 1 those without a seller, a seller's item its UEN and code.
+struct ResponsableElegido {
+    FiltroResponsable filtro = FiltroResponsable::Todos;
+    std::int16_t uen = 0;
+    std::int32_t codigo = 0;
+};
+ResponsableElegido LeerResponsableElegido(const ui::ComboBox& combo, const ListaResponsables& lista);
 
 // PAR_CIERRECTASCTES of the general parameter row; nullopt when it has none.
 std::optional<db::DateTime> LeerFechaCierreCtasCtes(data::Session& s);

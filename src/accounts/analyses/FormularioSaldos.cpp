@@ -157,11 +157,12 @@ FiltroCuentasSaldos FormularioSaldos::Filtros() const {
     f.uen = static_cast<std::int16_t>(NumeroCampo(FPLIUen.text()));
     f.cuentaDesde = NumeroCampo(FPLICuentadesde.text());
     f.cuentaHasta = os::Trim(FPLICuentahasta.text()).empty() ? 999999 : NumeroCampo(FPLICuentahasta.text());
-    // Nothing ticked lists every grouping, as "Todos..." does.
-    for (int i = 1; i < MLSTAgrupaciones.listCount(); ++i)
-        if (MLSTAgrupaciones.selected(i))
-            f.agrupaciones.push_back(codigosAgrupaciones_[static_cast<std::size_t>(i)]);
-    if (MLSTAgrupaciones.listCount() > 0 && MLSTAgrupaciones.selected(0)) f.agrupaciones.clear();
+    // Nothing ticked lists no account: the user took "Todos..." off and chose no grouping.
+    f.todasLasAgrupaciones = MLSTAgrupaciones.listCount() == 0 || MLSTAgrupaciones.selected(0);
+    if (!f.todasLasAgrupaciones)
+        for (int i = 1; i < MLSTAgrupaciones.listCount(); ++i)
+            if (MLSTAgrupaciones.selected(i))
+                f.agrupaciones.push_back(codigosAgrupaciones_[static_cast<std::size_t>(i)]);
     // "Todos..." by its text: a restricted user's list has no such item, and its first classifier
     // filters.
     const int clasificador = MCBXClasificador.listIndex();
@@ -169,16 +170,10 @@ FiltroCuentasSaldos FormularioSaldos::Filtros() const {
         f.filtrarClasificador = true;
         f.clasificador = static_cast<std::int32_t>(MCBXClasificador.itemData(clasificador));
     }
-    const int responsable = MCBXResponsableDeCuenta.listIndex();
-    if (responsable == 1) {
-        f.responsable = FiltroResponsable::SinAsignar;
-    } else if (responsable >= 2) {
-        f.responsable = FiltroResponsable::Vendedor;
-        const auto& [uen, codigo] =
-            responsables_.at(static_cast<std::size_t>(MCBXResponsableDeCuenta.itemData(responsable)));
-        f.uenVendedor = uen;
-        f.codigoVendedor = codigo;
-    }
+    const ResponsableElegido responsable = LeerResponsableElegido(MCBXResponsableDeCuenta, responsables_);
+    f.responsable = responsable.filtro;
+    f.uenVendedor = responsable.uen;
+    f.codigoVendedor = responsable.codigo;
     const int moneda = MCBXMoneda.listIndex();
     f.moneda = moneda >= 0 ? static_cast<std::int16_t>(MCBXMoneda.itemData(moneda)) : std::int16_t{0};
     f.monedaLocal = moneda < 0 || f.moneda == monedaPesos_;

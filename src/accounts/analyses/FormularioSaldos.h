@@ -7,6 +7,7 @@
 // A failed read is reported by the gateway ("No se puede obtener el ADO Recorset"); the grid then
 // stays empty and the buttons come back.
 #include "accounts/analyses/ConsultaSaldos.h"
+#include "accounts/analyses/FiltrosAnalisis.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -94,7 +95,7 @@ class FormularioSaldos : public forms::Formulario {
   private:
     void MLSTAgrupaciones_ItemCheck(int indice);
     std::vector<std::int32_t> codigosAgrupaciones_;
-    std::vector<std::pair<std::int16_t, std::int32_t>> responsables_;
+    ListaResponsables responsables_;
 };
 
 }  // namespace accounts

@@ -1,5 +1,6 @@
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 
+#include "accounts/analyses/FiltrosAnalisis.h"
 #include "accounts/master/LectorCuenta.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
@@ -11,7 +12,6 @@ namespace accounts {
 
 namespace {
 
-constexpr const char* kTodasLasUen = "Todas las Uen";
 constexpr const char* kIntervaloBusqueda = "2300";  // ms between two looks at the search text
 // "C U E N T A    D E S H A B I L I T A D A" on red, in light cyan.
 constexpr ui::Color kFondoDeshabilitada = ui::colors::Red;
@@ -233,19 +233,7 @@ void MFRMGrillaMaestroCuentas::CargarCombosFiltro() {
         MCBXClasificador.addItem(os::Trim(rs[1].toText()), rs[0].toInt32());
     MCBXClasificador.setListIndex(0);
 
-    MCBXResponsableDeCuenta.clear();
-    responsables_.clear();
-    MCBXResponsableDeCuenta.addItem("Todos...");
-    MCBXResponsableDeCuenta.addItem("Sin Asignar");
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, kConsultaResponsables);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const std::int16_t uen = rs[0].toInt16();
-        const std::int32_t codigo = rs[1].toInt32();
-        MCBXResponsableDeCuenta.addItem(TextoResponsable(uen, codigo, os::Trim(rs[2].toText())),
-                                        static_cast<long>(responsables_.size()));
-        responsables_.emplace_back(uen, codigo);
-    }
-    MCBXResponsableDeCuenta.setListIndex(0);
+    responsables_ = LlenarComboResponsables(s_, MCBXResponsableDeCuenta);
 }
 
 // Behaviour option 80 of the installation's own UEN: where the focus starts.
@@ -282,16 +270,10 @@ FiltrosCuentas MFRMGrillaMaestroCuentas::Filtros() const {
         f.filtrarClasificador = true;
         f.clasificador = static_cast<std::int32_t>(MCBXClasificador.itemData(clasificador));
     }
-    const int responsable = MCBXResponsableDeCuenta.listIndex();
-    if (responsable == 1) {
-        f.responsable = FiltroResponsable::SinAsignar;
-    } else if (responsable >= 2) {
-        f.responsable = FiltroResponsable::Vendedor;
-        const auto& [uen, codigo] =
-            responsables_.at(static_cast<std::size_t>(MCBXResponsableDeCuenta.itemData(responsable)));
-        f.uenVendedor = uen;
-        f.codigoVendedor = codigo;
-    }
+    const ResponsableElegido responsable = LeerResponsableElegido(MCBXResponsableDeCuenta, responsables_);
+    f.responsable = responsable.filtro;
+    f.uenVendedor = responsable.uen;
+    f.codigoVendedor = responsable.codigo;
     if (!os::Trim(FTXTBuscar.text()).empty()) f.buscar = FTXTBuscar.text();
     f.buscarEnCualquierParte = MOPTBuscarLike.value();
     f.diccionario = CuentaDiccionario;

@@ -9,6 +9,7 @@
 // Files: life cycle, filters, grid and search timer here; the buttons, pop-up items, the
 // disable/enable toggle and the closing in MFRMGrillaMaestroCuentas_Acciones.cpp; the SQL in
 // LectorGrillaMaestroCuentas.cpp.
+#include "accounts/analyses/FiltrosAnalisis.h"
 #include "accounts/browse/LectorGrillaMaestroCuentas.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -154,7 +155,7 @@ class MFRMGrillaMaestroCuentas : public forms::Formulario {
     std::string ultimaBusqueda_;
     std::shared_ptr<db::RecordSet> cuentas_;
     // The seller (UEN, code) of each item of MCBXResponsableDeCuenta from the third on.
-    std::vector<std::pair<std::int16_t, std::int32_t>> responsables_;
+    ListaResponsables responsables_;  // the sellers of MCBXResponsableDeCuenta
 };
 
 }  // namespace accounts

@@ -18,6 +18,22 @@ db::DateTime masDias(const db::DateTime& d, long dias) {
     return db::DateTime::fromSerial(static_cast<double>(dia(d) + dias));
 }
 
+// Both sides' tables hold the same records; only the side of the balances differs.
+double SumarNumerales(TablaDiaria& tabla) {
+    double suma = 0;
+    for (DiaNumeral& d : tabla) {
+        d.interes = d.numeral * d.tasa / 100;
+        suma += d.numeral;
+    }
+    return suma;
+}
+
+double SumarIntereses(const TablaDiaria& tabla) {
+    double suma = 0;
+    for (const DiaNumeral& d : tabla) suma += d.numeral * d.tasa / 100;
+    return suma;
+}
+
 }  // namespace
 
 double TasaDiaria(double tasaMensual) {
@@ -60,8 +76,8 @@ std::vector<MovimientoNumeral> LeerMovimientosNumerales(db::Connection& c, std::
     return out;
 }
 
-SumasNumerales CalcularNumerales(const std::vector<MovimientoNumeral>& movimientos,
-                                 const ParametrosNumerales& p, TablaDiaria& deudora, TablaDiaria& acreedora) {
+void CalcularSaldosDiarios(const std::vector<MovimientoNumeral>& movimientos, const ParametrosNumerales& p,
+                           TablaDiaria& deudora, TablaDiaria& acreedora) {
     const long primero = dia(p.desde), ultimo = dia(p.hasta);
     const auto dias = static_cast<std::size_t>(std::max(0L, ultimo - primero + 1));
     for (const TablaDiaria* t : {&deudora, &acreedora})
@@ -76,26 +92,33 @@ SumasNumerales CalcularNumerales(const std::vector<MovimientoNumeral>& movimient
                              m.debe ? m.importe : db::Currency{} - m.importe);
     std::sort(cuentan.begin(), cuentan.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    SumasNumerales s;
     db::Currency saldo;
     std::size_t siguiente = 0;
     for (std::size_t i = 0; i < dias; ++i) {
         const long hoy = primero + static_cast<long>(i);
         while (siguiente < cuentan.size() && cuentan[siguiente].first <= hoy)
             saldo = saldo + cuentan[siguiente++].second;
-        DiaNumeral& d = deudora[i];
-        DiaNumeral& a = acreedora[i];
         const double valor = saldo.toDouble();
-        d.numeral = valor > 0 ? valor : 0;
-        a.numeral = valor < 0 ? valor : 0;
-        d.interes = d.numeral * d.tasa / 100;
-        a.interes = a.numeral * a.tasa / 100;
-        s.numeralDeudor += d.numeral;
-        s.interesDeudor += d.interes;
-        s.numeralAcreedor += a.numeral;
-        s.interesAcreedor += a.interes;
+        deudora[i].numeral = valor > 0 ? valor : 0;
+        acreedora[i].numeral = valor < 0 ? valor : 0;
+        deudora[i].interes = acreedora[i].interes = 0;
     }
-    return s;
+}
+
+double CalcularNumeralDeudor(TablaDiaria& deudora) {
+    return SumarNumerales(deudora);
+}
+
+double CalcularNumeralAcreedor(TablaDiaria& acreedora) {
+    return SumarNumerales(acreedora);
+}
+
+double CalcularInteresDeudor(const TablaDiaria& deudora) {
+    return SumarIntereses(deudora);
+}
+
+double CalcularInteresAcreedor(const TablaDiaria& acreedora) {
+    return SumarIntereses(acreedora);
 }
 
 }  // namespace accounts

@@ -48,13 +48,18 @@ struct MovimientoNumeral {
 std::vector<MovimientoNumeral> LeerMovimientosNumerales(db::Connection& c, std::int16_t uen,
                                                         std::int32_t codigo, const ParametrosNumerales& p);
 
-struct SumasNumerales {
-    double numeralDeudor = 0, interesDeudor = 0, numeralAcreedor = 0, interesAcreedor = 0;
-};
+// A side's numeral: the sum of its daily balances; each day's interest (balance x daily rate / 100)
+// is stored on the way.
+double CalcularNumeralDeudor(TablaDiaria& deudora);
+double CalcularNumeralAcreedor(TablaDiaria& acreedora);
+// A side's interest: the sum over its days of balance x daily rate / 100.
+double CalcularInteresDeudor(const TablaDiaria& deudora);
+double CalcularInteresAcreedor(const TablaDiaria& acreedora);
 
-// Fills the numerals and interest of both daily tables (each one record per day of the period, with
-// its rates) and gives their sums. Throws std::invalid_argument when a table does not match the period.
-SumasNumerales CalcularNumerales(const std::vector<MovimientoNumeral>& movimientos,
-                                 const ParametrosNumerales& p, TablaDiaria& deudora, TablaDiaria& acreedora);
+// Puts each day's balance into its side's table (each one record per day of the period, with its
+// rates), the other side's balance of that day 0. Throws std::invalid_argument when a table does not
+// match the period.
+void CalcularSaldosDiarios(const std::vector<MovimientoNumeral>& movimientos, const ParametrosNumerales& p,
+                           TablaDiaria& deudora, TablaDiaria& acreedora);
 
 }  // namespace accounts

@@ -345,18 +345,21 @@ bool MFRMNumerales::CalcularNumeralesCuenta(std::int16_t uen, std::int32_t codig
         const std::vector<MovimientoNumeral> movimientos =
             LeerMovimientos ? LeerMovimientos(uen, codigo, p)
                             : LeerMovimientosNumerales(*s_.GLO_ConexionADO, uen, codigo, p);
-        const SumasNumerales sumas = CalcularNumerales(movimientos, p, deudora_, acreedora_);
-        if ((sumas.numeralDeudor == 0 && sumas.numeralAcreedor == 0) || soloCalcular) return true;
+        CalcularSaldosDiarios(movimientos, p, deudora_, acreedora_);
+        const double numeralDeudor = CalcularNumeralDeudor(deudora_);
+        const double numeralAcreedor = CalcularNumeralAcreedor(acreedora_);
+        if ((numeralDeudor == 0 && numeralAcreedor == 0) || soloCalcular) return true;
+        const double interesDeudor = CalcularInteresDeudor(deudora_);
+        const double interesAcreedor = CalcularInteresAcreedor(acreedora_);
         ui::Grid& g = FSPRNumerales;
         const int fila = g.maxRows() + 1;
         g.setMaxRows(fila);
         g.setText(fila, ColTextoCuenta, cuentaTexto(uen, codigo, nombre));
-        const double valores[] = {sumas.numeralDeudor, sumas.interesDeudor, sumas.numeralAcreedor,
-                                  sumas.interesAcreedor};
+        const double valores[] = {numeralDeudor, interesDeudor, numeralAcreedor, interesAcreedor};
         for (int c = ColNumeralDeudor; c <= ColInteresAcreedor; ++c)
             g.setValue(fila, c, db::Currency::fromDouble(valores[c - ColNumeralDeudor]).toString());
-        totalD_ += sumas.interesDeudor;
-        totalH_ += sumas.interesAcreedor;
+        totalD_ += interesDeudor;
+        totalH_ += interesAcreedor;
         return true;
     } catch (const std::exception&) {
         return false;  // this account only: the run goes on with the next

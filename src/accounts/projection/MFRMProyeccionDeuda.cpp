@@ -161,12 +161,14 @@ void MFRMProyeccionDeuda::FSPRCuentas_GotFocus() {
     MostrarFechas(false);
     advertencia_.clear();
     MLBLAdvertencia.setCaption("");
-    forms::ConManejoError(host(), false, [this] {
-        GenerarPendientes();
-        return true;
-    });
     g.clear(ui::Block::all());
     g.setMaxRows(0);
+    // Lines that could not be replaced would price the other kind's orders: no list then.
+    if (!forms::ConManejoError(host(), false, [this] {
+            GenerarPendientes();
+            return true;
+        }))
+        return;
     HabilitarBotones(false);
     db::RecordSet filas;
     ArmarConsultaProyeccion(filas);
@@ -180,8 +182,10 @@ void MFRMProyeccionDeuda::GenerarPendientes() {
                              : MOPTPendientesSoloCompras.value() ? "C"
                                                                  : "";
     if (!tipo.empty() && tipo != pendientesGenerados_) {
-        pendientesGenerados_ = tipo;
+        // Taken as generated only once the old lines are gone, so that a failed delete tries again.
+        pendientesGenerados_.clear();
         BorrarPendientes();
+        pendientesGenerados_ = tipo;
         s_.GLO_Respuesta = db::Value(false);
         std::string fechaInicio;
         try {

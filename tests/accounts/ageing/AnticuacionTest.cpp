@@ -314,4 +314,73 @@ TEST_P(Anticuacion, TwoStationsAgeingAtOnceSeeOnlyTheirOwnRows) {
     EXPECT_EQ(leer(**ana).size(), 2u);
 }
 
+// A leap year by months from 31/03/2024: the limits are 29/02 and 31/01, a debt due on 29/02 is in the
+// newest period and one due on 28/02 in the middle one; the three periods add up to the overdue
+// total; an account whose debits and credits cancel out in every column is not listed.
+TEST_P(Anticuacion, LeapYearLimitsAndThePeriodsAddUpToTheOverdueTotal) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    cuenta(1, 10, "Mixta");
+    cuota(1, 10, dia(29, 2, 2024), "D", "100.10");
+    cuota(1, 10, dia(28, 2, 2024), "D", "20.02");
+    cuota(1, 10, dia(15, 1, 2024), "D", "3.03");
+    cuota(1, 10, dia(10, 3, 2024), "H", "0.50");
+    cuota(1, 10, dia(5, 4, 2024), "D", "7");
+    cuenta(1, 20, "Saldada");
+    for (const db::DateTime& d : {dia(15, 1, 2024), dia(28, 2, 2024), dia(29, 2, 2024), dia(5, 4, 2024)}) {
+        cuota(1, 20, d, "D", "40");
+        cuota(1, 20, d, "H", "40");
+    }
+    MFRMAnticuacion& f = abrir();
+    EXPECT_EQ(f.FPDTFecha01.text(), "29/02/2024");
+    EXPECT_EQ(f.FPDTFecha02.text(), "31/01/2024");
+    consultar(f);
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(columna(g, ColCodigo), (std::vector<std::string>{"10"}));
+    EXPECT_EQ(g.text(1, Col30), "99.60") << "29/02 and the credit of 10/03";
+    EXPECT_EQ(g.text(1, Col60), "20.02") << "28/02";
+    EXPECT_EQ(g.text(1, Col90), "3.03");
+    EXPECT_EQ(g.text(1, ColVencido), "122.65");
+    EXPECT_EQ(g.text(1, ColDiferido), "7.00");
+    EXPECT_EQ(g.text(1, ColTotal), "129.65");
+    auto importe = [&](int col) { return *db::Currency::parse(g.value(1, col)); };
+    EXPECT_EQ(importe(Col90) + importe(Col60) + importe(Col30), importe(ColVencido));
+    EXPECT_EQ(importe(ColVencido) + importe(ColDiferido), importe(ColTotal));
+}
+
+// An account manager (negative seller UEN) is listed as "Resp.Cta" and its item filters on that
+// negative UEN and its code, a code wider than the item's four digits included; with "Todos..."
+// unticked and no grouping ticked the list is empty, without an error.
+TEST_P(Anticuacion, AccountManagersFilterOnTheirNegativeUenAndNoGroupingListsNothing) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (-5, 12, 'Paz, Laura', 'Paz, Laura'), (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo'), "
+        "(5, 123456, 'Ríos, Ana', 'Ríos, Ana'), (5, 3456, 'Sosa, Juan', 'Sosa, Juan')");
+    cuenta(1, 10, "De Laura", -5, 12);
+    cuenta(1, 20, "De Ricardo", 5, 12);
+    cuenta(1, 30, "De Ana", 5, 123456);
+    cuenta(1, 40, "De Juan", 5, 3456);
+    for (std::int32_t c : {10, 20, 30, 40}) cuota(1, c, dia(1, 1, 2024), "D", "10");
+    MFRMAnticuacion& f = abrir();
+    const ui::ComboBox& r = f.MCBXResponsableDeCuenta;
+    ASSERT_EQ(r.listCount(), 6);
+    EXPECT_EQ(r.list(2), "Resp.Cta -05/0012 Paz, Laura");
+    EXPECT_EQ(r.list(3), "Vendedor 005/0012 Gómez, Ricardo");
+    const std::pair<int, const char*> casos[] = {{2, "10"}, {3, "20"}, {4, "40"}, {5, "30"}};
+    for (auto [indice, cuenta] : casos) {
+        MFRMAnticuacion& a = abrir();
+        a.MCBXResponsableDeCuenta.setListIndex(indice);
+        consultar(a);
+        EXPECT_EQ(columna(a.FSPRCuentas, ColCodigo), (std::vector<std::string>{cuenta}))
+            << a.MCBXResponsableDeCuenta.text();
+    }
+    EXPECT_EQ(form_->FSPRCuentas.text(1, ColVendedor), "05-123456 Ríos, Ana");
+
+    MFRMAnticuacion& a = abrir();
+    a.MLSTAgrupaciones.setSelected(0, false);
+    consultar(a);
+    EXPECT_EQ(a.FSPRCuentas.maxRows(), 0);
+    EXPECT_EQ(a.FPDSTotal.text(), "0.00");
+}
+
 }  // namespace

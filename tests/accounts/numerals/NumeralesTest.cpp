@@ -5,6 +5,7 @@
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/Regional.h"
 #include "tests/accounts/analyses/Analisis.h"
 #include "tests/support/Aperturas.h"
 
@@ -204,6 +205,70 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
     EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
     calcular(f);
     EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "30.00");
+}
+
+// Every account's numerals and interest equal those of one aggregate query per day over its
+// movements (a debit counting from its due date plus the debtor grace days, a credit plus the
+// creditor's): movements before and inside the period, a day whose balance is exactly 0, balances
+// that change sign. A debit due on the first day with 5 grace days counts from the sixth; the daily
+// rate is the monthly one / 30 to four decimals.
+TEST_P(Numerales, EachAccountEqualsTheSumOfItsDailyBalancesQueriedDayByDay) {
+    cuenta(1, 10, "Primer Dia");
+    cuota(1, 10, dia(1, 3, 2024), "D", "1000");
+    cuenta(1, 20, "Cambia de Signo");
+    cuota(1, 20, dia(10, 2, 2024), "D", "2500.55");
+    cuota(1, 20, dia(8, 3, 2024), "H", "2500.55");  // 0 from 11/03 to 14/03
+    cuota(1, 20, dia(10, 3, 2024), "D", "700.10");
+    cuota(1, 20, dia(25, 3, 2024), "H", "1200.33");
+    cuota(1, 20, dia(12, 4, 2024), "D", "99.99");
+    cuenta(1, 30, "Acreedora");
+    cuota(1, 30, dia(20, 12, 2023), "H", "12345.67");
+    cuota(1, 30, dia(31, 3, 2024), "D", "20000");
+    cuota(1, 30, dia(16, 4, 2024), "D", "5000");  // after the period
+    MFRMNumerales& f = abrir("01/03/2024", "15/04/2024", "2.5", "1.7", 5);
+    f.FPLIDiasdeGraciaAcreedor.setText("3");
+    calcular(f);
+    ASSERT_EQ(f.TasasDeudoras().size(), 46u);
+    EXPECT_DOUBLE_EQ(f.TasasDeudoras().front().tasa, 0.0833);
+    EXPECT_DOUBLE_EQ(f.TasasAcreedoras().back().tasa, 0.0567);
+    const ui::Grid& g = f.FSPRNumerales;
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, ColNumeralD), "41,000.00") << "from 06/03 to 15/04";
+    EXPECT_EQ(g.text(1, ColInteresD), "34.15") << "41,000 x 0.0833 / 100";
+
+    const db::DateTime desde = dia(1, 3, 2024);
+    auto masDias = [](const db::DateTime& d, int n) { return db::DateTime::fromSerial(d.toSerial() + n); };
+    double totalD = 0, totalH = 0;
+    for (int fila = 1; fila <= 3; ++fila) {
+        const std::int32_t codigo = fila * 10;
+        double numeralD = 0, interesD = 0, numeralA = 0, interesA = 0;
+        for (int i = 0; i < 46; ++i) {
+            const db::DateTime hoy = masDias(desde, i);
+            db::RecordSet rs = admin->query(
+                "SELECT SUM(CASE WHEN DEU_AFECTACION = 'D' THEN DEU_IMPORTELOCAL ELSE -DEU_IMPORTELOCAL END) "
+                "FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = ? AND ((DEU_AFECTACION = 'D' "
+                "AND "
+                "DEU_FECHADEUDA < ?) OR (DEU_AFECTACION = 'H' AND DEU_FECHADEUDA < ?))",
+                {Value(codigo), Value(masDias(hoy, -5 + 1)), Value(masDias(hoy, -3 + 1))});
+            const double saldo = rs.eof() ? 0 : rs[0].toCurrencyOr(db::Currency{}).toDouble();
+            if (saldo > 0) {
+                numeralD += saldo;
+                interesD += saldo * 0.0833 / 100;
+            } else {
+                numeralA += saldo;
+                interesA += saldo * 0.0567 / 100;
+            }
+        }
+        const double esperado[] = {numeralD, interesD, numeralA, interesA};
+        for (int c = ColNumeralD; c <= ColInteresA; ++c)
+            EXPECT_EQ(g.value(fila, c), db::Currency::fromDouble(esperado[c - ColNumeralD]).toString())
+                << "account " << codigo << " column " << c;
+        EXPECT_NE(numeralD, 0) << codigo;
+        totalD += interesD;
+        totalH += interesA;
+    }
+    EXPECT_EQ(f.FPDSTotalD.text(), os::formatearNumero(totalD, 2));
+    EXPECT_EQ(f.FPDSTotalH.text(), os::formatearNumero(totalH, 2));
 }
 
 // The program's own rounding sends halves to even; ROUND inside a grid formula sends them away from

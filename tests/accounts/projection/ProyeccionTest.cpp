@@ -285,4 +285,99 @@ TEST_P(Proyeccion, TwoStationsSeeAndDeleteOnlyTheirOwnPendingLines) {
     EXPECT_EQ(pendientesDe("PC-ANA"), 0);
 }
 
+// With the reference date and the four period ends in order, "Vencido", the four periods and
+// "Posterior" add up to "Saldo Total", and the periods with "Posterior" to "Total Diferido"; one due
+// on the first period end is in "+2per". An account in two ticked groupings is listed once, and an
+// account whose eight amounts round to 0.00 is not listed even with pending orders.
+TEST_P(Proyeccion, ColumnsAddUpAndEachAccountIsListedOnce) {
+    admin->execute(
+        "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Hacienda')");
+    cuenta(1, 10, "Agro Norte");
+    cuenta(1, 20, "Casi Cero");
+    for (std::int32_t c : {10, 20})
+        for (std::int32_t agrupacion : {1, 2})
+            prueba::fila(*admin, "AGRUPACIONESCUENTA",
+                         {{"ACU_CODIGOUEN", Value(std::int16_t{1})},
+                          {"ACU_CODIGOMAE", Value(c)},
+                          {"ACU_CODIGOAGP", Value(agrupacion)}});
+    const std::pair<db::DateTime, const char*> movimientos[] = {
+        {dia(1, 1, 2023), "D"},   {dia(29, 6, 2023), "H"}, {dia(30, 6, 2023), "D"},
+        {dia(30, 7, 2023), "D"},  {dia(31, 8, 2023), "H"}, {dia(29, 9, 2023), "D"},
+        {dia(30, 10, 2023), "D"}, {dia(1, 11, 2023), "H"}, {dia(1, 1, 2030), "D"},
+    };
+    int n = 0;
+    for (const auto& [vence, lado] : movimientos)
+        cuota(1, 10, vence, lado, std::to_string(++n * 111) + ".37");
+    cuota(1, 20, dia(1, 1, 2023), "D", "0.004");
+    generador([this](forms::Apertura& a) { pendiente(a.sesion.GLO_NombrePC, 20, "NV", 1, "5", "100", 1); });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    f.MLSTAgrupaciones.setSelected(1, true);
+    f.MLSTAgrupaciones.setSelected(2, true);
+    consultar(f);
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(columna(g, ColCodigo, g.maxRows() - 2), (std::vector<std::string>{"10"}));
+    auto importe = [&](int col) { return *db::Currency::parse(g.value(1, col)); };
+    EXPECT_EQ(importe(ColPer2), *db::Currency::parse("444.37")) << "due on the first period end";
+    db::Currency diferido, total = importe(ColVencido);
+    for (int c = ColPer1; c <= ColPosterior; ++c) diferido = diferido + importe(c);
+    total = total + diferido;
+    EXPECT_EQ(diferido, importe(ColDiferido));
+    EXPECT_EQ(total, importe(ColTotal));
+    EXPECT_EQ(g.text(1, ColTotal), "1,666.11");
+    EXPECT_EQ(g.text(1, ColPendiente), "0.00");
+
+    // Neither "Todos..." nor a grouping ticked: no account, and the totals row of nothing.
+    f.requestFocus(f.FPLIUen);
+    f.MLSTAgrupaciones.setSelected(1, false);
+    f.MLSTAgrupaciones.setSelected(2, false);
+    consultar(f);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(2, ColCuenta), "T O T A L E S");
+    EXPECT_EQ(g.text(2, ColTotal), "0.00");
+}
+
+// A delete of the station's old lines that fails leaves no list priced on the other kind's orders,
+// and the next refresh generates again.
+TEST_P(Proyeccion, AFailedReplacementOfThePendingLinesListsNothing) {
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    generador([this](forms::Apertura& a) { pendiente(a.sesion.GLO_NombrePC, 10, "NV", 1, "1", "100", 1); });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    EXPECT_EQ(generaciones_, 1);
+    f.MOPTPendientesSoloCompras.setValue(true);
+    admin->execute("ALTER TABLE CCIPENDIENTES RENAME TO CCIPENDIENTES_FUERA");
+    host_.expectMessage("No se puede ejecutar el comando SQL", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+    EXPECT_EQ(generaciones_, 1);
+    admin->execute("ALTER TABLE CCIPENDIENTES_FUERA RENAME TO CCIPENDIENTES");
+    consultar(f);
+    EXPECT_EQ(generaciones_, 2);
+    EXPECT_EQ(compraventa_, "Compra");
+}
+
+// The "Pendiente" heading sorts by the pending value, largest first, like the other amounts.
+TEST_P(Proyeccion, ThePendingHeadingSortsByThePendingValueDescending) {
+    for (std::int32_t c : {10, 20, 30}) {
+        cuenta(1, c, "Cuenta " + std::to_string(c));
+        cuota(1, c, dia(1, 6, 2023), "D", "50");
+    }
+    generador([this](forms::Apertura& a) {
+        pendiente(a.sesion.GLO_NombrePC, 10, "NV", 1, "1", "100", 1);
+        pendiente(a.sesion.GLO_NombrePC, 30, "NV", 2, "3", "100", 1);
+    });
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    f.FSPRCuentas.userDblClickCell(0, ColPendiente);
+    EXPECT_EQ(f.Orden(), "N");
+    const ui::Grid& g = f.FSPRCuentas;
+    EXPECT_EQ(columna(g, ColCodigo, 3), (std::vector<std::string>{"30", "10", "20"}));
+    EXPECT_EQ(columna(g, ColPendiente, 3), (std::vector<std::string>{"300.00", "100.00", "0.00"}));
+}
+
 }  // namespace
