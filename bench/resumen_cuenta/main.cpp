@@ -1,11 +1,11 @@
-// The historic account statement by due date of one account with 50,000 instalments, on an SQLite
-// company database: the window opened in mode "h", the account typed and the period left empty, so
-// that the opening balance, the rows query, the running balance and the grid's fill all run; timed
-// in the same run against the bare indexed rows query (the account and due-date range on
-// IECTASCTES_UEN_CUENTA_VENCIMIENTO, in due-date order) stepped to its last row.
-// Last line: "ratio: X", the statement over the bare query (medians of the runs).
+// The historic account statement by due date of one account with 5,000 instalments, in an SQLite
+// company database of 2,000,000 instalments over 20,000 accounts: the window opened in mode "h", the
+// account typed and the period left empty, so that the opening balance, the rows query, the running
+// balance and the grid's fill all run; timed in the same run against the bare indexed rows query (the
+// account and due-date range on IECTASCTES_UEN_CUENTA_VENCIMIENTO, in due-date order) stepped to its
+// last row. Last line: "ratio: X", the statement over the bare query (medians of the runs).
 //
-//   bench_resumen_cuenta [--rows N]
+//   bench_resumen_cuenta [--rows N] [--total N] [--accounts N]
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
@@ -37,7 +37,9 @@ double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void cargar(db::Connection& c, long filas) {
+// `filas` instalments of the statement's account 10; the rest of `total` spread over the other
+// accounts, so that the index holds what a company's does.
+void cargar(db::Connection& c, long filas, long total, int cuentas) {
     c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
     c.execute(
         "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
@@ -56,9 +58,12 @@ void cargar(db::Connection& c, long filas) {
                        "DEU_MONEDA",         "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL",     "DEU_AGRUPACION",
                        "DEU_DETALLE",        "DEU_CODIGOCTACTE",  "DEU_SUCURSAL",         "DEU_CARATULA"});
     char fecha[16], vto[16], importe[24];
-    // Two accounts share the table: the statement's account and another as large.
-    for (int cuenta : {10, 11})
-        for (long i = 0; i < filas; ++i) {
+    const long otras = std::max(1, cuentas - 1);
+    const long porCuenta = std::max(1L, (total - filas) / otras);
+    for (long k = 0; k <= otras; ++k) {
+        const int cuenta = k == 0 ? 10 : static_cast<int>(10 + k);
+        const long n = k == 0 ? filas : porCuenta;
+        for (long i = 0; i < n; ++i) {
             const long voucher = i / 5, cuota = i % 5 + 1;
             const int dias = static_cast<int>(voucher % 3000);
             std::snprintf(fecha, sizeof fecha, "%04d-%02d-%02d", 2010 + dias / 360, 1 + dias % 360 / 30,
@@ -88,6 +93,7 @@ void cargar(db::Connection& c, long filas) {
                        "0",
                        "0"});
         }
+    }
     w->finish();
 }
 
@@ -109,9 +115,16 @@ double consultaDesnuda(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long filas = 50000;
-    for (int i = 1; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) filas = std::atol(argv[++i]);
+    long filas = 5000, total = 2000000;
+    int cuentas = 20000;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rows"))
+            filas = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--total"))
+            total = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--accounts"))
+            cuentas = std::atoi(argv[++i]);
+    }
     const fs::path dir = ORV_BENCH_WORK_DIR;
     fs::create_directories(dir);
     const fs::path archivo = dir / "resumen_cuenta.db";
@@ -120,8 +133,9 @@ int main(int argc, char** argv) {
     {
         auto c = database::openCompanyDatabase(cs);
         auto t0 = Clock::now();
-        cargar(*c, filas);
-        std::printf("instalments: %ld per account (loaded in %.0f ms)\n", filas, ms(Clock::now() - t0));
+        cargar(*c, filas, total, cuentas);
+        std::printf("instalments: %ld of the account, %ld in all over %d accounts (loaded in %.0f ms)\n",
+                    filas, std::max(total, filas), cuentas, ms(Clock::now() - t0));
     }
 
     ui::TestHost host;
