@@ -1,11 +1,11 @@
-// The historic account statement by due date of one account with 50,000 instalments, on an SQLite
-// company database: the window opened in mode "h", the account typed and the period left empty, so
-// that the opening balance, the rows query, the running balance and the grid's fill all run; timed
-// in the same run against the bare indexed rows query (the account and due-date range on
-// IECTASCTES_UEN_CUENTA_VENCIMIENTO, in due-date order) stepped to its last row.
-// Last line: "ratio: X", the statement over the bare query (medians of the runs).
+// The historic account statement by due date of one account with 5,000 instalments, in an SQLite
+// company database of 2,000,000 instalments over 20,000 accounts: the window opened in mode "h", the
+// account typed and the period left empty, so that the opening balance, the rows query, the running
+// balance and the grid's fill all run; timed in the same run against the bare indexed rows query (the
+// account and due-date range on IECTASCTES_UEN_CUENTA_VENCIMIENTO, in due-date order) stepped to its
+// last row. Last line: "ratio: X", the statement over the bare query (medians of the runs).
 //
-//   bench_resumen_cuenta [--rows N]
+//   bench_resumen_cuenta [--rows N] [--total N] [--accounts N]
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "bench/Comun.h"
 #include "platform/ui/TestHost.h"
@@ -20,7 +20,9 @@ using namespace banco;
 
 constexpr int kVeces = 7;
 
-void cargar(db::Connection& c, long filas) {
+// `filas` instalments of the statement's account 10; the rest of `total` spread over the other
+// accounts, so that the index holds what a company's does.
+void cargar(db::Connection& c, long filas, long total, int cuentas) {
     c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
     c.execute(
         "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
@@ -39,9 +41,12 @@ void cargar(db::Connection& c, long filas) {
                        "DEU_MONEDA",         "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL",     "DEU_AGRUPACION",
                        "DEU_DETALLE",        "DEU_CODIGOCTACTE",  "DEU_SUCURSAL",         "DEU_CARATULA"});
     char fecha[16], vto[16], importe[24];
-    // Two accounts share the table: the statement's account and another as large.
-    for (int cuenta : {10, 11})
-        for (long i = 0; i < filas; ++i) {
+    const long otras = std::max(1, cuentas - 1);
+    const long porCuenta = std::max(1L, (total - filas) / otras);
+    for (long k = 0; k <= otras; ++k) {
+        const int cuenta = k == 0 ? 10 : static_cast<int>(10 + k);
+        const long n = k == 0 ? filas : porCuenta;
+        for (long i = 0; i < n; ++i) {
             const long voucher = i / 5, cuota = i % 5 + 1;
             const int dias = static_cast<int>(voucher % 3000);
             std::snprintf(fecha, sizeof fecha, "%04d-%02d-%02d", 2010 + dias / 360, 1 + dias % 360 / 30,
@@ -71,6 +76,7 @@ void cargar(db::Connection& c, long filas) {
                        "0",
                        "0"});
         }
+    }
     w->finish();
 }
 
@@ -87,8 +93,12 @@ double consultaDesnuda(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
-    const BaseBanco base = baseCargada("resumen_cuenta.db", "instalments per account", filas, cargar);
+    const long filas = argumentoNumero(argc, argv, "--rows", 5000);
+    const long total = argumentoNumero(argc, argv, "--total", 2000000);
+    const int cuentas = static_cast<int>(argumentoNumero(argc, argv, "--accounts", 20000));
+    const BaseBanco base = baseCargada("resumen_cuenta.db", "instalments of the account", filas,
+                                       [&](db::Connection& c, long n) { cargar(c, n, total, cuentas); });
+    std::printf("instalments in all: %ld over %d accounts\n", std::max(total, filas), cuentas);
     const auto& cs = base.cs;
 
     ui::TestHost host;

@@ -83,7 +83,7 @@ std::int32_t ObtenerAsientoComprobante(data::Session& s, std::int16_t sucursal, 
                                        const std::string& tipo, const std::string& codigo,
                                        const std::string& letra, std::int16_t puntoVenta, std::int32_t numero,
                                        const db::DateTime& fecha, std::int16_t uen, std::int32_t cuenta,
-                                       std::int16_t& sucursalAsiento) {
+                                       std::int16_t& sucursalAsiento, bool soloVivos) {
     sucursalAsiento = 0;
     try {
         db::Connection& c = conexionLectura(s);
@@ -108,12 +108,17 @@ std::int32_t ObtenerAsientoComprobante(data::Session& s, std::int16_t sucursal, 
             // The movement key ends with the letter and then these 28 characters.
             std::string fin =
                 ceros(puntoVenta, 4) + ceros(numero, 8) + ceros(uen, 2) + ceros(cuenta, 6) + fecha.yyyymmdd();
-            rs = c.query(
+            db::Params p{os::Trim(tipo), os::Trim(codigo), fin, os::Trim(letra)};
+            std::string sql =
                 "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_TIPOCONCTACTE = ? "
                 "AND ASE_CONCEPTOCTACTE = ? AND SUBSTR(ASE_CLAVEMOVIMIENTO, LENGTH(ASE_CLAVEMOVIMIENTO) "
-                "- 27) = ? AND TRIM(SUBSTR(ASE_CLAVEMOVIMIENTO, LENGTH(ASE_CLAVEMOVIMIENTO) - 28, 1)) = "
-                "? ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT LIMIT 1",
-                {os::Trim(tipo), os::Trim(codigo), fin, os::Trim(letra)});
+                "- 27) = ? AND TRIM(SUBSTR(ASE_CLAVEMOVIMIENTO, LENGTH(ASE_CLAVEMOVIMIENTO) - 28, 1)) = ?";
+            if (soloVivos) {
+                Condicion v = vivo(s);
+                sql += " AND " + v.sql;
+                p.insert(p.end(), v.valores.begin(), v.valores.end());
+            }
+            rs = c.query(sql + " ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT LIMIT 1", p);
         }
         if (rs.eof()) return 0;
         std::int16_t sucursalLeida = rs[0].isNull() ? std::int16_t{0} : rs[0].toInt16();

@@ -26,12 +26,13 @@ namespace treasury {
 // (CAR_ASIENTOINGRESO; its branch even when the entry is null); a voucher code whose documents are
 // received vouchers ("IETERCEROSCOM") the received voucher's entry; any other the entry whose voucher
 // type and code and the end of whose movement key (letter, point of sale, number, UEN, account and
-// date, zero-filled) name the voucher, deleted or not.
+// date, zero-filled) name the voucher, deleted or not (with `soloVivos`, the first live one: the entry
+// the account statement shows).
 std::int32_t ObtenerAsientoComprobante(data::Session& s, std::int16_t sucursal, std::int32_t caratula,
                                        const std::string& tipo, const std::string& codigo,
                                        const std::string& letra, std::int16_t puntoVenta, std::int32_t numero,
                                        const db::DateTime& fecha, std::int16_t uen, std::int32_t cuenta,
-                                       std::int16_t& sucursalAsiento);
+                                       std::int16_t& sucursalAsiento, bool soloVivos = false);
 // ASE_FECHA of an entry; 01/01/1900 when missing or null.
 db::DateTime ObtenerFechaAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numeroInterno);
 

@@ -30,6 +30,13 @@ std::optional<std::string> LeerNombreUen(data::Session& s, std::int16_t uen) {
     return rs["UEN_NOMBRE"].toText();
 }
 
+std::string LeerDescripcionImpuesto(data::Session& s, std::int16_t impuesto, std::int32_t codigo) {
+    db::RecordSet rs =
+        leer(s, "SELECT ITO_DESCRIPCION FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
+             {Value(impuesto), Value(codigo)});
+    return rs.eof() ? std::string() : os::Trim(rs[0].toText());
+}
+
 db::RecordSet LeerCuentaResumen(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     return leer(s, "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
                 {Value(uen), Value(cuenta)});

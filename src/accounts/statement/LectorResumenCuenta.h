@@ -37,6 +37,9 @@ CabeceraCuenta LeerCabeceraCuenta(data::Session& s, const db::RecordSet& cuenta)
 std::vector<std::pair<std::int32_t, std::string>> LeerAgrupacionesCuenta(data::Session& s, std::int16_t uen,
                                                                          std::int32_t cuenta);
 
+// Trim(ITO_DESCRIPCION) of a tax treatment (IMPUESTOS); "" without a row.
+std::string LeerDescripcionImpuesto(data::Session& s, std::int16_t impuesto, std::int32_t codigo);
+
 // The statement's opening balance and rows (ConsultaResumen.h), read through the gateway.
 db::Currency LeerSaldo(data::Session& s, const resumen::Consulta& c);
 db::RecordSet LeerMovimientos(data::Session& s, const resumen::Consulta& c);

@@ -154,7 +154,7 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
     FPDTDesde.onLostFocus = [this] {
         if (FPDTHasta.canTakeFocus()) FPDTHasta.setFocus();
     };
-    FPDTHasta.onLostFocus = [this] { RefrescarResumen(); };
+    FPDTHasta.onLostFocus = [this] { ActualizarResumenCuenta(); };
     g.onGotFocus = [this] { MLBLVencimientosPosteriores.setVisible(VencEmi == "E"); };
     g.onLostFocus = [this] { MLBLVencimientosPosteriores.setVisible(false); };
     g.onKeyDown = [this](int& tecla, int) { FSPRCuentascorrientes_KeyDown(tecla); };
@@ -304,13 +304,9 @@ void MFRMVercuentacorriente::Form_Activate() {
         FSPRCuentascorrientes.setColWidthChars(ColDescripcion, 18);
     }
     try {
-        if (modo_ == "d") {
-            MCBXMoneda.clear();
-            MCBXMoneda.addItem("Discriminada", resumen::kDiscriminada);
-            MCBXMoneda.setListIndex(0);
-        } else {
-            LlenarMonedas();
-        }
+        LlenarMonedas();
+        // The discriminated statement is one choice more, after the currencies.
+        if (modo_ == "d") MCBXMoneda.addItem("Discriminada", resumen::kDiscriminada);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
@@ -458,7 +454,7 @@ void MFRMVercuentacorriente::MDBCAgrupacion_Click() {
     if (modo_ == "h" || modo_ == "d") {
         if (FPDTDesde.canTakeFocus()) FPDTDesde.setFocus();
     } else {
-        RefrescarResumen();
+        ActualizarResumenCuenta();
     }
 }
 
@@ -474,7 +470,7 @@ void MFRMVercuentacorriente::MCBXMoneda_Click() {
     LOC_Pesos = codigo == pesos;
     LOC_MONEDA = LOC_Pesos ? resumen::kMonedaLocal : static_cast<std::int16_t>(codigo);
     LOC_DescripcionMoneda = MCBXMoneda.text();
-    if (EsModoInteractivo()) RefrescarResumen();
+    if (EsModoInteractivo()) ActualizarResumenCuenta();
 }
 
 void MFRMVercuentacorriente::SCMDSalir_Click() {

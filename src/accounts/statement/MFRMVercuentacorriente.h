@@ -190,9 +190,14 @@ class MFRMVercuentacorriente : public forms::Formulario {
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
     // The key of a grid row into the document-key globals and the selected movement; False when a
     // cell cannot be read.
-    bool CargarClaveMovimiento(int fila);
+    bool LeerClaveFila(int fila);
     // Rebuilds the statement with the current state.
-    void RefrescarResumen();
+    void ActualizarResumenCuenta();
+    // The name the account's other windows knew the refresh by.
+    void RefrescarResumen() { ActualizarResumenCuenta(); }
+    // Appends below the statement the account's tax-exemption certificates that expire within 45
+    // days (the notice a customer gets with the statement).
+    void AgregarAvisoVencimientoExenciones();
 
     // The mode letter the form took at load.
     const std::string& Modo() const { return modo_; }
@@ -220,8 +225,10 @@ class MFRMVercuentacorriente : public forms::Formulario {
     // ---- the statement (MFRMVercuentacorriente_Resumen.cpp)
     resumen::Filtro FiltroActual() const;
     bool CalcularSaldoInicial(bool verificarImpresion);
-    bool CargarMovimientos(bool soloContar);
+    bool CargarMovimientosCuenta(bool soloContar);
     void MostrarRenglones();
+    void AgregarEncabezadoAviso();
+    void AgregarRenglonAviso();
     void MostrarTotal(ui::DecimalBox& campo, db::Currency valor);
     bool PeriodoValido();
     void HabilitarBuscar();
@@ -233,16 +240,17 @@ class MFRMVercuentacorriente : public forms::Formulario {
 
     // ---- printing, batch, label, journal entry (MFRMVercuentacorriente_Impresion.cpp)
     void SCMDImprimir_Click();
-    bool CuentaConMovimientos();
+    bool TieneMovimientosOSaldo();
     void ImprimirResumen();
     enum class SalidaResumen { Imprimir, Nada };
     // Mails the statement when it goes by mail; what is left to do with it.
     SalidaResumen EnviarResumenPorEmail(const reports::SolicitudReporte& pedido);
+    std::string CuerpoEmailResumen() const;
     std::string TituloImpresion() const;
     std::string PeriodoImpresion() const;
     reports::SolicitudReporte SolicitudResumen();
     void ProcesarLote();
-    void MostrarCuentaEnProceso();
+    void MostrarCuentaImprimiendo();
     void MarcarEtiquetaMailing(bool marca);
     void mnu_Asientocontable_Click();
     void SCMDCancelar_Click();

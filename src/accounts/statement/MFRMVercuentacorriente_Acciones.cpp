@@ -114,7 +114,7 @@ void MFRMVercuentacorriente::VolverAGrilla() {
 void MFRMVercuentacorriente::mnuModificardescripcion_Click() {
     ui::Grid& g = FSPRCuentascorrientes;
     const int fila = g.activeRow();
-    if (Permitido("mnuModificardescripcion") && CargarClaveMovimiento(fila)) {
+    if (Permitido("mnuModificardescripcion") && LeerClaveFila(fila)) {
         forms::Apertura a{s_, "MFRMModificacionDescripcionVtos"};
         a.llamador = this;
         a.propiedades = {{"MLBLVencimiento", Value(g.text(fila, ColComprobante))},
@@ -136,8 +136,7 @@ void MFRMVercuentacorriente::mnuModificardescripcion_Click() {
 }
 
 void MFRMVercuentacorriente::MNUVencimientosdelcomprobante_Click() {
-    if (Permitido("MNUVencimientosdelcomprobante") &&
-        CargarClaveMovimiento(FSPRCuentascorrientes.activeRow())) {
+    if (Permitido("MNUVencimientosdelcomprobante") && LeerClaveFila(FSPRCuentascorrientes.activeRow())) {
         forms::Apertura a{s_, "MFRMVervtosdeuncomprobante"};
         a.llamador = this;
         a.propiedades = {{"PrimeraActivacion", Value(true)},
@@ -148,7 +147,7 @@ void MFRMVercuentacorriente::MNUVencimientosdelcomprobante_Click() {
 }
 
 void MFRMVercuentacorriente::MNUModificarfechavto_Click() {
-    if (!CargarClaveMovimiento(FSPRCuentascorrientes.activeRow())) return;
+    if (!LeerClaveFila(FSPRCuentascorrientes.activeRow())) return;
     if (modo_ != "C") {
         host().msgBox(kSoloVisualizacion, ui::msg::Exclamation, "Atención");
         return;
@@ -173,7 +172,7 @@ void MFRMVercuentacorriente::MNUModificarfechavto_Click() {
                      {"LOC_CodigoCtaCte", Value(static_cast<std::int16_t>(codigoCtaCteElegido_))}};
     forms::AbrirFormularioOAvisar(a);
     s_.GLO_Modo = modo_;
-    RefrescarResumen();
+    ActualizarResumenCuenta();
 }
 
 void MFRMVercuentacorriente::SCMDAjustes_Click() {
@@ -183,7 +182,7 @@ void MFRMVercuentacorriente::SCMDAjustes_Click() {
     popupMenu(mnuNotasdeajustes);
     mnuNotasdeajustes.setVisible(false);
     if (s_.GLO_Respuesta.toBoolOr(false))
-        RefrescarResumen();
+        ActualizarResumenCuenta();
     else
         VolverAGrilla();
 }
@@ -226,7 +225,7 @@ void MFRMVercuentacorriente::AbrirNota(const char* clave, const char* formulario
 void MFRMVercuentacorriente::SCMDApertura_Click() {
     if (!Permitido("SCMDApertura")) return;
     s_.GLO_CodigoComprobante.clear();
-    CargarClaveMovimiento(FSPRCuentascorrientes.activeRow());
+    LeerClaveFila(FSPRCuentascorrientes.activeRow());
     if (os::Trim(s_.GLO_CodigoComprobante) == "SA") {
         MNUApertura.setVisible(true);
         popupMenu(MNUApertura);
@@ -248,7 +247,7 @@ void MFRMVercuentacorriente::AbrirApertura(const char* modo, const char* sufijo)
         a.propiedades.emplace_back("LOC_ClaveCuotaComprobante", Value(cuotaElegida_));
     forms::AbrirFormularioOAvisar(a);
     s_.GLO_Modo = modo_;
-    if (modo_ == "C") RefrescarResumen();
+    if (modo_ == "C") ActualizarResumenCuenta();
 }
 
 void MFRMVercuentacorriente::SCMDConsultasVarias_Click() {

@@ -15,7 +15,12 @@
 #include "treasury/Asientos.h"
 #include "treasury/Parametros.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace accounts {
 
@@ -50,10 +55,10 @@ void MFRMVercuentacorriente::SCMDImprimir_Click() {
     ImprimirResumen();
 }
 
-bool MFRMVercuentacorriente::CuentaConMovimientos() {
+bool MFRMVercuentacorriente::TieneMovimientosOSaldo() {
     if (!CalcularSaldoInicial(true)) return false;
     if (hayParaImprimir_) return true;
-    CargarMovimientos(true);
+    CargarMovimientosCuenta(true);
     return hayParaImprimir_;
 }
 
@@ -129,55 +134,99 @@ reports::SolicitudReporte MFRMVercuentacorriente::SolicitudResumen() {
 
 void MFRMVercuentacorriente::ImprimirResumen() {
     hayParaImprimir_ = false;
+    bool impreso = false;
     try {
-        if (!CuentaConMovimientos()) {
+        if (!TieneMovimientosOSaldo()) {
             if (EsModoInteractivo())
                 host().msgBox("La cuenta no posee movimientos ni saldo", ui::msg::Information, "Atención");
             return;
         }
         reports::SolicitudReporte pedido = SolicitudResumen();
-        const SalidaResumen salida = EnviarResumenPorEmail(pedido);
-        if (salida == SalidaResumen::Imprimir) reports::ImprimirReporte(reportes(), pedido);
+        host().setScreenPointer(ui::MousePointer::Hourglass);
+        if (EnviarResumenPorEmail(pedido) == SalidaResumen::Imprimir) {
+            reports::ImprimirReporte(reportes(), pedido);
+            impreso = true;
+        }
     } catch (const std::exception&) {
         // The report window or the gateway said why. A statement that did not come out leaves its
-        // label as it was: the label says the statement was issued.
-        return;
+        // label as it was: the label says the statement was issued on paper.
     }
-    if (modo_ == "I") MarcarEtiquetaMailing(true);
+    host().setScreenPointer(ui::MousePointer::Default);
+    // The mailing label is for the statements that go by post: a mailed one gets none.
+    if (impreso && modo_ == "I") MarcarEtiquetaMailing(true);
+}
+
+namespace {
+
+// A folder of this station and run under the mail folder: two stations mailing the same period
+// write the same attachment name, each in its own folder. Removed with what it holds.
+class CarpetaTrabajoMail {
+  public:
+    CarpetaTrabajoMail(const std::filesystem::path& carpetaMails, const std::string& estacion) {
+        std::string nombre = "ResumenCuenta_";
+        for (char c : estacion) nombre += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        std::string plantilla = (carpetaMails / (nombre + "_XXXXXX")).string();
+        if (!::mkdtemp(plantilla.data()))
+            throw std::system_error(errno, std::generic_category(), "mail working folder");
+        ruta_ = plantilla;
+    }
+    ~CarpetaTrabajoMail() {
+        std::error_code ec;
+        std::filesystem::remove_all(ruta_, ec);
+    }
+    const std::filesystem::path& ruta() const { return ruta_; }
+
+  private:
+    std::filesystem::path ruta_;
+};
+
+}  // namespace
+
+std::string MFRMVercuentacorriente::CuerpoEmailResumen() const {
+    const std::string crlf = "\r\n";
+    return "Estimado(a):  " + crlf + "Se adjunta Resumen de Cuenta del período " +
+           resumen::SumarDias(LOC_FechaDesde, 1).ddmmyyyy() + " al " + LOC_FechaHasta.ddmmyyyy() +
+           " en formato PDF." + crlf + crlf + "Por favor no responder a este correo." + crlf + crlf +
+           "Atentamente" + crlf + crlf + s_.GLO_Empresa;
 }
 
 MFRMVercuentacorriente::SalidaResumen MFRMVercuentacorriente::EnviarResumenPorEmail(
     const reports::SolicitudReporte& pedido) {
     const ServicioEmailCuenta& correo = ServicioEmail();
     // Without the e-mail service every statement is printed; a batch mails only when asked to.
-    if (!correo || (EsModoLote() && LOC_ImpresoraMail != "M" && LOC_ImpresoraMail != "A"))
+    if (!correo || s_.GLO_EnvioEmail != "S" ||
+        (EsModoLote() && LOC_ImpresoraMail != "M" && LOC_ImpresoraMail != "A"))
         return SalidaResumen::Imprimir;
     std::string carpeta;
     if (!correo.CargarDestinatariosEmail(s_, UenCuenta, CodigoCuenta, "F", "RESUMEN_CUENTA", carpeta))
         return EsModoLote() && LOC_ImpresoraMail == "M" ? SalidaResumen::Nada : SalidaResumen::Imprimir;
-    if (EsModoInteractivo() &&
-        host().msgBox(
-            "La cuenta tiene posibilidad de recibir este Resumen de Cuenta vía email. Desea enviarlo "
-            "por este medio..?" +
-                kCR + "Si elije No, será visualizado normalmente por pantalla.",
-            ui::msg::YesNo + ui::msg::Question, "Atención") != ui::MsgResult::Yes)
-        return SalidaResumen::Imprimir;
+    if (EsModoInteractivo()) {
+        host().setScreenPointer(ui::MousePointer::Default);
+        if (host().msgBox("La cuenta tiene posibilidad de recibir este Resumen de Cuenta vía email. Desea "
+                          "enviarlo por este medio..?" +
+                              kCR + kCR + "Si elije No, será visualizado normalmente por pantalla.",
+                          ui::msg::YesNo + ui::msg::Question, "Atención") != ui::MsgResult::Yes)
+            return SalidaResumen::Imprimir;
+        host().setScreenPointer(ui::MousePointer::Hourglass);
+    }
     EnvioEmailCuenta envio;
     envio.uen = UenCuenta;
     envio.cuenta = CodigoCuenta;
     envio.idContacto = "RESUMEN_CUENTA";
-    envio.carpeta = carpeta;
+    // The period the statement shows, from its first day.
     envio.archivo = "ResumenCuenta_" + guiones(resumen::SumarDias(LOC_FechaDesde, 1)) + "_al_" +
                     guiones(LOC_FechaHasta) + ".pdf";
     envio.asunto = "Envío de Resumen de Cuenta";
-    if (correo.ArmarCuerpoEmailComprobante)
-        envio.cuerpo = correo.ArmarCuerpoEmailComprobante(s_, "el Resumen de Cuenta");
+    s_.GLO_CuerpoEmail = CuerpoEmailResumen();
+    envio.cuerpo = s_.GLO_CuerpoEmail;
     try {
+        CarpetaTrabajoMail trabajo(os::localPath(carpeta), s_.GLO_NombrePC);
+        envio.carpeta = trabajo.ruta().string();
         reports::SolicitudReporte pdf = pedido;
         pdf.Destino = "E";
         pdf.FormatoExportacion = reports::kFormatoPDF;
         pdf.DestinoExportacion = reports::kDestinoArchivo;
-        pdf.ArchivoExportacion = (std::filesystem::path(os::localPath(carpeta)) / envio.archivo).string();
+        pdf.ArchivoExportacion = (trabajo.ruta() / envio.archivo).string();
         reports::ImprimirReporte(reportes(), pdf);
         if (correo.EnviarEmailCuenta(s_, envio)) return SalidaResumen::Nada;
     } catch (const std::exception&) {
@@ -206,14 +255,14 @@ void MFRMVercuentacorriente::ProcesarLote() {
         }
         UenCuenta = uen.isNull() ? std::int16_t{0} : uen.toInt16();
         CodigoCuenta = cuenta.toInt32Or(0);
-        MostrarCuentaEnProceso();
+        MostrarCuentaImprimiendo();
         hayParaImprimir_ = true;
         ImprimirResumen();
     }
     SCMDSalir_Click();
 }
 
-void MFRMVercuentacorriente::MostrarCuentaEnProceso() {
+void MFRMVercuentacorriente::MostrarCuentaImprimiendo() {
     SPANImprimiendo.setCaption("     Uen: " + RDO_Maestrocuentas["MAE_CODIGOUEN"].toText() + kCR + kCR +
                                "     Cuenta: " + RDO_Maestrocuentas["MAE_CODIGO"].toText() + kCR + kCR +
                                "     " + RDO_Maestrocuentas["MAE_RAZONSOCIAL"].toText());
@@ -260,12 +309,12 @@ void MFRMVercuentacorriente::mnu_Asientocontable_Click() {
             forms::AvisarFuncionNoDisponible(host());
             return;
         }
-        if (!CargarClaveMovimiento(FSPRCuentascorrientes.activeRow())) return;
+        if (!LeerClaveFila(FSPRCuentascorrientes.activeRow())) return;
         std::int16_t sucursalAsiento = 0;
         const std::int32_t asiento = treasury::ObtenerAsientoComprobante(
             s_, sucursalElegida_, caratulaElegida_, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante,
             s_.GLO_LetraComprobante, s_.GLO_SucursalComprobante, s_.GLO_NumeroComprobante,
-            s_.GLO_FechaComprobante, UenCuenta, CodigoCuenta, sucursalAsiento);
+            s_.GLO_FechaComprobante, UenCuenta, CodigoCuenta, sucursalAsiento, true);
         if (asiento > 0) {
             forms::Apertura a{s_, "MFRMNovedadesasientos"};
             a.llamador = this;
@@ -273,7 +322,7 @@ void MFRMVercuentacorriente::mnu_Asientocontable_Click() {
                              {"PrimeraActivacion", db::Value(true)},
                              {"GS_Cla_ASE_SUCURSAL", db::Value(sucursalAsiento)},
                              {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(std::to_string(asiento))},
-                             {"SCMDAceptarEnabled", db::Value(false)}};
+                             {"ScmdAceptar.Enabled", db::Value(false)}};
             forms::AbrirFormularioOAvisar(a);
         }
     } catch (const std::exception& e) {

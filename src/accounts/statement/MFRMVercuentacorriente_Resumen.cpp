@@ -26,6 +26,12 @@ std::string importe(db::Currency c) {
     return os::formatearNumero(c.toFixed(), 2, true);
 }
 
+// A debit or credit cell: empty on the side the movement is not on (and, discriminated, in the
+// currency it is not in).
+std::string importeLado(db::Currency c) {
+    return c.units == 0 ? std::string() : importe(c);
+}
+
 // The grid's rows are the statement's: row 1 the opening balance, then one per movement. Only the
 // rows in view are written.
 class FuenteResumen : public ui::GridSource {
@@ -46,9 +52,9 @@ class FuenteResumen : public ui::GridSource {
             case ColDescripcion:
                 return x.detalle;
             case ColDebe:
-                return importe(x.debe);
+                return importeLado(x.debe);
             case ColHaber:
-                return importe(x.haber);
+                return importeLado(x.haber);
             case ColSaldo:
                 return importe(x.saldo);
             case ColTipoCbte:
@@ -72,9 +78,9 @@ class FuenteResumen : public ui::GridSource {
             case ColCuota:
                 return std::to_string(x.cuota);
             case ColDolarDebe:
-                return importe(x.debeMoneda);
+                return importeLado(x.debeMoneda);
             case ColDolarHaber:
-                return importe(x.haberMoneda);
+                return importeLado(x.haberMoneda);
             case ColDolarSaldo:
                 return importe(x.saldoMoneda);
             default:
@@ -147,7 +153,7 @@ bool MFRMVercuentacorriente::CalcularSaldoInicial(bool verificarImpresion) {
     return true;
 }
 
-bool MFRMVercuentacorriente::CargarMovimientos(bool soloContar) {
+bool MFRMVercuentacorriente::CargarMovimientosCuenta(bool soloContar) {
     const resumen::Filtro f = FiltroActual();
     if (!resumen::BaseDefinida(f)) {
         AvisarBaseIndefinida(false);
@@ -182,7 +188,7 @@ bool MFRMVercuentacorriente::PeriodoValido() {
     return true;
 }
 
-void MFRMVercuentacorriente::RefrescarResumen() {
+void MFRMVercuentacorriente::ActualizarResumenCuenta() {
     if (FPLICuenta.value().empty() || FPLICuenta.value() == "0") return;
     if ((modo_ == "h" || modo_ == "d") && !PeriodoValido()) return;
     ui::Grid& g = FSPRCuentascorrientes;
@@ -196,7 +202,7 @@ void MFRMVercuentacorriente::RefrescarResumen() {
     }
     try {
         CalcularSaldoInicial(false);
-        CargarMovimientos(false);
+        CargarMovimientosCuenta(false);
     } catch (const std::exception&) {
         // The gateway reported the failed read: the statement shows what it read.
     }
@@ -234,7 +240,7 @@ void MFRMVercuentacorriente::MostrarTotal(ui::DecimalBox& campo, db::Currency va
     campo.setForeColor(valor.units < 0 ? kNegativo : kNoNegativo);
 }
 
-bool MFRMVercuentacorriente::CargarClaveMovimiento(int fila) {
+bool MFRMVercuentacorriente::LeerClaveFila(int fila) {
     if (fila < 2 || fila - 2 >= static_cast<int>(resumen_.renglones.size())) return false;
     const resumen::Renglon& r = resumen_.renglones[static_cast<std::size_t>(fila - 2)];
     s_.GLO_TipoComprobante = r.tipo;
@@ -252,6 +258,79 @@ bool MFRMVercuentacorriente::CargarClaveMovimiento(int fila) {
     const std::string texto = FSPRCuentascorrientes.text(fila, ColComprobante);
     s_.GLO_Respuesta = db::Value(texto.substr(0, texto.find('/')));
     return true;
+}
+
+namespace {
+
+// The account's alternative tax treatments, each with its expiry date and the code of its row in
+// IMPUESTOS, in the order the notice lists them.
+struct ExencionCuenta {
+    const char* alternativa;
+    const char* vencimiento;
+    const char* codigo;
+    std::int16_t impuesto;
+};
+constexpr ExencionCuenta kExenciones[] = {
+    {"MAE_PORCPERCIIBB3895ALT", "MAE_VENCEPERCIIBB3895ALT", "MAE_CODIGOPERCIIBB3895", 2},
+    {"MAE_PORCRETIVAALT", "MAE_VENCERETIVAALT", "MAE_CODIGORETIVA", 3},
+    {"MAE_PORCRETIIBB4396ALT", "MAE_VENCERETIIBB4396ALT", "MAE_CODIGORETIIBB4396", 4},
+    {"MAE_PORCRETIIBBPARCIALALT", "MAE_VENCERETIIBBPARCIALALT", "MAE_CODIGORETIIBBPARCIAL", 5},
+    {"MAE_PORCRETIVA3125ALT", "MAE_VENCERETIVA3125ALT", "MAE_CODIGORETIVA3125", 8},
+    {"MAE_PORCPERCIVA3337ALT", "MAE_VENCEPERCIVA3337ALT", "MAE_CODIGOPERCIVA3337", 7},
+    {"MAE_TIPORETGCIASALT", "MAE_VENCETIPORETGCIASALT", "MAE_TIPORETGCIASALT", 6},
+};
+
+}  // namespace
+
+void MFRMVercuentacorriente::AgregarAvisoVencimientoExenciones() {
+    const db::RecordSet& c = RDO_Maestrocuentas;
+    if (c.eof()) return;
+    const db::DateTime limite = resumen::SumarDias(db::DateTime::now(), 45);
+    const db::DateTime resto = s_.GLO_FechaResto.dateOnly();
+    bool conEncabezado = false;
+    try {
+        for (const ExencionCuenta& e : kExenciones) {
+            const db::Value alternativa = c[e.alternativa];
+            const db::Value vence = c[e.vencimiento];
+            if (alternativa.isNull() || alternativa.toDouble() == 0 || vence.isNull()) continue;
+            const db::DateTime fecha = vence.toDate().dateOnly();
+            if (!(fecha > resto) || !(fecha < limite)) continue;
+            if (!conEncabezado) {
+                AgregarEncabezadoAviso();
+                conEncabezado = true;
+            }
+            AgregarRenglonAviso();
+            const std::int32_t codigo =
+                c[e.codigo].isNull() ? 0 : static_cast<std::int32_t>(c[e.codigo].toDouble());
+            FSPRCuentascorrientes.setText(FSPRCuentascorrientes.maxRows(), ColComprobante,
+                                          LeerDescripcionImpuesto(s_, e.impuesto, codigo) +
+                                              ".    Fecha vencimiento: " + fecha.ddmmyyyy());
+        }
+    } catch (const std::exception&) {
+        // The gateway reported the failed read; the lines written so far stay.
+    }
+}
+
+void MFRMVercuentacorriente::AgregarEncabezadoAviso() {
+    ui::Grid& g = FSPRCuentascorrientes;
+    for (const char* texto : {"Estimado Cliente:",
+                              "Según nuestros registros, a Ud. se le vencen las siguientes certificados de "
+                              "excenciones impositivas:"}) {
+        g.setMaxRows(g.maxRows() + 1);
+        ui::CellFormat f;
+        f.type = ui::CellType::Edit;
+        g.setCellFormat(ui::Block{g.maxRows(), 1, g.maxRows(), 6}, f);
+        g.setText(g.maxRows(), ColFecha, texto);
+    }
+}
+
+void MFRMVercuentacorriente::AgregarRenglonAviso() {
+    ui::Grid& g = FSPRCuentascorrientes;
+    g.setMaxRows(g.maxRows() + 1);
+    ui::CellFormat f;
+    f.type = ui::CellType::Edit;
+    g.setCellFormat(ui::Block::cell(g.maxRows(), ColComprobante), f);
+    g.setActiveCell(g.maxRows(), ColComprobante);
 }
 
 void MFRMVercuentacorriente::HabilitarBuscar() {
@@ -291,7 +370,7 @@ void MFRMVercuentacorriente::MarcarVencimientosPosteriores() {
     MLBLVencimientosPosteriores.setCaption("Espere por favor...");
     try {
         for (int fila = 2; fila <= g.maxRows(); ++fila) {
-            if (!CargarClaveMovimiento(fila)) continue;
+            if (!LeerClaveFila(fila)) continue;
             const resumen::Renglon& r = resumen_.renglones[static_cast<std::size_t>(fila - 2)];
             if (ContarVencimientosPosteriores(s_, UenCuenta, CodigoCuenta, r, cuotaElegida_,
                                               s_.GLO_FechaResto) > 0)

@@ -322,6 +322,71 @@ void poblarCuentas(db::Connection& c) {
     insertar(c, "INSERT INTO NUMERADORES (NUM_CODIGO, NUM_PROXIMACUENTA) VALUES (1, 3001)", {});
 }
 
+// The opening-balance voucher "SA" with a book in each UEN (the statement's opening rows read it),
+// the grouping's current-account code, and a few movements of the last months in pesos and in
+// dollars, some due and some still to fall due, so that the statements have something to show.
+void poblarMovimientos(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+        "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, "
+        "TCC_LEYENDA, TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, "
+        "TCC_MONEDAIMPRESION) VALUES ('SA', 'SA', 'X', 'Saldo de Apertura', 1, 'N', 'CTA', 'SALAP', 'D', "
+        "'', 9, 1, 'SA', 100, 1, 1)",
+        {});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA) VALUES ('SA', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
+            {db::Value(uen)});
+    insertar(c, "UPDATE AGRUPACIONES SET AGP_CODIGOCTACTE = 100 WHERE AGP_CODIGO = 1", {});
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    auto dia = [&](int dias) {
+        return db::Value(db::DateTime::fromSerial(hoy.toSerial() + dias).dateOnly());
+    };
+    struct Movimiento {
+        std::int32_t cuenta;
+        const char* tipo;
+        const char* codigo;
+        std::int32_t numero;
+        int emitido, vence;  // days from today
+        std::int16_t cuota;
+        const char* afectacion;
+        std::int16_t moneda;
+        const char* importeMoneda;
+        const char* importeLocal;
+        const char* detalle;
+    };
+    for (const Movimiento& m : {
+             Movimiento{1001, "FC", "FAC", 120, -75, -45, 1, "D", 1, "1250000.00", "1250000.00",
+                        "Secado y zarandeo"},
+             Movimiento{1001, "RC", "REC", 310, -40, -40, 1, "H", 1, "800000.00", "800000.00", "Cobranza"},
+             Movimiento{1001, "FC", "FAC", 131, -20, 10, 1, "D", 1, "430500.50", "430500.50", "Almacenaje"},
+             Movimiento{1002, "FC", "FAC", 125, -60, -30, 1, "D", 2, "5000.00", "5360000.00",
+                        "Venta de semilla"},
+             Movimiento{1002, "FC", "FAC", 125, -60, 30, 2, "D", 2, "5000.00", "5360000.00",
+                        "Venta de semilla"},
+             Movimiento{1002, "RC", "REC", 318, -25, -25, 1, "H", 2, "2500.00", "2680000.00",
+                        "Cobranza en dólares"},
+             Movimiento{1002, "FC", "FAC", 140, -10, 20, 1, "D", 1, "98000.00", "98000.00", "Flete corto"},
+         })
+        insertar(
+            c,
+            "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
+            "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+            "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
+            "DEU_IMPORTELOCAL, DEU_AGRUPACION, DEU_DETALLE, DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, "
+            "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, ?, ?, ?, 'A', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, "
+            "100, 0, 0, 'A', ?)",
+            {db::Value(kUenCentral), db::Value(m.cuenta), db::Value(m.tipo), db::Value(m.codigo),
+             db::Value(m.numero), dia(m.emitido), db::Value(m.cuota), dia(m.vence), db::Value(m.afectacion),
+             db::Value(m.moneda), db::Value(*db::Currency::parse(m.moneda == 2 ? "1072.0000" : "1.0000")),
+             db::Value(*db::Currency::parse(m.importeMoneda)),
+             db::Value(*db::Currency::parse(m.importeLocal)), db::Value(m.detalle), db::Value(kUenCentral)});
+}
+
 // The file holding the password for the user: created with mode 0600, never readable by others.
 void escribirClave(const std::filesystem::path& archivo, const std::string& clave) {
     int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -413,6 +478,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCondicionesIva(c);
     poblarCuentas(c);
     poblarAsientos(c);
+    poblarMovimientos(c);
     t.commit();
 }
 

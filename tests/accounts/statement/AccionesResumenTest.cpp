@@ -243,6 +243,7 @@ TEST_P(AccionesResumen, ThePendingsSendTheirTwentyArgumentsInOrderOnceTheListing
 TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOne) {
     listadoSustituto("List_SaldosVencimientos", 14);
     MFRMVercuentacorriente& f = abrir("d");
+    discriminada(f);
     elegirCuenta(f, 10);
     periodo(f, "", "");
     host_.answerPopup("MNUObligaciones");

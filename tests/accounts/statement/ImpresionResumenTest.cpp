@@ -228,8 +228,10 @@ TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
         carpeta = mails.string();
         return cuenta == 10;
     };
+    std::vector<std::string> adjuntos;  // the attachment's text, read while the mail goes out
     servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
         enviados.push_back(e);
+        adjuntos.push_back(prueba::pdfText(fs::path(e.carpeta) / e.archivo));
         return !falla;
     };
     accounts::ServicioEmailSustituto sustituto(servicio);
@@ -239,7 +241,14 @@ TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
     EXPECT_EQ(enviados[0].cuenta, 10);
     EXPECT_EQ(enviados[0].asunto, "Envío de Resumen de Cuenta");
     EXPECT_EQ(enviados[0].archivo, "ResumenCuenta_01-02-2024_al_31-12-2100.pdf");
-    EXPECT_NE(prueba::pdfText(mails / enviados[0].archivo).find("Agro Norte S.A."), std::string::npos);
+    EXPECT_EQ(fs::path(enviados[0].carpeta).parent_path(), mails) << "a working folder in the mail folder";
+    EXPECT_NE(adjuntos[0].find("Agro Norte S.A."), std::string::npos);
+    EXPECT_EQ(
+        enviados[0].cuerpo,
+        "Estimado(a):  \r\nSe adjunta Resumen de Cuenta del período 01/02/2024 al 31/12/2100 en formato "
+        "PDF.\r\n\r\nPor favor no responder a este correo.\r\n\r\nAtentamente\r\n\r\n" +
+            s().GLO_Empresa);
+    EXPECT_FALSE(fs::exists(enviados[0].carpeta)) << "removed once the mail went out";
     EXPECT_TRUE(impresos().empty()) << "account 30 has no recipients: nothing";
 
     lote("H", "A");
@@ -321,6 +330,65 @@ TEST_P(ImpresionResumen, AStatementThePrinterRefusedLeavesItsLabelCleared) {
     lote("I");
     EXPECT_FALSE(f_->isVisible());
     EXPECT_TRUE(marcadas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two stations mail the statements of the same period at once: each attaches its own customer's
+// statement, never the file the other wrote under the same name. Mode "I" labels only what it
+// printed: a mailed statement gets no mailing label.
+TEST_P(ImpresionResumen, TwoStationsMailingOnePeriodNeverAttachEachOthersStatement) {
+    marca5(10);
+    marca5(30);
+    etiquetas();
+    fs::path mails = tmp_ / "Mails";
+    fs::create_directories(mails);
+    std::vector<std::pair<std::int32_t, std::string>> adjuntos;
+    bool otraEstacion = true;
+    accounts::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t cuenta,
+                                            const std::string&, const std::string&, std::string& carpeta) {
+        carpeta = mails.string();
+        return cuenta == 10 || cuenta == 30;
+    };
+    servicio.EnviarEmailCuenta = [&](data::Session& ses, const accounts::EnvioEmailCuenta& e) {
+        if (otraEstacion) {
+            // While this station's mail goes out, the other one exports and mails account 30's
+            // statement of the same period.
+            otraEstacion = false;
+            const std::string estacion = ses.GLO_NombrePC;
+            ses.GLO_NombrePC = "CAJA2";
+            ses.GLO_Modo = "H";
+            MFRMVercuentacorriente otra(ses);
+            otra.VencEmi = "V";
+            otra.Reportes = reportes_.get();
+            otra.RDO_Maestrocuentas = ses.conexion->query(
+                "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 30");
+            otra.LOC_FechaDesde = dia(31, 1, 2024);
+            otra.LOC_FechaHasta = dia(31, 12, 2100);
+            otra.LOC_FechaTopeCbte = dia(5, 3, 2024);
+            otra.LOC_ImpresoraMail = "M";
+            otra.PrimeraActivacion = true;
+            otra.show();
+            otra.unload();
+            ses.GLO_NombrePC = estacion;
+            ses.GLO_Modo = "I";
+        }
+        adjuntos.emplace_back(e.cuenta, prueba::pdfText(fs::path(e.carpeta) / e.archivo));
+        return true;
+    };
+    accounts::ServicioEmailSustituto sustituto(servicio);
+    lote("I", "M");
+    ASSERT_EQ(adjuntos.size(), 3u) << "30 by the other station, then 10 and 30 by this one";
+    for (const auto& [cuenta, texto] : adjuntos) {
+        SCOPED_TRACE(cuenta);
+        EXPECT_NE(texto.find(cuenta == 10 ? "Agro Norte S.A." : "Zeta S.A."), std::string::npos);
+        EXPECT_EQ(texto.find(cuenta == 10 ? "Zeta S.A." : "Agro Norte S.A."), std::string::npos);
+    }
+    EXPECT_TRUE(impresos().empty());
+    EXPECT_TRUE(marcadas().empty()) << "mailed statements get no mailing label";
 }
 
 }  // namespace

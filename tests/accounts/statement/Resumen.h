@@ -60,6 +60,7 @@ class Resumen : public cuentastest::Cuentas {
             "'2024-01-31')");
         treasury::IECargarParametros(s());
         s().GLO_Usuario = "ANA";
+        s().GLO_EnvioEmail = "S";
         cuenta(1, 10, "Agro Norte S.A.");
         cuenta(1, 20, "Martínez, Juan");
         tmp_ = prueba::scratchFolder("resumen");
@@ -113,6 +114,10 @@ class Resumen : public cuentastest::Cuentas {
         f_->PrimeraActivacion = true;
         f_->show();
         return *f_;
+    }
+    // Mode "d": the user chooses the discriminated statement, the combo's last item.
+    static void discriminada(accounts::MFRMVercuentacorriente& f) {
+        f.MCBXMoneda.setListIndex(f.MCBXMoneda.listCount() - 1);
     }
     // Types the account and leaves the field, as the user does.
     void elegirCuenta(accounts::MFRMVercuentacorriente& f, std::int32_t cuenta, std::int16_t uen = 1) {

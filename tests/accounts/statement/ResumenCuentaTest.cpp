@@ -125,8 +125,10 @@ TEST_P(ResumenCuenta, DiscriminatedStatementLeavesOutFirstInstalmentsWithADiffer
         "dca_apl_conceptoctacte, dca_apl_letracbante, dca_apl_puntoventacbante, dca_apl_numerocbante, "
         "dca_apl_fechacbante) VALUES (1, 10, 'FC', 'FAC', 'A', 1, 6, '2024-01-02')");
     MFRMVercuentacorriente& f = abrir("d");
-    ASSERT_EQ(f.MCBXMoneda.listCount(), 1);
-    EXPECT_EQ(f.MCBXMoneda.text(), "Discriminada");
+    ASSERT_EQ(f.MCBXMoneda.listCount(), 3) << "the currencies, then the discriminated statement";
+    EXPECT_EQ(f.MCBXMoneda.text(), "PESOS");
+    EXPECT_EQ(f.MCBXMoneda.list(2), "Discriminada");
+    discriminada(f);
     elegirCuenta(f, 10);
     EXPECT_EQ(f.FPDTDesde.text(), "01/02/2024") << "proposed from the day after the closing";
     periodo(f, "01/02/2024", "");
@@ -331,14 +333,16 @@ TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
     admin->execute(
         "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_TIPOCONCTACTE, "
         "ASE_CONCEPTOCTACTE, "
-        "ASE_CLAVEMOVIMIENTO) VALUES (3, 77, 'FC', 'FAC', 'FCFAC  A0001000000010100001020240201')");
+        "ASE_CLAVEMOVIMIENTO, ASE_FECHABAJA) VALUES (3, 77, 'FC', 'FAC', 'FCFAC  "
+        "A0001000000010100001020240201', "
+        "'1900-01-01'), (1, 5, 'FC', 'FAC', 'FCFAC  A0001000000010100001020240201', '2024-02-10')");
     host_.answerPopup("mnu_Asientocontable");
     f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
     ASSERT_EQ(abiertas, 1);
     EXPECT_EQ(propiedades["Action"], db::Value(std::int16_t{4}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_SUCURSAL"], db::Value(std::int16_t{3}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_NUMEROASIENTOINT"], db::Value("77"));
-    EXPECT_EQ(propiedades["SCMDAceptarEnabled"], db::Value(false));
+    EXPECT_EQ(propiedades["ScmdAceptar.Enabled"], db::Value(false)) << "the entry view's own property";
     EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
     // The opening-balance row has no pop-up menu.
     f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
@@ -396,6 +400,7 @@ TEST_P(ResumenCuenta, TheOpeningBalanceButtonHidesAYearAfterTheStartForUsersOthe
         db::DateTime fecha;
         bool visible;
     } casos[] = {{"ANA", dia(30, 12, 2024), true},
+                 {"ANA", dia(31, 12, 2024), true},  // day 365 of the leap year 2024
                  {"ANA", dia(1, 1, 2025), false},
                  {"SUPERVISOR", dia(1, 1, 2026), true}};
     for (const auto& c : casos) {
@@ -440,6 +445,282 @@ TEST_P(ResumenCuenta, TheAnalysesOpenTheHistoricStatementOfTheirAccountByName) {
     });
     ASSERT_TRUE(forms::AbrirFormulario(a));
     EXPECT_TRUE(visto);
+}
+
+}  // namespace
+
+namespace {
+
+// One refresh of the statement: the movements, the mode, basis and currency chosen, and the grid's
+// voucher, debit, credit and balance cells row by row (row 1 the opening balance), the dollar
+// columns when discriminated, the balances' colours and the three totals.
+struct CasoRefresco {
+    const char* nombre;
+    std::vector<Movimiento> movimientos;
+    const char* modo = "C";
+    const char* vencEmi = "V";
+    const char* moneda = "";  // the currency chosen after the account; "" the first one
+    std::vector<std::vector<std::string>> filas;
+    std::vector<std::vector<std::string>> dolares = {};
+    std::vector<ui::Color> colores = {};
+    const char* vencido = "";
+    const char* diferido = "";
+    const char* saldo = "";
+};
+
+// One instalment of account 10 (voucher FAC-A 0001-<numero>), issued on its due date unless told.
+Movimiento mv(std::int32_t numero, db::DateTime vto, const char* afectacion, const char* importe,
+              std::int16_t moneda = 1, const char* importeMoneda = "", std::int16_t cuota = 1,
+              db::DateTime emitido = {}) {
+    Movimiento m;
+    m.numero = numero;
+    m.fechaDeuda = vto;
+    m.afectacion = afectacion;
+    m.importe = importe;
+    m.moneda = moneda;
+    m.importeMoneda = importeMoneda;
+    m.cuota = cuota;
+    m.fechaCbte = emitido;
+    return m;
+}
+
+// The general date is 05/03/2024 and mode "C" starts after the closing of 31/01/2024.
+const CasoRefresco kRefrescos[] = {
+    {"no movements: the opening row alone",
+     {mv(1, dia(15, 1, 2024), "D", "300.25")},
+     "C",
+     "V",
+     "",
+     {{"", "300.25", "", "300.25"}},
+     {},
+     {ui::colors::Blue},
+     "300.25",
+     "0",
+     "300.25"},
+    {"a negative opening balance under Haber without sign",
+     {mv(1, dia(15, 1, 2024), "H", "120.45")},
+     "C",
+     "V",
+     "",
+     {{"", "", "120.45", "-120.45"}},
+     {},
+     {},
+     "-120.45",
+     "0",
+     "-120.45"},
+    {"due on the general date is due, the next day deferred",
+     {mv(1, dia(5, 3, 2024), "D", "10.25"), mv(2, dia(6, 3, 2024), "D", "20.52")},
+     "C",
+     "V",
+     "",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000001/01", "10.25", "", "10.25"},
+      {"FAC-A 0001-00000002/01", "20.52", "", "30.77"}},
+     {},
+     {ui::colors::Blue, ui::colors::Blue, ui::colors::Black},
+     "10.25",
+     "20.52",
+     "30.77"},
+    {"four decimals: every balance rounded half to even, Saldo is due plus deferred",
+     {mv(1, dia(1, 2, 2024), "D", "10.0050"), mv(2, dia(6, 3, 2024), "D", "0.0150")},
+     "C",
+     "V",
+     "",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000001/01", "10.01", "", "10.00"},
+      {"FAC-A 0001-00000002/01", "0.02", "", "10.02"}},
+     {},
+     {},
+     "10",
+     "0.02",
+     "10.02"},
+    {"by issue date two instalments are one summed row without /nn",
+     {mv(7, dia(1, 3, 2024), "D", "100", 1, "", 1, dia(2, 2, 2024)),
+      mv(7, dia(1, 4, 2024), "D", "50.25", 1, "", 2, dia(2, 2, 2024))},
+     "C",
+     "E",
+     "",
+     {{"", "", "", "0.00"}, {"FAC-A 0001-00000007", "150.25", "", "150.25"}},
+     {},
+     {},
+     "150.25",
+     "0",
+     "150.25"},
+    {"another foreign currency: its own amounts of its own movements",
+     {mv(1, dia(1, 2, 2024), "D", "44000", 3, "40"), mv(2, dia(2, 2, 2024), "D", "10700", 2, "10"),
+      mv(3, dia(3, 2, 2024), "H", "5")},
+     "C",
+     "V",
+     "EURO",
+     {{"", "", "", "0.00"}, {"FAC-A 0001-00000001/01", "40.00", "", "40.00"}},
+     {},
+     {},
+     "40",
+     "0",
+     "40"},
+    {"discriminated: pesos and dollars each in their own columns",
+     {mv(1, dia(10, 2, 2024), "D", "100"), mv(2, dia(12, 2, 2024), "D", "10700", 2, "10")},
+     "d",
+     "V",
+     "Discriminada",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000001/01", "100.00", "", "100.00"},
+      {"FAC-A 0001-00000002/01", "", "", "100.00"}},
+     {{"", "", "0.00"}, {"", "", "0.00"}, {"10.00", "", "10.00"}},
+     {},
+     "100",
+     "0",
+     "100"},
+};
+
+TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
+    admin->execute(
+        "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_SIGLA, MON_TIPOUSO) VALUES (3, 'EURO', "
+        "'EUR', 1)");
+    for (const CasoRefresco& c : kRefrescos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECTASCTES");
+        for (const Movimiento& m : c.movimientos) mov(m);
+        MFRMVercuentacorriente& f = abrir(c.modo, c.vencEmi);
+        elegirCuenta(f, 10);
+        for (int i = 0; *c.moneda && i < f.MCBXMoneda.listCount(); ++i)
+            if (f.MCBXMoneda.list(i) == c.moneda) f.MCBXMoneda.setListIndex(i);
+        if (std::string(c.modo) == "d") periodo(f, "01/02/2024", "");
+        const ui::Grid& g = f.FSPRCuentascorrientes;
+        ASSERT_EQ(g.maxRows(), static_cast<int>(c.filas.size()));
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            SCOPED_TRACE(r);
+            const auto fila = static_cast<std::size_t>(r - 1);
+            EXPECT_EQ(
+                (std::vector<std::string>{g.text(r, accounts::ColComprobante), g.text(r, accounts::ColDebe),
+                                          g.text(r, accounts::ColHaber), g.text(r, accounts::ColSaldo)}),
+                c.filas[fila]);
+            if (!c.dolares.empty()) {
+                EXPECT_EQ((std::vector<std::string>{g.text(r, accounts::ColDolarDebe),
+                                                    g.text(r, accounts::ColDolarHaber),
+                                                    g.text(r, accounts::ColDolarSaldo)}),
+                          c.dolares[fila]);
+            }
+            if (!c.colores.empty()) {
+                EXPECT_EQ(g.foreColor(r, accounts::ColSaldo), c.colores[fila]);
+            }
+        }
+        EXPECT_EQ(f.FPDSVencido.value(), c.vencido);
+        EXPECT_EQ(f.FPDSDiferido.value(), c.diferido);
+        EXPECT_EQ(f.FPDSSaldo.value(), c.saldo);
+    }
+}
+
+// A row without a date is deferred, and counted once: not as undated and again as not yet due.
+TEST(SaldosResumen, ARowWithoutADateCountsOnceAsDeferred) {
+    resumen::Resumen r;
+    r.inicial = *db::Currency::parse("10");
+    resumen::Renglon sinFecha;
+    sinFecha.debe = *db::Currency::parse("5");
+    resumen::Renglon vencida;
+    vencida.fecha = dia(1, 2, 2024);
+    vencida.haber = *db::Currency::parse("1");
+    r.renglones = {vencida, sinFecha};
+    resumen::CalcularSaldos(r, dia(5, 3, 2024));
+    EXPECT_FALSE(r.renglones[1].vencido);
+    EXPECT_EQ(r.vencido, *db::Currency::parse("9"));
+    EXPECT_EQ(r.diferido, *db::Currency::parse("5"));
+    EXPECT_EQ(r.saldo, *db::Currency::parse("14"));
+}
+
+}  // namespace
+
+namespace {
+
+// A received voucher's row finds its entry through IETERCEROSCOM (the number compared as a number,
+// the entity as UEN and account zero-filled); the stand-in entry view gets its branch and number. A
+// refused permission opens nothing.
+TEST_P(ResumenCuenta, AReceivedVouchersRowOpensItsEntryUnlessThePermissionIsRefused) {
+    Movimiento m;
+    m.tipo = "FC";
+    m.codigo = "FCR";
+    m.puntoVenta = 3;
+    m.numero = 45;
+    m.fechaCbte = dia(2, 2, 2024);
+    m.fechaDeuda = dia(2, 2, 2024);
+    m.importe = "10";
+    mov(m);
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_TCB_COM_TABLAMAESTRA) VALUES "
+        "('FC', "
+        "'FCR', 'A', 'IETERCEROSCOM')");
+    admin->execute(
+        "INSERT INTO IETERCEROSCOM (TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_CODIGOENTIDAD, TCE_LETRA, "
+        "TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_FECHAEMISION, "
+        "TCE_ASIENTOINGRESO) VALUES (2, 1, '000010000000010', 'A', 3, 45, 'FC', 'FCR', '2024-02-02', 812), "
+        "(4, 2, '000010000000020', 'A', 3, 45, 'FC', 'FCR', '2024-02-02', 999)");
+    int abiertas = 0;
+    std::map<std::string, db::Value> propiedades;
+    prueba::AperturaSustituta vista("MFRMNovedadesasientos", [&](forms::Apertura& a) {
+        ++abiertas;
+        for (const auto& [n, v] : a.propiedades) propiedades[n] = v;
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    ASSERT_EQ(abiertas, 1);
+    EXPECT_EQ(propiedades["Action"], db::Value(std::int16_t{4}));
+    EXPECT_EQ(propiedades["GS_Cla_ASE_SUCURSAL"], db::Value(std::int16_t{2}));
+    EXPECT_EQ(propiedades["GS_Cla_ASE_NUMEROASIENTOINT"], db::Value("812"));
+
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES ('Orvanel', "
+        "'MFRMVercuentacorriente', 'mnu_Asientocontable', 0, 0, 99, 0)");
+    host_.expectMessage("NO AUTORIZADO", MsgResult::OK);
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(abiertas, 1) << "refused: nothing opened";
+    EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+}
+
+// The notice of the exemption certificates that expire after the general date and before 45 days
+// from today, in the order of the taxes, under its two heading rows; none when nothing expires.
+TEST_P(ResumenCuenta, TheExemptionNoticeListsTheCertificatesExpiringWithinFortyFiveDays) {
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    s().GLO_FechaResto = hoy;
+    auto enDias = [&](int n) { return db::Value(resumen::SumarDias(hoy, n)); };
+    admin->execute(
+        "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION) VALUES (2, 7, 'Percepción "
+        "IIBB 3895  '), (3, 4, 'Retención IVA'), (6, 2, 'Ganancias'), (8, 1, 'IVA 3125')");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 7, MAE_PORCPERCIIBB3895ALT = 1.5, "
+        "MAE_VENCEPERCIIBB3895ALT = ?, MAE_CODIGORETIVA = 4, MAE_PORCRETIVAALT = 2, MAE_VENCERETIVAALT = ?, "
+        "MAE_CODIGORETIVA3125 = 1, MAE_PORCRETIVA3125ALT = 0, MAE_VENCERETIVA3125ALT = ?, "
+        "MAE_TIPORETGCIASALT = 2, MAE_VENCETIPORETGCIASALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 10",
+        {enDias(44), enDias(45), enDias(10), enDias(1)});
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    const int filas = g.maxRows();
+    f.AgregarAvisoVencimientoExenciones();
+    ASSERT_EQ(g.maxRows(), filas + 4);
+    EXPECT_EQ(g.text(filas + 1, accounts::ColFecha), "Estimado Cliente:");
+    EXPECT_EQ(g.text(filas + 2, accounts::ColFecha),
+              "Según nuestros registros, a Ud. se le vencen las siguientes certificados de excenciones "
+              "impositivas:");
+    EXPECT_EQ(g.text(filas + 3, accounts::ColComprobante),
+              "Percepción IIBB 3895.    Fecha vencimiento: " + resumen::SumarDias(hoy, 44).ddmmyyyy())
+        << "44 days: announced; 45 days: not; a rate of 0: not";
+    EXPECT_EQ(g.text(filas + 4, accounts::ColComprobante),
+              "Ganancias.    Fecha vencimiento: " + resumen::SumarDias(hoy, 1).ddmmyyyy());
+
+    // Expiring on the general date or earlier: no notice, no heading.
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ?, MAE_VENCETIPORETGCIASALT = ? WHERE "
+        "MAE_CODIGO = 10",
+        {enDias(0), enDias(-3)});
+    MFRMVercuentacorriente& h = abrir("C");
+    elegirCuenta(h, 10);
+    const int antes = h.FSPRCuentascorrientes.maxRows();
+    h.AgregarAvisoVencimientoExenciones();
+    EXPECT_EQ(h.FSPRCuentascorrientes.maxRows(), antes);
 }
 
 }  // namespace

@@ -93,6 +93,31 @@ TEST_F(Demo, EveryAccountsVatConditionHasAfipsId) {
               1);
 }
 
+// The statements of the demo: movements in pesos and in dollars, and the opening-balance voucher "SA"
+// with its book in each UEN, which the statement's opening rows read.
+TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
+    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    for (int moneda : {1, 2})
+        EXPECT_GE(
+            c->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_MONEDA = ?", {db::Value(moneda)}).toInt32(),
+            2)
+            << moneda;
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
+                        "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE M.MAE_CODIGO IS NULL")
+                  .toInt32(),
+              0);
+    for (int uen : {demo::kUenCentral, demo::kUenSucursal})
+        EXPECT_EQ(
+            c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO C JOIN IETCOMPROBSUC S ON S.TCO_TIPO = "
+                      "C.TCC_TIPO AND S.TCO_LETRA = C.TCC_LETRA WHERE C.TCC_TIPO = 'SA' AND C.TCC_CODIGO = "
+                      "'SA' AND S.TCO_SUCURSAL = ?",
+                      {db::Value(uen)})
+                .toInt32(),
+            1)
+            << uen;
+}
+
 // The demo's journal entries: manual ones on a manual document, an automatic one on an automatic
 // document, a closing entry; each with its document and balanced lines.
 TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
