@@ -38,7 +38,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     ui::Grid& g = SsprDCContabilidad;
     g.setMaxCols(col::Cantidad);
     g.setMaxRows(1);
-    g.setVisibleRows(16);
+    g.setVisibleRows(consulta_ ? 15 : 16);
     const char* titulos[col::Cantidad + 1] = {"",
                                               "Concepto",
                                               "",
@@ -235,7 +235,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarSpread(bool posicionar, boo
             PR_Det_DCContabilidad->moveFirst();
             for (int fila = 1; fila <= cantidad && !PR_Det_DCContabilidad->eof(); ++fila) {
                 SsprDCContabilidad_LlenarFila(fila);
-                SsprDCContabilidad_MarcarDistribucion(fila);
+                if (!consulta_) SsprDCContabilidad_MarcarDistribucion(fila);
                 PR_Det_DCContabilidad->moveNext();
             }
             PR_Det_DCContabilidad->moveFirst();
@@ -314,7 +314,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         }
         case col::Monto: {
             const db::Value v = linea("ASD_TOTAL");
-            Asignar(fila, columna, v.isNull() ? "0" : v.toCurrency().toFixed());
+            // The viewer shows a line without amount as such.
+            Asignar(fila, columna, v.isNull() ? (consulta_ ? "" : "0") : v.toCurrency().toFixed());
             break;
         }
         default:
@@ -387,7 +388,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ProcesarTecla(int fila, int colum
                     Activar(fila, forms::BuscarColumnaSiguiente(*this, g, t, columna));
                     return;
                 }
-                if (EsFilaBancaria(fila) && Permite("CONCILBANC")) DialogoBancario(fila, 4);
+                if (!consulta_ && EsFilaBancaria(fila) && Permite("CONCILBANC")) DialogoBancario(fila, 4);
                 if (fila < g.maxRows()) Activar(fila + 1, primera);
                 return;
             }
@@ -627,6 +628,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
         forms::DesmarcarFila(*this, g, t);
         if (fila < 1 || fila > g.dataRowCnt() + 1) return;
         if (columna != col::BotonConcepto && columna != col::BotonCuenta) return;
+        if (consulta_ && columna == col::BotonConcepto) return;
         const bool esConcepto = columna == col::BotonConcepto;
         const int destino = esConcepto ? col::Concepto : col::Cuenta;
         forms::Apertura a{s_, esConcepto ? "MFRMAyuConContables" : "MFRMAyuPlanCuentas"};
@@ -666,7 +668,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
         else if (Celda(fila, destino).empty())
             MoverDesde(fila, columna);
         else if (!Celda(fila, col::AfPermitida).empty())
-            Activar(fila, ColumnaMonto());
+            Activar(fila, consulta_ ? col::Monto : ColumnaMonto());
         else
             Activar(fila, col::DH);
     } catch (const std::exception& e) {
