@@ -19,6 +19,7 @@
 //
 // The read-only viewer MFRMNovedadesasientosConsulta (MFRMNovedadesasientosConsulta.h) is this form
 // in its view mode alone: `EsConsulta()` marks what it does differently.
+#include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -33,7 +34,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -227,6 +230,9 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void FijarAfectacion(int fila);
     bool EsCuentaDiferenciaFuncional(const std::string& cuenta) const;
     std::string CuentaInterna(const std::string& tipeada) const;
+    business::FormatoCuenta Formato() const;
+    // The account's chart row: from the rows read once for the whole entry while it loads, else read.
+    data::Recordset CuentaDelPlan(const std::string& interna);
 
     // The document row's permission on table 1: a null flag, a missing column or no row allow.
     bool Permite(const std::string& flag) const;
@@ -246,6 +252,14 @@ class MFRMNovedadesasientos : public forms::Formulario {
     business::CabeceraAsiento cabecera_;
     std::vector<business::RenglonAsiento> renglones_;
     data::Recordset docContable_, subdiario_, uen_, concepto_, cuenta_;
+    // While the stored lines load: the chart layout and the chart rows of the entry's accounts, read
+    // once instead of once per line.
+    struct CargaRenglones {
+        business::FormatoCuenta formato;
+        db::RecordSet cuentas;
+        std::unordered_map<std::string, int> posicion;  // account -> row of `cuentas`, from 1
+    };
+    std::optional<CargaRenglones> carga_;
     std::int16_t sucursal_ = 0;
     std::string docAnterior_, docElegido_;
     db::DateTime fechaDefecto_;

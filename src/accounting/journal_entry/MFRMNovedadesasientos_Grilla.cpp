@@ -231,7 +231,18 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarSpread(bool posicionar, boo
                                                          db::Value(GS_Cla_ASE_NUMEROASIENTOINT).toInt32());
         const int cantidad = PR_Det_DCContabilidad ? PR_Det_DCContabilidad->recordCount() : 0;
         g.setMaxRows(cantidad);
+        struct FinCarga {
+            std::optional<CargaRenglones>& c;
+            ~FinCarga() { c.reset(); }
+        } fin{carga_};
         if (cantidad > 0) {
+            CargaRenglones c{
+                Formato(),
+                LeerCuentasAsiento(s_, GS_Cla_ASE_SUCURSAL, db::Value(GS_Cla_ASE_NUMEROASIENTOINT).toInt32()),
+                {}};
+            for (c.cuentas.moveFirst(); !c.cuentas.eof(); c.cuentas.moveNext())
+                c.posicion.emplace(c.cuentas["CTA_CODIGOCUENTA"].toText(), c.cuentas.absolutePosition());
+            carga_ = std::move(c);
             PR_Det_DCContabilidad->moveFirst();
             for (int fila = 1; fila <= cantidad && !PR_Det_DCContabilidad->eof(); ++fila) {
                 SsprDCContabilidad_LlenarFila(fila);
@@ -277,10 +288,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         case col::Cuenta: {
             const std::string interna = linea("ASD_CUENTAFISICA").toText();
             Asignar(fila, columna,
-                    interna.size() == 35
-                        ? business::FormatearCuentaContable(
-                              business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), interna, false)
-                        : "");
+                    interna.size() == 35 ? business::FormatearCuentaContable(Formato(), interna, false) : "");
             break;
         }
         case col::RecordConcepto: {
@@ -294,7 +302,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         case col::RecordCuenta:
             cuenta_.reset();
             if (!Celda(fila, col::Cuenta).empty())
-                cuenta_ = LeerCuentaPlan(s_, CuentaInterna(Celda(fila, col::Cuenta)));
+                cuenta_ = CuentaDelPlan(CuentaInterna(Celda(fila, col::Cuenta)));
             break;
         case col::Referencia: {
             const bool porConcepto = !Celda(fila, col::Concepto).empty();
@@ -331,11 +339,22 @@ void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
         }
 }
 
+business::FormatoCuenta MFRMNovedadesasientos::Formato() const {
+    return carga_ ? carga_->formato : business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+}
+
+data::Recordset MFRMNovedadesasientos::CuentaDelPlan(const std::string& interna) {
+    if (!carga_) return LeerCuentaPlan(s_, interna);
+    auto p = carga_->posicion.find(interna);
+    if (p == carga_->posicion.end()) return db::RecordSet(carga_->cuentas.columns(), {});
+    carga_->cuentas.setAbsolutePosition(p->second);
+    return db::RecordSet(carga_->cuentas.columns(), {carga_->cuentas.currentRow()});
+}
+
 std::string MFRMNovedadesasientos::CuentaInterna(const std::string& tipeada) const {
     if (tipeada.empty() || !s_.GLO_ParametrosIE) return "";
     std::string texto = tipeada, interna;
-    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), texto,
-                                      interna);
+    business::CodificarCuentaContable(Formato(), texto, interna);
     return interna;
 }
 
