@@ -39,6 +39,14 @@ db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta) {
     return lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
 }
 
+db::RecordSet LeerCuentasAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {
+    return lectura(s).query(
+        "SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA IN (SELECT ASD_CUENTAFISICA FROM "
+        "IECTBASIENTODET "
+        "WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ?)",
+        {db::Value(sucursal), db::Value(numero)});
+}
+
 db::RecordSet LeerModeloContable(data::Session& s, std::int32_t modelo) {
     return lectura(s).query(
         "SELECT ACT_CUENTAFISICA, ACT_DEBEHABER FROM IECTBANALISISCUENTASCTA WHERE ACT_CODIGO = ? ORDER BY "

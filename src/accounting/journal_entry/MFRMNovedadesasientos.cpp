@@ -1,11 +1,14 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 
 #include "accounting/journal_entry/LectorAsientos.h"
+#include "accounting/printing/ListarAsiento.h"
+#include "accounting/source_document/ComprobanteOrigen.h"
 #include "business/journal/Asientos.h"
 #include "data/Bloqueos.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "reports/Reportes.h"
 #include "security/IEMFRMSupervisor.h"
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
@@ -20,7 +23,7 @@ constexpr const char* kTablaBloqueo = "IECTBASIENTO";
 constexpr const char* kTituloError = "Mensaje de Error";
 
 // The error box of an operation: its prefix, the number, a line break and the description.
-void mostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo) {
+void mostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo = "") {
     forms::MostrarError(host, e, prefijo);
 }
 
@@ -31,7 +34,10 @@ std::int32_t numeroAsiento(const std::string& texto) {
 }  // namespace
 
 MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
-    : forms::Formulario(s.host, "MFRMNovedadesasientos"), s_(s) {
+    : MFRMNovedadesasientos(s, "MFRMNovedadesasientos", false) {}
+
+MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombre, bool consulta)
+    : forms::Formulario(s.host, nombre), s_(s), consulta_(consulta) {
     setCaption("Actualización de Asientos");
     setKeyPreview(true);
     ftxtprimerfoco.setWidthChars(1);
@@ -114,8 +120,9 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
     ScmdAceptar.onClick = [this] { ScmdAceptar_Click(); };
     ScmdAceptar.onLostFocus = [this] { forms::CMCancelLostFocus(*this, ScmdAceptar, {&ScmdCancelar}); };
     ScmdModelosContables.onClick = [this] { ScmdModelosContables_Click(); };
-    for (ui::Button* b : {&ScmdConsultar, &ScmdListar, &ScmdDistribucion})
-        b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    ScmdListar.onClick = [this] { ScmdListar_Click(); };
+    ScmdConsultar.onClick = [this] { ScmdConsultar_Click(); };
+    ScmdDistribucion.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
     ConectarEncabezado();
     ConectarGrilla();
 }
@@ -137,7 +144,7 @@ bool MFRMNovedadesasientos::AsignarPropiedad(const std::string& nombre, const db
         GS_Cla_ASE_SUCURSAL = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "GS_Cla_ASE_NUMEROASIENTOINT")
         GS_Cla_ASE_NUMEROASIENTOINT = v.toText();
-    else if (nombre == "ScmdAceptar.Enabled")
+    else if (nombre == "ScmdAceptar.Enabled" || nombre == "SCMDAceptarEnabled")
         ScmdAceptar.setEnabled(v.toBool());
     else
         return false;
@@ -155,6 +162,7 @@ void MFRMNovedadesasientos::Enfocar(ui::Control& control) {
 // ---- the first activation
 
 void MFRMNovedadesasientos::Form_Activate() {
+    if (consulta_) ScmdAceptar.setVisible(false);
     if (!primeractivacion) {
         SfrmDCContabilidad.refresh();
         return;
@@ -176,10 +184,11 @@ void MFRMNovedadesasientos::Form_Activate() {
             GS_Cla_ASE_SUCURSAL != s_.GLO_UenProceso)
             Action = 4;
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
-        // The own-farm distribution of the entry is loaded with its own form; it starts empty.
-        s_.RenglonDistribucionEP.clear();
+        // The own-farm distribution of the entry is loaded with its own form; it starts empty. The
+        // viewer leaves the program's list alone.
+        if (!consulta_) s_.RenglonDistribucionEP.clear();
         CaptionYBotones();
-        switch (Action) {
+        switch (consulta_ && Action != 4 ? 0 : Action) {
             case 1:
                 FintUenAsiento.setEnabled(true);
                 ScmdAyuSucursal.setEnabled(true);
@@ -263,7 +272,7 @@ void MFRMNovedadesasientos::CaptionYBotones() {
     ScmdModificar.setVisible(false);
     ScmdRehacer.setVisible(Action == 1);
     ScmdModelosContables.setVisible(Action == 1);
-    ScmdConsultar.setVisible(modificacion || Action == 4);
+    ScmdConsultar.setVisible(!consulta_ && (modificacion || Action == 4));
     ScmdListar.setVisible(Action == 4);
     if (Action == 4) {
         ScmdAceptar.setVisible(false);
@@ -294,7 +303,7 @@ void MFRMNovedadesasientos::LlenarForm() {
         forms::MostrarMensajeEstado(host());
         Cerrar();
     } catch (const std::exception& e) {
-        mostrarError(host(), e, "MFRMNovedadesasientosLlenarForm - ");
+        mostrarError(host(), e, name() + "LlenarForm - ");
     }
 }
 
@@ -306,7 +315,7 @@ void MFRMNovedadesasientos::AbrirMaestro() {
             LeerCabeceraAsiento(s_, GS_Cla_ASE_SUCURSAL, numeroAsiento(GS_Cla_ASE_NUMEROASIENTOINT));
     } catch (const std::exception& e) {
         PR_Mae_Asientos.reset();
-        mostrarError(host(), e, "MFRMNovedadesasientosAbrirMaestro - ");
+        mostrarError(host(), e, name() + "AbrirMaestro - ");
     }
 }
 
@@ -330,10 +339,16 @@ void MFRMNovedadesasientos::LlenarEncabezado() {
         }
         FintNroAsientoInt.setEnabled(false);
         FintNroAsientoExt.setEnabled(false);
-        MonedaAsientoGuardado();
+        if (consulta_) {
+            // The stored mode and rate are shown as they are; the columns keep their definition.
+            McboMoneda.setEnabled(false);
+            FdblCambio.setEnabled(false);
+        } else {
+            MonedaAsientoGuardado();
+        }
     } catch (const std::exception& e) {
         setMousePointer(ui::MousePointer::Default);
-        mostrarError(host(), e, "MFRMNovedadesasientosLlenarEncabezado - ");
+        mostrarError(host(), e, name() + "LlenarEncabezado - ");
     }
 }
 
@@ -349,7 +364,7 @@ void MFRMNovedadesasientos::MarcaEliminado() {
             FtxtEliminado.setVisible(true);
         }
     }
-    ScmdModificar.setVisible(!eliminado &&
+    ScmdModificar.setVisible(!consulta_ && !eliminado &&
                              permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 60) == "1");
 }
 
@@ -368,12 +383,19 @@ void MFRMNovedadesasientos::HabilitarEncabezado() {
              std::initializer_list<ui::Edit*>{&FtxtUenNombre, &FmskFechaAsi, &FtxtDocumcontab, &FtxtNomDocum,
                                               &FtxtdescSubdiario, &FtxtReferencia, &FtxtEliminado})
             e->setText("");
-        s_.RenglonDistribucionEP.clear();
+        if (!consulta_) s_.RenglonDistribucionEP.clear();
         forms::LimpiarGrilla(*this, SsprDCContabilidad, Tabla());
         SsprDCContabilidad.setMaxRows(1);
         for (ui::DecimalBox* t : {&FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
                                   &FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss, &FdblAjusteUss})
             t->setValue("0");
+        if (consulta_) {
+            // The viewer is only emptied: a new entry's defaults mean nothing to it.
+            McboMoneda.setListIndex(-1);
+            McboMoneda.setText("");
+            FdblCambio.setValue("1");
+            return;
+        }
         FintUenAsiento.setValue(std::to_string(s_.GLO_UenProceso));
         LlenarCampo(2);
         LlenarCampo(3, &FtxtUenNombre);
@@ -391,7 +413,7 @@ void MFRMNovedadesasientos::HabilitarEncabezado() {
             Enfocar(FintUenAsiento.enabled() ? static_cast<ui::Control&>(FintUenAsiento) : FmskFechaAsi);
         }
     } catch (const std::exception& e) {
-        mostrarError(host(), e, "MFRMNovedadesasientosHabilitarEncabezado - ");
+        mostrarError(host(), e, name() + "HabilitarEncabezado - ");
     }
 }
 
@@ -403,7 +425,7 @@ void MFRMNovedadesasientos::DeshabilitarEncabezado() {
             c->setEnabled(false);
         forms::BloquearCeldas(*this, SsprDCContabilidad, -1, -1, -1, -1);
     } catch (const std::exception& e) {
-        mostrarError(host(), e, "MFRMNovedadesasientosDeshabilitarEncabezado - ");
+        mostrarError(host(), e, name() + "DeshabilitarEncabezado - ");
     }
 }
 
@@ -459,6 +481,39 @@ void MFRMNovedadesasientos::ScmdModificar_Click() {
     });
 }
 
+// ---- the printout and the source document
+
+reports::Reportes& MFRMNovedadesasientos::reportes() {
+    if (!Reportes) {
+        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
+        Reportes = reportesPropios_.get();
+    }
+    return *Reportes;
+}
+
+void MFRMNovedadesasientos::ScmdListar_Click() {
+    try {
+        const std::int32_t filas = fare > 0 ? Tabla().CantidadFilas : 0;
+        ListarAsiento(s_, *this, reportes(),
+                      {PR_Mae_Asientos, PR_Det_DCContabilidad, FtxtDocumcontab.text(),
+                       FtxtdescSubdiario.text(), filas});
+    } catch (const std::exception& e) {
+        mostrarError(host(), e, "Listar_Click - ");
+    }
+}
+
+void MFRMNovedadesasientos::ScmdConsultar_Click() {
+    if (consulta_) return;
+    try {
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDConsultar", 0)) return;
+        if (PR_Mae_Asientos && !PR_Mae_Asientos->eof()) AbrirComprobanteOrigen(s_, *PR_Mae_Asientos);
+        sfrmfondo.refresh();
+        ScmdCancelar.setFocus();
+    } catch (const std::exception& e) {
+        mostrarError(host(), e);
+    }
+}
+
 // ---- closing
 
 void MFRMNovedadesasientos::ScmdCancelar_Click() {
@@ -471,8 +526,8 @@ void MFRMNovedadesasientos::ScmdCancelar_Click() {
 
 void MFRMNovedadesasientos::Cerrar() {
     if (fare > 0) HabilitarEncabezado();
-    ScmdConsultar.setVisible(true);
-    ScmdAceptar.setVisible(true);
+    ScmdConsultar.setVisible(!consulta_);
+    ScmdAceptar.setVisible(!consulta_);
     ScmdListar.setVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&ScmdModificar, &ScmdRehacer,
                                                               &ScmdModelosContables, &FtxtEliminado})

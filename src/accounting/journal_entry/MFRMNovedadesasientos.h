@@ -15,6 +15,11 @@
 // field events, the UEN and document lookups, the currency modes, "Cot."); _Grilla.cpp the lines
 // grid (definition, loading, keys, marks, rows, button cells, the bank-voucher dialog, totals);
 // _Renglones.cpp the cell and row checks and the completion of a row; LectorAsientos.h the reads.
+// "&Listar" is accounting/printing/ListarAsiento.h, "Comprobante" accounting/source_document.
+//
+// The read-only viewer MFRMNovedadesasientosConsulta (MFRMNovedadesasientosConsulta.h) is this form
+// in its view mode alone: `EsConsulta()` marks what it does differently.
+#include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -28,8 +33,15 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+namespace reports {
+struct Reportes;
+}
 
 namespace accounting {
 
@@ -46,6 +58,9 @@ class MFRMNovedadesasientos : public forms::Formulario {
   public:
     explicit MFRMNovedadesasientos(data::Session& s);
     ~MFRMNovedadesasientos() override;
+
+    // The report output of the printout; the form makes its own when nobody set one.
+    reports::Reportes* Reportes = nullptr;
 
     // The opening protocol.
     std::uint8_t Action = 0;
@@ -138,6 +153,11 @@ class MFRMNovedadesasientos : public forms::Formulario {
     // The key of the lock the form holds ("" when none).
     const std::string& ClaveBloqueo() const { return claveBloqueo_; }
     forms::DefinicionTabla& Tabla();
+    // The read-only viewer: view mode only, no lock, no writes, no modify or source buttons.
+    bool EsConsulta() const { return consulta_; }
+
+  protected:
+    MFRMNovedadesasientos(data::Session& s, const char* nombre, bool consulta);
 
   private:
     // MFRMNovedadesasientos.cpp
@@ -151,6 +171,9 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void DeshabilitarEncabezado();
     void MarcaEliminado();
     void ScmdModificar_Click();
+    void ScmdListar_Click();
+    void ScmdConsultar_Click();
+    reports::Reportes& reportes();
     void ScmdCancelar_Click();
     void Cerrar();
     void LiberarBloqueo();
@@ -207,6 +230,9 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void FijarAfectacion(int fila);
     bool EsCuentaDiferenciaFuncional(const std::string& cuenta) const;
     std::string CuentaInterna(const std::string& tipeada) const;
+    business::FormatoCuenta Formato() const;
+    // The account's chart row: from the rows read once for the whole entry while it loads, else read.
+    data::Recordset CuentaDelPlan(const std::string& interna);
 
     // The document row's permission on table 1: a null flag, a missing column or no row allow.
     bool Permite(const std::string& flag) const;
@@ -220,10 +246,20 @@ class MFRMNovedadesasientos : public forms::Formulario {
     db::DateTime FechaAsiento();
 
     data::Session& s_;
+    const bool consulta_;
+    std::unique_ptr<reports::Reportes> reportesPropios_;
     std::string claveBloqueo_;
     business::CabeceraAsiento cabecera_;
     std::vector<business::RenglonAsiento> renglones_;
     data::Recordset docContable_, subdiario_, uen_, concepto_, cuenta_;
+    // While the stored lines load: the chart layout and the chart rows of the entry's accounts, read
+    // once instead of once per line.
+    struct CargaRenglones {
+        business::FormatoCuenta formato;
+        db::RecordSet cuentas;
+        std::unordered_map<std::string, int> posicion;  // account -> row of `cuentas`, from 1
+    };
+    std::optional<CargaRenglones> carga_;
     std::int16_t sucursal_ = 0;
     std::string docAnterior_, docElegido_;
     db::DateTime fechaDefecto_;

@@ -178,7 +178,7 @@ void MFRMNovedadesasientos::LlenarCampo(int campo, ui::Control* control) {
                 break;
         }
     } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "MFRMNovedadesasientosLlenarCampo - ");
+        forms::MostrarError(host(), e, name() + "LlenarCampo - ");
     }
 }
 

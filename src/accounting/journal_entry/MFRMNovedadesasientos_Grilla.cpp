@@ -38,7 +38,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     ui::Grid& g = SsprDCContabilidad;
     g.setMaxCols(col::Cantidad);
     g.setMaxRows(1);
-    g.setVisibleRows(16);
+    g.setVisibleRows(consulta_ ? 15 : 16);
     const char* titulos[col::Cantidad + 1] = {"",
                                               "Concepto",
                                               "",
@@ -231,11 +231,22 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarSpread(bool posicionar, boo
                                                          db::Value(GS_Cla_ASE_NUMEROASIENTOINT).toInt32());
         const int cantidad = PR_Det_DCContabilidad ? PR_Det_DCContabilidad->recordCount() : 0;
         g.setMaxRows(cantidad);
+        struct FinCarga {
+            std::optional<CargaRenglones>& c;
+            ~FinCarga() { c.reset(); }
+        } fin{carga_};
         if (cantidad > 0) {
+            CargaRenglones c{
+                Formato(),
+                LeerCuentasAsiento(s_, GS_Cla_ASE_SUCURSAL, db::Value(GS_Cla_ASE_NUMEROASIENTOINT).toInt32()),
+                {}};
+            for (c.cuentas.moveFirst(); !c.cuentas.eof(); c.cuentas.moveNext())
+                c.posicion.emplace(c.cuentas["CTA_CODIGOCUENTA"].toText(), c.cuentas.absolutePosition());
+            carga_ = std::move(c);
             PR_Det_DCContabilidad->moveFirst();
             for (int fila = 1; fila <= cantidad && !PR_Det_DCContabilidad->eof(); ++fila) {
                 SsprDCContabilidad_LlenarFila(fila);
-                SsprDCContabilidad_MarcarDistribucion(fila);
+                if (!consulta_) SsprDCContabilidad_MarcarDistribucion(fila);
                 PR_Det_DCContabilidad->moveNext();
             }
             PR_Det_DCContabilidad->moveFirst();
@@ -277,10 +288,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         case col::Cuenta: {
             const std::string interna = linea("ASD_CUENTAFISICA").toText();
             Asignar(fila, columna,
-                    interna.size() == 35
-                        ? business::FormatearCuentaContable(
-                              business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), interna, false)
-                        : "");
+                    interna.size() == 35 ? business::FormatearCuentaContable(Formato(), interna, false) : "");
             break;
         }
         case col::RecordConcepto: {
@@ -294,7 +302,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         case col::RecordCuenta:
             cuenta_.reset();
             if (!Celda(fila, col::Cuenta).empty())
-                cuenta_ = LeerCuentaPlan(s_, CuentaInterna(Celda(fila, col::Cuenta)));
+                cuenta_ = CuentaDelPlan(CuentaInterna(Celda(fila, col::Cuenta)));
             break;
         case col::Referencia: {
             const bool porConcepto = !Celda(fila, col::Concepto).empty();
@@ -314,7 +322,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         }
         case col::Monto: {
             const db::Value v = linea("ASD_TOTAL");
-            Asignar(fila, columna, v.isNull() ? "0" : v.toCurrency().toFixed());
+            // The viewer shows a line without amount as such.
+            Asignar(fila, columna, v.isNull() ? (consulta_ ? "" : "0") : v.toCurrency().toFixed());
             break;
         }
         default:
@@ -330,11 +339,22 @@ void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
         }
 }
 
+business::FormatoCuenta MFRMNovedadesasientos::Formato() const {
+    return carga_ ? carga_->formato : business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+}
+
+data::Recordset MFRMNovedadesasientos::CuentaDelPlan(const std::string& interna) {
+    if (!carga_) return LeerCuentaPlan(s_, interna);
+    auto p = carga_->posicion.find(interna);
+    if (p == carga_->posicion.end()) return db::RecordSet(carga_->cuentas.columns(), {});
+    carga_->cuentas.setAbsolutePosition(p->second);
+    return db::RecordSet(carga_->cuentas.columns(), {carga_->cuentas.currentRow()});
+}
+
 std::string MFRMNovedadesasientos::CuentaInterna(const std::string& tipeada) const {
     if (tipeada.empty() || !s_.GLO_ParametrosIE) return "";
     std::string texto = tipeada, interna;
-    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), texto,
-                                      interna);
+    business::CodificarCuentaContable(Formato(), texto, interna);
     return interna;
 }
 
@@ -387,7 +407,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ProcesarTecla(int fila, int colum
                     Activar(fila, forms::BuscarColumnaSiguiente(*this, g, t, columna));
                     return;
                 }
-                if (EsFilaBancaria(fila) && Permite("CONCILBANC")) DialogoBancario(fila, 4);
+                if (!consulta_ && EsFilaBancaria(fila) && Permite("CONCILBANC")) DialogoBancario(fila, 4);
                 if (fila < g.maxRows()) Activar(fila + 1, primera);
                 return;
             }
@@ -627,6 +647,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
         forms::DesmarcarFila(*this, g, t);
         if (fila < 1 || fila > g.dataRowCnt() + 1) return;
         if (columna != col::BotonConcepto && columna != col::BotonCuenta) return;
+        if (consulta_ && columna == col::BotonConcepto) return;
         const bool esConcepto = columna == col::BotonConcepto;
         const int destino = esConcepto ? col::Concepto : col::Cuenta;
         forms::Apertura a{s_, esConcepto ? "MFRMAyuConContables" : "MFRMAyuPlanCuentas"};
@@ -666,7 +687,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
         else if (Celda(fila, destino).empty())
             MoverDesde(fila, columna);
         else if (!Celda(fila, col::AfPermitida).empty())
-            Activar(fila, ColumnaMonto());
+            Activar(fila, consulta_ ? col::Monto : ColumnaMonto());
         else
             Activar(fila, col::DH);
     } catch (const std::exception& e) {

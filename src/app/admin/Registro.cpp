@@ -7,7 +7,24 @@
 namespace admin {
 
 void RegistrarFormularios(forms::Aperturas& registro) {
-    registro.Registrar("MFRMAuditoria", forms::AbrirConPrimeraActivacion<MFRMAuditoria>);
+    // The entry of an audit row opens in the read-only journal-entry viewer, by name.
+    registro.Registrar("MFRMAuditoria", [](forms::Apertura& a) {
+        MFRMAuditoria auditoria(a.sesion);
+        auditoria.PrimeraActivacion = true;
+        auditoria.AbrirAsiento = [&auditoria, &s = a.sesion](std::int16_t sucursal,
+                                                             const std::string& numero) {
+            forms::Apertura asiento{s, "MFRMNovedadesasientosConsulta"};
+            asiento.llamador = &auditoria;
+            asiento.propiedades = {{"Action", db::Value::byte(4)},
+                                   {"ScmdAceptar.Enabled", db::Value(false)},
+                                   {"primeractivacion", db::Value(true)},
+                                   {"GS_Cla_ASE_SUCURSAL", db::Value(sucursal)},
+                                   {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(numero)}};
+            forms::AbrirFormularioOAvisar(asiento);
+        };
+        auditoria.showModal();
+        auditoria.unload();
+    });
     registro.Registrar("MFRMRegrabaIdentificacion",
                        forms::AbrirConPrimeraActivacion<MFRMRegrabaIdentificacion>);
     registro.Registrar("MFRMBackup", [](forms::Apertura& a) {

@@ -1,4 +1,5 @@
 #include "app/admin/MFRMAuditoria.h"
+#include "app/admin/Registro.h"
 #include "tests/app/admin/AdminFixture.h"
 #include "tests/support/Aperturas.h"
 
@@ -232,3 +233,32 @@ TEST_P(MFRMAuditoriaTest, CopiesTheWholeListWithItsHeaders) {
 ORV_ON_BOTH_ENGINES(MFRMAuditoriaTest);
 
 }  // namespace
+
+// As the main menu opens it: the entry button shows the row's entry in the read-only viewer, by name.
+TEST_P(MFRMAuditoriaTest, FromTheMenuTheEntryButtonOpensTheJournalEntryViewer) {
+    admin::RegistrarFormularios();
+    std::vector<std::string> abiertos;
+    prueba::AperturaSustituta visor("MFRMNovedadesasientosConsulta", [&](forms::Apertura& a) {
+        std::string t;
+        for (const auto& [nombre, valor] : a.propiedades) t += nombre + "=" + valor.toText() + " ";
+        abiertos.push_back(t);
+    });
+    host().onModal("MFRMAuditoria", [&](ui::Form& form) {
+        auto& auditoria = dynamic_cast<admin::MFRMAuditoria&>(form);
+        auditoria.FPLIUen.setText("0");
+        auditoria.MDBCOperacion.setListIndex(1);
+        auditoria.FTXTUsuario.setFocus();
+        auditoria.FSPRAuditoria.setFocus();
+        for (int i = 1; i <= auditoria.FSPRAuditoria.maxRows(); ++i) {
+            auditoria.FSPRAuditoria.setActiveCell(i, 1);
+            auditoria.clickControl(auditoria.SCMDAsiento);  // rows without an entry (0) open nothing
+        }
+        auditoria.clickControl(auditoria.SCMDSalir);
+    });
+    forms::Apertura a{s(), "MFRMAuditoria"};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    const std::string esperada =
+        "Action=4 ScmdAceptar.Enabled=False primeractivacion=True GS_Cla_ASE_SUCURSAL=1 "
+        "GS_Cla_ASE_NUMEROASIENTOINT=";
+    EXPECT_EQ(abiertos, (std::vector<std::string>{esperada + "12 ", esperada + "55 "}));
+}

@@ -6,6 +6,7 @@
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
@@ -850,6 +851,15 @@ const Caso kCasos[] = {
     {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
     {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
     {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
+    // The read-only viewer on the demo company's first manual entry, as the audit viewer opens it.
+    {"MFRMNovedadesasientosConsulta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<accounting::MFRMNovedadesasientosConsulta>(e, 4);
+         auto& v = dynamic_cast<accounting::MFRMNovedadesasientosConsulta&>(*f);
+         v.GS_Cla_ASE_SUCURSAL = 1;
+         v.GS_Cla_ASE_NUMEROASIENTOINT = "1";
+         return f;
+     }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
     {"MFRMGrillaClasificador",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
