@@ -1,21 +1,196 @@
 #include "catalogs/MFRMGrillaArticulo.h"
 
+#include "business/ValidadoresCodigo.h"
+#include "catalogs/BanderaTemporal.h"
 #include "platform/os/Text.h"
+#include "reports/CampoVB.h"
+#include "reports/ImprimirReporte.h"
 
 namespace catalogs {
 
+namespace {
+
+void Bloquear(ui::TextBox& campo) {
+    campo.setReadOnly(true);
+    campo.setBackColor(15004891);
+}
+
+}  // namespace
+
 MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
-    : GrillaArticulos(s, "MFRMGrillaArticulo", "FSPRGrillaArticulo", "Tabla de Artículos") {}
+    : GrillaArticulos(s, "MFRMGrillaArticulo", "FSPRGrillaArticulo", "Tabla de Artículos") {
+    Edicion({.formulario = "MFRMNovedadesarticulos"});
+    BusquedaTemporizada(kIntervaloBusqueda);
+    ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
+    MLBLRubro.setCaption("&Rubro:");
+    FTXTRubro.setMaxLength(2);
+    Bloquear(FTXTRubroDescripcion);
+    MCBXActivo.addItem("Solo Activos", 1);
+    MCBXActivo.addItem("Solo NO Activos", 0);
+    MCBXActivo.addItem("Todos", -1);
+    MCBXCyO.addItem("Todos", -1);
+    MCBXCyO.addItem("Solo los habilitados", 1);
+    MCBXCyO.addItem("Solo los NO habilitados", 0);
+    MCBXListaCosto.addItem("Todos", -1);
+    MCBXListaCosto.addItem("Solo los Habilitados", 1);
+    MCBXListaCosto.addItem("Solo los NO habilitados", 0);
+    MCHKSoloAdmiteBalanza.setCaption("Solo los que admiten pesada por balanza");
+    MOPTBuscarInicial.setCaption("al principio");
+    MOPTBuscarLike.setCaption("en cualquier parte");
+    MOPTBuscarInicial.setValue(true);
+    SMDImprimir.setCaption("&Imprimir");
+    SCMDEnvaseContenido.setToolTipText("PROVISORIO:  CORRECCION DE CANTIDAD ENVASE");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLRubro, &FTXTRubro, &FTXTRubroDescripcion,
+                                                              &SCMDAyudaRubro})
+        c->setLayoutRow(0);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MCBXActivo, &MCBXCyO, &MCBXListaCosto,
+                                                              &MCHKSoloAdmiteBalanza})
+        c->setLayoutRow(1);
+    MOPTBuscarInicial.setLayoutRow(2);
+    MOPTBuscarLike.setLayoutRow(2);
+    SMDImprimir.setLayoutRow(11);
+    SCMDEnvaseContenido.setLayoutRow(11);
+
+    FTXTRubro.onValidate = [this](bool& cancel) { FTXTRubro_Validate(cancel); };
+    SCMDAyudaRubro.onClick = [this] { SCMDAyudaRubro_Click(); };
+    SMDImprimir.onClick = [this] { SMDImprimir_Click(); };
+    SCMDEnvaseContenido.onClick = [this] { SCMDEnvaseContenido_Click(); };
+    for (ui::ComboBox* c : {&MCBXActivo, &MCBXCyO, &MCBXListaCosto}) c->onClick = [this] { Filtro_Click(); };
+    MCHKSoloAdmiteBalanza.onClick = [this] { Filtro_Click(); };
+    MOPTBuscarInicial.onClick = [this] { Filtro_Click(); };
+    MOPTBuscarLike.onClick = [this] { Filtro_Click(); };
+}
 
 void MFRMGrillaArticulo::Presets() {
     GrillaArticulos::Presets();
-    rubro_ = os::Trim(s_.GLO_RubroElegido);
+    const bool central = s_.GLO_Unidad == "C";
+    if (!central) {
+        SCMDAgregar.setVisible(false);
+        SCMDBorrar.setVisible(false);
+        SCMDEnvaseContenido.setVisible(false);
+    }
+    MCBXActivo.setListIndex(0);
+    MCBXCyO.setListIndex(0);
+    MCBXListaCosto.setListIndex(0);
+    FTXTRubroDescripcion.setText("TODOS");
+    if (!EnModoSeleccion()) return;
+    SCMDEnvaseContenido.setVisible(false);
+    const std::string rubro = os::Trim(s_.GLO_RubroElegido);
+    if (rubro.empty()) return;
+    // The caller's rubro: the list stays within it.
+    FTXTRubro.setText(rubro);
+    Bloquear(FTXTRubro);
+    SCMDAyudaRubro.setEnabled(false);
+    db::RecordSet rs;
+    if (business::ValidarRubro(s_, rubro, "L", rs))
+        FTXTRubroDescripcion.setText(rs["RUB_DESCRIPCION"].toText());
+}
+
+long MFRMGrillaArticulo::Elegido(const ui::ComboBox& combo) {
+    const int i = combo.listIndex();
+    return i < 0 ? -1 : combo.itemData(i);
 }
 
 lookups::ConsultaAyuda MFRMGrillaArticulo::Consulta() {
-    lookups::ConsultaAyuda c = ConsultaTipo("A");
-    if (!rubro_.empty()) c.Donde("ART_RUBRO = ?", {db::Value(rubro_)});
+    lookups::ConsultaAyuda c = ConsultaTipo("A", MOPTBuscarLike.value());
+    const std::string rubro = os::Trim(FTXTRubro.text());
+    if (!rubro.empty()) c.Donde("ART_RUBRO = ?", {db::Value(rubro)});
+    if (MCHKSoloAdmiteBalanza.value()) c.Donde("ART_ADMITEPESADAS = 1");
+    const std::pair<const ui::ComboBox*, const char*> filtros[] = {
+        {&MCBXActivo, "ART_ACTIVO"}, {&MCBXCyO, "ART_CUENTAYORDEN"}, {&MCBXListaCosto, "ART_LISTACOSTO"}};
+    for (const auto& [combo, columna] : filtros) {
+        const long v = Elegido(*combo);
+        if (v >= 0) c.Donde(std::string(columna) + " = ?", {db::Value(static_cast<std::int16_t>(v))});
+    }
     return c;
+}
+
+// A lookup with rows ends by choosing one; an empty one only by Salir.
+void MFRMGrillaArticulo::ListaCargada(bool vacia) {
+    if (!EnModoSeleccion()) {
+        SCMDModificar.setEnabled(!vacia);
+        SCMDBorrar.setEnabled(!vacia);
+        SCMDEnvaseContenido.setEnabled(!vacia);
+        return;
+    }
+    SCMDSeleccionar.setEnabled(!vacia);
+    SCMDSalir.setEnabled(vacia);
+}
+
+void MFRMGrillaArticulo::Filtro_Click() {
+    if (tabla()) EnfocarGrilla();
+}
+
+void MFRMGrillaArticulo::FTXTRubro_Validate(bool&) {
+    if (FTXTRubro.readOnly()) return;
+    forms::ConManejoError(host(), false, [&] {
+        const std::string rubro = os::Trim(FTXTRubro.text());
+        db::RecordSet rs;
+        if (rubro.empty() || !business::ValidarRubro(s_, rubro, "L", rs)) {
+            // An unknown rubro lists them all.
+            FTXTRubro.setText("");
+            FTXTRubroDescripcion.setText("TODOS");
+        } else {
+            FTXTRubroDescripcion.setText(rs["RUB_DESCRIPCION"].toText());
+        }
+        return true;
+    });
+}
+
+void MFRMGrillaArticulo::SCMDAyudaRubro_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        const std::string modo = s_.GLO_Modo;
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaRubros");
+        s_.GLO_Modo = modo;
+        FTXTRubro.setText(s_.GLO_RubroElegido);
+        FTXTRubroDescripcion.setText(s_.GLO_DescripcionElegida);
+        EnfocarGrilla();
+        return true;
+    });
+}
+
+std::vector<forms::PropiedadApertura> MFRMGrillaArticulo::PropiedadesEdicion() {
+    if (!correccion_) return {};
+    return {{"SetEnvaseContenidoTrazabilidad", db::Value(true)}};
+}
+
+void MFRMGrillaArticulo::SCMDEnvaseContenido_Click() {
+    BanderaTemporal correccion(correccion_, true);
+    Editar("M", SCMDEnvaseContenido);
+}
+
+void MFRMGrillaArticulo::SMDImprimir_Click() {
+    try {
+        const std::string rubro = os::Trim(FTXTRubro.text());
+        const std::string buscar = os::Trim(FTXTBuscar.text());
+        reports::ColeccionCampos valores;
+        reports::AgregarParametroReporte(valores, 1, "1", db::Value(rubro.empty() ? " " : rubro));
+        reports::AgregarParametroReporte(valores, 2, "1", db::Value(rubro.empty() ? "zz" : rubro));
+        int n = 3;
+        for (const ui::ComboBox* c : {&MCBXActivo, &MCBXCyO, &MCBXListaCosto})
+            reports::AgregarParametroReporte(valores, n++, "2",
+                                             db::Value(static_cast<std::int16_t>(Elegido(*c))));
+        reports::AgregarParametroReporte(valores, n++, "2",
+                                         db::Value(static_cast<std::int16_t>(MCHKSoloAdmiteBalanza.value() ? 1 : -1)));
+        reports::AgregarParametroReporte(valores, n++, "1", db::Value(buscar.empty() ? " " : buscar));
+        reports::AgregarParametroReporte(valores, n++, "2",
+                                         db::Value(static_cast<std::int16_t>(MOPTBuscarInicial.value() ? 1 : 0)));
+        // The list is always in description order.
+        reports::AgregarParametroReporte(valores, n, "1", db::Value("D"));
+        reports::Reportes r(s_);
+        reports::SolicitudReporte pedido;
+        pedido.ArchivoReporte = r.RutaReporte("Articulos.rpt");
+        pedido.Destino = "P";
+        pedido.Copias = 1;
+        pedido.OrigenDatos = "OLEDB";
+        pedido.TextoSQL = reports::ArmarExecReporte("List_Articulos", valores);
+        pedido.Titulo = caption();
+        reports::ImprimirReporte(r, pedido);
+    } catch (const reports::ErrorReporte&) {
+        // The report said why.
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "SMDImprimir - ");
+    }
 }
 
 }  // namespace catalogs
