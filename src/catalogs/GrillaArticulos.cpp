@@ -14,10 +14,13 @@ GrillaArticulos::GrillaArticulos(data::Session& s, const std::string& formulario
                                    {"Articulo", "ART_ARTICULO", 1080, "INT", ""},
                                    {"Descripción", "ART_DESCRIPCION", 4395, "TXT", ""}}}) {}
 
-lookups::ConsultaAyuda GrillaArticulos::ConsultaTipo(const std::string& tipoInsumo) const {
+lookups::ConsultaAyuda GrillaArticulos::ConsultaTipo(const std::string& tipoInsumo, bool contiene) const {
     lookups::ConsultaAyuda c{"SELECT ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION FROM ARTICULOS"};
     c.Donde("ART_TIPOINSUMO = ?", {db::Value(tipoInsumo)});
-    CondicionDesde(c, "ART_DESCRIPCION");
+    if (contiene)
+        CondicionContiene(c, "ART_DESCRIPCION");
+    else
+        CondicionDesde(c, "ART_DESCRIPCION");
     return c;
 }
 

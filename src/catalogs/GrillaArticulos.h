@@ -15,8 +15,8 @@ class GrillaArticulos : public GrillaCatalogo {
                     const std::string& caption);
 
   protected:
-    // The rows of one kind, from the search text on.
-    lookups::ConsultaAyuda ConsultaTipo(const std::string& tipoInsumo) const;
+    // The rows of one kind, from the search text on (or, `contiene`, with it anywhere).
+    lookups::ConsultaAyuda ConsultaTipo(const std::string& tipoInsumo, bool contiene = false) const;
     void LeerFilaElegida() override;
     void SalirSinElegir() override;
 };

@@ -40,11 +40,11 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
     MOPTBuscarInicial.setValue(true);
     SMDImprimir.setCaption("&Imprimir");
     SCMDEnvaseContenido.setToolTipText("PROVISORIO:  CORRECCION DE CANTIDAD ENVASE");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLRubro, &FTXTRubro, &FTXTRubroDescripcion,
-                                                              &SCMDAyudaRubro})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&MLBLRubro, &FTXTRubro, &FTXTRubroDescripcion, &SCMDAyudaRubro})
         c->setLayoutRow(0);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MCBXActivo, &MCBXCyO, &MCBXListaCosto,
-                                                              &MCHKSoloAdmiteBalanza})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&MCBXActivo, &MCBXCyO, &MCBXListaCosto, &MCHKSoloAdmiteBalanza})
         c->setLayoutRow(1);
     MOPTBuscarInicial.setLayoutRow(2);
     MOPTBuscarLike.setLayoutRow(2);
@@ -61,29 +61,37 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
     MOPTBuscarLike.onClick = [this] { Filtro_Click(); };
 }
 
+// The filters before the base's presets, whose focus on the grid loads the list.
 void MFRMGrillaArticulo::Presets() {
+    {
+        BanderaTemporal preparando(preparando_, true);
+        MCBXActivo.setListIndex(0);
+        MCBXCyO.setListIndex(0);
+        MCBXListaCosto.setListIndex(0);
+    }
+    FTXTRubroDescripcion.setText("TODOS");
+    const std::string rubro = os::Trim(s_.GLO_RubroElegido);
+    if (EnModoSeleccion() && !rubro.empty()) {
+        // The caller's rubro: the list stays within it.
+        FTXTRubro.setText(rubro);
+        Bloquear(FTXTRubro);
+        SCMDAyudaRubro.setEnabled(false);
+        db::RecordSet rs;
+        if (business::ValidarRubro(s_, rubro, "L", rs))
+            FTXTRubroDescripcion.setText(rs["RUB_DESCRIPCION"].toText());
+    }
     GrillaArticulos::Presets();
-    const bool central = s_.GLO_Unidad == "C";
-    if (!central) {
+    if (s_.GLO_Unidad != "C") {
         SCMDAgregar.setVisible(false);
         SCMDBorrar.setVisible(false);
         SCMDEnvaseContenido.setVisible(false);
     }
-    MCBXActivo.setListIndex(0);
-    MCBXCyO.setListIndex(0);
-    MCBXListaCosto.setListIndex(0);
-    FTXTRubroDescripcion.setText("TODOS");
-    if (!EnModoSeleccion()) return;
-    SCMDEnvaseContenido.setVisible(false);
-    const std::string rubro = os::Trim(s_.GLO_RubroElegido);
-    if (rubro.empty()) return;
-    // The caller's rubro: the list stays within it.
-    FTXTRubro.setText(rubro);
-    Bloquear(FTXTRubro);
-    SCMDAyudaRubro.setEnabled(false);
-    db::RecordSet rs;
-    if (business::ValidarRubro(s_, rubro, "L", rs))
-        FTXTRubroDescripcion.setText(rs["RUB_DESCRIPCION"].toText());
+    if (EnModoSeleccion()) SCMDEnvaseContenido.setVisible(false);
+    // The list, with the filters as they are now.
+    if (activeControl() == &grilla)
+        RecargarLista();
+    else
+        grilla.setFocus();
 }
 
 long MFRMGrillaArticulo::Elegido(const ui::ComboBox& combo) {
@@ -118,7 +126,7 @@ void MFRMGrillaArticulo::ListaCargada(bool vacia) {
 }
 
 void MFRMGrillaArticulo::Filtro_Click() {
-    if (tabla()) EnfocarGrilla();
+    if (!preparando_ && tabla()) EnfocarGrilla();
 }
 
 void MFRMGrillaArticulo::FTXTRubro_Validate(bool&) {
@@ -170,11 +178,11 @@ void MFRMGrillaArticulo::SMDImprimir_Click() {
         for (const ui::ComboBox* c : {&MCBXActivo, &MCBXCyO, &MCBXListaCosto})
             reports::AgregarParametroReporte(valores, n++, "2",
                                              db::Value(static_cast<std::int16_t>(Elegido(*c))));
-        reports::AgregarParametroReporte(valores, n++, "2",
-                                         db::Value(static_cast<std::int16_t>(MCHKSoloAdmiteBalanza.value() ? 1 : -1)));
+        reports::AgregarParametroReporte(
+            valores, n++, "2", db::Value(static_cast<std::int16_t>(MCHKSoloAdmiteBalanza.value() ? 1 : -1)));
         reports::AgregarParametroReporte(valores, n++, "1", db::Value(buscar.empty() ? " " : buscar));
-        reports::AgregarParametroReporte(valores, n++, "2",
-                                         db::Value(static_cast<std::int16_t>(MOPTBuscarInicial.value() ? 1 : 0)));
+        reports::AgregarParametroReporte(
+            valores, n++, "2", db::Value(static_cast<std::int16_t>(MOPTBuscarInicial.value() ? 1 : 0)));
         // The list is always in description order.
         reports::AgregarParametroReporte(valores, n, "1", db::Value("D"));
         reports::Reportes r(s_);

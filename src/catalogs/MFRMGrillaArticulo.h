@@ -51,6 +51,7 @@ class MFRMGrillaArticulo : public GrillaArticulos {
     static long Elegido(const ui::ComboBox& combo);
 
     bool correccion_ = false;
+    bool preparando_ = false;
 };
 
 }  // namespace catalogs

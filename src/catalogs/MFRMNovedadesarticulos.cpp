@@ -89,9 +89,9 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
     for (const char* t : kTiposBien) MCBXTipoBien.addItem(t);
     for (int i = 0; i < kOtros; ++i) MCBXProducto.addItem(kProductos[i], i + 1);
     int fila = 1;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SFRMArticulo, &SFRMCantidades, &SFRMPresentacion,
-                                                              &SFRMContables, &SFRMPrecio, &SFRMOtros,
-                                                              &SFRMSemillas, &SFRMBalanza, &FTXTCodigoCot})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SFRMArticulo, &SFRMCantidades, &SFRMPresentacion, &SFRMContables, &SFRMPrecio, &SFRMOtros,
+             &SFRMSemillas, &SFRMBalanza, &FTXTCodigoCot})
         c->setLayoutRow(fila++);
     SCMDGrabar.setCaption("&Grabar");
     SCMDGrabar.setLayoutRow(1);
@@ -120,7 +120,8 @@ std::string MFRMNovedadesarticulos::CodificarCuenta(const ui::MaskBox& campo) co
     return interna;
 }
 
-void MFRMNovedadesarticulos::MostrarCuenta(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre) {
+void MFRMNovedadesarticulos::MostrarCuenta(const db::Value& interna, ui::MaskBox& campo,
+                                           ui::TextBox& nombre) {
     const std::string codigo = os::Trim(texto(interna));
     if (codigo.empty() || !s_.GLO_ParametrosIE) return;
     db::RecordSet cuenta = conexion().query(
@@ -144,9 +145,9 @@ void MFRMNovedadesarticulos::PrepararAlta() {
              &FTXTCodigoCot})
         e->setText("");
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
-             &FPLIPuntopedido, &FPLIExistenciacritica, &FPLICodigoenvase, &FPLICantidadenvase, &FPLICodigoUnidad,
-             &FPDSValorIVA, &FPLIGrado, &FPLIGerminativo, &FPLIPureza, &FPDSPrecioVenta, &FPDSPrecioCompra,
-             &FPLILIstaCosto, &FPDSCosto})
+             &FPLIPuntopedido, &FPLIExistenciacritica, &FPLICodigoenvase, &FPLICantidadenvase,
+             &FPLICodigoUnidad, &FPDSValorIVA, &FPLIGrado, &FPLIGerminativo, &FPLIPureza, &FPDSPrecioVenta,
+             &FPDSPrecioCompra, &FPLILIstaCosto, &FPDSCosto})
         e->setText("0");
     tagGrado_ = tagGerminativo_ = tagPureza_ = "0";
     FPLICodigoTasaIVA.setText("1");
@@ -160,7 +161,8 @@ void MFRMNovedadesarticulos::PrepararAlta() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLListaCosto, &FPLILIstaCosto, &MLBLCosto,
                                                               &FPDSCosto, &MLBLMensajeListaCosto})
         c->setVisible(false);
-    business::LlenarComboMonedas(business::ContextoMonedas{.conexion = conexion(), .cotizacion = {}}, 0, 1, false, MCBXMoneda);
+    business::LlenarComboMonedas(business::ContextoMonedas{.conexion = conexion(), .cotizacion = {}}, 0, 1,
+                                 false, MCBXMoneda);
     tagProducto_ = kOtros;
     MCBXProducto.setListIndex(kOtros - 1);
     if (ModoFormulario == "A") {
@@ -210,8 +212,8 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
     FTXTTipoenvase.setText(env.eof() ? std::string() : texto(env[0]));
     FPLICantidadenvase.setText(std::to_string(registro_["ART_CANTIDADENVASE"].toInt32Or(0)));
     FPLICodigoUnidad.setText(std::to_string(registro_["ART_UNIDAD"].toInt32Or(0)));
-    db::RecordSet uni =
-        conexion().query("SELECT UNI_ABREVIATURA FROM UNIDADES WHERE UNI_CODIGO = ?", {registro_["ART_UNIDAD"]});
+    db::RecordSet uni = conexion().query("SELECT UNI_ABREVIATURA FROM UNIDADES WHERE UNI_CODIGO = ?",
+                                         {registro_["ART_UNIDAD"]});
     FTXTUnidad.setText(uni.eof() ? std::string() : texto(uni[0]));
     FPLICodigoTasaIVA.setText(std::to_string(registro_["ART_TASAIVA"].toInt32Or(0)));
     s_.GLO_CodigoImpuesto = 1;
@@ -229,17 +231,19 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
     FPLIGrado.setText(tagGrado_);
     FPLIGerminativo.setText(tagGerminativo_);
     FPLIPureza.setText(tagPureza_);
-    FPDSPrecioCompra.setText(registro_["ART_PRECIOCOMPRA"].isNull() ? "0" : texto(registro_["ART_PRECIOCOMPRA"]));
-    FPDSPrecioVenta.setText(registro_["ART_PRECIOVENTA"].isNull() ? "0" : texto(registro_["ART_PRECIOVENTA"]));
+    FPDSPrecioCompra.setText(registro_["ART_PRECIOCOMPRA"].isNull() ? "0"
+                                                                    : texto(registro_["ART_PRECIOCOMPRA"]));
+    FPDSPrecioVenta.setText(registro_["ART_PRECIOVENTA"].isNull() ? "0"
+                                                                  : texto(registro_["ART_PRECIOVENTA"]));
     SCHKListacosto.setValue(registro_["ART_LISTACOSTO"].toInt32Or(0) != 0);
     SCHKCuentayorden.setValue(registro_["ART_CUENTAYORDEN"].toInt32Or(0) != 0);
     const int bien = registro_["ART_BIENDECAMBIO"].toInt32Or(0);
     MCBXTipoBien.setListIndex(bien >= 0 && bien < MCBXTipoBien.listCount() ? bien : -1);
     (texto(registro_["ART_ENVASECONTENIDO"]) == "E" ? SOPTEnvase : SOPTContenido).setValue(true);
-    business::LlenarComboMonedas(business::ContextoMonedas{.conexion = conexion(), .cotizacion = {}}, registro_["ART_MONEDA"].isNull()
-                                                                            ? std::int16_t{0}
-                                                                            : registro_["ART_MONEDA"].toInt16(),
-                                 1, false, MCBXMoneda);
+    business::LlenarComboMonedas(
+        business::ContextoMonedas{.conexion = conexion(), .cotizacion = {}},
+        registro_["ART_MONEDA"].isNull() ? std::int16_t{0} : registro_["ART_MONEDA"].toInt16(), 1, false,
+        MCBXMoneda);
     SCHKPesadas.setValue(registro_["ART_ADMITEPESADAS"].toInt32Or(0) != 0);
     FPDSRelacionpesada.setText(texto(registro_["ART_COEFICIENTEPESADA"]));
     EtiquetaRelacion();
@@ -255,9 +259,9 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
     }
     const bool central = s_.GLO_Unidad == "C";
     if (!central && ModoFormulario == "M") {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&SFRMArticulo, &SFRMCantidades, &SFRMSemillas,
-                                                                  &SFRMOtros, &SFRMPrecio, &SFRMBalanza,
-                                                                  &FPLICodigoTasaIVA})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&SFRMArticulo, &SFRMCantidades, &SFRMSemillas, &SFRMOtros,
+                                                 &SFRMPrecio, &SFRMBalanza, &FPLICodigoTasaIVA})
             c->setEnabled(false);
         SFRMImputacion.setEnabled(true);
     }
@@ -269,7 +273,8 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
         MLBLMensajeListaCosto.setVisible(false);
         if (enLista) {
             db::RecordSet linea = conexion().query(
-                "SELECT LIR_NUMEROLISTA, LIR_PRECIOVENTA FROM LCOSTORENGLON WHERE LIR_RUBRO = ? AND LIR_SUBRUBRO "
+                "SELECT LIR_NUMEROLISTA, LIR_PRECIOVENTA FROM LCOSTORENGLON WHERE LIR_RUBRO = ? AND "
+                "LIR_SUBRUBRO "
                 "= ? AND LIR_CODIGOARTICULO = ? AND LIR_NUMEROLISTA = ?",
                 {r, r, db::Value(numero_), db::Value(ListaCostoVigente())});
             if (!linea.eof()) {
@@ -311,10 +316,9 @@ void MFRMNovedadesarticulos::PrepararModificacion() {
     setCaption("Modificación de Articulo");
     Bloquear(FTXTRubro, true);
     if (!SetEnvaseContenidoTrazabilidad || s_.GLO_Unidad != "C") return;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SFRMArticulo, &SFRMCantidades, &SFRMContables,
-                                                              &SFRMSemillas, &SFRMOtros, &SFRMAdministracion,
-                                                              &SFRMPrecio, &SFRMBalanza, &FPLICodigoenvase,
-                                                              &FPLICodigoUnidad, &FTXTCodigoCot})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &SFRMArticulo, &SFRMCantidades, &SFRMContables, &SFRMSemillas, &SFRMOtros, &SFRMAdministracion,
+             &SFRMPrecio, &SFRMBalanza, &FPLICodigoenvase, &FPLICodigoUnidad, &FTXTCodigoCot})
         c->setEnabled(false);
     SFRMPresentacion.setEnabled(true);
     setCaption("PROVISORIO:  CORRECCION DE CANTIDAD ENVASE");
@@ -389,9 +393,10 @@ void MFRMNovedadesarticulos::SCHKPesadas_Click() {
 std::int32_t MFRMNovedadesarticulos::ListaCostoVigente() {
     const db::Value hoy(s_.GLO_FechaResto);
     return conexion()
-        .scalar("SELECT COALESCE(MAX(LIS_NUMEROLISTA), 0) FROM LCOSTOCABEZA WHERE LIS_FECHAINICIAL <= ? AND "
-                "LIS_FECHAFINAL >= ?",
-                {hoy, hoy})
+        .scalar(
+            "SELECT COALESCE(MAX(LIS_NUMEROLISTA), 0) FROM LCOSTOCABEZA WHERE LIS_FECHAINICIAL <= ? AND "
+            "LIS_FECHAFINAL >= ?",
+            {hoy, hoy})
         .toInt32Or(0);
 }
 
@@ -431,9 +436,10 @@ bool MFRMNovedadesarticulos::ValidarFormulario() {
                                                           : static_cast<ui::Control&>(SCHKPesadas));
     const std::string cot = FTXTCodigoCot.text();
     if (!cot.empty() && cot.size() != 6)
-        return Rechazar("El código para el Cot debe tener una extensión de 6 caracteres numéricos. Si no desea "
-                        "consignar este dato dejar el campo en blanco.",
-                        FTXTCodigoCot);
+        return Rechazar(
+            "El código para el Cot debe tener una extensión de 6 caracteres numéricos. Si no desea "
+            "consignar este dato dejar el campo en blanco.",
+            FTXTCodigoCot);
     if (EsSiloBolsa() && Producto() == kOtros && (entero(FPLIGerminativo) == 0 || entero(FPLIPureza) == 0))
         return Rechazar("Diámetro o Largo sin valor ", FPLIGerminativo);
     return true;
@@ -482,8 +488,9 @@ std::vector<db::Value> MFRMNovedadesarticulos::ArgumentosSemillas(bool altaOrden
 bool MFRMNovedadesarticulos::GrabarAlta() {
     if (!s_.Graba_conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
     const std::int32_t mayor =
-        s_.Graba_conexion->scalar("SELECT COALESCE(MAX(ART_ARTICULO), 0) FROM ARTICULOS WHERE ART_RUBRO = ?",
-                                  {db::Value(FTXTRubro.text())})
+        s_.Graba_conexion
+            ->scalar("SELECT COALESCE(MAX(ART_ARTICULO), 0) FROM ARTICULOS WHERE ART_RUBRO = ?",
+                     {db::Value(FTXTRubro.text())})
             .toInt32Or(0);
     if (mayor >= 32767) {
         host().msgBox("No quedan números de artículo para el rubro.", ui::msg::Exclamation, "Atención");
@@ -491,22 +498,25 @@ bool MFRMNovedadesarticulos::GrabarAlta() {
     }
     const std::int32_t numero = mayor + 1;
     std::vector<db::Value> a = ArgumentosComunes(numero);
-    a.insert(a.end(), {db::Value(std::int16_t{0}), db::Value(std::int32_t{0}), db::Value(SCHKListacosto.value()),
-                       db::Value(SCHKCuentayorden.value()), db::Value(entero16(FPLICodigoenvase)),
-                       db::Value(entero(FPLICantidadenvase)), db::Value(SOPTEnvase.value() ? "E" : "C"),
-                       db::Value(entero16(FPLICodigoUnidad)), db::Value(FTXTPrincipioactivo.text()),
-                       db::Value(""), db::Value(""), db::Value(0.0), db::Value(true)});
+    a.insert(a.end(),
+             {db::Value(std::int16_t{0}), db::Value(std::int32_t{0}), db::Value(SCHKListacosto.value()),
+              db::Value(SCHKCuentayorden.value()), db::Value(entero16(FPLICodigoenvase)),
+              db::Value(entero(FPLICantidadenvase)), db::Value(SOPTEnvase.value() ? "E" : "C"),
+              db::Value(entero16(FPLICodigoUnidad)), db::Value(FTXTPrincipioactivo.text()), db::Value(""),
+              db::Value(""), db::Value(0.0), db::Value(true)});
     for (db::Value& v : ArgumentosSemillas(true)) a.push_back(std::move(v));
-    a.insert(a.end(), {db::Value("A"), db::Value(FTXTCodigoCot.text()), db::Value("A"), db::Value(s_.GLO_CodigoUEN)});
+    a.insert(a.end(),
+             {db::Value("A"), db::Value(FTXTCodigoCot.text()), db::Value("A"), db::Value(s_.GLO_CodigoUEN)});
     if (!LlamarRDO("GrabarAltaArticulo", "ALTA_ARTICULOS", a)) return false;
     numero_ = numero;
     FPLIArticulo.setText(std::to_string(numero));
     if (!SCHKListacosto.value() || decimal(FPDSCosto) <= 0) return true;
     const std::string rubro = FTXTRubro.text();
-    return LlamarRDO("GrabarAltaRenglon", "ALTA_LCOSTORENGLON",
-                     {db::Value(entero(FPLILIstaCosto)), db::Value(rubro), db::Value(rubro), db::Value(numero),
-                      db::Value(decimal(FPDSCosto)), db::Value(0.0), db::Value(decimal(FPDSPrecioVenta)),
-                      db::Value(""), db::Value(""), db::Value("A"), db::Value(s_.GLO_CodigoUEN)});
+    return LlamarRDO(
+        "GrabarAltaRenglon", "ALTA_LCOSTORENGLON",
+        {db::Value(entero(FPLILIstaCosto)), db::Value(rubro), db::Value(rubro), db::Value(numero),
+         db::Value(decimal(FPDSCosto)), db::Value(0.0), db::Value(decimal(FPDSPrecioVenta)), db::Value(""),
+         db::Value(""), db::Value("A"), db::Value(s_.GLO_CodigoUEN)});
 }
 
 bool MFRMNovedadesarticulos::GrabarModificacion() {
@@ -531,8 +541,8 @@ bool MFRMNovedadesarticulos::GrabarBaja() {
         return false;
     if (!SCHKListacosto.value() || entero(FPLILIstaCosto) <= 0) return true;
     return LlamarRDO("GrabarBajaRenglon", "BAJA_LCOSTORENGLON",
-                     {db::Value(entero(FPLILIstaCosto)), db::Value(rubro), db::Value(rubro), db::Value(numero_),
-                      db::Value(s_.GLO_CodigoUEN)});
+                     {db::Value(entero(FPLILIstaCosto)), db::Value(rubro), db::Value(rubro),
+                      db::Value(numero_), db::Value(s_.GLO_CodigoUEN)});
 }
 
 std::string MFRMNovedadesarticulos::InformacionAuditoria() {
@@ -547,7 +557,8 @@ void MFRMNovedadesarticulos::DespuesDeGrabar() {
 
 bool MFRMNovedadesarticulos::ConfirmarSalida() {
     if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención") == ui::MsgResult::Yes)
+                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
+                      "Atención") == ui::MsgResult::Yes)
         return true;
     if (FTXTRubro.isEffectivelyEnabled() && FTXTRubro.isEffectivelyVisible()) FTXTRubro.setFocus();
     return false;

@@ -72,11 +72,12 @@ class Articulos : public catalogostest::CatalogosComprobantes {
         return out;
     }
     void completar(const std::string& rubro, int articulo, const std::string& extra = "") {
-        admin->execute("UPDATE ARTICULOS SET ART_TIPOENVASE = 1, ART_UNIDAD = 1, ART_CANTIDADENVASE = 0, "
-                       "ART_ENVASECONTENIDO = 'C', ART_PRECIOVENTA = 5, ART_PRECIOCOMPRA = 4, "
-                       "ART_COEFICIENTEPESADA = 1, ART_TASAIVA = 1" +
-                           extra + " WHERE ART_RUBRO = ? AND ART_ARTICULO = ?",
-                       {Value(rubro), Value(articulo)});
+        admin->execute(
+            "UPDATE ARTICULOS SET ART_TIPOENVASE = 1, ART_UNIDAD = 1, ART_CANTIDADENVASE = 0, "
+            "ART_ENVASECONTENIDO = 'C', ART_PRECIOVENTA = 5, ART_PRECIOCOMPRA = 4, "
+            "ART_COEFICIENTEPESADA = 1, ART_TASAIVA = 1" +
+                extra + " WHERE ART_RUBRO = ? AND ART_ARTICULO = ?",
+            {Value(rubro), Value(articulo)});
     }
 };
 
@@ -123,7 +124,8 @@ TEST_P(Articulos, TheLookupKeepsTheCallersRubroAndEndsByAChoiceUnlessEmpty) {
     // The validator's lookup: Salir chooses nothing and no article is found.
     host_.expectMessage("No Hay Registros para Visualizar", MsgResult::OK, "Advertencia");
     host_.expectMessage("No asigna Articulo", MsgResult::OK, "Advertencia");
-    host_.onModal("MFRMGrillaArticulo", [](ui::Form& f) { static_cast<G&>(f).clickControl(static_cast<G&>(f).SCMDSalir); });
+    host_.onModal("MFRMGrillaArticulo",
+                  [](ui::Form& f) { static_cast<G&>(f).clickControl(static_cast<G&>(f).SCMDSalir); });
     db::RecordSet rs;
     EXPECT_FALSE(business::ValidarArticulo(s(), "VS", "VS", 9, "", rs));
     EXPECT_TRUE(business::ValidarArticulo(s(), "SE", "SE", 1, "L", rs));
@@ -150,9 +152,9 @@ TEST_P(Articulos, TheSearchFollowsTheTextAtTheNextTickAndItsTwoWays) {
                       {"ART_TIPOINSUMO", Value("A")}});
         host_.advance(4600);
         EXPECT_EQ(g.grilla.maxRows(), 2);
-        g.FTXTBuscar.setText("DM");
+        g.FTXTBuscar.setText("So");
         host_.advance(2300);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Soja DM 4612"})) << "from DM on";
+        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Soja DM 4612"})) << "from So on";
         g.MOPTBuscarLike.setValue(true);
         g.FTXTBuscar.setFocus();
         g.FTXTBuscar.setText("dm");
@@ -239,8 +241,9 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
                 }
                 for (int i = 0; i < 200; ++i) {
                     if (admin
-                            ->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
-                                     "datname = current_database()")
+                            ->scalar(
+                                "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                "datname = current_database()")
                             .toInt32() > 0)
                         return;
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -291,7 +294,8 @@ TEST_P(Articulos, SiloBagsKeepTheirProductAndSizes) {
         e.clickControl(e.SCMDGrabar);
         EXPECT_FALSE(e.isVisible());
     });
-    db::RecordSet rs = admin->query("SELECT ART_GRADO, ART_GERMINATIVO, ART_PUREZA FROM ARTICULOS WHERE ART_RUBRO = 'FE'");
+    db::RecordSet rs =
+        admin->query("SELECT ART_GRADO, ART_GERMINATIVO, ART_PUREZA FROM ARTICULOS WHERE ART_RUBRO = 'FE'");
     EXPECT_EQ(rs[0].toInt32(), 9013);
     EXPECT_EQ(rs[1].toInt32(), 9);
     EXPECT_EQ(rs[2].toInt32(), 60);
@@ -316,8 +320,8 @@ TEST_P(Articulos, ThePackageQuantityAndTheCotCode) {
     editar("A", [&](F& e) {
         llenar(e, "FE", "Semilla");
         e.FPLICantidadenvase.setText("0");
-        host_.expectMessage("Si se administra por Contenido, DEBE ingresar la Cantidad del Envase.", MsgResult::OK,
-                            "Atención");
+        host_.expectMessage("Si se administra por Contenido, DEBE ingresar la Cantidad del Envase.",
+                            MsgResult::OK, "Atención");
         e.clickControl(e.SCMDGrabar);
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(e.FTXTDescripcion.text(), "Semilla") << "what was typed stays";
@@ -345,12 +349,12 @@ TEST_P(Articulos, ThePackageQuantityAndTheCotCode) {
                   {"SAR_ARTICULO", Value(1)},
                   {"SAR_GTIN", Value("07790000000001")}});
     editar("M", [&](F& e) {
-        host_.expectMessage("Si se administra por Contenido, DEBE ingresar la Cantidad del Envase.", MsgResult::OK,
-                            "Atención");
+        host_.expectMessage("Si se administra por Contenido, DEBE ingresar la Cantidad del Envase.",
+                            MsgResult::OK, "Atención");
         e.clickControl(e.SCMDGrabar);
         EXPECT_TRUE(e.isVisible());
-        e.clickControl(e.SCMDSalir);
         host_.expectMessage("descartar las modificaciones", MsgResult::Yes);
+        e.clickControl(e.SCMDSalir);
     });
 }
 
@@ -405,10 +409,10 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
     }
     s().Catalogo = &catalogo;
     elegir("FE", 2);
-    host_.expectMessage("sin acceso a la lista", MsgResult::OK);
     editar("B", [&](F& e) {
         EXPECT_TRUE(e.FPLILIstaCosto.visible());
         host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
+        host_.expectMessage("sin acceso a la lista", MsgResult::OK);
         e.clickControl(e.SCMDGrabar);
         EXPECT_TRUE(e.isVisible()) << "a failed save keeps the form open";
         e.hide();

@@ -72,9 +72,10 @@ class Catalogos : public prueba::EmpresaTest {
             g.clickControl(g.SCMDSeleccionar);
         };
     }
-    // Closes a lookup: Salir, or where a lookup has none (postal codes) the choice of its first row.
+    // Closes a lookup: Salir, or where a lookup has none (postal codes) or keeps it off while it
+    // lists rows (articles) the choice of its first row.
     static void cerrar(lookups::AyudaBusqueda& g) {
-        if (g.SCMDCerrar.isEffectivelyVisible()) {
+        if (g.SCMDCerrar.isEffectivelyVisible() && g.SCMDCerrar.isEffectivelyEnabled()) {
             g.clickControl(g.SCMDCerrar);
             return;
         }

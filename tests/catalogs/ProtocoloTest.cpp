@@ -127,7 +127,9 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
                                 s.GLO_DescripcionElegida};
          },
          {"SE", "SE", "1", "Soja DM 4612"},
-         {"", "", "0", ""}},
+         // A lookup listing rows ends only by a choice: its Salir is shown on an empty list
+         // (ArticulosTest).
+         {}},
         {"MFRMGrillaConceptoFacturacion",
          {{"FacturacionExplotacion", db::Value("C")}},
          nada,

@@ -78,6 +78,7 @@
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
@@ -519,7 +520,7 @@ std::unique_ptr<ui::Form> catalogo(Entorno& e) {
 
 // A catalogue's edit form adding a row.
 template <class F>
-std::unique_ptr<ui::Form> novedades(Entorno& e) {
+std::unique_ptr<ui::Form> novedadesAlta(Entorno& e) {
     e.s.GLO_Modo = "A";
     auto f = std::make_unique<F>(e.s);
     f->PrimeraActivacion = true;
@@ -698,10 +699,10 @@ const Caso kCasos[] = {
     {"MFRMGrillaImpuestos", catalogo<catalogs::MFRMGrillaImpuestos>},
     {"MFRMGrillaUnidades", catalogo<catalogs::MFRMGrillaUnidades>},
     {"MFRMGrillaItemsComprobantes", catalogo<catalogs::MFRMGrillaItemsComprobantes>},
-    {"MFRMNovedadesCereales", novedades<catalogs::MFRMNovedadesCereales>},
-    {"MFRMNovedadesTipoCargas", novedades<catalogs::MFRMNovedadesTipoCargas>},
-    {"MFRMNovedadesCargas", novedades<catalogs::MFRMNovedadesCargas>},
-    {"MFRMNovedadesItemsComprobantes", novedades<catalogs::MFRMNovedadesItemsComprobantes>},
+    {"MFRMNovedadesCereales", novedadesAlta<catalogs::MFRMNovedadesCereales>},
+    {"MFRMNovedadesTipoCargas", novedadesAlta<catalogs::MFRMNovedadesTipoCargas>},
+    {"MFRMNovedadesCargas", novedadesAlta<catalogs::MFRMNovedadesCargas>},
+    {"MFRMNovedadesItemsComprobantes", novedadesAlta<catalogs::MFRMNovedadesItemsComprobantes>},
     {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
@@ -719,6 +720,7 @@ const Caso kCasos[] = {
     {"MFRMNovedadesDepositos",
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
     {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
+    {"MFRMNovedadesarticulos", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesarticulos>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
