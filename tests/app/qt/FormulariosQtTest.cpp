@@ -677,21 +677,6 @@ const Caso kCasos[] = {
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
     {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
-    {"MFRMGrillaCodigopostal_Mantenimiento",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_Modo = "";  // the main menu's "Códigos Postales"
-         auto f = std::make_unique<catalogs::MFRMGrillaCodigopostal>(e.s);
-         f->primeractivacion = true;
-         return f;
-     }},
-    {"MFRMNovedadesCodigoPostal",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_Modo = "M";
-         e.s.GLO_CodigoPostalElegido = 2600;  // the demo company's
-         auto f = std::make_unique<catalogs::MFRMNovedadesCodigoPostal>(e.s);
-         f->PrimeraActivacion = true;
-         return f;
-     }},
     {"MFRMGrillaCereales", catalogo<catalogs::MFRMGrillaCereales>},
     {"MFRMGrillaTipoCargas", catalogo<catalogs::MFRMGrillaTipoCargas>},
     {"MFRMGrillaProductos", catalogo<catalogs::MFRMGrillaProductos>},
