@@ -688,10 +688,6 @@ const Caso kCasos[] = {
     {"MFRMNovedadesTipoCargas", novedadesAlta<catalogs::MFRMNovedadesTipoCargas>},
     {"MFRMNovedadesCargas", novedadesAlta<catalogs::MFRMNovedadesCargas>},
     {"MFRMNovedadesItemsComprobantes", novedadesAlta<catalogs::MFRMNovedadesItemsComprobantes>},
-    {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
-    {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
-    {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
-    {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
     {"MFRMGrillaPlantas",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "S";
