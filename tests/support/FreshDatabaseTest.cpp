@@ -113,11 +113,12 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
     // the ledger accounts' voucher items, the articles to the account master's order lines: they go
     // with it.
+    // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
         GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
                                           "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
                                           "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
-                                          "catalogos_comprobantes", "articulos"}));
+                                          "catalogos_comprobantes", "articulos", "potenciales_clientes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
