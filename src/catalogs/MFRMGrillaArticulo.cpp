@@ -17,9 +17,43 @@ void Bloquear(ui::TextBox& campo) {
 
 }  // namespace
 
+// The article as "rubro-000123", the currency's acronym ("" without one) and whether the article has
+// GTIN rows (traceability), beside its own columns.
+constexpr const char* kSelectArticulos =
+    "SELECT TRIM(ART_RUBRO) || '-' || SUBSTR('000000', 1, 6 - LENGTH(CAST(ART_ARTICULO AS VARCHAR(10)))) || "
+    "CAST(ART_ARTICULO AS VARCHAR(10)) AS CLAVEARTICULO, ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, "
+    "ART_DESCRIPCION, ENV_DESCRIPCION, UNI_ABREVIATURA, ART_ENVASECONTENIDO, "
+    "COALESCE((SELECT MON_SIGLA FROM IEMONEDAS WHERE MON_CODIGO = ART_MONEDA), '') AS MON_SIGLA, "
+    "CAST(ART_PRECIOVENTA AS REAL) AS ART_PRECIOVENTA, ART_LISTACOSTO, ART_CUENTAYORDEN, "
+    "CASE WHEN EXISTS (SELECT 1 FROM SNSAARTICULOS WHERE SAR_RUBRO = ART_RUBRO AND SAR_SUBRUBRO = "
+    "ART_SUBRUBRO AND SAR_ARTICULO = ART_ARTICULO) THEN 1 ELSE 0 END AS TRAZABILIDAD "
+    "FROM ARTICULOS JOIN ENVASES ON ENV_CODIGO = ART_TIPOENVASE JOIN UNIDADES ON UNI_CODIGO = ART_UNIDAD";
+
 MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
-    : GrillaArticulos(s, "MFRMGrillaArticulo", "FSPRGrillaArticulo", "Tabla de Artículos") {
+    : GrillaArticulos(s, "MFRMGrillaArticulo", "FSPRGrillaArticulo", "Tabla de Artículos",
+                      {{"Artículo", "CLAVEARTICULO", 1000, "TXT", ""},
+                       {"Rb.", "ART_RUBRO", 420, "TXT", ""},
+                       {"Sub rubro", "ART_SUBRUBRO", 0, "TXT", ""},
+                       {"Articulo", "ART_ARTICULO", 800, "INT", ""},
+                       {"Descripción", "ART_DESCRIPCION", 3600, "TXT", ""},
+                       {"Envase", "ENV_DESCRIPCION", 1200, "TXT", ""},
+                       {"Unidad", "UNI_ABREVIATURA", 700, "TXT", ""},
+                       {"Admin- istración", "ART_ENVASECONTENIDO", 900, "TXT", ""},
+                       {"", "MON_SIGLA", 500, "TXT", ""},
+                       {"Precio", "ART_PRECIOVENTA", 1100, "DBL", ""},
+                       {"LC", "ART_LISTACOSTO", 400, "INT", ""},
+                       {"CyO", "ART_CUENTAYORDEN", 450, "INT", ""},
+                       {"Traz", "TRAZABILIDAD", 500, "INT", ""}}) {
     Edicion({.formulario = "MFRMNovedadesarticulos"});
+    // The header sort: any column; the list is read in description order again by the next query.
+    Ordenar(
+        {.columnas = {"ART_RUBRO {d}, ART_ARTICULO {d}", "ART_RUBRO {d}, ART_ARTICULO",
+                      "ART_SUBRUBRO {d}, ART_ARTICULO", "ART_ARTICULO {d}, ART_RUBRO", "ART_DESCRIPCION {d}",
+                      "ENV_DESCRIPCION {d}, ART_DESCRIPCION", "UNI_ABREVIATURA {d}, ART_DESCRIPCION",
+                      "ART_ENVASECONTENIDO {d}, ART_DESCRIPCION", "MON_SIGLA {d}, ART_DESCRIPCION",
+                      "ART_PRECIOVENTA {d}, ART_DESCRIPCION", "ART_LISTACOSTO {d}, ART_DESCRIPCION",
+                      "ART_CUENTAYORDEN {d}, ART_DESCRIPCION", "TRAZABILIDAD {d}, ART_DESCRIPCION"},
+         .columnaInicial = kColumnaDescripcion});
     BusquedaTemporizada(kIntervaloBusqueda);
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
     MLBLRubro.setCaption("&Rubro:");
@@ -100,7 +134,7 @@ long MFRMGrillaArticulo::Elegido(const ui::ComboBox& combo) {
 }
 
 lookups::ConsultaAyuda MFRMGrillaArticulo::Consulta() {
-    lookups::ConsultaAyuda c = ConsultaTipo("A", MOPTBuscarLike.value());
+    lookups::ConsultaAyuda c = ConsultaTipo("A", MOPTBuscarLike.value(), kSelectArticulos);
     const std::string rubro = os::Trim(FTXTRubro.text());
     if (!rubro.empty()) c.Donde("ART_RUBRO = ?", {db::Value(rubro)});
     if (MCHKSoloAdmiteBalanza.value()) c.Donde("ART_ADMITEPESADAS = 1");
@@ -115,6 +149,11 @@ lookups::ConsultaAyuda MFRMGrillaArticulo::Consulta() {
 
 // A lookup with rows ends by choosing one; an empty one only by Salir.
 void MFRMGrillaArticulo::ListaCargada(bool vacia) {
+    // The report follows the order shown: by description, or by code after a sort on another column;
+    // the next query is in description order again.
+    LOC_OrdenReporte = LOC_ColumnaOrden == kColumnaDescripcion ? "D" : "C";
+    LOC_ColumnaOrden = kColumnaDescripcion;
+    LOC_Ascendente = true;
     if (!EnModoSeleccion()) {
         SCMDModificar.setEnabled(!vacia);
         SCMDBorrar.setEnabled(!vacia);
@@ -183,8 +222,7 @@ void MFRMGrillaArticulo::SMDImprimir_Click() {
         reports::AgregarParametroReporte(valores, n++, "1", db::Value(buscar.empty() ? " " : buscar));
         reports::AgregarParametroReporte(
             valores, n++, "2", db::Value(static_cast<std::int16_t>(MOPTBuscarInicial.value() ? 1 : 0)));
-        // The list is always in description order.
-        reports::AgregarParametroReporte(valores, n, "1", db::Value("D"));
+        reports::AgregarParametroReporte(valores, n, "1", db::Value(LOC_OrdenReporte));
         reports::Reportes r(s_);
         reports::SolicitudReporte pedido;
         pedido.ArchivoReporte = r.RutaReporte("Articulos.rpt");

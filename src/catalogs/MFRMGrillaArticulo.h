@@ -21,6 +21,10 @@ class MFRMGrillaArticulo : public GrillaArticulos {
     explicit MFRMGrillaArticulo(data::Session& s);
 
     static constexpr int kIntervaloBusqueda = 2300;
+    static constexpr int kColumnaDescripcion = 5;
+
+    // The report's order: "D" description, "C" code (after a header sort on another column).
+    std::string LOC_OrdenReporte = "D";
 
     ui::Grid& FSPRGrillaArticulo = grilla;
     ui::Label& MLBLRubro = addTo<ui::Label>(SFRMFondo, "MLBLRubro");

@@ -1,9 +1,13 @@
 #include "catalogs/MFRMNovedadesarticulos.h"
 
 #include "business/CuentaContable.h"
+#include "business/LectoresComprobante.h"
 #include "business/Monedas.h"
+#include "business/ValidadoresCodigo.h"
+#include "catalogs/BanderaTemporal.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
+#include "treasury/ClasificacionCuentas.h"
 
 #include <cstdlib>
 
@@ -57,50 +61,181 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
     : NovedadesCatalogo(s, "MFRMNovedadesarticulos", ProtocoloGrabacion::RDO) {
     setCaption("Novedades de Artículos");
     SFRMArticulo.setCaption(" Artículo ");
+    MLBLRubro.setCaption("Rubro");
+    MLBLArticulo.setCaption("Código");
+    MLBLDescripcion.setCaption("Descripción");
+    SCHKActivo.setCaption("Activo");
     SFRMCantidades.setCaption(" Cantidades ");
+    MLBLPuntopedido.setCaption("Punto de pedido");
+    MLBLExistenciacritica.setCaption("Existencia crítica");
     SFRMPresentacion.setCaption(" Presentación ");
+    MLBLTipoenvase.setCaption("Tipo de envase");
+    MLBLCantidadenvase.setCaption("Cantidad del envase");
+    MLBLUnidad.setCaption("Unidad de medida");
     SFRMAdministracion.setCaption("Administración por");
     SOPTEnvase.setCaption("Envase");
     SOPTContenido.setCaption("Contenido");
     SFRMContables.setCaption(" Contables y tributarios ");
+    MLBLTasaIVA.setCaption("Tasa de I.V.A.");
+    MLBLTipoBien.setCaption("Tipo de Bien:");
     SFRMImputacion.setCaption("Imputación");
+    MLBLImputacionCompra.setCaption("Compra");
+    MLBLImputacionVenta.setCaption("Venta");
     SFRMPrecio.setCaption(" Precio y Costeo ");
+    MLBLPrecioVenta.setCaption("Precio de Venta sugerido");
+    MLBLPrecioCompra.setCaption("Precio de Compra sugerido");
     SCHKListacosto.setCaption("Participa en Lista de Costos");
     MLBLListaCosto.setCaption("Lista Nº");
     MLBLCosto.setCaption("Costo");
     MLBLMensajeListaCosto.setCaption("Se va a incorporar el Registro en Lista de Costo");
     SFRMOtros.setCaption(" Otros ");
+    MLBLPrincipioactivo.setCaption("Principio Activo");
+    MLBLCodigobarra.setCaption("Código de Barra");
     SCHKCuentayorden.setCaption("Permitir Cuenta y Orden");
-    SCHKActivo.setCaption("Activo");
     SFRMSemillas.setCaption("Semillas");
+    MLBLGrado.setCaption("Grado ó Calibre");
+    MLBLGerminativo.setCaption("P. Germinatrivo");
+    MLBLPureza.setCaption("Pureza");
     SSCKSiloBolsa.setCaption("Es Silo Bolsa?");
     SFRMBalanza.setCaption("Administración desde balanza");
     SCHKPesadas.setCaption("Puede pesarse en balanza");
+    MLBLRelacion.setCaption("Relación ");
+    MLBLCodigoCot.setCaption("Código COT");
     FTXTRubro.setMaxLength(2);
     FTXTDescripcion.setMaxLength(60);
+    FTXTPrincipioactivo.setMaxLength(60);
+    FTXTCodigobarra.setMaxLength(30);
     FTXTCodigoCot.setMaxLength(6);
+    FPLIPuntopedido.setRange("0", "9999999.99");
+    FPLIExistenciacritica.setRange("0", "9999999.99");
+    FPLICodigoenvase.setRange("0", "32767");
+    FPLICantidadenvase.setRange("0", "99999999");
+    FPLICodigoUnidad.setRange("0", "32767");
+    FPLICodigoTasaIVA.setRange("0", "32767");
+    FPDSValorIVA.setRange("0", "100");
+    FPDSPrecioVenta.setRange("0", "9999999.9999");
+    FPDSPrecioCompra.setRange("0", "9999999.9999");
+    FPDSCosto.setRange("0", "9999999.9999");
+    FPLIGrado.setRange("0", "9999");
+    FPLIGerminativo.setRange("0", "9999");
+    FPLIPureza.setRange("0", "32760");
+    FPDSRelacionpesada.setRange("0", "999999");
+    MCBXTipoBien.setStyle(ui::ComboBox::Style::DropDownList);
+    MCBXMoneda.setStyle(ui::ComboBox::Style::DropDownList);
+    MCBXProducto.setStyle(ui::ComboBox::Style::DropDownList);
     for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(kMascaraCuenta);
     for (ui::TextBox* t : {&FTXTTipoenvase, &FTXTUnidad, &FTXTImputacionCompra, &FTXTImputacionVenta}) {
         Bloquear(*t, true);
         t->setTabStop(false);
     }
+    for (ui::TextBox* t : {&FTXTImputacionCompra, &FTXTImputacionVenta}) t->setWidthChars(30);
     Bloquear(FPLIArticulo, true);
+    FPLIArticulo.setTabStop(false);
     Bloquear(FPDSValorIVA, true);
+    FPDSValorIVA.setTabStop(false);
     for (const char* t : kTiposBien) MCBXTipoBien.addItem(t);
     for (int i = 0; i < kOtros; ++i) MCBXProducto.addItem(kProductos[i], i + 1);
-    int fila = 1;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &SFRMArticulo, &SFRMCantidades, &SFRMPresentacion, &SFRMContables, &SFRMPrecio, &SFRMOtros,
-             &SFRMSemillas, &SFRMBalanza, &FTXTCodigoCot})
-        c->setLayoutRow(fila++);
+
+    // The frames two by two, so that the window fits the screen; each frame's pairs a row apiece.
+    const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
+        for (ui::Control* c : cs) c->setLayoutRow(n);
+    };
+    fila(1, {&SFRMArticulo});
+    fila(2, {&SFRMCantidades, &SFRMPresentacion});
+    fila(3, {&SFRMContables, &SFRMPrecio});
+    fila(4, {&SFRMOtros, &SFRMSemillas, &SFRMBalanza});
+    fila(5, {&MLBLCodigoCot, &FTXTCodigoCot});
+    fila(1, {&MLBLRubro, &FTXTRubro, &MLBLArticulo, &FPLIArticulo, &MLBLDescripcion, &FTXTDescripcion,
+             &SCHKActivo});
+    fila(1, {&MLBLPuntopedido, &FPLIPuntopedido});
+    fila(2, {&MLBLExistenciacritica, &FPLIExistenciacritica});
+    fila(1, {&MLBLTipoenvase, &FPLICodigoenvase, &FTXTTipoenvase});
+    fila(2, {&MLBLCantidadenvase, &FPLICantidadenvase});
+    fila(3, {&MLBLUnidad, &FPLICodigoUnidad, &FTXTUnidad});
+    fila(4, {&SFRMAdministracion});
+    fila(1, {&SOPTEnvase, &SOPTContenido});
+    fila(1, {&MLBLTasaIVA, &FPLICodigoTasaIVA, &FPDSValorIVA});
+    fila(2, {&MLBLTipoBien, &MCBXTipoBien});
+    fila(3, {&SFRMImputacion});
+    fila(1, {&MLBLImputacionCompra, &FMSKImputacionCompra, &FTXTImputacionCompra});
+    fila(2, {&MLBLImputacionVenta, &FMSKImputacionVenta, &FTXTImputacionVenta});
+    fila(1, {&MLBLPrecioVenta, &FPDSPrecioVenta});
+    fila(2, {&MLBLPrecioCompra, &FPDSPrecioCompra});
+    fila(3, {&MCBXMoneda, &SCHKListacosto});
+    fila(4, {&MLBLListaCosto, &FPLILIstaCosto, &MLBLCosto, &FPDSCosto});
+    fila(5, {&MLBLMensajeListaCosto});
+    fila(1, {&MLBLPrincipioactivo, &FTXTPrincipioactivo});
+    fila(2, {&MLBLCodigobarra, &FTXTCodigobarra});
+    fila(3, {&SCHKCuentayorden});
+    fila(1, {&SSCKSiloBolsa});
+    fila(2, {&MLBLGrado, &FPLIGrado, &MCBXProducto});
+    fila(3, {&MLBLGerminativo, &FPLIGerminativo});
+    fila(4, {&MLBLPureza, &FPLIPureza});
+    fila(1, {&SCHKPesadas});
+    fila(2, {&MLBLRelacion, &FPDSRelacionpesada, &MLBLRelacionpesada});
     SCMDGrabar.setCaption("&Grabar");
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
+    // The tab order follows the frames as they read, then the buttons.
+    int tab = 1;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FTXTRubro,
+                                                              &FTXTDescripcion,
+                                                              &SCHKActivo,
+                                                              &FPLIPuntopedido,
+                                                              &FPLIExistenciacritica,
+                                                              &FPLICodigoenvase,
+                                                              &FPLICantidadenvase,
+                                                              &FPLICodigoUnidad,
+                                                              &SOPTEnvase,
+                                                              &SOPTContenido,
+                                                              &FPLICodigoTasaIVA,
+                                                              &MCBXTipoBien,
+                                                              &FMSKImputacionCompra,
+                                                              &FMSKImputacionVenta,
+                                                              &FPDSPrecioVenta,
+                                                              &FPDSPrecioCompra,
+                                                              &MCBXMoneda,
+                                                              &SCHKListacosto,
+                                                              &FPLILIstaCosto,
+                                                              &FPDSCosto,
+                                                              &FTXTPrincipioactivo,
+                                                              &FTXTCodigobarra,
+                                                              &SCHKCuentayorden,
+                                                              &SSCKSiloBolsa,
+                                                              &FPLIGrado,
+                                                              &MCBXProducto,
+                                                              &FPLIGerminativo,
+                                                              &FPLIPureza,
+                                                              &SCHKPesadas,
+                                                              &FPDSRelacionpesada,
+                                                              &FTXTCodigoCot,
+                                                              &SCMDGrabar,
+                                                              &SCMDSalir})
+        c->setTabIndex(tab++);
 
     SSCKSiloBolsa.onClick = [this] { SSCKSiloBolsa_Click(); };
     MCBXProducto.onClick = [this] { MCBXProducto_Click(); };
     SCHKPesadas.onClick = [this] { SCHKPesadas_Click(); };
     SCHKListacosto.onClick = [this] { SCHKListacosto_Click(); };
+    FTXTRubro.onValidate = [this](bool& cancel) { FTXTRubro_Validate(cancel); };
+    FTXTDescripcion.onValidate = [this](bool& cancel) {
+        Obligatorio_Validate(FTXTDescripcion, false, cancel);
+    };
+    FPDSPrecioCompra.onValidate = [this](bool& cancel) {
+        Obligatorio_Validate(FPDSPrecioCompra, true, cancel);
+    };
+    FPDSPrecioVenta.onValidate = [this](bool& cancel) {
+        Obligatorio_Validate(FPDSPrecioVenta, true, cancel);
+    };
+    FPLICodigoenvase.onValidate = [this](bool& cancel) { FPLICodigoenvase_Validate(cancel); };
+    FPLICodigoUnidad.onValidate = [this](bool& cancel) { FPLICodigoUnidad_Validate(cancel); };
+    FPLICodigoTasaIVA.onValidate = [this](bool& cancel) { FPLICodigoTasaIVA_Validate(cancel); };
+    FMSKImputacionCompra.onValidate = [this](bool& cancel) {
+        ValidarCuentaImputacion(FMSKImputacionCompra, FTXTImputacionCompra, cancel);
+    };
+    FMSKImputacionVenta.onValidate = [this](bool& cancel) {
+        ValidarCuentaImputacion(FMSKImputacionVenta, FTXTImputacionVenta, cancel);
+    };
 }
 
 bool MFRMNovedadesarticulos::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
@@ -112,11 +247,8 @@ bool MFRMNovedadesarticulos::AsignarPropiedad(std::string_view nombre, const db:
 std::string MFRMNovedadesarticulos::CodificarCuenta(const ui::MaskBox& campo) const {
     std::string tipeada = os::Trim(campo.unFmtText());
     if (tipeada.empty()) return {};
-    if (!s_.GLO_ParametrosIE)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
     std::string interna;
-    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE), tipeada,
-                                      interna);
+    business::CodificarCuentaContable(Formato(), tipeada, interna);
     return interna;
 }
 
@@ -292,6 +424,8 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
     if (!registro_["DAR_RUBRO"].isNull()) {
         // An article of a supplier's dictionary: the same columns hold its replenishment parameters.
         SFRMCantidades.setCaption("Zeriziri I");
+        MLBLPuntopedido.setCaption("Buffer size");
+        MLBLExistenciacritica.setCaption("Last Batch Repl");
         SFRMSemillas.setCaption("Zeriziri II");
         MLBLGrado.setCaption("Repl Time");
         MLBLGerminativo.setCaption("Repl Multipl");
@@ -410,6 +544,127 @@ void MFRMNovedadesarticulos::SCHKListacosto_Click() {
         c->setVisible(en);
 }
 
+business::FormatoCuenta MFRMNovedadesarticulos::Formato() const {
+    if (!s_.GLO_ParametrosIE)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
+    return business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
+}
+
+// A rubro that does not exist opens the rubro lookup; whatever it gives is taken.
+void MFRMNovedadesarticulos::FTXTRubro_Validate(bool&) {
+    if (!LOC_CampoOK || FTXTRubro.readOnly()) return;
+    forms::ConManejoError(host(), false, [&] {
+        db::RecordSet rs;
+        if (business::ValidarRubro(s_, os::Trim(FTXTRubro.text()), "L", rs)) return true;
+        const std::string modo = s_.GLO_Modo;
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaRubros");
+        s_.GLO_Modo = modo;
+        FTXTRubro.setText(s_.GLO_RubroElegido);
+        return true;
+    });
+}
+
+void MFRMNovedadesarticulos::Obligatorio_Validate(const ui::Edit& campo, bool esDecimal, bool& cancel) {
+    if (!LOC_CampoOK) return;
+    const bool falta = esDecimal ? decimal(campo) == 0 : os::Trim(campo.text()).empty();
+    if (!falta) return;
+    host().msgBox("Debe Ingresar un Valor Valido", ui::msg::Exclamation, "Atención");
+    cancel = true;
+}
+
+// The package type and the unit: a code that is not there opens its lookup, whose choice is taken.
+void MFRMNovedadesarticulos::FPLICodigoenvase_Validate(bool&) {
+    if (!LOC_CampoOK) return;
+    forms::ConManejoError(host(), false, [&] {
+        db::RecordSet rs = conexion().query("SELECT ENV_DESCRIPCION FROM ENVASES WHERE ENV_CODIGO = ?",
+                                            {db::Value(entero16(FPLICodigoenvase))});
+        if (!rs.eof()) {
+            FTXTTipoenvase.setText(texto(rs[0]));
+        } else {
+            const std::string modo = s_.GLO_Modo;
+            business::AbrirAyudaSeleccion(s_, "MFRMGrillaEnvases");
+            s_.GLO_Modo = modo;
+            FPLICodigoenvase.setText(std::to_string(s_.GLO_EnvaseElegido));
+            FTXTTipoenvase.setText(s_.GLO_DescripcionElegida);
+        }
+        EtiquetaRelacion();
+        return true;
+    });
+}
+
+void MFRMNovedadesarticulos::FPLICodigoUnidad_Validate(bool&) {
+    if (!LOC_CampoOK) return;
+    forms::ConManejoError(host(), false, [&] {
+        db::RecordSet rs = conexion().query("SELECT UNI_ABREVIATURA FROM UNIDADES WHERE UNI_CODIGO = ?",
+                                            {db::Value(entero16(FPLICodigoUnidad))});
+        if (!rs.eof()) {
+            FTXTUnidad.setText(texto(rs[0]));
+        } else {
+            const std::string modo = s_.GLO_Modo;
+            business::AbrirAyudaSeleccion(s_, "MFRMGrillaUnidades");
+            s_.GLO_Modo = modo;
+            FPLICodigoUnidad.setText(std::to_string(s_.GLO_UnidadElegida));
+            FTXTUnidad.setText(s_.GLO_DescripcionElegida);
+        }
+        EtiquetaRelacion();
+        return true;
+    });
+}
+
+// The VAT rate is one of tax 1's; a missing one opens that tax's rate lookup.
+void MFRMNovedadesarticulos::FPLICodigoTasaIVA_Validate(bool&) {
+    if (!LOC_CampoOK) return;
+    forms::ConManejoError(host(), false, [&] {
+        s_.GLO_CodigoImpuesto = 1;
+        db::RecordSet rs = conexion().query(
+            "SELECT ITO_PORCENTAJE FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 1 AND ITO_CODIGO = ?",
+            {db::Value(entero16(FPLICodigoTasaIVA))});
+        if (!rs.eof()) {
+            FPDSValorIVA.setText(rs[0].isNull() ? "0" : rs[0].toText());
+            return true;
+        }
+        const std::string modo = s_.GLO_Modo;
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaImpuestos");
+        s_.GLO_Modo = modo;
+        FPLICodigoTasaIVA.setText(std::to_string(s_.GLO_TasaElegida));
+        FPDSValorIVA.setText(db::Value(s_.GLO_PorcentajeElegido).toText());
+        return true;
+    });
+}
+
+// An empty account is none; one not in the chart opens the chart's lookup (nothing chosen: both
+// boxes emptied and accepted); bank, cash, current-account, tax, automatic and rejection accounts
+// are refused with their kind's message. A check that cannot be made refuses.
+void MFRMNovedadesarticulos::ValidarCuentaImputacion(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel) {
+    if (!LOC_CampoOK) return;
+    BanderaTemporal ocupado(LOC_CampoOK, false);
+    const bool ok = forms::ConManejoError(host(), false, [&] {
+        std::string tipeada = os::Trim(campo.unFmtText());
+        if (tipeada.empty()) {
+            campo.setText("");
+            nombre.setText("");
+            return true;
+        }
+        const business::FormatoCuenta formato = Formato();
+        db::RecordSet rs;
+        const bool bien = business::ValidarCuentaContable(
+            s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs);
+        if (!bien && rs.eof() && s_.GLO_NombreElegido.empty()) {
+            // Not in the chart and nothing chosen in its lookup.
+            campo.setText("");
+            nombre.setText("");
+            return true;
+        }
+        if (!rs.eof()) {
+            campo.setUnFmtText(
+                business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
+            nombre.setText(texto(rs["CTA_DENOMINACION"]));
+        }
+        return bien;
+    });
+    if (!ok) cancel = true;
+}
+
 bool MFRMNovedadesarticulos::Rechazar(const std::string& mensaje, ui::Control& foco) {
     host().msgBox(mensaje, ui::msg::Exclamation, "Atención");
     if (foco.isEffectivelyEnabled() && foco.isEffectivelyVisible()) foco.setFocus();
@@ -483,8 +738,8 @@ std::vector<db::Value> MFRMNovedadesarticulos::ArgumentosSemillas(bool altaOrden
             db::Value(SCHKPesadas.value()), db::Value(decimal(FPDSRelacionpesada))};
 }
 
-// The number is the highest of the rubro + 1, read inside the save's transaction; the key refuses a
-// number another station stored meanwhile and that save fails with its message.
+// The number is the highest of the rubro + 1, read inside the save's transaction after its
+// identification (whose counter serialises the adds); the key refuses any number stored otherwise.
 bool MFRMNovedadesarticulos::GrabarAlta() {
     if (!s_.Graba_conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
     const std::int32_t mayor =

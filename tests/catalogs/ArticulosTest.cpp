@@ -4,10 +4,16 @@
 #include "business/ValidadoresCodigo.h"
 #include "catalogs/MFRMGrillaArticulo.h"
 #include "catalogs/MFRMNovedadesarticulos.h"
+#include "platform/os/Text.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
+#include "tests/support/Aperturas.h"
+#include "treasury/Parametros.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -87,7 +93,7 @@ TEST_P(Articulos, TheLookupKeepsTheCallersRubroAndEndsByAChoiceUnlessEmpty) {
     s().GLO_RubroElegido = "SE";
     lookup("S", [&](G& g) {
         listar(g);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Maíz DK 72", "Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Maíz DK 72", "Soja DM 4612"}));
         EXPECT_TRUE(g.FTXTRubro.readOnly());
         EXPECT_FALSE(g.SCMDAyudaRubro.enabled());
         EXPECT_EQ(g.FTXTRubroDescripcion.text(), "Semillas");
@@ -103,7 +109,7 @@ TEST_P(Articulos, TheLookupKeepsTheCallersRubroAndEndsByAChoiceUnlessEmpty) {
         listar(g);
         EXPECT_EQ(g.FTXTRubroDescripcion.text(), "TODOS");
         EXPECT_FALSE(g.FTXTRubro.readOnly());
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Glifosato", "Maíz DK 72", "Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Glifosato", "Maíz DK 72", "Soja DM 4612"}));
         g.grilla.userClickCell(1, 1);
         g.clickControl(g.SCMDSeleccionar);
     });
@@ -142,27 +148,29 @@ TEST_P(Articulos, TheSearchFollowsTheTextAtTheNextTickAndItsTwoWays) {
         host_.advance(2299);
         EXPECT_EQ(g.grilla.maxRows(), 3) << "before the tick";
         host_.advance(1);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Maíz DK 72", "Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Maíz DK 72", "Soja DM 4612"}));
         // Unchanged: later ticks read nothing again.
         prueba::fila(*admin, "ARTICULOS",
                      {{"ART_RUBRO", Value("AG")},
                       {"ART_SUBRUBRO", Value("AG")},
                       {"ART_ARTICULO", Value(2)},
                       {"ART_DESCRIPCION", Value("Maleza control")},
-                      {"ART_TIPOINSUMO", Value("A")}});
+                      {"ART_TIPOINSUMO", Value("A")},
+                      {"ART_TIPOENVASE", Value(std::int16_t{1})},
+                      {"ART_UNIDAD", Value(std::int16_t{1})}});
         host_.advance(4600);
         EXPECT_EQ(g.grilla.maxRows(), 2);
         g.FTXTBuscar.setText("So");
         host_.advance(2300);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Soja DM 4612"})) << "from So on";
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Soja DM 4612"})) << "from So on";
         g.MOPTBuscarLike.setValue(true);
         g.FTXTBuscar.setFocus();
         g.FTXTBuscar.setText("dm");
         host_.advance(2300);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Soja DM 4612"}));
         g.FTXTBuscar.setText("a");
         host_.advance(2300);
-        EXPECT_EQ(columna(g.grilla, 4), (Lista{"Glifosato", "Maíz DK 72", "Maleza control", "Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Glifosato", "Maíz DK 72", "Maleza control", "Soja DM 4612"}));
         g.grilla.userClickCell(1, 1);
         g.clickControl(g.SCMDSeleccionar);
     });
@@ -208,9 +216,9 @@ TEST_P(Articulos, NewArticlesTakeTheHighestNumberOfTheirRubroPlusOne) {
               2);
 }
 
-// Two stations adding to one rubro at once: the second number taken while the first save is still
-// open is refused by the key (PostgreSQL) or waits for it (SQLite); the refused form keeps what was
-// typed and nothing of it is written.
+// Two stations adding to one rubro at once: the second save waits for the first (SQLite's write
+// lock; on PostgreSQL the save's identification counter, locked until the first save ends) and reads
+// the highest number after it, so each article gets its own number.
 TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
     prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
     luis.s->GLO_Subsistema = "Orvanel";
@@ -224,7 +232,6 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
     otra.PrimeraActivacion = true;
     otra.show();
     llenar(otra, "SE", "Desde Luis");
-    if (!isSqlite()) luis.host.expectMessage("ya fue agregado desde otra estación", MsgResult::OK);
 
     std::thread estacion;
     db::Catalogue catalogo;
@@ -260,18 +267,51 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
         e.clickControl(e.SCMDGrabar);
     });
     estacion.join();
-    if (isSqlite()) {
-        EXPECT_EQ(articulos("SE"), (Lista{"1 Soja DM 4612", "2 Maíz DK 72", "3 Desde Ana", "4 Desde Luis"}));
-        EXPECT_FALSE(otra.isVisible());
-    } else {
-        EXPECT_EQ(articulos("SE"), (Lista{"1 Soja DM 4612", "2 Maíz DK 72", "3 Desde Ana"}));
-        EXPECT_TRUE(otra.isVisible()) << "the refused form stays open";
-        EXPECT_EQ(otra.FTXTDescripcion.text(), "Desde Luis");
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_USUARIO = 'LUIS'"), 0);
-        otra.hide();
-    }
+    EXPECT_EQ(articulos("SE"), (Lista{"1 Soja DM 4612", "2 Maíz DK 72", "3 Desde Ana", "4 Desde Luis"}));
+    EXPECT_FALSE(otra.isVisible());
+    EXPECT_EQ(luis.s->GLO_ArticuloElegido, 4);
     otra.unload();
     EXPECT_TRUE(luis.host.failures().empty());
+}
+
+// A number already stored when the insert runs: the key refuses it, the save fails with a message
+// that says so, nothing of it is written and the form keeps what was typed for the next Grabar.
+TEST_P(Articulos, ANumberTakenMeanwhileFailsTheSaveCleanly) {
+    db::Catalogue catalogo;
+    bool intruso = true;
+    for (const std::string& nombre : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(nombre);
+        if (nombre == "ALTA_ARTICULOS") {
+            auto original = p.body;
+            p.body = [&, original](db::ProcedureCall& c) {
+                // The number is there by the time the insert runs (written in this save, so that
+                // SQLite's write lock lets it in; its rollback takes it away too).
+                if (std::exchange(intruso, false))
+                    c.connection().execute(
+                        "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
+                        "ART_TIPOINSUMO) VALUES ('FE', 'FE', ?, 'Desde otra', 'A')",
+                        {c.arg(0)});
+                original(c);
+            };
+        }
+        catalogo.add(std::move(p));
+    }
+    s().Catalogo = &catalogo;
+    s().GLO_RubroElegido = "FE";
+    const int auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+    editar("A", [&](F& e) {
+        llenar(e, "FE", "Fertilizante");
+        host_.expectMessage("El artículo FE-1 ya fue agregado desde otra estación", MsgResult::OK);
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.FTXTDescripcion.text(), "Fertilizante");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+        EXPECT_EQ(articulos("FE"), Lista{});
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(articulos("FE"), (Lista{"1 Fertilizante"}));
 }
 
 // "9x60" writes 9013, 9 and 60 and reloads as "9x60"; "Otros" needs both sizes.
@@ -428,6 +468,200 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
     });
     EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LCOSTORENGLON"), 0);
+}
+
+// The list's columns: the composed key, the currency's acronym (none: empty) and the traceability
+// mark; an article whose package type is not in ENVASES is not listed.
+TEST_P(Articulos, TheListShowsTheKeyTheCurrencyAndTheTraceability) {
+    admin->execute("UPDATE IEMONEDAS SET MON_SIGLA = 'U$S' WHERE MON_CODIGO = 2");
+    admin->execute(
+        "UPDATE ARTICULOS SET ART_MONEDA = 2, ART_PRECIOVENTA = 12.5 WHERE ART_RUBRO = 'SE' AND "
+        "ART_ARTICULO = 1");
+    admin->execute("UPDATE ARTICULOS SET ART_TIPOENVASE = 99 WHERE ART_RUBRO = 'AG'");
+    prueba::fila(*admin, "SNSAARTICULOS",
+                 {{"SAR_RUBRO", Value("SE")},
+                  {"SAR_SUBRUBRO", Value("SE")},
+                  {"SAR_ARTICULO", Value(1)},
+                  {"SAR_GTIN", Value("07790000000001")}});
+    s().GLO_RubroElegido = "";
+    lookup("S", [&](G& g) {
+        listar(g);
+        EXPECT_EQ(g.grilla.maxCols(), 13);
+        ASSERT_EQ(columna(g.grilla, 5), (Lista{"Maíz DK 72", "Soja DM 4612"}));
+        EXPECT_EQ(columna(g.grilla, 1), (Lista{"SE-000002", "SE-000001"}));
+        EXPECT_EQ(columna(g.grilla, 6), (Lista{"Bolsa", "Bolsa"}));
+        EXPECT_EQ(columna(g.grilla, 7), (Lista{"Kg", "Kg"}));
+        EXPECT_EQ(columna(g.grilla, 9), (Lista{"", "U$S"}));
+        EXPECT_EQ(columna(g.grilla, 13), (Lista{"0", "1"}));
+        g.grilla.userClickCell(1, 1);
+        g.clickControl(g.SCMDSeleccionar);
+    });
+}
+
+// The report takes the filters shown and the order of the list: "D" by description, "C" after a
+// header sort on another column, "D" again once the next query has run.
+TEST_P(Articulos, TheReportFollowsTheFiltersAndTheHeaderSort) {
+    std::vector<std::string> pedidos;
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+        pedidos.push_back(visor.TextoSQL);
+        visor.clickControl(visor.SCMDSalir);
+    });
+    lookup("", [&](G& g) {
+        listar(g);
+        g.clickControl(g.SMDImprimir);
+        g.grilla.userClickCell(0, 2);
+        EXPECT_EQ(columna(g.grilla, 2), (Lista{"AG", "SE", "SE"})) << "sorted by rubro";
+        g.clickControl(g.SMDImprimir);
+        g.MCBXActivo.setListIndex(2);
+        g.MCBXActivo.onClick();
+        EXPECT_EQ(columna(g.grilla, 5), (Lista{"Glifosato", "Maíz DK 72", "Soja DM 4612"}));
+        g.FTXTBuscar.setText("So'ja");
+        g.clickControl(g.SMDImprimir);
+        g.clickControl(g.SCMDSalir);
+    });
+    ASSERT_EQ(pedidos.size(), 3u);
+    EXPECT_EQ(pedidos[0], "Exec List_Articulos ' ', 'zz', '1', '-1', '-1', '-1', ' ', '1', 'D'");
+    EXPECT_EQ(pedidos[1], "Exec List_Articulos ' ', 'zz', '1', '-1', '-1', '-1', ' ', '1', 'C'");
+    EXPECT_EQ(pedidos[2], "Exec List_Articulos ' ', 'zz', '-1', '-1', '-1', '-1', 'So''ja', '1', 'D'");
+}
+
+// A package type, unit or VAT rate that is not there opens its lookup and takes what it gives; a
+// known one shows its description. The description and both prices keep the focus until given.
+TEST_P(Articulos, TheCodeFieldsTakeTheirLookupsChoiceAndTheRequiredOnesKeepTheFocus) {
+    int abiertos = 0;
+    prueba::AperturaSustituta envases("MFRMGrillaEnvases", [&](forms::Apertura& a) {
+        ++abiertos;
+        a.sesion.GLO_EnvaseElegido = 2;
+        a.sesion.GLO_DescripcionElegida = "Granel";
+    });
+    prueba::AperturaSustituta unidades("MFRMGrillaUnidades", [&](forms::Apertura& a) {
+        ++abiertos;
+        a.sesion.GLO_UnidadElegida = 2;
+        a.sesion.GLO_DescripcionElegida = "Tn";
+    });
+    prueba::AperturaSustituta impuestos("MFRMGrillaImpuestos", [&](forms::Apertura& a) {
+        ++abiertos;
+        EXPECT_EQ(a.sesion.GLO_CodigoImpuesto, 1);
+        a.sesion.GLO_TasaElegida = 2;
+        a.sesion.GLO_PorcentajeElegido = 10.5;
+    });
+    s().GLO_RubroElegido = "SE";
+    editar("A", [&](F& e) {
+        e.FTXTDescripcion.setText("Semilla");
+        const auto tipear = [&](ui::Edit& campo, const std::string& valor) {
+            campo.setFocus();
+            campo.setText(valor);
+            e.FTXTCodigobarra.setFocus();
+            return e.activeControl() == &e.FTXTCodigobarra;
+        };
+        EXPECT_TRUE(tipear(e.FPLICodigoenvase, "1"));
+        EXPECT_EQ(e.FTXTTipoenvase.text(), "Bolsa");
+        EXPECT_TRUE(tipear(e.FPLICodigoenvase, "7"));
+        EXPECT_EQ(e.FPLICodigoenvase.text(), "2");
+        EXPECT_EQ(e.FTXTTipoenvase.text(), "Granel");
+        EXPECT_TRUE(tipear(e.FPLICodigoUnidad, "9"));
+        EXPECT_EQ(e.FPLICodigoUnidad.text(), "2");
+        EXPECT_EQ(e.FTXTUnidad.text(), "Tn");
+        EXPECT_TRUE(tipear(e.FPLICodigoTasaIVA, "1"));
+        EXPECT_EQ(e.FPDSValorIVA.value(), "21");
+        EXPECT_TRUE(tipear(e.FPLICodigoTasaIVA, "8"));
+        EXPECT_EQ(e.FPLICodigoTasaIVA.text(), "2");
+        EXPECT_EQ(e.FPDSValorIVA.value(), "10.5");
+        EXPECT_EQ(abiertos, 3);
+        for (ui::Edit* campo :
+             std::initializer_list<ui::Edit*>{&e.FTXTDescripcion, &e.FPDSPrecioVenta, &e.FPDSPrecioCompra}) {
+            SCOPED_TRACE(campo->name());
+            host_.expectMessage("Debe Ingresar un Valor Valido", MsgResult::OK, "Atención");
+            EXPECT_FALSE(tipear(*campo, campo == &e.FTXTDescripcion ? " " : "0"));
+            EXPECT_TRUE(tipear(*campo, "3"));
+        }
+        host_.expectMessage("descartar las modificaciones", MsgResult::Yes);
+        e.clickControl(e.SCMDSalir);
+    });
+}
+
+// The ledger accounts: none is accepted; one not in the chart opens the chart's lookup, whose choice
+// is taken and whose empty answer empties both boxes; a bank account is refused with its message.
+TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
+    const auto cta = [](int n) {
+        char nivel[6];
+        std::snprintf(nivel, sizeof nivel, "%05d", n);
+        return "00001" + std::string(nivel) + std::string(25, '0');
+    };
+    prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
+                                       {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
+                                       {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
+                                       {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
+                                       {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
+                                       {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
+                                       {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
+    treasury::IECargarParametros(s());
+    for (int n : {10, 20, 21, 90})
+        prueba::fila(*admin, "IECTBPLANCUENTAS",
+                     {{"CTA_CODIGOCUENTA", Value(cta(n))},
+                      {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+    prueba::fila(*admin, "IEBANCOSCUENTA",
+                 {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
+                  {"BCT_CODIGOCTACTE", Value("CC-1")},
+                  {"BCT_CUENTAFISICA", Value(cta(10))},
+                  {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                  {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    int lookups = 0;
+    std::string elegida;
+    prueba::AperturaSustituta plan("MFRMAyuPlanCuentas", [&](forms::Apertura& a) {
+        ++lookups;
+        EXPECT_EQ(a.propiedad("ImputCaja"), Value(true));
+        a.sesion.GLO_NombreElegido = elegida;
+    });
+    struct Caso {
+        const char* tipeada;
+        std::string eleccion;
+        bool aceptada;
+        const char* queda;
+        const char* nombre;
+        int lookups;
+    };
+    const Caso casos[] = {
+        {"", "", true, "", "", 0},
+        {"120000000", "", true, "120000000", "Cuenta 20", 0},
+        {"177000000", cta(21), true, "121000000", "Cuenta 21", 1},
+        {"177000000", "", true, "", "", 1},
+        {"110000000", "", false, "110000000", "Cuenta 10", 0},
+    };
+    s().GLO_RubroElegido = "SE";
+    editar("A", [&](F& e) {
+        e.FTXTDescripcion.setText("Semilla");
+        for (const Caso& c : casos) {
+            for (auto [campo, nombre] : {std::pair{&e.FMSKImputacionCompra, &e.FTXTImputacionCompra},
+                                         std::pair{&e.FMSKImputacionVenta, &e.FTXTImputacionVenta}}) {
+                SCOPED_TRACE(std::string(campo->name()) + " " + c.tipeada);
+                lookups = 0;
+                elegida = c.eleccion;
+                nombre->setText("previo");
+                if (!c.aceptada)
+                    host_.expectMessage(ui::MsgIcon::Exclamation,
+                                        "La Cuenta ingresada es una Cuenta Bancaria", MsgResult::OK,
+                                        "Atención");
+                campo->setFocus();
+                campo->setUnFmtText(c.tipeada);
+                e.FTXTCodigobarra.setFocus();
+                EXPECT_EQ(e.activeControl() == campo, !c.aceptada);
+                EXPECT_EQ(os::Trim(campo->unFmtText()), c.queda);
+                if (c.aceptada || *c.nombre) EXPECT_EQ(nombre->text(), c.nombre);
+                EXPECT_EQ(lookups, c.lookups);
+                if (!c.aceptada) {
+                    campo->setUnFmtText("");
+                    e.FTXTCodigobarra.setFocus();
+                }
+            }
+        }
+        host_.expectMessage("descartar las modificaciones", MsgResult::Yes);
+        e.clickControl(e.SCMDSalir);
+    });
 }
 
 ORV_ON_BOTH_ENGINES(Articulos);

@@ -121,7 +121,7 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
         {"MFRMGrillaArticulo",
          {},
          [](data::Session& s) { s.GLO_RubroElegido = "SE "; },
-         {"SE", "SE"},
+         {"SE-000002", "SE-000001"},
          [](const data::Session& s) {
              return std::vector{s.GLO_RubroElegido, s.GLO_SubrubroElegido, n(s.GLO_ArticuloElegido),
                                 s.GLO_DescripcionElegida};
