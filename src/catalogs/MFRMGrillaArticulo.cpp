@@ -34,11 +34,11 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
                       {{"Artículo", "CLAVEARTICULO", 1000, "TXT", ""},
                        {"Rb.", "ART_RUBRO", 420, "TXT", ""},
                        {"Sub rubro", "ART_SUBRUBRO", 0, "TXT", ""},
-                       {"Articulo", "ART_ARTICULO", 800, "INT", ""},
+                       {"Articulo", "ART_ARTICULO", 900, "INT", ""},
                        {"Descripción", "ART_DESCRIPCION", 3600, "TXT", ""},
                        {"Envase", "ENV_DESCRIPCION", 1200, "TXT", ""},
-                       {"Unidad", "UNI_ABREVIATURA", 700, "TXT", ""},
-                       {"Admin- istración", "ART_ENVASECONTENIDO", 900, "TXT", ""},
+                       {"Unidad", "UNI_ABREVIATURA", 800, "TXT", ""},
+                       {"Admin- istración", "ART_ENVASECONTENIDO", 1800, "TXT", ""},
                        {"", "MON_SIGLA", 500, "TXT", ""},
                        {"Precio", "ART_PRECIOVENTA", 1100, "DBL", ""},
                        {"LC", "ART_LISTACOSTO", 400, "INT", ""},
@@ -59,6 +59,11 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
     MLBLRubro.setCaption("&Rubro:");
     FTXTRubro.setMaxLength(2);
     Bloquear(FTXTRubroDescripcion);
+    MLBLActivo.setCaption("&Activo:");
+    MLBLCyO.setCaption("&Cuenta y Orden:");
+    MLBLListaCosto.setCaption("&Participa en Lista de Costo:");
+    for (ui::ComboBox* c : {&MCBXActivo, &MCBXCyO, &MCBXListaCosto})
+        c->setStyle(ui::ComboBox::Style::DropDownList);
     MCBXActivo.addItem("Solo Activos", 1);
     MCBXActivo.addItem("Solo NO Activos", 0);
     MCBXActivo.addItem("Todos", -1);
@@ -72,18 +77,28 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
     MOPTBuscarInicial.setCaption("al principio");
     MOPTBuscarLike.setCaption("en cualquier parte");
     MOPTBuscarInicial.setValue(true);
+    // The search's two ways are chosen by a click, which lists again on the grid.
+    MOPTBuscarInicial.setTabStop(false);
+    MOPTBuscarLike.setTabStop(false);
     SMDImprimir.setCaption("&Imprimir");
     SCMDEnvaseContenido.setToolTipText("PROVISORIO:  CORRECCION DE CANTIDAD ENVASE");
+    // The filters above the search and the grid, in the order they read; the buttons after the base's.
+    const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
+        for (ui::Control* c : cs) c->setLayoutRow(n);
+    };
+    fila(0, {&MLBLRubro, &FTXTRubro, &FTXTRubroDescripcion, &SCMDAyudaRubro});
+    fila(1, {&MOPTBuscarInicial, &MOPTBuscarLike});
+    fila(2, {&MLBLActivo, &MCBXActivo, &MLBLCyO, &MCBXCyO});
+    fila(3, {&MLBLListaCosto, &MCBXListaCosto, &MCHKSoloAdmiteBalanza});
+    fila(11, {&SMDImprimir, &SCMDEnvaseContenido});
+    int tab = kTabCampos;
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&MLBLRubro, &FTXTRubro, &FTXTRubroDescripcion, &SCMDAyudaRubro})
-        c->setLayoutRow(0);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&MCBXActivo, &MCBXCyO, &MCBXListaCosto, &MCHKSoloAdmiteBalanza})
-        c->setLayoutRow(1);
-    MOPTBuscarInicial.setLayoutRow(2);
-    MOPTBuscarLike.setLayoutRow(2);
-    SMDImprimir.setLayoutRow(11);
-    SCMDEnvaseContenido.setLayoutRow(11);
+         std::initializer_list<ui::Control*>{&FTXTRubro, &SCMDAyudaRubro, &MCBXActivo, &MCBXCyO,
+                                             &MCBXListaCosto, &MCHKSoloAdmiteBalanza, &FTXTBuscar})
+        c->setTabIndex(tab++);
+    tab = kTabGrilla + 6;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SMDImprimir, &SCMDEnvaseContenido})
+        c->setTabIndex(tab++);
 
     FTXTRubro.onValidate = [this](bool& cancel) { FTXTRubro_Validate(cancel); };
     SCMDAyudaRubro.onClick = [this] { SCMDAyudaRubro_Click(); };

@@ -31,8 +31,11 @@ class MFRMGrillaArticulo : public GrillaArticulos {
     ui::TextBox& FTXTRubro = addTo<ui::TextBox>(SFRMFondo, "FTXTRubro");
     ui::TextBox& FTXTRubroDescripcion = addTo<ui::TextBox>(SFRMFondo, "FTXTRubroDescripcion");
     ui::Button& SCMDAyudaRubro = addTo<ui::Button>(SFRMFondo, "SCMDAyudaRubro");
+    ui::Label& MLBLActivo = addTo<ui::Label>(SFRMFondo, "MLBLActivo");
     ui::ComboBox& MCBXActivo = addTo<ui::ComboBox>(SFRMFondo, "MCBXActivo");
+    ui::Label& MLBLCyO = addTo<ui::Label>(SFRMFondo, "MLBLCyO");
     ui::ComboBox& MCBXCyO = addTo<ui::ComboBox>(SFRMFondo, "MCBXCyO");
+    ui::Label& MLBLListaCosto = addTo<ui::Label>(SFRMFondo, "MLBLListaCosto");
     ui::ComboBox& MCBXListaCosto = addTo<ui::ComboBox>(SFRMFondo, "MCBXListaCosto");
     ui::CheckBox& MCHKSoloAdmiteBalanza = addTo<ui::CheckBox>(SFRMFondo, "MCHKSoloAdmiteBalanza");
     ui::OptionButton& MOPTBuscarInicial = addTo<ui::OptionButton>(SFRMFondo, "MOPTBuscarInicial");

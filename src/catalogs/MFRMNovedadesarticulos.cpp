@@ -136,47 +136,47 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
     for (const char* t : kTiposBien) MCBXTipoBien.addItem(t);
     for (int i = 0; i < kOtros; ++i) MCBXProducto.addItem(kProductos[i], i + 1);
 
-    // The frames two by two, so that the window fits the screen; each frame's pairs a row apiece.
+    // The article's frame, then two columns of frames (the panels), then the COT code.
     const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
     fila(1, {&SFRMArticulo});
-    fila(2, {&SFRMCantidades, &SFRMPresentacion});
-    fila(3, {&SFRMContables, &SFRMPrecio});
-    fila(4, {&SFRMOtros, &SFRMSemillas, &SFRMBalanza});
-    fila(5, {&MLBLCodigoCot, &FTXTCodigoCot});
+    fila(2, {&SPNLIzquierda, &SPNLDerecha});
+    fila(3, {&SFRMContables});
+    fila(4, {&MLBLCodigoCot, &FTXTCodigoCot});
+    fila(1, {&SFRMCantidades});
+    fila(2, {&SFRMPresentacion});
+    fila(3, {&SFRMSemillas});
+    fila(1, {&SFRMPrecio});
+    fila(2, {&SFRMBalanza});
+    fila(3, {&SFRMOtros});
     fila(1, {&MLBLRubro, &FTXTRubro, &MLBLArticulo, &FPLIArticulo, &MLBLDescripcion, &FTXTDescripcion,
              &SCHKActivo});
-    fila(1, {&MLBLPuntopedido, &FPLIPuntopedido});
-    fila(2, {&MLBLExistenciacritica, &FPLIExistenciacritica});
+    fila(1, {&MLBLPuntopedido, &FPLIPuntopedido, &MLBLExistenciacritica, &FPLIExistenciacritica});
     fila(1, {&MLBLTipoenvase, &FPLICodigoenvase, &FTXTTipoenvase});
     fila(2, {&MLBLCantidadenvase, &FPLICantidadenvase});
     fila(3, {&MLBLUnidad, &FPLICodigoUnidad, &FTXTUnidad});
     fila(4, {&SFRMAdministracion});
     fila(1, {&SOPTEnvase, &SOPTContenido});
-    fila(1, {&MLBLTasaIVA, &FPLICodigoTasaIVA, &FPDSValorIVA});
-    fila(2, {&MLBLTipoBien, &MCBXTipoBien});
-    fila(3, {&SFRMImputacion});
+    fila(1, {&MLBLTasaIVA, &FPLICodigoTasaIVA, &FPDSValorIVA, &MLBLTipoBien, &MCBXTipoBien});
+    fila(2, {&SFRMImputacion});
     fila(1, {&MLBLImputacionCompra, &FMSKImputacionCompra, &FTXTImputacionCompra});
     fila(2, {&MLBLImputacionVenta, &FMSKImputacionVenta, &FTXTImputacionVenta});
-    fila(1, {&MLBLPrecioVenta, &FPDSPrecioVenta});
-    fila(2, {&MLBLPrecioCompra, &FPDSPrecioCompra});
-    fila(3, {&MCBXMoneda, &SCHKListacosto});
-    fila(4, {&MLBLListaCosto, &FPLILIstaCosto, &MLBLCosto, &FPDSCosto});
-    fila(5, {&MLBLMensajeListaCosto});
+    fila(1, {&MLBLPrecioVenta, &FPDSPrecioVenta, &MCBXMoneda});
+    fila(2, {&MLBLPrecioCompra, &FPDSPrecioCompra, &SCHKListacosto});
+    fila(3, {&MLBLListaCosto, &FPLILIstaCosto, &MLBLCosto, &FPDSCosto});
+    fila(4, {&MLBLMensajeListaCosto});
     fila(1, {&MLBLPrincipioactivo, &FTXTPrincipioactivo});
     fila(2, {&MLBLCodigobarra, &FTXTCodigobarra});
     fila(3, {&SCHKCuentayorden});
-    fila(1, {&SSCKSiloBolsa});
-    fila(2, {&MLBLGrado, &FPLIGrado, &MCBXProducto});
-    fila(3, {&MLBLGerminativo, &FPLIGerminativo});
-    fila(4, {&MLBLPureza, &FPLIPureza});
-    fila(1, {&SCHKPesadas});
-    fila(2, {&MLBLRelacion, &FPDSRelacionpesada, &MLBLRelacionpesada});
+    fila(1, {&SSCKSiloBolsa, &MLBLGrado, &FPLIGrado, &MCBXProducto});
+    fila(2, {&MLBLGerminativo, &FPLIGerminativo, &MLBLPureza, &FPLIPureza});
+    fila(1, {&SCHKPesadas, &MLBLRelacion, &FPDSRelacionpesada, &MLBLRelacionpesada});
     SCMDGrabar.setCaption("&Grabar");
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
-    // The tab order follows the frames as they read, then the buttons.
+    // The tab order follows the frames as they read (the left column, the right, the accounting
+    // frame), then the buttons.
     int tab = 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&FTXTRubro,
                                                               &FTXTDescripcion,
@@ -188,26 +188,26 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
                                                               &FPLICodigoUnidad,
                                                               &SOPTEnvase,
                                                               &SOPTContenido,
-                                                              &FPLICodigoTasaIVA,
-                                                              &MCBXTipoBien,
-                                                              &FMSKImputacionCompra,
-                                                              &FMSKImputacionVenta,
-                                                              &FPDSPrecioVenta,
-                                                              &FPDSPrecioCompra,
-                                                              &MCBXMoneda,
-                                                              &SCHKListacosto,
-                                                              &FPLILIstaCosto,
-                                                              &FPDSCosto,
-                                                              &FTXTPrincipioactivo,
-                                                              &FTXTCodigobarra,
-                                                              &SCHKCuentayorden,
                                                               &SSCKSiloBolsa,
                                                               &FPLIGrado,
                                                               &MCBXProducto,
                                                               &FPLIGerminativo,
                                                               &FPLIPureza,
+                                                              &FPDSPrecioVenta,
+                                                              &MCBXMoneda,
+                                                              &FPDSPrecioCompra,
+                                                              &SCHKListacosto,
+                                                              &FPLILIstaCosto,
+                                                              &FPDSCosto,
                                                               &SCHKPesadas,
                                                               &FPDSRelacionpesada,
+                                                              &FTXTPrincipioactivo,
+                                                              &FTXTCodigobarra,
+                                                              &SCHKCuentayorden,
+                                                              &FPLICodigoTasaIVA,
+                                                              &MCBXTipoBien,
+                                                              &FMSKImputacionCompra,
+                                                              &FMSKImputacionVenta,
                                                               &FTXTCodigoCot,
                                                               &SCMDGrabar,
                                                               &SCMDSalir})
@@ -227,8 +227,16 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
     FPDSPrecioVenta.onValidate = [this](bool& cancel) {
         Obligatorio_Validate(FPDSPrecioVenta, true, cancel);
     };
-    FPLICodigoenvase.onValidate = [this](bool& cancel) { FPLICodigoenvase_Validate(cancel); };
-    FPLICodigoUnidad.onValidate = [this](bool& cancel) { FPLICodigoUnidad_Validate(cancel); };
+    FPLICodigoenvase.onValidate = [this](bool& cancel) {
+        CodigoConAyuda(FPLICodigoenvase, FTXTTipoenvase,
+                       "SELECT ENV_DESCRIPCION FROM ENVASES WHERE ENV_CODIGO = ?", "MFRMGrillaEnvases",
+                       s_.GLO_EnvaseElegido, cancel);
+    };
+    FPLICodigoUnidad.onValidate = [this](bool& cancel) {
+        CodigoConAyuda(FPLICodigoUnidad, FTXTUnidad,
+                       "SELECT UNI_ABREVIATURA FROM UNIDADES WHERE UNI_CODIGO = ?", "MFRMGrillaUnidades",
+                       s_.GLO_UnidadElegida, cancel);
+    };
     FPLICodigoTasaIVA.onValidate = [this](bool& cancel) { FPLICodigoTasaIVA_Validate(cancel); };
     FMSKImputacionCompra.onValidate = [this](bool& cancel) {
         ValidarCuentaImputacion(FMSKImputacionCompra, FTXTImputacionCompra, cancel);
@@ -551,17 +559,19 @@ business::FormatoCuenta MFRMNovedadesarticulos::Formato() const {
 }
 
 // A rubro that does not exist opens the rubro lookup; whatever it gives is taken.
-void MFRMNovedadesarticulos::FTXTRubro_Validate(bool&) {
+void MFRMNovedadesarticulos::FTXTRubro_Validate(bool& cancel) {
     if (!LOC_CampoOK || FTXTRubro.readOnly()) return;
-    forms::ConManejoError(host(), false, [&] {
-        db::RecordSet rs;
-        if (business::ValidarRubro(s_, os::Trim(FTXTRubro.text()), "L", rs)) return true;
-        const std::string modo = s_.GLO_Modo;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaRubros");
-        s_.GLO_Modo = modo;
-        FTXTRubro.setText(s_.GLO_RubroElegido);
-        return true;
-    });
+    // A check that cannot be made refuses.
+    if (!forms::ConManejoError(host(), false, [&] {
+            db::RecordSet rs;
+            if (business::ValidarRubro(s_, os::Trim(FTXTRubro.text()), "L", rs)) return true;
+            const std::string modo = s_.GLO_Modo;
+            business::AbrirAyudaSeleccion(s_, "MFRMGrillaRubros");
+            s_.GLO_Modo = modo;
+            FTXTRubro.setText(s_.GLO_RubroElegido);
+            return true;
+        }))
+        cancel = true;
 }
 
 void MFRMNovedadesarticulos::Obligatorio_Validate(const ui::Edit& campo, bool esDecimal, bool& cancel) {
@@ -573,63 +583,47 @@ void MFRMNovedadesarticulos::Obligatorio_Validate(const ui::Edit& campo, bool es
 }
 
 // The package type and the unit: a code that is not there opens its lookup, whose choice is taken.
-void MFRMNovedadesarticulos::FPLICodigoenvase_Validate(bool&) {
+void MFRMNovedadesarticulos::CodigoConAyuda(ui::IntegerBox& codigo, ui::TextBox& descripcion,
+                                            const char* consulta, const char* ayuda,
+                                            const std::int16_t& elegido, bool& cancel) {
     if (!LOC_CampoOK) return;
-    forms::ConManejoError(host(), false, [&] {
-        db::RecordSet rs = conexion().query("SELECT ENV_DESCRIPCION FROM ENVASES WHERE ENV_CODIGO = ?",
-                                            {db::Value(entero16(FPLICodigoenvase))});
-        if (!rs.eof()) {
-            FTXTTipoenvase.setText(texto(rs[0]));
-        } else {
-            const std::string modo = s_.GLO_Modo;
-            business::AbrirAyudaSeleccion(s_, "MFRMGrillaEnvases");
-            s_.GLO_Modo = modo;
-            FPLICodigoenvase.setText(std::to_string(s_.GLO_EnvaseElegido));
-            FTXTTipoenvase.setText(s_.GLO_DescripcionElegida);
-        }
-        EtiquetaRelacion();
-        return true;
-    });
-}
-
-void MFRMNovedadesarticulos::FPLICodigoUnidad_Validate(bool&) {
-    if (!LOC_CampoOK) return;
-    forms::ConManejoError(host(), false, [&] {
-        db::RecordSet rs = conexion().query("SELECT UNI_ABREVIATURA FROM UNIDADES WHERE UNI_CODIGO = ?",
-                                            {db::Value(entero16(FPLICodigoUnidad))});
-        if (!rs.eof()) {
-            FTXTUnidad.setText(texto(rs[0]));
-        } else {
-            const std::string modo = s_.GLO_Modo;
-            business::AbrirAyudaSeleccion(s_, "MFRMGrillaUnidades");
-            s_.GLO_Modo = modo;
-            FPLICodigoUnidad.setText(std::to_string(s_.GLO_UnidadElegida));
-            FTXTUnidad.setText(s_.GLO_DescripcionElegida);
-        }
-        EtiquetaRelacion();
-        return true;
-    });
+    if (!forms::ConManejoError(host(), false, [&] {
+            db::RecordSet rs = conexion().query(consulta, {db::Value(entero16(codigo))});
+            if (!rs.eof()) {
+                descripcion.setText(texto(rs[0]));
+            } else {
+                const std::string modo = s_.GLO_Modo;
+                business::AbrirAyudaSeleccion(s_, ayuda);
+                s_.GLO_Modo = modo;
+                codigo.setText(std::to_string(elegido));
+                descripcion.setText(s_.GLO_DescripcionElegida);
+            }
+            EtiquetaRelacion();
+            return true;
+        }))
+        cancel = true;
 }
 
 // The VAT rate is one of tax 1's; a missing one opens that tax's rate lookup.
-void MFRMNovedadesarticulos::FPLICodigoTasaIVA_Validate(bool&) {
+void MFRMNovedadesarticulos::FPLICodigoTasaIVA_Validate(bool& cancel) {
     if (!LOC_CampoOK) return;
-    forms::ConManejoError(host(), false, [&] {
-        s_.GLO_CodigoImpuesto = 1;
-        db::RecordSet rs = conexion().query(
-            "SELECT ITO_PORCENTAJE FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 1 AND ITO_CODIGO = ?",
-            {db::Value(entero16(FPLICodigoTasaIVA))});
-        if (!rs.eof()) {
-            FPDSValorIVA.setText(rs[0].isNull() ? "0" : rs[0].toText());
+    if (!forms::ConManejoError(host(), false, [&] {
+            s_.GLO_CodigoImpuesto = 1;
+            db::RecordSet rs = conexion().query(
+                "SELECT ITO_PORCENTAJE FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 1 AND ITO_CODIGO = ?",
+                {db::Value(entero16(FPLICodigoTasaIVA))});
+            if (!rs.eof()) {
+                FPDSValorIVA.setText(rs[0].isNull() ? "0" : rs[0].toText());
+                return true;
+            }
+            const std::string modo = s_.GLO_Modo;
+            business::AbrirAyudaSeleccion(s_, "MFRMGrillaImpuestos");
+            s_.GLO_Modo = modo;
+            FPLICodigoTasaIVA.setText(std::to_string(s_.GLO_TasaElegida));
+            FPDSValorIVA.setText(db::Value(s_.GLO_PorcentajeElegido).toText());
             return true;
-        }
-        const std::string modo = s_.GLO_Modo;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaImpuestos");
-        s_.GLO_Modo = modo;
-        FPLICodigoTasaIVA.setText(std::to_string(s_.GLO_TasaElegida));
-        FPDSValorIVA.setText(db::Value(s_.GLO_PorcentajeElegido).toText());
-        return true;
-    });
+        }))
+        cancel = true;
 }
 
 // An empty account is none; one not in the chart opens the chart's lookup (nothing chosen: both
@@ -775,7 +769,6 @@ bool MFRMNovedadesarticulos::GrabarAlta() {
 }
 
 bool MFRMNovedadesarticulos::GrabarModificacion() {
-    if (ModoFormulario == "C") return true;  // shown only: nothing is written
     std::vector<db::Value> a = ArgumentosComunes(numero_);
     a.insert(a.end(), {registro_["ART_UENULTIMOPROV"], registro_["ART_NUMEROULTIMOPROV"],
                        db::Value(SCHKListacosto.value()), db::Value(SCHKCuentayorden.value()),

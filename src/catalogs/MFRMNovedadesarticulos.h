@@ -45,12 +45,16 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     ui::Label& MLBLDescripcion = addTo<ui::Label>(SFRMArticulo, "MLBLDescripcion");
     ui::TextBox& FTXTDescripcion = addTo<ui::TextBox>(SFRMArticulo, "FTXTDescripcion");
     ui::CheckBox& SCHKActivo = addTo<ui::CheckBox>(SFRMArticulo, "SCHKActivo");
-    ui::Frame& SFRMCantidades = addTo<ui::Frame>(SFRMCampos, "SFRMCantidades");
+    // Two columns of frames between the article's and the accounting one, so that the window fits
+    // the screen.
+    ui::Panel& SPNLIzquierda = addTo<ui::Panel>(SFRMCampos, "SPNLIzquierda");
+    ui::Panel& SPNLDerecha = addTo<ui::Panel>(SFRMCampos, "SPNLDerecha");
+    ui::Frame& SFRMCantidades = addTo<ui::Frame>(SPNLIzquierda, "SFRMCantidades");
     ui::Label& MLBLPuntopedido = addTo<ui::Label>(SFRMCantidades, "MLBLPuntopedido");
     ui::DecimalBox& FPLIPuntopedido = addTo<ui::DecimalBox>(SFRMCantidades, "FPLIPuntopedido");
     ui::Label& MLBLExistenciacritica = addTo<ui::Label>(SFRMCantidades, "MLBLExistenciacritica");
     ui::DecimalBox& FPLIExistenciacritica = addTo<ui::DecimalBox>(SFRMCantidades, "FPLIExistenciacritica");
-    ui::Frame& SFRMPresentacion = addTo<ui::Frame>(SFRMCampos, "SFRMPresentacion");
+    ui::Frame& SFRMPresentacion = addTo<ui::Frame>(SPNLIzquierda, "SFRMPresentacion");
     ui::Label& MLBLTipoenvase = addTo<ui::Label>(SFRMPresentacion, "MLBLTipoenvase");
     ui::IntegerBox& FPLICodigoenvase = addTo<ui::IntegerBox>(SFRMPresentacion, "FPLICodigoenvase");
     ui::TextBox& FTXTTipoenvase = addTo<ui::TextBox>(SFRMPresentacion, "FTXTTipoenvase");
@@ -75,7 +79,7 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     ui::Label& MLBLImputacionVenta = addTo<ui::Label>(SFRMImputacion, "MLBLImputacionVenta");
     ui::MaskBox& FMSKImputacionVenta = addTo<ui::MaskBox>(SFRMImputacion, "FMSKImputacionVenta");
     ui::TextBox& FTXTImputacionVenta = addTo<ui::TextBox>(SFRMImputacion, "FTXTImputacionVenta");
-    ui::Frame& SFRMPrecio = addTo<ui::Frame>(SFRMCampos, "SFRMPrecio");
+    ui::Frame& SFRMPrecio = addTo<ui::Frame>(SPNLDerecha, "SFRMPrecio");
     ui::Label& MLBLPrecioVenta = addTo<ui::Label>(SFRMPrecio, "MLBLPrecioVenta");
     ui::DecimalBox& FPDSPrecioVenta = addTo<ui::DecimalBox>(SFRMPrecio, "FPDSPrecioVenta", 4);
     ui::Label& MLBLPrecioCompra = addTo<ui::Label>(SFRMPrecio, "MLBLPrecioCompra");
@@ -87,13 +91,13 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     ui::Label& MLBLCosto = addTo<ui::Label>(SFRMPrecio, "MLBLCosto");
     ui::DecimalBox& FPDSCosto = addTo<ui::DecimalBox>(SFRMPrecio, "FPDSCosto", 4);
     ui::Label& MLBLMensajeListaCosto = addTo<ui::Label>(SFRMPrecio, "MLBLMensajeListaCosto");
-    ui::Frame& SFRMOtros = addTo<ui::Frame>(SFRMCampos, "SFRMOtros");
+    ui::Frame& SFRMOtros = addTo<ui::Frame>(SPNLDerecha, "SFRMOtros");
     ui::Label& MLBLPrincipioactivo = addTo<ui::Label>(SFRMOtros, "MLBLPrincipioactivo");
     ui::TextBox& FTXTPrincipioactivo = addTo<ui::TextBox>(SFRMOtros, "FTXTPrincipioactivo");
     ui::Label& MLBLCodigobarra = addTo<ui::Label>(SFRMOtros, "MLBLCodigobarra");
     ui::TextBox& FTXTCodigobarra = addTo<ui::TextBox>(SFRMOtros, "FTXTCodigobarra");
     ui::CheckBox& SCHKCuentayorden = addTo<ui::CheckBox>(SFRMOtros, "SCHKCuentayorden");
-    ui::Frame& SFRMSemillas = addTo<ui::Frame>(SFRMCampos, "SFRMSemillas");
+    ui::Frame& SFRMSemillas = addTo<ui::Frame>(SPNLIzquierda, "SFRMSemillas");
     ui::Label& MLBLGrado = addTo<ui::Label>(SFRMSemillas, "MLBLGrado");
     ui::IntegerBox& FPLIGrado = addTo<ui::IntegerBox>(SFRMSemillas, "FPLIGrado");
     ui::ComboBox& MCBXProducto = addTo<ui::ComboBox>(SFRMSemillas, "MCBXProducto");
@@ -102,7 +106,7 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     ui::Label& MLBLPureza = addTo<ui::Label>(SFRMSemillas, "MLBLPureza");
     ui::IntegerBox& FPLIPureza = addTo<ui::IntegerBox>(SFRMSemillas, "FPLIPureza");
     ui::CheckBox& SSCKSiloBolsa = addTo<ui::CheckBox>(SFRMSemillas, "SSCKSiloBolsa");
-    ui::Frame& SFRMBalanza = addTo<ui::Frame>(SFRMCampos, "SFRMBalanza");
+    ui::Frame& SFRMBalanza = addTo<ui::Frame>(SPNLDerecha, "SFRMBalanza");
     ui::CheckBox& SCHKPesadas = addTo<ui::CheckBox>(SFRMBalanza, "SCHKPesadas");
     ui::Label& MLBLRelacion = addTo<ui::Label>(SFRMBalanza, "MLBLRelacion");
     ui::DecimalBox& FPDSRelacionpesada = addTo<ui::DecimalBox>(SFRMBalanza, "FPDSRelacionpesada", 4);
@@ -132,10 +136,11 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     void MCBXProducto_Click();
     void SCHKPesadas_Click();
     void SCHKListacosto_Click();
+    // Each field check: one that cannot be made (an error) refuses.
     void FTXTRubro_Validate(bool& cancel);
     void Obligatorio_Validate(const ui::Edit& campo, bool decimal, bool& cancel);
-    void FPLICodigoenvase_Validate(bool& cancel);
-    void FPLICodigoUnidad_Validate(bool& cancel);
+    void CodigoConAyuda(ui::IntegerBox& codigo, ui::TextBox& descripcion, const char* consulta,
+                        const char* ayuda, const std::int16_t& elegido, bool& cancel);
     void FPLICodigoTasaIVA_Validate(bool& cancel);
     void ValidarCuentaImputacion(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
     business::FormatoCuenta Formato() const;

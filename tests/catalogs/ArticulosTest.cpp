@@ -664,6 +664,37 @@ TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
     });
 }
 
+// Shown only ("C"): Grabar checks and closes, writing nothing, not even the audit row. A branch
+// installation changes only the ledger accounts: the other frames and the VAT rate are locked and
+// the focus starts on the purchase account.
+TEST_P(Articulos, AViewWritesNothingAndABranchChangesOnlyTheAccounts) {
+    completar("SE", 1);
+    elegir("SE", 1);
+    const int auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+    editar("C", [&](F& e) {
+        EXPECT_EQ(e.caption(), "Consulta de Articulo");
+        EXPECT_FALSE(e.SFRMContenedor.enabled());
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+    EXPECT_EQ(s().GLO_Modo, "C");
+
+    s().GLO_Unidad = "S";
+    editar("M", [&](F& e) {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &e.SFRMArticulo, &e.SFRMCantidades, &e.SFRMSemillas, &e.SFRMOtros, &e.SFRMPrecio,
+                 &e.SFRMBalanza, &e.FPLICodigoTasaIVA})
+            EXPECT_FALSE(c->enabled()) << c->name();
+        EXPECT_TRUE(e.SFRMImputacion.isEffectivelyEnabled());
+        EXPECT_TRUE(e.FMSKImputacionCompra.hasFocus());
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Articulo' AND AUD_OPERACION = 'M'"),
+              1);
+}
+
 ORV_ON_BOTH_ENGINES(Articulos);
 
 }  // namespace
