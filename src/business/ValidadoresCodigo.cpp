@@ -442,4 +442,18 @@ bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view m
         [&] { return db::Params{db::Value(s.GLO_RubroElegido)}; }, "El Rubro seleccionado No Existe", rs);
 }
 
+bool ValidarArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
+                     std::int32_t articulo, std::string_view modo, db::RecordSet& rs) {
+    constexpr const char* kSql =
+        "SELECT * FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?";
+    if (modo != "L") s.GLO_RubroElegido = rubro;
+    return ValidarConAyuda(
+        s, kSql, {db::Value(rubro), db::Value(subrubro), db::Value(articulo)}, modo, "MFRMGrillaArticulo",
+        [&] {
+            return db::Params{db::Value(s.GLO_RubroElegido), db::Value(s.GLO_SubrubroElegido),
+                              db::Value(static_cast<std::int32_t>(s.GLO_ArticuloElegido))};
+        },
+        "No asigna Articulo", rs);
+}
+
 }  // namespace business

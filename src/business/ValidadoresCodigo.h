@@ -108,4 +108,11 @@ bool ValidarGLN(const std::string& texto);
 // MFRMGrillaRubros and reads GLO_RubroElegido.
 bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view modo, db::RecordSet& rs);
 
+// ---- articles
+
+// The article (ARTICULOS) of the key; a missing one outside mode "L" opens MFRMGrillaArticulo on the
+// rubro (GLO_RubroElegido) and reads the article chosen there (its Salir chooses none).
+bool ValidarArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
+                     std::int32_t articulo, std::string_view modo, db::RecordSet& rs);
+
 }  // namespace business

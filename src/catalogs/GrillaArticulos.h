@@ -6,17 +6,21 @@
 #include "catalogs/GrillaCatalogo.h"
 
 #include <string>
+#include <vector>
 
 namespace catalogs {
 
 class GrillaArticulos : public GrillaCatalogo {
   public:
+    // `columnas` empty: the four of every list (rubro, sub-rubro, number, description).
     GrillaArticulos(data::Session& s, const std::string& formulario, const std::string& grilla,
-                    const std::string& caption);
+                    const std::string& caption, std::vector<lookups::ColumnaAyuda> columnas = {});
 
   protected:
-    // The rows of one kind, from the search text on.
-    lookups::ConsultaAyuda ConsultaTipo(const std::string& tipoInsumo) const;
+    // The rows of one kind, from the search text on (or, `contiene`, with it anywhere); `select`
+    // empty: the four columns of ARTICULOS alone.
+    lookups::ConsultaAyuda ConsultaTipo(const std::string& tipoInsumo, bool contiene = false,
+                                        std::string select = {}) const;
     void LeerFilaElegida() override;
     void SalirSinElegir() override;
 };

@@ -116,6 +116,9 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     void CondicionBusqueda(lookups::ConsultaAyuda& c, const std::string& campoDescripcion);
     // Whether the list has a current row to choose or edit.
     bool HayFilaElegida() const;
+    // What an editing button runs (a catalogue's own editing buttons too): the rules, the permission
+    // of `boton`, the chosen row, GLO_Modo `modo` and the edit form opened by name.
+    void Editar(std::string_view modo, ui::Button& boton);
     // Reloads the list as the grid's focus does (the empty-list message unless `silencioso`).
     void RecargarLista(bool silencioso = false);
 
@@ -133,7 +136,6 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     void Grilla_HeaderClick(int columna);
     void FTXTBuscar_Change();
     void MTMRBuscar_Timer();
-    void Editar(std::string_view modo, ui::Button& boton);
 
     EdicionCatalogo edicion_;
     OrdenCatalogo orden_;

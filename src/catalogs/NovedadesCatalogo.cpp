@@ -132,6 +132,8 @@ void NovedadesCatalogo::SCMDGrabar_Click() {
 bool NovedadesCatalogo::Guardar() {
     if (ModoFormulario != "B" && !ValidarFormulario()) return false;
     if (!ConfirmarGrabacion()) return false;
+    // A row shown only ("C") is checked and closed, never written.
+    if (ModoFormulario == "C") return true;
     // The save box's answer is no answer of this form: a failed save leaves GLO_Respuesta as it was.
     const db::Value respuesta = s_.GLO_Respuesta;
     if (!GrabarFormulario()) {

@@ -15,6 +15,7 @@
 //   GLO_ConexionTransaccion, GrabarAuditoria_SQLADO) or the single call (one procedure that writes
 //   its own audit row). A step that fails rolls the whole save back after the save error box, and the
 //   form stays open with what the user typed; a save that succeeded closes it.
+// - "C" (shown only): Grabar checks the form and closes it without writing anything.
 // - Salir closes it while no save runs.
 #include "data/Auditoria.h"
 #include "data/CLS_SQLADO.h"

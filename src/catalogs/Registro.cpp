@@ -29,6 +29,7 @@
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
 #include "lookups/Apertura.h"
 
@@ -36,9 +37,11 @@ namespace catalogs {
 
 namespace {
 
-// The item form takes the browse's origin, class range and classification filter.
-void AbrirNovedadesItemsComprobantes(forms::Apertura& a) {
-    MFRMNovedadesItemsComprobantes f(a.sesion);
+// An edit form that takes its caller's inputs beside PrimeraActivacion (the item form the browse's
+// origin, class range and classification filter; the article form the correction flag).
+template <class F>
+void AbrirConPropiedades(forms::Apertura& a) {
+    F f(a.sesion);
     f.PrimeraActivacion = true;
     for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
     f.showModal();
@@ -73,7 +76,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaImpuestos", AbrirAyuda<MFRMGrillaImpuestos>);
     registro.Registrar("MFRMGrillaUnidades", AbrirAyuda<MFRMGrillaUnidades>);
     registro.Registrar("MFRMGrillaItemsComprobantes", AbrirAyuda<MFRMGrillaItemsComprobantes>);
-    registro.Registrar("MFRMNovedadesItemsComprobantes", AbrirNovedadesItemsComprobantes);
+    registro.Registrar("MFRMNovedadesItemsComprobantes", AbrirConPropiedades<MFRMNovedadesItemsComprobantes>);
     registro.Registrar("MFRMGrillaBanco", AbrirAyuda<MFRMGrillaBanco>);
     // Plants, deposits and article categories: lookups and maintenance.
     registro.Registrar("MFRMGrillaPlantas", AbrirAyuda<MFRMGrillaPlantas>);
@@ -82,6 +85,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMNovedadesDepositos", forms::AbrirConPrimeraActivacion<MFRMNovedadesDepositos>);
     registro.Registrar("MFRMGrillaRubros", AbrirAyuda<MFRMGrillaRubros>);
     registro.Registrar("MFRMNovedadesrubroart", forms::AbrirConPrimeraActivacion<MFRMNovedadesrubroart>);
+    // Articles: the edit form of the article browse.
+    registro.Registrar("MFRMNovedadesarticulos", AbrirConPropiedades<MFRMNovedadesarticulos>);
 }
 
 }  // namespace catalogs

@@ -72,9 +72,10 @@ class Catalogos : public prueba::EmpresaTest {
             g.clickControl(g.SCMDSeleccionar);
         };
     }
-    // Closes a lookup: Salir, or where a lookup has none (postal codes) the choice of its first row.
+    // Closes a lookup: Salir, or where a lookup has none (postal codes) or keeps it off while it
+    // lists rows (articles) the choice of its first row.
     static void cerrar(lookups::AyudaBusqueda& g) {
-        if (g.SCMDCerrar.isEffectivelyVisible()) {
+        if (g.SCMDCerrar.isEffectivelyVisible() && g.SCMDCerrar.isEffectivelyEnabled()) {
             g.clickControl(g.SCMDCerrar);
             return;
         }
@@ -132,6 +133,13 @@ class Catalogos : public prueba::EmpresaTest {
             fila("ACTIVIDADES", {{"ACT_CODIGOACTIVIDAD", Value(i16(c))}, {"ACT_DESCRIPCION", Value(n)}});
         for (const auto& [c, n] : {std::pair{"AG", "Agroquímicos"}, {"SE", "Semillas"}, {"VS", "Varios"}})
             fila("RUBROARTICULO", {{"RUB_CODIGO", Value(c)}, {"RUB_DESCRIPCION", Value(n)}});
+        // The articles' packaging types and units (the article list shows them).
+        for (const auto& [c, d] : {std::pair{1, "Bolsa"}, {2, "Granel"}})
+            fila("ENVASES", {{"ENV_CODIGO", Value(i16(c))}, {"ENV_DESCRIPCION", Value(d)}});
+        for (const auto& [c, d, ab] : {std::tuple{1, "Kilogramo", "Kg"}, {2, "Tonelada", "Tn"}})
+            fila("UNIDADES", {{"UNI_CODIGO", Value(i16(c))},
+                              {"UNI_DESCRIPCION", Value(d)},
+                              {"UNI_ABREVIATURA", Value(ab)}});
         const std::tuple<const char*, int, const char*, const char*> articulos[] = {
             {"SE", 1, "Soja DM 4612", "A"}, {"SE", 2, "Maíz DK 72", "A"}, {"AG", 1, "Glifosato", "A"},
             {"VS", 3, "Flete corto", "C"},  {"VS", 4, "Acarreo", "C"},    {"EX", 1, "Siembra", "E"}};
@@ -140,7 +148,9 @@ class Catalogos : public prueba::EmpresaTest {
                                {"ART_SUBRUBRO", Value(r)},
                                {"ART_ARTICULO", Value(a)},
                                {"ART_DESCRIPCION", Value(d)},
-                               {"ART_TIPOINSUMO", Value(t)}});
+                               {"ART_TIPOINSUMO", Value(t)},
+                               {"ART_TIPOENVASE", Value(i16{1})},
+                               {"ART_UNIDAD", Value(i16{1})}});
         for (const auto& [c, n, dgi] : {std::tuple{7, "Soja", 23}, {8, "Maíz", 19}, {9, "Trigo", 15}})
             fila("CARGAS", {{"CAR_CODIGO", Value(i16(c))},
                             {"CAR_DESCRIPCION", Value(n)},

@@ -59,13 +59,6 @@ class CatalogosComprobantes : public Catalogos {
                           {"ITO_CODIGO", Value(i16(c))},
                           {"ITO_DESCRIPCION", Value(d)},
                           {"ITO_PORCENTAJE", Value(p)}});
-        for (const auto& [c, d] : {std::pair{1, "Bolsa"}, {2, "Granel"}})
-            prueba::fila(*admin, "ENVASES", {{"ENV_CODIGO", Value(i16(c))}, {"ENV_DESCRIPCION", Value(d)}});
-        for (const auto& [c, d, a] : {std::tuple{1, "Kilogramo", "Kg"}, {2, "Tonelada", "Tn"}})
-            prueba::fila(*admin, "UNIDADES",
-                         {{"UNI_CODIGO", Value(i16(c))},
-                          {"UNI_DESCRIPCION", Value(d)},
-                          {"UNI_ABREVIATURA", Value(a)}});
         for (const auto& [c, d] : {std::pair{113, "Venta Hacienda"},
                                    {114, "Compra Hacienda"},
                                    {205, "Ret. Compra"},

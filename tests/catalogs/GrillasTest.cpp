@@ -79,7 +79,7 @@ TEST_P(Grillas, EachLookupListsWhatItsInputsAsk) {
         {"articles of every rubro",
          "MFRMGrillaArticulo",
          {},
-         4,
+         5,
          "",
          "Tabla de Artículos",
          {"Glifosato", "Maíz DK 72", "Soja DM 4612"}},

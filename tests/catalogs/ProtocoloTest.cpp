@@ -121,13 +121,15 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
         {"MFRMGrillaArticulo",
          {},
          [](data::Session& s) { s.GLO_RubroElegido = "SE "; },
-         {"SE", "SE"},
+         {"SE-000002", "SE-000001"},
          [](const data::Session& s) {
              return std::vector{s.GLO_RubroElegido, s.GLO_SubrubroElegido, n(s.GLO_ArticuloElegido),
                                 s.GLO_DescripcionElegida};
          },
          {"SE", "SE", "1", "Soja DM 4612"},
-         {"", "", "0", ""}},
+         // A lookup listing rows ends only by a choice: its Salir is shown on an empty list
+         // (ArticulosTest).
+         {}},
         {"MFRMGrillaConceptoFacturacion",
          {{"FacturacionExplotacion", db::Value("C")}},
          nada,

@@ -111,13 +111,14 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // ledger accounts, lookups, carátulas, the rates' index, the voucher-code settings, the voucher
     // books, the analyses and contracts, the accounting lookups, the manual entries) to the treasury's
     // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
-    // the ledger accounts' voucher items: they go with it.
+    // the ledger accounts' voucher items, the articles to the account master's order lines: they go
+    // with it.
     // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
         GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
                                           "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
                                           "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
-                                          "catalogos_comprobantes", "potenciales_clientes"}));
+                                          "catalogos_comprobantes", "articulos", "potenciales_clientes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

@@ -86,6 +86,7 @@
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
 #include "forms/Libreria.h"
 #include "lookups/IEMFRMAyuAgrupaciones.h"
@@ -699,6 +700,7 @@ const Caso kCasos[] = {
     {"MFRMNovedadesDepositos",
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
     {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
+    {"MFRMNovedadesarticulos", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesarticulos>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
