@@ -113,10 +113,10 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
     // the ledger accounts' voucher items: they go with it.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
-                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
-                              "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
+                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
+                                          "catalogos_comprobantes", "retenciones_comprobantes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
