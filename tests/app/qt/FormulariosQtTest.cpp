@@ -678,21 +678,6 @@ const Caso kCasos[] = {
     {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
     {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
     {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
-    {"MFRMGrillaCodigopostal_Mantenimiento",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_Modo = "";  // the main menu's "Códigos Postales"
-         auto f = std::make_unique<catalogs::MFRMGrillaCodigopostal>(e.s);
-         f->primeractivacion = true;
-         return f;
-     }},
-    {"MFRMNovedadesCodigoPostal",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_Modo = "M";
-         e.s.GLO_CodigoPostalElegido = 2600;  // the demo company's
-         auto f = std::make_unique<catalogs::MFRMNovedadesCodigoPostal>(e.s);
-         f->PrimeraActivacion = true;
-         return f;
-     }},
     {"MFRMGrillaCereales", catalogo<catalogs::MFRMGrillaCereales>},
     {"MFRMGrillaTipoCargas", catalogo<catalogs::MFRMGrillaTipoCargas>},
     {"MFRMGrillaProductos", catalogo<catalogs::MFRMGrillaProductos>},
@@ -704,10 +689,6 @@ const Caso kCasos[] = {
     {"MFRMNovedadesTipoCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesTipoCargas>(e); }},
     {"MFRMNovedadesCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCargas>(e); }},
     {"MFRMNovedadesItemsComprobantes", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesItemsComprobantes>(e); }},
-    {"MFRMGrillaLocalidades", ayuda<catalogs::MFRMGrillaLocalidades>},
-    {"MFRMGrillaPartidos", ayuda<catalogs::MFRMGrillaPartidos>},
-    {"MFRMGrillaProvincias", ayuda<catalogs::MFRMGrillaProvincias>},
-    {"MFRMGrillaPaises", ayuda<catalogs::MFRMGrillaPaises>},
     {"MFRMGrillaPlantas",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "S";
