@@ -109,6 +109,22 @@ const db::Registration kBajaLogicaAsientos{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
+// A re-enabled entry: its deletion date back to the empty date; 46 when the entry is gone.
+const db::Registration kRehabilitarAsientos{
+    {"Rehabilitar_Asientos",
+     {{"ASE_SUCURSAL", db::adSmallInt},
+      {"ASE_NUMEROASIENTOINT", db::adInteger},
+      {"ASE_FECHABAJA", db::adVarChar},
+      {"SUCURSAL", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int64_t n = c.connection().execute(
+             "UPDATE IECTBASIENTO SET ASE_FECHABAJA = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? "
+             "WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+             {fecha(c.arg(2)), c.arg(3), c.arg(0), c.arg(1)});
+         c.setReturn(db::Value(std::int32_t{n == 1 ? 0 : 46}));
+     }}};
+
 const db::Registration kBajaFisicaAsientos{
     {"Baja_Fisica_Asientos",
      {{"ASE_SUCURSAL", db::adSmallInt},

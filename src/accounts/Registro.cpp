@@ -6,6 +6,10 @@
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
@@ -13,8 +17,12 @@
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
+#include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
+#include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
 
 namespace accounts {
@@ -44,6 +52,19 @@ forms::Abridor AbrirSubregistros(std::int32_t data::Session::*elegido, const cha
         a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         a.resultado[nombreElegido] = db::Value(a.sesion.*elegido);
         grilla.unload();
+    };
+}
+
+// A dialog of the statements: the caller's properties, the modal showing, then what the caller
+// reads back, and the unloading.
+template <class Dialogo>
+forms::Abridor AbridorDialogo(void (*leer)(Dialogo&, forms::Apertura&) = nullptr) {
+    return [leer](forms::Apertura& a) {
+        Dialogo d(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) d.AsignarPropiedad(nombre, valor);
+        d.showModal();
+        if (leer) leer(d, a);
+        d.unload();
     };
 }
 
@@ -99,6 +120,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaMaestroCuentasIncidentes",
                        AbrirSubregistros<MFRMGrillaMaestroCuentasIncidentes>(
                            &data::Session::GLO_ItemIncidenteElegido, "GLO_ItemIncidenteElegido"));
+    // The potential customers: the account browse's pop-up "Potencial Cliente" opens the browse; the
+    // account edit form's "&Alta Pot. Cliente" the edit form, its controls among the properties.
+    registro.Registrar("MFRMGrillaPotencialesClientes",
+                       AbrirFormularioCuentas<MFRMGrillaPotencialesClientes>);
+    registro.Registrar("MFRMNovedadesPotencialesClientes", [](forms::Apertura& a) {
+        MFRMNovedadesPotencialesClientes edicion(a.sesion);
+        edicion.load();
+        for (const auto& [nombre, valor] : a.propiedades) edicion.AsignarPropiedad(nombre, valor);
+        edicion.showModal();
+        a.resultado["GLO_Respuesta"] = db::Value(a.sesion.GLO_Respuesta);
+        edicion.unload();
+    });
     // The account statement: the main menu's five statement items, the analyses (mode "h" with
     // UenCuenta, CodigoCuenta and LOC_FechaDesde) and the batch statements. Its properties are set
     // before it loads, as its caption follows VencEmi.
@@ -114,6 +147,18 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAnticuacion", forms::AbrirConPrimeraActivacion<MFRMAnticuacion>);
     registro.Registrar("MFRMProyeccionDeuda", forms::AbrirConPrimeraActivacion<MFRMProyeccionDeuda>);
     registro.Registrar("MFRMNumerales", forms::AbrirConPrimeraActivacion<MFRMNumerales>);
+    // The statements' dialogs on one movement and the opening balance.
+    registro.Registrar("MFRMModificacionDescripcionVtos",
+                       AbridorDialogo<MFRMModificacionDescripcionVtos>([](auto& d, forms::Apertura& a) {
+                           a.resultado["FTXTDescripcion"] = db::Value(d.FTXTDescripcion.text());
+                       }));
+    registro.Registrar("MFRMModificacionFechaVto", AbridorDialogo<MFRMModificacionFechaVto>());
+    registro.Registrar("MFRMVervtosdeuncomprobante", AbridorDialogo<MFRMVervtosdeuncomprobante>());
+    registro.Registrar("MFRMSaldoApertura", AbridorDialogo<MFRMSaldoApertura>());
+    // The documents' instalment editor stays loaded between showings; the first due date is read
+    // from its grid.
+    business::RegistrarGrillaVencimientos(
+        [](data::Session& s) -> const ui::Grid& { return EditorVencimientos(s).FSPRVencimientos; });
 }
 
 }  // namespace accounts

@@ -20,6 +20,10 @@ FormatoCuenta FormatoCuenta::desdeColumnas(const std::function<db::Value(const s
     return formato;
 }
 
+FormatoCuenta FormatoCuenta::desdeParametros(const std::optional<db::RecordSet>& parametros) {
+    return parametros ? desdeParametros(*parametros) : FormatoCuenta{};
+}
+
 FormatoCuenta FormatoCuenta::desdeParametros(const db::RecordSet& parametros) {
     return desdeColumnas([&](const std::string& c) { return parametros[c]; }, "PAR_CTB_NIVELCODCTA",
                          "PAR_CTB_DIGITOSNIVEL");

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct FormatoCuenta {
     int totalDigitos() const;
     // The layout of the loaded parameter row (its current record).
     static FormatoCuenta desdeParametros(const db::RecordSet& parametros);
+    // The same from the session's parameter row, which may not be loaded: no layout then.
+    static FormatoCuenta desdeParametros(const std::optional<db::RecordSet>& parametros);
     // The layout read column by column: `columnaNiveles` and `prefijoDigitos` + "1".."7" (a null
     // counts 0); what `columna` raises reaches the caller.
     static FormatoCuenta desdeColumnas(const std::function<db::Value(const std::string&)>& columna,

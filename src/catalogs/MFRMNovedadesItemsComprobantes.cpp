@@ -136,7 +136,7 @@ std::int32_t MFRMNovedadesItemsComprobantes::Entero(const ui::Edit& e) {
 
 business::FormatoCuenta MFRMNovedadesItemsComprobantes::Formato() {
     if (!s_.GLO_ParametrosIE) treasury::IECargarParametros(s_);
-    return business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
+    return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
 }
 
 // The set-up of every mode, before the mode's own step.

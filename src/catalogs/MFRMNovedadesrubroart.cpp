@@ -64,7 +64,7 @@ MFRMNovedadesrubroart::MFRMNovedadesrubroart(data::Session& s)
 business::FormatoCuenta MFRMNovedadesrubroart::Formato() const {
     if (!s_.GLO_ParametrosIE)
         throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
-    return business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
+    return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
 }
 
 std::string MFRMNovedadesrubroart::CodificarCuenta(const ui::MaskBox& campo) const {

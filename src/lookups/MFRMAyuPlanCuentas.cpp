@@ -63,7 +63,7 @@ bool MFRMAyuPlanCuentas::AsignarPropiedad(std::string_view nombre, const db::Val
 }
 
 business::FormatoCuenta MFRMAyuPlanCuentas::Formato() const {
-    return business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
+    return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
 }
 
 void MFRMAyuPlanCuentas::Presets() {

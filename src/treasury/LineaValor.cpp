@@ -138,7 +138,7 @@ std::string detalleCuentaContable(data::Session& s, const LineaValor& l) {
     if (!cuenta.empty()) {
         if (!s.GLO_ParametrosIE) throw std::runtime_error("GLO_ParametrosIE");
         mostrada = business::FormatearCuentaContable(
-            business::FormatoCuenta::desdeParametros(*s.GLO_ParametrosIE), cuenta, true);
+            business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), cuenta, true);
     }
     return mostrada + " - " + ObtenerDenominacionCuenta(s, cuenta);
 }

@@ -112,11 +112,13 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // books, the analyses and contracts, the accounting lookups, the manual entries) to the treasury's
     // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
     // the ledger accounts' voucher items: they go with it.
+    // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
         GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
                                           "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
                                           "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
-                                          "catalogos_comprobantes", "retenciones_comprobantes"}));
+                                          "catalogos_comprobantes", "potenciales_clientes",
+                                          "retenciones_comprobantes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

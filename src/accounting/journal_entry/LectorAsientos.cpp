@@ -39,4 +39,11 @@ db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta) {
     return lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
 }
 
+db::RecordSet LeerModeloContable(data::Session& s, std::int32_t modelo) {
+    return lectura(s).query(
+        "SELECT ACT_CUENTAFISICA, ACT_DEBEHABER FROM IECTBANALISISCUENTASCTA WHERE ACT_CODIGO = ? ORDER BY "
+        "ACT_CUENTAFISICA",
+        {db::Value(modelo)});
+}
+
 }  // namespace accounting

@@ -17,5 +17,7 @@ db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
 db::RecordSet LeerConceptoContable(data::Session& s, std::int16_t sucursal, std::int16_t grupo,
                                    std::int32_t codigo);
 db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta);
+// The lines of an accounting model (an account analysis of kind 9) in account-code order.
+db::RecordSet LeerModeloContable(data::Session& s, std::int32_t modelo);
 
 }  // namespace accounting

@@ -111,12 +111,10 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s)
             return true;
         });
     };
-    ScmdAceptar.onClick = [this] {
-        // The save of an entry is not built yet: a checked form says so and nothing is written.
-        if (ValidarForm()) forms::AvisarFuncionNoDisponible(host());
-    };
+    ScmdAceptar.onClick = [this] { ScmdAceptar_Click(); };
     ScmdAceptar.onLostFocus = [this] { forms::CMCancelLostFocus(*this, ScmdAceptar, {&ScmdCancelar}); };
-    for (ui::Button* b : {&ScmdConsultar, &ScmdListar, &ScmdDistribucion, &ScmdModelosContables})
+    ScmdModelosContables.onClick = [this] { ScmdModelosContables_Click(); };
+    for (ui::Button* b : {&ScmdConsultar, &ScmdListar, &ScmdDistribucion})
         b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
     ConectarEncabezado();
     ConectarGrilla();

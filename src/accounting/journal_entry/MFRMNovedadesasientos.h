@@ -15,6 +15,7 @@
 // field events, the UEN and document lookups, the currency modes, "Cot."); _Grilla.cpp the lines
 // grid (definition, loading, keys, marks, rows, button cells, the bank-voucher dialog, totals);
 // _Renglones.cpp the cell and row checks and the completion of a row; LectorAsientos.h the reads.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -28,6 +29,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace accounting {
 
@@ -116,6 +118,21 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void SsprDCContabilidad_AlternarMarcaFila(int fila);
     bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
 
+    // The save (MFRMNovedadesasientos_Grabacion.cpp). A failed save leaves the form open.
+    enum class ResultadoGrabacion { Grabada, Cancelada, Fallida };
+    ResultadoGrabacion GrabarForm();
+    void GrabarMaestro();
+    void RehabilitarMaestro();
+    void ArmarRenglonesAsiento();
+    void Auditoria(const std::string& operacion);
+    // The header and input lines handed to the journal-entry engine.
+    const business::CabeceraAsiento& Cabecera() const { return cabecera_; }
+    const std::vector<business::RenglonAsiento>& Renglones() const { return renglones_; }
+
+    // The grid from an accounting model (MFRMNovedadesasientos_Modelos.cpp): True when every line was
+    // loaded and passed the cell checks.
+    bool CargarModeloContable(std::int32_t modelo);
+
     // The currency mode of the combo: 1, 2 or 3; 1 with nothing selected.
     int ModoMoneda() const;
     // The key of the lock the form holds ("" when none).
@@ -139,6 +156,12 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void LiberarBloqueo();
     void Enfocar(ui::Control& control);
     std::int16_t SucursalEmpresa() const;
+    // MFRMNovedadesasientos_Grabacion.cpp
+    void ScmdAceptar_Click();
+    void GrabarDistribucion();
+    void BorrarEP();
+    // MFRMNovedadesasientos_Modelos.cpp
+    void ScmdModelosContables_Click();
     // MFRMNovedadesasientos_Encabezado.cpp
     void ConectarEncabezado();
     bool RechazarCampo(ui::Control& control, const std::string& mensaje);
@@ -198,6 +221,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
 
     data::Session& s_;
     std::string claveBloqueo_;
+    business::CabeceraAsiento cabecera_;
+    std::vector<business::RenglonAsiento> renglones_;
     data::Recordset docContable_, subdiario_, uen_, concepto_, cuenta_;
     std::int16_t sucursal_ = 0;
     std::string docAnterior_, docElegido_;

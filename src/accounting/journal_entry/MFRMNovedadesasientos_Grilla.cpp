@@ -279,7 +279,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
             Asignar(fila, columna,
                     interna.size() == 35
                         ? business::FormatearCuentaContable(
-                              business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE), interna, false)
+                              business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), interna, false)
                         : "");
             break;
         }
@@ -333,7 +333,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
 std::string MFRMNovedadesasientos::CuentaInterna(const std::string& tipeada) const {
     if (tipeada.empty() || !s_.GLO_ParametrosIE) return "";
     std::string texto = tipeada, interna;
-    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE), texto,
+    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), texto,
                                       interna);
     return interna;
 }
@@ -650,7 +650,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
             } else {
                 const std::string interna = a.resultado["CTA_CODIGOCUENTA"].toText();
                 codigo = business::FormatearCuentaContable(
-                    business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE), interna, false);
+                    business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), interna, false);
             }
             const std::string anterior = Celda(fila, destino);
             Asignar(fila, destino, codigo);

@@ -105,15 +105,6 @@ std::optional<std::string> NombreVendedor(data::Session& s, std::int16_t uen, st
     return rs[0].toText();
 }
 
-bool ExistePotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo) {
-    return !leer(s,
-                 "SELECT PCL_CODIGOCLIENTEPOTENCIAL FROM POTENCIALESCLIENTES WHERE PCL_UENCLIENTEPOTENCIAL = "
-                 "? "
-                 "AND PCL_CODIGOCLIENTEPOTENCIAL = ?",
-                 {db::Value(uen), db::Value(codigo)})
-                .eof();
-}
-
 std::optional<CuentaDocumento> ExisteDocumentoEnOtraCuenta(data::Session& s, std::int16_t tipo,
                                                            const std::string& numero) {
     db::RecordSet rs =

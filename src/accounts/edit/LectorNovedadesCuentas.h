@@ -48,8 +48,6 @@ bool ExisteUen(data::Session& s, std::int16_t uen);
 std::optional<std::string> DescripcionAgrupacion(data::Session& s, std::int32_t codigo);
 // VEN_RAZONSOCIAL of a responsible; nullopt when there is none.
 std::optional<std::string> NombreVendedor(data::Session& s, std::int16_t uen, std::int32_t codigo);
-// Whether a potential customer has the account's key.
-bool ExistePotencialCliente(data::Session& s, std::int16_t uen, std::int32_t codigo);
 
 // The first other account that holds the document (kind and number), for the duplicate question.
 struct CuentaDocumento {

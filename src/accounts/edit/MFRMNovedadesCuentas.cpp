@@ -6,6 +6,7 @@
 #include "accounts/edit/LectorNovedadesCuentas.h"
 #include "accounts/master/LectorCuenta.h"
 #include "accounts/master/posting/GrabarCuenta.h"
+#include "accounts/potential_customers/LectorPotencialesClientes.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
@@ -259,6 +260,9 @@ MFRMNovedadesCuentas::MFRMNovedadesCuentas(data::Session& s)
 void MFRMNovedadesCuentas::Form_Load() {
     try {
         HabilitarImpuestosEmpresa();
+        // The rate lists are filled before the window is shown, so that it is centred on the width
+        // their rates give it.
+        CargarListasImpuestos();
     } catch (const std::exception& e) {
         host().msgBox(std::string(e.what()) + "\rSolucione la situación mencionada e intente nuevamente",
                       ui::msg::Critical, "Atención");
@@ -354,7 +358,6 @@ void MFRMNovedadesCuentas::CargarCombos() {
     for (const ItemLista& i :
          ItemsTabla(s_, "SELECT 0, TCL_TIPO FROM MAESTROCUENTASTIPOCLIENTE ORDER BY TCL_TIPO"))
         MCBXTipoCliente.addItem(i.texto);
-    CargarListasImpuestos();
     MCBXCondicionIva.setListIndex(MCBXCondicionIva.listCount() > 0 ? 0 : -1);
     MCBXCodigoActividadOncca.setListIndex(0);
     if (MCBXCatMonotributista.listCount() > 0) MCBXCatMonotributista.setListIndex(0);

@@ -90,7 +90,7 @@ void MFRMNovedadesAgrupaciones::Form_Activate() {
     modo_ = s_.GLO_Modo;
     listo_ = true;
     const bool ok = forms::ConManejoError(host(), false, [&] {
-        formato_ = s_.GLO_ParametrosIE ? business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE)
+        formato_ = s_.GLO_ParametrosIE ? business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE)
                                        : business::FormatoCuenta{};
         FMSKImputacion.setMask(mascaraCuenta(formato_));
         if (modo_ == "A") {

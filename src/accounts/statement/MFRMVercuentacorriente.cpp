@@ -134,9 +134,10 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
 
     mnu_popupcuentacorriente.setCaption("PopUp");
     mnu_popupcuentacorriente.setVisible(false);
-    mnu_Asientocontable.setCaption("Asiento Contable");
-    mnuModificardescripcion.setCaption("Modificar descripción");
-    MNUModificarfechavto.setCaption("Modificar fecha de vencimiento");
+    mnu_Asientocontable.setCaption("Asien&to Contable");
+    mnuModificardescripcion.setCaption("&Modificar Descripción");
+    MNUVencimientosdelcomprobante.setCaption("&Vencimientos del Comprobante");
+    MNUModificarfechavto.setCaption("Modificar Fec&ha de Vencimiento");
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
@@ -166,11 +167,7 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
     SCMDImprimir.onClick = [this] { SCMDImprimir_Click(); };
     SCMDCancelar.onClick = [this] { SCMDCancelar_Click(); };
     mnu_Asientocontable.onClick = [this] { mnu_Asientocontable_Click(); };
-    // The due-date and description changes come with their dialogs.
-    mnuModificardescripcion.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
-    MNUModificarfechavto.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
-    for (ui::Button* b : {&SCMDAjustes, &SCMDApertura, &SCMDConsultasVarias})
-        b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    PrepararAcciones();
 }
 
 MFRMVercuentacorriente::~MFRMVercuentacorriente() = default;

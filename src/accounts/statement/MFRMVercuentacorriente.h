@@ -21,6 +21,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/CampoVB.h"
 
 #include <cstdint>
 #include <memory>
@@ -113,12 +114,57 @@ class MFRMVercuentacorriente : public forms::Formulario {
     ui::Frame& MFRMImprimiendo = add<ui::Frame>("MFRMImprimiendo");
     ui::Panel& SPANImprimiendo = addTo<ui::Panel>(MFRMImprimiendo, "SPANImprimiendo");
     ui::Button& SCMDCancelar = addTo<ui::Button>(MFRMImprimiendo, "SCMDCancelar");
-    // The movement's pop-up menu (its other actions come with the forms they open).
+    // The movement's pop-up menu.
     ui::MenuItem& mnu_popupcuentacorriente = add<ui::MenuItem>("mnu_popupcuentacorriente");
     ui::MenuItem& mnu_Asientocontable = add<ui::MenuItem>("mnu_Asientocontable", &mnu_popupcuentacorriente);
     ui::MenuItem& mnuModificardescripcion =
         add<ui::MenuItem>("mnuModificardescripcion", &mnu_popupcuentacorriente);
+    ui::MenuItem& MNUVencimientosdelcomprobante =
+        add<ui::MenuItem>("MNUVencimientosdelcomprobante", &mnu_popupcuentacorriente);
     ui::MenuItem& MNUModificarfechavto = add<ui::MenuItem>("MNUModificarfechavto", &mnu_popupcuentacorriente);
+    // The adjustment notes of the account ("&Ajustes").
+    ui::MenuItem& mnuNotasdeajustes = add<ui::MenuItem>("mnuNotasdeajustes");
+    ui::MenuItem& mnuNotacreditoventa = add<ui::MenuItem>("mnuNotacreditoventa", &mnuNotasdeajustes);
+    ui::MenuItem& mnuNotadebitoventa = add<ui::MenuItem>("mnuNotadebitoventa", &mnuNotasdeajustes);
+    ui::MenuItem& mnuSeparadorNotas = add<ui::MenuItem>("mnuSeparadorNotas", &mnuNotasdeajustes);
+    ui::MenuItem& mnuNotacreditocompra = add<ui::MenuItem>("mnuNotacreditocompra", &mnuNotasdeajustes);
+    ui::MenuItem& mnuNotadebitocompra = add<ui::MenuItem>("mnuNotadebitocompra", &mnuNotasdeajustes);
+    // The opening balance of an opening-balance row ("A&pertura").
+    ui::MenuItem& MNUApertura = add<ui::MenuItem>("MNUApertura");
+    ui::MenuItem& MNUAltaapertura = add<ui::MenuItem>("MNUAltaapertura", &MNUApertura);
+    ui::MenuItem& MNUBajaapertura = add<ui::MenuItem>("MNUBajaapertura", &MNUApertura);
+    ui::MenuItem& MNUModificacionapertura = add<ui::MenuItem>("MNUModificacionapertura", &MNUApertura);
+    // The related queries ("&Consultas Vs.").
+    ui::MenuItem& MNUConsultasvarias = add<ui::MenuItem>("MNUConsultasvarias");
+    ui::MenuItem& mnu_Cuentacorrienteencereal =
+        add<ui::MenuItem>("mnu_Cuentacorrienteencereal", &MNUConsultasvarias);
+    ui::MenuItem& MNUCCCServicios = add<ui::MenuItem>("MNUCCCServicios", &mnu_Cuentacorrienteencereal);
+    ui::MenuItem& MNUCCCAcopio = add<ui::MenuItem>("MNUCCCAcopio", &mnu_Cuentacorrienteencereal);
+    ui::MenuItem& MNUCCCOtros = add<ui::MenuItem>("MNUCCCOtros", &mnu_Cuentacorrienteencereal);
+    ui::MenuItem& MNUConsultasvariaspendientes =
+        add<ui::MenuItem>("MNUConsultasvariaspendientes", &MNUConsultasvarias);
+    ui::MenuItem& MNUPendientesderemitir =
+        add<ui::MenuItem>("MNUPendientesderemitir", &MNUConsultasvariaspendientes);
+    ui::MenuItem& MNUPendienteremitirventa =
+        add<ui::MenuItem>("MNUPendienteremitirventa", &MNUPendientesderemitir);
+    ui::MenuItem& MNUPendienteremitircompra =
+        add<ui::MenuItem>("MNUPendienteremitircompra", &MNUPendientesderemitir);
+    ui::MenuItem& MNUPendientesdefacturar =
+        add<ui::MenuItem>("MNUPendientesdefacturar", &MNUConsultasvariaspendientes);
+    ui::MenuItem& MNUPendientefacturarventa =
+        add<ui::MenuItem>("MNUPendientefacturarventa", &MNUPendientesdefacturar);
+    ui::MenuItem& MNUPendientefacturarcompra =
+        add<ui::MenuItem>("MNUPendientefacturarcompra", &MNUPendientesdefacturar);
+    ui::MenuItem& MNUPendientesnc = add<ui::MenuItem>("MNUPendientesnc", &MNUConsultasvariaspendientes);
+    ui::MenuItem& MNUPendientencventa = add<ui::MenuItem>("MNUPendientencventa", &MNUPendientesnc);
+    ui::MenuItem& MNUPendientenccompra = add<ui::MenuItem>("MNUPendientenccompra", &MNUPendientesnc);
+    ui::MenuItem& MNUPendientesdeservicios =
+        add<ui::MenuItem>("MNUPendientesdeservicios", &MNUConsultasvariaspendientes);
+    ui::MenuItem& MNUObligaciones = add<ui::MenuItem>("MNUObligaciones", &MNUConsultasvarias);
+    // The print menu of the freight statement; nothing on this form opens it.
+    ui::MenuItem& MNUImprimir = add<ui::MenuItem>("MNUImprimir");
+    ui::MenuItem& MNUImprimirMoneda = add<ui::MenuItem>("MNUImprimirMoneda", &MNUImprimir);
+    ui::MenuItem& MNUImprimirDiscriminado = add<ui::MenuItem>("MNUImprimirDiscriminado", &MNUImprimir);
 
     // ---- public members, set by the caller before the showing
     bool PrimeraActivacion = false;
@@ -201,6 +247,25 @@ class MFRMVercuentacorriente : public forms::Formulario {
     void mnu_Asientocontable_Click();
     void SCMDCancelar_Click();
     reports::Reportes& reportes();
+
+    // ---- the actions on the account and its movements (MFRMVercuentacorriente_Acciones.cpp)
+    void PrepararAcciones();
+    bool Permitido(const char* clave);
+    void VolverAGrilla();
+    void mnuModificardescripcion_Click();
+    void MNUVencimientosdelcomprobante_Click();
+    void MNUModificarfechavto_Click();
+    void SCMDAjustes_Click();
+    void AbrirNota(const char* clave, const char* formulario, const char* codigo, bool venta);
+    void SCMDApertura_Click();
+    void AbrirApertura(const char* modo, const char* sufijo);
+    void SCMDConsultasVarias_Click();
+    void AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento);
+    void ImprimirPendientes(const char* tipo, const char* lado);
+    void MNUPendientesdeservicios_Click();
+    void MNUObligaciones_Click();
+    void ImprimirListado(const char* listado, const std::string& archivo,
+                         const reports::ColeccionCampos& valores);
 
     data::Session& s_;
     std::string modo_;

@@ -237,6 +237,26 @@ void poblarCondicionesIva(db::Connection& c) {
                  "VALUES (?, ?, ?, ?)",
                  {db::Value(k.codigo), db::Value(k.descripcion), db::Value(k.descripcion),
                   k.afip ? db::Value(k.afip) : db::Value()});
+    // The identification kinds an account's document is typed in (AFIP's codes): every demo account
+    // holds a CUIT (80), so that the account edit form can show it.
+    insertar(c,
+             "INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT'), (86, 'CUIL'), "
+             "(87, 'CDI'), (96, 'DNI')",
+             {});
+    // The rates of the taxes an account's tax tab lists (IIBB perceptions and withholdings, VAT and
+    // SUSS), each with its rate 0 that an account without a regime holds, and the income-tax concepts.
+    for (std::int16_t impuesto : {2, 3, 4, 5, 7, 8, 13, 14})
+        insertar(c,
+                 "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION, ITO_PORCENTAJE) "
+                 "VALUES (?, 0, 'Sin régimen', 0), (?, 1, 'Tasa general', 3), (?, 2, 'Tasa reducida', 1.5)",
+                 {db::Value(impuesto), db::Value(impuesto), db::Value(impuesto)});
+    insertar(
+        c,
+        "INSERT INTO IEGANNORMALES (GNO_CONCEPTO, GNO_DENOMINACION, GNO_MINNOIMPONIB, GNO_TASAINSCRIPTO, "
+        "GNO_TASANOINSCRIPTO) VALUES (0, 'No sujeto', 0, 0, 0), (19, 'Intereses', 0, 6, 28), "
+        "(78, 'Bienes muebles', 224000, 2, 10), (94, 'Servicios', "
+        "67170, 2, 28)",
+        {});
 }
 
 // A few accounts with their address, VAT condition, CUIT (digits), grouping and responsible: a

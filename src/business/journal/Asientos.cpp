@@ -691,6 +691,14 @@ bool LAPL_NORAX::BajaLogicaAsientoSP(const CabeceraAsiento& c) {
     return true;
 }
 
+bool LAPL_NORAX::RehabilitarAsientoSP(const CabeceraAsiento& c) {
+    retorno(s_.Catalogo->call(graba(), "Rehabilitar_Asientos",
+                              {db::Value(c.ASE_SUCURSAL), db::Value(c.ASE_NUMEROASIENTOINT),
+                               db::Value(par_.fechaVacia().ddmmyyyy()), db::Value(s_.GLO_CodigoUEN)}),
+            "Rehabilitar_Asientos");
+    return true;
+}
+
 bool LAPL_NORAX::BajaFisicaAsientoSP(const CabeceraAsiento& c) {
     retorno(s_.Catalogo->call(
                 graba(), "Baja_Fisica_Asientos",
@@ -710,6 +718,26 @@ bool LAPL_NORAX::BajaLogicaAsiento(std::int16_t sucursal, std::int32_t numero) {
     return true;
 }
 
+bool LAPL_NORAX::RehabilitarAsiento(std::int16_t sucursal, std::int32_t numero) {
+    if (!GeneraAsientosSucursal(sucursal)) return true;
+    CabeceraAsiento cabecera;
+    std::vector<RenglonAsiento> renglones;
+    std::uint8_t subdiario = 0;
+    LeerAsiento(sucursal, numero, cabecera, renglones, subdiario);
+    // An entry that is not there cannot come back.
+    if (cabecera.ASE_NUMEROASIENTOINT != numero || cabecera.ASE_SUCURSAL != sucursal)
+        throw config::ErrorEjecucion(kErrorAsiento, "RehabilitarAsiento");
+    // A live entry is already in its summary: adding its lines again would count them twice.
+    const db::Value baja = graba().scalar(
+        "SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+        {db::Value(sucursal), db::Value(numero)});
+    if (baja.isNull() || baja.toDate().yyyymmdd() == par_.fechaVacia().yyyymmdd()) return true;
+    bajaConResumen(
+        cabecera, renglones, subdiario, [&] { return RehabilitarAsientoSP(cabecera); }, "RehabilitarAsiento",
+        "A");
+    return true;
+}
+
 bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera,
                                    const std::vector<RenglonAsiento>& renglones, std::uint8_t subdiario) {
     if (!GeneraAsientosSucursal(cabecera.ASE_SUCURSAL)) return true;
@@ -718,15 +746,16 @@ bool LAPL_NORAX::BajaFisicaAsiento(const CabeceraAsiento& cabecera,
     return true;
 }
 
-// A deleted entry leaves its sub-journal's summary entry: the summary loses its lines before the
-// entry goes, and is written again afterwards.
+// A deleted entry leaves its sub-journal's summary entry (a re-enabled one, "A", comes back into it):
+// the summary changes before the entry does, and is written again afterwards.
 void LAPL_NORAX::bajaConResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
                                 std::uint8_t subdiario, const std::function<bool()>& baja,
-                                const char* proceso) {
+                                const char* proceso, const char* operacion) {
     bool resumir = conResumen(subdiario, cabecera.ASE_DOCCONTABLE);
     CabeceraAsiento resumen;
     std::vector<RenglonAsiento> renglonesResumen;
-    if (resumir) ActualizarAsientoResumen(cabecera, renglones, subdiario, "B", resumen, renglonesResumen);
+    if (resumir)
+        ActualizarAsientoResumen(cabecera, renglones, subdiario, operacion, resumen, renglonesResumen);
     if (!baja()) throw config::ErrorEjecucion(kErrorAsiento, proceso);
     if (resumir) {
         GrabarAsientoResumen(resumen, renglonesResumen);

@@ -178,7 +178,11 @@ class LAPL_NORAX {
     bool BajaLogicaAsiento(std::int16_t sucursal, std::int32_t numero);
     bool BajaFisicaAsiento(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
                            std::uint8_t subdiario);
+    // The reverse of BajaLogicaAsiento: the entry's deletion date goes back to the empty date and its
+    // lines go back into its sub-journal's summary entry.
+    bool RehabilitarAsiento(std::int16_t sucursal, std::int32_t numero);
     bool BajaLogicaAsientoSP(const CabeceraAsiento& cabecera);
+    bool RehabilitarAsientoSP(const CabeceraAsiento& cabecera);
     bool BajaFisicaAsientoSP(const CabeceraAsiento& cabecera);
     // Nothing is set when the entry does not exist.
     void LeerAsiento(std::int16_t sucursal, std::int32_t numero, CabeceraAsiento& cabecera,
@@ -197,7 +201,8 @@ class LAPL_NORAX {
     bool conResumen(std::uint8_t subdiario, const std::string& docContable) const;
     void liberarResumen(const CabeceraAsiento& resumen);
     void bajaConResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,
-                        std::uint8_t subdiario, const std::function<bool()>& baja, const char* proceso);
+                        std::uint8_t subdiario, const std::function<bool()>& baja, const char* proceso,
+                        const char* operacion = "B");
     // With `retener` a PostgreSQL lock taken inside the save is released by its commit.
     void bloquearAsiento(std::int16_t sucursal, std::int32_t numero, std::string_view tarea,
                          std::chrono::seconds espera, bool retener = true);

@@ -3,11 +3,15 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace data {
 
 struct GlobalesComprobante {
+    // The instalment editor a document fills and reads back while it stays loaded (its owner keeps
+    // the form's type; accounts::EditorVencimientos).
+    std::shared_ptr<void> GLO_EditorVencimientos;
     // What CargarTalonarioComprobante and CargarTipoComprobante load.
     std::int32_t GLO_NumeroInicioTalonario = 0;
     bool GLO_PermiteFechaNoCorrelativa = false;

@@ -12,6 +12,8 @@ struct GlobalesMenu {
     // notes start from a cleared key), the shared scratch text and the journal-entry currency mode
     // of the UEN being processed.
     std::string GLO_CodigoComprobanteInicial;
+    // The voucher code a sales note opened from a statement starts with ("NCRE", "NDEB").
+    std::string GLO_ComprobanteAIngresar;
     std::string GLO_TipoComprobante, GLO_CodigoComprobante, GLO_LetraComprobante;
     std::int16_t GLO_SucursalComprobante = 0;
     std::int32_t GLO_NumeroComprobante = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace ui {
@@ -223,6 +224,12 @@ class FormulaEval {
             int d = a.size() == 2 ? static_cast<int>(a[1]) : 0;
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.15g", a[0]);
+            if (std::strchr(buf, 'e')) {
+                // Exponent notation: a value too large to have decimals to round, or one below 0.0001,
+                // written out in fixed notation so that its digits are read.
+                if (std::fabs(a[0]) >= 1) return a[0];
+                std::snprintf(buf, sizeof buf, "%.20f", a[0]);
+            }
             return std::strtod(formatNumber(canonicalNumber(buf), d, false).c_str(), nullptr);
         }
         if (name == "IF" && a.size() == 3) return a[0] != 0 ? a[1] : a[2];
@@ -809,6 +816,8 @@ void Grid::commitEdit() {
         touchCells();
         return;
     }
+    // What the user typed replaces the cell's formula: the recalculation would discard it at once.
+    setFormula(row, col, "");
     writeValue(row, col, canon);
     if (!eventsPaused_ && onGridChange) onGridChange(col, row);
 }

@@ -17,6 +17,10 @@
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
@@ -29,6 +33,9 @@
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
+#include "accounts/opening_balance/MFRMSaldoApertura.h"
+#include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
+#include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/MFRMFondo.h"
@@ -519,15 +526,6 @@ std::unique_ptr<ui::Form> catalogo(Entorno& e) {
     return f;
 }
 
-// A catalogue's edit form adding a row.
-template <class F>
-std::unique_ptr<ui::Form> novedades(Entorno& e) {
-    e.s.GLO_Modo = "A";
-    auto f = std::make_unique<F>(e.s);
-    f->PrimeraActivacion = true;
-    return f;
-}
-
 // A window opened in the mode given (`Action`) with its first activation.
 template <class F>
 std::unique_ptr<ui::Form> enModo(Entorno& e, std::uint8_t accion) {
@@ -685,10 +683,10 @@ const Caso kCasos[] = {
     {"MFRMGrillaImpuestos", catalogo<catalogs::MFRMGrillaImpuestos>},
     {"MFRMGrillaUnidades", catalogo<catalogs::MFRMGrillaUnidades>},
     {"MFRMGrillaItemsComprobantes", catalogo<catalogs::MFRMGrillaItemsComprobantes>},
-    {"MFRMNovedadesCereales", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCereales>(e); }},
-    {"MFRMNovedadesTipoCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesTipoCargas>(e); }},
-    {"MFRMNovedadesCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCargas>(e); }},
-    {"MFRMNovedadesItemsComprobantes", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesItemsComprobantes>(e); }},
+    {"MFRMNovedadesCereales", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCereales>(e, "A"); }},
+    {"MFRMNovedadesTipoCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesTipoCargas>(e, "A"); }},
+    {"MFRMNovedadesCargas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesCargas>(e, "A"); }},
+    {"MFRMNovedadesItemsComprobantes", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesItemsComprobantes>(e, "A"); }},
     {"MFRMGrillaPlantas",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "S";
@@ -786,6 +784,27 @@ const Caso kCasos[] = {
          f->LOC_DeuAcr = "D";
          f->PrimeraActivacion = true;
          return f;
+     }},
+    // The statements' dialogs, as laid out before they read their movement.
+    {"MFRMModificacionFechaVto",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionFechaVto>(e.s);
+     }},
+    {"MFRMModificacionDescripcionVtos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMModificacionDescripcionVtos>(e.s);
+     }},
+    {"MFRMVervtosdeuncomprobante",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMVervtosdeuncomprobante>(e.s);
+     }},
+    {"MFRMSaldoApertura",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMSaldoApertura>(e.s);
+     }},
+    {"MFRMNovedadesVencimientos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMNovedadesVencimientos>(e.s);
      }},
     {"IEMFRMGrillaTalonariosComprobantes",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaTalonariosComprobantes>(e, 0); }},
@@ -891,6 +910,18 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoElegido = 1001;
          e.s.GLO_NombreElegido = "Agropecuaria Los Aromos S.R.L.";
          return conPrimeraActivacion<accounts::MFRMAgrupacionesXcta>(e.s);
+     }},
+    {"MFRMGrillaPotencialesClientes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // from the account browse's pop-up
+         auto f = std::make_unique<accounts::MFRMGrillaPotencialesClientes>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesPotencialesClientes",
+     [](Entorno& e) {
+         e.s.GLO_Modo = "A";
+         return conPrimeraActivacion<accounts::MFRMNovedadesPotencialesClientes>(e.s);
      }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

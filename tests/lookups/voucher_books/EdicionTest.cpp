@@ -3,6 +3,7 @@
 #include "lookups/voucher_books/IEMFRMTalonariosComprobantes.h"
 #include "platform/db/Catalogue.h"
 #include "tests/lookups/voucher_books/Talonarios.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Estacion.h"
 
 #include <optional>
@@ -196,21 +197,7 @@ TEST_P(Edicion, InOwnBooksAPointOfSaleWithoutTheTypesNumberingIsObligatory) {
     EXPECT_EQ(f->CodigoTipo(), "FA");
 }
 
-// A stand-in of the company's procedures in which one answers an error number.
-class CatalogoConFalla {
-  public:
-    CatalogoConFalla(const std::string& falla, std::int32_t numero) {
-        for (const std::string& n : db::Catalogue::global().names()) {
-            db::Procedure p = *db::Catalogue::global().find(n);
-            if (n == falla) p.body = [numero](db::ProcedureCall& c) { c.setReturn(db::Value(numero)); };
-            catalogo_.add(std::move(p));
-        }
-    }
-    const db::Catalogue* get() const { return &catalogo_; }
-
-  private:
-    db::Catalogue catalogo_;
-};
+using prueba::CatalogoConFalla;
 
 TEST_P(Edicion, ASaveThatFailsWritesNothingAndKeepsWhatWasTyped) {
     for (const char* falla : {"Alta_TalonarioComprobante", "Nove_Auditoria"}) {

@@ -102,8 +102,10 @@ TEST_P(BulkLoad, AFileLargerThanAChunkStreams) {
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
     const long antes = picoKb();
     EXPECT_EQ(load(), 1500000);
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer keeps freed memory quarantined: no peak to read
     EXPECT_LT(picoKb() - antes, 32 * 1024) << "peak grew by " << picoKb() - antes << " kB for "
                                            << std::filesystem::file_size(file) / 1024 << " kB";
+#endif
     EXPECT_EQ(conn->scalar("SELECT PAD_GRUPO FROM PADRON WHERE PAD_CUIT = '20001499999'").toInt32(), 99);
 }
 

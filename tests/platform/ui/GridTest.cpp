@@ -205,6 +205,9 @@ TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
                                            {"SUM(A1:A3)", "17.5"},
                                            {"A#/0", ""},
                                            {"ROUND(1.005,2)", "1.01"},
+                                           {"ROUND(0.00005,4)", "0.0001"},
+                                           {"ROUND(-0.00005,4)", "-0.0001"},
+                                           {"ROUND(0.00004,4)", "0"},
                                            {"SUM(A1:", ""}}) {
         grid.setFormula(1, 8, c.formula);
         EXPECT_EQ(grid.value(1, 8), c.expected) << c.formula;
@@ -215,6 +218,22 @@ TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
     grid.setFormula(1, 8, "");
     grid.setText(1, 2, "5");
     EXPECT_EQ(grid.value(1, 8), "40");
+}
+
+// A value the user types over a computed cell is the cell's value from then on.
+TEST_F(UiGridTest, ATypedValueReplacesTheCellsFormula) {
+    grid.setText(1, 1, "10");
+    grid.setFormula(1, 3, "ROUND(A#*2,2)");
+    EXPECT_EQ(grid.value(1, 3), "20");
+    grid.setEditModeReplace(true);
+    grid.setActiveCell(1, 3);
+    log.clear();
+    form.typeText("7");
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(grid.value(1, 3), "7");
+    EXPECT_EQ(grid.formula(1, 3), "");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Change 1,3");
 }
 
 TEST_F(UiGridTest, TopLeftChangeFiresForProgramAndScrollsAndActiveCellScrollsIntoView) {

@@ -153,6 +153,20 @@ bool GrabarAuditoriaCuenta(data::Session& s, std::string_view modo, const DatosC
     return ok;
 }
 
+// The row of a new account whose code is set, its main grouping and the potential customer's seller.
+bool AltaConCodigo(data::Session& s, DatosCuenta& cuenta) {
+    if (!ejecutarCuenta(s, "Alta_MaestroCuentas", cuenta)) return false;
+    elegir(s, cuenta);
+    data::IniciarSP(s, "Alta_AgrupacionesCuenta");
+    entrada(s, db::adSmallInt, cuenta.MAE_CODIGOUEN);
+    entrada(s, db::adInteger, cuenta.MAE_CODIGO);
+    entrada(s, db::adInteger, cuenta.Agrupacion);
+    entrada(s, db::adInteger, static_cast<std::int32_t>(s.GLO_CodigoUEN));
+    if (!s.GLO_SQLADO.ExecSP(grabacion(s))) return false;
+    ActualizarVendedorPotencial(s, cuenta);
+    return true;
+}
+
 }  // namespace
 
 bool GrabarAlta(data::Session& s, DatosCuenta& cuenta) {
@@ -168,16 +182,20 @@ bool GrabarAlta(data::Session& s, DatosCuenta& cuenta) {
             return false;
         }
         cuenta.MAE_CODIGO = codigo;
-        if (!ejecutarCuenta(s, "Alta_MaestroCuentas", cuenta)) return false;
-        elegir(s, cuenta);
-        data::IniciarSP(s, "Alta_AgrupacionesCuenta");
-        entrada(s, db::adSmallInt, cuenta.MAE_CODIGOUEN);
-        entrada(s, db::adInteger, cuenta.MAE_CODIGO);
-        entrada(s, db::adInteger, cuenta.Agrupacion);
-        entrada(s, db::adInteger, static_cast<std::int32_t>(s.GLO_CodigoUEN));
-        if (!s.GLO_SQLADO.ExecSP(grabacion(s))) return false;
-        ActualizarVendedorPotencial(s, cuenta);
-        return true;
+        return AltaConCodigo(s, cuenta);
+    });
+}
+
+bool GrabarAltaConCodigo(data::Session& s, DatosCuenta& cuenta) {
+    return enPaso(s, "GrabarAltaMaestroCuentas", [&] {
+        if (cuenta.MAE_CODIGO <= 0) {
+            data::MostrarFueraDeGrabacion(s, *grabacion(s),
+                                          "La cuenta no tiene un número de cuenta válido.\r"
+                                          "Avise por favor a su Administrador.",
+                                          ui::msg::Critical, "Mensaje de Error");
+            return false;
+        }
+        return AltaConCodigo(s, cuenta);
     });
 }
 
@@ -213,9 +231,13 @@ bool GrabarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta) 
     return ok && GrabarAuditoriaCuenta(s, modo, cuenta);
 }
 
-bool GuardarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta) {
-    if (!ValidarNumeroDomicilioReal(s, cuenta.MAE_NUMERO2)) return false;
-    if (modo == "B" && VerificarCuentaEnUso(s, cuenta.MAE_CODIGOUEN, cuenta.MAE_CODIGO)) return false;
+namespace {
+
+// One transaction of Graba_conexion holding `pasos`, committed only when they succeeded. On any
+// failure the save error was shown (naming `lugar` when no step named itself), and `cuenta` and the
+// chosen-account globals are as they were before.
+template <class Pasos>
+bool GuardarEnTransaccion(data::Session& s, const char* lugar, DatosCuenta& cuenta, Pasos&& pasos) {
     const DatosCuenta tipeado = cuenta;
     const std::int16_t uenElegida = s.GLO_UenElegida;
     const std::int32_t codigoElegido = s.GLO_CodigoElegido;
@@ -223,10 +245,10 @@ bool GuardarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta)
     bool ok = false;
     try {
         data::TransaccionGrabacion transaccion(s);
-        ok = GrabarCuenta(s, modo, cuenta) && transaccion.CommitTrans();
+        ok = pasos() && transaccion.CommitTrans();
     } catch (const std::exception& e) {
         // Rolled back by the transaction's end; the place was named by the step that failed.
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "GrabarCuenta";
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = lugar;
         data::TomarError(s, e, data::NumeroErrorRDO(e));
         data::MostrarErrorGrabacion(s, 0);
         ok = false;
@@ -237,6 +259,20 @@ bool GuardarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta)
         s.GLO_CodigoElegido = codigoElegido;
     }
     return ok;
+}
+
+}  // namespace
+
+bool GuardarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta) {
+    if (!ValidarNumeroDomicilioReal(s, cuenta.MAE_NUMERO2)) return false;
+    if (modo == "B" && VerificarCuentaEnUso(s, cuenta.MAE_CODIGOUEN, cuenta.MAE_CODIGO)) return false;
+    return GuardarEnTransaccion(s, "GrabarCuenta", cuenta, [&] { return GrabarCuenta(s, modo, cuenta); });
+}
+
+bool GuardarCuentaConCodigo(data::Session& s, DatosCuenta& cuenta) {
+    return GuardarEnTransaccion(s, "GrabarAltaMaestroCuentas", cuenta, [&] {
+        return GrabarAltaConCodigo(s, cuenta) && GrabarAuditoriaCuenta(s, "A", cuenta);
+    });
 }
 
 }  // namespace accounts

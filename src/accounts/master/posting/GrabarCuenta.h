@@ -31,6 +31,10 @@ bool GrabarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta);
 // GrabarAlta numbers the account (the code goes into `cuenta` before the insert); a numerator that
 // refuses, or gives no account number, fails it without writing anything.
 bool GrabarAlta(data::Session& s, DatosCuenta& cuenta);
+// The account opened for a potential customer: it keeps the code it is given (the potential
+// customer's, which the account counter gave when the potential customer was numbered), so the two
+// keep sharing their key; a code 0 names no account and writes nothing. The rest as GrabarAlta.
+bool GrabarAltaConCodigo(data::Session& s, DatosCuenta& cuenta);
 bool GrabarModificacion(data::Session& s, const DatosCuenta& cuenta);
 bool GrabarBaja(data::Session& s, const DatosCuenta& cuenta);
 
@@ -39,5 +43,9 @@ bool GrabarBaja(data::Session& s, const DatosCuenta& cuenta);
 // GrabarCuenta, committed only when every step succeeded. On any failure the database is as it was,
 // the save error was shown, and `cuenta` and the chosen-account globals are as they were before.
 bool GuardarCuenta(data::Session& s, std::string_view modo, DatosCuenta& cuenta);
+
+// The whole save of an account opened for a potential customer: GrabarAltaConCodigo and the audit
+// row in one transaction, as GuardarCuenta.
+bool GuardarCuentaConCodigo(data::Session& s, DatosCuenta& cuenta);
 
 }  // namespace accounts

@@ -1,0 +1,370 @@
+// The statement's actions on the account and on one movement: the description and due-date changes,
+// the voucher's due dates, the adjustment notes, the opening balance and the related queries. Each
+// prepares the document key and the other form's properties, opens it by name and, when it reports a
+// change, rebuilds the statement. A form nobody registered yet says so and changes nothing.
+#include "accounts/statement/MFRMVercuentacorriente.h"
+#include "forms/Aperturas.h"
+#include "platform/os/Text.h"
+#include "reports/ImprimirReporte.h"
+#include "reports/Reportes.h"
+#include "security/MFRMAutorizaTransaccion.h"
+#include "security/Permisos.h"
+#include "treasury/Parametros.h"
+
+#include <exception>
+
+namespace accounts {
+
+namespace {
+
+using db::Value;
+
+constexpr const char* kSoloVisualizacion = "Servicio disponible solo desde la opción 'Visualización Resumen'";
+
+std::int32_t enteroDe(const ui::Edit& e) {
+    try {
+        return e.value().empty() ? 0 : std::stoi(e.value());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void MFRMVercuentacorriente::PrepararAcciones() {
+    mnuNotasdeajustes.setCaption("Notas de Ajustes");
+    mnuNotacreditoventa.setCaption("Nota &Crédito Venta");
+    mnuNotadebitoventa.setCaption("Nota &Débito Venta");
+    mnuSeparadorNotas.setCaption("-");
+    mnuNotacreditocompra.setCaption("Nota C&rédito Compra");
+    mnuNotadebitocompra.setCaption("Nota D&ébito Compra");
+    MNUApertura.setCaption("Apertura");
+    MNUAltaapertura.setCaption("&Alta");
+    MNUBajaapertura.setCaption("&Baja");
+    MNUModificacionapertura.setCaption("&Modificación");
+    MNUConsultasvarias.setCaption("&Consultas Varias");
+    mnu_Cuentacorrienteencereal.setCaption("C&uenta Corriente en Cereal");
+    MNUCCCServicios.setCaption("&Servicios");
+    MNUCCCAcopio.setCaption("&Acopio");
+    MNUCCCOtros.setCaption("&Otros");
+    MNUConsultasvariaspendientes.setCaption("&Pendientes");
+    MNUPendientesderemitir.setCaption("&Remitir");
+    MNUPendientesdefacturar.setCaption("&Facturar");
+    MNUPendientesnc.setCaption("&Notas de Credito");
+    for (ui::MenuItem* m : {&MNUPendienteremitirventa, &MNUPendientefacturarventa, &MNUPendientencventa})
+        m->setCaption("Venta");
+    for (ui::MenuItem* m : {&MNUPendienteremitircompra, &MNUPendientefacturarcompra, &MNUPendientenccompra})
+        m->setCaption("Compra");
+    MNUPendientesdeservicios.setCaption("&Servicios");
+    MNUObligaciones.setCaption("&Obligaciones");
+    MNUImprimir.setCaption("&Imprimir");
+    MNUImprimirMoneda.setCaption("En la moneda seleccionada");
+    MNUImprimirDiscriminado.setCaption("&Discriminado por Monedas");
+    for (ui::MenuItem* m : {&mnuNotasdeajustes, &MNUApertura, &MNUConsultasvarias, &MNUImprimir})
+        m->setVisible(false);
+
+    mnuModificardescripcion.onClick = [this] { mnuModificardescripcion_Click(); };
+    MNUVencimientosdelcomprobante.onClick = [this] { MNUVencimientosdelcomprobante_Click(); };
+    MNUModificarfechavto.onClick = [this] { MNUModificarfechavto_Click(); };
+    SCMDAjustes.onClick = [this] { SCMDAjustes_Click(); };
+    mnuNotacreditoventa.onClick = [this] {
+        AbrirNota("mnuNotacreditoventa", "MFRMVentasAjustes", "NCRE", true);
+    };
+    mnuNotadebitoventa.onClick = [this] {
+        AbrirNota("mnuNotadebitoventa", "MFRMVentasAjustes", "NDEB", true);
+    };
+    mnuNotacreditocompra.onClick = [this] {
+        AbrirNota("mnuNotacreditocompra", "MFRMComprasAjustes", "NCRE", false);
+    };
+    mnuNotadebitocompra.onClick = [this] {
+        AbrirNota("mnuNotadebitocompra", "MFRMComprasAjustes", "NDEB", false);
+    };
+    SCMDApertura.onClick = [this] { SCMDApertura_Click(); };
+    MNUAltaapertura.onClick = [this] { AbrirApertura("A", " (Alta)"); };
+    MNUBajaapertura.onClick = [this] { AbrirApertura("B", " (Baja)"); };
+    MNUModificacionapertura.onClick = [this] { AbrirApertura("M", " (Modificación)"); };
+    SCMDConsultasVarias.onClick = [this] { SCMDConsultasVarias_Click(); };
+    MNUCCCAcopio.onClick = [this] { AbrirCtaCteCereal("MNUCCCAcopio", 1); };
+    MNUCCCServicios.onClick = [this] { AbrirCtaCteCereal("MNUCCCServicios", 2); };
+    MNUCCCOtros.onClick = [this] { AbrirCtaCteCereal(nullptr, 3); };
+    MNUPendienteremitirventa.onClick = [this] { ImprimirPendientes("R", "NV"); };
+    MNUPendienteremitircompra.onClick = [this] { ImprimirPendientes("R", "NP"); };
+    MNUPendientefacturarventa.onClick = [this] { ImprimirPendientes("F", "NV"); };
+    MNUPendientefacturarcompra.onClick = [this] { ImprimirPendientes("F", "NP"); };
+    MNUPendientencventa.onClick = [this] { ImprimirPendientes("C", "NV"); };
+    MNUPendientenccompra.onClick = [this] { ImprimirPendientes("C", "NP"); };
+    MNUPendientesdeservicios.onClick = [this] { MNUPendientesdeservicios_Click(); };
+    MNUObligaciones.onClick = [this] { MNUObligaciones_Click(); };
+}
+
+// A check that cannot read refuses; the check shows its own message.
+bool MFRMVercuentacorriente::Permitido(const char* clave) {
+    try {
+        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), clave, 0);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+        return false;
+    }
+}
+
+void MFRMVercuentacorriente::VolverAGrilla() {
+    if (FSPRCuentascorrientes.canTakeFocus()) FSPRCuentascorrientes.setFocus();
+}
+
+void MFRMVercuentacorriente::mnuModificardescripcion_Click() {
+    ui::Grid& g = FSPRCuentascorrientes;
+    const int fila = g.activeRow();
+    if (Permitido("mnuModificardescripcion") && CargarClaveMovimiento(fila)) {
+        forms::Apertura a{s_, "MFRMModificacionDescripcionVtos"};
+        a.llamador = this;
+        a.propiedades = {{"MLBLVencimiento", Value(g.text(fila, ColComprobante))},
+                         {"MLBLDescripcion", Value(g.text(fila, ColDescripcion))},
+                         {"LOC_CodigoCtaCte", Value(codigoCtaCteElegido_)},
+                         {"LOC_Cuota", Value(std::int32_t{cuotaElegida_})},
+                         {"PrimeraActivacion", Value(true)}};
+        s_.GLO_Respuesta = Value(false);
+        if (forms::AbrirFormularioOAvisar(a) && s_.GLO_Respuesta.toBoolOr(false)) {
+            // The row shows the new text at once; the statement is not read again.
+            auto it = a.resultado.find("FTXTDescripcion");
+            if (it != a.resultado.end()) {
+                resumen_.renglones[static_cast<std::size_t>(fila - 2)].detalle = it->second.toText();
+                g.setSource(g.source());
+            }
+        }
+    }
+    VolverAGrilla();
+}
+
+void MFRMVercuentacorriente::MNUVencimientosdelcomprobante_Click() {
+    if (Permitido("MNUVencimientosdelcomprobante") &&
+        CargarClaveMovimiento(FSPRCuentascorrientes.activeRow())) {
+        forms::Apertura a{s_, "MFRMVervtosdeuncomprobante"};
+        a.llamador = this;
+        a.propiedades = {{"PrimeraActivacion", Value(true)},
+                         {"SufijoCaption", Value("   " + s_.GLO_Respuesta.toText())}};
+        forms::AbrirFormularioOAvisar(a);
+    }
+    VolverAGrilla();
+}
+
+void MFRMVercuentacorriente::MNUModificarfechavto_Click() {
+    if (!CargarClaveMovimiento(FSPRCuentascorrientes.activeRow())) return;
+    if (modo_ != "C") {
+        host().msgBox(kSoloVisualizacion, ui::msg::Exclamation, "Atención");
+        return;
+    }
+    s_.GLO_Respuesta = Value(false);
+    if (s_.GLO_EsSupervisor) {
+        s_.GLO_Respuesta = Value(true);
+    } else {
+        permisos::MFRMAutorizaTransaccion autoriza(s_);
+        autoriza.PrimeraActivacion = true;
+        autoriza.TipoAutorizacion = 1;
+        autoriza.setCaption("Autoriza modificación de vencimiento");
+        autoriza.showModal();
+        autoriza.unload();
+    }
+    if (s_.Finalizado || !s_.GLO_Respuesta.toBoolOr(false)) return;
+    forms::Apertura a{s_, "MFRMModificacionFechaVto"};
+    a.llamador = this;
+    s_.GLO_Modo = "M";
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"LOC_ClaveCuotaComprobante", Value(cuotaElegida_)},
+                     {"LOC_CodigoCtaCte", Value(static_cast<std::int16_t>(codigoCtaCteElegido_))}};
+    forms::AbrirFormularioOAvisar(a);
+    s_.GLO_Modo = modo_;
+    RefrescarResumen();
+}
+
+void MFRMVercuentacorriente::SCMDAjustes_Click() {
+    if (!Permitido("SCMDAjustes")) return;
+    s_.GLO_Respuesta = Value(false);
+    mnuNotasdeajustes.setVisible(true);
+    popupMenu(mnuNotasdeajustes);
+    mnuNotasdeajustes.setVisible(false);
+    if (s_.GLO_Respuesta.toBoolOr(false))
+        RefrescarResumen();
+    else
+        VolverAGrilla();
+}
+
+void MFRMVercuentacorriente::AbrirNota(const char* clave, const char* formulario, const char* codigo,
+                                       bool venta) {
+    if (!Permitido(clave)) return;
+    // The notes belong to their own area: until it is there nothing of the session changes.
+    if (!forms::EstaRegistrado(formulario)) {
+        forms::AvisarFuncionNoDisponible(host());
+        return;
+    }
+    s_.GLO_Modo = "A";
+    if (venta) {
+        s_.GLO_ComprobanteAIngresar = codigo;
+        s_.GLO_TipoComprobante = " ";
+        s_.GLO_CodigoComprobante = " ";
+        s_.GLO_LetraComprobante = " ";
+    } else {
+        s_.GLO_TipoComprobante.clear();
+        s_.GLO_CodigoComprobante = codigo;
+        s_.GLO_LetraComprobante.clear();
+    }
+    s_.GLO_SucursalComprobante = 0;
+    s_.GLO_NumeroComprobante = 0;
+    s_.GLO_FechaComprobante = s_.GLO_FechaResto;
+    s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
+    s_.GLO_CodigoCuentaComprobante = 0;
+    s_.GLO_DescripcionElegida.clear();
+    forms::Apertura a{s_, formulario};
+    a.llamador = this;
+    a.propiedades = {{"LOC_SolounComprobante", Value(true)},
+                     {"FPLICodigoUENCta", Value(FPLIUen.value())},
+                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
+                     {"PrimeraActivacion", Value(true)}};
+    forms::AbrirFormulario(a);
+    s_.GLO_Modo = modo_;
+}
+
+void MFRMVercuentacorriente::SCMDApertura_Click() {
+    if (!Permitido("SCMDApertura")) return;
+    s_.GLO_CodigoComprobante.clear();
+    CargarClaveMovimiento(FSPRCuentascorrientes.activeRow());
+    if (os::Trim(s_.GLO_CodigoComprobante) == "SA") {
+        MNUApertura.setVisible(true);
+        popupMenu(MNUApertura);
+        MNUApertura.setVisible(false);
+        return;
+    }
+    AbrirApertura("A", " (Alta)");
+}
+
+void MFRMVercuentacorriente::AbrirApertura(const char* modo, const char* sufijo) {
+    forms::Apertura a{s_, "MFRMSaldoApertura"};
+    a.llamador = this;
+    s_.GLO_Modo = modo;
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"SufijoCaption", Value(FTXTNombre.text() + sufijo)},
+                     {"LOC_UENCUENTA", Value(static_cast<std::int16_t>(enteroDe(FPLIUen)))},
+                     {"LOC_CodigoCuenta", Value(enteroDe(FPLICuenta))}};
+    if (std::string(modo) != "A")
+        a.propiedades.emplace_back("LOC_ClaveCuotaComprobante", Value(cuotaElegida_));
+    forms::AbrirFormularioOAvisar(a);
+    s_.GLO_Modo = modo_;
+    if (modo_ == "C") RefrescarResumen();
+}
+
+void MFRMVercuentacorriente::SCMDConsultasVarias_Click() {
+    if (!Permitido("SCMDConsultasVarias")) return;
+    MNUConsultasvarias.setVisible(true);
+    popupMenu(MNUConsultasvarias);
+    MNUConsultasvarias.setVisible(false);
+    VolverAGrilla();
+}
+
+void MFRMVercuentacorriente::AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento) {
+    if (clave && !Permitido(clave)) return;
+    if (!forms::EstaRegistrado("MFRMMovimientosProductor")) {
+        forms::AvisarFuncionNoDisponible(host());
+        return;
+    }
+    forms::Apertura a{s_, "MFRMMovimientosProductor"};
+    a.llamador = this;
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"FPLIUENCuenta", Value(FPLIUen.value())},
+                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
+                     {"FTXTRazonSocialCuenta", Value(FTXTNombre.text())},
+                     {"TipoMovimiento", Value(tipoMovimiento)}};
+    s_.GLO_Modo = "C";
+    forms::AbrirFormulario(a);
+    s_.GLO_Modo = modo_;
+}
+
+// Runs a listing owned by another area into its report; until that area registers the listing the
+// action is not available yet.
+void MFRMVercuentacorriente::ImprimirListado(const char* listado, const std::string& archivo,
+                                             const reports::ColeccionCampos& valores) {
+    if (!s_.Catalogo || !s_.Catalogo->find(listado)) {
+        forms::AvisarFuncionNoDisponible(host());
+        return;
+    }
+    reports::Reportes& r = reportes();
+    reports::SolicitudReporte p;
+    p.ArchivoReporte = r.RutaReporte(archivo);
+    p.Destino = "P";
+    p.Copias = 1;
+    p.Parametros = &r.GLO_ParametrosReporte;
+    p.OrigenDatos = "OLEDB";
+    // The listing's arguments are typed values: the catalogue runs the call with them, never as SQL.
+    p.TextoSQL = reports::ArmarExecReporte(listado, valores);
+    p.Titulo = caption();
+    try {
+        reports::ImprimirReporte(r, p);
+    } catch (const std::exception&) {
+        // The report window said why.
+    }
+}
+
+void MFRMVercuentacorriente::ImprimirPendientes(const char* tipo, const char* lado) {
+    std::string inicio;
+    try {
+        inicio = os::Trim(treasury::ParametroIE(s_, "PAR_FECHAINICIO_RESTO").toText()).substr(0, 8);
+    } catch (const std::exception&) {
+        // Without the parameter the listing starts from the empty text, as the installation has it.
+    }
+    reports::ColeccionCampos v;
+    int n = 0;
+    auto texto = [&](const std::string& t) { reports::AgregarParametroReporte(v, ++n, "1", Value(t)); };
+    auto numero = [&](std::int32_t x) { reports::AgregarParametroReporte(v, ++n, "3", Value(x)); };
+    texto(tipo);
+    texto(lado);
+    texto("T");
+    texto(" ");
+    numero(0);
+    texto("ZZ");
+    numero(9999);
+    numero(UenCuenta);
+    numero(CodigoCuenta);
+    numero(UenCuenta);
+    numero(CodigoCuenta);
+    texto(inicio);
+    texto("21001231");
+    for (std::int32_t x : {0, 0, 99, 9999, 0}) numero(x);
+    texto("B");
+    numero(0);
+    reports::AgregarParametroReporte(reportes().GLO_ParametrosReporte, 1, "1", Value("N"));
+    ImprimirListado("List_Pendientes", "Pendientes.rpt", v);
+}
+
+void MFRMVercuentacorriente::MNUPendientesdeservicios_Click() {
+    forms::Apertura a{s_, "MFRMListadoServiciosPendientesFacturar"};
+    a.llamador = this;
+    a.propiedades = {
+        {"Listado", Value(std::int16_t{0})},
+        {"Uen", Value(UenCuenta)},
+        {"cuenta", Value(CodigoCuenta)},
+        {"MLBLCuenta", Value(FPLIUen.value() + "-" + FPLICuenta.value() + "-" + FTXTNombre.text())},
+        {"PrimeraActivacion", Value(true)}};
+    forms::AbrirFormularioOAvisar(a);
+}
+
+void MFRMVercuentacorriente::MNUObligaciones_Click() {
+    const long elegida = MCBXMoneda.listIndex() < 0 ? 0 : MCBXMoneda.itemData(MCBXMoneda.listIndex());
+    reports::ColeccionCampos v;
+    int n = 0;
+    auto numero = [&](std::int32_t x) { reports::AgregarParametroReporte(v, ++n, "3", Value(x)); };
+    auto texto = [&](const std::string& t) { reports::AgregarParametroReporte(v, ++n, "1", Value(t)); };
+    numero(UenCuenta);
+    numero(CodigoCuenta);
+    numero(UenCuenta);
+    numero(CodigoCuenta);
+    texto("19000101");
+    texto("20501231");
+    for (std::int32_t x : {1, 2, 1, 9999}) numero(x);
+    // The discriminated entry (-1) and no entry list the local currency.
+    numero(elegida > 0 ? static_cast<std::int32_t>(elegida) : 1);
+    for (std::int32_t x : {0, 0, 0}) numero(x);
+    reports::Reportes& r = reportes();
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(std::to_string(elegida)));
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1", Value("0"));
+    ImprimirListado("List_SaldosVencimientos", "saldosvencimientos.rpt", v);
+}
+
+}  // namespace accounts

@@ -1,0 +1,255 @@
+// The statement's actions headless on both engines: which menu a row offers, the description change
+// shown in the row at once, the due-date change's modes and authorisation, the notes and the opening
+// balance with their rebuilds, and the two listings owned by other areas, run as typed calls of
+// stand-in listings.
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "security/MFRMAutorizaTransaccion.h"
+#include "tests/accounts/statement/Resumen.h"
+#include "tests/support/Aperturas.h"
+
+#include <fstream>
+
+namespace {
+
+using accounts::MFRMVercuentacorriente;
+using db::Value;
+namespace fs = std::filesystem;
+using resumentest::dia;
+using resumentest::Movimiento;
+using ui::MsgResult;
+
+class AccionesResumen : public resumentest::Resumen {
+  protected:
+    void SetUp() override {
+        Resumen::SetUp();
+        if (IsSkipped()) return;
+        Movimiento m;
+        m.fechaDeuda = dia(10, 2, 2024);
+        m.importe = "100";
+        m.detalle = "Aplicación Moneda 2";
+        mov(m);
+    }
+    // A listing of another area in a catalogue of the test: it keeps the arguments it was given
+    // and returns one row.
+    void listadoSustituto(const std::string& nombre, int argumentos) {
+        catalogo_ = std::make_unique<db::Catalogue>(db::Catalogue::global());
+        std::vector<db::Parameter> p;
+        for (int i = 0; i < argumentos; ++i) p.push_back({"A" + std::to_string(i + 1), db::adVarChar});
+        catalogo_->add({nombre, p, std::nullopt, [this](db::ProcedureCall& c) {
+                            recibidos_.clear();
+                            for (int i = 0; i < c.argumentCount(); ++i)
+                                recibidos_.push_back(c.arg(i).toText());
+                            c.addResult(c.connection().query("SELECT 1 AS A"));
+                        }});
+        s().Catalogo = catalogo_.get();
+        fs::create_directories(tmp_ / "plantillas");
+        for (const char* archivo : {"Pendientes.rpt", "saldosvencimientos.rpt"})
+            std::ofstream(tmp_ / "plantillas" / archivo)
+                << "report \"Listado\"\nparam 1 P1 text\nparam 2 P2 text default=\"\"\n"
+                   "detail height=5mm\n  field 0 0 A\nend\n";
+        reportes_->GLO_PathReportes = (tmp_ / "plantillas").string() + "/";
+        host_.onModal("MFRMCrystalReportViewer", [this](ui::Form& v) {
+            auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
+            parametros_.clear();
+            for (const auto& c : reportes_->GLO_ParametrosReporte) parametros_.push_back(c.valor.toText());
+            v.clickControl(visor.SCMDSalir);
+        });
+    }
+    void TearDown() override {
+        if (s_) s().Catalogo = &db::Catalogue::global();
+        Resumen::TearDown();
+    }
+    std::unique_ptr<db::Catalogue> catalogo_;
+    std::vector<std::string> recibidos_, parametros_;
+};
+ORV_ON_BOTH_ENGINES(AccionesResumen);
+
+TEST_P(AccionesResumen, TheOpeningRowOffersNoMenuAndBasisEDisablesBothChanges) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);  // no pop-up answered: none may be shown
+    EXPECT_TRUE(f.mnuModificardescripcion.enabled());
+    EXPECT_TRUE(f.MNUModificarfechavto.enabled());
+    MFRMVercuentacorriente& e = abrir("C", "E");
+    EXPECT_FALSE(e.mnuModificardescripcion.enabled());
+    EXPECT_FALSE(e.MNUModificarfechavto.enabled());
+}
+
+TEST_P(AccionesResumen, ASavedDescriptionShowsInTheRowWithoutARebuild) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    host_.onModal("MFRMModificacionDescripcionVtos", [&](ui::Form& d) {
+        auto& dialogo = static_cast<accounts::MFRMModificacionDescripcionVtos&>(d);
+        EXPECT_EQ(dialogo.MLBLVencimiento.caption(), "FAC-A 0001-00000001/01");
+        EXPECT_EQ(dialogo.FTXTDescripcion.text(), "Aplicación Moneda 2");
+        // The phrase without its accent is refused; one that keeps it is saved.
+        dialogo.FTXTDescripcion.setText("Aplicacion Moneda 3");
+        host_.expectMessage(
+            "Debe permanecer textualmente la frase 'Aplicación Moneda' en la nueva descripción.",
+            MsgResult::OK, "Atención");
+        d.clickControl(dialogo.SCMDGrabar);
+        EXPECT_TRUE(d.isVisible());
+        dialogo.FTXTDescripcion.setText("Aplicación Moneda 3 corregida");
+        d.clickControl(dialogo.SCMDGrabar);
+    });
+    // A rebuild would read the row again: the stored text is changed underneath to tell.
+    admin->execute("UPDATE IECTASCTES SET DEU_IMPORTELOCAL = 999");
+    host_.answerPopup("mnuModificardescripcion");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(f.FSPRCuentascorrientes.text(2, accounts::ColDescripcion), "Aplicación Moneda 3 corregida");
+    EXPECT_EQ(f.FSPRCuentascorrientes.text(2, accounts::ColDebe), "100.00") << "not rebuilt";
+    EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "Aplicación Moneda 3 corregida");
+    EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+}
+
+TEST_P(AccionesResumen, TheDueDateChangeWorksOnlyInModeCAndNeedsASupervisorEachTime) {
+    MFRMVercuentacorriente& h = abrir("h");
+    elegirCuenta(h, 10);
+    periodo(h, "", "");
+    host_.answerPopup("MNUModificarfechavto");
+    host_.expectMessage("Servicio disponible solo desde la opción 'Visualización Resumen'", MsgResult::OK,
+                        "Atención");
+    h.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_TRUE(host_.modalLog().empty());
+
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    int cambios = 0;
+    host_.onModal("MFRMModificacionFechaVto", [&](ui::Form& d) {
+        ++cambios;
+        EXPECT_EQ(s().GLO_Modo, "M");
+        d.hide();
+    });
+    for (bool autoriza : {false, true, true}) {
+        host_.onModal("MFRMAutorizaTransaccion", [&, autoriza](ui::Form& d) {
+            EXPECT_EQ(d.caption(), "Autoriza modificación de vencimiento");
+            EXPECT_EQ(static_cast<permisos::MFRMAutorizaTransaccion&>(d).TipoAutorizacion, 1);
+            s().GLO_Respuesta = Value(autoriza);
+            d.hide();
+        });
+        host_.answerPopup("MNUModificarfechavto");
+        f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    }
+    EXPECT_EQ(cambios, 2);
+    EXPECT_EQ(host_.modalLog().size(), 5u) << "the authorisation every time";
+    s().GLO_EsSupervisor = true;
+    host_.answerPopup("MNUModificarfechavto");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(cambios, 3);
+    EXPECT_EQ(host_.modalLog().back(), "MFRMModificacionFechaVto") << "a supervisor needs no dialog";
+    EXPECT_EQ(s().GLO_Modo, "C");
+}
+
+TEST_P(AccionesResumen, ASavedNoteRebuildsInEveryModeAndANoteNotBuiltChangesNothing) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    s().GLO_NumeroComprobante = 77;
+    host_.answerPopup("mnuNotacreditoventa");
+    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+    f.clickControl(f.SCMDAjustes);
+    EXPECT_EQ(s().GLO_NumeroComprobante, 77) << "the document key as it was";
+    EXPECT_EQ(s().GLO_Modo, "C");
+
+    std::map<std::string, Value> propiedades;
+    prueba::AperturaSustituta ventas("MFRMVentasAjustes", [&](forms::Apertura& a) {
+        for (const auto& [n, v] : a.propiedades) propiedades[n] = v;
+        EXPECT_EQ(s().GLO_Modo, "A");
+        EXPECT_EQ(s().GLO_ComprobanteAIngresar, "NDEB");
+        EXPECT_EQ(s().GLO_CodigoComprobante, " ");
+        EXPECT_EQ(s().GLO_NumeroComprobante, 0);
+        EXPECT_EQ(s().GLO_FechaComprobante, s().GLO_FechaResto);
+        EXPECT_EQ(s().GLO_UenCuentaComprobante, s().GLO_UenProceso);
+        s().GLO_Respuesta = Value(true);
+    });
+    prueba::AperturaSustituta compras("MFRMComprasAjustes", [&](forms::Apertura&) {
+        EXPECT_EQ(s().GLO_CodigoComprobante, "NCRE");
+        EXPECT_EQ(s().GLO_TipoComprobante, "");
+    });
+    for (const char* modo : {"C", "d"}) {
+        SCOPED_TRACE(modo);
+        MFRMVercuentacorriente& g = abrir(modo);
+        elegirCuenta(g, 10);
+        if (std::string(modo) == "d") periodo(g, "", "");
+        mov(2, dia(11, 2, 2024), "D", "5");
+        host_.answerPopup("mnuNotadebitoventa");
+        g.clickControl(g.SCMDAjustes);
+        EXPECT_EQ(g.FSPRCuentascorrientes.maxRows(), 3) << "rebuilt";
+        admin->execute("DELETE FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 2");
+    }
+    EXPECT_EQ(propiedades["LOC_SolounComprobante"], Value(true));
+    EXPECT_EQ(propiedades["FPLICodigoCuenta"].toText(), "10");
+    // A note left without saving: no rebuild.
+    MFRMVercuentacorriente& c = abrir("C");
+    elegirCuenta(c, 10);
+    mov(2, dia(11, 2, 2024), "D", "5");
+    host_.answerPopup("mnuNotacreditocompra");
+    c.clickControl(c.SCMDAjustes);
+    EXPECT_EQ(c.FSPRCuentascorrientes.maxRows(), 2);
+}
+
+TEST_P(AccionesResumen, TheOpeningBalanceAddsAtOnceOffersItsMenuOnItsRowsAndRebuildsOnlyInModeC) {
+    std::vector<std::string> modos;
+    prueba::AperturaSustituta apertura("MFRMSaldoApertura", [&](forms::Apertura& a) {
+        modos.push_back(s().GLO_Modo);
+        EXPECT_EQ(a.propiedad("LOC_CodigoCuenta").toInt32(), 10);
+        EXPECT_NE(a.propiedad("SufijoCaption").toText().find("Agro Norte S.A."), std::string::npos);
+    });
+    Movimiento sa;
+    sa.tipo = "SA";
+    sa.codigo = "SA";
+    sa.letra = "X";
+    sa.numero = 5;
+    sa.fechaDeuda = dia(12, 2, 2024);
+    sa.importe = "3";
+    mov(sa);
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    ASSERT_EQ(f.FSPRCuentascorrientes.maxRows(), 3);
+    f.FSPRCuentascorrientes.setActiveCell(2, 1);
+    f.clickControl(f.SCMDApertura);  // not an opening balance: added at once
+    mov(9, dia(13, 2, 2024), "D", "1");
+    f.FSPRCuentascorrientes.setActiveCell(3, 1);
+    host_.answerPopup("MNUModificacionapertura");
+    f.clickControl(f.SCMDApertura);
+    EXPECT_EQ(modos, (std::vector<std::string>{"A", "M"}));
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 4) << "rebuilt in mode C";
+
+    MFRMVercuentacorriente& h = abrir("h");
+    elegirCuenta(h, 10);
+    periodo(h, "", "");
+    mov(10, dia(14, 2, 2024), "D", "1");
+    h.clickControl(h.SCMDApertura);
+    EXPECT_EQ(h.FSPRCuentascorrientes.maxRows(), 4) << "not rebuilt outside mode C";
+}
+
+TEST_P(AccionesResumen, ThePendingsSendTheirTwentyArgumentsInOrderOnceTheListingExists) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    host_.answerPopup("MNUPendientefacturarcompra");
+    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+    f.clickControl(f.SCMDConsultasVarias);
+
+    listadoSustituto("List_Pendientes", 20);
+    host_.answerPopup("MNUPendientefacturarcompra");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_EQ(recibidos_, (std::vector<std::string>{"F", "NP", "T",    " ",  "0",        "ZZ",       "9999",
+                                                    "1", "10", "1",    "10", "20240101", "21001231", "0",
+                                                    "0", "99", "9999", "0",  "B",        "0"}));
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"N"}));
+    EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+}
+
+TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOne) {
+    listadoSustituto("List_SaldosVencimientos", 14);
+    MFRMVercuentacorriente& f = abrir("d");
+    elegirCuenta(f, 10);
+    periodo(f, "", "");
+    host_.answerPopup("MNUObligaciones");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_EQ(recibidos_, (std::vector<std::string>{"1", "10", "1", "10", "19000101", "20501231", "1", "2",
+                                                    "1", "9999", "1", "0", "0", "0"}));
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"-1", "0"}));
+}
+
+}  // namespace
