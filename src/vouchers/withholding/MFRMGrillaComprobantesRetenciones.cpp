@@ -3,6 +3,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
+#include "treasury/Denominaciones.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
 #include <cstdio>
@@ -162,7 +163,12 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
                              "Número Comprobante",
                              "Razon Social",
                              "Tabla Maestra"};
-    for (int c = 1; c <= 16; ++c) FSPRComprobantes.setColumnHeader(c, titulos[c - 1]);
+    // Columns 10 to 16 are the row's key (read back by LeerComprobanteElegido, the account shown in
+    // the label below): kept in the grid but out of sight, so the list fits the screen.
+    for (int c = 1; c <= 16; ++c) {
+        FSPRComprobantes.setColumnHeader(c, titulos[c - 1]);
+        FSPRComprobantes.setColHidden(c, c >= 10);
+    }
     FSPRComprobantes.setOperationMode(ui::Grid::OperationMode::RowMode);
     FSPRComprobantes.setMaxRows(0);
 
@@ -636,15 +642,8 @@ void AbrirRetencionesVentasRecibo(data::Session& s, std::int16_t uenCuenta, std:
     if (uenCuenta > 0 && cuenta > 0) {
         f.FPLIcodigoUencuenta.setText(std::to_string(uenCuenta));
         f.FPLICodigoCuenta.setText(std::to_string(cuenta));
-        db::RecordSet rs;
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
-                           {db::Value(uenCuenta)});
-        if (!rs.eof()) f.FTXTNombreuen.setText(rs[0].toText());
-        s.GLO_SQLADO.GetRS(
-            rs, s.GLO_ConexionADO,
-            "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-            {db::Value(uenCuenta), db::Value(cuenta)});
-        if (!rs.eof()) f.FTXTRazonSocial.setText(rs[0].toText());
+        f.FTXTNombreuen.setText(treasury::ObtenerDenominacionSucursal(s, uenCuenta));
+        f.FTXTRazonSocial.setText(treasury::ObtenerRazonSocialCuenta(s, uenCuenta, cuenta));
     }
     mostrarLista(f);
 }

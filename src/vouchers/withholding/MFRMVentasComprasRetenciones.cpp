@@ -58,29 +58,50 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     FSPRItemsParcial.setMaxCols(8);
     FSPRComprobantesAplicados.setMaxCols(8);
 
+    for (const auto& [etiqueta, texto] : std::initializer_list<std::pair<ui::Label*, const char*>>{
+             {&MLBLCuenta, "Cuenta:"},
+             {&MLBLDnicuit, "DNI/CUIT:"},
+             {&MLBLCondicionIva, "Condición IVA:"},
+             {&MLBLContrato, "Contrato:"},
+             {&MLBLAgrupacion, "Agrupación:"},
+             {&MLBLContribuyenteRazonSocial, "Razón Social:"},
+             {&MLBLDescripcion, "Descripción:"},
+             {&MLBLVencimiento, "Vencimiento:"},
+             {&MLBLObservaciones, "Observaciones:"},
+             {&MLBLProducto, "Producto:"},
+             {&MLBLBaseImponible, "Base Imponible:"},
+             {&MLBLTasa, "%:"},
+             {&MLBLTotal, "Total:"}})
+        etiqueta->setCaption(texto);
+    FTXTCodigoComprobante.setMaxLength(5);
+    FTXTLetracomprobante.setMaxLength(1);
+    FTXTCompraVenta.setMaxLength(1);
+    FTXTNombre.setWidthChars(40);
+    FTXTContribuyenteRazonSocial.setWidthChars(40);
+    FTXTObservaciones.setWidthChars(40);
+
+    // Rows inside each frame, then the frames and the tabs top to bottom, the buttons at the foot.
+    putInRow({&SOPTCompra, &SOPTVenta, &MDBCComprobantes});
+    putInRow({&FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLISucursalComprobante, &FPLINumeroComprobante,
+              &FPDTFecha, &MCBXMoneda, &FPDSCotizacionDolar});
+    putInRow({&MLBLCategoria, &MDBCCategoriaGanancias, &MLBLRegistroProductores, &MCBXRegistroProductores,
+              &SCHKOperacionPrimaria, &SCHKAfectaOperacionCereales});
+    putInRow({&MLBLCuenta, &FPLICodigoUENCta, &FPLICodigoCuenta, &FTXTNombre});
+    putInRow({&MLBLDnicuit, &FMSKDnicuit, &MLBLCondicionIva, &MCBXCondicionIva});
+    putInRow(
+        {&MLBLContribuyenteRazonSocial, &FTXTContribuyenteRazonSocial, &MCBXContribuyenteIdentificacion});
+    putInRow({&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &MLBLAgrupacion,
+              &MDBCAgrupacion});
+    putInRow({&MLBLDescripcion, &FTXTDescripcion, &MLBLVencimiento, &FPDTVencimiento});
+    putInRow({&MLBLBaseImponible, &FPDSBaseImponible, &MLBLTasa, &FPDSTasa, &MLBLTotal, &FPDSTotal});
+    putInRow({&SOPTPantalla, &SOPTMail});
     int fila = 0;
-    for (auto grupo : std::initializer_list<std::initializer_list<ui::Control*>>{
-             {&SOPTCompra, &SOPTVenta, &MDBCComprobantes},
-             {&FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLISucursalComprobante, &FPLINumeroComprobante,
-              &FPDTFecha},
-             {&MLBLCategoria, &MDBCCategoriaGanancias, &MLBLRegistroProductores, &MCBXRegistroProductores},
-             {&SCHKOperacionPrimaria, &MCBXMoneda, &FPDSCotizacionDolar},
-             {&FPLICodigoUENCta, &FPLICodigoCuenta, &FTXTNombre},
-             {&FMSKDnicuit, &MCBXCondicionIva, &MCBXContribuyenteIdentificacion},
-             {&FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &MDBCAgrupacion},
-             {&FTXTContribuyenteRazonSocial},
-             {&FTXTDescripcion, &FPDTVencimiento},
-             {&FTXTObservaciones, &FTXTProducto},
-             {&STABItems},
-             {&FSPRItemsParcial},
-             {&FSPRComprobantesAplicados},
-             {&FPDSBaseImponible, &FPDSTasa, &FPDSTotal},
-             {&SOPTPantalla, &SOPTMail}}) {
-        ++fila;
-        for (ui::Control* c : grupo) c->setLayoutRow(fila);
-    }
-    for (ui::Control* c : {static_cast<ui::Control*>(&SCMDGrabar), static_cast<ui::Control*>(&SCMDAsiento),
-                           static_cast<ui::Control*>(&SCMDSalir)})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMComprobanteReferencia, &SFRMContribuyente,
+             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales, &SSFRPantallaImpresora})
+        c->setLayoutRow(++fila);
+    putInRow({&MLBLObservaciones, &FTXTObservaciones, &MLBLProducto, &FTXTProducto});
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDGrabar, &SCMDAsiento, &SCMDSalir})
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };

@@ -40,33 +40,48 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMComprobante, "MCBXMoneda");
     ui::DecimalBox& FPDSCotizacionDolar = addTo<ui::DecimalBox>(SFRMComprobante, "FPDSCotizacionDolar");
     ui::Frame& SFRMCuenta = add<ui::Frame>("SFRMCuenta");
+    ui::Label& MLBLCuenta = addTo<ui::Label>(SFRMCuenta, "MLBLCuenta");
     ui::IntegerBox& FPLICodigoUENCta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoUENCta");
     ui::IntegerBox& FPLICodigoCuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoCuenta");
     ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
+    ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
     ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit");
+    ui::Label& MLBLCondicionIva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicionIva");
     ui::ComboBox& MCBXCondicionIva = addTo<ui::ComboBox>(SFRMCuenta, "MCBXCondicionIva");
-    ui::ComboBox& MCBXContribuyenteIdentificacion =
-        addTo<ui::ComboBox>(SFRMCuenta, "MCBXContribuyenteIdentificacion");
     ui::Frame& SFRMComprobanteReferencia = add<ui::Frame>("SFRMComprobanteReferencia");
+    ui::Label& MLBLContrato = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLContrato");
     ui::TextBox& FTXTCompraVenta = addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTCompraVenta");
     ui::IntegerBox& FPLIUENContrato = addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLIUENContrato");
     ui::IntegerBox& FPLINumeroContrato =
         addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLINumeroContrato");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLAgrupacion");
     ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMComprobanteReferencia, "MDBCAgrupacion");
     ui::Frame& SFRMContribuyente = add<ui::Frame>("SFRMContribuyente");
+    ui::Label& MLBLContribuyenteRazonSocial =
+        addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteRazonSocial");
     ui::TextBox& FTXTContribuyenteRazonSocial =
         addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteRazonSocial");
+    ui::ComboBox& MCBXContribuyenteIdentificacion =
+        addTo<ui::ComboBox>(SFRMContribuyente, "MCBXContribuyenteIdentificacion");
     ui::Frame& SFRMVencimientos = add<ui::Frame>("SFRMVencimientos");
+    ui::Label& MLBLDescripcion = addTo<ui::Label>(SFRMVencimientos, "MLBLDescripcion");
     ui::TextBox& FTXTDescripcion = addTo<ui::TextBox>(SFRMVencimientos, "FTXTDescripcion");
+    ui::Label& MLBLVencimiento = addTo<ui::Label>(SFRMVencimientos, "MLBLVencimiento");
     ui::DateBox& FPDTVencimiento = addTo<ui::DateBox>(SFRMVencimientos, "FPDTVencimiento");
+    ui::Label& MLBLObservaciones = add<ui::Label>("MLBLObservaciones");
     ui::TextBox& FTXTObservaciones = add<ui::TextBox>("FTXTObservaciones");
+    ui::Label& MLBLProducto = add<ui::Label>("MLBLProducto");
     ui::TextBox& FTXTProducto = add<ui::TextBox>("FTXTProducto");
+    // The items on the first tab, the applied vouchers on the second.
     ui::TabControl& STABItems = add<ui::TabControl>("STABItems", 2);
-    ui::Grid& FSPRItemsParcial = add<ui::Grid>("FSPRItemsParcial");
-    ui::Grid& FSPRComprobantesAplicados = add<ui::Grid>("FSPRComprobantesAplicados");
+    ui::Grid& FSPRItemsParcial = addTo<ui::Grid>(STABItems.page(0), "FSPRItemsParcial");
+    ui::Grid& FSPRComprobantesAplicados = addTo<ui::Grid>(STABItems.page(1), "FSPRComprobantesAplicados");
     ui::Frame& SFRMTotales = add<ui::Frame>("SFRMTotales");
+    ui::Label& MLBLBaseImponible = addTo<ui::Label>(SFRMTotales, "MLBLBaseImponible");
     ui::DecimalBox& FPDSBaseImponible = addTo<ui::DecimalBox>(SFRMTotales, "FPDSBaseImponible");
+    ui::Label& MLBLTasa = addTo<ui::Label>(SFRMTotales, "MLBLTasa");
     ui::DecimalBox& FPDSTasa = addTo<ui::DecimalBox>(SFRMTotales, "FPDSTasa");
+    ui::Label& MLBLTotal = addTo<ui::Label>(SFRMTotales, "MLBLTotal");
     ui::DecimalBox& FPDSTotal = addTo<ui::DecimalBox>(SFRMTotales, "FPDSTotal");
     ui::Frame& SSFRPantallaImpresora = add<ui::Frame>("SSFRPantallaImpresora");
     ui::OptionButton& SOPTPantalla = addTo<ui::OptionButton>(SSFRPantallaImpresora, "SOPTPantalla");

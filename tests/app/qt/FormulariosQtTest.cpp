@@ -763,8 +763,9 @@ const Caso kCasos[] = {
      }},
     {"MFRMVentasComprasRetenciones",
      [](Entorno& e) {
+         treasury::IECargarParametros(e.s);  // as the main menu left them (the currencies)
          e.s.GLO_CompraVenta = "V";
-         return novedades<vouchers::MFRMVentasComprasRetenciones>(e);
+         return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"MFRMProyeccionDeuda",

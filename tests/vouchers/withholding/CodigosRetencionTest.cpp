@@ -41,6 +41,13 @@ TEST(ItemComprobante, RoundTripsAtFixedPositions) {
         EXPECT_EQ(leido.Codigo, c.codigo);
         EXPECT_EQ(leido.Denominacion, c.denominacion.substr(0, 70));
     }
+    // Cut at 70 characters, never inside an accented letter.
+    std::string larga, setenta;
+    for (int i = 0; i < 8; ++i) larga += "Retención ";
+    for (int i = 0; i < 7; ++i) setenta += "Retención ";
+    const std::string item = ArmarItemComprobante(larga, "RI", "I129");
+    EXPECT_EQ(item.substr(0, item.find("Ç")), setenta);
+    EXPECT_EQ(LeerItemComprobante(item).Denominacion, setenta.substr(0, setenta.size() - 1));
     const vouchers::ItemComprobante todos = LeerItemComprobante("Todos los Comprobantes");
     EXPECT_EQ(todos.Tipo, "");
     EXPECT_EQ(todos.Codigo, "");

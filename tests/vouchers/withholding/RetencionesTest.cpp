@@ -277,6 +277,43 @@ TEST_P(Retenciones, SettlementsOfBothTablesNewestFirst) {
     EXPECT_EQ(tipos, std::vector<std::string>{"F"});
 }
 
+// A code the list cannot place: one gone from the voucher codes since the combo was filled, and an
+// "LH" code whose master table is neither settlement table; each keeps the list as it was and runs
+// no query.
+TEST_P(Retenciones, ACodeWithoutItsProcess) {
+    codigo("CH", "LPH", "Liquidación parcial", 114, "PARCIALCABEZA");
+    codigo("CH", "LXX", "Liquidación sin tabla", 114);
+    codigo("CH", "LBJ", "Liquidación dada de baja", 114, "FINALCABEZA");
+    liquidacion("PARCIALCABEZA", "PAV_", "LPH", 1, db::DateTime::date(2024, 3, 1));
+    for (int i = 0; i < 2; ++i)
+        host_.expectMessage(ui::MsgIcon::Exclamation, " Comprobante Inexistente para este Proceso",
+                            ui::MsgResult::OK, "Atención");
+    lista("LH", [&](MFRMGrillaComprobantesRetenciones& g) {
+        desde(g, "01/01/2024");
+        g.requestFocus(g.FSPRComprobantes);
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        auto elegir = [&](const char* denominacion) {
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (g.MDBCComprobantes.list(i).rfind(denominacion, 0) == 0)
+                    g.MDBCComprobantes.setListIndex(i);
+            g.requestFocus(g.MDBCComprobantes);
+        };
+        // Gone meanwhile: the check keeps the focus in the combo.
+        admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = 'LBJ'");
+        elegir("Liquidación dada de baja");
+        EXPECT_FALSE(g.validateControls());
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+        // No settlement table: no query, the rows shown stay, the focus back to the combo.
+        elegir("Liquidación sin tabla");
+        ASSERT_TRUE(g.validateControls());
+        const std::string antes = g.LOC_UltimoSQL;
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(g.LOC_UltimoSQL, antes);
+        EXPECT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+    });
+}
+
 // The receipt's button: the receipt's account locked and the sales side, listed at once.
 TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
     codigo("PI", "P4325", "Percepción RG 4325", 230);
@@ -284,6 +321,8 @@ TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
     retencion("V", 100, 1, db::DateTime::date(2024, 3, 5));
     retencion("C", 100, 2, db::DateTime::date(2024, 3, 5));
     retencion("V", 200, 3, db::DateTime::date(2024, 3, 5));
+    prueba::fila(*admin, "IESUCURSALES",
+                 {{"SUC_CODIGO", Value(i16(1))}, {"SUC_DENOMINACION", Value("Casa Central")}});
     host_.onModal(kLista, [&](ui::Form& f) {
         auto& g = static_cast<MFRMGrillaComprobantesRetenciones&>(f);
         EXPECT_TRUE(g.FPLIcodigoUencuenta.readOnly());
@@ -293,6 +332,7 @@ TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
         EXPECT_TRUE(g.SOPTVenta.value());
         EXPECT_EQ(g.FTXTCompraVenta.text(), "V");
         EXPECT_EQ(g.FTXTRazonSocial.text(), "Cuenta 100");
+        EXPECT_EQ(g.FTXTNombreuen.text(), "Casa Central");
         ASSERT_EQ(g.MDBCComprobantes.listCount(), 2);  // the sales codes only
         g.requestFocus(g.FSPRComprobantes);
         EXPECT_EQ(columna(g.FSPRComprobantes, 14), std::vector<std::string>{"1"});
