@@ -382,6 +382,7 @@ void MFRMGrillaComprobantesRetenciones::FPLIcodigoUencuenta_Validate(bool& cance
         elegida = a.resultado["Numerouen"].isNull() ? 0 : a.resultado["Numerouen"].toInt16();
         nombre = a.resultado["NombreUen"].toText();
     }
+    s_.GLO_Modo = ModoFormulario;  // the lookup's selection mode ends with it
     FPLIcodigoUencuenta.setText(std::to_string(elegida));
     FTXTNombreuen.setText(nombre);
     if (elegida == 0) {

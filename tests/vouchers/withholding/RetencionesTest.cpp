@@ -165,12 +165,14 @@ TEST_P(Retenciones, TheListMessages) {
     host_.expectMessage(ui::MsgIcon::Exclamation,
                         "No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::MsgResult::OK,
                         "Advertencia");
+    s().GLO_Modo = "";
     lista("R", [&](MFRMGrillaComprobantesRetenciones& g) {
         EXPECT_EQ(g.MDBCComprobantes.listCount(), 1);
         g.clickControl(g.SCMDAgregar);
         g.requestFocus(g.FPLIcodigoUencuenta);
         g.FPLIcodigoUencuenta.setText("99");
         EXPECT_FALSE(g.validateControls());
+        EXPECT_EQ(s().GLO_Modo, g.ModoFormulario);  // the UEN lookup's "S" ends with it
         g.FPLIcodigoUencuenta.setText("1");
         EXPECT_TRUE(g.validateControls());
         EXPECT_EQ(g.FTXTNombreuen.text(), "CASA CENTRAL");
