@@ -456,4 +456,34 @@ bool ValidarArticulo(data::Session& s, const std::string& rubro, const std::stri
         "No asigna Articulo", rs);
 }
 
+bool ValidarContrato(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                     std::int32_t numeroContrato, std::int16_t carga, std::int32_t campania,
+                     std::int16_t uenCuenta, std::int32_t cuenta, std::string_view modo, std::string_view,
+                     db::RecordSet& rs) {
+    std::string sql =
+        "SELECT * FROM CONTRATOS WHERE CTO_COMPRAVENTA = ? AND CTO_UENCONTRATO = ? AND CTO_NUMEROCONTRATO = "
+        "?";
+    db::Params extra;
+    if (carga != 0) {
+        sql += " AND CTO_CARGA = ?";
+        extra.emplace_back(carga);
+    }
+    if (campania != 0) {
+        sql += " AND CTO_CAMPANIA = ?";
+        extra.emplace_back(campania);
+    }
+    auto clave = [&](std::int16_t uen, std::int32_t numero) {
+        db::Params p{db::Value(compraVenta), db::Value(uen), db::Value(numero)};
+        p.insert(p.end(), extra.begin(), extra.end());
+        return p;
+    };
+    s.GLO_NumeroContratoElegido = 0;
+    return ValidarConAyuda(s, sql, clave(uenContrato, numeroContrato), modo, "MFRMGrillaContratosSeleccion",
+                           [&] { return clave(s.GLO_UenElegida, s.GLO_NumeroContratoElegido); },
+                           "El Contrato Seleccionado No Existe", rs, true,
+                           {{"CompraVenta", db::Value(compraVenta)},
+                            {"UenCuenta", db::Value(uenCuenta)},
+                            {"CodigoCuenta", db::Value(cuenta)}});
+}
+
 }  // namespace business

@@ -115,4 +115,13 @@ bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view m
 bool ValidarArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
                      std::int32_t articulo, std::string_view modo, db::RecordSet& rs);
 
+// The grain contract of a kind ("C" purchase, "V" sale), UEN and number (CONTRATOS, with its load,
+// state, opening date and campaign), of that load and campaign when they are not 0; a missing one
+// outside mode "L" opens the contract lookup MFRMGrillaContratosSeleccion with the kind and the
+// account, and reads the contract chosen there (GLO_UenElegida, GLO_NumeroContratoElegido).
+bool ValidarContrato(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                     std::int32_t numeroContrato, std::int16_t carga, std::int32_t campania,
+                     std::int16_t uenCuenta, std::int32_t cuenta, std::string_view modo,
+                     std::string_view operacion, db::RecordSet& rs);
+
 }  // namespace business

@@ -24,6 +24,7 @@
 #include "data/globals/Menu.h"
 #include "data/globals/Programa.h"
 #include "data/globals/Restricciones.h"
+#include "data/globals/Retenciones.h"
 #include "data/globals/Tesoreria.h"
 #include "data/globals/TicketAFIP.h"
 #include "platform/db/Catalogue.h"
@@ -44,6 +45,7 @@ struct Session : GlobalesPrograma,
                  GlobalesTicketAFIP,
                  GlobalesCatalogos,
                  GlobalesEmails,
+                 GlobalesRetenciones,
                  GlobalesFin {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}
     Session(const Session&) = delete;

@@ -3,6 +3,7 @@
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 namespace vouchers {
 
@@ -33,6 +34,11 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMDn93913CABA", [](forms::Apertura& a) {
         MFRMDn93913CABA f(a.sesion);
         abrirPadron(a, f);
+    });
+    // The voucher form, opened by its list; the list itself (RegistrarListaRetenciones) waits for
+    // the voucher's save before the main menu may open it.
+    registro.Registrar("MFRMVentasComprasRetenciones", [](forms::Apertura& a) {
+        forms::AbrirConPrimeraActivacion<MFRMVentasComprasRetenciones>(a);
     });
 }
 

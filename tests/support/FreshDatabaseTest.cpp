@@ -115,10 +115,11 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // with it.
     // The potential customers complete the account master's table: they go with it too.
     prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
-                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
-                                          "catalogos_comprobantes", "articulos", "potenciales_clientes"}));
+        GetParam(),
+        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
+                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
+                              "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
+                              "articulos", "potenciales_clientes", "retenciones_comprobantes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

@@ -88,6 +88,7 @@ bool CargarTalonarioComprobante(data::Session& s, const ParametrosContables& par
     if (!escribirCodigo(s, rs, d)) return false;
 
     s.GLO_NumeroInicioTalonario = rs["TCO_NUMEROINICIO"].toInt32Or(0);
+    s.GLO_ProximoNumeroComprobante = s.GLO_NumeroInicioTalonario + 1;
     s.GLO_PermiteFechaNoCorrelativa = rs["TCO_PERMITEFECHANOCORRELATIVA"].toBoolOr(false);
     d.Copias = entero(rs["TCC_COPIAS"]);
     d.Reporte = rs["TCC_REPORTE"].toText();

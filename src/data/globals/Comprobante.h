@@ -27,6 +27,8 @@ struct GlobalesComprobante {
     db::DateTime GLO_UltimaGeneracion;
     std::uint8_t GLO_ClaseMovimiento = 0;
     std::int16_t GLO_TipoTalonario = 0, GLO_DocContableAFIP = 0;
+    // The number the book proposes next (the last one taken plus one); the save takes its own.
+    std::int32_t GLO_ProximoNumeroComprobante = 0;
 };
 
 }  // namespace data

@@ -124,6 +124,8 @@
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -757,6 +759,17 @@ const Caso kCasos[] = {
      }},
     {"MFRMDn4212", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn4212>(e.s); }},
     {"MFRMDn93913CABA", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn93913CABA>(e.s); }},
+    {"MFRMGrillaComprobantesRetenciones",
+     [](Entorno& e) {
+         e.s.GLO_TipoProceso = "R";
+         return conPrimeraActivacion<vouchers::MFRMGrillaComprobantesRetenciones>(e.s);
+     }},
+    {"MFRMVentasComprasRetenciones",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);  // as the main menu left them (the currencies)
+         e.s.GLO_CompraVenta = "V";
+         return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
+     }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"MFRMProyeccionDeuda",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},

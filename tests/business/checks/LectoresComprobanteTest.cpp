@@ -45,8 +45,12 @@ TEST_P(Lectores, PendingNoteAndWithholdingHeader) {
         "INSERT INTO NODEBCREPENDIENTES VALUES ('CC', 'FCV', 'A', 1, 100, ?, 1, 500, 'CC', 'NDV', 'A', 1, 7, "
         "?)",
         {db::Value(k.Fecha), db::Value(DateTime::date(2024, 3, 11))});
-    con().execute("INSERT INTO RETENCIONESCABEZA VALUES ('RE', 'RIB', 'X', 1, 5, ?, 1, 500, 12.5)",
-                  {db::Value(k.Fecha)});
+    // Columns named: the withholding vouchers' own file adds more to the table.
+    con().execute(
+        "INSERT INTO RETENCIONESCABEZA (REC_COMPROBANTETIPO, REC_COMPROBANTECODIGO, REC_COMPROBANTELETRA, "
+        "REC_COMPROBANTESUCURSAL, REC_COMPROBANTENUMERO, REC_COMPROBANTEFECHA, REC_CODIGOUENCTA, "
+        "REC_CODIGOMAE, REC_IMPORTE) VALUES ('RE', 'RIB', 'X', 1, 5, ?, 1, 500, 12.5)",
+        {db::Value(k.Fecha)});
     db::RecordSet rs;
     ASSERT_TRUE(business::LeerNotaPendienteComprobante(*s, k, rs));
     EXPECT_EQ(rs["DCP_NOTACODIGO"].toText(), "NDV");

@@ -1,0 +1,473 @@
+// The withholding voucher list (both processes, its openers and messages), the voucher form's
+// set-up (side, voucher code, book, modes) and the contract check of a voucher's reference.
+#include "business/ValidadoresCodigo.h"
+#include "forms/Aperturas.h"
+#include "platform/ui/TestHost.h"
+#include "tests/support/Aperturas.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Estacion.h"
+#include "tests/support/Filas.h"
+#include "vouchers/Registro.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using i16 = std::int16_t;
+using vouchers::MFRMGrillaComprobantesRetenciones;
+using vouchers::MFRMVentasComprasRetenciones;
+
+constexpr const char* kLista = "MFRMGrillaComprobantesRetenciones";
+
+class Retenciones : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        vouchers::RegistrarFormularios();
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        prueba::uen(*admin, 1, "CASA CENTRAL");
+        prueba::uen(*admin, 2, "SUCURSAL NORTE");
+        prueba::cuenta(*admin, 1, 100);
+        prueba::cuenta(*admin, 1, 200);
+        prueba::parametrosEmpresa(
+            *admin, {{"PAR_GEN_MONEDAPESOS", Value(i16{1})}, {"PAR_GEN_MONEDADOLARES", Value(i16{2})}});
+        for (const auto& [c, d] : {std::pair{1, "Pesos"}, {2, "Dólares"}})
+            prueba::fila(*admin, "IEMONEDAS",
+                         {{"MON_CODIGO", Value(i16(c))},
+                          {"MON_DENOMINACION", Value(d)},
+                          {"MON_TIPOUSO", Value(i16(0))}});
+        s_ = prueba::sesionIniciada(host_, base->cs(), "ANA", "PC-ANA");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_UenProceso = 1;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 5);
+    }
+    void TearDown() override {
+        if (s_) {
+            s_->conexion.reset();
+            s_->Graba_conexion.reset();
+            s_->GLO_ConexionADO.reset();
+        }
+        s_.reset();
+        EXPECT_TRUE(host_.failures().empty()) << host_.failures().front();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    data::Session& s() { return *s_; }
+
+    void codigo(const char* tipo, const char* cod, const char* nombre, int clase,
+                const char* tabla = nullptr) {
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value(tipo)},
+                      {"TCC_CODIGO", Value(cod)},
+                      {"TCC_LETRA", Value("A")},
+                      {"TCC_DENOMINACION", Value(nombre)},
+                      {"TCC_CLASEMOV", Value(i16(clase))},
+                      {"TCC_TCB_COM_TABLAMAESTRA", tabla ? Value(tabla) : Value::null()}});
+    }
+    void talonario(const char* tipo, int sucursal, int ultimo = 41) {
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value(tipo)},
+                      {"TCO_SUCURSAL", Value(i16(sucursal))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(ultimo)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 1, 1))},
+                      {"TCO_TIPOTALONARIO", Value(i16(0))},
+                      {"TCO_CODIGOFECHA", Value(i16(0))}});
+    }
+    void retencion(const char* lado, int cuenta, int numero, db::DateTime fecha) {
+        prueba::fila(*admin, "RETENCIONESCABEZA",
+                     {{"REC_COMPROBANTETIPO", Value("FC")},
+                      {"REC_COMPROBANTECODIGO", Value("FCA")},
+                      {"REC_COMPROBANTELETRA", Value("A")},
+                      {"REC_COMPROBANTESUCURSAL", Value(i16(1))},
+                      {"REC_COMPROBANTENUMERO", Value(numero)},
+                      {"REC_COMPROBANTEFECHA", Value(fecha)},
+                      {"REC_CODIGOUENCTA", Value(i16(1))},
+                      {"REC_CODIGOMAE", Value(cuenta)},
+                      {"REC_TIPOCOMPROBANTE", Value("RI")},
+                      {"REC_CODIGOCOMPROBANTE", Value("I129")},
+                      {"REC_LETRACOMPROBANTE", Value("A")},
+                      {"REC_SUCURSALCOMPROBANTE", Value(i16(2))},
+                      {"REC_NUMEROCOMPROBANTE", Value(numero)},
+                      {"REC_FECHA", Value(fecha)},
+                      {"REC_TIPOCONTRATO", Value(lado)},
+                      {"REC_RAZONSOCIALMAE", Value("Cuenta " + std::to_string(cuenta))}});
+    }
+    void liquidacion(const char* tabla, const char* p, const char* cod, int numero, db::DateTime fecha) {
+        const std::string x = p;
+        prueba::fila(*admin, tabla,
+                     {{x + "TIPOCOMPROBANTE", Value("CH")},
+                      {x + "CODIGOCOMPROBANTE", Value(cod)},
+                      {x + "LETRACOMPROBANTE", Value("A")},
+                      {x + "SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {x + "NUMEROCOMPROBANTE", Value(numero)},
+                      {x + "FECHA", Value(fecha)},
+                      {x + "CODIGOUENCTA", Value(i16(1))},
+                      {x + "CODIGOMAE", Value(100)},
+                      {x + "IMPORTETOTAL", Value(db::Currency::fromDouble(10.5))}});
+    }
+    // The list shown modally on a process; the script drives it and leaves through Salir.
+    void lista(const std::string& proceso,
+               const std::function<void(MFRMGrillaComprobantesRetenciones&)>& script) {
+        host_.onModal(kLista, [&](ui::Form& f) {
+            auto& g = static_cast<MFRMGrillaComprobantesRetenciones&>(f);
+            script(g);
+            if (g.isVisible()) g.clickControl(g.SCMDSalir);
+        });
+        vouchers::AbrirListaRetenciones(s(), proceso);
+    }
+    static void desde(MFRMGrillaComprobantesRetenciones& g, const char* fecha) {
+        g.FPDTFechadesde.setText(fecha);
+    }
+    static std::vector<std::string> columna(const ui::Grid& g, int col) {
+        std::vector<std::string> out;
+        for (int r = 1; r <= g.maxRows(); ++r) out.push_back(g.text(r, col));
+        return out;
+    }
+    // The voucher form, opened on the session's key and mode; the script runs while it is shown.
+    void formulario(const std::function<void(MFRMVentasComprasRetenciones&)>& script) {
+        host_.onModal("MFRMVentasComprasRetenciones", [&](ui::Form& f) {
+            script(static_cast<MFRMVentasComprasRetenciones&>(f));
+            f.hide();
+        });
+        forms::Apertura a{s(), "MFRMVentasComprasRetenciones"};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+    }
+    void alta(const char* lado, const char* tipo, const char* cod) {
+        s().GLO_Modo = "A";
+        s().GLO_CompraVenta = lado;
+        s().GLO_TipoComprobante = tipo;
+        s().GLO_CodigoComprobante = cod;
+    }
+
+    ui::TestHost host_;
+    std::unique_ptr<data::Session> s_;
+};
+
+// Every message of the list, each leaving it open.
+TEST_P(Retenciones, TheListMessages) {
+    host_.expectMessage(ui::MsgIcon::Exclamation, " Comprobantes No Existentes", ui::MsgResult::OK,
+                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Debe seleccionar un comprobante", ui::MsgResult::OK,
+                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Se debe Ingresar una UEN Valida", ui::MsgResult::OK,
+                        "Atención");
+    host_.expectMessage("MFRMGrillaMaestroCuentas", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Se debe Ingresar una Cuenta Valida", ui::MsgResult::OK,
+                        "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::MsgResult::OK,
+                        "Advertencia");
+    s().GLO_Modo = "";
+    lista("R", [&](MFRMGrillaComprobantesRetenciones& g) {
+        EXPECT_EQ(g.MDBCComprobantes.listCount(), 1);
+        g.clickControl(g.SCMDAgregar);
+        g.requestFocus(g.FPLIcodigoUencuenta);
+        g.FPLIcodigoUencuenta.setText("99");
+        EXPECT_FALSE(g.validateControls());
+        EXPECT_EQ(s().GLO_Modo, g.ModoFormulario);  // the UEN lookup's "S" ends with it
+        g.FPLIcodigoUencuenta.setText("1");
+        EXPECT_TRUE(g.validateControls());
+        EXPECT_EQ(g.FTXTNombreuen.text(), "CASA CENTRAL");
+        g.requestFocus(g.FPLICodigoCuenta);
+        g.FPLICodigoCuenta.setText("999");
+        EXPECT_FALSE(g.validateControls());
+        g.FPLICodigoCuenta.setText("0");
+        EXPECT_TRUE(g.validateControls());
+        EXPECT_EQ(g.FTXTRazonSocial.text(), "Todas las Cuentas");
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    });
+}
+
+// Agregar hands a new voucher over only with a code chosen; Consultar asks no permission while
+// Modificar and Borrar do; the row's key reaches the voucher form.
+TEST_P(Retenciones, TheButtonsHandTheVoucherOver) {
+    codigo("RI", "I129", "Ret. IIBB", 210);
+    retencion("C", 100, 7, db::DateTime::date(2024, 3, 1));
+    for (const char* boton : {"SCMDConsultar", "SCMDModificar", "SCMDBorrar"})
+        admin->execute(
+            "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES "
+            "('Orvanel', ?, ?, 0, 'x', 0, 9, 0)",
+            {Value(kLista), Value(boton)});
+    std::vector<std::string> modos;
+    prueba::AperturaSustituta voucher("MFRMVentasComprasRetenciones", [&](forms::Apertura& a) {
+        modos.push_back(a.sesion.GLO_Modo);
+        EXPECT_EQ(a.sesion.GLO_TipoComprobante, "RI");
+        EXPECT_EQ(a.sesion.GLO_CodigoComprobante, "I129");
+        EXPECT_EQ(a.sesion.GLO_UenCuentaComprobante, 1);
+        EXPECT_EQ(a.sesion.GLO_CompraVenta, "C");
+    });
+    host_.expectMessage("Debe seleccionar un comprobante", ui::MsgResult::OK);
+    for (int i = 0; i < 2; ++i)
+        host_.expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                            ui::MsgResult::OK);
+    lista("R", [&](MFRMGrillaComprobantesRetenciones& g) {
+        desde(g, "01/01/2024");
+        g.clickControl(g.SCMDAgregar);  // "Todos los Comprobantes"
+        EXPECT_TRUE(modos.empty());
+        g.MDBCComprobantes.setListIndex(1);
+        g.clickControl(g.SCMDAgregar);
+        ASSERT_EQ(modos, std::vector<std::string>{"A"});
+        EXPECT_EQ(s().GLO_NumeroComprobante, 0);
+        EXPECT_EQ(s().GLO_LetraComprobante, " ");
+        EXPECT_EQ(s().GLO_CodigoCuentaComprobante, 0);
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        EXPECT_EQ(g.FSPRComprobantes.text(1, 2), "RI/I129 A 0002-00000007");
+        EXPECT_EQ(g.FSPRComprobantes.text(1, 15), "(01-000100) Cuenta 100");
+        EXPECT_EQ(g.MLBLRazonsocial.caption(), "(01-000100) Cuenta 100");
+        g.clickControl(g.SCMDModificar);
+        g.clickControl(g.SCMDBorrar);
+        g.clickControl(g.SCMDConsultar);
+        EXPECT_EQ(modos, (std::vector<std::string>{"A", "C"}));
+        EXPECT_EQ(s().GLO_NumeroComprobante, 7);
+        EXPECT_EQ(s().GLO_SucursalComprobante, 2);
+        EXPECT_EQ(s().GLO_CodigoCuentaComprobante, 100);
+        EXPECT_EQ(s().GLO_FechaComprobante, db::DateTime::date(2024, 3, 1));
+        EXPECT_EQ(s().GLO_TipoLiquidacion, "P");  // the code names no master table
+        // A process the list does not serve opens nothing.
+        s().GLO_TipoProceso = "X";
+        g.FSPRComprobantes.setActiveCell(1, 1);
+        g.clickControl(g.SCMDConsultar);
+        EXPECT_EQ(modos.size(), 2u);
+    });
+}
+
+// "LH" without a code lists partial and final settlements as one list, newest first; a row's master
+// table tells the settlement form which one it is.
+TEST_P(Retenciones, SettlementsOfBothTablesNewestFirst) {
+    codigo("CH", "LPH", "Liquidación parcial", 114, "PARCIALCABEZA");
+    codigo("CH", "LFH", "Liquidación final", 114, "FINALCABEZA");
+    liquidacion("PARCIALCABEZA", "PAV_", "LPH", 1, db::DateTime::date(2024, 2, 10));
+    liquidacion("PARCIALCABEZA", "PAV_", "LPH", 2, db::DateTime::date(2024, 3, 1));
+    liquidacion("FINALCABEZA", "FIV_", "LFH", 3, db::DateTime::date(2024, 2, 20));
+    std::vector<std::string> tipos;
+    prueba::AperturaSustituta hacienda("MFRMVentasComprasHacienda", [&](forms::Apertura& a) {
+        tipos.push_back(a.sesion.GLO_TipoLiquidacion);
+    });
+    lista("LH", [&](MFRMGrillaComprobantesRetenciones& g) {
+        EXPECT_EQ(g.SPNLParcial.caption(), "Comprobantes Liquidaciones NO Propias");
+        EXPECT_FALSE(g.SCMDModificar.visible());
+        EXPECT_EQ(g.MDBCComprobantes.listCount(), 3);
+        desde(g, "01/01/2024");
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(columna(g.FSPRComprobantes, 1),
+                  (std::vector<std::string>{"01/03/2024", "20/02/2024", "10/02/2024"}));
+        EXPECT_EQ(columna(g.FSPRComprobantes, 16),
+                  (std::vector<std::string>{"PARCIALCABEZA", "FINALCABEZA", "PARCIALCABEZA"}));
+        EXPECT_EQ(g.FSPRComprobantes.text(1, 7), "10.50");
+        g.FSPRComprobantes.setActiveCell(2, 1);
+        g.clickControl(g.SCMDConsultar);
+        // One code: only its table.
+        g.MDBCComprobantes.setListIndex(2);
+        g.requestFocus(g.MDBCComprobantes);
+        ASSERT_TRUE(g.validateControls());
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(columna(g.FSPRComprobantes, 16),
+                  (std::vector<std::string>{"PARCIALCABEZA", "PARCIALCABEZA"}))
+            << g.MDBCComprobantes.text();
+    });
+    EXPECT_EQ(tipos, std::vector<std::string>{"F"});
+}
+
+// A code the list cannot place: one gone from the voucher codes since the combo was filled, and an
+// "LH" code whose master table is neither settlement table; each keeps the list as it was and runs
+// no query.
+TEST_P(Retenciones, ACodeWithoutItsProcess) {
+    codigo("CH", "LPH", "Liquidación parcial", 114, "PARCIALCABEZA");
+    codigo("CH", "LXX", "Liquidación sin tabla", 114);
+    codigo("CH", "LBJ", "Liquidación dada de baja", 114, "FINALCABEZA");
+    liquidacion("PARCIALCABEZA", "PAV_", "LPH", 1, db::DateTime::date(2024, 3, 1));
+    for (int i = 0; i < 2; ++i)
+        host_.expectMessage(ui::MsgIcon::Exclamation, " Comprobante Inexistente para este Proceso",
+                            ui::MsgResult::OK, "Atención");
+    lista("LH", [&](MFRMGrillaComprobantesRetenciones& g) {
+        desde(g, "01/01/2024");
+        g.requestFocus(g.FSPRComprobantes);
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        auto elegir = [&](const char* denominacion) {
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (g.MDBCComprobantes.list(i).rfind(denominacion, 0) == 0)
+                    g.MDBCComprobantes.setListIndex(i);
+            g.requestFocus(g.MDBCComprobantes);
+        };
+        // Gone meanwhile: the check keeps the focus in the combo.
+        admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = 'LBJ'");
+        elegir("Liquidación dada de baja");
+        EXPECT_FALSE(g.validateControls());
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+        // No settlement table: no query, the rows shown stay, the focus back to the combo.
+        elegir("Liquidación sin tabla");
+        ASSERT_TRUE(g.validateControls());
+        const std::string antes = g.LOC_UltimoSQL;
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(g.LOC_UltimoSQL, antes);
+        EXPECT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+    });
+}
+
+// The receipt's button: the receipt's account locked and the sales side, listed at once.
+TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
+    codigo("RI", "I129", "Ret. IIBB", 210);
+    retencion("V", 100, 1, db::DateTime::date(2024, 3, 5));
+    retencion("C", 100, 2, db::DateTime::date(2024, 3, 5));
+    retencion("V", 200, 3, db::DateTime::date(2024, 3, 5));
+    prueba::fila(*admin, "IESUCURSALES",
+                 {{"SUC_CODIGO", Value(i16(1))}, {"SUC_DENOMINACION", Value("Casa Central")}});
+    host_.onModal(kLista, [&](ui::Form& f) {
+        auto& g = static_cast<MFRMGrillaComprobantesRetenciones&>(f);
+        EXPECT_TRUE(g.FPLIcodigoUencuenta.readOnly());
+        EXPECT_TRUE(g.FPLICodigoCuenta.readOnly());
+        EXPECT_EQ(g.FPLICodigoCuenta.backColor(), ui::colors::ReadOnlyGreen);
+        EXPECT_FALSE(g.SSFRCompraVenta.enabled());
+        EXPECT_TRUE(g.SOPTVenta.value());
+        EXPECT_EQ(g.FTXTCompraVenta.text(), "V");
+        EXPECT_EQ(g.FTXTRazonSocial.text(), "Cuenta 100");
+        EXPECT_EQ(g.FTXTNombreuen.text(), "Casa Central");
+        ASSERT_EQ(g.MDBCComprobantes.listCount(), 2);  // the sales codes only
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(columna(g.FSPRComprobantes, 14), std::vector<std::string>{"1"});
+        g.clickControl(g.SCMDSalir);
+    });
+    vouchers::AbrirRetencionesVentasRecibo(s(), 1, 100);
+}
+
+// The branch a book-numbered sales voucher proposes: the process UEN with a book, else the lowest
+// branch with one, else 0 (and then no book: "Comprobante Inexistente", Grabar hidden).
+TEST_P(Retenciones, TheProposedBranchOfABookNumberedVoucher) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
+    struct Caso {
+        std::vector<int> libros;
+        int sucursal;
+    };
+    const Caso casos[] = {{{5, 1, 3}, 1}, {{5, 3}, 3}, {{}, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sucursal);
+        admin->execute("DELETE FROM IETCOMPROBSUC");
+        for (int l : c.libros) talonario("PI", l);
+        alta("V", "PI", "P4325");
+        if (c.libros.empty()) host_.expectMessage("Comprobante Inexistente", ui::MsgResult::OK, "Atención");
+        formulario([&](MFRMVentasComprasRetenciones& f) {
+            EXPECT_TRUE(f.LOC_NumeraSistema);
+            EXPECT_EQ(f.LOC_SucursalDefecto, c.sucursal);
+            EXPECT_TRUE(f.FPLINumeroComprobante.readOnly());
+            EXPECT_TRUE(f.FPLISucursalComprobante.readOnly());  // "PI": the book's branch
+            EXPECT_EQ(f.SFRMComprobante.caption(), "Comprobante de Venta");
+            EXPECT_EQ(f.MDBCCategoriaGanancias.visible(), true);
+            if (!c.libros.empty()) {
+                EXPECT_EQ(f.FPLISucursalComprobante.text(), std::to_string(c.sucursal));
+                EXPECT_EQ(f.FPLINumeroComprobante.text(), "42");
+                EXPECT_EQ(f.caption(), "Alta de Percepción RG 4325");
+            }
+            EXPECT_EQ(f.SCMDGrabar.visible(), !c.libros.empty());
+        });
+    }
+}
+
+// The output of an issued voucher: with mail on, the frame and the UEN's default (option 136, "M"
+// when empty); with mail off, no frame and the screen.
+TEST_P(Retenciones, TheOutputFollowsTheMailService) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
+    talonario("PI", 1);
+    struct Caso {
+        const char *envio, *opcion;
+        bool marco, mail;
+    };
+    const Caso casos[] = {{"N", "", false, false}, {"S", "", true, true}, {"S", "P", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.envio) + c.opcion);
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        if (*c.opcion) prueba::opcion(*admin, 1, 136, c.opcion);
+        s().GLO_EnvioEmail = c.envio;
+        alta("V", "PI", "P4325");
+        formulario([&](MFRMVentasComprasRetenciones& f) {
+            EXPECT_EQ(f.SSFRPantallaImpresora.visible(), c.marco);
+            EXPECT_EQ(f.SOPTMail.value(), c.mail);
+            EXPECT_EQ(f.SOPTPantalla.value(), !c.mail);
+        });
+    }
+}
+
+// The voucher combo of the form: the side's codes without the sales-B types of Sistema.ini; the
+// items start again only when the code changes; "OPFFA" has no items.
+TEST_P(Retenciones, TheVoucherCodesAndTheirItems) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
+    codigo("PI", "I2459", "Percepción 2459", 231);
+    codigo("FB", "FCB", "Factura B", 232);
+    codigo("RI", "OPFFA", "Orden de pago FFA", 210);
+    talonario("PI", 1);
+    talonario("RI", 1);
+    s().Ini.GLO_ComprobanteVentaB = "FB";
+    alta("V", "PI", "P4325");
+    formulario([&](MFRMVentasComprasRetenciones& f) {
+        ASSERT_EQ(f.MDBCComprobantes.listCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(f.MDBCComprobantes.list(i).find("Factura B"), std::string::npos);
+        ASSERT_EQ(f.FSPRItemsParcial.maxRows(), 1);
+        f.FSPRItemsParcial.setMaxRows(3);
+        f.FSPRItemsParcial.setText(1, 1, "7");
+        f.MDBCComprobantes.setListIndex(f.MDBCComprobantes.listIndex());
+        EXPECT_EQ(f.FSPRItemsParcial.maxRows(), 3);
+        const int otro = f.MDBCComprobantes.listIndex() == 0 ? 1 : 0;
+        f.MDBCComprobantes.setListIndex(otro);
+        EXPECT_EQ(f.FSPRItemsParcial.maxRows(), 1);
+        EXPECT_EQ(f.FSPRItemsParcial.text(1, 1), "");
+        EXPECT_EQ(s().GLO_CodigoComprobante, "I2459");
+        EXPECT_TRUE(f.MCBXRegistroProductores.visible());
+    });
+    alta("C", "RI", "OPFFA");
+    formulario([&](MFRMVentasComprasRetenciones& f) {
+        EXPECT_TRUE(f.LOC_ComprobanteOPFFA);
+        EXPECT_EQ(f.FSPRItemsParcial.maxRows(), 0);
+        EXPECT_FALSE(f.FSPRItemsParcial.enabled());
+    });
+}
+
+// A stored voucher whose loading is not there yet offers only Salir; Consulta never saves.
+TEST_P(Retenciones, TheModesOfAStoredVoucher) {
+    codigo("RI", "I129", "Ret. IIBB", 210);
+    for (const char* modo : {"M", "C", "B"}) {
+        SCOPED_TRACE(modo);
+        alta("C", "RI", "I129");
+        s().GLO_Modo = modo;
+        if (std::string(modo) == "M") host_.expectMessage("descartar las modificaciones", ui::MsgResult::Yes);
+        formulario([&](MFRMVentasComprasRetenciones& f) {
+            EXPECT_FALSE(f.SCMDGrabar.enabled());
+            EXPECT_EQ(f.SCMDGrabar.caption(), std::string(modo) == "B" ? "Borrar" : "Grabar");
+            EXPECT_FALSE(f.SFRMComprobante.enabled());
+            f.clickControl(f.SCMDSalir);
+        });
+    }
+}
+
+// A missing contract: the lookup (not there yet, so its notice) and the contract's own message.
+TEST_P(Retenciones, AMissingContract) {
+    prueba::fila(*admin, "CONTRATOS",
+                 {{"CTO_COMPRAVENTA", Value("V")},
+                  {"CTO_UENCONTRATO", Value(i16(1))},
+                  {"CTO_NUMEROCONTRATO", Value(15)},
+                  {"CTO_ESTADO", Value("A")}});
+    db::RecordSet rs;
+    EXPECT_TRUE(business::ValidarContrato(s(), "V", 1, 15, 0, 0, 1, 100, "C", "V", rs));
+    EXPECT_EQ(rs["CTO_ESTADO"].toText(), "A");
+    EXPECT_FALSE(business::ValidarContrato(s(), "V", 1, 16, 0, 0, 1, 100, "L", "V", rs));
+    host_.expectMessage("MFRMGrillaContratosSeleccion", ui::MsgResult::OK);
+    host_.expectMessage("El Contrato Seleccionado No Existe", ui::MsgResult::OK);
+    EXPECT_FALSE(business::ValidarContrato(s(), "C", 1, 15, 0, 0, 1, 100, "C", "V", rs));
+    EXPECT_EQ(s().GLO_Modo, "S");
+}
+
+ORV_ON_BOTH_ENGINES(Retenciones);
+
+}  // namespace
