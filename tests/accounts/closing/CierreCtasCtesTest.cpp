@@ -3,6 +3,7 @@
 // supervisor's authorisation and its restoring, and the mailing reset over the label master.
 #include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/labels/MaestroEtiquetas.h"
+#include "data/Grabacion.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/accounts/Catalogos.h"
 
@@ -341,6 +342,24 @@ TEST_P(MailingCierre, AFailedClearingShowsTheErrorAndLeavesEveryLabelAsItWas) {
     f.clickControl(f.SCMDLimpiarMailing);
     EXPECT_EQ(etiquetas(), antes) << "no label added either: the completion rode on the same save";
     EXPECT_FALSE(f.MPGBAvance.visible());
+}
+
+// The label routines the label forms share: the completion of one UEN, the marks of a range.
+TEST_P(MailingCierre, TheLabelRoutinesCompleteOneUenAndMarkARange) {
+    cuenta(7, 40, "Norte Granos");
+    EXPECT_EQ(accounts::ContarEtiquetasFaltantes(s()), 2);
+    EXPECT_EQ(accounts::ContarEtiquetasFaltantes(s(), 7), 1);
+    {
+        data::TransaccionGrabacion grabacion(s());
+        std::int32_t agregadas = -1;
+        ASSERT_TRUE(accounts::CompletarMaestroEtiquetas(s(), 7, agregadas));
+        EXPECT_EQ(agregadas, 1);
+        ASSERT_TRUE(accounts::MarcarEtiquetasRango(s(), 1, 15, 7, 35, false));
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(etiquetas(),
+              (std::vector<std::string>{"1-10:1,1,1", "1-99:1,1,1", "7-30:0,1,0", "7-40:0,0,0"}));
+    EXPECT_EQ(accounts::ContarEtiquetasFaltantes(s()), 1) << "account 1-20 is not of UEN 7";
 }
 
 }  // namespace
