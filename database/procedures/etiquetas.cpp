@@ -83,4 +83,47 @@ const db::Registration kModiMaestroEtiquetas{
          retorno(c, 1, 0);
      }}};
 
+// The label rows every account of the master lacks (of one UEN, or of all with 0), unmarked, in one
+// set-based insert: the accounts are matched by key, never by counting rows. Returns "1" and how
+// many it added.
+const db::Registration kAltaMaestroEtiquetasFaltantes{
+    {"Alta_MaestroEtiquetasFaltantes",
+     {{"MET_CODIGOUEN", db::adSmallInt}},
+     db::adVarChar,
+     [](db::ProcedureCall& c) {
+         const bool unaUen = c.arg(0).toInt32Or(0) != 0;
+         const std::string sql =
+             std::string(
+                 "INSERT INTO MAESTROETIQUETAS (MET_CODIGOUEN, MET_CODIGO, MET_MARCATRABAJO, "
+                 "MET_MARCAPERSONALIZADA, MET_MARCARESUMEN) SELECT M.MAE_CODIGOUEN, M.MAE_CODIGO, 0, "
+                 "0, 0 FROM MAESTROCUENTAS M WHERE ") +
+             (unaUen ? "M.MAE_CODIGOUEN = ? AND " : "") +
+             "NOT EXISTS (SELECT 1 FROM MAESTROETIQUETAS E WHERE E.MET_CODIGOUEN = M.MAE_CODIGOUEN AND "
+             "E.MET_CODIGO = M.MAE_CODIGO)";
+         const std::int64_t filas =
+             unaUen ? c.connection().execute(sql, {c.arg(0)}) : c.connection().execute(sql);
+         retorno(c, 1, static_cast<long>(filas));
+     }}};
+
+// The mark of every label whose UEN and account fall within both ranges (ends included): the
+// working mark and the statement-issue marking; the personalised marking is the user's own and
+// stays. The mailing reset of the current-account closing clears them all with it.
+const db::Registration kModiMaestroEtiquetasRango{
+    {"Modi_MaestroEtiquetasRango",
+     {{"UENDESDE", db::adSmallInt},
+      {"CUENTADESDE", db::adInteger},
+      {"UENHASTA", db::adSmallInt},
+      {"CUENTAHASTA", db::adInteger},
+      {"MARCA", db::adBoolean},
+      {"UEN", db::adSmallInt}},
+     db::adVarChar,
+     [](db::ProcedureCall& c) {
+         const Value marca(flag(c.arg(4)));
+         const std::int64_t filas = c.connection().execute(
+             "UPDATE MAESTROETIQUETAS SET MET_MARCATRABAJO = ?, MET_MARCARESUMEN = ? WHERE MET_CODIGOUEN "
+             "BETWEEN ? AND ? AND MET_CODIGO BETWEEN ? AND ?",
+             {marca, marca, c.arg(0), c.arg(2), c.arg(1), c.arg(3)});
+         retorno(c, 1, static_cast<long>(filas));
+     }}};
+
 }  // namespace

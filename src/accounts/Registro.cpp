@@ -2,8 +2,10 @@
 
 #include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
+#include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
@@ -141,6 +143,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         resumen.showModal();
         resumen.unload();
     });
+    // The main menu's current-account closing and its five batch statement items (`Listado`).
+    registro.Registrar("MFRMCierreCtasCtes", AbrirFormularioCuentas<MFRMCierreCtasCtes>);
+    registro.Registrar("MFRMListadoresumendecuenta", AbrirFormularioCuentas<MFRMListadoresumendecuenta>);
     // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
     registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
     // The current-account analyses of the main menu.

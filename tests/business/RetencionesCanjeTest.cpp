@@ -123,12 +123,13 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // The voucher codes are among those stand-ins; the vouchers area that makes the real table is
     // left out, and the current accounts, the withholdings, the banks, the voucher-code settings and
     // the voucher books and the cash-flow settings that add columns to it (and the account
-    // sub-records, which complete the banks' table of an account's bank accounts). The withholding
-    // vouchers' file makes the real partial settlements, which the stand-in replaces: left out too.
+    // sub-records, which complete the banks' table of an account's bank accounts; the current-account
+    // closing, which completes the withholdings' closings table). The withholding vouchers' file makes
+    // the real partial settlements, which the stand-in replaces: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "retenciones_comprobantes"});
+                                     "retenciones_comprobantes", "cierre_ctasctes"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -10,9 +10,11 @@
 #include "accounts/ageing/MFRMAnticuacion.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
+#include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
 #include "accounts/classifiers/MFRMNovedadesClasificador.h"
+#include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
@@ -935,6 +937,15 @@ const Caso kCasos[] = {
      [](Entorno& e) {
          e.s.GLO_Modo = "A";
          return conPrimeraActivacion<accounts::MFRMNovedadesPotencialesClientes>(e.s);
+     }},
+    {"MFRMCierreCtasCtes", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMCierreCtasCtes>(e.s); }},
+    {"MFRMListadoresumendecuenta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = std::make_unique<accounts::MFRMListadoresumendecuenta>(e.s);
+         f->Listado = 5;  // the widest: the two bases shown
+         f->PrimeraActivacion = true;
+         return f;
      }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

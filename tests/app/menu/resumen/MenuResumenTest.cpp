@@ -1,6 +1,8 @@
 // The five statement items of the main menu, with the account area registered as the program does:
 // each opens the account statement modally in its mode and basis, and the menu unloads it.
 #include "accounts/Registro.h"
+#include "accounts/batch/MFRMListadoresumendecuenta.h"
+#include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "app/menu/AccionesMenu.h"
 #include "tests/app/menu/SesionMenu.h"
@@ -57,6 +59,60 @@ TEST_P(MenuResumen, EachStatementItemOpensTheStatementInItsModeAndBasis) {
         EXPECT_EQ(caption, c.caption);
         for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMVercuentacorriente") << "unloaded";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The five batch statement items open the batch statement form in their variant, with their
+// captions spaced as the users know them, and the menu unloads it.
+TEST_P(MenuResumen, EachBatchItemOpensTheBatchStatementFormInItsVariant) {
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = '2024-01-31'");
+    admin->execute("INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (1, 'General')");
+    const struct {
+        const char* item;
+        int listado;
+        const char* caption;
+    } casos[] = {
+        {"MNUResumenhistorico", 1, "Listado Resúmenes de Cuenta Histórico       (x  V E N C I M I E N T O)"},
+        {"MMNUEmisionresumen", 3, "Emisión de Resúmenes de Cuenta       (x  V E N C I M I E N T O)"},
+        {"MNUEmisionResumenHistoricoPorEmision", 4,
+         "Listado Resúmenes de Cuenta Histórico       (x  E M I S I O N) "},
+        {"MNUEmisionResumenDiscriminadoPorMonedas", 5,
+         "Emisión de Resúmenes de Cuenta Discriminado por Monedas"},
+        {"MNUEmisionResumenDiscriminadoPorMonedasMasContable", 6,
+         "Emisión de Resúmenes de Cuenta Discriminado por Monedas + Contable"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        EXPECT_FALSE(menu::EsItemPendiente(c.item));
+        menu::MFRMMenuPrincipal& m = crearMenu();
+        int listado = 0;
+        std::string caption;
+        host_.onModal("MFRMListadoresumendecuenta", [&](ui::Form& f) {
+            auto& lote = dynamic_cast<accounts::MFRMListadoresumendecuenta&>(f);
+            listado = lote.Listado;
+            caption = lote.caption();
+            lote.clickControl(lote.SCMDCancelar);
+        });
+        m.EjecutarAccion(*menu::BuscarAccion(c.item));
+        EXPECT_EQ(listado, c.listado);
+        EXPECT_EQ(caption, c.caption);
+        for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMListadoresumendecuenta") << "unloaded";
+    }
+}
+
+// The closing item opens the closing form at the central installation.
+TEST_P(MenuResumen, TheClosingItemOpensTheClosingForm) {
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    std::string caption;
+    host_.onModal("MFRMCierreCtasCtes", [&](ui::Form& f) {
+        caption = f.caption();
+        f.clickControl(dynamic_cast<accounts::MFRMCierreCtasCtes&>(f).SCMDCancelar);
+    });
+    m.EjecutarAccion(*menu::BuscarAccion("MNUCierrectacte"));
+    EXPECT_EQ(caption, "Cierre de Orvanel");
 }
 
 }  // namespace
