@@ -39,7 +39,6 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     : forms::Formulario(s.host, "MFRMFacturaVarios"), s_(s) {
     setCaption("Ingreso Comprobantes de Varios");
     setKeyPreview(true);
-    ftxtprimerfoco.setWidthChars(1);
     ftxtprimerfoco.setTabStop(false);
     MlblFechaTrabajo.setCaption("Fecha :");
     MlblUen.setCaption("U.E.N. :");
@@ -129,15 +128,6 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
         d->setReadOnly(true);
         d->setTabStop(false);
     }
-    FtxtUenNombre.setWidthChars(20);
-    FtxtNombreConcepto.setWidthChars(30);
-    FtxtNombreCuenta.setWidthChars(34);
-    FtxtDomicilio.setWidthChars(34);
-    FtxtLocalidad.setWidthChars(24);
-    FtxtMoneda.setWidthChars(14);
-    FtxtReferencia.setWidthChars(34);
-    McboIva.setWidthChars(28);
-    McboAgrupacion.setWidthChars(38);
     FSPRPercepciones.setMaxCols(3);
     FSPRPercepciones.setMaxRows(0);
     FSPRPercepciones.setColumnHeader(1, "Descripción");
@@ -145,42 +135,114 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     FSPRPercepciones.setColumnHeader(3, "Clave Lógica");
     FSPRPercepciones.setVisible(false);
 
-    int fila = 1;
-    putInRow({&MlblFechaTrabajo, &FmskFechaTrabajo, &MlblUen, &FintUenCompro, &FtxtUenNombre, &MlblOrden,
-              &FintOrden, &MlblFacturaa, &McboFacturaa});
-    MlblFechaTrabajo.setLayoutRow(fila++);
-    putInRow({&MlblTipoMovimiento, &McboTipoMovimiento, &MlblConcepto, &FmskConcepto, &FtxtNombreConcepto,
-              &ScmdAyuConcepto});
-    MlblTipoMovimiento.setLayoutRow(fila++);
-    putInRow({&MlblCuenta, &ftxtprimerfoco, &FintUenCuenta, &FintCodigoCuenta, &FtxtNombreCuenta,
-              &ScmdAyuCuenta, &MlblDomicilio, &FtxtDomicilio});
-    MlblCuenta.setLayoutRow(fila++);
-    putInRow({&MlblLocalidad, &FtxtCodigoPostal, &FtxtLocalidad, &ScmdAyuCodigoPostal, &MlblIva, &McboIva,
-              &MlblCuit, &FmskCuit});
-    MlblLocalidad.setLayoutRow(fila++);
-    putInRow({&MlblAgrupacion, &McboAgrupacion, &MlblLetra, &FtxtLetra, &MlblSucursal, &FintSucursal,
-              &MlblComprobante, &FintComprobante});
-    MlblAgrupacion.setLayoutRow(fila++);
-    putInRow({&MlblCAI, &FtxtCAI, &MlblVencimientoCai, &FmskVencimientoCai, &MlblControladorFiscal,
-              &McboControladorFiscal, &ScmdRegistrarCai});
-    MlblCAI.setLayoutRow(fila++);
-    putInRow({&MlblFechaEmision, &FmskFechaEmision, &MlblFechaVencimiento, &FmskFechaVencimiento, &MlblCuotas,
-              &FintCuotas, &MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio,
-              &ScmdCambios});
-    MlblFechaEmision.setLayoutRow(fila++);
-    putInRow({&MlblReferencia, &FtxtReferencia, &ScmdOCC, &ScmdDistribucion});
-    MlblReferencia.setLayoutRow(fila++);
-    SfrmDCContabilidad.setLayoutRow(fila++);
-    putInRow({&MlblSubtotal, &FdblSubtotal, &MlblIvaCalculo, &Fdblivacalculo, &MlblIvaImporte, &Fdbliva,
-              &MlblIvaRni, &Fdblivarni, &MlblFechaIva, &Fmskfechaiva});
-    MlblSubtotal.setLayoutRow(fila++);
-    putInRow({&MlblNoGravado, &fdblnogravado, &MlblIvaPercep, &Fdblivapercep, &MlblImpuestos, &Fdblimpuestos,
-              &SCMDPercIIBB, &Fdblingbrutos, &MlblTotal, &FdblTotalesGenNeto});
-    MlblNoGravado.setLayoutRow(fila++);
-    putInRow({&MlblTotalAnterior, &FdblTotalesGenNetoAnt, &MlblTotalMoneda, &FdblTotalesGenNetoMoneda});
-    MlblTotalAnterior.setLayoutRow(fila++);
-    putInRow({&ScmdGrabar, &ScmdRehacer, &ScmdVencimientos, &ScmdSalir});
-    ScmdGrabar.setLayoutRow(fila);
+    // The design's positions in twips: eight rows above the grid, the amounts and buttons below.
+    setSize(11895, 7725);
+    SfrmFondo.setGeometry(0, 0, 11895, 7725);
+    struct Pos {
+        ui::Control* control;
+        int ancho;
+    };
+    const auto fila = [](int y, std::initializer_list<Pos> controles, int alto = 285) {
+        int x = 120;
+        for (const Pos& p : controles) {
+            p.control->setGeometry(x, y, p.ancho, alto);
+            x += p.ancho + 60;
+        }
+    };
+    fila(120, {{&MlblFechaTrabajo, 600},
+               {&FmskFechaTrabajo, 1250},
+               {&MlblUen, 700},
+               {&FintUenCompro, 450},
+               {&FtxtUenNombre, 2000},
+               {&MlblOrden, 650},
+               {&FintOrden, 1000},
+               {&MlblFacturaa, 1350},
+               {&McboFacturaa, 1800}});
+    fila(495, {{&MlblTipoMovimiento, 1500},
+               {&McboTipoMovimiento, 3000},
+               {&MlblConcepto, 1500},
+               {&FmskConcepto, 1000},
+               {&FtxtNombreConcepto, 3100},
+               {&ScmdAyuConcepto, 300}});
+    fila(870, {{&MlblCuenta, 700},
+               {&ftxtprimerfoco, 105},
+               {&FintUenCuenta, 500},
+               {&FintCodigoCuenta, 1200},
+               {&FtxtNombreCuenta, 3000},
+               {&ScmdAyuCuenta, 300},
+               {&MlblDomicilio, 950},
+               {&FtxtDomicilio, 4200}});
+    fila(1245, {{&MlblLocalidad, 850},
+                {&FtxtCodigoPostal, 900},
+                {&FtxtLocalidad, 2200},
+                {&ScmdAyuCodigoPostal, 300},
+                {&MlblIva, 500},
+                {&McboIva, 3300},
+                {&MlblCuit, 550},
+                {&FmskCuit, 1500}});
+    fila(1620, {{&MlblAgrupacion, 1100},
+                {&McboAgrupacion, 4200},
+                {&MlblLetra, 550},
+                {&FtxtLetra, 350},
+                {&MlblSucursal, 800},
+                {&FintSucursal, 700},
+                {&MlblComprobante, 750},
+                {&FintComprobante, 1200}});
+    fila(1995, {{&MlblCAI, 500},
+                {&FtxtCAI, 1700},
+                {&MlblVencimientoCai, 1450},
+                {&FmskVencimientoCai, 1250},
+                {&MlblControladorFiscal, 1650},
+                {&McboControladorFiscal, 700},
+                {&ScmdRegistrarCai, 1300}});
+    fila(2370, {{&MlblFechaEmision, 800},
+                {&FmskFechaEmision, 1250},
+                {&MlblFechaVencimiento, 1050},
+                {&FmskFechaVencimiento, 1250},
+                {&MlblCuotas, 650},
+                {&FintCuotas, 500},
+                {&MlblMoneda, 750},
+                {&FintMoneda, 450},
+                {&FtxtMoneda, 1200},
+                {&ScmdAyuMoneda, 300},
+                {&MlblCambio, 650},
+                {&FdblCambio, 1100},
+                {&ScmdCambios, 500}});
+    fila(2745,
+         {{&MlblReferencia, 1050}, {&FtxtReferencia, 4500}, {&ScmdOCC, 1000}, {&ScmdDistribucion, 1200}});
+    SfrmDCContabilidad.setGeometry(90, 3120, 11700, 2805);
+    SsprDCContabilidad.setGeometry(0, 0, 11700, 2805);
+    FSPRPercepciones.setGeometry(6600, 1100, 5000, 1600);
+    fila(6000, {{&MlblSubtotal, 850},
+                {&FdblSubtotal, 1250},
+                {&MlblIvaCalculo, 1200},
+                {&Fdblivacalculo, 1250},
+                {&MlblIvaImporte, 500},
+                {&Fdbliva, 1250},
+                {&MlblIvaRni, 1000},
+                {&Fdblivarni, 1250},
+                {&MlblFechaIva, 900},
+                {&Fmskfechaiva, 950}});
+    fila(6375, {{&MlblNoGravado, 1050},
+                {&fdblnogravado, 1250},
+                {&MlblIvaPercep, 850},
+                {&Fdblivapercep, 1250},
+                {&MlblImpuestos, 900},
+                {&Fdblimpuestos, 1250},
+                {&SCMDPercIIBB, 1050},
+                {&Fdblingbrutos, 1250},
+                {&MlblTotal, 500},
+                {&FdblTotalesGenNeto, 1300}});
+    fila(6800,
+         {{&ScmdGrabar, 1100},
+          {&ScmdRehacer, 1100},
+          {&ScmdVencimientos, 1300},
+          {&MlblTotalAnterior, 1250},
+          {&FdblTotalesGenNetoAnt, 1300},
+          {&MlblTotalMoneda, 1200},
+          {&FdblTotalesGenNetoMoneda, 1300},
+          {&ScmdSalir, 1100}},
+         375);
 
     ConectarGrilla();
 

@@ -152,7 +152,10 @@ TEST_P(FacturaVarios, RehacerStartsANewVoucherOver) {
     auto f = abrir(1);
     f->FtxtReferencia.setText("algo");
     f->FintCodigoCuenta.setValue("125");
+    // The instalments typed for the voucher go with it: the due-date editor is unloaded.
+    s().GLO_EditorVencimientos = std::make_shared<int>(3);
     f->ScmdRehacer_Click();
+    EXPECT_EQ(s().GLO_EditorVencimientos, nullptr);
     EXPECT_EQ(f->FtxtReferencia.text(), "");
     EXPECT_EQ(f->FintCodigoCuenta.value(), "0");
     EXPECT_EQ(f->McboFacturaa.text(), "Proveedores");
