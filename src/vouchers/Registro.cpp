@@ -1,5 +1,6 @@
 #include "vouchers/Registro.h"
 
+#include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -22,6 +23,9 @@ void abrirPadron(forms::Apertura& a, F& f) {
 }  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
+    // The received voucher: the analytic query and the journal-entry forms show a stored one (4), the
+    // payment order enters one from a selection (1).
+    registro.Registrar("MFRMFacturaVarios", AbrirFacturaVarios);
     registro.Registrar("MFRMDn7007ActualizacionAlicuota", [](forms::Apertura& a) {
         MFRMDn7007ActualizacionAlicuota f(a.sesion);
         f.MonotributistaLocal = a.propiedadBool("MonotributistaLocal", false);

@@ -114,12 +114,13 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // the ledger accounts' voucher items, the articles to the account master's order lines: they go
     // with it.
     // The potential customers complete the account master's table: they go with it too.
+    // The received vouchers complete the treasury's voucher tables: they go with it as well.
     prueba::BaseEmpresa sinMenu(
-        GetParam(),
-        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
-                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
-                              "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
-                              "articulos", "potenciales_clientes", "retenciones_comprobantes"}));
+        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
+                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
+                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
+                                          "catalogos_comprobantes", "articulos", "potenciales_clientes",
+                                          "retenciones_comprobantes", "comprobantes_terceros"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));

@@ -123,6 +123,7 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -878,6 +879,16 @@ const Caso kCasos[] = {
          return f;
      }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
+    {"MFRMFacturaVarios", [](Entorno& e) { return enModo<vouchers::MFRMFacturaVarios>(e, 1); }},
+    {"MFRMFacturaVarios_4",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMFacturaVarios>(e.s);
+         f->Action = 4;  // the demo company's stored invoice
+         f->primeractivacion = true;
+         f->GI_Cla_CAR_SUCURSAL = 1;
+         f->GL_Cla_CAR_COMPROBA = 1;
+         return f;
+     }},
     {"MFRMGrillaClasificador",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "";

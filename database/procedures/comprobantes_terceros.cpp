@@ -1,0 +1,170 @@
+// Received-voucher procedures: the header row of IETERCEROSCOM and the imputation lines of
+// IETERCEROSCOMIMP, inserted and removed. The received-voucher form, the VAT adjustments and the
+// modification of automatic entries write them inside their own saves. A removal deletes the rows,
+// so the same save may insert the same key again (a modification is a removal and an insert).
+#include "database/procedures/Procedures.h"
+#include "platform/db/Error.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using procedimientos::fecha;
+using procedimientos::kMoneda;
+
+// One argument of an insert, in call order: the column it fills ("" for the positions no column
+// takes) and whether it arrives as "dd/mm/yyyy" text.
+struct Argumento {
+    const char* columna;
+    int tipo;
+    bool esFecha = false;
+};
+
+const std::vector<Argumento>& argumentosCabecera() {
+    static const std::vector<Argumento> a = {
+        {"TCE_SUCURSAL", db::adSmallInt},
+        {"TCE_IDCOMPROBANTE", db::adInteger},
+        {"TCE_TIPOENTIDAD", db::adSmallInt},
+        {"TCE_CODIGOENTIDAD", db::adVarChar},
+        {"TCE_CLASEMOV", db::adSmallInt},
+        {"TCE_LETRA", db::adVarChar},
+        {"TCE_PUNTOVENTA", db::adSmallInt},
+        {"TCE_COMPROBANTE", db::adInteger},
+        {"", db::adVarChar},
+        {"TCE_FECHAEMISION", db::adVarChar, true},
+        {"TCE_FECHAINGRESO", db::adVarChar, true},
+        {"TCE_FECHABAJA", db::adVarChar, true},
+        {"TCE_FECHAVENC", db::adVarChar, true},
+        {"TCE_FECHAVENCORIGINAL", db::adVarChar, true},
+        {"TCE_CODDOCCONTABLE", db::adVarChar},
+        {"TCE_SUBDIARIO", db::adSmallInt},
+        {"TCE_ASIENTOINGRESO", db::adInteger},
+        {"TCE_CODIGOCTACTE", db::adVarChar},
+        {"TCE_COTIZACION", kMoneda},
+        {"TCE_TIPOCONCTACTE", db::adVarChar},
+        {"TCE_CONCEPTOCTACTE", db::adVarChar},
+        {"TCE_NOMBREENTIDAD", db::adVarChar},
+        {"", db::adVarChar},
+        {"TCE_DOMICILIO", db::adVarChar},
+        {"TCE_CODPOSTAL", db::adInteger},
+        {"TCE_TELEFONO", db::adVarChar},
+        {"TCE_CODIGOIVA", db::adSmallInt},
+        {"TCE_CUIT", db::adVarChar},
+        {"TCE_AGRUPACIONCTACTE", db::adInteger},
+        {"", db::adVarChar},
+        {"TCE_PORCIVA", kMoneda},
+        {"", db::adVarChar},
+        {"", db::adVarChar},
+        {"", db::adVarChar},
+        {"", db::adVarChar},
+        {"", db::adVarChar},
+        {"", db::adVarChar},
+        {"TCE_REFERENCIA", db::adVarChar},
+        {"TCE_DETALLE", db::adVarChar},
+        {"TCE_MONEDA", db::adSmallInt},
+        {"TCE_CAMBIO", kMoneda},
+        {"TCE_SUBTOTALMONEDA", kMoneda},
+        {"TCE_SUBTOTALLOCAL", kMoneda},
+        {"TCE_NOGRAVADOMONEDA", kMoneda},
+        {"TCE_NOGRAVADOLOCAL", kMoneda},
+        {"TCE_NETOMONEDA", kMoneda},
+        {"TCE_NETOLOCAL", kMoneda},
+        {"TCE_IVAMONEDA", kMoneda},
+        {"TCE_IVALOCAL", kMoneda},
+        {"TCE_IVARNIMONEDA", kMoneda},
+        {"TCE_IVARNILOCAL", kMoneda},
+        {"TCE_PERIVAMONEDA", kMoneda},
+        {"TCE_PERIVALOCAL", kMoneda},
+        {"TCE_OTROSIMPMONEDA", kMoneda},
+        {"TCE_OTROSIMPLOCAL", kMoneda},
+        {"TCE_INGBRUMONEDA", kMoneda},
+        {"TCE_INGBRULOCAL", kMoneda},
+        {"TCE_TOTALMONEDA", kMoneda},
+        {"TCE_TOTALLOCAL", kMoneda},
+        {"TCE_ANIOMESIVA", db::adVarChar},
+        {"TRA_SUCURSAL", db::adSmallInt},
+        {"TCE_CAI", db::adVarChar},
+        {"TCE_VTOCAI", db::adVarChar, true},
+        {"TCE_CONFIS", db::adVarChar},
+    };
+    return a;
+}
+
+const std::vector<Argumento>& argumentosDetalle() {
+    static const std::vector<Argumento> a = {
+        {"TCD_SUCURSAL", db::adSmallInt},
+        {"TCD_IDCOMPROBANTE", db::adInteger},
+        {"TCD_GRUPOLINEA", db::adInteger},
+        {"TCD_CTB_TIPOCONCTACTE", db::adVarChar},
+        {"TCD_CTB_CONCEPTOCTACTE", db::adVarChar},
+        {"TCD_CLAVEMOVIMIENTO", db::adVarChar},
+        {"TCD_GRAVADO", db::adVarChar},
+        {"TCD_PORCIVA", kMoneda},
+        {"TCD_TOTALMONEDA", kMoneda},
+        {"TCD_TOTALLOCAL", kMoneda},
+        {"TRA_SUCURSAL", db::adSmallInt},
+    };
+    return a;
+}
+
+std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
+    std::vector<db::Parameter> p;
+    int reservado = 0;
+    for (const Argumento& a : args)
+        p.push_back({*a.columna ? a.columna : "RESERVADO_" + std::to_string(++reservado), a.tipo});
+    return p;
+}
+
+// Inserts the row of a call, stamped "A" for transmission.
+void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
+    std::string columnas, marcas;
+    db::Params valores;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!*args[i].columna) continue;
+        columnas += std::string(args[i].columna) + ", ";
+        marcas += "?, ";
+        const db::Value& v = c.arg(static_cast<int>(i));
+        valores.push_back(args[i].esFecha ? fecha(v) : v);
+    }
+    c.connection().execute(
+        std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')",
+        valores);
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
+const std::vector<db::Parameter> kClave = {
+    {"SUCURSAL", db::adSmallInt}, {"IDCOMPROBANTE", db::adInteger}, {"UEN", db::adSmallInt}};
+
+const db::Registration kAltaComprobantesTerceros{
+    {"Alta_ComprobantesTerceros", parametros(argumentosCabecera()), db::adInteger,
+     [](db::ProcedureCall& c) { insertar(c, "IETERCEROSCOM", argumentosCabecera()); }}};
+
+const db::Registration kAltaComprobantesTercerosDet{
+    {"Alta_ComprobantesTercerosDet", parametros(argumentosDetalle()), db::adInteger,
+     [](db::ProcedureCall& c) { insertar(c, "IETERCEROSCOMIMP", argumentosDetalle()); }}};
+
+// The header of a key that is not there fails the save: a voucher another station removed is never
+// taken for removed here.
+const db::Registration kBajaComprobantesTerceros{
+    {"Baja_ComprobantesTerceros", kClave, db::adInteger, [](db::ProcedureCall& c) {
+         const std::int64_t filas = c.connection().execute(
+             "DELETE FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+             {c.arg(0), c.arg(1)});
+         if (filas == 0)
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound, "El comprobante " + c.arg(0).toText() + "-" +
+                                                                     c.arg(1).toText() + " no existe.");
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+// Every line of the voucher; a voucher without lines has nothing to remove.
+const db::Registration kBajaComprobantesTercerosDet{
+    {"Baja_ComprobantesTercerosDet", kClave, db::adInteger, [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM IETERCEROSCOMIMP WHERE TCD_SUCURSAL = ? AND TCD_IDCOMPROBANTE = ?",
+             {c.arg(0), c.arg(1)});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+}  // namespace

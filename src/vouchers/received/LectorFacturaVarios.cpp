@@ -1,0 +1,52 @@
+#include "vouchers/received/LectorFacturaVarios.h"
+
+#include "platform/db/Error.h"
+
+namespace vouchers {
+
+namespace {
+db::Connection& lectura(data::Session& s) {
+    if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+    return *s.conexion;
+}
+}  // namespace
+
+db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal) {
+    return lectura(s).query("SELECT SUC_CODIGO, SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
+                            {db::Value(sucursal)});
+}
+
+db::RecordSet LeerMaestroCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
+    return lectura(s).query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                            {db::Value(uen), db::Value(cuenta)});
+}
+
+db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo) {
+    return lectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {db::Value(codigo)});
+}
+
+db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial) {
+    return lectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?", {db::Value(oficial)});
+}
+
+db::RecordSet LeerMoneda(data::Session& s, std::int16_t moneda) {
+    return lectura(s).query("SELECT MON_DENOMINACION, MON_TIPOUSO FROM IEMONEDAS WHERE MON_CODIGO = ?",
+                            {db::Value(moneda)});
+}
+
+db::RecordSet LeerCondicionesIva(data::Session& s) {
+    return lectura(s).query("SELECT IVA_CODIGO, IVA_SITUACION FROM CONDICIONIVA ORDER BY IVA_CODIGO");
+}
+
+db::RecordSet LeerAgrupaciones(data::Session& s, const std::string& tipo, const std::string& codigo,
+                               std::int16_t uen, std::int32_t cuenta) {
+    return lectura(s).query(
+        "SELECT AGP_CODIGO, AGP_DESCRIPCION FROM AGRUPACIONES "
+        "INNER JOIN AGRUPACIONESCUENTA ON ACU_CODIGOAGP = AGP_CODIGO "
+        "INNER JOIN IECTACTEAGRCCOD ON ACO_CODIGOAGP = AGP_CODIGO "
+        "WHERE ACU_CODIGOUEN = ? AND ACU_CODIGOMAE = ? AND COALESCE(ACU_DESHABILITADO, 0) = 0 "
+        "AND ACO_TIPO = ? AND ACO_CODIGO = ? ORDER BY AGP_CODIGO",
+        {db::Value(uen), db::Value(cuenta), db::Value(tipo), db::Value(codigo)});
+}
+
+}  // namespace vouchers

@@ -1,0 +1,266 @@
+#pragma once
+// "Ingreso Comprobantes de Varios": a voucher received from a supplier, carrier, grain creditor,
+// service provider or sundry payee ("Varios"), with its header, amounts, accounting lines and totals.
+// The caller picks the mode in `Action` (1 entry, 2 modification, 3 deletion, 4 view), sets
+// `primeractivacion`, the key (`GI_Cla_CAR_SUCURSAL`, `GL_Cla_CAR_COMPROBA`) and, for an entry from a
+// selection, `altaseleccion` with the FI_ presets; it reads the key back after the form returns (both
+// above 0: the voucher was entered). The form loads on the activation that finds `primeractivacion`
+// set; later activations (back from a dialog) leave what the user typed.
+//
+// Files: MFRMFacturaVarios.cpp the screen, the first activation per mode, the entry state of the
+// header, Reinicializar, ScmdRehacer, the keys and Salir; _Campos.cpp the numbered field filler
+// LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the VAT-condition and grouping combos;
+// _Grilla.cpp the accounting grid's columns and set-up; _Grabacion.cpp the writers and removers of
+// the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the reads.
+//
+// Seams left for the issues that complete the form: loading a stored voucher (LlenarForm,
+// CargarDistribucionEP, the record lock and the stored journal entry), the field checks and
+// handlers, the grid's keys and cells, the save (GrabarForm), the quality-order dialog.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vouchers {
+
+// The accounting grid's columns.
+namespace colfv {
+inline constexpr int Concepto = 1, BotonConcepto = 2, RecordConcepto = 3, Cuenta = 4, BotonCuenta = 5,
+                     RecordCuenta = 6, Referencia = 7, AfPermitida = 8, FilaObligatoria = 9, Bancaria = 10,
+                     BanCodComp = 11, BanClaveComp = 12, BanDivComp = 13, BanDetalleComp = 14,
+                     BanFechaMov = 15, BanFechaVen = 16, DH = 17, CodigoMoneda = 18, MontoMoneda = 19,
+                     Cambio = 20, Monto = 21, FilaAutomatica = 22, PorcIva = 23, Distribucion = 24,
+                     UenOrdenCalidad = 25, NumeroOrdenCalidad = 26, Cantidad = 26;
+}
+
+// "Comprobante a :" item data.
+namespace facturaa {
+inline constexpr long Proveedores = 1, Transportistas = 2, AcreedoresCereal = 3, Prestadores = 4, Varios = 5;
+}
+
+class MFRMFacturaVarios : public forms::Formulario {
+  public:
+    explicit MFRMFacturaVarios(data::Session& s);
+    ~MFRMFacturaVarios() override;
+
+    // The opening protocol.
+    std::uint8_t Action = 0;
+    bool primeractivacion = false;
+    ui::Form* TABLA = nullptr;
+    std::int16_t GI_Cla_CAR_SUCURSAL = 0;
+    std::int32_t GL_Cla_CAR_COMPROBA = 0;
+    bool altaseleccion = false;
+    std::int16_t FI_UenCuenta = 0;
+    std::int32_t FI_CodigoCuenta = 0;
+    std::string FI_Beneficiario, FI_Domicilio, FI_Cuit, FI_Referencia;
+    std::int32_t FI_CodigoPostal = 0;
+    std::uint8_t FI_CodigoIva = 2;
+
+    // The result sets of the form (CerrarCursores closes them all).
+    data::Recordset PR_Mae_ComprobTerceros, PR_Det_DCContabilidad, PR_ConContable, PR_PlanCuentas,
+        PR_MaestroCuentas, PR_DocContable, PR_TipComprobante, PR_CodComprobante, PR_CodComprobanteSuc,
+        PR_CodigoPostal, PR_Moneda;
+
+    // The screen, top to bottom.
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MlblFechaTrabajo = add<ui::Label>("MlblFechaTrabajo");
+    ui::MaskBox& FmskFechaTrabajo = add<ui::MaskBox>("FmskFechaTrabajo", "##/##/####");
+    ui::Label& MlblUen = add<ui::Label>("MlblUen");
+    ui::IntegerBox& FintUenCompro = add<ui::IntegerBox>("FintUenCompro");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Label& MlblOrden = add<ui::Label>("MlblOrden");
+    ui::IntegerBox& FintOrden = add<ui::IntegerBox>("FintOrden");
+    ui::Label& MlblFacturaa = add<ui::Label>("MlblFacturaa");
+    ui::ComboBox& McboFacturaa = add<ui::ComboBox>("McboFacturaa");
+    ui::Label& MlblTipoMovimiento = add<ui::Label>("MlblTipoMovimiento");
+    ui::ComboBox& McboTipoMovimiento = add<ui::ComboBox>("McboTipoMovimiento");
+    ui::Label& MlblConcepto = add<ui::Label>("MlblConcepto");
+    ui::MaskBox& FmskConcepto = add<ui::MaskBox>("FmskConcepto", "AA.AAAAA");
+    ui::TextBox& FtxtNombreConcepto = add<ui::TextBox>("FtxtNombreConcepto");
+    ui::Button& ScmdAyuConcepto = add<ui::Button>("ScmdAyuConcepto");
+    ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
+    ui::Button& ScmdAyuCuenta = add<ui::Button>("ScmdAyuCuenta");
+    ui::Label& MlblDomicilio = add<ui::Label>("MlblDomicilio");
+    ui::TextBox& FtxtDomicilio = add<ui::TextBox>("FtxtDomicilio");
+    ui::Label& MlblLocalidad = add<ui::Label>("MlblLocalidad");
+    ui::TextBox& FtxtCodigoPostal = add<ui::TextBox>("FtxtCodigoPostal");
+    ui::TextBox& FtxtLocalidad = add<ui::TextBox>("FtxtLocalidad");
+    ui::Button& ScmdAyuCodigoPostal = add<ui::Button>("ScmdAyuCodigoPostal");
+    ui::Label& MlblIva = add<ui::Label>("MlblIva");
+    ui::ComboBox& McboIva = add<ui::ComboBox>("McboIva");
+    ui::Label& MlblCuit = add<ui::Label>("MlblCuit");
+    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", "##-########-#");
+    ui::Label& MlblAgrupacion = add<ui::Label>("MlblAgrupacion");
+    ui::ComboBox& McboAgrupacion = add<ui::ComboBox>("McboAgrupacion");
+    ui::Label& MlblLetra = add<ui::Label>("MlblLetra");
+    ui::TextBox& FtxtLetra = add<ui::TextBox>("FtxtLetra");
+    ui::Label& MlblSucursal = add<ui::Label>("MlblSucursal");
+    ui::IntegerBox& FintSucursal = add<ui::IntegerBox>("FintSucursal");
+    ui::Label& MlblComprobante = add<ui::Label>("MlblComprobante");
+    ui::IntegerBox& FintComprobante = add<ui::IntegerBox>("FintComprobante");
+    ui::Label& MlblCAI = add<ui::Label>("MlblCAI");
+    ui::TextBox& FtxtCAI = add<ui::TextBox>("FtxtCAI");
+    ui::Label& MlblVencimientoCai = add<ui::Label>("MlblVencimientoCai");
+    ui::MaskBox& FmskVencimientoCai = add<ui::MaskBox>("FmskVencimientoCai", "##/##/####");
+    ui::Label& MlblControladorFiscal = add<ui::Label>("MlblControladorFiscal");
+    ui::ComboBox& McboControladorFiscal = add<ui::ComboBox>("McboControladorFiscal");
+    ui::Button& ScmdRegistrarCai = add<ui::Button>("ScmdRegistrarCai");
+    ui::Label& MlblFechaEmision = add<ui::Label>("MlblFechaEmision");
+    ui::MaskBox& FmskFechaEmision = add<ui::MaskBox>("FmskFechaEmision", "##/##/####");
+    ui::Label& MlblFechaVencimiento = add<ui::Label>("MlblFechaVencimiento");
+    ui::MaskBox& FmskFechaVencimiento = add<ui::MaskBox>("FmskFechaVencimiento", "##/##/####");
+    ui::Label& MlblCuotas = add<ui::Label>("MlblCuotas");
+    ui::IntegerBox& FintCuotas = add<ui::IntegerBox>("FintCuotas");
+    ui::Label& MlblMoneda = add<ui::Label>("MlblMoneda");
+    ui::IntegerBox& FintMoneda = add<ui::IntegerBox>("FintMoneda");
+    ui::TextBox& FtxtMoneda = add<ui::TextBox>("FtxtMoneda");
+    ui::Button& ScmdAyuMoneda = add<ui::Button>("ScmdAyuMoneda");
+    ui::Label& MlblCambio = add<ui::Label>("MlblCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
+    ui::Label& MlblReferencia = add<ui::Label>("MlblReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Button& ScmdOCC = add<ui::Button>("ScmdOCC");
+    ui::Button& ScmdDistribucion = add<ui::Button>("ScmdDistribucion");
+    ui::Frame& SfrmDCContabilidad = add<ui::Frame>("SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Grid& FSPRPercepciones = addTo<ui::Grid>(SfrmDCContabilidad, "FSPRPercepciones");
+    ui::Label& MlblSubtotal = add<ui::Label>("MlblSubtotal");
+    ui::DecimalBox& FdblSubtotal = add<ui::DecimalBox>("FdblSubtotal", 2);
+    ui::Label& MlblIvaCalculo = add<ui::Label>("MlblIvaCalculo");
+    ui::DecimalBox& Fdblivacalculo = add<ui::DecimalBox>("Fdblivacalculo", 2);
+    ui::Label& MlblIvaImporte = add<ui::Label>("MlblIvaImporte");
+    ui::DecimalBox& Fdbliva = add<ui::DecimalBox>("Fdbliva", 2);
+    ui::Label& MlblIvaRni = add<ui::Label>("MlblIvaRni");
+    ui::DecimalBox& Fdblivarni = add<ui::DecimalBox>("Fdblivarni", 2);
+    ui::Label& MlblFechaIva = add<ui::Label>("MlblFechaIva");
+    ui::MaskBox& Fmskfechaiva = add<ui::MaskBox>("Fmskfechaiva", "##/####");
+    ui::Label& MlblNoGravado = add<ui::Label>("MlblNoGravado");
+    ui::DecimalBox& fdblnogravado = add<ui::DecimalBox>("fdblnogravado", 2);
+    ui::Label& MlblIvaPercep = add<ui::Label>("MlblIvaPercep");
+    ui::DecimalBox& Fdblivapercep = add<ui::DecimalBox>("Fdblivapercep", 2);
+    ui::Label& MlblImpuestos = add<ui::Label>("MlblImpuestos");
+    ui::DecimalBox& Fdblimpuestos = add<ui::DecimalBox>("Fdblimpuestos", 2);
+    ui::Button& SCMDPercIIBB = add<ui::Button>("SCMDPercIIBB");
+    ui::DecimalBox& Fdblingbrutos = add<ui::DecimalBox>("Fdblingbrutos", 2);
+    ui::Label& MlblTotal = add<ui::Label>("MlblTotal");
+    ui::DecimalBox& FdblTotalesGenNeto = add<ui::DecimalBox>("FdblTotalesGenNeto", 2);
+    ui::Button& ScmdGrabar = add<ui::Button>("ScmdGrabar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdVencimientos = add<ui::Button>("ScmdVencimientos");
+    ui::Label& MlblTotalAnterior = add<ui::Label>("MlblTotalAnterior");
+    ui::DecimalBox& FdblTotalesGenNetoAnt = add<ui::DecimalBox>("FdblTotalesGenNetoAnt", 2);
+    ui::Label& MlblTotalMoneda = add<ui::Label>("MlblTotalMoneda");
+    ui::DecimalBox& FdblTotalesGenNetoMoneda = add<ui::DecimalBox>("FdblTotalesGenNetoMoneda", 2);
+    ui::Button& ScmdSalir = add<ui::Button>("ScmdSalir");
+
+    // A caller's property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // MFRMFacturaVarios.cpp
+    void HabilitarEncabezado();
+    void Reinicializar();
+    void CerrarCursores();
+    void ScmdRehacer_Click();
+    void ScmdSalir_Click();
+
+    // The numbered field filler (MFRMFacturaVarios_Campos.cpp): `control` may be none for the numbers
+    // that only open a result set; `origen` the row the value comes from (none: the form's own).
+    void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* origen = nullptr);
+
+    // MFRMFacturaVarios_Combos.cpp
+    void LlenarComboIva();
+    void LlenarComboAgrupacion();
+    void McboAgrupacion_GotFocus();
+
+    // MFRMFacturaVarios_Grilla.cpp
+    void SsprDCContabilidad_InicializarSpread();
+    void HabilitarCuerpo();
+    forms::DefinicionTabla& Tabla();
+
+    // The writers and removers of the save (MFRMFacturaVarios_Grabacion.cpp): each shows its own box
+    // and raises the error again, so that the save it runs in rolls back.
+    void GrabarMaestro();
+    void SsprDCContabilidad_GrabarDetalle();
+    void BorrarMaestro();
+    void BorrarDetalle();
+
+    // What GrabarMaestro leaves for the later steps of the same save.
+    std::int16_t TipoEntidad = 0;
+    std::int32_t CodigoCtaCte = 0;
+    std::string CodigoComprobanteGrabado;
+    std::int32_t CodigoAgrupacion = 0;
+
+    // The private state the later steps share (read by the tests too).
+    std::string ClaveBloqueo, TablaMaestro;
+    std::int16_t SucursalComprobante = 0;
+    std::string TipoComprobante, CodigoComprobante, DocContable;
+    std::int16_t MonedaComprobante = 0;
+    std::int32_t IdComprobante = 0;
+    std::int32_t AsientoIngreso = 0;
+    bool PeriodoIvaCerrado = false;
+    db::Currency SubtotalAnterior, NoGravadoAnterior, TotalAnterior;
+    db::Currency PorcentajeIva, AlicuotaIvaRni;
+    std::string DiscriminaIvaRni = "1", ModoOrdenesCalidad = "0";
+    std::int32_t CodigoPostalEntidad = 0;
+    std::int16_t UenEntidad = 0;
+    std::int32_t CuentaEntidad = 0;
+    std::int16_t FacturaaAnterior = 0;
+    std::int16_t UenCuentaAnterior = 0;
+    std::int32_t CodigoCuentaAnterior = 0;
+    std::string ConceptoAnterior, CambioAnterior;
+    std::int16_t TipoMovimientoAnterior = 0;
+    std::int32_t MonedaAnterior = 0;
+    std::string FechaEmisionAnterior;
+
+  private:
+    // MFRMFacturaVarios.cpp
+    void Form_Activate();
+    void Form_KeyDown(int& tecla, int shift);
+    void ConectarFoco();
+    // _Grilla.cpp
+    void ConectarGrilla();
+    void LeerParametrosFormulario();
+    void DefectosComprobanteNuevo(bool completos);
+    void PresetFacturaa();
+    void LlenarForm();
+    void BloquearFormulario();
+    void MarcarPeriodoIva();
+    void DescargarDialogos();
+    void Enfocar(ui::Control& control);
+    // _Campos.cpp
+    void LlenarSubtotales();
+    db::Currency TotalCalculado();
+    // The voucher's side by its movement class: "D", "H" or "" with none chosen.
+    std::string AfectacionComprobante() const;
+    std::int16_t MonedaPesos();
+
+    data::Session& s_;
+};
+
+// The text of a combo item: the code as "###" padded to three characters, " - ", and the name in
+// capitals padded to `ancho` characters; a longer name is shown whole.
+std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho);
+
+// The VAT period of a new voucher ("mmyyyy", the mask's unformatted text): the month after the last
+// closed purchases-VAT month ("yyyymm..."); without one, the month of the work date.
+std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo);
+
+// The registry's opener: the properties set by name, the caller as TABLA, shown modally and unloaded;
+// the voucher key and the FI_ values go back in `resultado`.
+void AbrirFacturaVarios(forms::Apertura& a);
+
+}  // namespace vouchers

@@ -1,0 +1,32 @@
+#pragma once
+// The received-voucher tables' writers and removers, inside the caller's save on Graba_conexion:
+// Alta_ComprobantesTerceros (64 values in call order), Alta_ComprobantesTercerosDet (11 per line),
+// Baja_ComprobantesTerceros and Baja_ComprobantesTercerosDet (branch, voucher id, installation UEN).
+// Values are texts as the form holds them; an empty text goes as the database null to a text
+// parameter and as 0 to a numeric one. A return value other than 0 is raised as an error with that
+// number (config::ErrorEjecucion), so that the caller's save rolls back. The received-voucher form,
+// the VAT adjustments and the modification of automatic entries call them.
+#include "data/Session.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vouchers {
+
+inline constexpr int kParametrosComprobanteTerceros = 64;
+inline constexpr int kParametrosDetalleTerceros = 11;
+
+void AltaComprobantesTerceros(data::Session& s, const std::vector<db::Value>& valores);
+// One call per line, with the same prepared query; no line, no call.
+void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector<db::Value>>& lineas);
+void BajaComprobantesTerceros(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+
+// The amounts in the voucher's currency. The header keeps four decimals; a line is rounded to two,
+// half to even. Pesos, or a rate of 1, keep the local amount; a rate of 0 or less counts as 1 (it
+// divides nothing).
+db::Currency ImporteMonedaCabecera(db::Currency local, db::Currency cambio, bool monedaExtranjera);
+db::Currency ImporteMonedaLinea(db::Currency local, db::Currency cambio, bool monedaExtranjera);
+
+}  // namespace vouchers
