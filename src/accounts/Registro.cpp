@@ -22,6 +22,7 @@
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
 
@@ -141,6 +142,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         resumen.showModal();
         resumen.unload();
     });
+    // The freight statement: the main menu's "Resúmen Cuenta &Flete" (mode "C") and the historic
+    // operation (mode "h").
+    registro.Registrar("MFRMVercuentacorrienteFlete", AbrirFormularioCuentas<MFRMVercuentacorrienteFlete>);
     // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
     registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
     // The current-account analyses of the main menu.

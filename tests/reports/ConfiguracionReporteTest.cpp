@@ -77,10 +77,12 @@ class NumeracionTest : public ReportesTest {
     // The voucher book is a stand-in with the columns the numbering reads; the vouchers area that
     // makes the real table is left out, and the current accounts, the withholdings, the banks, the
     // voucher-code settings, the voucher books and the cash-flow settings that add columns to it (and the
-    // account sub-records, which complete the banks' table of an account's bank accounts).
+    // account sub-records, which complete the banks' table of an account's bank accounts; the freight
+    // statement, which indexes the current accounts' freight columns).
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
-                                     "talonarios", "analisis_contratos", "cuentas_subregistros"});
+                                     "talonarios", "analisis_contratos", "cuentas_subregistros",
+                                     "resumen_fletes"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

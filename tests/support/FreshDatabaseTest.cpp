@@ -113,11 +113,13 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // tables and the chart, the account master to the lookups' groupings, the vouchers' catalogues to
     // the ledger accounts' voucher items: they go with it.
     // The potential customers complete the account master's table: they go with it too.
+    // The freight statement indexes the freight columns of the current accounts: it goes with them.
     prueba::BaseEmpresa sinMenu(
-        GetParam(), prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas",
-                                          "caratulas", "cambios", "cuentas", "codigos_cajas", "talonarios",
-                                          "analisis_contratos", "contabilidad_ayudas", "asientos_manuales",
-                                          "catalogos_comprobantes", "potenciales_clientes"}));
+        GetParam(),
+        prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
+                              "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
+                              "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
+                              "potenciales_clientes", "resumen_fletes"}));
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
