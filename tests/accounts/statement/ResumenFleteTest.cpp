@@ -9,6 +9,7 @@
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/Aperturas.h"
 
+#include <fstream>
 #include <map>
 
 namespace {
@@ -42,6 +43,7 @@ class ResumenFlete : public resumentest::Resumen {
     void TearDown() override {
         if (fl_) fl_->unload();
         fl_.reset();
+        if (s_) s().Catalogo = &db::Catalogue::global();
         Resumen::TearDown();
     }
     void linea(const LineaFlete& l) {
@@ -361,4 +363,46 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     }
 }
 
+// The two listings of other areas as stand-ins of a catalogue of the test: each keeps the arguments
+// it was given, and the report shows its parameters.
+TEST_P(ResumenFlete, ThePendingsNameTheFreightOriginAndTheObligationsTheChosenCurrencyAsItIs) {
+    db::Catalogue catalogo(db::Catalogue::global());
+    std::vector<std::string> recibidos, parametros;
+    for (auto [nombre, argumentos] :
+         {std::pair{"List_Pendientes", 20}, std::pair{"List_SaldosVencimientos", 14}}) {
+        std::vector<db::Parameter> p;
+        for (int i = 0; i < argumentos; ++i) p.push_back({"A" + std::to_string(i + 1), db::adVarChar});
+        catalogo.add({nombre, p, std::nullopt, [&recibidos](db::ProcedureCall& c) {
+                          recibidos.clear();
+                          for (int i = 0; i < c.argumentCount(); ++i) recibidos.push_back(c.arg(i).toText());
+                          c.addResult(c.connection().query("SELECT 1 AS A"));
+                      }});
+    }
+    s().Catalogo = &catalogo;
+    fs::create_directories(tmp_ / "plantillas");
+    for (const char* archivo : {"Pendientes.rpt", "saldosvencimientos.rpt"})
+        std::ofstream(tmp_ / "plantillas" / archivo)
+            << "report \"Listado\"\nparam 1 P1 text\nparam 2 P2 text "
+               "default=\"\"\ndetail height=5mm\n  field 0 0 A\nend\n";
+    reportes_->GLO_PathReportes = (tmp_ / "plantillas").string() + "/";
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        parametros.clear();
+        for (const auto& c : reportes_->GLO_ParametrosReporte) parametros.push_back(c.valor.toText());
+        v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+    });
+
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    host_.answerPopup("MNUPendientefacturarventa");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_EQ(recibidos, (V{"F",  "NV",       "T",        " ", "0", "ZZ", "9999", "1", "20", "1",
+                            "20", "20240101", "21001231", "0", "0", "99", "9999", "0", "A",  "0"}));
+    EXPECT_EQ(parametros, (V{"N"}));
+    f.MCBXMoneda.setListIndex(1);
+    host_.answerPopup("MNUObligaciones");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_EQ(recibidos,
+              (V{"1", "20", "1", "20", "19000101", "20501231", "1", "2", "1", "9999", "2", "0", "0", "0"}));
+    EXPECT_EQ(parametros, (V{"2", "0"}));
+}
 }  // namespace
