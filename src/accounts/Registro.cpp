@@ -24,6 +24,7 @@
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
 
@@ -146,6 +147,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The main menu's current-account closing and its five batch statement items (`Listado`).
     registro.Registrar("MFRMCierreCtasCtes", AbrirFormularioCuentas<MFRMCierreCtasCtes>);
     registro.Registrar("MFRMListadoresumendecuenta", AbrirFormularioCuentas<MFRMListadoresumendecuenta>);
+    // The freight statement: the main menu's "Resúmen Cuenta &Flete" (mode "C") and the historic
+    // operation (mode "h").
+    registro.Registrar("MFRMVercuentacorrienteFlete", AbrirFormularioCuentas<MFRMVercuentacorrienteFlete>);
     // The edit form of one account, opened by the browse's buttons in GLO_Modo "A", "M", "B" or "C".
     registro.Registrar("MFRMNovedadesCuentas", AbrirNovedadesCuentas);
     // The current-account analyses of the main menu.

@@ -124,12 +124,13 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // left out, and the current accounts, the withholdings, the banks, the voucher-code settings and
     // the voucher books and the cash-flow settings that add columns to it (and the account
     // sub-records, which complete the banks' table of an account's bank accounts; the current-account
-    // closing, which completes the withholdings' closings table). The withholding vouchers' file makes
+    // closing, which completes the withholdings' closings table; the freight
+    // statement, which indexes the current accounts' freight columns). The withholding vouchers' file makes
     // the real partial settlements, which the stand-in replaces: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "retenciones_comprobantes", "cierre_ctasctes"});
+                                     "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -78,11 +78,12 @@ class NumeracionTest : public ReportesTest {
     // makes the real table is left out, and the current accounts, the withholdings, the banks, the
     // voucher-code settings, the voucher books and the cash-flow settings that add columns to it (and the
     // account sub-records, which complete the banks' table of an account's bank accounts; the
-    // current-account closing, which completes the withholdings' closings table).
+    // current-account closing, which completes the withholdings' closings table; the freight statement, which
+    // indexes the current accounts' freight columns).
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "cierre_ctasctes"});
+                                     "cierre_ctasctes", "resumen_fletes"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

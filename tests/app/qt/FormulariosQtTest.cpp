@@ -41,6 +41,7 @@
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -742,6 +743,14 @@ const Caso kCasos[] = {
          e.s.GLO_Modo = "d";  // discriminated by currency, by issue date
          auto f = std::make_unique<accounts::MFRMVercuentacorriente>(e.s);
          f->VencEmi = "E";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMVercuentacorrienteFlete_C",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "C";  // the menu's "Resúmen Cuenta &Flete"
+         auto f = std::make_unique<accounts::MFRMVercuentacorrienteFlete>(e.s);
          f->PrimeraActivacion = true;
          return f;
      }},

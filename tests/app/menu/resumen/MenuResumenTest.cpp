@@ -4,6 +4,7 @@
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "app/menu/AccionesMenu.h"
 #include "tests/app/menu/SesionMenu.h"
 #include "treasury/Parametros.h"
@@ -58,6 +59,30 @@ TEST_P(MenuResumen, EachStatementItemOpensTheStatementInItsModeAndBasis) {
         EXPECT_EQ(modo, c.modo);
         EXPECT_EQ(caption, c.caption);
         for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMVercuentacorriente") << "unloaded";
+    }
+}
+
+// The freight statement: the menu item in mode "C" and the historic operation, which no item calls,
+// in mode "h".
+TEST_P(MenuResumen, TheFreightItemAndTheHistoricFreightOperationOpenTheFreightStatement) {
+    EXPECT_FALSE(menu::EsItemPendiente("MNUVisualizacionResumenFlete"));
+    for (const auto& [accion, modo] : {std::pair{menu::BuscarAccion("MNUVisualizacionResumenFlete"), "C"},
+                                       std::pair{&menu::AccionResumenHistoricoFlete(), "h"}}) {
+        SCOPED_TRACE(modo);
+        ASSERT_NE(accion, nullptr);
+        menu::MFRMMenuPrincipal& m = crearMenu();
+        std::string abierto, caption;
+        host_.onModal("MFRMVercuentacorrienteFlete", [&](ui::Form& f) {
+            auto& flete = dynamic_cast<accounts::MFRMVercuentacorrienteFlete&>(f);
+            abierto = flete.Modo();
+            caption = flete.caption();
+            EXPECT_TRUE(flete.FPLIUen.hasFocus());
+            flete.clickControl(flete.SCMDSalir);
+        });
+        m.EjecutarAccion(*accion);
+        EXPECT_EQ(abierto, modo);
+        EXPECT_EQ(caption, "Visualización de Cuenta Corriente Fletes");
+        for (ui::Form* f : host_.forms()) EXPECT_NE(f->name(), "MFRMVercuentacorrienteFlete") << "unloaded";
     }
 }
 
