@@ -1,6 +1,10 @@
 #include "accounts/statement/ListadosCuentaCorriente.h"
 
 #include "database/procedures/ConsultaResumen.h"
+#include "forms/Aperturas.h"
+#include "reports/ImprimirReporte.h"
+
+#include <exception>
 
 namespace accounts {
 
@@ -96,6 +100,98 @@ void PrepararNotaAjuste(data::Session& s, const std::string& codigo, bool venta)
     s.GLO_UenCuentaComprobante = s.GLO_UenProceso;
     s.GLO_CodigoCuentaComprobante = 0;
     s.GLO_DescripcionElegida.clear();
+}
+
+namespace {
+
+std::int32_t entero(const std::string& t) {
+    try {
+        return t.empty() ? 0 : std::stoi(t);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool AbrirNotaAjuste(const CuentaMostrada& c, const char* formulario, const std::string& codigo, bool venta) {
+    // The notes belong to their own area: until it is there nothing of the session changes.
+    if (!forms::EstaRegistrado(formulario)) {
+        forms::AvisarFuncionNoDisponible(c.llamador.host());
+        return false;
+    }
+    PrepararNotaAjuste(c.s, codigo, venta);
+    forms::Apertura a{c.s, formulario};
+    a.llamador = &c.llamador;
+    a.propiedades = {{"LOC_SolounComprobante", Value(true)},
+                     {"FPLICodigoUENCta", Value(c.uen)},
+                     {"FPLICodigoCuenta", Value(c.cuenta)},
+                     {"PrimeraActivacion", Value(true)}};
+    forms::AbrirFormulario(a);
+    return true;
+}
+
+void AbrirSaldoApertura(const CuentaMostrada& c, const std::string& modo, const std::string& sufijo,
+                        std::int16_t cuotaElegida) {
+    forms::Apertura a{c.s, "MFRMSaldoApertura"};
+    a.llamador = &c.llamador;
+    c.s.GLO_Modo = modo;
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"SufijoCaption", Value(c.nombre + sufijo)},
+                     {"LOC_UENCUENTA", Value(static_cast<std::int16_t>(entero(c.uen)))},
+                     {"LOC_CodigoCuenta", Value(entero(c.cuenta))}};
+    if (modo != "A") a.propiedades.emplace_back("LOC_ClaveCuotaComprobante", Value(cuotaElegida));
+    forms::AbrirFormularioOAvisar(a);
+}
+
+bool AbrirCtaCteCereal(const CuentaMostrada& c, std::int16_t tipoMovimiento) {
+    if (!forms::EstaRegistrado("MFRMMovimientosProductor")) {
+        forms::AvisarFuncionNoDisponible(c.llamador.host());
+        return false;
+    }
+    forms::Apertura a{c.s, "MFRMMovimientosProductor"};
+    a.llamador = &c.llamador;
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"FPLIUENCuenta", Value(c.uen)},
+                     {"FPLICodigoCuenta", Value(c.cuenta)},
+                     {"FTXTRazonSocialCuenta", Value(c.nombre)},
+                     {"TipoMovimiento", Value(tipoMovimiento)}};
+    c.s.GLO_Modo = "C";
+    forms::AbrirFormulario(a);
+    return true;
+}
+
+void AbrirServiciosPendientes(const CuentaMostrada& c) {
+    forms::Apertura a{c.s, "MFRMListadoServiciosPendientesFacturar"};
+    a.llamador = &c.llamador;
+    a.propiedades = {{"Listado", Value(std::int16_t{0})},
+                     {"Uen", Value(c.uenCuenta)},
+                     {"cuenta", Value(c.codigoCuenta)},
+                     {"MLBLCuenta", Value(c.uen + "-" + c.cuenta + "-" + c.nombre)},
+                     {"PrimeraActivacion", Value(true)}};
+    forms::AbrirFormularioOAvisar(a);
+}
+
+void ImprimirListadoCuenta(data::Session& s, ui::Host& host, reports::Reportes& r, const std::string& titulo,
+                           const char* listado, const std::string& archivo,
+                           const reports::ColeccionCampos& valores) {
+    if (!s.Catalogo || !s.Catalogo->find(listado)) {
+        forms::AvisarFuncionNoDisponible(host);
+        return;
+    }
+    reports::SolicitudReporte p;
+    p.ArchivoReporte = r.RutaReporte(archivo);
+    p.Destino = "P";
+    p.Copias = 1;
+    p.Parametros = &r.GLO_ParametrosReporte;
+    p.OrigenDatos = "OLEDB";
+    p.TextoSQL = reports::ArmarExecReporte(listado, valores);
+    p.Titulo = titulo;
+    try {
+        reports::ImprimirReporte(r, p);
+    } catch (const std::exception&) {
+        // The report window said why.
+    }
 }
 
 }  // namespace accounts

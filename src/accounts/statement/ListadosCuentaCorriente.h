@@ -1,9 +1,12 @@
 #pragma once
 // What the account statements' prints and actions hand to other areas, written once for the account
 // statement and its freight twin: the statement listing's typed arguments, the pending-documents and
-// obligations listings' arguments, and the session's document key for a new adjustment note.
+// obligations listings' arguments, the session's document key for a new adjustment note, and the
+// openers of the note, opening-balance, cereal and pending-service forms for the account shown.
 #include "data/Session.h"
+#include "platform/ui/Form.h"
 #include "reports/CampoVB.h"
+#include "reports/Reportes.h"
 
 #include <cstdint>
 #include <string>
@@ -35,5 +38,38 @@ reports::ColeccionCampos ArgumentosObligaciones(std::int16_t uen, std::int32_t c
 // The session's document key for a new note of the account statements: a sales note starts with its
 // voucher code in GLO_ComprobanteAIngresar, a purchase note with it in GLO_CodigoComprobante.
 void PrepararNotaAjuste(data::Session& s, const std::string& codigo, bool venta);
+
+// The account a statement shows, as it hands it to the forms it opens (itself the caller): the UEN,
+// account and name as shown, and the account's numbers.
+struct CuentaMostrada {
+    data::Session& s;
+    ui::Form& llamador;
+    std::string uen, cuenta, nombre;
+    std::int16_t uenCuenta = 0;
+    std::int32_t codigoCuenta = 0;
+};
+
+// The adjustment note `formulario` for the account, with the session's key for a new note; a form
+// nobody registered yet says so, changes nothing of the session and gives false. GLO_Modo is left as
+// the note set it: the caller puts its own back.
+bool AbrirNotaAjuste(const CuentaMostrada& c, const char* formulario, const std::string& codigo, bool venta);
+
+// The opening-balance form in `modo` ("A", or "M"/"B" on the instalment `cuotaElegida`).
+void AbrirSaldoApertura(const CuentaMostrada& c, const std::string& modo, const std::string& sufijo,
+                        std::int16_t cuotaElegida);
+
+// The account's cereal movements of `tipoMovimiento`, in mode "C"; false (nothing changed) until
+// that form is registered.
+bool AbrirCtaCteCereal(const CuentaMostrada& c, std::int16_t tipoMovimiento);
+
+// The account's services pending to be invoiced.
+void AbrirServiciosPendientes(const CuentaMostrada& c);
+
+// Runs a listing owned by another area into its report, previewed under `titulo`; until that area
+// registers the listing the action is not available yet. The arguments are typed values: the
+// catalogue runs the call with them, never as SQL.
+void ImprimirListadoCuenta(data::Session& s, ui::Host& host, reports::Reportes& r, const std::string& titulo,
+                           const char* listado, const std::string& archivo,
+                           const reports::ColeccionCampos& valores);
 
 }  // namespace accounts

@@ -13,6 +13,7 @@
 // MFRMVercuentacorriente_Resumen.cpp; the print, the mail, the batch run, the mailing label and
 // the journal-entry action in MFRMVercuentacorriente_Impresion.cpp; the SQL in
 // LectorResumenCuenta.cpp and, shared with the statement listings, database/procedures/ConsultaResumen.h.
+#include "accounts/statement/ListadosCuentaCorriente.h"
 #include "data/Session.h"
 #include "database/procedures/ConsultaResumen.h"
 #include "forms/Libreria.h"
@@ -271,6 +272,8 @@ class MFRMVercuentacorriente : public forms::Formulario {
     void AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento);
     void ImprimirPendientes(const char* tipo, const char* lado);
     void MNUPendientesdeservicios_Click();
+    // The account shown, as the openers of other forms take it.
+    CuentaMostrada CuentaActual();
     void MNUObligaciones_Click();
     void ImprimirListado(const char* listado, const std::string& archivo,
                          const reports::ColeccionCampos& valores);

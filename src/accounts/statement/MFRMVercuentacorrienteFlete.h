@@ -11,6 +11,7 @@
 // Files: life cycle, fields, the statement and the search here; the prints, the journal entry and
 // the movement actions in MFRMVercuentacorrienteFlete_Acciones.cpp; the rows in LectorResumenFlete.cpp.
 #include "accounts/statement/LectorResumenFlete.h"
+#include "accounts/statement/ListadosCuentaCorriente.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/db/RecordSet.h"
@@ -221,6 +222,8 @@ class MFRMVercuentacorrienteFlete : public forms::Formulario {
     void AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento);
     void ImprimirPendientes(const char* tipo, const char* lado);
     void MNUPendientesdeservicios_Click();
+    // The account shown, as the openers of other forms take it.
+    CuentaMostrada CuentaActual();
     void MNUObligaciones_Click();
     void ImprimirListado(const char* listado, const std::string& archivo,
                          const reports::ColeccionCampos& valores);

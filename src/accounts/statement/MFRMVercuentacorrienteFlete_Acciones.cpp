@@ -25,14 +25,6 @@ using db::Value;
 constexpr const char* kSoloVisualizacion = "Servicio disponible solo desde la opción 'Visualización Resúmen'";
 constexpr const char* kSaldoTotal = "         S A L D O    T O T A L ";
 
-std::int32_t enteroDe(const ui::Edit& e) {
-    try {
-        return e.value().empty() ? 0 : std::stoi(e.value());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void MFRMVercuentacorrienteFlete::PrepararAcciones() {
@@ -310,20 +302,7 @@ void MFRMVercuentacorrienteFlete::SCMDAjustes_Click() {
 void MFRMVercuentacorrienteFlete::AbrirNota(const char* clave, const char* formulario, const char* codigo,
                                             bool venta) {
     if (!Permitido(clave)) return;
-    // The notes belong to their own area: until it is there nothing of the session changes.
-    if (!forms::EstaRegistrado(formulario)) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    PrepararNotaAjuste(s_, codigo, venta);
-    forms::Apertura a{s_, formulario};
-    a.llamador = this;
-    a.propiedades = {{"LOC_SolounComprobante", Value(true)},
-                     {"FPLICodigoUENCta", Value(FPLIUen.value())},
-                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
-                     {"PrimeraActivacion", Value(true)}};
-    forms::AbrirFormulario(a);
-    s_.GLO_Modo = modo_;
+    if (AbrirNotaAjuste(CuentaActual(), formulario, codigo, venta)) s_.GLO_Modo = modo_;
 }
 
 void MFRMVercuentacorrienteFlete::SCMDApertura_Click() {
@@ -340,16 +319,7 @@ void MFRMVercuentacorrienteFlete::SCMDApertura_Click() {
 }
 
 void MFRMVercuentacorrienteFlete::AbrirApertura(const char* modo, const char* sufijo) {
-    forms::Apertura a{s_, "MFRMSaldoApertura"};
-    a.llamador = this;
-    s_.GLO_Modo = modo;
-    a.propiedades = {{"PrimeraActivacion", Value(true)},
-                     {"SufijoCaption", Value(FTXTNombre.text() + sufijo)},
-                     {"LOC_UENCUENTA", Value(static_cast<std::int16_t>(enteroDe(FPLIUen)))},
-                     {"LOC_CodigoCuenta", Value(enteroDe(FPLICuenta))}};
-    if (std::string(modo) != "A")
-        a.propiedades.emplace_back("LOC_ClaveCuotaComprobante", Value(cuotaElegida_));
-    forms::AbrirFormularioOAvisar(a);
+    AbrirSaldoApertura(CuentaActual(), modo, sufijo, cuotaElegida_);
     s_.GLO_Modo = modo_;
     if (modo_ == "C") RefrescarResumen();
 }
@@ -364,44 +334,12 @@ void MFRMVercuentacorrienteFlete::SCMDConsultasVarias_Click() {
 
 void MFRMVercuentacorrienteFlete::AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento) {
     if (clave && !Permitido(clave)) return;
-    if (!forms::EstaRegistrado("MFRMMovimientosProductor")) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    forms::Apertura a{s_, "MFRMMovimientosProductor"};
-    a.llamador = this;
-    a.propiedades = {{"PrimeraActivacion", Value(true)},
-                     {"FPLIUENCuenta", Value(FPLIUen.value())},
-                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
-                     {"FTXTRazonSocialCuenta", Value(FTXTNombre.text())},
-                     {"TipoMovimiento", Value(tipoMovimiento)}};
-    s_.GLO_Modo = "C";
-    forms::AbrirFormulario(a);
-    s_.GLO_Modo = modo_;
+    if (accounts::AbrirCtaCteCereal(CuentaActual(), tipoMovimiento)) s_.GLO_Modo = modo_;
 }
 
-// Runs a listing owned by another area into its report; until that area registers the listing the
-// action is not available yet.
 void MFRMVercuentacorrienteFlete::ImprimirListado(const char* listado, const std::string& archivo,
                                                   const reports::ColeccionCampos& valores) {
-    if (!s_.Catalogo || !s_.Catalogo->find(listado)) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    reports::Reportes& r = reportes();
-    reports::SolicitudReporte p;
-    p.ArchivoReporte = r.RutaReporte(archivo);
-    p.Destino = "P";
-    p.Copias = 1;
-    p.Parametros = &r.GLO_ParametrosReporte;
-    p.OrigenDatos = "OLEDB";
-    p.TextoSQL = reports::ArmarExecReporte(listado, valores);
-    p.Titulo = caption();
-    try {
-        reports::ImprimirReporte(r, p);
-    } catch (const std::exception&) {
-        // The report window said why.
-    }
+    ImprimirListadoCuenta(s_, host(), reportes(), caption(), listado, archivo, valores);
 }
 
 void MFRMVercuentacorrienteFlete::ImprimirPendientes(const char* tipo, const char* lado) {
@@ -417,15 +355,11 @@ void MFRMVercuentacorrienteFlete::ImprimirPendientes(const char* tipo, const cha
 }
 
 void MFRMVercuentacorrienteFlete::MNUPendientesdeservicios_Click() {
-    forms::Apertura a{s_, "MFRMListadoServiciosPendientesFacturar"};
-    a.llamador = this;
-    a.propiedades = {
-        {"Listado", Value(std::int16_t{0})},
-        {"Uen", Value(UenCuenta)},
-        {"cuenta", Value(CodigoCuenta)},
-        {"MLBLCuenta", Value(FPLIUen.value() + "-" + FPLICuenta.value() + "-" + FTXTNombre.text())},
-        {"PrimeraActivacion", Value(true)}};
-    forms::AbrirFormularioOAvisar(a);
+    AbrirServiciosPendientes(CuentaActual());
+}
+
+CuentaMostrada MFRMVercuentacorrienteFlete::CuentaActual() {
+    return {s_, *this, FPLIUen.value(), FPLICuenta.value(), FTXTNombre.text(), UenCuenta, CodigoCuenta};
 }
 
 // The chosen currency entry's code as it is, in the listing and in the report's first parameter.

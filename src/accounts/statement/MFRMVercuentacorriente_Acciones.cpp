@@ -21,14 +21,6 @@ using db::Value;
 
 constexpr const char* kSoloVisualizacion = "Servicio disponible solo desde la opción 'Visualización Resumen'";
 
-std::int32_t enteroDe(const ui::Edit& e) {
-    try {
-        return e.value().empty() ? 0 : std::stoi(e.value());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void MFRMVercuentacorriente::PrepararAcciones() {
@@ -190,36 +182,7 @@ void MFRMVercuentacorriente::SCMDAjustes_Click() {
 void MFRMVercuentacorriente::AbrirNota(const char* clave, const char* formulario, const char* codigo,
                                        bool venta) {
     if (!Permitido(clave)) return;
-    // The notes belong to their own area: until it is there nothing of the session changes.
-    if (!forms::EstaRegistrado(formulario)) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    s_.GLO_Modo = "A";
-    if (venta) {
-        s_.GLO_ComprobanteAIngresar = codigo;
-        s_.GLO_TipoComprobante = " ";
-        s_.GLO_CodigoComprobante = " ";
-        s_.GLO_LetraComprobante = " ";
-    } else {
-        s_.GLO_TipoComprobante.clear();
-        s_.GLO_CodigoComprobante = codigo;
-        s_.GLO_LetraComprobante.clear();
-    }
-    s_.GLO_SucursalComprobante = 0;
-    s_.GLO_NumeroComprobante = 0;
-    s_.GLO_FechaComprobante = s_.GLO_FechaResto;
-    s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
-    s_.GLO_CodigoCuentaComprobante = 0;
-    s_.GLO_DescripcionElegida.clear();
-    forms::Apertura a{s_, formulario};
-    a.llamador = this;
-    a.propiedades = {{"LOC_SolounComprobante", Value(true)},
-                     {"FPLICodigoUENCta", Value(FPLIUen.value())},
-                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
-                     {"PrimeraActivacion", Value(true)}};
-    forms::AbrirFormulario(a);
-    s_.GLO_Modo = modo_;
+    if (AbrirNotaAjuste(CuentaActual(), formulario, codigo, venta)) s_.GLO_Modo = modo_;
 }
 
 void MFRMVercuentacorriente::SCMDApertura_Click() {
@@ -236,16 +199,7 @@ void MFRMVercuentacorriente::SCMDApertura_Click() {
 }
 
 void MFRMVercuentacorriente::AbrirApertura(const char* modo, const char* sufijo) {
-    forms::Apertura a{s_, "MFRMSaldoApertura"};
-    a.llamador = this;
-    s_.GLO_Modo = modo;
-    a.propiedades = {{"PrimeraActivacion", Value(true)},
-                     {"SufijoCaption", Value(FTXTNombre.text() + sufijo)},
-                     {"LOC_UENCUENTA", Value(static_cast<std::int16_t>(enteroDe(FPLIUen)))},
-                     {"LOC_CodigoCuenta", Value(enteroDe(FPLICuenta))}};
-    if (std::string(modo) != "A")
-        a.propiedades.emplace_back("LOC_ClaveCuotaComprobante", Value(cuotaElegida_));
-    forms::AbrirFormularioOAvisar(a);
+    AbrirSaldoApertura(CuentaActual(), modo, sufijo, cuotaElegida_);
     s_.GLO_Modo = modo_;
     if (modo_ == "C") ActualizarResumenCuenta();
 }
@@ -260,45 +214,12 @@ void MFRMVercuentacorriente::SCMDConsultasVarias_Click() {
 
 void MFRMVercuentacorriente::AbrirCtaCteCereal(const char* clave, std::int16_t tipoMovimiento) {
     if (clave && !Permitido(clave)) return;
-    if (!forms::EstaRegistrado("MFRMMovimientosProductor")) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    forms::Apertura a{s_, "MFRMMovimientosProductor"};
-    a.llamador = this;
-    a.propiedades = {{"PrimeraActivacion", Value(true)},
-                     {"FPLIUENCuenta", Value(FPLIUen.value())},
-                     {"FPLICodigoCuenta", Value(FPLICuenta.value())},
-                     {"FTXTRazonSocialCuenta", Value(FTXTNombre.text())},
-                     {"TipoMovimiento", Value(tipoMovimiento)}};
-    s_.GLO_Modo = "C";
-    forms::AbrirFormulario(a);
-    s_.GLO_Modo = modo_;
+    if (accounts::AbrirCtaCteCereal(CuentaActual(), tipoMovimiento)) s_.GLO_Modo = modo_;
 }
 
-// Runs a listing owned by another area into its report; until that area registers the listing the
-// action is not available yet.
 void MFRMVercuentacorriente::ImprimirListado(const char* listado, const std::string& archivo,
                                              const reports::ColeccionCampos& valores) {
-    if (!s_.Catalogo || !s_.Catalogo->find(listado)) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
-    reports::Reportes& r = reportes();
-    reports::SolicitudReporte p;
-    p.ArchivoReporte = r.RutaReporte(archivo);
-    p.Destino = "P";
-    p.Copias = 1;
-    p.Parametros = &r.GLO_ParametrosReporte;
-    p.OrigenDatos = "OLEDB";
-    // The listing's arguments are typed values: the catalogue runs the call with them, never as SQL.
-    p.TextoSQL = reports::ArmarExecReporte(listado, valores);
-    p.Titulo = caption();
-    try {
-        reports::ImprimirReporte(r, p);
-    } catch (const std::exception&) {
-        // The report window said why.
-    }
+    ImprimirListadoCuenta(s_, host(), reportes(), caption(), listado, archivo, valores);
 }
 
 void MFRMVercuentacorriente::ImprimirPendientes(const char* tipo, const char* lado) {
@@ -308,62 +229,28 @@ void MFRMVercuentacorriente::ImprimirPendientes(const char* tipo, const char* la
     } catch (const std::exception&) {
         // Without the parameter the listing starts from the empty text, as the installation has it.
     }
-    reports::ColeccionCampos v;
-    int n = 0;
-    auto texto = [&](const std::string& t) { reports::AgregarParametroReporte(v, ++n, "1", Value(t)); };
-    auto numero = [&](std::int32_t x) { reports::AgregarParametroReporte(v, ++n, "3", Value(x)); };
-    texto(tipo);
-    texto(lado);
-    texto("T");
-    texto(" ");
-    numero(0);
-    texto("ZZ");
-    numero(9999);
-    numero(UenCuenta);
-    numero(CodigoCuenta);
-    numero(UenCuenta);
-    numero(CodigoCuenta);
-    texto(inicio);
-    texto("21001231");
-    for (std::int32_t x : {0, 0, 99, 9999, 0}) numero(x);
-    texto("B");
-    numero(0);
     reports::AgregarParametroReporte(reportes().GLO_ParametrosReporte, 1, "1", Value("N"));
-    ImprimirListado("List_Pendientes", "Pendientes.rpt", v);
+    ImprimirListado("List_Pendientes", "Pendientes.rpt",
+                    ArgumentosPendientes(tipo, lado, UenCuenta, CodigoCuenta, inicio, "B"));
 }
 
 void MFRMVercuentacorriente::MNUPendientesdeservicios_Click() {
-    forms::Apertura a{s_, "MFRMListadoServiciosPendientesFacturar"};
-    a.llamador = this;
-    a.propiedades = {
-        {"Listado", Value(std::int16_t{0})},
-        {"Uen", Value(UenCuenta)},
-        {"cuenta", Value(CodigoCuenta)},
-        {"MLBLCuenta", Value(FPLIUen.value() + "-" + FPLICuenta.value() + "-" + FTXTNombre.text())},
-        {"PrimeraActivacion", Value(true)}};
-    forms::AbrirFormularioOAvisar(a);
+    AbrirServiciosPendientes(CuentaActual());
+}
+
+CuentaMostrada MFRMVercuentacorriente::CuentaActual() {
+    return {s_, *this, FPLIUen.value(), FPLICuenta.value(), FTXTNombre.text(), UenCuenta, CodigoCuenta};
 }
 
 void MFRMVercuentacorriente::MNUObligaciones_Click() {
     const long elegida = MCBXMoneda.listIndex() < 0 ? 0 : MCBXMoneda.itemData(MCBXMoneda.listIndex());
-    reports::ColeccionCampos v;
-    int n = 0;
-    auto numero = [&](std::int32_t x) { reports::AgregarParametroReporte(v, ++n, "3", Value(x)); };
-    auto texto = [&](const std::string& t) { reports::AgregarParametroReporte(v, ++n, "1", Value(t)); };
-    numero(UenCuenta);
-    numero(CodigoCuenta);
-    numero(UenCuenta);
-    numero(CodigoCuenta);
-    texto("19000101");
-    texto("20501231");
-    for (std::int32_t x : {1, 2, 1, 9999}) numero(x);
-    // The discriminated entry (-1) and no entry list the local currency.
-    numero(elegida > 0 ? static_cast<std::int32_t>(elegida) : 1);
-    for (std::int32_t x : {0, 0, 0}) numero(x);
     reports::Reportes& r = reportes();
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(std::to_string(elegida)));
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1", Value("0"));
-    ImprimirListado("List_SaldosVencimientos", "saldosvencimientos.rpt", v);
+    // The discriminated entry (-1) and no entry list the local currency.
+    ImprimirListado("List_SaldosVencimientos", "saldosvencimientos.rpt",
+                    ArgumentosObligaciones(UenCuenta, CodigoCuenta,
+                                           elegida > 0 ? static_cast<std::int32_t>(elegida) : 1));
 }
 
 }  // namespace accounts
