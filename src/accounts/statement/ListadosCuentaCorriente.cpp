@@ -2,7 +2,9 @@
 
 #include "database/procedures/ConsultaResumen.h"
 #include "forms/Aperturas.h"
+#include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
+#include "treasury/Parametros.h"
 
 #include <exception>
 
@@ -192,6 +194,28 @@ void ImprimirListadoCuenta(data::Session& s, ui::Host& host, reports::Reportes& 
     } catch (const std::exception&) {
         // The report window said why.
     }
+}
+
+void ImprimirPendientesCuenta(const CuentaMostrada& c, reports::Reportes& r, const std::string& titulo,
+                              const std::string& tipo, const std::string& lado, const std::string& origen) {
+    std::string inicio;
+    try {
+        inicio = os::Trim(treasury::ParametroIE(c.s, "PAR_FECHAINICIO_RESTO").toText()).substr(0, 8);
+    } catch (const std::exception&) {
+        // Without the parameter the listing starts from the empty text, as the installation has it.
+    }
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value("N"));
+    ImprimirListadoCuenta(c.s, c.llamador.host(), r, titulo, "List_Pendientes", "Pendientes.rpt",
+                          ArgumentosPendientes(tipo, lado, c.uenCuenta, c.codigoCuenta, inicio, origen));
+}
+
+void ImprimirObligacionesCuenta(const CuentaMostrada& c, reports::Reportes& r, const std::string& titulo,
+                                long elegida, std::int32_t moneda) {
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(std::to_string(elegida)));
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1", Value("0"));
+    ImprimirListadoCuenta(c.s, c.llamador.host(), r, titulo, "List_SaldosVencimientos",
+                          "saldosvencimientos.rpt",
+                          ArgumentosObligaciones(c.uenCuenta, c.codigoCuenta, moneda));
 }
 
 }  // namespace accounts

@@ -72,4 +72,13 @@ void ImprimirListadoCuenta(data::Session& s, ui::Host& host, reports::Reportes& 
                            const char* listado, const std::string& archivo,
                            const reports::ColeccionCampos& valores);
 
+// List_Pendientes of the account into "Pendientes.rpt", from the installation's PAR_FECHAINICIO_RESTO.
+void ImprimirPendientesCuenta(const CuentaMostrada& c, reports::Reportes& r, const std::string& titulo,
+                              const std::string& tipo, const std::string& lado, const std::string& origen);
+
+// List_SaldosVencimientos of the account in `moneda` into "saldosvencimientos.rpt"; the report's first
+// parameter is the chosen currency entry `elegida` as it is.
+void ImprimirObligacionesCuenta(const CuentaMostrada& c, reports::Reportes& r, const std::string& titulo,
+                                long elegida, std::int32_t moneda);
+
 }  // namespace accounts

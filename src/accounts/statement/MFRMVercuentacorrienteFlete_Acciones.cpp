@@ -343,15 +343,7 @@ void MFRMVercuentacorrienteFlete::ImprimirListado(const char* listado, const std
 }
 
 void MFRMVercuentacorrienteFlete::ImprimirPendientes(const char* tipo, const char* lado) {
-    std::string inicio;
-    try {
-        inicio = os::Trim(treasury::ParametroIE(s_, "PAR_FECHAINICIO_RESTO").toText()).substr(0, 8);
-    } catch (const std::exception&) {
-        // Without the parameter the listing starts from the empty text, as the installation has it.
-    }
-    reports::AgregarParametroReporte(reportes().GLO_ParametrosReporte, 1, "1", Value("N"));
-    ImprimirListado("List_Pendientes", "Pendientes.rpt",
-                    ArgumentosPendientes(tipo, lado, UenCuenta, CodigoCuenta, inicio, "A"));
+    ImprimirPendientesCuenta(CuentaActual(), reportes(), caption(), tipo, lado, "A");
 }
 
 void MFRMVercuentacorrienteFlete::MNUPendientesdeservicios_Click() {
@@ -365,11 +357,8 @@ CuentaMostrada MFRMVercuentacorrienteFlete::CuentaActual() {
 // The chosen currency entry's code as it is, in the listing and in the report's first parameter.
 void MFRMVercuentacorrienteFlete::MNUObligaciones_Click() {
     const long elegida = MCBXMoneda.listIndex() < 0 ? 0 : MCBXMoneda.itemData(MCBXMoneda.listIndex());
-    reports::Reportes& r = reportes();
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(std::to_string(elegida)));
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1", Value("0"));
-    ImprimirListado("List_SaldosVencimientos", "saldosvencimientos.rpt",
-                    ArgumentosObligaciones(UenCuenta, CodigoCuenta, static_cast<std::int32_t>(elegida)));
+    ImprimirObligacionesCuenta(CuentaActual(), reportes(), caption(), elegida,
+                               static_cast<std::int32_t>(elegida));
 }
 
 }  // namespace accounts

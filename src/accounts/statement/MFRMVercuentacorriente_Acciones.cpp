@@ -223,15 +223,7 @@ void MFRMVercuentacorriente::ImprimirListado(const char* listado, const std::str
 }
 
 void MFRMVercuentacorriente::ImprimirPendientes(const char* tipo, const char* lado) {
-    std::string inicio;
-    try {
-        inicio = os::Trim(treasury::ParametroIE(s_, "PAR_FECHAINICIO_RESTO").toText()).substr(0, 8);
-    } catch (const std::exception&) {
-        // Without the parameter the listing starts from the empty text, as the installation has it.
-    }
-    reports::AgregarParametroReporte(reportes().GLO_ParametrosReporte, 1, "1", Value("N"));
-    ImprimirListado("List_Pendientes", "Pendientes.rpt",
-                    ArgumentosPendientes(tipo, lado, UenCuenta, CodigoCuenta, inicio, "B"));
+    ImprimirPendientesCuenta(CuentaActual(), reportes(), caption(), tipo, lado, "B");
 }
 
 void MFRMVercuentacorriente::MNUPendientesdeservicios_Click() {
@@ -242,15 +234,11 @@ CuentaMostrada MFRMVercuentacorriente::CuentaActual() {
     return {s_, *this, FPLIUen.value(), FPLICuenta.value(), FTXTNombre.text(), UenCuenta, CodigoCuenta};
 }
 
+// The discriminated entry (-1) and no entry list the local currency.
 void MFRMVercuentacorriente::MNUObligaciones_Click() {
     const long elegida = MCBXMoneda.listIndex() < 0 ? 0 : MCBXMoneda.itemData(MCBXMoneda.listIndex());
-    reports::Reportes& r = reportes();
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(std::to_string(elegida)));
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1", Value("0"));
-    // The discriminated entry (-1) and no entry list the local currency.
-    ImprimirListado("List_SaldosVencimientos", "saldosvencimientos.rpt",
-                    ArgumentosObligaciones(UenCuenta, CodigoCuenta,
-                                           elegida > 0 ? static_cast<std::int32_t>(elegida) : 1));
+    ImprimirObligacionesCuenta(CuentaActual(), reportes(), caption(), elegida,
+                               elegida > 0 ? static_cast<std::int32_t>(elegida) : 1);
 }
 
 }  // namespace accounts
