@@ -33,6 +33,8 @@ void MFRMGrillaActividades::Presets() {
         return;
     }
     GrillaCatalogo::Presets();
+    // The search comes first, as in every catalogue lookup; the type is changed by a click.
+    FTXTBuscar.setFocus();
 }
 
 bool MFRMGrillaActividades::CargarTiposActividad() {

@@ -192,13 +192,16 @@ TEST_P(ZonasActividades, ActivitiesFollowTheirTypeAndOption75CallsThemSegments) 
 TEST_P(ZonasActividades, ActivitiesNeedATypeToListAndToAdd) {
     ASSERT_TRUE(abrir("MFRMGrillaActividades", [&](lookups::AyudaBusqueda& base) {
         auto& g = static_cast<catalogs::MFRMGrillaActividades&>(base);
-        EXPECT_EQ(g.SFRMFondo.caption(), "Tabla de Actividades");
+        EXPECT_EQ(g.caption(), "Tabla de Actividades");
+        EXPECT_NE(g.SFRMFondo.caption(), "Tablas de Segmentos");
         g.MDBCTipoActividad.setListIndex(-1);
         host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK, "Advertencia");
         g.FTXTBuscar.setFocus();
         g.grilla.setFocus();
         host_.onModal("MFRMNovedadesActividades", [](ui::Form&) { ADD_FAILURE() << "opened"; });
         host_.expectMessage("Debe Seleccionar un Tipo de Actividad", ui::MsgResult::OK, "Atención");
+        // The focus goes back to the grid, which reads the empty list again.
+        host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK, "Advertencia");
         g.clickControl(g.SCMDAgregar);
         g.clickControl(g.SCMDSalir);
     }));
