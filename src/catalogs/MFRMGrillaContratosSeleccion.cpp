@@ -33,12 +33,12 @@ MFRMGrillaContratosSeleccion::MFRMGrillaContratosSeleccion(data::Session& s)
             {.caption = "Contratos Internos",
              .area = "SAR_SPRCONTRATOS",
              .filasPagina = 13,
-             .columnas = {{"Fecha Apertura", "CTO_FECHAAPERTURA", 1200, "TXT", "", "AAAAMMDD"},
-                          {"UEN Cont.", "CTO_UENCONTRATO", 800, "INT", ""},
-                          {"Número Contrato", "CTO_NUMEROCONTRATO", 1300, "INT", ""},
+             .columnas = {{"Fecha Apertura", "CTO_FECHAAPERTURA", 1500, "TXT", "", "AAAAMMDD"},
+                          {"UEN Cont.", "CTO_UENCONTRATO", 1100, "INT", ""},
+                          {"Número Contrato", "CTO_NUMEROCONTRATO", 1800, "INT", ""},
                           {"Cereal", "CEREAL", 2000, "TXT", ""},
                           {"Tipo Contrato", "TIPOCONTRATO", 2400, "TXT", ""},
-                          {"Kilos Contrato", "CTO_KILOSCONTRATO", 1400, "TXT", ""}}}) {
+                          {"Kilos Contrato", "CTO_KILOSCONTRATO", 1700, "TXT", ""}}}) {
     SCMDCerrar.setCaption("&Cancelar");
     MLBLCorredor.setCaption("Cuenta:");
     for (ui::Control* c :
