@@ -183,6 +183,10 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
             EnfocarGrilla();
             return false;
         }
+        if (!EdicionPermitida(modo)) {
+            EnfocarGrilla();
+            return false;
+        }
         BanderaTemporal ocupado(LOC_Habilitado, false);
         if (modo != "A") {
             if (!HayFilaElegida()) {

@@ -90,6 +90,9 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     virtual void SalirSinElegir() {}
     // What the catalogue sets before its edit form opens, beyond GLO_Modo and the chosen row.
     virtual void AntesDeEditar(std::string_view /*modo*/) {}
+    // After the button's permission: whether the edit form may open (False after the catalogue's
+    // message).
+    virtual bool EdicionPermitida(std::string_view /*modo*/) { return true; }
     // The inputs the edit form gets beside PrimeraActivacion.
     virtual std::vector<forms::PropiedadApertura> PropiedadesEdicion() { return {}; }
     // After each load of the list (its empty-list message shown), with whether it came out empty.

@@ -9,7 +9,18 @@ MFRMGrillaZonasAgricolas::MFRMGrillaZonasAgricolas(data::Session& s)
                       .filasPagina = 13,
                       .ordenPorDefecto = "2¶ZAG_DESCRIPCION²1¶ZAG_CODIGO",
                       .columnas = {{"Código", "ZAG_CODIGO", 1275, "INT", ""},
-                                   {"Descripción", "ZAG_DESCRIPCION", 4395, "TXT", ""}}}) {}
+                                   {"Descripción", "ZAG_DESCRIPCION", 4395, "TXT", ""}}}) {
+    Edicion({.formulario = "MFRMNovedadesZA",
+             .agregarEnSeleccion = true,
+             .soloCentral = true,
+             .mensajeCentral = "Esta operación solo se puede efectuar en central"});
+    ListaVacia("No Hay Registros para Visualizar\rDebe Actualizar esta Tabla", ui::msg::Exclamation);
+}
+
+void MFRMGrillaZonasAgricolas::Presets() {
+    GrillaCatalogo::Presets();
+    if (s_.GLO_Unidad != "C") SCMDModificar.setCaption("Consulta");
+}
 
 bool MFRMGrillaZonasAgricolas::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre != "Caption") return GrillaCatalogo::AsignarPropiedad(nombre, valor);

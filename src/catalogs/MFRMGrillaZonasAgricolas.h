@@ -1,7 +1,9 @@
 #pragma once
 // "Tabla de Zonas": an agricultural zone of ZONASAGRICOLAS. The caller may give the window its own
 // caption (property Caption). A choice sets GLO_ZonaElegida and GLO_DescripcionElegida; Salir sets
-// them to 0 and an empty text.
+// them to 0 and an empty text. Its edit form is MFRMNovedadesZA: the editing buttons work at the
+// central installation only (elsewhere Modificar reads "Consulta" and refuses like the others); as a
+// lookup only Agregar edits.
 #include "catalogs/GrillaCatalogo.h"
 
 namespace catalogs {
@@ -15,6 +17,7 @@ class MFRMGrillaZonasAgricolas : public GrillaCatalogo {
 
   protected:
     lookups::ConsultaAyuda Consulta() override;
+    void Presets() override;
     void LeerFilaElegida() override;
     void SalirSinElegir() override;
 };

@@ -73,8 +73,14 @@ void NovedadesCatalogo::Form_Activate() {
     }
     SFRMCampos.setVisible(true);
     SFRMBotones.setVisible(true);
-    ui::Control* foco = ModoFormulario == "B" ? &SCMDGrabar : PrimerCampo();
+    ui::Control* foco = ModoFormulario == "B" ? FocoBaja() : PrimerCampo();
     if (foco) foco->setFocus();
+}
+
+bool NovedadesCatalogo::ConfirmarBaja(const std::string& pregunta) {
+    if (ModoFormulario != "B") return true;
+    return host().msgBox(pregunta, ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
+                         "Atención") == ui::MsgResult::Yes;
 }
 
 void NovedadesCatalogo::PrepararModificacion() {

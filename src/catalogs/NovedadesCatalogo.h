@@ -77,6 +77,8 @@ class NovedadesCatalogo : public forms::Formulario {
     virtual void AntesDeSalir() {}
     // The field that takes the focus once the form is shown (in "B" Grabar takes it).
     virtual ui::Control* PrimerCampo() { return nullptr; }
+    // The control that takes the focus in "B" (Grabar unless the catalogue refuses the deletion).
+    virtual ui::Control* FocoBaja() { return &SCMDGrabar; }
 
     // One call of the RDO save protocol on Graba_conexion: "{? = call <procedimiento>(?, ...)}" with
     // its arguments from 1, run by GrabarSP (the save box on a failure). The step names `rutina` in
@@ -96,6 +98,8 @@ class NovedadesCatalogo : public forms::Formulario {
     std::int32_t LOC_Identificacion = 0;
 
     db::Connection& conexion() const;
+    // The deletion's question (Yes/No, No the default, "Atención"): True outside "B" or on Yes.
+    bool ConfirmarBaja(const std::string& pregunta);
     // Locks or unlocks a field with the read-only colour.
     static void Bloquear(ui::Control& campo, bool bloqueado);
     // Every field of a frame, and of the frames inside it.

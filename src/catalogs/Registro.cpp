@@ -6,7 +6,9 @@
 #include "catalogs/MFRMGrillaCargas.h"
 #include "catalogs/MFRMGrillaCereales.h"
 #include "catalogs/MFRMGrillaCodigopostal.h"
+#include "catalogs/MFRMGrillaComprobantesPuertos.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaContratosSeleccion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
 #include "catalogs/MFRMGrillaEnvases.h"
 #include "catalogs/MFRMGrillaImpuestos.h"
@@ -22,13 +24,16 @@
 #include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
+#include "catalogs/MFRMNovedadesActividades.h"
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesComprobantesPuertos.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesZA.h"
 #include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
 #include "lookups/Apertura.h"
@@ -87,6 +92,15 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMNovedadesrubroart", forms::AbrirConPrimeraActivacion<MFRMNovedadesrubroart>);
     // Articles: the edit form of the article browse.
     registro.Registrar("MFRMNovedadesarticulos", AbrirConPropiedades<MFRMNovedadesarticulos>);
+    // Zones and activities: their edit forms (the grids open as lookups only).
+    registro.Registrar("MFRMNovedadesZA", forms::AbrirConPrimeraActivacion<MFRMNovedadesZA>);
+    registro.Registrar("MFRMNovedadesActividades", AbrirConPropiedades<MFRMNovedadesActividades>);
+    // The contract lookup of the contract fields (business::ValidarContrato).
+    registro.RegistrarSeleccion("MFRMGrillaContratosSeleccion", AbrirAyuda<MFRMGrillaContratosSeleccion>);
+    // The printer ports of this workstation's dot-matrix reports (main menu).
+    registro.Registrar("MFRMGrillaComprobantesPuertos", AbrirVentana<MFRMGrillaComprobantesPuertos>);
+    registro.Registrar("MFRMNovedadesComprobantesPuertos",
+                       AbrirConPropiedades<MFRMNovedadesComprobantesPuertos>);
 }
 
 }  // namespace catalogs

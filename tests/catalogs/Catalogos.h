@@ -129,8 +129,15 @@ class Catalogos : public prueba::EmpresaTest {
             fila("IEBANCOS", {{"BCO_CODIGO", Value(i16(c))}, {"BCO_DENOMINACION", Value(n)}});
         for (const auto& [c, n] : {std::pair{1, "Norte"}, {2, "Centro"}, {3, "Sur"}})
             fila("ZONASAGRICOLAS", {{"ZAG_CODIGO", Value(i16(c))}, {"ZAG_DESCRIPCION", Value(n)}});
+        fila("TIPOACTIVIDADES", {{"TAC_CODIGO", Value(1)}, {"TAC_Descripcion", Value("Productor")}});
+        fila("TIPOACTIVIDADES", {{"TAC_CODIGO", Value(2)}, {"TAC_Descripcion", Value("Servicios")}});
         for (const auto& [c, n] : {std::pair{4, "Tambo"}, {5, "Agricultura"}})
-            fila("ACTIVIDADES", {{"ACT_CODIGOACTIVIDAD", Value(i16(c))}, {"ACT_DESCRIPCION", Value(n)}});
+            fila("ACTIVIDADES", {{"ACT_CODIGOACTIVIDAD", Value(i16(c))},
+                                 {"ACT_DESCRIPCION", Value(n)},
+                                 {"ACT_TIPOACTIVIDAD", Value(i16{1})}});
+        fila("ACTIVIDADES", {{"ACT_CODIGOACTIVIDAD", Value(i16{6})},
+                             {"ACT_DESCRIPCION", Value("Fumigación")},
+                             {"ACT_TIPOACTIVIDAD", Value(i16{2})}});
         for (const auto& [c, n] : {std::pair{"AG", "Agroquímicos"}, {"SE", "Semillas"}, {"VS", "Varios"}})
             fila("RUBROARTICULO", {{"RUB_CODIGO", Value(c)}, {"RUB_DESCRIPCION", Value(n)}});
         // The articles' packaging types and units (the article list shows them).

@@ -106,7 +106,8 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
              return std::vector{n(s.GLO_ActividadElegida), s.GLO_DescripcionElegida};
          },
          {"4", "Tambo"},
-         {"0", ""}},
+         // A lookup listing rows ends only by a choice: its Salir shows on an empty list only.
+         {}},
         {"MFRMGrillaRubros",
          {},
          nada,

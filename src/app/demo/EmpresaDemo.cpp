@@ -464,6 +464,23 @@ void poblarComprobantesTerceros(db::Connection& c) {
 }
 
 // The file holding the password for the user: created with mode 0600, never readable by others.
+// The activity types, a few activities and agricultural zones, as the potential customers use them.
+void poblarZonasActividades(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO TIPOACTIVIDADES (TAC_CODIGO, TAC_Descripcion) VALUES (1, 'Productor'), (2, 'Servicios')",
+        {});
+    insertar(c,
+             "INSERT INTO ACTIVIDADES (ACT_CODIGOACTIVIDAD, ACT_DESCRIPCION, ACT_TIPOACTIVIDAD) VALUES (1, "
+             "'Agricultura', 1), (2, 'Ganadería', 1), (3, 'Contratista', 2)",
+             {});
+    insertar(
+        c,
+        "INSERT INTO ZONASAGRICOLAS (ZAG_CODIGO, ZAG_DESCRIPCION, ZAG_LOCALIDAD) VALUES (1, 'Núcleo', 0), "
+        "(2, 'Sudeste', 0)",
+        {});
+}
+
 void escribirClave(const std::filesystem::path& archivo, const std::string& clave) {
     int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), archivo.string());
@@ -556,6 +573,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCuentas(c);
     poblarAsientos(c);
     poblarMovimientos(c);
+    poblarZonasActividades(c);
     t.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "app/security/MFRMCambioContrasenia.h"
 #include "app/security/MFRMGrillaTransacciones.h"
 #include "app/security/MFRMGrillaUsuarioRestriccionesMenu.h"
+#include "app/security/MFRMNovedadesTransacciones.h"
 
 namespace permisos {
 namespace {
@@ -29,6 +30,13 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         grilla.LOC_Accion = texto(a, "LOC_Accion");
         grilla.showModal();
         grilla.unload();
+    });
+    registro.Registrar("MFRMNovedadesTransacciones", [](forms::Apertura& a) {
+        MFRMNovedadesTransacciones f(a.sesion);
+        f.PrimeraActivacion = true;
+        for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+        f.showModal();
+        f.unload();
     });
     registro.Registrar("MFRMGrillaUsuarioRestriccionesMenu", [](forms::Apertura& a) {
         MFRMGrillaUsuarioRestriccionesMenu grilla(a.sesion);

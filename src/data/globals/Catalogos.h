@@ -19,6 +19,9 @@ struct GlobalesCatalogos {
     std::int32_t GLO_BancoElegido = 0;
     std::int16_t GLO_ZonaElegida = 0;
     std::int16_t GLO_ActividadElegida = 0;
+    // The activity type shown in the activity grid: its code and its text.
+    std::int16_t GLO_TipoActividadElegido = 0;
+    std::string GLO_DescripcionTipoActividad;
     // An article or billing concept: its rubro (also the rubro an article lookup starts from), the
     // sub-rubro and the number within them.
     std::string GLO_RubroElegido;
@@ -48,6 +51,12 @@ struct GlobalesCatalogos {
     // A plant: its code (its UEN in GLO_UenElegida) and the name of that UEN.
     std::int16_t GLO_PlantaElegida = 0;
     std::string GLO_NombreUenElegida;
+    // A permission key (SEG_TRANSACCIONES): its module, form, object and index; its description in
+    // GLO_DescripcionElegida.
+    std::string GLO_SubsistemaElegido;
+    std::string GLO_NombreFormularioElegido;
+    std::string GLO_NombreObjetoElegido;
+    std::int16_t GLO_IndexObjetoElegido = 0;
 };
 
 }  // namespace data

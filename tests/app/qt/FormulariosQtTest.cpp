@@ -58,6 +58,7 @@
 #include "app/security/MFRMGrillaTransacciones.h"
 #include "app/security/MFRMGrillaUsuarioRestriccionesMenu.h"
 #include "app/security/MFRMGrillaUsuariosRestricciones.h"
+#include "app/security/MFRMNovedadesTransacciones.h"
 #include "app/security/MFRMNovedadesUsuariosRestricciones.h"
 #include "app/security/Registro.h"
 #include "catalogs/MFRMGrillaActividades.h"
@@ -66,7 +67,9 @@
 #include "catalogs/MFRMGrillaCargas.h"
 #include "catalogs/MFRMGrillaCereales.h"
 #include "catalogs/MFRMGrillaCodigopostal.h"
+#include "catalogs/MFRMGrillaComprobantesPuertos.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaContratosSeleccion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
 #include "catalogs/MFRMGrillaEnvases.h"
 #include "catalogs/MFRMGrillaImpuestos.h"
@@ -82,13 +85,16 @@
 #include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
+#include "catalogs/MFRMNovedadesActividades.h"
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
+#include "catalogs/MFRMNovedadesComprobantesPuertos.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesZA.h"
 #include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
 #include "forms/Libreria.h"
@@ -703,6 +709,14 @@ const Caso kCasos[] = {
          return f;
      }},
     {"MFRMNovedadesPlantas", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesPlantas>(e, "A"); }},
+    {"MFRMNovedadesZA", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesZA>(e, "A"); }},
+    {"MFRMNovedadesActividades", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesActividades>(e, "A"); }},
+    {"MFRMGrillaContratosSeleccion", catalogo<catalogs::MFRMGrillaContratosSeleccion>},
+    {"MFRMGrillaComprobantesPuertos",
+     [](Entorno& e) { return enModo<catalogs::MFRMGrillaComprobantesPuertos>(e, 0); }},
+    {"MFRMNovedadesComprobantesPuertos",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesComprobantesPuertos>(e, "A"); }},
+    {"MFRMNovedadesTransacciones", [](Entorno& e) { return novedades<permisos::MFRMNovedadesTransacciones>(e, "A"); }},
     {"MFRMNovedadesDepositos",
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
     {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},

@@ -237,10 +237,13 @@ TEST_P(Permisos, OnlyTheUserSupervisorPassesTheSupervisorCheck) {
 
 TEST_P(Permisos, DefiningSecurityOpensTheCatalogueOrTheRestrictionsInsteadOfRunning) {
     s().GLO_DefineSeguridad = "S";
+    // The object has its key already: the catalogue shows it (an empty list would warn).
+    transaccion("SCMDBorrar", 2, 0, 0, 0);
     std::string formulario, objeto, indice, subsistema;
     host().onModal("MFRMGrillaTransacciones", [&](ui::Form& f) {
         auto& g = static_cast<permisos::MFRMGrillaTransacciones&>(f);
-        EXPECT_TRUE(g.PrimeraActivacion);
+        // Its first activation has run: the object's key is listed.
+        EXPECT_EQ(g.FSPRTransacciones.maxRows(), 1);
         EXPECT_EQ(g.LOC_Accion, "U");
         formulario = g.FTXTNombreFormulario.text();
         objeto = g.FTXTNombreObjeto.text();
