@@ -25,14 +25,17 @@ double seconds(Clock::time_point a, Clock::time_point b) {
 void generar(db::Connection& c, int cuentas, int cuotas) {
     std::mt19937 azar(11);
     db::Transaction t(c);
-    auto cuenta = c.prepare("INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (?, ?, ?)");
+    auto cuenta =
+        c.prepare("INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (?, ?, ?)");
     for (int i = 0; i < cuentas; ++i)
         cuenta->execute({static_cast<std::int16_t>(1 + i % 5), static_cast<std::int32_t>(1000 + i),
                          "Cuenta " + std::to_string(i)});
     auto inserta = c.prepare(
         "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, "
-        "DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_AGRUPACION) VALUES "
+        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+        "DEU_CUOTA, "
+        "DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_AGRUPACION) "
+        "VALUES "
         "(1, ?, ?, 'CC', ?, 'A', 1, ?, ?, ?, ?, ?, 1, ?, ?, 1)");
     for (int i = 0; i < cuotas; ++i) {
         const int n = static_cast<int>(azar() % cuentas);
@@ -43,8 +46,8 @@ void generar(db::Connection& c, int cuentas, int cuotas) {
         inserta->execute({static_cast<std::int16_t>(1 + n % 5), static_cast<std::int32_t>(1000 + n),
                           debito ? "FCV" : "NCV", static_cast<std::int32_t>(i / 10), emision,
                           static_cast<std::int16_t>(i % 10 + 1),
-                          db::DateTime::fromSerial(emision.toSerial() + 30 * (i % 10)), debito ? "D" : "H", importe,
-                          importe});
+                          db::DateTime::fromSerial(emision.toSerial() + 30 * (i % 10)), debito ? "D" : "H",
+                          importe, importe});
     }
     t.commit();
 }
@@ -69,11 +72,20 @@ int main(int argc, char** argv) {
             admin->execute("ANALYZE");
         }
         auto c = db::open(cs);
-        const std::vector<db::Value> args = {
-            std::int16_t{1}, std::int32_t{1}, std::int16_t{99}, std::int32_t{999999}, "21001231", std::int16_t{0},
-            std::int32_t{1}, std::int32_t{9999}, std::int16_t{1}, std::int32_t{0}, "N"};
+        const std::vector<db::Value> args = {std::int16_t{1},
+                                             std::int32_t{1},
+                                             std::int16_t{99},
+                                             std::int32_t{999999},
+                                             "21001231",
+                                             std::int16_t{0},
+                                             std::int32_t{1},
+                                             std::int32_t{9999},
+                                             std::int16_t{1},
+                                             std::int32_t{0},
+                                             "N"};
         const char* suma =
-            "SELECT DEU_CODIGOUEN, DEU_CODIGOMAE, SUM(CASE DEU_AFECTACION WHEN 'H' THEN -DEU_IMPORTELOCAL ELSE "
+            "SELECT DEU_CODIGOUEN, DEU_CODIGOMAE, SUM(CASE DEU_AFECTACION WHEN 'H' THEN -DEU_IMPORTELOCAL "
+            "ELSE "
             "DEU_IMPORTELOCAL END) AS SALDO FROM IECTASCTES GROUP BY DEU_CODIGOUEN, DEU_CODIGOMAE";
         const db::Catalogue& catalogo = db::Catalogue::global();
         auto total = [](db::RecordSet rs) {
@@ -97,11 +109,11 @@ int main(int argc, char** argv) {
             ref = std::min(ref, seconds(r0, r1));
             ours = std::min(ours, seconds(r1, o1));
         }
-        if (std::fabs(nuestro - referencia) > 0.5)
-            throw std::runtime_error("the two totals differ");
-        std::printf("accounts: %d\ninstalments: %d\nrows listed: %d\nList_SaldosCuentas (ours, best of %d): %.4f s\n"
-                    "bare grouped signed SUM (best of %d): %.4f s\n",
-                    cuentas, cuotas, filas, vueltas, ours, vueltas, ref);
+        if (std::fabs(nuestro - referencia) > 0.5) throw std::runtime_error("the two totals differ");
+        std::printf(
+            "accounts: %d\ninstalments: %d\nrows listed: %d\nList_SaldosCuentas (ours, best of %d): %.4f s\n"
+            "bare grouped signed SUM (best of %d): %.4f s\n",
+            cuentas, cuotas, filas, vueltas, ours, vueltas, ref);
         std::printf("ratio: %.3f\n", ours / ref);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_listado_saldos: %s\n", e.what());

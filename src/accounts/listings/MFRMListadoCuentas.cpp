@@ -298,7 +298,7 @@ void MFRMListadoCuentas::SCMDImprimir_Click() {
 }
 
 std::filesystem::path MFRMListadoCuentas::ArchivoInfoContacto() const {
-    return os::localPath(s_.GLO_Path, "Exportaciones", "InfoContacto.txt");
+    return os::localPath(s_.GLO_Path, "\\Exportaciones\\InfoContacto.txt");
 }
 
 void MFRMListadoCuentas::ExportarInfoContacto() {

@@ -8,6 +8,7 @@
 #include "tests/accounts/statement/Resumen.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace listadostest {
 
 using resumentest::dia;
+namespace fs = std::filesystem;
 
 // A copy of the program's catalogue whose named listings also keep the arguments of their last call;
 // `sustitutos` adds listings of other areas that return the rows of a fixed query.
@@ -33,7 +35,8 @@ class CatalogoEscucha {
             catalogo.add(std::move(p));
         }
     }
-    void sustituto(const std::string& nombre, int argumentos, std::function<std::string(db::ProcedureCall&)> sql) {
+    void sustituto(const std::string& nombre, int argumentos,
+                   std::function<std::string(db::ProcedureCall&)> sql) {
         std::vector<db::Parameter> p;
         for (int i = 0; i < argumentos; ++i) p.push_back({"A" + std::to_string(i + 1), db::adVarChar});
         catalogo.add({nombre, p, std::nullopt, [this, nombre, sql](db::ProcedureCall& c) {

@@ -5,8 +5,8 @@
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
 #include "forms/Aperturas.h"
-#include "tests/support/Aperturas.h"
 #include "tests/accounts/listings/Listados.h"
+#include "tests/support/Aperturas.h"
 
 #include <csignal>
 #include <fstream>
@@ -18,6 +18,7 @@ namespace {
 using accounts::MFRMListadoCuentas;
 using accounts::MFRMListadoCuentasAgrupacion;
 using db::Value;
+namespace fs = std::filesystem;
 using ui::MsgResult;
 
 class ListadosCuentas : public listadostest::Listados {
@@ -48,7 +49,8 @@ class ListadosCuentas : public listadostest::Listados {
     void correos() {
         for (const char* e : {"a@agro.com.ar", "b@agro.com.ar", "c@agro.com.ar"})
             admin->execute(
-                "INSERT INTO MAD_MAESTROCUENTASCONTACTOSEMAILS (EML_CODIGOUEN, EML_CODIGOMAE, EML_TIPOCONTACTO, "
+                "INSERT INTO MAD_MAESTROCUENTASCONTACTOSEMAILS (EML_CODIGOUEN, EML_CODIGOMAE, "
+                "EML_TIPOCONTACTO, "
                 "EML_IDCONTACTO, EML_EMAIL) VALUES (1, 10, 'C', 'Compras', ?)",
                 {Value(e)});
     }
@@ -59,7 +61,7 @@ ORV_ON_BOTH_ENGINES(ListadosCuentas);
 TEST_P(ListadosCuentas, TodasShowsZeroButListsTheWholeRangeAndAnInvertedRangeIsResetAndRefused) {
     MFRMListadoCuentas& f = padron(0);
     EXPECT_EQ(f.caption(), "Listado de Cuentas - General");
-    EXPECT_TRUE(f.MCBXMarcacionCtaCte.isVisible());
+    EXPECT_TRUE(f.MCBXMarcacionCtaCte.visible());
     f.Rango.SOPTRangouen.setValue(true);
     f.Rango.SOPTTodasuen.setValue(true);
     f.Rango.SOPTRangocuentas.setValue(true);
@@ -69,8 +71,8 @@ TEST_P(ListadosCuentas, TodasShowsZeroButListsTheWholeRangeAndAnInvertedRangeIsR
     leerVistaPrevia();
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(llamada("List_MaestroCuentasNum"),
-              (std::vector<std::string>{"1", "99", "1", "999999", "0", "0", "0", "1", "0", "9999", "-9999", "9999",
-                                        "-99", "-9999", "0"}));
+              (std::vector<std::string>{"1", "99", "1", "999999", "0", "0", "0", "1", "0", "9999", "-9999",
+                                        "9999", "-99", "-9999", "0"}));
     for (const char* n : {"Agro Norte S.A.", "Martínez, Juan", "Zeta S.A."})
         EXPECT_NE(texto_.find(n), std::string::npos) << n << texto_;
 
@@ -79,8 +81,9 @@ TEST_P(ListadosCuentas, TodasShowsZeroButListsTheWholeRangeAndAnInvertedRangeIsR
         ui::IntegerBox *desde, *hasta;
         const char* finRango;
     };
-    const Caso casos[] = {{&f.Rango.SOPTRangouen, &f.Rango.FPLIUendesde, &f.Rango.FPLIUenhasta, "99"},
-                          {&f.Rango.SOPTRangocuentas, &f.Rango.FPLICuentadesde, &f.Rango.FPLICuentahasta, "999999"}};
+    const Caso casos[] = {
+        {&f.Rango.SOPTRangouen, &f.Rango.FPLIUendesde, &f.Rango.FPLIUenhasta, "99"},
+        {&f.Rango.SOPTRangocuentas, &f.Rango.FPLICuentadesde, &f.Rango.FPLICuentahasta, "999999"}};
     for (const Caso& c : casos) {
         const int antes = escucha_->cantidad;
         c.rango->setValue(true);
@@ -125,13 +128,22 @@ TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {
         std::vector<std::string> argumentos;
     };
     const Caso casos[] = {
-        {0, true, "List_MaestroCuentasAlf",
+        {0,
+         true,
+         "List_MaestroCuentasAlf",
          {"1", "99", "1", "999999", "0", "0", "0", "1", "0", "9999", "-9999", "9999", "-99", "-9999", "0"}},
-        {1, false, "List_MaestroCuentasImpoAlf",
+        {1,
+         false,
+         "List_MaestroCuentasImpoAlf",
          {"1", "99", "1", "999999", "20240305", "0", "1", "0", "9999", "-9999", "9999", "-99", "-9999", "N"}},
-        {2, false, "List_MaestroCuentasNum",
-         {"1", "99", "1", "999999", "1", "999999", "0", "1", "0", "999", "-9999", "9999", "-99", "-9999", "0"}},
-        {4, false, "List_ExcencionesCuitPorVencer",
+        {2,
+         false,
+         "List_MaestroCuentasNum",
+         {"1", "99", "1", "999999", "1", "999999", "0", "1", "0", "999", "-9999", "9999", "-99", "-9999",
+          "0"}},
+        {4,
+         false,
+         "List_ExcencionesCuitPorVencer",
          {"1", "99", "1", "999999", "19800101", "21001231", "-9999", "9999", "-99", "-9999"}},
     };
     admin->execute("UPDATE MAESTROCUENTAS SET MAE_VTOCUIT = '2024-04-01' WHERE MAE_CODIGO = 10");
@@ -139,12 +151,13 @@ TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {
         SCOPED_TRACE(c.procedimiento);
         MFRMListadoCuentas& f = padron(c.listado);
         if (c.porNombre) f.SOPTOrdennombre.setValue(true);
+        if (c.listado == 2) host_.expectMessage("No hay datos para listar", MsgResult::OK);  // no own farms
         if (c.listado == 4) {
             EXPECT_FALSE(f.SFRMOrden.enabled());
             f.FPDTDesde.setText("");
             f.FPDTHasta.setText("");
         }
-        leerVistaPrevia();
+        if (c.listado != 2) leerVistaPrevia();
         f.clickControl(f.SCMDImprimir);
         EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
         f.unload();
@@ -155,7 +168,8 @@ TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {
 TEST_P(ListadosCuentas, TheAccountsOfAGroupingAreListedByAccountOrByName) {
     admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (3, 'Acopiadores')");
     admin->execute(
-        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 20, 3), (7, 30, 3)");
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 20, 3), (7, "
+        "30, 3)");
     std::unique_ptr<MFRMListadoCuentasAgrupacion> p;
     MFRMListadoCuentasAgrupacion& f = abrir(p);
     f.show();
@@ -175,23 +189,27 @@ TEST_P(ListadosCuentas, TheAccountsOfAGroupingAreListedByAccountOrByName) {
 
 TEST_P(ListadosCuentas, TheContactExportWritesOneLinePerAddressTabSeparatedWithCrLf) {
     correos();
-    admin->execute("INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (4, 'Acopiadores')");
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (4, 'Acopiadores')");
     admin->execute("UPDATE MAESTROCUENTAS SET MAE_CLASIFICADOR = 4 WHERE MAE_CODIGO = 10");
     admin->execute(
-        "INSERT INTO POTENCIALESCLIENTES (PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, PCL_RAZONSOCIAL) "
+        "INSERT INTO POTENCIALESCLIENTES (PCL_UENCLIENTEPOTENCIAL, PCL_CODIGOCLIENTEPOTENCIAL, "
+        "PCL_RAZONSOCIAL) "
         "VALUES (1, 10, 'Agro Norte S.A.')");
-    host_.expectMessage("ren formato texto separado por tabulador.", MsgResult::OK, "Atención");
+    host_.expectMessage("en formato texto separado por tabulador.", MsgResult::OK, "Atención");
     MFRMListadoCuentas& f = padron(6);
     EXPECT_FALSE(f.isVisible()) << "the export closes the form";
     const std::string t = exportado();
     ASSERT_FALSE(t.empty());
     std::vector<std::string> lineas;
     std::size_t i = 0;
-    for (std::size_t j; (j = t.find("\r\n", i)) != std::string::npos; i = j + 2) lineas.push_back(t.substr(i, j - i));
+    for (std::size_t j; (j = t.find("\r\n", i)) != std::string::npos; i = j + 2)
+        lineas.push_back(t.substr(i, j - i));
     EXPECT_EQ(i, t.size()) << "every line ends with CR LF";
     EXPECT_EQ(t.find('\n'), t.find("\r\n") + 1) << "no bare LF";
     ASSERT_EQ(lineas.size(), 6u) << "the header, three addresses and two accounts without one";
-    EXPECT_EQ(lineas[0], "Cuenta\tPotencial Cliente\tResponsable\tClasificador\tTipo Contacto\tId Contacto\tEmail");
+    EXPECT_EQ(lineas[0],
+              "Cuenta\tPotencial Cliente\tResponsable\tClasificador\tTipo Contacto\tId Contacto\tEmail");
     EXPECT_EQ(lineas[1], "(01-000010) Agro Norte S.A.\t*\t\tAcopiadores\tC\tCompras\ta@agro.com.ar");
     EXPECT_EQ(lineas[3].substr(lineas[3].rfind('\t') + 1), "c@agro.com.ar");
     EXPECT_EQ(lineas[5].substr(0, 22), "(07-000030) Zeta S.A.\t");
@@ -211,15 +229,23 @@ TEST_P(ListadosCuentas, AFailedExportIsReportedAndLeavesThePreviousFile) {
     fs::create_directories(archivo.parent_path());
     std::ofstream(archivo) << "anterior";
     // A file size limit makes the write fail, as a full disk would, for any user.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit limite = antes;
-    limite.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &limite);
-    host_.expectMessage(ui::MsgIcon::Critical, "No se pudo guardar la info en:", MsgResult::OK);
-    padron(6);
-    setrlimit(RLIMIT_FSIZE, &antes);
+    struct Limite {
+        rlimit antes{};
+        Limite() {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &antes);
+            rlimit l = antes;
+            l.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &l);
+        }
+        ~Limite() { setrlimit(RLIMIT_FSIZE, &antes); }
+    };
+    host_.expectMessage("No se pudo guardar la info en:", MsgResult::OK, "Atención");
+    {
+        Limite limite;
+        padron(6);
+    }
+    EXPECT_EQ(host_.messages().back().box.icon, ui::MsgIcon::Critical);
     EXPECT_EQ(exportado(), "anterior");
 }
 

@@ -31,7 +31,8 @@ class ListadosSaldos : public listadostest::Listados {
         f.FPLICodigoHasta.setText(std::to_string(ctaH));
     }
     void agrupaciones() {
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Clientes'), (5, 'Otros')");
+        admin->execute(
+            "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Clientes'), (5, 'Otros')");
     }
     std::unique_ptr<MFRMListadosaldosvencimientos> oblig_;
 };
@@ -88,8 +89,8 @@ TEST_P(ListadosSaldos, TheObligationsPrintTheOpenInstalmentsOfTheChosenSideCurre
     leerVistaPrevia();
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(llamada("List_SaldosVencimientos"),
-              (std::vector<std::string>{"1", "1", "99", "999999", "20240201", "20240430", "1", "2", "1", "9999",
-                                        "1", "1", "1", "0"}));
+              (std::vector<std::string>{"1", "1", "99", "999999", "20240201", "20240430", "1", "2", "1",
+                                        "9999", "1", "1", "1", "0"}));
     EXPECT_EQ(parametros_, (std::vector<std::string>{f.MCBXMoneda.list(f.MCBXMoneda.listIndex()), "1"}));
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
@@ -117,8 +118,10 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
 
     escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall& c) -> std::string {
         if (c.arg(0).toText() != "F") return "SELECT 1 AS CANTIDAD WHERE 1 = 0";
-        return "SELECT 'FC' AS TIPO, 'FAC' AS CODIGO, 'A' AS LETRA, 1 AS SUCURSAL, 77 AS NUMERO, 1 AS RENGLON, "
-               "'2024-03-01' AS FECHA, 1 AS UENCUENTA, 10 AS CODIGOMAE, '2024-03-10' AS FECHAVTO, 1 AS MONEDA, "
+        return "SELECT 'FC' AS TIPO, 'FAC' AS CODIGO, 'A' AS LETRA, 1 AS SUCURSAL, 77 AS NUMERO, 1 AS "
+               "RENGLON, "
+               "'2024-03-01' AS FECHA, 1 AS UENCUENTA, 10 AS CODIGOMAE, '2024-03-10' AS FECHAVTO, 1 AS "
+               "MONEDA, "
                "10.5 AS PRECIO, 3 AS CUOTAS, 100 AS CANTIDAD";
     });
     f.MOPTVencimientos.setValue(true);
@@ -128,7 +131,7 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     EXPECT_TRUE(f.MOPTAgpTodas.value());
     EXPECT_FALSE(f.MOPTAgpSolo.enabled());
     EXPECT_EQ(f.MDBCAgrupaciones.listIndex(), -1);
-    EXPECT_TRUE(f.MPBRProgreso.isVisible());
+    EXPECT_TRUE(f.MPBRProgreso.visible());
     f.FPDTDesde.setText("01/03/2024");
     f.FPDTHasta.setText("31/05/2024");
 
@@ -139,8 +142,10 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     };
     // Another computer's rows of the same module are left alone.
     admin->execute(
-        "INSERT INTO LST_OBLIGACIONESPORPEDIDO (LST_SUBSISTEMA, LST_NOMBREPC, LST_TIPO, LST_CODIGO, LST_LETRA, "
-        "LST_SUCURSAL, LST_NUMERO, LST_RENGLON, LST_CUOTA, LST_UENCUENTA, LST_CODIGOMAE, LST_FECHAVTO) VALUES "
+        "INSERT INTO LST_OBLIGACIONESPORPEDIDO (LST_SUBSISTEMA, LST_NOMBREPC, LST_TIPO, LST_CODIGO, "
+        "LST_LETRA, "
+        "LST_SUCURSAL, LST_NUMERO, LST_RENGLON, LST_CUOTA, LST_UENCUENTA, LST_CODIGOMAE, LST_FECHAVTO) "
+        "VALUES "
         "('Orvanel', 'PC-OTRA', 'FC', 'FAC', 'A', 1, 5, 1, 1, 1, 20, '2024-03-20')");
     for (int vez = 0; vez < 2; ++vez) {
         leerVistaPrevia();
@@ -149,16 +154,19 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
         EXPECT_EQ(filas("PC-OTRA"), 1);
     }
     EXPECT_EQ(llamada("List_SaldosVencimientosPedidos"),
-              (std::vector<std::string>{"1", "1", "99", "999999", "20240301", "20240531", "NV", "Orvanel", "PC-ANA",
-                                        "0"}));
-    EXPECT_EQ(admin
-                  ->scalar("SELECT MAX(LST_IMPORTE) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' "
-                           "AND LST_CUOTA = 3")
-                  .toCurrency()
-                  .units,
-              3500000) << "10.5 x 100 / 3, to the cent";
+              (std::vector<std::string>{"1", "1", "99", "999999", "20240301", "20240531", "NV", "Orvanel",
+                                        "PC-ANA", "0"}));
+    EXPECT_EQ(
+        admin
+            ->scalar("SELECT MAX(LST_IMPORTE) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' "
+                     "AND LST_CUOTA = 3")
+            .toCurrency()
+            .units,
+        3500000)
+        << "10.5 x 100 / 3, to the cent";
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
-    EXPECT_NE(texto_.find("10/05/2024"), std::string::npos) << "the third instalment a month after the second";
+    EXPECT_NE(texto_.find("10/05/2024"), std::string::npos)
+        << "the third instalment a month after the second";
     EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "the other computer's row is not listed";
 }
 
@@ -171,13 +179,25 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
         const char* caption;
     };
     const Caso casos[] = {
-        {1, "V", "List_SaldosCuentas", {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
+        {1,
+         "V",
+         "List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
          "Saldos de Cuenta Corriente"},
-        {2, "V", "List_SaldosMovimientos", {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "0"},
+        {2,
+         "V",
+         "List_SaldosMovimientos",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "0"},
          "Movimientos de Cuenta Corriente"},
-        {3, "V", "List_SaldosCuentasPorMoneda", {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
+        {3,
+         "V",
+         "List_SaldosCuentasPorMoneda",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
          "Saldos de Cuenta Corriente por Moneda"},
-        {4, "E", "List_ResumenSaldosPorCuenta", {"1", "1", "7", "999999", "20240305", "0", "E", "N"},
+        {4,
+         "E",
+         "List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "E", "N"},
          "Resúmen de Saldos por Cuenta (por Emisión)"},
     };
     for (const Caso& c : casos) {
@@ -197,7 +217,6 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
         EXPECT_EQ(llamada(c.listado), c.argumentos);
         f.unload();
     }
-    // The detailed balances as of 05/03/2024: account 10 has 1,300.25 due and 300.00 not yet due.
     EXPECT_TRUE(host_.messages().empty());
 }
 
@@ -206,7 +225,7 @@ TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign
     MFRMListadosaldosctacte& f = abrir(p);
     f.tipo = 1;
     f.show();
-    EXPECT_TRUE(f.MCBXSignos.isVisible());
+    EXPECT_TRUE(f.MCBXSignos.visible());
     leerVistaPrevia();
     f.clickControl(f.SCMDImprimir);
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
@@ -230,7 +249,10 @@ TEST_P(ListadosSaldos, OverdueBalancesSendTheLocalCurrencyAsZeroAndAnotherByItsC
     ASSERT_EQ(f.MCBXUen.list(0), "CASA CENTRAL");
     for (auto [moneda, enviada] : {std::pair{1, "0"}, std::pair{2, "2"}}) {
         f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, moneda));
-        leerVistaPrevia();
+        if (moneda == 2)
+            host_.expectMessage("No hay datos para listar", MsgResult::OK);  // no instalment in dollars
+        else
+            leerVistaPrevia();
         f.clickControl(f.SCMDImprimir);
         EXPECT_EQ(llamada("List_SaldosVencidos"), (std::vector<std::string>{"1", "20240305", enviada}));
     }
