@@ -356,7 +356,7 @@ bool MFRMListadosaldosvencimientos::GenerarObligacionesPorPedido() {
     }
     db::Connection& cn = s_.Graba_conexion ? *s_.Graba_conexion : *s_.conexion;
     const std::string lado = SOPTCompra.value() ? "NP" : "NV";
-    const std::optional<db::DateTime> desde = fechaDe(FPDTDesde), hasta = fechaDe(FPDTHasta);
+    const std::optional<db::DateTime> desde = fechaDe(FPDTDesde);
     db::Transaction t(cn);
     Progreso("Eliminando información obsoleta...");
     cn.execute("DELETE FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ?",

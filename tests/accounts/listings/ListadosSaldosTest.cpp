@@ -72,7 +72,9 @@ TEST_P(ListadosSaldos, TheObligationsCompareTheRangeUenFirstAndCheckDatesAndGrou
         c.preparar(f);
         if (c.mensaje) host_.expectMessage(c.mensaje, MsgResult::OK, "Atención");
         EXPECT_EQ(f.ValidarObligaciones(), c.mensaje == nullptr);
-        if (c.foco) EXPECT_TRUE(c.foco(f)->hasFocus());
+        if (c.foco) {
+            EXPECT_TRUE(c.foco(f)->hasFocus());
+        }
         f.unload();
     }
 }
