@@ -17,6 +17,11 @@
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
+#include "accounts/listings/MFRMListadoCuentas.h"
+#include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadosaldosctacte.h"
+#include "accounts/listings/MFRMListadosaldosvencidos.h"
+#include "accounts/listings/MFRMListadosaldosvencimientos.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/opening_balance/MFRMSaldoApertura.h"
@@ -164,6 +169,13 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMModificacionFechaVto", AbridorDialogo<MFRMModificacionFechaVto>());
     registro.Registrar("MFRMVervtosdeuncomprobante", AbridorDialogo<MFRMVervtosdeuncomprobante>());
     registro.Registrar("MFRMSaldoApertura", AbridorDialogo<MFRMSaldoApertura>());
+    // The balance, due-date and account listings of the main menu (`tipo`, `VencEmi`, `Listado`).
+    registro.Registrar("MFRMListadosaldosctacte", AbrirFormularioCuentas<MFRMListadosaldosctacte>);
+    registro.Registrar("MFRMListadosaldosvencidos", AbrirFormularioCuentas<MFRMListadosaldosvencidos>);
+    registro.Registrar("MFRMListadosaldosvencimientos",
+                       AbrirFormularioCuentas<MFRMListadosaldosvencimientos>);
+    registro.Registrar("MFRMListadoCuentas", AbrirFormularioCuentas<MFRMListadoCuentas>);
+    registro.Registrar("MFRMListadoCuentasAgrupacion", AbrirFormularioCuentas<MFRMListadoCuentasAgrupacion>);
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(

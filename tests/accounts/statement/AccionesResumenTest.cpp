@@ -33,7 +33,7 @@ class AccionesResumen : public resumentest::Resumen {
     // A listing of another area in a catalogue of the test: it keeps the arguments it was given
     // and returns one row.
     void listadoSustituto(const std::string& nombre, int argumentos) {
-        catalogo_ = std::make_unique<db::Catalogue>(db::Catalogue::global());
+        catalogo_ = std::make_unique<db::Catalogue>(resumentest::catalogoSin({nombre}));
         std::vector<db::Parameter> p;
         for (int i = 0; i < argumentos; ++i) p.push_back({"A" + std::to_string(i + 1), db::adVarChar});
         catalogo_->add({nombre, p, std::nullopt, [this](db::ProcedureCall& c) {

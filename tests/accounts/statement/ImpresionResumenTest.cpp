@@ -97,6 +97,20 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
     EXPECT_GE(prueba::countOf(texto, "1,300.25"), 2) << "the last running balance and the account's balance";
 }
 
+TEST_P(ImpresionResumen, TheObligationsActionPrintsTheAccountsOpenInstalments) {
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    std::string texto;
+    leerVistaPrevia(texto);
+    host_.answerPopup("MNUObligaciones");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_NE(texto.find("Listado de Obligaciones"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos) << texto;
+    EXPECT_NE(texto.find("1,500.50"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("1,300.25"), std::string::npos) << "the account's open total" << texto;
+    EXPECT_EQ(texto.find("Zeta S.A."), std::string::npos) << "only the statement's account";
+}
+
 TEST_P(ImpresionResumen, TheHistoricBatchPrintsEveryAccountWithABalanceOrAMovement) {
     lote("H");
     EXPECT_FALSE(f_->isVisible()) << "the batch closes its window";

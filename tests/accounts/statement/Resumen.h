@@ -5,14 +5,18 @@
 #pragma once
 
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "platform/db/Catalogue.h"
 #include "reports/Reportes.h"
 #include "tests/accounts/Cuentas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace resumentest {
@@ -41,6 +45,15 @@ struct Movimiento {
 
 inline db::DateTime dia(int d, int m, int y) {
     return db::DateTime::date(y, m, d);
+}
+
+// The program's catalogue without the named procedures, for a test that puts stand-ins in their place.
+inline db::Catalogue catalogoSin(std::initializer_list<std::string_view> nombres) {
+    db::Catalogue c;
+    const db::Catalogue& global = db::Catalogue::global();
+    for (const std::string& n : global.names())
+        if (std::find(nombres.begin(), nombres.end(), n) == nombres.end()) c.add(*global.find(n));
+    return c;
 }
 
 class Resumen : public cuentastest::Cuentas {

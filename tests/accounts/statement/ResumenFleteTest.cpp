@@ -366,7 +366,7 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
 // The two listings of other areas as stand-ins of a catalogue of the test: each keeps the arguments
 // it was given, and the report shows its parameters.
 TEST_P(ResumenFlete, ThePendingsNameTheFreightOriginAndTheObligationsTheChosenCurrencyAsItIs) {
-    db::Catalogue catalogo(db::Catalogue::global());
+    db::Catalogue catalogo = resumentest::catalogoSin({"List_Pendientes", "List_SaldosVencimientos"});
     std::vector<std::string> recibidos, parametros;
     for (auto [nombre, argumentos] :
          {std::pair{"List_Pendientes", 20}, std::pair{"List_SaldosVencimientos", 14}}) {

@@ -32,6 +32,11 @@
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
+#include "accounts/listings/MFRMListadoCuentas.h"
+#include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadosaldosctacte.h"
+#include "accounts/listings/MFRMListadosaldosvencidos.h"
+#include "accounts/listings/MFRMListadosaldosvencimientos.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
@@ -981,6 +986,26 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          return f;
      }},
+    {"MFRMListadosaldosctacte",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMListadosaldosctacte>(e.s);
+         f->tipo = 1;  // the widest: "Total Vencido" shown
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadosaldosvencidos",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadosaldosvencidos>(e.s); }},
+    {"MFRMListadosaldosvencimientos",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadosaldosvencimientos>(e.s); }},
+    {"MFRMListadoCuentas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMListadoCuentas>(e.s);
+         f->Listado = 0;  // the general roll: VAT condition and marks shown
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadoCuentasAgrupacion",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadoCuentasAgrupacion>(e.s); }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);

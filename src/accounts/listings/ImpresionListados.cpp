@@ -1,0 +1,59 @@
+#include "accounts/listings/ImpresionListados.h"
+
+#include "platform/ui/Lists.h"
+#include "reports/ImprimirReporte.h"
+
+#include <exception>
+
+namespace accounts {
+
+ArgumentosListado& ArgumentosListado::texto(const std::string& t) {
+    reports::AgregarParametroReporte(valores, static_cast<std::int32_t>(valores.size()) + 1, "1",
+                                     db::Value(t));
+    return *this;
+}
+
+ArgumentosListado& ArgumentosListado::entero(std::int32_t x) {
+    reports::AgregarParametroReporte(valores, static_cast<std::int32_t>(valores.size()) + 1, "3",
+                                     db::Value(x));
+    return *this;
+}
+
+reports::Reportes& SalidaListados::reportes(data::Session& s) {
+    if (!Reportes) {
+        propios_ = std::make_unique<reports::Reportes>(s);
+        Reportes = propios_.get();
+    }
+    return *Reportes;
+}
+
+bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo,
+                                const std::string& procedimiento, const reports::ColeccionCampos& valores,
+                                const std::string& titulo) {
+    reports::SolicitudReporte p;
+    p.ArchivoReporte = r.RutaReporte(archivo);
+    p.Destino = "P";
+    p.Copias = 1;
+    p.Parametros = &r.GLO_ParametrosReporte;
+    p.OrigenDatos = "OLEDB";
+    p.TextoSQL = reports::ArmarExecReporte(procedimiento, valores);
+    p.Titulo = titulo;
+    try {
+        reports::ImprimirReporte(r, p);
+        return true;
+    } catch (const reports::ErrorReporte&) {
+        return false;  // the report window said why
+    }
+}
+
+std::int32_t DatoElegido(const ui::ComboBox& combo, std::int32_t siVacio) {
+    const int i = combo.listIndex();
+    return i < 0 ? siVacio : static_cast<std::int32_t>(combo.itemData(i));
+}
+
+std::string TextoElegido(const ui::ComboBox& combo) {
+    const int i = combo.listIndex();
+    return i < 0 ? std::string() : combo.list(i);
+}
+
+}  // namespace accounts

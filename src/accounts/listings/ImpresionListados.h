@@ -1,0 +1,45 @@
+#pragma once
+// What the current-account and account listing forms share: the typed argument list of a listing
+// call, the preview of a listing's report, and the report output a form borrows from its caller or
+// makes for itself.
+#include "data/Session.h"
+#include "platform/ui/Lists.h"
+#include "reports/CampoVB.h"
+#include "reports/Reportes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace accounts {
+
+// The arguments of a listing call, in order: texts ("1") and 32-bit integers ("3").
+struct ArgumentosListado {
+    reports::ColeccionCampos valores;
+    ArgumentosListado& texto(const std::string& t);
+    ArgumentosListado& entero(std::int32_t x);
+};
+
+// The report output of a form: the caller's when given (the tests' and the menu's), else its own.
+class SalidaListados {
+  public:
+    reports::Reportes* Reportes = nullptr;
+    reports::Reportes& reportes(data::Session& s);
+
+  private:
+    std::unique_ptr<reports::Reportes> propios_;
+};
+
+// Previews `archivo` filled by the listing `procedimiento` with its typed arguments (the catalogue
+// runs the call with them, never as SQL text), with the report parameters of `r` and `titulo` as its
+// title. False when the request failed: the report window has said why.
+bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo,
+                                const std::string& procedimiento, const reports::ColeccionCampos& valores,
+                                const std::string& titulo);
+
+// The selected item's data of a combo; `siVacio` with nothing selected.
+std::int32_t DatoElegido(const ui::ComboBox& combo, std::int32_t siVacio = 0);
+// The selected item's text, "" with nothing selected.
+std::string TextoElegido(const ui::ComboBox& combo);
+
+}  // namespace accounts

@@ -1,0 +1,269 @@
+// The balance and due-date listings headless on both engines: the obligations' checks and the
+// arguments each form's listing is called with, the pending orders' work table of each computer,
+// and the previews read back from their PDFs.
+#include "accounts/listings/MFRMListadosaldosctacte.h"
+#include "accounts/listings/MFRMListadosaldosvencidos.h"
+#include "accounts/listings/MFRMListadosaldosvencimientos.h"
+#include "tests/accounts/listings/Listados.h"
+
+namespace {
+
+using accounts::MFRMListadosaldosctacte;
+using accounts::MFRMListadosaldosvencidos;
+using accounts::MFRMListadosaldosvencimientos;
+using db::Value;
+using listadostest::dia;
+using ui::MsgResult;
+
+class ListadosSaldos : public listadostest::Listados {
+  protected:
+    MFRMListadosaldosvencimientos& obligaciones(bool agrupaciones = false) {
+        MFRMListadosaldosvencimientos& f = abrir(oblig_);
+        f.FiltroAgrupacionObligaciones = agrupaciones;
+        f.show();
+        return f;
+    }
+    void rango(MFRMListadosaldosvencimientos& f, int uenD, int ctaD, int uenH, int ctaH) {
+        f.SCHKTodosCuenta.setValue(false);
+        f.FPLIUenDesde.setText(std::to_string(uenD));
+        f.FPLICodigoDesde.setText(std::to_string(ctaD));
+        f.FPLIUenHasta.setText(std::to_string(uenH));
+        f.FPLICodigoHasta.setText(std::to_string(ctaH));
+    }
+    void agrupaciones() {
+        admin->execute(
+            "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Clientes'), (5, 'Otros')");
+    }
+    std::unique_ptr<MFRMListadosaldosvencimientos> oblig_;
+};
+ORV_ON_BOTH_ENGINES(ListadosSaldos);
+
+TEST_P(ListadosSaldos, TheObligationsCompareTheRangeUenFirstAndCheckDatesAndGrouping) {
+    agrupaciones();
+    struct Caso {
+        const char* nombre;
+        std::function<void(MFRMListadosaldosvencimientos&)> preparar;
+        const char* mensaje;  // nullptr: accepted
+        ui::Control* (*foco)(MFRMListadosaldosvencimientos&);
+    };
+    auto uenDesde = [](MFRMListadosaldosvencimientos& f) -> ui::Control* { return &f.FPLIUenDesde; };
+    auto desde = [](MFRMListadosaldosvencimientos& f) -> ui::Control* { return &f.FPDTDesde; };
+    auto hasta = [](MFRMListadosaldosvencimientos& f) -> ui::Control* { return &f.FPDTHasta; };
+    auto combo = [](MFRMListadosaldosvencimientos& f) -> ui::Control* { return &f.MDBCAgrupaciones; };
+    const Caso casos[] = {
+        {"UEN 2 account 1 to UEN 1 account 999999", [this](auto& f) { rango(f, 2, 1, 1, 999999); },
+         "Verifique el rango de cuentas solicitado", uenDesde},
+        {"UEN 1 account 999999 to UEN 2 account 1", [this](auto& f) { rango(f, 1, 999999, 2, 1); }, nullptr,
+         nullptr},
+        {"no from-date", [](auto& f) { f.FPDTDesde.setText(""); }, "Verifique la fecha ingresada", desde},
+        {"no to-date", [](auto& f) { f.FPDTHasta.setText(""); }, "Verifique la fecha ingresada", hasta},
+        {"inverted dates",
+         [](auto& f) {
+             f.FPDTDesde.setText("10/03/2024");
+             f.FPDTHasta.setText("09/03/2024");
+         },
+         "Verifique el rango de fechas solicitado", desde},
+        {"a grouping option without a grouping", [](auto& f) { f.MOPTAgpSolo.setValue(true); },
+         "Debe seleccionar una Agrupación", combo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        MFRMListadosaldosvencimientos& f = obligaciones(true);
+        c.preparar(f);
+        if (c.mensaje) host_.expectMessage(c.mensaje, MsgResult::OK, "Atención");
+        EXPECT_EQ(f.ValidarObligaciones(), c.mensaje == nullptr);
+        if (c.foco) {
+            EXPECT_TRUE(c.foco(f)->hasFocus());
+        }
+        f.unload();
+    }
+}
+
+TEST_P(ListadosSaldos, TheObligationsPrintTheOpenInstalmentsOfTheChosenSideCurrencyAndGrouping) {
+    agrupaciones();
+    MFRMListadosaldosvencimientos& f = obligaciones(true);
+    f.FPDTDesde.setText("01/02/2024");
+    f.FPDTHasta.setText("30/04/2024");
+    f.MOPTAgpSolo.setValue(true);
+    f.MDBCAgrupaciones.setListIndex(0);
+    f.MCHKSepararCuentasEnPaginaNueva.setValue(true);
+    f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, 1));
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencimientos"),
+              (std::vector<std::string>{"1", "1", "99", "999999", "20240201", "20240430", "1", "2", "1",
+                                        "9999", "1", "1", "1", "0"}));
+    EXPECT_EQ(parametros_, (std::vector<std::string>{f.MCBXMoneda.list(f.MCBXMoneda.listIndex()), "1"}));
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("Zeta S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,670.25"), std::string::npos) << "the listing's total" << texto_;
+
+    // Sales only, all groupings: the credit is no sales obligation.
+    f.SOPTVenta.setValue(true);
+    f.MOPTAgpTodas.setValue(true);
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    const std::vector<std::string>& a = llamada("List_SaldosVencimientos");
+    EXPECT_EQ((std::vector<std::string>(a.begin() + 6, a.end())),
+              (std::vector<std::string>{"1", "1", "1", "9999", "1", "0", "0", "0"}));
+    EXPECT_EQ(texto_.find("200.25"), std::string::npos) << texto_;
+    EXPECT_TRUE(f.SCMDImprimir.enabled());
+}
+
+TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnRows) {
+    agrupaciones();
+    MFRMListadosaldosvencimientos& f = obligaciones(true);
+    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+    f.MOPTPedidosPendientes.setValue(true);
+    f.clickControl(f.SCMDImprimir);  // no pending-orders listing yet
+
+    escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall& c) -> std::string {
+        if (c.arg(0).toText() != "F") return "SELECT 1 AS CANTIDAD WHERE 1 = 0";
+        return "SELECT 'FC' AS TIPO, 'FAC' AS CODIGO, 'A' AS LETRA, 1 AS SUCURSAL, 77 AS NUMERO, 1 AS "
+               "RENGLON, "
+               "'2024-03-01' AS FECHA, 1 AS UENCUENTA, 10 AS CODIGOMAE, '2024-03-10' AS FECHAVTO, 1 AS "
+               "MONEDA, "
+               "10.5 AS PRECIO, 3 AS CUOTAS, 100 AS CANTIDAD";
+    });
+    f.MOPTVencimientos.setValue(true);
+    f.MOPTAgpSolo.setValue(true);
+    f.MDBCAgrupaciones.setListIndex(1);
+    f.MOPTPedidosPendientes.setValue(true);
+    EXPECT_TRUE(f.MOPTAgpTodas.value());
+    EXPECT_FALSE(f.MOPTAgpSolo.enabled());
+    EXPECT_EQ(f.MDBCAgrupaciones.listIndex(), -1);
+    EXPECT_TRUE(f.MPBRProgreso.visible());
+    f.FPDTDesde.setText("01/03/2024");
+    f.FPDTHasta.setText("31/05/2024");
+
+    auto filas = [this](const char* pc) {
+        return admin
+            ->scalar("SELECT COUNT(*) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = ?", {Value(pc)})
+            .toInt32();
+    };
+    // Another computer's rows of the same module are left alone.
+    admin->execute(
+        "INSERT INTO LST_OBLIGACIONESPORPEDIDO (LST_SUBSISTEMA, LST_NOMBREPC, LST_TIPO, LST_CODIGO, "
+        "LST_LETRA, "
+        "LST_SUCURSAL, LST_NUMERO, LST_RENGLON, LST_CUOTA, LST_UENCUENTA, LST_CODIGOMAE, LST_FECHAVTO) "
+        "VALUES "
+        "('Orvanel', 'PC-OTRA', 'FC', 'FAC', 'A', 1, 5, 1, 1, 1, 20, '2024-03-20')");
+    for (int vez = 0; vez < 2; ++vez) {
+        leerVistaPrevia();
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_EQ(filas("PC-ANA"), 3) << "one row per instalment, the run before replaced";
+        EXPECT_EQ(filas("PC-OTRA"), 1);
+    }
+    EXPECT_EQ(llamada("List_SaldosVencimientosPedidos"),
+              (std::vector<std::string>{"1", "1", "99", "999999", "20240301", "20240531", "NV", "Orvanel",
+                                        "PC-ANA", "0"}));
+    EXPECT_EQ(
+        admin
+            ->scalar("SELECT MAX(LST_IMPORTE) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' "
+                     "AND LST_CUOTA = 3")
+            .toCurrency()
+            .units,
+        3500000)
+        << "10.5 x 100 / 3, to the cent";
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("10/05/2024"), std::string::npos)
+        << "the third instalment a month after the second";
+    EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "the other computer's row is not listed";
+}
+
+TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder) {
+    struct Caso {
+        std::int16_t tipo;
+        const char* vencEmi;
+        const char* listado;
+        std::vector<std::string> argumentos;
+        const char* caption;
+    };
+    const Caso casos[] = {
+        {1,
+         "V",
+         "List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
+         "Saldos de Cuenta Corriente"},
+        {2,
+         "V",
+         "List_SaldosMovimientos",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "0"},
+         "Movimientos de Cuenta Corriente"},
+        {3,
+         "V",
+         "List_SaldosCuentasPorMoneda",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
+         "Saldos de Cuenta Corriente por Moneda"},
+        {4,
+         "E",
+         "List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "E", "N"},
+         "Resúmen de Saldos por Cuenta (por Emisión)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.listado);
+        std::unique_ptr<MFRMListadosaldosctacte> p;
+        MFRMListadosaldosctacte& f = abrir(p);
+        f.tipo = c.tipo;
+        f.VencEmi = c.vencEmi;
+        f.show();
+        EXPECT_EQ(f.caption(), c.caption);
+        f.Rango.SOPTRangouen.setValue(true);
+        f.requestFocus(f.Rango.FPLIUenhasta);
+        f.Rango.FPLIUenhasta.setText("7");
+        f.requestFocus(f.FPDTDesde);
+        leerVistaPrevia();
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_EQ(llamada(c.listado), c.argumentos);
+        f.unload();
+    }
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign) {
+    std::unique_ptr<MFRMListadosaldosctacte> p;
+    MFRMListadosaldosctacte& f = abrir(p);
+    f.tipo = 1;
+    f.show();
+    EXPECT_TRUE(f.MCBXSignos.visible());
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,300.25"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,600.25"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("Zeta S.A."), std::string::npos) << texto_;
+    EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "no zero balances unless asked";
+
+    f.SCHKMuestrasaldocero.setValue(true);
+    f.MCBXSignos.setListIndex(2);  // negative due balances only
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_EQ(parametros_.back(), "2");
+}
+
+TEST_P(ListadosSaldos, OverdueBalancesSendTheLocalCurrencyAsZeroAndAnotherByItsCode) {
+    std::unique_ptr<MFRMListadosaldosvencidos> p;
+    MFRMListadosaldosvencidos& f = abrir(p);
+    f.show();
+    ASSERT_EQ(f.MCBXUen.list(0), "CASA CENTRAL");
+    for (auto [moneda, enviada] : {std::pair{1, "0"}, std::pair{2, "2"}}) {
+        f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, moneda));
+        if (moneda == 2)
+            host_.expectMessage("No hay datos para listar", MsgResult::OK);  // no instalment in dollars
+        else
+            leerVistaPrevia();
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_EQ(llamada("List_SaldosVencidos"), (std::vector<std::string>{"1", "20240305", enviada}));
+    }
+    f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, 1));
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,300.25"), std::string::npos) << texto_;
+    EXPECT_EQ(texto_.find("Zeta S.A."), std::string::npos) << "another UEN's account";
+}
+
+}  // namespace
