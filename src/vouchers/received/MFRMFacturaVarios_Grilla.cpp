@@ -121,10 +121,6 @@ void MFRMFacturaVarios::ConectarGrilla() {
         g.setColHidden(c, c != colfv::Concepto && c != colfv::BotonConcepto && c != colfv::Cuenta &&
                               c != colfv::BotonCuenta && c != colfv::Referencia && c != colfv::DH &&
                               c != colfv::Monto && c != colfv::PorcIva && c != colfv::Distribucion);
-    const int anchos[colfv::Cantidad + 1] = {0, 1095, 315, 0,   1560, 315, 0, 4290, 0, 0,   0,   0, 0, 0,
-                                             0, 0,    0,   495, 0,    0,   0, 1485, 0, 555, 690, 0, 0};
-    for (int c = 1; c <= colfv::Cantidad; ++c)
-        if (anchos[c] > 0) g.setColWidth(c, anchos[c]);
 
     const auto edicion = [this] { return Action == 1 || Action == 2; };
     g.onButtonClicked = [this, edicion](int c, int r, int) {

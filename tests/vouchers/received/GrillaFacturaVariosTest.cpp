@@ -108,7 +108,6 @@ TEST_P(GrillaFacturaVarios, TheDefinitionOpensOnlyTheFiveEntryColumns) {
     EXPECT_FALSE(t.Columna(colfv::DH).RecordarAlIngresar);
     EXPECT_TRUE(f->SsprDCContabilidad.colHidden(colfv::AfPermitida));
     EXPECT_FALSE(f->SsprDCContabilidad.colHidden(colfv::Distribucion));
-    EXPECT_EQ(f->SsprDCContabilidad.colWidth(colfv::Referencia), 4290);
 }
 
 // Row 1 of a new voucher by the document's flags; a null flag allows.
