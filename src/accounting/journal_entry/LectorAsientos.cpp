@@ -1,5 +1,6 @@
 #include "accounting/journal_entry/LectorAsientos.h"
 
+#include "business/ConceptoContable.h"
 #include "platform/db/Error.h"
 
 namespace accounting {
@@ -30,13 +31,11 @@ db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal) {
 
 db::RecordSet LeerConceptoContable(data::Session& s, std::int16_t sucursal, std::int16_t grupo,
                                    std::int32_t codigo) {
-    return lectura(s).query(
-        "SELECT * FROM IECONCONTABLES WHERE CCT_SUCURSAL = ? AND CCT_GRUPOCONTABLE = ? AND CCT_CODIGO = ?",
-        {db::Value(sucursal), db::Value(grupo), db::Value(codigo)});
+    return business::LeerConceptoContable(s, sucursal, grupo, codigo);
 }
 
 db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta) {
-    return lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
+    return business::LeerCuentaPlan(s, cuenta);
 }
 
 db::RecordSet LeerCuentasAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {

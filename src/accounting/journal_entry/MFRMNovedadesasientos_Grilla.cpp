@@ -3,6 +3,7 @@
 // dialog of a bank line.
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -24,10 +25,6 @@ struct MovimientoPropio {
     int& n_;
 };
 
-std::string conCeros(std::int64_t n, int ancho) {
-    std::string t = std::to_string(n);
-    return t.size() < static_cast<size_t>(ancho) ? std::string(ancho - t.size(), '0') + t : t;
-}
 }  // namespace
 
 forms::DefinicionTabla& MFRMNovedadesasientos::Tabla() {
@@ -293,10 +290,10 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
         }
         case col::RecordConcepto: {
             concepto_.reset();
-            const std::string codigo = Celda(fila, col::Concepto);
-            if (codigo.size() > 2)
-                concepto_ = LeerConceptoContable(s_, Uen(), db::Value(codigo.substr(0, 2)).toInt16(),
-                                                 db::Value(codigo.substr(2)).toInt32());
+            std::int16_t grupo = 0;
+            std::int32_t numero = 0;
+            if (business::PartesConceptoContable(Celda(fila, col::Concepto), grupo, numero))
+                concepto_ = LeerConceptoContable(s_, Uen(), grupo, numero);
             break;
         }
         case col::RecordCuenta:
@@ -305,10 +302,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
                 cuenta_ = CuentaDelPlan(CuentaInterna(Celda(fila, col::Cuenta)));
             break;
         case col::Referencia: {
-            const bool porConcepto = !Celda(fila, col::Concepto).empty();
-            const data::Recordset& rs = porConcepto ? concepto_ : cuenta_;
-            const char* nombre = porConcepto ? "CCT_DENOMINACION" : "CTA_DENOMINACION";
-            Asignar(fila, columna, rs && !rs->eof() ? (*rs)[nombre].toText() : "");
+            Asignar(fila, columna,
+                    business::ReferenciaRenglon(!Celda(fila, col::Concepto).empty(), concepto_, cuenta_));
             break;
         }
         case col::DH:
@@ -666,8 +661,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
             if (esConcepto) {
                 const db::Value grupo = a.resultado["CCT_GRUPOCONTABLE"],
                                 concepto = a.resultado["CCT_CODIGO"];
-                codigo = (grupo.isNull() ? "" : conCeros(grupo.toInt32(), 2)) +
-                         (concepto.isNull() ? "" : std::to_string(concepto.toInt32()));
+                codigo = business::CodigoConceptoContable(grupo, concepto);
             } else {
                 const std::string interna = a.resultado["CTA_CODIGOCUENTA"].toText();
                 codigo = business::FormatearCuentaContable(

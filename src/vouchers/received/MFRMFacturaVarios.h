@@ -10,12 +10,14 @@
 // Files: MFRMFacturaVarios.cpp the screen, the first activation per mode, the entry state of the
 // header, Reinicializar, ScmdRehacer, the keys and Salir; _Campos.cpp the numbered field filler
 // LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the VAT-condition and grouping combos;
-// _Grilla.cpp the accounting grid's columns and set-up; _Grabacion.cpp the writers and removers of
+// _Grilla.cpp the accounting grid's columns, set-up, cells, lookups, concept and account checks,
+// row completion and Enter; _Grabacion.cpp the writers and removers of
 // the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the reads.
 //
 // Seams left for the issues that complete the form: loading a stored voucher (LlenarForm,
 // CargarDistribucionEP, the record lock and the stored journal entry), the field checks and
-// handlers, the grid's keys and cells, the save (GrabarForm), the quality-order dialog.
+// handlers, the grid's other keys, row checks and bank lines, the save (GrabarForm), the
+// quality-order dialog.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vouchers {
@@ -190,6 +193,26 @@ class MFRMFacturaVarios : public forms::Formulario {
     void SsprDCContabilidad_InicializarSpread();
     void HabilitarCuerpo();
     forms::DefinicionTabla& Tabla();
+    // One cell of a row from a stored line of IETERCEROSCOMIMP (`linea` none or at its end: the
+    // defaults of a new line); columns 3 and 6 (re)open the row's PR_ConContable and PR_PlanCuentas.
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const db::RecordSet* linea = nullptr);
+    // Every cell of a row from a stored line; the row's concept and account records are closed after.
+    void SsprDCContabilidad_LlenarFila(int fila, const db::RecordSet* linea);
+    // The "..." cells: column 2 (SsprDCContabilidad_BotonConcepto) opens the concept lookup, column
+    // 5 (SsprDCContabilidad_BotonCuenta) the chart's; the chosen code is checked and the row completed.
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    // The check of a concept (1) or account (4) cell against the accounting document; other columns
+    // are the row checks' own and pass here.
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    // The row after its cell at `columna` passed its check: a new concept or account brings its name
+    // and side; a side or VAT rate refreshes the totals.
+    void SsprDCContabilidad_CompletarFila(int fila, int columna);
+    // Enter in the grid (entry and modification): the cell checked, the row completed, the next
+    // cell; after the last cell of the last row a new row when the document allows it.
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla);
+    // Subtotal, not taxed and computed VAT from every data row, then the two net totals.
+    void CalcularSubtotales();
+    std::string Celda(int fila, int columna) const;
 
     // The writers and removers of the save (MFRMFacturaVarios_Grabacion.cpp): each shows its own box
     // and raises the error again, so that the save it runs in rolls back.
@@ -241,7 +264,24 @@ class MFRMFacturaVarios : public forms::Formulario {
     void MarcarPeriodoIva();
     void DescargarDialogos();
     void Enfocar(ui::Control& control);
+    // _Grilla.cpp
+    void Asignar(int fila, int columna, std::string valor);
+    // A flag of the accounting document's row: none when there is no document, no row, no such
+    // column or a null (each counts as allowed).
+    std::optional<std::int32_t> BanderaDocumento(const char* columna) const;
+    void BloquearCeldasDocumento(int fila);
+    void FijarAfectacion(int fila);
+    void ActivarCelda(int fila, int columna);
+    bool RechazarCelda(const std::string& mensaje);
+    bool ValidarConcepto(int fila);
+    bool ValidarCuenta(int fila);
+    std::int16_t UenComprobante() const;
     // _Campos.cpp
+    struct SumasGrilla {
+        db::Currency gravado, noGravado, general, recargo;
+    };
+    // The data rows whose "Monto $" holds a number, signed by the voucher's side, by VAT rate.
+    SumasGrilla SumarGrilla() const;
     void LlenarSubtotales();
     db::Currency TotalCalculado();
     // The voucher's side by its movement class: "D", "H" or "" with none chosen.

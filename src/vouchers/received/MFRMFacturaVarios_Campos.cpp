@@ -337,11 +337,11 @@ db::Currency MFRMFacturaVarios::TotalCalculado() {
     return total;
 }
 
-// Subtotal (taxed), non-taxed and VAT from the grid's amounts in pesos: a row on the voucher's own
-// side adds, a row on the other side subtracts; the VAT at the surcharge rate goes apart when the
-// installation discriminates it.
-void MFRMFacturaVarios::LlenarSubtotales() {
-    db::Currency gravado, noGravado, general, recargo;
+// The grid's amounts in pesos: a row on the voucher's own side adds, a row on the other side
+// subtracts (with no movement type every row adds); the VAT at the surcharge rate goes apart when
+// the installation discriminates it.
+MFRMFacturaVarios::SumasGrilla MFRMFacturaVarios::SumarGrilla() const {
+    SumasGrilla t;
     const std::string lado = AfectacionComprobante();
     const int filas = SsprDCContabilidad.dataRowCnt();
     for (int fila = 1; fila <= filas; ++fila) {
@@ -352,22 +352,41 @@ void MFRMFacturaVarios::LlenarSubtotales() {
         const bool resta = !lado.empty() && dh != lado;
         const auto signo = [&](db::Currency c) { return resta ? db::Currency{} - c : c; };
         if (porcentaje.units == 0) {
-            noGravado = noGravado + signo(*monto);
+            t.noGravado = t.noGravado + signo(*monto);
             continue;
         }
-        gravado = gravado + signo(*monto);
+        t.gravado = t.gravado + signo(*monto);
         const db::Currency iva = signo(treasury::aplicarTasa(*monto, porcentaje));
         if (DiscriminaIvaRni == "1" && AlicuotaIvaRni.units > 0 && porcentaje == AlicuotaIvaRni)
-            recargo = recargo + iva;
+            t.recargo = t.recargo + iva;
         else
-            general = general + iva;
+            t.general = t.general + iva;
     }
-    FdblSubtotal.setValue(gravado.toString());
-    fdblnogravado.setValue(noGravado.toString());
-    Fdblivacalculo.setValue((general + recargo).toString());
+    return t;
+}
+
+void MFRMFacturaVarios::LlenarSubtotales() {
+    const SumasGrilla t = SumarGrilla();
+    FdblSubtotal.setValue(t.gravado.toString());
+    fdblnogravado.setValue(t.noGravado.toString());
+    Fdblivacalculo.setValue((t.general + t.recargo).toString());
     if (Action == 2 && PeriodoIvaCerrado) return;
-    Fdbliva.setValue(general.toString());
-    Fdblivarni.setValue(recargo.toString());
+    Fdbliva.setValue(t.general.toString());
+    Fdblivarni.setValue(t.recargo.toString());
+}
+
+// The VAT split between the general and the surcharge rate is field 38's, not this one's.
+void MFRMFacturaVarios::CalcularSubtotales() {
+    try {
+        const SumasGrilla t = SumarGrilla();
+        FdblSubtotal.setValue(t.gravado.toString());
+        fdblnogravado.setValue(t.noGravado.toString());
+        Fdblivacalculo.setValue((t.general + t.recargo).toString());
+        LlenarCampo(45, &FdblTotalesGenNeto);
+        LlenarCampo(46, &FdblTotalesGenNetoMoneda);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
 }
 
 }  // namespace vouchers

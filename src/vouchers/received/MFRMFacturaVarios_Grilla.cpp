@@ -1,10 +1,51 @@
-// The accounting grid's columns and its table definition, and the body ready for a new voucher.
-// Its keys, cells and row completion come with the grid's own issues; the column numbers are
-// colfv's.
+// The accounting grid: its columns and table definition, the body ready for a new voucher, the
+// cells filled from a stored line, the concept and account lookups of the button cells, the concept
+// and account checks against the accounting document, row completion and Enter. The column numbers
+// are colfv's.
+#include "business/ConceptoContable.h"
+#include "business/CuentaContable.h"
+#include "forms/Aperturas.h"
 #include "forms/RegistroFormulario.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "treasury/ClasificacionCuentas.h"
+#include "treasury/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
+#include <cctype>
+#include <limits>
+
 namespace vouchers {
+
+namespace {
+constexpr int kEnter = 13;
+
+// A column of a result set's current row; null without a set, a row or the column.
+db::Value campo(const db::RecordSet* rs, const char* nombre) {
+    if (!rs || rs->eof() || rs->bof() || !rs->hasColumn(nombre)) return {};
+    return (*rs)[nombre];
+}
+db::Value campo(const data::Recordset& rs, const char* nombre) {
+    return campo(rs ? &*rs : nullptr, nombre);
+}
+
+bool digitos(const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string absoluto(const db::Value& v) {
+    if (v.isNull()) return "";
+    db::Currency c = v.toCurrency();
+    if (c.units < 0) c = db::Currency{} - c;
+    return c.toFixed();
+}
+
+std::string mensajeObligatorio(const std::string& nombre) {
+    std::string mayusculas = nombre;
+    for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "\r\n" + forms::MensajeDatoObligatorio(mayusculas);
+}
+}  // namespace
 
 forms::DefinicionTabla& MFRMFacturaVarios::Tabla() {
     return forms::TablaSubArea(*this, 1);
@@ -80,6 +121,26 @@ void MFRMFacturaVarios::ConectarGrilla() {
         g.setColHidden(c, c != colfv::Concepto && c != colfv::BotonConcepto && c != colfv::Cuenta &&
                               c != colfv::BotonCuenta && c != colfv::Referencia && c != colfv::DH &&
                               c != colfv::Monto && c != colfv::PorcIva && c != colfv::Distribucion);
+
+    const auto edicion = [this] { return Action == 1 || Action == 2; };
+    g.onButtonClicked = [this, edicion](int c, int r, int) {
+        if (edicion()) SsprDCContabilidad_ButtonClicked(c, r);
+    };
+    g.onKeyDown = [this, edicion](int& k, int) {
+        if (k == kEnter && edicion())
+            SsprDCContabilidad_ProcesarTecla(SsprDCContabilidad.activeRow(), SsprDCContabilidad.activeCol(),
+                                             k);
+    };
+    // One concept and one account record at a time: those of the row the cursor is on.
+    g.onLeaveCell = [this](int, int r, int, int nr, bool&) {
+        if (nr != r) {
+            PR_ConContable.reset();
+            PR_PlanCuentas.reset();
+        }
+    };
+    g.onGridChange = [this, edicion](int, int) {
+        if (edicion()) Tabla().Modificada = true;
+    };
 }
 
 void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
@@ -122,13 +183,454 @@ void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
     }
 }
 
-// A new voucher's body: no lines, every cell open again.
+// ---- cells and helpers
+
+std::string MFRMFacturaVarios::Celda(int fila, int columna) const {
+    return SsprDCContabilidad.value(fila, columna);
+}
+
+void MFRMFacturaVarios::Asignar(int fila, int columna, std::string valor) {
+    forms::AsignarCelda(*this, SsprDCContabilidad, Tabla(), fila, columna, false, "", valor);
+}
+
+std::int16_t MFRMFacturaVarios::UenComprobante() const {
+    return static_cast<std::int16_t>(db::Value(FintUenCompro.value()).toInt32Or(0));
+}
+
+std::optional<std::int32_t> MFRMFacturaVarios::BanderaDocumento(const char* columna) const {
+    const db::Value v = campo(PR_DocContable, columna);
+    if (v.isNull()) return std::nullopt;
+    return v.toInt32();
+}
+
+// A document without typed concepts or accounts leaves those cells of a new row to automatic rows.
+void MFRMFacturaVarios::BloquearCeldasDocumento(int fila) {
+    if (BanderaDocumento("CTD_CTB_TE_GRUPOS") == 0)
+        forms::BloquearCeldas(*this, SsprDCContabilidad, fila, colfv::Concepto, fila, colfv::BotonConcepto);
+    if (BanderaDocumento("CTD_CTB_TE_CUENTAS") == 0)
+        forms::BloquearCeldas(*this, SsprDCContabilidad, fila, colfv::Cuenta, fila, colfv::BotonCuenta);
+}
+
+void MFRMFacturaVarios::ActivarCelda(int fila, int columna) {
+    forms::PosicionarCeldaEdicion(*this, SsprDCContabilidad, Tabla(), fila, columna, false);
+}
+
+// A new voucher's body for the accounting document now in PR_DocContable: one empty row, every total 0.
 void MFRMFacturaVarios::HabilitarCuerpo() {
-    SsprDCContabilidad.setMaxRows(1);
-    SsprDCContabilidad.clear(ui::Block::all());
-    forms::DesbloquearCeldas(*this, SsprDCContabilidad, 1, 1, 1, colfv::Cantidad);
-    FSPRPercepciones.setMaxRows(0);
-    FSPRPercepciones.setVisible(false);
+    try {
+        ui::Grid& g = SsprDCContabilidad;
+        g.setEnabled(true);
+        forms::DesbloquearCeldas(*this, g, -1, -1, -1, -1);
+        forms::LimpiarGrilla(*this, g, Tabla());
+        g.setMaxRows(1);
+        BloquearCeldasDocumento(1);
+        for (ui::DecimalBox* d :
+             {&FdblSubtotal, &fdblnogravado, &Fdblivacalculo, &Fdbliva, &Fdblivarni, &Fdblivapercep,
+              &Fdblimpuestos, &Fdblingbrutos, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})
+            d->setValue("0");
+        FSPRPercepciones.setMaxRows(0);
+        FSPRPercepciones.setVisible(false);
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&Fdbliva, &Fdblivarni, &Fdblivapercep, &Fdblingbrutos})
+            c->setEnabled(true);
+        Fdblimpuestos.setEnabled(false);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- the cells of a stored line
+
+void MFRMFacturaVarios::SsprDCContabilidad_LlenarCelda(int fila, int columna, const db::RecordSet* linea) {
+    try {
+        const auto texto = [&](const char* nombre) {
+            const db::Value v = campo(linea, nombre);
+            return v.isNull() ? std::string() : v.toText();
+        };
+        const db::RecordSet* cabecera = PR_Mae_ComprobTerceros ? &*PR_Mae_ComprobTerceros : nullptr;
+        const std::string clase = texto("TCD_CTB_CONCEPTOCTACTE"), clave = texto("TCD_CLAVEMOVIMIENTO");
+        switch (columna) {
+            case colfv::Concepto: {
+                std::string codigo;
+                if (clase == "CT" && clave.size() == 15 && digitos(clave)) {
+                    const long long numero = std::stoll(clave.substr(5));
+                    // A number beyond 32 bits names no concept.
+                    if (numero <= std::numeric_limits<std::int32_t>::max())
+                        codigo =
+                            business::CodigoConceptoContable(db::Value(std::stoi(clave.substr(0, 5))),
+                                                             db::Value(static_cast<std::int32_t>(numero)));
+                }
+                Asignar(fila, columna, codigo);
+                break;
+            }
+            case colfv::RecordConcepto: {
+                PR_ConContable.reset();
+                std::int16_t grupo = 0;
+                std::int32_t numero = 0;
+                const std::string codigo = Celda(fila, colfv::Concepto);
+                if (codigo.empty()) break;
+                if (business::PartesConceptoContable(codigo, grupo, numero))
+                    PR_ConContable = business::LeerConceptoContable(s_, UenComprobante(), grupo, numero);
+                else  // no concept has that code
+                    PR_ConContable = db::RecordSet();
+                break;
+            }
+            case colfv::Cuenta:
+                Asignar(fila, columna,
+                        clase == "CB" && clave.size() == 35 && digitos(clave)
+                            ? business::FormatearCuentaContable(
+                                  business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), clave, false)
+                            : "");
+                break;
+            case colfv::RecordCuenta: {
+                PR_PlanCuentas.reset();
+                std::string tipeada = Celda(fila, colfv::Cuenta), interna;
+                if (tipeada.empty()) break;
+                business::CodificarCuentaContable(
+                    business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), tipeada, interna);
+                PR_PlanCuentas = business::LeerCuentaPlan(s_, interna);
+                break;
+            }
+            case colfv::Referencia:
+                Asignar(fila, columna,
+                        business::ReferenciaRenglon(!Celda(fila, colfv::Concepto).empty(), PR_ConContable,
+                                                    PR_PlanCuentas));
+                break;
+            case colfv::Bancaria:
+                Asignar(fila, columna,
+                        !campo(linea, "TCD_CTB_TIPOCONCTACTE").isNull() &&
+                                !campo(linea, "TCD_CTB_CONCEPTOCTACTE").isNull()
+                            ? "B"
+                            : "");
+                break;
+            case colfv::BanCodComp:
+                Asignar(fila, columna, texto("TCD_CTB_TIPOCONCTACTE") + clase);
+                break;
+            case colfv::BanClaveComp:
+                Asignar(fila, columna, clave);
+                break;
+            case colfv::BanDetalleComp:
+                Asignar(fila, columna, "");
+                break;
+            case colfv::DH: {
+                const db::Value claseMov = campo(cabecera, "TCE_CLASEMOV");
+                const std::int32_t c = claseMov.isNull() ? 1 : claseMov.toInt32();
+                bool debe = c == 1 || c == 3 || c == 56 || c == 58;
+                const db::Value total = campo(linea, "TCD_TOTALLOCAL");
+                // A negative line is the other side of the voucher.
+                if (!total.isNull() && total.toCurrency().units < 0) debe = !debe;
+                Asignar(fila, columna, debe ? "D" : "H");
+                break;
+            }
+            case colfv::CodigoMoneda: {
+                const db::Value moneda = campo(cabecera, "TCE_MONEDA");
+                Asignar(fila, columna,
+                        moneda.isNull() ? std::to_string(MonedaPesos()) : std::to_string(moneda.toInt32()));
+                break;
+            }
+            case colfv::MontoMoneda:
+                Asignar(fila, columna, absoluto(campo(linea, "TCD_TOTALMONEDA")));
+                break;
+            case colfv::Cambio: {
+                const db::Value cambio = campo(cabecera, "TCE_CAMBIO");
+                Asignar(fila, columna, cambio.isNull() ? "1" : cambio.toCurrency().toFixed());
+                break;
+            }
+            case colfv::Monto:
+                Asignar(fila, columna, absoluto(campo(linea, "TCD_TOTALLOCAL")));
+                break;
+            case colfv::PorcIva: {
+                const db::Value porcentaje = campo(linea, "TCD_PORCIVA");
+                Asignar(fila, columna, porcentaje.isNull() ? "0.00" : porcentaje.toCurrency().toFixed());
+                break;
+            }
+            default:
+                break;
+        }
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+void MFRMFacturaVarios::SsprDCContabilidad_LlenarFila(int fila, const db::RecordSet* linea) {
+    for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c) SsprDCContabilidad_LlenarCelda(fila, c, linea);
+    PR_ConContable.reset();
+    PR_PlanCuentas.reset();
+}
+
+// ---- the concept and account checks
+
+bool MFRMFacturaVarios::RechazarCelda(const std::string& mensaje) {
+    forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
+    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
+    return false;
+}
+
+bool MFRMFacturaVarios::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
+    if (columna <= 0) return true;
+    try {
+        if (Celda(fila, colfv::FilaAutomatica) == "A") return true;
+        if (columna == colfv::Concepto) return ValidarConcepto(fila);
+        if (columna == colfv::Cuenta) return ValidarCuenta(fila);
+        return true;
+    } catch (const std::exception& e) {
+        // A check that could not be made refuses the cell.
+        forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
+        forms::MostrarError(host(), e);
+        forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
+        return false;
+    }
+}
+
+bool MFRMFacturaVarios::ValidarConcepto(int fila) {
+    const std::string concepto = Celda(fila, colfv::Concepto);
+    if (concepto.empty()) {
+        const bool obligatorio =
+            PR_DocContable && !PR_DocContable->eof() && BanderaDocumento("CTD_CTB_TE_CUENTAS") == 0;
+        return obligatorio ? RechazarCelda(mensajeObligatorio(Tabla().Columna(colfv::Concepto).Titulo))
+                           : true;
+    }
+    SsprDCContabilidad_LlenarCelda(fila, colfv::RecordConcepto);
+    if (!PR_ConContable || PR_ConContable->eof()) return RechazarCelda("Concepto Contable Inexistente");
+    if (BanderaDocumento("CTD_CTB_TE_REPCUENTAS") == 0)
+        for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra)
+            if (otra != fila && Celda(otra, colfv::Concepto) == concepto)
+                return RechazarCelda("Columna Duplicada");
+    const db::Value sucursal = campo(PR_DocContable, "CTD_SUCURSAL");
+    const db::Value doc = campo(PR_DocContable, "CTD_DOCCONTABLE");
+    std::string lado, uso;
+    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursal.isNull() ? 0 : sucursal.toInt16(),
+                                               doc.isNull() ? "" : doc.toText(), 1,
+                                               (*PR_ConContable)["CCT_GRUPOCONTABLE"].toInt16(), lado, uso))
+        return RechazarCelda("Grupo Contable no Permitido");
+    if (lado.empty()) {
+        const db::Value columna = campo(PR_DocContable, "CTD_CTB_TE_COLUMNA");
+        lado = columna.isNull() ? "" : columna.toText();
+    }
+    Asignar(fila, colfv::AfPermitida, lado);
+    Asignar(fila, colfv::FilaObligatoria, uso);
+    return true;
+}
+
+bool MFRMFacturaVarios::ValidarCuenta(int fila) {
+    // A row with a concept takes its account from the concept.
+    if (!Celda(fila, colfv::Concepto).empty()) return true;
+    const std::string cuenta = Celda(fila, colfv::Cuenta);
+    if (cuenta.empty()) return RechazarCelda(mensajeObligatorio(Tabla().Columna(colfv::Cuenta).Titulo));
+    SsprDCContabilidad_LlenarCelda(fila, colfv::RecordCuenta);
+    if (!PR_PlanCuentas || PR_PlanCuentas->eof()) return RechazarCelda("Cuenta Contable Inexistente");
+    if (campo(PR_PlanCuentas, "CTA_IMPUTCAJA").toInt32Or(0) == 0)
+        return RechazarCelda("Cuenta Contable no Imputable en Caja");
+    if (BanderaDocumento("CTD_CTB_TE_REPCUENTAS") == 0)
+        for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra)
+            if (otra != fila && Celda(otra, colfv::Cuenta) == cuenta)
+                return RechazarCelda("Columna Duplicada");
+    std::string tipeada = cuenta, interna;
+    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), tipeada,
+                                      interna);
+    const db::Value sucursal = campo(PR_DocContable, "CTD_SUCURSAL");
+    const db::Value doc = campo(PR_DocContable, "CTD_DOCCONTABLE");
+    std::string lado, uso;
+    if (!treasury::EsCuentaPermitidaDocContable(s_, sucursal.isNull() ? 0 : sucursal.toInt16(),
+                                                doc.isNull() ? "" : doc.toText(), 1, interna, lado, uso))
+        return RechazarCelda("Cuenta Contable no Habilitada");
+    if (lado.empty()) {
+        const db::Value columna = campo(PR_DocContable, "CTD_CTB_TE_COLUMNA");
+        lado = columna.isNull() ? "" : columna.toText();
+    }
+    Asignar(fila, colfv::AfPermitida, lado);
+    Asignar(fila, colfv::FilaObligatoria, uso);
+    Asignar(fila, colfv::Bancaria, "");
+    const bool bancaria = treasury::EsCuentaBancaria(s_, interna);
+    if (bancaria) {
+        if (BanderaDocumento("CTD_CTB_TE_CUENTASBANC").value_or(1) != 1)
+            return RechazarCelda("Cuenta Contable Bancaria");
+        Asignar(fila, colfv::Bancaria, "B");
+    }
+    const std::string tipo =
+        campo(PR_CodComprobante, "TCC_TIPO").isNull() ? "" : campo(PR_CodComprobante, "TCC_TIPO").toText();
+    const std::string codigo = campo(PR_CodComprobante, "TCC_CODIGO").isNull()
+                                   ? ""
+                                   : campo(PR_CodComprobante, "TCC_CODIGO").toText();
+    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo, "NSSSSS");
+    if (clase == "J") return RechazarCelda("Cuenta Contable Caja");
+    if (clase == "C") return RechazarCelda("Cuenta Contable Cuenta Corriente");
+    if (clase == "I") return RechazarCelda("Cuenta Contable Impositiva");
+    if (clase == "A") return RechazarCelda("Cuenta Contable Automática");
+    if (clase == "R") return RechazarCelda("Cuenta Contable Rechazo Cheques");
+    return true;
+}
+
+// ---- row completion
+
+// The side the row's concept or account allows: written and locked; none: the voucher's side
+// proposed into an empty "D/H", which stays open.
+void MFRMFacturaVarios::FijarAfectacion(int fila) {
+    ui::Grid& g = SsprDCContabilidad;
+    const std::string permitida = Celda(fila, colfv::AfPermitida);
+    if (permitida.empty() || permitida == " ") {
+        forms::DesbloquearCeldas(*this, g, fila, colfv::DH, fila, colfv::DH);
+        const std::string lado = AfectacionComprobante();
+        if (!lado.empty() && Celda(fila, colfv::DH).empty()) Asignar(fila, colfv::DH, lado);
+        return;
+    }
+    Asignar(fila, colfv::DH, permitida);
+    forms::BloquearCeldas(*this, g, fila, colfv::DH, fila, colfv::DH);
+}
+
+void MFRMFacturaVarios::SsprDCContabilidad_CompletarFila(int fila, int columna) {
+    try {
+        ui::Grid& g = SsprDCContabilidad;
+        forms::DefinicionTabla& t = Tabla();
+        const auto cambio = [&](int c) { return Celda(fila, c) != t.Columna(c).ValorGuardado; };
+        const auto vaciar = [&](int desde, int hasta) {
+            for (int c = desde; c <= hasta; ++c) Asignar(fila, c, "");
+        };
+        switch (columna) {
+            case colfv::Concepto:
+                if (!cambio(colfv::Concepto)) return;
+                if (!Celda(fila, colfv::Concepto).empty()) {
+                    SsprDCContabilidad_LlenarCelda(fila, colfv::RecordConcepto);
+                    SsprDCContabilidad_LlenarCelda(fila, colfv::Referencia);
+                    Asignar(fila, colfv::Cuenta, "");
+                    forms::BloquearCeldas(*this, g, fila, colfv::Cuenta, fila, colfv::BotonCuenta);
+                    FijarAfectacion(fila);
+                    vaciar(colfv::Bancaria, colfv::BanFechaVen);
+                } else {
+                    vaciar(colfv::Referencia, colfv::FilaObligatoria);
+                    forms::DesbloquearCeldas(*this, g, fila, colfv::Cuenta, fila, colfv::BotonCuenta);
+                    if (BanderaDocumento("CTD_CTB_TE_CUENTAS") == 0)
+                        forms::BloquearCeldas(*this, g, fila, colfv::Cuenta, fila, colfv::BotonCuenta);
+                    forms::DesbloquearCeldas(*this, g, fila, colfv::DH, fila, colfv::DH);
+                }
+                break;
+            case colfv::Cuenta:
+                if (!cambio(colfv::Cuenta)) return;
+                if (!Celda(fila, colfv::Cuenta).empty()) {
+                    SsprDCContabilidad_LlenarCelda(fila, colfv::RecordCuenta);
+                    SsprDCContabilidad_LlenarCelda(fila, colfv::Referencia);
+                    FijarAfectacion(fila);
+                    // "Bancaria" is the account check's.
+                    vaciar(colfv::BanCodComp, colfv::BanFechaVen);
+                } else {
+                    PR_PlanCuentas.reset();
+                    vaciar(colfv::Referencia, colfv::BanFechaVen);
+                }
+                break;
+            case colfv::DH:
+            case colfv::PorcIva:
+                LlenarCampo(38);
+                LlenarCampo(45, &FdblTotalesGenNeto);
+                LlenarCampo(46, &FdblTotalesGenNetoMoneda);
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- the lookups of the button cells
+
+void MFRMFacturaVarios::SsprDCContabilidad_ButtonClicked(int columna, int fila) {
+    ui::Grid& g = SsprDCContabilidad;
+    try {
+        forms::DefinicionTabla& t = Tabla();
+        forms::DesmarcarFila(*this, g, t);
+        if (fila < 1 || fila > g.dataRowCnt() + 1) return;
+        if (columna != colfv::BotonConcepto && columna != colfv::BotonCuenta) return;
+        const bool esConcepto = columna == colfv::BotonConcepto;
+        const int destino = esConcepto ? colfv::Concepto : colfv::Cuenta;
+        forms::Apertura a{s_, esConcepto ? "MFRMAyuConContables" : "MFRMAyuPlanCuentas"};
+        a.llamador = this;
+        a.propiedades = {{"Action", db::Value::byte(5)}, {"primeractivacion", db::Value(true)}};
+        if (esConcepto) {
+            a.propiedades.emplace_back("Sucursal", db::Value(UenComprobante()));
+            a.propiedades.emplace_back("Grupo", db::Value(std::int16_t{-2}));
+        } else {
+            a.propiedades.emplace_back("ImputCaja", db::Value(true));
+        }
+        forms::AbrirFormularioOAvisar(a);
+        SfrmFondo.refresh();
+        const auto elegido = a.resultado.find("selfila");
+        if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
+            std::string codigo;
+            if (esConcepto)
+                codigo = business::CodigoConceptoContable(a.resultado["CCT_GRUPOCONTABLE"],
+                                                          a.resultado["CCT_CODIGO"]);
+            else
+                codigo = business::FormatearCuentaContable(
+                    business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                    a.resultado["CTA_CODIGOCUENTA"].toText(), false);
+            const std::string anterior = Celda(fila, destino);
+            Asignar(fila, destino, codigo);
+            if (!SsprDCContabilidad_ValidarCelda(fila, destino)) {
+                Asignar(fila, destino, anterior);
+                ActivarCelda(fila, destino);
+                return;
+            }
+            SsprDCContabilidad_CompletarFila(fila, destino);
+        }
+        if (forms::EsFilaVacia(*this, g, t, fila))
+            ActivarCelda(fila, forms::BuscarPrimeraColumna(*this, g, t));
+        else if (Celda(fila, destino).empty())
+            g.setActiveCell(fila, columna);
+        else if (const std::string p = Celda(fila, colfv::AfPermitida); !p.empty() && p != " ")
+            ActivarCelda(fila, colfv::Monto);
+        else
+            ActivarCelda(fila, colfv::DH);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- Enter
+
+void MFRMFacturaVarios::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla) {
+    ui::Grid& g = SsprDCContabilidad;
+    try {
+        if (tecla != kEnter || fila < 1) return;
+        tecla = 0;
+        forms::DefinicionTabla& t = Tabla();
+        // What is being typed in the cell is its value for the check.
+        if (g.editMode()) g.setEditMode(false);
+        // The side is an upper-case cell.
+        if (columna == colfv::DH) {
+            std::string lado = Celda(fila, columna);
+            for (char& c : lado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (lado != Celda(fila, columna)) Asignar(fila, columna, lado);
+        }
+        if (!SsprDCContabilidad_ValidarCelda(fila, columna)) {
+            ActivarCelda(fila, columna);
+            return;
+        }
+        SsprDCContabilidad_CompletarFila(fila, columna);
+        const int ultima = forms::BuscarUltimaColumna(*this, g, t);
+        if (columna >= ultima) {
+            if (fila < g.maxRows()) {
+                ActivarCelda(fila + 1, forms::BuscarPrimeraColumna(*this, g, t));
+                return;
+            }
+            if (!t.PermiteAgregar || BanderaDocumento("CTD_CTB_TE_AGREGARFILAS") == 0) {
+                ActivarCelda(fila, columna);
+                return;
+            }
+            g.setMaxRows(g.maxRows() + 1);
+            BloquearCeldasDocumento(g.maxRows());
+            forms::PosicionarCelda(*this, g, t, g.maxRows(), false, forms::BuscarPrimeraColumna(*this, g, t));
+            return;
+        }
+        if ((columna == colfv::Concepto || columna == colfv::Cuenta) && !Celda(fila, columna).empty()) {
+            const std::string p = Celda(fila, colfv::AfPermitida);
+            ActivarCelda(fila, !p.empty() && p != " " ? colfv::Monto : colfv::DH);
+            return;
+        }
+        forms::PosicionarCelda(*this, g, t, fila, false, forms::BuscarColumnaSiguiente(*this, g, t, columna));
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
 }
 
 }  // namespace vouchers
