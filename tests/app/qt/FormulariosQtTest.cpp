@@ -32,6 +32,9 @@
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
+#include "accounts/labels/MFRMMailing.h"
+#include "accounts/labels/MFRMMailingImpresion.h"
+#include "accounts/labels/MFRMMailingMarcadoAvanzado.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
@@ -959,6 +962,10 @@ const Caso kCasos[] = {
          return conPrimeraActivacion<accounts::MFRMNovedadesPotencialesClientes>(e.s);
      }},
     {"MFRMCierreCtasCtes", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMCierreCtasCtes>(e.s); }},
+    {"MFRMMailing", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailing>(e.s); }},
+    {"MFRMMailingImpresion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingImpresion>(e.s); }},
+    {"MFRMMailingMarcadoAvanzado",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingMarcadoAvanzado>(e.s); }},
     {"MFRMListadoresumendecuenta",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          treasury::IECargarParametros(e.s);
