@@ -217,6 +217,22 @@ TEST_P(Mailing, MarkingOneOrAllWritesEachMarkAtOnce) {
     EXPECT_EQ(f.activeControl(), &f.FSPRMaestroCuentas);
 }
 
+// A label left by a deleted account cannot be marked: it says so, and the other rows are marked.
+TEST_P(Mailing, AMarkThatCannotBeWrittenSaysSoAndTheOthersGoOn) {
+    cuentaPostal(1, 10, "Zeta S.A.");
+    cuentaPostal(1, 30, "Medio S.A.");
+    etiqueta(1, 10);
+    etiqueta(1, 20);  // its account was deleted
+    etiqueta(1, 30);
+    MFRMMailing& f = abrir();
+    f.MOPTMarcacionPersonalizada.setValue(true);
+    cargar(f, "1");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se pudo marcar la cuenta", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDMarcarTodo);
+    EXPECT_EQ(marcadas(), (Lista{"1-10", "1-30"}));
+    EXPECT_EQ(columna(f, MFRMMailing::ColMarca), (Lista{"1", "1", "1"})) << "until the next load";
+}
+
 // The first change of the statement-issue marking asks, says how to go back and marks the caption;
 // choosing that marking again restores the issue's marks and the caption. The personalised marking
 // keeps the user's own marks across the switches.
@@ -360,6 +376,7 @@ TEST_P(MailingImpresion, AnInvertedRangeIsRefusedAndResetToTheWholeRange) {
     imprimir("0", [&](MFRMMailingImpresion& d) {
         EXPECT_EQ(d.FPLIUendesde.text(), "1");
         EXPECT_EQ(d.FPLIUenhasta.text(), "99");
+        EXPECT_TRUE(d.SFRMRangoUen.enabled()) << "every UEN: all ranges offered";
         d.MCBXFormato.setListIndex(1);
         d.requestFocus(d.FPLIUendesde);
         EXPECT_TRUE(d.SOPTRangouen.value());
@@ -399,6 +416,30 @@ TEST_P(MailingImpresion, LabelsWithoutTheirReportCannotBePrinted) {
         d.clickControl(d.SCMDCancelar);
     });
     EXPECT_TRUE(pedidos_.empty());
+}
+
+// The self-adhesive labels print through the report of voucher code "QQ" of the own UEN.
+TEST_P(MailingImpresion, SelfAdhesiveLabelsPrintThroughTheVoucherCodesReport) {
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+        "TCC_CANTIDADRENGLONES, "
+        "TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_LEYENDA, TCC_CLASEMOV, "
+        "TCC_COPIAS, "
+        "TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES ('QQ', 'QQ', 'X', "
+        "'Etiquetas', 1, "
+        "'N', 'CTA', 'QQ', 'D', '', 9, 1, 'EtiquetasMailing.rpt', 100, 1, 1)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+        "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) VALUES "
+        "('QQ', 1, 'X', 1, 99999999, '2023-01-01', 0, 0, 0, 0)");
+    imprimir("0", [&](MFRMMailingImpresion& d) {
+        d.clickControl(d.SCMDImprimir);
+        d.clickControl(d.SCMDCancelar);
+    });
+    ASSERT_EQ(pedidos_.size(), 1u);
+    EXPECT_TRUE(reportes_[0].ends_with("EtiquetasMailing.rpt"));
+    EXPECT_EQ(filas_[0].size(), 3u);
+    EXPECT_EQ(paginas_[0], 1) << "three labels to a row";
 }
 
 // The listing's four values arrive typed and in their order: UENs then accounts, ends included.
