@@ -126,4 +126,53 @@ const db::Registration kModiMaestroEtiquetasRango{
          retorno(c, 1, static_cast<long>(filas));
      }}};
 
+// The working marks of every label made those of a marking: "F" the personalised one, "R" the one of
+// the last batch statement issue. The working marks that are the personalised marking now are first
+// stored back into it, so that the user's own marks survive a look at the statement-issue marking;
+// changes made while the statement-issue marking is shown are the working marks' alone, and choosing
+// that marking again brings back the issue's own.
+const db::Registration kModiMaestroEtiquetasMarca{
+    {"Modi_MaestroEtiquetasMarca",
+     {{"MARCACION", db::adVarChar}, {"UEN", db::adSmallInt}},
+     db::adVarChar,
+     [](db::ProcedureCall& c) {
+         const std::string marcacion = c.arg(0).isNull() ? std::string() : c.arg(0).toText();
+         if (marcacion != "F" && marcacion != "R") return retorno(c, 2, kTipoDesconocido);
+         db::Connection& cn = c.connection();
+         cn.execute(
+             "UPDATE MAESTROETIQUETAS SET MET_MARCAPERSONALIZADA = MET_MARCATRABAJO WHERE MET_MARCACION = "
+             "'F'");
+         const std::int64_t filas = cn.execute(
+             std::string("UPDATE MAESTROETIQUETAS SET MET_MARCATRABAJO = ") +
+                 (marcacion == "F" ? "MET_MARCAPERSONALIZADA" : "MET_MARCARESUMEN") + ", MET_MARCACION = ?",
+             {Value(marcacion)});
+         retorno(c, 1, static_cast<long>(filas));
+     }}};
+
+// ---- the mailing labels ("Sobre.rpt" and the label template): one row per marked account within
+// both ranges (ends included), with its address and city as the labels print them.
+
+const db::Registration kListMaestroEtiquetas{
+    {"List_MaestroEtiquetas",
+     {{"UENDESDE", db::adSmallInt},
+      {"UENHASTA", db::adSmallInt},
+      {"CUENTADESDE", db::adInteger},
+      {"CUENTAHASTA", db::adInteger}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         c.addResult(c.connection().query(
+             "SELECT E.MET_CODIGOUEN, E.MET_CODIGO, M.MAE_RAZONSOCIAL AS MET_RAZONSOCIAL, "
+             "RTRIM(COALESCE(M.MAE_CALLE, '')) || ' ' || COALESCE(CAST(M.MAE_NUMERO AS VARCHAR(10)), '') || "
+             "' ' || RTRIM(COALESCE(M.MAE_BLOQUE, '')) || ' ' || RTRIM(COALESCE(M.MAE_PISO, '')) || ' ' || "
+             "RTRIM(COALESCE(M.MAE_DEPTO, '')) AS MET_DOMICILIO, "
+             "'(' || LTRIM(COALESCE(C.CPT_CODIGOOFICIAL, '')) || ')-' || RTRIM(COALESCE(C.CPT_DESCRIPCION, "
+             "'')) AS MET_CIUDAD, RTRIM(COALESCE(P.PCI_DESCRIPCION, '')) AS MET_PROVINCIA "
+             "FROM MAESTROETIQUETAS E JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = E.MET_CODIGOUEN AND "
+             "M.MAE_CODIGO = E.MET_CODIGO LEFT JOIN CODIGOPOSTAL C ON C.CPT_CODIGO = M.MAE_CODIGOPOSTAL "
+             "LEFT JOIN PROVINCIAS P ON P.PCI_CODIGO = C.CPT_PROVINCIA WHERE E.MET_MARCATRABAJO = 1 AND "
+             "E.MET_CODIGOUEN BETWEEN ? AND ? AND E.MET_CODIGO BETWEEN ? AND ? "
+             "ORDER BY E.MET_CODIGOUEN, E.MET_CODIGO",
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3)}));
+     }}};
+
 }  // namespace

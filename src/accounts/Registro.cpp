@@ -17,6 +17,7 @@
 #include "accounts/groupings/MFRMGrillaAgrupaciones.h"
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
+#include "accounts/labels/MFRMMailing.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
 #include "accounts/listings/MFRMListadosaldosctacte.h"
@@ -152,6 +153,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The main menu's current-account closing and its five batch statement items (`Listado`).
     registro.Registrar("MFRMCierreCtasCtes", AbrirFormularioCuentas<MFRMCierreCtasCtes>);
     registro.Registrar("MFRMListadoresumendecuenta", AbrirFormularioCuentas<MFRMListadoresumendecuenta>);
+    // The main menu's mailing labels ("&Emisión de Etiquetas"); it opens its print dialog and its
+    // advanced marking itself.
+    registro.Registrar("MFRMMailing", forms::AbrirConPrimeraActivacion<MFRMMailing>);
     // The freight statement: the main menu's "Resúmen Cuenta &Flete" (mode "C") and the historic
     // operation (mode "h").
     registro.Registrar("MFRMVercuentacorrienteFlete", AbrirFormularioCuentas<MFRMVercuentacorrienteFlete>);

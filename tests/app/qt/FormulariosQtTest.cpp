@@ -32,6 +32,9 @@
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
+#include "accounts/labels/MFRMMailing.h"
+#include "accounts/labels/MFRMMailingImpresion.h"
+#include "accounts/labels/MFRMMailingMarcadoAvanzado.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
 #include "accounts/listings/MFRMListadosaldosctacte.h"
@@ -978,6 +981,10 @@ const Caso kCasos[] = {
          return conPrimeraActivacion<accounts::MFRMNovedadesPotencialesClientes>(e.s);
      }},
     {"MFRMCierreCtasCtes", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMCierreCtasCtes>(e.s); }},
+    {"MFRMMailing", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailing>(e.s); }},
+    {"MFRMMailingImpresion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingImpresion>(e.s); }},
+    {"MFRMMailingMarcadoAvanzado",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingMarcadoAvanzado>(e.s); }},
     {"MFRMListadoresumendecuenta",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          treasury::IECargarParametros(e.s);

@@ -1,0 +1,358 @@
+#include "accounts/labels/MFRMMailing.h"
+
+#include "accounts/analyses/FiltrosAnalisis.h"
+#include "accounts/labels/MFRMMailingImpresion.h"
+#include "accounts/labels/MFRMMailingMarcadoAvanzado.h"
+#include "accounts/labels/SincronizarMaestroEtiquetas.h"
+#include "data/Grabacion.h"
+#include "data/rdoQuery.h"
+#include "platform/os/Text.h"
+
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+namespace accounts {
+
+namespace {
+
+const std::string kCR = "\r";
+
+// The six columns of the grid; the address and the city are composed as the labels print them. The
+// account is joined, so that the name orders by its own collation (as the users read it).
+constexpr const char* kColumnas =
+    "SELECT MET_MARCATRABAJO, MET_CODIGOUEN, MET_CODIGO, MAE_RAZONSOCIAL AS MET_RAZONSOCIAL, "
+    "CASE WHEN MAE_CODIGO IS NULL THEN NULL ELSE RTRIM(COALESCE(MAE_CALLE, '')) || ' ' || "
+    "LTRIM(COALESCE(CAST(MAE_NUMERO AS VARCHAR(10)), '')) || ' ' || RTRIM(COALESCE(MAE_BLOQUE, '')) || ' ' "
+    "|| "
+    "RTRIM(COALESCE(MAE_PISO, '')) || ' ' || RTRIM(COALESCE(MAE_DEPTO, '')) END AS MET_DOMICILIO, "
+    "CASE WHEN PCI_CODIGO IS NULL THEN NULL ELSE '(' || LTRIM(COALESCE(CPT_CODIGOOFICIAL, '')) || ')-' || "
+    "RTRIM(COALESCE(CPT_DESCRIPCION, '')) || ' ' || RTRIM(COALESCE(PCI_DESCRIPCION, '')) END AS MET_CIUDAD "
+    "FROM MAESTROETIQUETAS LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = MET_CODIGOUEN AND MAE_CODIGO = "
+    "MET_CODIGO LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = MAE_CODIGOPOSTAL LEFT JOIN PROVINCIAS ON PCI_CODIGO = "
+    "CPT_PROVINCIA";
+
+}  // namespace
+
+void OpcionRepetible::handleClick() {
+    if (!value()) {
+        ui::OptionButton::handleClick();
+        return;
+    }
+    if (onClick) onClick();
+}
+
+MFRMMailing::MFRMMailing(data::Session& s) : forms::Formulario(s.host, "MFRMMailing"), s_(s) {
+    setCaption("Emisión de Etiquetas para Mailing");
+    setBorderStyle(BorderStyle::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setStartPosition(StartPosition::CenterOwner);
+    setKeyPreview(true);
+    onKeyPress = [this](int& key) { enterAsTab(key); };
+
+    Auxiliar.setWidthChars(1);
+    MLBLUen.setCaption("Uen");
+    FPLIUen.setWidthChars(4);
+    FTXTNombreuen.setWidthChars(30);
+    FTXTNombreuen.setReadOnly(true);
+    FTXTNombreuen.setTabStop(false);
+    FTXTNombreuen.setBackColor(ui::colors::ReadOnlyGreen);
+    MOPTMarcacionPersonalizada.setCaption("Marcación personalizada");
+    MOPTMarcacionporResumen.setCaption(kCaptionResumen);
+    // Chosen as the form opens, before its Click is wired: opening changes no marks.
+    MOPTMarcacionporResumen.setValue(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Auxiliar, &MLBLUen, &FPLIUen, &FTXTNombreuen})
+        c->setLayoutRow(1);
+    MOPTMarcacionPersonalizada.setLayoutRow(2);
+    MOPTMarcacionporResumen.setLayoutRow(2);
+
+    SCMDOrdenMarca.setCaption("Marca");
+    SCMDOrdenCuenta.setCaption("Cuenta");
+    SCMDOrdenRazonSocial.setCaption("Razón Social");
+    for (ui::Button* b : {&SCMDOrdenMarca, &SCMDOrdenCuenta, &SCMDOrdenRazonSocial}) b->setLayoutRow(3);
+
+    ui::Grid& g = FSPRMaestroCuentas;
+    g.setLayoutRow(4);
+    g.setDisplayRowHeaders(false);
+    g.setMaxCols(ColCiudad);
+    g.setMaxRows(0);
+    g.setVisibleRows(14);
+    g.setOperationMode(ui::Grid::OperationMode::ReadOnly);
+    g.setColumnHeader(ColMarca, " ");
+    g.setColumnHeader(ColUen, "Uen");
+    g.setColumnHeader(ColCuenta, "Cuenta");
+    g.setColumnHeader(ColRazonSocial, "Razón Social");
+    g.setColumnHeader(ColDomicilio, "Domicilio");
+    g.setColumnHeader(ColCiudad, "Ciudad");
+    g.setColWidthChars(ColMarca, 3);
+    g.setColWidthChars(ColUen, 4);
+    g.setColWidthChars(ColCuenta, 8);
+    g.setColWidthChars(ColRazonSocial, 30);
+    g.setColWidthChars(ColDomicilio, 30);
+    g.setColWidthChars(ColCiudad, 30);
+    ui::CellFormat estatico;
+    estatico.type = ui::CellType::Static;
+    g.setColumnFormat(-1, estatico);
+    ui::CellFormat tilde;
+    tilde.type = ui::CellType::Check;
+    g.setColumnFormat(ColMarca, tilde);
+
+    SFRMAvance.setCaption("Actualizando...");
+    SFRMAvance.setLayoutRow(5);
+    SFRMAvance.setVisible(false);
+    MPGBAvance.setMax(100);
+
+    SCMDMarcadoavanzado.setCaption("Marcado A&vanzado");
+    SCMDMarcar.setCaption("&Marcar");
+    SCMDMarcarTodo.setCaption("Marcar &Todo");
+    SCMDDesmarcar.setCaption("&Desmarcar");
+    SCMDDesmarcarTodo.setCaption("D&esmarcar Todo");
+    SCMDImprimir.setCaption("&Imprimir");
+    SCMDSalir.setCaption("&Salir");
+    for (ui::Button* b : {&SCMDMarcadoavanzado, &SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar,
+                          &SCMDDesmarcarTodo, &SCMDImprimir, &SCMDSalir})
+        b->setLayoutRow(6);
+    VaciarGrilla();
+
+    onActivate = [this] { Form_Activate(); };
+    Auxiliar.onGotFocus = [this] {
+        VaciarGrilla();
+        FPLIUen.setFocus();
+    };
+    FPLIUen.onLostFocus = [this] { FPLIUen_LostFocus(); };
+    FSPRMaestroCuentas.onGotFocus = [this] { FSPRMaestroCuentas_GotFocus(); };
+    // Going back to a filter empties the grid; it reloads when it gets the focus again.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FPLIUen, &MOPTMarcacionPersonalizada, &MOPTMarcacionporResumen,
+                                             &SCMDOrdenMarca, &SCMDOrdenCuenta, &SCMDOrdenRazonSocial})
+        c->onGotFocus = [this] { VaciarGrilla(); };
+    SCMDOrdenMarca.onClick = [this] { Ordenar(OrdenMarca); };
+    SCMDOrdenCuenta.onClick = [this] { Ordenar(OrdenCuenta); };
+    SCMDOrdenRazonSocial.onClick = [this] { Ordenar(OrdenRazonSocial); };
+    MOPTMarcacionPersonalizada.onClick = [this] { MOPTMarcacionPersonalizada_Click(); };
+    MOPTMarcacionporResumen.onClick = [this] { MOPTMarcacionporResumen_Click(); };
+    SCMDMarcar.onClick = [this] { MarcarFila(true); };
+    SCMDDesmarcar.onClick = [this] { MarcarFila(false); };
+    SCMDMarcarTodo.onClick = [this] { MarcarTodas(true); };
+    SCMDDesmarcarTodo.onClick = [this] { MarcarTodas(false); };
+    SCMDMarcadoavanzado.onClick = [this] { SCMDMarcadoavanzado_Click(); };
+    SCMDImprimir.onClick = [this] { SCMDImprimir_Click(); };
+    SCMDSalir.onClick = [this] { hide(); };
+}
+
+bool MFRMMailing::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre != "PrimeraActivacion") return false;
+    PrimeraActivacion = valor.toBoolOr(false);
+    return true;
+}
+
+std::int16_t MFRMMailing::UenFiltro() const {
+    return static_cast<std::int16_t>(NumeroCampo(FPLIUen.text()));
+}
+
+void MFRMMailing::Form_Activate() {
+    if (!PrimeraActivacion) return;
+    PrimeraActivacion = false;
+    orden_ = OrdenCuenta;
+    descendente_ = false;
+    FPLIUen.setText(std::to_string(s_.GLO_CodigoUEN));
+    forms::ConManejoError(host(), false, [this] {
+        MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
+        return true;
+    });
+}
+
+void MFRMMailing::FPLIUen_LostFocus() {
+    const bool sincronizado = forms::ConManejoError(host(), false, [this] {
+        MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
+        return SincronizarMaestroEtiquetas(s_, *this, SFRMAvance, MPGBAvance, UenFiltro());
+    });
+    if (sincronizado) return;
+    FPLIUen.setText(std::to_string(s_.GLO_UenProceso));
+    forms::ConManejoError(host(), false, [this] {
+        MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
+        return true;
+    });
+    FPLIUen.setFocus();
+}
+
+void MFRMMailing::VaciarGrilla() {
+    for (ui::Button* b : {&SCMDMarcadoavanzado, &SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar,
+                          &SCMDDesmarcarTodo, &SCMDImprimir})
+        b->setEnabled(false);
+    FSPRMaestroCuentas.setMaxRows(0);
+}
+
+void MFRMMailing::FSPRMaestroCuentas_GotFocus() {
+    if (!MOPTMarcacionPersonalizada.value() && !MOPTMarcacionporResumen.value()) {
+        MOPTMarcacionporResumen.setFocus();
+        return;
+    }
+    if (FSPRMaestroCuentas.maxRows() != 0) return;
+    forms::ConManejoError(host(), false, [this] { return Inicializarrenglones(); });
+}
+
+bool MFRMMailing::Inicializarrenglones() {
+    std::string sql = kColumnas;
+    db::Params p;
+    const std::int16_t uen = UenFiltro();
+    if (uen != 0) {
+        sql += " where MET_CODIGOUEN = ?";
+        p.push_back(db::Value(uen));
+    }
+    const char* sentido = descendente_ ? " Desc" : "";
+    sql += " Order By ";
+    if (orden_ == OrdenMarca)
+        sql += std::string("MET_MARCATRABAJO") + sentido + ", MET_CODIGOUEN, MET_CODIGO";
+    else if (orden_ == OrdenRazonSocial)
+        sql += std::string("MAE_RAZONSOCIAL") + sentido + ", MET_CODIGOUEN, MET_CODIGO";
+    else
+        sql += std::string("MET_CODIGOUEN") + sentido + ", MET_CODIGO" + sentido;
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, sql, p);
+    ui::Grid& g = FSPRMaestroCuentas;
+    g.setReDraw(false);
+    g.setMaxRows(0);
+    int fila = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        g.setMaxRows(++fila);
+        g.setValue(fila, ColMarca, rs[0].toInt32Or(0) != 0 ? "1" : "0");
+        g.setText(fila, ColUen, rs[1].toText());
+        g.setText(fila, ColCuenta, rs[2].toText());
+        for (int c = 3; c < 6; ++c)
+            g.setText(fila, c + 1, rs[c].isNull() ? std::string() : os::Trim(rs[c].toText()));
+    }
+    g.setReDraw(true);
+    if (fila == 0) {
+        host().msgBox("No Hay Registros para Visualizar", ui::msg::Critical, "Advertencia");
+        FPLIUen.setFocus();
+        return false;
+    }
+    SCMDMarcadoavanzado.setEnabled(MOPTMarcacionPersonalizada.value());
+    for (ui::Button* b : {&SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar, &SCMDDesmarcarTodo, &SCMDImprimir})
+        b->setEnabled(true);
+    g.setActiveCell(1, 1);
+    return true;
+}
+
+void MFRMMailing::Ordenar(int orden) {
+    if (orden == orden_)
+        descendente_ = !descendente_;
+    else
+        orden_ = orden;
+    FSPRMaestroCuentas.setFocus();
+}
+
+void MFRMMailing::CambiarMarcacion(const char* marcacion) {
+    bool hecho = false;
+    try {
+        s_.ElQuery =
+            data::rdoQuery(*s_.Graba_conexion, "{?=CALL Modi_MaestroEtiquetasMarca(?,?)}", *s_.Catalogo);
+        s_.ElQuery(1).Value = db::Value(marcacion);
+        s_.ElQuery(2).Value = db::Value(std::int16_t{0});
+        s_.ProcesoGrabacion = "Modi_MaestroEtiquetasMarca";
+        db::Value resultado;
+        hecho = data::GrabarSP(s_, resultado, true);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+        hecho = true;  // already said
+    }
+    if (!hecho)
+        host().msgBox("No se pudo cambiar la marcación de las cuentas", ui::msg::Exclamation, "Atención");
+    VaciarGrilla();
+    FSPRMaestroCuentas.setFocus();
+}
+
+void MFRMMailing::MOPTMarcacionPersonalizada_Click() {
+    CambiarMarcacion("F");
+}
+
+void MFRMMailing::MOPTMarcacionporResumen_Click() {
+    MOPTMarcacionporResumen.setCaption(kCaptionResumen);
+    primerCambio_ = true;
+    CambiarMarcacion("R");
+}
+
+bool MFRMMailing::ConfirmarCambioResumen() {
+    if (!MOPTMarcacionporResumen.value() || !primerCambio_) return true;
+    const std::string pregunta =
+        "Las cuentas seleccionadas coinciden con la última secuencia de emisión de resúmen de cuentas, y con "
+        "la esta operación Ud. la está modificando." +
+        kCR + "Desea efectuar la operación de todas maneras..?";
+    if (host().msgBox(pregunta, ui::msg::YesNo + ui::msg::Question, "Atención") != ui::MsgResult::Yes)
+        return false;
+    MOPTMarcacionporResumen.setCaption(std::string(kCaptionResumen) +
+                                       " (versión original modificada recientemente en esta grilla)");
+    primerCambio_ = false;
+    host().msgBox(
+        "Cuando desee volver a la situación original haga click en la opción que figura en la parte superior "
+        "derecha de esta pantalla",
+        ui::msg::Information, "Atención");
+    return true;
+}
+
+void MFRMMailing::PonerMarca(int fila, bool marca) {
+    FSPRMaestroCuentas.setValue(fila, ColMarca, marca ? "1" : "0");
+    GrabarMarcaCuenta(fila, marca);
+}
+
+void MFRMMailing::MarcarFila(bool marca) {
+    const ui::Grid& g = FSPRMaestroCuentas;
+    const int fila = g.activeRow();
+    if (fila >= 1 && fila <= g.maxRows() && (g.value(fila, ColMarca) == "1") != marca &&
+        ConfirmarCambioResumen())
+        PonerMarca(fila, marca);
+    FSPRMaestroCuentas.setFocus();
+}
+
+void MFRMMailing::MarcarTodas(bool marca) {
+    if (ConfirmarCambioResumen())
+        for (int fila = 1; fila <= FSPRMaestroCuentas.maxRows(); ++fila) PonerMarca(fila, marca);
+    FSPRMaestroCuentas.setFocus();
+}
+
+bool MFRMMailing::GrabarMarcaCuenta(int fila, bool marca) {
+    bool hecho = false;
+    try {
+        const ui::Grid& g = FSPRMaestroCuentas;
+        s_.ElQuery =
+            data::rdoQuery(*s_.Graba_conexion, "{?=CALL Modi_MaestroEtiquetas(?,?,?,?,?)}", *s_.Catalogo);
+        s_.ElQuery(1).Value = db::Value(static_cast<std::int16_t>(NumeroCampo(g.text(fila, ColUen))));
+        s_.ElQuery(2).Value = db::Value(NumeroCampo(g.text(fila, ColCuenta)));
+        s_.ElQuery(3).Value = db::Value(marca);
+        s_.ElQuery(4).Value = db::Value("M");
+        s_.ElQuery(5).Value = db::Value(std::int16_t{0});
+        s_.ProcesoGrabacion = "Modi_MaestroEtiquetas";
+        db::Value resultado;
+        hecho = data::GrabarSP(s_, resultado, true);
+    } catch (const std::exception&) {
+        hecho = false;
+    }
+    if (!hecho)
+        host().msgBox(marca ? "No se pudo marcar la cuenta" : "No se pudo desmarcar la cuenta",
+                      ui::msg::Exclamation, "Atención");
+    return hecho;
+}
+
+void MFRMMailing::SCMDMarcadoavanzado_Click() {
+    {
+        MFRMMailingMarcadoAvanzado avanzado(s_);
+        avanzado.PrimeraActivacion = true;
+        avanzado.showModal();
+        avanzado.unload();
+    }
+    if (s_.GLO_Respuesta.toBoolOr(false)) VaciarGrilla();
+    FSPRMaestroCuentas.setFocus();
+}
+
+void MFRMMailing::SCMDImprimir_Click() {
+    MFRMMailingImpresion impresion(s_);
+    impresion.PrimeraActivacion = true;
+    const std::int16_t uen = UenFiltro();
+    if (uen != 0) impresion.FijarUen(uen);
+    impresion.showModal();
+    impresion.unload();
+}
+
+}  // namespace accounts
