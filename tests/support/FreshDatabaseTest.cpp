@@ -116,13 +116,16 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The potential customers complete the account master's table: they go with it too.
     // The received vouchers complete the treasury's voucher tables: they go with it as well.
     // The freight statement indexes the freight columns of the current accounts: it goes with them.
+    // The articles' GTINs and taxes complete the articles' and the remittance lines' tables: they go too.
+    // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
         prueba::Esquema::Sin({"menu", "tesoreria", "ctacte", "cuentas_contables", "ayudas", "caratulas",
                               "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
                               "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
                               "articulos", "potenciales_clientes", "retenciones_comprobantes",
-                              "comprobantes_terceros", "resumen_fletes"}));
+                              "comprobantes_terceros", "resumen_fletes", "articulos_gtin"}));
+    // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));
     EXPECT_TRUE(m->tableExists("IETCOMPROBTCODIGO"));
