@@ -9,10 +9,10 @@ MFRMGrillaArticuloGtin::MFRMGrillaArticuloGtin(data::Session& s)
                      {.caption = "Asociación de GTIN's a Artículos",
                       .area = "SAR_SPRARTICULOSGTIN",
                       .filasPagina = 10,
-                      .columnas = {{"GTIN", "SAR_GTIN", 1800, "TXT", ""},
-                                   {"Descripción", "SAR_DESCRIPCION", 3600, "TXT", ""},
-                                   {"p/Serie", "PORSERIE", 700, "INT", ""},
-                                   {"Cantidad Envase", "SAR_CANTIDADENVASE", 1300, "DBL", ""}}}) {
+                      .columnas = {{"GTIN", "SAR_GTIN", 2000, "TXT", ""},
+                                   {"Descripción", "SAR_DESCRIPCION", 5400, "TXT", ""},
+                                   {"p/Serie", "PORSERIE", 900, "INT", ""},
+                                   {"Cantidad Envase", "SAR_CANTIDADENVASE", 1800, "DBL", ""}}}) {
     Edicion({.formulario = "MFRMNovedadesArticuloGtin", .agregarEnSeleccion = true});
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
     MLBLArticulo.setCaption("Artículo");
@@ -22,7 +22,11 @@ MFRMGrillaArticuloGtin::MFRMGrillaArticuloGtin(data::Session& s)
         e->setBackColor(kColorBloqueado);
         e->setTabStop(false);
     }
-    FTXTArticuloDescripcion.setWidthChars(40);
+    FTXTArticuloDescripcion.setWidthChars(25);
+    // The article's row above the grid, as the article list's filters.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLArticulo, &FTXTRubro, &FPLIArticulo,
+                                                              &FTXTArticuloDescripcion})
+        c->setLayoutRow(0);
     // The list is the article's whole: nothing to search.
     FTXTBuscar.setVisible(false);
     SCMDBuscar.setVisible(false);

@@ -32,12 +32,6 @@ MFRMGrillaArticuloSeleccion::MFRMGrillaArticuloSeleccion(data::Session& s)
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
 }
 
-void MFRMGrillaArticuloSeleccion::Presets() {
-    GrillaCatalogo::Presets();
-    // Until a load comes out empty the dialog ends only by choosing.
-    SCMDSalir.setEnabled(false);
-}
-
 bool MFRMGrillaArticuloSeleccion::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "Codigo") {
         Codigo = valor.isNull() ? std::int16_t{0} : valor.toInt16();

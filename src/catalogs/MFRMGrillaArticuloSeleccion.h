@@ -29,7 +29,6 @@ class MFRMGrillaArticuloSeleccion : public GrillaCatalogo {
 
   protected:
     lookups::ConsultaAyuda Consulta() override;
-    void Presets() override;
     void LeerFilaElegida() override;
     void SalirSinElegir() override;
     void ListaCargada(bool vacia) override;

@@ -8,13 +8,13 @@ MFRMGrillaArticulosImpuestos::MFRMGrillaArticulosImpuestos(data::Session& s)
                       .area = "SAR_SPRARTICULOSIMPUESTOS",
                       .filasPagina = 13,
                       .ordenPorDefecto = "4¶ART_DESCRIPCION",
-                      .columnas = {{"Rb.", "AIM_RUBRO", 420, "TXT", ""},
-                                   {"Sub rubro", "AIM_SUBRUBRO", 420, "TXT", ""},
+                      .columnas = {{"Rb.", "AIM_RUBRO", 500, "TXT", ""},
+                                   {"Sub rubro", "AIM_SUBRUBRO", 1000, "TXT", ""},
                                    {"Articulo", "AIM_ARTICULO", 900, "INT", ""},
                                    {"Descripción", "ART_DESCRIPCION", 3600, "TXT", ""},
                                    {"Envase", "ENV_DESCRIPCION", 1200, "TXT", ""},
                                    {"Unidad", "UNI_ABREVIATURA", 800, "TXT", ""},
-                                   {"Adminis- tración", "ART_ENVASECONTENIDO", 1000, "TXT", ""},
+                                   {"Adminis- tración", "ART_ENVASECONTENIDO", 1800, "TXT", ""},
                                    {"Valor", "AIM_VALOR", 1200, "DBL", ""}}}) {
     Edicion({.formulario = "MFRMNovedadesArticulosImpuestos"});
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);

@@ -29,8 +29,8 @@ std::string MFRMGrillaConceptoFacturacion::TituloTipo(const std::string& tipo) {
 MFRMGrillaConceptoFacturacion::MFRMGrillaConceptoFacturacion(data::Session& s)
     : GrillaArticulos(s, "MFRMGrillaConceptoFacturacion", "FSPRGrillaConceptoFacturacion",
                       "Tabla de Conceptos de Facturación",
-                      {{"Rb.", "ART_RUBRO", 420, "TXT", ""},
-                       {"Sub rubro", "ART_SUBRUBRO", 420, "TXT", ""},
+                      {{"Rb.", "ART_RUBRO", 500, "TXT", ""},
+                       {"Sub rubro", "ART_SUBRUBRO", 1000, "TXT", ""},
                        {"Articulo", "ART_ARTICULO", 900, "INT", ""},
                        {"Descripción", "ART_DESCRIPCION", 3600, "TXT", ""},
                        {"Unidad", "UNI_ABREVIATURA", 800, "TXT", ""},
