@@ -167,7 +167,7 @@ void GrillaCatalogo::ElegirFila() {
     if (TieneEdicion() && SCMDModificar.isEffectivelyVisible()) SCMDModificar.onClick();
 }
 
-void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
+void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton, const std::string& formulario) {
     forms::ConManejoError(host(), false, [&] {
         if (edicion_.soloCentral && s_.GLO_Unidad != "C") {
             host().msgBox(edicion_.mensajeCentral, ui::msg::Exclamation, "Advertencia");
@@ -197,7 +197,7 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton) {
         }
         s_.GLO_Modo = std::string(modo);
         AntesDeEditar(modo);
-        forms::Apertura a{s_, edicion_.formulario};
+        forms::Apertura a{s_, formulario.empty() ? edicion_.formulario : formulario};
         a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
         for (auto& p : PropiedadesEdicion()) a.propiedades.push_back(std::move(p));
         a.llamador = this;

@@ -120,8 +120,9 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     // Whether the list has a current row to choose or edit.
     bool HayFilaElegida() const;
     // What an editing button runs (a catalogue's own editing buttons too): the rules, the permission
-    // of `boton`, the chosen row, GLO_Modo `modo` and the edit form opened by name.
-    void Editar(std::string_view modo, ui::Button& boton);
+    // of `boton`, the chosen row, GLO_Modo `modo` and the edit form opened by name (`formulario`
+    // names another form the button opens the same way).
+    void Editar(std::string_view modo, ui::Button& boton, const std::string& formulario = {});
     // Reloads the list as the grid's focus does (the empty-list message unless `silencioso`).
     void RecargarLista(bool silencioso = false);
 

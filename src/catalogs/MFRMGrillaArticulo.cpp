@@ -104,6 +104,10 @@ MFRMGrillaArticulo::MFRMGrillaArticulo(data::Session& s)
     SCMDAyudaRubro.onClick = [this] { SCMDAyudaRubro_Click(); };
     SMDImprimir.onClick = [this] { SMDImprimir_Click(); };
     SCMDEnvaseContenido.onClick = [this] { SCMDEnvaseContenido_Click(); };
+    SCMDGestionarGtin.setCaption("Gestionar &GTIN");
+    SCMDGestionarGtin.setVisible(false);
+    SCMDGestionarGtin.setLayoutRow(11);
+    SCMDGestionarGtin.onClick = [this] { SCMDGestionarGtin_Click(); };
     for (ui::ComboBox* c : {&MCBXActivo, &MCBXCyO, &MCBXListaCosto}) c->onClick = [this] { Filtro_Click(); };
     MCHKSoloAdmiteBalanza.onClick = [this] { Filtro_Click(); };
     MOPTBuscarInicial.onClick = [this] { Filtro_Click(); };
@@ -175,6 +179,14 @@ void MFRMGrillaArticulo::ListaCargada(bool vacia) {
         SCMDEnvaseContenido.setEnabled(!vacia);
         return;
     }
+    if (GestionarGtin) {
+        // A lookup that manages GTINs is left by Salir; its rows go to the GTIN button.
+        SCMDGestionarGtin.setVisible(true);
+        SCMDGestionarGtin.setEnabled(!vacia);
+        SCMDSeleccionar.setEnabled(false);
+        SCMDSalir.setEnabled(true);
+        return;
+    }
     SCMDSeleccionar.setEnabled(!vacia);
     SCMDSalir.setEnabled(vacia);
 }
@@ -219,6 +231,18 @@ std::vector<forms::PropiedadApertura> MFRMGrillaArticulo::PropiedadesEdicion() {
 void MFRMGrillaArticulo::SCMDEnvaseContenido_Click() {
     BanderaTemporal correccion(correccion_, true);
     Editar("M", SCMDEnvaseContenido);
+}
+
+bool MFRMGrillaArticulo::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre != "GestionarGtin") return GrillaArticulos::AsignarPropiedad(nombre, valor);
+    GestionarGtin = !valor.isNull() && valor.toBool();
+    return true;
+}
+
+// The chosen article's GTINs, in maintenance: the GTIN browse reads the article from the globals.
+void MFRMGrillaArticulo::SCMDGestionarGtin_Click() {
+    BanderaTemporal gtin(gtin_, true);
+    Editar("M", SCMDGestionarGtin, "MFRMGrillaArticuloGtin");
 }
 
 void MFRMGrillaArticulo::SMDImprimir_Click() {

@@ -19,6 +19,10 @@ namespace catalogs {
 class MFRMGrillaArticulo : public GrillaArticulos {
   public:
     explicit MFRMGrillaArticulo(data::Session& s);
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor) override;
+
+    // A lookup that also lets the chosen article's GTINs be managed (MFRMGrillaArticuloGtin).
+    bool GestionarGtin = false;
 
     static constexpr int kIntervaloBusqueda = 2300;
     static constexpr int kColumnaDescripcion = 5;
@@ -42,6 +46,7 @@ class MFRMGrillaArticulo : public GrillaArticulos {
     ui::OptionButton& MOPTBuscarLike = addTo<ui::OptionButton>(SFRMFondo, "MOPTBuscarLike");
     ui::Button& SMDImprimir = addTo<ui::Button>(SFRMFondo, "SMDImprimir");
     ui::Button& SCMDEnvaseContenido = addTo<ui::Button>(SFRMFondo, "SCMDEnvaseContenido");
+    ui::Button& SCMDGestionarGtin = addTo<ui::Button>(SFRMFondo, "SCMDGestionarGtin");
 
   protected:
     lookups::ConsultaAyuda Consulta() override;
@@ -54,10 +59,12 @@ class MFRMGrillaArticulo : public GrillaArticulos {
     void SCMDAyudaRubro_Click();
     void SMDImprimir_Click();
     void SCMDEnvaseContenido_Click();
+    void SCMDGestionarGtin_Click();
     void Filtro_Click();
     static long Elegido(const ui::ComboBox& combo);
 
     bool correccion_ = false;
+    bool gtin_ = false;
     bool preparando_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "catalogs/NovedadesCatalogo.h"
 
+#include "business/LectoresComprobante.h"
+#include "business/ValidadoresCodigo.h"
+#include "business/ValidarControlesGeneral.h"
 #include "catalogs/BanderaTemporal.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
@@ -7,8 +10,12 @@
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
+#include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
+#include "treasury/ClasificacionCuentas.h"
+
+#include <cstdlib>
 
 namespace catalogs {
 
@@ -184,6 +191,7 @@ bool NovedadesCatalogo::GrabarFormulario() {
             s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
             return false;
         }
+        if (protocolo_ == ProtocoloGrabacion::Negocio) return GrabarNegocio(fila);
         data::TransaccionGrabacion grabacion(s_);
         if (protocolo_ == ProtocoloGrabacion::RDO && ModoFormulario == "A") {
             LOC_Identificacion = 0;
@@ -194,15 +202,95 @@ bool NovedadesCatalogo::GrabarFormulario() {
             return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
-        if (protocolo_ == ProtocoloGrabacion::ADO && s_.GLO_ConexionTransaccion) try {
-                s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+        data::ConexionADO& enCurso =
+            protocolo_ == ProtocoloGrabacion::Negocio ? s_.GLO_ConexionNegocio : s_.GLO_ConexionTransaccion;
+        if ((protocolo_ == ProtocoloGrabacion::ADO || protocolo_ == ProtocoloGrabacion::Negocio) && enCurso)
+            try {
+                s_.GLO_SQLADO.RollbackTransaccion(enCurso);
             } catch (...) {
             }
+        if (protocolo_ == ProtocoloGrabacion::Negocio) s_.GLO_ConexionNegocio.reset();
         if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "GrabarFormulario";
         data::TomarError(s_, e, data::NumeroErrorRDO(e));
         data::MostrarErrorGrabacion(s_, 0);
         return false;
     }
+}
+
+// The business connection lives for the save only: opened, one transaction, released.
+bool NovedadesCatalogo::GrabarNegocio(data::DatosAuditoria& fila) {
+    s_.GLO_ConexionNegocio.reset();
+    business::CLS_BusLogic negocio(s_);
+    if (!negocio.ConectarASQL() || !s_.GLO_ConexionNegocio) {
+        s_.GLO_ConexionNegocio.reset();
+        return false;
+    }
+    s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionNegocio);
+    const bool ok = GrabarModo() && data::GrabarAuditoria_ADO(s_, conInformacion(fila));
+    if (ok)
+        s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionNegocio);
+    else
+        s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionNegocio);
+    s_.GLO_ConexionNegocio.reset();
+    return ok;
+}
+
+std::int32_t NovedadesCatalogo::EnteroCampo(const ui::Edit& campo) {
+    const std::string t = os::Trim(campo.value());
+    return t.empty() ? 0 : static_cast<std::int32_t>(std::strtol(t.c_str(), nullptr, 10));
+}
+
+double NovedadesCatalogo::DecimalCampo(const ui::Edit& campo) {
+    const std::string t = os::Trim(campo.value());
+    return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
+}
+
+business::FormatoCuenta NovedadesCatalogo::FormatoCuentas() const {
+    if (!s_.GLO_ParametrosIE)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
+    return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+}
+
+std::string NovedadesCatalogo::CodificarCuentaCampo(const ui::MaskBox& campo) const {
+    std::string tipeada = os::Trim(campo.unFmtText());
+    std::string interna;
+    if (!tipeada.empty()) business::CodificarCuentaContable(FormatoCuentas(), tipeada, interna);
+    return interna;
+}
+
+void NovedadesCatalogo::MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo,
+                                           ui::TextBox& nombre) {
+    const std::string codigo = interna.isNull() ? std::string() : os::Trim(interna.toText());
+    if (codigo.empty()) return;
+    db::RecordSet cuenta = conexion().query(
+        "SELECT CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(codigo)});
+    if (!cuenta.eof()) nombre.setText(cuenta[0].toText());
+    campo.setUnFmtText(business::FormatearCuentaContable(FormatoCuentas(), codigo, false));
+}
+
+void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel) {
+    if (!LOC_CampoOK) return;
+    BanderaTemporal ocupado(LOC_CampoOK, false);
+    const bool ok = forms::ConManejoError(host(), false, [&] {
+        const business::FormatoCuenta formato = FormatoCuentas();
+        std::string tipeada = os::Trim(campo.unFmtText());
+        if (tipeada.empty()) {
+            // The account check takes an empty account as none; here one is required: the lookup.
+            s_.GLO_NombreElegido.clear();
+            business::AbrirAyudaSeleccion(s_, "MFRMAyuPlanCuentas");
+            if (s_.GLO_NombreElegido.empty()) return false;
+            tipeada = business::FormatearCuentaContable(formato, s_.GLO_NombreElegido, false);
+        }
+        db::RecordSet rs;
+        if (!business::ValidarCuentaContable(
+                s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs))
+            return false;
+        campo.setUnFmtText(
+            business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
+        nombre.setText(rs["CTA_DENOMINACION"].toText());
+        return true;
+    });
+    if (!ok) cancel = true;
 }
 
 bool NovedadesCatalogo::LlamarRDO(const char* rutina, const std::string& procedimiento,

@@ -13,15 +13,19 @@
 //   in one transaction: RDO (GrabarAlta / GrabarModificacion / GrabarBaja on Graba_conexion through
 //   the save protocol, then the audit row GrabarAuditoria), ADO (the same through the gateway on
 //   GLO_ConexionTransaccion, GrabarAuditoria_SQLADO) or the single call (one procedure that writes
-//   its own audit row). A step that fails rolls the whole save back after the save error box, and the
-//   form stays open with what the user typed; a save that succeeded closes it.
+//   its own audit row), or the business connection's (Negocio: GLO_ConexionNegocio opened for the
+//   save by business::CLS_BusLogic, the record classes' calls on it, then GrabarAuditoria_ADO; a
+//   connection that cannot be opened saves nothing). A step that fails rolls the whole save back after the
+//   save error box, and the form stays open with what the user typed; a save that succeeded closes it.
 // - "C" (shown only): Grabar checks the form and closes it without writing anything.
 // - Salir closes it while no save runs.
+#include "business/CuentaContable.h"
 #include "data/Auditoria.h"
 #include "data/CLS_SQLADO.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +34,7 @@
 
 namespace catalogs {
 
-enum class ProtocoloGrabacion { RDO, ADO, Unica };
+enum class ProtocoloGrabacion { RDO, ADO, Unica, Negocio };
 
 // The colour of a field the form locks (and of the one it unlocks).
 inline constexpr ui::Color kColorBloqueado = 15004891;
@@ -43,6 +47,10 @@ class NovedadesCatalogo : public forms::Formulario {
     bool PrimeraActivacion = false;
     std::string ModoFormulario;
     bool LOC_CampoOK = true;
+
+    // A number field's value (0 when empty).
+    static std::int32_t EnteroCampo(const ui::Edit& campo);
+    static double DecimalCampo(const ui::Edit& campo);
 
     ui::Frame& SFRMCampos = add<ui::Frame>("SFRMCampos");
     ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");
@@ -100,6 +108,15 @@ class NovedadesCatalogo : public forms::Formulario {
     db::Connection& conexion() const;
     // The deletion's question (Yes/No, No the default, "Atención"): True outside "B" or on Yes.
     bool ConfirmarBaja(const std::string& pregunta);
+
+    // The ledger-account fields (a masked box with its name box beside it): the company's account
+    // format, the internal code of the typed account ("" when empty), a stored account shown, and the
+    // leave-field check: an account of the chart (an empty or unknown one chosen in the chart's lookup;
+    // nothing chosen refuses) whose kind may be imputed freely (the mask "SSSSSS").
+    business::FormatoCuenta FormatoCuentas() const;
+    std::string CodificarCuentaCampo(const ui::MaskBox& campo) const;
+    void MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
+    void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
     // Locks or unlocks a field with the read-only colour.
     static void Bloquear(ui::Control& campo, bool bloqueado);
     // Every field of a frame, and of the frames inside it.
@@ -116,6 +133,7 @@ class NovedadesCatalogo : public forms::Formulario {
     bool PrepararRDO(const char* rutina, const std::string& procedimiento,
                      const std::vector<db::Value>& argumentos, bool especial);
     bool GrabarModo();
+    bool GrabarNegocio(data::DatosAuditoria& fila);
     bool Guardar();
 
     ProtocoloGrabacion protocolo_;

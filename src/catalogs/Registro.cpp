@@ -2,6 +2,9 @@
 
 #include "catalogs/MFRMGrillaActividades.h"
 #include "catalogs/MFRMGrillaArticulo.h"
+#include "catalogs/MFRMGrillaArticuloGtin.h"
+#include "catalogs/MFRMGrillaArticuloSeleccion.h"
+#include "catalogs/MFRMGrillaArticulosImpuestos.h"
 #include "catalogs/MFRMGrillaBanco.h"
 #include "catalogs/MFRMGrillaCargas.h"
 #include "catalogs/MFRMGrillaCereales.h"
@@ -25,10 +28,13 @@
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "catalogs/MFRMNovedadesActividades.h"
+#include "catalogs/MFRMNovedadesArticuloGtin.h"
+#include "catalogs/MFRMNovedadesArticulosImpuestos.h"
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
 #include "catalogs/MFRMNovedadesComprobantesPuertos.h"
+#include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
@@ -69,7 +75,6 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.RegistrarSeleccion("MFRMGrillaZonasAgricolas", AbrirAyuda<MFRMGrillaZonasAgricolas>);
     registro.RegistrarSeleccion("MFRMGrillaActividades", AbrirAyuda<MFRMGrillaActividades>);
     registro.RegistrarSeleccion("MFRMGrillaArticulo", AbrirAyuda<MFRMGrillaArticulo>);
-    registro.RegistrarSeleccion("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
     registro.Registrar("MFRMGrillaCargas", AbrirAyuda<MFRMGrillaCargas>);
     registro.Registrar("MFRMNovedadesCargas", forms::AbrirConPrimeraActivacion<MFRMNovedadesCargas>);
     registro.Registrar("MFRMGrillaCereales", AbrirAyuda<MFRMGrillaCereales>);
@@ -101,6 +106,17 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaComprobantesPuertos", AbrirVentana<MFRMGrillaComprobantesPuertos>);
     registro.Registrar("MFRMNovedadesComprobantesPuertos",
                        AbrirConPropiedades<MFRMNovedadesComprobantesPuertos>);
+    // The article selection dialog, the internal taxes, the GTINs and the billing concepts.
+    registro.Registrar("MFRMGrillaArticuloSeleccion", AbrirAyuda<MFRMGrillaArticuloSeleccion>);
+    registro.Registrar("MFRMGrillaArticulosImpuestos", AbrirAyuda<MFRMGrillaArticulosImpuestos>);
+    registro.Registrar("MFRMNovedadesArticulosImpuestos",
+                       AbrirConPropiedades<MFRMNovedadesArticulosImpuestos>);
+    registro.Registrar("MFRMGrillaArticuloGtin", AbrirAyuda<MFRMGrillaArticuloGtin>);
+    registro.Registrar("MFRMNovedadesArticuloGtin",
+                       forms::AbrirConPrimeraActivacion<MFRMNovedadesArticuloGtin>);
+    registro.Registrar("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
+    registro.Registrar("MFRMNovedadesConceptoFacturacion",
+                       AbrirConPropiedades<MFRMNovedadesConceptoFacturacion>);
 }
 
 }  // namespace catalogs

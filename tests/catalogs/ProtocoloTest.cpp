@@ -217,7 +217,7 @@ TEST_P(Protocolo, TheLookupWritesItsModeBackAndEnterOnARowChooses) {
 // loads, whose maintenance is built.
 TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     for (const char* f : {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades",
-                          "MFRMGrillaArticulo", "MFRMGrillaConceptoFacturacion"}) {
+                          "MFRMGrillaArticulo"}) {
         SCOPED_TRACE(f);
         s().GLO_Modo = "";
         EXPECT_FALSE(abrirEnModo(f, [](lookups::AyudaBusqueda&) { ADD_FAILURE() << "opened"; }));
@@ -227,7 +227,8 @@ TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaBanco"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCodigopostal"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCargas"));
-    for (const char* f : {"MFRMGrillaPlantas", "MFRMGrillaDepositos", "MFRMGrillaRubros"})
+    for (const char* f : {"MFRMGrillaPlantas", "MFRMGrillaDepositos", "MFRMGrillaRubros",
+                          "MFRMGrillaConceptoFacturacion", "MFRMGrillaArticulosImpuestos"})
         EXPECT_TRUE(forms::EstaRegistrado(f)) << f;
 
     // The bank field of an account's bank accounts opens it in its own mode: a double click chooses

@@ -79,11 +79,12 @@ class NumeracionTest : public ReportesTest {
     // voucher-code settings, the voucher books and the cash-flow settings that add columns to it (and the
     // account sub-records, which complete the banks' table of an account's bank accounts; the
     // current-account closing, which completes the withholdings' closings table; the freight statement, which
-    // indexes the current accounts' freight columns).
+    // indexes the current accounts' freight columns; the articles' GTINs, which complete the remittance
+    // lines).
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "cierre_ctasctes", "resumen_fletes"});
+                                     "cierre_ctasctes", "resumen_fletes", "articulos_gtin"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

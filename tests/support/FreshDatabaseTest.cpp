@@ -117,6 +117,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The received vouchers complete the treasury's voucher tables: they go with it as well.
     // The freight statement indexes the freight columns of the current accounts: it goes with them.
     // The zones, activities and contracts file completes the account master's contracts: it goes too.
+    // The articles' GTINs and taxes complete the articles' and the remittance lines' tables: they go too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -124,7 +125,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "cambios", "cuentas", "codigos_cajas", "talonarios", "analisis_contratos",
                               "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
                               "articulos", "potenciales_clientes", "retenciones_comprobantes",
-                              "comprobantes_terceros", "resumen_fletes", "zonas_actividades"}));
+                              "comprobantes_terceros", "resumen_fletes", "zonas_actividades",
+                              "articulos_gtin"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

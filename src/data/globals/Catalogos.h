@@ -17,6 +17,8 @@ struct GlobalesCatalogos {
     std::string GLO_TelediscadoElegido;
     std::int16_t GLO_ProvinciaElegida = 0;
     std::int32_t GLO_BancoElegido = 0;
+    // A GTIN of an article (the article in GLO_RubroElegido and GLO_ArticuloElegido).
+    std::string GLO_GtinElegido;
     std::int16_t GLO_ZonaElegida = 0;
     std::int16_t GLO_ActividadElegida = 0;
     // The activity type shown in the activity grid: its code and its text.

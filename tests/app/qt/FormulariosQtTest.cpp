@@ -71,6 +71,9 @@
 #include "app/security/Registro.h"
 #include "catalogs/MFRMGrillaActividades.h"
 #include "catalogs/MFRMGrillaArticulo.h"
+#include "catalogs/MFRMGrillaArticuloGtin.h"
+#include "catalogs/MFRMGrillaArticuloSeleccion.h"
+#include "catalogs/MFRMGrillaArticulosImpuestos.h"
 #include "catalogs/MFRMGrillaBanco.h"
 #include "catalogs/MFRMGrillaCargas.h"
 #include "catalogs/MFRMGrillaCereales.h"
@@ -94,10 +97,13 @@
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
 #include "catalogs/MFRMNovedadesActividades.h"
+#include "catalogs/MFRMNovedadesArticuloGtin.h"
+#include "catalogs/MFRMNovedadesArticulosImpuestos.h"
 #include "catalogs/MFRMNovedadesCargas.h"
 #include "catalogs/MFRMNovedadesCereales.h"
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
 #include "catalogs/MFRMNovedadesComprobantesPuertos.h"
+#include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
@@ -729,6 +735,20 @@ const Caso kCasos[] = {
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesDepositos>(e, "A"); }},
     {"MFRMNovedadesrubroart", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesrubroart>(e, "A"); }},
     {"MFRMNovedadesarticulos", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesarticulos>(e, "A"); }},
+    {"MFRMGrillaArticuloSeleccion", catalogo<catalogs::MFRMGrillaArticuloSeleccion>},
+    {"MFRMGrillaArticulosImpuestos", [](Entorno& e) {
+         e.s.GLO_Modo = "";
+         return enModo<catalogs::MFRMGrillaArticulosImpuestos>(e, 0);
+     }},
+    {"MFRMNovedadesArticulosImpuestos",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesArticulosImpuestos>(e, "A"); }},
+    {"MFRMGrillaArticuloGtin", [](Entorno& e) {
+         e.s.GLO_Modo = "";
+         return enModo<catalogs::MFRMGrillaArticuloGtin>(e, 0);
+     }},
+    {"MFRMNovedadesArticuloGtin", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesArticuloGtin>(e, "A"); }},
+    {"MFRMNovedadesConceptoFacturacion",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesConceptoFacturacion>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},

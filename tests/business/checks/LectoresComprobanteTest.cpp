@@ -102,19 +102,14 @@ TEST_P(Lectores, JournalEntryOfTheVoucher) {
 }
 
 TEST_P(Lectores, InvoicesMadeFromAnOrder) {
-    // The invoice lines are the invoicing area's: only the columns read here.
-    con().execute(
-        "CREATE TABLE FACTURAVENTARENGLON (RVE_PEDIDOTIPO VARCHAR(2), RVE_PEDIDOCODIGO VARCHAR(5), "
-        "RVE_PEDIDOLETRA "
-        "VARCHAR(1), RVE_PEDIDOSUCURSAL SMALLINT, RVE_PEDIDONUMERO INTEGER, RVE_PEDIDOFECHA DATE, "
-        "RVE_CODIGOUENCTA "
-        "SMALLINT, RVE_CODIGOMAE INTEGER, RVE_TIPOCOMPROBANTE VARCHAR(2), RVE_CODIGOCOMPROBANTE VARCHAR(5), "
-        "RVE_LETRACOMPROBANTE VARCHAR(1), RVE_SUCURSALCOMPROBANTE SMALLINT, RVE_NUMEROCOMPROBANTE INTEGER, "
-        "RVE_FECHA DATE)");
     auto pedido = clave("PE", "PED", 40);
     con().execute(
-        "INSERT INTO FACTURAVENTARENGLON VALUES ('PE', 'PED', 'A', 1, 40, ?, 1, 500, 'CC', 'FCV', 'A', 1, "
-        "70, ?)",
+        "INSERT INTO FACTURAVENTARENGLON (RVE_PEDIDOTIPO, RVE_PEDIDOCODIGO, RVE_PEDIDOLETRA, "
+        "RVE_PEDIDOSUCURSAL, "
+        "RVE_PEDIDONUMERO, RVE_PEDIDOFECHA, RVE_CODIGOUENCTA, RVE_CODIGOMAE, RVE_TIPOCOMPROBANTE, "
+        "RVE_CODIGOCOMPROBANTE, RVE_LETRACOMPROBANTE, RVE_SUCURSALCOMPROBANTE, RVE_NUMEROCOMPROBANTE, "
+        "RVE_FECHA) "
+        "VALUES ('PE', 'PED', 'A', 1, 40, ?, 1, 500, 'CC', 'FCV', 'A', 1, 70, ?)",
         {db::Value(pedido.Fecha), db::Value(DateTime::date(2024, 3, 12))});
     db::RecordSet rs;
     ASSERT_TRUE(business::LeerFacturasPedido(*s, pedido, rs));
