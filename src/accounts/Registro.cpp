@@ -1,6 +1,8 @@
 #include "accounts/Registro.h"
 
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
@@ -164,6 +166,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMModificacionFechaVto", AbridorDialogo<MFRMModificacionFechaVto>());
     registro.Registrar("MFRMVervtosdeuncomprobante", AbridorDialogo<MFRMVervtosdeuncomprobante>());
     registro.Registrar("MFRMSaldoApertura", AbridorDialogo<MFRMSaldoApertura>());
+    // The analytic current-account query (the main menu's item) and the payments applied to one
+    // instalment (the query and the payment-order forms open it).
+    registro.Registrar("IEMFRMCtaCteAnalitica", AbridorDialogo<IEMFRMCtaCteAnalitica>());
+    registro.Registrar("IEMFRMDetallePagosAplicados", AbridorDialogo<IEMFRMDetallePagosAplicados>());
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(
