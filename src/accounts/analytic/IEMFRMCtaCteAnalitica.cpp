@@ -189,6 +189,12 @@ FiltroCtaCte IEMFRMCtaCteAnalitica::Filtro(bool todos) {
 }
 
 db::RecordSet IEMFRMCtaCteAnalitica::AbrirConsulta() {
+    if (mismasFilas_) {
+        db::RecordSet rs = std::move(*mismasFilas_);
+        mismasFilas_.reset();
+        rs.moveFirst();
+        return rs;
+    }
     return AbrirConsultaCtaCte(s_, Filtro(false));
 }
 
@@ -302,9 +308,12 @@ void IEMFRMCtaCteAnalitica::Totales() {
     }
     saldo = saldo + anterior;
     saldoAnterior_ = anterior;
+    if (filtro.agrupacion == 0 && filtro.fechaDesde.empty() && filtro.modo == ModoMoneda::Pesos)
+        mismasFilas_ = std::move(rs);
     saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta);
     PintarSaldo(FdblSaldoAnterior, anterior);
     Ssprtabla_LlenarSpread(true);
+    mismasFilas_.reset();
     FdblDebe.setValue(db::roundHalfEven(debe, 2).toFixed());
     FdblHaber.setValue(db::roundHalfEven(haber, 2).toFixed());
     PintarSaldo(FdblSaldo, saldo);

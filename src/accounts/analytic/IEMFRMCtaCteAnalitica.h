@@ -97,6 +97,9 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
 
     reports::Reportes& reportes();
     db::Currency saldoAnterior_{}, saldoGlobal_{};
+    // The totals pass's rows when the grid lists the same ones (no grouping, no from-date, "$"): the
+    // reload that follows takes them instead of reading them again.
+    std::optional<db::RecordSet> mismasFilas_;
     std::unique_ptr<reports::Reportes> reportesPropios_;
 };
 
