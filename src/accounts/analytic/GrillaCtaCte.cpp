@@ -6,6 +6,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/Lectura.h"
@@ -21,10 +22,8 @@ static_assert(std::is_nothrow_move_constructible_v<forms::RegistroFormulario>);
 
 namespace {
 
-std::string mayusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return t;
+std::string mayusculas(const std::string& t) {
+    return os::upperCase(t);
 }
 
 // A code or description padded with blanks to its width.
@@ -221,7 +220,7 @@ bool GrillaCtaCte::ValidarCampo(int campo, ui::Control& c, const std::string& et
     try {
         const std::string valor =
             forms::CMObtieneValorControl(*this, c, false, false, campo == 8 ? "DDMMAAAA" : "");
-        const std::string obligatorio = forms::MensajeDatoObligatorio(mayusculas(etiqueta));
+        const std::string obligatorio = "\r\n" + forms::MensajeDatoObligatorio(mayusculas(etiqueta));
         switch (campo) {
             case 1: {
                 if (valor.empty()) return Rechazar(c, obligatorio);

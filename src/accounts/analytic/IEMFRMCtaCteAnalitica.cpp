@@ -32,7 +32,9 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
         ui::CellFormat formato;
         formato.type = ui::CellType::Static;
         if (c == ColFecha || c == ColVencimiento) {
-            formato.type = ui::CellType::Date;
+            // A picture cell: the date shows as dd/mm/yyyy from its stored yyyymmdd.
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
         } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
             formato.type = ui::CellType::Number;
             formato.decimals = 2;

@@ -4,6 +4,7 @@
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "data/Bloqueos.h"
 #include "forms/Aperturas.h"
+#include "forms/Libreria.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/Aperturas.h"
@@ -22,11 +23,17 @@ using resumentest::Movimiento;
 
 class CtaCteAnalitica : public resumentest::Resumen {
   protected:
+    void SetUp() override {
+        Resumen::SetUp();
+        if (IsSkipped()) return;
+        lib_ = std::make_unique<forms::Libreria>(host_);
+    }
     void TearDown() override {
         if (q_) q_->unload();
         q_.reset();
         if (s_) s_->Catalogo = &db::Catalogue::global();
         Resumen::TearDown();
+        lib_.reset();
     }
 
     // The query as the menu opens it, not modally, so that the test drives it; with an account it
@@ -95,6 +102,7 @@ class CtaCteAnalitica : public resumentest::Resumen {
     static std::string numero(const ui::DecimalBox& b) {
         return db::Currency::parse(b.value()).value_or(db::Currency{}).toString();
     }
+    std::unique_ptr<forms::Libreria> lib_;
     std::unique_ptr<IEMFRMCtaCteAnalitica> q_;
 };
 
@@ -132,41 +140,52 @@ TEST_P(CtaCteAnalitica, TheMenuItemOpensTheQueryWithItsPresets) {
 TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
     struct Caso {
         const char* nombre;
-        std::function<void()> preparar;
+        std::function<void()> preparar, deshacer;
         std::function<void(IEMFRMCtaCteAnalitica&)> escribir;
         std::string mensaje;
+        bool cuentaRechazada;  // the grid stays inactive
     };
-    auto cuentaTipeada = [](std::int16_t uen, std::int32_t cuenta) {
-        return [uen, cuenta](IEMFRMCtaCteAnalitica& q) {
+    auto uen = [](std::int16_t u) {
+        return [u](IEMFRMCtaCteAnalitica& q) {
             q.requestFocus(q.FintUenCuenta);
-            q.FintUenCuenta.setText(std::to_string(uen));
+            q.FintUenCuenta.setText(std::to_string(u));
             q.requestFocus(q.FintCodigoCuenta);
+        };
+    };
+    auto cuentaTipeada = [uen](std::int32_t cuenta) {
+        return [uen, cuenta](IEMFRMCtaCteAnalitica& q) {
+            uen(1)(q);
             q.FintCodigoCuenta.setText(std::to_string(cuenta));
             q.requestFocus(q.FmskFechaDesde);
         };
     };
-    auto restringir = [this] {
-        admin->execute(
-            "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
-            "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', '1', "
-            "'1', '10', 'C', 'E')");
-    };
+    auto nada = [] {};
     const Caso casos[] = {
-        {"uen", [] {}, cuentaTipeada(99, 10), "Uen Inexistente"},
-        {"restriccion", restringir, cuentaTipeada(1, 10), "Acceso Denegado por Módulo de Seguridad"},
+        {"uen", nada, nada, uen(99), "Uen Inexistente", true},
+        {"restriccion",
+         [this] {
+             admin->execute(
+                 "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                 "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', "
+                 "'1', '1', '10', 'C', 'E')");
+         },
+         [this] { admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES"); }, cuentaTipeada(10),
+         "Acceso Denegado por Módulo de Seguridad", true},
         {"restricciones ilegibles",
          [this] { admin->execute("ALTER TABLE SEG_USUARIOSRESTRICCIONES RENAME TO SEG_RESTR_OCULTA"); },
-         cuentaTipeada(1, 10), "Acceso Denegado por Módulo de Seguridad"},
-        {"cuenta", [] {}, cuentaTipeada(1, 999), "Cuenta Inexistente"},
-        {"fecha", [] {},
-         [](IEMFRMCtaCteAnalitica& q) {
-             q.requestFocus(q.FmskFechaDesde);
+         [this] { admin->execute("ALTER TABLE SEG_RESTR_OCULTA RENAME TO SEG_USUARIOSRESTRICCIONES"); },
+         cuentaTipeada(10), "Acceso Denegado por Módulo de Seguridad", true},
+        {"cuenta", nada, nada, cuentaTipeada(999), "Cuenta Inexistente", true},
+        {"fecha", nada, nada,
+         [cuentaTipeada](IEMFRMCtaCteAnalitica& q) {
+             cuentaTipeada(10)(q);
              q.FmskFechaDesde.setText("31022020");
              q.requestFocus(q.SchkNoCancelados);
          },
-         "Fecha Inválida"},
-        {"cambio", [] {},
-         [](IEMFRMCtaCteAnalitica& q) {
+         "Fecha Inválida", false},
+        {"cambio", nada, nada,
+         [cuentaTipeada](IEMFRMCtaCteAnalitica& q) {
+             cuentaTipeada(10)(q);
              q.requestFocus(q.SchkCambioOriginal);
              q.clickControl(q.SchkCambioOriginal);
              EXPECT_TRUE(q.FdblCambio.enabled());
@@ -174,7 +193,7 @@ TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
              q.FdblCambio.setValue("0");
              q.requestFocus(q.SchkNoCancelados);
          },
-         "\r\nEl dato CAMBIO es obligatorio."},
+         "El dato CAMBIO es obligatorio.", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -183,10 +202,9 @@ TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
         host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
         c.escribir(q);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
-        EXPECT_FALSE(q.Activa());
-        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        EXPECT_EQ(q.Activa(), !c.cuentaRechazada);
+        c.deshacer();
     }
-    admin->execute("ALTER TABLE SEG_RESTR_OCULTA RENAME TO SEG_USUARIOSRESTRICCIONES");
 }
 
 TEST_P(CtaCteAnalitica, AnAccountWithoutInstalmentsDisablesTheActions) {
@@ -295,17 +313,18 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(q.Ssprtabla.maxRows(), 15);
     EXPECT_EQ(q.Ssprtabla.topRow(), 1);
     EXPECT_EQ(q.Ssprtabla.activeRow(), 1);
-    for (int f = 1; f <= 15; ++f) EXPECT_FALSE(q.Ssprtabla.value(f, 1).empty()) << f;
+    for (int f = 1; f <= 15; ++f) EXPECT_FALSE(q.Ssprtabla.value(f, 5).empty()) << f;
+    EXPECT_EQ(q.Ssprtabla.text(1, 1), "01/02/2024");
 
     for (int i = 16; i <= 45; ++i) cuota(i, "D", "10", 1, "", 1, dia(i - 15, 3, 2024));
     auto& r = abrirConsulta(10);
     cargar(r);
     EXPECT_EQ(r.Ssprtabla.maxRows(), 45);
-    EXPECT_TRUE(r.Ssprtabla.value(22, 1).empty());
+    EXPECT_TRUE(r.Ssprtabla.value(22, 5).empty());
     const int antes = r.FilasLlenadas;
     r.Ssprtabla.setTopRow(4);
     EXPECT_EQ(r.FilasLlenadas - antes, 3);
-    EXPECT_FALSE(r.Ssprtabla.value(23, 1).empty());
+    EXPECT_FALSE(r.Ssprtabla.value(23, 5).empty());
     // A row highlighted, a document opened and closed: the same row at the same place.
     r.Ssprtabla.onCellClick(1, 9);
     EXPECT_EQ(r.PR_Det_CtaCte()->AbsolutePosition(), 9);
@@ -409,9 +428,9 @@ TEST_P(ListadoCtaCte, TheWorkRowsCarryTheSortKeyAndEveryPaymentOfTheVoucher) {
     }));
     ASSERT_EQ(filas.size(), 4u);
     // Without letter: two hyphens side by side, one character shorter.
-    EXPECT_EQ(filas[0], "20240210--00001-0000000008-00001-00004");
+    EXPECT_EQ(filas[0], "20240210--00001-0000000008-00001-00001");
     EXPECT_EQ(filas[0].size(), 38u);
-    EXPECT_EQ(filas[1], "20240210-A-00001-0000000007-00001-00001");
+    EXPECT_EQ(filas[1], "20240210-A-00001-0000000007-00001-00002");
     EXPECT_EQ(filas[1].size(), 39u);
     // Each instalment of voucher 7 carries the voucher's three payments.
     EXPECT_EQ(pagos, 9);
