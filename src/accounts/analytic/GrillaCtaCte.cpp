@@ -1,6 +1,7 @@
 #include "accounts/analytic/GrillaCtaCte.h"
 
 #include "business/ValidadoresCodigo.h"
+#include "data/FuncionesAPIs.h"
 #include "forms/OrdenGrilla.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -81,6 +82,8 @@ GrillaCtaCte::GrillaCtaCte(data::Session& s, std::string nombre, std::string sub
 
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
+    // Enter moves on as Tab does, from every field.
+    onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
     FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintUenCuenta, 1, "Uen de Cuenta"); };
     FintCodigoCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintCodigoCuenta, 2, "Codigo de Cuenta"); };
     ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };
@@ -185,10 +188,19 @@ void GrillaCtaCte::Form_Activate() {
 }
 
 void GrillaCtaCte::Form_KeyDown(int& keyCode, int) {
-    if (keyCode == ui::keys::Return) {
-        forms::EnfocarControlSiguiente(keyCode, *this);
-    } else if (keyCode == ui::keys::Escape) {
-        forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
+    try {
+        ui::Control* antes = activeControl();
+        if (keyCode == ui::keys::Escape) {
+            forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
+            // The grid has no leave check to take the escape flag down.
+            if (forms::EsEstadoEsc(*this)) forms::DesactivarEstadoEsc(*this);
+        } else {
+            return;
+        }
+        // Moved here: the host must not move on once more.
+        if (activeControl() != antes) keyCode = 0;
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
     }
 }
 

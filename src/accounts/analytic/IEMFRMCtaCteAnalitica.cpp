@@ -43,9 +43,14 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    Ssprtabla.setColWidthChars(ColComprobante, 28);
+    // The balance takes what the others leave.
+    const double anchos[] = {10, 10, 4, 7, 20, 3, 3, 3, 10, 10, 0, 0};
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     // The cancelled mark has no heading: it stays out of sight.
     Ssprtabla.setColHidden(ColCancelada, true);
+    // Room for the twelve headings.
+    FtxtNombreCuenta.setWidthChars(40);
     MLBLDebe.setCaption("Debe");
     MLBLHaber.setCaption("Haber");
     MLBLSaldo.setCaption("Saldo");
@@ -56,9 +61,8 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
         b->setReadOnly(true);
         b->setTabStop(false);
     }
-    putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber,
-              &MLBLSaldo, &FdblSaldo});
-    putInRow({&MLBLSaldoGlobal, &FdblSaldoGlobal, &Pgbdeuda});
+    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
+    putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal, &Pgbdeuda});
     Pgbdeuda.setVisible(false);
     SCMDConsultar.setCaption("&Consultar");
     ScmdDetallePagos.setCaption("&Detalle Pagos Aplicados");

@@ -1,6 +1,7 @@
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 
 #include "accounts/analytic/LectorCtaCteAnalitica.h"
+#include "data/FuncionesAPIs.h"
 #include "forms/RegistroFormulario.h"
 #include "platform/db/Rounding.h"
 #include "treasury/LecturaCtaCte.h"
@@ -52,6 +53,8 @@ IEMFRMDetallePagosAplicados::IEMFRMDetallePagosAplicados(data::Session& s)
     }
     ScmdSalir.setCaption("&Salir");
     putInRow({&ScmdSalir});
+    setKeyPreview(true);
+    onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
     onActivate = [this] { Form_Activate(); };
     ScmdSalir.onClick = [this] { hide(); };
 }

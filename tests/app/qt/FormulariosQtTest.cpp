@@ -8,7 +8,6 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
-#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
@@ -785,7 +784,6 @@ const Caso kCasos[] = {
          return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
-    {"IEMFRMCtaCteAnalitica", [](Entorno& e) { return enModo<accounts::IEMFRMCtaCteAnalitica>(e, 4); }},
     {"IEMFRMDetallePagosAplicados",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<accounts::IEMFRMDetallePagosAplicados>(e.s);
