@@ -1,6 +1,8 @@
 #include "accounts/Registro.h"
 
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
@@ -180,6 +182,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbrirFormularioCuentas<MFRMListadosaldosvencimientos>);
     registro.Registrar("MFRMListadoCuentas", AbrirFormularioCuentas<MFRMListadoCuentas>);
     registro.Registrar("MFRMListadoCuentasAgrupacion", AbrirFormularioCuentas<MFRMListadoCuentasAgrupacion>);
+    // The analytic current-account query (the main menu's item) and the payments applied to one
+    // instalment (the query and the payment-order forms open it).
+    registro.Registrar("IEMFRMCtaCteAnalitica", AbridorDialogo<IEMFRMCtaCteAnalitica>());
+    registro.Registrar("IEMFRMDetallePagosAplicados", AbridorDialogo<IEMFRMDetallePagosAplicados>());
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(

@@ -4,6 +4,7 @@
 #include "business/CuentaContable.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "data/LlamadaListado.h"
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
@@ -20,43 +21,8 @@ namespace {
 
 constexpr const char* kTablaBloqueo = "LST_ASIENTO";
 constexpr const char* kClaveBloqueo = "LST_ASIENTO";
-constexpr std::int32_t kSinRetorno = 99999;
-
-db::Connection& conexionGrabacion(data::Session& s) {
-    if (!s.Graba_conexion)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
-                                     "La conexión de grabación no está abierta");
-    return *s.Graba_conexion;
-}
-
-// One prepared call of the printout: values go in as the texts the printout sends; an empty or Null
-// value as the parameter's empty value (Null for a text, 0 for a number), never as an empty text.
-class Llamada {
-  public:
-    Llamada(data::Session& s, std::string_view texto) : s_(s), q_(conexionGrabacion(s), texto, *s.Catalogo) {}
-    ~Llamada() { q_.Close(); }
-
-    void poner(std::int16_t indice, const db::Value& valor) {
-        const std::string texto = valor.isNull() ? std::string() : valor.toText();
-        if (texto.empty())
-            data::AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
-        else
-            q_(indice).Value = db::Value(texto);
-    }
-    // Runs the call; a status other than 0 is raised as that error number.
-    void ejecutar() {
-        q_.Execute();
-        const db::Value retorno = q_.valorRetorno();
-        const std::int32_t numero = retorno.isNull() ? kSinRetorno : retorno.toInt32();
-        if (numero != 0)
-            throw config::ErrorEjecucion(
-                numero, "El procedimiento " + q_.Name + " devolvió el error " + std::to_string(numero) + ".");
-    }
-
-  private:
-    data::Session& s_;
-    data::rdoQuery q_;
-};
+constexpr std::int32_t kSinRetorno = data::LlamadaListado::kSinRetorno;
+using Llamada = data::LlamadaListado;
 
 db::Value campo(const db::RecordSet& rs, const char* nombre) {
     return rs[nombre];

@@ -1,6 +1,7 @@
 #pragma once
 // "Comprobante" (ScmdConsultar) of the journal-entry forms: the document that posted an entry,
 // opened read-only by name in the form that owns its movement class (ASE_CLASEMOV). One table holds
+// (business::DocumentosOrigen, shared with the analytic query)
 // every class with its form, its key and its extra properties; a document form plugs in by
 // registering its name. Until then the registry says the function is not available yet.
 //

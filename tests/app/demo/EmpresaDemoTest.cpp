@@ -103,6 +103,18 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
             c->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_MONEDA = ?", {db::Value(moneda)}).toInt32(),
             2)
             << moneda;
+    // The analytic query of account 1002 shows paid parts in both currencies: every payment stands on
+    // its instalment, whose paid part is what its payments add up to.
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(DISTINCT PAG_MONEDA) FROM IECTASCTESPG WHERE PAG_CODIGOMAE = 1002").toInt32(),
+        2);
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IECTASCTES D WHERE D.DEU_CODIGOMAE = 1002 AND D.DEU_IMPORTEPAGADO <> "
+                  "COALESCE((SELECT SUM(P.PAG_IMPORTEMONEDA) FROM IECTASCTESPG P WHERE P.PAG_CODIGOMAE = "
+                  "D.DEU_CODIGOMAE AND P.PAG_NUMEROCBANTE = D.DEU_NUMEROCBANTE AND P.PAG_CUOTA = D.DEU_CUOTA "
+                  "AND P.PAG_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE), 0)")
+            .toInt32(),
+        0);
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
                         "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE M.MAE_CODIGO IS NULL")
                   .toInt32(),

@@ -8,6 +8,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
@@ -825,6 +826,17 @@ const Caso kCasos[] = {
          return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
+    {"IEMFRMDetallePagosAplicados",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::IEMFRMDetallePagosAplicados>(e.s);
+         f->LOC_Accion = 4;
+         f->primeractivacion = true;
+         f->FI_TipoEntidad = db::Value(std::int16_t{1});
+         f->FI_CodigoSuc = db::Value(std::int16_t{1});
+         f->FI_CodigoMae = db::Value(std::int32_t{1001});
+         f->FI_CuotaCbante = db::Value(std::int16_t{1});
+         return f;
+     }},
     {"MFRMProyeccionDeuda",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},
     {"MFRMNumerales", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMNumerales>(e.s); }},

@@ -1,0 +1,606 @@
+#include "accounts/analytic/GrillaCtaCte.h"
+
+#include "business/ValidadoresCodigo.h"
+#include "data/FuncionesAPIs.h"
+#include "forms/OrdenGrilla.h"
+#include "forms/RegistroFormulario.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/GrillaCambiosMonedas.h"
+#include "treasury/Lectura.h"
+#include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
+
+#include <cstdlib>
+#include <type_traits>
+
+namespace accounts {
+
+static_assert(std::is_nothrow_move_constructible_v<forms::RegistroFormulario>);
+
+namespace {
+
+std::string mayusculas(const std::string& t) {
+    return os::upperCase(t);
+}
+
+// A code or description padded with blanks to its width.
+std::string rellenar(std::string t, std::size_t ancho, bool derecha) {
+    if (t.size() >= ancho) return t.substr(0, ancho);
+    return derecha ? std::string(ancho - t.size(), ' ') + t : t + std::string(ancho - t.size(), ' ');
+}
+
+bool tieneValor(const ui::IntegerBox& b) {
+    const std::string t = b.text();
+    return !t.empty() && t != "0";
+}
+
+}  // namespace
+
+GrillaCtaCte::GrillaCtaCte(data::Session& s, std::string nombre, std::string subArea, int filasPagina,
+                           int columnas)
+    : forms::Formulario(s.host, std::move(nombre)),
+      s_(s),
+      subArea_(std::move(subArea)),
+      filasPagina_(filasPagina) {
+    setStartPosition(StartPosition::CenterScreen);
+    setKeyPreview(true);
+    MLBLCuenta.setCaption("Cuenta :");
+    FintUenCuenta.setRange("0", "32767");
+    FintCodigoCuenta.setRange("0", "2147483647");
+    ScmdAyuCuenta.setCaption("...");
+    ScmdAyuCuenta.setCausesValidation(false);
+    FtxtNombreCuenta.setReadOnly(true);
+    FtxtNombreCuenta.setTabStop(false);
+    FtxtNombreCuenta.setWidthChars(40);
+    MLBLAgrupacion.setCaption("Agrupación :");
+    McboAgrupacion.setWidthChars(36);
+    MLBLFechaDesde.setCaption("Desde Fecha : ");
+    SfrmMoneda.setCaption("Moneda");
+    SOPTPesos.setCaption("$");
+    SOPTSoloPesos.setCaption("Sólo $");
+    SOPTDolares.setCaption("Sólo U$S");
+    SchkCambioOriginal.setCaption("A C. Original");
+    MLBLCambio.setCaption("Cambio:");
+    ScmdCambios.setCaption("Cot.");
+    ScmdSalir.setCaption("&Salir");
+    ScmdSalir.setCausesValidation(false);
+    putInRow({&MLBLCuenta, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta});
+    putInRow({&MLBLAgrupacion, &McboAgrupacion, &MLBLFechaDesde, &FmskFechaDesde});
+    putInRow({&SOPTPesos, &SOPTSoloPesos, &SOPTDolares, &SchkCambioOriginal, &MLBLCambio, &FdblCambio,
+              &ScmdCambios});
+
+    Ssprtabla.setMaxCols(columnas);
+    Ssprtabla.setMaxRows(0);
+    Ssprtabla.setVisibleRows(filasPagina_);
+    Ssprtabla.setDisplayRowHeaders(false);
+    Ssprtabla.setOperationMode(ui::Grid::OperationMode::ReadOnly);
+    Ssprtabla.setGrayAreaBackColor(ui::colors::White);
+
+    onActivate = [this] { Form_Activate(); };
+    onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
+    // Enter moves on as Tab does, from every field.
+    onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
+    FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintUenCuenta, 1, "Uen de Cuenta"); };
+    FintCodigoCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintCodigoCuenta, 2, "Codigo de Cuenta"); };
+    ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };
+    McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
+    McboAgrupacion.onLostFocus = [this] { CampoPerdioFoco(McboAgrupacion, 5, "Agrupación"); };
+    FmskFechaDesde.onLostFocus = [this] { CampoPerdioFoco(FmskFechaDesde, 8, "Fecha Desde"); };
+    FdblCambio.onLostFocus = [this] { CampoPerdioFoco(FdblCambio, 12, "Cambio"); };
+    for (ui::OptionButton* o : {&SOPTPesos, &SOPTSoloPesos, &SOPTDolares})
+        o->onLostFocus = [this, o] { OpcionMoneda_LostFocus(*o); };
+    SchkCambioOriginal.onClick = [this] { SchkCambioOriginal_Cambio(); };
+    SchkCambioOriginal.onLostFocus = [this] { SchkCambioOriginal_Cambio(); };
+    ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
+    Ssprtabla.onGotFocus = [this] { Ssprtabla_GotFocus(); };
+    Ssprtabla.onCellClick = [this](int, int fila) {
+        if (fila > 0 && detalle_ && tabla())
+            forms::SeleccionarFila(*this, Ssprtabla, *tabla(), *detalle_, fila);
+    };
+    Ssprtabla.onCellDblClick = [this](int c, int f) { Ssprtabla_DblClick(c, f); };
+    Ssprtabla.onTopLeftChange = [this](int viejaIzq, int viejaArriba, int nuevaIzq, int nuevaArriba) {
+        if (viejaIzq != 0 && viejaIzq != nuevaIzq) return;
+        if (viejaArriba == nuevaArriba || viejaArriba == 0) return;
+        Ssprtabla_TopChange(viejaArriba, nuevaArriba);
+    };
+    Ssprtabla.onKeyDown = [this](int& k, int shift) { Ssprtabla_KeyDown(k, shift); };
+    SfrmFondo.onMouseMove = [this](int, int) { forms::MostrarMensajeEstado(host()); };
+    ScmdSalir.onClick = [this] {
+        forms::LiberarFormulario(fare, *this);
+        forms::MostrarMensajeEstado(host());
+        CerrarConsultas();
+        hide();
+    };
+}
+
+GrillaCtaCte::~GrillaCtaCte() = default;
+
+forms::DefinicionTabla* GrillaCtaCte::tabla() const {
+    if (fare <= 0 || !forms::EntradaFormulario(*this)) return nullptr;
+    return &forms::TablaSubArea(*this, 1);
+}
+
+bool GrillaCtaCte::Activa() const {
+    const forms::DefinicionTabla* t = tabla();
+    return t ? t->RecargaHabilitada : activa_;
+}
+
+void GrillaCtaCte::SetActiva(bool on) {
+    activa_ = on;
+    if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = on;
+}
+
+std::int16_t GrillaCtaCte::MonedaPesos() const {
+    return treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
+}
+
+std::int16_t GrillaCtaCte::MonedaDolares() const {
+    return treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16();
+}
+
+ModoMoneda GrillaCtaCte::Modo() const {
+    if (SOPTSoloPesos.value()) return ModoMoneda::SoloPesos;
+    if (SOPTDolares.value()) return ModoMoneda::SoloDolares;
+    return ModoMoneda::Pesos;
+}
+
+OpcionesMoneda GrillaCtaCte::Opciones() const {
+    OpcionesMoneda o;
+    o.modo = Modo();
+    o.cambioOriginal = SchkCambioOriginal.value();
+    o.cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
+    o.monedaPesos = MonedaPesos();
+    return o;
+}
+
+std::int32_t GrillaCtaCte::AgrupacionElegida() const {
+    const int i = McboAgrupacion.listIndex();
+    return i < 0 ? 0 : static_cast<std::int32_t>(McboAgrupacion.itemData(i));
+}
+
+std::string GrillaCtaCte::FechaDesde() {
+    const std::string digitos = forms::CMObtieneValorControl(*this, FmskFechaDesde, false, false, "AAAAMMDD");
+    return digitos.size() == 8 ? digitos : std::string();
+}
+
+// ---- first activation
+
+void GrillaCtaCte::Form_Activate() {
+    if (!primeractivacion) return;
+    primeractivacion = false;
+    forms::ConManejoError(host(), false, [this] {
+        SfrmFondo.refresh();
+        fare = forms::RegistrarFormulario(*this);
+        forms::AgregarSubArea(*this, fare, subArea_);
+        Ssprtabla_Definir();
+        forms::ArmarOrdenTabulacion(*this);
+        detalle_.reset();
+        cuenta_.reset();
+        AlActivar();
+        setMousePointer(ui::MousePointer::Default);
+        forms::MostrarMensajeEstado(host());
+        return true;
+    });
+}
+
+void GrillaCtaCte::Form_KeyDown(int& keyCode, int) {
+    try {
+        ui::Control* antes = activeControl();
+        if (keyCode == ui::keys::Escape) {
+            forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
+            // The grid has no leave check to take the escape flag down.
+            if (forms::EsEstadoEsc(*this)) forms::DesactivarEstadoEsc(*this);
+        } else {
+            return;
+        }
+        // Moved here: the host must not move on once more.
+        if (activeControl() != antes) keyCode = 0;
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+void GrillaCtaCte::Ssprtabla_Definir() {
+    forms::DefinicionTabla& t = forms::TablaSubArea(*this, 1);
+    forms::InicializarDefinicionTabla(t, Ssprtabla, forms::kGrillaConsulta);
+    t.ColumnaOrden = -1;
+    t.PrimeraFila = 1;
+    t.Desplazamiento = 0;
+    t.CantidadFilas = 0;
+    t.FilaMarcada = -1;
+    t.FilaEnEdicion = -1;
+    t.PrimerIngreso = true;
+    t.Modificada = false;
+    t.RecargaHabilitada = activa_;
+    t.MaximoFilas = -1;
+    for (int c = 1; c <= t.CantidadColumnas(); ++c) t.Columna(c).Ordenable = false;
+    Ssprtabla.setVisibleRows(filasPagina_);
+}
+
+// ---- header checks
+
+bool GrillaCtaCte::Rechazar(ui::Control& c, const std::string& mensaje) {
+    forms::MostrarErrorValidacion(*this, c, mensaje);
+    return false;
+}
+
+bool GrillaCtaCte::ValidarCampo(int campo, ui::Control& c, const std::string& etiqueta) {
+    try {
+        const std::string valor =
+            forms::CMObtieneValorControl(*this, c, false, false, campo == 8 ? "DDMMAAAA" : "");
+        const std::string obligatorio = "\r\n" + forms::MensajeDatoObligatorio(mayusculas(etiqueta));
+        switch (campo) {
+            case 1: {
+                if (valor.empty()) return Rechazar(c, obligatorio);
+                db::RecordSet uen = treasury::conexionLectura(s_).query(
+                    "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {db::Value(std::atoi(valor.c_str()))});
+                if (uen.eof()) return Rechazar(c, "Uen Inexistente");
+                return true;
+            }
+            case 2: {
+                if (valor.empty()) return Rechazar(c, obligatorio);
+                const std::string uen = FintUenCuenta.text();
+                if (!permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "1", uen,
+                                                           valor, "", "", "C"))
+                    return Rechazar(c, "Acceso Denegado por Módulo de Seguridad");
+                ConsultarCuenta(3, nullptr);
+                if (!cuenta_ || cuenta_->eof()) return Rechazar(c, "Cuenta Inexistente");
+                if ((*cuenta_)["MAE_CLASIFICADOR"].toInt32Or(0) < 0 &&
+                    !permisos::VerificarAutorizacionEntidad(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "8", "", "",
+                                                            "", "", "B") &&
+                    !permisos::VerificarAutorizacionEntidad(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "8", uen,
+                                                            valor, "", "", "I")) {
+                    forms::ActivarEstadoError(*this, c, nullptr, nullptr, forms::SolapasVacias);
+                    forms::DesactivarEstadoError(*this, c, nullptr, forms::SolapasVacias);
+                    return false;
+                }
+                return true;
+            }
+            case 5:
+                if (!forms::ValidarCombo(*this, McboAgrupacion, etiqueta)) return false;
+                if (McboAgrupacion.listIndex() < 0) return Rechazar(c, obligatorio);
+                return true;
+            case 8:
+                if (valor.empty()) return true;
+                if (!forms::ValidarFecha("DDMMAAAA", valor)) return Rechazar(c, "Fecha Inválida");
+                return true;
+            case 12: {
+                const db::Currency cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
+                if (cambio <= db::Currency{}) return Rechazar(c, obligatorio);
+                return true;
+            }
+            default:
+                return true;
+        }
+    } catch (const std::exception& e) {
+        // A check that could not be made refuses the field: the query never lists an account it
+        // could not check.
+        forms::ActivarEstadoError(*this, c, nullptr, nullptr, forms::SolapasVacias);
+        forms::MostrarError(host(), e);
+        forms::DesactivarEstadoError(*this, c, nullptr, forms::SolapasVacias);
+        return false;
+    }
+}
+
+void GrillaCtaCte::ConsultarCuenta(int modo, ui::TextBox* nombre) {
+    if (modo == 3) {
+        cuenta_ = treasury::conexionLectura(s_).query(
+            "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+            {db::Value(std::atoi(FintUenCuenta.text().c_str())),
+             db::Value(std::int32_t(std::atol(FintCodigoCuenta.text().c_str())))});
+    } else if (modo == 4 && nombre) {
+        nombre->setText(cuenta_ && !cuenta_->eof() ? (*cuenta_)["MAE_RAZONSOCIAL"].toText() : std::string());
+    }
+}
+
+void GrillaCtaCte::CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta) {
+    if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) return;
+    if (campo.text() == "0") {
+        ScmdAyuCuenta_Click();
+        return;
+    }
+    SetActiva(false);
+    if (!ValidarCampo(numero, campo, etiqueta)) return;
+    SetActiva(true);
+    if (numero == 2) ConsultarCuenta(4, &FtxtNombreCuenta);
+    HabilitarAgrupaciones();
+    LimpiarClaves();
+}
+
+void GrillaCtaCte::CampoPerdioFoco(ui::Control& campo, int numero, const char* etiqueta) {
+    if (forms::CMCancelLostFocus(*this, campo, {&ScmdSalir})) return;
+    if (ValidarCampo(numero, campo, etiqueta)) LimpiarClaves();
+}
+
+void GrillaCtaCte::LimpiarClaves() {
+    if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
+}
+
+void GrillaCtaCte::HabilitarAgrupaciones() {
+    McboAgrupacion.setEnabled(true);
+    CargarAgrupaciones();
+    SeleccionarTodas();
+}
+
+void GrillaCtaCte::SeleccionarTodas() {
+    if (McboAgrupacion.listCount() == 0) return;
+    McboAgrupacion.setListIndex(0);
+    std::string valor = std::to_string(McboAgrupacion.itemData(0));
+    forms::CMAsignaControl(*this, McboAgrupacion, false, "", valor);
+}
+
+void GrillaCtaCte::ScmdAyuCuenta_Click() {
+    try {
+        s_.GLO_Modo = "S";
+        s_.GLO_FiltroUen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.text().c_str()));
+        s_.GLO_UenElegida = 0;
+        s_.GLO_CodigoElegido = 0;
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
+        SfrmFondo.refresh();
+        if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
+            FintUenCuenta.setText(std::to_string(s_.GLO_UenElegida));
+            FintCodigoCuenta.setText(std::to_string(s_.GLO_CodigoElegido));
+            SetActiva(false);
+            if (!ValidarCampo(2, FintCodigoCuenta, "Codigo de Cuenta")) return;
+            SetActiva(true);
+            ConsultarCuenta(4, &FtxtNombreCuenta);
+        }
+        setMousePointer(ui::MousePointer::Default);
+        HabilitarAgrupaciones();
+        McboAgrupacion.setFocus();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- groupings
+
+void GrillaCtaCte::McboAgrupacion_GotFocus() {
+    if (McboAgrupacion.listCount() == 0) CargarAgrupaciones();
+    if (McboAgrupacion.listIndex() < 0) SeleccionarTodas();
+}
+
+void GrillaCtaCte::CargarAgrupaciones() {
+    forms::ConManejoError(host(), false, [this] {
+        const long anterior =
+            McboAgrupacion.listIndex() < 0 ? 0 : McboAgrupacion.itemData(McboAgrupacion.listIndex());
+        McboAgrupacion.clear();
+        McboAgrupacion.addItem("Todas", 0);
+        std::optional<db::RecordSet> rs;
+        try {
+            if (tieneValor(FintUenCuenta) && tieneValor(FintCodigoCuenta))
+                rs = treasury::conexionLectura(s_).query(
+                    "SELECT A.AGP_CODIGO, A.AGP_DESCRIPCION FROM AGRUPACIONES A WHERE EXISTS (SELECT 1 FROM "
+                    "AGRUPACIONESCUENTA C WHERE C.ACU_CODIGOAGP = A.AGP_CODIGO AND C.ACU_CODIGOUEN = ? AND "
+                    "C.ACU_CODIGOMAE = ? AND (C.ACU_DESHABILITADO IS NULL OR C.ACU_DESHABILITADO = 0)) ORDER "
+                    "BY "
+                    "A.AGP_CODIGO",
+                    {db::Value(std::atoi(FintUenCuenta.text().c_str())),
+                     db::Value(std::int32_t(std::atol(FintCodigoCuenta.text().c_str())))});
+            else
+                rs = treasury::conexionLectura(s_).query(
+                    "SELECT AGP_CODIGO, AGP_DESCRIPCION FROM AGRUPACIONES ORDER BY AGP_CODIGO");
+        } catch (const std::exception&) {
+            rs.reset();  // the list keeps "Todas" alone
+        }
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            const db::Value codigo = (*rs)["AGP_CODIGO"];
+            const db::Value descripcion = (*rs)["AGP_DESCRIPCION"];
+            const std::string c = codigo.isNull() ? std::string() : codigo.toText();
+            const std::string d = descripcion.isNull() ? std::string() : mayusculas(descripcion.toText());
+            long dato = 0;
+            if (!c.empty() && codigo.isNumeric()) dato = codigo.toInt32();
+            McboAgrupacion.addItem(rellenar(c, 3, true) + " - " + rellenar(d, 30, false), dato);
+        }
+        McboAgrupacion.setListIndex(-1);
+        if (anterior != 0) McboAgrupacion.setListIndex(McboAgrupacion.findItemData(anterior));
+        return true;
+    });
+}
+
+// ---- currency frame
+
+void GrillaCtaCte::OpcionMoneda_LostFocus(ui::OptionButton& opcion) {
+    if (opcion.value()) {
+        FdblCambio.setValue("1");
+        FdblCambio.setEnabled(false);
+        ScmdCambios.setEnabled(false);
+        const bool pesos = &opcion == &SOPTPesos;
+        SchkCambioOriginal.setEnabled(pesos);
+        SchkCambioOriginal.setValue(pesos);
+    }
+    LimpiarClaves();
+}
+
+void GrillaCtaCte::SchkCambioOriginal_Cambio() {
+    forms::ConManejoError(host(), false, [this] {
+        if (SchkCambioOriginal.value()) {
+            FdblCambio.setValue("1");
+            FdblCambio.setEnabled(false);
+            ScmdCambios.setEnabled(false);
+        } else if (!FdblCambio.enabled()) {
+            const db::Currency cambio =
+                treasury::ObtenerCotizacionMoneda(s_, MonedaDolares(), s_.GLO_FechaResto.yyyymmdd(), "V");
+            FdblCambio.setValue(cambio.toFixed());
+            FdblCambio.setEnabled(true);
+            ScmdCambios.setEnabled(true);
+        }
+        LimpiarClaves();
+        return true;
+    });
+}
+
+void GrillaCtaCte::ScmdCambios_Click() {
+    forms::ConManejoError(host(), false, [this] {
+        treasury::AbrirGrillaCambiosMonedas(s_, *this, "", s_.GLO_FechaResto.ddmmyyyy());
+        return true;
+    });
+}
+
+// ---- the grid
+
+void GrillaCtaCte::Ssprtabla_GotFocus() {
+    if (!Activa()) return;
+    Recargar();
+}
+
+void GrillaCtaCte::EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero,
+                                 const std::string& formato) {
+    std::string v = valor;
+    forms::AsignarCelda(*this, Ssprtabla, *tabla(), fila, columna, blanquearCero, formato, v);
+}
+
+void GrillaCtaCte::Ssprtabla_LlenarFila(int fila) {
+    const db::RecordSet& rs = detalle_->recordSet();
+    for (int c = 1; c <= Ssprtabla.maxCols(); ++c) LlenarCelda(fila, c, rs);
+    ++FilasLlenadas;
+}
+
+void GrillaCtaCte::SeleccionarDirecto(int fila) {
+    detalle_->MoverA(fila);
+    Ssprtabla.setActiveCell(fila, 1);
+    forms::PosicionarCelda(*this, Ssprtabla, *tabla(), fila);
+}
+
+void GrillaCtaCte::Ssprtabla_LlenarSpread(bool reposicionar) {
+    forms::DefinicionTabla* t = tabla();
+    if (!t) return;
+    try {
+        setMousePointer(ui::MousePointer::Hourglass);
+        Ssprtabla.setReDraw(false);
+        const int arriba = Ssprtabla.topRow();
+        forms::LimpiarGrilla(*this, Ssprtabla, *t);
+        detalle_ = std::make_unique<forms::ResultadoRecordSet>(AbrirConsulta());
+        cantidad_ = detalle_->CantidadFilas();
+        const int n = cantidad_, p = filasPagina_;
+        Ssprtabla.setMaxRows(n);
+        if (n == 0) {
+            t->PrimeraFila = 1;
+            t->Desplazamiento = 0;
+            t->CantidadFilas = 0;
+        } else {
+            const int recordada = t->PrimeraFila;
+            int f = std::max(1, t->PrimeraFila), e = std::max(0, t->Desplazamiento);
+            if (n < e + f) {
+                e = 0;
+                f = n;
+            }
+            if (p >= n) {
+                e = e + f - 1;
+                f = 1;
+            }
+            for (int r = f; r <= n && r <= f + p; ++r) {
+                detalle_->MoverA(r);
+                Ssprtabla_LlenarFila(r);
+            }
+            t->PrimeraFila = f;
+            t->Desplazamiento = e;
+            t->CantidadFilas = n;
+            detalle_->MoveFirst();
+            if (reposicionar) {
+                const int h = f + e;
+                if (f == 1) {
+                    if (arriba < 2)
+                        SeleccionarDirecto(h);
+                    else
+                        Ssprtabla.setTopRow(1);
+                } else if (arriba != 0 && arriba != f) {
+                    Ssprtabla.setTopRow(f);
+                } else if (f == recordada && n - f + 1 < p && Ssprtabla.topRow() != f) {
+                    Ssprtabla.setTopRow(f);
+                } else {
+                    SeleccionarDirecto(h);
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        Ssprtabla.setReDraw(true);
+        setMousePointer(ui::MousePointer::Default);
+        forms::MostrarError(host(), e, "Ssprtabla_LlenarSpread - ");
+        return;
+    }
+    Ssprtabla.setReDraw(true);
+    setMousePointer(ui::MousePointer::Default);
+}
+
+void GrillaCtaCte::Ssprtabla_TopChange(int anterior, int nueva) {
+    forms::DefinicionTabla* t = tabla();
+    if (!t || !detalle_) return;
+    try {
+        forms::DesactivarFilaActiva(*this, Ssprtabla, *t);
+        const int k = t->Desplazamiento, p = filasPagina_, n = cantidad_;
+        const int salto = std::abs(nueva - anterior);
+        auto llenar = [&](int desde, int cuantas) {
+            for (int r = desde; r < desde + cuantas && r <= n; ++r) {
+                detalle_->MoverA(r);
+                Ssprtabla_LlenarFila(r);
+            }
+        };
+        if (salto < p) {
+            if (nueva < anterior)
+                llenar(nueva, salto);
+            else
+                llenar(nueva + p - salto, salto);
+        } else {
+            forms::LimpiarBloque(*this, Ssprtabla, *t, nueva, 1, nueva + p - 1, Ssprtabla.maxCols());
+            llenar(nueva, p);
+        }
+        int h = (k >= 0 && k < p) ? nueva + k : nueva;
+        if (h > n) h = n;
+        detalle_->MoverA(h);
+        Ssprtabla.setActiveCell(h, 1);
+        t->PrimeraFila = nueva;
+        forms::PosicionarCelda(*this, Ssprtabla, *t, h);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "Ssprtabla_TopChange - ");
+    }
+}
+
+void GrillaCtaCte::Ssprtabla_DblClick(int columna, int fila) {
+    forms::DefinicionTabla* t = tabla();
+    if (!t || fila != 0 || columna < 1 || columna > t->CantidadColumnas()) return;
+    try {
+        if (!t->Columna(columna).Ordenable) return;
+        t->ColumnaOrden = static_cast<std::int16_t>(columna);
+        LimpiarClaves();
+        Ssprtabla_GotFocus();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "SsprtablaDblClick - ");
+    }
+}
+
+void GrillaCtaCte::Ssprtabla_KeyDown(int& keyCode, int) {
+    if (keyCode == ui::keys::Return) {
+        keyCode = 0;
+        return;
+    }
+    switch (keyCode) {
+        case ui::keys::PageUp:
+        case ui::keys::PageDown:
+        case ui::keys::End:
+        case ui::keys::Home:
+        case ui::keys::Up:
+        case ui::keys::Down:
+            if (detalle_ && tabla()) forms::NavegarGrilla(*this, Ssprtabla, *tabla(), *detalle_, keyCode);
+            keyCode = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void GrillaCtaCte::CerrarConsultas() {
+    detalle_.reset();
+    cuenta_.reset();
+}
+
+void GrillaCtaCte::PintarSaldo(ui::DecimalBox& caja, db::Currency saldo) {
+    caja.setValue(db::roundHalfEven(saldo, 2).toFixed());
+    caja.setBackColor(saldo < db::Currency{} ? kSaldoNegativo : kSaldoPositivo);
+}
+
+}  // namespace accounts

@@ -1,0 +1,136 @@
+#pragma once
+// The current-account grid form, written once for the analytic query, the VAT adjustment list and the
+// selection dialogs: a header of filters (the account with its lookup, the grouping list, a
+// from-date, the currency frame with its rate), one read-only grid `Ssprtabla` over one result set,
+// filled a page at a time as the user scrolls, and "Salir".
+//
+// A form derives from it, adds its own controls and buttons, and states its query (`AbrirConsulta`,
+// every header filter), its cells (`LlenarCelda` from the current row of PR_Det_CtaCte) and, where it
+// has more, its reload (`Recargar`) and its presets (`AlActivar`). The grid reloads each time it gets
+// the focus while the header is valid (a document opened from it reloads it when it closes), keeping
+// its page position unless a filter reset it. Nothing here writes to the database.
+#include "accounts/analytic/ImportesCuota.h"
+#include "data/Session.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "forms/ResultadoGrilla.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace accounts {
+
+class GrillaCtaCte : public forms::Formulario {
+  public:
+    // The balance boxes: pale green, pale pink when negative.
+    static constexpr ui::Color kSaldoPositivo = ui::rgb(219, 244, 228);
+    static constexpr ui::Color kSaldoNegativo = ui::rgb(244, 219, 224);
+
+    GrillaCtaCte(data::Session& s, std::string nombre, std::string subArea, int filasPagina, int columnas);
+    ~GrillaCtaCte() override;
+
+    std::uint8_t Action = 0;
+    bool primeractivacion = false;
+
+    // ---- the header
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::Label& MLBLCuenta = addTo<ui::Label>(SfrmFondo, "MLBLCuenta");
+    ui::IntegerBox& FintUenCuenta = addTo<ui::IntegerBox>(SfrmFondo, "FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = addTo<ui::IntegerBox>(SfrmFondo, "FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = addTo<ui::Button>(SfrmFondo, "ScmdAyuCuenta");
+    ui::TextBox& FtxtNombreCuenta = addTo<ui::TextBox>(SfrmFondo, "FtxtNombreCuenta");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SfrmFondo, "MLBLAgrupacion");
+    ui::ComboBox& McboAgrupacion = addTo<ui::ComboBox>(SfrmFondo, "McboAgrupacion");
+    ui::Label& MLBLFechaDesde = addTo<ui::Label>(SfrmFondo, "MLBLFechaDesde");
+    ui::MaskBox& FmskFechaDesde = addTo<ui::MaskBox>(SfrmFondo, "FmskFechaDesde", "##/##/####");
+    ui::Frame& SfrmMoneda = addTo<ui::Frame>(SfrmFondo, "SfrmMoneda");
+    ui::OptionButton& SOPTPesos = addTo<ui::OptionButton>(SfrmMoneda, "SOPTPesos");
+    ui::OptionButton& SOPTSoloPesos = addTo<ui::OptionButton>(SfrmMoneda, "SOPTSoloPesos");
+    ui::OptionButton& SOPTDolares = addTo<ui::OptionButton>(SfrmMoneda, "SOPTDolares");
+    ui::CheckBox& SchkCambioOriginal = addTo<ui::CheckBox>(SfrmMoneda, "SchkCambioOriginal");
+    ui::Label& MLBLCambio = addTo<ui::Label>(SfrmMoneda, "MLBLCambio");
+    ui::DecimalBox& FdblCambio = addTo<ui::DecimalBox>(SfrmMoneda, "FdblCambio", 4);
+    ui::Button& ScmdCambios = addTo<ui::Button>(SfrmMoneda, "ScmdCambios");
+    ui::Grid& Ssprtabla = addTo<ui::Grid>(SfrmFondo, "Ssprtabla");
+    ui::Button& ScmdSalir = add<ui::Button>("ScmdSalir");
+
+    // ---- the template's procedures, by their names
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    void CargarAgrupaciones();
+    void ConsultarCuenta(int modo, ui::TextBox* nombre);
+    void Ssprtabla_Definir();
+    void Ssprtabla_LlenarSpread(bool reposicionar);
+    void Ssprtabla_TopChange(int anterior, int nueva);
+    void Ssprtabla_LlenarFila(int fila);
+    void CerrarConsultas();
+    void LimpiarClaves();
+
+    // The grid's rows; nullptr before the first load. Stands on the highlighted row.
+    forms::ResultadoRecordSet* PR_Det_CtaCte() const { return detalle_.get(); }
+    int CantidadRegistros() const { return cantidad_; }
+    // Grid rows written since the form opened (each row of a page counts once per write).
+    int FilasLlenadas = 0;
+    forms::DefinicionTabla* tabla() const;
+    // The grid reloads on focus (the header is valid).
+    bool Activa() const;
+
+    ModoMoneda Modo() const;
+    OpcionesMoneda Opciones() const;
+    std::int16_t MonedaPesos() const;
+    std::int16_t MonedaDolares() const;
+    // The grouping chosen (0: "Todas" or none).
+    std::int32_t AgrupacionElegida() const;
+    // The from-date typed, as "yyyymmdd"; "" when none.
+    std::string FechaDesde();
+
+  protected:
+    // Ssprtabla_AbrirConsulta with every header filter.
+    virtual db::RecordSet AbrirConsulta() = 0;
+    // One cell of grid row `fila` from the current row of the result set.
+    virtual void LlenarCelda(int fila, int columna, const db::RecordSet& rs) = 0;
+    // What the grid's focus runs while the header is valid.
+    virtual void Recargar() { Ssprtabla_LlenarSpread(true); }
+    // The caller's presets, after the template's first activation.
+    virtual void AlActivar() {}
+
+    void EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero = false,
+                       const std::string& formato = "");
+    static void PintarSaldo(ui::DecimalBox& caja, db::Currency saldo);
+    data::Session& s_;
+
+  private:
+    void Form_Activate();
+    void Form_KeyDown(int& keyCode, int shift);
+    void CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta);
+    void CampoPerdioFoco(ui::Control& campo, int numero, const char* etiqueta);
+    void ScmdAyuCuenta_Click();
+    void McboAgrupacion_GotFocus();
+    void OpcionMoneda_LostFocus(ui::OptionButton& opcion);
+    void SchkCambioOriginal_Cambio();
+    void ScmdCambios_Click();
+    void Ssprtabla_GotFocus();
+    void Ssprtabla_KeyDown(int& keyCode, int shift);
+    void Ssprtabla_DblClick(int columna, int fila);
+    void SeleccionarDirecto(int fila);
+    void SeleccionarTodas();
+    void HabilitarAgrupaciones();
+    bool Rechazar(ui::Control& c, const std::string& mensaje);
+    void SetActiva(bool on);
+
+    std::string subArea_;
+    int filasPagina_;
+    std::unique_ptr<forms::ResultadoRecordSet> detalle_;
+    std::optional<db::RecordSet> cuenta_;
+    int cantidad_ = 0;
+    bool activa_ = false;  // before the registry entry exists
+};
+
+}  // namespace accounts

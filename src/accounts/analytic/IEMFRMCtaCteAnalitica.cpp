@@ -1,0 +1,339 @@
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "treasury/CuotasCtaCte.h"
+
+namespace accounts {
+
+namespace {
+
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+std::string fechaAlmacenada(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+
+}  // namespace
+
+IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
+    : GrillaCtaCte(s, "IEMFRMCtaCteAnalitica", "SAR_SPRCTACTE", kFilasPagina, Columnas) {
+    setCaption("Consulta de Cuenta Corriente Analítica");
+    SchkNoCancelados.setCaption("Movimientos No Cancelados");
+    SchkPorFechaVencimiento.setCaption("Por Fecha Vencimiento");
+    SchkDetalleImputaciones.setCaption("Detalle de Imputaciones");
+    putInRow({&SchkNoCancelados, &SchkPorFechaVencimiento, &SchkDetalleImputaciones});
+    const char* cabeceras[] = {"Fecha", "Vencimiento", "Agr.",  "Tipo", "Comprobante", "Cta", "D/C",
+                               "Mo",    "Debe",        "Haber", "",     "Saldo"};
+    for (int c = 1; c <= Columnas; ++c) {
+        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
+        ui::CellFormat formato;
+        formato.type = ui::CellType::Static;
+        if (c == ColFecha || c == ColVencimiento) {
+            // A picture cell: the date shows as dd/mm/yyyy from its stored yyyymmdd.
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
+        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
+            formato.type = ui::CellType::Number;
+            formato.decimals = 2;
+            formato.thousands = true;
+            formato.alignment = ui::Alignment::Right;
+        }
+        Ssprtabla.setColumnFormat(c, formato);
+    }
+    // The balance takes what the others leave.
+    const double anchos[] = {10, 10, 4, 7, 20, 3, 3, 3, 10, 10, 0, 0};
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    // The cancelled mark has no heading: it stays out of sight.
+    Ssprtabla.setColHidden(ColCancelada, true);
+    // Room for the twelve headings.
+    FtxtNombreCuenta.setWidthChars(40);
+    MLBLDebe.setCaption("Debe");
+    MLBLHaber.setCaption("Haber");
+    MLBLSaldo.setCaption("Saldo");
+    MLBLSaldoAnterior.setCaption("Saldo Anterior:");
+    MLBLSaldoGlobal.setCaption("Saldo Global en Pesos");
+    for (ui::DecimalBox* b : {&FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoAnterior, &FdblSaldoGlobal}) {
+        b->setRange("-9000000000", "9000000000");
+        b->setReadOnly(true);
+        b->setTabStop(false);
+    }
+    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
+    putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal, &Pgbdeuda});
+    Pgbdeuda.setVisible(false);
+    SCMDConsultar.setCaption("&Consultar");
+    ScmdDetallePagos.setCaption("&Detalle Pagos Aplicados");
+    ScmdListar.setCaption("Listar");
+    putInRow({&SCMDConsultar, &ScmdDetallePagos, &ScmdListar, &ScmdSalir});
+    SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
+    ScmdDetallePagos.onClick = [this] { ScmdDetallePagos_Click(); };
+    ScmdListar.onClick = [this] { ScmdListar_Click(); };
+}
+
+bool IEMFRMCtaCteAnalitica::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "Action")
+        Action = valor.toByte();
+    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
+        primeractivacion = valor.toBoolOr(false);
+    else if (nombre == "FI_UenCuenta")
+        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_CodigoCuenta")
+        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_NombreCuenta")
+        FI_NombreCuenta = texto(valor);
+    else if (nombre == "FI_NoCancelados")
+        FI_NoCancelados = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_PorFechaVencimiento")
+        FI_PorFechaVencimiento = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_EnMoneda")
+        FI_EnMoneda = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_Cambio")
+        FI_Cambio = valor.isEmpty() ? db::Currency{} : valor.toCurrency();
+    else if (nombre == "FI_FechaDesde")
+        FI_FechaDesde = texto(valor);
+    else
+        return false;
+    return true;
+}
+
+reports::Reportes& IEMFRMCtaCteAnalitica::reportes() {
+    if (!Reportes) {
+        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
+        Reportes = reportesPropios_.get();
+    }
+    return *Reportes;
+}
+
+// ---- presets
+
+void IEMFRMCtaCteAnalitica::AlActivar() {
+    if (Action != 4) return;
+    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
+        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
+        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
+        FtxtNombreCuenta.setText(FI_NombreCuenta);
+        FintUenCuenta.setEnabled(false);
+        FintCodigoCuenta.setEnabled(false);
+        ScmdAyuCuenta.setEnabled(false);
+        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+    }
+    McboAgrupacion.setEnabled(true);
+    CargarAgrupaciones();
+    if (McboAgrupacion.listCount() > 0) McboAgrupacion.setListIndex(0);
+    auto preset = [](ui::CheckBox& c, bool valor, bool libre) {
+        c.setValue(valor);
+        c.setEnabled(libre);
+    };
+    switch (FI_NoCancelados) {
+        case 1:
+            preset(SchkNoCancelados, true, false);
+            break;
+        case 2:
+            preset(SchkNoCancelados, false, false);
+            break;
+        default:
+            preset(SchkNoCancelados, true, true);
+            break;
+    }
+    switch (FI_PorFechaVencimiento) {
+        case 1:
+            preset(SchkPorFechaVencimiento, true, false);
+            break;
+        case 2:
+            preset(SchkPorFechaVencimiento, false, false);
+            break;
+        default:
+            preset(SchkPorFechaVencimiento, false, true);
+            break;
+    }
+    ui::OptionButton* elegida = &SOPTPesos;
+    bool fija = true;
+    if (FI_EnMoneda == 0)
+        elegida = &SOPTPesos;
+    else if (FI_EnMoneda == MonedaPesos())
+        elegida = &SOPTSoloPesos;
+    else if (FI_EnMoneda == MonedaDolares())
+        elegida = &SOPTDolares;
+    else
+        fija = false;
+    elegida->setValue(true);
+    for (ui::OptionButton* o : {&SOPTPesos, &SOPTSoloPesos, &SOPTDolares})
+        o->setEnabled(!fija || o == elegida);
+    FdblCambio.setValue("1");
+    FdblCambio.setEnabled(false);
+    ScmdCambios.setEnabled(false);
+    const bool pesos = elegida == &SOPTPesos;
+    SchkCambioOriginal.setEnabled(pesos);
+    SchkCambioOriginal.setValue(pesos);
+    if (!FI_FechaDesde.empty()) {
+        std::string v = FI_FechaDesde;
+        forms::CMAsignaControl(*this, FmskFechaDesde, false, "AAAAMMDD", v);
+        FmskFechaDesde.setEnabled(false);
+    }
+    for (ui::Button* b : {&SCMDConsultar, &ScmdListar, &ScmdDetallePagos}) b->setEnabled(false);
+}
+
+// ---- the query and its cells
+
+FiltroCtaCte IEMFRMCtaCteAnalitica::Filtro(bool todos) {
+    FiltroCtaCte f;
+    f.tipoEntidad = 1;
+    f.uen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.text().c_str()));
+    f.cuenta = static_cast<std::int32_t>(std::atol(FintCodigoCuenta.text().c_str()));
+    f.noCancelados = SchkNoCancelados.value();
+    f.porVencimiento = SchkPorFechaVencimiento.value();
+    f.monedaPesos = MonedaPesos();
+    f.monedaDolares = MonedaDolares();
+    if (todos) return f;
+    f.agrupacion = AgrupacionElegida();
+    f.fechaDesde = FechaDesde();
+    f.modo = Modo();
+    return f;
+}
+
+db::RecordSet IEMFRMCtaCteAnalitica::AbrirConsulta() {
+    if (mismasFilas_) {
+        db::RecordSet rs = std::move(*mismasFilas_);
+        mismasFilas_.reset();
+        rs.moveFirst();
+        return rs;
+    }
+    return AbrirConsultaCtaCte(s_, Filtro(false));
+}
+
+std::string IEMFRMCtaCteAnalitica::TextoComprobante(const db::RecordSet& rs) const {
+    std::string t;
+    const db::Value id = rs["TRA_IDENTIFICACION"];
+    if (!id.isNull()) {
+        const std::string i = id.toText();
+        std::string sucursal;
+        if (i.size() > 7) {
+            sucursal = i.substr(0, i.size() - 7);
+        } else {
+            try {
+                const db::Value e =
+                    s_.GLO_RsEmpresa.eof() ? db::Value() : s_.GLO_RsEmpresa["EMP_CODSUCURSAL"];
+                sucursal = e.isNull() ? std::string() : e.toText();
+            } catch (const std::exception&) {
+                sucursal.clear();  // a company row without the column shows branch 0
+            }
+            if (sucursal.empty()) sucursal = "0";
+        }
+        t = "[" + sucursal + "]";
+    }
+    t += " " + texto(rs["DEU_LETRACBANTE"]);
+    for (const char* c : {"DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_DETALLE"})
+        if (!rs[c].isNull()) t += "-" + rs[c].toText();
+    return t;
+}
+
+void IEMFRMCtaCteAnalitica::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
+    switch (columna) {
+        case ColFecha:
+            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            break;
+        case ColVencimiento:
+            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            break;
+        case ColAgrupacion:
+            EscribirCelda(fila, columna, texto(rs["DEU_AGRUPACION"]));
+            break;
+        case ColTipo: {
+            std::string t = texto(rs["DEU_TIPOCONCTACTE"]);
+            if (!rs["DEU_CONCEPTOCTACTE"].isNull()) t += "-" + rs["DEU_CONCEPTOCTACTE"].toText();
+            EscribirCelda(fila, columna, t);
+            break;
+        }
+        case ColComprobante:
+            EscribirCelda(fila, columna, TextoComprobante(rs));
+            break;
+        case ColCuota:
+            EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
+            break;
+        case ColAfectacion:
+            EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
+            break;
+        case ColMoneda:
+            EscribirCelda(
+                fila, columna,
+                rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
+            break;
+        case ColDebe: {
+            const OpcionesMoneda o = Opciones();
+            const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
+            EscribirCelda(fila, ColDebe, i.debe.toFixed());
+            EscribirCelda(fila, ColHaber, i.haber.toFixed());
+            EscribirCelda(fila, ColCancelada, i.cancelada ? "1" : "0");
+            EscribirCelda(fila, ColSaldo, i.saldo.toFixed());
+            break;
+        }
+        default:
+            break;  // columns 10 to 12 come with column 9
+    }
+}
+
+// ---- the totals pass and the reload
+
+void IEMFRMCtaCteAnalitica::Recargar() {
+    try {
+        Totales();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+void IEMFRMCtaCteAnalitica::Totales() {
+    const FiltroCtaCte todos = Filtro(true);
+    const FiltroCtaCte filtro = Filtro(false);
+    db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
+    const std::string desde = filtro.fechaDesde.empty() ? "00000000" : filtro.fechaDesde;
+    const std::int32_t agrupacion = filtro.agrupacion;
+    const OpcionesMoneda o = Opciones();
+    db::Currency debe{}, haber{}, saldo{}, anterior{};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
+        const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
+        const std::string fecha =
+            fechaAlmacenada(rs[filtro.porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"]);
+        const bool enAgrupacion = agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == agrupacion;
+        if (enAgrupacion && fecha >= desde) {
+            if (deudor) {
+                saldo = saldo + i.abierto;
+                debe = debe + i.importe;
+                haber = haber + i.pagado;
+            } else {
+                saldo = saldo - i.abierto;
+                haber = haber + i.importe;
+                debe = debe + i.pagado;
+            }
+        }
+        if (fecha < desde) anterior = deudor ? anterior + i.abierto : anterior - i.abierto;
+    }
+    saldo = saldo + anterior;
+    saldoAnterior_ = anterior;
+    if (filtro.agrupacion == 0 && filtro.fechaDesde.empty() && filtro.modo == ModoMoneda::Pesos)
+        mismasFilas_ = std::move(rs);
+    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta);
+    PintarSaldo(FdblSaldoAnterior, anterior);
+    Ssprtabla_LlenarSpread(true);
+    mismasFilas_.reset();
+    FdblDebe.setValue(db::roundHalfEven(debe, 2).toFixed());
+    FdblHaber.setValue(db::roundHalfEven(haber, 2).toFixed());
+    PintarSaldo(FdblSaldo, saldo);
+    PintarSaldo(FdblSaldoGlobal, saldoGlobal_);
+    if (Action != 4) return;
+    const bool hay = CantidadRegistros() > 0;
+    for (ui::Button* b : {&ScmdListar, &SCMDConsultar, &ScmdDetallePagos}) b->setEnabled(hay);
+    if (!hay) ScmdSalir.setFocus();
+}
+
+const db::RecordSet* IEMFRMCtaCteAnalitica::FilaActual() const {
+    forms::ResultadoRecordSet* r = PR_Det_CtaCte();
+    if (!r || r->EsFin()) return nullptr;
+    return &r->recordSet();
+}
+
+}  // namespace accounts

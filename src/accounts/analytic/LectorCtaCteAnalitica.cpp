@@ -1,0 +1,133 @@
+#include "accounts/analytic/LectorCtaCteAnalitica.h"
+
+#include "treasury/Lectura.h"
+#include "treasury/LecturaCtaCte.h"
+
+namespace accounts {
+
+namespace {
+
+constexpr const char* kColumnas =
+    "D.DEU_TIPOENTIDAD, D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_CODIGOCTACTE, D.DEU_TIPOCONCTACTE, "
+    "D.DEU_CONCEPTOCTACTE, D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_FECHACBANTE, "
+    "D.DEU_FECHADEUDA, D.DEU_CUOTA, D.DEU_AGRUPACION, D.DEU_AFECTACION, D.DEU_MONEDA, D.DEU_IMPORTEMONEDA, "
+    "D.DEU_IMPORTEPAGADO, D.DEU_IMPORTELOCAL, D.DEU_CAMBIO, D.DEU_CANCELADA, D.DEU_CLASEMOV, D.DEU_DETALLE, "
+    "D.DEU_SUCURSAL, D.DEU_CARATULA, D.TRA_IDENTIFICACION, P.PAG_TOTALLOCAL, P.PAG_TOTALMONEDA";
+
+// The voucher's key columns, in the order both tables name them.
+constexpr const char* kClave[] = {"TIPOENTIDAD",      "CODIGOUEN",      "CODIGOMAE",
+                                  "TIPOCONCTACTE",    "CONCEPTOCTACTE", "LETRACBANTE",
+                                  "PUNTOVENTACBANTE", "NUMEROCBANTE",   "FECHACBANTE"};
+
+std::string pagosPorCuota() {
+    std::string grupo;
+    for (const char* c : kClave) grupo += std::string("PAG_") + c + ", ";
+    grupo += "PAG_CUOTA";
+    return "SELECT " + grupo +
+           ", SUM(PAG_IMPORTELOCAL) AS PAG_TOTALLOCAL, SUM(PAG_IMPORTEMONEDA) AS PAG_TOTALMONEDA "
+           "FROM IECTASCTESPG WHERE PAG_TIPOENTIDAD = ? AND PAG_CODIGOUEN = ? AND PAG_CODIGOMAE = ? GROUP "
+           "BY " +
+           grupo;
+}
+
+std::string unionPagos() {
+    std::string on;
+    for (const char* c : kClave)
+        on += std::string(on.empty() ? "" : " AND ") + "P.PAG_" + c + " = D.DEU_" + c;
+    return on + " AND P.PAG_CUOTA = D.DEU_CUOTA";
+}
+
+db::Currency importe(const db::Value& v) {
+    return treasury::ctacte::importe(v);
+}
+
+}  // namespace
+
+db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
+    db::Params p = {f.tipoEntidad, f.uen, f.cuenta};
+    std::string sql = std::string("SELECT ") + kColumnas + " FROM IECTASCTES D LEFT JOIN (" +
+                      pagosPorCuota() + ") P ON " + unionPagos() + " WHERE D.DEU_TIPOENTIDAD = ?";
+    p.push_back(f.tipoEntidad);
+    if (f.uen != 0) {
+        sql += " AND D.DEU_CODIGOUEN = ?";
+        p.push_back(f.uen);
+    }
+    if (f.cuenta != 0) {
+        sql += " AND D.DEU_CODIGOMAE = ?";
+        p.push_back(f.cuenta);
+    }
+    if (f.noCancelados) sql += " AND D.DEU_CANCELADA <> 1 AND D.DEU_IMPORTEMONEDA > D.DEU_IMPORTEPAGADO";
+    if (f.agrupacion != 0) {
+        sql += " AND D.DEU_AGRUPACION = ?";
+        p.push_back(f.agrupacion);
+    }
+    const char* fecha = f.porVencimiento ? "D.DEU_FECHADEUDA" : "D.DEU_FECHACBANTE";
+    if (!f.fechaDesde.empty()) {
+        const treasury::Condicion c = treasury::fechaDesde(fecha, f.fechaDesde);
+        sql += " AND " + c.sql;
+        p.insert(p.end(), c.valores.begin(), c.valores.end());
+    }
+    if (f.modo == ModoMoneda::SoloPesos) {
+        sql += " AND D.DEU_MONEDA = ?";
+        p.push_back(f.monedaPesos);
+    } else if (f.modo == ModoMoneda::SoloDolares && f.monedaDolares > 0) {
+        sql += " AND D.DEU_MONEDA = ?";
+        p.push_back(f.monedaDolares);
+    }
+    sql += std::string(" ORDER BY ") + fecha +
+           ", D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_CUOTA";
+    return treasury::conexionLectura(s).query(sql, p);
+}
+
+Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos) {
+    Cuota c;
+    c.importeMoneda = importe(rs["DEU_IMPORTEMONEDA"]);
+    c.importePagado = importe(rs["DEU_IMPORTEPAGADO"]);
+    c.importeLocal = importe(rs["DEU_IMPORTELOCAL"]);
+    if (!rs["DEU_CAMBIO"].isNull()) c.cambio = rs["DEU_CAMBIO"].toCurrency();
+    c.moneda = rs["DEU_MONEDA"].isNull() ? monedaPesos : rs["DEU_MONEDA"].toInt16();
+    c.claseMov = rs["DEU_CLASEMOV"].toInt32Or(0);
+    c.afectacion = rs["DEU_AFECTACION"].toText();
+    c.pagosLocal = importe(rs["PAG_TOTALLOCAL"]);
+    c.pagosMoneda = importe(rs["PAG_TOTALMONEDA"]);
+    return c;
+}
+
+std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota) {
+    std::vector<db::Value> clave;
+    for (const char* c : kClave) clave.push_back(cuota[std::string("DEU_") + c]);
+    return clave;
+}
+
+db::RecordSet AbrirDetallePagos(data::Session& s, const std::vector<db::Value>& clave) {
+    std::string sql =
+        "SELECT G.PAG_NROPAGO, G.PAG_FECHAPAGO, G.PAG_SUCURSAL, G.PAG_CARATULA, G.PAG_CUOTA, G.PAG_MONEDA, "
+        "G.PAG_IMPORTEMONEDA, G.PAG_IMPORTELOCAL, C.CAR_TIPCONCTACTE, C.CAR_CODCONCTACTE, C.CAR_CLASEMOV, "
+        "C.CAR_SUCURSAL, C.CAR_NROEXTERNO, C.CAR_CARATULA, T.TCC_DENOMINACION FROM IECTASCTESPG G "
+        "LEFT JOIN IECARATULAS C ON C.CAR_SUCURSAL = G.PAG_SUCURSAL AND C.CAR_CARATULA = G.PAG_CARATULA "
+        "AND G.PAG_SUCURSAL > 0 AND G.PAG_CARATULA > 0 LEFT JOIN IETCOMPROBTCODIGO T ON T.TCC_TIPO = "
+        "C.CAR_TIPCONCTACTE AND T.TCC_CODIGO = C.CAR_CODCONCTACTE WHERE 1 = 1";
+    db::Params p;
+    for (std::size_t i = 0; i < clave.size() && i < std::size(kClave); ++i) {
+        const char* c = kClave[i];
+        db::Value v = clave[i];
+        // The issue date is compared as that day, whether it comes as a stored date or as the
+        // "dd/mm/yyyy" text the payment detail's caller gives.
+        if (i == 8 && !v.isNull() && !(v.type() == db::Type::Text && v.text().empty())) {
+            const db::DateTime dia = v.type() == db::Type::Text
+                                         ? db::DateTime::parse(v.text()).value_or(db::DateTime{})
+                                         : v.toDate();
+            const treasury::Condicion f = treasury::fechaIgual("G.PAG_FECHACBANTE", dia.yyyymmdd());
+            sql += " AND " + f.sql;
+            p.insert(p.end(), f.valores.begin(), f.valores.end());
+            continue;
+        }
+        if (v.isNull() || (v.type() == db::Type::Text && v.text().empty())) continue;
+        sql += std::string(" AND G.PAG_") + c + " = ?";
+        p.push_back(v);
+    }
+    sql += " ORDER BY G.PAG_NROPAGO";
+    return treasury::conexionLectura(s).query(sql, p);
+}
+
+}  // namespace accounts

@@ -1,0 +1,44 @@
+#pragma once
+// The reads of the analytic current-account query: the account's instalments with what their
+// payments add up to (one query: the payments are summed per instalment in the same statement, so a
+// foreign instalment in "$" costs no query of its own), and the payments of one voucher.
+#include "accounts/analytic/ImportesCuota.h"
+#include "data/Session.h"
+#include "platform/db/RecordSet.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace accounts {
+
+// The query's filters; an empty value adds no condition.
+struct FiltroCtaCte {
+    std::int16_t tipoEntidad = 1;
+    std::int16_t uen = 0;
+    std::int32_t cuenta = 0;
+    bool noCancelados = false;    // only open instalments
+    std::int32_t agrupacion = 0;  // 0: every grouping
+    std::string fechaDesde;       // "yyyymmdd"; "" for none
+    bool porVencimiento = false;  // dates and order by due date instead of issue date
+    ModoMoneda modo = ModoMoneda::Pesos;
+    std::int16_t monedaPesos = 1, monedaDolares = 2;
+};
+
+// The instalments in the grid's order (date, letter, point of sale, number, instalment), every
+// column the query reads plus PAG_TOTALLOCAL / PAG_TOTALMONEDA. Raises when the read fails.
+db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f);
+
+// The current row as the amounts take it (nulls as their defaults).
+Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos);
+
+// The voucher key of the payments table in its order (entity type, UEN, account, type, concept,
+// letter, point of sale, number, issue date) from an instalment row.
+std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota);
+
+// The payments of every instalment of a voucher (IECTASCTESPG by its key, without the instalment;
+// an empty value adds no condition), ordered by PAG_NROPAGO, with the paying carátula's voucher
+// code, class, branch, printed number and the code's name.
+db::RecordSet AbrirDetallePagos(data::Session& s, const std::vector<db::Value>& clave);
+
+}  // namespace accounts

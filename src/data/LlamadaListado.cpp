@@ -1,0 +1,41 @@
+#include "data/LlamadaListado.h"
+
+#include "data/ParametrosQuery.h"
+#include "data/config/ErrorEjecucion.h"
+
+#include <string>
+
+namespace data {
+
+db::Connection& ConexionGrabacion(Session& s) {
+    if (!s.Graba_conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La conexión de grabación no está abierta");
+    return *s.Graba_conexion;
+}
+
+LlamadaListado::LlamadaListado(Session& s, std::string_view texto)
+    : s_(s), q_(ConexionGrabacion(s), texto, *s.Catalogo) {}
+
+LlamadaListado::~LlamadaListado() {
+    q_.Close();
+}
+
+void LlamadaListado::poner(std::int16_t indice, const db::Value& valor) {
+    const std::string texto = valor.isNull() ? std::string() : valor.toText();
+    if (texto.empty())
+        AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
+    else
+        q_(indice).Value = db::Value(texto);
+}
+
+void LlamadaListado::ejecutar() {
+    q_.Execute();
+    const db::Value retorno = q_.valorRetorno();
+    const std::int32_t numero = retorno.isNull() ? kSinRetorno : retorno.toInt32();
+    if (numero != 0)
+        throw config::ErrorEjecucion(
+            numero, "El procedimiento " + q_.Name + " devolvió el error " + std::to_string(numero) + ".");
+}
+
+}  // namespace data

@@ -1,0 +1,39 @@
+#pragma once
+// One prepared call of a printout's work tables on Graba_conexion, inside the printout's save: values
+// go in as the texts the printout sends; an empty or Null value as the parameter's empty value (Null
+// for a text, 0 for a number), never as an empty text. A return value other than 0 is raised as that
+// error number, so the printout's transaction rolls back.
+//
+//   data::LlamadaListado alta(s, "{? = call Alta_Lst_Asientos (?,?,?)}");
+//   alta.poner(1, valor); ... alta.ejecutar();
+#include "data/Session.h"
+#include "data/rdoQuery.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace data {
+
+class LlamadaListado {
+  public:
+    // The number raised when the procedure returned nothing.
+    static constexpr std::int32_t kSinRetorno = 99999;
+
+    LlamadaListado(Session& s, std::string_view texto);
+    ~LlamadaListado();
+    LlamadaListado(const LlamadaListado&) = delete;
+    LlamadaListado& operator=(const LlamadaListado&) = delete;
+
+    void poner(std::int16_t indice, const db::Value& valor);
+    void ejecutar();
+
+  private:
+    Session& s_;
+    rdoQuery q_;
+};
+
+// Graba_conexion, raising 91 when it is not open.
+db::Connection& ConexionGrabacion(Session& s);
+
+}  // namespace data

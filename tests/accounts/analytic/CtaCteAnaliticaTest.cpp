@@ -1,0 +1,503 @@
+// The analytic current-account query headless on both engines: the menu's opening, the header checks,
+// the amounts by currency mode, the totals and the balance before the from-date, the paging, the
+// source documents, and the listing with its work rows, lock, failures and PDF.
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "tests/accounts/statement/Resumen.h"
+#include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Scratch.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using accounts::IEMFRMCtaCteAnalitica;
+using db::Value;
+using resumentest::dia;
+using resumentest::Movimiento;
+
+class CtaCteAnalitica : public resumentest::Resumen {
+  protected:
+    void SetUp() override {
+        Resumen::SetUp();
+        if (IsSkipped()) return;
+        lib_ = std::make_unique<forms::Libreria>(host_);
+    }
+    void TearDown() override {
+        if (q_) q_->unload();
+        q_.reset();
+        if (s_) s_->Catalogo = &db::Catalogue::global();
+        Resumen::TearDown();
+        lib_.reset();
+    }
+
+    // The query as the menu opens it, not modally, so that the test drives it; with an account it
+    // comes preset and locked, as a caller that names one opens it.
+    IEMFRMCtaCteAnalitica& abrirConsulta(std::int32_t cuenta = 0, const std::string& nombre = "") {
+        if (q_) q_->unload();
+        q_ = std::make_unique<IEMFRMCtaCteAnalitica>(s());
+        q_->Reportes = reportes_.get();
+        q_->Action = 4;
+        q_->primeractivacion = true;
+        if (cuenta) {
+            q_->FI_UenCuenta = 1;
+            q_->FI_CodigoCuenta = cuenta;
+            q_->FI_NombreCuenta = nombre.empty() ? "Agro Norte S.A." : nombre;
+        }
+        q_->show();
+        return *q_;
+    }
+    // Gives the grid the focus: the totals pass and the reload.
+    static void cargar(IEMFRMCtaCteAnalitica& q) {
+        q.requestFocus(q.FmskFechaDesde);
+        q.requestFocus(q.Ssprtabla);
+    }
+    // An instalment of account 10; class, rate, paid part and carátula set after the insert.
+    void cuota(std::int32_t numero, const std::string& afectacion, const std::string& importe,
+               std::int16_t moneda = 1, const std::string& local = "", std::int16_t nroCuota = 1,
+               db::DateTime fecha = dia(10, 2, 2024), std::int32_t agrupacion = 1) {
+        Movimiento m;
+        m.numero = numero;
+        m.fechaCbte = fecha;
+        m.fechaDeuda = fecha;
+        m.cuota = nroCuota;
+        m.afectacion = afectacion;
+        m.moneda = moneda;
+        m.importeMoneda = importe;
+        m.importe = local.empty() ? importe : local;
+        m.agrupacion = agrupacion;
+        mov(m);
+    }
+    void actualizar(std::int32_t numero, const std::string& asignaciones, db::Params p = {}) {
+        p.push_back(Value(numero));
+        admin->execute("UPDATE IECTASCTES SET " + asignaciones + " WHERE DEU_NUMEROCBANTE = ?", p);
+    }
+    void pago(std::int32_t numero, std::int16_t nroCuota, std::int32_t nroPago, const std::string& moneda,
+              const std::string& local, std::int16_t sucursal = 0, std::int32_t caratula = 0) {
+        admin->execute(
+            "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_CODIGOCTACTE, "
+            "PAG_TIPOCONCTACTE, PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
+            "PAG_FECHACBANTE, PAG_CUOTA, PAG_NROPAGO, PAG_FECHAPAGO, PAG_MONEDA, PAG_IMPORTEMONEDA, "
+            "PAG_IMPORTELOCAL, PAG_SUCURSAL, PAG_CARATULA, PAG_NROIMPUTACION) SELECT DEU_TIPOENTIDAD, "
+            "DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
+            "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, ?, ?, "
+            "DEU_MONEDA, ?, ?, ?, ?, 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
+            {Value(nroPago), Value(dia(20, 2, 2024)), Value(*db::Currency::parse(moneda)),
+             Value(*db::Currency::parse(local)), Value(sucursal), Value(caratula), Value(numero),
+             Value(nroCuota)});
+    }
+    // Debit, credit, the cancelled mark and the balance of a grid row.
+    static std::vector<std::string> importes(const IEMFRMCtaCteAnalitica& q, int fila) {
+        std::vector<std::string> v;
+        for (int c : {IEMFRMCtaCteAnalitica::ColDebe, IEMFRMCtaCteAnalitica::ColHaber,
+                      IEMFRMCtaCteAnalitica::ColCancelada, IEMFRMCtaCteAnalitica::ColSaldo})
+            v.push_back(q.Ssprtabla.value(fila, c));
+        return v;
+    }
+    static std::string numero(const ui::DecimalBox& b) {
+        return db::Currency::parse(b.value()).value_or(db::Currency{}).toString();
+    }
+    std::unique_ptr<forms::Libreria> lib_;
+    std::unique_ptr<IEMFRMCtaCteAnalitica> q_;
+};
+
+ORV_ON_BOTH_ENGINES(CtaCteAnalitica);
+
+TEST_P(CtaCteAnalitica, TheMenuItemOpensTheQueryWithItsPresets) {
+    bool mostrada = false;
+    host_.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
+        mostrada = true;
+        auto& q = dynamic_cast<IEMFRMCtaCteAnalitica&>(f);
+        EXPECT_EQ(q.caption(), "Consulta de Cuenta Corriente Analítica");
+        EXPECT_TRUE(q.SchkNoCancelados.value());
+        EXPECT_FALSE(q.SchkPorFechaVencimiento.value());
+        EXPECT_TRUE(q.SOPTPesos.value());
+        EXPECT_TRUE(q.SchkCambioOriginal.value());
+        EXPECT_FALSE(q.FdblCambio.enabled());
+        EXPECT_TRUE(q.FintUenCuenta.enabled());
+        for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar})
+            EXPECT_FALSE(b->enabled());
+        EXPECT_TRUE(q.Ssprtabla.colHidden(IEMFRMCtaCteAnalitica::ColCancelada));
+        q.clickControl(q.ScmdSalir);
+    });
+    // The menu's action row: a false FI_NoCancelados and a true FI_EnMoneda, as it carries them.
+    forms::Apertura a{s(), "IEMFRMCtaCteAnalitica"};
+    a.propiedades = {{"Action", Value(std::int16_t{4})},       {"primeractivacion", Value(true)},
+                     {"FI_UenCuenta", Value(std::int16_t{0})}, {"FI_CodigoCuenta", Value(std::int32_t{0})},
+                     {"FI_NombreCuenta", Value("")},           {"FI_NoCancelados", Value(false)},
+                     {"FI_PorFechaVencimiento", Value(false)}, {"FI_EnMoneda", Value(true)},
+                     {"FI_Cambio", Value(std::int16_t{0})},    {"FI_FechaDesde", Value("")}};
+    EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado("IEMFRMCtaCteAnalitica"));
+    forms::AbrirFormularioOAvisar(a);
+    EXPECT_TRUE(mostrada);
+}
+
+TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar, deshacer;
+        std::function<void(IEMFRMCtaCteAnalitica&)> escribir;
+        std::string mensaje;
+        bool cuentaRechazada;  // the grid stays inactive
+    };
+    auto uen = [](std::int16_t u) {
+        return [u](IEMFRMCtaCteAnalitica& q) {
+            q.requestFocus(q.FintUenCuenta);
+            q.FintUenCuenta.setText(std::to_string(u));
+            q.requestFocus(q.FintCodigoCuenta);
+        };
+    };
+    auto cuentaTipeada = [uen](std::int32_t cuenta) {
+        return [uen, cuenta](IEMFRMCtaCteAnalitica& q) {
+            uen(1)(q);
+            q.FintCodigoCuenta.setText(std::to_string(cuenta));
+            q.requestFocus(q.FmskFechaDesde);
+        };
+    };
+    auto nada = [] {};
+    const Caso casos[] = {
+        {"uen", nada, nada, uen(99), "Uen Inexistente", true},
+        {"restriccion",
+         [this] {
+             admin->execute(
+                 "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                 "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', "
+                 "'1', '1', '10', 'C', 'E')");
+         },
+         [this] { admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES"); }, cuentaTipeada(10),
+         "Acceso Denegado por Módulo de Seguridad", true},
+        {"restricciones ilegibles",
+         [this] { admin->execute("ALTER TABLE SEG_USUARIOSRESTRICCIONES RENAME TO SEG_RESTR_OCULTA"); },
+         [this] { admin->execute("ALTER TABLE SEG_RESTR_OCULTA RENAME TO SEG_USUARIOSRESTRICCIONES"); },
+         cuentaTipeada(10), "Acceso Denegado por Módulo de Seguridad", true},
+        {"cuenta", nada, nada, cuentaTipeada(999), "Cuenta Inexistente", true},
+        {"fecha", nada, nada,
+         [cuentaTipeada](IEMFRMCtaCteAnalitica& q) {
+             cuentaTipeada(10)(q);
+             q.FmskFechaDesde.setText("31022020");
+             q.requestFocus(q.SchkNoCancelados);
+         },
+         "Fecha Inválida", false},
+        {"cambio", nada, nada,
+         [cuentaTipeada](IEMFRMCtaCteAnalitica& q) {
+             cuentaTipeada(10)(q);
+             q.requestFocus(q.SchkCambioOriginal);
+             q.clickControl(q.SchkCambioOriginal);
+             EXPECT_TRUE(q.FdblCambio.enabled());
+             q.requestFocus(q.FdblCambio);
+             q.FdblCambio.setValue("0");
+             q.requestFocus(q.SchkNoCancelados);
+         },
+         "El dato CAMBIO es obligatorio.", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        auto& q = abrirConsulta();
+        host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+        c.escribir(q);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(q.Activa(), !c.cuentaRechazada);
+        c.deshacer();
+    }
+}
+
+TEST_P(CtaCteAnalitica, AnAccountWithoutInstalmentsDisablesTheActions) {
+    auto& q = abrirConsulta(20, "Martínez, Juan");
+    cargar(q);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 0);
+    for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar}) EXPECT_FALSE(b->enabled());
+    EXPECT_EQ(q.activeControl(), &q.ScmdSalir);
+}
+
+TEST_P(CtaCteAnalitica, AmountsFollowTheCurrencyMode) {
+    // 1: a dollar instalment of 100 at the stored rate 95; 2: a credit of 50 with 20 applied; 3: a
+    // peso instalment fully paid.
+    cuota(1, "D", "100", 2, "9500");
+    actualizar(1, "DEU_CAMBIO = 95");
+    cuota(2, "H", "50");
+    actualizar(2, "DEU_IMPORTEPAGADO = 20");
+    pago(2, 1, 1, "20", "20");
+    cuota(3, "D", "30");
+    actualizar(3, "DEU_IMPORTEPAGADO = 30, DEU_CANCELADA = 1");
+    pago(3, 1, 1, "30", "30");
+    struct Caso {
+        const char* modo;
+        std::function<void(IEMFRMCtaCteAnalitica&)> elegir;
+        std::vector<std::vector<std::string>> filas;
+    };
+    auto opcion = [](ui::OptionButton& (*o)(IEMFRMCtaCteAnalitica&)) {
+        return [o](IEMFRMCtaCteAnalitica& q) {
+            q.requestFocus(o(q));
+            o(q).setValue(true);
+            q.requestFocus(q.SchkNoCancelados);
+        };
+    };
+    const Caso casos[] = {
+        {"$ al cambio original",
+         [](IEMFRMCtaCteAnalitica&) {},
+         {{"9500", "0", "0", "9500"}, {"20", "50", "0", "-30"}, {"30", "30", "1", "0"}}},
+        {"$ al cambio 100",
+         [](IEMFRMCtaCteAnalitica& q) {
+             q.clickControl(q.SchkCambioOriginal);
+             q.requestFocus(q.FdblCambio);
+             q.FdblCambio.setValue("100");
+             q.requestFocus(q.SchkNoCancelados);
+         },
+         {{"10000", "0", "0", "10000"}, {"20", "50", "0", "-30"}, {"30", "30", "1", "0"}}},
+        {"Sólo U$S",
+         opcion([](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTDolares; }),
+         {{"100", "0", "0", "100"}}},
+        {"Sólo $",
+         opcion([](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTSoloPesos; }),
+         {{"20", "50", "0", "-30"}, {"30", "30", "1", "0"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        auto& q = abrirConsulta(10);
+        q.SchkNoCancelados.setValue(false);
+        c.elegir(q);
+        cargar(q);
+        ASSERT_EQ(q.Ssprtabla.maxRows(), static_cast<int>(c.filas.size()));
+        for (int f = 1; f <= q.Ssprtabla.maxRows(); ++f) {
+            std::vector<std::string> v = importes(q, f);
+            for (std::string& t : v) t = db::Currency::parse(t).value_or(db::Currency{}).toString();
+            EXPECT_EQ(v, c.filas[static_cast<std::size_t>(f - 1)]) << "row " << f;
+        }
+    }
+    // "Movimientos No Cancelados" hides the paid instalment.
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 2);
+}
+
+TEST_P(CtaCteAnalitica, TotalsTakeTheGroupingFromTheDateAndTheBalanceBeforeItEveryGrouping) {
+    cuota(1, "D", "100", 1, "", 1, dia(5, 1, 2024), 1);   // before, grouping 1
+    cuota(2, "D", "40", 1, "", 1, dia(6, 1, 2024), 2);    // before, grouping 2
+    cuota(3, "D", "70", 1, "", 1, dia(10, 2, 2024), 1);   // from the date, grouping 1
+    cuota(4, "H", "25", 1, "", 1, dia(11, 2, 2024), 1);   // from the date, grouping 1
+    cuota(5, "D", "500", 1, "", 1, dia(12, 2, 2024), 2);  // from the date, grouping 2
+    admin->execute(
+        "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Insumos')");
+    admin->execute(
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO) "
+        "VALUES "
+        "(1, 10, 1, 0), (1, 10, 2, 0)");
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    EXPECT_EQ(numero(q.FdblSaldoAnterior), "0");
+    EXPECT_EQ(numero(q.FdblSaldo), "685");
+    EXPECT_EQ(numero(q.FdblSaldoGlobal), "685");
+    q.McboAgrupacion.setListIndex(q.McboAgrupacion.findItemData(1));
+    EXPECT_EQ(q.McboAgrupacion.text(), "  1 - GRANOS                        ");
+    q.requestFocus(q.FmskFechaDesde);
+    q.FmskFechaDesde.setText("01022024");
+    q.requestFocus(q.Ssprtabla);
+    EXPECT_EQ(numero(q.FdblDebe), "70");
+    EXPECT_EQ(numero(q.FdblHaber), "25");
+    EXPECT_EQ(numero(q.FdblSaldoAnterior), "140");
+    EXPECT_EQ(numero(q.FdblSaldo), "185");
+    EXPECT_EQ(q.FdblSaldo.backColor(), IEMFRMCtaCteAnalitica::kSaldoPositivo);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 2);
+}
+
+TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
+    for (int i = 1; i <= 15; ++i) cuota(i, "D", "10", 1, "", 1, dia(i, 2, 2024));
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 15);
+    EXPECT_EQ(q.Ssprtabla.topRow(), 1);
+    EXPECT_EQ(q.Ssprtabla.activeRow(), 1);
+    for (int f = 1; f <= 15; ++f) EXPECT_FALSE(q.Ssprtabla.value(f, 5).empty()) << f;
+    EXPECT_EQ(q.Ssprtabla.text(1, 1), "01/02/2024");
+
+    for (int i = 16; i <= 45; ++i) cuota(i, "D", "10", 1, "", 1, dia(i - 15, 3, 2024));
+    auto& r = abrirConsulta(10);
+    cargar(r);
+    EXPECT_EQ(r.Ssprtabla.maxRows(), 45);
+    EXPECT_TRUE(r.Ssprtabla.value(22, 5).empty());
+    const int antes = r.FilasLlenadas;
+    r.Ssprtabla.setTopRow(4);
+    EXPECT_EQ(r.FilasLlenadas - antes, 3);
+    EXPECT_FALSE(r.Ssprtabla.value(23, 5).empty());
+    // A row highlighted, a document opened and closed: the same row at the same place.
+    r.Ssprtabla.onCellClick(1, 9);
+    EXPECT_EQ(r.PR_Det_CtaCte()->AbsolutePosition(), 9);
+    actualizar(9, "DEU_CLASEMOV = 41");
+    r.requestFocus(r.SCMDConsultar);
+    r.clickControl(r.SCMDConsultar);
+    EXPECT_EQ(r.activeControl(), &r.Ssprtabla);
+    EXPECT_EQ(r.Ssprtabla.topRow(), 4);
+    EXPECT_EQ(r.Ssprtabla.activeRow(), 9);
+    EXPECT_EQ(r.PR_Det_CtaCte()->AbsolutePosition(), 9);
+}
+
+TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
+    cuota(1, "D", "10");  // a receipt whose carátula is missing
+    actualizar(1, "DEU_SUCURSAL = 1, DEU_CARATULA = 77, DEU_CLASEMOV = 5");
+    cuota(2, "D", "10");  // a received voucher whose code keeps its documents elsewhere
+    actualizar(2, "DEU_CLASEMOV = 1");
+    cuota(3, "D", "10");  // a movement with a branch in its identification
+    // Eleven characters: the branch is what stands before the last seven.
+    actualizar(3, "TRA_IDENTIFICACION = -1234567890");
+    std::vector<std::string> abiertos;
+    prueba::AperturaSustituta recibos("IEMFRMRecibos",
+                                      [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
+    prueba::AperturaSustituta facturas("MFRMFacturaVarios",
+                                       [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
+    for (int f : {1, 2}) {
+        q.Ssprtabla.onCellClick(1, f);
+        q.clickControl(q.SCMDConsultar);
+        EXPECT_EQ(q.Ssprtabla.maxRows(), 3);
+    }
+    EXPECT_TRUE(abiertos.empty());
+    // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
+    admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
+    std::optional<forms::Apertura> recibo;
+    prueba::AperturaSustituta otroRecibo("IEMFRMRecibos", [&](forms::Apertura& a) { recibo.emplace(a); });
+    q.Ssprtabla.onCellClick(1, 1);
+    q.clickControl(q.SCMDConsultar);
+    ASSERT_TRUE(recibo);
+    EXPECT_EQ(recibo->propiedad("Action").toInt32(), 4);
+    EXPECT_EQ(recibo->propiedad("GI_Cla_CAR_SUCURSAL").toInt32(), 1);
+    EXPECT_EQ(recibo->propiedad("GL_Cla_CAR_CARATULA").toInt32(), 77);
+    EXPECT_EQ(recibo->propiedad("imput_cuentas").toInt32(), 0);
+    EXPECT_EQ(recibo->llamador, &q);
+    EXPECT_EQ(q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante).rfind("[-123] A-1-3-Factura", 0), 0u)
+        << q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante);
+}
+
+class ListadoCtaCte : public CtaCteAnalitica {
+  protected:
+    // Presses "Listar"; `enVista` runs while the preview is open.
+    bool listar(IEMFRMCtaCteAnalitica& q,
+                const std::function<void(reports::MFRMCrystalReportViewer&)>& enVista) {
+        bool mostrada = false;
+        host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            mostrada = true;
+            auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
+            enVista(visor);
+            v.clickControl(visor.SCMDSalir);
+        });
+        q.clickControl(q.ScmdListar);
+        return mostrada;
+    }
+    std::vector<std::string> claves() {
+        std::vector<std::string> v;
+        for (db::RecordSet rs = admin->query("SELECT LCC_CLAVE FROM LST_CTASCTES ORDER BY LCC_CLAVE");
+             !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText());
+        return v;
+    }
+    std::int64_t pagosListados() { return admin->scalar("SELECT COUNT(*) FROM LST_CTASCTESPG").toInt32(); }
+    std::int64_t bloqueos() {
+        return admin->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'LST_CTASCTES'").toInt32();
+    }
+    // A voucher of three instalments with one payment each, and a voucher without letter.
+    void dosComprobantes() {
+        for (std::int16_t c = 1; c <= 3; ++c) cuota(7, "D", "100", 1, "", c);
+        for (std::int16_t c = 1; c <= 3; ++c) pago(7, c, c, std::to_string(10 * c), std::to_string(10 * c));
+        cuota(8, "D", "5");
+        admin->execute("UPDATE IECTASCTES SET DEU_LETRACBANTE = '' WHERE DEU_NUMEROCBANTE = 8");
+    }
+};
+
+ORV_ON_BOTH_ENGINES(ListadoCtaCte);
+
+TEST_P(ListadoCtaCte, TheWorkRowsCarryTheSortKeyAndEveryPaymentOfTheVoucher) {
+    dosComprobantes();
+    auto& q = abrirConsulta(10);
+    q.SchkDetalleImputaciones.setValue(true);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 4);
+    std::vector<std::string> filas;
+    std::int64_t pagos = 0, candados = 0;
+    EXPECT_TRUE(listar(q, [&](reports::MFRMCrystalReportViewer& v) {
+        filas = claves();
+        pagos = pagosListados();
+        candados = bloqueos();
+        EXPECT_EQ(v.TextoSQL.rfind("Exec List_CtaCteAna ", 0), 0u) << v.TextoSQL;
+    }));
+    ASSERT_EQ(filas.size(), 4u);
+    // Without letter: two hyphens side by side, one character shorter.
+    EXPECT_EQ(filas[0], "20240210--00001-0000000008-00001-00001");
+    EXPECT_EQ(filas[0].size(), 38u);
+    EXPECT_EQ(filas[1], "20240210-A-00001-0000000007-00001-00002");
+    EXPECT_EQ(filas[1].size(), 39u);
+    // Each instalment of voucher 7 carries the voucher's three payments.
+    EXPECT_EQ(pagos, 9);
+    EXPECT_EQ(candados, 1);
+    EXPECT_EQ(bloqueos(), 0);
+}
+
+TEST_P(ListadoCtaCte, ThePdfListsEachInstalmentWithItsOwnPayments) {
+    dosComprobantes();
+    const std::filesystem::path pdf = prueba::scratchFolder("ctacteana") / "ctacteana.pdf";
+    auto& q = abrirConsulta(10);
+    q.SchkDetalleImputaciones.setValue(true);
+    cargar(q);
+    host_.answerFile(pdf.string());
+    EXPECT_TRUE(listar(q, [&](reports::MFRMCrystalReportViewer& v) { v.clickControl(v.cmdExportar); }));
+    const std::string texto = prueba::pdfText(pdf);
+    for (const char* t :
+         {"Cuenta Corriente Analítica", "Agro Norte S.A.", "A-1-7-Factura", "Pago 1", "Pago 3"})
+        EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+    // Every payment under its own instalment only: three payment lines in all.
+    std::size_t lineas = 0;
+    for (std::size_t p = texto.find("Pago "); p != std::string::npos; p = texto.find("Pago ", p + 1))
+        ++lineas;
+    EXPECT_EQ(lineas, 3u) << texto;
+}
+
+TEST_P(ListadoCtaCte, ASecondStationGetsTheLockMessageAndWritesNothing) {
+    cuota(1, "D", "10");
+    auto beto = estacion("BETO", "PC-BETO");
+    prepararSesion(**beto);
+    treasury::IECargarParametros(**beto);
+    forms::Libreria libBeto(beto->host);
+    ASSERT_TRUE(data::IEBloquearReg(**beto, data::kBaseDeDatos, "LST_CTASCTES", "LST_CTASCTES", "Impresion"));
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    host_.expectMessage("", ui::MsgResult::Cancel, "Recurso Bloqueado por la Red");
+    const std::size_t vistas = host_.modalLog().size();
+    q.clickControl(q.ScmdListar);
+    EXPECT_EQ(host_.modalLog().size(), vistas);
+    EXPECT_TRUE(claves().empty());
+    data::IEDesbloquearReg(**beto, data::kBaseDeDatos, "LST_CTASCTES", "LST_CTASCTES");
+}
+
+TEST_P(ListadoCtaCte, AFailedStepRollsBackAndReleasesTheLock) {
+    dosComprobantes();
+    {
+        auto& q = abrirConsulta(10);
+        cargar(q);
+        EXPECT_TRUE(listar(q, [](reports::MFRMCrystalReportViewer&) {}));
+    }
+    const std::vector<std::string> antes = claves();
+    for (const char* procedimiento : {"Baja_Lst_CtasCtes", "Alta_Lst_CtasCtes", "Alta_Lst_CtasCtesPg"}) {
+        SCOPED_TRACE(procedimiento);
+        prueba::CatalogoConFalla catalogo(procedimiento, 547);
+        s().Catalogo = catalogo.get();
+        auto& q = abrirConsulta(10);
+        q.SchkDetalleImputaciones.setValue(true);
+        cargar(q);
+        host_.expectMessage("ScmdListar_Click - Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+        const std::size_t vistas = host_.modalLog().size();
+        q.clickControl(q.ScmdListar);
+        EXPECT_EQ(host_.modalLog().size(), vistas);
+        EXPECT_EQ(claves(), antes);
+        EXPECT_EQ(bloqueos(), 0);
+        EXPECT_FALSE(q.Pgbdeuda.visible());
+        s().Catalogo = &db::Catalogue::global();
+    }
+}
+
+}  // namespace
