@@ -288,9 +288,7 @@ void MFRMModificacionAsientos::FintNroAsientoInt_LostFocus() {
 }
 
 void MFRMModificacionAsientos::CargarAsiento() {
-    auto leyenda = [&](const std::string& texto) {
-        MlblLeyenda.setCaption(texto);
-    };
+    auto leyenda = [&](const std::string& texto) { MlblLeyenda.setCaption(texto); };
     try {
         leyenda("VALIDANDO ... ESPERE ...");
         if (!MFRMModificacionAsientosValidarCampo(4, &FintNroAsientoInt, "Número de Asiento")) {
