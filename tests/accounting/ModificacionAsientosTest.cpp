@@ -278,16 +278,16 @@ TEST_P(ModificacionAsientos, CellChecks) {
     EXPECT_FALSE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
 }
 
+// A regularisation document: its lines take bank accounts (a closing entry itself is refused whole).
 TEST_P(ModificacionAsientos, ClosingDocumentsTakeBankAccounts) {
-    documento("ASCIM");
-    automatico(42, "ASCIM", {{kVentas, "H", "100"}, {kGastos, "D", "100"}});
+    documento("REEGM");
+    automatico(42, "REEGM", {{kVentas, "H", "100"}, {kGastos, "D", "100"}});
     auto f = modificar("42");
     f->SsprModDCContabilidad.setValue(1, col::Cuenta, "101020304");
     EXPECT_TRUE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
 }
 
 TEST_P(ModificacionAsientos, TheEntryGridFollowsTheRepetitionRule) {
-    admin->execute("ALTER TABLE IECTBDOCCONTABLES ADD COLUMN CTD_CTB_TE_CUENTASBANC SMALLINT");
     struct Caso {
         int regla;
         int columna;
@@ -300,7 +300,7 @@ TEST_P(ModificacionAsientos, TheEntryGridFollowsTheRepetitionRule) {
                        {Value(std::int16_t(c.regla))});
         auto f = modificar();
         ui::Grid& o = f->SsprDCContabilidad;
-        o.setValue(3, col::Cuenta, "400010101");
+        o.setValue(3, col::Cuenta, "401010101");
         o.setValue(3, col::DH, "H");
         if (!c.aceptada) ana_->host.expectMessage("Columna Duplicada", ui::MsgResult::OK);
         EXPECT_EQ(f->ValidarCeldaDCContabilidad(3, c.columna), c.aceptada);
@@ -324,8 +324,9 @@ TEST_P(ModificacionAsientos, EnterMovesOnAndAppendsARowWithTheDocumentsLocks) {
     EXPECT_TRUE(m.locked(3, col::BotonConcepto));
     EXPECT_FALSE(m.locked(3, col::Cuenta));
     // Left from the first column of an empty last row goes back without a check.
-    f->ProcesarTeclaModDCContabilidad(3, col::Cuenta, tecla = 37, true);
+    f->ProcesarTeclaModDCContabilidad(3, col::Concepto, tecla = 37, true);
     EXPECT_EQ(m.activeRow(), 2);
+    EXPECT_EQ(m.activeCol(), col::Monto);
 }
 
 TEST_P(ModificacionAsientos, DeleteAsksRefusesFixedRowsAndKeepsTheTotals) {
@@ -368,7 +369,10 @@ TEST_P(ModificacionAsientos, AnEntryOfAVatPeriodChangesOnlyConceptsAndAccounts) 
     EXPECT_LE(f->TablaModificable().FilaMarcada, 0);
 }
 
+// On a regularisation document, whose lines keep their bank mark.
 TEST_P(ModificacionAsientos, ABankLineOpensTheBankVoucherOnEnter) {
+    documento("REEGM");
+    automatico(42, "REEGM", {{kVentas, "H", "100"}, {kGastos, "D", "100"}});
     std::vector<int> modos;
     std::string nuevaFecha;
     prueba::AperturaSustituta dialogo("MFRMCompBancario", [&](forms::Apertura& a) {
@@ -377,19 +381,24 @@ TEST_P(ModificacionAsientos, ABankLineOpensTheBankVoucherOnEnter) {
         a.resultado["codigomonedabancaria"] = Value(std::int16_t{2});
         if (!nuevaFecha.empty()) a.resultado["fechamov"] = Value(nuevaFecha);
     });
-    auto f = modificar();
+    auto enter = [&](MFRMModificacionAsientos& f) {
+        f.SsprModDCContabilidad.setValue(1, col::Bancaria, "B");
+        int tecla = 13;
+        f.ProcesarTeclaModDCContabilidad(1, col::Monto, tecla, true);
+    };
+    auto f = modificar("42");
     ui::Grid& m = f->SsprModDCContabilidad;
-    m.setValue(1, col::Bancaria, "B");
-    int tecla = 13;
-    f->ProcesarTeclaModDCContabilidad(1, col::Monto, tecla, true);
+    enter(*f);
     EXPECT_EQ(m.value(1, col::CodigoMoneda), "");  // only the currency changed
     nuevaFecha = "20240305";
-    f->ProcesarTeclaModDCContabilidad(1, col::Monto, tecla = 13, true);
+    enter(*f);
     EXPECT_EQ(m.value(1, col::BanFechaMov), "20240305");
     EXPECT_EQ(m.value(1, col::CodigoMoneda), "2");
     EXPECT_EQ(modos, (std::vector<int>{2, 2}));
+    f->clickControl(f->ScmdCancelar);
     admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_CONCILBANC = 0");
-    auto g = modificar("40", nullptr);
+    auto g = modificar("42");
+    enter(*g);
     EXPECT_EQ(modos.size(), 2u);
 }
 
