@@ -2,6 +2,7 @@
 // taken only after the checks (two stations), the opening from the journal-entry form, the locked
 // stored-lines grid, the form check on the totals, the cell checks and the grid keys.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounting/FormularioAsientos.h"
 
 namespace {
@@ -220,6 +221,21 @@ TEST_P(ModificacionAsientos, TheModifiedLinesMustKeepTheirTotals) {
     // The check runs only when "Aceptar" is the control that asks.
     m.setFocus();
     EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+}
+
+TEST_P(ModificacionAsientos, ListarPrintsTheStoredEntryNotTheEditedLines) {
+    auto f = modificar();
+    f->SsprModDCContabilidad.setValue(1, col::Monto, "99");
+    std::vector<std::string> haberes;
+    ana_->host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        db::RecordSet rs = admin->query(
+            "SELECT LAD_HABER FROM LST_ASIENTOSDET WHERE LAD_HABER IS NOT NULL ORDER BY LAD_NROSECUENCIA");
+        for (; !rs.eof(); rs.moveNext()) haberes.push_back(rs[0].toText());
+        v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+    });
+    f->clickControl(f->ScmdListar);
+    EXPECT_EQ(haberes, (std::vector<std::string>{"100.00", "50.00"}));
+    EXPECT_EQ(bloqueos(), 1);  // only the entry's own lock is left
 }
 
 TEST_P(ModificacionAsientos, AddedLinesTakeTheCommonLogicalKey) {
