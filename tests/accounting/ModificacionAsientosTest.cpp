@@ -371,6 +371,20 @@ TEST_P(ModificacionAsientos, DeleteAsksRefusesFixedRowsAndKeepsTheTotals) {
     EXPECT_EQ(total(f->FdblModDCContabilidadHaber), pesos("125"));
 }
 
+TEST_P(ModificacionAsientos, DeletingTheOnlyRowOfAGridThatTakesNoRowsKeepsTheFocus) {
+    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_AGREGARFILAS = 0");
+    auto f = modificar();
+    ui::Grid& m = f->SsprModDCContabilidad;
+    m.setMaxRows(1);
+    f->SsprModDCContabilidad_AlternarMarcaFila(1);
+    ana_->host.expectMessage("Está a punto de Eliminar la Fila Número 1", ui::MsgResult::OK);
+    int tecla = 46;
+    f->ProcesarTeclaModDCContabilidad(1, col::Cuenta, tecla, true);
+    EXPECT_EQ(m.maxRows(), 0);
+    EXPECT_EQ(f->activeControl(), &m);
+    EXPECT_EQ(total(f->FdblModDCContabilidadHaber), db::Currency{});
+}
+
 TEST_P(ModificacionAsientos, AnEntryOfAVatPeriodChangesOnlyConceptsAndAccounts) {
     admin->execute("UPDATE IECTBASIENTO SET ASE_ANIOMESIVA = '202403' WHERE ASE_NUMEROASIENTOINT = 40");
     auto f = modificar();
