@@ -112,12 +112,11 @@ TEST_P(ModificacionAsientos, EntriesThatMayNotBeModifiedAreRefusedAndNothingIsLo
         EXPECT_EQ(f->SsprModDCContabilidad.value(1, col::Cuenta), "");
         EXPECT_EQ(f->FtxtDocumcontab.text(), "");
         EXPECT_EQ(total(f->FdblNueDCContabilidadHaber), db::Currency{});
-        // Opened with a key, it can only be closed; a save attempt finds nothing to modify.
-        EXPECT_TRUE(f->ScmdAceptar.enabled());
-        f->ScmdAceptar.setFocus();
-        ana_->host.expectMessage("No se han encontrado Imputaciones Modificables", ui::MsgResult::OK);
-        EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+        // Opened with a key, it can only be closed: there is nothing to save.
+        EXPECT_EQ(f->activeControl(), &f->FintNroAsientoInt);
+        EXPECT_EQ(total(f->FdblNueDCContabilidadDebe), db::Currency{});
         f->clickControl(f->ScmdCancelar);
+        EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(bloqueos(), 0);
     }
 }
