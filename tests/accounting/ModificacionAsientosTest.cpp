@@ -293,6 +293,23 @@ TEST_P(ModificacionAsientos, CellChecks) {
     EXPECT_FALSE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
 }
 
+// With option 47 a current-account line offered for regrouping keeps its side and needs a
+// current-account control account.
+TEST_P(ModificacionAsientos, ACurrentAccountRowNeedsAControlAccount) {
+    auto f = modificar();
+    ui::Grid& m = f->SsprModDCContabilidad;
+    m.setValue(1, col::FilaAutomatica, "C");
+    m.setValue(1, col::AfPermitida, "H");
+    m.setValue(1, col::Cuenta, "501010101");
+    EXPECT_TRUE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));  // the option is off: a plain row
+    EXPECT_EQ(m.value(1, col::AfPermitida), "");
+    prueba::opcion(*admin, 1, 47, "1");
+    m.setValue(1, col::AfPermitida, "H");
+    ana_->host.expectMessage("Cuenta Contable Cuenta Corriente", ui::MsgResult::OK);
+    EXPECT_FALSE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
+    EXPECT_EQ(m.value(1, col::AfPermitida), "H");
+}
+
 // A regularisation document: its lines take bank accounts (a closing entry itself is refused whole).
 TEST_P(ModificacionAsientos, ClosingDocumentsTakeBankAccounts) {
     documento("REEGM");
