@@ -154,14 +154,17 @@ TEST_P(ModificacionAsientos, TheLockIsTakenAfterTheChecksAndARefusedLockKeepsNoK
     auto g = modificar("40", beto.get());
     EXPECT_TRUE(g->ClaveBloqueo().empty());
     EXPECT_EQ(g->SsprDCContabilidad.value(1, col::Cuenta), "");
-    g->clickControl(g->ScmdCancelar);
     EXPECT_EQ(bloqueos(), 1);
     EXPECT_EQ(admin->scalar("SELECT BLO_USUARIO FROM IEBLOQUEOS").toText(), "ANA");
     // Once released, leaving the number field again takes it.
     f->clickControl(f->ScmdCancelar);
     EXPECT_EQ(bloqueos(), 0);
-    auto h = modificar("40", beto.get());
-    EXPECT_EQ(h->ClaveBloqueo(), "000010000000040");
+    ASSERT_EQ(g->activeControl(), &g->FintNroAsientoInt);
+    g->FintUenAsiento.setFocus();
+    EXPECT_EQ(g->ClaveBloqueo(), "000010000000040");
+    EXPECT_EQ(g->SsprModDCContabilidad.value(1, col::Referencia), "VENTAS");
+    g->clickControl(g->ScmdCancelar);
+    EXPECT_EQ(bloqueos(), 0);
     for (const std::string& m : beto->host.failures()) ADD_FAILURE() << m;
 }
 
