@@ -57,7 +57,7 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     ScmdCambios.setCaption("Cot.");
     MLBLReferencia.setCaption("Referencia:");
     ScmdDistribucion.setCaption("Distribución");
-    MLBLModificables.setCaption("Conceptos/Cuentas Modificables");
+    SfrmModDCContabilidad.setCaption("Conceptos/Cuentas Modificables");
     ScmdAceptar.setCaption("Aceptar");
     ScmdRehacer.setCaption("Rehacer");
     ScmdConsultar.setCaption("Comprobante");
@@ -73,6 +73,16 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
         e->setReadOnly(true);
         e->setTabStop(false);
     }
+    FtxtUenNombre.setWidthChars(16);
+    FtxtNomDocum.setWidthChars(16);
+    FtxtdescSubdiario.setWidthChars(14);
+    FtxtReferencia.setWidthChars(34);
+    for (ui::DecimalBox* t :
+         {&FdblDCContabilidadDebe, &FdblDCContabilidadHaber, &FdblDCContabilidadDebeUss,
+          &FdblDCContabilidadHaberUss, &FdblModDCContabilidadDebe, &FdblModDCContabilidadHaber,
+          &FdblModDCContabilidadDebeUss, &FdblModDCContabilidadHaberUss, &FdblNueDCContabilidadDebe,
+          &FdblNueDCContabilidadHaber, &FdblNueDCContabilidadDebeUss, &FdblNueDCContabilidadHaberUss})
+        t->setWidthChars(8);
     int fila = 1;
     putInRow({&MLBLUen, &FintUenAsiento, &FtxtUenNombre, &ScmdAyuSucursal, &MLBLOrden, &FintNroAsientoInt,
               &FintNroAsientoExt});
@@ -88,14 +98,12 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     putInRow({&FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss, &FdblDCContabilidadDebe,
               &FdblDCContabilidadHaber});
     FdblDCContabilidadDebeUss.setLayoutRow(fila++);
-    MLBLModificables.setLayoutRow(fila++);
     SfrmModDCContabilidad.setLayoutRow(fila++);
+    // The modified totals and, beside them, the totals as loaded that they must keep.
     putInRow({&FdblModDCContabilidadDebeUss, &FdblModDCContabilidadHaberUss, &FdblModDCContabilidadDebe,
-              &FdblModDCContabilidadHaber});
+              &FdblModDCContabilidadHaber, &FdblNueDCContabilidadDebeUss, &FdblNueDCContabilidadHaberUss,
+              &FdblNueDCContabilidadDebe, &FdblNueDCContabilidadHaber});
     FdblModDCContabilidadDebeUss.setLayoutRow(fila++);
-    putInRow({&FdblNueDCContabilidadDebeUss, &FdblNueDCContabilidadHaberUss, &FdblNueDCContabilidadDebe,
-              &FdblNueDCContabilidadHaber});
-    FdblNueDCContabilidadDebeUss.setLayoutRow(fila++);
     putInRow({&ScmdAceptar, &ScmdRehacer, &ScmdConsultar, &ScmdListar, &ScmdCancelar});
     ScmdAceptar.setLayoutRow(fila);
 

@@ -93,7 +93,6 @@ class MFRMModificacionAsientos : public forms::Formulario {
     ui::DecimalBox& FdblDCContabilidadHaber = add<ui::DecimalBox>("FdblDCContabilidadHaber", 2);
     ui::DecimalBox& FdblDCContabilidadDebeUss = add<ui::DecimalBox>("FdblDCContabilidadDebeUss", 2);
     ui::DecimalBox& FdblDCContabilidadHaberUss = add<ui::DecimalBox>("FdblDCContabilidadHaberUss", 2);
-    ui::Label& MLBLModificables = add<ui::Label>("MLBLModificables");
     ui::Frame& SfrmModDCContabilidad = add<ui::Frame>("SfrmModDCContabilidad");
     ui::Grid& SsprModDCContabilidad = addTo<ui::Grid>(SfrmModDCContabilidad, "SsprModDCContabilidad");
     ui::DecimalBox& FdblModDCContabilidadDebe = add<ui::DecimalBox>("FdblModDCContabilidadDebe", 2);
