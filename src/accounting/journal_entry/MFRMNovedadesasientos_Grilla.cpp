@@ -3,6 +3,7 @@
 // dialog of a bank line.
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "accounting/journal_entry/RenglonesContables.h"
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
 #include "forms/RegistroFormulario.h"
@@ -595,44 +596,9 @@ bool MFRMNovedadesasientos::SsprDCContabilidad_SalirCelda(int columna, int fila,
 // ---- the bank-voucher dialog and the lookups of the button cells
 
 void MFRMNovedadesasientos::DialogoBancario(int fila, std::uint8_t modo) {
-    auto numero = [&](int c, db::Currency siNo) {
-        return db::Currency::parse(Celda(fila, c)).value_or(siNo);
-    };
-    forms::Apertura a{s_, "MFRMCompBancario"};
-    a.llamador = this;
-    const std::string moneda = Celda(fila, col::CodigoMoneda);
-    const db::Value codigoMoneda = !moneda.empty() && db::Value(moneda).isNumeric()
-                                       ? db::Value(db::Value(moneda).toInt16())
-                                       : treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS");
-    const std::string textos[] = {Celda(fila, col::BanCodComp),  Celda(fila, col::BanClaveComp),
-                                  Celda(fila, col::BanDivComp),  Celda(fila, col::BanDetalleComp),
-                                  Celda(fila, col::BanFechaMov), Celda(fila, col::BanFechaVen)};
-    const char* nombres[] = {"codigocomp", "clavecomp", "divcomp", "detallecomp", "fechamov", "FechaVen"};
-    const db::Currency cambio = numero(col::Cambio, *db::Currency::parse("1"));
-    const db::Currency totalMoneda = numero(col::MontoUss, {});
-    a.propiedades = {{"Action", db::Value::byte(modo)},
-                     {"primeractivacion", db::Value(true)},
-                     {"CuentaContable", db::Value(CuentaInterna(Celda(fila, col::Cuenta)))},
-                     {"afectacion", db::Value(Celda(fila, col::DH))},
-                     {"codigomonedabancaria", codigoMoneda},
-                     {"cambio", db::Value(cambio)},
-                     {"TOTALMONEDA", db::Value(totalMoneda)},
-                     {"Total", db::Value(numero(col::Monto, {}))},
-                     {"FechaEmisionControl", db::Value(forms::CMObtieneValorControl(
-                                                 *this, FmskFechaAsi, false, false, "AAAAMMDD"))}};
-    for (int i = 0; i < 6; ++i) a.propiedades.emplace_back(nombres[i], db::Value(textos[i]));
-    forms::AbrirFormularioOAvisar(a);
-    sfrmfondo.refresh();
-    if (modo != 2 || a.resultado.empty()) return;
-    bool cambiado = a.resultado["TOTALMONEDA"].toCurrencyOr({}) != totalMoneda ||
-                    a.resultado["cambio"].toCurrencyOr({}) != cambio;
-    for (int i = 0; i < 6; ++i) cambiado = cambiado || a.resultado[nombres[i]].toText() != textos[i];
-    // A change of the currency alone is not written back.
-    if (!cambiado) return;
-    for (int i = 0; i < 6; ++i) Asignar(fila, col::BanCodComp + i, a.resultado[nombres[i]].toText());
-    Asignar(fila, col::CodigoMoneda, a.resultado["codigomonedabancaria"].toText());
-    Asignar(fila, col::Cambio, a.resultado["cambio"].toCurrencyOr({}).toFixed());
-    Asignar(fila, col::MontoUss, a.resultado["TOTALMONEDA"].toCurrencyOr({}).toFixed());
+    DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(), fila, modo,
+                        CuentaInterna(Celda(fila, col::Cuenta)),
+                        forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fila) {
@@ -659,9 +625,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fi
         if (a.resultado["selfila"].toInt32Or(-1) > 0) {
             std::string codigo;
             if (esConcepto) {
-                const db::Value grupo = a.resultado["CCT_GRUPOCONTABLE"],
-                                concepto = a.resultado["CCT_CODIGO"];
-                codigo = business::CodigoConceptoContable(grupo, concepto);
+                codigo = ConceptoElegido(a.resultado);
             } else {
                 const std::string interna = a.resultado["CTA_CODIGOCUENTA"].toText();
                 codigo = business::FormatearCuentaContable(

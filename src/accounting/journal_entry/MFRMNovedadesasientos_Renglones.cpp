@@ -1,6 +1,7 @@
 // The checks of one cell and of one line of the journal-entry grid against the entry's accounting
 // document, the chart and the currency mode, and the cells a line derives after an accepted cell.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "accounting/journal_entry/RenglonesContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "treasury/ClasificacionCuentas.h"
@@ -11,12 +12,6 @@
 namespace accounting {
 
 namespace {
-bool esDocumentoCierre(const std::string& doc) {
-    for (const char* d : {"ASAPM", "ASCIM", "REEGM", "REINM", "RECOM", "REVEM", "REGEM"})
-        if (doc == d) return true;
-    return false;
-}
-
 // A 35-character code of the parameter row; "" when null, missing or unloaded.
 std::string cuentaParametro(const data::Session& s, const char* columna) {
     try {
@@ -116,7 +111,7 @@ bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
     Asignar(fila, col::AfPermitida, lado);
     Asignar(fila, col::FilaObligatoria, uso);
     const std::string documento = FtxtDocumcontab.text();
-    if (esDocumentoCierre(documento)) return true;
+    if (EsDocumentoCierre(documento)) return true;
     if (documento == "ASJAI" || documento == "ASDAI") {
         if (treasury::EsCuentaAjusteInflacion(s_, interna, documento == "ASJAI" ? 1 : 2)) return true;
         return RechazarCelda("Cuenta Contable no Ajusta/Desajusta por Inflación");

@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
@@ -941,6 +942,8 @@ const Caso kCasos[] = {
          v.GS_Cla_ASE_NUMEROASIENTOINT = "1";
          return f;
      }},
+    // Opened without a key: the branch and number wait for the user.
+    {"MFRMModificacionAsientos", [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
     {"MFRMFacturaVarios", [](Entorno& e) { return enModo<vouchers::MFRMFacturaVarios>(e, 1); }},
     {"MFRMFacturaVarios_4",

@@ -1,0 +1,239 @@
+#pragma once
+// "Modificación de Asientos Automáticos": corrects the free imputations of an automatic journal
+// entry (`ASE_TIPOASIENTO` 1). The journal-entry form's "&Modificar" opens it by name with `Action` 2
+// and the entry's key (`GS_Cla_SUCURSAL`, `GS_Cla_NUMEROASIENTOINT`); without a key the user types the
+// branch and the number. The entry passes the checks of its number first; only then is its logical
+// lock taken ("BASE_DE_DATOS", "IECTBASIENTO", branch "00000" + number "0000000000", the journal-entry
+// form's key, so both exclude each other), held while the entry is loaded and released by Cancel,
+// Rehacer and the reset.
+//
+// Two grids of one 25-column layout: the stored lines (`SsprDCContabilidad`, sub-area
+// "SAR_SPRDCCONTAB", locked after loading: its keys only move) and the lines that may change
+// (`SsprModDCContabilidad`, "SAR_SPRMODDCCONTAB"). The modifiable lines must keep the debit and credit
+// totals they were loaded with.
+//
+// Files: MFRMModificacionAsientos.cpp the opening, header, entry-number checks, loading, form check
+// and closing; _Grillas.cpp the grids (definitions, loading, marks, modifiable lines, keys, rows,
+// button cells, bank-voucher dialog); _Renglones.cpp the cell and row checks and the row completion.
+// "&Listar" and "Comprobante" are accounting/printing and accounting/source_document.
+#include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "business/CuentaContable.h"
+#include "business/journal/Asientos.h"
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reports {
+struct Reportes;
+}
+
+namespace accounting {
+
+// The columns this form adds to the journal-entry grid's.
+namespace colmod {
+inline constexpr int ClaveLogica = 23, PorcIva = 25, Cantidad = 25;
+}
+
+class MFRMModificacionAsientos : public forms::Formulario {
+  public:
+    explicit MFRMModificacionAsientos(data::Session& s);
+    ~MFRMModificacionAsientos() override;
+
+    reports::Reportes* Reportes = nullptr;
+
+    // The opening protocol.
+    std::uint8_t Action = 0;
+    bool primeractivacion = false;
+    ui::Form* TABLA = nullptr;
+    std::int16_t GS_Cla_SUCURSAL = 0;
+    std::string GS_Cla_NUMEROASIENTOINT;
+    std::int16_t GS_Cla_ASE_SUCURSAL = 0;
+    std::string GS_Cla_ASE_NUMEROASIENTOINT;
+    data::Recordset PR_Mae_Asientos;
+    data::Recordset PR_Det_DCContabilidad;
+
+    ui::Frame& sfrmfondo = add<ui::Frame>("sfrmfondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MLBLUen = add<ui::Label>("MLBLUen");
+    ui::IntegerBox& FintUenAsiento = add<ui::IntegerBox>("FintUenAsiento");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Button& ScmdAyuSucursal = add<ui::Button>("ScmdAyuSucursal");
+    ui::Label& MLBLOrden = add<ui::Label>("MLBLOrden");
+    ui::IntegerBox& FintNroAsientoInt = add<ui::IntegerBox>("FintNroAsientoInt");
+    ui::IntegerBox& FintNroAsientoExt = add<ui::IntegerBox>("FintNroAsientoExt");
+    ui::Label& MLBLFecha = add<ui::Label>("MLBLFecha");
+    ui::MaskBox& FmskFechaAsi = add<ui::MaskBox>("FmskFechaAsi", "99/99/9999");
+    ui::Label& MLBLDocumento = add<ui::Label>("MLBLDocumento");
+    ui::TextBox& FtxtDocumcontab = add<ui::TextBox>("FtxtDocumcontab");
+    ui::TextBox& FtxtNomDocum = add<ui::TextBox>("FtxtNomDocum");
+    ui::TextBox& FtxtdescSubdiario = add<ui::TextBox>("FtxtdescSubdiario");
+    ui::Label& MLBLMoneda = add<ui::Label>("MLBLMoneda");
+    ui::ComboBox& McboMoneda = add<ui::ComboBox>("McboMoneda");
+    ui::Label& MLBLCambio = add<ui::Label>("MLBLCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
+    ui::Label& MLBLReferencia = add<ui::Label>("MLBLReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Button& ScmdDistribucion = add<ui::Button>("ScmdDistribucion");
+    ui::Label& MlblLeyenda = add<ui::Label>("MlblLeyenda");
+    ui::Frame& SfrmDCContabilidad = add<ui::Frame>("SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::DecimalBox& FdblDCContabilidadDebe = add<ui::DecimalBox>("FdblDCContabilidadDebe", 2);
+    ui::DecimalBox& FdblDCContabilidadHaber = add<ui::DecimalBox>("FdblDCContabilidadHaber", 2);
+    ui::DecimalBox& FdblDCContabilidadDebeUss = add<ui::DecimalBox>("FdblDCContabilidadDebeUss", 2);
+    ui::DecimalBox& FdblDCContabilidadHaberUss = add<ui::DecimalBox>("FdblDCContabilidadHaberUss", 2);
+    ui::Frame& SfrmModDCContabilidad = add<ui::Frame>("SfrmModDCContabilidad");
+    ui::Grid& SsprModDCContabilidad = addTo<ui::Grid>(SfrmModDCContabilidad, "SsprModDCContabilidad");
+    ui::DecimalBox& FdblModDCContabilidadDebe = add<ui::DecimalBox>("FdblModDCContabilidadDebe", 2);
+    ui::DecimalBox& FdblModDCContabilidadHaber = add<ui::DecimalBox>("FdblModDCContabilidadHaber", 2);
+    ui::DecimalBox& FdblModDCContabilidadDebeUss = add<ui::DecimalBox>("FdblModDCContabilidadDebeUss", 2);
+    ui::DecimalBox& FdblModDCContabilidadHaberUss = add<ui::DecimalBox>("FdblModDCContabilidadHaberUss", 2);
+    ui::DecimalBox& FdblNueDCContabilidadDebe = add<ui::DecimalBox>("FdblNueDCContabilidadDebe", 2);
+    ui::DecimalBox& FdblNueDCContabilidadHaber = add<ui::DecimalBox>("FdblNueDCContabilidadHaber", 2);
+    ui::DecimalBox& FdblNueDCContabilidadDebeUss = add<ui::DecimalBox>("FdblNueDCContabilidadDebeUss", 2);
+    ui::DecimalBox& FdblNueDCContabilidadHaberUss = add<ui::DecimalBox>("FdblNueDCContabilidadHaberUss", 2);
+    ui::Button& ScmdAceptar = add<ui::Button>("ScmdAceptar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdConsultar = add<ui::Button>("ScmdConsultar");
+    ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
+    ui::Button& ScmdCancelar = add<ui::Button>("ScmdCancelar");
+
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The header (MFRMModificacionAsientos.cpp).
+    void MFRMModificacionAsientosLlenarCampo(int campo, ui::Control* control = nullptr);
+    bool MFRMModificacionAsientosValidarCampo(int campo, ui::Control* control, const std::string& etiqueta);
+    bool MFRMModificacionAsientosValidarForm();
+    void ScmdCancelar_Click();
+    void ScmdRehacer_Click();
+    void Reinicializar();
+    void CerrarCursores();
+
+    // The grids (_Grillas.cpp, _Renglones.cpp). The stored-lines grid is only ever browsed.
+    bool ValidarCeldaModDCContabilidad(int fila, int columna);
+    bool ValidarCeldaDCContabilidad(int fila, int columna);
+    bool ValidarFilaModDCContabilidad(int fila);
+    bool ValidarFilaDCContabilidad(int fila);
+    void CompletarFilaModDCContabilidad(int fila, int columna);
+    void CompletarFilaDCContabilidad(int fila, int columna);
+    void ProcesarTeclaModDCContabilidad(int fila, int columna, int& tecla, bool edicion);
+    void ProcesarTeclaDCContabilidad(int fila, int columna, int& tecla);
+    void SsprModDCContabilidad_AlternarMarcaFila(int fila);
+    bool SsprModDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+
+    // The entry as stored, read by the number check: the save writes it again from these.
+    const business::CabeceraAsiento& CabeceraOriginal() const { return cabeceraOriginal_; }
+    const std::vector<business::RenglonAsiento>& RenglonesOriginales() const { return renglonesOriginales_; }
+
+    int ModoMoneda() const;
+    bool AsientoConPeriodoIva() const { return periodoIva_; }
+    const std::string& ClaveBloqueo() const { return claveBloqueo_; }
+    forms::DefinicionTabla& TablaOriginal();
+    forms::DefinicionTabla& TablaModificable();
+
+  private:
+    // What each grid keeps beside it: its sub-area and its own concept and account records.
+    struct Grilla {
+        ui::Grid& grid;
+        int subArea;
+        bool modificable;
+        data::Recordset concepto, cuenta;
+    };
+
+    // MFRMModificacionAsientos.cpp
+    void Form_Activate();
+    void Form_KeyDown(int& tecla, int shift);
+    void FintUenAsiento_LostFocus();
+    void ScmdAyuSucursal_Click();
+    void FintNroAsientoInt_LostFocus();
+    void CargarAsiento();
+    void HabilitarEncabezado();
+    void HabilitarCuerpo();
+    void LiberarBloqueo();
+    void ScmdListar_Click();
+    void ScmdConsultar_Click();
+    reports::Reportes& reportes();
+    bool RechazarCampo(ui::Control& control, const std::string& mensaje);
+    bool ValidarNumeroAsiento(ui::Control& control, const std::string& etiqueta);
+    bool ValidarTotales(ui::Control& control);
+    bool ClavesLogicas(Grilla& g, bool asignarComun);
+    bool EsCuentaDiferencia(const std::string& interna) const;
+    void Totales(Grilla& g, ui::DecimalBox& debe, ui::DecimalBox& haber, ui::DecimalBox& debeUss,
+                 ui::DecimalBox& haberUss);
+    void ConvertirMoneda();
+    bool AbiertoConClave() const;
+    void SeleccionarModo(int modo);
+    // _Grillas.cpp
+    void ConectarGrillas();
+    void ConectarGrilla(Grilla& g);
+    void InicializarSpread(Grilla& g);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool agregarFila);
+    void SsprDCContabilidad_LlenarFila(int fila);
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna);
+    void SsprModDCContabilidad_LlenarSpread(bool posicionar, bool agregarFila);
+    void SsprModDCContabilidad_LlenarCelda(int fila, int columna);
+    void LlenarCeldaRegistro(Grilla& g, int fila, int columna);
+    void BloqueoModificables();
+    void ProcesarTecla(Grilla& g, int fila, int columna, int& tecla, bool edicion);
+    bool AgregarFila(Grilla& g);
+    void BorrarFila(Grilla& g, int filaActiva, int columna);
+    void AlternarMarcaFila(Grilla& g, int fila);
+    void LostFocus(Grilla& g);
+    void ButtonClicked(Grilla& g, int columna, int fila);
+    void DialogoBancario(Grilla& g, int fila, std::uint8_t modo);
+    void AvisoGrilla(Grilla& g, int fila, int columna, const std::string& mensaje);
+    void Activar(Grilla& g, int fila, int columna);
+    void MoverDesde(Grilla& g, int fila, int columna);
+    // _Renglones.cpp
+    bool ValidarCelda(Grilla& g, int fila, int columna);
+    bool ValidarFila(Grilla& g, int fila);
+    void CompletarFila(Grilla& g, int fila, int columna);
+    bool ValidarConcepto(Grilla& g, int fila);
+    bool ValidarCuenta(Grilla& g, int fila);
+    bool ValidarAfectacion(Grilla& g, int fila);
+    bool RechazarCelda(Grilla& g, const std::string& mensaje);
+    bool EsFilaCtaCte(Grilla& g, int fila) const;
+    void FijarAfectacion(Grilla& g, int fila);
+    void TotalesGrilla(Grilla& g);
+
+    forms::DefinicionTabla& Tabla(const Grilla& g);
+    std::string Celda(const Grilla& g, int fila, int columna) const;
+    void Asignar(Grilla& g, int fila, int columna, std::string valor);
+    std::optional<std::int32_t> Bandera(const std::string& flag) const;
+    bool Permite(const std::string& flag) const;
+    std::string CuentaInterna(const std::string& tipeada) const;
+    business::FormatoCuenta Formato() const;
+    bool Opcion47() const;
+    std::int16_t Uen() const;
+
+    data::Session& s_;
+    std::unique_ptr<reports::Reportes> reportesPropios_;
+    Grilla original_, modificable_;
+    std::string claveBloqueo_;
+    data::Recordset docContable_, subdiario_, uen_;
+    std::int16_t sucursal_ = 0;
+    int modo_ = 1;
+    db::Currency cambio_;
+    bool periodoIva_ = false;
+    bool permisoAgrupacion_ = false;
+    business::CabeceraAsiento cabeceraOriginal_;
+    std::vector<business::RenglonAsiento> renglonesOriginales_;
+    std::uint8_t subdiarioOriginal_ = 0;
+    // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
+    int moviendo_ = 0;
+};
+
+void AbrirModificacionAsientos(forms::Apertura& a);
+
+}  // namespace accounting

@@ -1,0 +1,30 @@
+#pragma once
+// What the accounting-line grids of the journal-entry form and of the automatic-entry modification
+// share: the closing documents whose lines take any account, the bank-voucher dialog of a bank line,
+// and the concept code a lookup chose.
+#include "data/Session.h"
+#include "forms/DefinicionTabla.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace accounting {
+
+// The year-end and regularisation documents: bank, cash-desk and current-account accounts pass.
+bool EsDocumentoCierre(const std::string& doc);
+
+// "MFRMCompBancario" for the bank line `fila` (`modo` 2 edit, 4 view) with the line's bank cells,
+// its account (internal code) and the entry's date ("yyyymmdd"). In edit mode a saved change of any
+// of the voucher's values rewrites the nine bank cells; a change of the currency alone writes nothing.
+void DialogoBancarioFila(data::Session& s, ui::Form& llamador, ui::Grid& grid, forms::DefinicionTabla& tabla,
+                         int fila, std::uint8_t modo, const std::string& cuentaInterna,
+                         const std::string& fechaEmision);
+
+// The concept code of the concept lookup's choice: the group "00" and the code; a null part is left out.
+std::string ConceptoElegido(const std::map<std::string, db::Value, std::less<>>& resultado);
+
+}  // namespace accounting
