@@ -89,13 +89,17 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
               &MDBCAgrupacion});
     putInRow({&FPLIContribuyenteCodigoUENCta, &FPLIContribuyenteCodigoCuenta, &MLBLContribuyenteRazonSocial,
               &FTXTContribuyenteRazonSocial});
-    putInRow({&MCBXContribuyenteIdentificacion, &FMSKContribuyenteDNICUIT, &MCBXCondicionIva});
+    putInRow({&MCBXContribuyenteIdentificacion, &FMSKContribuyenteDNICUIT, &MCBXCondicionIva,
+              &FTXTContribuyenteCpostal, &FTXTContribuyenteCiudad, &FTXTContribuyenteProvincia});
+    FTXTContribuyenteCpostal.setWidthChars(6);
+    FTXTContribuyenteCiudad.setWidthChars(14);
+    FTXTContribuyenteProvincia.setWidthChars(12);
+    MCBXCondicionIva.setWidthChars(16);
+    MCBXContribuyenteIdentificacion.setWidthChars(5);
     putInRow({&FTXTContribuyenteCalle, &FPLIContribuyenteNumero, &FTXTContribuyenteBloque,
               &FTXTContribuyentePiso, &FTXTContribuyenteDepto});
-    putInRow({&FTXTContribuyenteCpostal, &FTXTContribuyenteCiudad, &FTXTContribuyenteProvincia});
-    putInRow(
-        {&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &FPLISecuenciaContrato});
-    putInRow({&FTXTTipoComprobanteReferencia, &FTXTCodigoComprobanteReferencia,
+    putInRow({&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &FPLISecuenciaContrato,
+              &FTXTTipoComprobanteReferencia, &FTXTCodigoComprobanteReferencia,
               &FTXTLetraComprobanteReferencia, &FPLISucursalComprobanteReferencia, &MLBLSeparadorReferencia,
               &FPLINumeroComprobanteReferencia, &FPDTFechaComprobanteReferencia, &MLBLMensajeReferencia});
     putInRow({&MLBLDescripcion, &FTXTDescripcion, &MLBLVencimiento, &FPDTVencimiento});
@@ -103,9 +107,13 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     putInRow({&SOPTPantalla, &SOPTMail});
     int fila = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMComprobanteReferencia, &SFRMContribuyente,
-             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales, &SSFRPantallaImpresora})
+             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMContribuyente, &SFRMComprobanteReferencia,
+             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales})
         c->setLayoutRow(++fila);
+    // The form fits a 768-pixel screen: the output frame beside the totals, few grid rows shown.
+    SSFRPantallaImpresora.setLayoutRow(fila);
+    FSPRItemsParcial.setVisibleRows(2);
+    FSPRComprobantesAplicados.setVisibleRows(2);
     putInRow({&MLBLObservaciones, &FTXTObservaciones, &MLBLProducto, &FTXTProducto});
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDGrabar, &SCMDAsiento, &SCMDSalir})
         c->setLayoutRow(100);
