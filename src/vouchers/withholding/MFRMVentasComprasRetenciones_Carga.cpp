@@ -29,6 +29,15 @@ bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
     SOPTCompra.setVisible(false);
     SOPTVenta.setVisible(false);
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    const auto fallar = [this] {
+        Limpiarcontroles();
+        return false;
+    };
+    // A key without a date names no stored voucher.
+    if (!k.Fecha.valid()) {
+        LOC_RsCabecera = db::RecordSet();
+        return fallar();
+    }
     s_.GLO_SQLADO.GetRS(
         LOC_RsCabecera, s_.GLO_ConexionADO,
         "SELECT COALESCE(TCO_TIPOTALONARIO, 0) AS TIPOTALONARIO, RETENCIONESCABEZA.* FROM RETENCIONESCABEZA "
@@ -42,10 +51,6 @@ bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
          db::Value(k.Numero), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta),
          db::Value(k.Fecha.dateOnly())});
     db::RecordSet& c = LOC_RsCabecera;
-    const auto fallar = [this] {
-        Limpiarcontroles();
-        return false;
-    };
     if (c.eof()) return fallar();
 
     db::RecordSet codigo;

@@ -254,10 +254,8 @@ TEST_P(RetencionesCampos, TheRegistryCountsOnlyRowsBeforeDecember2018) {
     };
     const Caso casos[] = {
         {{}, 0},
-        {{{"ACTIVO desde 2017", db::DateTime::date(2018, 11, 30)},
-          {"EXCLUIDO", db::DateTime::date(2018, 12, 1)}},
-         1},
-        {{{"Suspensión temporal", db::DateTime::date(2018, 6, 1)}}, 2},
+        {{{"ACTIVO 17", db::DateTime::date(2018, 11, 30)}, {"EXCLUIDO", db::DateTime::date(2018, 12, 1)}}, 1},
+        {{{"Suspensión", db::DateTime::date(2018, 6, 1)}}, 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.indice);
