@@ -57,6 +57,17 @@ constexpr const char* kWhereCtaCte =
 
 }  // namespace
 
+PeriodosIva PeriodosIvaSesion(const data::Session& s) {
+    PeriodosIva p;
+    if (!s.GLO_ParametrosIE || s.GLO_ParametrosIE->eof()) return p;
+    const db::RecordSet& ie = *s.GLO_ParametrosIE;
+    if (ie.hasColumn("PAR_GEN_ANIOMESIVACOMPRAS"))
+        p.PAR_GEN_ANIOMESIVACOMPRAS = ie["PAR_GEN_ANIOMESIVACOMPRAS"].toText();
+    if (ie.hasColumn("PAR_GEN_ANIOMESIVAVENTAS"))
+        p.PAR_GEN_ANIOMESIVAVENTAS = ie["PAR_GEN_ANIOMESIVAVENTAS"].toText();
+    return p;
+}
+
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
     std::string t(ultimoCerrado);
     if (t.size() < 6) throw db::ConversionError("período inválido: " + t);

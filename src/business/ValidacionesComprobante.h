@@ -21,6 +21,9 @@ struct PeriodosIva {
     std::string PAR_GEN_ANIOMESIVAVENTAS;
 };
 
+// The periods of the session's parameter row (GLO_ParametrosIE); empty when it is not loaded.
+PeriodosIva PeriodosIvaSesion(const data::Session& s);
+
 // The month after a closed period "yyyymm": "202401" after "202312".
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 

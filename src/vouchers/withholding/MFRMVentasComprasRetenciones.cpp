@@ -55,8 +55,6 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     const std::pair<const char*, long> registro[] = {
         {"No Inscripto", 0}, {"Inscripto", 1}, {"Inscripto Suspendido", 2}, {"Excluido", 0}};
     for (const auto& [texto, dato] : registro) MCBXRegistroProductores.addItem(texto, dato);
-    FSPRItemsParcial.setMaxCols(8);
-    FSPRComprobantesAplicados.setMaxCols(8);
 
     for (const auto& [etiqueta, texto] : std::initializer_list<std::pair<ui::Label*, const char*>>{
              {&MLBLCuenta, "Cuenta:"},
@@ -87,19 +85,35 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     putInRow({&MLBLCategoria, &MDBCCategoriaGanancias, &MLBLRegistroProductores, &MCBXRegistroProductores,
               &SCHKOperacionPrimaria, &SCHKAfectaOperacionCereales});
     putInRow({&MLBLCuenta, &FPLICodigoUENCta, &FPLICodigoCuenta, &FTXTNombre});
-    putInRow({&MLBLDnicuit, &FMSKDnicuit, &MLBLCondicionIva, &MCBXCondicionIva});
-    putInRow(
-        {&MLBLContribuyenteRazonSocial, &FTXTContribuyenteRazonSocial, &MCBXContribuyenteIdentificacion});
-    putInRow({&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &MLBLAgrupacion,
+    putInRow({&MLBLDnicuit, &FPLIDNICUIT, &FMSKDnicuit, &MLBLCondicionIva, &FTXTCondicionIVA, &MLBLAgrupacion,
               &MDBCAgrupacion});
+    putInRow({&FPLIContribuyenteCodigoUENCta, &FPLIContribuyenteCodigoCuenta, &MLBLContribuyenteRazonSocial,
+              &FTXTContribuyenteRazonSocial});
+    putInRow({&MCBXContribuyenteIdentificacion, &FMSKContribuyenteDNICUIT, &MCBXCondicionIva,
+              &FTXTContribuyenteCpostal, &FTXTContribuyenteCiudad, &FTXTContribuyenteProvincia});
+    FTXTContribuyenteCpostal.setWidthChars(6);
+    FTXTContribuyenteCiudad.setWidthChars(14);
+    FTXTContribuyenteProvincia.setWidthChars(12);
+    MCBXCondicionIva.setWidthChars(16);
+    MCBXContribuyenteIdentificacion.setWidthChars(5);
+    putInRow({&FTXTContribuyenteCalle, &FPLIContribuyenteNumero, &FTXTContribuyenteBloque,
+              &FTXTContribuyentePiso, &FTXTContribuyenteDepto});
+    putInRow({&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &FPLISecuenciaContrato,
+              &FTXTTipoComprobanteReferencia, &FTXTCodigoComprobanteReferencia,
+              &FTXTLetraComprobanteReferencia, &FPLISucursalComprobanteReferencia, &MLBLSeparadorReferencia,
+              &FPLINumeroComprobanteReferencia, &FPDTFechaComprobanteReferencia, &MLBLMensajeReferencia});
     putInRow({&MLBLDescripcion, &FTXTDescripcion, &MLBLVencimiento, &FPDTVencimiento});
     putInRow({&MLBLBaseImponible, &FPDSBaseImponible, &MLBLTasa, &FPDSTasa, &MLBLTotal, &FPDSTotal});
     putInRow({&SOPTPantalla, &SOPTMail});
     int fila = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMComprobanteReferencia, &SFRMContribuyente,
-             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales, &SSFRPantallaImpresora})
+             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMContribuyente, &SFRMComprobanteReferencia,
+             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales})
         c->setLayoutRow(++fila);
+    // The form fits a 768-pixel screen: the output frame beside the totals, few grid rows shown.
+    SSFRPantallaImpresora.setLayoutRow(fila);
+    FSPRItemsParcial.setVisibleRows(2);
+    FSPRComprobantesAplicados.setVisibleRows(2);
     putInRow({&MLBLObservaciones, &FTXTObservaciones, &MLBLProducto, &FTXTProducto});
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDGrabar, &SCMDAsiento, &SCMDSalir})
         c->setLayoutRow(100);
@@ -121,6 +135,8 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
         cancel = !MDBCComprobantes_Validate();
     };
     SCMDGrabar.onLostFocus = [this] { LOC_ValidarCelda = true; };
+    conectarCampos();
+    conectarGrillas();
     SCMDAsiento.onClick = [this] { SCMDAsiento_Click(); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
 }
@@ -155,14 +171,17 @@ void MFRMVentasComprasRetenciones::Form_Activate() {
                   static_cast<ui::Edit*>(&FTXTDescripcion)})
                 bloquear(*e, true);
         } else {
+            // The fields are shown only; the buttons stay (Borrar until the deletion checks say).
             for (ui::Control* c : controls()) c->setEnabled(false);
             SCMDSalir.setEnabled(true);
             SCMDAsiento.setEnabled(true);
+            SCMDGrabar.setEnabled(true);
         }
         if (!CargarControlesRetencion()) {
             SCMDGrabar.setEnabled(false);
-        } else if (LOC_AsientoNumero != 0) {
-            SCMDAsiento.setVisible(true);
+        } else {
+            if (LOC_AsientoNumero != 0) SCMDAsiento.setVisible(true);
+            if (ModoFormulario == "B") VerificarBaja();
         }
         if (ModoFormulario == "C") SCMDGrabar.setEnabled(false);
     }
@@ -300,6 +319,13 @@ std::string MFRMVentasComprasRetenciones::primeraPalabraCaption() const {
     return c.substr(0, c.find(' '));
 }
 
+void MFRMVentasComprasRetenciones::mostrarDatosComprobante() {
+    setCaption(primeraPalabraCaption() + " de " + s_.GLO_DenominacionComprobante);
+    FTXTDescripcion.setText(s_.GLO_DenominacionComprobante);
+    FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
+    FTXTLetracomprobante.setText(LOC_LetraComprobante);
+}
+
 bool MFRMVentasComprasRetenciones::MDBCComprobantes_Validate() {
     business::DatosComprobante d;
     const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
@@ -317,10 +343,7 @@ bool MFRMVentasComprasRetenciones::MDBCComprobantes_Validate() {
     if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false, fecha,
                                               FPDSCotizacionDolar, MCBXMoneda))
         return false;
-    setCaption(primeraPalabraCaption() + " de " + s_.GLO_DenominacionComprobante);
-    FTXTDescripcion.setText(s_.GLO_DenominacionComprobante);
-    FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
-    FTXTLetracomprobante.setText(LOC_LetraComprobante);
+    mostrarDatosComprobante();
     if (LOC_NumeraSistema) {
         FPLISucursalComprobante.setText(std::to_string(LOC_SucursalDefecto));
         FPLINumeroComprobante.setText(std::to_string(s_.GLO_ProximoNumeroComprobante));
@@ -426,20 +449,32 @@ void MFRMVentasComprasRetenciones::Limpiarcontroles() {
     for (ui::Edit* e : {static_cast<ui::Edit*>(&FPDSBaseImponible), static_cast<ui::Edit*>(&FPDSTasa),
                         static_cast<ui::Edit*>(&FPDSTotal)})
         e->setText("0");
+    for (ui::Edit* e :
+         {static_cast<ui::Edit*>(&FPLIDNICUIT), static_cast<ui::Edit*>(&FTXTCondicionIVA),
+          static_cast<ui::Edit*>(&FTXTContribuyenteCalle), static_cast<ui::Edit*>(&FPLIContribuyenteNumero),
+          static_cast<ui::Edit*>(&FTXTContribuyenteBloque), static_cast<ui::Edit*>(&FTXTContribuyentePiso),
+          static_cast<ui::Edit*>(&FTXTContribuyenteDepto), static_cast<ui::Edit*>(&FTXTContribuyenteCpostal),
+          static_cast<ui::Edit*>(&FTXTContribuyenteCiudad),
+          static_cast<ui::Edit*>(&FTXTContribuyenteProvincia),
+          static_cast<ui::Edit*>(&FMSKContribuyenteDNICUIT), static_cast<ui::Edit*>(&FPLISecuenciaContrato),
+          static_cast<ui::Edit*>(&FTXTTipoComprobanteReferencia),
+          static_cast<ui::Edit*>(&FTXTCodigoComprobanteReferencia),
+          static_cast<ui::Edit*>(&FTXTLetraComprobanteReferencia),
+          static_cast<ui::Edit*>(&FPLISucursalComprobanteReferencia),
+          static_cast<ui::Edit*>(&FPLINumeroComprobanteReferencia),
+          static_cast<ui::Edit*>(&FPDTFechaComprobanteReferencia), static_cast<ui::Edit*>(&FPDTVencimiento)})
+        e->setText("");
+    FPLIContribuyenteCodigoUENCta.setText("0");
+    FPLIContribuyenteCodigoCuenta.setText("0");
+    LOC_RsCuenta = db::RecordSet();
+    LOC_RsContribuyente = db::RecordSet();
+    LOC_CodigoPostalContribuyente = 0;
+    LOC_Provincia = 0;
+    LOC_ConfirmaDuplicado = false;
     FSPRItemsParcial.setMaxRows(0);
     FSPRItemsParcial.setMaxRows(1);
+    LOC_ItemsCargados.assign(1, "");
     LOC_RenglonCargado = false;
-}
-
-bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
-    // The stored voucher's loading is not built yet: nothing is shown, so nothing may be saved.
-    return false;
-}
-
-void MFRMVentasComprasRetenciones::InicializarRenglonItems(int fila) {
-    // The items row's defaults come with the items grid; an empty row until then.
-    for (int c = 1; c <= FSPRItemsParcial.maxCols(); ++c) FSPRItemsParcial.setText(fila, c, "");
-    LOC_RenglonCargado = true;
 }
 
 void MFRMVentasComprasRetenciones::Auxiliar_GotFocus() {

@@ -1,9 +1,13 @@
 #pragma once
 // "Novedades de Retenciones": one withholding or perception voucher against an account, opened by
-// the voucher list in mode "A", "M", "C" or "B" (GLO_Modo) on the document key the list set. This
-// file pair holds the form's state, its modes and life cycle, the side and the voucher code with its
-// book. The header and taxpayer fields, the two grids, the loading of a stored voucher and the save
-// fill the seams named below (CargarControlesRetencion, InicializarRenglonItems, SCMDGrabar).
+// the voucher list in mode "A", "M", "C" or "B" (GLO_Modo) on the document key the list set.
+//   MFRMVentasComprasRetenciones.cpp        the form's state, modes and life cycle, the side and the
+//                                           voucher code with its book
+//   MFRMVentasComprasRetenciones_Campos.cpp the header, account, taxpayer, date, contract and
+//                                           reference fields
+//   MFRMVentasComprasRetenciones_Items.cpp  the items grid with its totals, the applied vouchers
+//   MFRMVentasComprasRetenciones_Carga.cpp  the loading of a stored voucher and the deletion checks
+// The save and the printing fill the seam of SCMDGrabar (it reads what these parts leave).
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/Session.h"
@@ -12,8 +16,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vouchers {
+
+// The masks of a DNI/CUIT: a CUIT (identification kind "80"), and a DNI as the account frame and the
+// taxpayer frame show it.
+inline constexpr const char* kMascaraCuit = "##-########-#";
+inline constexpr const char* kMascaraDniCuenta = "###.###.###";
+inline constexpr const char* kMascaraDniContribuyente = "##.###.###";
+// A DNI or CUIT in its mask by identification kind: the digits right-aligned, zeros in front, as the
+// fixed formats "00-00000000-0" and "00.000.000" show them.
+void MostrarDocumento(ui::MaskBox& campo, const std::string& identificacion, const std::string& valor,
+                      const char* mascaraDni);
 
 class MFRMVentasComprasRetenciones : public ui::Form {
   public:
@@ -46,23 +61,57 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
     ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
     ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit");
+    ui::TextBox& FPLIDNICUIT = addTo<ui::TextBox>(SFRMCuenta, "FPLIDNICUIT");
     ui::Label& MLBLCondicionIva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicionIva");
-    ui::ComboBox& MCBXCondicionIva = addTo<ui::ComboBox>(SFRMCuenta, "MCBXCondicionIva");
+    ui::TextBox& FTXTCondicionIVA = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicionIVA");
     ui::Frame& SFRMComprobanteReferencia = add<ui::Frame>("SFRMComprobanteReferencia");
     ui::Label& MLBLContrato = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLContrato");
     ui::TextBox& FTXTCompraVenta = addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTCompraVenta");
     ui::IntegerBox& FPLIUENContrato = addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLIUENContrato");
     ui::IntegerBox& FPLINumeroContrato =
         addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLINumeroContrato");
-    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLAgrupacion");
-    ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMComprobanteReferencia, "MDBCAgrupacion");
+    ui::IntegerBox& FPLISecuenciaContrato =
+        addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLISecuenciaContrato");
+    ui::TextBox& FTXTTipoComprobanteReferencia =
+        addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTTipoComprobanteReferencia");
+    ui::TextBox& FTXTCodigoComprobanteReferencia =
+        addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTCodigoComprobanteReferencia");
+    ui::TextBox& FTXTLetraComprobanteReferencia =
+        addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTLetraComprobanteReferencia");
+    ui::IntegerBox& FPLISucursalComprobanteReferencia =
+        addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLISucursalComprobanteReferencia");
+    ui::Label& MLBLSeparadorReferencia =
+        addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLSeparadorReferencia");
+    ui::IntegerBox& FPLINumeroComprobanteReferencia =
+        addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLINumeroComprobanteReferencia");
+    ui::DateBox& FPDTFechaComprobanteReferencia =
+        addTo<ui::DateBox>(SFRMComprobanteReferencia, "FPDTFechaComprobanteReferencia");
+    ui::Label& MLBLMensajeReferencia = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLMensajeReferencia");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMCuenta, "MLBLAgrupacion");
+    ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMCuenta, "MDBCAgrupacion");
     ui::Frame& SFRMContribuyente = add<ui::Frame>("SFRMContribuyente");
     ui::Label& MLBLContribuyenteRazonSocial =
         addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteRazonSocial");
     ui::TextBox& FTXTContribuyenteRazonSocial =
         addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteRazonSocial");
+    ui::IntegerBox& FPLIContribuyenteCodigoUENCta =
+        addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteCodigoUENCta");
+    ui::IntegerBox& FPLIContribuyenteCodigoCuenta =
+        addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteCodigoCuenta");
     ui::ComboBox& MCBXContribuyenteIdentificacion =
         addTo<ui::ComboBox>(SFRMContribuyente, "MCBXContribuyenteIdentificacion");
+    ui::MaskBox& FMSKContribuyenteDNICUIT = addTo<ui::MaskBox>(SFRMContribuyente, "FMSKContribuyenteDNICUIT");
+    ui::ComboBox& MCBXCondicionIva = addTo<ui::ComboBox>(SFRMContribuyente, "MCBXCondicionIva");
+    ui::TextBox& FTXTContribuyenteCalle = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCalle");
+    ui::IntegerBox& FPLIContribuyenteNumero =
+        addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteNumero");
+    ui::TextBox& FTXTContribuyenteBloque = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteBloque");
+    ui::TextBox& FTXTContribuyentePiso = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyentePiso");
+    ui::TextBox& FTXTContribuyenteDepto = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteDepto");
+    ui::TextBox& FTXTContribuyenteCpostal = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCpostal");
+    ui::TextBox& FTXTContribuyenteCiudad = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCiudad");
+    ui::TextBox& FTXTContribuyenteProvincia =
+        addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteProvincia");
     ui::Frame& SFRMVencimientos = add<ui::Frame>("SFRMVencimientos");
     ui::Label& MLBLDescripcion = addTo<ui::Label>(SFRMVencimientos, "MLBLDescripcion");
     ui::TextBox& FTXTDescripcion = addTo<ui::TextBox>(SFRMVencimientos, "FTXTDescripcion");
@@ -75,6 +124,7 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     // The items on the first tab, the applied vouchers on the second.
     ui::TabControl& STABItems = add<ui::TabControl>("STABItems", 2);
     ui::Grid& FSPRItemsParcial = addTo<ui::Grid>(STABItems.page(0), "FSPRItemsParcial");
+    ui::Label& MLBLTeclas = addTo<ui::Label>(STABItems.page(0), "MLBLTeclas");
     ui::Grid& FSPRComprobantesAplicados = addTo<ui::Grid>(STABItems.page(1), "FSPRComprobantesAplicados");
     ui::Frame& SFRMTotales = add<ui::Frame>("SFRMTotales");
     ui::Label& MLBLBaseImponible = addTo<ui::Label>(SFRMTotales, "MLBLBaseImponible");
@@ -113,6 +163,29 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     bool LOC_Desengancha = false;
     std::string LOC_DestinoSalida;
     std::unique_ptr<business::CLS_BusLogic> BusLogic;
+    // The account and taxpayer rows validated last (VIST_MAESTROCUENTAS) and the item row of the
+    // items cell validated last.
+    db::RecordSet LOC_RsCuenta, LOC_RsContribuyente, LOC_RsItem;
+    // The stored voucher's header with the kind of its book (TCO_TIPOTALONARIO).
+    db::RecordSet LOC_RsCabecera;
+    std::int16_t LOC_CodigoPostalContribuyente = 0;
+    std::int16_t LOC_Provincia = 0;
+    // The grain operators' registry as read for the account and date.
+    std::int32_t LOC_EstadoRG2300 = 0;
+    std::string LOC_TieneCBU = "N";
+    std::int16_t LOC_CategoriaRG2300 = 0;
+    std::string LOC_SituacionRG2300;
+    bool LOC_ConfirmaDuplicado = false;
+    std::int16_t LOC_CargaContrato = 0;
+    std::string LOC_EstadoContrato;
+    db::DateTime LOC_FechaAperturaContrato;
+    std::int32_t LOC_CampaniaContrato = 0;
+    std::string LOC_PeriodoIva;
+    // The item code each items row was last loaded with ("" for a fresh row), row 1 first.
+    std::vector<std::string> LOC_ItemsCargados;
+    // The taxpayer of the stored voucher, which the save compares to the fields (mode "M").
+    std::int16_t LOC_ContribuyenteUENOriginal = 0;
+    std::int32_t LOC_ContribuyenteCodigoOriginal = 0;
 
     // Public procedures other parts of the voucher call.
     bool InicializacionGeneral();
@@ -121,10 +194,26 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     void InicializoComboConceptoImpuesto();
     std::int16_t ObtenerSucursalDefecto(const std::string& tipo);
 
-    // Seams of the parts still to come: the stored voucher's loading (false: not loaded, the form
-    // offers only Salir) and the initialisation of one items row.
+    // The account-dependent set-up once an account is accepted, and the taxpayer frame from an
+    // account row (no row: nothing done, true).
+    bool InicializarControles();
+    bool InicializoDatosContribuyente(db::RecordSet& rs);
+    // The output frame and the official type of an electronic voucher; the save runs it again.
+    bool PrepararComprobanteElectronico();
+    // The stored voucher of the document key (false: not found, the form is cleared).
     bool CargarControlesRetencion();
-    void InicializarRenglonItems(int fila);
+    void CargarComprobantesAplicados();
+
+    // The items grid.
+    void InicializarRenglonItems(int fila) { InicializoRenglon(fila); }
+    void InicializoRenglon(int fila);
+    void CargoRenglon(int fila);
+    void CargoFormulas(int fila);
+    // True when the item is refused (the user stays in the cell).
+    bool ValidarItemRetencion(int col, int fila, std::int16_t item);
+    void CalcularTotalesRetencion();
+    // True when the grid may not be left.
+    bool VerificarRenglonesItems();
 
   private:
     void Form_Activate();
@@ -137,7 +226,50 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     void clasificarCodigo();
     void bloquear(ui::Edit& campo, bool bloqueado);
     std::string primeraPalabraCaption() const;
+    // Caption, due-date description, code and letter of the voucher code and book loaded last.
+    void mostrarDatosComprobante();
     business::ContextoMonedas contextoMonedas();
+
+    // Field handlers (MFRMVentasComprasRetenciones_Campos.cpp).
+    void conectarCampos();
+    bool saliendo() const;
+    bool esActivo() const;
+    bool elegirUen(ui::IntegerBox& campo);
+    void FPLICodigoUENCta_Validate(bool& cancel);
+    void FPLICodigoCuenta_Validate(bool& cancel);
+    bool ValidarSucursal();
+    void emitirComprobanteOficial();
+    void cargarAgrupaciones(bool& ok);
+    void cargarRegistroProductores();
+    void FPLIContribuyenteCodigoUENCta_Change();
+    void FPLIContribuyenteCodigoUENCta_Validate(bool& cancel);
+    void FPLIContribuyenteCodigoCuenta_Validate(bool& cancel);
+    void FPLIContribuyenteCodigoCuenta_LostFocus();
+    void FMSKContribuyenteDNICUIT_Validate(bool& cancel);
+    void FTXTContribuyenteCpostal_Validate(bool& cancel);
+    void leerProvincia();
+    void FPDTFecha_Validate(bool& cancel);
+    void actualizarCotizacion();
+    void FPDTVencimiento_Validate(bool& cancel);
+    void FPLIUENContrato_Change();
+    void FPLIUENContrato_Validate(bool& cancel);
+    void FPLINumeroContrato_Validate(bool& cancel);
+    void FPLINumeroContrato_LostFocus();
+    void mostrarReferencia(bool visible);
+    void MDBCCategoriaGanancias_Change();
+    void seleccionarConcepto(std::int32_t concepto, bool ultimo);
+
+    // Grid handlers (MFRMVentasComprasRetenciones_Items.cpp).
+    void conectarGrillas();
+    void FSPRItemsParcial_LeaveCell(int col, int fila, bool& cancel);
+    void FSPRItemsParcial_Change(int col, int fila);
+    void FSPRItemsParcial_KeyDown(int& tecla);
+    void FSPRItemsParcial_GotFocus();
+    void focoFinItems();
+    std::int16_t itemDeFila(int fila) const;
+
+    // Deletion checks of mode "B" (MFRMVentasComprasRetenciones_Carga.cpp).
+    void VerificarBaja();
 
     data::Session& s_;
 };
