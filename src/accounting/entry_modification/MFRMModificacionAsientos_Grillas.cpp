@@ -91,75 +91,19 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
     ui::Grid& g = gr.grid;
     g.setMaxCols(colmod::Cantidad);
     g.setMaxRows(1);
-    const char* titulos[colmod::Cantidad + 1] = {"",
-                                                 "Concepto",
-                                                 "",
-                                                 "Record Concepto",
-                                                 "Cuenta",
-                                                 "",
-                                                 "Record Cuenta",
-                                                 "Referencia",
-                                                 "Af. Permitida",
-                                                 "Fila Obligatoria",
-                                                 "Bancaria",
-                                                 "Ban. CodComp.",
-                                                 "Ban. ClaveComp.",
-                                                 "Ban. DivComp.",
-                                                 "Ban. DetalleComp.",
-                                                 "Ban. FechaMov.",
-                                                 "Ban. FechaVen.",
-                                                 "D/H",
-                                                 "Codigo Moneda",
-                                                 "Monto US$",
-                                                 "Cambio",
-                                                 "Monto",
-                                                 "Fila Automatica",
-                                                 "Clave Logica",
-                                                 "",
-                                                 "PorcIva"};
-    for (int c = 1; c <= colmod::Cantidad; ++c) g.setColumnHeader(c, titulos[c]);
-    ui::CellFormat concepto;
-    concepto.type = ui::CellType::Pic;
-    concepto.mask = "99-99999";
-    g.setColumnFormat(col::Concepto, concepto);
-    ui::CellFormat cuenta = concepto;
-    cuenta.mask = "9.99.99.99.99";
-    g.setColumnFormat(col::Cuenta, cuenta);
-    ui::CellFormat boton;
-    boton.type = ui::CellType::Button;
-    boton.buttonText = "...";
-    g.setColumnFormat(col::BotonConcepto, boton);
-    g.setColumnFormat(col::BotonCuenta, boton);
-    ui::CellFormat referencia;
-    referencia.maxLength = 50;
-    g.setColumnFormat(col::Referencia, referencia);
-    ui::CellFormat lado;
-    lado.maxLength = 1;
-    g.setColumnFormat(col::DH, lado);
-    ui::CellFormat moneda;
-    moneda.type = ui::CellType::Number;
-    g.setColumnFormat(col::CodigoMoneda, moneda);
-    ui::CellFormat monto;
-    monto.type = ui::CellType::Number;
-    monto.decimals = 2;
-    monto.min = "0";
-    monto.max = gr.modificable ? "999999999.99" : "9999999999.99";
-    monto.thousands = true;
-    monto.alignment = ui::Alignment::Right;
-    g.setColumnFormat(col::MontoUss, monto);
-    g.setColumnFormat(col::Monto, monto);
-    ui::CellFormat cambio;
-    cambio.type = ui::CellType::Number;
-    cambio.decimals = 4;
-    g.setColumnFormat(col::Cambio, cambio);
-    ui::CellFormat iva = monto;
+    FormatearColumnasContables(g, gr.modificable ? "999999999.99" : "9999999999.99");
+    g.setColumnHeader(colmod::ClaveLogica, "Clave Logica");
+    g.setColumnHeader(24, "");
+    g.setColumnHeader(colmod::PorcIva, "PorcIva");
+    ui::CellFormat iva;
+    iva.type = ui::CellType::Number;
+    iva.decimals = 2;
+    iva.min = "0";
     iva.max = "9999999.99";
+    iva.thousands = true;
+    iva.alignment = ui::Alignment::Right;
     g.setColumnFormat(colmod::PorcIva, iva);
-    for (int c : {col::RecordConcepto, col::RecordCuenta, col::AfPermitida, col::FilaObligatoria,
-                  col::Bancaria, col::BanCodComp, col::BanClaveComp, col::BanDivComp, col::BanDetalleComp,
-                  col::BanFechaMov, col::BanFechaVen, col::CodigoMoneda, col::Cambio, col::FilaAutomatica,
-                  colmod::ClaveLogica, 24, colmod::PorcIva})
-        g.setColHidden(c, true);
+    for (int c : {colmod::ClaveLogica, 24, colmod::PorcIva}) g.setColHidden(c, true);
 
     Grilla* p = &gr;
     auto edicion = [this, p] { return p->modificable && (Action == 1 || Action == 2); };

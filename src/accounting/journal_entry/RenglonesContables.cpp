@@ -66,4 +66,69 @@ std::string ConceptoElegido(const std::map<std::string, db::Value, std::less<>>&
     return business::CodigoConceptoContable(valor("CCT_GRUPOCONTABLE"), valor("CCT_CODIGO"));
 }
 
+void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo) {
+    const char* titulos[] = {"",
+                             "Concepto",
+                             "",
+                             "Record Concepto",
+                             "Cuenta",
+                             "",
+                             "Record Cuenta",
+                             "Referencia",
+                             "Af. Permitida",
+                             "Fila Obligatoria",
+                             "Bancaria",
+                             "Ban. CodComp.",
+                             "Ban. ClaveComp.",
+                             "Ban. DivComp.",
+                             "Ban. DetalleComp.",
+                             "Ban. FechaMov.",
+                             "Ban. FechaVen.",
+                             "D/H",
+                             "Codigo Moneda",
+                             "Monto US$",
+                             "Cambio",
+                             "Monto",
+                             "Fila Automatica"};
+    for (int c = 1; c <= col::FilaAutomatica; ++c) g.setColumnHeader(c, titulos[c]);
+    ui::CellFormat concepto;
+    concepto.type = ui::CellType::Pic;
+    concepto.mask = "99-99999";
+    g.setColumnFormat(col::Concepto, concepto);
+    ui::CellFormat cuenta = concepto;
+    cuenta.mask = "9.99.99.99.99";
+    g.setColumnFormat(col::Cuenta, cuenta);
+    ui::CellFormat boton;
+    boton.type = ui::CellType::Button;
+    boton.buttonText = "...";
+    g.setColumnFormat(col::BotonConcepto, boton);
+    g.setColumnFormat(col::BotonCuenta, boton);
+    ui::CellFormat referencia;
+    referencia.maxLength = 50;
+    g.setColumnFormat(col::Referencia, referencia);
+    ui::CellFormat lado;
+    lado.maxLength = 1;
+    g.setColumnFormat(col::DH, lado);
+    ui::CellFormat moneda;
+    moneda.type = ui::CellType::Number;
+    g.setColumnFormat(col::CodigoMoneda, moneda);
+    ui::CellFormat monto;
+    monto.type = ui::CellType::Number;
+    monto.decimals = 2;
+    monto.min = "0";
+    monto.max = montoMaximo;
+    monto.thousands = true;
+    monto.alignment = ui::Alignment::Right;
+    g.setColumnFormat(col::MontoUss, monto);
+    g.setColumnFormat(col::Monto, monto);
+    ui::CellFormat cambio;
+    cambio.type = ui::CellType::Number;
+    cambio.decimals = 4;
+    g.setColumnFormat(col::Cambio, cambio);
+    for (int c : {col::RecordConcepto, col::RecordCuenta, col::AfPermitida, col::FilaObligatoria,
+                  col::Bancaria, col::BanCodComp, col::BanClaveComp, col::BanDivComp, col::BanDetalleComp,
+                  col::BanFechaMov, col::BanFechaVen, col::CodigoMoneda, col::Cambio, col::FilaAutomatica})
+        g.setColHidden(c, true);
+}
+
 }  // namespace accounting

@@ -1,7 +1,7 @@
 #pragma once
 // What the accounting-line grids of the journal-entry form and of the automatic-entry modification
 // share: the closing documents whose lines take any account, the bank-voucher dialog of a bank line,
-// and the concept code a lookup chose.
+// the concept code a lookup chose, and the grid's common columns.
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/db/Value.h"
@@ -26,5 +26,10 @@ void DialogoBancarioFila(data::Session& s, ui::Form& llamador, ui::Grid& grid, f
 
 // The concept code of the concept lookup's choice: the group "00" and the code; a null part is left out.
 std::string ConceptoElegido(const std::map<std::string, db::Value, std::less<>>& resultado);
+
+// The columns both grids share (1 to 22 of col::): their titles, the concept and account masks, the
+// "..." buttons, the reference and side lengths, the amounts up to `montoMaximo` and the rate, with the
+// working columns hidden. Each form adds its own columns after them.
+void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo);
 
 }  // namespace accounting
