@@ -323,25 +323,34 @@ void poblarCuentas(db::Connection& c) {
     insertar(c, "INSERT INTO NUMERADORES (NUM_CODIGO, NUM_PROXIMACUENTA) VALUES (1, 3001)", {});
 }
 
-// The opening-balance voucher "SA" with a book in each UEN (the statement's opening rows read it),
-// the grouping's current-account code, and a few movements of the last months in pesos and in
-// dollars, some due and some still to fall due, so that the statements have something to show.
-void poblarMovimientos(db::Connection& c) {
-    insertar(
-        c,
-        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
-        "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, "
-        "TCC_LEYENDA, TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, "
-        "TCC_MONEDAIMPRESION) VALUES ('SA', 'SA', 'X', 'Saldo de Apertura', 1, 'N', 'CTA', 'SALAP', 'D', "
-        "'', 9, 1, 'SA', 100, 1, 1)",
-        {});
+// A voucher code of the system's own (type and code alike, letter "X") with its report and a book in
+// each UEN, as the statement's opening rows ("SA") and the mailing labels ("QQ") read them.
+void comprobanteSistema(db::Connection& c, const char* tipo, const char* denominacion, const char* imprime,
+                        const char* docContable, std::int16_t claseMov, const char* reporte,
+                        std::int16_t codigoCtaCte) {
+    insertar(c,
+             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+             "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, "
+             "TCC_LEYENDA, TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, "
+             "TCC_MONEDAIMPRESION) VALUES (?, ?, 'X', ?, 1, ?, 'CTA', ?, 'D', '', ?, 1, ?, ?, 1, 1)",
+             {db::Value(tipo), db::Value(tipo), db::Value(denominacion), db::Value(imprime),
+              db::Value(docContable), db::Value(claseMov), db::Value(reporte), db::Value(codigoCtaCte)});
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
         insertar(
             c,
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
-            "TCO_CODIGOFECHA) VALUES ('SA', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
-            {db::Value(uen)});
+            "TCO_CODIGOFECHA) VALUES (?, ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
+            {db::Value(tipo), db::Value(uen)});
+}
+
+// The opening-balance voucher "SA" (the statement's opening rows read it), the self-adhesive labels'
+// voucher "QQ" (its report prints the mailing labels), the grouping's current-account code, and a few
+// movements of the last months in pesos and in dollars, some due and some still to fall due, so that
+// the statements have something to show.
+void poblarMovimientos(db::Connection& c) {
+    comprobanteSistema(c, "SA", "Saldo de Apertura", "N", "SALAP", 9, "SA", 100);
+    comprobanteSistema(c, "QQ", "Etiquetas de Mailing", "S", "", 0, "EtiquetasMailing.rpt", 0);
     insertar(c, "UPDATE AGRUPACIONES SET AGP_CODIGOCTACTE = 100 WHERE AGP_CODIGO = 1", {});
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     auto dia = [&](int dias) {

@@ -119,15 +119,17 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
                         "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE M.MAE_CODIGO IS NULL")
                   .toInt32(),
               0);
-    for (int uen : {demo::kUenCentral, demo::kUenSucursal})
-        EXPECT_EQ(
-            c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO C JOIN IETCOMPROBSUC S ON S.TCO_TIPO = "
-                      "C.TCC_TIPO AND S.TCO_LETRA = C.TCC_LETRA WHERE C.TCC_TIPO = 'SA' AND C.TCC_CODIGO = "
-                      "'SA' AND S.TCO_SUCURSAL = ?",
-                      {db::Value(uen)})
-                .toInt32(),
-            1)
-            << uen;
+    // The opening-balance voucher and the mailing labels' voucher, with a book in each UEN.
+    for (const char* tipo : {"SA", "QQ"})
+        for (int uen : {demo::kUenCentral, demo::kUenSucursal})
+            EXPECT_EQ(
+                c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO C JOIN IETCOMPROBSUC S ON S.TCO_TIPO = "
+                          "C.TCC_TIPO AND S.TCO_LETRA = C.TCC_LETRA WHERE C.TCC_TIPO = ? AND C.TCC_CODIGO = "
+                          "? AND S.TCO_SUCURSAL = ?",
+                          {db::Value(tipo), db::Value(tipo), db::Value(uen)})
+                    .toInt32(),
+                1)
+                << tipo << " " << uen;
 }
 
 // The demo's journal entries: manual ones on a manual document, an automatic one on an automatic
