@@ -188,10 +188,10 @@ TEST_P(ModificacionAsientos, TheJournalEntryFormOpensItOnAnAutomaticEntry) {
         EXPECT_EQ(o.value(2, col::FilaAutomatica), "");
         // The stored lines' keys only move the cursor.
         int tecla = 13;
-        f.ProcesarTeclaDCContabilidad(2, col::Concepto, tecla);
+        f.SsprDCContabilidad_ProcesarTecla(2, col::Concepto, tecla);
         EXPECT_EQ(o.activeCol(), col::Cuenta);
         tecla = 46;
-        f.ProcesarTeclaDCContabilidad(2, col::Cuenta, tecla);
+        f.SsprDCContabilidad_ProcesarTecla(2, col::Cuenta, tecla);
         EXPECT_EQ(o.maxRows(), 3);
         ui::Grid& m = f.SsprModDCContabilidad;
         ASSERT_EQ(m.maxRows(), 3);  // the two free lines and the entry row
@@ -286,14 +286,14 @@ TEST_P(ModificacionAsientos, CellChecks) {
         SCOPED_TRACE(std::string(c.valor) + " in " + std::to_string(c.columna));
         m.setValue(1, c.columna, c.valor);
         if (*c.mensaje) ana_->host.expectMessage(c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
-        EXPECT_EQ(f->ValidarCeldaModDCContabilidad(1, c.columna), !*c.mensaje);
+        EXPECT_EQ(f->SsprModDCContabilidad_ValidarCelda(1, c.columna), !*c.mensaje);
     }
     EXPECT_EQ(m.value(1, col::DH), "H");  // taken in upper case
     // A check that cannot be made refuses the cell.
     admin->execute("DROP TABLE IECTBPLANCUENTAS");
     m.setValue(1, col::Cuenta, "501010101");
     ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
-    EXPECT_FALSE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
+    EXPECT_FALSE(f->SsprModDCContabilidad_ValidarCelda(1, col::Cuenta));
 }
 
 // With option 47 a current-account line offered for regrouping keeps its side and needs a
@@ -304,12 +304,12 @@ TEST_P(ModificacionAsientos, ACurrentAccountRowNeedsAControlAccount) {
     m.setValue(1, col::FilaAutomatica, "C");
     m.setValue(1, col::AfPermitida, "H");
     m.setValue(1, col::Cuenta, "501010101");
-    EXPECT_TRUE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));  // the option is off: a plain row
+    EXPECT_TRUE(f->SsprModDCContabilidad_ValidarCelda(1, col::Cuenta));  // the option is off: a plain row
     EXPECT_EQ(m.value(1, col::AfPermitida), "");
     prueba::opcion(*admin, 1, 47, "1");
     m.setValue(1, col::AfPermitida, "H");
     ana_->host.expectMessage("Cuenta Contable Cuenta Corriente", ui::MsgResult::OK);
-    EXPECT_FALSE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
+    EXPECT_FALSE(f->SsprModDCContabilidad_ValidarCelda(1, col::Cuenta));
     EXPECT_EQ(m.value(1, col::AfPermitida), "H");
 }
 
@@ -319,7 +319,7 @@ TEST_P(ModificacionAsientos, ClosingDocumentsTakeBankAccounts) {
     automatico(42, "REEGM", {{kVentas, "H", "100"}, {kGastos, "D", "100"}});
     auto f = modificar("42");
     f->SsprModDCContabilidad.setValue(1, col::Cuenta, "101020304");
-    EXPECT_TRUE(f->ValidarCeldaModDCContabilidad(1, col::Cuenta));
+    EXPECT_TRUE(f->SsprModDCContabilidad_ValidarCelda(1, col::Cuenta));
 }
 
 TEST_P(ModificacionAsientos, TheEntryGridFollowsTheRepetitionRule) {
@@ -338,7 +338,7 @@ TEST_P(ModificacionAsientos, TheEntryGridFollowsTheRepetitionRule) {
         o.setValue(3, col::Cuenta, "401010101");
         o.setValue(3, col::DH, "H");
         if (!c.aceptada) ana_->host.expectMessage("Columna Duplicada", ui::MsgResult::OK);
-        EXPECT_EQ(f->ValidarCeldaDCContabilidad(3, c.columna), c.aceptada);
+        EXPECT_EQ(f->SsprDCContabilidad_ValidarCelda(3, c.columna), c.aceptada);
     }
 }
 
@@ -348,18 +348,18 @@ TEST_P(ModificacionAsientos, EnterMovesOnAndAppendsARowWithTheDocumentsLocks) {
     ui::Grid& m = f->SsprModDCContabilidad;
     m.setMaxRows(2);  // the last line is the last row
     int tecla = 13;
-    f->ProcesarTeclaModDCContabilidad(1, col::Cuenta, tecla, true);
+    f->SsprModDCContabilidad_ProcesarTecla(1, col::Cuenta, tecla, true);
     EXPECT_EQ(m.activeCol(), col::DH);
-    f->ProcesarTeclaModDCContabilidad(1, col::DH, tecla = 13, true);
+    f->SsprModDCContabilidad_ProcesarTecla(1, col::DH, tecla = 13, true);
     EXPECT_EQ(m.activeCol(), col::Monto);
-    f->ProcesarTeclaModDCContabilidad(2, col::Monto, tecla = 13, true);
+    f->SsprModDCContabilidad_ProcesarTecla(2, col::Monto, tecla = 13, true);
     ASSERT_EQ(m.maxRows(), 3);
     EXPECT_EQ(m.activeRow(), 3);
     EXPECT_TRUE(m.locked(3, col::Concepto));
     EXPECT_TRUE(m.locked(3, col::BotonConcepto));
     EXPECT_FALSE(m.locked(3, col::Cuenta));
     // Left from the first column of an empty last row goes back without a check.
-    f->ProcesarTeclaModDCContabilidad(3, col::Concepto, tecla = 37, true);
+    f->SsprModDCContabilidad_ProcesarTecla(3, col::Concepto, tecla = 37, true);
     EXPECT_EQ(m.activeRow(), 2);
     EXPECT_EQ(m.activeCol(), col::Monto);
 }
@@ -373,17 +373,17 @@ TEST_P(ModificacionAsientos, DeleteAsksRefusesFixedRowsAndKeepsTheTotals) {
     forms::BloquearCeldas(*f, m, 3, col::DH, 3, col::DH);
     int tecla = 46;
     // No marked row: nothing.
-    f->ProcesarTeclaModDCContabilidad(1, col::Cuenta, tecla, true);
+    f->SsprModDCContabilidad_ProcesarTecla(1, col::Cuenta, tecla, true);
     EXPECT_EQ(m.maxRows(), 4);
     m.setValue(1, col::FilaObligatoria, "O");
     f->SsprModDCContabilidad_AlternarMarcaFila(1);
     ana_->host.expectMessage("La Fila no puede ser Borrada", ui::MsgResult::OK);
-    f->ProcesarTeclaModDCContabilidad(1, col::Cuenta, tecla = 46, true);
+    f->SsprModDCContabilidad_ProcesarTecla(1, col::Cuenta, tecla = 46, true);
     EXPECT_EQ(m.maxRows(), 4);
     f->SsprModDCContabilidad_AlternarMarcaFila(2);
     ana_->host.expectMessage("Está a punto de Eliminar la Fila Número 2", ui::MsgResult::OK,
                              "Desea realmente Eliminar el Movimiento Contable ?");
-    f->ProcesarTeclaModDCContabilidad(2, col::Cuenta, tecla = 46, true);
+    f->SsprModDCContabilidad_ProcesarTecla(2, col::Cuenta, tecla = 46, true);
     ASSERT_EQ(m.maxRows(), 3);
     EXPECT_EQ(m.value(2, col::Referencia), "FLETES");
     EXPECT_TRUE(m.locked(2, col::DH));  // the lock moved up with its row
@@ -398,7 +398,7 @@ TEST_P(ModificacionAsientos, DeletingTheOnlyRowOfAGridThatTakesNoRowsKeepsTheFoc
     f->SsprModDCContabilidad_AlternarMarcaFila(1);
     ana_->host.expectMessage("Está a punto de Eliminar la Fila Número 1", ui::MsgResult::OK);
     int tecla = 46;
-    f->ProcesarTeclaModDCContabilidad(1, col::Cuenta, tecla, true);
+    f->SsprModDCContabilidad_ProcesarTecla(1, col::Cuenta, tecla, true);
     EXPECT_EQ(m.maxRows(), 0);
     EXPECT_EQ(f->activeControl(), &m);
     EXPECT_EQ(total(f->FdblModDCContabilidadHaber), db::Currency{});
@@ -412,7 +412,7 @@ TEST_P(ModificacionAsientos, AnEntryOfAVatPeriodChangesOnlyConceptsAndAccounts) 
     EXPECT_TRUE(m.locked(1, col::Monto));
     EXPECT_FALSE(m.locked(1, col::Cuenta));
     int tecla = 13;
-    f->ProcesarTeclaModDCContabilidad(2, col::Monto, tecla, true);
+    f->SsprModDCContabilidad_ProcesarTecla(2, col::Monto, tecla, true);
     EXPECT_EQ(m.maxRows(), 2);
     f->SsprModDCContabilidad_AlternarMarcaFila(1);
     EXPECT_LE(f->TablaModificable().FilaMarcada, 0);
@@ -433,7 +433,7 @@ TEST_P(ModificacionAsientos, ABankLineOpensTheBankVoucherOnEnter) {
     auto enter = [&](MFRMModificacionAsientos& f) {
         f.SsprModDCContabilidad.setValue(1, col::Bancaria, "B");
         int tecla = 13;
-        f.ProcesarTeclaModDCContabilidad(1, col::Monto, tecla, true);
+        f.SsprModDCContabilidad_ProcesarTecla(1, col::Monto, tecla, true);
     };
     auto f = modificar("42");
     ui::Grid& m = f->SsprModDCContabilidad;

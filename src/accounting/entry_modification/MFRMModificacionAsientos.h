@@ -121,14 +121,14 @@ class MFRMModificacionAsientos : public forms::Formulario {
     void CerrarCursores();
 
     // The grids (_Grillas.cpp, _Renglones.cpp). The stored-lines grid is only ever browsed.
-    bool ValidarCeldaModDCContabilidad(int fila, int columna);
-    bool ValidarCeldaDCContabilidad(int fila, int columna);
-    bool ValidarFilaModDCContabilidad(int fila);
-    bool ValidarFilaDCContabilidad(int fila);
-    void CompletarFilaModDCContabilidad(int fila, int columna);
-    void CompletarFilaDCContabilidad(int fila, int columna);
-    void ProcesarTeclaModDCContabilidad(int fila, int columna, int& tecla, bool edicion);
-    void ProcesarTeclaDCContabilidad(int fila, int columna, int& tecla);
+    bool SsprModDCContabilidad_ValidarCelda(int fila, int columna);
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    bool SsprModDCContabilidad_ValidarFila(int fila);
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    void SsprModDCContabilidad_CompletarFila(int fila, int columna);
+    void SsprDCContabilidad_CompletarFila(int fila, int columna);
+    void SsprModDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla);
     void SsprModDCContabilidad_AlternarMarcaFila(int fila);
     bool SsprModDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
 

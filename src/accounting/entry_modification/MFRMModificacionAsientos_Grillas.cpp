@@ -120,9 +120,9 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
         ui::Grid& grid = p->grid;
         if (k == kEnter || k == kIzquierda || k == kDerecha || k == kInsertar || k == kSuprimir) {
             if (p->modificable)
-                ProcesarTeclaModDCContabilidad(grid.activeRow(), grid.activeCol(), k, edicion());
+                SsprModDCContabilidad_ProcesarTecla(grid.activeRow(), grid.activeCol(), k, edicion());
             else
-                ProcesarTeclaDCContabilidad(grid.activeRow(), grid.activeCol(), k);
+                SsprDCContabilidad_ProcesarTecla(grid.activeRow(), grid.activeCol(), k);
         } else if (k == kTeclaM && (shift & kAlt) && p->modificable) {
             if (puedeMarcar()) AlternarMarcaFila(*p, grid.activeRow());
             k = 0;
@@ -405,12 +405,12 @@ void MFRMModificacionAsientos::AvisoGrilla(Grilla& g, int fila, int columna, con
     Activar(g, fila, columna);
 }
 
-void MFRMModificacionAsientos::ProcesarTeclaModDCContabilidad(int fila, int columna, int& tecla,
-                                                              bool edicion) {
+void MFRMModificacionAsientos::SsprModDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla,
+                                                                   bool edicion) {
     ProcesarTecla(modificable_, fila, columna, tecla, edicion);
 }
 
-void MFRMModificacionAsientos::ProcesarTeclaDCContabilidad(int fila, int columna, int& tecla) {
+void MFRMModificacionAsientos::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla) {
     ProcesarTecla(original_, fila, columna, tecla, false);
 }
 

@@ -23,11 +23,11 @@ bool MFRMModificacionAsientos::EsFilaCtaCte(Grilla& g, int fila) const {
     return g.modificable && Celda(g, fila, col::FilaAutomatica) == "C" && Opcion47();
 }
 
-bool MFRMModificacionAsientos::ValidarCeldaModDCContabilidad(int fila, int columna) {
+bool MFRMModificacionAsientos::SsprModDCContabilidad_ValidarCelda(int fila, int columna) {
     return ValidarCelda(modificable_, fila, columna);
 }
 
-bool MFRMModificacionAsientos::ValidarCeldaDCContabilidad(int fila, int columna) {
+bool MFRMModificacionAsientos::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
     return ValidarCelda(original_, fila, columna);
 }
 
@@ -155,11 +155,11 @@ bool MFRMModificacionAsientos::ValidarAfectacion(Grilla& g, int fila) {
     return true;
 }
 
-bool MFRMModificacionAsientos::ValidarFilaModDCContabilidad(int fila) {
+bool MFRMModificacionAsientos::SsprModDCContabilidad_ValidarFila(int fila) {
     return ValidarFila(modificable_, fila);
 }
 
-bool MFRMModificacionAsientos::ValidarFilaDCContabilidad(int fila) {
+bool MFRMModificacionAsientos::SsprDCContabilidad_ValidarFila(int fila) {
     return ValidarFila(original_, fila);
 }
 
@@ -188,11 +188,11 @@ void MFRMModificacionAsientos::FijarAfectacion(Grilla& g, int fila) {
     forms::BloquearCeldas(*this, g.grid, fila, col::DH, fila, col::DH);
 }
 
-void MFRMModificacionAsientos::CompletarFilaModDCContabilidad(int fila, int columna) {
+void MFRMModificacionAsientos::SsprModDCContabilidad_CompletarFila(int fila, int columna) {
     CompletarFila(modificable_, fila, columna);
 }
 
-void MFRMModificacionAsientos::CompletarFilaDCContabilidad(int fila, int columna) {
+void MFRMModificacionAsientos::SsprDCContabilidad_CompletarFila(int fila, int columna) {
     CompletarFila(original_, fila, columna);
 }
 

@@ -1,5 +1,7 @@
 #include "accounts/statement/ListadosCuentaCorriente.h"
 
+#include "accounts/statement/LectorResumenCuenta.h"
+#include "business/ValidadoresCodigo.h"
 #include "database/procedures/ConsultaResumen.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
@@ -216,6 +218,38 @@ void ImprimirObligacionesCuenta(const CuentaMostrada& c, reports::Reportes& r, c
     ImprimirListadoCuenta(c.s, c.llamador.host(), r, titulo, "List_SaldosVencimientos",
                           "saldosvencimientos.rpt",
                           ArgumentosObligaciones(c.uenCuenta, c.codigoCuenta, moneda));
+}
+
+std::optional<std::int16_t> UenElegidaResumen(data::Session& s, ui::Form& llamador, std::int16_t uen,
+                                              const std::string& modo) {
+    if (LeerNombreUen(s, uen)) return std::nullopt;
+    s.GLO_Modo = "S";
+    forms::Apertura a{s, "MFRMGrillaUen"};
+    a.propiedades.emplace_back("PrimeraActivacion", Value(true));
+    a.llamador = &llamador;
+    std::int16_t elegida = 0;
+    if (forms::AbrirFormulario(a)) {
+        auto it = a.resultado.find("Numerouen");
+        if (it != a.resultado.end() && !it->second.isNull()) elegida = it->second.toInt16();
+    }
+    s.GLO_Modo = modo;
+    return elegida;
+}
+
+db::RecordSet CuentaElegidaResumen(data::Session& s, const std::string& modo, std::int16_t& uen,
+                                   std::int32_t& cuenta, bool& elegida) {
+    elegida = false;
+    db::RecordSet rs = LeerCuentaResumen(s, uen, cuenta);
+    if (!rs.eof()) return rs;
+    s.GLO_Respuesta = Value(false);
+    s.GLO_NombreElegido.clear();
+    business::AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"FPLIUen", Value(uen)}});
+    s.GLO_Modo = modo;
+    if (!s.GLO_Respuesta.toBoolOr(false)) return rs;
+    uen = s.GLO_UenElegida;
+    cuenta = s.GLO_CodigoElegido;
+    elegida = true;
+    return LeerCuentaResumen(s, uen, cuenta);
 }
 
 }  // namespace accounts

@@ -4,11 +4,13 @@
 // obligations listings' arguments, the session's document key for a new adjustment note, and the
 // openers of the note, opening-balance, cereal and pending-service forms for the account shown.
 #include "data/Session.h"
+#include "platform/db/RecordSet.h"
 #include "platform/ui/Form.h"
 #include "reports/CampoVB.h"
 #include "reports/Reportes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace accounts {
@@ -38,6 +40,17 @@ reports::ColeccionCampos ArgumentosObligaciones(std::int16_t uen, std::int32_t c
 // The session's document key for a new note of the account statements: a sales note starts with its
 // voucher code in GLO_ComprobanteAIngresar, a purchase note with it in GLO_CodigoComprobante.
 void PrepararNotaAjuste(data::Session& s, const std::string& codigo, bool venta);
+
+// The UEN typed in a statement's UEN field: nothing when it exists; otherwise the one chosen in the UEN
+// lookup (0 when none), opened in mode "S" with GLO_Modo put back to `modo`. A failed read raises.
+std::optional<std::int16_t> UenElegidaResumen(data::Session& s, ui::Form& llamador, std::int16_t uen,
+                                              const std::string& modo);
+
+// The account of a statement's account fields: its record when it exists; otherwise the account chosen
+// in the account lookup (`uen` and `cuenta` take it, `elegida` is set), read again. An empty record set
+// when none is chosen or the chosen one is gone. A failed read raises.
+db::RecordSet CuentaElegidaResumen(data::Session& s, const std::string& modo, std::int16_t& uen,
+                                   std::int32_t& cuenta, bool& elegida);
 
 // The account a statement shows, as it hands it to the forms it opens (itself the caller): the UEN,
 // account and name as shown, and the account's numbers.

@@ -235,21 +235,9 @@ void MFRMVercuentacorrienteFlete::Form_Activate() {
 }
 
 void MFRMVercuentacorrienteFlete::FPLIUen_Validate(bool&) {
-    const std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIUen));
     try {
-        if (!LeerNombreUen(s_, uen)) {
-            s_.GLO_Modo = "S";
-            forms::Apertura a{s_, "MFRMGrillaUen"};
-            a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
-            a.llamador = this;
-            std::int16_t elegida = 0;
-            if (forms::AbrirFormulario(a)) {
-                auto it = a.resultado.find("Numerouen");
-                if (it != a.resultado.end() && !it->second.isNull()) elegida = it->second.toInt16();
-            }
-            s_.GLO_Modo = modo_;
-            FPLIUen.setText(std::to_string(elegida));
-        }
+        if (auto elegida = UenElegidaResumen(s_, *this, static_cast<std::int16_t>(enteroDe(FPLIUen)), modo_))
+            FPLIUen.setText(std::to_string(*elegida));
     } catch (const std::exception&) {
         // The gateway reported the failed read; the UEN field is never refused.
     }
@@ -260,25 +248,15 @@ void MFRMVercuentacorrienteFlete::FPLICuenta_Validate(bool& cancel) {
     try {
         std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIUen));
         std::int32_t cuenta = enteroDe(FPLICuenta);
-        RDO_Maestrocuentas = LeerCuentaResumen(s_, uen, cuenta);
-        if (RDO_Maestrocuentas.eof()) {
-            s_.GLO_Respuesta = db::Value(false);
-            s_.GLO_NombreElegido.clear();
-            business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"FPLIUen", db::Value(uen)}});
-            s_.GLO_Modo = modo_;
-            if (!s_.GLO_Respuesta.toBoolOr(false)) {
-                cancel = true;
-                return;
-            }
-            uen = s_.GLO_UenElegida;
-            cuenta = s_.GLO_CodigoElegido;
+        bool elegida = false;
+        RDO_Maestrocuentas = CuentaElegidaResumen(s_, modo_, uen, cuenta, elegida);
+        if (elegida) {
             FPLIUen.setText(std::to_string(uen));
             FPLICuenta.setText(std::to_string(cuenta));
-            RDO_Maestrocuentas = LeerCuentaResumen(s_, uen, cuenta);
-            if (RDO_Maestrocuentas.eof()) {
-                cancel = true;
-                return;
-            }
+        }
+        if (RDO_Maestrocuentas.eof()) {
+            cancel = true;
+            return;
         }
         UenCuenta = entero16(RDO_Maestrocuentas["MAE_CODIGOUEN"]);
         CodigoCuenta = RDO_Maestrocuentas["MAE_CODIGO"].toInt32();
@@ -432,7 +410,7 @@ void MFRMVercuentacorrienteFlete::MostrarRenglones() {
 
 // The voucher parts are parsed from the "Comprobante/Cuota" text: "FT-A 0001-00001234/01". A freight
 // voucher without current-account voucher ("VALE 0001-00000123") is too short and has no key.
-bool MFRMVercuentacorrienteFlete::CargarClaveMovimiento() {
+bool MFRMVercuentacorrienteFlete::LeerClaveFilaFlete() {
     ui::Grid& g = FSPRCuentascorrientes;
     const int fila = g.activeRow();
     if (fila < 1 || fila > g.maxRows()) return false;

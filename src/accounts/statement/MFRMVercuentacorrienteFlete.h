@@ -174,7 +174,7 @@ class MFRMVercuentacorrienteFlete : public forms::Formulario {
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
     // The key of the grid's active row into the document-key globals and the selected movement;
     // False when a cell cannot be read or the row has no current-account voucher.
-    bool CargarClaveMovimiento();
+    bool LeerClaveFilaFlete();
     // Rebuilds the statement with the current state.
     void RefrescarResumen();
 

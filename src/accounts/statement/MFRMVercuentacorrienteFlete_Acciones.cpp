@@ -209,7 +209,7 @@ void MFRMVercuentacorrienteFlete::mnu_Asientocontable_Click() {
             forms::AvisarFuncionNoDisponible(host());
             return;
         }
-        if (!CargarClaveMovimiento()) return;
+        if (!LeerClaveFilaFlete()) return;
         std::int16_t sucursalAsiento = 0;
         const std::int32_t asiento = treasury::ObtenerAsientoComprobante(
             s_, sucursalElegida_, caratulaElegida_, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante,
@@ -237,7 +237,7 @@ void MFRMVercuentacorrienteFlete::mnu_Asientocontable_Click() {
 void MFRMVercuentacorrienteFlete::mnuModificardescripcion_Click() {
     ui::Grid& g = FSPRCuentascorrientes;
     const int fila = g.activeRow();
-    if (Permitido("mnuModificardescripcion") && CargarClaveMovimiento()) {
+    if (Permitido("mnuModificardescripcion") && LeerClaveFilaFlete()) {
         forms::Apertura a{s_, "MFRMModificacionDescripcionVtos"};
         a.llamador = this;
         a.propiedades = {{"MLBLVencimiento", Value(g.text(fila, ColFleComprobante))},
@@ -259,7 +259,7 @@ void MFRMVercuentacorrienteFlete::mnuModificardescripcion_Click() {
 }
 
 void MFRMVercuentacorrienteFlete::MNUVencimientosdelcomprobante_Click() {
-    if (Permitido("MNUVencimientosdelcomprobante") && CargarClaveMovimiento()) {
+    if (Permitido("MNUVencimientosdelcomprobante") && LeerClaveFilaFlete()) {
         forms::Apertura a{s_, "MFRMVervtosdeuncomprobante"};
         a.llamador = this;
         a.propiedades = {{"PrimeraActivacion", Value(true)},
@@ -271,7 +271,7 @@ void MFRMVercuentacorrienteFlete::MNUVencimientosdelcomprobante_Click() {
 
 // Carriers' due dates are changed by their own staff: no permission key and no supervisor here.
 void MFRMVercuentacorrienteFlete::MNUModificarfechavto_Click() {
-    if (!CargarClaveMovimiento()) return;
+    if (!LeerClaveFilaFlete()) return;
     if (modo_ != "C") {
         host().msgBox(kSoloVisualizacion, ui::msg::Exclamation, "Atención");
         return;
@@ -308,7 +308,7 @@ void MFRMVercuentacorrienteFlete::AbrirNota(const char* clave, const char* formu
 void MFRMVercuentacorrienteFlete::SCMDApertura_Click() {
     if (!Permitido("SCMDApertura")) return;
     s_.GLO_CodigoComprobante.clear();
-    CargarClaveMovimiento();
+    LeerClaveFilaFlete();
     if (os::Trim(s_.GLO_CodigoComprobante) == "SA") {
         MNUApertura.setVisible(true);
         popupMenu(MNUApertura);

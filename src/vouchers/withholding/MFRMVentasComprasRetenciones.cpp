@@ -45,8 +45,8 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     SSFRPantallaImpresora.setVisible(false);
     SOPTPantalla.setCaption("Pantalla");
     SOPTMail.setCaption("Mail");
-    STABItems.setTabCaption(0, "Conceptos / Items");
-    STABItems.setTabCaption(1, "Comprobantes Aplicados");
+    Stabsolapas.setTabCaption(0, "Conceptos / Items");
+    Stabsolapas.setTabCaption(1, "Comprobantes Aplicados");
     SCMDGrabar.setCaption("Grabar");
     SCMDAsiento.setCaption("&Asiento");
     SCMDAsiento.setVisible(false);
@@ -108,7 +108,7 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     int fila = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Auxiliar, &SFRMComprobante, &SFRMCuenta, &SFRMContribuyente, &SFRMComprobanteReferencia,
-             &SFRMVencimientos, &MLBLObservaciones, &STABItems, &SFRMTotales})
+             &SFRMVencimientos, &MLBLObservaciones, &Stabsolapas, &SFRMTotales})
         c->setLayoutRow(++fila);
     // The form fits a 768-pixel screen: the output frame beside the totals, few grid rows shown.
     SSFRPantallaImpresora.setLayoutRow(fila);
@@ -424,9 +424,9 @@ void MFRMVentasComprasRetenciones::Limpiarcontroles() {
     SCHKAfectaOperacionCereales.setValue(false);
     SCHKOperacionPrimaria.setValue(false);
     FSPRComprobantesAplicados.setMaxRows(0);
-    STABItems.setTabVisible(0, true);
-    STABItems.setTabVisible(1, false);
-    STABItems.setTab(0);
+    Stabsolapas.setTabVisible(0, true);
+    Stabsolapas.setTabVisible(1, false);
+    Stabsolapas.setTab(0);
     for (ui::Edit* e :
          {static_cast<ui::Edit*>(&FTXTLetracomprobante), static_cast<ui::Edit*>(&FTXTCodigoComprobante),
           static_cast<ui::Edit*>(&FPLISucursalComprobante), static_cast<ui::Edit*>(&FPLINumeroComprobante),

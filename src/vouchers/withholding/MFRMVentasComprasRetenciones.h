@@ -122,10 +122,10 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     ui::Label& MLBLProducto = add<ui::Label>("MLBLProducto");
     ui::TextBox& FTXTProducto = add<ui::TextBox>("FTXTProducto");
     // The items on the first tab, the applied vouchers on the second.
-    ui::TabControl& STABItems = add<ui::TabControl>("STABItems", 2);
-    ui::Grid& FSPRItemsParcial = addTo<ui::Grid>(STABItems.page(0), "FSPRItemsParcial");
-    ui::Label& MLBLTeclas = addTo<ui::Label>(STABItems.page(0), "MLBLTeclas");
-    ui::Grid& FSPRComprobantesAplicados = addTo<ui::Grid>(STABItems.page(1), "FSPRComprobantesAplicados");
+    ui::TabControl& Stabsolapas = add<ui::TabControl>("Stabsolapas", 2);
+    ui::Grid& FSPRItemsParcial = addTo<ui::Grid>(Stabsolapas.page(0), "FSPRItemsParcial");
+    ui::Label& MLBLTeclas = addTo<ui::Label>(Stabsolapas.page(0), "MLBLTeclas");
+    ui::Grid& FSPRComprobantesAplicados = addTo<ui::Grid>(Stabsolapas.page(1), "FSPRComprobantesAplicados");
     ui::Frame& SFRMTotales = add<ui::Frame>("SFRMTotales");
     ui::Label& MLBLBaseImponible = addTo<ui::Label>(SFRMTotales, "MLBLBaseImponible");
     ui::DecimalBox& FPDSBaseImponible = addTo<ui::DecimalBox>(SFRMTotales, "FPDSBaseImponible");

@@ -459,7 +459,7 @@ void MFRMVentasComprasRetenciones::CargarComprobantesAplicados() {
         g.setText(r, 3, f.comprobante);
         for (int c = 0; c < static_cast<int>(f.resto.size()); ++c) g.setText(r, 4 + c, f.resto[c]);
     }
-    if (!filas.empty()) STABItems.setTabVisible(1, true);
+    if (!filas.empty()) Stabsolapas.setTabVisible(1, true);
 }
 
 }  // namespace vouchers

@@ -500,7 +500,7 @@ TEST_P(RetencionesGuardadas, AStoredVoucherAsItWasStored) {
         EXPECT_TRUE(f.SCHKOperacionPrimaria.value());
         EXPECT_FALSE(f.FTXTTipoComprobanteReferencia.visible());
         EXPECT_FALSE(f.FPDTFechaComprobanteReferencia.visible());
-        EXPECT_TRUE(f.STABItems.tabVisible(1));
+        EXPECT_TRUE(f.Stabsolapas.tabVisible(1));
         ASSERT_EQ(f.FSPRComprobantesAplicados.maxRows(), 3);
         EXPECT_EQ(columna(f.FSPRComprobantesAplicados, 3),
                   (std::vector<std::string>{"LPG 0001/00000012", "LPG 0001/00000011", "LPG 0001/00000010"}));
@@ -510,7 +510,7 @@ TEST_P(RetencionesGuardadas, AStoredVoucherAsItWasStored) {
     admin->execute("DELETE FROM CERTIFICADOSFINAL");
     formulario([&](MFRMVentasComprasRetenciones& f) {
         EXPECT_EQ(f.FTXTNombre.text(), "Cuenta 100 SA");
-        EXPECT_FALSE(f.STABItems.tabVisible(1));
+        EXPECT_FALSE(f.Stabsolapas.tabVisible(1));
     });
 }
 
