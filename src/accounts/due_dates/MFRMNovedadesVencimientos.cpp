@@ -4,6 +4,7 @@
 #include "data/FuncionesAPIs.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 
 #include <exception>
 #include <memory>
@@ -156,6 +157,8 @@ bool MFRMNovedadesVencimientos::AsignarPropiedad(std::string_view nombre, const 
         LOC_TipoVencimientos = valor.toText();
     else if (nombre == "LOC_Tratamiento")
         LOC_Tratamiento = valor.toText();
+    else if (nombre == "LOC_ImporteUnaCuota")
+        LOC_ImporteUnaCuota = valor.toDoubleOr(0);
     else if (nombre == "LOC_CantidadCuotas")
         LOC_CantidadCuotas = static_cast<std::int16_t>(valor.toInt32Or(0));
     else if (nombre == "PermiteImportesNegativos")
@@ -193,7 +196,9 @@ void MFRMNovedadesVencimientos::Form_Activate() {
                                             : "Consulta de Vencimientos";
         setCaption(titulo);
         SCMDGrabar.setCaption(modo_ == "B" ? "Borrar" : modo_ == "C" ? "Salir" : "&Grabar");
-        if (modo_ != "A") FSPRVencimientos.setOperationMode(ui::Grid::OperationMode::SingleSelect);
+        // The editor is reused by the next document: the grid's mode follows each opening.
+        FSPRVencimientos.setOperationMode(modo_ == "A" ? ui::Grid::OperationMode::Normal
+                                                       : ui::Grid::OperationMode::SingleSelect);
     }
     DirigirFoco();
 }
@@ -249,26 +254,71 @@ void MFRMNovedadesVencimientos::InicializoSpread() {
     FPDSPorcentajeAcumulado.setValue("0");
     bloqueada_ = 0;
     primeraEdicion_ = true;
+    g.setLock(ui::Block{-1, ColImporte, -1, 4}, false);
     if (modo_ != "A") {
         HacerEstaticos(true);
         CargoControles();
-        for (int r = 1; r <= g.maxRows(); ++r) g.setFormula(r, ColImporteMoneda, "ROUND(C#/H#,4)");
-        g.setLock(ui::Block{1, ColImporte, g.maxRows(), 4}, false);
-        CalculoUltimaFila();
+        const int cuotas = static_cast<int>(importe(FPLICuotas.value()).units / db::Currency::kScale);
+        for (int r = 1; r <= cuotas && r <= g.maxRows(); ++r) {
+            // The last row takes the remainder formulas only where the plan may change.
+            if (r == g.maxRows())
+                CalculoUltimaFila();
+            else
+                g.setFormula(r, ColImporteMoneda, "ROUND(C#/H#,4)");
+        }
     } else {
-        g.setLock(ui::Block{1, ColImporte, g.maxRows(), 4}, false);
-        const long cuotas =
-            std::max(1L, static_cast<long>(importe(FPLICuotas.value()).units / db::Currency::kScale));
-        FPLICuotas.setText(std::to_string(cuotas));
-        importeDefecto_ =
-            fijo(db::divideHalfEven(importe(FPDSTotal.value()), importe(std::to_string(cuotas))), 2);
         g.setMaxRows(0);
-        for (long r = 1; r <= cuotas; ++r) InicializoRenglon(static_cast<std::int16_t>(r));
+        // A plan built before may have locked cells of its own treatment.
+        g.setLock(ui::Block::all(), false);
+        const db::Currency total = importe(FPDSTotal.value());
+        const db::Currency fija = db::Currency::fromDouble(LOC_ImporteUnaCuota);
+        if (LOC_Tratamiento == "PF") {
+            FPLICuotas.setText("2");
+            // Option 30 of the installation puts the fixed instalment first.
+            const bool fijaPrimero =
+                os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 30)) == "1";
+            const db::Currency primera = fijaPrimero ? fija : total - fija;
+            const db::Currency segunda = fijaPrimero ? total - fija : fija;
+            importeDefecto_ = fijo(db::roundHalfAwayFromZero(primera, 2), 2);
+            InicializoRenglon(1);
+            g.setLock(ui::Block::cell(1, ColVencimiento), true);
+            importeDefecto_ = fijo(db::roundHalfAwayFromZero(segunda, 2), 2);
+            InicializoRenglon(2);
+        } else if (LOC_Tratamiento == "DC") {
+            FPLICuotas.setText(std::to_string(LOC_CantidadCuotas));
+            importeDefecto_ = fijo(db::roundHalfAwayFromZero(total - fija, 2), 2);
+            InicializoRenglon(1);
+            BloquearCuotaFija(1);
+            if (fija.units != 0) {
+                importeDefecto_ = fijo(db::roundHalfAwayFromZero(fija, 2), 2);
+                InicializoRenglon(2);
+                BloquearCuotaFija(2);
+                if (SCMDGrabar.canTakeFocus()) SCMDGrabar.setFocus();
+            }
+        } else if (LOC_Tratamiento == "TT") {
+            FPLICuotas.setText("1");
+            importeDefecto_ = fijo(total, 2);
+            InicializoRenglon(1);
+            // Only the due date of the single instalment stays editable.
+            g.setLock(ui::Block{1, ColVencimiento + 1, 1, kColumnas}, true);
+        } else {
+            const long cuotas =
+                std::max(1L, static_cast<long>(importe(FPLICuotas.value()).units / db::Currency::kScale));
+            FPLICuotas.setText(std::to_string(cuotas));
+            importeDefecto_ = fijo(db::divideHalfEven(total, importe(std::to_string(cuotas))), 2);
+            for (long r = 1; r <= cuotas; ++r) InicializoRenglon(static_cast<std::int16_t>(r));
+        }
         HacerEstaticos(false);
         if (g.maxRows() > 0) FPDTUltVto.setText(g.text(g.maxRows(), ColVencimiento));
     }
     cambiosHabilitados_ = true;
     ControloTotales();
+}
+
+// A fixed instalment of an exchange-difference note: its date and amounts are not typed.
+void MFRMNovedadesVencimientos::BloquearCuotaFija(int r) {
+    FSPRVencimientos.setLock(ui::Block::cell(r, ColVencimiento), true);
+    FSPRVencimientos.setLock(ui::Block{r, ColImporte, r, 4}, true);
 }
 
 void MFRMNovedadesVencimientos::InicializoRenglon(std::int16_t r) {
@@ -321,6 +371,12 @@ void MFRMNovedadesVencimientos::CalculoUltimaFila() {
 }
 
 bool MFRMNovedadesVencimientos::ControloTotales() {
+    const bool aceptables = RenglonesAceptables();
+    return aceptables &&
+           importe(FPDSImporteAcumulado.value()) == db::roundHalfEven(importe(FPDSTotal.value()), 2);
+}
+
+bool MFRMNovedadesVencimientos::RenglonesAceptables() {
     const ui::Grid& g = FSPRVencimientos;
     db::Currency moneda, local, porcentaje;
     bool correcto = true;
@@ -358,7 +414,7 @@ bool MFRMNovedadesVencimientos::ErroresFSPRVencimientos() {
             g.setActiveCell(n - 1, bloqueada_ == ColImporte ? 4 : ColImporte);
         }
     }
-    if (!ControloTotales()) {
+    if (!RenglonesAceptables()) {
         Avisar("Verifique Cuotas de Vencimientos");
         errores = true;
     }
@@ -581,6 +637,10 @@ void MFRMNovedadesVencimientos::CargoControles() {
              Value(s_.GLO_NumeroComprobante),    Value(s_.GLO_FechaComprobante.dateOnly()),
              Value(s_.GLO_UenCuentaComprobante), Value(s_.GLO_CodigoCuentaComprobante)};
     db::RecordSet rs;
+    // Nothing of an earlier plan survives the load: the grid keeps formulas apart from its rows.
+    for (int r = 1; r <= g.maxRows(); ++r)
+        for (int c : {ColImporteMoneda, ColImporte, 4}) g.setFormula(r, c, "");
+    g.setMaxRows(0);
     try {
         s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, sql, p);
     } catch (const std::exception&) {
@@ -588,8 +648,11 @@ void MFRMNovedadesVencimientos::CargoControles() {
         g.setMaxRows(0);
         return;
     }
-    db::Currency total;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) total = total + rs["L"].toCurrencyOr(db::Currency());
+    // The shares are of the caller's total, worked out here rather than in the query; a header without
+    // a total falls back to the stored instalments' sum, so that no share is divided by zero.
+    db::Currency total = db::roundHalfEven(importe(FPDSTotal.value()), 2);
+    if (total.units == 0)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) total = total + rs["L"].toCurrencyOr(db::Currency());
     g.setMaxRows(rs.recordCount());
     int r = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

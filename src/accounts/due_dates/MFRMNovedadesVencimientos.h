@@ -7,8 +7,11 @@
 // "M", "B" and "C" load it with CargoControles ("C" current-account rows, "V" the voucher's stored
 // due dates, "O" a contract's). The amounts are cell formulas: the last row takes what the others
 // leave of the total, of the total at the rate and of 100 %; the first amount or percentage typed
-// chooses which of the two drives. Treatments "DC", "PF" and "TT" are not built yet: they plan as an
-// ordinary voucher.
+// chooses which of the two drives. A new plan follows the calling voucher's treatment: "PF" a fixed
+// instalment and the remainder on the same due date (option 30 "1" puts the fixed one first), "DC"
+// the exchange-difference note's one or two locked instalments, "TT" one instalment for the total,
+// any other equal instalments a month apart. ControloTotales is True only for acceptable rows that
+// add up to the total.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -63,6 +66,7 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     bool ErroresFSPRVencimientos();
     void InicializoRenglon(std::int16_t fila);
     void CalculoUltimaFila();
+    // True when every row is acceptable and the rows add up to FPDSTotal; refreshes the running totals.
     bool ControloTotales();
     void InicializoSpread();
     void CargoControles();
@@ -81,6 +85,9 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     void ElegirColumnaConductora(int col);
     void FilaOrdinaria(int fila);
     void HacerEstaticos(bool conDescripcion);
+    void BloquearCuotaFija(int fila);
+    // The running totals; True when every row's amounts are acceptable.
+    bool RenglonesAceptables();
     void Avisar(const char* texto);
     db::DateTime Vencimiento(int fila) const;
 

@@ -358,6 +358,12 @@ std::vector<db::Value> MFRMSaldoApertura::CargarParametrosApertura() const {
     return p;
 }
 
+void MFRMSaldoApertura::AsignarParametrosSaldoApertura() {
+    const std::vector<db::Value> argumentos = CargarParametrosApertura();
+    for (std::size_t i = 0; i < argumentos.size(); ++i)
+        s_.ElQuery(static_cast<int>(i + 1)).Value = argumentos[i];
+}
+
 bool MFRMSaldoApertura::Validar() {
     auto rechazar = [this](const std::string& texto, ui::Control& campo) {
         host().msgBox(texto, ui::msg::Exclamation, "Atención");
@@ -409,9 +415,7 @@ bool MFRMSaldoApertura::Grabar() {
         for (int i = 0; i < 36; ++i) llamada += i == 0 ? "?" : ",?";
         llamada += ")}";
         s_.ElQuery = data::rdoQuery(*s_.Graba_conexion, llamada, *s_.Catalogo);
-        const std::vector<db::Value> argumentos = CargarParametrosApertura();
-        for (std::size_t i = 0; i < argumentos.size(); ++i)
-            s_.ElQuery(static_cast<int>(i + 1)).Value = argumentos[i];
+        AsignarParametrosSaldoApertura();
         s_.ProcesoGrabacion = "NOVE_IECTASCTESDIRECTO";
         db::Value resultado;
         if (!data::GrabarSP(s_, resultado, true)) throw FalloGrabacion("Error al grabar el vencimiento ");

@@ -62,6 +62,8 @@ class MFRMSaldoApertura : public forms::Formulario {
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
     // The 36 arguments of NOVE_IECTASCTESDIRECTO from the form, in their order.
     std::vector<db::Value> CargarParametrosApertura() const;
+    // Puts them into the prepared call ElQuery, just before it runs.
+    void AsignarParametrosSaldoApertura();
     // The last date an opening balance may bear.
     const db::DateTime& FechaLimite() const { return limite_; }
     bool Listo() const { return listo_; }

@@ -202,6 +202,10 @@ TEST_P(CierreCtasCtes, NoAtTheConfirmationOrNoKindWritesNothing) {
     EXPECT_TRUE(auditoria("CIERRE CTACTE").empty());
 }
 
+TEST_P(CierreCtasCtes, AFailedParameterWriteStopsTheClosing) {
+    cierreFallido("Nove_ParametrosGrales");
+}
+
 TEST_P(CierreCtasCtes, AFailedClosingRowRollsTheParametersBack) {
     cierreFallido("Alta_CierresIVA");
 }

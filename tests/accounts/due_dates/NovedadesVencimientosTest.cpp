@@ -1,7 +1,8 @@
 // The instalment editor headless on both engines, as a document opens it in mode "A": the plan by
 // amount or by percentage with the last instalment taking the rounding, the due dates month by month,
-// Insert, a last row of 0, the closing date, the currency-1 rule, Salir, and the first due date the
-// documents read back.
+// the calling voucher's treatments, the totals check, Insert, a last row of 0, the closing date, the
+// currency-1 rule, Salir, and the first due date the documents read back; and a stored plan loaded in
+// modification and consultation.
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
 #include "tests/accounts/statement/Resumen.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using accounts::MFRMNovedadesVencimientos;
+using db::Value;
 using resumentest::dia;
 using ui::MsgResult;
 
@@ -44,6 +46,37 @@ class NovedadesVencimientos : public resumentest::Resumen {
         f.requestFocus(f.FSPRVencimientos);
         return f;
     }
+    // A stored plan as a document shows it: its key in the session, its total in the header.
+    MFRMNovedadesVencimientos& guardado(const std::string& modo, std::int32_t numero,
+                                        const std::string& total) {
+        s().GLO_Modo = modo;
+        s().GLO_TipoComprobante = "FC";
+        s().GLO_CodigoComprobante = "FAC";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = numero;
+        s().GLO_FechaComprobante = dia(10, 1, 2024);
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 10;
+        MFRMNovedadesVencimientos& f = editor();
+        if (f.isVisible()) f.hide();
+        f.PrimeraActivacion = true;
+        f.LOC_TipoVencimientos = "C";
+        f.FPDSTotal.setText(total);
+        f.LOC_ActualizoSpread = true;
+        f.show();
+        f.requestFocus(f.FSPRVencimientos);
+        return f;
+    }
+    void cuota(std::int16_t n, db::DateTime vto, const std::string& importe) {
+        resumentest::Movimiento m;
+        m.cuota = n;
+        m.fechaCbte = dia(10, 1, 2024);
+        m.fechaDeuda = vto;
+        m.importe = importe;
+        mov(m);
+        admin->execute("UPDATE IECTASCTES SET DEU_CAMBIO = 1");
+    }
     static std::vector<std::string> columna(const ui::Grid& g, int col) { return Resumen::columna(g, col); }
     // Typed by the user and left with a move down.
     void escribir(MFRMNovedadesVencimientos& f, int fila, int col, const std::string& valor) {
@@ -74,6 +107,109 @@ TEST_P(NovedadesVencimientos, ATotalSplitsEvenlyAndTheLastInstalmentTakesTheRoun
     f.FPDSImporteAcumulado.setValue("0");
     MFRMNovedadesVencimientos& h = nuevo("100", 2, "31/01/2025");
     EXPECT_EQ(columna(h.FSPRVencimientos, 1), (std::vector<std::string>{"31/01/2025", "28/02/2025"}));
+}
+
+// 100.00 from 10/03/2024 under each treatment of the calling voucher.
+TEST_P(NovedadesVencimientos, EachTreatmentBuildsItsOwnPlan) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char* tratamiento;
+        const char* opcion30;
+        double fija;
+        std::int16_t cantidad;
+        int cuotas;
+        V importes, vencimientos;
+        bool fechaBloqueada, importeBloqueado;
+    } casos[] = {
+        {"", "", 0, 0, 3, V{"33.33", "33.33", "33.34"}, V{"10/03/2024", "10/04/2024", "10/05/2024"}, false,
+         false},
+        {"PF", "1", 30, 0, 1, V{"30.00", "70.00"}, V{"10/03/2024", "10/03/2024"}, true, false},
+        {"PF", "0", 30, 0, 1, V{"70.00", "30.00"}, V{"10/03/2024", "10/03/2024"}, true, false},
+        {"DC", "", 0, 1, 1, V{"100.00"}, V{"10/03/2024"}, true, true},
+        {"DC", "", 40, 2, 1, V{"60.00", "40.00"}, V{"10/03/2024", "10/03/2024"}, true, true},
+        {"TT", "", 0, 0, 4, V{"100.00"}, V{"10/03/2024"}, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tratamiento) + "/" + c.opcion30);
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 30");
+        if (*c.opcion30)
+            admin->execute(
+                "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, 30, ?)",
+                {Value(s().GLO_CodigoUEN), Value(std::string(c.opcion30))});
+        MFRMNovedadesVencimientos& e = editor();
+        e.LOC_Tratamiento = c.tratamiento;
+        e.LOC_ImporteUnaCuota = c.fija;
+        e.LOC_CantidadCuotas = c.cantidad;
+        MFRMNovedadesVencimientos& f = nuevo("100", c.cuotas, "10/03/2024");
+        const ui::Grid& g = f.FSPRVencimientos;
+        EXPECT_EQ(columna(g, f.ColImporte), c.importes);
+        EXPECT_EQ(columna(g, f.ColVencimiento), c.vencimientos);
+        EXPECT_EQ(f.FPLICuotas.value(), std::to_string(c.importes.size()));
+        EXPECT_EQ(f.FPDTUltVto.text(), c.vencimientos.back());
+        EXPECT_EQ(f.FPDSImporteAcumulado.value(), "100");
+        EXPECT_TRUE(f.ControloTotales());
+        EXPECT_TRUE(f.FPDT1erVto.readOnly());
+        EXPECT_EQ(g.locked(1, f.ColVencimiento), c.fechaBloqueada);
+        EXPECT_EQ(g.locked(1, f.ColImporte), c.importeBloqueado);
+        f.hide();
+        f.unload();
+    }
+}
+
+TEST_P(NovedadesVencimientos, TheTotalsCheckRefusesAMismatchAndNegativesUnlessAllowed) {
+    MFRMNovedadesVencimientos& f = nuevo("100", 2, "10/03/2024");
+    ui::Grid& g = f.FSPRVencimientos;
+    EXPECT_TRUE(f.ControloTotales());
+    auto importes = [&](const char* primera, const char* segunda) {
+        for (auto [r, v] : {std::pair{1, primera}, std::pair{2, segunda}}) {
+            g.setFormula(r, f.ColImporte, "");
+            g.setValue(r, f.ColImporte, v);
+        }
+    };
+    importes("60", "30");
+    EXPECT_FALSE(f.ControloTotales());
+    EXPECT_EQ(f.FPDSImporteAcumulado.value(), "90");
+    importes("150", "-50");
+    EXPECT_FALSE(f.ControloTotales());
+    f.PermiteImportesNegativos = true;
+    EXPECT_TRUE(f.ControloTotales());
+}
+
+TEST_P(NovedadesVencimientos, AStoredPlanTakesTheRemainderFormulasOnlyWhereItMayChange) {
+    cuota(1, dia(10, 2, 2024), "60");
+    cuota(2, dia(10, 3, 2024), "40");
+    MFRMNovedadesVencimientos& m = guardado("M", 1, "100");
+    const ui::Grid& g = m.FSPRVencimientos;
+    EXPECT_EQ(m.caption(), "Modificación de Vencimientos");
+    EXPECT_EQ(columna(g, m.ColImporte), (std::vector<std::string>{"60.00", "40.00"}));
+    EXPECT_EQ(columna(g, 4), (std::vector<std::string>{"60.00", "40.00"}));
+    EXPECT_EQ(g.formula(1, m.ColImporteMoneda), "ROUND(C#/H#,4)");
+    EXPECT_EQ(g.formula(2, m.ColImporte), "ROUND((E#-SUM(C1:C1)),2)");
+    EXPECT_EQ(m.FPLICuotas.value(), "2");
+    EXPECT_EQ(m.FPDT1erVto.text(), "10/02/2024");
+    EXPECT_EQ(m.FPDTUltVto.text(), "10/03/2024");
+    EXPECT_EQ(m.FTXTDescripcion.text(), "Factura");
+    EXPECT_TRUE(m.FTXTDescripcion.readOnly());
+    EXPECT_EQ(m.MCBXMoneda.text(), "PESOS");
+    m.hide();
+    m.unload();
+
+    admin->execute("DELETE FROM IECTASCTES WHERE DEU_CUOTA = 2");
+    MFRMNovedadesVencimientos& c = guardado("C", 1, "60");
+    ASSERT_EQ(c.FSPRVencimientos.maxRows(), 1);
+    for (int col : {c.ColImporteMoneda, c.ColImporte, 4}) EXPECT_EQ(c.FSPRVencimientos.formula(1, col), "");
+    EXPECT_EQ(c.FSPRVencimientos.text(1, 4), "100.00");
+    c.hide();
+    c.unload();
+
+    // No movements for the key: the grid stays empty and the header as the caller left it.
+    MFRMNovedadesVencimientos& e = editor();
+    e.FTXTDescripcion.setText("Previa");
+    e.FPLICuotas.setText("3");
+    MFRMNovedadesVencimientos& v = guardado("C", 99, "60");
+    EXPECT_EQ(v.FSPRVencimientos.maxRows(), 0);
+    EXPECT_EQ(v.FTXTDescripcion.text(), "Previa");
+    EXPECT_EQ(v.FPLICuotas.value(), "3");
 }
 
 TEST_P(NovedadesVencimientos, TheFirstColumnTypedDrivesAndLocksTheOther) {

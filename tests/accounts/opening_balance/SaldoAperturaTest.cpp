@@ -1,6 +1,7 @@
-// The opening balance headless on both engines: the currency amount of argument 19, the limit date
-// with and without the start of the current accounts, a movement with an applied amount, and a save
-// whose audit row fails leaving no movement and the form as the user left it.
+// The opening balance headless on both engines: the number and the currency amount it sends, the
+// limit date with and without the start of the current accounts, a missing rate, a movement with an
+// applied amount, and a save whose procedure or audit row fails leaving no movement and the form as
+// the user left it.
 #include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "tests/accounts/statement/Resumen.h"
 
@@ -86,6 +87,7 @@ class SaldoApertura : public resumentest::Resumen {
         s().GLO_FechaComprobante = dia(30, 11, 2023);
     }
     std::unique_ptr<MFRMSaldoApertura> f_;
+    db::Catalogue catalogo_;
 };
 ORV_ON_BOTH_ENGINES(SaldoApertura);
 
@@ -153,6 +155,55 @@ TEST_P(SaldoApertura, WhenTheAuditRowFailsNoMovementStaysAndTheFormKeepsWhatWasT
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.FTXTDescripcion.text(), "Saldo inicial");
     EXPECT_TRUE(f.Listo());
+}
+
+TEST_P(SaldoApertura, ANewBalanceSendsNumberZeroAndAModificationItsStoredNumber) {
+    MFRMSaldoApertura& a = abrirApertura("A");
+    completar(a, "1000", "3");
+    std::vector<Value> p = a.CargarParametrosApertura();
+    EXPECT_EQ(p[8].toText(), "0") << "numbered by the procedure";
+    EXPECT_EQ(p[18], Value(*db::Currency::parse("333.3333")));
+    EXPECT_EQ(p[19], Value(*db::Currency::parse("1000")));
+
+    saldoExistente("0");
+    MFRMSaldoApertura& m = abrirApertura("M", 1);
+    p = m.CargarParametrosApertura();
+    EXPECT_EQ(p[8].toText(), "4");
+    EXPECT_EQ(p[29], Value("M"));
+}
+
+TEST_P(SaldoApertura, AMissingRateIsRefusedAndNothingIsWritten) {
+    MFRMSaldoApertura& f = abrirApertura("A");
+    completar(f, "100", "1");
+    // Leaving the voucher date proposes the day's rate: the rate is cleared after it.
+    f.requestFocus(f.FPDSImportevto);
+    f.FPDSCotizacionDolar.setText("0");
+    host_.expectMessage("Debe indicar la cotización del dolar", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_EQ(movimientos(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FPDSImportevto.value(), "100");
+}
+
+// The procedure writes the movement and then reports a failure: the save undoes it all.
+TEST_P(SaldoApertura, AFailingProcedureRollsTheMovementBackAndKeepsWhatWasTyped) {
+    catalogo_ = resumentest::catalogoSin({"NOVE_IECTASCTESDIRECTO"});
+    db::Procedure nove = *db::Catalogue::global().find("NOVE_IECTASCTESDIRECTO");
+    nove.body = [cuerpo = nove.body](db::ProcedureCall& c) {
+        cuerpo(c);
+        c.setReturn(Value("200000099"));
+    };
+    catalogo_.add(std::move(nove));
+    s().Catalogo = &catalogo_;
+    MFRMSaldoApertura& f = abrirApertura("A");
+    completar(f, "100", "1");
+    host_.expectMessage("Error al grabar el vencimiento ", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_EQ(movimientos(), 0);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'IECTASCTES'").toInt32(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FTXTDescripcion.text(), "Saldo inicial");
+    EXPECT_EQ(f.FPDSImportevto.value(), "100");
 }
 
 }  // namespace
