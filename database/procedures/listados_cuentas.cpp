@@ -1,6 +1,7 @@
 // The current-account and account listings of the listing forms: balances as of a date, the open
 // instalments due in a period (of the current accounts and of the pending orders' work table), the
-// account rolls and the accounts of a grouping. Every value arrives typed from the listing call; the
+// movements and balances by issue date, the account rolls, the accounts of a grouping and the
+// accounts' contacts. Every value arrives typed from the listing call; the
 // SQL text is fixed and the values are bound.
 #include "database/procedures/Procedures.h"
 
@@ -62,6 +63,15 @@ void filtroClasificador(std::string& sql, db::Params& p, std::int32_t clasificad
     if (clasificador == 0) return;
     sql += " AND M.MAE_CLASIFICADOR = ?";
     p.emplace_back(clasificador);
+}
+
+// The responsible's UEN and code: -99 and -9999 every account, 0 and 0 those without one.
+void filtroResponsable(std::string& sql, db::Params& p, const Value& uen, const Value& codigo) {
+    const std::int32_t u = uen.toInt32Or(-99), c = codigo.toInt32Or(-9999);
+    if (u == -99 && c == -9999) return;
+    sql += " AND COALESCE(M.MAE_UENVENDEDOR, 0) = ? AND COALESCE(M.MAE_CODIGOVENDEDOR, 0) = ?";
+    p.emplace_back(u);
+    p.emplace_back(c);
 }
 
 std::string ordenCuentas(const std::string& orden, const char* saldo) {
@@ -443,12 +453,7 @@ db::RecordSet maestro(db::ProcedureCall& c, const std::vector<Value>& a, const c
         "E.EXC_CODIGOMAE = M.MAE_CODIGO) BETWEEN ? AND ? AND COALESCE(M.MAE_REGPRODUCTORES, 0) BETWEEN ? AND "
         "? AND COALESCE(M.MAE_SITUACIONIVA, 0) BETWEEN ? AND ? "
         "AND M.MAE_CLASIFICADOR BETWEEN ? AND ?";
-    const std::int32_t uenResp = a[12].toInt32Or(-99), codResp = a[13].toInt32Or(-9999);
-    if (!(uenResp == -99 && codResp == -9999)) {
-        sql += " AND COALESCE(M.MAE_UENVENDEDOR, 0) = ? AND COALESCE(M.MAE_CODIGOVENDEDOR, 0) = ?";
-        p.emplace_back(uenResp);
-        p.emplace_back(codResp);
-    }
+    filtroResponsable(sql, p, a[12], a[13]);
     if (a[14].toInt32Or(0) != 0) {
         sql +=
             " AND EXISTS (SELECT 1 FROM MAESTROCUENTASMARCASON K WHERE K.MCM_CODIGOUEN = M.MAE_CODIGOUEN AND "
@@ -540,14 +545,175 @@ const db::Registration kListExcencionesCuitPorVencer{
              for (int i : {0, 1, 2, 3, 6, 7}) p.push_back(c.arg(i));
              p.emplace_back(desde);
              p.emplace_back(hasta);
-             const std::int32_t uen = c.arg(8).toInt32Or(-99), codigo = c.arg(9).toInt32Or(-9999);
-             if (!(uen == -99 && codigo == -9999)) {
-                 sql += " AND COALESCE(M.MAE_UENVENDEDOR, 0) = ? AND COALESCE(M.MAE_CODIGOVENDEDOR, 0) = ?";
-                 p.emplace_back(uen);
-                 p.emplace_back(codigo);
-             }
+             filtroResponsable(sql, p, c.arg(8), c.arg(9));
          }
          c.addResult(c.connection().query(sql + " ORDER BY 1, 2, 6", p));
+     }}};
+
+// A date sent as a bare eight-digit number (yyyymmdd) or as text.
+db::DateTime diaNumero(const Value& v) {
+    return dia(Value(v.toText()));
+}
+
+// The signed amount of an instalment for the issue-date listings: local, or the currency's own
+// amounts of that currency's instalments (the filter is added by the caller).
+std::string importeEmision(db::Connection& cn, std::int32_t moneda, std::string& sql, db::Params& p) {
+    if (esLocal(cn, moneda)) return importeFirmado(false);
+    sql += " AND DEU_MONEDA = ?";
+    p.emplace_back(moneda);
+    return importeFirmado(true);
+}
+
+// The movements issued in a period, one row per voucher with its debit and credit: UEN and account
+// from, UEN and account to, from and to ('yyyymmdd'), currency (0 local), the UEN that posted it (0
+// any, 9999 another than the account's), classifier (0 all), 'LST' to list only the voucher types
+// this module and computer left in LST_COMPROBANTESALISTAR ('' every type), the module, the computer.
+const db::Registration kListSaldosMovimientosEmi{
+    {"List_SaldosMovimientosEmi",
+     {{"UENDESDE", db::adSmallInt},
+      {"CUENTADESDE", db::adInteger},
+      {"UENHASTA", db::adSmallInt},
+      {"CUENTAHASTA", db::adInteger},
+      {"FECHADESDE", db::adVarChar},
+      {"FECHAHASTA", db::adVarChar},
+      {"MONEDA", db::adSmallInt},
+      {"UENCONTABILIZACION", db::adInteger},
+      {"CLASIFICADOR", db::adInteger},
+      {"FILTRO", db::adVarChar},
+      {"SUBSISTEMA", db::adVarChar},
+      {"NOMBREPC", db::adVarChar}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         db::Params p{c.arg(0),
+                      c.arg(2),
+                      c.arg(1),
+                      c.arg(3),
+                      Value(dia(c.arg(4))),
+                      Value(diaSiguiente(dia(c.arg(5))))};
+         std::string filtro =
+             " FROM IECTASCTES JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND M.MAE_CODIGO = "
+             "DEU_CODIGOMAE WHERE DEU_CODIGOUEN BETWEEN ? AND ? AND DEU_CODIGOMAE BETWEEN ? AND ? AND "
+             "DEU_FECHACBANTE >= ? AND DEU_FECHACBANTE < ?";
+         const std::string importe = importeEmision(cn, c.arg(6).toInt32Or(0), filtro, p);
+         const std::int32_t uen = c.arg(7).toInt32Or(0);
+         if (uen == 9999) {
+             filtro += " AND DEU_SUCURSAL <> DEU_CODIGOUEN";
+         } else if (uen != 0) {
+             filtro += " AND DEU_SUCURSAL = ?";
+             p.emplace_back(uen);
+         }
+         filtroClasificador(filtro, p, c.arg(8).toInt32Or(0));
+         if (textoOr(c.arg(9), "") == "LST") {
+             filtro +=
+                 " AND EXISTS (SELECT 1 FROM LST_COMPROBANTESALISTAR L WHERE L.LST_SUBSISTEMA = ? AND "
+                 "L.LST_NOMBREPC = ? AND L.LST_TIPOCOMPROBANTE = DEU_TIPOCONCTACTE AND "
+                 "L.LST_CODIGOCOMPROBANTE = DEU_CONCEPTOCTACTE)";
+             p.push_back(c.arg(10));
+             p.push_back(c.arg(11));
+         }
+         const char* clave =
+             "DEU_CODIGOUEN, DEU_CODIGOMAE, M.MAE_RAZONSOCIAL, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
+             "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE";
+         const std::string sql =
+             "SELECT DEU_CODIGOUEN AS MAE_CODIGOUEN, DEU_CODIGOMAE AS MAE_CODIGO, M.MAE_RAZONSOCIAL, "
+             "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, "
+             "DEU_NUMEROCBANTE, DEU_FECHACBANTE, SUM(CASE WHEN DEU_AFECTACION = 'H' THEN 0 ELSE " +
+             importe + " END) AS DEBE, SUM(CASE WHEN DEU_AFECTACION = 'H' THEN -(" + importe +
+             ") ELSE 0 END) AS HABER, SUM(" + importe + ") AS IMPORTE" + filtro + " GROUP BY " + clave +
+             " ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHACBANTE, DEU_NUMEROCBANTE";
+         c.addResult(cn.query(sql, p));
+     }}};
+
+// The balance of each account by issue date: what was issued before the period, its debits and
+// credits, and the balance at its end; accounts with nothing are left out. `porClasificador` adds
+// the classifier and lists by it.
+db::RecordSet saldosPorEmision(db::ProcedureCall& c, bool porClasificador) {
+    db::Connection& cn = c.connection();
+    const db::DateTime desde = diaNumero(c.arg(0)), finPeriodo = diaSiguiente(diaNumero(c.arg(1)));
+    std::string movimientos = " WHERE DEU_FECHACBANTE < ?";
+    db::Params pm{Value(finPeriodo)};
+    const std::string importe = importeEmision(cn, c.arg(2).toInt32Or(0), movimientos, pm);
+    // Own UENs are numbered below 51, the direct-sale ones from 51 on.
+    const std::int32_t tipoUen = c.arg(3).toInt32Or(0);
+    if (tipoUen > 0) movimientos += " AND DEU_CODIGOUEN < 51";
+    if (tipoUen < 0) movimientos += " AND DEU_CODIGOUEN >= 51";
+    db::Params p{Value(desde), Value(desde), Value(desde)};
+    p.insert(p.end(), pm.begin(), pm.end());
+    std::string sql =
+        std::string("SELECT M.MAE_CODIGOUEN, M.MAE_CODIGO, M.MAE_RAZONSOCIAL, ") +
+        (porClasificador
+             ? "M.MAE_CLASIFICADOR, COALESCE(K.MCC_DESCRIPCION, 'Sin Clasificar') AS MCC_DESCRIPCION, "
+             : "") +
+        "S.ANTERIOR, S.DEBE, S.HABER, S.ANTERIOR + S.DEBE - S.HABER AS SALDO FROM (SELECT DEU_CODIGOUEN, "
+        "DEU_CODIGOMAE, SUM(CASE WHEN DEU_FECHACBANTE < ? THEN " +
+        importe +
+        " ELSE 0 END) AS ANTERIOR, SUM(CASE WHEN DEU_FECHACBANTE >= ? AND DEU_AFECTACION <> 'H' THEN " +
+        importe +
+        " ELSE 0 END) AS DEBE, SUM(CASE WHEN DEU_FECHACBANTE >= ? AND DEU_AFECTACION = 'H' THEN -(" +
+        importe + ") ELSE 0 END) AS HABER FROM IECTASCTES" + movimientos +
+        " GROUP BY DEU_CODIGOUEN, DEU_CODIGOMAE) S JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
+        "S.DEU_CODIGOUEN "
+        "AND M.MAE_CODIGO = S.DEU_CODIGOMAE " +
+        (porClasificador ? "LEFT JOIN MAESTROCUENTASCLASIF K ON K.MCC_CODIGO = M.MAE_CLASIFICADOR " : "") +
+        "WHERE (S.ANTERIOR <> 0 OR S.DEBE <> 0 OR S.HABER <> 0)";
+    filtroClasificador(sql, p, c.arg(4).toInt32Or(0));
+    filtroResponsable(sql, p, c.arg(5), c.arg(6));
+    sql += porClasificador ? " ORDER BY M.MAE_CLASIFICADOR, M.MAE_CODIGOUEN, M.MAE_CODIGO"
+                           : " ORDER BY M.MAE_CODIGOUEN, M.MAE_CODIGO";
+    return cn.query(sql, p);
+}
+
+// From and to (yyyymmdd numbers), currency (0 local), UEN kind (1 own, -1 direct sale, 0 all),
+// classifier (0 all), the responsible's UEN and code (-99 and -9999 all, 0 and 0 none).
+const std::vector<db::Parameter> kSaldosPorEmision = {
+    {"FECHADESDE", db::adInteger},       {"FECHAHASTA", db::adInteger},   {"MONEDA", db::adSmallInt},
+    {"TIPOUEN", db::adInteger},          {"CLASIFICADOR", db::adInteger}, {"UENRESPONSABLE", db::adInteger},
+    {"CODIGORESPONSABLE", db::adInteger}};
+
+const db::Registration kListSaldosPorEmision{
+    {"List_SaldosPorEmision", kSaldosPorEmision, std::nullopt,
+     [](db::ProcedureCall& c) { c.addResult(saldosPorEmision(c, false)); }}};
+
+const db::Registration kListSaldosPorEmisionPorClasif{
+    {"List_SaldosPorEmisionPorClasif", kSaldosPorEmision, std::nullopt,
+     [](db::ProcedureCall& c) { c.addResult(saldosPorEmision(c, true)); }}};
+
+// The contacts of the accounts with their addresses: UEN from and to, account from and to, the kind
+// ("F" fixed, "P" personalised, "T" every kind), and one fixed contact's id ('' any).
+const db::Registration kListMADContactos{
+    {"List_MAD_Contactos",
+     {{"UENDESDE", db::adInteger},
+      {"UENHASTA", db::adInteger},
+      {"CUENTADESDE", db::adInteger},
+      {"CUENTAHASTA", db::adInteger},
+      {"TIPOCONTACTO", db::adVarChar},
+      {"IDCONTACTO", db::adVarChar}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         db::Params p{c.arg(0), c.arg(1), c.arg(2), c.arg(3)};
+         std::string sql =
+             "SELECT M.MAE_CODIGOUEN, M.MAE_CODIGO, M.MAE_RAZONSOCIAL, C.MCC_TIPOCONTACTO, C.MCC_IDCONTACTO, "
+             "C.MCC_NOMBRECOMPLETO, C.MCC_TELEFONO, C.MCC_CELULAR, E.EML_EMAIL FROM "
+             "MAD_MAESTROCUENTASCONTACTOS "
+             "C JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = C.MCC_CODIGOUEN AND M.MAE_CODIGO = "
+             "C.MCC_CODIGOMAE "
+             "LEFT JOIN MAD_MAESTROCUENTASCONTACTOSEMAILS E ON E.EML_CODIGOUEN = C.MCC_CODIGOUEN AND "
+             "E.EML_CODIGOMAE = C.MCC_CODIGOMAE AND E.EML_TIPOCONTACTO = C.MCC_TIPOCONTACTO AND "
+             "E.EML_IDCONTACTO = C.MCC_IDCONTACTO WHERE C.MCC_CODIGOUEN BETWEEN ? AND ? AND C.MCC_CODIGOMAE "
+             "BETWEEN ? AND ?";
+         const std::string tipo = textoOr(c.arg(4), "T");
+         if (tipo != "T") {
+             sql += " AND C.MCC_TIPOCONTACTO = ?";
+             p.emplace_back(tipo);
+         }
+         const std::string id = textoOr(c.arg(5), "");
+         if (!id.empty()) {
+             sql += " AND C.MCC_IDCONTACTO = ?";
+             p.emplace_back(id);
+         }
+         sql += " ORDER BY M.MAE_CODIGOUEN, M.MAE_CODIGO, C.MCC_TIPOCONTACTO, C.MCC_IDCONTACTO, E.EML_EMAIL";
+         c.addResult(c.connection().query(sql, p));
      }}};
 
 }  // namespace

@@ -20,8 +20,13 @@
 #include "accounts/groupings/MFRMNovedadesAgrupacionesCbtes.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/labels/MFRMMailing.h"
+#include "accounts/listings/MFRMListadoContactos.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
+#include "accounts/listings/MFRMListadoServiciosPendientesFacturar.h"
+#include "accounts/listings/MFRMListadosEntreFecha.h"
+#include "accounts/listings/MFRMListadosGenerales.h"
 #include "accounts/listings/MFRMListadosaldosctacte.h"
 #include "accounts/listings/MFRMListadosaldosvencidos.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
@@ -182,6 +187,15 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbrirFormularioCuentas<MFRMListadosaldosvencimientos>);
     registro.Registrar("MFRMListadoCuentas", AbrirFormularioCuentas<MFRMListadoCuentas>);
     registro.Registrar("MFRMListadoCuentasAgrupacion", AbrirFormularioCuentas<MFRMListadoCuentasAgrupacion>);
+    // The issue-date, invoicing and contact listings of the main menu (`Listado`), and the account's
+    // pending services that the statements open (`Listado` 0, `Uen`, `cuenta`, `MLBLCuenta`).
+    registro.Registrar("MFRMListadoMovimientosPorEmision",
+                       AbrirFormularioCuentas<MFRMListadoMovimientosPorEmision>);
+    registro.Registrar("MFRMListadosEntreFecha", AbrirFormularioCuentas<MFRMListadosEntreFecha>);
+    registro.Registrar("MFRMListadosGenerales", AbrirFormularioCuentas<MFRMListadosGenerales>);
+    registro.Registrar("MFRMListadoServiciosPendientesFacturar",
+                       AbrirFormularioCuentas<MFRMListadoServiciosPendientesFacturar>);
+    registro.Registrar("MFRMListadoContactos", AbrirFormularioCuentas<MFRMListadoContactos>);
     // The analytic current-account query (the main menu's item) and the payments applied to one
     // instalment (the query and the payment-order forms open it).
     registro.Registrar("IEMFRMCtaCteAnalitica", AbridorDialogo<IEMFRMCtaCteAnalitica>());

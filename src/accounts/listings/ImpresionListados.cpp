@@ -1,5 +1,6 @@
 #include "accounts/listings/ImpresionListados.h"
 
+#include "platform/os/Text.h"
 #include "platform/ui/Lists.h"
 #include "reports/ImprimirReporte.h"
 
@@ -44,6 +45,13 @@ bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo
     } catch (const reports::ErrorReporte&) {
         return false;  // the report window said why
     }
+}
+
+std::optional<db::DateTime> FechaListado(const ui::DateBox& campo) {
+    if (os::Trim(campo.text()).empty() || !campo.isValidDate()) return std::nullopt;
+    std::optional<db::DateTime> f = db::DateTime::parse(campo.text());
+    if (f) return f->dateOnly();
+    return std::nullopt;
 }
 
 std::int32_t DatoElegido(const ui::ComboBox& combo, std::int32_t siVacio) {

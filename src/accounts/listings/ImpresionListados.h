@@ -3,12 +3,14 @@
 // call, the preview of a listing's report, and the report output a form borrows from its caller or
 // makes for itself.
 #include "data/Session.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 #include "reports/CampoVB.h"
 #include "reports/Reportes.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace accounts {
@@ -36,6 +38,9 @@ class SalidaListados {
 bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo,
                                 const std::string& procedimiento, const reports::ColeccionCampos& valores,
                                 const std::string& titulo);
+
+// The day a date box holds; nothing when it is empty or holds no valid date.
+std::optional<db::DateTime> FechaListado(const ui::DateBox& campo);
 
 // The selected item's data of a combo; `siVacio` with nothing selected.
 std::int32_t DatoElegido(const ui::ComboBox& combo, std::int32_t siVacio = 0);

@@ -29,13 +29,6 @@ std::int32_t enteroDe(const ui::Edit& e) {
     }
 }
 
-std::optional<db::DateTime> fechaDe(const ui::DateBox& d) {
-    if (os::Trim(d.text()).empty() || !d.isValidDate()) return std::nullopt;
-    std::optional<db::DateTime> f = db::DateTime::parse(d.text());
-    if (f) return f->dateOnly();
-    return std::nullopt;
-}
-
 // UEN as "0000" followed by the account as "000000": the order the range is compared in.
 std::string claveCuenta(std::int32_t uen, std::int32_t cuenta) {
     char b[16];
@@ -271,9 +264,9 @@ bool MFRMListadosaldosvencimientos::ValidarObligaciones() {
     if (claveCuenta(enteroDe(FPLIUenDesde), enteroDe(FPLICodigoDesde)) >
         claveCuenta(enteroDe(FPLIUenHasta), enteroDe(FPLICodigoHasta)))
         return rechazar("Verifique el rango de cuentas solicitado", FPLIUenDesde);
-    const std::optional<db::DateTime> desde = fechaDe(FPDTDesde);
+    const std::optional<db::DateTime> desde = FechaListado(FPDTDesde);
     if (!desde) return rechazar("Verifique la fecha ingresada", FPDTDesde);
-    const std::optional<db::DateTime> hasta = fechaDe(FPDTHasta);
+    const std::optional<db::DateTime> hasta = FechaListado(FPDTHasta);
     if (!hasta) return rechazar("Verifique la fecha ingresada", FPDTHasta);
     if (*hasta < *desde) return rechazar("Verifique el rango de fechas solicitado", FPDTDesde);
     if ((MOPTAgpSolo.value() || MOPTAgpMenos.value()) && MDBCAgrupaciones.listIndex() < 0)
@@ -297,7 +290,7 @@ ArgumentosListado MFRMListadosaldosvencimientos::ArgumentosObligaciones() const 
     ArgumentosListado a;
     a.entero(enteroDe(FPLIUenDesde)).entero(enteroDe(FPLICodigoDesde));
     a.entero(enteroDe(FPLIUenHasta)).entero(enteroDe(FPLICodigoHasta));
-    const std::optional<db::DateTime> desde = fechaDe(FPDTDesde), hasta = fechaDe(FPDTHasta);
+    const std::optional<db::DateTime> desde = FechaListado(FPDTDesde), hasta = FechaListado(FPDTHasta);
     a.texto(desde ? desde->yyyymmdd() : std::string()).texto(hasta ? hasta->yyyymmdd() : std::string());
     const std::int32_t clasificador = DatoElegido(MCBXClasificador);
     if (MOPTPedidosPendientes.value()) {
@@ -356,7 +349,7 @@ bool MFRMListadosaldosvencimientos::GenerarObligacionesPorPedido() {
     }
     db::Connection& cn = s_.Graba_conexion ? *s_.Graba_conexion : *s_.conexion;
     const std::string lado = SOPTCompra.value() ? "NP" : "NV";
-    const std::optional<db::DateTime> desde = fechaDe(FPDTDesde);
+    const std::optional<db::DateTime> desde = FechaListado(FPDTDesde);
     db::Transaction t(cn);
     Progreso("Eliminando información obsoleta...");
     cn.execute("DELETE FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ?",

@@ -174,6 +174,11 @@ std::int16_t PanelRangoCuentas::LeerUen(ui::IntegerBox& campo) {
     return uen;
 }
 
+void PanelRangoCuentas::UenCeroEsUno() {
+    if (uenDesde_ == 0) uenDesde_ = 1;
+    if (uenHasta_ == 0) uenHasta_ = 1;
+}
+
 bool PanelRangoCuentas::VerificarRango() {
     auto rechazar = [this](ui::IntegerBox& foco) {
         f_.host().msgBox("Verifique el rango solicitado", ui::msg::Exclamation, "Atención");

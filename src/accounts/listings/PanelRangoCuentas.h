@@ -44,6 +44,8 @@ class PanelRangoCuentas {
     // An inverted range under "En el rango de": "Verifique el rango solicitado", the fields of that
     // range back to the full range, the focus to its from-field; false.
     bool VerificarRango();
+    // A UEN range end of 0 becomes 1 (the movement listing lists from UEN 1 on).
+    void UenCeroEsUno();
 
     std::int16_t UenDesde() const { return uenDesde_; }
     std::int16_t UenHasta() const { return uenHasta_; }

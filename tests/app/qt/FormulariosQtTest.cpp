@@ -37,8 +37,13 @@
 #include "accounts/labels/MFRMMailing.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/labels/MFRMMailingMarcadoAvanzado.h"
+#include "accounts/listings/MFRMListadoContactos.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
+#include "accounts/listings/MFRMListadoServiciosPendientesFacturar.h"
+#include "accounts/listings/MFRMListadosEntreFecha.h"
+#include "accounts/listings/MFRMListadosGenerales.h"
 #include "accounts/listings/MFRMListadosaldosctacte.h"
 #include "accounts/listings/MFRMListadosaldosvencidos.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
@@ -1048,6 +1053,40 @@ const Caso kCasos[] = {
      }},
     {"MFRMListadoCuentasAgrupacion",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadoCuentasAgrupacion>(e.s); }},
+    {"MFRMListadoMovimientosPorEmision",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_EsSupervisor = true;
+         auto f = std::make_unique<accounts::MFRMListadoMovimientosPorEmision>(e.s);
+         f->FiltroComprobantesMovimientos = true;  // the widest: the voucher types shown
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadosEntreFecha",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = std::make_unique<accounts::MFRMListadosEntreFecha>(e.s);
+         f->Listado = 1;  // the widest: the responsible shown
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadosGenerales",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMListadosGenerales>(e.s);
+         f->Listado = 2;  // the widest: item groups, type, commercialisation and order shown
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadoServiciosPendientesFacturar",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMListadoServiciosPendientesFacturar>(e.s);
+         f->Uen = 1;
+         f->cuenta = 1001;
+         f->MLBLCuenta.setCaption("1-1001-Cuenta de prueba");
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMListadoContactos", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadoContactos>(e.s); }},
     {"MFRMCrystalReportViewer",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<reports::MFRMCrystalReportViewer>(*e.reportes);

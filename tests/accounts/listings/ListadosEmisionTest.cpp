@@ -1,0 +1,297 @@
+// The listings by issue date headless on both engines: the movement listing's arguments, its voucher
+// types kept apart per computer in LST_COMPROBANTESALISTAR, and the balances between two dates.
+#include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
+#include "accounts/listings/MFRMListadosEntreFecha.h"
+#include "tests/accounts/listings/Listados.h"
+#include "tests/support/Estacion.h"
+#include "treasury/Parametros.h"
+
+namespace {
+
+using accounts::MFRMListadoMovimientosPorEmision;
+using accounts::MFRMListadosEntreFecha;
+using db::Value;
+using listadostest::dia;
+using ui::MsgResult;
+
+class ListadosEmision : public listadostest::Listados {
+  protected:
+    void SetUp() override {
+        Listados::SetUp();
+        if (IsSkipped()) return;
+        escucha_ = std::make_unique<listadostest::CatalogoEscucha>(std::vector<std::string>{
+            "List_SaldosMovimientosEmi", "List_SaldosPorEmision", "List_SaldosPorEmisionPorClasif",
+            "List_ComposicionLiquidacionNoPropia"});
+        s().Catalogo = &escucha_->catalogo;
+        // Invoices are printed on electronic books; credit notes are received.
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_INHABILITADO, TCC_DENOMINACION, "
+            "TCC_IMPRIME) VALUES ('FC', 'FAC', 0, 'Factura', 'S'), ('NC', 'NCR', 0, 'Nota de Credito', 'N')");
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_TIPOTALONARIO) VALUES ('FC', "
+            "1, "
+            "'A', 3), ('FC', 7, 'A', 3), ('NC', 1, 'A', 1)");
+        resumentest::Movimiento nc;
+        nc.tipo = "NC";
+        nc.codigo = "NCR";
+        nc.numero = 9;
+        nc.fechaDeuda = dia(20, 2, 2024);
+        nc.afectacion = "H";
+        nc.importe = "321";
+        mov(nc);
+        s().GLO_EsSupervisor = true;
+    }
+    MFRMListadoMovimientosPorEmision& movimientos(bool filtro = true) {
+        MFRMListadoMovimientosPorEmision& f = abrir(mov_);
+        f.FiltroComprobantesMovimientos = filtro;
+        f.show();
+        f.FPDTDesde.setText("01/02/2024");
+        f.FPDTHasta.setText("29/02/2024");
+        return f;
+    }
+    // Leaves only the voucher type `codigo` checked.
+    static void soloTipo(MFRMListadoMovimientosPorEmision& f, const std::string& codigo) {
+        for (int r = 1; r <= f.FSPRComprobantes.maxRows(); ++r)
+            f.FSPRComprobantes.setValue(
+                r, MFRMListadoMovimientosPorEmision::ColListar,
+                f.FSPRComprobantes.text(r, MFRMListadoMovimientosPorEmision::ColCodigo) == codigo ? "1"
+                                                                                                  : "0");
+    }
+    std::vector<std::string> tiposGuardados(const char* pc) {
+        std::vector<std::string> out;
+        db::RecordSet rs = admin->query(
+            "SELECT LST_CODIGOCOMPROBANTE FROM LST_COMPROBANTESALISTAR WHERE LST_SUBSISTEMA = 'Orvanel' AND "
+            "LST_NOMBREPC = ? ORDER BY 1",
+            {Value(pc)});
+        for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText());
+        return out;
+    }
+    std::unique_ptr<MFRMListadoMovimientosPorEmision> mov_;
+};
+ORV_ON_BOTH_ENGINES(ListadosEmision);
+
+TEST_P(ListadosEmision, TheVoucherFrameIsOnlyForASupervisorWhereTheInstallationAsksForIt) {
+    struct Caso {
+        bool filtro, supervisor;
+        const char* lst;
+    };
+    for (const Caso& c : {Caso{false, true, ""}, Caso{true, false, ""}, Caso{true, true, "LST"}}) {
+        SCOPED_TRACE(std::string(c.filtro ? "option" : "no option") + (c.supervisor ? ", supervisor" : ""));
+        s().GLO_EsSupervisor = c.supervisor;
+        MFRMListadoMovimientosPorEmision& f = movimientos(c.filtro);
+        EXPECT_EQ(f.SFRMComprobantes.visible(), *c.lst != 0);
+        leerVistaPrevia();
+        f.clickControl(f.SCMDImprimir);
+        // "Todos..." sends its code 0, the local currency 0.
+        EXPECT_EQ(llamada("List_SaldosMovimientosEmi"),
+                  (std::vector<std::string>{"1", "1", "99", "999999", "20240201", "20240229", "0", "0", "0",
+                                            c.lst, "Orvanel", "PC-ANA"}));
+        EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
+        f.unload();
+    }
+    EXPECT_TRUE(tiposGuardados("PC-ANA") == (std::vector<std::string>{"FAC", "NCR"}));
+}
+
+TEST_P(ListadosEmision, TheOptionsNarrowTheTypesAndOnlyTheCheckedOnesAreListed) {
+    MFRMListadoMovimientosPorEmision& f = movimientos();
+    auto codigos = [&f] {
+        std::vector<std::string> out;
+        for (int r = 1; r <= f.FSPRComprobantes.maxRows(); ++r) {
+            EXPECT_EQ(f.FSPRComprobantes.value(r, MFRMListadoMovimientosPorEmision::ColListar), "1");
+            out.push_back(f.FSPRComprobantes.text(r, MFRMListadoMovimientosPorEmision::ColCodigo));
+        }
+        return out;
+    };
+    EXPECT_TRUE(f.SOPTTodos.value());
+    EXPECT_EQ(codigos(), (std::vector<std::string>{"FAC", "NCR"})) << "once each, by name";
+    f.clickControl(f.SOPTEmitidos);
+    EXPECT_EQ(codigos(), std::vector<std::string>{"FAC"});
+    f.clickControl(f.SOPTRecibidos);
+    EXPECT_EQ(codigos(), std::vector<std::string>{"NCR"});
+    f.clickControl(f.SOPTTodos);
+
+    soloTipo(f, "NCR");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto_.find("321.00"), std::string::npos) << texto_;
+    EXPECT_EQ(texto_.find("1,500.50"), std::string::npos) << texto_;
+    // A second print lists what is checked now, not what the first one left.
+    soloTipo(f, "FAC");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(tiposGuardados("PC-ANA"), std::vector<std::string>{"FAC"});
+    EXPECT_EQ(texto_.find("321.00"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
+}
+
+TEST_P(ListadosEmision, TwoComputersListingAtOnceKeepTheirOwnTypesAndCancelRemovesOnlyItsOwn) {
+    std::unique_ptr<data::Session> luis = prueba::sesionIniciada(host_, base->cs(), "LUIS", "PC-LUIS");
+    prepararSesion(*luis);
+    treasury::IECargarParametros(*luis);
+    luis->GLO_EsSupervisor = true;
+    reports::Reportes salidaLuis(*luis);
+    salidaLuis.CarpetaSalida = tmp_ / "luis";
+
+    MFRMListadoMovimientosPorEmision& ana = movimientos();
+    MFRMListadoMovimientosPorEmision otra(*luis);
+    otra.Salida.Reportes = &salidaLuis;
+    otra.load();
+    otra.PrimeraActivacion = true;
+    otra.FiltroComprobantesMovimientos = true;
+    otra.show();
+    otra.FPDTDesde.setText("01/02/2024");
+    otra.FPDTHasta.setText("29/02/2024");
+
+    soloTipo(ana, "FAC");
+    soloTipo(otra, "NCR");
+    leerVistaPrevia();
+    ana.clickControl(ana.SCMDImprimir);
+    leerVistaPrevia();
+    otra.clickControl(otra.SCMDImprimir);
+    EXPECT_NE(texto_.find("321.00"), std::string::npos) << texto_;
+    EXPECT_EQ(texto_.find("1,500.50"), std::string::npos) << "the other computer's invoices" << texto_;
+    leerVistaPrevia();
+    ana.clickControl(ana.SCMDImprimir);
+    EXPECT_EQ(texto_.find("321.00"), std::string::npos) << "the other computer's credit notes" << texto_;
+    EXPECT_EQ(tiposGuardados("PC-ANA"), std::vector<std::string>{"FAC"});
+    EXPECT_EQ(tiposGuardados("PC-LUIS"), std::vector<std::string>{"NCR"});
+
+    ana.clickControl(ana.SCMDCancelar);
+    EXPECT_FALSE(ana.isVisible());
+    EXPECT_TRUE(tiposGuardados("PC-ANA").empty());
+    EXPECT_EQ(tiposGuardados("PC-LUIS"), std::vector<std::string>{"NCR"});
+    otra.unload();
+    luis->conexion.reset();
+    luis->Graba_conexion.reset();
+    luis->GLO_ConexionADO.reset();
+    luis->GLO_ConexionTransaccion.reset();
+}
+
+TEST_P(ListadosEmision, TheMovementChecksStopThePrintInTheirOrder) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(MFRMListadoMovimientosPorEmision&)> preparar;
+        const char* mensaje;
+        ui::Control* (*foco)(MFRMListadoMovimientosPorEmision&);
+    };
+    auto uenDesde = [](MFRMListadoMovimientosPorEmision& f) -> ui::Control* { return &f.Rango.FPLIUendesde; };
+    auto desde = [](MFRMListadoMovimientosPorEmision& f) -> ui::Control* { return &f.FPDTDesde; };
+    auto hasta = [](MFRMListadoMovimientosPorEmision& f) -> ui::Control* { return &f.FPDTHasta; };
+    auto rango = [](MFRMListadoMovimientosPorEmision& f, const char* d, const char* h) {
+        f.Rango.SOPTRangouen.setValue(true);
+        f.requestFocus(f.Rango.FPLIUendesde);
+        f.Rango.FPLIUendesde.setText(d);
+        f.requestFocus(f.Rango.FPLIUenhasta);
+        f.Rango.FPLIUenhasta.setText(h);
+        f.requestFocus(f.FPDTDesde);
+    };
+    const Caso casos[] = {
+        {"a reversed UEN range with bad dates",
+         [&](auto& f) {
+             rango(f, "7", "1");
+             f.FPDTDesde.setText("");
+         },
+         "Verifique el rango solicitado", uenDesde},
+        {"no from-date", [](auto& f) { f.FPDTDesde.setText(""); }, "Verifique la fecha ingresada", desde},
+        {"no to-date", [](auto& f) { f.FPDTHasta.setText(""); }, "Verifique la fecha ingresada", hasta},
+        {"reversed dates", [](auto& f) { f.FPDTDesde.setText("01/03/2024"); },
+         "Verifique el rango solicitado", desde},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        MFRMListadoMovimientosPorEmision& f = movimientos();
+        c.preparar(f);
+        host_.expectMessage(c.mensaje, MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_TRUE(c.foco(f)->hasFocus());
+        EXPECT_TRUE(llamada("List_SaldosMovimientosEmi").empty()) << "nothing printed";
+        f.unload();
+    }
+    // A UEN range starting at 0 lists from UEN 1.
+    MFRMListadoMovimientosPorEmision& f = movimientos(false);
+    rango(f, "0", "7");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    const std::vector<std::string>& a = llamada("List_SaldosMovimientosEmi");
+    ASSERT_GE(a.size(), 3u);
+    EXPECT_EQ(a[0], "1");
+    EXPECT_EQ(a[2], "7");
+}
+
+TEST_P(ListadosEmision, TheBalancesBetweenDatesCallTheirVariantWithBareDates) {
+    struct Caso {
+        std::int16_t listado;
+        std::function<void(MFRMListadosEntreFecha&)> elegir;
+        const char* procedimiento;
+        std::vector<std::string> argumentos;
+        const char* caption;
+    };
+    const Caso casos[] = {
+        {1,
+         [](auto&) {},
+         "List_SaldosPorEmision",
+         {"20240201", "20240229", "0", "0", "0", "-99", "-9999"},
+         "Saldos de Cta.Cte. por Fecha Emisión"},
+        {3,
+         [](MFRMListadosEntreFecha& f) {
+             f.MOPTPropias.setValue(true);
+             f.MCBXResponsableDeCuenta.setListIndex(1);
+         },
+         "List_SaldosPorEmisionPorClasif",
+         {"20240201", "20240229", "0", "1", "0", "0", "0"},
+         "Saldos de Cta.Cte. por Fecha Emisión Por Clasificador"},
+        {4,
+         [](MFRMListadosEntreFecha& f) { f.SOPTCompra.setValue(true); },
+         "List_ComposicionLiquidacionNoPropia",
+         {"C", "20240201", "20240229"},
+         "Informe de Liquidaciones No Propias "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        std::unique_ptr<MFRMListadosEntreFecha> p;
+        MFRMListadosEntreFecha& f = abrir(p);
+        f.Listado = c.listado;
+        f.show();
+        EXPECT_EQ(f.caption(), c.caption);
+        EXPECT_EQ(f.SSFRCompraVenta.visible(), c.listado == 4);
+        EXPECT_EQ(f.MCBXResponsableDeCuenta.visible(), c.listado != 4);
+        EXPECT_EQ(f.MCBXMoneda.visible(), c.listado != 4);
+        EXPECT_EQ(f.FPDTFechadesde.text(), "05/03/2024");
+        EXPECT_TRUE((c.listado == 4 ? static_cast<ui::Control&>(f.SOPTVenta) : f.FPDTFechadesde).hasFocus());
+        f.FPDTFechadesde.setText("01/02/2024");
+        f.FPDTFechahasta.setText("29/02/2024");
+        c.elegir(f);
+        if (c.listado == 4)
+            host_.expectMessage("No hay datos para listar", MsgResult::OK);
+        else
+            leerVistaPrevia();
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
+        if (c.listado == 1) {
+            EXPECT_NE(texto_.find("979.25"), std::string::npos) << "1500.50 less 200.25 and 321" << texto_;
+            EXPECT_NE(texto_.find("Zeta S.A."), std::string::npos) << texto_;
+            EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "nothing issued" << texto_;
+        }
+        f.unload();
+    }
+}
+
+TEST_P(ListadosEmision, ReversedDatesAreRefusedAndALeftDateWithoutADayGetsTheSessionDate) {
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    f.Listado = 1;
+    f.show();
+    f.FPDTFechadesde.setText("10/03/2024");
+    f.FPDTFechahasta.setText("09/03/2024");
+    host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDAceptar);
+    EXPECT_TRUE(f.FPDTFechadesde.hasFocus());
+    EXPECT_TRUE(llamada("List_SaldosPorEmision").empty());
+
+    f.FPDTFechadesde.setText("31/02/2024");
+    f.requestFocus(f.FPDTFechahasta);
+    EXPECT_EQ(f.FPDTFechadesde.text(), "05/03/2024");
+    EXPECT_TRUE(f.FPDTFechadesde.hasFocus());
+}
+
+}  // namespace
