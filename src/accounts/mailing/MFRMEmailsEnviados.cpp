@@ -85,9 +85,9 @@ MFRMEmailsEnviados::MFRMEmailsEnviados(data::Session& s)
     SPNLTitulo.setCaption("Emails Enviados");
     ui::Grid& g = FSPREmailsEnviados;
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
-    const std::pair<const char*, double> columnas[] = {{"IdNumero", 8}, {"Fecha", 10},      {"Hora", 8},
-                                                       {"Usuario", 10}, {"Cuenta", 28},     {"Contacto", 18},
-                                                       {"email", 26},   {"Informacion", 20}};
+    const std::pair<const char*, double> columnas[] = {{"IdNumero", 8}, {"Fecha", 10},      {"Hora", 7},
+                                                       {"Usuario", 9},  {"Cuenta", 20},     {"Contacto", 15},
+                                                       {"email", 19},   {"Informacion", 15}};
     g.setMaxCols(kColumnas);
     g.setMaxRows(0);
     g.setVisibleRows(14);

@@ -38,18 +38,20 @@ MFRMSeleccionCuentas::MFRMSeleccionCuentas(data::Session& s)
     FTXTNombreuen.setReadOnly(true);
     FTXTNombreuen.setTabStop(false);
     FTXTNombreuen.setBackColor(ui::colors::ReadOnlyGreen);
-    putInRow({&Auxiliar, &SCMDUen, &FPLIUen, &FTXTNombreuen});
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Auxiliar, &SCMDUen, &FPLIUen, &FTXTNombreuen})
+        c->setLayoutRow(1);
     SCMDOrdenMarca.setCaption("");
     SCMDOrdenCuenta.setCaption("Cuenta");
     SCMDOrdenRazonSocial.setCaption("Razón Social");
-    putInRow({&SCMDOrdenMarca, &SCMDOrdenCuenta, &SCMDOrdenRazonSocial});
+    // The order buttons stand over the columns they sort.
+    for (ui::Button* b : {&SCMDOrdenMarca, &SCMDOrdenCuenta, &SCMDOrdenRazonSocial}) b->setLayoutRow(2);
     FSPRMaestroCuentas.setOperationMode(ui::Grid::OperationMode::Normal);
     DefinirGrillaEtiquetas(FSPRMaestroCuentas);
-    putInRow({&FSPRMaestroCuentas});
+    FSPRMaestroCuentas.setLayoutRow(3);
     SFRMAvance.setCaption("Actualizando...");
     SFRMAvance.setVisible(false);
     MPGBAvance.setMax(100);
-    putInRow({&SFRMAvance});
+    SFRMAvance.setLayoutRow(4);
     SCMDMarcadoAvanzado.setCaption("Marcado A&vanzado");
     SCMDMarcar.setCaption("&Marcar");
     SCMDMarcarTodo.setCaption("Marcar &Todo");
@@ -58,8 +60,9 @@ MFRMSeleccionCuentas::MFRMSeleccionCuentas(data::Session& s)
     SCMDEnviar.setCaption("&Enviar");
     SCMDSalir.setCaption("&Cancelar");
     SCMDSalir.setCausesValidation(false);
-    putInRow({&SCMDMarcadoAvanzado, &SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar, &SCMDDesmarcarTodo,
-              &SCMDEnviar, &SCMDSalir});
+    for (ui::Button* b : {&SCMDMarcadoAvanzado, &SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar,
+                          &SCMDDesmarcarTodo, &SCMDEnviar, &SCMDSalir})
+        b->setLayoutRow(5);
     for (ui::Button* b : {&SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar, &SCMDDesmarcarTodo})
         b->setEnabled(false);
 
@@ -145,7 +148,6 @@ void MFRMSeleccionCuentas::FSPRMaestroCuentas_GotFocus() {
 
 bool MFRMSeleccionCuentas::Inicializarrenglones() {
     cargando_ = true;
-    uenCargada_ = UenFiltro();
     std::string sql = ConsultaGrillaEtiquetas(Cantidad_A_Seleccionar != 1) + kConDireccionNotaModelo;
     db::Params p{db::Value(kContactoNotaModelo)};
     if (UenFiltro() != 0) {
@@ -161,6 +163,8 @@ bool MFRMSeleccionCuentas::Inicializarrenglones() {
     }
     for (ui::Button* b : {&SCMDMarcar, &SCMDMarcarTodo, &SCMDDesmarcar, &SCMDDesmarcarTodo, &SCMDEnviar})
         b->setEnabled(true);
+    // Only a list that found rows stays: an empty one is tried again at the next arrival.
+    uenCargada_ = UenFiltro();
     FSPRMaestroCuentas.setActiveCell(1, G::ColUen);
     cargando_ = false;
     return true;
