@@ -30,6 +30,9 @@
 #include "accounts/listings/MFRMListadosaldosctacte.h"
 #include "accounts/listings/MFRMListadosaldosvencidos.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
+#include "accounts/mailing/MFRMEmailsEnviados.h"
+#include "accounts/mailing/MFRMGrillaNotasModelo.h"
+#include "accounts/mailing/MFRMSeleccionCuentas.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/opening_balance/MFRMSaldoApertura.h"
@@ -163,6 +166,19 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The main menu's mailing labels ("&Emisión de Etiquetas"); it opens its print dialog and its
     // advanced marking itself.
     registro.Registrar("MFRMMailing", forms::AbrirConPrimeraActivacion<MFRMMailing>);
+    // The mailings: the model notes and the sent-mail log from the main menu; the account selection for
+    // a caller that chooses one account (Cantidad_A_Seleccionar 1), which is left in the
+    // session's GLO_UenCuentaComprobante, GLO_CodigoCuentaComprobante and GLO_DescripcionElegida.
+    registro.Registrar("MFRMGrillaNotasModelo", AbrirFormularioCuentas<MFRMGrillaNotasModelo>);
+    registro.Registrar("MFRMEmailsEnviados", AbrirFormularioCuentas<MFRMEmailsEnviados>);
+    registro.Registrar("MFRMSeleccionCuentas", [](forms::Apertura& a) {
+        MFRMSeleccionCuentas seleccion(a.sesion);
+        seleccion.load();
+        for (const auto& [nombre, valor] : a.propiedades) seleccion.AsignarPropiedad(nombre, valor);
+        seleccion.showModal();
+        a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
+        seleccion.unload();
+    });
     // The freight statement: the main menu's "Resúmen Cuenta &Flete" (mode "C") and the historic
     // operation (mode "h").
     registro.Registrar("MFRMVercuentacorrienteFlete", AbrirFormularioCuentas<MFRMVercuentacorrienteFlete>);

@@ -61,8 +61,10 @@ std::vector<std::string> separar(const std::string& lista) {
 
 }  // namespace
 
-MFRMEnvioEmailNuevo::MFRMEnvioEmailNuevo(data::Session& s)
-    : forms::Formulario(s.host, "MFRMEnvioEmailNuevo"), s_(s) {
+MFRMEnvioEmailNuevo::MFRMEnvioEmailNuevo(data::Session& s) : MFRMEnvioEmailNuevo(s, "MFRMEnvioEmailNuevo") {}
+
+MFRMEnvioEmailNuevo::MFRMEnvioEmailNuevo(data::Session& s, std::string nombre)
+    : forms::Formulario(s.host, std::move(nombre)), s_(s) {
     setCaption("Envío de Email");
     setKeyPreview(true);
     setStartPosition(StartPosition::CenterScreen);
@@ -109,13 +111,21 @@ void MFRMEnvioEmailNuevo::Form_Activate() {
     if (Automatico) setSize(1, 1);
     modoLlamador_ = s_.GLO_Modo;
     setMousePointer(ui::MousePointer::Default);
+    if (!PrepararDestinatario()) return;
+    const std::string opcion =
+        os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, kOpcionTransporte));
+    transporte_ = opcion == "1" ? kCDO : kControlCorreo;
+    if (Automatico) SCMDEnviar_Click();
+}
+
+bool MFRMEnvioEmailNuevo::PrepararDestinatario() {
     std::string nombre;
     if (!LeerDatosDestinatario(nombre)) {
         host().msgBox(
             "No se puede leer el registro de la cuenta corriente, usuario, autorizante o DatosListados.",
             ui::msg::Critical, "Atención");
         Cerrar(false);
-        return;
+        return false;
     }
     if (CuentaUen != 0 && CuentaMae != 0)
         FTXTCuenta.setText("(" + std::to_string(CuentaUen) + "-" + std::to_string(CuentaMae) + ") " + nombre);
@@ -123,11 +133,14 @@ void MFRMEnvioEmailNuevo::Form_Activate() {
         FTXTCuenta.setText("(" + std::to_string(UenUsuario) + "-" + Usuario + ") " + nombre);
     else if (TipoAutorizante == 4 || TipoAutorizante == 5)
         FTXTCuenta.setText(nombre);
-    if (!CargarDatosEnvio()) return;
-    const std::string opcion =
-        os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, kOpcionTransporte));
-    transporte_ = opcion == "1" ? kCDO : kControlCorreo;
-    if (Automatico) SCMDEnviar_Click();
+    return CargarDatosEnvio();
+}
+
+std::vector<std::string> MFRMEnvioEmailNuevo::Adjuntos() const {
+    std::vector<std::string> rutas;
+    for (const std::string& nombre : separar(ArchivoPDF))
+        rutas.push_back(os::localPath(Carpeta, "\\", nombre));
+    return rutas;
 }
 
 bool MFRMEnvioEmailNuevo::LeerDatosDestinatario(std::string& nombre) {
@@ -264,8 +277,7 @@ int MFRMEnvioEmailNuevo::EnviarMensaje(const net::SmtpSettings& servidor, const 
     if (!os::Trim(DireccionRta).empty()) m.replyTo = net::MailAddress{os::Trim(DireccionRta), {}};
     m.subject = FTXTAsunto.text();
     m.body = FPMEObservaciones.text();
-    for (const std::string& nombre : separar(ArchivoPDF))
-        m.attachments.push_back({os::localPath(Carpeta, "\\", nombre), {}, {}});
+    for (const std::string& ruta : Adjuntos()) m.attachments.push_back({ruta, {}, {}});
     try {
         net::SmtpClient(servidor).send(m);
         return 0;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace accounts {
 
@@ -55,6 +56,18 @@ class MFRMEnvioEmailNuevo : public forms::Formulario {
     // The message of a failed send as each transport has always shown it: text and title.
     static std::pair<std::string, std::string> MensajeError(std::int16_t transporte, const net::MailError& e);
 
+  protected:
+    // The older form's own name (MFRMEnvioEmail).
+    MFRMEnvioEmailNuevo(data::Session& s, std::string nombre);
+    // The addressee into the boxes (account, recipient, attachment); False after its message, the
+    // form then closed as not sent.
+    virtual bool PrepararDestinatario();
+    // The full paths attached to each message.
+    virtual std::vector<std::string> Adjuntos() const;
+    void Cerrar(bool enviado);
+
+    data::Session& s_;
+
   private:
     void Form_Activate();
     bool LeerDatosDestinatario(std::string& nombre);
@@ -65,10 +78,8 @@ class MFRMEnvioEmailNuevo : public forms::Formulario {
     int EnviarMensaje(const net::SmtpSettings& servidor, const net::MailAddress& remitente,
                       const net::MailAddress& destino, const std::string& copia,
                       const std::string& copiaOculta);
-    void Cerrar(bool enviado);
     void SCMDSalir_Click();
 
-    data::Session& s_;
     std::int16_t transporte_ = 0;
     std::string modoLlamador_;
 };

@@ -1,6 +1,7 @@
 #include "accounts/labels/MFRMMailing.h"
 
 #include "accounts/analyses/FiltrosAnalisis.h"
+#include "accounts/labels/GrillaEtiquetas.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/labels/MFRMMailingMarcadoAvanzado.h"
 #include "accounts/labels/SincronizarMaestroEtiquetas.h"
@@ -17,20 +18,6 @@ namespace accounts {
 namespace {
 
 const std::string kCR = "\r";
-
-// The six columns of the grid; the address and the city are composed as the labels print them. The
-// account is joined, so that the name orders by its own collation (as the users read it).
-constexpr const char* kColumnas =
-    "SELECT MET_MARCATRABAJO, MET_CODIGOUEN, MET_CODIGO, MAE_RAZONSOCIAL AS MET_RAZONSOCIAL, "
-    "CASE WHEN MAE_CODIGO IS NULL THEN NULL ELSE RTRIM(COALESCE(MAE_CALLE, '')) || ' ' || "
-    "LTRIM(COALESCE(CAST(MAE_NUMERO AS VARCHAR(10)), '')) || ' ' || RTRIM(COALESCE(MAE_BLOQUE, '')) || ' ' "
-    "|| "
-    "RTRIM(COALESCE(MAE_PISO, '')) || ' ' || RTRIM(COALESCE(MAE_DEPTO, '')) END AS MET_DOMICILIO, "
-    "CASE WHEN PCI_CODIGO IS NULL THEN NULL ELSE '(' || LTRIM(COALESCE(CPT_CODIGOOFICIAL, '')) || ')-' || "
-    "RTRIM(COALESCE(CPT_DESCRIPCION, '')) || ' ' || RTRIM(COALESCE(PCI_DESCRIPCION, '')) END AS MET_CIUDAD "
-    "FROM MAESTROETIQUETAS LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = MET_CODIGOUEN AND MAE_CODIGO = "
-    "MET_CODIGO LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = MAE_CODIGOPOSTAL LEFT JOIN PROVINCIAS ON PCI_CODIGO = "
-    "CPT_PROVINCIA";
 
 }  // namespace
 
@@ -72,31 +59,9 @@ MFRMMailing::MFRMMailing(data::Session& s) : forms::Formulario(s.host, "MFRMMail
     SCMDOrdenRazonSocial.setCaption("Razón Social");
     for (ui::Button* b : {&SCMDOrdenMarca, &SCMDOrdenCuenta, &SCMDOrdenRazonSocial}) b->setLayoutRow(3);
 
-    ui::Grid& g = FSPRMaestroCuentas;
-    g.setLayoutRow(4);
-    g.setDisplayRowHeaders(false);
-    g.setMaxCols(ColCiudad);
-    g.setMaxRows(0);
-    g.setVisibleRows(14);
-    g.setOperationMode(ui::Grid::OperationMode::ReadOnly);
-    g.setColumnHeader(ColMarca, " ");
-    g.setColumnHeader(ColUen, "Uen");
-    g.setColumnHeader(ColCuenta, "Cuenta");
-    g.setColumnHeader(ColRazonSocial, "Razón Social");
-    g.setColumnHeader(ColDomicilio, "Domicilio");
-    g.setColumnHeader(ColCiudad, "Ciudad");
-    g.setColWidthChars(ColMarca, 3);
-    g.setColWidthChars(ColUen, 4);
-    g.setColWidthChars(ColCuenta, 8);
-    g.setColWidthChars(ColRazonSocial, 30);
-    g.setColWidthChars(ColDomicilio, 30);
-    g.setColWidthChars(ColCiudad, 30);
-    ui::CellFormat estatico;
-    estatico.type = ui::CellType::Static;
-    g.setColumnFormat(-1, estatico);
-    ui::CellFormat tilde;
-    tilde.type = ui::CellType::Check;
-    g.setColumnFormat(ColMarca, tilde);
+    FSPRMaestroCuentas.setLayoutRow(4);
+    FSPRMaestroCuentas.setOperationMode(ui::Grid::OperationMode::ReadOnly);
+    DefinirGrillaEtiquetas(FSPRMaestroCuentas);
 
     SFRMAvance.setCaption("Actualizando...");
     SFRMAvance.setLayoutRow(5);
@@ -194,36 +159,18 @@ void MFRMMailing::FSPRMaestroCuentas_GotFocus() {
 }
 
 bool MFRMMailing::Inicializarrenglones() {
-    std::string sql = kColumnas;
+    std::string sql = ConsultaGrillaEtiquetas();
     db::Params p;
     const std::int16_t uen = UenFiltro();
     if (uen != 0) {
         sql += " where MET_CODIGOUEN = ?";
         p.push_back(db::Value(uen));
     }
-    const char* sentido = descendente_ ? " Desc" : "";
-    sql += " Order By ";
-    if (orden_ == OrdenMarca)
-        sql += std::string("MET_MARCATRABAJO") + sentido + ", MET_CODIGOUEN, MET_CODIGO";
-    else if (orden_ == OrdenRazonSocial)
-        sql += std::string("MAE_RAZONSOCIAL") + sentido + ", MET_CODIGOUEN, MET_CODIGO";
-    else
-        sql += std::string("MET_CODIGOUEN") + sentido + ", MET_CODIGO" + sentido;
+    sql += OrdenGrillaEtiquetas(orden_, descendente_);
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, sql, p);
     ui::Grid& g = FSPRMaestroCuentas;
-    g.setReDraw(false);
-    g.setMaxRows(0);
-    int fila = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        g.setMaxRows(++fila);
-        g.setValue(fila, ColMarca, rs[0].toInt32Or(0) != 0 ? "1" : "0");
-        g.setText(fila, ColUen, rs[1].toText());
-        g.setText(fila, ColCuenta, rs[2].toText());
-        for (int c = 3; c < 6; ++c)
-            g.setText(fila, c + 1, rs[c].isNull() ? std::string() : os::Trim(rs[c].toText()));
-    }
-    g.setReDraw(true);
+    const int fila = LlenarGrillaEtiquetas(g, rs);
     if (fila == 0) {
         host().msgBox("No Hay Registros para Visualizar", ui::msg::Critical, "Advertencia");
         FPLIUen.setFocus();
@@ -313,22 +260,9 @@ void MFRMMailing::MarcarTodas(bool marca) {
 }
 
 bool MFRMMailing::GrabarMarcaCuenta(int fila, bool marca) {
-    bool hecho = false;
-    try {
-        const ui::Grid& g = FSPRMaestroCuentas;
-        s_.ElQuery =
-            data::rdoQuery(*s_.Graba_conexion, "{?=CALL Modi_MaestroEtiquetas(?,?,?,?,?)}", *s_.Catalogo);
-        s_.ElQuery(1).Value = db::Value(static_cast<std::int16_t>(NumeroCampo(g.text(fila, ColUen))));
-        s_.ElQuery(2).Value = db::Value(NumeroCampo(g.text(fila, ColCuenta)));
-        s_.ElQuery(3).Value = db::Value(marca);
-        s_.ElQuery(4).Value = db::Value("M");
-        s_.ElQuery(5).Value = db::Value(std::int16_t{0});
-        s_.ProcesoGrabacion = "Modi_MaestroEtiquetas";
-        db::Value resultado;
-        hecho = data::GrabarSP(s_, resultado, true);
-    } catch (const std::exception&) {
-        hecho = false;
-    }
+    const ui::Grid& g = FSPRMaestroCuentas;
+    const bool hecho = GrabarMarcaEtiqueta(s_, static_cast<std::int16_t>(NumeroCampo(g.text(fila, ColUen))),
+                                           NumeroCampo(g.text(fila, ColCuenta)), marca);
     if (!hecho)
         host().msgBox(marca ? "No se pudo marcar la cuenta" : "No se pudo desmarcar la cuenta",
                       ui::msg::Exclamation, "Atención");

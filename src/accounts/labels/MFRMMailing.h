@@ -6,6 +6,7 @@
 // at once (Modi_MaestroEtiquetas, kind "M"); the two marking options copy the personalised or the
 // statement-issue marking into the working marks (Modi_MaestroEtiquetasMarca). The advanced marking
 // (MFRMMailingMarcadoAvanzado) and the print dialog (MFRMMailingImpresion) are opened by name.
+#include "accounts/labels/GrillaEtiquetas.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -36,9 +37,12 @@ class MFRMMailing : public forms::Formulario {
     // The rows of the UEN filter in the chosen order; True when rows were loaded.
     bool Inicializarrenglones();
 
-    static constexpr int ColMarca = 1, ColUen = 2, ColCuenta = 3, ColRazonSocial = 4, ColDomicilio = 5,
-                         ColCiudad = 6;
-    static constexpr int OrdenMarca = 0, OrdenCuenta = 1, OrdenRazonSocial = 2;
+    static constexpr int ColMarca = GrillaEtiquetas::ColMarca, ColUen = GrillaEtiquetas::ColUen,
+                         ColCuenta = GrillaEtiquetas::ColCuenta,
+                         ColRazonSocial = GrillaEtiquetas::ColRazonSocial,
+                         ColDomicilio = GrillaEtiquetas::ColDomicilio, ColCiudad = GrillaEtiquetas::ColCiudad;
+    static constexpr int OrdenMarca = GrillaEtiquetas::OrdenMarca, OrdenCuenta = GrillaEtiquetas::OrdenCuenta,
+                         OrdenRazonSocial = GrillaEtiquetas::OrdenRazonSocial;
     int Orden() const { return orden_; }
     bool Descendente() const { return descendente_; }
     static constexpr const char* kCaptionResumen = "Marcación según emisión resúmen de cuentas";

@@ -17,7 +17,7 @@ const std::string kCR = "\r";
 }  // namespace
 
 bool SincronizarMaestroEtiquetas(data::Session& s, ui::Form& form, ui::Frame& avance, ui::ProgressBar& barra,
-                                 std::int16_t uen) {
+                                 std::int16_t uen, bool preguntar) {
     const std::int64_t faltantes = ContarEtiquetasFaltantes(s, uen);
     if (faltantes == 0) return true;
     if (faltantes < 0) {
@@ -31,7 +31,8 @@ bool SincronizarMaestroEtiquetas(data::Session& s, ui::Form& form, ui::Frame& av
         "solicitada." +
         kCR + kCR + "La actualización puede tardar algunos minutos..." + kCR + kCR +
         "Desea actualizarlo ahora..?";
-    if (form.host().msgBox(pregunta, ui::msg::YesNo + ui::msg::Question, "Atención") != ui::MsgResult::Yes)
+    if (preguntar &&
+        form.host().msgBox(pregunta, ui::msg::YesNo + ui::msg::Question, "Atención") != ui::MsgResult::Yes)
         return false;
     avance.setVisible(true);
     barra.setMax(100);

@@ -16,8 +16,9 @@ class ProgressBar;
 namespace accounts {
 
 // True when every account of the UEN has its label row, before or after the update; False when the
-// user declined it, or it could not be read or saved (after its message).
+// user declined it, or it could not be read or saved (after its message). Without `preguntar` (the
+// mail's account selection) the update runs at once.
 bool SincronizarMaestroEtiquetas(data::Session& s, ui::Form& form, ui::Frame& avance, ui::ProgressBar& barra,
-                                 std::int16_t uen);
+                                 std::int16_t uen, bool preguntar = true);
 
 }  // namespace accounts

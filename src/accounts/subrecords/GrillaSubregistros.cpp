@@ -206,7 +206,7 @@ void GrillaSubregistros::AbrirEdicion(const char* clavePermiso, const char* modo
             return false;
         s_.GLO_Modo = modo;
         if (leeFila && !LeerFilaSeleccionada()) return false;
-        if (reglaSimulacion && !PermiteSimulacion()) return false;
+        if (reglaSimulacion && ReglaSimulacion() && !PermiteSimulacion()) return false;
         std::unique_ptr<EdicionSubregistro> edicion = CrearEdicion();
         edicion->load();
         edicion->PrimeraActivacion = true;

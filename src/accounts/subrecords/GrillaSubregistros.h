@@ -93,6 +93,8 @@ class GrillaSubregistros : public forms::Formulario {
     virtual void DespuesDeCargar(int /*filas*/) {}
     // After a search that found nothing (its message shown).
     virtual void BusquedaSinRegistros() {}
+    // Whether Modificar and Borrar refuse while another UEN is simulated (a family of no account says no).
+    virtual bool ReglaSimulacion() const { return true; }
     // The list's cell of column `col` (a value that is not null): its text unless the family says.
     virtual std::string TextoCelda(int /*col*/, const db::Value& valor) const { return valor.toText(); }
 

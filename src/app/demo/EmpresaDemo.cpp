@@ -315,6 +315,10 @@ void poblarCuentas(db::Connection& c) {
             "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 0, 'A', ?)",
             {db::Value(k.uen), db::Value(k.codigo), db::Value(kUenCentral)});
     }
+    // The account record's own address, which the older mail form writes to.
+    insertar(c,
+             "UPDATE MAESTROCUENTAS SET MAE_EMAIL = 'administracion@losaromos.test' WHERE MAE_CODIGO = 1001",
+             {});
     insertar(
         c,
         "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_CUENTAS', "

@@ -47,6 +47,11 @@
 #include "accounts/listings/MFRMListadosaldosctacte.h"
 #include "accounts/listings/MFRMListadosaldosvencidos.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
+#include "accounts/mailing/MFRMEmailsEnviados.h"
+#include "accounts/mailing/MFRMEnvioEmail.h"
+#include "accounts/mailing/MFRMGrillaNotasModelo.h"
+#include "accounts/mailing/MFRMNovedadesNotasModelo.h"
+#include "accounts/mailing/MFRMSeleccionCuentas.h"
 #include "accounts/marks/MFRMMaestroCuentasMarcas.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
@@ -1025,6 +1030,20 @@ const Caso kCasos[] = {
     {"MFRMMailingImpresion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingImpresion>(e.s); }},
     {"MFRMMailingMarcadoAvanzado",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMMailingMarcadoAvanzado>(e.s); }},
+    {"MFRMSeleccionCuentas", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMSeleccionCuentas>(e.s); }},
+    {"MFRMGrillaNotasModelo", [](Entorno& e) { return subregistros<accounts::MFRMGrillaNotasModelo>(e, ""); }},
+    {"MFRMNovedadesNotasModelo",
+     [](Entorno& e) { return edicionSubregistro<accounts::MFRMNovedadesNotasModelo>(e); }},
+    {"MFRMEmailsEnviados", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMEmailsEnviados>(e.s); }},
+    {"MFRMEnvioEmail",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::MFRMEnvioEmail>(e.s);  // the visible dialog
+         f->CuentaUen = 1;
+         f->CuentaMae = 1001;
+         f->ArchivoPDF = "/tmp/FC-0003A00001234.PDF";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
     {"MFRMListadoresumendecuenta",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          treasury::IECargarParametros(e.s);
