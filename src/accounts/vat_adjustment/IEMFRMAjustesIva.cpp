@@ -29,7 +29,8 @@ std::string texto(const db::Value& v) {
 
 std::string ClaveBloqueoAjuste(std::int16_t sucursal, std::int32_t idComprobante) {
     char clave[32];
-    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal), static_cast<long>(idComprobante));
+    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal),
+                  static_cast<long>(idComprobante));
     return clave;
 }
 
@@ -104,7 +105,8 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
         b->setTabStop(false);
         b->setCausesValidation(false);
     }
-    for (ui::TextBox* t : {&FtxtUenNombre, &FtxtNombreConcepto, &FtxtMoneda, &FtxtCodigoPostal, &FtxtLocalidad}) {
+    for (ui::TextBox* t :
+         {&FtxtUenNombre, &FtxtNombreConcepto, &FtxtMoneda, &FtxtCodigoPostal, &FtxtLocalidad}) {
         t->setReadOnly(true);
         t->setTabStop(false);
     }
@@ -123,8 +125,8 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
     putInRow({&MlblAgrupacion, &McboAgrupacion, &MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda});
     putInRow({&MlblCambio, &FdblCambio, &ScmdCambios, &MlblLetra, &FtxtLetra});
     putInRow({&MlblSucursal, &FintSucursal, &MlblComprobante, &FintComprobante});
-    putInRow({&MlblFechaEmision, &FmskFechaEmision, &MlblFechaVencimiento, &FmskFechaVencimiento, &MlblFechaIva,
-              &Fmskfechaiva});
+    putInRow({&MlblFechaEmision, &FmskFechaEmision, &MlblFechaVencimiento, &FmskFechaVencimiento,
+              &MlblFechaIva, &Fmskfechaiva});
     putInRow({&MlblReferencia, &FtxtReferencia});
     putInRow({&MlblDetalle, &FmemDetalle});
     putInRow({&MlblPorcentajeIva, &FdblPorcentajeIva, &MlblIvaImporte, &Fdbliva});
@@ -160,7 +162,8 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
 
 IEMFRMAjustesIva::~IEMFRMAjustesIva() {
     try {
-        if (!ClaveBloqueo.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, ClaveBloqueo);
+        if (!ClaveBloqueo.empty())
+            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, ClaveBloqueo);
     } catch (...) {
         // The lock goes at the latest when the user leaves the menu.
     }
@@ -307,8 +310,8 @@ void IEMFRMAjustesIva::LlenarForm() {
     ClaveBloqueo.clear();
     if (Action != 2 && Action != 3) return;
     const std::string tarea = Action == 3 ? "Eliminacion de Ajuste de Iva" : "Modificacion de Ajuste de Iva";
-    const std::string clave = ClaveBloqueoAjuste(rs["TCE_SUCURSAL"].isNull() ? 0 : rs["TCE_SUCURSAL"].toInt16(),
-                                                 rs["TCE_IDCOMPROBANTE"].toInt32Or(0));
+    const std::string clave = ClaveBloqueoAjuste(
+        rs["TCE_SUCURSAL"].isNull() ? 0 : rs["TCE_SUCURSAL"].toInt16(), rs["TCE_IDCOMPROBANTE"].toInt32Or(0));
     if (data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, clave, tarea)) {
         ClaveBloqueo = clave;
         return;
@@ -331,8 +334,8 @@ void IEMFRMAjustesIva::LlenarEncabezado() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &McboAjustede, &McboTipoMovimiento, &FmskConcepto, &ScmdAyuConcepto, &FintUenCuenta,
              &FintCodigoCuenta, &ScmdAyuCuenta, &McboIva, &McboAgrupacion, &FintMoneda, &ScmdAyuMoneda,
-             &FdblCambio, &FtxtLetra, &FintSucursal, &FintComprobante, &FmskFechaEmision, &FmskFechaVencimiento,
-             &FtxtReferencia})
+             &FdblCambio, &FtxtLetra, &FintSucursal, &FintComprobante, &FmskFechaEmision,
+             &FmskFechaVencimiento, &FtxtReferencia})
         c->setEnabled(false);
     // The detail stays scrollable.
     FmemDetalle.setReadOnly(true);
@@ -354,10 +357,11 @@ void IEMFRMAjustesIva::LlenarCuerpo() {
 void IEMFRMAjustesIva::HabilitarEncabezado() {
     try {
         for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &McboAjustede, &McboTipoMovimiento, &FmskConcepto, &ScmdAyuConcepto, &FintUenCuenta,
-                 &FintCodigoCuenta, &ScmdAyuCuenta, &McboAgrupacion, &FintMoneda, &ScmdAyuMoneda, &FdblCambio,
-                 &FtxtLetra, &FintSucursal, &FintComprobante, &FmskFechaEmision, &FmskFechaVencimiento,
-                 &FtxtReferencia, &FmemDetalle, &FdblPorcentajeIva, &Fdbliva})
+                 &McboAjustede,   &McboTipoMovimiento, &FmskConcepto,      &ScmdAyuConcepto,
+                 &FintUenCuenta,  &FintCodigoCuenta,   &ScmdAyuCuenta,     &McboAgrupacion,
+                 &FintMoneda,     &ScmdAyuMoneda,      &FdblCambio,        &FtxtLetra,
+                 &FintSucursal,   &FintComprobante,    &FmskFechaEmision,  &FmskFechaVencimiento,
+                 &FtxtReferencia, &FmemDetalle,        &FdblPorcentajeIva, &Fdbliva})
             c->setEnabled(true);
         FmemDetalle.setReadOnly(false);
         McboIva.setEnabled(false);
@@ -370,7 +374,8 @@ void IEMFRMAjustesIva::HabilitarEncabezado() {
         FtxtNombreConcepto.setText("");
         FintUenCuenta.setValue("0");
         FintCodigoCuenta.setValue("0");
-        for (ui::TextBox* t : {&FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad}) t->setText("");
+        for (ui::TextBox* t : {&FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad})
+            t->setText("");
         CodigoPostalCuenta = 0;
         for (ui::ComboBox* c : {&McboIva, &McboAgrupacion}) {
             c->clear();
@@ -388,7 +393,8 @@ void IEMFRMAjustesIva::HabilitarEncabezado() {
         FmskFechaVencimiento.setUnFmtText("");
         FtxtReferencia.setText("");
         FmemDetalle.setText("");
-        for (ui::DecimalBox* d : {&FdblPorcentajeIva, &Fdbliva, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})
+        for (ui::DecimalBox* d :
+             {&FdblPorcentajeIva, &Fdbliva, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})
             d->setValue("0");
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "HabilitarEncabezado - ");
@@ -431,9 +437,9 @@ void IEMFRMAjustesIva::ScmdRehacer_Click() {
 }
 
 void IEMFRMAjustesIva::CerrarCursores() {
-    for (data::Recordset* rs : {&PR_Mae_ComprobTerceros, &RsCuenta, &RsDocContable, &RsNumeracionComprobante,
-                                &RsCodComprobante, &RsCodComprobanteSuc, &RsCodigoPostal, &RsCondicionIva,
-                                &RsMoneda})
+    for (data::Recordset* rs :
+         {&PR_Mae_ComprobTerceros, &RsCuenta, &RsDocContable, &RsNumeracionComprobante, &RsCodComprobante,
+          &RsCodComprobanteSuc, &RsCodigoPostal, &RsCondicionIva, &RsMoneda})
         rs->reset();
 }
 

@@ -126,7 +126,8 @@ class IEMFRMAjustesIva : public forms::Formulario {
     ui::Label& MlblTotal = addTo<ui::Label>(SfrmFondo, "MlblTotal");
     ui::DecimalBox& FdblTotalesGenNeto = addTo<ui::DecimalBox>(SfrmFondo, "FdblTotalesGenNeto", 2);
     ui::Label& MlblTotalMoneda = addTo<ui::Label>(SfrmFondo, "MlblTotalMoneda");
-    ui::DecimalBox& FdblTotalesGenNetoMoneda = addTo<ui::DecimalBox>(SfrmFondo, "FdblTotalesGenNetoMoneda", 2);
+    ui::DecimalBox& FdblTotalesGenNetoMoneda =
+        addTo<ui::DecimalBox>(SfrmFondo, "FdblTotalesGenNetoMoneda", 2);
     // The first-focus target: moving the focus through it runs no field check.
     ui::TextBox& ftxtprimerfoco = addTo<ui::TextBox>(SfrmFondo, "ftxtprimerfoco");
     ui::Button& ScmdGrabar = addTo<ui::Button>(SfrmFondo, "ScmdGrabar");

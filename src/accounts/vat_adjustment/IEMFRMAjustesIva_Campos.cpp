@@ -42,9 +42,9 @@ std::int32_t numero(const std::string& t) {
 bool esTipoVenta(const data::Session& s, const std::string& tipo) {
     if (tipo.empty()) return false;
     const config::ConfiguracionIni& i = s.Ini;
-    for (const std::string* t : {&i.GLO_ComprobanteVentaA, &i.GLO_ComprobanteCreditoVentaA,
-                                 &i.GLO_ComprobanteDebitoVentaA, &i.GLO_ComprobanteVentaB,
-                                 &i.GLO_ComprobanteCreditoVentaB, &i.GLO_ComprobanteDebitoVentaB})
+    for (const std::string* t :
+         {&i.GLO_ComprobanteVentaA, &i.GLO_ComprobanteCreditoVentaA, &i.GLO_ComprobanteDebitoVentaA,
+          &i.GLO_ComprobanteVentaB, &i.GLO_ComprobanteCreditoVentaB, &i.GLO_ComprobanteDebitoVentaB})
         if (*t == tipo) return true;
     return false;
 }
@@ -106,15 +106,18 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
             }
             case 4: {
                 const std::string tipo = guardado("TCE_TIPOCONCTACTE");
-                const long kind = conFila && tipo != "CT" && esTipoVenta(s_, tipo) ? ajustede::Ventas : ajustede::Compras;
+                const long kind =
+                    conFila && tipo != "CT" && esTipoVenta(s_, tipo) ? ajustede::Ventas : ajustede::Compras;
                 mostrar(McboAjustede, std::to_string(kind));
                 break;
             }
             case 5:
-                mostrar(FintUenCuenta, std::to_string(numero(entidad.substr(0, std::min<std::size_t>(5, entidad.size())))));
+                mostrar(FintUenCuenta,
+                        std::to_string(numero(entidad.substr(0, std::min<std::size_t>(5, entidad.size())))));
                 break;
             case 6:
-                mostrar(FintCodigoCuenta, std::to_string(entidad.size() > 5 ? numero(entidad.substr(5, 10)) : 0));
+                mostrar(FintCodigoCuenta,
+                        std::to_string(entidad.size() > 5 ? numero(entidad.substr(5, 10)) : 0));
                 break;
             case 7:
                 RsCuenta.reset();
@@ -122,8 +125,8 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                                              numero(FintCodigoCuenta.value()), RsCuenta);
                 break;
             case 8:
-                mostrar(FtxtNombreCuenta,
-                        conFila ? guardado("TCE_NOMBREENTIDAD") : texto(columna(&RsCuenta, "MAE_RAZONSOCIAL")));
+                mostrar(FtxtNombreCuenta, conFila ? guardado("TCE_NOMBREENTIDAD")
+                                                  : texto(columna(&RsCuenta, "MAE_RAZONSOCIAL")));
                 break;
             case 9: {
                 std::string d;
@@ -198,8 +201,10 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 if (!codigo.empty()) {
                     t = codigo;
                     db::RecordSet rs = treasury::conexionLectura(s_).query(
-                        "SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(numero(codigo))});
-                    if (!rs.eof() && !texto(rs["AGP_DESCRIPCION"]).empty()) t += "-" + texto(rs["AGP_DESCRIPCION"]);
+                        "SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
+                        {db::Value(numero(codigo))});
+                    if (!rs.eof() && !texto(rs["AGP_DESCRIPCION"]).empty())
+                        t += "-" + texto(rs["AGP_DESCRIPCION"]);
                 }
                 McboAgrupacion.setListIndex(-1);
                 McboAgrupacion.setText(t);

@@ -25,7 +25,8 @@ std::string fechaAlmacenada(const db::Value& v) {
 }
 
 db::DateTime fechaDe(const std::string& aaaammdd) {
-    return db::DateTime::date(std::atoi(aaaammdd.substr(0, 4).c_str()), std::atoi(aaaammdd.substr(4, 2).c_str()),
+    return db::DateTime::date(std::atoi(aaaammdd.substr(0, 4).c_str()),
+                              std::atoi(aaaammdd.substr(4, 2).c_str()),
                               std::atoi(aaaammdd.substr(6, 2).c_str()));
 }
 
@@ -59,15 +60,18 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     SchkNoCancelados.setCaption("Movimientos No Cancelados");
     FtxtNombreCuenta.setWidthChars(30);
     // The purchases UEN and the kind above the template's header; the checks below the dates.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal,
-                                                              &FtxtUenNombre, &MLBLComprasa, &McboComprasa})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal,
+                                             &FtxtUenNombre, &MLBLComprasa, &McboComprasa})
         c->setLayoutRow(-1);
-    putInRow({&MLBLAgrupacion, &McboAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta, &FmskFechaHasta});
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco, &SchkPorFechaVencimiento, &SchkNoCancelados})
+    putInRow({&MLBLAgrupacion, &McboAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta,
+              &FmskFechaHasta});
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&ftxtprimerfoco, &SchkPorFechaVencimiento, &SchkNoCancelados})
         c->setLayoutRow(MLBLAgrupacion.layoutRow() + 1);
 
-    const char* cabeceras[] = {"Fecha", "Vencimiento", "Beneficiario", "Uen",   "Agr.", "Tipo", "Comprobante",
-                               "Cta",   "D/C",         "Mo",           "Debe", "Haber", "",    "Saldo"};
+    const char* cabeceras[] = {"Fecha", "Vencimiento", "Beneficiario", "Uen",  "Agr.",  "Tipo", "Comprobante",
+                               "Cta",   "D/C",         "Mo",           "Debe", "Haber", "",     "Saldo"};
     for (int c = 1; c <= Columnas; ++c) {
         Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
         ui::CellFormat formato;
@@ -120,8 +124,12 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(true); };
     FintCodigoCuenta.onLostFocus = [this] { CuentaPerdioFoco(false); };
     McboAgrupacion.onLostFocus = [this] { FiltroPerdioFoco(McboAgrupacion, 9, "Agrupacion", {&ScmdSalir}); };
-    FmskFechaDesde.onLostFocus = [this] { FiltroPerdioFoco(FmskFechaDesde, 12, "Fecha Desde", {&ScmdSalir}); };
-    FmskFechaHasta.onLostFocus = [this] { FiltroPerdioFoco(FmskFechaHasta, 13, "Fecha Hasta", {&ScmdSalir}); };
+    FmskFechaDesde.onLostFocus = [this] {
+        FiltroPerdioFoco(FmskFechaDesde, 12, "Fecha Desde", {&ScmdSalir});
+    };
+    FmskFechaHasta.onLostFocus = [this] {
+        FiltroPerdioFoco(FmskFechaHasta, 13, "Fecha Hasta", {&ScmdSalir});
+    };
     FdblCambio.onLostFocus = [this] { FiltroPerdioFoco(FdblCambio, 16, "Cambio", {&ScmdSalir}); };
     // The template's leaving (registry slot, status text, result sets, hiding) after the document's.
     auto salir = ScmdSalir.onClick;
@@ -228,7 +236,8 @@ bool IEMFRMGrillaAjustesIva::ValidarCampo(int campo, ui::Control& c, const std::
                 if (!GrillaCtaCte::ValidarCampo(8, c, etiqueta)) return false;
                 const std::string hasta = forms::CMObtieneValorControl(*this, c, false, false, "AAAAMMDD");
                 const std::string desde = FechaDesde();
-                if (hasta.size() == 8 && !desde.empty() && desde > hasta) return Rechazar(c, "Fecha Inválida");
+                if (hasta.size() == 8 && !desde.empty() && desde > hasta)
+                    return Rechazar(c, "Fecha Inválida");
                 return true;
             }
             default:
@@ -246,9 +255,9 @@ bool IEMFRMGrillaAjustesIva::ValidarCampo(int campo, ui::Control& c, const std::
 std::string IEMFRMGrillaAjustesIva::NombreSucursal() {
     const std::string valor = os::Trim(FintUenCompras.text());
     if (valor.empty()) return "";
-    db::RecordSet rs = treasury::conexionLectura(s_).query(
-        "SELECT SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
-        {db::Value(std::int16_t(std::atoi(valor.c_str())))});
+    db::RecordSet rs =
+        treasury::conexionLectura(s_).query("SELECT SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
+                                            {db::Value(std::int16_t(std::atoi(valor.c_str())))});
     return rs.eof() ? std::string() : texto(rs["SUC_DENOMINACION"]);
 }
 
@@ -310,11 +319,14 @@ db::RecordSet IEMFRMGrillaAjustesIva::AbrirConsulta() {
     // The payment totals of the analytic query's reader stand at 0: a foreign adjustment in "$"
     // reads its own payments (ImportesFila).
     std::string sql =
-        "SELECT T.*, D.*, 0 AS PAG_TOTALLOCAL, 0 AS PAG_TOTALMONEDA FROM IETERCEROSCOM T INNER JOIN IECTASCTES D "
-        "ON D.DEU_TIPOENTIDAD = T.TCE_TIPOENTIDAD AND D.DEU_CODIGOUEN = CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 1, 5) AS "
+        "SELECT T.*, D.*, 0 AS PAG_TOTALLOCAL, 0 AS PAG_TOTALMONEDA FROM IETERCEROSCOM T INNER JOIN "
+        "IECTASCTES D "
+        "ON D.DEU_TIPOENTIDAD = T.TCE_TIPOENTIDAD AND D.DEU_CODIGOUEN = CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 1, "
+        "5) AS "
         "INTEGER) AND D.DEU_CODIGOMAE = CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 6, 10) AS INTEGER) AND "
         "CAST(D.DEU_CODIGOCTACTE AS VARCHAR(10)) = TRIM(T.TCE_CODIGOCTACTE) AND D.DEU_TIPOCONCTACTE = "
-        "T.TCE_TIPOCONCTACTE AND D.DEU_CONCEPTOCTACTE = T.TCE_CONCEPTOCTACTE AND D.DEU_LETRACBANTE = T.TCE_LETRA "
+        "T.TCE_TIPOCONCTACTE AND D.DEU_CONCEPTOCTACTE = T.TCE_CONCEPTOCTACTE AND D.DEU_LETRACBANTE = "
+        "T.TCE_LETRA "
         "AND D.DEU_PUNTOVENTACBANTE = T.TCE_PUNTOVENTA AND D.DEU_NUMEROCBANTE = T.TCE_COMPROBANTE AND "
         "D.DEU_FECHACBANTE = T.TCE_FECHAEMISION AND D.DEU_CUOTA = 1 WHERE T.TCE_TIPOENTIDAD = 1";
     db::Params p;
@@ -333,8 +345,10 @@ db::RecordSet IEMFRMGrillaAjustesIva::AbrirConsulta() {
     }
     const std::string uen = os::Trim(FintUenCuenta.text()), cuenta = os::Trim(FintCodigoCuenta.text());
     if (uen != "0" && cuenta != "0") {
-        sql += " AND CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 1, 5) AS INTEGER) = ? AND CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 6, "
-               "10) AS INTEGER) = ?";
+        sql +=
+            " AND CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 1, 5) AS INTEGER) = ? AND "
+            "CAST(SUBSTR(T.TCE_CODIGOENTIDAD, 6, "
+            "10) AS INTEGER) = ?";
         p.push_back(db::Value(std::int32_t(std::atoi(uen.c_str()))));
         p.push_back(db::Value(std::int32_t(std::atol(cuenta.c_str()))));
     }
@@ -354,7 +368,9 @@ db::RecordSet IEMFRMGrillaAjustesIva::AbrirConsulta() {
     }
     // A null mark or paid amount counts as not cancelled and nothing paid.
     if (SchkNoCancelados.value())
-        sql += " AND COALESCE(D.DEU_CANCELADA, 0) <> 1 AND D.DEU_IMPORTEMONEDA > COALESCE(D.DEU_IMPORTEPAGADO, 0)";
+        sql +=
+            " AND COALESCE(D.DEU_CANCELADA, 0) <> 1 AND D.DEU_IMPORTEMONEDA > COALESCE(D.DEU_IMPORTEPAGADO, "
+            "0)";
     sql += std::string(" ORDER BY ") + fecha + ", T.TCE_LETRA, T.TCE_PUNTOVENTA, T.TCE_COMPROBANTE";
     db::RecordSet rs = treasury::conexionLectura(s_).query(sql, p);
     Ssprtabla_CalcularTotales(rs);
@@ -367,8 +383,8 @@ ImportesCuota IEMFRMGrillaAjustesIva::ImportesFila(const db::RecordSet& rs) {
     if (o.modo == ModoMoneda::Pesos && c.moneda != o.monedaPesos) {
         const std::int16_t cuota = rs["DEU_CUOTA"].isNull() ? std::int16_t{1} : rs["DEU_CUOTA"].toInt16();
         db::Currency enMoneda;
-        c.pagosLocal =
-            treasury::ObtenerTotalPagosCuota(treasury::conexionLectura(s_), ClaveCuota(rs).conCuota(cuota), enMoneda);
+        c.pagosLocal = treasury::ObtenerTotalPagosCuota(treasury::conexionLectura(s_),
+                                                        ClaveCuota(rs).conCuota(cuota), enMoneda);
         c.pagosMoneda = enMoneda;
     }
     return CalcularImportesCuota(c, o);
@@ -423,8 +439,9 @@ void IEMFRMGrillaAjustesIva::LlenarCelda(int fila, int columna, const db::Record
             EscribirCelda(fila, columna, unir(rs["DEU_TIPOCONCTACTE"], rs["DEU_CONCEPTOCTACTE"]));
             break;
         case ColComprobante:
-            EscribirCelda(fila, columna,
-                          unir(db::Value(unir(rs["TCE_LETRA"], rs["TCE_PUNTOVENTA"])), rs["TCE_COMPROBANTE"]));
+            EscribirCelda(
+                fila, columna,
+                unir(db::Value(unir(rs["TCE_LETRA"], rs["TCE_PUNTOVENTA"])), rs["TCE_COMPROBANTE"]));
             break;
         case ColCuota:
             EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
@@ -433,8 +450,9 @@ void IEMFRMGrillaAjustesIva::LlenarCelda(int fila, int columna, const db::Record
             EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
             break;
         case ColMoneda:
-            EscribirCelda(fila, columna,
-                          rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
+            EscribirCelda(
+                fila, columna,
+                rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
             break;
         case ColDebe: {
             const ImportesCuota i = ImportesFila(rs);

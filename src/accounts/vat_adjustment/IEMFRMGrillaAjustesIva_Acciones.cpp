@@ -107,7 +107,8 @@ void IEMFRMGrillaAjustesIva::AbrirFila(int fila) {
 }
 
 std::string IEMFRMGrillaAjustesIva::MotivoNoEliminable(const db::RecordSet& rs) {
-    if (treasury::ctacte::importe(rs["DEU_IMPORTEPAGADO"]) > db::Currency{}) return "Movimiento con Pagos Aplicados";
+    if (treasury::ctacte::importe(rs["DEU_IMPORTEPAGADO"]) > db::Currency{})
+        return "Movimiento con Pagos Aplicados";
     // Every listed adjustment is measured against the closed purchases month.
     const db::Value iva = rs["TCE_ANIOMESIVA"];
     if (!iva.isNull() && periodo(iva) <= periodo(treasury::ParametroIE(s_, "PAR_GEN_ANIOMESIVACOMPRAS")))
@@ -146,7 +147,8 @@ void IEMFRMGrillaAjustesIva::SCMDEliminar_Click() {
 
 void IEMFRMGrillaAjustesIva::ScmdDetallePagos_Click() {
     try {
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdDetallePagos", 0)) return;
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdDetallePagos", 0))
+            return;
         const db::RecordSet* rs = FilaActual();
         if (!rs) return;
         setMousePointer(ui::MousePointer::Hourglass);
@@ -169,7 +171,8 @@ void IEMFRMGrillaAjustesIva::ScmdAyuSucursal_Click() {
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
         if (a.resultado["selfila"].toInt32Or(-1) > 0)
-            FintUenCompras.setText(a.resultado["SUC_CODIGO"].isNull() ? "" : a.resultado["SUC_CODIGO"].toText());
+            FintUenCompras.setText(a.resultado["SUC_CODIGO"].isNull() ? ""
+                                                                      : a.resultado["SUC_CODIGO"].toText());
         setMousePointer(ui::MousePointer::Default);
         if (ValidarCampo(1, FintUenCompras, "Codigo de Sucursal")) {
             FtxtUenNombre.setText(NombreSucursal());

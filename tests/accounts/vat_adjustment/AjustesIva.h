@@ -139,7 +139,8 @@ class AjustesIva : public prueba::EmpresaTest {
             "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
             "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, "
             "DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_IMPORTEPAGADO, DEU_CANCELADA, DEU_CLASEMOV, "
-            "DEU_AGRUPACION, DEU_SUCURSAL, DEU_CARATULA) VALUES (1, 1, ?, 3, 'CT', 'AJIVA', ?, ?, ?, ?, 1, ?, ?, "
+            "DEU_AGRUPACION, DEU_SUCURSAL, DEU_CARATULA) VALUES (1, 1, ?, 3, 'CT', 'AJIVA', ?, ?, ?, ?, 1, "
+            "?, ?, "
             "?, ?, ?, ?, ?, ?, ?, 7, 0, 0)",
             {Value(a.cuenta), Value(a.letra), Value(a.puntoVenta), Value(a.numero), Value(a.emision),
              Value(a.emision), Value(a.clase == 41 ? "H" : "D"), Value(a.moneda), cambio,

@@ -61,7 +61,8 @@ TEST_P(AjustesIva, ANewAdjustmentTakesTheMonthAfterTheClosedPurchasesMonth) {
         admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?", {c.cerrado});
         auto f = documento(1, 0, 0);
         EXPECT_EQ(f->Fmskfechaiva.unFmtText(), c.periodo);
-        EXPECT_EQ(f->Fmskfechaiva.text(), std::string(c.periodo).substr(0, 2) + "/" + std::string(c.periodo).substr(2));
+        EXPECT_EQ(f->Fmskfechaiva.text(),
+                  std::string(c.periodo).substr(0, 2) + "/" + std::string(c.periodo).substr(2));
         EXPECT_EQ(f->FmskFechaTrabajo.text(), "05/03/2024");
         EXPECT_EQ(f->FintMoneda.value(), "1");
         EXPECT_EQ(f->FtxtMoneda.text(), "PESOS");
@@ -196,7 +197,8 @@ TEST_P(AjustesIva, TheKeptInstanceOpenedAgainShowsOnlyTheNewAdjustment) {
     EXPECT_EQ(f.caption(), "Ingreso de Ajuste de Iva");
     EXPECT_TRUE(f.ScmdGrabar.visible());
     EXPECT_TRUE(f.ScmdRehacer.visible());
-    for (const ui::TextBox* t : {&f.FtxtNombreCuenta, &f.FtxtDomicilio, &f.FtxtNombreConcepto, &f.FtxtReferencia})
+    for (const ui::TextBox* t :
+         {&f.FtxtNombreCuenta, &f.FtxtDomicilio, &f.FtxtNombreConcepto, &f.FtxtReferencia})
         EXPECT_TRUE(t->text().empty()) << t->name();
     EXPECT_TRUE(f.FmemDetalle.text().empty());
     EXPECT_TRUE(f.FmskConcepto.unFmtText().empty());

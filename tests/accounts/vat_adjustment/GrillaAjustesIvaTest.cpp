@@ -339,7 +339,8 @@ TEST_P(GrillaAjustesIva, EveryWayOfViewingAsksThePermission) {
         admin->execute("DELETE FROM SEG_TRANSACCIONES");
         admin->execute(
             "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
-            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES "
             "('Orvanel', 'IEMFRMGrillaAjustesIva', 'SCMDConsultar', 0, 'x', 1, 6, 2)");
         s().GLO_NivelUsuario = 5;
         host().expectMessage(kNoAutorizado, ui::MsgResult::OK, "Advertencia");
@@ -352,7 +353,8 @@ TEST_P(GrillaAjustesIva, EveryWayOfViewingAsksThePermission) {
 TEST_P(GrillaAjustesIva, ThePaymentDetailGetsTheInstalmentInTheListsCurrency) {
     variasMonedas();
     std::optional<forms::Apertura> detalle;
-    prueba::AperturaSustituta dialogo("IEMFRMDetallePagosAplicados", [&](forms::Apertura& a) { detalle.emplace(a); });
+    prueba::AperturaSustituta dialogo("IEMFRMDetallePagosAplicados",
+                                      [&](forms::Apertura& a) { detalle.emplace(a); });
     G& g = abrir();
     cargar(g, "1", "20");
     ASSERT_EQ(g.Ssprtabla.maxRows(), 1);
