@@ -41,6 +41,8 @@
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
+#include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
+#include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
 
@@ -216,6 +218,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // instalment (the query and the payment-order forms open it).
     registro.Registrar("IEMFRMCtaCteAnalitica", AbridorDialogo<IEMFRMCtaCteAnalitica>());
     registro.Registrar("IEMFRMDetallePagosAplicados", AbridorDialogo<IEMFRMDetallePagosAplicados>());
+    // The VAT adjustment list (the main menu's "Ajustes de &I.V.A.") and the adjustment itself, which
+    // the analytic query and the journal-entry forms open by name in view mode.
+    registro.Registrar("IEMFRMGrillaAjustesIva", AbridorDialogo<IEMFRMGrillaAjustesIva>());
+    registro.Registrar("IEMFRMAjustesIva", AbrirAjustesIva);
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(

@@ -2,6 +2,7 @@
 
 #include "business/Calendario.h"
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"
 
@@ -78,6 +79,26 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
     else
         std::snprintf(buf, sizeof buf, "%04d01", anio + 1);
     return buf;
+}
+
+std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo) {
+    const std::string t = anioMesCerrado.isNull() ? "" : os::Trim(anioMesCerrado.toText());
+    int anio = 0, mes = 0;
+    const bool valido = t.size() >= 6 && t.find_first_not_of("0123456789") >= 6 &&
+                        std::sscanf(t.substr(0, 6).c_str(), "%4d%2d", &anio, &mes) == 2 && mes >= 1 &&
+                        mes <= 12;
+    if (!valido) {
+        anio = fechaTrabajo.year;
+        mes = fechaTrabajo.month;
+    } else if (mes < 12) {
+        ++mes;
+    } else {
+        mes = 1;
+        ++anio;
+    }
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%02d%04d", mes, anio);
+    return texto;
 }
 
 bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,

@@ -27,6 +27,11 @@ PeriodosIva PeriodosIvaSesion(const data::Session& s);
 // The month after a closed period "yyyymm": "202401" after "202312".
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 
+// The VAT period of a new voucher ("mmyyyy", the mask's unformatted text): the month after the last
+// closed purchases-VAT month ("yyyymm..."); without one (null or not a month), the month of the
+// work date.
+std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo);
+
 // Mode "A" only. False after a message, with `fecha` moved to the date the form shows next.
 // `verificaCierre` "S" also refuses dates in the closed current-account period; `libroIva` is the
 // model's VAT sub-journal ("C" purchases, "V" sales, other: none).

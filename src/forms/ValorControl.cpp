@@ -1,6 +1,7 @@
 #include "forms/ValorControl.h"
 
 #include "forms/Libreria.h"
+#include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdlib>
@@ -435,6 +436,17 @@ std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo) {
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho) {
+    std::string parteCodigo = codigo.isNull() ? "" : os::Trim(codigo.toText());
+    // "###" shows nothing for a zero.
+    if (!parteCodigo.empty() && codigo.isNumeric() && codigo.toInt32() == 0) parteCodigo.clear();
+    parteCodigo.resize(std::max<std::size_t>(parteCodigo.size(), 3), ' ');
+    std::string parteNombre = nombre.isNull() ? "" : os::upperCase(nombre.toText());
+    const std::size_t largo = os::utf8Length(parteNombre);
+    if (largo < ancho) parteNombre.append(ancho - largo, ' ');
+    return parteCodigo + " - " + parteNombre;
 }
 
 bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,

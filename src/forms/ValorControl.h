@@ -41,6 +41,9 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
 
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData);
 std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo);
+// The text of a combo item read from a table: the code as "###" padded to three characters, " - ",
+// and the name in capitals padded to `ancho` characters; a longer name is shown whole.
+std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho);
 // A control by name (and class) on the given form, or on the first open form named `nombreFormulario`.
 // Option buttons match by their index, or, with index -1, the one that is set.
 bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,

@@ -245,11 +245,11 @@ bool GrillaCtaCte::ValidarCampo(int campo, ui::Control& c, const std::string& et
                 if (valor.empty()) return Rechazar(c, obligatorio);
                 const std::string uen = FintUenCuenta.text();
                 if (!permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "1", uen,
-                                                           valor, "", "", "C"))
+                                                           valor, "", "", LetraRestriccion()))
                     return Rechazar(c, "Acceso Denegado por Módulo de Seguridad");
                 ConsultarCuenta(3, nullptr);
                 if (!cuenta_ || cuenta_->eof()) return Rechazar(c, "Cuenta Inexistente");
-                if ((*cuenta_)["MAE_CLASIFICADOR"].toInt32Or(0) < 0 &&
+                if (AutorizaCuentaSegura() && (*cuenta_)["MAE_CLASIFICADOR"].toInt32Or(0) < 0 &&
                     !permisos::VerificarAutorizacionEntidad(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "8", "", "",
                                                             "", "", "B") &&
                     !permisos::VerificarAutorizacionEntidad(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "8", uen,
@@ -562,6 +562,10 @@ void GrillaCtaCte::Ssprtabla_TopChange(int anterior, int nueva) {
 
 void GrillaCtaCte::Ssprtabla_DblClick(int columna, int fila) {
     forms::DefinicionTabla* t = tabla();
+    if (t && fila > 0) {
+        AbrirFila(fila);
+        return;
+    }
     if (!t || fila != 0 || columna < 1 || columna > t->CantidadColumnas()) return;
     try {
         if (!t->Columna(columna).Ordenable) return;
@@ -576,6 +580,7 @@ void GrillaCtaCte::Ssprtabla_DblClick(int columna, int fila) {
 void GrillaCtaCte::Ssprtabla_KeyDown(int& keyCode, int) {
     if (keyCode == ui::keys::Return) {
         keyCode = 0;
+        if (detalle_ && cantidad_ > 0) AbrirFila(Ssprtabla.activeRow());
         return;
     }
     switch (keyCode) {

@@ -100,6 +100,15 @@ class GrillaCtaCte : public forms::Formulario {
     virtual void Recargar() { Ssprtabla_LlenarSpread(true); }
     // The caller's presets, after the template's first activation.
     virtual void AlActivar() {}
+    // A double click on data row `fila` or Enter in the grid; the template does nothing.
+    virtual void AbrirFila(int /*fila*/) {}
+    // The account check of field 2: the restriction's operation letter, and whether a secure account
+    // asks for its authorisation.
+    virtual std::string LetraRestriccion() const { return "C"; }
+    virtual bool AutorizaCuentaSegura() const { return true; }
+    void HabilitarAgrupaciones();
+    bool Rechazar(ui::Control& c, const std::string& mensaje);
+    void SetActiva(bool on);
 
     void EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero = false,
                        const std::string& formato = "");
@@ -121,9 +130,6 @@ class GrillaCtaCte : public forms::Formulario {
     void Ssprtabla_DblClick(int columna, int fila);
     void SeleccionarDirecto(int fila);
     void SeleccionarTodas();
-    void HabilitarAgrupaciones();
-    bool Rechazar(ui::Control& c, const std::string& mensaje);
-    void SetActiva(bool on);
 
     std::string subArea_;
     int filasPagina_;

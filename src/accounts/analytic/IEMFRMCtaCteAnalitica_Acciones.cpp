@@ -1,6 +1,7 @@
 // The analytic query's three actions on its instalments: the source document ("&Consultar"), the
 // payments applied ("&Detalle Pagos Aplicados") and the listing ("Listar").
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
@@ -54,21 +55,6 @@ bool esDocumentoCaratula(int clase) {
     return clase == 5 || clase == 16 || clase == 17 || clase == 18;
 }
 
-treasury::ClaveComprobanteCtaCte claveCuota(const db::RecordSet& rs) {
-    treasury::ClaveComprobanteCtaCte k;
-    k.TipoEntidad = rs["DEU_TIPOENTIDAD"].toInt16();
-    k.UenCuenta = rs["DEU_CODIGOUEN"].toInt16();
-    k.CodigoCuenta = rs["DEU_CODIGOMAE"].toInt32();
-    k.CodigoCtaCte = rs["DEU_CODIGOCTACTE"].toInt32Or(0);
-    k.TipoConcepto = texto(rs["DEU_TIPOCONCTACTE"]);
-    k.Concepto = texto(rs["DEU_CONCEPTOCTACTE"]);
-    k.Letra = texto(rs["DEU_LETRACBANTE"]);
-    k.PuntoVenta = rs["DEU_PUNTOVENTACBANTE"].toInt16();
-    k.Numero = rs["DEU_NUMEROCBANTE"].toInt32();
-    k.Fecha = ddmmyyyy(rs["DEU_FECHACBANTE"]);
-    return k;
-}
-
 // The rate a listed payment or the payment detail converts with: 1 in pesos, else the instalment's;
 // 0 or less counts as 1.
 db::Currency cambioCuota(const db::RecordSet& rs) {
@@ -117,7 +103,7 @@ void IEMFRMCtaCteAnalitica::SCMDConsultar_Click() {
                 return;
             }
             if (recibido || esAjusteIva(clase)) {
-                treasury::BuscarComprobanteTerceros(s_, claveCuota(rs), clave1, clave2);
+                treasury::BuscarComprobanteTerceros(s_, ClaveCuota(rs), clave1, clave2);
                 if (clave1 >= 1 && clave2 >= 1)
                     documento = business::BuscarDocumentoOrigen(clase, db::Value(recibido ? "CT" : ""));
             }
@@ -145,45 +131,7 @@ void IEMFRMCtaCteAnalitica::ScmdDetallePagos_Click() {
         const db::RecordSet& rs = *fila;
         setMousePointer(ui::MousePointer::Hourglass);
         if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, PR_Det_CtaCte());
-        const std::int16_t pesos = MonedaPesos();
-        const std::int16_t moneda = rs["DEU_MONEDA"].isNull() ? pesos : rs["DEU_MONEDA"].toInt16();
-        const ModoMoneda modo = Modo();
-        const db::Currency cambio = (modo == ModoMoneda::Pesos && moneda != pesos)
-                                        ? cambioCuota(rs)
-                                        : db::Currency::fromUnits(db::Currency::kScale);
-        const db::Currency total =
-            treasury::ctacte::producto(treasury::ctacte::importe(rs["DEU_IMPORTEMONEDA"]), cambio);
-        std::int16_t enMoneda = pesos;
-        if (modo == ModoMoneda::SoloPesos) enMoneda = pesos;
-        if (modo == ModoMoneda::SoloDolares) enMoneda = MonedaDolares();
-        forms::Apertura a{s_, "IEMFRMDetallePagosAplicados"};
-        a.llamador = this;
-        a.propiedades = {
-            {"LOC_Accion", db::Value::byte(4)},
-            {"primeractivacion", db::Value(true)},
-            {"FI_TipoEntidad", rs["DEU_TIPOENTIDAD"]},
-            {"FI_CodigoSuc", rs["DEU_CODIGOUEN"]},
-            {"FI_CodigoMae", rs["DEU_CODIGOMAE"]},
-            {"FI_CodigoCtaCte", rs["DEU_CODIGOCTACTE"]},
-            {"FI_TipoCbante", rs["DEU_TIPOCONCTACTE"]},
-            {"FI_CodigoCbante", rs["DEU_CONCEPTOCTACTE"]},
-            {"FI_LetraCbante", rs["DEU_LETRACBANTE"]},
-            {"FI_PuntoVentaCbante", rs["DEU_PUNTOVENTACBANTE"]},
-            {"FI_NumeroCbante", rs["DEU_NUMEROCBANTE"]},
-            {"FI_FechaCbante", db::Value(ddmmyyyy(rs["DEU_FECHACBANTE"]))},
-            {"FI_AfectacionCbante", rs["DEU_AFECTACION"]},
-            {"FI_CuotaCbante", rs["DEU_CUOTA"]},
-            {"FI_AgrupacionCtaCte", db::Value(rs["DEU_AGRUPACION"].toInt32Or(0))},
-            {"FI_DetalleCuota", db::Value(texto(rs["DEU_DETALLE"]))},
-            {"FI_MonedaCuota", db::Value(moneda)},
-            {"FI_CambioCuota",
-             db::Value(rs["DEU_CAMBIO"].isNull() ? db::Currency::fromUnits(db::Currency::kScale)
-                                                 : rs["DEU_CAMBIO"].toCurrency())},
-            {"FI_TotalCuota", db::Value(total)},
-            {"FI_EnMoneda", db::Value(enMoneda)},
-            {"FI_ACambioOriginal", db::Value(modo == ModoMoneda::Pesos)},
-            {"FI_Cambio", db::Value(db::Currency::fromUnits(db::Currency::kScale))},
-        };
+        forms::Apertura a = AperturaDetallePagos(s_, *this, rs, Modo(), MonedaPesos(), MonedaDolares());
         forms::AbrirFormularioOAvisar(a);
         VolverAGrilla();
     } catch (const std::exception& e) {

@@ -156,4 +156,48 @@ void IEMFRMDetallePagosAplicados::LlenarPagos() {
     FdblTotalPagado.setValue(db::roundHalfEven(total, 2).toFixed());
 }
 
+forms::Apertura AperturaDetallePagos(data::Session& s, ui::Form& llamador, const db::RecordSet& rs,
+                                     ModoMoneda modo, std::int16_t pesos, std::int16_t dolares) {
+    const auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    const db::Currency uno = db::Currency::fromUnits(db::Currency::kScale);
+    const std::int16_t moneda = rs["DEU_MONEDA"].isNull() ? pesos : rs["DEU_MONEDA"].toInt16();
+    const db::Currency cambioGuardado = rs["DEU_CAMBIO"].isNull() ? uno : rs["DEU_CAMBIO"].toCurrency();
+    // In "$" a foreign instalment counts at its own rate; a rate not above 0 counts as 1.
+    db::Currency cambio = (modo == ModoMoneda::Pesos && moneda != pesos) ? cambioGuardado : uno;
+    if (cambio <= db::Currency{}) cambio = uno;
+    const db::Currency total =
+        treasury::ctacte::producto(treasury::ctacte::importe(rs["DEU_IMPORTEMONEDA"]), cambio);
+    std::int16_t enMoneda = pesos;
+    if (modo == ModoMoneda::SoloDolares) enMoneda = dolares;
+    forms::Apertura a{s, "IEMFRMDetallePagosAplicados"};
+    a.llamador = &llamador;
+    a.propiedades = {
+        {"LOC_Accion", db::Value::byte(4)},
+        {"primeractivacion", db::Value(true)},
+        {"FI_TipoEntidad", rs["DEU_TIPOENTIDAD"]},
+        {"FI_CodigoSuc", rs["DEU_CODIGOUEN"]},
+        {"FI_CodigoMae", rs["DEU_CODIGOMAE"]},
+        {"FI_CodigoCtaCte", rs["DEU_CODIGOCTACTE"]},
+        {"FI_TipoCbante", rs["DEU_TIPOCONCTACTE"]},
+        {"FI_CodigoCbante", rs["DEU_CONCEPTOCTACTE"]},
+        {"FI_LetraCbante", rs["DEU_LETRACBANTE"]},
+        {"FI_PuntoVentaCbante", rs["DEU_PUNTOVENTACBANTE"]},
+        {"FI_NumeroCbante", rs["DEU_NUMEROCBANTE"]},
+        {"FI_FechaCbante",
+         db::Value(rs["DEU_FECHACBANTE"].isNull() ? std::string()
+                                                  : rs["DEU_FECHACBANTE"].toDate().ddmmyyyy())},
+        {"FI_AfectacionCbante", rs["DEU_AFECTACION"]},
+        {"FI_CuotaCbante", rs["DEU_CUOTA"]},
+        {"FI_AgrupacionCtaCte", db::Value(rs["DEU_AGRUPACION"].toInt32Or(0))},
+        {"FI_DetalleCuota", db::Value(texto(rs["DEU_DETALLE"]))},
+        {"FI_MonedaCuota", db::Value(moneda)},
+        {"FI_CambioCuota", db::Value(cambioGuardado)},
+        {"FI_TotalCuota", db::Value(total)},
+        {"FI_EnMoneda", db::Value(enMoneda)},
+        {"FI_ACambioOriginal", db::Value(modo == ModoMoneda::Pesos)},
+        {"FI_Cambio", db::Value(uno)},
+    };
+    return a;
+}
+
 }  // namespace accounts

@@ -3,7 +3,9 @@
 // The caller names the instalment by its FI_ properties (the analytic query, and the payment-order
 // forms later) and the display currency: in pesos at the original rate each payment shows its amount
 // in pesos, otherwise its amount in the instalment's currency.
+#include "accounts/analytic/ImportesCuota.h"
 #include "data/Session.h"
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
@@ -56,5 +58,11 @@ class IEMFRMDetallePagosAplicados : public forms::Formulario {
     void LlenarPagos();
     data::Session& s_;
 };
+
+// The opening of this dialog for one listed instalment (a row with the IECTASCTES columns) from a
+// current-account grid in currency mode `modo`: the instalment's key and amounts as the FI_
+// properties, the total converted at its own rate in "$", the caller as its caller.
+forms::Apertura AperturaDetallePagos(data::Session& s, ui::Form& llamador, const db::RecordSet& cuota,
+                                     ModoMoneda modo, std::int16_t monedaPesos, std::int16_t monedaDolares);
 
 }  // namespace accounts

@@ -93,6 +93,22 @@ Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos) {
     return c;
 }
 
+treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& rs) {
+    const auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    treasury::ClaveComprobanteCtaCte k;
+    k.TipoEntidad = rs["DEU_TIPOENTIDAD"].toInt16();
+    k.UenCuenta = rs["DEU_CODIGOUEN"].toInt16();
+    k.CodigoCuenta = rs["DEU_CODIGOMAE"].toInt32();
+    k.CodigoCtaCte = rs["DEU_CODIGOCTACTE"].toInt32Or(0);
+    k.TipoConcepto = texto(rs["DEU_TIPOCONCTACTE"]);
+    k.Concepto = texto(rs["DEU_CONCEPTOCTACTE"]);
+    k.Letra = texto(rs["DEU_LETRACBANTE"]);
+    k.PuntoVenta = rs["DEU_PUNTOVENTACBANTE"].toInt16();
+    k.Numero = rs["DEU_NUMEROCBANTE"].toInt32();
+    k.Fecha = rs["DEU_FECHACBANTE"].isNull() ? std::string() : rs["DEU_FECHACBANTE"].toDate().ddmmyyyy();
+    return k;
+}
+
 std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota) {
     std::vector<db::Value> clave;
     for (const char* c : kClave) clave.push_back(cuota[std::string("DEU_") + c]);

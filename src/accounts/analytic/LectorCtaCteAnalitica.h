@@ -5,6 +5,7 @@
 #include "accounts/analytic/ImportesCuota.h"
 #include "data/Session.h"
 #include "platform/db/RecordSet.h"
+#include "treasury/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,9 @@ db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f);
 
 // The current row as the amounts take it (nulls as their defaults).
 Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos);
+
+// The voucher key of an instalment row (IECTASCTES columns), as the treasury library takes it.
+treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& cuota);
 
 // The voucher key of the payments table in its order (entity type, UEN, account, type, concept,
 // letter, point of sale, number, issue date) from an instalment row.

@@ -419,28 +419,6 @@ void MFRMFacturaVarios::Form_Activate() {
     }
 }
 
-// Month after the last closed purchases-VAT month ("yyyymm..."), shown as "mm/yyyy". Without a
-// closed month (null or not a month), the month of the work date.
-std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo) {
-    const std::string t = anioMesCerrado.isNull() ? "" : os::Trim(anioMesCerrado.toText());
-    int anio = 0, mes = 0;
-    const bool valido = t.size() >= 6 && t.find_first_not_of("0123456789") >= 6 &&
-                        std::sscanf(t.substr(0, 6).c_str(), "%4d%2d", &anio, &mes) == 2 && mes >= 1 &&
-                        mes <= 12;
-    if (!valido) {
-        anio = fechaTrabajo.year;
-        mes = fechaTrabajo.month;
-    } else if (mes < 12) {
-        ++mes;
-    } else {
-        mes = 1;
-        ++anio;
-    }
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%02d%04d", mes, anio);
-    return texto;
-}
-
 void MFRMFacturaVarios::DefectosComprobanteNuevo(bool completos) {
     std::string trabajo = s_.GLO_FechaResto.yyyymmdd();
     forms::CMAsignaControl(*this, FmskFechaTrabajo, false, "AAAAMMDD", trabajo);

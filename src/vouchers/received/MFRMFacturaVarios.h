@@ -18,11 +18,13 @@
 // CargarDistribucionEP, the record lock and the stored journal entry), the field checks and
 // handlers, the grid's other keys, row checks and bank lines, the save (GrabarForm), the
 // quality-order dialog.
+#include "business/ValidacionesComprobante.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
+#include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -291,13 +293,9 @@ class MFRMFacturaVarios : public forms::Formulario {
     data::Session& s_;
 };
 
-// The text of a combo item: the code as "###" padded to three characters, " - ", and the name in
-// capitals padded to `ancho` characters; a longer name is shown whole.
-std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho);
-
-// The VAT period of a new voucher ("mmyyyy", the mask's unformatted text): the month after the last
-// closed purchases-VAT month ("yyyymm..."); without one, the month of the work date.
-std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo);
+// The combo item text and a new voucher's VAT period are shared with the VAT adjustments.
+using business::PeriodoIvaNuevo;
+using forms::TextoItemCombo;
 
 // The registry's opener: the properties set by name, the caller as TABLA, shown modally and unloaded;
 // the voucher key and the FI_ values go back in `resultado`.

@@ -25,17 +25,6 @@ void refill(ui::ComboBox& combo, const std::optional<db::RecordSet>& filas, cons
 }
 }  // namespace
 
-std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho) {
-    std::string parteCodigo = codigo.isNull() ? "" : os::Trim(codigo.toText());
-    // "###" shows nothing for a zero.
-    if (!parteCodigo.empty() && codigo.isNumeric() && codigo.toInt32() == 0) parteCodigo.clear();
-    parteCodigo.resize(std::max<std::size_t>(parteCodigo.size(), 3), ' ');
-    std::string parteNombre = nombre.isNull() ? "" : os::upperCase(nombre.toText());
-    const std::size_t largo = os::utf8Length(parteNombre);
-    if (largo < ancho) parteNombre.append(ancho - largo, ' ');
-    return parteCodigo + " - " + parteNombre;
-}
-
 void MFRMFacturaVarios::LlenarComboIva() {
     std::optional<db::RecordSet> filas;
     try {

@@ -62,6 +62,8 @@
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
+#include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
+#include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "app/MFRMFondo.h"
 #include "app/MFRMPrimero.h"
 #include "app/admin/MFRMAuditoria.h"
@@ -837,6 +839,16 @@ const Caso kCasos[] = {
          return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
+    {"IEMFRMGrillaAjustesIva",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         return enModo<accounts::IEMFRMGrillaAjustesIva>(e, 6);
+     }},
+    {"IEMFRMAjustesIva",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         return enModo<accounts::IEMFRMAjustesIva>(e, 1);
+     }},
     {"IEMFRMDetallePagosAplicados",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<accounts::IEMFRMDetallePagosAplicados>(e.s);

@@ -1,0 +1,173 @@
+#pragma once
+// "Ajuste de Iva": a voucher whose whole amount is VAT (a percentage, an amount and the VAT period it
+// belongs to), kept as one IETERCEROSCOM row of movement class 40 "Factura", 41 "Nota de Crédito" or
+// 42 "Nota de Débito", either a purchase adjustment ("Compras", type "CT") or a sales one ("Ventas").
+//
+// The caller sets `Action` (1 new, 3 delete, 4 view), `primeractivacion`, `TABLA` (the form refreshed
+// when this one leaves, nullptr for none) and the key `GI_Cla_CAR_SUCURSAL` / `GL_Cla_CAR_COMPROBA`,
+// then shows it modally. The form loads on the activation that finds `primeractivacion` set; a stored
+// adjustment opened for deletion is locked (IEBLOQUEOS) until the form leaves. The list keeps one
+// instance between openings: leaving resets the header, the VAT block and the buttons.
+//
+// Files: IEMFRMAjustesIva.cpp the screen, first activation, loading, reset, keys and leaving;
+// _Campos.cpp the numbered field filler LlenarCampo and the VAT-condition combo.
+//
+// Not here yet: the field checks and derivations of a new adjustment, the lookups, the save of mode
+// 1 and the deletion of mode 3 ("&Aceptar" says the function is not available until they land).
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <string>
+
+namespace accounts {
+
+// The kind combo's item data and the movement classes of the three movement types.
+namespace ajustede {
+inline constexpr long Compras = 1, Ventas = 2;
+}
+inline constexpr std::int16_t kClaseAjusteFactura = 40, kClaseAjusteCredito = 41, kClaseAjusteDebito = 42;
+
+class IEMFRMAjustesIva : public forms::Formulario {
+  public:
+    explicit IEMFRMAjustesIva(data::Session& s);
+    ~IEMFRMAjustesIva() override;
+
+    // ---- the opening protocol
+    std::uint8_t Action = 0;
+    bool primeractivacion = false;
+    ui::Form* TABLA = nullptr;
+    std::int16_t GI_Cla_CAR_SUCURSAL = 0;
+    std::int32_t GL_Cla_CAR_COMPROBA = 0;
+    // A caller's property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The stored row (modes 3 and 4) and the form's private result sets (CerrarCursores closes them).
+    data::Recordset PR_Mae_ComprobTerceros;
+    data::Recordset RsCuenta, RsDocContable, RsNumeracionComprobante, RsCodComprobante, RsCodComprobanteSuc,
+        RsCodigoPostal, RsCondicionIva, RsMoneda;
+
+    // ---- the state the later steps share (read by the tests too)
+    std::int16_t UenComprobante = 0;
+    std::int16_t AjusteDeActual = 0;
+    std::int16_t MonedaActual = 0;
+    std::string ClaveBloqueo, TablaMaestro;
+    std::string TipoComprobante, CodigoComprobante, DocContable;
+    std::int32_t CodigoPostalCuenta = 0;
+    std::int16_t UenCuentaAnterior = 0;
+    std::int32_t CodigoCuentaAnterior = 0;
+    std::string ConceptoAnterior, CambioAnterior;
+    std::int16_t TipoMovimientoAnterior = 0;
+
+    // ---- the screen
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::Label& MlblAjustede = addTo<ui::Label>(SfrmFondo, "MlblAjustede");
+    ui::ComboBox& McboAjustede = addTo<ui::ComboBox>(SfrmFondo, "McboAjustede");
+    ui::Label& MlblUen = addTo<ui::Label>(SfrmFondo, "MlblUen");
+    ui::IntegerBox& FintUenCompro = addTo<ui::IntegerBox>(SfrmFondo, "FintUenCompro");
+    ui::TextBox& FtxtUenNombre = addTo<ui::TextBox>(SfrmFondo, "FtxtUenNombre");
+    ui::Label& MlblFechaTrabajo = addTo<ui::Label>(SfrmFondo, "MlblFechaTrabajo");
+    ui::MaskBox& FmskFechaTrabajo = addTo<ui::MaskBox>(SfrmFondo, "FmskFechaTrabajo", "##/##/####");
+    ui::Label& MlblCuenta = addTo<ui::Label>(SfrmFondo, "MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = addTo<ui::IntegerBox>(SfrmFondo, "FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = addTo<ui::IntegerBox>(SfrmFondo, "FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = addTo<ui::Button>(SfrmFondo, "ScmdAyuCuenta");
+    ui::TextBox& FtxtNombreCuenta = addTo<ui::TextBox>(SfrmFondo, "FtxtNombreCuenta");
+    ui::Label& MlblDomicilio = addTo<ui::Label>(SfrmFondo, "MlblDomicilio");
+    ui::TextBox& FtxtDomicilio = addTo<ui::TextBox>(SfrmFondo, "FtxtDomicilio");
+    ui::Label& MlblLocalidad = addTo<ui::Label>(SfrmFondo, "MlblLocalidad");
+    ui::TextBox& FtxtCodigoPostal = addTo<ui::TextBox>(SfrmFondo, "FtxtCodigoPostal");
+    ui::TextBox& FtxtLocalidad = addTo<ui::TextBox>(SfrmFondo, "FtxtLocalidad");
+    ui::Label& MlblIva = addTo<ui::Label>(SfrmFondo, "MlblIva");
+    ui::ComboBox& McboIva = addTo<ui::ComboBox>(SfrmFondo, "McboIva");
+    ui::Label& MlblCuit = addTo<ui::Label>(SfrmFondo, "MlblCuit");
+    ui::MaskBox& FmskCuit = addTo<ui::MaskBox>(SfrmFondo, "FmskCuit", "##-########-#");
+    ui::Label& MlblTipoMovimiento = addTo<ui::Label>(SfrmFondo, "MlblTipoMovimiento");
+    ui::ComboBox& McboTipoMovimiento = addTo<ui::ComboBox>(SfrmFondo, "McboTipoMovimiento");
+    ui::Label& MlblConcepto = addTo<ui::Label>(SfrmFondo, "MlblConcepto");
+    ui::MaskBox& FmskConcepto = addTo<ui::MaskBox>(SfrmFondo, "FmskConcepto", "AA.AAAAA");
+    ui::Button& ScmdAyuConcepto = addTo<ui::Button>(SfrmFondo, "ScmdAyuConcepto");
+    ui::TextBox& FtxtNombreConcepto = addTo<ui::TextBox>(SfrmFondo, "FtxtNombreConcepto");
+    ui::Label& MlblAgrupacion = addTo<ui::Label>(SfrmFondo, "MlblAgrupacion");
+    ui::ComboBox& McboAgrupacion = addTo<ui::ComboBox>(SfrmFondo, "McboAgrupacion");
+    ui::Label& MlblMoneda = addTo<ui::Label>(SfrmFondo, "MlblMoneda");
+    ui::IntegerBox& FintMoneda = addTo<ui::IntegerBox>(SfrmFondo, "FintMoneda");
+    ui::TextBox& FtxtMoneda = addTo<ui::TextBox>(SfrmFondo, "FtxtMoneda");
+    ui::Button& ScmdAyuMoneda = addTo<ui::Button>(SfrmFondo, "ScmdAyuMoneda");
+    ui::Label& MlblCambio = addTo<ui::Label>(SfrmFondo, "MlblCambio");
+    ui::DecimalBox& FdblCambio = addTo<ui::DecimalBox>(SfrmFondo, "FdblCambio", 4);
+    ui::Button& ScmdCambios = addTo<ui::Button>(SfrmFondo, "ScmdCambios");
+    ui::Label& MlblLetra = addTo<ui::Label>(SfrmFondo, "MlblLetra");
+    ui::TextBox& FtxtLetra = addTo<ui::TextBox>(SfrmFondo, "FtxtLetra");
+    ui::Label& MlblSucursal = addTo<ui::Label>(SfrmFondo, "MlblSucursal");
+    ui::IntegerBox& FintSucursal = addTo<ui::IntegerBox>(SfrmFondo, "FintSucursal");
+    ui::Label& MlblComprobante = addTo<ui::Label>(SfrmFondo, "MlblComprobante");
+    ui::IntegerBox& FintComprobante = addTo<ui::IntegerBox>(SfrmFondo, "FintComprobante");
+    ui::Label& MlblFechaEmision = addTo<ui::Label>(SfrmFondo, "MlblFechaEmision");
+    ui::MaskBox& FmskFechaEmision = addTo<ui::MaskBox>(SfrmFondo, "FmskFechaEmision", "##/##/####");
+    ui::Label& MlblFechaVencimiento = addTo<ui::Label>(SfrmFondo, "MlblFechaVencimiento");
+    ui::MaskBox& FmskFechaVencimiento = addTo<ui::MaskBox>(SfrmFondo, "FmskFechaVencimiento", "##/##/####");
+    ui::Label& MlblFechaIva = addTo<ui::Label>(SfrmFondo, "MlblFechaIva");
+    ui::MaskBox& Fmskfechaiva = addTo<ui::MaskBox>(SfrmFondo, "Fmskfechaiva", "##/####");
+    ui::Label& MlblReferencia = addTo<ui::Label>(SfrmFondo, "MlblReferencia");
+    ui::TextBox& FtxtReferencia = addTo<ui::TextBox>(SfrmFondo, "FtxtReferencia");
+    ui::Label& MlblDetalle = addTo<ui::Label>(SfrmFondo, "MlblDetalle");
+    ui::MemoBox& FmemDetalle = addTo<ui::MemoBox>(SfrmFondo, "FmemDetalle");
+    ui::Label& MlblPorcentajeIva = addTo<ui::Label>(SfrmFondo, "MlblPorcentajeIva");
+    ui::DecimalBox& FdblPorcentajeIva = addTo<ui::DecimalBox>(SfrmFondo, "FdblPorcentajeIva", 2);
+    ui::Label& MlblIvaImporte = addTo<ui::Label>(SfrmFondo, "MlblIvaImporte");
+    ui::DecimalBox& Fdbliva = addTo<ui::DecimalBox>(SfrmFondo, "Fdbliva", 2);
+    ui::Label& MlblTotal = addTo<ui::Label>(SfrmFondo, "MlblTotal");
+    ui::DecimalBox& FdblTotalesGenNeto = addTo<ui::DecimalBox>(SfrmFondo, "FdblTotalesGenNeto", 2);
+    ui::Label& MlblTotalMoneda = addTo<ui::Label>(SfrmFondo, "MlblTotalMoneda");
+    ui::DecimalBox& FdblTotalesGenNetoMoneda =
+        addTo<ui::DecimalBox>(SfrmFondo, "FdblTotalesGenNetoMoneda", 2);
+    // The first-focus target: moving the focus through it runs no field check.
+    ui::TextBox& ftxtprimerfoco = addTo<ui::TextBox>(SfrmFondo, "ftxtprimerfoco");
+    ui::Button& ScmdGrabar = addTo<ui::Button>(SfrmFondo, "ScmdGrabar");
+    ui::Button& ScmdRehacer = addTo<ui::Button>(SfrmFondo, "ScmdRehacer");
+    ui::Button& ScmdSalir = addTo<ui::Button>(SfrmFondo, "ScmdSalir");
+
+    // ---- IEMFRMAjustesIva.cpp
+    void LlenarForm();
+    void AbrirMaestro(std::int16_t sucursal, std::int32_t idComprobante);
+    void LlenarEncabezado();
+    void LlenarCuerpo();
+    void HabilitarEncabezado();
+    void LimpiarImportesIva();
+    void Reinicializar();
+    void CerrarCursores();
+    void ScmdRehacer_Click();
+    void ScmdSalir_Click();
+
+    // ---- IEMFRMAjustesIva_Campos.cpp
+    // One field from the stored row `origen` (none: from the form's own state and result sets).
+    void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* origen = nullptr);
+    void CargarComboIva();
+
+  private:
+    void Form_Activate();
+    void Form_KeyDown(int& tecla, int shift);
+    void ValoresIniciales();
+    void EnfocarEntrada();
+    void Enfocar(ui::Control& control);
+    void Liberar();
+    std::int16_t MonedaPesos();
+
+    data::Session& s_;
+};
+
+// The lock key of a stored adjustment: the branch in three digits and the id in ten.
+std::string ClaveBloqueoAjuste(std::int16_t sucursal, std::int32_t idComprobante);
+
+// The registry's opener: the properties set by name, the caller as TABLA, shown modally and
+// unloaded; the key goes back in `resultado`.
+void AbrirAjustesIva(forms::Apertura& a);
+
+}  // namespace accounts
