@@ -81,8 +81,13 @@ const db::Registration kNoveMaestroVendedores{
              modificacion(conn, c);
          else
              throw db::ProcedureRefusal(db::ErrorKind::General, "Operación desconocida: " + op);
-         const std::string informacion =
-             (c.arg(0).toText() + " " + std::to_string(codigo) + " " + c.arg(2).toText()).substr(0, 50);
+         std::string informacion = c.arg(0).toText() + " " + std::to_string(codigo) + " " + c.arg(2).toText();
+         // The audit column keeps 50 characters; a cut never splits a character.
+         if (informacion.size() > 50) {
+             std::size_t corte = 50;
+             while (corte > 0 && (static_cast<unsigned char>(informacion[corte]) & 0xC0) == 0x80) --corte;
+             informacion.resize(corte);
+         }
          conn.execute(
              "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
              "AUD_OPERACION, "
