@@ -13,8 +13,8 @@ MFRMGrillaTipoComprobantes::MFRMGrillaTipoComprobantes(data::Session& s)
                       .columnas = {{"Código", "TCO_TIPO", 780, "TXT", ""},
                                    {"Sucursal", "TCO_SUCURSAL", 900, "INT", ""},
                                    {"Descripción", "TCO_DESCRIPCION", 3400, "TXT", ""},
-                                   {"Último Impreso", "TCO_NUMEROIMPRESO", 1300, "INT", ""},
-                                   {"Próxima Alta", "TCO_NUMEROINICIO", 1300, "INT", ""}}}) {
+                                   {"Último Impreso", "TCO_NUMEROIMPRESO", 1500, "INT", ""},
+                                   {"Próxima Alta", "TCO_NUMEROINICIO", 1500, "INT", ""}}}) {
     Edicion({.formulario = "MFRMNovedadesTipoComprobantes", .agregar = false, .borrar = false});
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
     MLBLUENComprobante.setCaption("Punto de Venta / Sucursal:");
@@ -31,6 +31,11 @@ MFRMGrillaTipoComprobantes::MFRMGrillaTipoComprobantes(data::Session& s)
     SCMDCopiarAlPortapapeles.onClick = [this] { SCMDCopiarAlPortapapeles_Click(); };
     // The point-of-sale filter waits for the next load.
     BusquedaAlEscribir();
+}
+
+void MFRMGrillaTipoComprobantes::Presets() {
+    Action = 0;
+    GrillaCatalogo::Presets();
 }
 
 lookups::ConsultaAyuda MFRMGrillaTipoComprobantes::Consulta() {

@@ -4,7 +4,8 @@
 // the point-of-sale filter, when not 0, keeps only that point of sale and takes effect at the next
 // load. Books are only corrected here: Modificar (or a double click) hands the type and point of
 // sale in GLO_TipoComprobante and GLO_SucursalComprobante to MFRMNovedadesTipoComprobantes.
-// "Copiar al Portapapeles" copies the whole list with its headers.
+// "Copiar al Portapapeles" copies the whole list with its headers. The list is never a lookup: a
+// selection mode left by another lookup is kept for the caller but not taken.
 #include "catalogs/GrillaCatalogo.h"
 #include "platform/ui/Edit.h"
 
@@ -21,6 +22,7 @@ class MFRMGrillaTipoComprobantes : public GrillaCatalogo {
 
   protected:
     lookups::ConsultaAyuda Consulta() override;
+    void Presets() override;
     void LeerFilaElegida() override;
 
   private:

@@ -44,6 +44,7 @@ MFRMNovedadesVendedores::MFRMNovedadesVendedores(data::Session& s)
     FTXTRazonSocial.setWidthChars(40);
     FtxtDomicilio.setWidthChars(40);
     FTXTEmail.setWidthChars(40);
+    FPLITelediscado.setWidthChars(8);
     // Shown from the postal code, not typed.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTCiudad, &FPLITelediscado}) {
         Bloquear(*e, true);

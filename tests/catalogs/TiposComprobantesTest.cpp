@@ -232,6 +232,7 @@ TEST_P(TiposComprobantes, ABookGoneWhenTheFormOpensSaysSoAndCloses) {
 }
 
 TEST_P(TiposComprobantes, TheListFiltersByPointOfSaleAtTheNextLoadAndCopiesItself) {
+    s().GLO_Modo = "S";  // left by a lookup: the list is still no lookup
     ASSERT_TRUE(abrirEnModo("MFRMGrillaTipoComprobantes", [&](lookups::AyudaBusqueda& a) {
         auto& g = static_cast<MFRMGrillaTipoComprobantes&>(a);
         listar(g);
@@ -262,6 +263,7 @@ TEST_P(TiposComprobantes, TheListFiltersByPointOfSaleAtTheNextLoadAndCopiesItsel
         EXPECT_EQ(s().GLO_SucursalComprobante, 3);
         g.clickControl(g.SCMDSalir);
     }));
+    EXPECT_EQ(s().GLO_Modo, "S");
 }
 
 ORV_ON_BOTH_ENGINES(TiposComprobantes);

@@ -680,7 +680,7 @@ const Caso kCasos[] = {
     {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
     {"MFRMGrillaCodigopostal", catalogo<catalogs::MFRMGrillaCodigopostal>},
     {"MFRMGrillaVendedores", catalogo<catalogs::MFRMGrillaVendedores>},
-    {"MFRMGrillaVendedores (responsables)",
+    {"MFRMGrillaVendedores_R",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          e.s.GLO_Modo = "";  // the main menu's account managers
          auto f = std::make_unique<catalogs::MFRMGrillaVendedores>(e.s);
