@@ -146,6 +146,7 @@ void GrillaCatalogo::Grilla_HeaderClick(int columna) {
 
 void GrillaCatalogo::FTXTBuscar_Change() {
     contadorBusqueda_ = 0;
+    if (alEscribir_ && tabla()) RecargarLista(true);
 }
 
 // One reload a tick after the text changed, only while the search box is where the user types.

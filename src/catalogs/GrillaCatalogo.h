@@ -19,8 +19,8 @@
 //
 // The search lists the rows from the typed text on (a bound parameter); a catalogue that sorts by
 // header (OrdenCatalogo) sorts by the clicked column and, on its code column, searches numbers only.
-// A catalogue may search on a timer (the list follows the typed text a tick after each change) and
-// say what an empty list shows.
+// A catalogue may search on a timer (the list follows the typed text a tick after each change) or
+// at every keystroke, and say what an empty list shows.
 #include "catalogs/BanderaTemporal.h"
 #include "forms/Aperturas.h"
 #include "lookups/AyudaBusqueda.h"
@@ -111,6 +111,9 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     }
     // The search on the timer MTMRBuscar every `ms` milliseconds (0: at the next load only).
     void BusquedaTemporizada(int ms) { intervaloBusqueda_ = ms; }
+    // The list read again at every change of the search text (silently: an empty list says nothing
+    // while the user types).
+    void BusquedaAlEscribir() { alEscribir_ = true; }
 
     bool EnModoSeleccion() const { return Action == 5; }
     bool TieneEdicion() const { return !edicion_.formulario.empty(); }
@@ -146,6 +149,7 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     std::string mensajeVacia_;
     int iconoVacia_ = ui::msg::Exclamation;
     int intervaloBusqueda_ = 0;
+    bool alEscribir_ = false;
     std::string ultimaBusqueda_;
     int contadorBusqueda_ = 0;
 };

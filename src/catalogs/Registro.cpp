@@ -24,6 +24,7 @@
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
 #include "catalogs/MFRMGrillaTipoCargas.h"
+#include "catalogs/MFRMGrillaTipoComprobantes.h"
 #include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
@@ -39,6 +40,8 @@
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesTipoComprobantes.h"
+#include "catalogs/MFRMNovedadesVendedores.h"
 #include "catalogs/MFRMNovedadesZA.h"
 #include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
@@ -71,7 +74,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaPartidos", AbrirVentana<MFRMGrillaPartidos>);
     registro.Registrar("MFRMGrillaProvincias", AbrirVentana<MFRMGrillaProvincias>);
     registro.Registrar("MFRMGrillaPaises", AbrirVentana<MFRMGrillaPaises>);
-    registro.RegistrarSeleccion("MFRMGrillaVendedores", AbrirAyuda<MFRMGrillaVendedores>);
+    registro.Registrar("MFRMGrillaVendedores", AbrirAyuda<MFRMGrillaVendedores>);
+    registro.Registrar("MFRMNovedadesVendedores", AbrirConPropiedades<MFRMNovedadesVendedores>);
     registro.RegistrarSeleccion("MFRMGrillaZonasAgricolas", AbrirAyuda<MFRMGrillaZonasAgricolas>);
     registro.RegistrarSeleccion("MFRMGrillaActividades", AbrirAyuda<MFRMGrillaActividades>);
     registro.RegistrarSeleccion("MFRMGrillaArticulo", AbrirAyuda<MFRMGrillaArticulo>);
@@ -117,6 +121,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaConceptoFacturacion", AbrirAyuda<MFRMGrillaConceptoFacturacion>);
     registro.Registrar("MFRMNovedadesConceptoFacturacion",
                        AbrirConPropiedades<MFRMNovedadesConceptoFacturacion>);
+    // The voucher books and their numbering (main menu).
+    registro.Registrar("MFRMGrillaTipoComprobantes", AbrirAyuda<MFRMGrillaTipoComprobantes>);
+    registro.Registrar("MFRMNovedadesTipoComprobantes",
+                       forms::AbrirConPrimeraActivacion<MFRMNovedadesTipoComprobantes>);
 }
 
 }  // namespace catalogs

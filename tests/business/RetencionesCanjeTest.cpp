@@ -126,13 +126,13 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // sub-records, which complete the banks' table of an account's bank accounts; the current-account
     // closing, which completes the withholdings' closings table; the freight
     // statement, which indexes the current accounts' freight columns; the articles' GTINs, which complete
-    // the remittance lines). The withholding vouchers' file makes
+    // the remittance lines; the voucher books' and sellers' columns). The withholding vouchers' file makes
     // the real partial settlements, which the stand-in replaces: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
-                                     "articulos_gtin"});
+                                     "articulos_gtin", "talonarios_vendedores"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -48,7 +48,8 @@ struct Caso {
     Globales globales;                             // the ones the lookup sets
     std::vector<std::string> alElegirLaFila2;
     std::vector<std::string> alSalir;
-    // The mode Salir is tried in: a lookup without Salir (postal codes) has it in maintenance only.
+    // The mode Salir is tried in: a lookup without Salir (postal codes, sellers while they list rows)
+    // has it in maintenance only.
     const char* modoSalir = "S";
 };
 
@@ -77,8 +78,9 @@ TEST_P(Protocolo, AChoiceSetsTheLookupsGlobalsAndSalirClearsOrKeepsThem) {
              return std::vector{n(s.GLO_UenElegida), n(s.GLO_CodigoElegido), s.GLO_NombreElegido};
          },
          {"1", "7", "Pérez"},
-         // The grid starts with no seller chosen; the name stays.
-         {"0", "0", "previo"}},
+         // The grid starts with no seller chosen; the name stays. A lookup with rows has no Salir.
+         {"0", "0", "previo"},
+         ""},
         {"MFRMGrillaBanco",
          {},
          nada,
@@ -216,8 +218,7 @@ TEST_P(Protocolo, TheLookupWritesItsModeBackAndEnterOnARowChooses) {
 // form counts as not registered, except the banks, which no catalogue edits, and the postal codes and
 // loads, whose maintenance is built.
 TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
-    for (const char* f : {"MFRMGrillaVendedores", "MFRMGrillaZonasAgricolas", "MFRMGrillaActividades",
-                          "MFRMGrillaArticulo"}) {
+    for (const char* f : {"MFRMGrillaZonasAgricolas", "MFRMGrillaActividades", "MFRMGrillaArticulo"}) {
         SCOPED_TRACE(f);
         s().GLO_Modo = "";
         EXPECT_FALSE(abrirEnModo(f, [](lookups::AyudaBusqueda&) { ADD_FAILURE() << "opened"; }));
@@ -227,8 +228,9 @@ TEST_P(Protocolo, OutsideSelectionModeOnlyTheGridsWithMaintenanceOpen) {
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaBanco"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCodigopostal"));
     EXPECT_TRUE(forms::EstaRegistrado("MFRMGrillaCargas"));
-    for (const char* f : {"MFRMGrillaPlantas", "MFRMGrillaDepositos", "MFRMGrillaRubros",
-                          "MFRMGrillaConceptoFacturacion", "MFRMGrillaArticulosImpuestos"})
+    for (const char* f :
+         {"MFRMGrillaPlantas", "MFRMGrillaDepositos", "MFRMGrillaRubros", "MFRMGrillaConceptoFacturacion",
+          "MFRMGrillaArticulosImpuestos", "MFRMGrillaVendedores", "MFRMGrillaTipoComprobantes"})
         EXPECT_TRUE(forms::EstaRegistrado(f)) << f;
 
     // The bank field of an account's bank accounts opens it in its own mode: a double click chooses

@@ -113,7 +113,10 @@ TEST_P(MenuItems, ABranchInstallationRefusesCentralItemsWithoutAskingThePermissi
     host_.expectMessage(ui::MsgIcon::Exclamation, "Operación habilitada solo en central", ui::MsgResult::OK,
                         "Advertencia");
     m.clickControl(m.item("MNUHabilitarcomprobantesparaagrupacion"));
-    EXPECT_EQ(host_.messages().size(), 2u);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Operación habilitada solo en Central", ui::MsgResult::OK,
+                        "Advertencia");
+    m.clickControl(m.item("MNUResponsableDeCuentas"));
+    EXPECT_EQ(host_.messages().size(), 3u);
     EXPECT_FALSE(contiene(textos(), kNoAutorizado));
 }
 

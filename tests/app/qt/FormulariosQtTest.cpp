@@ -107,6 +107,7 @@
 #include "catalogs/MFRMGrillaProvincias.h"
 #include "catalogs/MFRMGrillaRubros.h"
 #include "catalogs/MFRMGrillaTipoCargas.h"
+#include "catalogs/MFRMGrillaTipoComprobantes.h"
 #include "catalogs/MFRMGrillaUnidades.h"
 #include "catalogs/MFRMGrillaVendedores.h"
 #include "catalogs/MFRMGrillaZonasAgricolas.h"
@@ -122,6 +123,8 @@
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
+#include "catalogs/MFRMNovedadesTipoComprobantes.h"
+#include "catalogs/MFRMNovedadesVendedores.h"
 #include "catalogs/MFRMNovedadesZA.h"
 #include "catalogs/MFRMNovedadesarticulos.h"
 #include "catalogs/MFRMNovedadesrubroart.h"
@@ -689,6 +692,29 @@ const Caso kCasos[] = {
     {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
     {"MFRMGrillaCodigopostal", catalogo<catalogs::MFRMGrillaCodigopostal>},
     {"MFRMGrillaVendedores", catalogo<catalogs::MFRMGrillaVendedores>},
+    {"MFRMGrillaVendedores_R",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";  // the main menu's account managers
+         auto f = std::make_unique<catalogs::MFRMGrillaVendedores>(e.s);
+         f->Figura = "R";
+         f->LOC_UEN = -1;
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesVendedores", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesVendedores>(e, "A"); }},
+    {"MFRMGrillaTipoComprobantes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "";
+         auto f = std::make_unique<catalogs::MFRMGrillaTipoComprobantes>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesTipoComprobantes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_TipoComprobante = "SA";  // a book of the demo company
+         e.s.GLO_SucursalComprobante = 1;
+         return novedades<catalogs::MFRMNovedadesTipoComprobantes>(e, "M");
+     }},
     {"MFRMGrillaBanco", catalogo<catalogs::MFRMGrillaBanco>},
     {"MFRMGrillaZonasAgricolas", catalogo<catalogs::MFRMGrillaZonasAgricolas>},
     {"MFRMGrillaActividades", catalogo<catalogs::MFRMGrillaActividades>},
