@@ -4,6 +4,7 @@
 #include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "forms/Aperturas.h"
+#include "platform/db/Catalogue.h"
 #include "platform/ui/TestHost.h"
 #include "tests/vouchers/received/FacturaVarios.h"
 
@@ -24,20 +25,34 @@ class CargaFacturaVarios : public FacturaVarios {
                 {Value(std::int32_t(n)), Value(kGastos), Value(std::int32_t(n * 100)),
                  Value(std::int32_t(n * 100))});
     }
-    // A distribution line of the voucher for grid row `linea` under the internal code `codigo`.
-    void distribucion(int linea, const char* codigo, int numero) {
-        prueba::fila(*admin, "IETERCEROSCOMEP",
-                     {{"TEP_SUCURSAL", Value(std::int16_t{1})},
-                      {"TEP_IDCOMPROBANTE", Value(std::int32_t{40})},
-                      {"TEP_LINEA", Value(std::int32_t(linea))},
-                      {"TEP_TIPOCOMPROBANTE", Value("DI")},
-                      {"TEP_CODIGOCOMPROBANTE", Value(codigo)},
-                      {"TEP_LETRACOMPROBANTE", Value("I")},
-                      {"TEP_SUCURSALCOMPROBANTE", Value(std::int32_t{1})},
-                      {"TEP_NUMEROCOMPROBANTE", Value(std::int32_t(numero))},
-                      {"TEP_IMPORTE", Value(*db::Currency::parse("50"))},
-                      {"TEP_UEN", Value(std::int16_t{3})},
-                      {"TEP_CUENTA", Value(std::int32_t{900})}});
+    // A distribution line of voucher `id` for grid row `linea` under the internal code `codigo`, written
+    // as the save writes it.
+    void distribucion(int linea, const char* codigo, int numero, std::int32_t id = 40) {
+        const db::CallResult r = db::Catalogue::global().call(*admin, "Alta_ComprobantesTercerosEP",
+                                                              {Value(std::int16_t{1}),
+                                                               Value(id),
+                                                               Value(std::int32_t(linea)),
+                                                               Value("DI"),
+                                                               Value(codigo),
+                                                               Value("I"),
+                                                               Value(std::int32_t{1}),
+                                                               Value(std::int32_t(numero)),
+                                                               Value("10/06/2022"),
+                                                               Value("3-900-CAMPO"),
+                                                               Value("(1)-LOTE"),
+                                                               Value("5.01.02.03.04"),
+                                                               Value("DI-EGEP -Egreso"),
+                                                               Value("01-1-SEMILLA"),
+                                                               Value("5.01.02.03.04"),
+                                                               Value(*db::Currency::parse("50")),
+                                                               Value(std::int16_t{3}),
+                                                               Value(std::int32_t{900}),
+                                                               Value("01"),
+                                                               Value(std::int32_t{1}),
+                                                               Value(std::int32_t{1}),
+                                                               Value(""),
+                                                               Value(std::int16_t{1})});
+        ASSERT_EQ(r.returnValue.toInt32Or(-1), 0);
     }
     std::int32_t bloqueos() { return admin->scalar("SELECT COUNT(*) FROM IEBLOQUEOS").toInt32(); }
 };
@@ -134,7 +149,9 @@ TEST_P(CargaFacturaVarios, TheStoredLinesFillTheGridWithAnEmptyRowOnlyForAnOpenP
         ASSERT_EQ(g.maxRows(), c.filas);
         EXPECT_EQ(g.value(3, colfv::Cuenta), "501020304");
         EXPECT_EQ(*db::Currency::parse(g.value(3, colfv::Monto)), *db::Currency::parse("300"));
-        if (c.filas == 4) EXPECT_EQ(g.value(4, colfv::Cuenta), "");
+        if (c.filas == 4) {
+            EXPECT_EQ(g.value(4, colfv::Cuenta), "");
+        }
         // The stored VAT stays; the computed one is the grid's.
         EXPECT_EQ(*db::Currency::parse(f->Fdbliva.value()), *db::Currency::parse("210"));
         EXPECT_EQ(*db::Currency::parse(f->Fdblivacalculo.value()), *db::Currency::parse("126"));
@@ -170,6 +187,20 @@ TEST_P(CargaFacturaVarios, OnlyReceivedVoucherDistributionsLoadAndMarkTheirRowOn
     EXPECT_EQ(g.value(2, colfv::Distribucion), "Dist");
     EXPECT_EQ(g.value(3, colfv::Distribucion), "");
     f->ScmdSalir_Click();
+}
+
+TEST_P(CargaFacturaVarios, RemovingADocumentsDistributionTakesAllItsLinesAndNoOthers) {
+    distribucion(1, "EGEP", 1);
+    distribucion(2, "INEP", 2);
+    distribucion(1, "EGEP", 3, 41);
+    const db::CallResult r = db::Catalogue::global().call(
+        *admin, "Baja_ComprobantesTercerosEP",
+        {Value(std::int16_t{1}), Value(std::int32_t{40}), Value(std::int16_t{1}), Value("05/03/2024")});
+    EXPECT_EQ(r.returnValue.toInt32Or(-1), 0);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 40").toInt32(),
+              0);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 41").toInt32(),
+              1);
 }
 
 TEST_P(CargaFacturaVarios, ASundryPayeeShowsTheStoredDataAndNoAccount) {
