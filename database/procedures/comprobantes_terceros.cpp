@@ -1,7 +1,8 @@
-// Received-voucher procedures: the header row of IETERCEROSCOM and the imputation lines of
-// IETERCEROSCOMIMP, inserted and removed. The received-voucher form, the VAT adjustments and the
-// modification of automatic entries write them inside their own saves. A removal deletes the rows,
-// so the same save may insert the same key again (a modification is a removal and an insert).
+// Received-voucher procedures: the header row of IETERCEROSCOM, the imputation lines of
+// IETERCEROSCOMIMP and the own-farm distribution lines of IETERCEROSCOMEP, inserted and removed. The
+// received-voucher form, the VAT adjustments and the modification of automatic entries write them inside
+// their own saves. A removal deletes the rows, so the same save may insert the same key again (a modification
+// is a removal and an insert).
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -163,6 +164,55 @@ const db::Registration kBajaComprobantesTercerosDet{
     {"Baja_ComprobantesTercerosDet", kClave, db::adInteger, [](db::ProcedureCall& c) {
          c.connection().execute(
              "DELETE FROM IETERCEROSCOMIMP WHERE TCD_SUCURSAL = ? AND TCD_IDCOMPROBANTE = ?",
+             {c.arg(0), c.arg(1)});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+const std::vector<Argumento>& argumentosDistribucion() {
+    static const std::vector<Argumento> a = {
+        {"TEP_SUCURSAL", db::adSmallInt},
+        {"TEP_IDCOMPROBANTE", db::adInteger},
+        {"TEP_LINEA", db::adInteger},
+        {"TEP_TIPOCOMPROBANTE", db::adVarChar},
+        {"TEP_CODIGOCOMPROBANTE", db::adVarChar},
+        {"TEP_LETRACOMPROBANTE", db::adVarChar},
+        {"TEP_SUCURSALCOMPROBANTE", db::adInteger},
+        {"TEP_NUMEROCOMPROBANTE", db::adInteger},
+        {"TEP_FECHA", db::adVarChar, true},
+        {"TEP_NOMBRECUENTA", db::adVarChar},
+        {"TEP_NOMBRECONCEPTO", db::adVarChar},
+        {"TEP_IMPUTACIONCONCEPTO", db::adVarChar},
+        {"TEP_COMPROBANTE", db::adVarChar},
+        {"TEP_NOMBREARTICULO", db::adVarChar},
+        {"TEP_IMPUTACIONARTICULO", db::adVarChar},
+        {"TEP_IMPORTE", kMoneda},
+        {"TEP_UEN", db::adSmallInt},
+        {"TEP_CUENTA", db::adInteger},
+        {"TEP_RUBRO", db::adVarChar},
+        {"TEP_ARTICULO", db::adInteger},
+        {"TEP_AGRUPACION", db::adInteger},
+        {"TEP_OBSERVACIONES", db::adVarChar},
+        {"TEP_CODIGOUEN", db::adSmallInt},
+    };
+    return a;
+}
+
+// One own-farm distribution line of a stored document.
+const db::Registration kAltaComprobantesTercerosEP{
+    {"Alta_ComprobantesTercerosEP", parametros(argumentosDistribucion()), db::adInteger,
+     [](db::ProcedureCall& c) { insertar(c, "IETERCEROSCOMEP", argumentosDistribucion()); }}};
+
+// Every distribution line of the document, removed: its save writes the lines it holds again.
+const db::Registration kBajaComprobantesTercerosEP{
+    {"Baja_ComprobantesTercerosEP",
+     {{"SUCURSAL", db::adSmallInt},
+      {"IDCOMPROBANTE", db::adInteger},
+      {"UEN", db::adSmallInt},
+      {"FECHA", db::adVarChar}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ?",
              {c.arg(0), c.arg(1)});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};

@@ -131,6 +131,13 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
 
 }  // namespace
 
+std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::int32_t idComprobante) {
+    char clave[32];
+    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal),
+                  static_cast<long>(idComprobante));
+    return clave;
+}
+
 bool RetieneEscrituraSqlite(db::Connection& conexion) {
     return conexion.engine() == db::Engine::SQLite && conexion.inTransaction();
 }

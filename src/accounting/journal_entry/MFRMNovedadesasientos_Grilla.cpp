@@ -1,6 +1,7 @@
 // The lines grid of the journal-entry form: its definition, the loading of the stored lines, the
 // keys, marks, appended and deleted rows, the lookups of its button cells and the bank-voucher
 // dialog of a bank line.
+#include "accounting/journal_entry/CeldasContables.h"
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/RenglonesContables.h"
@@ -68,9 +69,8 @@ void MFRMNovedadesasientos::ConectarGrilla() {
         if (moviendo_ > 0 || !edicion()) return;
         if (!SsprDCContabilidad_SalirCelda(c, r, nc, nr)) cancelar = true;
     };
-    g.onGridChange = [this, edicion](int, int) {
-        if (edicion()) Tabla().Modificada = true;
-    };
+    ConectarCambioContable(
+        g, [this]() -> forms::DefinicionTabla& { return Tabla(); }, edicion);
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_InicializarSpread() {
@@ -266,11 +266,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
-    for (const data::DistribucionEP& d : s_.RenglonDistribucionEP)
-        if (d.TEP_LINEA == fila) {
-            Asignar(fila, col::Distribucion, "Dist");
-            return;
-        }
+    MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), s_.RenglonDistribucionEP, fila,
+                           col::Distribucion);
 }
 
 business::FormatoCuenta MFRMNovedadesasientos::Formato() const {

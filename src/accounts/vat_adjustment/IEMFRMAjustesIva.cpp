@@ -27,13 +27,6 @@ std::string texto(const db::Value& v) {
 
 }  // namespace
 
-std::string ClaveBloqueoAjuste(std::int16_t sucursal, std::int32_t idComprobante) {
-    char clave[32];
-    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal),
-                  static_cast<long>(idComprobante));
-    return clave;
-}
-
 IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host, "IEMFRMAjustesIva"), s_(s) {
     setCaption("Ajuste de Iva");
     setStartPosition(StartPosition::CenterScreen);
@@ -310,7 +303,7 @@ void IEMFRMAjustesIva::LlenarForm() {
     ClaveBloqueo.clear();
     if (Action != 2 && Action != 3) return;
     const std::string tarea = Action == 3 ? "Eliminacion de Ajuste de Iva" : "Modificacion de Ajuste de Iva";
-    const std::string clave = ClaveBloqueoAjuste(
+    const std::string clave = data::ClaveBloqueoComprobanteTerceros(
         rs["TCE_SUCURSAL"].isNull() ? 0 : rs["TCE_SUCURSAL"].toInt16(), rs["TCE_IDCOMPROBANTE"].toInt32Or(0));
     if (data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, clave, tarea)) {
         ClaveBloqueo = clave;

@@ -163,9 +163,6 @@ class IEMFRMAjustesIva : public forms::Formulario {
     data::Session& s_;
 };
 
-// The lock key of a stored adjustment: the branch in three digits and the id in ten.
-std::string ClaveBloqueoAjuste(std::int16_t sucursal, std::int32_t idComprobante);
-
 // The registry's opener: the properties set by name, the caller as TABLA, shown modally and
 // unloaded; the key goes back in `resultado`.
 void AbrirAjustesIva(forms::Apertura& a);

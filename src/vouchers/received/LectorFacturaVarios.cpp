@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 
+#include <cstdio>
+
 namespace vouchers {
 
 namespace {
@@ -47,6 +49,40 @@ db::RecordSet LeerAgrupaciones(data::Session& s, const std::string& tipo, const 
         "WHERE ACU_CODIGOUEN = ? AND ACU_CODIGOMAE = ? AND COALESCE(ACU_DESHABILITADO, 0) = 0 "
         "AND ACO_TIPO = ? AND ACO_CODIGO = ? ORDER BY AGP_CODIGO",
         {db::Value(uen), db::Value(cuenta), db::Value(tipo), db::Value(codigo)});
+}
+
+db::RecordSet LeerRenglonesComprobante(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {
+    return lectura(s).query("SELECT * FROM IETERCEROSCOMIMP WHERE TCD_SUCURSAL = ? AND TCD_IDCOMPROBANTE = ?",
+                            {db::Value(sucursal), db::Value(idComprobante)});
+}
+
+db::RecordSet LeerDistribucionEP(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {
+    return lectura(s).query(
+        "SELECT * FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ? AND "
+        "(TEP_CODIGOCOMPROBANTE = 'EGEP' OR TEP_CODIGOCOMPROBANTE = 'INEP')",
+        {db::Value(sucursal), db::Value(idComprobante)});
+}
+
+db::RecordSet LeerPercepcionesModelo(data::Session& s, std::int16_t sucursal,
+                                     const std::string& docContable) {
+    return lectura(s).query(
+        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? AND "
+        "CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 16) = 'INGRESOS_BRUTOS_' ORDER BY CTM_CUENTAFISICA",
+        {db::Value(sucursal), db::Value(docContable)});
+}
+
+db::RecordSet LeerCertificadosPercepcion(data::Session& s, std::int16_t sucursal,
+                                         std::int32_t idComprobante) {
+    char clave[32];
+    std::snprintf(clave, sizeof clave, "%05d%010d", static_cast<int>(sucursal),
+                  static_cast<int>(idComprobante));
+    return lectura(s).query(
+        "SELECT PRR_SUCURSAL, PRR_IDCERTIFICADO, PRR_CODIGOPOSTAL, PRR_TOTALRETENCION, CPT_PROVINCIA "
+        "FROM IETIPOSENTRETEN LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = PRR_CODIGOPOSTAL "
+        "WHERE PRR_SUCURSAL = ? AND PRR_TIPOCONCTACTE = 'CT' AND PRR_CLAVEMOVIMIENTO = ? AND "
+        "PRR_TIPCOMRETENCION = 'CB' AND (PRR_CODCOMRETENCION = 'C3895' OR PRR_CODCOMRETENCION = 'E3895') "
+        "ORDER BY PRR_IDCERTIFICADO",
+        {db::Value(sucursal), db::Value(std::string(clave))});
 }
 
 }  // namespace vouchers

@@ -20,4 +20,17 @@ db::RecordSet LeerCondicionesIva(data::Session& s);
 db::RecordSet LeerAgrupaciones(data::Session& s, const std::string& tipo, const std::string& codigo,
                                std::int16_t uen, std::int32_t cuenta);
 
+// The imputation lines of a stored voucher, in the order the engine returns them (the order they were
+// written in).
+db::RecordSet LeerRenglonesComprobante(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+// The voucher's own-farm distribution lines of the received-voucher codes ("EGEP", "INEP").
+db::RecordSet LeerDistribucionEP(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+
+// The gross-income perception lines of an accounting document's model ("INGRESOS_BRUTOS_" keys), by
+// physical account.
+db::RecordSet LeerPercepcionesModelo(data::Session& s, std::int16_t sucursal, const std::string& docContable);
+// The gross-income perception certificates stored for a voucher, with the province of their postal
+// code (null when the code is unknown), by certificate.
+db::RecordSet LeerCertificadosPercepcion(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+
 }  // namespace vouchers

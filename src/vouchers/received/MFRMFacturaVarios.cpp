@@ -11,6 +11,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vouchers {
@@ -32,6 +33,18 @@ std::string comportamiento(data::Session& s, std::int32_t codigo, const char* de
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
     c.setListIndex(c.findItemData(dato));
+}
+
+// Wide enough for the longest row of captions and fields, within a 1024-pixel screen.
+constexpr int kAnchoFormulario = 12600;
+
+// The twips a caption needs: about seven pixels a character ("&" marks the access key and takes no
+// room), and a margin.
+int anchoEtiqueta(const std::string& caption) {
+    int caracteres = 0;
+    for (unsigned char c : caption)
+        if ((c & 0xC0) != 0x80 && c != '&') ++caracteres;
+    return caracteres * 105 + 45;
 }
 }  // namespace
 
@@ -134,10 +147,12 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     FSPRPercepciones.setColumnHeader(2, "Importe");
     FSPRPercepciones.setColumnHeader(3, "Clave Lógica");
     FSPRPercepciones.setVisible(false);
+    SCMDPercIIBB.setEnabled(false);
 
-    // The design's positions in twips: eight rows above the grid, the amounts and buttons below.
-    setSize(11895, 7725);
-    SfrmFondo.setGeometry(0, 0, 11895, 7725);
+    // The design's positions in twips: eight rows above the grid, the amounts and buttons below. A
+    // label is at least as wide as its caption needs in the host's font, so that none is cut.
+    setSize(kAnchoFormulario, 7725);
+    SfrmFondo.setGeometry(0, 0, kAnchoFormulario, 7725);
     struct Pos {
         ui::Control* control;
         int ancho;
@@ -145,8 +160,11 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     const auto fila = [](int y, std::initializer_list<Pos> controles, int alto = 285) {
         int x = 120;
         for (const Pos& p : controles) {
-            p.control->setGeometry(x, y, p.ancho, alto);
-            x += p.ancho + 60;
+            int ancho = p.ancho;
+            if (const auto* etiqueta = dynamic_cast<const ui::Label*>(p.control))
+                ancho = std::max(ancho, anchoEtiqueta(etiqueta->caption()));
+            p.control->setGeometry(x, y, ancho, alto);
+            x += ancho + 60;
         }
     };
     fila(120, {{&MlblFechaTrabajo, 600},
@@ -210,8 +228,8 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
                 {&ScmdCambios, 500}});
     fila(2745,
          {{&MlblReferencia, 1050}, {&FtxtReferencia, 4500}, {&ScmdOCC, 1000}, {&ScmdDistribucion, 1200}});
-    SfrmDCContabilidad.setGeometry(90, 3120, 11700, 2805);
-    SsprDCContabilidad.setGeometry(0, 0, 11700, 2805);
+    SfrmDCContabilidad.setGeometry(90, 3120, kAnchoFormulario - 195, 2805);
+    SsprDCContabilidad.setGeometry(0, 0, kAnchoFormulario - 195, 2805);
     FSPRPercepciones.setGeometry(6600, 1100, 5000, 1600);
     fila(6000, {{&MlblSubtotal, 850},
                 {&FdblSubtotal, 1250},
@@ -245,6 +263,7 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
          375);
 
     ConectarGrilla();
+    ConectarPercepciones();
 
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
@@ -255,7 +274,7 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     // The buttons whose work the form does not do yet say so instead of doing nothing.
     for (ui::Button* b :
          {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdOCC, &ScmdDistribucion,
-          &SCMDPercIIBB, &ScmdAyuConcepto, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuMoneda})
+          &ScmdAyuConcepto, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuMoneda})
         b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
 }
 
@@ -346,7 +365,7 @@ void MFRMFacturaVarios::Form_Activate() {
         SsprDCContabilidad_InicializarSpread();
         forms::ArmarOrdenTabulacion(*this);
         CerrarCursores();
-        s_.RenglonDistribucionEP.clear();
+        GLO_DistribucionEP.clear();
         HabilitarEncabezado();
         switch (Action) {
             case 1:
@@ -363,7 +382,8 @@ void MFRMFacturaVarios::Form_Activate() {
                 break;
             case 2:
                 setCaption("Modificación de Comprobantes");
-                LlenarForm();
+                CargarDistribucionEP();
+                if (!LlenarForm()) return;
                 ScmdVencimientos.setEnabled(true);
                 ScmdRehacer.setVisible(false);
                 MlblTotalAnterior.setVisible(true);
@@ -375,17 +395,21 @@ void MFRMFacturaVarios::Form_Activate() {
                 Fdblimpuestos.setEnabled(false);
                 SucursalComprobante = GI_Cla_CAR_SUCURSAL;
                 IdComprobante = GL_Cla_CAR_COMPROBA;
+                if (PR_Mae_ComprobTerceros && !PR_Mae_ComprobTerceros->eof())
+                    AsientoIngreso = PR_Mae_ComprobTerceros->field("TCE_ASIENTOINGRESO").toInt32Or(0);
                 MarcarPeriodoIva();
                 break;
             case 3:
                 setCaption("Eliminación de Comprobantes");
-                LlenarForm();
+                CargarDistribucionEP();
+                if (!LlenarForm()) return;
                 ScmdVencimientos.setEnabled(true);
                 ScmdRehacer.setVisible(false);
                 break;
             case 4:
                 setCaption("Consulta de Comprobantes");
-                LlenarForm();
+                CargarDistribucionEP();
+                if (!LlenarForm()) return;
                 ScmdVencimientos.setEnabled(true);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
@@ -535,7 +559,7 @@ void MFRMFacturaVarios::HabilitarEncabezado() {
 void MFRMFacturaVarios::Reinicializar() {
     try {
         treasury::IECargarParametros(s_);
-        s_.RenglonDistribucionEP.clear();
+        GLO_DistribucionEP.clear();
         HabilitarEncabezado();
         HabilitarCuerpo();
         SfrmFondo.refresh();
@@ -637,76 +661,8 @@ void MFRMFacturaVarios::Form_KeyDown(int& tecla, int) {
 
 // ---- a stored voucher (modes 2 to 4)
 
-// The header row of the key into PR_Mae_ComprobTerceros and every header field from it. The record
-// lock of modes 2 and 3, the stored lines, the distribution marks and the stored journal entry come
-// with the loading of a stored voucher.
-void MFRMFacturaVarios::LlenarForm() {
-    TablaMaestro = kTablaBloqueo;
-    treasury::AbrirComprobanteTerceros(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, PR_Mae_ComprobTerceros);
-    if (!PR_Mae_ComprobTerceros || PR_Mae_ComprobTerceros->eof()) {
-        host().msgBox("Comprobante Inexistente", ui::msg::Critical, "Mensaje de Error");
-        BloquearFormulario();
-        return;
-    }
-    SucursalComprobante = GI_Cla_CAR_SUCURSAL;
-    CodigoPostalEntidad = PR_Mae_ComprobTerceros->field("TCE_CODPOSTAL").toInt32Or(0);
-    LlenarComboIva();
-    for (int campo = 1; campo <= 46; ++campo) {
-        if (campo == 37) continue;  // the lines come with the grid's loading
-        LlenarCampo(campo, nullptr, &PR_Mae_ComprobTerceros);
-    }
-    LlenarComboAgrupacion();
-    LlenarCampo(21, nullptr, &PR_Mae_ComprobTerceros);
-    AsientoIngreso = PR_Mae_ComprobTerceros->field("TCE_ASIENTOINGRESO").toInt32Or(0);
-    BloquearFormulario();
-}
-
-// Every header field read-only; modification keeps the reference and the tax amounts open.
-void MFRMFacturaVarios::BloquearFormulario() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&McboFacturaa,
-                                                              &McboTipoMovimiento,
-                                                              &FmskConcepto,
-                                                              &ScmdAyuConcepto,
-                                                              &FintUenCuenta,
-                                                              &FintCodigoCuenta,
-                                                              &ScmdAyuCuenta,
-                                                              &FtxtNombreCuenta,
-                                                              &FtxtDomicilio,
-                                                              &FtxtCodigoPostal,
-                                                              &ScmdAyuCodigoPostal,
-                                                              &McboIva,
-                                                              &FmskCuit,
-                                                              &McboAgrupacion,
-                                                              &FintMoneda,
-                                                              &ScmdAyuMoneda,
-                                                              &FdblCambio,
-                                                              &FtxtLetra,
-                                                              &FintSucursal,
-                                                              &FintComprobante,
-                                                              &FtxtCAI,
-                                                              &FmskVencimientoCai,
-                                                              &McboControladorFiscal,
-                                                              &ScmdRegistrarCai,
-                                                              &FmskFechaEmision,
-                                                              &FmskFechaVencimiento,
-                                                              &FintCuotas,
-                                                              &FmskFechaTrabajo,
-                                                              &Fmskfechaiva,
-                                                              &FtxtReferencia})
-        c->setEnabled(false);
-    const bool modifica = Action == 2;
-    FtxtReferencia.setEnabled(modifica);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Fdbliva, &Fdblivarni, &Fdblivapercep,
-                                                              &Fdblingbrutos, &SCMDPercIIBB})
-        c->setEnabled(modifica);
-    Fdblimpuestos.setEnabled(false);
-    if (!modifica)
-        forms::BloquearCeldas(*this, SsprDCContabilidad, 1, 1, SsprDCContabilidad.maxRows(), colfv::Cantidad);
-}
-
-// Modification of a voucher whose VAT period is closed (or unknown): only the concept, account and
-// reference of the lines stay open.
-void MFRMFacturaVarios::MarcarPeriodoIva() {
+// Both sides are six-digit "yyyymm" texts compared as numbers.
+bool MFRMFacturaVarios::EsPeriodoIvaCerrado() const {
     const db::Value periodo = PR_Mae_ComprobTerceros && !PR_Mae_ComprobTerceros->eof()
                                   ? PR_Mae_ComprobTerceros->field("TCE_ANIOMESIVA")
                                   : db::Value();
@@ -715,7 +671,13 @@ void MFRMFacturaVarios::MarcarPeriodoIva() {
         const std::string t = v.isNull() ? "" : os::Trim(v.toText()).substr(0, 6);
         return t.size() == 6 && t.find_first_not_of("0123456789") == std::string::npos ? std::stoi(t) : 0;
     };
-    PeriodoIvaCerrado = periodo.isNull() || mes(periodo) <= mes(cerrado);
+    return periodo.isNull() || mes(periodo) <= mes(cerrado);
+}
+
+// Modification of a voucher whose VAT period is closed (or unknown): only the concept, account and
+// reference of the lines stay open.
+void MFRMFacturaVarios::MarcarPeriodoIva() {
+    PeriodoIvaCerrado = EsPeriodoIvaCerrado();
     if (!PeriodoIvaCerrado) return;
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&FtxtReferencia, &Fdbliva, &Fdblivarni, &Fdblivapercep,

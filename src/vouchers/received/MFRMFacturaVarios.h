@@ -8,16 +8,20 @@
 // set; later activations (back from a dialog) leave what the user typed.
 //
 // Files: MFRMFacturaVarios.cpp the screen, the first activation per mode, the entry state of the
-// header, Reinicializar, ScmdRehacer, the keys and Salir; _Campos.cpp the numbered field filler
-// LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the VAT-condition and grouping combos;
-// _Grilla.cpp the accounting grid's columns, set-up, cells, lookups, concept and account checks,
-// row completion and Enter; _Grabacion.cpp the writers and removers of
-// the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the reads.
+// header, Reinicializar, ScmdRehacer, the keys and Salir; _Carga.cpp the loading of a stored voucher
+// with its distribution lines and record lock; _Percepciones.cpp the perception grid; _Campos.cpp
+// the numbered field filler LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the
+// VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
+// lookups, concept and account checks, row completion and Enter; _Grabacion.cpp the writers and
+// removers of the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the
+// reads.
 //
-// Seams left for the issues that complete the form: loading a stored voucher (LlenarForm,
-// CargarDistribucionEP, the record lock and the stored journal entry), the field checks and
-// handlers, the grid's other keys, row checks and bank lines, the save (GrabarForm), the
-// quality-order dialog.
+// The own-farm distribution lines belong to the voucher on screen (GLO_DistribucionEP, the form's
+// own list): a voucher opened from a journal entry never touches the entry's lines.
+//
+// Seams left for the issues that complete the form: the stored journal entry of a modification, the
+// field checks and handlers, the grid's other keys, row checks and bank lines, the save
+// (GrabarForm), the quality-order dialog.
 #include "business/ValidacionesComprobante.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -34,6 +38,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vouchers {
 
@@ -175,6 +180,13 @@ class MFRMFacturaVarios : public forms::Formulario {
     // A caller's property by its name; false for a name the form does not take.
     bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
 
+    // The own-farm distribution lines of this voucher, appended only; a line of `TEP_LINEA` 0 was
+    // released and counts nowhere.
+    std::vector<data::DistribucionEP> GLO_DistribucionEP;
+    std::int32_t GLO_CantDistribucionEP() const {
+        return static_cast<std::int32_t>(GLO_DistribucionEP.size());
+    }
+
     // MFRMFacturaVarios.cpp
     void HabilitarEncabezado();
     void Reinicializar();
@@ -185,6 +197,24 @@ class MFRMFacturaVarios : public forms::Formulario {
     // The numbered field filler (MFRMFacturaVarios_Campos.cpp): `control` may be none for the numbers
     // that only open a result set; `origen` the row the value comes from (none: the form's own).
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* origen = nullptr);
+
+    // The loading of a stored voucher (MFRMFacturaVarios_Carga.cpp). LlenarForm is false when the
+    // form was left (an unknown voucher type, a lock given up).
+    void CargarDistribucionEP();
+    void AbrirMaestro(std::int16_t sucursal, std::int32_t idComprobante);
+    bool LlenarForm();
+    void LlenarEncabezado();
+    void LlenarCuerpo();
+    void SsprDCContabilidad_AbrirDetalle(std::int16_t sucursal, std::int32_t idComprobante);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva);
+    void MarcarFilaDistribuida(int fila);
+    // The perception grid of the voucher's accounting document (MFRMFacturaVarios_Percepciones.cpp):
+    // a changed amount brings the sum into Fdblingbrutos and the totals; leaving checks every amount.
+    void CargoGrillaPercepcion();
+    void FSPRPercepciones_Change();
+    void FSPRPercepciones_LostFocus();
+    bool ValidarPercepciones();
+    db::Currency SumaPercepciones() const;
 
     // MFRMFacturaVarios_Combos.cpp
     void LlenarComboIva();
@@ -261,11 +291,16 @@ class MFRMFacturaVarios : public forms::Formulario {
     void LeerParametrosFormulario();
     void DefectosComprobanteNuevo(bool completos);
     void PresetFacturaa();
-    void LlenarForm();
-    void BloquearFormulario();
+    // True when the stored voucher's VAT period is null or not after the last closed month.
+    bool EsPeriodoIvaCerrado() const;
     void MarcarPeriodoIva();
     void DescargarDialogos();
     void Enfocar(ui::Control& control);
+    // _Percepciones.cpp
+    void ConectarPercepciones();
+    void PresentarIngresosBrutos(bool suma);
+    void VaciarPercepciones();
+    void TomarSumaPercepciones();
     // _Grilla.cpp
     void Asignar(int fila, int columna, std::string valor);
     // A flag of the accounting document's row: none when there is no document, no row, no such

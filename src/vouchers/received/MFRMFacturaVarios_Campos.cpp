@@ -280,7 +280,13 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 mostrar(FtxtReferencia, guardado("TCE_REFERENCIA"));
                 break;
             case 37:
-                // The stored lines come with the grid's loading by mode.
+                // A modification of an open VAT period keeps an empty row at the end for new lines.
+                if (Action == 2) {
+                    PeriodoIvaCerrado = EsPeriodoIvaCerrado();
+                    SsprDCContabilidad_LlenarSpread(true, !PeriodoIvaCerrado);
+                } else if (Action == 3 || Action == 4) {
+                    SsprDCContabilidad_LlenarSpread(true, false);
+                }
                 break;
             case 38:
                 LlenarSubtotales();

@@ -2,6 +2,8 @@
 // cells filled from a stored line, the concept and account lookups of the button cells, the concept
 // and account checks against the accounting document, row completion and Enter. The column numbers
 // are colfv's.
+#include "accounting/journal_entry/CeldasContables.h"
+#include "accounting/journal_entry/RenglonesContables.h"
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
 #include "forms/Aperturas.h"
@@ -57,52 +59,15 @@ void MFRMFacturaVarios::ConectarGrilla() {
     g.setMaxCols(colfv::Cantidad);
     g.setMaxRows(1);
     g.setVisibleRows(10);
-    const char* titulos[colfv::Cantidad + 1] = {"",
-                                                "Concepto",
-                                                "",
-                                                "Record Concepto",
-                                                "Cuenta",
-                                                "",
-                                                "Record Cuenta",
-                                                "Referencia",
-                                                "Af. Permitida",
-                                                "Fila Obligatoria",
-                                                "Bancaria",
-                                                "Ban. CodComp.",
-                                                "Ban. ClaveComp.",
-                                                "Ban. DivComp.",
-                                                "Ban. DetalleComp.",
-                                                "Ban. FechaMov.",
-                                                "Ban. FechaVen.",
-                                                "D/H",
-                                                "Codigo Moneda",
-                                                "Monto Moneda",
-                                                "Cambio",
-                                                "Monto $",
-                                                "Fila Automatica",
-                                                "%IVA",
-                                                "",
-                                                "",
-                                                ""};
-    for (int c = 1; c <= colfv::Cantidad; ++c) g.setColumnHeader(c, titulos[c]);
-    ui::CellFormat concepto;
-    concepto.type = ui::CellType::Pic;
-    concepto.mask = "99-99999";
-    g.setColumnFormat(colfv::Concepto, concepto);
-    ui::CellFormat cuenta = concepto;
-    cuenta.mask = "9.99.99.99.99";
-    g.setColumnFormat(colfv::Cuenta, cuenta);
-    ui::CellFormat boton;
-    boton.type = ui::CellType::Button;
-    boton.buttonText = "...";
-    g.setColumnFormat(colfv::BotonConcepto, boton);
-    g.setColumnFormat(colfv::BotonCuenta, boton);
-    ui::CellFormat referencia;
-    referencia.maxLength = 50;
-    g.setColumnFormat(colfv::Referencia, referencia);
-    ui::CellFormat lado;
-    lado.maxLength = 1;
-    g.setColumnFormat(colfv::DH, lado);
+    // The columns the journal entries' grids share (1 to 22), then this voucher's own: its amounts may
+    // be typed negative, the rates and currencies carry their own ranges, and the currency amount, the
+    // quality order's UEN and number stay hidden.
+    accounting::FormatearColumnasContables(g, "999999999.99");
+    g.setColumnHeader(colfv::MontoMoneda, "Monto Moneda");
+    g.setColumnHeader(colfv::Monto, "Monto $");
+    g.setColumnHeader(colfv::PorcIva, "%IVA");
+    for (int c : {colfv::Distribucion, colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad})
+        g.setColumnHeader(c, "");
     const auto numero = [&](int c, int decimales, const char* min, const char* max) {
         ui::CellFormat f;
         f.type = ui::CellType::Number;
@@ -117,10 +82,8 @@ void MFRMFacturaVarios::ConectarGrilla() {
     numero(colfv::Cambio, 4, "-9999999.99", "9999999.99");
     numero(colfv::Monto, 2, "-999999999.99", "999999999.99");
     numero(colfv::PorcIva, 2, "0", "100");
-    for (int c = 1; c <= colfv::Cantidad; ++c)
-        g.setColHidden(c, c != colfv::Concepto && c != colfv::BotonConcepto && c != colfv::Cuenta &&
-                              c != colfv::BotonCuenta && c != colfv::Referencia && c != colfv::DH &&
-                              c != colfv::Monto && c != colfv::PorcIva && c != colfv::Distribucion);
+    for (int c : {colfv::MontoMoneda, colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad})
+        g.setColHidden(c, true);
 
     const auto edicion = [this] { return Action == 1 || Action == 2; };
     g.onButtonClicked = [this, edicion](int c, int r, int) {
@@ -138,9 +101,8 @@ void MFRMFacturaVarios::ConectarGrilla() {
             PR_PlanCuentas.reset();
         }
     };
-    g.onGridChange = [this, edicion](int, int) {
-        if (edicion()) Tabla().Modificada = true;
-    };
+    accounting::ConectarCambioContable(
+        g, [this]() -> forms::DefinicionTabla& { return Tabla(); }, edicion);
 }
 
 void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
@@ -228,8 +190,11 @@ void MFRMFacturaVarios::HabilitarCuerpo() {
              {&FdblSubtotal, &fdblnogravado, &Fdblivacalculo, &Fdbliva, &Fdblivarni, &Fdblivapercep,
               &Fdblimpuestos, &Fdblingbrutos, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})
             d->setValue("0");
+        // No concept yet: no perception lines, the amount is typed.
         FSPRPercepciones.setMaxRows(0);
         FSPRPercepciones.setVisible(false);
+        SCMDPercIIBB.setEnabled(false);
+        PresentarIngresosBrutos(false);
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&Fdbliva, &Fdblivarni, &Fdblivapercep, &Fdblingbrutos})
             c->setEnabled(true);

@@ -159,7 +159,7 @@ TEST_P(AjustesIva, DeletionLocksTheAdjustmentAndLeavingReleasesExactlyThatLock) 
     EXPECT_EQ(bloqueos("0020000001534"), 0);
     EXPECT_EQ(bloqueos("0010000000020"), 1);
     EXPECT_TRUE(f->ClaveBloqueo.empty());
-    EXPECT_EQ(accounts::ClaveBloqueoAjuste(2, 1534), "0020000001534");
+    EXPECT_EQ(data::ClaveBloqueoComprobanteTerceros(2, 1534), "0020000001534");
 }
 
 TEST_P(AjustesIva, ALockHeldByAnotherStationClosesTheFormAndStays) {

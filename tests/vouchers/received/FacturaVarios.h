@@ -1,6 +1,7 @@
 // What the received-voucher form tests share: a company with its central branch, pesos and dollars,
 // the "CT" voucher type with a supplier code, the VAT rates, three VAT conditions, a supplier with two
-// groupings allowed for the code, one stored voucher (branch 1, id 40) and a station.
+// groupings allowed for the code, the accounting document "DCCOM" of the stored voucher (branch 1,
+// id 40) and a station.
 #pragma once
 
 #include "data/Grabacion.h"
@@ -59,6 +60,10 @@ class FacturaVarios : public prueba::EmpresaTest {
                 "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (?, ?, ?)",
                 {Value(std::int16_t(codigo)), Value(nombre), Value(nombre)});
         prueba::cuenta(*admin, 3, 125, "30712345671");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
+            "'DCCOM', "
+            "'Compras')");
         for (auto [codigo, nombre] :
              {std::pair{7, "Insumos"}, std::pair{3, "Fletes"}, std::pair{9, "Servicios"}}) {
             admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (?, ?)",
@@ -103,6 +108,7 @@ class FacturaVarios : public prueba::EmpresaTest {
                       {"TCE_COMPROBANTE", Value(std::int32_t{1234})},
                       {"TCE_TIPOCONCTACTE", Value("CT")},
                       {"TCE_CONCEPTOCTACTE", Value("FACPR")},
+                      {"TCE_CODDOCCONTABLE", Value("DCCOM")},
                       {"TCE_FECHAEMISION", Value(db::DateTime::date(2022, 6, 10))},
                       {"TCE_FECHAINGRESO", Value(db::DateTime::date(2022, 6, 12))},
                       {"TCE_NOMBREENTIDAD", Value("Cuenta 125")},
