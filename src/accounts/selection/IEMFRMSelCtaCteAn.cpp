@@ -1,0 +1,257 @@
+#include "accounts/selection/IEMFRMSelCtaCteAn.h"
+
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "treasury/CuotasCtaCte.h"
+
+namespace accounts {
+
+namespace {
+
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+std::string fechaAlmacenada(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+
+}  // namespace
+
+IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
+    : SeleccionCtaCte(s, "IEMFRMSelCtaCteAn", "SAR_SPRCTACTE", kFilasPagina, Columnas, ColSaldo, ColNumero) {
+    setCaption("Selección de Cuenta Corriente");
+    const char* cabeceras[] = {"",    "Fecha", "Vencimiento", "Agr.",  "Tipo",  "Comprobante", "Cta",
+                               "D/C", "Mo",    "Debe",        "Haber", "Saldo", "Comprob."};
+    for (int c = 1; c <= Columnas; ++c) {
+        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
+        ui::CellFormat formato;
+        formato.type = ui::CellType::Static;
+        if (c == ColFecha || c == ColVencimiento) {
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
+        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
+            formato.type = ui::CellType::Number;
+            formato.decimals = 2;
+            formato.thousands = true;
+            formato.alignment = ui::Alignment::Right;
+        }
+        Ssprtabla.setColumnFormat(c, formato);
+    }
+    const double anchos[] = {2, 10, 10, 4, 6, 18, 3, 3, 3, 10, 10, 10, 8};
+    for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    MLBLSaldoAnterior.setCaption("Saldo Anterior");
+    MLBLDebe.setCaption("Debe");
+    MLBLHaber.setCaption("Haber");
+    MLBLSaldo.setCaption("Saldo");
+    MLBLSaldoGlobal.setCaption("Saldo Global");
+    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoGlobal}) {
+        b->setRange("-9000000000", "9000000000");
+        b->setReadOnly(true);
+        b->setTabStop(false);
+    }
+    putInRow({&MLBLTotal, &FdblTotal, &MLBLSaldoAnterior, &FdblSaldoAnterior, &SfrmLocalizador});
+    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo, &MLBLSaldoGlobal,
+              &FdblSaldoGlobal});
+    putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
+    // Every filter makes the next focus of the grid read it again.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FintUenCuenta, &FintCodigoCuenta, &McboAgrupacion, &FmskFechaDesde, &FdblCambio, &SOPTPesos,
+             &SOPTSoloPesos, &SOPTDolares, &SchkCambioOriginal})
+        RecargarTrasFiltro(c->onLostFocus);
+    for (ui::Button* b : {&ScmdAyuCuenta, &ScmdCambios}) RecargarTrasFiltro(b->onClick);
+    RecargarTrasFiltro(SchkCambioOriginal.onClick);
+    // A new account starts the locator again.
+    FintCodigoCuenta.onLostFocus = [this, antes = std::move(FintCodigoCuenta.onLostFocus)] {
+        antes();
+        if (Activa()) FintNumeroComprobante.setText("0");
+    };
+}
+
+bool IEMFRMSelCtaCteAn::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "Action")
+        Action = valor.toByte();
+    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
+        primeractivacion = valor.toBoolOr(false);
+    else if (nombre == "FI_UenCuenta")
+        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_CodigoCuenta")
+        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_NombreCuenta")
+        FI_NombreCuenta = texto(valor);
+    else if (nombre == "FI_EnMoneda")
+        FI_EnMoneda = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_Cambio")
+        FI_Cambio = valor.isEmpty() ? db::Currency{} : valor.toCurrency();
+    else if (nombre == "FI_FechaDesde")
+        FI_FechaDesde = texto(valor);
+    else if (nombre == "FI_AplicaMonedas")
+        FI_AplicaMonedas = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_FechaContab")
+        FI_FechaContab = texto(valor);
+    else
+        return false;
+    return true;
+}
+
+// ---- presets
+
+void IEMFRMSelCtaCteAn::AlActivar() {
+    filseleccionada.clear();
+    RecargarGrilla = true;
+    ColumnaMarca();
+    if (Action != 5) return;
+    // An opener without an account leaves the grid inactive until one is accepted.
+    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
+        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
+        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
+        FtxtNombreCuenta.setText(FI_NombreCuenta);
+        FintUenCuenta.setEnabled(false);
+        FintCodigoCuenta.setEnabled(false);
+        ScmdAyuCuenta.setEnabled(false);
+        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+    }
+    McboAgrupacion.setEnabled(true);
+    CargarAgrupaciones();
+    if (McboAgrupacion.listCount() > 0) {
+        McboAgrupacion.setListIndex(0);
+        std::string v = std::to_string(McboAgrupacion.itemData(0));
+        forms::CMAsignaControl(*this, McboAgrupacion, false, "", v);
+    }
+    ui::OptionButton* elegida = &SOPTPesos;
+    const bool fija = FI_EnMoneda == MonedaPesos() || FI_EnMoneda == MonedaDolares();
+    if (FI_EnMoneda == MonedaPesos())
+        elegida = &SOPTSoloPesos;
+    else if (FI_EnMoneda == MonedaDolares())
+        elegida = &SOPTDolares;
+    elegida->setValue(true);
+    for (ui::OptionButton* o : {&SOPTPesos, &SOPTSoloPesos, &SOPTDolares})
+        o->setEnabled(!fija && FI_EnMoneda != 0);
+    FdblCambio.setValue("1");
+    FdblCambio.setEnabled(false);
+    ScmdCambios.setEnabled(false);
+    SchkCambioOriginal.setEnabled(!fija);
+    SchkCambioOriginal.setValue(!fija);
+    if (!FI_FechaDesde.empty()) {
+        std::string v = FI_FechaDesde;
+        forms::CMAsignaControl(*this, FmskFechaDesde, false, "AAAAMMDD", v);
+        FmskFechaDesde.setEnabled(false);
+    }
+    for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos}) {
+        b->setVisible(true);
+        b->setEnabled(false);
+    }
+}
+
+// ---- the query and its cells
+
+FiltroCtaCte IEMFRMSelCtaCteAn::Filtro(bool todos) {
+    FiltroCtaCte f;
+    f.tipoEntidad = 1;
+    f.uen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.text().c_str()));
+    f.cuenta = static_cast<std::int32_t>(std::atol(FintCodigoCuenta.text().c_str()));
+    f.noCancelados = true;
+    f.monedaPesos = MonedaPesos();
+    f.monedaDolares = MonedaDolares();
+    f.modo = Modo();
+    // The calling voucher's currency rule.
+    if (FI_AplicaMonedas == 1 && FI_EnMoneda > 0) {
+        f.monedas = {static_cast<std::int16_t>(FI_EnMoneda)};
+    } else if (FI_AplicaMonedas == 2) {
+        f.monedas = {f.monedaPesos};
+        if (FI_EnMoneda > 0) f.monedas.push_back(static_cast<std::int16_t>(FI_EnMoneda));
+    }
+    if (todos) return f;
+    f.agrupacion = AgrupacionElegida();
+    f.fechaDesde = FechaDesde();
+    return f;
+}
+
+db::RecordSet IEMFRMSelCtaCteAn::AbrirConsulta() {
+    if (mismasFilas_) {
+        db::RecordSet rs = std::move(*mismasFilas_);
+        mismasFilas_.reset();
+        rs.moveFirst();
+        return rs;
+    }
+    return AbrirConsultaCtaCte(s_, Filtro(false));
+}
+
+void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
+    switch (columna) {
+        case ColMarca:
+            EscribirCelda(fila, columna, texto(rs["TRA_OPERACION"]) == "E" ? "E" : "");
+            break;
+        case ColFecha:
+            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            break;
+        case ColVencimiento:
+            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            break;
+        case ColAgrupacion:
+            EscribirCelda(fila, columna, texto(rs["DEU_AGRUPACION"]));
+            break;
+        case ColTipo: {
+            std::string t = texto(rs["DEU_TIPOCONCTACTE"]);
+            if (!rs["DEU_CONCEPTOCTACTE"].isNull()) t += "-" + rs["DEU_CONCEPTOCTACTE"].toText();
+            EscribirCelda(fila, columna, t);
+            break;
+        }
+        case ColComprobante:
+            EscribirCelda(fila, columna, TextoComprobanteCuota(s_, rs));
+            break;
+        case ColCuota:
+            EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
+            break;
+        case ColAfectacion:
+            EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
+            break;
+        case ColMoneda:
+            EscribirCelda(
+                fila, columna,
+                rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
+            break;
+        case ColDebe: {
+            const OpcionesMoneda o = Opciones();
+            const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
+            EscribirCelda(fila, ColDebe, i.debe.toFixed());
+            EscribirCelda(fila, ColHaber, i.haber.toFixed());
+            EscribirCelda(fila, ColSaldo, i.saldo.toFixed());
+            break;
+        }
+        case ColNumero:
+            EscribirCelda(fila, columna, texto(rs["DEU_NUMEROCBANTE"]));
+            break;
+        default:
+            break;  // columns 11 and 12 come with column 10
+    }
+}
+
+// ---- the reload
+
+void IEMFRMSelCtaCteAn::Recargar() {
+    if (!RecargarGrilla) return;
+    try {
+        const FiltroCtaCte todos = Filtro(true);
+        // A UEN alone is no account: nothing is read until one is accepted.
+        if (todos.uen <= 0 || todos.cuenta <= 0) return;
+        GrillaRecargada = true;
+        const FiltroCtaCte filtro = Filtro(false);
+        db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
+        const TotalesCtaCte t =
+            SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, false, Opciones());
+        if (filtro.agrupacion == 0 && filtro.fechaDesde.empty()) mismasFilas_ = std::move(rs);
+        PintarSaldo(FdblSaldoAnterior, t.anterior);
+        CargarGrilla();
+        mismasFilas_.reset();
+        FdblDebe.setValue(db::roundHalfEven(t.debe, 2).toFixed());
+        FdblHaber.setValue(db::roundHalfEven(t.haber, 2).toFixed());
+        PintarSaldo(FdblSaldo, t.saldo);
+        PintarSaldo(FdblSaldoGlobal, treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta));
+    } catch (const std::exception& e) {
+        mismasFilas_.reset();
+        forms::MostrarError(host(), e);
+    }
+}
+
+}  // namespace accounts
