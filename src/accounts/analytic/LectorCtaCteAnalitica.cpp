@@ -103,11 +103,14 @@ Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos) {
 }
 
 TotalesCtaCte SumarTotalesCtaCte(db::RecordSet& rs, const std::string& fechaDesde, std::int32_t agrupacion,
-                                 bool porVencimiento, const OpcionesMoneda& o) {
+                                 bool porVencimiento, const OpcionesMoneda& o,
+                                 std::vector<ImportesCuota>* filas) {
     const std::string desde = fechaDesde.empty() ? "00000000" : fechaDesde;
     TotalesCtaCte t;
+    if (filas) filas->clear();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
+        if (filas) filas->push_back(i);
         const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
         const db::Value f = rs[porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"];
         const std::string fecha = f.isNull() ? std::string() : f.toDate().yyyymmdd();

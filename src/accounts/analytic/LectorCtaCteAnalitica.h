@@ -40,8 +40,11 @@ struct TotalesCtaCte {
     db::Currency debe{}, haber{}, saldo{}, anterior{};
 };
 // Over every row of `rs` (left at its end); `desde` "yyyymmdd" or "" for none, grouping 0 for all.
+// `filas`, when given, receives each row's amounts in the set's order (a grid over the same rows
+// takes them instead of figuring them again).
 TotalesCtaCte SumarTotalesCtaCte(db::RecordSet& rs, const std::string& desde, std::int32_t agrupacion,
-                                 bool porVencimiento, const OpcionesMoneda& o);
+                                 bool porVencimiento, const OpcionesMoneda& o,
+                                 std::vector<ImportesCuota>* filas = nullptr);
 
 // "[branch]" of the voucher text: the characters of TRA_IDENTIFICACION before its last 7, or the
 // company's branch ("0" when it has none); "" when the instalment has no identification.

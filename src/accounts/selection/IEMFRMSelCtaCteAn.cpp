@@ -177,50 +177,67 @@ db::RecordSet IEMFRMSelCtaCteAn::AbrirConsulta() {
     return AbrirConsultaCtaCte(s_, Filtro(false));
 }
 
+const db::Value& IEMFRMSelCtaCteAn::Campo(const db::RecordSet& rs, CampoCuota c) {
+    // The columns by position, found once per result: a load reads them for every row.
+    static constexpr const char* kNombres[] = {
+        "TRA_OPERACION",      "DEU_FECHACBANTE", "DEU_FECHADEUDA", "DEU_AGRUPACION", "DEU_TIPOCONCTACTE",
+        "DEU_CONCEPTOCTACTE", "DEU_CUOTA",       "DEU_AFECTACION", "DEU_MONEDA",     "DEU_NUMEROCBANTE"};
+    if (indicesDe_ != &rs) {
+        for (int i = 0; i < kCampos; ++i) indices_[i] = rs.columnIndex(kNombres[i]);
+        indicesDe_ = &rs;
+    }
+    const int i = indices_[c];
+    return i < 0 ? rs[std::string_view(kNombres[c])] : rs[i];  // a column the query lacks raises
+}
+
 void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
     switch (columna) {
         case ColMarca:
-            EscribirCelda(fila, columna, texto(rs["TRA_OPERACION"]) == "E" ? "E" : "");
+            Celda(fila, columna, texto(Campo(rs, kOperacion)) == "E" ? "E" : "");
             break;
         case ColFecha:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            Celda(fila, columna, fechaAlmacenada(Campo(rs, kFecha)), true, "AAAAMMDD");
             break;
         case ColVencimiento:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            Celda(fila, columna, fechaAlmacenada(Campo(rs, kVencimiento)), true, "AAAAMMDD");
             break;
         case ColAgrupacion:
-            EscribirCelda(fila, columna, texto(rs["DEU_AGRUPACION"]));
+            Celda(fila, columna, texto(Campo(rs, kAgrupacion)));
             break;
         case ColTipo: {
-            std::string t = texto(rs["DEU_TIPOCONCTACTE"]);
-            if (!rs["DEU_CONCEPTOCTACTE"].isNull()) t += "-" + rs["DEU_CONCEPTOCTACTE"].toText();
-            EscribirCelda(fila, columna, t);
+            std::string t = texto(Campo(rs, kTipo));
+            const db::Value& concepto = Campo(rs, kConcepto);
+            if (!concepto.isNull()) t += "-" + concepto.toText();
+            Celda(fila, columna, t);
             break;
         }
         case ColComprobante:
-            EscribirCelda(fila, columna, TextoComprobanteCuota(s_, rs));
+            Celda(fila, columna, TextoComprobanteCuota(s_, rs));
             break;
         case ColCuota:
-            EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
+            Celda(fila, columna, texto(Campo(rs, kCuota)));
             break;
         case ColAfectacion:
-            EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
+            Celda(fila, columna, texto(Campo(rs, kAfectacion)));
             break;
-        case ColMoneda:
-            EscribirCelda(
-                fila, columna,
-                rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
+        case ColMoneda: {
+            const db::Value& moneda = Campo(rs, kMoneda);
+            Celda(fila, columna, moneda.isNull() ? std::to_string(opciones_.monedaPesos) : moneda.toText());
             break;
+        }
         case ColDebe: {
-            const OpcionesMoneda o = Opciones();
-            const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
-            EscribirCelda(fila, ColDebe, i.debe.toFixed());
-            EscribirCelda(fila, ColHaber, i.haber.toFixed());
-            EscribirCelda(fila, ColSaldo, i.saldo.toFixed());
+            // The totals pass figured the same rows already when the grid lists them all.
+            const ImportesCuota i =
+                fila <= static_cast<int>(importes_.size())
+                    ? importes_[static_cast<std::size_t>(fila - 1)]
+                    : CalcularImportesCuota(LeerCuota(rs, opciones_.monedaPesos), opciones_);
+            Celda(fila, ColDebe, i.debe.toFixed());
+            Celda(fila, ColHaber, i.haber.toFixed());
+            Celda(fila, ColSaldo, i.saldo.toFixed());
             break;
         }
         case ColNumero:
-            EscribirCelda(fila, columna, texto(rs["DEU_NUMEROCBANTE"]));
+            Celda(fila, columna, texto(Campo(rs, kNumero)));
             break;
         default:
             break;  // columns 11 and 12 come with column 10
@@ -237,19 +254,26 @@ void IEMFRMSelCtaCteAn::Recargar() {
         if (todos.uen <= 0 || todos.cuenta <= 0) return;
         GrillaRecargada = true;
         const FiltroCtaCte filtro = Filtro(false);
+        // The frame's options once for the load: every row is figured with the same.
+        opciones_ = Opciones();
+        indicesDe_ = nullptr;
         db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
-        const TotalesCtaCte t =
-            SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, false, Opciones());
-        if (filtro.agrupacion == 0 && filtro.fechaDesde.empty()) mismasFilas_ = std::move(rs);
+        const bool mismas = filtro.agrupacion == 0 && filtro.fechaDesde.empty();
+        importes_.clear();
+        const TotalesCtaCte t = SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, false, opciones_,
+                                                   mismas ? &importes_ : nullptr);
+        if (mismas) mismasFilas_ = std::move(rs);
         PintarSaldo(FdblSaldoAnterior, t.anterior);
         CargarGrilla();
         mismasFilas_.reset();
+        importes_.clear();
         FdblDebe.setValue(db::roundHalfEven(t.debe, 2).toFixed());
         FdblHaber.setValue(db::roundHalfEven(t.haber, 2).toFixed());
         PintarSaldo(FdblSaldo, t.saldo);
         PintarSaldo(FdblSaldoGlobal, treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta));
     } catch (const std::exception& e) {
         mismasFilas_.reset();
+        importes_.clear();
         forms::MostrarError(host(), e);
     }
 }

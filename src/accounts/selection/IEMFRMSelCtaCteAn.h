@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace accounts {
 
@@ -67,8 +68,26 @@ class IEMFRMSelCtaCteAn : public SeleccionCtaCte {
     void AlActivar() override;
 
   private:
+    enum CampoCuota {
+        kOperacion,
+        kFecha,
+        kVencimiento,
+        kAgrupacion,
+        kTipo,
+        kConcepto,
+        kCuota,
+        kAfectacion,
+        kMoneda,
+        kNumero,
+        kCampos
+    };
+    const db::Value& Campo(const db::RecordSet& rs, CampoCuota c);
+    const db::RecordSet* indicesDe_ = nullptr;
+    int indices_[kCampos] = {};
     // The totals pass's rows when the grid lists the same ones (no grouping, no from-date).
     std::optional<db::RecordSet> mismasFilas_;
+    OpcionesMoneda opciones_;
+    std::vector<ImportesCuota> importes_;  // the totals pass's amounts of those rows
 };
 
 }  // namespace accounts

@@ -4,6 +4,7 @@
 #include "forms/OrdenGrilla.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
+#include "forms/ValorControl.h"
 #include "security/Permisos.h"
 
 #include <cstdlib>
@@ -95,10 +96,12 @@ void SeleccionCtaCte::CargarGrilla() {
         const int n = AbrirDetalle();
         Ssprtabla.setMaxRows(n);
         forms::ResultadoRecordSet& r = *PR_Det_CtaCte();
+        tablaCarga_ = t;
         for (int i = 1; i <= n; ++i) {
             r.MoverA(i);
             Ssprtabla_LlenarFila(i);
         }
+        tablaCarga_ = nullptr;
         r.MoveFirst();
         t->PrimeraFila = 1;
         t->Desplazamiento = 0;
@@ -109,6 +112,7 @@ void SeleccionCtaCte::CargarGrilla() {
             forms::PosicionarCelda(*this, Ssprtabla, *t, 1);
         }
     } catch (const std::exception& e) {
+        tablaCarga_ = nullptr;
         forms::MostrarError(host(), e);
     }
     Ssprtabla.setReDraw(true);
@@ -146,6 +150,17 @@ db::Currency SeleccionCtaCte::ImporteCelda(int fila, int columna) const {
 
 db::Currency SeleccionCtaCte::ImporteFila(int fila) const {
     return ImporteCelda(fila, columnaSaldo_);
+}
+
+void SeleccionCtaCte::Celda(int fila, int columna, std::string valor, bool blanquearCero,
+                            const char* formato) {
+    if (!tablaCarga_) {
+        EscribirCelda(fila, columna, valor, blanquearCero, formato);
+        return;
+    }
+    // The load starts from a cleared grid: an empty cell needs no writing.
+    if (valor.empty()) return;
+    forms::AsignarCelda(*this, Ssprtabla, *tablaCarga_, fila, columna, blanquearCero, formato, valor);
 }
 
 void SeleccionCtaCte::MostrarTotal() {

@@ -71,6 +71,10 @@ class SeleccionCtaCte : public GrillaCtaCte {
     // Sets RecargarGrilla after the handler a filter control already has.
     void RecargarTrasFiltro(std::function<void()>& evento);
     db::Currency ImporteCelda(int fila, int columna) const;
+    // A cell of the load under way, as EscribirCelda writes it, without looking the grid's
+    // definition up again for every cell.
+    void Celda(int fila, int columna, std::string valor, bool blanquearCero = false,
+               const char* formato = "");
     void MostrarTotal();
     void ColumnaMarca();
 
@@ -81,6 +85,7 @@ class SeleccionCtaCte : public GrillaCtaCte {
     void MarcarTodas(bool marcar, const char* objeto);
 
     int columnaSaldo_, columnaLocalizador_, filasPagina_;
+    forms::DefinicionTabla* tablaCarga_ = nullptr;  // during CargarGrilla
     db::Currency total_{};
 };
 
