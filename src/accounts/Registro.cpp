@@ -40,6 +40,7 @@
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
+#include "platform/os/Text.h"
 
 namespace accounts {
 
@@ -81,7 +82,7 @@ void LeerSeleccion(Dialogo& d, forms::Apertura& a) {
         r->MoverA(n);
         if (r->EsFin()) continue;
         for (const db::Column& c : r->recordSet().columns())
-            a.resultado[std::to_string(n) + "." + c.name] = r->Campo(c.name);
+            a.resultado[std::to_string(n) + "." + os::upperCase(c.name)] = r->Campo(c.name);
     }
 }
 

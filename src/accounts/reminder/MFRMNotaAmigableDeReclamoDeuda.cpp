@@ -70,7 +70,7 @@ MFRMNotaAmigableDeReclamoDeuda::MFRMNotaAmigableDeReclamoDeuda(data::Session& s)
     FSPRVencimientosAReclamar.setOperationMode(ui::Grid::OperationMode::ReadOnly);
     const char* cabeceras[] = {"Comprobante", "Vencimiento", "Importe Total Comprobante", "Importe Cancelado",
                                "Saldo Comprobante"};
-    const double anchos[] = {26, 11, 16, 16, 16};
+    const double anchos[] = {24, 11, 21, 17, 17};
     for (int c = 1; c <= Columnas; ++c) {
         FSPRVencimientosAReclamar.setColumnHeader(c, cabeceras[c - 1]);
         FSPRVencimientosAReclamar.setColWidthChars(c, anchos[c - 1]);

@@ -50,7 +50,7 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
              &MLBLAgrupacion, &McboAgrupacion, &SOPTSoloPesos, &ScmdCambios, &ScmdMarcarTodos,
              &ScmdDesmarcarTodos})
         c->setVisible(false);
-    const char* cabeceras[] = {"",    "Fecha", "Vencimiento", "Tipo",         "Comprobante",
+    const char* cabeceras[] = {" ",   "Fecha", "Vencimiento", "Tipo",         "Comprobante",
                                "Cta", "D/C",   "Mo",          "Beneficiario", "Saldo"};
     for (int c = 1; c <= Columnas; ++c) {
         Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
@@ -67,7 +67,7 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 10, 6, 18, 3, 3, 3, 24, 12};
+    const double anchos[] = {2, 9, 10, 5, 14, 3, 3, 3, 18, 10};
     for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLUenCompras.setCaption("U.E.N. :");
     FintUenCompras.setRange("0", "32767");
@@ -75,9 +75,9 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
     ScmdAyuSucursal.setCausesValidation(false);
     FtxtUenNombre.setReadOnly(true);
     FtxtUenNombre.setTabStop(false);
-    FtxtUenNombre.setWidthChars(30);
+    FtxtUenNombre.setWidthChars(24);
     MLBLNombre.setCaption("Beneficiario :");
-    FtxtNombre.setWidthChars(30);
+    FtxtNombre.setWidthChars(24);
     MLBLLetra.setCaption("Letra :");
     FtxtLetra.setMaxLength(1);
     FtxtLetra.setWidthChars(2);
@@ -97,9 +97,11 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
         b->setReadOnly(true);
         b->setTabStop(false);
     }
-    putInRow({&MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal, &FtxtUenNombre, &MLBLNombre, &FtxtNombre});
-    putInRow({&MLBLLetra, &FtxtLetra, &MLBLPuntoVenta, &FintPuntoVenta, &MLBLComprobante, &FtxtComprobante,
-              &MLBLFechaDesde, &FmskFechaDesde});
+    // The filters above the grid, in the rows of the template's hidden header controls.
+    putInRow({&MLBLCuenta, &MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal, &FtxtUenNombre});
+    putInRow({&MLBLAgrupacion, &MLBLNombre, &FtxtNombre, &MLBLFechaDesde, &FmskFechaDesde});
+    putInRow({&McboAgrupacion, &MLBLLetra, &FtxtLetra, &MLBLPuntoVenta, &FintPuntoVenta, &MLBLComprobante,
+              &FtxtComprobante});
     putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldo, &FdblSaldo, &MLBLTotal, &FdblTotal});
     putInRow({&ScmdSeleccionar, &ScmdSalir});
 
@@ -301,6 +303,7 @@ void IEMFRMSelComTerceros::OpcionMoneda_LostFocus(ui::OptionButton& opcion) {
 // ---- the query, the amounts and the cells
 
 db::RecordSet IEMFRMSelComTerceros::Consulta(bool conFecha) {
+    db::Connection& conexion = treasury::conexionLectura(s_);
     db::Params p{treasury::ParametroIE(s_, "PAR_ENT_VARIOS")};
     std::string sql =
         "SELECT D.*, T.* FROM IECTASCTES D, IETERCEROSCOM T WHERE D.DEU_TIPOENTIDAD = ? AND D.DEU_CANCELADA "
@@ -320,7 +323,7 @@ db::RecordSet IEMFRMSelComTerceros::Consulta(bool conFecha) {
     // Typed texts are upper-cased against the upper-cased names and matched literally.
     const std::string nombre = recortado(FtxtNombre.text());
     if (!nombre.empty()) {
-        sql += " AND UPPER(T.TCE_NOMBREENTIDAD) LIKE ? ESCAPE '\\'";
+        sql += " AND " + conexion.dialect().likeInsensitive("UPPER(T.TCE_NOMBREENTIDAD)") + " ESCAPE '\\'";
         p.push_back(db::Value("%" + literalLike(os::upperCase(nombre)) + "%"));
     }
     const std::string letra = recortado(FtxtLetra.text());
@@ -351,7 +354,7 @@ db::RecordSet IEMFRMSelComTerceros::Consulta(bool conFecha) {
         if (FI_CodigoMoneda > 0) p.push_back(FI_CodigoMoneda);
     }
     sql += " ORDER BY D.DEU_FECHACBANTE, T.TCE_LETRA, T.TCE_PUNTOVENTA, T.TCE_COMPROBANTE, D.DEU_CUOTA";
-    return treasury::conexionLectura(s_).query(sql, p);
+    return conexion.query(sql, p);
 }
 
 db::RecordSet IEMFRMSelComTerceros::AbrirConsulta() {

@@ -21,7 +21,7 @@ std::string fechaAlmacenada(const db::Value& v) {
 IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
     : SeleccionCtaCte(s, "IEMFRMSelCtaCteAn", "SAR_SPRCTACTE", kFilasPagina, Columnas, ColSaldo, ColNumero) {
     setCaption("Selección de Cuenta Corriente");
-    const char* cabeceras[] = {"",    "Fecha", "Vencimiento", "Agr.",  "Tipo",  "Comprobante", "Cta",
+    const char* cabeceras[] = {" ",   "Fecha", "Vencimiento", "Agr.",  "Tipo",  "Comprobante", "Cta",
                                "D/C", "Mo",    "Debe",        "Haber", "Saldo", "Comprob."};
     for (int c = 1; c <= Columnas; ++c) {
         Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
@@ -38,7 +38,7 @@ IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 10, 4, 6, 18, 3, 3, 3, 10, 10, 10, 8};
+    const double anchos[] = {2, 9, 10, 4, 5, 14, 3, 3, 3, 9, 9, 9, 8};
     for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLDebe.setCaption("Debe");
@@ -50,9 +50,9 @@ IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
         b->setReadOnly(true);
         b->setTabStop(false);
     }
-    putInRow({&MLBLTotal, &FdblTotal, &MLBLSaldoAnterior, &FdblSaldoAnterior, &SfrmLocalizador});
-    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo, &MLBLSaldoGlobal,
-              &FdblSaldoGlobal});
+    putInRow(
+        {&MLBLTotal, &FdblTotal, &MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal});
+    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
     putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
     // Every filter makes the next focus of the grid read it again.
     for (ui::Control* c : std::initializer_list<ui::Control*>{

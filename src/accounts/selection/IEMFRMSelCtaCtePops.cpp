@@ -45,9 +45,8 @@ IEMFRMSelCtaCtePops::IEMFRMSelCtaCtePops(data::Session& s)
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLAgrupacion, &McboAgrupacion, &SfrmMoneda})
         c->setVisible(false);
     MLBLFechaDesde.setCaption("Vencimiento hasta fecha : ");
-    const char* cabeceras[] = {
-        "",    "Vencimiento", "Uen",        "Número Pop",  "Beneficiario", "Comprobante",
-        "D/H", "Saldo",       "Referencia", "Caratula Pop"};
+    const char* cabeceras[] = {" ",           "Vencimiento", "Uen",   "Número Pop", "Beneficiario",
+                               "Comprobante", "D/H",         "Saldo", "Referencia", "Caratula Pop"};
     for (int c = 1; c <= Columnas; ++c) {
         Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
         ui::CellFormat formato;
@@ -63,7 +62,7 @@ IEMFRMSelCtaCtePops::IEMFRMSelCtaCtePops(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 4, 10, 24, 9, 4, 12, 16, 9};
+    const double anchos[] = {2, 10, 4, 10, 20, 11, 4, 11, 12, 11};
     for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldo.setCaption("Saldo");
     FdblSaldo.setRange("-9000000000", "9000000000");
@@ -216,7 +215,10 @@ db::RecordSet IEMFRMSelCtaCtePops::AbrirConsulta() {
     if (FI_CodigoCuenta != 0) {
         sql += " AND C.CAR_CLASEMOV IN (19, 20)";
     } else {
-        sql += " AND C.CAR_CLASEMOV IN (52, 53, 54, 55) AND C.CAR_NOMBREENTIDAD LIKE ? ESCAPE '\\'";
+        // The names' collation ignores case: so does the prefix.
+        sql += " AND C.CAR_CLASEMOV IN (52, 53, 54, 55) AND " +
+               treasury::conexionLectura(s_).dialect().likeInsensitive("C.CAR_NOMBREENTIDAD") +
+               " ESCAPE '\\'";
         p.push_back(db::Value(literalLike(FtxtNombreCuenta.text()) + "%"));
     }
     const std::vector<std::pair<std::int32_t, std::int32_t>> claves = ClavesPops();

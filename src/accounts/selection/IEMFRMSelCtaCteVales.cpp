@@ -27,8 +27,8 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLAgrupacion, &McboAgrupacion, &SfrmMoneda})
         c->setVisible(false);
     MLBLFechaDesde.setCaption("Vales desde fecha : ");
-    const char* cabeceras[] = {"",        "Fecha", "Ent/Sal", "Uen Vale", "Número Vale", "Transportista",
-                               "Cliente", "Saldo"};
+    const char* cabeceras[] = {" ",           "Fecha",         "Ent/Sal", "Uen Vale",
+                               "Número Vale", "Transportista", "Cliente", "Saldo"};
     for (int c = 1; c <= Columnas; ++c) {
         Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
         ui::CellFormat formato;
@@ -44,7 +44,7 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 7, 8, 11, 28, 28, 12};
+    const double anchos[] = {2, 10, 7, 8, 11, 24, 24, 11};
     for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLTotalPeriodo.setCaption("Total del Período");
@@ -55,7 +55,8 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
         b->setTabStop(false);
         b->setValue("0.00");
     }
-    putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior});
+    // "Saldo Anterior" above the grid, beside the date.
+    putInRow({&MLBLAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLSaldoAnterior, &FdblSaldoAnterior});
     putInRow({&MLBLTotal, &FdblTotal, &MLBLTotalPeriodo, &FdblTotalPeriodo, &MLBLSaldo, &FdblSaldo});
     putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
     for (ui::Control* c :

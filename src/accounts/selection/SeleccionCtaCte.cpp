@@ -79,7 +79,7 @@ void SeleccionCtaCte::RecargarTrasFiltro(std::function<void()>& evento) {
 }
 
 void SeleccionCtaCte::ColumnaMarca() {
-    Ssprtabla.setColumnHeader(1, "");
+    Ssprtabla.setColumnHeader(1, " ");
     Ssprtabla.setColWidthChars(1, 2);
     if (forms::DefinicionTabla* t = tabla()) t->TipoGrilla = forms::kGrillaConsultaDesde2;
 }

@@ -3,6 +3,7 @@
 // again whenever the grid gets the focus back.
 #include "accounts/selection/IEMFRMSelComTerceros.h"
 #include "forms/Libreria.h"
+#include "tests/accounts/selection/Marcas.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "treasury/Parametros.h"
 
@@ -164,6 +165,19 @@ TEST_P(SelComTerceros, TheTotalIsSignedAndTheMarksStartAgainOnTheNextFocus) {
     ASSERT_NE(d.PR_Det_ComTerceros(), nullptr);
     d.PR_Det_ComTerceros()->MoverA(1);
     EXPECT_EQ(d.PR_Det_ComTerceros()->Campo("TCE_NOMBREENTIDAD").toText(), "ALFA");
+}
+
+TEST_P(SelComTerceros, TheChosenRowsAnswerAndStayInTheResultAtTheirPositions) {
+    for (int i = 1; i <= 13; ++i)
+        comprobante(3, i, "PROVEEDOR " + std::to_string(i), "D", "10", 1, "1", dia(i, 3, 2024));
+    IEMFRMSelComTerceros& d = abrir();
+    cargar(d);
+    ASSERT_EQ(d.CantidadRegistros(), 13);
+    EXPECT_EQ(seleccionestest::elegir(d, {3, 7, 12}), "3²7²12");
+    for (int f : {3, 7, 12}) {
+        d.PR_Det_ComTerceros()->MoverA(f);
+        EXPECT_EQ(d.PR_Det_ComTerceros()->Campo("TCE_IDCOMPROBANTE").toInt32(), f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // through a stand-in order, the ones a stored order paid, and the date handed back.
 #include "accounts/selection/IEMFRMSelCtaCtePops.h"
 #include "forms/Libreria.h"
+#include "tests/accounts/selection/Marcas.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/Filas.h"
 
@@ -174,6 +175,22 @@ TEST_P(SelCtaCtePops, ModeFourListsWhatTheStoredOrderPaidAndMarksNothing) {
     d.Ssprtabla.userClickCell(1, 2);
     d.pressKey(ui::keys::Return);
     EXPECT_EQ(d.FilasMarcadas(), "");
+}
+
+TEST_P(SelCtaCtePops, TheChosenRowsAnswerAndAZeroPopMovesNoTotal) {
+    for (int i = 1; i <= 12; ++i) pop(400 + i, "Agro Norte S.A.", i == 5 ? "0" : "10", true, dia(i, 3, 2024));
+    IEMFRMSelCtaCtePops& d = abrir(5);
+    ASSERT_EQ(pops(d).size(), 12u);
+    d.Ssprtabla.userClickCell(5, 2);
+    d.Ssprtabla.userClickCell(5, 2);
+    EXPECT_EQ(d.FilasMarcadas(), "5");
+    EXPECT_EQ(d.Total().toString(), "0");
+    d.Ssprtabla.userClickCell(5, 2);
+    EXPECT_EQ(seleccionestest::elegir(d, {3, 7, 12}), "3²7²12");
+    for (int f : {3, 7, 12}) {
+        d.PR_Det_CtaCtePops()->MoverA(f);
+        EXPECT_EQ(d.PR_Det_CtaCtePops()->Campo("CAR_CARATULA").toInt32(), 400 + f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // account typed in the header.
 #include "accounts/selection/IEMFRMSelCtaCteVales.h"
 #include "forms/Libreria.h"
+#include "tests/accounts/selection/Marcas.h"
 #include "tests/accounts/statement/Resumen.h"
 
 namespace {
@@ -148,6 +149,18 @@ TEST_P(SelCtaCteVales, AnUnknownAccountLoadsNothing) {
     d.FintCodigoCuenta.setText("10");
     cargar(d);
     EXPECT_EQ(vales(d), (std::vector<std::string>{"1 100"}));
+}
+
+TEST_P(SelCtaCteVales, TheChosenRowsAnswerAndStayInTheResultAtTheirPositions) {
+    for (int i = 1; i <= 12; ++i) vale(i, dia(i, 3, 2024), "10");
+    IEMFRMSelCtaCteVales& d = abrir();
+    cargar(d);
+    ASSERT_EQ(d.CantidadRegistros(), 12);
+    EXPECT_EQ(seleccionestest::elegir(d, {3, 7, 12}), "3²7²12");
+    for (int f : {3, 7, 12}) {
+        d.PR_Det_CtaCteVales()->MoverA(f);
+        EXPECT_EQ(d.PR_Det_CtaCteVales()->Campo("DFL_NUMEROVALE").toInt32(), f);
+    }
 }
 
 }  // namespace
