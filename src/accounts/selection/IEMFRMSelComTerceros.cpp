@@ -67,24 +67,26 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 9, 10, 5, 14, 3, 3, 3, 18, 10};
-    for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    const double anchos[] = {4, 9, 10, 4, 13, 4, 4, 4, 0, 8};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLUenCompras.setCaption("U.E.N. :");
     FintUenCompras.setRange("0", "32767");
     ScmdAyuSucursal.setCaption("...");
     ScmdAyuSucursal.setCausesValidation(false);
     FtxtUenNombre.setReadOnly(true);
     FtxtUenNombre.setTabStop(false);
-    FtxtUenNombre.setWidthChars(24);
+    FtxtUenNombre.setWidthChars(16);
     MLBLNombre.setCaption("Beneficiario :");
-    FtxtNombre.setWidthChars(24);
+    FtxtNombre.setWidthChars(16);
     MLBLLetra.setCaption("Letra :");
     FtxtLetra.setMaxLength(1);
     FtxtLetra.setWidthChars(2);
     MLBLPuntoVenta.setCaption("Punto de Venta :");
     FintPuntoVenta.setRange("0", "32767");
     MLBLComprobante.setCaption("Comprobante :");
-    FtxtComprobante.setWidthChars(10);
+    FtxtComprobante.setWidthChars(8);
     MLBLFechaDesde.setCaption("Fecha Desde : ");
     SOPTDolares.setCaption("U$S");
     SchkCambioOriginal.setCaption("A Cambio Original");
@@ -98,10 +100,10 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
         b->setTabStop(false);
     }
     // The filters above the grid, in the rows of the template's hidden header controls.
-    putInRow({&MLBLCuenta, &MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal, &FtxtUenNombre});
-    putInRow({&MLBLAgrupacion, &MLBLNombre, &FtxtNombre, &MLBLFechaDesde, &FmskFechaDesde});
-    putInRow({&McboAgrupacion, &MLBLLetra, &FtxtLetra, &MLBLPuntoVenta, &FintPuntoVenta, &MLBLComprobante,
-              &FtxtComprobante});
+    putInRow({&MLBLCuenta, &MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal, &FtxtUenNombre,
+              &MLBLFechaDesde, &FmskFechaDesde});
+    putInRow({&MLBLAgrupacion, &MLBLNombre, &FtxtNombre, &MLBLLetra, &FtxtLetra, &MLBLPuntoVenta,
+              &FintPuntoVenta, &MLBLComprobante, &FtxtComprobante});
     putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldo, &FdblSaldo, &MLBLTotal, &FdblTotal});
     putInRow({&ScmdSeleccionar, &ScmdSalir});
 

@@ -38,8 +38,10 @@ IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 9, 10, 4, 5, 14, 3, 3, 3, 9, 9, 9, 8};
-    for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    const double anchos[] = {4, 9, 10, 4, 5, 0, 4, 4, 4, 8, 8, 8, 8};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLDebe.setCaption("Debe");
     MLBLHaber.setCaption("Haber");

@@ -62,8 +62,10 @@ IEMFRMSelCtaCtePops::IEMFRMSelCtaCtePops(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 4, 10, 20, 11, 4, 11, 12, 11};
-    for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    const double anchos[] = {4, 10, 4, 10, 0, 11, 4, 10, 10, 11};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldo.setCaption("Saldo");
     FdblSaldo.setRange("-9000000000", "9000000000");
     FdblSaldo.setReadOnly(true);

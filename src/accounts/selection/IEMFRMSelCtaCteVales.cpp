@@ -44,8 +44,10 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
         }
         Ssprtabla.setColumnFormat(c, formato);
     }
-    const double anchos[] = {2, 10, 7, 8, 11, 24, 24, 11};
-    for (int c = 1; c <= Columnas; ++c) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    const double anchos[] = {4, 10, 7, 8, 11, 20, 0, 11};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLTotalPeriodo.setCaption("Total del Período");
     MLBLSaldo.setCaption("Saldo");

@@ -80,7 +80,7 @@ void SeleccionCtaCte::RecargarTrasFiltro(std::function<void()>& evento) {
 
 void SeleccionCtaCte::ColumnaMarca() {
     Ssprtabla.setColumnHeader(1, " ");
-    Ssprtabla.setColWidthChars(1, 2);
+    Ssprtabla.setColWidthChars(1, 4);
     if (forms::DefinicionTabla* t = tabla()) t->TipoGrilla = forms::kGrillaConsultaDesde2;
 }
 
