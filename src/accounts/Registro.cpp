@@ -39,12 +39,18 @@
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
+#include "accounts/reminder/MFRMNotaAmigableDeReclamoDeuda.h"
+#include "accounts/selection/IEMFRMSelComTerceros.h"
+#include "accounts/selection/IEMFRMSelCtaCteAn.h"
+#include "accounts/selection/IEMFRMSelCtaCtePops.h"
+#include "accounts/selection/IEMFRMSelCtaCteVales.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "business/Vencimientos.h"
 #include "lookups/Apertura.h"
+#include "platform/os/Text.h"
 
 namespace accounts {
 
@@ -74,6 +80,20 @@ forms::Abridor AbrirSubregistros(std::int32_t data::Session::*elegido, const cha
         a.resultado[nombreElegido] = db::Value(a.sesion.*elegido);
         grilla.unload();
     };
+}
+
+// What a selection dialog answers, for an opener that reaches it by name.
+template <class Dialogo>
+void LeerSeleccion(Dialogo& d, forms::Apertura& a) {
+    a.resultado["filseleccionada"] = db::Value(d.filseleccionada);
+    forms::ResultadoRecordSet* r = d.PR_Det_CtaCte();
+    if (!r) return;
+    for (int n : FilasElegidas(d.filseleccionada)) {
+        r->MoverA(n);
+        if (r->EsFin()) continue;
+        for (const db::Column& c : r->recordSet().columns())
+            a.resultado[std::to_string(n) + "." + os::upperCase(c.name)] = r->Campo(c.name);
+    }
 }
 
 // A dialog of the statements: the caller's properties, the modal showing, then what the caller
@@ -222,6 +242,26 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // the analytic query and the journal-entry forms open by name in view mode.
     registro.Registrar("IEMFRMGrillaAjustesIva", AbridorDialogo<IEMFRMGrillaAjustesIva>());
     registro.Registrar("IEMFRMAjustesIva", AbrirAjustesIva);
+    // The main menu's friendly debt-reminder note ("MNUNotaAmigableDeReclamoDeDeuda").
+    registro.Registrar("MFRMNotaAmigableDeReclamoDeuda",
+                       forms::AbrirConPrimeraActivacion<MFRMNotaAmigableDeReclamoDeuda>);
+    // The selection dialogs of the documents: `filseleccionada`, and each chosen row's columns as
+    // "<row>.<column>" (the dialog's result set is gone once it is unloaded).
+    registro.Registrar("IEMFRMSelCtaCteAn",
+                       AbridorDialogo<IEMFRMSelCtaCteAn>(LeerSeleccion<IEMFRMSelCtaCteAn>));
+    registro.Registrar("IEMFRMSelComTerceros",
+                       AbridorDialogo<IEMFRMSelComTerceros>(LeerSeleccion<IEMFRMSelComTerceros>));
+    // The payment order's own form passes itself (OrdenPago) when it opens the POP selection directly.
+    registro.Registrar("IEMFRMSelCtaCtePops",
+                       AbridorDialogo<IEMFRMSelCtaCtePops>([](auto& d, forms::Apertura& a) {
+                           LeerSeleccion(d, a);
+                           a.resultado["FI_FechaDesde"] = db::Value(d.FI_FechaDesde);
+                       }));
+    registro.Registrar("IEMFRMSelCtaCteVales",
+                       AbridorDialogo<IEMFRMSelCtaCteVales>([](auto& d, forms::Apertura& a) {
+                           LeerSeleccion(d, a);
+                           a.resultado["FI_FechaDesde"] = db::Value(d.FI_FechaDesde);
+                       }));
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(

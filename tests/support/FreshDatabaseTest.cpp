@@ -118,6 +118,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The freight statement indexes the freight columns of the current accounts: it goes with them.
     // The zones, activities and contracts file completes the account master's contracts: it goes too.
     // The articles' GTINs and taxes complete the articles' and the remittance lines' tables: they go too.
+    // The selection dialogs' columns complete the carátulas: they go with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -126,7 +127,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "contabilidad_ayudas", "asientos_manuales", "catalogos_comprobantes",
                               "articulos", "potenciales_clientes", "retenciones_comprobantes",
                               "comprobantes_terceros", "resumen_fletes", "zonas_actividades",
-                              "articulos_gtin"}));
+                              "articulos_gtin",
+                              "selecciones_nota"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

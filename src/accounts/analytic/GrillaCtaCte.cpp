@@ -608,4 +608,11 @@ void GrillaCtaCte::PintarSaldo(ui::DecimalBox& caja, db::Currency saldo) {
     caja.setBackColor(saldo < db::Currency{} ? kSaldoNegativo : kSaldoPositivo);
 }
 
+int GrillaCtaCte::AbrirDetalle() {
+    detalle_.reset();
+    detalle_ = std::make_unique<forms::ResultadoRecordSet>(AbrirConsulta());
+    cantidad_ = detalle_->CantidadFilas();
+    return cantidad_;
+}
+
 }  // namespace accounts

@@ -113,6 +113,9 @@ class GrillaCtaCte : public forms::Formulario {
     void EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero = false,
                        const std::string& formato = "");
     static void PintarSaldo(ui::DecimalBox& caja, db::Currency saldo);
+    // The selection dialogs hold every row at once: opens AbrirConsulta into PR_Det_CtaCte (the
+    // previous one closed) and gives its row count.
+    int AbrirDetalle();
     data::Session& s_;
 
   private:

@@ -205,29 +205,7 @@ db::RecordSet IEMFRMCtaCteAnalitica::AbrirConsulta() {
 }
 
 std::string IEMFRMCtaCteAnalitica::TextoComprobante(const db::RecordSet& rs) const {
-    std::string t;
-    const db::Value id = rs["TRA_IDENTIFICACION"];
-    if (!id.isNull()) {
-        const std::string i = id.toText();
-        std::string sucursal;
-        if (i.size() > 7) {
-            sucursal = i.substr(0, i.size() - 7);
-        } else {
-            try {
-                const db::Value e =
-                    s_.GLO_RsEmpresa.eof() ? db::Value() : s_.GLO_RsEmpresa["EMP_CODSUCURSAL"];
-                sucursal = e.isNull() ? std::string() : e.toText();
-            } catch (const std::exception&) {
-                sucursal.clear();  // a company row without the column shows branch 0
-            }
-            if (sucursal.empty()) sucursal = "0";
-        }
-        t = "[" + sucursal + "]";
-    }
-    t += " " + texto(rs["DEU_LETRACBANTE"]);
-    for (const char* c : {"DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_DETALLE"})
-        if (!rs[c].isNull()) t += "-" + rs[c].toText();
-    return t;
+    return TextoComprobanteCuota(s_, rs);
 }
 
 void IEMFRMCtaCteAnalitica::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
@@ -289,30 +267,10 @@ void IEMFRMCtaCteAnalitica::Totales() {
     const FiltroCtaCte todos = Filtro(true);
     const FiltroCtaCte filtro = Filtro(false);
     db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
-    const std::string desde = filtro.fechaDesde.empty() ? "00000000" : filtro.fechaDesde;
-    const std::int32_t agrupacion = filtro.agrupacion;
     const OpcionesMoneda o = Opciones();
-    db::Currency debe{}, haber{}, saldo{}, anterior{};
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
-        const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
-        const std::string fecha =
-            fechaAlmacenada(rs[filtro.porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"]);
-        const bool enAgrupacion = agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == agrupacion;
-        if (enAgrupacion && fecha >= desde) {
-            if (deudor) {
-                saldo = saldo + i.abierto;
-                debe = debe + i.importe;
-                haber = haber + i.pagado;
-            } else {
-                saldo = saldo - i.abierto;
-                haber = haber + i.importe;
-                debe = debe + i.pagado;
-            }
-        }
-        if (fecha < desde) anterior = deudor ? anterior + i.abierto : anterior - i.abierto;
-    }
-    saldo = saldo + anterior;
+    const TotalesCtaCte t =
+        SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, filtro.porVencimiento, o);
+    const db::Currency debe = t.debe, haber = t.haber, saldo = t.saldo, anterior = t.anterior;
     saldoAnterior_ = anterior;
     if (filtro.agrupacion == 0 && filtro.fechaDesde.empty() && filtro.modo == ModoMoneda::Pesos)
         mismasFilas_ = std::move(rs);

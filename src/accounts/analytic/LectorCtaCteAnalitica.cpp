@@ -12,7 +12,8 @@ constexpr const char* kColumnas =
     "D.DEU_CONCEPTOCTACTE, D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_FECHACBANTE, "
     "D.DEU_FECHADEUDA, D.DEU_CUOTA, D.DEU_AGRUPACION, D.DEU_AFECTACION, D.DEU_MONEDA, D.DEU_IMPORTEMONEDA, "
     "D.DEU_IMPORTEPAGADO, D.DEU_IMPORTELOCAL, D.DEU_CAMBIO, D.DEU_CANCELADA, D.DEU_CLASEMOV, D.DEU_DETALLE, "
-    "D.DEU_SUCURSAL, D.DEU_CARATULA, D.TRA_IDENTIFICACION, P.PAG_TOTALLOCAL, P.PAG_TOTALMONEDA";
+    "D.DEU_SUCURSAL, D.DEU_CARATULA, D.TRA_IDENTIFICACION, D.TRA_OPERACION, P.PAG_TOTALLOCAL, "
+    "P.PAG_TOTALMONEDA";
 
 // The voucher's key columns, in the order both tables name them.
 constexpr const char* kClave[] = {"TIPOENTIDAD",      "CODIGOUEN",      "CODIGOMAE",
@@ -74,6 +75,14 @@ db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
         sql += " AND D.DEU_MONEDA = ?";
         p.push_back(f.monedaDolares);
     }
+    if (!f.monedas.empty()) {
+        std::string en;
+        for (std::int16_t m : f.monedas) {
+            en += en.empty() ? "?" : ", ?";
+            p.push_back(m);
+        }
+        sql += " AND D.DEU_MONEDA IN (" + en + ")";
+    }
     sql += std::string(" ORDER BY ") + fecha +
            ", D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_CUOTA";
     return treasury::conexionLectura(s).query(sql, p);
@@ -107,6 +116,62 @@ treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& rs) {
     k.Numero = rs["DEU_NUMEROCBANTE"].toInt32();
     k.Fecha = rs["DEU_FECHACBANTE"].isNull() ? std::string() : rs["DEU_FECHACBANTE"].toDate().ddmmyyyy();
     return k;
+}
+
+TotalesCtaCte SumarTotalesCtaCte(db::RecordSet& rs, const std::string& fechaDesde, std::int32_t agrupacion,
+                                 bool porVencimiento, const OpcionesMoneda& o,
+                                 std::vector<ImportesCuota>* filas) {
+    const std::string desde = fechaDesde.empty() ? "00000000" : fechaDesde;
+    TotalesCtaCte t;
+    if (filas) filas->clear();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
+        if (filas) filas->push_back(i);
+        const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
+        const db::Value f = rs[porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"];
+        const std::string fecha = f.isNull() ? std::string() : f.toDate().yyyymmdd();
+        const bool enAgrupacion = agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == agrupacion;
+        if (enAgrupacion && fecha >= desde) {
+            if (deudor) {
+                t.saldo = t.saldo + i.abierto;
+                t.debe = t.debe + i.importe;
+                t.haber = t.haber + i.pagado;
+            } else {
+                t.saldo = t.saldo - i.abierto;
+                t.haber = t.haber + i.importe;
+                t.debe = t.debe + i.pagado;
+            }
+        }
+        if (fecha < desde) t.anterior = deudor ? t.anterior + i.abierto : t.anterior - i.abierto;
+    }
+    t.saldo = t.saldo + t.anterior;
+    return t;
+}
+
+std::string PrefijoSucursal(data::Session& s, const db::Value& id) {
+    if (id.isNull()) return {};
+    const std::string i = id.toText();
+    std::string sucursal;
+    if (i.size() > 7) {
+        sucursal = i.substr(0, i.size() - 7);
+    } else {
+        try {
+            const db::Value e = s.GLO_RsEmpresa.eof() ? db::Value() : s.GLO_RsEmpresa["EMP_CODSUCURSAL"];
+            sucursal = e.isNull() ? std::string() : e.toText();
+        } catch (const std::exception&) {
+            sucursal.clear();  // a company row without the column shows branch 0
+        }
+        if (sucursal.empty()) sucursal = "0";
+    }
+    return "[" + sucursal + "]";
+}
+
+std::string TextoComprobanteCuota(data::Session& s, const db::RecordSet& rs) {
+    std::string t = PrefijoSucursal(s, rs["TRA_IDENTIFICACION"]);
+    t += " " + (rs["DEU_LETRACBANTE"].isNull() ? std::string() : rs["DEU_LETRACBANTE"].toText());
+    for (const char* c : {"DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_DETALLE"})
+        if (!rs[c].isNull()) t += "-" + rs[c].toText();
+    return t;
 }
 
 std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota) {

@@ -24,6 +24,8 @@ struct FiltroCtaCte {
     bool porVencimiento = false;  // dates and order by due date instead of issue date
     ModoMoneda modo = ModoMoneda::Pesos;
     std::int16_t monedaPesos = 1, monedaDolares = 2;
+    // When not empty: only instalments in one of these currencies (the calling voucher's rule).
+    std::vector<std::int16_t> monedas;
 };
 
 // The instalments in the grid's order (date, letter, point of sale, number, instalment), every
@@ -35,6 +37,25 @@ Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos);
 
 // The voucher key of an instalment row (IECTASCTES columns), as the treasury library takes it.
 treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& cuota);
+
+// Debe, Haber and Saldo of the instalments of the grouping from the from-date on, and the balance
+// before it of every grouping; Saldo includes that balance.
+struct TotalesCtaCte {
+    db::Currency debe{}, haber{}, saldo{}, anterior{};
+};
+// Over every row of `rs` (left at its end); `desde` "yyyymmdd" or "" for none, grouping 0 for all.
+// `filas`, when given, receives each row's amounts in the set's order (a grid over the same rows
+// takes them instead of figuring them again).
+TotalesCtaCte SumarTotalesCtaCte(db::RecordSet& rs, const std::string& desde, std::int32_t agrupacion,
+                                 bool porVencimiento, const OpcionesMoneda& o,
+                                 std::vector<ImportesCuota>* filas = nullptr);
+
+// "[branch]" of the voucher text: the characters of TRA_IDENTIFICACION before its last 7, or the
+// company's branch ("0" when it has none); "" when the instalment has no identification.
+std::string PrefijoSucursal(data::Session& s, const db::Value& identificacion);
+// The voucher text of the instalment grids: "[branch] letter-point of sale-number-detail", each part
+// only when present.
+std::string TextoComprobanteCuota(data::Session& s, const db::RecordSet& rs);
 
 // The voucher key of the payments table in its order (entity type, UEN, account, type, concept,
 // letter, point of sale, number, issue date) from an instalment row.

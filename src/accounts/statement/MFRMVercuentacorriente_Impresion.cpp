@@ -2,6 +2,7 @@
 // to the account's statement recipients, the batch run over RDO_Maestrocuentas with the mailing
 // label of each account, and the journal entry of a movement.
 #include "accounts/ServicioEmailCuenta.h"
+#include "accounts/email/CarpetaTrabajoMail.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/Grabacion.h"
@@ -156,32 +157,6 @@ void MFRMVercuentacorriente::ImprimirResumen() {
     if (impreso && modo_ == "I") MarcarEtiquetaMailing(true);
 }
 
-namespace {
-
-// A folder of this station and run under the mail folder: two stations mailing the same period
-// write the same attachment name, each in its own folder. Removed with what it holds.
-class CarpetaTrabajoMail {
-  public:
-    CarpetaTrabajoMail(const std::filesystem::path& carpetaMails, const std::string& estacion) {
-        std::string nombre = "ResumenCuenta_";
-        for (char c : estacion) nombre += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        std::string plantilla = (carpetaMails / (nombre + "_XXXXXX")).string();
-        if (!::mkdtemp(plantilla.data()))
-            throw std::system_error(errno, std::generic_category(), "mail working folder");
-        ruta_ = plantilla;
-    }
-    ~CarpetaTrabajoMail() {
-        std::error_code ec;
-        std::filesystem::remove_all(ruta_, ec);
-    }
-    const std::filesystem::path& ruta() const { return ruta_; }
-
-  private:
-    std::filesystem::path ruta_;
-};
-
-}  // namespace
-
 std::string MFRMVercuentacorriente::CuerpoEmailResumen() const {
     const std::string crlf = "\r\n";
     return "Estimado(a):  " + crlf + "Se adjunta Resumen de Cuenta del período " +
@@ -220,7 +195,7 @@ MFRMVercuentacorriente::SalidaResumen MFRMVercuentacorriente::EnviarResumenPorEm
     s_.GLO_CuerpoEmail = CuerpoEmailResumen();
     envio.cuerpo = s_.GLO_CuerpoEmail;
     try {
-        CarpetaTrabajoMail trabajo(os::localPath(carpeta), s_.GLO_NombrePC);
+        CarpetaTrabajoMail trabajo(os::localPath(carpeta), s_.GLO_NombrePC, "ResumenCuenta_");
         envio.carpeta = trabajo.ruta().string();
         reports::SolicitudReporte pdf = pedido;
         pdf.Destino = "E";

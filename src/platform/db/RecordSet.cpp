@@ -11,11 +11,14 @@ namespace db {
 
 namespace {
 
+// ASCII case folding inline: field lookups by name run for every cell a grid fills.
 bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    auto bajo = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return x == y || bajo(x) == bajo(y); });
 }
 
 // LIKE with "*" or "%" for any run and "_" or "?" for one character, ASCII case-insensitive.

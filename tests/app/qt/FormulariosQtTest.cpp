@@ -60,6 +60,11 @@
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
+#include "accounts/reminder/MFRMNotaAmigableDeReclamoDeuda.h"
+#include "accounts/selection/IEMFRMSelComTerceros.h"
+#include "accounts/selection/IEMFRMSelCtaCteAn.h"
+#include "accounts/selection/IEMFRMSelCtaCtePops.h"
+#include "accounts/selection/IEMFRMSelCtaCteVales.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
@@ -885,6 +890,42 @@ const Caso kCasos[] = {
          f->FI_CodigoMae = db::Value(std::int32_t{1001});
          f->FI_CuotaCbante = db::Value(std::int16_t{1});
          return f;
+     }},
+    {"IEMFRMSelCtaCteAn",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = std::make_unique<accounts::IEMFRMSelCtaCteAn>(e.s);
+         f->Action = 5;
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"IEMFRMSelComTerceros",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = std::make_unique<accounts::IEMFRMSelComTerceros>(e.s);
+         f->Action = 5;
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"IEMFRMSelCtaCtePops",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::IEMFRMSelCtaCtePops>(e.s);
+         f->Action = 5;
+         f->primeractivacion = true;
+         f->FI_TipoPops = accounts::IEMFRMSelCtaCtePops::kPopsVarios;
+         return f;
+     }},
+    {"IEMFRMSelCtaCteVales",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<accounts::IEMFRMSelCtaCteVales>(e.s);
+         f->Action = 5;
+         f->primeractivacion = true;
+         return f;
+     }},
+    // Its opening checks the mail service and asks for the account at once: shown as laid out.
+    {"MFRMNotaAmigableDeReclamoDeuda",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         return std::make_unique<accounts::MFRMNotaAmigableDeReclamoDeuda>(e.s);
      }},
     {"MFRMProyeccionDeuda",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMProyeccionDeuda>(e.s); }},

@@ -1,0 +1,283 @@
+#include "accounts/selection/IEMFRMSelCtaCteAn.h"
+
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "treasury/CuotasCtaCte.h"
+
+namespace accounts {
+
+namespace {
+
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+std::string fechaAlmacenada(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+
+}  // namespace
+
+IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
+    : SeleccionCtaCte(s, "IEMFRMSelCtaCteAn", "SAR_SPRCTACTE", kFilasPagina, Columnas, ColSaldo, ColNumero) {
+    setCaption("Selección de Cuenta Corriente");
+    const char* cabeceras[] = {" ",   "Fecha", "Vencimiento", "Agr.",  "Tipo",  "Comprobante", "Cta",
+                               "D/C", "Mo",    "Debe",        "Haber", "Saldo", "Comprob."};
+    for (int c = 1; c <= Columnas; ++c) {
+        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
+        ui::CellFormat formato;
+        formato.type = ui::CellType::Static;
+        if (c == ColFecha || c == ColVencimiento) {
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
+        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
+            formato.type = ui::CellType::Number;
+            formato.decimals = 2;
+            formato.thousands = true;
+            formato.alignment = ui::Alignment::Right;
+        }
+        Ssprtabla.setColumnFormat(c, formato);
+    }
+    const double anchos[] = {4, 9, 10, 4, 5, 0, 4, 4, 4, 8, 8, 8, 8};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    MLBLSaldoAnterior.setCaption("Saldo Anterior");
+    MLBLDebe.setCaption("Debe");
+    MLBLHaber.setCaption("Haber");
+    MLBLSaldo.setCaption("Saldo");
+    MLBLSaldoGlobal.setCaption("Saldo Global");
+    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoGlobal}) {
+        b->setRange("-9000000000", "9000000000");
+        b->setReadOnly(true);
+        b->setTabStop(false);
+    }
+    putInRow(
+        {&MLBLTotal, &FdblTotal, &MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal});
+    putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
+    putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
+    // Every filter makes the next focus of the grid read it again.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FintUenCuenta, &FintCodigoCuenta, &McboAgrupacion, &FmskFechaDesde, &FdblCambio, &SOPTPesos,
+             &SOPTSoloPesos, &SOPTDolares, &SchkCambioOriginal})
+        RecargarTrasFiltro(c->onLostFocus);
+    for (ui::Button* b : {&ScmdAyuCuenta, &ScmdCambios}) RecargarTrasFiltro(b->onClick);
+    RecargarTrasFiltro(SchkCambioOriginal.onClick);
+    // A new account starts the locator again.
+    FintCodigoCuenta.onLostFocus = [this, antes = std::move(FintCodigoCuenta.onLostFocus)] {
+        antes();
+        if (Activa()) FintNumeroComprobante.setText("0");
+    };
+}
+
+bool IEMFRMSelCtaCteAn::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "Action")
+        Action = valor.toByte();
+    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
+        primeractivacion = valor.toBoolOr(false);
+    else if (nombre == "FI_UenCuenta")
+        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_CodigoCuenta")
+        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_NombreCuenta")
+        FI_NombreCuenta = texto(valor);
+    else if (nombre == "FI_EnMoneda")
+        FI_EnMoneda = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_Cambio")
+        FI_Cambio = valor.isEmpty() ? db::Currency{} : valor.toCurrency();
+    else if (nombre == "FI_FechaDesde")
+        FI_FechaDesde = texto(valor);
+    else if (nombre == "FI_AplicaMonedas")
+        FI_AplicaMonedas = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_FechaContab")
+        FI_FechaContab = texto(valor);
+    else
+        return false;
+    return true;
+}
+
+// ---- presets
+
+void IEMFRMSelCtaCteAn::AlActivar() {
+    filseleccionada.clear();
+    RecargarGrilla = true;
+    ColumnaMarca();
+    if (Action != 5) return;
+    // An opener without an account leaves the grid inactive until one is accepted.
+    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
+        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
+        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
+        FtxtNombreCuenta.setText(FI_NombreCuenta);
+        FintUenCuenta.setEnabled(false);
+        FintCodigoCuenta.setEnabled(false);
+        ScmdAyuCuenta.setEnabled(false);
+        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+    }
+    McboAgrupacion.setEnabled(true);
+    CargarAgrupaciones();
+    if (McboAgrupacion.listCount() > 0) {
+        McboAgrupacion.setListIndex(0);
+        std::string v = std::to_string(McboAgrupacion.itemData(0));
+        forms::CMAsignaControl(*this, McboAgrupacion, false, "", v);
+    }
+    ui::OptionButton* elegida = &SOPTPesos;
+    const bool fija = FI_EnMoneda == MonedaPesos() || FI_EnMoneda == MonedaDolares();
+    if (FI_EnMoneda == MonedaPesos())
+        elegida = &SOPTSoloPesos;
+    else if (FI_EnMoneda == MonedaDolares())
+        elegida = &SOPTDolares;
+    elegida->setValue(true);
+    for (ui::OptionButton* o : {&SOPTPesos, &SOPTSoloPesos, &SOPTDolares})
+        o->setEnabled(!fija && FI_EnMoneda != 0);
+    FdblCambio.setValue("1");
+    FdblCambio.setEnabled(false);
+    ScmdCambios.setEnabled(false);
+    SchkCambioOriginal.setEnabled(!fija);
+    SchkCambioOriginal.setValue(!fija);
+    if (!FI_FechaDesde.empty()) {
+        std::string v = FI_FechaDesde;
+        forms::CMAsignaControl(*this, FmskFechaDesde, false, "AAAAMMDD", v);
+        FmskFechaDesde.setEnabled(false);
+    }
+    for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos}) {
+        b->setVisible(true);
+        b->setEnabled(false);
+    }
+}
+
+// ---- the query and its cells
+
+FiltroCtaCte IEMFRMSelCtaCteAn::Filtro(bool todos) {
+    FiltroCtaCte f;
+    f.tipoEntidad = 1;
+    f.uen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.text().c_str()));
+    f.cuenta = static_cast<std::int32_t>(std::atol(FintCodigoCuenta.text().c_str()));
+    f.noCancelados = true;
+    f.monedaPesos = MonedaPesos();
+    f.monedaDolares = MonedaDolares();
+    f.modo = Modo();
+    // The calling voucher's currency rule.
+    if (FI_AplicaMonedas == 1 && FI_EnMoneda > 0) {
+        f.monedas = {static_cast<std::int16_t>(FI_EnMoneda)};
+    } else if (FI_AplicaMonedas == 2) {
+        f.monedas = {f.monedaPesos};
+        if (FI_EnMoneda > 0) f.monedas.push_back(static_cast<std::int16_t>(FI_EnMoneda));
+    }
+    if (todos) return f;
+    f.agrupacion = AgrupacionElegida();
+    f.fechaDesde = FechaDesde();
+    return f;
+}
+
+db::RecordSet IEMFRMSelCtaCteAn::AbrirConsulta() {
+    if (mismasFilas_) {
+        db::RecordSet rs = std::move(*mismasFilas_);
+        mismasFilas_.reset();
+        rs.moveFirst();
+        return rs;
+    }
+    return AbrirConsultaCtaCte(s_, Filtro(false));
+}
+
+const db::Value& IEMFRMSelCtaCteAn::Campo(const db::RecordSet& rs, CampoCuota c) {
+    // The columns by position, found once per result: a load reads them for every row.
+    static constexpr const char* kNombres[] = {
+        "TRA_OPERACION",      "DEU_FECHACBANTE", "DEU_FECHADEUDA", "DEU_AGRUPACION", "DEU_TIPOCONCTACTE",
+        "DEU_CONCEPTOCTACTE", "DEU_CUOTA",       "DEU_AFECTACION", "DEU_MONEDA",     "DEU_NUMEROCBANTE"};
+    if (indicesDe_ != &rs) {
+        for (int i = 0; i < kCampos; ++i) indices_[i] = rs.columnIndex(kNombres[i]);
+        indicesDe_ = &rs;
+    }
+    const int i = indices_[c];
+    return i < 0 ? rs[std::string_view(kNombres[c])] : rs[i];  // a column the query lacks raises
+}
+
+void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
+    switch (columna) {
+        case ColMarca:
+            Celda(fila, columna, texto(Campo(rs, kOperacion)) == "E" ? "E" : "");
+            break;
+        case ColFecha:
+            Celda(fila, columna, fechaAlmacenada(Campo(rs, kFecha)), true, "AAAAMMDD");
+            break;
+        case ColVencimiento:
+            Celda(fila, columna, fechaAlmacenada(Campo(rs, kVencimiento)), true, "AAAAMMDD");
+            break;
+        case ColAgrupacion:
+            Celda(fila, columna, texto(Campo(rs, kAgrupacion)));
+            break;
+        case ColTipo: {
+            std::string t = texto(Campo(rs, kTipo));
+            const db::Value& concepto = Campo(rs, kConcepto);
+            if (!concepto.isNull()) t += "-" + concepto.toText();
+            Celda(fila, columna, t);
+            break;
+        }
+        case ColComprobante:
+            Celda(fila, columna, TextoComprobanteCuota(s_, rs));
+            break;
+        case ColCuota:
+            Celda(fila, columna, texto(Campo(rs, kCuota)));
+            break;
+        case ColAfectacion:
+            Celda(fila, columna, texto(Campo(rs, kAfectacion)));
+            break;
+        case ColMoneda: {
+            const db::Value& moneda = Campo(rs, kMoneda);
+            Celda(fila, columna, moneda.isNull() ? std::to_string(opciones_.monedaPesos) : moneda.toText());
+            break;
+        }
+        case ColDebe: {
+            // The totals pass figured the same rows already when the grid lists them all.
+            const ImportesCuota i =
+                fila <= static_cast<int>(importes_.size())
+                    ? importes_[static_cast<std::size_t>(fila - 1)]
+                    : CalcularImportesCuota(LeerCuota(rs, opciones_.monedaPesos), opciones_);
+            Celda(fila, ColDebe, i.debe.toFixed());
+            Celda(fila, ColHaber, i.haber.toFixed());
+            Celda(fila, ColSaldo, i.saldo.toFixed());
+            break;
+        }
+        case ColNumero:
+            Celda(fila, columna, texto(Campo(rs, kNumero)));
+            break;
+        default:
+            break;  // columns 11 and 12 come with column 10
+    }
+}
+
+// ---- the reload
+
+void IEMFRMSelCtaCteAn::Recargar() {
+    if (!RecargarGrilla) return;
+    try {
+        const FiltroCtaCte todos = Filtro(true);
+        // A UEN alone is no account: nothing is read until one is accepted.
+        if (todos.uen <= 0 || todos.cuenta <= 0) return;
+        GrillaRecargada = true;
+        const FiltroCtaCte filtro = Filtro(false);
+        // The frame's options once for the load: every row is figured with the same.
+        opciones_ = Opciones();
+        indicesDe_ = nullptr;
+        db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
+        const bool mismas = filtro.agrupacion == 0 && filtro.fechaDesde.empty();
+        importes_.clear();
+        const TotalesCtaCte t = SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, false, opciones_,
+                                                   mismas ? &importes_ : nullptr);
+        if (mismas) mismasFilas_ = std::move(rs);
+        PintarSaldo(FdblSaldoAnterior, t.anterior);
+        CargarGrilla();
+        mismasFilas_.reset();
+        importes_.clear();
+        FdblDebe.setValue(db::roundHalfEven(t.debe, 2).toFixed());
+        FdblHaber.setValue(db::roundHalfEven(t.haber, 2).toFixed());
+        PintarSaldo(FdblSaldo, t.saldo);
+        PintarSaldo(FdblSaldoGlobal, treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta));
+    } catch (const std::exception& e) {
+        mismasFilas_.reset();
+        importes_.clear();
+        forms::MostrarError(host(), e);
+    }
+}
+
+}  // namespace accounts

@@ -1,0 +1,252 @@
+#include "accounts/selection/IEMFRMSelCtaCteVales.h"
+
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "treasury/Lectura.h"
+#include "treasury/LecturaCtaCte.h"
+
+namespace accounts {
+
+namespace {
+
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+// "uen-code-name" of an account, the numbers as text.
+std::string textoCuenta(const char* uen, const char* codigo, const char* alias) {
+    return std::string("CAST(") + uen + " AS VARCHAR(6)) || '-' || CAST(" + codigo +
+           " AS VARCHAR(12)) || '-' || COALESCE(" + alias + ".MAE_RAZONSOCIAL, '')";
+}
+
+}  // namespace
+
+IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
+    : SeleccionCtaCte(s, "IEMFRMSelCtaCteVales", "SAR_SPRCTACTEVALES", kFilasPagina, Columnas, ColSaldo, 0) {
+    setCaption("Selección de Cuenta Corriente de Vales");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLAgrupacion, &McboAgrupacion, &SfrmMoneda})
+        c->setVisible(false);
+    MLBLFechaDesde.setCaption("Vales desde fecha : ");
+    const char* cabeceras[] = {" ",           "Fecha",         "Ent/Sal", "Uen Vale",
+                               "Número Vale", "Transportista", "Cliente", "Saldo"};
+    for (int c = 1; c <= Columnas; ++c) {
+        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
+        ui::CellFormat formato;
+        formato.type = ui::CellType::Static;
+        if (c == ColFecha) {
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
+        } else if (c == ColSaldo) {
+            formato.type = ui::CellType::Number;
+            formato.decimals = 2;
+            formato.thousands = true;
+            formato.alignment = ui::Alignment::Right;
+        }
+        Ssprtabla.setColumnFormat(c, formato);
+    }
+    const double anchos[] = {4, 10, 7, 8, 11, 20, 0, 11};
+    // The column without a width takes what the others leave.
+    for (int c = 1; c <= Columnas; ++c)
+        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    MLBLSaldoAnterior.setCaption("Saldo Anterior");
+    MLBLTotalPeriodo.setCaption("Total del Período");
+    MLBLSaldo.setCaption("Saldo");
+    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblTotalPeriodo, &FdblSaldo}) {
+        b->setRange("-9000000000", "9000000000");
+        b->setReadOnly(true);
+        b->setTabStop(false);
+        b->setValue("0.00");
+    }
+    // "Saldo Anterior" above the grid, beside the date.
+    putInRow({&MLBLAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLSaldoAnterior, &FdblSaldoAnterior});
+    putInRow({&MLBLTotal, &FdblTotal, &MLBLTotalPeriodo, &FdblTotalPeriodo, &MLBLSaldo, &FdblSaldo});
+    putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta, &FmskFechaDesde})
+        RecargarTrasFiltro(c->onLostFocus);
+    RecargarTrasFiltro(ScmdAyuCuenta.onClick);
+    RecargarGrilla = true;
+}
+
+bool IEMFRMSelCtaCteVales::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "Action")
+        Action = valor.toByte();
+    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
+        primeractivacion = valor.toBoolOr(false);
+    else if (nombre == "FI_UenCuenta")
+        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_CodigoCuenta")
+        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_NombreCuenta")
+        FI_NombreCuenta = texto(valor);
+    else if (nombre == "FI_FechaDesde")
+        FI_FechaDesde = texto(valor);
+    else if (nombre == "FI_UenCaratula")
+        FI_UenCaratula = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_NumeroCaratula")
+        FI_NumeroCaratula = valor.isEmpty() ? 0 : valor.toInt32();
+    else
+        return false;
+    return true;
+}
+
+void IEMFRMSelCtaCteVales::AlActivar() {
+    filseleccionada.clear();
+    RecargarGrilla = true;
+    ColumnaMarca();
+    if (Action != 5 && Action != 4) return;
+    setCaption(Action == 5 ? "Selección de Cuenta Corriente de Vales" : "Consulta de Vales de la Carátula");
+    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
+        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
+        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
+        FtxtNombreCuenta.setText(FI_NombreCuenta);
+        FintUenCuenta.setEnabled(false);
+        FintCodigoCuenta.setEnabled(false);
+        ScmdAyuCuenta.setEnabled(false);
+        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+    }
+    if (Action == 4) {
+        // The carátula's vouchers do not depend on the header.
+        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+        FmskFechaDesde.setEnabled(false);
+        for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos}) {
+            b->setVisible(false);
+            b->setEnabled(false);
+        }
+        Ssprtabla.setFocus();
+        return;
+    }
+    if (!FI_FechaDesde.empty()) {
+        std::string v = FI_FechaDesde;
+        forms::CMAsignaControl(*this, FmskFechaDesde, false, "AAAAMMDD", v);
+        FmskFechaDesde.setEnabled(false);
+    }
+    for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos}) {
+        b->setVisible(true);
+        b->setEnabled(false);
+    }
+}
+
+db::RecordSet IEMFRMSelCtaCteVales::Consulta(bool conFecha) {
+    const bool consulta = Action == 4;
+    const char* afectacion = consulta ? "'D'" : "'H'";
+    const char* contraria = consulta ? "'H'" : "'D'";
+    std::string sql =
+        std::string("SELECT V.VAF_FECHA, F.DFL_ENTRADASALIDA, F.DFL_CODIGOUENVALE, F.DFL_NUMEROVALE, ") +
+        (consulta ? textoCuenta("F.DFL_UENTRANSPORTISTA", "F.DFL_CODIGOTRANSPORTISTA", "T")
+                  : textoCuenta("V.VAF_FACTURACTAUEN", "V.VAF_FACTURACTACODIGO", "T")) +
+        " AS CUENTATRANSPORTISTA, " +
+        textoCuenta("F.DFL_CODIGOUENCTACLIENTE", "F.DFL_CODIGOCUENTACLIENTE", "C") + " AS CUENTACLIENTE, ";
+    const std::string saldo = std::string("SUM(CASE WHEN F.DFL_AFECTACION = ") + afectacion +
+                              " THEN F.DFL_IMPORTE WHEN F.DFL_AFECTACION = " + contraria +
+                              " THEN -F.DFL_IMPORTE ELSE 0 END)";
+    sql +=
+        saldo +
+        " AS SALDOVALE FROM IECTASCTESFL F JOIN VALEFLETE V ON V.VAF_ENTRADASALIDA = F.DFL_ENTRADASALIDA AND "
+        "V.VAF_CODIGOUENVALE = F.DFL_CODIGOUENVALE AND V.VAF_NUMEROVALE = F.DFL_NUMEROVALE LEFT JOIN "
+        "MAESTROCUENTAS T ON ";
+    sql += consulta ? "T.MAE_CODIGOUEN = F.DFL_UENTRANSPORTISTA AND T.MAE_CODIGO = F.DFL_CODIGOTRANSPORTISTA"
+                    : "T.MAE_CODIGOUEN = V.VAF_FACTURACTAUEN AND T.MAE_CODIGO = V.VAF_FACTURACTACODIGO";
+    sql +=
+        " LEFT JOIN MAESTROCUENTAS C ON C.MAE_CODIGOUEN = F.DFL_CODIGOUENCTACLIENTE AND C.MAE_CODIGO = "
+        "F.DFL_CODIGOCUENTACLIENTE WHERE F.DFL_TIPOCONCTACTE IS NOT NULL AND F.DFL_TIPOCONCTACTE <> '' AND "
+        "F.DFL_CONCEPTOCTACTE IS NOT NULL AND F.DFL_CONCEPTOCTACTE <> '' AND "
+        "COALESCE(F.DFL_PUNTOVENTACBANTE, "
+        "0) >= 0 AND COALESCE(F.DFL_NUMEROCBANTE, 0) > 0";
+    db::Params p;
+    if (consulta) {
+        sql += " AND F.DFL_SUCURSAL = ? AND F.DFL_CARATULA = ?";
+        p = {db::Value(FI_UenCaratula), db::Value(FI_NumeroCaratula)};
+    } else {
+        const std::int16_t uen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.text().c_str()));
+        const std::int32_t cuenta = static_cast<std::int32_t>(std::atol(FintCodigoCuenta.text().c_str()));
+        if (uen != 0) {
+            sql += " AND F.DFL_CODIGOUEN = ?";
+            p.push_back(uen);
+        }
+        if (cuenta != 0) {
+            sql += " AND F.DFL_CODIGOMAE = ?";
+            p.push_back(cuenta);
+        }
+        const std::string desde = conFecha ? FechaDesde() : std::string();
+        if (!desde.empty()) {
+            const treasury::Condicion c = treasury::fechaDesde("V.VAF_FECHA", desde);
+            sql += " AND " + c.sql;
+            p.insert(p.end(), c.valores.begin(), c.valores.end());
+        }
+    }
+    sql += " GROUP BY V.VAF_FECHA, F.DFL_ENTRADASALIDA, F.DFL_CODIGOUENVALE, F.DFL_NUMEROVALE, 5, 6";
+    if (!consulta) sql += " HAVING " + saldo + " > 0";
+    sql += " ORDER BY V.VAF_FECHA, F.DFL_ENTRADASALIDA, F.DFL_CODIGOUENVALE, F.DFL_NUMEROVALE";
+    return treasury::conexionLectura(s_).query(sql, p);
+}
+
+db::RecordSet IEMFRMSelCtaCteVales::AbrirConsulta() {
+    return Consulta(true);
+}
+
+void IEMFRMSelCtaCteVales::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
+    auto vacioSiCero = [&](const char* c) { EscribirCelda(fila, columna, texto(rs[c]), true); };
+    switch (columna) {
+        case ColMarca:
+            EscribirCelda(fila, columna, "");
+            break;
+        case ColFecha:
+            EscribirCelda(fila, columna,
+                          rs["VAF_FECHA"].isNull() ? std::string() : rs["VAF_FECHA"].toDate().yyyymmdd(),
+                          true, "AAAAMMDD");
+            break;
+        case ColEntradaSalida:
+            vacioSiCero("DFL_ENTRADASALIDA");
+            break;
+        case ColUenVale:
+            vacioSiCero("DFL_CODIGOUENVALE");
+            break;
+        case ColNumeroVale:
+            vacioSiCero("DFL_NUMEROVALE");
+            break;
+        case ColTransportista:
+            vacioSiCero("CUENTATRANSPORTISTA");
+            break;
+        case ColCliente:
+            vacioSiCero("CUENTACLIENTE");
+            break;
+        case ColSaldo:
+            EscribirCelda(fila, columna, treasury::ctacte::importe(rs["SALDOVALE"]).toFixed(), true);
+            break;
+        default:
+            break;
+    }
+}
+
+void IEMFRMSelCtaCteVales::Recargar() {
+    if (!RecargarGrilla || (Action != 5 && Action != 4)) return;
+    try {
+        // Without an accepted account there is nothing to read.
+        if (Action == 5 &&
+            (std::atoi(FintUenCuenta.text().c_str()) <= 0 || std::atol(FintCodigoCuenta.text().c_str()) <= 0))
+            return;
+        GrillaRecargada = true;
+        db::RecordSet rs = Consulta(false);
+        const std::string desde = Action == 5 && !FechaDesde().empty() ? FechaDesde() : "00000000";
+        db::Currency saldo{}, anterior{}, periodo{};
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const db::Currency s = treasury::ctacte::importe(rs["SALDOVALE"]);
+            saldo = saldo + s;
+            const std::string fecha =
+                rs["VAF_FECHA"].isNull() ? std::string() : rs["VAF_FECHA"].toDate().yyyymmdd();
+            if (fecha < desde)
+                anterior = anterior + s;
+            else
+                periodo = periodo + s;
+        }
+        PintarSaldo(FdblSaldoAnterior, anterior);
+        CargarGrilla();
+        FdblTotalPeriodo.setValue(db::roundHalfEven(periodo, 2).toFixed());
+        PintarSaldo(FdblSaldo, saldo);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+}  // namespace accounts
