@@ -299,7 +299,7 @@ void GrillaCtaCte::ConsultarCuenta(int modo, ui::TextBox* nombre) {
 
 void GrillaCtaCte::CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta) {
     if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) return;
-    if (campo.text() == "0") {
+    if (CeroAbreAyudaCuenta() && campo.text() == "0") {
         ScmdAyuCuenta_Click();
         return;
     }

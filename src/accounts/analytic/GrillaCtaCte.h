@@ -106,6 +106,8 @@ class GrillaCtaCte : public forms::Formulario {
     // asks for its authorisation.
     virtual std::string LetraRestriccion() const { return "C"; }
     virtual bool AutorizaCuentaSegura() const { return true; }
+    // Whether a UEN or account typed as "0" opens the account lookup instead of being checked.
+    virtual bool CeroAbreAyudaCuenta() const { return true; }
     void HabilitarAgrupaciones();
     bool Rechazar(ui::Control& c, const std::string& mensaje);
     void SetActiva(bool on);

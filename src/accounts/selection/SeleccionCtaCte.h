@@ -66,6 +66,10 @@ class SeleccionCtaCte : public GrillaCtaCte {
     virtual db::Currency ImporteFila(int fila) const;
     // Modes that only show: a click, Enter and the buttons mark nothing.
     virtual bool PermiteMarcar() const { return true; }
+    // A document's selection checks the account as typed: a "0" is checked like any other value, and
+    // a secure account asks no authorisation.
+    bool CeroAbreAyudaCuenta() const override { return false; }
+    bool AutorizaCuentaSegura() const override { return false; }
     // Before Seleccionar leaves (a dialog that hands back more than the rows).
     virtual void AlSeleccionar() {}
     // Sets RecargarGrilla after the handler a filter control already has.

@@ -267,12 +267,18 @@ TEST_P(SelCtaCteAn, WithoutAnAccountNothingIsReadUntilOneIsAccepted) {
     host_.expectMessage("El dato CODIGO DE CUENTA es obligatorio.", MsgResult::OK, "Mensaje de Validacion");
     d.requestFocus(d.Ssprtabla);
     EXPECT_EQ(d.PR_Det_CtaCte(), nullptr);
-    // An unknown account is refused and the grid stays inactive.
-    d.FintCodigoCuenta.setText("999");
-    host_.expectMessage("Cuenta Inexistente", MsgResult::OK, "Mensaje de Validacion");
-    d.requestFocus(d.McboAgrupacion);
-    EXPECT_FALSE(d.Activa());
-    EXPECT_EQ(d.PR_Det_CtaCte(), nullptr);
+    // An unknown account, "0" among them (checked, not a lookup), is refused and the grid stays
+    // inactive.
+    for (const char* codigo : {"0", "999"}) {
+        d.FintCodigoCuenta.setText(codigo);
+        host_.expectMessage("Cuenta Inexistente", MsgResult::OK, "Mensaje de Validacion");
+        d.requestFocus(d.McboAgrupacion);
+        EXPECT_FALSE(d.Activa());
+        EXPECT_EQ(d.PR_Det_CtaCte(), nullptr);
+        d.requestFocus(d.FintCodigoCuenta);
+    }
+    // A secure account is taken without asking for its authorisation.
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_CLASIFICADOR = -1 WHERE MAE_CODIGO = 10");
     d.FintCodigoCuenta.setText("10");
     d.requestFocus(d.McboAgrupacion);
     d.requestFocus(d.Ssprtabla);
