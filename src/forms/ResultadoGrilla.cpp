@@ -45,6 +45,27 @@ ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string selec
         conexion_.scalar("SELECT COUNT(*) FROM (" + select_ + ") AS orv_cuenta", parametros_).toInt32Or(0);
 }
 
+ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
+                                     std::string orderBy, int cantidad, int tamanoPagina,
+                                     int paginasGuardadas)
+    : conexion_(conexion),
+      select_(sinPuntoYComa(std::move(select))),
+      orderBy_(sinPuntoYComa(std::move(orderBy))),
+      orderByInverso_(InvertirOrderBy(orderBy_)),
+      parametros_(std::move(parametros)),
+      tamano_(std::max(1, tamanoPagina)),
+      guardadas_(std::max(1, paginasGuardadas)),
+      cantidad_(std::max(0, cantidad)) {}
+
+const db::RecordSet* ResultadoPaginado::FilaActual() {
+    if (EsFin()) return nullptr;
+    const int indice = posicion_ - 1;
+    db::RecordSet& pag = pagina(indice / tamano_);
+    if (indice % tamano_ >= pag.recordCount()) return nullptr;  // the set shrank since it was counted
+    pag.setAbsolutePosition(indice % tamano_ + 1);
+    return &pag;
+}
+
 db::RecordSet& ResultadoPaginado::pagina(int numero) {
     if (auto it = paginas_.find(numero); it != paginas_.end()) {
         uso_.remove(numero);

@@ -195,13 +195,12 @@ FiltroCtaCte IEMFRMCtaCteAnalitica::Filtro(bool todos) {
 }
 
 db::RecordSet IEMFRMCtaCteAnalitica::AbrirConsulta() {
-    if (mismasFilas_) {
-        db::RecordSet rs = std::move(*mismasFilas_);
-        mismasFilas_.reset();
-        rs.moveFirst();
-        return rs;
-    }
     return AbrirConsultaCtaCte(s_, Filtro(false));
+}
+
+std::unique_ptr<forms::ResultadoGrilla> IEMFRMCtaCteAnalitica::AbrirResultado() {
+    if (!cantidadGrilla_) return GrillaCtaCte::AbrirResultado();
+    return AbrirPaginasCtaCte(s_, Filtro(false), *cantidadGrilla_);
 }
 
 std::string IEMFRMCtaCteAnalitica::TextoComprobante(const db::RecordSet& rs) const {
@@ -286,40 +285,17 @@ void IEMFRMCtaCteAnalitica::Recargar() {
 }
 
 void IEMFRMCtaCteAnalitica::Totales() {
-    const FiltroCtaCte todos = Filtro(true);
     const FiltroCtaCte filtro = Filtro(false);
-    db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
-    const std::string desde = filtro.fechaDesde.empty() ? "00000000" : filtro.fechaDesde;
-    const std::int32_t agrupacion = filtro.agrupacion;
-    const OpcionesMoneda o = Opciones();
-    db::Currency debe{}, haber{}, saldo{}, anterior{};
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
-        const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
-        const std::string fecha =
-            fechaAlmacenada(rs[filtro.porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"]);
-        const bool enAgrupacion = agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == agrupacion;
-        if (enAgrupacion && fecha >= desde) {
-            if (deudor) {
-                saldo = saldo + i.abierto;
-                debe = debe + i.importe;
-                haber = haber + i.pagado;
-            } else {
-                saldo = saldo - i.abierto;
-                haber = haber + i.importe;
-                debe = debe + i.pagado;
-            }
-        }
-        if (fecha < desde) anterior = deudor ? anterior + i.abierto : anterior - i.abierto;
-    }
-    saldo = saldo + anterior;
+    // One statement over every instalment of the account: the totals, the balance before the date and
+    // how many rows the grid lists, which it then reads a page at a time.
+    const TotalesCtaCte t = SumarTotalesCtaCte(s_, filtro, Opciones());
+    const db::Currency debe = t.debe, haber = t.haber, saldo = t.saldo, anterior = t.anterior;
     saldoAnterior_ = anterior;
-    if (filtro.agrupacion == 0 && filtro.fechaDesde.empty() && filtro.modo == ModoMoneda::Pesos)
-        mismasFilas_ = std::move(rs);
-    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta);
+    cantidadGrilla_ = t.cantidad;
+    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, filtro.uen, filtro.cuenta);
     PintarSaldo(FdblSaldoAnterior, anterior);
     Ssprtabla_LlenarSpread(true);
-    mismasFilas_.reset();
+    cantidadGrilla_.reset();
     FdblDebe.setValue(db::roundHalfEven(debe, 2).toFixed());
     FdblHaber.setValue(db::roundHalfEven(haber, 2).toFixed());
     PintarSaldo(FdblSaldo, saldo);
@@ -331,9 +307,7 @@ void IEMFRMCtaCteAnalitica::Totales() {
 }
 
 const db::RecordSet* IEMFRMCtaCteAnalitica::FilaActual() const {
-    forms::ResultadoRecordSet* r = PR_Det_CtaCte();
-    if (!r || r->EsFin()) return nullptr;
-    return &r->recordSet();
+    return FilaDetalle();
 }
 
 }  // namespace accounts

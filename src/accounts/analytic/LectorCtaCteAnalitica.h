@@ -4,9 +4,11 @@
 // foreign instalment in "$" costs no query of its own), and the payments of one voucher.
 #include "accounts/analytic/ImportesCuota.h"
 #include "data/Session.h"
+#include "forms/ResultadoGrilla.h"
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,23 @@ struct FiltroCtaCte {
 // The instalments in the grid's order (date, letter, point of sale, number, instalment), every
 // column the query reads plus PAG_TOTALLOCAL / PAG_TOTALMONEDA. Raises when the read fails.
 db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f);
+
+// What the totals boxes show: Debe, Haber and Saldo of the instalments of the grouping from the
+// from-date on, and the open balance of every instalment dated before it (a null date counts as
+// before). Over the instalments of the entity, UEN and account (only open ones with `noCancelados`),
+// whatever the grid's grouping, date and currency filters.
+struct TotalesCtaCte {
+    db::Currency debe{}, haber{}, saldo{}, anterior{};
+    int cantidad = 0;  // the rows the grid lists with the filter's grouping, date and currency
+};
+
+// The totals in one aggregate statement, each instalment's amounts as CalcularImportesCuota gives
+// them (summed in units of 1/10000), with the grid's row count. Raises when the read fails.
+TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const OpcionesMoneda& o);
+
+// The same instalments read a page at a time, `cantidad` of them (as SumarTotalesCtaCte counted).
+std::unique_ptr<forms::ResultadoGrilla> AbrirPaginasCtaCte(data::Session& s, const FiltroCtaCte& f,
+                                                           int cantidad);
 
 // The current row as the amounts take it (nulls as their defaults).
 Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos);
