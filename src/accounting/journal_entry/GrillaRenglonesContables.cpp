@@ -16,7 +16,6 @@ namespace {
 constexpr int kEnter = 13, kIzquierda = 37, kDerecha = 39, kInsertar = 45, kSuprimir = 46, kTeclaM = 77;
 constexpr int kAlt = 4;
 
-
 std::string sinBlancosFinales(std::string t) {
     while (!t.empty() && t.back() == ' ') t.pop_back();
     return t;
@@ -141,7 +140,8 @@ bool GrillaRenglonesContables::RechazarPorError(const std::exception& e) {
     return false;
 }
 
-bool GrillaRenglonesContables::Repetido(int fila, int columna, const std::string& valor, int hastaFila) const {
+bool GrillaRenglonesContables::Repetido(int fila, int columna, const std::string& valor,
+                                        int hastaFila) const {
     for (int otra = 1; otra <= hastaFila; ++otra)
         if (otra != fila && Celda(otra, columna) == valor) return true;
     return false;
@@ -234,8 +234,8 @@ bool GrillaRenglonesContables::ValidarFila(int fila, int columnaMonto) {
     try {
         if (fila < 1) return true;
         if (fila >= grid_.dataRowCnt() && forms::EsFilaVacia(form_, grid_, Tabla(), fila)) return true;
-        for (int c : {static_cast<int>(col::Concepto), static_cast<int>(col::Cuenta), static_cast<int>(col::DH),
-                      columnaMonto})
+        for (int c : {static_cast<int>(col::Concepto), static_cast<int>(col::Cuenta),
+                      static_cast<int>(col::DH), columnaMonto})
             if (!g_.validarCelda(fila, c)) return false;
         return true;
     } catch (const std::exception& e) {
@@ -256,7 +256,8 @@ void GrillaRenglonesContables::FijarAfectacion(int fila) {
     forms::BloquearCeldas(form_, grid_, fila, col::DH, fila, col::DH);
 }
 
-bool GrillaRenglonesContables::CompletarCodigo(int fila, int columna, bool conservarLado, bool conservarBancaria) {
+bool GrillaRenglonesContables::CompletarCodigo(int fila, int columna, bool conservarLado,
+                                               bool conservarBancaria) {
     forms::DefinicionTabla& t = Tabla();
     if (Celda(fila, columna) == t.Columna(columna).ValorGuardado) return false;
     const bool concepto = columna == col::Concepto;
@@ -268,7 +269,8 @@ bool GrillaRenglonesContables::CompletarCodigo(int fila, int columna, bool conse
         Asignar(fila, col::FilaObligatoria, "");
         if (concepto) {
             forms::DesbloquearCeldas(form_, grid_, fila, col::Cuenta, fila, col::BotonCuenta);
-            if (!Permite("CUENTAS")) forms::BloquearCeldas(form_, grid_, fila, col::Cuenta, fila, col::BotonCuenta);
+            if (!Permite("CUENTAS"))
+                forms::BloquearCeldas(form_, grid_, fila, col::Cuenta, fila, col::BotonCuenta);
             forms::DesbloquearCeldas(form_, grid_, fila, col::DH, fila, col::DH);
         }
         return true;
@@ -407,7 +409,8 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
 
 void GrillaRenglonesContables::BloquearFilaNueva(int fila) {
     if (fila <= 0) return;
-    if (!Permite("GRUPOS")) forms::BloquearCeldas(form_, grid_, fila, col::Concepto, fila, col::BotonConcepto);
+    if (!Permite("GRUPOS"))
+        forms::BloquearCeldas(form_, grid_, fila, col::Concepto, fila, col::BotonConcepto);
     if (!Permite("CUENTAS")) forms::BloquearCeldas(form_, grid_, fila, col::Cuenta, fila, col::BotonCuenta);
 }
 
