@@ -33,16 +33,32 @@ std::string sinPuntoYComa(std::string sql) {
 
 ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
                                      std::string orderBy, int tamanoPagina, int paginasGuardadas)
+    : ResultadoPaginado(conexion, std::move(select), std::move(parametros), std::move(orderBy), 0,
+                        tamanoPagina, paginasGuardadas) {
+    // The count needs no order: the engine counts without sorting.
+    cantidad_ =
+        conexion_.scalar("SELECT COUNT(*) FROM (" + select_ + ") AS orv_cuenta", parametros_).toInt32Or(0);
+}
+
+ResultadoPaginado::ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
+                                     std::string orderBy, int cantidad, int tamanoPagina,
+                                     int paginasGuardadas)
     : conexion_(conexion),
       select_(sinPuntoYComa(std::move(select))),
       orderBy_(sinPuntoYComa(std::move(orderBy))),
       orderByInverso_(InvertirOrderBy(orderBy_)),
       parametros_(std::move(parametros)),
       tamano_(std::max(1, tamanoPagina)),
-      guardadas_(std::max(1, paginasGuardadas)) {
-    // The count needs no order: the engine counts without sorting.
-    cantidad_ =
-        conexion_.scalar("SELECT COUNT(*) FROM (" + select_ + ") AS orv_cuenta", parametros_).toInt32Or(0);
+      guardadas_(std::max(1, paginasGuardadas)),
+      cantidad_(std::max(0, cantidad)) {}
+
+const db::RecordSet* ResultadoPaginado::FilaActual() {
+    if (EsFin()) return nullptr;
+    const int indice = posicion_ - 1;
+    db::RecordSet& pag = pagina(indice / tamano_);
+    if (indice % tamano_ >= pag.recordCount()) return nullptr;  // the set shrank since it was counted
+    pag.setAbsolutePosition(indice % tamano_ + 1);
+    return &pag;
 }
 
 db::RecordSet& ResultadoPaginado::pagina(int numero) {

@@ -65,12 +65,17 @@ class ResultadoPaginado : public ResultadoGrilla {
   public:
     ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
                       std::string orderBy, int tamanoPagina = 200, int paginasGuardadas = 8);
+    // With the row count already known (a statement that read the same rows gave it): no count is run.
+    ResultadoPaginado(db::Connection& conexion, std::string select, db::Params parametros,
+                      std::string orderBy, int cantidad, int tamanoPagina, int paginasGuardadas);
     int CantidadFilas() override { return cantidad_; }
     bool EsFin() const override { return posicion_ < 1 || posicion_ > cantidad_; }
     int AbsolutePosition() const override { return EsFin() ? 0 : posicion_; }
     void MoverA(int posicion) override;
     db::Value Campo(std::string_view nombre) override;
     db::Value CampoEn(int posicion, std::string_view nombre) override;
+    // The page holding the current row, standing on it; nullptr at the end.
+    const db::RecordSet* FilaActual();
     // Page reads so far (for the benchmark and tests).
     int LecturasPagina() const { return lecturas_; }
     // The query's columns (of the page that holds the current row).

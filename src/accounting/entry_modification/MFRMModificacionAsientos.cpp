@@ -39,8 +39,8 @@ bool esCierreApertura(const std::string& doc) {
 MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     : forms::Formulario(s.host, "MFRMModificacionAsientos"),
       s_(s),
-      original_{SsprDCContabilidad, 1, false, {}, {}},
-      modificable_{SsprModDCContabilidad, 2, true, {}, {}} {
+      original_{SsprDCContabilidad, 1, false, {}, {}, {}},
+      modificable_{SsprModDCContabilidad, 2, true, {}, {}, {}} {
     setCaption("Modificación de Asientos Automáticos");
     setKeyPreview(true);
     ftxtprimerfoco.setWidthChars(1);
@@ -83,29 +83,39 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
           &FdblModDCContabilidadDebeUss, &FdblModDCContabilidadHaberUss, &FdblNueDCContabilidadDebe,
           &FdblNueDCContabilidadHaber, &FdblNueDCContabilidadDebeUss, &FdblNueDCContabilidadHaberUss})
         t->setWidthChars(8);
-    int fila = 1;
-    putInRow({&MLBLUen, &FintUenAsiento, &FtxtUenNombre, &ScmdAyuSucursal, &MLBLOrden, &FintNroAsientoInt,
-              &FintNroAsientoExt});
-    MLBLUen.setLayoutRow(fila++);
-    putInRow(
-        {&MLBLFecha, &FmskFechaAsi, &MLBLDocumento, &FtxtDocumcontab, &FtxtNomDocum, &FtxtdescSubdiario});
-    MLBLFecha.setLayoutRow(fila++);
-    putInRow({&MLBLMoneda, &McboMoneda, &MLBLCambio, &FdblCambio, &ScmdCambios});
-    MLBLMoneda.setLayoutRow(fila++);
-    putInRow({&MLBLReferencia, &FtxtReferencia, &ScmdDistribucion, &MlblLeyenda});
-    MLBLReferencia.setLayoutRow(fila++);
-    SfrmDCContabilidad.setLayoutRow(fila++);
-    putInRow({&FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss, &FdblDCContabilidadDebe,
-              &FdblDCContabilidadHaber});
-    FdblDCContabilidadDebeUss.setLayoutRow(fila++);
-    SfrmModDCContabilidad.setLayoutRow(fila++);
-    // The modified totals and, beside them, the totals as loaded that they must keep.
-    putInRow({&FdblModDCContabilidadDebeUss, &FdblModDCContabilidadHaberUss, &FdblModDCContabilidadDebe,
-              &FdblModDCContabilidadHaber, &FdblNueDCContabilidadDebeUss, &FdblNueDCContabilidadHaberUss,
-              &FdblNueDCContabilidadDebe, &FdblNueDCContabilidadHaber});
-    FdblModDCContabilidadDebeUss.setLayoutRow(fila++);
-    putInRow({&ScmdAceptar, &ScmdRehacer, &ScmdConsultar, &ScmdListar, &ScmdCancelar});
-    ScmdAceptar.setLayoutRow(fila);
+    MLBLModificados.setCaption("Totales Modificados:");
+    MLBLCargados.setCaption("Totales a Mantener:");
+    for (ui::Label* l : {&MLBLDebeUss, &MLBLModDebeUss, &MLBLNueDebeUss}) l->setCaption("Debe US$:");
+    for (ui::Label* l : {&MLBLHaberUss, &MLBLModHaberUss, &MLBLNueHaberUss}) l->setCaption("Haber US$:");
+    for (ui::Label* l : {&MLBLDebe, &MLBLModDebe, &MLBLNueDebe}) l->setCaption("Debe :");
+    for (ui::Label* l : {&MLBLHaber, &MLBLModHaber, &MLBLNueHaber}) l->setCaption("Haber :");
+    // Top to bottom, each caption beside its field: the header in the background frame, each grid's
+    // totals under it in its frame (a row takes the row of its first control).
+    auto enFila = [this](int fila, std::initializer_list<ui::Control*> controles) {
+        (*controles.begin())->setLayoutRow(fila);
+        putInRow(controles);
+    };
+    enFila(1, {&ftxtprimerfoco});
+    enFila(2, {&sfrmfondo});
+    enFila(3, {&SfrmDCContabilidad});
+    enFila(4, {&SfrmModDCContabilidad});
+    enFila(5, {&ScmdAceptar, &ScmdRehacer, &ScmdConsultar, &ScmdListar, &ScmdCancelar});
+    enFila(1, {&MLBLUen, &FintUenAsiento, &FtxtUenNombre, &ScmdAyuSucursal, &MLBLOrden, &FintNroAsientoInt,
+               &FintNroAsientoExt});
+    enFila(2,
+           {&MLBLFecha, &FmskFechaAsi, &MLBLDocumento, &FtxtDocumcontab, &FtxtNomDocum, &FtxtdescSubdiario});
+    enFila(3, {&MLBLMoneda, &McboMoneda, &MLBLCambio, &FdblCambio, &ScmdCambios});
+    enFila(4, {&MLBLReferencia, &FtxtReferencia, &ScmdDistribucion, &MlblLeyenda});
+    enFila(1, {&SsprDCContabilidad});
+    enFila(2, {&MLBLDebeUss, &FdblDCContabilidadDebeUss, &MLBLHaberUss, &FdblDCContabilidadHaberUss,
+               &MLBLDebe, &FdblDCContabilidadDebe, &MLBLHaber, &FdblDCContabilidadHaber});
+    enFila(1, {&SsprModDCContabilidad});
+    enFila(2, {&MLBLModificados, &MLBLModDebeUss, &FdblModDCContabilidadDebeUss, &MLBLModHaberUss,
+               &FdblModDCContabilidadHaberUss, &MLBLModDebe, &FdblModDCContabilidadDebe, &MLBLModHaber,
+               &FdblModDCContabilidadHaber});
+    enFila(3, {&MLBLCargados, &MLBLNueDebeUss, &FdblNueDCContabilidadDebeUss, &MLBLNueHaberUss,
+               &FdblNueDCContabilidadHaberUss, &MLBLNueDebe, &FdblNueDCContabilidadDebe, &MLBLNueHaber,
+               &FdblNueDCContabilidadHaber});
 
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };

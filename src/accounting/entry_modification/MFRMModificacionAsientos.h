@@ -65,44 +65,72 @@ class MFRMModificacionAsientos : public forms::Formulario {
 
     ui::Frame& sfrmfondo = add<ui::Frame>("sfrmfondo");
     ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
-    ui::Label& MLBLUen = add<ui::Label>("MLBLUen");
-    ui::IntegerBox& FintUenAsiento = add<ui::IntegerBox>("FintUenAsiento");
-    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
-    ui::Button& ScmdAyuSucursal = add<ui::Button>("ScmdAyuSucursal");
-    ui::Label& MLBLOrden = add<ui::Label>("MLBLOrden");
-    ui::IntegerBox& FintNroAsientoInt = add<ui::IntegerBox>("FintNroAsientoInt");
-    ui::IntegerBox& FintNroAsientoExt = add<ui::IntegerBox>("FintNroAsientoExt");
-    ui::Label& MLBLFecha = add<ui::Label>("MLBLFecha");
-    ui::MaskBox& FmskFechaAsi = add<ui::MaskBox>("FmskFechaAsi", "99/99/9999");
-    ui::Label& MLBLDocumento = add<ui::Label>("MLBLDocumento");
-    ui::TextBox& FtxtDocumcontab = add<ui::TextBox>("FtxtDocumcontab");
-    ui::TextBox& FtxtNomDocum = add<ui::TextBox>("FtxtNomDocum");
-    ui::TextBox& FtxtdescSubdiario = add<ui::TextBox>("FtxtdescSubdiario");
-    ui::Label& MLBLMoneda = add<ui::Label>("MLBLMoneda");
-    ui::ComboBox& McboMoneda = add<ui::ComboBox>("McboMoneda");
-    ui::Label& MLBLCambio = add<ui::Label>("MLBLCambio");
-    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
-    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
-    ui::Label& MLBLReferencia = add<ui::Label>("MLBLReferencia");
-    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
-    ui::Button& ScmdDistribucion = add<ui::Button>("ScmdDistribucion");
-    ui::Label& MlblLeyenda = add<ui::Label>("MlblLeyenda");
+    ui::Label& MLBLUen = addTo<ui::Label>(sfrmfondo, "MLBLUen");
+    ui::IntegerBox& FintUenAsiento = addTo<ui::IntegerBox>(sfrmfondo, "FintUenAsiento");
+    ui::TextBox& FtxtUenNombre = addTo<ui::TextBox>(sfrmfondo, "FtxtUenNombre");
+    ui::Button& ScmdAyuSucursal = addTo<ui::Button>(sfrmfondo, "ScmdAyuSucursal");
+    ui::Label& MLBLOrden = addTo<ui::Label>(sfrmfondo, "MLBLOrden");
+    ui::IntegerBox& FintNroAsientoInt = addTo<ui::IntegerBox>(sfrmfondo, "FintNroAsientoInt");
+    ui::IntegerBox& FintNroAsientoExt = addTo<ui::IntegerBox>(sfrmfondo, "FintNroAsientoExt");
+    ui::Label& MLBLFecha = addTo<ui::Label>(sfrmfondo, "MLBLFecha");
+    ui::MaskBox& FmskFechaAsi = addTo<ui::MaskBox>(sfrmfondo, "FmskFechaAsi", "99/99/9999");
+    ui::Label& MLBLDocumento = addTo<ui::Label>(sfrmfondo, "MLBLDocumento");
+    ui::TextBox& FtxtDocumcontab = addTo<ui::TextBox>(sfrmfondo, "FtxtDocumcontab");
+    ui::TextBox& FtxtNomDocum = addTo<ui::TextBox>(sfrmfondo, "FtxtNomDocum");
+    ui::TextBox& FtxtdescSubdiario = addTo<ui::TextBox>(sfrmfondo, "FtxtdescSubdiario");
+    ui::Label& MLBLMoneda = addTo<ui::Label>(sfrmfondo, "MLBLMoneda");
+    ui::ComboBox& McboMoneda = addTo<ui::ComboBox>(sfrmfondo, "McboMoneda");
+    ui::Label& MLBLCambio = addTo<ui::Label>(sfrmfondo, "MLBLCambio");
+    ui::DecimalBox& FdblCambio = addTo<ui::DecimalBox>(sfrmfondo, "FdblCambio", 4);
+    ui::Button& ScmdCambios = addTo<ui::Button>(sfrmfondo, "ScmdCambios");
+    ui::Label& MLBLReferencia = addTo<ui::Label>(sfrmfondo, "MLBLReferencia");
+    ui::TextBox& FtxtReferencia = addTo<ui::TextBox>(sfrmfondo, "FtxtReferencia");
+    ui::Button& ScmdDistribucion = addTo<ui::Button>(sfrmfondo, "ScmdDistribucion");
+    ui::Label& MlblLeyenda = addTo<ui::Label>(sfrmfondo, "MlblLeyenda");
     ui::Frame& SfrmDCContabilidad = add<ui::Frame>("SfrmDCContabilidad");
     ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
-    ui::DecimalBox& FdblDCContabilidadDebe = add<ui::DecimalBox>("FdblDCContabilidadDebe", 2);
-    ui::DecimalBox& FdblDCContabilidadHaber = add<ui::DecimalBox>("FdblDCContabilidadHaber", 2);
-    ui::DecimalBox& FdblDCContabilidadDebeUss = add<ui::DecimalBox>("FdblDCContabilidadDebeUss", 2);
-    ui::DecimalBox& FdblDCContabilidadHaberUss = add<ui::DecimalBox>("FdblDCContabilidadHaberUss", 2);
+    // The totals of the stored lines under their grid, each box after its caption.
+    ui::Label& MLBLDebeUss = addTo<ui::Label>(SfrmDCContabilidad, "MLBLDebeUss");
+    ui::DecimalBox& FdblDCContabilidadDebeUss =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebeUss", 2);
+    ui::Label& MLBLHaberUss = addTo<ui::Label>(SfrmDCContabilidad, "MLBLHaberUss");
+    ui::DecimalBox& FdblDCContabilidadHaberUss =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadHaberUss", 2);
+    ui::Label& MLBLDebe = addTo<ui::Label>(SfrmDCContabilidad, "MLBLDebe");
+    ui::DecimalBox& FdblDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebe", 2);
+    ui::Label& MLBLHaber = addTo<ui::Label>(SfrmDCContabilidad, "MLBLHaber");
+    ui::DecimalBox& FdblDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadHaber", 2);
     ui::Frame& SfrmModDCContabilidad = add<ui::Frame>("SfrmModDCContabilidad");
     ui::Grid& SsprModDCContabilidad = addTo<ui::Grid>(SfrmModDCContabilidad, "SsprModDCContabilidad");
-    ui::DecimalBox& FdblModDCContabilidadDebe = add<ui::DecimalBox>("FdblModDCContabilidadDebe", 2);
-    ui::DecimalBox& FdblModDCContabilidadHaber = add<ui::DecimalBox>("FdblModDCContabilidadHaber", 2);
-    ui::DecimalBox& FdblModDCContabilidadDebeUss = add<ui::DecimalBox>("FdblModDCContabilidadDebeUss", 2);
-    ui::DecimalBox& FdblModDCContabilidadHaberUss = add<ui::DecimalBox>("FdblModDCContabilidadHaberUss", 2);
-    ui::DecimalBox& FdblNueDCContabilidadDebe = add<ui::DecimalBox>("FdblNueDCContabilidadDebe", 2);
-    ui::DecimalBox& FdblNueDCContabilidadHaber = add<ui::DecimalBox>("FdblNueDCContabilidadHaber", 2);
-    ui::DecimalBox& FdblNueDCContabilidadDebeUss = add<ui::DecimalBox>("FdblNueDCContabilidadDebeUss", 2);
-    ui::DecimalBox& FdblNueDCContabilidadHaberUss = add<ui::DecimalBox>("FdblNueDCContabilidadHaberUss", 2);
+    // Under the grid its totals now and, below them, as loaded (which they must keep).
+    ui::Label& MLBLModificados = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLModificados");
+    ui::Label& MLBLModDebeUss = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLModDebeUss");
+    ui::DecimalBox& FdblModDCContabilidadDebeUss =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblModDCContabilidadDebeUss", 2);
+    ui::Label& MLBLModHaberUss = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLModHaberUss");
+    ui::DecimalBox& FdblModDCContabilidadHaberUss =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblModDCContabilidadHaberUss", 2);
+    ui::Label& MLBLModDebe = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLModDebe");
+    ui::DecimalBox& FdblModDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblModDCContabilidadDebe", 2);
+    ui::Label& MLBLModHaber = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLModHaber");
+    ui::DecimalBox& FdblModDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblModDCContabilidadHaber", 2);
+    ui::Label& MLBLCargados = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLCargados");
+    ui::Label& MLBLNueDebeUss = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLNueDebeUss");
+    ui::DecimalBox& FdblNueDCContabilidadDebeUss =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblNueDCContabilidadDebeUss", 2);
+    ui::Label& MLBLNueHaberUss = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLNueHaberUss");
+    ui::DecimalBox& FdblNueDCContabilidadHaberUss =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblNueDCContabilidadHaberUss", 2);
+    ui::Label& MLBLNueDebe = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLNueDebe");
+    ui::DecimalBox& FdblNueDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblNueDCContabilidadDebe", 2);
+    ui::Label& MLBLNueHaber = addTo<ui::Label>(SfrmModDCContabilidad, "MLBLNueHaber");
+    ui::DecimalBox& FdblNueDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmModDCContabilidad, "FdblNueDCContabilidadHaber", 2);
     ui::Button& ScmdAceptar = add<ui::Button>("ScmdAceptar");
     ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
     ui::Button& ScmdConsultar = add<ui::Button>("ScmdConsultar");
@@ -149,6 +177,8 @@ class MFRMModificacionAsientos : public forms::Formulario {
         int subArea;
         bool modificable;
         data::Recordset concepto, cuenta;
+        // Its keys, rows, marks and lookups, as the journal-entry form's grid has them.
+        std::unique_ptr<GrillaRenglonesContables> renglones;
     };
 
     // MFRMModificacionAsientos.cpp
@@ -185,16 +215,10 @@ class MFRMModificacionAsientos : public forms::Formulario {
     void SsprModDCContabilidad_LlenarCelda(int fila, int columna);
     void LlenarCeldaRegistro(Grilla& g, int fila, int columna);
     void BloqueoModificables();
-    void ProcesarTecla(Grilla& g, int fila, int columna, int& tecla, bool edicion);
-    bool AgregarFila(Grilla& g);
-    void BorrarFila(Grilla& g, int filaActiva, int columna);
     void AlternarMarcaFila(Grilla& g, int fila);
     void LostFocus(Grilla& g);
     void ButtonClicked(Grilla& g, int columna, int fila);
     void DialogoBancario(Grilla& g, int fila, std::uint8_t modo);
-    void AvisoGrilla(Grilla& g, int fila, int columna, const std::string& mensaje);
-    void Activar(Grilla& g, int fila, int columna);
-    void MoverDesde(Grilla& g, int fila, int columna);
     // _Renglones.cpp
     bool ValidarCelda(Grilla& g, int fila, int columna);
     bool ValidarFila(Grilla& g, int fila);
@@ -204,7 +228,7 @@ class MFRMModificacionAsientos : public forms::Formulario {
     bool ValidarAfectacion(Grilla& g, int fila);
     bool RechazarCelda(Grilla& g, const std::string& mensaje);
     bool EsFilaCtaCte(Grilla& g, int fila) const;
-    void FijarAfectacion(Grilla& g, int fila);
+    int UnicasHasta(const Grilla& g) const;
     void TotalesGrilla(Grilla& g);
 
     forms::DefinicionTabla& Tabla(const Grilla& g);

@@ -3,6 +3,7 @@
 // appended and deleted rows, the marks, the button-cell lookups and the bank-voucher dialog. One
 // routine serves both grids; the stored-lines grid is only browsed.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
+#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/RenglonesContables.h"
 #include "forms/RegistroFormulario.h"
@@ -12,17 +13,6 @@
 #include "treasury/ClasificacionCuentas.h"
 
 namespace accounting {
-
-namespace {
-constexpr int kEnter = 13, kIzquierda = 37, kDerecha = 39, kInsertar = 45, kSuprimir = 46, kTeclaM = 77;
-constexpr int kAlt = 4;
-
-struct MovimientoPropio {
-    explicit MovimientoPropio(int& n) : n_(n) { ++n_; }
-    ~MovimientoPropio() { --n_; }
-    int& n_;
-};
-}  // namespace
 
 forms::DefinicionTabla& MFRMModificacionAsientos::Tabla(const Grilla& g) {
     return forms::TablaSubArea(*this, g.subArea);
@@ -43,14 +33,11 @@ void MFRMModificacionAsientos::Asignar(Grilla& g, int fila, int columna, std::st
 }
 
 std::optional<std::int32_t> MFRMModificacionAsientos::Bandera(const std::string& flag) const {
-    if (!docContable_ || docContable_->eof() || !docContable_->hasColumn(flag)) return std::nullopt;
-    const db::Value& v = (*docContable_)[flag];
-    if (v.isNull()) return std::nullopt;
-    return v.toInt32();
+    return BanderaDocumento(docContable_, flag);
 }
 
 bool MFRMModificacionAsientos::Permite(const std::string& flag) const {
-    return Bandera("CTD_CTB_TE_" + flag).value_or(1) != 0;
+    return PermiteDocumento(docContable_, flag);
 }
 
 business::FormatoCuenta MFRMModificacionAsientos::Formato() const {
@@ -66,16 +53,6 @@ std::string MFRMModificacionAsientos::CuentaInterna(const std::string& tipeada) 
 
 bool MFRMModificacionAsientos::Opcion47() const {
     return permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 47) == "1";
-}
-
-void MFRMModificacionAsientos::Activar(Grilla& g, int fila, int columna) {
-    MovimientoPropio m(moviendo_);
-    forms::PosicionarCeldaEdicion(*this, g.grid, Tabla(g), fila, columna, false);
-}
-
-void MFRMModificacionAsientos::MoverDesde(Grilla& g, int fila, int columna) {
-    MovimientoPropio m(moviendo_);
-    forms::PosicionarCelda(*this, g.grid, Tabla(g), fila, false, columna, "DER");
 }
 
 // ---- definitions and events
@@ -107,71 +84,47 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
 
     Grilla* p = &gr;
     auto edicion = [this, p] { return p->modificable && (Action == 1 || Action == 2); };
-    auto puedeMarcar = [this, edicion] { return edicion() && !(Action == 2 && periodoIva_); };
-    g.onGotFocus = [this, p] {
-        forms::ConManejoError(host(), false, [&] {
-            MovimientoPropio m(moviendo_);
-            forms::PosicionarCursorGrilla(*this, p->grid, Tabla(*p));
-            return true;
-        });
+    GrillaRenglonesContables::Ganchos h;
+    h.tabla = [this, p]() -> forms::DefinicionTabla& { return Tabla(*p); };
+    h.validarCelda = [this, p](int f, int c) { return ValidarCelda(*p, f, c); };
+    h.validarFila = [this, p](int f) { return ValidarFila(*p, f); };
+    h.completarFila = [this, p](int f, int c) { CompletarFila(*p, f, c); };
+    h.dialogoBancario = [this, p](int f, std::uint8_t m) { DialogoBancario(*p, f, m); };
+    h.documento = [this]() -> const data::Recordset& { return docContable_; };
+    h.leerRegistro = [this, p](int f, int c) { LlenarCeldaRegistro(*p, f, c); };
+    h.registro = [p](int c) -> const data::Recordset& {
+        return c == col::RecordConcepto ? p->concepto : p->cuenta;
     };
+    h.olvidarRegistro = [p](int c) { (c == col::RecordConcepto ? p->concepto : p->cuenta).reset(); };
+    h.cuentaInterna = [this](const std::string& t) { return CuentaInterna(t); };
+    h.columnaMonto = [] { return static_cast<int>(col::Monto); };
+    h.edicion = edicion;
+    h.marcable = [p] { return p->modificable; };
+    h.puedeMarcar = [this, edicion] { return edicion() && !(Action == 2 && periodoIva_); };
+    // An entry of a VAT period keeps its rows; the current-account lines stay.
+    h.bloqueada = [this] { return periodoIva_; };
+    h.filaFija = [this, p](int fila) { return Celda(*p, fila, col::FilaAutomatica) == "C"; };
+    h.totales = [this, p] { TotalesGrilla(*p); };
+    h.procesarTecla = [this, p](int f, int c, int& k, bool e) {
+        if (p->modificable)
+            SsprModDCContabilidad_ProcesarTecla(f, c, k, e);
+        else
+            SsprDCContabilidad_ProcesarTecla(f, c, k);
+    };
+    h.botonCelda = [this, p](int c, int f) { ButtonClicked(*p, c, f); };
+    h.teclasSoloMueven = true;
+    gr.renglones = std::make_unique<GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
+    gr.renglones->Conectar();
     g.onLostFocus = [this, p] { LostFocus(*p); };
-    g.onKeyDown = [this, p, edicion, puedeMarcar](int& k, int shift) {
-        ui::Grid& grid = p->grid;
-        if (k == kEnter || k == kIzquierda || k == kDerecha || k == kInsertar || k == kSuprimir) {
-            if (p->modificable)
-                SsprModDCContabilidad_ProcesarTecla(grid.activeRow(), grid.activeCol(), k, edicion());
-            else
-                SsprDCContabilidad_ProcesarTecla(grid.activeRow(), grid.activeCol(), k);
-        } else if (k == kTeclaM && (shift & kAlt) && p->modificable) {
-            if (puedeMarcar()) AlternarMarcaFila(*p, grid.activeRow());
-            k = 0;
-        }
-    };
-    g.onButtonClicked = [this, p](int c, int r, int) { ButtonClicked(*p, c, r); };
-    g.onCellDblClick = [this, p, puedeMarcar](int c, int r) {
-        if (p->modificable && c == 0 && r >= 1 && r <= p->grid.dataRowCnt() && puedeMarcar())
-            AlternarMarcaFila(*p, r);
-    };
-    g.onLeaveCell = [this, p, edicion](int c, int r, int nc, int nr, bool& cancelar) {
-        if (moviendo_ > 0 || !edicion()) return;
-        if (!SsprModDCContabilidad_SalirCelda(c, r, nc, nr)) cancelar = true;
-    };
-    g.onGridChange = [this, p, edicion](int, int) {
-        if (edicion()) Tabla(*p).Modificada = true;
-    };
 }
 
 void MFRMModificacionAsientos::InicializarSpread(Grilla& g) {
     forms::DefinicionTabla& t = Tabla(g);
-    forms::InicializarDefinicionTabla(t, g.grid, forms::kGrillaEdicion);
-    t.PrimeraFila = 1;
-    t.FilaMarcada = -1;
-    t.FilaEnEdicion = -1;
-    t.PrimerIngreso = true;
-    t.Modificada = false;
-    t.PermiteAgregar = true;
-    t.PermiteBorrar = true;
-    t.MaximoFilas = -1;
-    struct Def {
-        int columna;
-        const char* tipo;
-        const char* titulo;
-        bool editable, reemplazar, recordar;
-    };
-    for (const Def& d : {Def{col::Concepto, "TXT", "Concepto", true, true, true},
-                         Def{col::Cuenta, "TXT", "Cuenta", true, true, true},
-                         Def{col::DH, "TXT", "Afectacion", true, true, false},
-                         Def{col::MontoUss, "DBL", "Monto US$", false, false, false},
-                         Def{col::Monto, "DBL", "Monto Pesos", true, true, true},
-                         Def{colmod::PorcIva, "DBL", "PorcIva", false, false, false}}) {
-        forms::DefinicionColumna& c = t.Columna(d.columna);
-        c.TipoDato = d.tipo;
-        c.Titulo = d.titulo;
-        c.Editable = d.editable;
-        c.ReemplazarAlEditar = d.reemplazar;
-        c.RecordarAlIngresar = d.recordar;
-    }
+    g.renglones->InicializarTabla(t);
+    forms::DefinicionColumna& iva = t.Columna(colmod::PorcIva);
+    iva.TipoDato = "DBL";
+    iva.Titulo = "PorcIva";
+    iva.Editable = iva.ReemplazarAlEditar = iva.RecordarAlIngresar = false;
 }
 
 // ---- the stored lines
@@ -383,206 +336,16 @@ void MFRMModificacionAsientos::BloqueoModificables() {
 // ---- focus, keys and rows
 
 void MFRMModificacionAsientos::LostFocus(Grilla& g) {
-    try {
-        if (forms::CMCancelLostFocus(*this, g.grid, {&ScmdCancelar})) return;
-        if (Action == 1 || Action == 2) {
-            if (g.modificable) {
-                const int fila = g.grid.activeRow();
-                if (fila >= 1 && fila <= g.grid.dataRowCnt() && !ValidarFila(g, fila)) return;
-                MFRMModificacionAsientosLlenarCampo(18);
-            }
-            forms::DesactivarFilaActiva(*this, g.grid, Tabla(g));
-        }
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-}
-
-void MFRMModificacionAsientos::AvisoGrilla(Grilla& g, int fila, int columna, const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, g.grid, nullptr, nullptr, forms::SolapasVacias);
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, g.grid, nullptr, forms::SolapasVacias);
-    Activar(g, fila, columna);
+    g.renglones->LostFocus(ScmdCancelar);
 }
 
 void MFRMModificacionAsientos::SsprModDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla,
                                                                    bool edicion) {
-    ProcesarTecla(modificable_, fila, columna, tecla, edicion);
+    modificable_.renglones->ProcesarTecla(fila, columna, tecla, edicion);
 }
 
 void MFRMModificacionAsientos::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla) {
-    ProcesarTecla(original_, fila, columna, tecla, false);
-}
-
-void MFRMModificacionAsientos::ProcesarTecla(Grilla& gr, int fila, int columna, int& tecla, bool edicion) {
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    try {
-        const int primera = forms::BuscarPrimeraColumna(*this, g, t),
-                  ultima = forms::BuscarUltimaColumna(*this, g, t);
-        auto bancaria = [&](int f) { return Celda(gr, f, col::Bancaria) == "B" && Permite("CONCILBANC"); };
-        auto siguiente = [&](int c) { return forms::BuscarColumnaSiguiente(*this, g, t, c); };
-        if (!edicion) {
-            // Browsing: the keys only move, and a bank line shows its voucher.
-            if (tecla == kEnter) {
-                tecla = 0;
-                if (columna < ultima) {
-                    Activar(gr, fila, siguiente(columna));
-                    return;
-                }
-                if (bancaria(fila)) DialogoBancario(gr, fila, 4);
-                if (fila < g.maxRows()) Activar(gr, fila + 1, primera);
-            } else if (tecla == kDerecha) {
-                tecla = 0;
-                if (columna < ultima)
-                    Activar(gr, fila, siguiente(columna));
-                else if (fila < g.maxRows())
-                    Activar(gr, fila + 1, primera);
-            } else if (tecla == kIzquierda) {
-                tecla = 0;
-                if (columna > primera)
-                    Activar(gr, fila, forms::BuscarColumnaAnterior(*this, g, t, columna));
-                else if (fila > 1)
-                    Activar(gr, fila - 1, ultima);
-            } else if (tecla == kSuprimir || tecla == kInsertar) {
-                tecla = 0;
-            }
-            return;
-        }
-        auto despuesDeCodigo = [&](int codigo) {
-            if (Celda(gr, fila, codigo).empty()) {
-                MoverDesde(gr, fila, codigo + 1);
-                return;
-            }
-            std::string fijo = Celda(gr, fila, col::AfPermitida);
-            while (!fijo.empty() && fijo.back() == ' ') fijo.pop_back();
-            Activar(gr, fila, fijo.empty() ? static_cast<int>(col::DH) : static_cast<int>(col::Monto));
-        };
-        if (tecla == kEnter) {
-            tecla = 0;
-            if (g.editMode()) g.setEditMode(false);
-            forms::DesmarcarFila(*this, g, t);
-            if (!ValidarCelda(gr, fila, columna)) {
-                MoverDesde(gr, fila, columna);
-                return;
-            }
-            CompletarFila(gr, fila, columna);
-            if (columna == ultima) {
-                if (!ValidarFila(gr, fila)) return;
-                if (bancaria(fila)) DialogoBancario(gr, fila, 2);
-            }
-            if (fila == g.maxRows() && columna == ultima) {
-                if (AgregarFila(gr))
-                    Activar(gr, fila + 1, forms::BuscarPrimeraColumna(*this, g, t));
-                else
-                    Activar(gr, fila, columna);
-            } else if (columna == col::Concepto || columna == col::Cuenta) {
-                despuesDeCodigo(columna);
-            } else {
-                MoverDesde(gr, fila, columna + 1);
-            }
-            return;
-        }
-        if (tecla == kIzquierda) {
-            forms::DesmarcarFila(*this, g, t);
-            if (g.editMode()) return;
-            tecla = 0;
-            if (columna == primera && fila > 1) {
-                const bool revisar = fila != g.maxRows() || !forms::EsFilaVacia(*this, g, t, fila);
-                if (revisar && !ValidarFila(gr, fila)) return;
-            }
-            if (columna > primera)
-                Activar(gr, fila, forms::BuscarColumnaAnterior(*this, g, t, columna));
-            else if (fila > 1)
-                Activar(gr, fila - 1, ultima);
-            return;
-        }
-        if (tecla == kDerecha) {
-            forms::DesmarcarFila(*this, g, t);
-            if (g.editMode()) return;
-            tecla = 0;
-            if (!ValidarCelda(gr, fila, columna)) return;
-            if (columna == ultima && !ValidarFila(gr, fila)) return;
-            if (fila == g.maxRows() && columna == ultima) {
-                if (!t.PermiteAgregar || !Permite("AGREGARFILAS") || periodoIva_) return;
-                if (bancaria(fila)) DialogoBancario(gr, fila, 2);
-                if (AgregarFila(gr)) Activar(gr, fila + 1, forms::BuscarPrimeraColumna(*this, g, t));
-                return;
-            }
-            if (columna == col::Concepto && !Celda(gr, fila, col::Concepto).empty()) {
-                Activar(gr, fila, col::DH);
-                return;
-            }
-            if (columna < ultima)
-                Activar(gr, fila, siguiente(columna));
-            else if (fila < g.maxRows())
-                Activar(gr, fila + 1, primera);
-            return;
-        }
-        if (tecla == kSuprimir && !g.editMode()) {
-            tecla = 0;
-            BorrarFila(gr, fila, columna);
-        }
-    } catch (const std::exception& e) {
-        forms::ActivarEstadoError(*this, g, nullptr, nullptr, forms::SolapasVacias);
-        forms::MostrarError(host(), e);
-        forms::DesactivarEstadoError(*this, g, nullptr, forms::SolapasVacias);
-        Activar(gr, fila, columna);
-    }
-}
-
-bool MFRMModificacionAsientos::AgregarFila(Grilla& gr) {
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    if (!t.PermiteAgregar || !Permite("AGREGARFILAS") || periodoIva_) return false;
-    if (t.MaximoFilas > 0 && g.maxRows() >= t.MaximoFilas) {
-        AvisoGrilla(
-            gr, g.activeRow(), g.activeCol(),
-            "\r\nLa Tabla de D/C Contables tiene un máximo de " + std::to_string(t.MaximoFilas) + " filas.");
-        return false;
-    }
-    g.setMaxRows(g.maxRows() + 1);
-    const int nueva = g.maxRows();
-    if (!Permite("GRUPOS")) forms::BloquearCeldas(*this, g, nueva, col::Concepto, nueva, col::BotonConcepto);
-    if (!Permite("CUENTAS")) forms::BloquearCeldas(*this, g, nueva, col::Cuenta, nueva, col::BotonCuenta);
-    return true;
-}
-
-void MFRMModificacionAsientos::BorrarFila(Grilla& gr, int filaActiva, int columna) {
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    const int fila = t.FilaMarcada;
-    const bool permitido = t.PermiteBorrar && Permite("BORRARFILAS") && fila >= 1 && fila <= g.dataRowCnt() &&
-                           Celda(gr, fila, col::FilaObligatoria) != "O" &&
-                           Celda(gr, fila, col::FilaAutomatica) != "C" && !periodoIva_;
-    if (!permitido) {
-        if (fila >= 1 && fila <= g.dataRowCnt()) {
-            forms::DesmarcarFila(*this, g, t);
-            AvisoGrilla(gr, filaActiva, columna, "La Fila no puede ser Borrada");
-        }
-        return;
-    }
-    if (host().msgBox("Está a punto de Eliminar la Fila Número " + std::to_string(fila),
-                      ui::msg::OKCancel + ui::msg::Question,
-                      "Desea realmente Eliminar el Movimiento Contable ?") != ui::MsgResult::OK) {
-        forms::DesmarcarFila(*this, g, t);
-        return;
-    }
-    forms::DesmarcarFila(*this, g, t);
-    g.setReDraw(false);
-    const bool ultimaFila = fila == g.maxRows();
-    // The grid moves the later rows up with their values and lock states.
-    g.deleteRow(fila);
-    forms::LimpiarBloque(*this, g, t, g.maxRows(), -1, g.maxRows(), -1);
-    if (!(ultimaFila && t.PermiteAgregar && Permite("AGREGARFILAS"))) g.setMaxRows(g.maxRows() - 1);
-    t.Modificada = true;
-    const int destino = fila <= g.maxRows() ? fila : g.maxRows();
-    if (destino >= 1)
-        Activar(gr, destino, forms::BuscarPrimeraColumna(*this, g, t));
-    else
-        g.setFocus();  // the only row went: the grid keeps the focus with no active row
-    g.setReDraw(true);
-    TotalesGrilla(gr);
+    original_.renglones->ProcesarTecla(fila, columna, tecla, false);
 }
 
 void MFRMModificacionAsientos::SsprModDCContabilidad_AlternarMarcaFila(int fila) {
@@ -591,60 +354,12 @@ void MFRMModificacionAsientos::SsprModDCContabilidad_AlternarMarcaFila(int fila)
 }
 
 void MFRMModificacionAsientos::AlternarMarcaFila(Grilla& gr, int fila) {
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    forms::ConManejoError(host(), false, [&] {
-        if (fila == g.maxRows() && forms::EsFilaVacia(*this, g, t, fila)) return false;
-        if (t.FilaEnEdicion >= 1 && t.FilaEnEdicion <= g.dataRowCnt() && t.FilaEnEdicion != fila) {
-            if (!ValidarFila(gr, t.FilaEnEdicion)) return false;
-            t.FilaEnEdicion = 0;
-        }
-        if (fila != g.activeRow() && !ValidarFila(gr, g.activeRow())) return false;
-        const int marcada = t.FilaMarcada;
-        if (marcada <= 0 || marcada > g.dataRowCnt())
-            forms::MarcarFila(*this, g, t, fila);
-        else if (marcada == fila)
-            forms::DesmarcarFila(*this, g, t);
-        else {
-            forms::DesmarcarFila(*this, g, t);
-            forms::MarcarFila(*this, g, t, fila);
-        }
-        return true;
-    });
+    gr.renglones->AlternarMarcaFila(fila);
 }
 
 bool MFRMModificacionAsientos::SsprModDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna,
                                                                 int nuevaFila) {
-    Grilla& gr = modificable_;
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    try {
-        if (nuevaColumna == -1 && nuevaFila == -1) return true;
-        forms::DesmarcarFila(*this, g, t);
-        const int datos = g.dataRowCnt();
-        if (fila <= datos && nuevaFila != fila && !ValidarFila(gr, fila)) return false;
-        const bool aBoton = g.cellType(nuevaFila, nuevaColumna) == ui::CellType::Button;
-        if (nuevaFila == fila && nuevaColumna > columna && !aBoton && !ValidarCelda(gr, fila, columna))
-            return false;
-        if (nuevaFila != fila && fila <= datos && (fila != datos || !forms::EsFilaVacia(*this, g, t, fila)))
-            CompletarFila(gr, fila, columna);
-        if (aBoton) return true;
-        const int primera = forms::BuscarPrimeraColumna(*this, g, t);
-        if (nuevaFila == g.maxRows()) {
-            if (forms::EsFilaVacia(*this, g, t, nuevaFila))
-                Activar(gr, nuevaFila, primera);
-            else if (fila == g.maxRows())
-                MoverDesde(gr, nuevaFila, nuevaColumna);
-            else
-                Activar(gr, nuevaFila, primera);
-        } else {
-            MoverDesde(gr, nuevaFila, nuevaColumna);
-        }
-        return true;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-        return false;
-    }
+    return modificable_.renglones->SalirCelda(columna, fila, nuevaColumna, nuevaFila);
 }
 
 // ---- the bank-voucher dialog and the button cells
@@ -655,48 +370,7 @@ void MFRMModificacionAsientos::DialogoBancario(Grilla& g, int fila, std::uint8_t
 }
 
 void MFRMModificacionAsientos::ButtonClicked(Grilla& gr, int columna, int fila) {
-    ui::Grid& g = gr.grid;
-    forms::DefinicionTabla& t = Tabla(gr);
-    try {
-        forms::DesmarcarFila(*this, g, t);
-        if (fila < 1 || fila > g.dataRowCnt() + 1) return;
-        if (columna != col::BotonConcepto && columna != col::BotonCuenta) return;
-        const bool esConcepto = columna == col::BotonConcepto;
-        const int destino = esConcepto ? col::Concepto : col::Cuenta;
-        forms::Apertura a{s_, esConcepto ? "MFRMAyuConContables" : "MFRMAyuPlanCuentas"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(5)}, {"primeractivacion", db::Value(true)}};
-        if (esConcepto) {
-            a.propiedades.emplace_back("Sucursal", db::Value(Uen()));
-            a.propiedades.emplace_back("Grupo", db::Value(std::int16_t{-2}));
-        }
-        forms::AbrirFormularioOAvisar(a);
-        sfrmfondo.refresh();
-        if (a.resultado["selfila"].toInt32Or(-1) > 0) {
-            const std::string codigo = esConcepto
-                                           ? ConceptoElegido(a.resultado)
-                                           : business::FormatearCuentaContable(
-                                                 Formato(), a.resultado["CTA_CODIGOCUENTA"].toText(), false);
-            const std::string anterior = Celda(gr, fila, destino);
-            Asignar(gr, fila, destino, codigo);
-            if (!ValidarCelda(gr, fila, destino)) {
-                Asignar(gr, fila, destino, anterior);
-                Activar(gr, fila, destino);
-                return;
-            }
-            CompletarFila(gr, fila, destino);
-        }
-        if (forms::EsFilaVacia(*this, g, t, fila))
-            Activar(gr, fila, forms::BuscarPrimeraColumna(*this, g, t));
-        else if (Celda(gr, fila, destino).empty())
-            MoverDesde(gr, fila, columna);
-        else if (!Celda(gr, fila, col::AfPermitida).empty())
-            Activar(gr, fila, col::Monto);
-        else
-            Activar(gr, fila, col::DH);
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
+    gr.renglones->ButtonClicked(columna, fila, Uen(), false, false);
 }
 
 }  // namespace accounting

@@ -19,6 +19,7 @@
 //
 // The read-only viewer MFRMNovedadesasientosConsulta (MFRMNovedadesasientosConsulta.h) is this form
 // in its view mode alone: `EsConsulta()` marks what it does differently.
+#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
@@ -212,22 +213,13 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void SsprDCContabilidad_LostFocus();
     void SsprDCContabilidad_ButtonClicked(int columna, int fila);
     void DialogoBancario(int fila, std::uint8_t modo);
-    bool AgregarFila();
-    void BorrarFila(int fila, int columna);
-    void AvisoGrilla(int fila, int columna, const std::string& mensaje);
-    void Activar(int fila, int columna);
-    void MoverDesde(int fila, int columna);
-    int PrimeraColumna();
-    int UltimaColumna();
     int ColumnaMonto() const;
-    bool EsFilaBancaria(int fila) const;
     // _Renglones.cpp
     bool ValidarConcepto(int fila);
     bool ValidarCuenta(int fila);
     bool ValidarAfectacion(int fila);
     bool ValidarMonto(int fila, int columna);
     bool RechazarCelda(const std::string& mensaje);
-    void FijarAfectacion(int fila);
     bool EsCuentaDiferenciaFuncional(const std::string& cuenta) const;
     std::string CuentaInterna(const std::string& tipeada) const;
     business::FormatoCuenta Formato() const;
@@ -270,6 +262,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     std::int32_t ajusteCuenta_ = 0;
     // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
     int moviendo_ = 0;
+    // The grid's keys, rows, marks and lookups (shared with the automatic-entry modification).
+    std::unique_ptr<GrillaRenglonesContables> grilla_;
 };
 
 // The required-value message of a field or cell: a line break, "El dato ", the label in capitals and

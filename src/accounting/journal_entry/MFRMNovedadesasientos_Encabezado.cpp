@@ -333,11 +333,7 @@ bool MFRMNovedadesasientos::ValidarForm() {
 // ---- the document and the currency
 
 void MFRMNovedadesasientos::BloquearCeldasDocumento(int fila) {
-    if (fila <= 0) return;
-    if (Bandera("CTD_CTB_TE_GRUPOS").value_or(1) == 0)
-        forms::BloquearCeldas(*this, SsprDCContabilidad, fila, col::Concepto, fila, col::BotonConcepto);
-    if (Bandera("CTD_CTB_TE_CUENTAS").value_or(1) == 0)
-        forms::BloquearCeldas(*this, SsprDCContabilidad, fila, col::Cuenta, fila, col::BotonCuenta);
+    grilla_->BloquearFilaNueva(fila);
 }
 
 void MFRMNovedadesasientos::CambioDocumento() {

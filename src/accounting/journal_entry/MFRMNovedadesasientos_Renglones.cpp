@@ -23,10 +23,7 @@ std::string cuentaParametro(const data::Session& s, const char* columna) {
 }  // namespace
 
 bool MFRMNovedadesasientos::RechazarCelda(const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
-    return false;
+    return grilla_->Rechazar(mensaje);
 }
 
 bool MFRMNovedadesasientos::EsCuentaDiferenciaFuncional(const std::string& cuenta) const {
@@ -51,65 +48,22 @@ bool MFRMNovedadesasientos::SsprDCContabilidad_ValidarCelda(int fila, int column
                 return true;
         }
     } catch (const std::exception& e) {
-        // A check that could not be made refuses the cell.
-        forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
-        forms::MostrarError(host(), e);
-        forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
-        return false;
+        return grilla_->RechazarPorError(e);
     }
 }
 
 bool MFRMNovedadesasientos::ValidarConcepto(int fila) {
-    const std::string concepto = Celda(fila, col::Concepto);
-    if (concepto.empty()) {
-        if (Bandera("CTD_CTB_TE_CUENTAS").value_or(1) == 0)
-            return RechazarCelda(MensajeObligatorio("CONCEPTO"));
-        return true;
-    }
-    SsprDCContabilidad_LlenarCelda(fila, col::RecordConcepto);
-    if (!concepto_ || concepto_->eof()) return RechazarCelda("Concepto Contable Inexistente");
-    for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra)
-        if (otra != fila && Celda(otra, col::Concepto) == concepto) return RechazarCelda("Columna Duplicada");
-    const bool hayDoc = docContable_ && !docContable_->eof();
-    const std::int16_t sucursal = hayDoc ? (*docContable_)["CTD_SUCURSAL"].toInt32Or(0) : 0;
-    const std::string doc = hayDoc ? (*docContable_)["CTD_DOCCONTABLE"].toText() : "";
-    std::string lado, uso;
-    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursal, doc, 1,
-                                               db::Value(concepto.substr(0, 2)).toInt16(), lado, uso))
-        return RechazarCelda("Grupo Contable no Permitido");
-    if (lado.empty() && hayDoc && docContable_->hasColumn("CTD_CTB_TE_COLUMNA"))
-        lado = (*docContable_)["CTD_CTB_TE_COLUMNA"].toText();
-    Asignar(fila, col::AfPermitida, lado);
-    Asignar(fila, col::FilaObligatoria, uso);
-    return true;
+    return grilla_->ValidarConcepto(fila, SsprDCContabilidad.dataRowCnt(), false);
 }
 
 bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
     if (!Celda(fila, col::Concepto).empty()) return true;
-    const std::string cuenta = Celda(fila, col::Cuenta);
-    if (cuenta.empty()) return RechazarCelda(MensajeObligatorio("CUENTA"));
-    SsprDCContabilidad_LlenarCelda(fila, col::RecordCuenta);
-    if (!cuenta_ || cuenta_->eof()) return RechazarCelda("Cuenta Contable Inexistente");
-    auto columnaCuenta = [&](const char* nombre) {
-        return cuenta_->hasColumn(nombre) ? (*cuenta_)[nombre].toInt32Or(0) : 0;
-    };
-    ajusteCuenta_ = columnaCuenta("CTA_AJUSTE");
-    if (columnaCuenta("CTA_IMPUTCONTAB") == 0) return RechazarCelda("Cuenta Contable no Imputable");
-    const std::int32_t repetidas = Bandera("CTD_CTB_TE_REPCUENTAS").value_or(1);
-    if (repetidas == 0)
-        for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra)
-            if (otra != fila && Celda(otra, col::Cuenta) == cuenta) return RechazarCelda("Columna Duplicada");
+    if (!grilla_->ValidarCuentaDocumento(fila, SsprDCContabilidad.dataRowCnt(), false,
+                                         "Cuenta Contable no Permitida"))
+        return false;
+    ajusteCuenta_ = cuenta_->hasColumn("CTA_AJUSTE") ? (*cuenta_)["CTA_AJUSTE"].toInt32Or(0) : 0;
+    const std::string interna = CuentaInterna(Celda(fila, col::Cuenta));
     const bool hayDoc = docContable_ && !docContable_->eof();
-    const std::int16_t sucursal = hayDoc ? (*docContable_)["CTD_SUCURSAL"].toInt32Or(0) : 0;
-    const std::string doc = hayDoc ? (*docContable_)["CTD_DOCCONTABLE"].toText() : "";
-    const std::string interna = CuentaInterna(cuenta);
-    std::string lado, uso;
-    if (!treasury::EsCuentaPermitidaDocContable(s_, sucursal, doc, 1, interna, lado, uso))
-        return RechazarCelda("Cuenta Contable no Permitida");
-    if (lado.empty() && hayDoc && docContable_->hasColumn("CTD_CTB_TE_COLUMNA"))
-        lado = (*docContable_)["CTD_CTB_TE_COLUMNA"].toText();
-    Asignar(fila, col::AfPermitida, lado);
-    Asignar(fila, col::FilaObligatoria, uso);
     const std::string documento = FtxtDocumcontab.text();
     if (EsDocumentoCierre(documento)) return true;
     if (documento == "ASJAI" || documento == "ASDAI") {
@@ -142,21 +96,7 @@ bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
 }
 
 bool MFRMNovedadesasientos::ValidarAfectacion(int fila) {
-    const std::string lado = Celda(fila, col::DH);
-    if (lado.empty()) return RechazarCelda(MensajeObligatorio("AFECTACION"));
-    if (lado != "D" && lado != "H") return RechazarCelda("Afectacion debe ser D o H");
-    const std::string fijo = Celda(fila, col::AfPermitida);
-    if ((fijo == "D" || fijo == "H") && lado != fijo) return RechazarCelda("Afectacion no Habilitada");
-    if (Bandera("CTD_CTB_TE_REPCUENTAS").value_or(1) == 1) {
-        const std::string concepto = Celda(fila, col::Concepto), cuenta = Celda(fila, col::Cuenta);
-        for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra) {
-            if (otra == fila || Celda(otra, col::DH) != lado) continue;
-            if ((!concepto.empty() && Celda(otra, col::Concepto) == concepto) ||
-                (!cuenta.empty() && Celda(otra, col::Cuenta) == cuenta))
-                return RechazarCelda("Columna Duplicada");
-        }
-    }
-    return true;
+    return grilla_->ValidarAfectacion(fila, SsprDCContabilidad.dataRowCnt(), false);
 }
 
 bool MFRMNovedadesasientos::ValidarMonto(int fila, int columna) {
@@ -185,74 +125,16 @@ bool MFRMNovedadesasientos::ValidarMonto(int fila, int columna) {
 }
 
 bool MFRMNovedadesasientos::SsprDCContabilidad_ValidarFila(int fila) {
-    try {
-        ui::Grid& g = SsprDCContabilidad;
-        if (fila < 1) return true;
-        if (fila >= g.dataRowCnt() && forms::EsFilaVacia(*this, g, Tabla(), fila)) return true;
-        for (int c : {static_cast<int>(col::Concepto), static_cast<int>(col::Cuenta),
-                      static_cast<int>(col::DH), ColumnaMonto()})
-            if (!SsprDCContabilidad_ValidarCelda(fila, c)) return false;
-        return true;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-        return false;
-    }
-}
-
-void MFRMNovedadesasientos::FijarAfectacion(int fila) {
-    const std::string fijo = Celda(fila, col::AfPermitida);
-    if (fijo.empty()) {
-        forms::DesbloquearCeldas(*this, SsprDCContabilidad, fila, col::DH, fila, col::DH);
-        return;
-    }
-    Asignar(fila, col::DH, fijo);
-    LlenarCampo(15);
-    forms::BloquearCeldas(*this, SsprDCContabilidad, fila, col::DH, fila, col::DH);
+    return grilla_->ValidarFila(fila, ColumnaMonto());
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_CompletarFila(int fila, int columna) {
     try {
-        forms::DefinicionTabla& t = Tabla();
-        ui::Grid& g = SsprDCContabilidad;
-        auto vaciarBanco = [&] {
-            for (int c = col::Bancaria; c <= col::BanFechaVen; ++c) Asignar(fila, c, "");
-        };
-        auto cambio = [&](int c) { return Celda(fila, c) != t.Columna(c).ValorGuardado; };
         switch (columna) {
             case col::Concepto:
-                if (!cambio(col::Concepto)) return;
-                if (!Celda(fila, col::Concepto).empty()) {
-                    SsprDCContabilidad_LlenarCelda(fila, col::RecordConcepto);
-                    SsprDCContabilidad_LlenarCelda(fila, col::Referencia);
-                    Asignar(fila, col::Cuenta, "");
-                    forms::BloquearCeldas(*this, g, fila, col::Cuenta, fila, col::BotonCuenta);
-                    FijarAfectacion(fila);
-                    vaciarBanco();
-                } else {
-                    concepto_.reset();
-                    for (int c : {col::Referencia, col::AfPermitida, col::FilaObligatoria})
-                        Asignar(fila, c, "");
-                    forms::DesbloquearCeldas(*this, g, fila, col::Cuenta, fila, col::BotonCuenta);
-                    if (Bandera("CTD_CTB_TE_CUENTAS").value_or(1) == 0)
-                        forms::BloquearCeldas(*this, g, fila, col::Cuenta, fila, col::BotonCuenta);
-                    forms::DesbloquearCeldas(*this, g, fila, col::DH, fila, col::DH);
-                }
-                break;
             case col::Cuenta:
-                if (!cambio(col::Cuenta)) return;
-                if (!Celda(fila, col::Cuenta).empty()) {
-                    SsprDCContabilidad_LlenarCelda(fila, col::RecordCuenta);
-                    SsprDCContabilidad_LlenarCelda(fila, col::Referencia);
-                    FijarAfectacion(fila);
-                    // The bank columns are the voucher of the account just checked: "Bancaria" stays.
-                    const std::string bancaria = Celda(fila, col::Bancaria);
-                    vaciarBanco();
-                    Asignar(fila, col::Bancaria, bancaria);
-                } else {
-                    cuenta_.reset();
-                    for (int c : {col::Referencia, col::AfPermitida, col::FilaObligatoria})
-                        Asignar(fila, c, "");
-                }
+                // The bank columns are the voucher of the account just checked: "Bancaria" stays.
+                grilla_->CompletarCodigo(fila, columna, false, true);
                 break;
             case col::DH:
                 LlenarCampo(15);

@@ -454,9 +454,21 @@ void GrillaCtaCte::EscribirCelda(int fila, int columna, const std::string& valor
     forms::AsignarCelda(*this, Ssprtabla, *tabla(), fila, columna, blanquearCero, formato, v);
 }
 
+std::unique_ptr<forms::ResultadoGrilla> GrillaCtaCte::AbrirResultado() {
+    return std::make_unique<forms::ResultadoRecordSet>(AbrirConsulta());
+}
+
+const db::RecordSet* GrillaCtaCte::FilaDetalle() const {
+    if (auto* r = dynamic_cast<forms::ResultadoRecordSet*>(detalle_.get()))
+        return r->EsFin() ? nullptr : &r->recordSet();
+    if (auto* r = dynamic_cast<forms::ResultadoPaginado*>(detalle_.get())) return r->FilaActual();
+    return nullptr;
+}
+
 void GrillaCtaCte::Ssprtabla_LlenarFila(int fila) {
-    const db::RecordSet& rs = detalle_->recordSet();
-    for (int c = 1; c <= Ssprtabla.maxCols(); ++c) LlenarCelda(fila, c, rs);
+    const db::RecordSet* rs = FilaDetalle();
+    if (!rs) return;
+    for (int c = 1; c <= Ssprtabla.maxCols(); ++c) LlenarCelda(fila, c, *rs);
     ++FilasLlenadas;
 }
 
@@ -474,7 +486,7 @@ void GrillaCtaCte::Ssprtabla_LlenarSpread(bool reposicionar) {
         Ssprtabla.setReDraw(false);
         const int arriba = Ssprtabla.topRow();
         forms::LimpiarGrilla(*this, Ssprtabla, *t);
-        detalle_ = std::make_unique<forms::ResultadoRecordSet>(AbrirConsulta());
+        detalle_ = AbrirResultado();
         cantidad_ = detalle_->CantidadFilas();
         const int n = cantidad_, p = filasPagina_;
         Ssprtabla.setMaxRows(n);

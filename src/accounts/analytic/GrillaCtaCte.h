@@ -74,7 +74,13 @@ class GrillaCtaCte : public forms::Formulario {
     void LimpiarClaves();
 
     // The grid's rows; nullptr before the first load. Stands on the highlighted row.
-    forms::ResultadoRecordSet* PR_Det_CtaCte() const { return detalle_.get(); }
+    forms::ResultadoRecordSet* PR_Det_CtaCte() const {
+        return dynamic_cast<forms::ResultadoRecordSet*>(detalle_.get());
+    }
+    // The same rows whichever way the form reads them (in memory or a page at a time).
+    forms::ResultadoGrilla* Resultado() const { return detalle_.get(); }
+    // The current row of the grid's rows as a record set standing on it; nullptr when none.
+    const db::RecordSet* FilaDetalle() const;
     int CantidadRegistros() const { return cantidad_; }
     // Grid rows written since the form opened (each row of a page counts once per write).
     int FilasLlenadas = 0;
@@ -94,6 +100,9 @@ class GrillaCtaCte : public forms::Formulario {
   protected:
     // Ssprtabla_AbrirConsulta with every header filter.
     virtual db::RecordSet AbrirConsulta() = 0;
+    // The grid's rows: by default the whole of AbrirConsulta in memory; a form with many rows may
+    // read them a page at a time.
+    virtual std::unique_ptr<forms::ResultadoGrilla> AbrirResultado();
     // One cell of grid row `fila` from the current row of the result set.
     virtual void LlenarCelda(int fila, int columna, const db::RecordSet& rs) = 0;
     // What the grid's focus runs while the header is valid.
@@ -138,7 +147,7 @@ class GrillaCtaCte : public forms::Formulario {
 
     std::string subArea_;
     int filasPagina_;
-    std::unique_ptr<forms::ResultadoRecordSet> detalle_;
+    std::unique_ptr<forms::ResultadoGrilla> detalle_;
     std::optional<db::RecordSet> cuenta_;
     int cantidad_ = 0;
     bool activa_ = false;  // before the registry entry exists

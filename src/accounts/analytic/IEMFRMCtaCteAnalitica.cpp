@@ -195,13 +195,12 @@ FiltroCtaCte IEMFRMCtaCteAnalitica::Filtro(bool todos) {
 }
 
 db::RecordSet IEMFRMCtaCteAnalitica::AbrirConsulta() {
-    if (mismasFilas_) {
-        db::RecordSet rs = std::move(*mismasFilas_);
-        mismasFilas_.reset();
-        rs.moveFirst();
-        return rs;
-    }
     return AbrirConsultaCtaCte(s_, Filtro(false));
+}
+
+std::unique_ptr<forms::ResultadoGrilla> IEMFRMCtaCteAnalitica::AbrirResultado() {
+    if (!cantidadGrilla_) return GrillaCtaCte::AbrirResultado();
+    return AbrirPaginasCtaCte(s_, Filtro(false), *cantidadGrilla_);
 }
 
 std::string IEMFRMCtaCteAnalitica::TextoComprobante(const db::RecordSet& rs) const {
@@ -264,20 +263,17 @@ void IEMFRMCtaCteAnalitica::Recargar() {
 }
 
 void IEMFRMCtaCteAnalitica::Totales() {
-    const FiltroCtaCte todos = Filtro(true);
     const FiltroCtaCte filtro = Filtro(false);
-    db::RecordSet rs = AbrirConsultaCtaCte(s_, todos);
-    const OpcionesMoneda o = Opciones();
-    const TotalesCtaCte t =
-        SumarTotalesCtaCte(rs, filtro.fechaDesde, filtro.agrupacion, filtro.porVencimiento, o);
+    // One statement over every instalment of the account: the totals, the balance before the date and
+    // how many rows the grid lists, which it then reads a page at a time.
+    const TotalesCtaCte t = SumarTotalesCtaCte(s_, filtro, Opciones());
     const db::Currency debe = t.debe, haber = t.haber, saldo = t.saldo, anterior = t.anterior;
     saldoAnterior_ = anterior;
-    if (filtro.agrupacion == 0 && filtro.fechaDesde.empty() && filtro.modo == ModoMoneda::Pesos)
-        mismasFilas_ = std::move(rs);
-    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, todos.uen, todos.cuenta);
+    cantidadGrilla_ = t.cantidad;
+    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, filtro.uen, filtro.cuenta);
     PintarSaldo(FdblSaldoAnterior, anterior);
     Ssprtabla_LlenarSpread(true);
-    mismasFilas_.reset();
+    cantidadGrilla_.reset();
     FdblDebe.setValue(db::roundHalfEven(debe, 2).toFixed());
     FdblHaber.setValue(db::roundHalfEven(haber, 2).toFixed());
     PintarSaldo(FdblSaldo, saldo);
@@ -289,9 +285,7 @@ void IEMFRMCtaCteAnalitica::Totales() {
 }
 
 const db::RecordSet* IEMFRMCtaCteAnalitica::FilaActual() const {
-    forms::ResultadoRecordSet* r = PR_Det_CtaCte();
-    if (!r || r->EsFin()) return nullptr;
-    return &r->recordSet();
+    return FilaDetalle();
 }
 
 }  // namespace accounts

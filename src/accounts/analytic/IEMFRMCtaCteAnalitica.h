@@ -84,6 +84,7 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
 
   protected:
     db::RecordSet AbrirConsulta() override;
+    std::unique_ptr<forms::ResultadoGrilla> AbrirResultado() override;
     void LlenarCelda(int fila, int columna, const db::RecordSet& rs) override;
     void Recargar() override;
     void AlActivar() override;
@@ -97,10 +98,9 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
 
     reports::Reportes& reportes();
     db::Currency saldoAnterior_{}, saldoGlobal_{};
-    // The totals pass's rows when the grid lists the same ones (no grouping, no from-date, "$"): the
-    // reload that follows takes them instead of reading them again.
-    std::optional<db::RecordSet> mismasFilas_;
     std::unique_ptr<reports::Reportes> reportesPropios_;
+    // The grid's row count from the totals statement, for the reload that follows it.
+    std::optional<int> cantidadGrilla_;
 };
 
 }  // namespace accounts

@@ -81,7 +81,7 @@ void IEMFRMCtaCteAnalitica::SCMDConsultar_Click() {
         if (!fila) return;
         const db::RecordSet& rs = *fila;
         setMousePointer(ui::MousePointer::Hourglass);
-        if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, PR_Det_CtaCte());
+        if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, Resultado());
         const std::int16_t sucursal =
             rs["DEU_SUCURSAL"].isNull() ? std::int16_t{0} : rs["DEU_SUCURSAL"].toInt16();
         const std::int32_t caratula = rs["DEU_CARATULA"].toInt32Or(0);
@@ -130,7 +130,7 @@ void IEMFRMCtaCteAnalitica::ScmdDetallePagos_Click() {
         if (!fila) return;
         const db::RecordSet& rs = *fila;
         setMousePointer(ui::MousePointer::Hourglass);
-        if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, PR_Det_CtaCte());
+        if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, Resultado());
         forms::Apertura a = AperturaDetallePagos(s_, *this, rs, Modo(), MonedaPesos(), MonedaDolares());
         forms::AbrirFormularioOAvisar(a);
         VolverAGrilla();
@@ -169,7 +169,7 @@ std::string documentoPago(const db::RecordSet& pg) {
 void IEMFRMCtaCteAnalitica::EscribirListado(reports::Reportes&, int& escritas) {
     data::TransaccionGrabacion grabacion(s_);
     data::LlamadaListado(s_, "{? = call Baja_Lst_CtasCtes }").ejecutar();
-    forms::ResultadoRecordSet* r = PR_Det_CtaCte();
+    forms::ResultadoGrilla* r = Resultado();
     const int filas = r ? r->CantidadFilas() : 0;
     Pgbdeuda.setMin(1);
     Pgbdeuda.setMax(filas + 1);
@@ -181,7 +181,9 @@ void IEMFRMCtaCteAnalitica::EscribirListado(reports::Reportes&, int& escritas) {
     data::LlamadaListado pago(s_, "{? = call Alta_Lst_CtasCtesPg (?,?,?,?,?,?,?,?)}");
     for (int i = 1; i <= filas; ++i) {
         r->MoverA(i);
-        const db::RecordSet& rs = r->recordSet();
+        const db::RecordSet* fila = FilaDetalle();
+        if (!fila) break;  // the rows shrank since they were counted
+        const db::RecordSet& rs = *fila;
         const std::string clave = ClaveListado(rs, i);
         const ImportesCuota imp = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
         std::string tipo = texto(rs["DEU_TIPOCONCTACTE"]) + "-" + texto(rs["DEU_CONCEPTOCTACTE"]);
@@ -303,7 +305,7 @@ void IEMFRMCtaCteAnalitica::ScmdListar_Click() {
     } catch (const std::exception& e) {
         // The copy's transaction has been rolled back already: no station waits on it while the box
         // is open.
-        if (PR_Det_CtaCte()) PR_Det_CtaCte()->MoveFirst();
+        if (Resultado()) Resultado()->MoveFirst();
         forms::MostrarError(host(), e, "ScmdListar_Click - ");
     }
     Pgbdeuda.setVisible(false);

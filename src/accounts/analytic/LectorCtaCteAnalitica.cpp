@@ -12,42 +12,27 @@ constexpr const char* kColumnas =
     "D.DEU_CONCEPTOCTACTE, D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_FECHACBANTE, "
     "D.DEU_FECHADEUDA, D.DEU_CUOTA, D.DEU_AGRUPACION, D.DEU_AFECTACION, D.DEU_MONEDA, D.DEU_IMPORTEMONEDA, "
     "D.DEU_IMPORTEPAGADO, D.DEU_IMPORTELOCAL, D.DEU_CAMBIO, D.DEU_CANCELADA, D.DEU_CLASEMOV, D.DEU_DETALLE, "
-    "D.DEU_SUCURSAL, D.DEU_CARATULA, D.TRA_IDENTIFICACION, D.TRA_OPERACION, P.PAG_TOTALLOCAL, "
-    "P.PAG_TOTALMONEDA";
+    "D.DEU_SUCURSAL, D.DEU_CARATULA, D.TRA_IDENTIFICACION, D.TRA_OPERACION";
 
 // The voucher's key columns, in the order both tables name them.
 constexpr const char* kClave[] = {"TIPOENTIDAD",      "CODIGOUEN",      "CODIGOMAE",
                                   "TIPOCONCTACTE",    "CONCEPTOCTACTE", "LETRACBANTE",
                                   "PUNTOVENTACBANTE", "NUMEROCBANTE",   "FECHACBANTE"};
 
-std::string pagosPorCuota() {
-    std::string grupo;
-    for (const char* c : kClave) grupo += std::string("PAG_") + c + ", ";
-    grupo += "PAG_CUOTA";
-    return "SELECT " + grupo +
-           ", SUM(PAG_IMPORTELOCAL) AS PAG_TOTALLOCAL, SUM(PAG_IMPORTEMONEDA) AS PAG_TOTALMONEDA "
-           "FROM IECTASCTESPG WHERE PAG_TIPOENTIDAD = ? AND PAG_CODIGOUEN = ? AND PAG_CODIGOMAE = ? GROUP "
-           "BY " +
-           grupo;
-}
-
-std::string unionPagos() {
+// What the payments of the row's instalment add up to (SUM of one IECTASCTESPG column): a lookup by
+// the payments' key for the rows it is asked for, so that a page or a foreign instalment costs only its
+// own payments.
+std::string pagosDeLaCuota(const char* columna) {
     std::string on;
     for (const char* c : kClave)
-        on += std::string(on.empty() ? "" : " AND ") + "P.PAG_" + c + " = D.DEU_" + c;
-    return on + " AND P.PAG_CUOTA = D.DEU_CUOTA";
+        on += std::string(on.empty() ? "" : " AND ") + "G.PAG_" + c + " = D.DEU_" + c;
+    return std::string("(SELECT SUM(G.PAG_") + columna + ") FROM IECTASCTESPG G WHERE " + on +
+           " AND G.PAG_CUOTA = D.DEU_CUOTA)";
 }
 
-db::Currency importe(const db::Value& v) {
-    return treasury::ctacte::importe(v);
-}
-
-}  // namespace
-
-db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
-    db::Params p = {f.tipoEntidad, f.uen, f.cuenta};
-    std::string sql = std::string("SELECT ") + kColumnas + " FROM IECTASCTES D LEFT JOIN (" +
-                      pagosPorCuota() + ") P ON " + unionPagos() + " WHERE D.DEU_TIPOENTIDAD = ?";
+// The instalments of the entity, UEN and account, only the open ones with `noCancelados`.
+void deLaCuenta(const FiltroCtaCte& f, std::string& sql, db::Params& p) {
+    sql += " WHERE D.DEU_TIPOENTIDAD = ?";
     p.push_back(f.tipoEntidad);
     if (f.uen != 0) {
         sql += " AND D.DEU_CODIGOUEN = ?";
@@ -58,6 +43,36 @@ db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
         p.push_back(f.cuenta);
     }
     if (f.noCancelados) sql += " AND D.DEU_CANCELADA <> 1 AND D.DEU_IMPORTEMONEDA > D.DEU_IMPORTEPAGADO";
+    if (!f.monedas.empty()) {
+        std::string en;
+        for (std::int16_t m : f.monedas) {
+            en += en.empty() ? "?" : ", ?";
+            p.push_back(m);
+        }
+        sql += " AND D.DEU_MONEDA IN (" + en + ")";
+    }
+}
+
+db::Currency importe(const db::Value& v) {
+    return treasury::ctacte::importe(v);
+}
+
+}  // namespace
+
+namespace {
+
+// The instalment query of the grid: its select, bound values and order.
+struct ConsultaCtaCte {
+    std::string select, orden;
+    db::Params p;
+};
+
+ConsultaCtaCte consultaCtaCte(const FiltroCtaCte& f) {
+    db::Params p;
+    std::string sql = std::string("SELECT ") + kColumnas + ", " + pagosDeLaCuota("IMPORTELOCAL") +
+                      " AS PAG_TOTALLOCAL, " + pagosDeLaCuota("IMPORTEMONEDA") +
+                      " AS PAG_TOTALMONEDA FROM IECTASCTES D";
+    deLaCuenta(f, sql, p);
     if (f.agrupacion != 0) {
         sql += " AND D.DEU_AGRUPACION = ?";
         p.push_back(f.agrupacion);
@@ -75,17 +90,112 @@ db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
         sql += " AND D.DEU_MONEDA = ?";
         p.push_back(f.monedaDolares);
     }
-    if (!f.monedas.empty()) {
-        std::string en;
-        for (std::int16_t m : f.monedas) {
-            en += en.empty() ? "?" : ", ?";
-            p.push_back(m);
+    // The rest of the key after the grid's order, so that pages neither repeat nor skip a row.
+    std::string orden = std::string(" ORDER BY ") + fecha +
+                        ", D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_CUOTA, "
+                        "D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, D.DEU_FECHACBANTE, D.DEU_CODIGOUEN, "
+                        "D.DEU_CODIGOMAE";
+    return {std::move(sql), std::move(orden), std::move(p)};
+}
+
+}  // namespace
+
+db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f) {
+    const ConsultaCtaCte q = consultaCtaCte(f);
+    return treasury::conexionLectura(s).query(q.select + q.orden, q.p);
+}
+
+std::unique_ptr<forms::ResultadoGrilla> AbrirPaginasCtaCte(data::Session& s, const FiltroCtaCte& f,
+                                                           int cantidad) {
+    ConsultaCtaCte q = consultaCtaCte(f);
+    return std::make_unique<forms::ResultadoPaginado>(treasury::conexionLectura(s), std::move(q.select),
+                                                      std::move(q.p), std::move(q.orden), cantidad, 200, 8);
+}
+
+namespace {
+
+// An amount in units of 1/10000, null as 0.
+std::string enUnidades(const std::string& expresion) {
+    return "CAST(ROUND(COALESCE(" + expresion + ", 0) * 10000) AS BIGINT)";
+}
+
+}  // namespace
+
+TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const OpcionesMoneda& o) {
+    db::Params p;
+    // A: the amount, P: the part paid, both in the mode's currency, as CalcularImportesCuota.
+    std::string a = enUnidades("D.DEU_IMPORTEMONEDA"), pagado = enUnidades("D.DEU_IMPORTEPAGADO");
+    if (o.modo == ModoMoneda::Pesos) {
+        const std::string extranjera = "COALESCE(D.DEU_MONEDA, ?) <> ?";
+        std::string local = enUnidades("D.DEU_IMPORTELOCAL");
+        db::Params pa = {o.monedaPesos, o.monedaPesos};
+        if (!o.cambioOriginal) {
+            local = "CAST(ROUND(COALESCE(D.DEU_IMPORTEMONEDA, 0) * ? * 10000) AS BIGINT)";
+            pa.push_back(o.cambio);
         }
-        sql += " AND D.DEU_MONEDA IN (" + en + ")";
+        a = "CASE WHEN " + extranjera + " THEN " + local + " ELSE " + a + " END";
+        // What the payments leave of a treasury document's instalment goes at its own rate.
+        const std::string resto =
+            "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(" + pagosDeLaCuota("IMPORTEMONEDA") + ", 0))";
+        pagado = "CASE WHEN " + extranjera + " THEN " + enUnidades(pagosDeLaCuota("IMPORTELOCAL")) +
+                 " + CASE WHEN COALESCE(D.DEU_CLASEMOV, 0) IN (18, 5, 16) AND " + resto +
+                 " > 0 THEN CAST(ROUND(" + resto +
+                 " * COALESCE(D.DEU_CAMBIO, 1) * 10000) AS BIGINT) ELSE 0 END ELSE " + pagado + " END";
+        p.insert(p.end(), pa.begin(), pa.end());
+        p.push_back(o.monedaPesos);
+        p.push_back(o.monedaPesos);
     }
-    sql += std::string(" ORDER BY ") + fecha +
-           ", D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_CUOTA";
-    return treasury::conexionLectura(s).query(sql, p);
+    const char* fecha = f.porVencimiento ? "D.DEU_FECHADEUDA" : "D.DEU_FECHACBANTE";
+    std::string desde = std::string(fecha) + " IS NOT NULL";
+    if (!f.fechaDesde.empty()) {
+        const treasury::Condicion c = treasury::fechaDesde(fecha, f.fechaDesde);
+        desde += " AND " + c.sql;
+        p.insert(p.end(), c.valores.begin(), c.valores.end());
+    }
+    std::string enGrupo = "1 = 1";
+    if (f.agrupacion != 0) {
+        enGrupo = "D.DEU_AGRUPACION = ?";
+        p.push_back(f.agrupacion);
+    }
+    // The rows the grid lists: the grouping, the from-date and the currency of "Sólo $" / "Sólo U$S".
+    std::string enGrilla = "1 = 1";
+    if (!f.fechaDesde.empty()) {
+        const treasury::Condicion c = treasury::fechaDesde(fecha, f.fechaDesde);
+        enGrilla = c.sql;
+        p.insert(p.end(), c.valores.begin(), c.valores.end());
+    }
+    if (f.modo == ModoMoneda::SoloPesos || (f.modo == ModoMoneda::SoloDolares && f.monedaDolares > 0)) {
+        enGrilla += " AND D.DEU_MONEDA = ?";
+        p.push_back(f.modo == ModoMoneda::SoloPesos ? f.monedaPesos : f.monedaDolares);
+    }
+    const std::string filas = "SELECT CASE WHEN D.DEU_AFECTACION = 'D' THEN 1 ELSE 0 END AS DEUDOR, " + a +
+                              " AS A, " + pagado +
+                              " AS P, CASE WHEN COALESCE(D.DEU_IMPORTEPAGADO, 0) >= "
+                              "COALESCE(D.DEU_IMPORTEMONEDA, 0) THEN 1 ELSE 0 END "
+                              "AS CANCELADA, CASE WHEN " +
+                              desde + " THEN 1 ELSE 0 END AS DESDE, CASE WHEN " + enGrupo +
+                              " THEN 1 ELSE 0 END AS GRUPO, CASE WHEN " + enGrilla +
+                              " THEN 1 ELSE 0 END AS GRILLA FROM IECTASCTES D";
+    std::string sql = filas;
+    deLaCuenta(f, sql, p);
+    // The open part with its sign: what a debit adds to a balance and a credit takes from it.
+    const std::string abierto = "CASE WHEN CANCELADA = 1 THEN 0 WHEN DEUDOR = 1 THEN A - P ELSE P - A END";
+    sql =
+        "SELECT SUM(CASE WHEN GRUPO = 1 AND DESDE = 1 THEN CASE WHEN DEUDOR = 1 THEN A ELSE P END ELSE 0 "
+        "END), "
+        "SUM(CASE WHEN GRUPO = 1 AND DESDE = 1 THEN CASE WHEN DEUDOR = 1 THEN P ELSE A END ELSE 0 END), "
+        "SUM(CASE WHEN GRUPO = 1 AND DESDE = 1 THEN " +
+        abierto + " ELSE 0 END), SUM(CASE WHEN DESDE = 0 THEN " + abierto +
+        " ELSE 0 END), SUM(CASE WHEN GRUPO = 1 AND GRILLA = 1 THEN 1 ELSE 0 END) FROM (" + sql + ") X";
+    db::RecordSet rs = treasury::conexionLectura(s).query(sql, p);
+    TotalesCtaCte t;
+    if (rs.eof()) return t;
+    t.debe = treasury::ctacte::unidades(rs.field(0));
+    t.haber = treasury::ctacte::unidades(rs.field(1));
+    t.anterior = treasury::ctacte::unidades(rs.field(3));
+    t.saldo = treasury::ctacte::unidades(rs.field(2)) + t.anterior;
+    t.cantidad = rs.field(4).toInt32Or(0);
+    return t;
 }
 
 Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos) {

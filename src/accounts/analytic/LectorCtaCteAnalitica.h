@@ -4,10 +4,12 @@
 // foreign instalment in "$" costs no query of its own), and the payments of one voucher.
 #include "accounts/analytic/ImportesCuota.h"
 #include "data/Session.h"
+#include "forms/ResultadoGrilla.h"
 #include "platform/db/RecordSet.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,18 +34,31 @@ struct FiltroCtaCte {
 // column the query reads plus PAG_TOTALLOCAL / PAG_TOTALMONEDA. Raises when the read fails.
 db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f);
 
+// What the totals boxes show: Debe, Haber and Saldo of the instalments of the grouping from the
+// from-date on, and the open balance of every instalment dated before it (a null date counts as
+// before). Over the instalments of the entity, UEN and account (only open ones with `noCancelados`),
+// whatever the grid's grouping, date and currency filters.
+struct TotalesCtaCte {
+    db::Currency debe{}, haber{}, saldo{}, anterior{};
+    int cantidad = 0;  // the rows the grid lists with the filter's grouping, date and currency
+};
+
+// The totals in one aggregate statement, each instalment's amounts as CalcularImportesCuota gives
+// them (summed in units of 1/10000), with the grid's row count. Raises when the read fails.
+TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const OpcionesMoneda& o);
+
+// The same instalments read a page at a time, `cantidad` of them (as SumarTotalesCtaCte counted).
+std::unique_ptr<forms::ResultadoGrilla> AbrirPaginasCtaCte(data::Session& s, const FiltroCtaCte& f,
+                                                           int cantidad);
+
 // The current row as the amounts take it (nulls as their defaults).
 Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos);
 
 // The voucher key of an instalment row (IECTASCTES columns), as the treasury library takes it.
 treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& cuota);
 
-// Debe, Haber and Saldo of the instalments of the grouping from the from-date on, and the balance
-// before it of every grouping; Saldo includes that balance.
-struct TotalesCtaCte {
-    db::Currency debe{}, haber{}, saldo{}, anterior{};
-};
-// Over every row of `rs` (left at its end); `desde` "yyyymmdd" or "" for none, grouping 0 for all.
+// The same totals over every row of `rs` (left at its end), for a dialog that holds every row anyway
+// (`cantidad` stays 0); `desde` "yyyymmdd" or "" for none, grouping 0 for all.
 // `filas`, when given, receives each row's amounts in the set's order (a grid over the same rows
 // takes them instead of figuring them again).
 TotalesCtaCte SumarTotalesCtaCte(db::RecordSet& rs, const std::string& desde, std::int32_t agrupacion,

@@ -32,7 +32,7 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     SOPTVenta.setCaption("Venta");
     MDBCComprobantes.setWidthChars(60);
     MLBLCategoria.setCaption("Categoria");
-    MLBLRegistroProductores.setCaption("Registro de Productores");
+    MLBLRegistroProductores.setCaption("Reg. Productores");
     SCHKOperacionPrimaria.setCaption("Operación Primaria");
     SCHKAfectaOperacionCereales.setCaption("Afecta Comprobantes de Daduzude?");
     SCHKAfectaOperacionCereales.setVisible(false);
@@ -62,46 +62,78 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
              {&MLBLCondicionIva, "Condición IVA:"},
              {&MLBLContrato, "Contrato:"},
              {&MLBLAgrupacion, "Agrupación:"},
-             {&MLBLContribuyenteRazonSocial, "Razón Social:"},
+             {&MLBLContribuyenteRazonSocial, "R. Social:"},
+             {&MLBLCodigoComprobante, "Código:"},
+             {&MLBLNumeroComprobante, "Número:"},
+             {&MLBLFecha, "Fecha:"},
+             {&MLBLMoneda, "Moneda:"},
+             {&MLBLCotizacion, "Cotiz.:"},
+             {&MLBLContribuyenteCuenta, "Cuenta:"},
+             {&MLBLContribuyenteIdentificacion, "DNI/CUIT:"},
+             {&MLBLContribuyenteCondicionIva, "Cond. IVA:"},
+             {&MLBLContribuyenteCalle, "Calle:"},
+             {&MLBLContribuyenteNumero, "Número:"},
+             {&MLBLContribuyenteBloque, "Bloque:"},
+             {&MLBLContribuyentePiso, "Piso:"},
+             {&MLBLContribuyenteDepto, "Depto.:"},
+             {&MLBLContribuyenteCpostal, "C. Pos.:"},
+             {&MLBLContribuyenteCiudad, "Ciudad:"},
+             {&MLBLContribuyenteProvincia, "Provincia:"},
+             {&MLBLComprobanteReferencia, "Comprobante:"},
+             {&MLBLFechaReferencia, "Fecha:"},
              {&MLBLDescripcion, "Descripción:"},
              {&MLBLVencimiento, "Vencimiento:"},
              {&MLBLObservaciones, "Observaciones:"},
              {&MLBLProducto, "Producto:"},
              {&MLBLBaseImponible, "Base Imponible:"},
              {&MLBLTasa, "%:"},
-             {&MLBLTotal, "Total:"}})
+             {&MLBLTotal, "TOTAL:"}})
         etiqueta->setCaption(texto);
     FTXTCodigoComprobante.setMaxLength(5);
     FTXTLetracomprobante.setMaxLength(1);
     FTXTCompraVenta.setMaxLength(1);
+    // The referenced voucher's type, code and letter are as long as the voucher's own.
+    FTXTTipoComprobanteReferencia.setMaxLength(2);
+    FTXTCodigoComprobanteReferencia.setMaxLength(5);
+    FTXTLetraComprobanteReferencia.setMaxLength(1);
     FTXTNombre.setWidthChars(40);
-    FTXTContribuyenteRazonSocial.setWidthChars(40);
+    FTXTContribuyenteRazonSocial.setWidthChars(22);
     FTXTObservaciones.setWidthChars(40);
 
     // Rows inside each frame, then the frames and the tabs top to bottom, the buttons at the foot.
     putInRow({&SOPTCompra, &SOPTVenta, &MDBCComprobantes});
-    putInRow({&FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLISucursalComprobante, &FPLINumeroComprobante,
-              &FPDTFecha, &MCBXMoneda, &FPDSCotizacionDolar});
+    putInRow({&MLBLCodigoComprobante, &FTXTCodigoComprobante, &MLBLNumeroComprobante, &FTXTLetracomprobante,
+              &FPLISucursalComprobante, &FPLINumeroComprobante, &MLBLFecha, &FPDTFecha, &MLBLMoneda,
+              &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar});
     putInRow({&MLBLCategoria, &MDBCCategoriaGanancias, &MLBLRegistroProductores, &MCBXRegistroProductores,
               &SCHKOperacionPrimaria, &SCHKAfectaOperacionCereales});
     putInRow({&MLBLCuenta, &FPLICodigoUENCta, &FPLICodigoCuenta, &FTXTNombre});
     putInRow({&MLBLDnicuit, &FPLIDNICUIT, &FMSKDnicuit, &MLBLCondicionIva, &FTXTCondicionIVA, &MLBLAgrupacion,
               &MDBCAgrupacion});
-    putInRow({&FPLIContribuyenteCodigoUENCta, &FPLIContribuyenteCodigoCuenta, &MLBLContribuyenteRazonSocial,
-              &FTXTContribuyenteRazonSocial});
-    putInRow({&MCBXContribuyenteIdentificacion, &FMSKContribuyenteDNICUIT, &MCBXCondicionIva,
-              &FTXTContribuyenteCpostal, &FTXTContribuyenteCiudad, &FTXTContribuyenteProvincia});
+    putInRow({&MLBLContribuyenteCuenta, &FPLIContribuyenteCodigoUENCta, &FPLIContribuyenteCodigoCuenta,
+              &MLBLContribuyenteRazonSocial, &FTXTContribuyenteRazonSocial});
+    putInRow({&MLBLContribuyenteIdentificacion, &MCBXContribuyenteIdentificacion, &FMSKContribuyenteDNICUIT,
+              &MLBLContribuyenteCondicionIva, &MCBXCondicionIva, &MLBLContribuyenteCpostal,
+              &FTXTContribuyenteCpostal, &MLBLContribuyenteCiudad, &FTXTContribuyenteCiudad,
+              &MLBLContribuyenteProvincia, &FTXTContribuyenteProvincia});
     FTXTContribuyenteCpostal.setWidthChars(6);
-    FTXTContribuyenteCiudad.setWidthChars(14);
-    FTXTContribuyenteProvincia.setWidthChars(12);
+    FTXTContribuyenteCiudad.setWidthChars(12);
+    FTXTContribuyenteProvincia.setWidthChars(10);
+    // The address rows share their columns with the name and document rows above them.
+    FTXTContribuyenteCalle.setWidthChars(14);
+    for (ui::TextBox* t : {&FTXTContribuyenteBloque, &FTXTContribuyentePiso, &FTXTContribuyenteDepto})
+        t->setWidthChars(4);
     MCBXCondicionIva.setWidthChars(16);
     MCBXContribuyenteIdentificacion.setWidthChars(5);
-    putInRow({&FTXTContribuyenteCalle, &FPLIContribuyenteNumero, &FTXTContribuyenteBloque,
-              &FTXTContribuyentePiso, &FTXTContribuyenteDepto});
+    putInRow({&MLBLContribuyenteCalle, &FTXTContribuyenteCalle, &MLBLContribuyenteNumero,
+              &FPLIContribuyenteNumero, &MLBLContribuyenteBloque, &FTXTContribuyenteBloque,
+              &MLBLContribuyentePiso, &FTXTContribuyentePiso, &MLBLContribuyenteDepto,
+              &FTXTContribuyenteDepto});
     putInRow({&MLBLContrato, &FTXTCompraVenta, &FPLIUENContrato, &FPLINumeroContrato, &FPLISecuenciaContrato,
-              &FTXTTipoComprobanteReferencia, &FTXTCodigoComprobanteReferencia,
+              &MLBLComprobanteReferencia, &FTXTTipoComprobanteReferencia, &FTXTCodigoComprobanteReferencia,
               &FTXTLetraComprobanteReferencia, &FPLISucursalComprobanteReferencia, &MLBLSeparadorReferencia,
-              &FPLINumeroComprobanteReferencia, &FPDTFechaComprobanteReferencia, &MLBLMensajeReferencia});
+              &FPLINumeroComprobanteReferencia, &MLBLFechaReferencia, &FPDTFechaComprobanteReferencia,
+              &MLBLMensajeReferencia});
     putInRow({&MLBLDescripcion, &FTXTDescripcion, &MLBLVencimiento, &FPDTVencimiento});
     putInRow({&MLBLBaseImponible, &FPDSBaseImponible, &MLBLTasa, &FPDSTasa, &MLBLTotal, &FPDSTotal});
     putInRow({&SOPTPantalla, &SOPTMail});

@@ -39,11 +39,14 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     ui::OptionButton& SOPTCompra = addTo<ui::OptionButton>(SFRMComprobante, "SOPTCompra");
     ui::OptionButton& SOPTVenta = addTo<ui::OptionButton>(SFRMComprobante, "SOPTVenta");
     ui::ComboBox& MDBCComprobantes = addTo<ui::ComboBox>(SFRMComprobante, "MDBCComprobantes");
+    ui::Label& MLBLCodigoComprobante = addTo<ui::Label>(SFRMComprobante, "MLBLCodigoComprobante");
     ui::TextBox& FTXTCodigoComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTCodigoComprobante");
+    ui::Label& MLBLNumeroComprobante = addTo<ui::Label>(SFRMComprobante, "MLBLNumeroComprobante");
     ui::TextBox& FTXTLetracomprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTLetracomprobante");
     ui::IntegerBox& FPLISucursalComprobante =
         addTo<ui::IntegerBox>(SFRMComprobante, "FPLISucursalComprobante");
     ui::IntegerBox& FPLINumeroComprobante = addTo<ui::IntegerBox>(SFRMComprobante, "FPLINumeroComprobante");
+    ui::Label& MLBLFecha = addTo<ui::Label>(SFRMComprobante, "MLBLFecha");
     ui::DateBox& FPDTFecha = addTo<ui::DateBox>(SFRMComprobante, "FPDTFecha");
     ui::Label& MLBLCategoria = addTo<ui::Label>(SFRMComprobante, "MLBLCategoria");
     ui::ComboBox& MDBCCategoriaGanancias = addTo<ui::ComboBox>(SFRMComprobante, "MDBCCategoriaGanancias");
@@ -52,7 +55,9 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     ui::CheckBox& SCHKOperacionPrimaria = addTo<ui::CheckBox>(SFRMComprobante, "SCHKOperacionPrimaria");
     ui::CheckBox& SCHKAfectaOperacionCereales =
         addTo<ui::CheckBox>(SFRMComprobante, "SCHKAfectaOperacionCereales");
+    ui::Label& MLBLMoneda = addTo<ui::Label>(SFRMComprobante, "MLBLMoneda");
     ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMComprobante, "MCBXMoneda");
+    ui::Label& MLBLCotizacion = addTo<ui::Label>(SFRMComprobante, "MLBLCotizacion");
     ui::DecimalBox& FPDSCotizacionDolar = addTo<ui::DecimalBox>(SFRMComprobante, "FPDSCotizacionDolar");
     ui::Frame& SFRMCuenta = add<ui::Frame>("SFRMCuenta");
     ui::Label& MLBLCuenta = addTo<ui::Label>(SFRMCuenta, "MLBLCuenta");
@@ -72,6 +77,8 @@ class MFRMVentasComprasRetenciones : public ui::Form {
         addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLINumeroContrato");
     ui::IntegerBox& FPLISecuenciaContrato =
         addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLISecuenciaContrato");
+    ui::Label& MLBLComprobanteReferencia =
+        addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLComprobanteReferencia");
     ui::TextBox& FTXTTipoComprobanteReferencia =
         addTo<ui::TextBox>(SFRMComprobanteReferencia, "FTXTTipoComprobanteReferencia");
     ui::TextBox& FTXTCodigoComprobanteReferencia =
@@ -84,6 +91,7 @@ class MFRMVentasComprasRetenciones : public ui::Form {
         addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLSeparadorReferencia");
     ui::IntegerBox& FPLINumeroComprobanteReferencia =
         addTo<ui::IntegerBox>(SFRMComprobanteReferencia, "FPLINumeroComprobanteReferencia");
+    ui::Label& MLBLFechaReferencia = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLFechaReferencia");
     ui::DateBox& FPDTFechaComprobanteReferencia =
         addTo<ui::DateBox>(SFRMComprobanteReferencia, "FPDTFechaComprobanteReferencia");
     ui::Label& MLBLMensajeReferencia = addTo<ui::Label>(SFRMComprobanteReferencia, "MLBLMensajeReferencia");
@@ -94,22 +102,35 @@ class MFRMVentasComprasRetenciones : public ui::Form {
         addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteRazonSocial");
     ui::TextBox& FTXTContribuyenteRazonSocial =
         addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteRazonSocial");
+    ui::Label& MLBLContribuyenteCuenta = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteCuenta");
     ui::IntegerBox& FPLIContribuyenteCodigoUENCta =
         addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteCodigoUENCta");
     ui::IntegerBox& FPLIContribuyenteCodigoCuenta =
         addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteCodigoCuenta");
+    ui::Label& MLBLContribuyenteIdentificacion =
+        addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteIdentificacion");
     ui::ComboBox& MCBXContribuyenteIdentificacion =
         addTo<ui::ComboBox>(SFRMContribuyente, "MCBXContribuyenteIdentificacion");
     ui::MaskBox& FMSKContribuyenteDNICUIT = addTo<ui::MaskBox>(SFRMContribuyente, "FMSKContribuyenteDNICUIT");
+    ui::Label& MLBLContribuyenteCondicionIva =
+        addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteCondicionIva");
     ui::ComboBox& MCBXCondicionIva = addTo<ui::ComboBox>(SFRMContribuyente, "MCBXCondicionIva");
+    ui::Label& MLBLContribuyenteCalle = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteCalle");
     ui::TextBox& FTXTContribuyenteCalle = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCalle");
+    ui::Label& MLBLContribuyenteNumero = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteNumero");
     ui::IntegerBox& FPLIContribuyenteNumero =
         addTo<ui::IntegerBox>(SFRMContribuyente, "FPLIContribuyenteNumero");
+    ui::Label& MLBLContribuyenteBloque = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteBloque");
     ui::TextBox& FTXTContribuyenteBloque = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteBloque");
+    ui::Label& MLBLContribuyentePiso = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyentePiso");
     ui::TextBox& FTXTContribuyentePiso = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyentePiso");
+    ui::Label& MLBLContribuyenteDepto = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteDepto");
     ui::TextBox& FTXTContribuyenteDepto = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteDepto");
+    ui::Label& MLBLContribuyenteCpostal = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteCpostal");
     ui::TextBox& FTXTContribuyenteCpostal = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCpostal");
+    ui::Label& MLBLContribuyenteCiudad = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteCiudad");
     ui::TextBox& FTXTContribuyenteCiudad = addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteCiudad");
+    ui::Label& MLBLContribuyenteProvincia = addTo<ui::Label>(SFRMContribuyente, "MLBLContribuyenteProvincia");
     ui::TextBox& FTXTContribuyenteProvincia =
         addTo<ui::TextBox>(SFRMContribuyente, "FTXTContribuyenteProvincia");
     ui::Frame& SFRMVencimientos = add<ui::Frame>("SFRMVencimientos");

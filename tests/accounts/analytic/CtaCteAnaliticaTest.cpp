@@ -306,6 +306,71 @@ TEST_P(CtaCteAnalitica, TotalsTakeTheGroupingFromTheDateAndTheBalanceBeforeItEve
     EXPECT_EQ(q.Ssprtabla.maxRows(), 2);
 }
 
+// The totals boxes are summed in SQL; they must equal the instalments' own amounts walked one by one,
+// in every currency mode, with a grouping and a from-date.
+TEST_P(CtaCteAnalitica, TheSummedTotalsEqualTheInstalmentsWalkedOneByOne) {
+    cuota(1, "D", "100", 2, "9500", 1, dia(5, 1, 2024));  // dollars, stored rate 95, paid in part
+    actualizar(1, "DEU_CAMBIO = 95.1234, DEU_IMPORTEPAGADO = 35");
+    pago(1, 1, 1, "20", "1901.33");
+    cuota(2, "H", "80", 2, "7800", 1, dia(10, 2, 2024));  // a receipt's dollar credit: 15 left unpaid
+    actualizar(2, "DEU_CAMBIO = 97.5, DEU_IMPORTEPAGADO = 25, DEU_CLASEMOV = 5");
+    pago(2, 1, 1, "10", "990.01");
+    cuota(3, "D", "30.55", 1, "", 1, dia(11, 2, 2024), 2);  // pesos, fully paid
+    actualizar(3, "DEU_IMPORTEPAGADO = 30.55, DEU_CANCELADA = 1");
+    cuota(4, "H", "12.34", 1, "", 1, dia(12, 2, 2024));
+    cuota(5, "D", "7", 1, "", 1, dia(13, 1, 2024));
+    struct Caso {
+        accounts::ModoMoneda modo;
+        bool original;
+        const char* cambio;
+        std::int32_t agrupacion;
+        const char* desde;
+    };
+    const Caso casos[] = {{accounts::ModoMoneda::Pesos, true, "0", 0, ""},
+                          {accounts::ModoMoneda::Pesos, false, "101.4321", 0, ""},
+                          {accounts::ModoMoneda::Pesos, true, "0", 1, "20240201"},
+                          {accounts::ModoMoneda::SoloPesos, true, "0", 0, "20240201"},
+                          {accounts::ModoMoneda::SoloDolares, true, "0", 2, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.modo)) + " " + c.cambio + " " + c.desde);
+        accounts::FiltroCtaCte f;
+        f.uen = 1;
+        f.cuenta = 10;
+        f.agrupacion = c.agrupacion;
+        f.fechaDesde = c.desde;
+        accounts::OpcionesMoneda o;
+        o.modo = c.modo;
+        o.cambioOriginal = c.original;
+        o.cambio = *db::Currency::parse(c.cambio);
+        accounts::TotalesCtaCte esperado;
+        accounts::FiltroCtaCte todas;
+        todas.uen = 1;
+        todas.cuenta = 10;
+        db::RecordSet rs = accounts::AbrirConsultaCtaCte(s(), todas);
+        for (; !rs.eof(); rs.moveNext()) {
+            const accounts::ImportesCuota i = accounts::CalcularImportesCuota(accounts::LeerCuota(rs, 1), o);
+            const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
+            const db::Value fecha = rs["DEU_FECHACBANTE"];
+            const std::string dia = fecha.isNull() ? "" : fecha.toDate().yyyymmdd();
+            const bool enGrupo = c.agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == c.agrupacion;
+            const db::Currency abierto = deudor ? i.abierto : db::Currency{} - i.abierto;
+            if (enGrupo && dia >= (f.fechaDesde.empty() ? "00000000" : f.fechaDesde)) {
+                esperado.debe = esperado.debe + (deudor ? i.importe : i.pagado);
+                esperado.haber = esperado.haber + (deudor ? i.pagado : i.importe);
+                esperado.saldo = esperado.saldo + abierto;
+            }
+            if (dia < (f.fechaDesde.empty() ? "00000000" : f.fechaDesde))
+                esperado.anterior = esperado.anterior + abierto;
+        }
+        esperado.saldo = esperado.saldo + esperado.anterior;
+        const accounts::TotalesCtaCte t = accounts::SumarTotalesCtaCte(s(), f, o);
+        EXPECT_EQ(t.debe.toString(), esperado.debe.toString());
+        EXPECT_EQ(t.haber.toString(), esperado.haber.toString());
+        EXPECT_EQ(t.saldo.toString(), esperado.saldo.toString());
+        EXPECT_EQ(t.anterior.toString(), esperado.anterior.toString());
+    }
+}
+
 TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     for (int i = 1; i <= 15; ++i) cuota(i, "D", "10", 1, "", 1, dia(i, 2, 2024));
     auto& q = abrirConsulta(10);
@@ -327,14 +392,14 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_FALSE(r.Ssprtabla.value(23, 5).empty());
     // A row highlighted, a document opened and closed: the same row at the same place.
     r.Ssprtabla.onCellClick(1, 9);
-    EXPECT_EQ(r.PR_Det_CtaCte()->AbsolutePosition(), 9);
+    EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
     actualizar(9, "DEU_CLASEMOV = 41");
     r.requestFocus(r.SCMDConsultar);
     r.clickControl(r.SCMDConsultar);
     EXPECT_EQ(r.activeControl(), &r.Ssprtabla);
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);
     EXPECT_EQ(r.Ssprtabla.activeRow(), 9);
-    EXPECT_EQ(r.PR_Det_CtaCte()->AbsolutePosition(), 9);
+    EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
 }
 
 TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
