@@ -659,6 +659,9 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
             v->horizontalHeader()->setHighlightSections(false);
+            // A narrow column the form gave (a one-letter mark) keeps its width: the style's minimum
+            // section would widen it past the view.
+            v->horizontalHeader()->setMinimumSectionSize(8);
             v->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
             v->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
             for (QObject* o : {static_cast<QObject*>(v->viewport()),

@@ -9,6 +9,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "accounts/ageing/MFRMAnticuacion.h"
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 #include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
@@ -879,6 +880,11 @@ const Caso kCasos[] = {
      [](Entorno& e) {
          treasury::IECargarParametros(e.s);
          return enModo<accounts::IEMFRMAjustesIva>(e, 1);
+     }},
+    {"IEMFRMCtaCteAnalitica",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         return enModo<accounts::IEMFRMCtaCteAnalitica>(e, 4);
      }},
     {"IEMFRMDetallePagosAplicados",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
