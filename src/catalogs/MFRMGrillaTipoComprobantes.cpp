@@ -36,6 +36,7 @@ MFRMGrillaTipoComprobantes::MFRMGrillaTipoComprobantes(data::Session& s)
 void MFRMGrillaTipoComprobantes::Presets() {
     Action = 0;
     GrillaCatalogo::Presets();
+    grilla.setFocus();  // the list shows at once: the grid's focus loads it
 }
 
 lookups::ConsultaAyuda MFRMGrillaTipoComprobantes::Consulta() {

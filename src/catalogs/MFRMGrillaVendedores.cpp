@@ -40,6 +40,7 @@ void MFRMGrillaVendedores::Presets() {
     s_.GLO_CodigoElegido = 0;
     const FiguraVendedor* f = BuscarFigura(Figura);
     setCaption(f ? f->titulo : "Maestro de Responsables de Cuentas");
+    grilla.setFocus();  // the list shows at once: the grid's focus loads it
 }
 
 lookups::ConsultaAyuda MFRMGrillaVendedores::Consulta() {

@@ -235,6 +235,8 @@ TEST_P(TiposComprobantes, TheListFiltersByPointOfSaleAtTheNextLoadAndCopiesItsel
     s().GLO_Modo = "S";  // left by a lookup: the list is still no lookup
     ASSERT_TRUE(abrirEnModo("MFRMGrillaTipoComprobantes", [&](lookups::AyudaBusqueda& a) {
         auto& g = static_cast<MFRMGrillaTipoComprobantes&>(a);
+        EXPECT_EQ(g.activeControl(), &g.grilla) << "the list shows as it opens";
+        EXPECT_EQ(g.grilla.maxRows(), 4);
         listar(g);
         EXPECT_EQ(columna(g.grilla, 3),
                   (Lista{"Facturas A", "Facturas A Norte", "Liquidaciones", "Recibos"}));
