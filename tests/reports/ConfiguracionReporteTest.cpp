@@ -84,7 +84,8 @@ class NumeracionTest : public ReportesTest {
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "cierre_ctasctes", "resumen_fletes", "articulos_gtin"});
+                                     "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
+                                     "ventas_ajustes"});
     }
     void SetUp() override {
         ReportesTest::SetUp();
