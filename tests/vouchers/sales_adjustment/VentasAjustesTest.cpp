@@ -375,6 +375,53 @@ TEST_P(VentasAjustes, TheGroupedExchangeDifferenceNote) {
           {{"AjusteAgrupado", Value(true)}, {"LOC_DiferenciaCambio", Value(true)}});
 }
 
+// The header's own refusals keep the focus in the field.
+TEST_P(VentasAjustes, TheHeaderRefusesAnEmptyBranchAndABadDate) {
+    abrir("NCRE", [&](MFRMVentasAjustes& f) {
+        host_.expectMessage("Se debe Ingresar un Valor", ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE(sucursal(f, "0"));
+        EXPECT_TRUE(sucursal(f, "1"));
+        f.requestFocus(f.FPDTFecha);
+        f.FPDTFecha.setText("");
+        host_.expectMessage("Se debe Ingresar una Fecha valida", ui::MsgResult::OK, "Atención");
+        f.requestFocus(f.FPLICodigoTasaIVA);
+        EXPECT_EQ(f.activeControl(), &f.FPDTFecha);
+    });
+}
+
+// The instalment editor gets the note's total, date and currency; it keeps its plan while the
+// total does not change, and a cancelled note takes the editor with it.
+TEST_P(VentasAjustes, TheInstalmentsOfTheNote) {
+    std::vector<std::vector<forms::PropiedadApertura>> pedidos;
+    prueba::AperturaSustituta editor("MFRMNovedadesVencimientos", [&](forms::Apertura& a) {
+        pedidos.push_back(a.propiedades);
+        if (!s().GLO_EditorVencimientos) s().GLO_EditorVencimientos = std::make_shared<int>(0);
+    });
+    auto propiedad = [](const std::vector<forms::PropiedadApertura>& p, const char* nombre) {
+        for (const auto& [n, v] : p)
+            if (n == nombre) return v.toText();
+        return std::string("(no)");
+    };
+    abrir("NDEB", [&](MFRMVentasAjustes& f) {
+        ASSERT_TRUE(sucursal(f, "1"));
+        renglon(f, 1, "4.01.01.01.01", "H", "100.00");
+        EXPECT_FALSE(f.ValidarGrillaImputaciones());
+        f.clickControl(f.SCMDVencimientos);
+        f.clickControl(f.SCMDVencimientos);
+        ASSERT_EQ(pedidos.size(), 2u);
+        EXPECT_EQ(propiedad(pedidos[0], "FPDSTotal"), f.FPDSTotal.text());
+        EXPECT_EQ(propiedad(pedidos[0], "FPDT1erVto"), "05/03/2024");
+        EXPECT_EQ(propiedad(pedidos[0], "LOC_TipoVencimientos"), "C");
+        EXPECT_EQ(propiedad(pedidos[0], "PrimeraActivacion"), propiedad({{"x", Value(true)}}, "x"));
+        EXPECT_EQ(propiedad(pedidos[1], "PrimeraActivacion"), "(no)");
+        host_.expectMessage("Está seguro que desea descartar las modificaciones..?", ui::MsgResult::Yes,
+                            "Atención");
+        f.clickControl(f.SCMDSalir);
+        EXPECT_FALSE(s().GLO_EditorVencimientos);
+        EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    });
+}
+
 ORV_ON_BOTH_ENGINES(VentasAjustes);
 
 }  // namespace
