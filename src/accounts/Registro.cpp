@@ -262,6 +262,34 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                            LeerSeleccion(d, a);
                            a.resultado["FI_FechaDesde"] = db::Value(d.FI_FechaDesde);
                        }));
+    // The documents' instalment editor, opened by name by the documents of other areas: the
+    // session's one instance takes the caller's properties and controls, is shown (unless the
+    // caller only sets it: "MostrarEditor" False) and stays loaded for the caller to read back.
+    registro.Registrar("MFRMNovedadesVencimientos", [](forms::Apertura& a) {
+        MFRMNovedadesVencimientos& e = EditorVencimientos(a.sesion);
+        std::string moneda;
+        long datoMoneda = 0;
+        bool conMoneda = false;
+        for (const auto& [nombre, valor] : a.propiedades) {
+            if (e.AsignarPropiedad(nombre, valor)) continue;
+            if (nombre == "MCBXMoneda") {
+                moneda = valor.toText();
+                conMoneda = true;
+            } else if (nombre == "MCBXMonedaItemData") {
+                datoMoneda = valor.toInt32Or(0);
+            } else if (nombre != "MostrarEditor") {
+                if (auto* campo = dynamic_cast<ui::Edit*>(e.findControl(nombre)))
+                    campo->setText(valor.toText());
+            }
+        }
+        if (conMoneda) {
+            e.MCBXMoneda.clear();
+            e.MCBXMoneda.addItem(moneda, datoMoneda);
+            e.MCBXMoneda.setListIndex(0);
+        }
+        if (a.propiedadBool("MostrarEditor", true)) e.showModal();
+        a.resultado["FPDSTotal"] = db::Value(e.FPDSTotal.text());
+    });
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
     business::RegistrarGrillaVencimientos(

@@ -1,6 +1,7 @@
 #include "vouchers/Registro.h"
 
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -44,6 +45,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMVentasComprasRetenciones", [](forms::Apertura& a) {
         forms::AbrirConPrimeraActivacion<MFRMVentasComprasRetenciones>(a);
     });
+    // The sales adjustment note: the statements, the voucher grid and the exchange-difference grid
+    // open it with their properties; the main menu's two items wait for the note's save.
+    registro.Registrar("MFRMVentasAjustes", AbrirVentasAjustes);
 }
 
 }  // namespace vouchers

@@ -90,6 +90,7 @@ void PrepararNotaAjuste(data::Session& s, const std::string& codigo, bool venta)
     s.GLO_Modo = "A";
     if (venta) {
         s.GLO_ComprobanteAIngresar = codigo;
+        s.GLO_CodigoComprobanteAlta = codigo;
         s.GLO_TipoComprobante = " ";
         s.GLO_CodigoComprobante = " ";
         s.GLO_LetraComprobante = " ";

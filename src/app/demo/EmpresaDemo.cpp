@@ -238,6 +238,10 @@ void poblarCondicionesIva(db::Connection& c) {
                  "VALUES (?, ?, ?, ?)",
                  {db::Value(k.codigo), db::Value(k.descripcion), db::Value(k.descripcion),
                   k.afip ? db::Value(k.afip) : db::Value()});
+    // The registered ones receive A vouchers, which show their VAT apart.
+    insertar(
+        c, "UPDATE CONDICIONIVA SET IVA_DISCRIMINAIVA = CASE WHEN IVA_CODIGO IN (1, 2) THEN 'D' ELSE 'N' END",
+        {});
     // The identification kinds an account's document is typed in (AFIP's codes): every demo account
     // holds a CUIT (80), so that the account edit form can show it.
     insertar(c,

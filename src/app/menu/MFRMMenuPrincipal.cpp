@@ -238,6 +238,7 @@ void MFRMMenuPrincipal::PrepararSesion(const AccionMenu& a) {
     if (a.ajuste == InicioAjuste::Venta) {
         s_.GLO_CodigoComprobanteInicial = std::string(a.codigoAjuste);
         s_.GLO_CodigoComprobante.clear();
+        s_.GLO_CodigoComprobanteAlta = std::string(a.codigoAjuste);
     } else {
         s_.GLO_CodigoComprobante = std::string(a.codigoAjuste);
     }
@@ -276,6 +277,11 @@ void MFRMMenuPrincipal::EjecutarAccion(const AccionMenu& a) {
         }
         if (a.especial == Especial::ListadoAgrupaciones) {
             ImprimirListado(a);
+            return;
+        }
+        // An item kept pending while its registered form is still partly built opens nothing.
+        if (EsItemPendiente(a.item) && forms::EstaRegistrado(a.destino)) {
+            forms::AvisarFuncionNoDisponible(host());
             return;
         }
         PrepararSesion(a);

@@ -5,8 +5,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace data {
+
+// One exchange difference handed to a note or to the application voucher.
+struct DiferenciaCambioSeleccionada {
+    std::string TipoComprobante, CodigoComprobante, LetraComprobante;
+    std::int16_t PuntoVenta = 0;
+    std::int32_t Numero = 0;
+    db::DateTime Fecha;
+    std::int16_t Cuota = 0, NumeroDC = 0, SucursalCaratula = 0;
+    std::int32_t NumeroCaratula = 0;
+    std::int16_t TipoEntidad = 0;
+    std::int32_t CodigoCtaCte = 0;
+    double ImporteAplicar = 0;
+};
 
 struct GlobalesComprobante {
     // The instalment editor a document fills and reads back while it stays loaded (its owner keeps
@@ -29,6 +43,13 @@ struct GlobalesComprobante {
     std::int16_t GLO_TipoTalonario = 0, GLO_DocContableAFIP = 0;
     // The number the book proposes next (the last one taken plus one); the save takes its own.
     std::int32_t GLO_ProximoNumeroComprobante = 0;
+    // The voucher code the next voucher form issues in add mode.
+    std::string GLO_CodigoComprobanteAlta;
+    // "S" while the document at hand is a settlement made on behalf of others.
+    std::string GLO_CuentaYOrden;
+    // The exchange differences chosen for the next note (one empty element when none).
+    std::vector<DiferenciaCambioSeleccionada> GLO_DifCambioSeleccionadas =
+        std::vector<DiferenciaCambioSeleccionada>(1);
 };
 
 }  // namespace data

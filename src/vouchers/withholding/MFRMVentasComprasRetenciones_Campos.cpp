@@ -9,6 +9,7 @@
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
+#include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -254,24 +255,9 @@ void MFRMVentasComprasRetenciones::emitirComprobanteOficial() {
 }
 
 void MFRMVentasComprasRetenciones::cargarAgrupaciones(bool& ok) {
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT ACU_CODIGOAGP, AGP_DESCRIPCION FROM AGRUPACIONESCUENTA INNER JOIN AGRUPACIONES ON "
-        "ACU_CODIGOAGP = AGP_CODIGO WHERE ACU_CODIGOUEN = ? AND ACU_CODIGOMAE = ? AND "
-        "COALESCE(ACU_DESHABILITADO, 0) = 0 AND ACU_CODIGOAGP IN (SELECT ACO_CODIGOAGP FROM IECTACTEAGRCCOD "
-        "WHERE ACO_TIPO = ? AND ACO_CODIGO = ?) ORDER BY ACU_CODIGOAGP",
-        {db::Value(static_cast<std::int16_t>(entero(FPLICodigoUENCta))), db::Value(entero(FPLICodigoCuenta)),
-         db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante)});
-    MDBCAgrupacion.clear();
-    if (rs.eof()) {
-        host().msgBox(" Agrupaciones No Existentes para este Comprobante ", ui::msg::Exclamation, kAtencion);
-        ok = false;
-        return;
-    }
-    for (; !rs.eof(); rs.moveNext()) MDBCAgrupacion.addItem(rs[1].toText(), rs[0].toInt32());
-    MDBCAgrupacion.setListIndex(0);
-    ok = true;
+    ok = LlenarAgrupacionesComprobante(
+        s_, MDBCAgrupacion, static_cast<std::int16_t>(entero(FPLICodigoUENCta)), entero(FPLICodigoCuenta),
+        s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante);
 }
 
 void MFRMVentasComprasRetenciones::cargarRegistroProductores() {

@@ -3,8 +3,10 @@
 // the calling voucher's treatments, the totals check, Insert, a last row of 0, the closing date, the
 // currency-1 rule, Salir, and the first due date the documents read back; and a stored plan loaded in
 // modification and consultation.
+#include "accounts/Registro.h"
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
+#include "forms/Aperturas.h"
 #include "tests/accounts/statement/Resumen.h"
 
 namespace {
@@ -107,6 +109,45 @@ TEST_P(NovedadesVencimientos, ATotalSplitsEvenlyAndTheLastInstalmentTakesTheRoun
     f.FPDSImporteAcumulado.setValue("0");
     MFRMNovedadesVencimientos& h = nuevo("100", 2, "31/01/2025");
     EXPECT_EQ(columna(h.FSPRVencimientos, 1), (std::vector<std::string>{"31/01/2025", "28/02/2025"}));
+}
+
+// The documents of other areas open the editor by name: it takes their properties and fields, is
+// shown and stays loaded for them to read back; a caller that only sets it does not show it.
+TEST_P(NovedadesVencimientos, OpenedByNameItTakesTheCallersValuesAndStaysLoaded) {
+    accounts::RegistrarFormularios();
+    s().GLO_Modo = "A";
+    int mostrado = 0;
+    host_.onModal("MFRMNovedadesVencimientos", [&](ui::Form& f) {
+        ++mostrado;
+        f.hide();
+    });
+    forms::Apertura a{s(), "MFRMNovedadesVencimientos"};
+    a.propiedades = {{"PrimeraActivacion", Value(true)},
+                     {"LOC_ActualizoSpread", Value(true)},
+                     {"LOC_TipoVencimientos", Value("C")},
+                     {"FPLICuotas", Value("1")},
+                     {"FPDSTotal", Value("121.00")},
+                     {"FPDT1erVto", Value("05/03/2028")},
+                     {"FPDTUltVto", Value("05/03/2028")},
+                     {"FTXTDescripcion", Value("Nota")},
+                     {"FPDSCotizacionDolar", Value("1")},
+                     {"MCBXMoneda", Value("PESOS")},
+                     {"MCBXMonedaItemData", Value(std::int32_t{1})}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(mostrado, 1);
+    ASSERT_TRUE(s().GLO_EditorVencimientos);
+    MFRMNovedadesVencimientos& f = editor();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.FTXTDescripcion.text(), "Nota");
+    EXPECT_EQ(f.FPDSTotal.value(), "121");
+    ASSERT_EQ(f.MCBXMoneda.listCount(), 1);
+    EXPECT_EQ(f.MCBXMoneda.itemData(0), 1);
+
+    forms::Apertura b{s(), "MFRMNovedadesVencimientos"};
+    b.propiedades = {{"FPLICuotas", Value("0")}, {"MostrarEditor", Value(false)}};
+    ASSERT_TRUE(forms::AbrirFormulario(b));
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_EQ(f.FPLICuotas.value(), "0");
 }
 
 // 100.00 from 10/03/2024 under each treatment of the calling voucher.

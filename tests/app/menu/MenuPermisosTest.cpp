@@ -5,6 +5,7 @@
 #include "app/menu/Entorno.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/menu/SesionMenu.h"
+#include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 
@@ -197,6 +198,22 @@ TEST_P(MenuItems, ACatalogueBuiltOnlyAsALookupKeepsItsItemsPending) {
     }
     EXPECT_EQ(abiertas, 0);
     for (const char* g : grillas) forms::Aperturas::global().Quitar(g);
+}
+
+// The statements open the sales adjustment note already; the menu's two items wait for its save.
+TEST_P(MenuItems, TheSalesNoteItemsWaitForTheNotesSave) {
+    int abiertas = 0;
+    prueba::AperturaSustituta nota("MFRMVentasAjustes", [&](forms::Apertura&) { ++abiertas; });
+    s().GLO_UenProceso = 1;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (const char* item : {"MMNUCreditosdeventa", "MMNUDebitosdeventa"}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(menu::EsItemPendiente(item));
+        host_.expectMessage(std::string(menu::kFuncionNoDisponible), ui::MsgResult::OK);
+        m.EjecutarAccion(*menu::BuscarAccion(item));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    EXPECT_EQ(abiertas, 0);
 }
 
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {

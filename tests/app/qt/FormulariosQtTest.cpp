@@ -168,6 +168,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -869,6 +870,12 @@ const Caso kCasos[] = {
          treasury::IECargarParametros(e.s);  // as the main menu left them (the currencies)
          e.s.GLO_CompraVenta = "V";
          return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
+     }},
+    {"MFRMVentasAjustes",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_CodigoComprobanteAlta = "NCRE";  // a credit note from the main menu
+         return novedades<vouchers::MFRMVentasAjustes>(e, "A");
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"IEMFRMGrillaAjustesIva",

@@ -1,0 +1,386 @@
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+
+#include "data/FuncionesAPIs.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+}  // namespace
+
+MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
+    : forms::Formulario(s.host, "MFRMVentasAjustes"), s_(s) {
+    setCaption("Novedades de Ajustes");
+    setKeyPreview(true);
+    onKeyPress = [this](int& key) { data::ConvertirEnterEnTab(*this, key); };
+    SFRMComprobante.setCaption("Comprobante");
+    SFRMCuenta.setCaption("Cuenta");
+    SCHKAnulacion.setCaption("Anula Total");
+    MLBLComprobanteFCE.setCaption("Talonario factura crédito MiPymes");
+    for (const char* item :
+         {"", "Transf. al sdistema de circualcion abierta", "Agente de Deposito Colectivo "})
+        MCBXFEMipymeComercializa.addItem(item);
+    MLBLCAE.setCaption("C.A.E.");
+    MLBLCodigo.setCaption("Código");
+    MLBLDnicuit.setCaption("DNI/CUIT");
+    MLBLCondicionIva.setCaption("Cond. IVA");
+    MLBLAgrupacion.setCaption("Agrupación");
+    MLBLFacturaCredito.setCaption("Inscripto en registro de facturas electrónicas MiPymes");
+    MLBLIncluyeIVA.setCaption("El precio unitario incluye IVA");
+    MLBLFecha.setCaption("Fecha");
+    MLBLCotizacion.setCaption("Cotiz.");
+    MLBLTasaIVA.setCaption("Tasa de I.V.A.");
+    MLBLPorcentajeIVA.setCaption("%");
+    MLBLSalirGrilla.setCaption("<Ins> Insertar     <Supr> Borrar     <F12> Fin");
+    SCMDImputaciones.setCaption("&Imputaciones");
+    SCMDObservaciones.setCaption("&Observaciones");
+    SFRMTotales.setCaption("Totales");
+    MLBLSubtotal.setCaption("Subtotal");
+    MLBLIVA.setCaption("I.V.A.");
+    MLBLAcrecIVA.setCaption("Acrec. I.V.A.");
+    MLBLPercIVA.setCaption("Perc. I.V.A.");
+    SCMDPercIIBB.setCaption("Per. II.BB.");
+    MLBLTotal.setCaption("TOTAL");
+    SSFRPantallaImpresora.setCaption("Salida");
+    SOPTMail.setCaption("Mail");
+    SOPTPantalla.setCaption("Pantalla");
+    SCMDGrabar.setCaption("&Grabar");
+    SCMDVencimientos.setCaption("&Vencimientos");
+    SCMDAsiento.setCaption("&Asiento");
+    SCMDSalir.setCaption("&Cancelar");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &MLBLComprobanteFCE, &MCBXFEMipymeComercializa, &MLBLCAE, &FTXTCAE, &MLBLFacturaCredito,
+             &MLBLIncluyeIVA, &SCMDAsiento, &SSFRPantallaImpresora})
+        c->setVisible(false);
+    Auxiliar.setWidthChars(1);
+    FTXTNombre.setWidthChars(36);
+    FTXTComprobante.setWidthChars(28);
+    FTXTCondicionIVA.setWidthChars(22);
+    FPMEObservaciones.setWidthChars(60);
+    MDBCAgrupacion.setWidthChars(24);
+
+    putInRow({&FPLISucursal, &FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLINumeroComprobante,
+              &FTXTComprobante, &SCHKAnulacion, &MLBLCAE, &FTXTCAE});
+    putInRow({&MLBLComprobanteFCE, &MCBXFEMipymeComercializa});
+    putInRow({&FPLICodigoUENCta, &MLBLCodigo, &FPLICodigoCuenta, &FTXTNombre});
+    putInRow({&MLBLDnicuit, &FPLIDNICUIT, &FMSKDnicuit, &MLBLCondicionIva, &FTXTCondicionIVA, &MLBLAgrupacion,
+              &MDBCAgrupacion});
+    putInRow({&MLBLFacturaCredito, &MLBLIncluyeIVA});
+    putInRow({&MLBLSubtotal, &FPDSSubtotal, &MLBLIVA, &FPDSIVA, &MLBLAcrecIVA, &FPDSAcrecIVA});
+    putInRow({&MLBLPercIVA, &FPDSPercIVa, &SCMDPercIIBB, &FPDSPercIIBB, &MLBLTotal, &FPDSTotal});
+    putInRow({&SOPTMail, &SOPTPantalla});
+    int fila = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Auxiliar, &SFRMComprobante, &MLBLComprobanteFCE, &SFRMCuenta, &MLBLFecha, &FSPRImputaciones,
+             &MLBLSalirGrilla, &FSPRPercepciones, &SCMDObservaciones, &SFRMTotales})
+        c->setLayoutRow(++fila);
+    putInRow({&MLBLFecha, &FPDTFecha, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar, &MLBLTasaIVA,
+              &FPLICodigoTasaIVA, &MLBLPorcentajeIVA, &FPDSValorIVA});
+    putInRow({&MLBLSalirGrilla, &SCMDImputaciones});
+    putInRow({&SCMDObservaciones, &FPMEObservaciones});
+    SFRMContenedor.setLayoutRow(1);
+    SSFRPantallaImpresora.setLayoutRow(2);
+    FSPRImputaciones.setVisibleRows(5);
+    FSPRPercepciones.setVisibleRows(3);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SCMDGrabar, &SCMDVencimientos, &SCMDAsiento, &SCMDSalir})
+        c->setLayoutRow(100);
+
+    onActivate = [this] { Form_Activate(); };
+    onUnload = [this](bool&) { Form_Unload(); };
+    Auxiliar.onGotFocus = [this] { Auxiliar_GotFocus(); };
+    SCMDVencimientos.onClick = [this] { SCMDVencimientos_Click(); };
+    SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
+    // Saving, and the journal entry of a stored note, come with the note's save.
+    SCMDGrabar.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    SCMDAsiento.onClick = [this] { SCMDAsiento_Click(); };
+    conectarEncabezado();
+    conectarGrillas();
+}
+
+bool MFRMVentasAjustes::AsignarPropiedad(std::string_view nombre, const db::Value& v) {
+    const std::pair<std::string_view, bool*> banderas[] = {
+        {"PrimeraActivacion", &PrimeraActivacion},
+        {"SinPercepcionIIBB", &SinPercepcionIIBB},
+        {"LOC_SolounComprobante", &LOC_SolounComprobante},
+        {"LOC_DiferenciaCambio", &LOC_DiferenciaCambio},
+        {"DifCambio_Automatica", &DifCambio_Automatica},
+        {"AjusteAgrupado", &AjusteAgrupado},
+        {"LOC_ComprasConMultipleAplicacion", &LOC_ComprasConMultipleAplicacion}};
+    for (const auto& [n, b] : banderas)
+        if (n == nombre) {
+            *b = v.toBoolOr(false);
+            return true;
+        }
+    if (nombre == "DifCambio_Moneda")
+        DifCambio_Moneda = v.toInt32Or(0);
+    else if (nombre == "DifCambio_Importe")
+        DifCambio_Importe = v.toDoubleOr(0);
+    else if (nombre == "DifCambio_DebeHaberGrilla")
+        DifCambio_DebeHaberGrilla = v.toText();
+    else if (nombre == "DifCambio_DescripcionCtaCte")
+        DifCambio_DescripcionCtaCte = v.toText();
+    else if (nombre == "FPLICodigoUENCta")
+        FPLICodigoUENCta.setText(v.toText());
+    else if (nombre == "FPLICodigoCuenta")
+        FPLICodigoCuenta.setText(v.toText());
+    else if (nombre == "FPMEObservaciones")
+        FPMEObservaciones.setText(v.toText());
+    else
+        return false;
+    return true;
+}
+
+void AbrirVentasAjustes(forms::Apertura& a) {
+    MFRMVentasAjustes f(a.sesion);
+    f.load();
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
+
+void MFRMVentasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
+    campo.setReadOnly(bloqueado);
+    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
+}
+
+bool MFRMVentasAjustes::esActivo() const {
+    return host().activeForm() == this;
+}
+
+bool MFRMVentasAjustes::saliendo() const {
+    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
+}
+
+business::ContextoMonedas MFRMVentasAjustes::contextoMonedas() {
+    return treasury::ContextoMonedasSesion(s_);
+}
+
+db::DateTime MFRMVentasAjustes::fechaNota() const {
+    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
+}
+
+std::int16_t MFRMVentasAjustes::uenCuenta() const {
+    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
+}
+
+std::int32_t MFRMVentasAjustes::cuenta() const {
+    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
+}
+
+void MFRMVentasAjustes::Form_Activate() {
+    if (!PrimeraActivacion) return;
+    PrimeraActivacion = false;
+    SalidaElectronicaDefecto = os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 136));
+    if (SalidaElectronicaDefecto.empty()) SalidaElectronicaDefecto = "M";
+    generaAsientos_ = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
+    prepararGrillaImputaciones(generaAsientos_);
+    for (ui::DecimalBox* d :
+         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal})
+        bloquear(*d, true);
+    // A branch that keeps no journal entries types its amounts instead of imputing them.
+    if (!generaAsientos_) bloquear(FPDSSubtotal, false);
+    bloquear(FPLINumeroComprobante, true);
+    ModoOperacion = s_.GLO_Modo;
+    ValidacionCeldaActiva = true;
+    if (ModoOperacion == "C" || ModoOperacion == "B") {
+        setCaption(ModoOperacion == "C" ? "Consulta de Comprobante" : "Baja de Comprobante");
+        CargarComprobante();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLTasaIVA, &FPLICodigoTasaIVA,
+                                                                  &MLBLPorcentajeIVA, &FPDSValorIVA})
+            c->setVisible(false);
+        SFRMContenedor.setEnabled(false);
+        if (ModoOperacion == "C") SCMDGrabar.setEnabled(false);
+        if (ModoOperacion == "B") SCMDGrabar.setCaption("&Borrar");
+        SCMDSalir.setFocus();
+        return;
+    }
+    if (ModoOperacion != "A") return;
+    setCaption("Alta de Comprobante");
+    ComprobanteAsociado = {s_.GLO_TipoComprobante,     s_.GLO_CodigoComprobante, s_.GLO_LetraComprobante,
+                           s_.GLO_SucursalComprobante, s_.GLO_NumeroComprobante, s_.GLO_FechaComprobante};
+    s_.GLO_TipoComprobante = " ";
+    s_.GLO_CodigoComprobante = s_.GLO_CodigoComprobanteAlta;
+    s_.GLO_LetraComprobante = " ";
+    s_.GLO_SucursalComprobante = 0;
+    s_.GLO_NumeroComprobante = 0;
+    s_.GLO_FechaComprobante = s_.GLO_FechaResto;
+    s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
+    s_.GLO_CodigoCuentaComprobante = 0;
+    Auxiliar.setFocus();
+}
+
+// The stored note's loading comes with the consult and delete of a note; nothing is shown yet.
+void MFRMVentasAjustes::CargarComprobante() {}
+
+void MFRMVentasAjustes::SCMDAsiento_Click() {
+    forms::AvisarFuncionNoDisponible(host());
+}
+
+void MFRMVentasAjustes::limpiarCuenta() {
+    FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
+    FPLICodigoCuenta.setText("0");
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTNombre, &FTXTCondicionIVA, &FPLIDNICUIT, &FMSKDnicuit})
+        e->setText("");
+    MDBCAgrupacion.clear();
+    RsCuenta = db::RecordSet();
+}
+
+void MFRMVentasAjustes::Auxiliar_GotFocus() {
+    if (ModoOperacion != "A") return;
+    FSPRImputaciones.setMaxRows(generaAsientos_ ? 1 : 0);
+    if (generaAsientos_) InicializarRenglon(1);
+    if (!LOC_DiferenciaCambio) {
+        if (!AjusteAgrupado) FPMEObservaciones.setText("");
+        mostrarImporte(FPDSSubtotal, 0);
+        mostrarImporte(FPDSTotal, 0);
+    } else {
+        const bool cyo = s_.GLO_CuentaYOrden == "S";
+        const std::string tipo = DifCambio_Automatica ? "Automática" : "Manual";
+        setCaption(caption() + " (Diferencia de Cambio de Generación " + tipo +
+                   (cyo ? " COMPRA-CUENTAyORDEN) --Sólo formularios CAI--" : ")"));
+        if (DifCambio_Automatica) {
+            FPMEObservaciones.setEnabled(false);
+            FSPRImputaciones.setEnabled(false);
+            if (AjusteAgrupado) {
+                FPLICodigoTasaIVA.setText("0");
+                bloquear(FPLICodigoTasaIVA, true);
+            }
+        } else {
+            DifCambio_DescripcionCtaCte = "Dif.Cambio ";
+            FPMEObservaciones.setText("Dif.Cambio ");
+            FSPRImputaciones.setLock(ui::Block{-1, 1, -1, 1}, true);
+            FSPRImputaciones.setLock(ui::Block{-1, 3, -1, 3}, true);
+        }
+    }
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTCodigoComprobante, &FTXTLetracomprobante, &FTXTComprobante})
+        e->setText("");
+    FPLISucursal.setText("0");
+    FPLINumeroComprobante.setText("0");
+    FPDTFecha.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
+    MCBXMoneda.clear();
+    FPDSCotizacionDolar.setText("0");
+    for (ui::DecimalBox* d : {&FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB}) mostrarImporte(*d, 0);
+    ValidacionCeldaActiva = true;
+    if (cuenta() > 0) {
+        bloquear(FPLICodigoUENCta, true);
+        bloquear(FPLICodigoCuenta, true);
+        if (!InicializarControlesCuenta()) {
+            SCMDGrabar.setEnabled(false);
+            SCMDSalir_Click();
+            return;
+        }
+    } else {
+        FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
+    }
+    if (!LOC_SolounComprobante) limpiarCuenta();
+    if (automatica()) CalcularNetoImputaciones();
+    if (AjusteAgrupado) {
+        FPLISucursal.setText("99");
+        bloquear(FPLISucursal, true);
+        bool cancelar = false;
+        FPLISucursal_Validate(cancelar);
+        FPDTFecha.setText(s_.GLO_UltimaGeneracion.dateOnly().ddmmyyyy());
+        SCHKAnulacion.setVisible(false);
+        FPDTFecha.setFocus();
+    } else if (FPLICodigoUENCta.readOnly()) {
+        FPLISucursal.setFocus();
+    } else {
+        FPLICodigoUENCta.setFocus();
+    }
+}
+
+void MFRMVentasAjustes::SCMDVencimientos_Click() {
+    if (ModoOperacion == "A" && cuenta() > 0) {
+        if (generaAsientos_)
+            CalcularTotales();
+        else
+            SumarTotal();
+    }
+    const double total = importeCampo(FPDSTotal);
+    forms::Apertura a{s_, "MFRMNovedadesVencimientos"};
+    a.llamador = this;
+    if (total <= 0) {
+        // Nothing to split: the editor keeps no instalments and does not open.
+        if (s_.GLO_EditorVencimientos)
+            a.propiedades = {{"FPLICuotas", db::Value(std::int32_t{0})}, {"MostrarEditor", db::Value(false)}};
+        if (!a.propiedades.empty()) forms::AbrirFormulario(a);
+        return;
+    }
+    s_.GLO_Modo = ModoOperacion;
+    auto poner = [&](const char* nombre, db::Value v) { a.propiedades.emplace_back(nombre, std::move(v)); };
+    const std::string totalTexto = FPDSTotal.text();
+    if (ModoOperacion != "A") {
+        poner("PrimeraActivacion", db::Value(true));
+        poner("LOC_ActualizoSpread", db::Value(true));
+        poner("FPDSTotal", db::Value(totalTexto));
+    } else {
+        poner("LOC_ActualizoSpread", db::Value(false));
+        // The grid is kept while the editor holds the same total.
+        const bool conserva = s_.GLO_EditorVencimientos && totalVencimientos_ == totalTexto;
+        if (!conserva) {
+            poner("PrimeraActivacion", db::Value(true));
+            poner("FTXTDescripcion", db::Value(DifCambio_DescripcionCtaCte));
+            if (automatica()) {
+                poner("LOC_Tratamiento", db::Value("DC"));
+                const double t = db::roundHalfEven(total, 2), d = db::roundHalfEven(DifCambio_Importe, 2);
+                poner("LOC_CantidadCuotas", db::Value(std::int32_t(t == d ? 1 : 2)));
+                poner("LOC_ImporteUnaCuota", db::Value(t == d ? 0.0 : t - d));
+            }
+            poner("FPDT1erVto", db::Value(FPDTFecha.text()));
+            poner("FPDTUltVto", db::Value(FPDTFecha.text()));
+            poner("FPDSTotal", db::Value(totalTexto));
+            poner("LOC_ActualizoSpread", db::Value(true));
+        }
+    }
+    poner("FPDSCotizacionDolar", db::Value(FPDSCotizacionDolar.text()));
+    poner("MCBXMoneda", db::Value(MCBXMoneda.text()));
+    poner("MCBXMonedaItemData",
+          db::Value(
+              std::int32_t(MCBXMoneda.listIndex() >= 0 ? MCBXMoneda.itemData(MCBXMoneda.listIndex()) : 0)));
+    poner("LOC_TipoVencimientos", db::Value("C"));
+    if (forms::AbrirFormularioOAvisar(a)) totalVencimientos_ = totalTexto;
+    (ModoOperacion == "A" ? SCMDGrabar : SCMDSalir).setFocus();
+}
+
+void MFRMVentasAjustes::SCMDSalir_Click() {
+    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
+        host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                      kAtencion) != ui::MsgResult::Yes)
+        return;
+    // The instalment editor goes with the note.
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    RsComprobante = db::RecordSet();
+    s_.GLO_Respuesta = db::Value(false);
+    hide();
+}
+
+void MFRMVentasAjustes::Form_Unload() {
+    Totales = TotalesAjuste{};
+    NetoImputaciones = TasaIVA = TasaAdicional = TasaPercepcionIVA = MinimoPercepcionIVA = 0;
+    SinPercepcionIIBB = LOC_SolounComprobante = false;
+    s_.GLO_CodigoElegido = 0;
+    s_.GLO_DifCambioSeleccionadas.assign(1, data::DiferenciaCambioSeleccionada{});
+    LOC_DiferenciaCambio = DifCambio_Automatica = false;
+    DifCambio_Moneda = 0;
+    DifCambio_Importe = 0;
+    DifCambio_DebeHaberGrilla.clear();
+    DifCambio_DescripcionCtaCte.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+}
+
+}  // namespace vouchers

@@ -1,0 +1,210 @@
+#pragma once
+// "Novedades de Ajustes": the sales debit and credit adjustment notes of the current accounts
+// ("NDEB", "NCRE", and the exchange-difference notes "NDDC", "NCDC", "NDDCA", "NCDCA"), in mode
+// "A" (a new note), "C" (a stored one shown) or "B" (a stored one deleted), taken from GLO_Modo at
+// the first activation. Opened by name from the main menu, the statements, the voucher grid and the
+// exchange-difference grid, each with the properties below.
+//   MFRMVentasAjustes.cpp             the screen, the modes, starting a note, instalments, cancel
+//   MFRMVentasAjustes_Encabezado.cpp  the account and voucher-book set-up and the header checks
+//   MFRMVentasAjustes_Grillas.cpp     the imputation and perception grids and the totals
+// The save, the loading of a stored note and its journal-entry button fill the seams of SCMDGrabar,
+// CargarComprobante and SCMDAsiento.
+#include "business/Monedas.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Ui.h"
+#include "vouchers/sales_adjustment/TotalesAjuste.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vouchers {
+
+// The document key the caller left, kept while a new note is typed.
+struct ComprobanteAsociadoAjuste {
+    std::string TipoComprobante, CodigoComprobante, LetraComprobante;
+    std::int16_t PuntoVenta = 0;
+    std::int32_t Numero = 0;
+    db::DateTime Fecha;
+};
+
+class MFRMVentasAjustes : public forms::Formulario {
+  public:
+    explicit MFRMVentasAjustes(data::Session& s);
+
+    ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
+    // Every field, grid and total; in modes "C" and "B" only the buttons stay usable.
+    ui::Frame& SFRMContenedor = add<ui::Frame>("SFRMContenedor");
+    ui::Frame& SFRMComprobante = addTo<ui::Frame>(SFRMContenedor, "SFRMComprobante");
+    ui::IntegerBox& FPLISucursal = addTo<ui::IntegerBox>(SFRMComprobante, "FPLISucursal");
+    ui::TextBox& FTXTCodigoComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTCodigoComprobante");
+    ui::TextBox& FTXTLetracomprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTLetracomprobante");
+    ui::IntegerBox& FPLINumeroComprobante = addTo<ui::IntegerBox>(SFRMComprobante, "FPLINumeroComprobante");
+    ui::TextBox& FTXTComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTComprobante");
+    ui::CheckBox& SCHKAnulacion = addTo<ui::CheckBox>(SFRMComprobante, "SCHKAnulacion");
+    ui::Label& MLBLComprobanteFCE = addTo<ui::Label>(SFRMComprobante, "MLBLComprobanteFCE");
+    ui::ComboBox& MCBXFEMipymeComercializa = addTo<ui::ComboBox>(SFRMComprobante, "MCBXFEMipymeComercializa");
+    ui::Label& MLBLCAE = addTo<ui::Label>(SFRMComprobante, "MLBLCAE");
+    ui::TextBox& FTXTCAE = addTo<ui::TextBox>(SFRMComprobante, "FTXTCAE");
+    ui::Frame& SFRMCuenta = addTo<ui::Frame>(SFRMContenedor, "SFRMCuenta");
+    ui::IntegerBox& FPLICodigoUENCta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoUENCta");
+    ui::Label& MLBLCodigo = addTo<ui::Label>(SFRMCuenta, "MLBLCodigo");
+    ui::IntegerBox& FPLICodigoCuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoCuenta");
+    ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
+    ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
+    ui::IntegerBox& FPLIDNICUIT = addTo<ui::IntegerBox>(SFRMCuenta, "FPLIDNICUIT");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit");
+    ui::Label& MLBLCondicionIva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicionIva");
+    ui::TextBox& FTXTCondicionIVA = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicionIVA");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMCuenta, "MLBLAgrupacion");
+    ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMCuenta, "MDBCAgrupacion");
+    ui::Label& MLBLFacturaCredito = addTo<ui::Label>(SFRMCuenta, "MLBLFacturaCredito");
+    ui::Label& MLBLIncluyeIVA = addTo<ui::Label>(SFRMCuenta, "MLBLIncluyeIVA");
+    ui::Label& MLBLFecha = addTo<ui::Label>(SFRMContenedor, "MLBLFecha");
+    ui::DateBox& FPDTFecha = addTo<ui::DateBox>(SFRMContenedor, "FPDTFecha");
+    ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMContenedor, "MCBXMoneda");
+    ui::Label& MLBLCotizacion = addTo<ui::Label>(SFRMContenedor, "MLBLCotizacion");
+    ui::DecimalBox& FPDSCotizacionDolar = addTo<ui::DecimalBox>(SFRMContenedor, "FPDSCotizacionDolar");
+    ui::Label& MLBLTasaIVA = addTo<ui::Label>(SFRMContenedor, "MLBLTasaIVA");
+    ui::IntegerBox& FPLICodigoTasaIVA = addTo<ui::IntegerBox>(SFRMContenedor, "FPLICodigoTasaIVA");
+    ui::Label& MLBLPorcentajeIVA = addTo<ui::Label>(SFRMContenedor, "MLBLPorcentajeIVA");
+    ui::DecimalBox& FPDSValorIVA = addTo<ui::DecimalBox>(SFRMContenedor, "FPDSValorIVA");
+    ui::Grid& FSPRImputaciones = addTo<ui::Grid>(SFRMContenedor, "FSPRImputaciones");
+    ui::Label& MLBLSalirGrilla = addTo<ui::Label>(SFRMContenedor, "MLBLSalirGrilla");
+    ui::Button& SCMDImputaciones = addTo<ui::Button>(SFRMContenedor, "SCMDImputaciones");
+    ui::Grid& FSPRPercepciones = addTo<ui::Grid>(SFRMContenedor, "FSPRPercepciones");
+    ui::Button& SCMDObservaciones = addTo<ui::Button>(SFRMContenedor, "SCMDObservaciones");
+    ui::TextBox& FPMEObservaciones = addTo<ui::TextBox>(SFRMContenedor, "FPMEObservaciones");
+    ui::Frame& SFRMTotales = addTo<ui::Frame>(SFRMContenedor, "SFRMTotales");
+    ui::Label& MLBLSubtotal = addTo<ui::Label>(SFRMTotales, "MLBLSubtotal");
+    ui::DecimalBox& FPDSSubtotal = addTo<ui::DecimalBox>(SFRMTotales, "FPDSSubtotal");
+    ui::Label& MLBLIVA = addTo<ui::Label>(SFRMTotales, "MLBLIVA");
+    ui::DecimalBox& FPDSIVA = addTo<ui::DecimalBox>(SFRMTotales, "FPDSIVA");
+    ui::Label& MLBLAcrecIVA = addTo<ui::Label>(SFRMTotales, "MLBLAcrecIVA");
+    ui::DecimalBox& FPDSAcrecIVA = addTo<ui::DecimalBox>(SFRMTotales, "FPDSAcrecIVA");
+    ui::Label& MLBLPercIVA = addTo<ui::Label>(SFRMTotales, "MLBLPercIVA");
+    ui::DecimalBox& FPDSPercIVa = addTo<ui::DecimalBox>(SFRMTotales, "FPDSPercIVa");
+    ui::Button& SCMDPercIIBB = addTo<ui::Button>(SFRMTotales, "SCMDPercIIBB");
+    ui::DecimalBox& FPDSPercIIBB = addTo<ui::DecimalBox>(SFRMTotales, "FPDSPercIIBB");
+    ui::Label& MLBLTotal = addTo<ui::Label>(SFRMTotales, "MLBLTotal");
+    ui::DecimalBox& FPDSTotal = addTo<ui::DecimalBox>(SFRMTotales, "FPDSTotal");
+    ui::Frame& SSFRPantallaImpresora = add<ui::Frame>("SSFRPantallaImpresora");
+    ui::OptionButton& SOPTMail = addTo<ui::OptionButton>(SSFRPantallaImpresora, "SOPTMail");
+    ui::OptionButton& SOPTPantalla = addTo<ui::OptionButton>(SSFRPantallaImpresora, "SOPTPantalla");
+    ui::Button& SCMDGrabar = add<ui::Button>("SCMDGrabar");
+    ui::Button& SCMDVencimientos = add<ui::Button>("SCMDVencimientos");
+    ui::Button& SCMDAsiento = add<ui::Button>("SCMDAsiento");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+    // Set by the callers before the showing.
+    bool PrimeraActivacion = false;
+    bool SinPercepcionIIBB = false;
+    bool LOC_SolounComprobante = false;
+    bool LOC_DiferenciaCambio = false;
+    bool DifCambio_Automatica = false;
+    std::int32_t DifCambio_Moneda = 0;
+    double DifCambio_Importe = 0;
+    std::string DifCambio_DebeHaberGrilla;
+    std::string DifCambio_DescripcionCtaCte;
+    bool AjusteAgrupado = false;
+    bool LOC_ComprasConMultipleAplicacion = false;
+    // A property of the callers by its name (the account fields among them); false when unknown.
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
+
+    // The form's values the save, the postings and the printing read.
+    std::string ModoOperacion;
+    std::string SalidaElectronicaDefecto;
+    ComprobanteAsociadoAjuste ComprobanteAsociado;
+    db::RecordSet RsCuenta, RsCondicionIva, RsCodigoPostal, RsImpuesto, RsComprobante;
+    bool DiscriminaIVA = false;
+    double TasaIVA = 0, TasaAdicional = 0, TasaPercepcionIVA = 0, MinimoPercepcionIVA = 0;
+    std::int16_t SucursalAsiento = 0;
+    std::int32_t NumeroAsiento = 0;
+    std::string PeriodoIVAAsiento;
+    bool Desenganchar = false;
+    bool ValidacionCeldaActiva = false;
+    std::string CuentaDiferenciaCambio;
+    // The amounts of the last computation, and the grid's last accepted net.
+    TotalesAjuste Totales;
+    double NetoImputaciones = 0;
+
+    // The perception row formula: the rate on the base when the base exceeds the minimum.
+    static constexpr const char* FormulaPercepcion = "if(E#>F#,ROUND(D#*E#/100,2),0)";
+    // The grouped adjustment's own ledger key for the difference account.
+    static constexpr const char* ClaveDifCambioAgrupado = "DIFERENCIA_COTIZACION_AGRUPADO";
+
+    bool InicializarControlesCuenta();
+    bool InicializarControles();
+    // Consult and delete: the stored note (still to come: its loading says nothing yet).
+    void CargarComprobante();
+
+    // The grids and totals (MFRMVentasAjustes_Grillas.cpp).
+    void InicializarRenglon(int fila);
+    // True = the account cell is wrong, the cursor stays.
+    bool ValidarCuentaImputacion(int fila, const std::string& codigo);
+    // True = the grid may not be left.
+    bool ValidarGrillaImputaciones();
+    bool RenglonesCompletos();
+    bool CalcularNetoImputaciones();
+    void CargarPercepciones();
+    void InicializarPercepciones();
+    void CalcularTotales();
+    void SumarTotal();
+
+  private:
+    void Form_Activate();
+    void Form_Unload();
+    void Auxiliar_GotFocus();
+    void SCMDVencimientos_Click();
+    void SCMDSalir_Click();
+    void SCMDAsiento_Click();
+    void bloquear(ui::Edit& campo, bool bloqueado);
+    bool esActivo() const;
+    bool saliendo() const;
+    bool esCredito() const { return s_.GLO_ClaseMovimiento == 2; }
+    bool automatica() const { return LOC_DiferenciaCambio && DifCambio_Automatica; }
+    business::ContextoMonedas contextoMonedas();
+    db::DateTime fechaNota() const;
+    std::int16_t uenCuenta() const;
+    std::int32_t cuenta() const;
+    void limpiarCuenta();
+
+    // The header (MFRMVentasAjustes_Encabezado.cpp).
+    void conectarEncabezado();
+    std::string tipoComprobanteCuenta(std::uint8_t clase) const;
+    bool leerCuenta(std::int16_t uen, std::int32_t codigo);
+    bool leerTasaIVA(std::int16_t codigo);
+    bool verificarCuentaYOrden();
+    bool PrepararComprobanteElectronico();
+    bool cargarTalonario();
+    void FPLICodigoUENCta_Validate(bool& cancel);
+    void FPLICodigoCuenta_Validate(bool& cancel);
+    void FPLISucursal_Validate(bool& cancel);
+    void FPLISucursal_LostFocus();
+    void FPDTFecha_Validate(bool& cancel);
+    void actualizarCotizacion();
+    void FPLICodigoTasaIVA_Validate(bool& cancel);
+
+    // The grids (MFRMVentasAjustes_Grillas.cpp).
+    void conectarGrillas();
+    void prepararGrillaImputaciones(bool generaAsientos);
+    void FSPRImputaciones_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
+    void FSPRImputaciones_KeyDown(int& tecla);
+    void FSPRPercepciones_KeyDown(int& tecla);
+    std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
+    double importeCampo(const ui::DecimalBox& campo) const;
+    void mostrarImporte(ui::DecimalBox& campo, double importe);
+
+    data::Session& s_;
+    std::uint8_t claseComprobante_ = 0;
+    bool generaAsientos_ = true;
+    // The total the instalment editor was last given, as its field shows it.
+    std::string totalVencimientos_;
+};
+
+// The opener of the forms registry: the caller's properties set, shown modally and unloaded.
+void AbrirVentasAjustes(forms::Apertura& a);
+
+}  // namespace vouchers

@@ -1,0 +1,387 @@
+// The note's header: the account and what it decides (voucher type, VAT rates, IVA perception),
+// the voucher book with its branch, number, currency and groupings, and the checks that run when a
+// header field is left.
+#include "business/CuentasAlertas.h"
+#include "business/Cuit.h"
+#include "business/ValidacionesComprobante.h"
+#include "business/ValidarControlesGeneral.h"
+#include "business/journal/Comprobantes.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
+#include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
+
+std::int16_t entero16(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32Or(0));
+}
+
+std::string ceros(long valor, int ancho) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%0*ld", ancho, valor);
+    return b;
+}
+
+}  // namespace
+
+void MFRMVentasAjustes::conectarEncabezado() {
+    FPLISucursal.setRange("0", "9999");
+    FPLINumeroComprobante.setRange("0", "99999999");
+    FPLICodigoCuenta.setRange("0", "99999");
+    FPLIDNICUIT.setRange("0", "999");
+    FPDSCotizacionDolar.setDecimals(4);
+    FPDSCotizacionDolar.setRange("0", "999.9999");
+    FPDSValorIVA.setDecimals(2);
+    FPDSValorIVA.setRange("0", "100");
+    for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB}) {
+        d->setDecimals(2);
+        d->setRange("0", "9999999.99");
+    }
+    FPDSTotal.setDecimals(2);
+    FPDSTotal.setRange("-9999999.99", "9999999.99");
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTCodigoComprobante, &FTXTLetracomprobante,
+                                                        &FTXTComprobante, &FTXTNombre, &FPLIDNICUIT,
+                                                        &FMSKDnicuit, &FTXTCondicionIVA, &FTXTCAE})
+        bloquear(*e, true);
+
+    FPLICodigoUENCta.onValidate = [this](bool& c) { FPLICodigoUENCta_Validate(c); };
+    FPLICodigoUENCta.onChange = [this] {
+        if (ModoOperacion == "A" && !FPLICodigoUENCta.readOnly()) FPLICodigoCuenta.setText("0");
+    };
+    FPLICodigoUENCta.onLostFocus = [this] {
+        if (esActivo() && !saliendo()) FPLICodigoCuenta.setFocus();
+    };
+    FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
+    FPLISucursal.onValidate = [this](bool& c) { FPLISucursal_Validate(c); };
+    FPLISucursal.onLostFocus = [this] { FPLISucursal_LostFocus(); };
+    FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
+    MCBXMoneda.onClick = [this] {
+        if (ModoOperacion == "A") actualizarCotizacion();
+    };
+    FPLICodigoTasaIVA.onValidate = [this](bool& c) { FPLICodigoTasaIVA_Validate(c); };
+    FPMEObservaciones.onValidate = [this](bool&) {
+        FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text()));
+    };
+    SCMDObservaciones.onClick = [this] { FPMEObservaciones.setFocus(); };
+    SCHKAnulacion.onClick = [this] {
+        if (cuenta() > 0) InicializarPercepciones();
+    };
+}
+
+std::string MFRMVentasAjustes::tipoComprobanteCuenta(std::uint8_t clase) const {
+    const config::ConfiguracionIni& ini = s_.Ini;
+    if (AjusteAgrupado) return "DI";
+    if (s_.GLO_CuentaYOrden == "S") return DiscriminaIVA ? "CA" : "CC";
+    if (clase == 3) return DiscriminaIVA ? ini.GLO_ComprobanteDebitoVentaA : ini.GLO_ComprobanteDebitoVentaB;
+    return DiscriminaIVA ? ini.GLO_ComprobanteCreditoVentaA : ini.GLO_ComprobanteCreditoVentaB;
+}
+
+bool MFRMVentasAjustes::leerCuenta(std::int16_t uen, std::int32_t codigo) {
+    s_.GLO_SQLADO.GetRS(RsCuenta, s_.GLO_ConexionADO,
+                        "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                        {db::Value(uen), db::Value(codigo)});
+    return !RsCuenta.eof();
+}
+
+// The VAT rate code's row of tax 1 into RsImpuesto; TasaIVA from it.
+bool MFRMVentasAjustes::leerTasaIVA(std::int16_t codigo) {
+    s_.GLO_SQLADO.GetRS(RsImpuesto, s_.GLO_ConexionADO,
+                        "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 1 AND ITO_CODIGO = ?",
+                        {db::Value(codigo)});
+    if (RsImpuesto.eof()) return false;
+    TasaIVA = RsImpuesto["ITO_PORCENTAJE"].toDoubleOr(0);
+    mostrarImporte(FPDSValorIVA, TasaIVA);
+    return true;
+}
+
+bool MFRMVentasAjustes::InicializarControlesCuenta() {
+    // A read that fails refuses the account, with the error shown.
+    return forms::ConManejoError(host(), false, [&] {
+        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        const db::RecordSet& c = RsCuenta;
+        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
+        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
+            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
+        FPLIDNICUIT.setText(identificacion);
+        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniContribuyente);
+        MLBLFacturaCredito.setVisible(business::TieneMarcaCuenta(s_, uenCuenta(), cuenta(), 8));
+        s_.GLO_SQLADO.GetRS(
+            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        s_.GLO_LetraComprobante = " ";
+        db::RecordSet clase;
+        s_.GLO_SQLADO.GetRS(clase, s_.GLO_ConexionADO,
+                            "SELECT TCC_CLASEMOV FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = ?",
+                            {db::Value(s_.GLO_CodigoComprobante)});
+        claseComprobante_ = clase.eof() ? 0 : static_cast<std::uint8_t>(clase[0].toInt32Or(0));
+        const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
+        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
+                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
+                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
+        if (RsCondicionIva.eof()) {
+            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
+        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        MLBLIncluyeIVA.setVisible(!DiscriminaIVA && !automatica());
+        s_.GLO_TipoComprobante = tipoComprobanteCuenta(claseComprobante_);
+        if (AjusteAgrupado || situacion == 3) return InicializarControles();
+        s_.GLO_CodigoImpuesto = 1;
+        FPLICodigoTasaIVA.setText("1");
+        if (!leerTasaIVA(1)) {
+            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        TasaAdicional = situacion == 1 || situacion == 5 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
+        if (situacion != 0) return InicializarControles();
+        s_.GLO_CodigoImpuesto = 7;
+        db::RecordSet percepcion;
+        s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
+                            "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
+                            {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
+        if (percepcion.eof()) {
+            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
+        MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
+        RsImpuesto = std::move(percepcion);
+        return InicializarControles();
+    });
+}
+
+bool MFRMVentasAjustes::cargarTalonario() {
+    business::DatosComprobante d;
+    d.Letra = s_.GLO_LetraComprobante;
+    const auto sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
+    if (!business::CargarTalonarioComprobante(s_, treasury::ParametrosContablesSesion(s_), nullptr,
+                                              ModoOperacion, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante,
+                                              sucursal, d)) {
+        FTXTComprobante.setText("");
+        FPMEObservaciones.setText(s_.GLO_LeyendaComprobante.isNull() ? ""
+                                                                     : s_.GLO_LeyendaComprobante.toText());
+        host().msgBox("Comprobante Inexistente", ui::msg::Exclamation, kAtencion);
+        return false;
+    }
+    business::PasarASesion(s_, d);
+    s_.GLO_LeyendaComprobante = d.Leyenda;
+    if (!d.Leyenda.isNull() && !os::Trim(d.Leyenda.toText()).empty())
+        FPMEObservaciones.setText(d.Leyenda.toText());
+    return true;
+}
+
+// A settlement on behalf of others is adjusted only on a CAI book at a point of sale reserved for
+// the account (or for none).
+bool MFRMVentasAjustes::verificarCuentaYOrden() {
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_TIPOTALONARIO = 1 AND "
+        "TCO_SUCURSAL <> 0 AND (SUBSTR(TCO_CUENTAFISICA, 1, 12) = ? OR TCO_CUENTAFISICA IS NULL OR "
+        "TRIM(TCO_CUENTAFISICA) = '') ORDER BY TCO_SUCURSAL",
+        {db::Value(s_.GLO_TipoComprobante), db::Value(ceros(uenCuenta(), 4) + ceros(cuenta(), 8))});
+    const auto sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
+    std::string posibles;
+    bool reservada = false;
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::int16_t pv = entero16(rs[0]);
+        reservada = reservada || pv == sucursal;
+        posibles += (posibles.empty() ? "" : ", ") + std::to_string(pv);
+    }
+    if (s_.GLO_TipoTalonario == 1 && reservada) return true;
+    host().msgBox(
+        "Para GENERAR un ajuste por Diferencia de Cambio de COMPRA-CUENTAyORDEN solo se permite Formularios "
+        "CAI, es decir formularios preimpresos.\r\rPuntos de venta posibles : " +
+            posibles,
+        ui::msg::Exclamation, kAtencion);
+    return false;
+}
+
+// An electronic book issues AFIP's own types: "TA"/"TB" crediting, "BA"/"BB" debiting, A when the
+// account discriminates VAT; the book of that type is loaded instead.
+bool MFRMVentasAjustes::PrepararComprobanteElectronico() {
+    const std::string letra = DiscriminaIVA ? "A" : "B";
+    s_.GLO_TipoComprobante = (s_.GLO_AfectacionComprobante == "H" ? "T" : "B") + letra;
+    s_.GLO_LetraComprobante = " ";
+    if (!cargarTalonario()) return false;
+    SSFRPantallaImpresora.setVisible(true);
+    (SalidaElectronicaDefecto == "M" ? SOPTMail : SOPTPantalla).setValue(true);
+    return true;
+}
+
+bool MFRMVentasAjustes::InicializarControles() {
+    if (std::atoi(FPLISucursal.value().c_str()) != 0) {
+        if (!cargarTalonario()) return false;
+        const int afip = s_.GLO_DocContableAFIP;
+        const bool fce =
+            (afip >= 201 && afip <= 203) || (afip >= 206 && afip <= 208) || (afip >= 211 && afip <= 213);
+        MLBLComprobanteFCE.setVisible(fce);
+        MCBXFEMipymeComercializa.setVisible(afip == 201 || afip == 206 || afip == 211);
+        if (s_.GLO_CuentaYOrden == "S" && !verificarCuentaYOrden()) return false;
+        if (s_.GLO_TipoTalonario == 3 && !PrepararComprobanteElectronico()) return false;
+        SCHKAnulacion.setEnabled(s_.GLO_ClaseMovimiento == 2 && !LOC_DiferenciaCambio);
+        if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable, s_.GLO_SubdiarioIva,
+                                              ModoOperacion)) {
+            FTXTComprobante.setText("");
+            return false;
+        }
+        if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
+                                                  fechaNota(), FPDSCotizacionDolar, MCBXMoneda))
+            return false;
+        FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
+        FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
+        FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));
+        FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
+        if (!s_.GLO_Prenumerado) bloquear(FPLINumeroComprobante, false);
+        if (!generaAsientos_)
+            for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB})
+                bloquear(*d, false);
+        if (!RsCuenta.eof() &&
+            !LlenarAgrupacionesComprobante(s_, MDBCAgrupacion, uenCuenta(), cuenta(), s_.GLO_TipoComprobante,
+                                           s_.GLO_CodigoComprobante))
+            return false;
+    }
+    if (generaAsientos_ && FSPRImputaciones.maxRows() >= 1) InicializarRenglon(1);
+    CargarPercepciones();
+    InicializarPercepciones();
+    CalcularTotales();
+    return true;
+}
+
+void MFRMVentasAjustes::FPLICodigoUENCta_Validate(bool&) {
+    if (saliendo() || ModoOperacion != "A" || FPLICodigoUENCta.readOnly()) return;
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                        {db::Value(uenCuenta())});
+    if (!rs.eof()) return;
+    s_.GLO_Modo = "S";
+    forms::Apertura a{s_, "MFRMGrillaUen"};
+    a.llamador = this;
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    std::int16_t elegida = 0;
+    if (forms::AbrirFormularioOAvisar(a) && !a.resultado["Numerouen"].isNull())
+        elegida = a.resultado["Numerouen"].toInt16();
+    s_.GLO_Modo = ModoOperacion;
+    FPLICodigoUENCta.setText(std::to_string(elegida));
+}
+
+void MFRMVentasAjustes::FPLICodigoCuenta_Validate(bool& cancel) {
+    if (saliendo() || ModoOperacion != "A" || FPLICodigoCuenta.readOnly()) return;
+    if (cuenta() <= 0) return;
+    // The account lookup opens on a code that does not exist; the chosen one comes back.
+    db::RecordSet elegida;
+    s_.GLO_Modo = "S";
+    s_.GLO_UenElegida = uenCuenta();
+    s_.GLO_CodigoElegido = cuenta();
+    s_.GLO_NombreElegido.clear();
+    const bool valida = forms::ConManejoError(
+        host(), false, [&] { return business::ValidarCuenta(s_, uenCuenta(), cuenta(), "V", "C", elegida); });
+    s_.GLO_Modo = ModoOperacion;
+    if (!valida) {
+        FPLICodigoCuenta.setText("0");
+        s_.GLO_CodigoElegido = 0;
+        cancel = true;
+        return;
+    }
+    FPLICodigoUENCta.setText(elegida["MAE_CODIGOUEN"].toText());
+    FPLICodigoCuenta.setText(elegida["MAE_CODIGO"].toText());
+    s_.GLO_CodigoElegido = cuenta();
+    if (business::VerificarCuentaBloqueada(s_, uenCuenta(), cuenta())) {
+        cancel = true;
+        return;
+    }
+    if (InicializarControlesCuenta()) return;
+    SCMDGrabar.setEnabled(false);
+    FPLICodigoCuenta.setText("0");
+    s_.GLO_CodigoElegido = 0;
+    cancel = true;
+}
+
+void MFRMVentasAjustes::FPLISucursal_Validate(bool& cancel) {
+    if (saliendo() || ModoOperacion != "A") return;
+    if (std::atoi(FPLISucursal.value().c_str()) == 0) {
+        host().msgBox("Se debe Ingresar un Valor", ui::msg::Exclamation, kAtencion);
+        cancel = true;
+        return;
+    }
+    if (cuenta() <= 0) return;
+    SCHKAnulacion.setValue(false);
+    if (InicializarControlesCuenta()) return;
+    SCMDGrabar.setEnabled(false);
+    cancel = true;
+}
+
+void MFRMVentasAjustes::FPLISucursal_LostFocus() {
+    if (!esActivo() || saliendo()) return;
+    if (!FPLINumeroComprobante.readOnly() && !s_.GLO_Prenumerado)
+        FPLINumeroComprobante.setFocus();
+    else if (esCredito() && SCHKAnulacion.enabled() && SCHKAnulacion.visible())
+        SCHKAnulacion.setFocus();
+}
+
+void MFRMVentasAjustes::FPDTFecha_Validate(bool& cancel) {
+    if (saliendo() || ModoOperacion != "A") return;
+    std::optional<db::DateTime> dia = db::DateTime::parse(FPDTFecha.text());
+    if (!dia) {
+        host().msgBox("Se debe Ingresar una Fecha valida", ui::msg::Exclamation, kAtencion);
+        cancel = true;
+        return;
+    }
+    if (!AjusteAgrupado) {
+        db::DateTime fecha = dia->dateOnly();
+        if (!business::ValidarFechaComprobante(s_, business::PeriodosIvaSesion(s_), fecha,
+                                               s_.GLO_UltimaGeneracion, s_.GLO_FechaResto, "N",
+                                               s_.GLO_SubdiarioIva, ModoOperacion)) {
+            FPDTFecha.setText(fecha.ddmmyyyy());
+            cancel = true;
+            return;
+        }
+    }
+    actualizarCotizacion();
+}
+
+void MFRMVentasAjustes::actualizarCotizacion() {
+    const bool sinMoneda = MCBXMoneda.listIndex() < 0;
+    const auto moneda = sinMoneda ? s_.GLO_MonedaComprobante
+                                  : static_cast<std::int16_t>(MCBXMoneda.itemData(MCBXMoneda.listIndex()));
+    business::ActualizarCotizacionMoneda(contextoMonedas(), sinMoneda ? "M" : "C", moneda, false, fechaNota(),
+                                         FPDSCotizacionDolar, MCBXMoneda);
+}
+
+void MFRMVentasAjustes::FPLICodigoTasaIVA_Validate(bool&) {
+    if (saliendo() || ModoOperacion != "A") return;
+    s_.GLO_CodigoImpuesto = 1;
+    const auto codigo = static_cast<std::int16_t>(std::atoi(FPLICodigoTasaIVA.value().c_str()));
+    if (!leerTasaIVA(codigo)) {
+        s_.GLO_Modo = "S";
+        forms::Apertura a{s_, "MFRMGrillaImpuestos"};
+        a.llamador = this;
+        a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+        const bool abierta = forms::AbrirFormularioOAvisar(a);
+        s_.GLO_Modo = ModoOperacion;
+        if (abierta) {
+            FPLICodigoTasaIVA.setText(std::to_string(s_.GLO_TasaElegida));
+            mostrarImporte(FPDSValorIVA, s_.GLO_PorcentajeElegido);
+        }
+        // The field is never refused: a code still missing leaves the rate as it was.
+        leerTasaIVA(static_cast<std::int16_t>(std::atoi(FPLICodigoTasaIVA.value().c_str())));
+    }
+    if (!RsImpuesto.eof() && entero16(RsCuenta.eof() ? db::Value() : RsCuenta["MAE_SITUACIONIVA"]) == 5)
+        TasaAdicional = RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0);
+    CalcularTotales();
+}
+
+}  // namespace vouchers

@@ -1,0 +1,457 @@
+// The note's two grids and its totals: the imputation grid (the ledger counterpart: account, name,
+// side and amount per row, whose net is the note's net), the perception grid (one gross-income
+// perception per line of the journal model, each row's amount a cell formula) and the totals frame.
+#include "business/CuentaContable.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/ClasificacionCuentas.h"
+#include "treasury/Denominaciones.h"
+#include "treasury/ResolucionCuentas.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr int ColCuenta = 1, ColDescripcion = 2, ColLado = 3, ColImporte = 4;
+constexpr int ColPercDescripcion = 1, ColPercImporte = 2, ColPercClave = 3, ColPercTasa = 4, ColPercBase = 5,
+              ColPercMinimo = 6;
+
+double numero(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+std::string dosDecimales(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.2f", db::roundHalfAwayFromZero(v, 2));
+    return b;
+}
+
+// The refusals of the account classes a note may not impute, in the order they are tested.
+const char* mensajeClase(const std::string& clase) {
+    if (clase == "B") return "La Cuenta ingresada es una Cuenta Bancaria";
+    if (clase == "J") return "La Cuenta ingresada es una Cuenta Caja";
+    if (clase == "C") return "La Cuenta ingresada es una Cuenta de Cta. Cte.";
+    if (clase == "I") return "La Cuenta ingresada es una Cuenta Impositiva";
+    if (clase == "A") return "La Cuenta ingresada es una Cuenta Automática";
+    if (clase == "R") return "La Cuenta ingresada es una Cuenta de Rechazos de Cheques";
+    return nullptr;
+}
+
+// A column of the session's parameter row; null while the row is not loaded.
+db::Value parametro(const data::Session& s, const char* columna) {
+    const data::Recordset& p = s.GLO_ParametrosIE;
+    if (!p || !p->hasColumn(columna) || p->eof()) return {};
+    return (*p)[columna];
+}
+
+}  // namespace
+
+double MFRMVentasAjustes::importeCampo(const ui::DecimalBox& campo) const {
+    return numero(campo.value());
+}
+
+void MFRMVentasAjustes::mostrarImporte(ui::DecimalBox& campo, double importe) {
+    campo.setText(dosDecimales(importe));
+}
+
+void MFRMVentasAjustes::conectarGrillas() {
+    ui::Grid& g = FSPRImputaciones;
+    g.setMaxCols(ColImporte);
+    g.setMaxRows(0);
+    g.setProcessTab(true);
+    const std::pair<int, const char*> cabeceras[] = {{ColCuenta, "Imputación"},
+                                                     {ColDescripcion, "Descripción"},
+                                                     {ColLado, "D/H"},
+                                                     {ColImporte, "Importe"}};
+    for (const auto& [col, texto] : cabeceras) g.setColumnHeader(col, texto);
+    const std::pair<int, double> anchos[] = {{1, 9.37}, {2, 23.37}, {3, 3.37}, {4, 7.87}};
+    for (const auto& [col, ancho] : anchos) g.setColWidthChars(col, ancho);
+    g.setRowHeight(-1, 13 * ui::TwipsPerPixel);
+    ui::CellFormat lado;
+    lado.maxLength = 1;
+    g.setColumnFormat(ColLado, lado);
+    ui::CellFormat monto;
+    monto.type = ui::CellType::Float;
+    monto.decimals = 2;
+    monto.min = "-9999999.99";
+    monto.max = "9999999.99";
+    g.setColumnFormat(ColImporte, monto);
+    g.setLock(ui::Block::cols(ColDescripcion, ColDescripcion), true);
+    g.onLeaveCell = [this](int col, int fila, int nc, int nf, bool& cancel) {
+        FSPRImputaciones_LeaveCell(col, fila, nc, nf, cancel);
+    };
+    g.onKeyDown = [this](int& tecla, int) { FSPRImputaciones_KeyDown(tecla); };
+    g.onGotFocus = [this] {
+        FSPRImputaciones.setActiveCell(FSPRImputaciones.activeRow(), FSPRImputaciones.activeCol());
+    };
+    g.onValidate = [this](bool& cancel) {
+        if (!saliendo() && ValidarGrillaImputaciones()) cancel = true;
+    };
+    g.onLostFocus = [this] {
+        if (esActivo() && !saliendo() && FPLICodigoTasaIVA.canTakeFocus()) FPLICodigoTasaIVA.setFocus();
+    };
+
+    ui::Grid& p = FSPRPercepciones;
+    p.setMaxCols(ColPercMinimo);
+    p.setMaxRows(0);
+    const char* percepciones[] = {"Descripción", "Importe",        "Clave Lógica",
+                                  "%",           "Base Imponible", "Monto no Imponible"};
+    for (int col = 1; col <= ColPercMinimo; ++col) p.setColumnHeader(col, percepciones[col - 1]);
+    for (int col : {ColPercImporte, ColPercTasa, ColPercBase, ColPercMinimo}) {
+        ui::CellFormat f = monto;
+        f.min = "0";
+        p.setColumnFormat(col, f);
+    }
+    p.setColHidden(ColPercClave, true);
+    p.setRowHeight(-1, 13 * ui::TwipsPerPixel);
+    p.setVisible(false);
+    p.onKeyDown = [this](int& tecla, int) { FSPRPercepciones_KeyDown(tecla); };
+    p.onLostFocus = [this] { FSPRPercepciones.setVisible(false); };
+    SCMDPercIIBB.setEnabled(false);
+    SCMDPercIIBB.onGotFocus = [this] {
+        FSPRPercepciones.setVisible(true);
+        FSPRPercepciones.setFocus();
+    };
+    SCMDPercIIBB.onClick = [this] {
+        FSPRPercepciones.setVisible(true);
+        FSPRPercepciones.setFocus();
+    };
+    FPDSSubtotal.onValidate = [this](bool&) {
+        if (!saliendo()) CalcularTotales();
+    };
+    for (ui::DecimalBox* d : {&FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB})
+        d->onValidate = [this](bool&) {
+            if (!saliendo()) SumarTotal();
+        };
+}
+
+void MFRMVentasAjustes::prepararGrillaImputaciones(bool generaAsientos) {
+    ui::Grid& g = FSPRImputaciones;
+    if (!generaAsientos) {
+        g.setMaxRows(0);
+        g.setEnabled(false);
+        return;
+    }
+    const db::Value mascara = parametro(s_, "PAR_CTB_MASCARA");
+    if (!mascara.isNull()) {
+        ui::CellFormat cuenta;
+        cuenta.type = ui::CellType::Pic;
+        cuenta.mask = os::Trim(mascara.toText());
+        g.setColumnFormat(ColCuenta, cuenta);
+    }
+}
+
+// The ledger account of a key for a currency of the processing branch, in display form with dots.
+std::string MFRMVentasAjustes::cuentaImputacion(const std::string& clave, std::int16_t moneda) {
+    CuentaDiferenciaCambio = treasury::ObtenerCuentaMoneda(s_, s_.GLO_UenProceso, moneda, clave);
+    return business::FormatearCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                                             CuentaDiferenciaCambio, true);
+}
+
+void MFRMVentasAjustes::InicializarRenglon(int fila) {
+    ui::Grid& g = FSPRImputaciones;
+    if (fila > g.maxRows()) g.setMaxRows(fila);
+    const std::string opuesto = s_.GLO_AfectacionComprobante == "D" ? "H" : "D";
+    if (automatica()) {
+        const std::string clave = AjusteAgrupado ? ClaveDifCambioAgrupado : "DIFERENCIA_COTIZACION";
+        g.setText(fila, ColCuenta, cuentaImputacion(clave, static_cast<std::int16_t>(DifCambio_Moneda)));
+        g.setText(fila, ColDescripcion, treasury::ObtenerDenominacionCuenta(s_, CuentaDiferenciaCambio));
+        g.setText(fila, ColLado, DifCambio_DebeHaberGrilla);
+        g.setText(fila, ColImporte, dosDecimales(DifCambio_Importe));
+        return;
+    }
+    if (LOC_DiferenciaCambio) {
+        const auto dolar = static_cast<std::int16_t>(parametro(s_, "PAR_GEN_MONEDADOLARES").toInt32Or(0));
+        g.setText(fila, ColCuenta, cuentaImputacion("DIFERENCIA_COTIZACION", dolar));
+        g.setText(fila, ColDescripcion, treasury::ObtenerDenominacionCuenta(s_, CuentaDiferenciaCambio));
+        g.setText(fila, ColLado, opuesto);
+        return;
+    }
+    g.setText(fila, ColCuenta, "");
+    g.setText(fila, ColDescripcion, "");
+    g.setText(fila, ColLado, opuesto);
+    g.setText(fila, ColImporte, "0");
+}
+
+bool MFRMVentasAjustes::ValidarCuentaImputacion(int fila, const std::string& codigo) {
+    ui::Grid& g = FSPRImputaciones;
+    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+    auto buscar = [&](std::string tipeada, db::RecordSet& rs) {
+        std::string interna;
+        business::CodificarCuentaContable(formato, tipeada, interna);
+        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                            "SELECT CTA_CODIGOCUENTA, CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE "
+                            "CTA_CODIGOCUENTA = ?",
+                            {db::Value(interna)});
+        return !interna.empty() && !rs.eof();
+    };
+    db::RecordSet rs;
+    if (!buscar(codigo, rs)) {
+        forms::Apertura a{s_, "MFRMAyuPlanCuentas"};
+        a.llamador = this;
+        a.propiedades = {{"Action", db::Value::byte(5)},
+                         {"primeractivacion", db::Value(true)},
+                         {"ImputCaja", db::Value(true)}};
+        forms::AbrirFormularioOAvisar(a);
+        const auto elegido = a.resultado.find("selfila");
+        std::string otro = codigo;
+        if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
+            const db::Value cta = a.resultado["CTA_CODIGOCUENTA"];
+            otro = business::FormatearCuentaContable(formato, cta.isNull() ? "" : cta.toText(), true);
+            g.setText(fila, ColCuenta, otro);
+        }
+        if (!buscar(otro, rs)) return true;
+    }
+    if (!rs["CTA_DENOMINACION"].isNull()) g.setText(fila, ColDescripcion, rs["CTA_DENOMINACION"].toText());
+    // A classification that cannot be read refuses the account.
+    std::string clase;
+    try {
+        clase =
+            treasury::ClasificarCuentaContable(s_, rs["CTA_CODIGOCUENTA"].toText(), 0, s_.GLO_TipoComprobante,
+                                               FTXTCodigoComprobante.text(), "SSSSSS");
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+        return true;
+    }
+    if (const char* mensaje = mensajeClase(clase)) {
+        host().msgBox(mensaje, ui::msg::Exclamation, kAtencion);
+        return true;
+    }
+    return false;
+}
+
+void MFRMVentasAjustes::FSPRImputaciones_LeaveCell(int col, int fila, int, int, bool& cancel) {
+    if (!ValidacionCeldaActiva || saliendo() || fila < 1) return;
+    ui::Grid& g = FSPRImputaciones;
+    ValidacionCeldaActiva = false;
+    if (col == ColCuenta) {
+        cancel = ValidarCuentaImputacion(fila, g.text(fila, ColCuenta));
+    } else if (col == ColLado) {
+        if (os::Trim(g.text(fila, ColCuenta)).empty()) {
+            cancel = true;
+            g.setActiveCell(fila, ColCuenta);
+        } else {
+            const std::string lado = os::asciiUpper(os::Trim(g.text(fila, ColLado)));
+            if (lado != "D" && lado != "H") {
+                host().msgBox("Valor inválido", ui::msg::Exclamation, kAtencion);
+                cancel = true;
+            } else {
+                g.setText(fila, ColLado, lado);
+            }
+        }
+    } else if (col == ColImporte) {
+        if (os::Trim(g.text(fila, ColLado)).empty()) {
+            cancel = true;
+            g.setActiveCell(fila, ColLado);
+        } else if (os::Trim(g.text(fila, ColImporte)).empty() || numero(g.value(fila, ColImporte)) <= 0) {
+            host().msgBox("Debe ingresar un importe", ui::msg::Exclamation, kAtencion);
+            cancel = true;
+        }
+    }
+    ValidacionCeldaActiva = true;
+}
+
+void MFRMVentasAjustes::FSPRImputaciones_KeyDown(int& tecla) {
+    ui::Grid& g = FSPRImputaciones;
+    if (tecla == ui::keys::Insert && !LOC_DiferenciaCambio) {
+        tecla = 0;
+        if (g.activeRow() == g.maxRows() && RenglonesCompletos()) {
+            InicializarRenglon(g.maxRows() + 1);
+            g.setActiveCell(g.maxRows(), ColCuenta);
+        }
+    } else if (tecla == ui::keys::Delete && !LOC_DiferenciaCambio) {
+        tecla = 0;
+        if (g.maxRows() < 2) {
+            InicializarRenglon(1);
+        } else {
+            g.deleteRow(g.activeRow());
+            g.setMaxRows(g.maxRows() - 1);
+        }
+    } else if (tecla == ui::keys::F12) {
+        tecla = 0;
+        if (!ValidarGrillaImputaciones()) FPLICodigoTasaIVA.setFocus();
+    } else if (tecla == ui::keys::Escape) {
+        tecla = 0;
+        SCMDSalir_Click();
+    }
+}
+
+bool MFRMVentasAjustes::RenglonesCompletos() {
+    const ui::Grid& g = FSPRImputaciones;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const std::string lado = os::Trim(g.text(fila, ColLado));
+        if (os::Trim(g.text(fila, ColCuenta)).empty() || (lado != "D" && lado != "H") ||
+            numero(g.value(fila, ColImporte)) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool MFRMVentasAjustes::ValidarGrillaImputaciones() {
+    if (!RenglonesCompletos()) {
+        host().msgBox("Verifique la completitud y corrección de los datos en renglones", ui::msg::Critical,
+                      kAtencion);
+        return true;
+    }
+    if (CalcularNetoImputaciones()) {
+        SCMDGrabar.setEnabled(true);
+        return false;
+    }
+    CalcularTotales();
+    return true;
+}
+
+bool MFRMVentasAjustes::CalcularNetoImputaciones() {
+    const ui::Grid& g = FSPRImputaciones;
+    // Summed in cents: two-decimal amounts that cancel out must give exactly zero.
+    long long centavos = 0;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const std::string lado = os::Trim(g.text(fila, ColLado));
+        if (lado.empty()) continue;
+        const long long importe = std::llround(numero(g.value(fila, ColImporte)) * 100);
+        centavos += lado == "D" ? importe : -importe;
+    }
+    if (centavos == 0) {
+        host().msgBox("El total de los importes no puede ser cero", ui::msg::Exclamation, kAtencion);
+        return false;
+    }
+    if (s_.GLO_AfectacionComprobante == "D" && centavos > 0) {
+        host().msgBox("La sumatoria debe ser crédito", ui::msg::Exclamation, kAtencion);
+        return false;
+    }
+    if (s_.GLO_AfectacionComprobante == "H" && centavos < 0) {
+        host().msgBox("La sumatoria debe ser débito", ui::msg::Exclamation, kAtencion);
+        return false;
+    }
+    NetoImputaciones = static_cast<double>(centavos < 0 ? -centavos : centavos) / 100.0;
+    CalcularTotales();
+    return true;
+}
+
+void MFRMVentasAjustes::CargarPercepciones() {
+    ui::Grid& p = FSPRPercepciones;
+    p.setMaxRows(0);
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
+        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
+        "CTM_DESCRIPCION",
+        {db::Value(s_.GLO_UenProceso), db::Value(s_.GLO_DocContable)});
+    int fila = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        p.setMaxRows(++fila);
+        const std::string descripcion = rs[0].isNull() ? "" : os::Trim(rs[0].toText());
+        p.setText(fila, ColPercDescripcion, descripcion.empty() ? "Buenos Aires" : descripcion);
+        p.setText(fila, ColPercImporte, "0");
+        p.setText(fila, ColPercClave, rs[1].toText());
+        for (int col : {ColPercTasa, ColPercBase, ColPercMinimo}) p.setText(fila, col, "0");
+    }
+    SCMDPercIIBB.setEnabled(fila > 0);
+}
+
+void MFRMVentasAjustes::InicializarPercepciones() {
+    if (s_.GLO_CuentaYOrden == "S") return;
+    ui::Grid& p = FSPRPercepciones;
+    const bool sinTasa = SinPercepcionIIBB || AjusteAgrupado || (esCredito() && !SCHKAnulacion.value());
+    const db::DateTime fecha = fechaNota();
+    for (int fila = 1; fila <= p.maxRows(); ++fila) {
+        p.setFormula(fila, ColPercImporte, FormulaPercepcion);
+        const std::string clave = p.text(fila, ColPercClave);
+        const int jurisdiccion =
+            p.maxRows() == 1 ? 2 : std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
+        double tasa = 0, minimo = 0;
+        const char* columnas[2][3] = {
+            {"MAE_CODIGOPERCIIBB3895", "MAE_PORCPERCIIBB3895ALT", "MAE_VENCEPERCIIBB3895ALT"},
+            {"MAE_CODIGOPERCIIBBCABA", "MAE_PORCPERCIIBBCABAALT", "MAE_VENCEPERCIIBBCABAALT"}};
+        if ((jurisdiccion == 2 || jurisdiccion == 13) && !RsCuenta.eof()) {
+            const char* const* c = columnas[jurisdiccion == 2 ? 0 : 1];
+            db::RecordSet impuesto;
+            s_.GLO_SQLADO.GetRS(impuesto, s_.GLO_ConexionADO,
+                                "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE "
+                                "ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
+                                {db::Value(static_cast<std::int16_t>(jurisdiccion)),
+                                 db::Value(static_cast<std::int16_t>(RsCuenta[c[0]].toInt32Or(0)))});
+            if (!impuesto.eof()) {
+                const db::Value vence = RsCuenta[c[2]];
+                const bool alternativa = !vence.isNull() && vence.toDate().dateOnly() > fecha;
+                const bool situacion4 = RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0) == 4;
+                if (!sinTasa)
+                    tasa = alternativa
+                               ? RsCuenta[c[1]].toDoubleOr(0)
+                               : impuesto[situacion4 ? "ITO_TASAADICIONAL" : "ITO_PORCENTAJE"].toDoubleOr(0);
+                minimo = impuesto["ITO_MONTO"].toDoubleOr(0);
+            }
+        }
+        p.setText(fila, ColPercTasa, dosDecimales(tasa));
+        p.setText(fila, ColPercMinimo, dosDecimales(minimo));
+    }
+    CalcularTotales();
+}
+
+void MFRMVentasAjustes::CalcularTotales() {
+    DatosTotalesAjuste d;
+    d.Automatica = automatica();
+    d.DiscriminaIVA = DiscriminaIVA;
+    d.PorcentajeIVA = importeCampo(FPDSValorIVA);
+    d.DifCambioImporte = DifCambio_Importe;
+    d.Neto = FPDSSubtotal.readOnly() ? NetoImputaciones : importeCampo(FPDSSubtotal);
+    d.TasaIVA = TasaIVA;
+    d.TasaAdicional = TasaAdicional;
+    d.TasaPercepcionIVA = TasaPercepcionIVA;
+    d.MinimoPercepcionIVA = MinimoPercepcionIVA;
+    d.SituacionIVA = RsCuenta.eof() ? 0 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0);
+    d.CodigoTasaIVA = std::atoi(FPLICodigoTasaIVA.value().c_str());
+    if (d.Automatica) {
+        d.Opcion64 = os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 64));
+        MLBLIncluyeIVA.setVisible(false);
+        Totales = CalcularTotalesAjuste(d);
+        if (FSPRImputaciones.maxRows() >= 1)
+            FSPRImputaciones.setText(1, ColImporte, dosDecimales(Totales.ImporteImputacion));
+        mostrarImporte(FPDSSubtotal, Totales.SubtotalMostrado);
+        mostrarImporte(FPDSIVA, Totales.IVAMostrado);
+        mostrarImporte(FPDSTotal, Totales.Total);
+        if (SCMDVencimientos.canTakeFocus()) SCMDVencimientos.setFocus();
+        return;
+    }
+    // The perception rows take the net as their base before their amounts are added up.
+    ui::Grid& p = FSPRPercepciones;
+    for (int fila = 1; fila <= p.maxRows(); ++fila) p.setText(fila, ColPercBase, dosDecimales(d.Neto));
+    double percepciones = 0;
+    for (int fila = 1; fila <= p.maxRows(); ++fila)
+        if (!os::Trim(p.value(fila, ColPercImporte)).empty())
+            percepciones += numero(p.value(fila, ColPercImporte));
+    d.PercepcionIIBB = percepciones;
+    Totales = CalcularTotalesAjuste(d);
+    mostrarImporte(FPDSSubtotal, Totales.SubtotalMostrado);
+    mostrarImporte(FPDSIVA, Totales.IVAMostrado);
+    mostrarImporte(FPDSAcrecIVA, Totales.AcrecentamientoMostrado);
+    mostrarImporte(FPDSPercIVa, Totales.PercepcionIVA);
+    mostrarImporte(FPDSPercIIBB, Totales.PercepcionIIBB);
+    SumarTotal();
+}
+
+void MFRMVentasAjustes::SumarTotal() {
+    mostrarImporte(FPDSTotal, SumarTotalAjuste(importeCampo(FPDSSubtotal), importeCampo(FPDSIVA),
+                                               importeCampo(FPDSAcrecIVA), importeCampo(FPDSPercIVa),
+                                               importeCampo(FPDSPercIIBB)));
+}
+
+void MFRMVentasAjustes::FSPRPercepciones_KeyDown(int& tecla) {
+    if (tecla != ui::keys::F12) return;
+    tecla = 0;
+    if (FPMEObservaciones.enabled() && FPMEObservaciones.visible())
+        FPMEObservaciones.setFocus();
+    else if (SCMDGrabar.enabled() && SCMDGrabar.visible())
+        SCMDGrabar.setFocus();
+    else
+        SCMDSalir.setFocus();
+}
+
+}  // namespace vouchers
