@@ -297,14 +297,28 @@ void GrillaCtaCte::ConsultarCuenta(int modo, ui::TextBox* nombre) {
     }
 }
 
+// The account in the header is the one its check read (UEN and code as typed now).
+bool GrillaCtaCte::CuentaVerificada() const {
+    if (!cuenta_ || cuenta_->eof()) return false;
+    return (*cuenta_)["MAE_CODIGOUEN"].toText() == os::Trim(FintUenCuenta.text()) &&
+           (*cuenta_)["MAE_CODIGO"].toText() == os::Trim(FintCodigoCuenta.text());
+}
+
 void GrillaCtaCte::CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta) {
-    if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) return;
+    // Leaving for the lookup or Salir checks nothing; an account typed and left so is not the
+    // checked one, and the grid lists nothing for it.
+    if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) {
+        if (!CuentaVerificada()) SetActiva(false);
+        return;
+    }
     if (CeroAbreAyudaCuenta() && campo.text() == "0") {
         ScmdAyuCuenta_Click();
         return;
     }
     SetActiva(false);
     if (!ValidarCampo(numero, campo, etiqueta)) return;
+    // A valid UEN alone does not open the grid: its account must have passed its own check.
+    if (numero == 1 && !CuentaVerificada()) return;
     SetActiva(true);
     if (numero == 2) ConsultarCuenta(4, &FtxtNombreCuenta);
     HabilitarAgrupaciones();

@@ -133,6 +133,7 @@ class GrillaCtaCte : public forms::Formulario {
     void Form_Activate();
     void Form_KeyDown(int& keyCode, int shift);
     void CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta);
+    bool CuentaVerificada() const;
     void CampoPerdioFoco(ui::Control& campo, int numero, const char* etiqueta);
     void ScmdAyuCuenta_Click();
     void McboAgrupacion_GotFocus();

@@ -566,3 +566,30 @@ TEST_P(ListadoCtaCte, AFailedStepRollsBackAndReleasesTheLock) {
 }
 
 }  // namespace
+
+// The grid lists only the account the header's check accepted: an account left for the lookup
+// button is not checked (restrictions, secure accounts) and lists nothing.
+TEST_P(CtaCteAnalitica, OnlyACheckedAccountIsListedAndShowsItsName) {
+    cuota(1, "D", "100");
+    auto& q = abrirConsulta();
+    q.requestFocus(q.FintUenCuenta);
+    q.FintUenCuenta.setText("1");
+    q.requestFocus(q.FintCodigoCuenta);
+    q.FintCodigoCuenta.setText("10");
+    q.requestFocus(q.ScmdAyuCuenta);
+    EXPECT_FALSE(q.Activa()) << "a valid UEN alone opens nothing";
+    q.requestFocus(q.Ssprtabla);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 0);
+    q.requestFocus(q.FintCodigoCuenta);
+    q.requestFocus(q.FmskFechaDesde);
+    EXPECT_TRUE(q.Activa());
+    EXPECT_EQ(q.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+    q.requestFocus(q.Ssprtabla);
+    EXPECT_EQ(q.FtxtNombreCuenta.text(), "Agro Norte S.A.") << "the load keeps the name";
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
+    // Another account typed and left for the lookup button is not the checked one.
+    q.requestFocus(q.FintCodigoCuenta);
+    q.FintCodigoCuenta.setText("20");
+    q.requestFocus(q.ScmdAyuCuenta);
+    EXPECT_FALSE(q.Activa());
+}
