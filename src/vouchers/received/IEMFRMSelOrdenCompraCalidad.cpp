@@ -48,7 +48,7 @@ std::int32_t numero(const std::string& t) {
 IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
     : forms::Formulario(s.host, "IEMFRMSelOrdenCompraCalidad"), s_(s) {
     setCaption("Selección de Ordenes de Calidad");
-    setSize(11400, 6900);
+    setSize(14700, 6900);
     MlblCuenta.setCaption("Cuenta :");
     MlblCuenta.setGeometry(120, 150, 900, 300);
     FintUenCuenta.setGeometry(1050, 120, 600, 315);
@@ -57,12 +57,12 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
     ui::Grid& g = Ssprtabla;
     g.setMaxCols(kColumnas);
     g.setMaxRows(0);
-    g.setGeometry(120, 600, 11100, 5100);
+    g.setGeometry(120, 600, 14400, 5100);
     g.setVisibleRows(18);
     const char* titulos[] = {
-        "",          "Fecha",          "Uen",           "Número Orden", "Descripción",  "Total",
+        " ",         "Fecha",          "Uen",           "Número Orden", "Descripción",  "Total",
         "NoFactMas", "Identificacion", "NETONOGRAVADO", "NETOGRAVADO1", "NETOGRAVADO2", "Evaluada"};
-    const int anchos[] = {300, 1100, 500, 1300, 3000, 1200, 1000, 1300, 1500, 1500, 1500, 900};
+    const int anchos[] = {450, 850, 450, 1400, 1100, 800, 1050, 1250, 1750, 1550, 1550, 900};
     for (int c = 1; c <= kColumnas; ++c) {
         g.setColumnHeader(c, titulos[c - 1]);
         g.setColWidth(c, anchos[c - 1]);

@@ -83,9 +83,9 @@ MFRMEvaluacionProveedor::MFRMEvaluacionProveedor(data::Session& s)
     MlblAptitud.setGeometry(2500, 570, 800, 300);
     FTXTAptitud.setGeometry(3350, 540, 2600, 315);
     SCMDMostrar.setCaption("Mostrar Detalle");
-    SCMDMostrar.setGeometry(6100, 510, 1500, 375);
+    SCMDMostrar.setGeometry(6050, 510, 1650, 375);
     SCMDSalir.setCaption("&Salir");
-    SCMDSalir.setGeometry(7700, 510, 1100, 375);
+    SCMDSalir.setGeometry(7800, 510, 1050, 375);
     SFRMEvaluacion.setGeometry(120, 1000, 8700, 2200);
     SFRMEvaluacion.setVisible(false);
     MFRAIncidentes.setCaption("Incidentes");

@@ -294,6 +294,11 @@ TEST_P(OrdenesCalidad, AStoredVoucherShowsItsAppliedOrdersAndItsDeletionRemovesT
             "ACP_COMPROBANTE1NUMERO, ACP_COMPROBANTE1UENCUENTA, ACP_COMPROBANTE1CODIGOCUENTA, "
             "ACP_COMPROBANTE2SUCURSAL, ACP_COMPROBANTE2NUMERO) VALUES (?, 'CT', 1, ?, 3, 125, 1, ?)",
             {Value(std::int32_t(100 + numero)), Value(std::int32_t(id)), Value(std::int32_t(numero))});
+    // Viewed as the analytic query opens it, the orders are there too.
+    auto vista = abrir(4);
+    ASSERT_NE(vista->SelOrdenCompraCalidad, nullptr);
+    EXPECT_EQ(vista->SelOrdenCompraCalidad->Ssprtabla.maxRows(), 2);
+    vista->ScmdSalir_Click();
     auto f = abrir(3);
     ASSERT_NE(f->SelOrdenCompraCalidad, nullptr);
     const ui::Grid& t = f->SelOrdenCompraCalidad->Ssprtabla;
