@@ -1,5 +1,6 @@
 #include "vouchers/Registro.h"
 
+#include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
@@ -27,6 +28,19 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The received voucher: the analytic query and the journal-entry forms show a stored one (4), the
     // payment order enters one from a selection (1).
     registro.Registrar("MFRMFacturaVarios", AbrirFacturaVarios);
+    // The supplier evaluation: the account browse shows it, the received voucher reads its verdict.
+    registro.Registrar("MFRMEvaluacionProveedor", [](forms::Apertura& a) {
+        MFRMEvaluacionProveedor f(a.sesion);
+        f.PrimeraActivacion = a.propiedadBool("PrimeraActivacion", true);
+        f.CuentaUen =
+            static_cast<std::int16_t>(a.propiedad("CuentaUen", db::Value(std::int16_t{0})).toInt32Or(0));
+        f.CuentaCod = a.propiedad("CuentaCod", db::Value(std::int32_t{0})).toInt32Or(0);
+        f.SoloCalculo = a.propiedadBool("SoloCalculo", false);
+        f.showModal();
+        a.resultado["Eval_Aptitud"] = db::Value(f.Eval_Aptitud);
+        a.resultado["Eval_Critico"] = db::Value(f.Eval_Critico);
+        f.unload();
+    });
     registro.Registrar("MFRMDn7007ActualizacionAlicuota", [](forms::Apertura& a) {
         MFRMDn7007ActualizacionAlicuota f(a.sesion);
         f.MonotributistaLocal = a.propiedadBool("MonotributistaLocal", false);

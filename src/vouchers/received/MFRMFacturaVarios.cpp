@@ -269,12 +269,12 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
+    ScmdOCC.onClick = [this] { ScmdOCC_Click(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
     ConectarFoco();
     // The buttons whose work the form does not do yet say so instead of doing nothing.
-    for (ui::Button* b :
-         {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdOCC, &ScmdDistribucion,
-          &ScmdAyuConcepto, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuMoneda})
+    for (ui::Button* b : {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdDistribucion,
+                          &ScmdAyuConcepto, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuMoneda})
         b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
 }
 
@@ -486,7 +486,9 @@ void MFRMFacturaVarios::DescargarDialogos() {
     // The due-date editor keeps the instalments typed for this voucher until the header goes back
     // to its entry state: they belong to no other voucher.
     s_.GLO_EditorVencimientos.reset();
-    // The quality-order selection is its own issue's dialog; nothing of it is loaded yet.
+    // The orders chosen belong to this voucher's account.
+    if (SelOrdenCompraCalidad) SelOrdenCompraCalidad->unload();
+    SelOrdenCompraCalidad.reset();
 }
 
 void MFRMFacturaVarios::HabilitarEncabezado() {

@@ -9,7 +9,8 @@
 //
 // Files: MFRMFacturaVarios.cpp the screen, the first activation per mode, the entry state of the
 // header, Reinicializar, ScmdRehacer, the keys and Salir; _Carga.cpp the loading of a stored voucher
-// with its distribution lines and record lock; _Percepciones.cpp the perception grid; _Campos.cpp
+// with its distribution lines and record lock; _OrdenesCalidad.cpp the quality purchase orders;
+// _Percepciones.cpp the perception grid; _Campos.cpp
 // the numbered field filler LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the
 // VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
 // lookups, concept and account checks, row completion and Enter; _Grabacion.cpp the writers and
@@ -21,7 +22,8 @@
 //
 // Seams left for the issues that complete the form: the stored journal entry of a modification, the
 // field checks and handlers, the grid's other keys, row checks and bank lines, the save
-// (GrabarForm), the quality-order dialog.
+// (GrabarForm), which calls GrabarOCC and BorrarOCC, and the account change, which unloads the
+// quality-order dialog as DescargarDialogos does.
 #include "business/ValidacionesComprobante.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -34,8 +36,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -216,6 +220,19 @@ class MFRMFacturaVarios : public forms::Formulario {
     bool ValidarPercepciones();
     db::Currency SumaPercepciones() const;
 
+    // The quality purchase orders (MFRMFacturaVarios_OrdenesCalidad.cpp). The order selection lives
+    // while the voucher's account stays; its grid is the working list of orders.
+    std::unique_ptr<IEMFRMSelOrdenCompraCalidad> SelOrdenCompraCalidad;
+    // The "Factura a" kind takes orders, the account is complete and setting 90 turns them on.
+    bool CondicionesOrdenes() const;
+    void ScmdOCC_Click();
+    void CargarOCC();
+    void CargarContabilizacionOCC();
+    // Inside the entry's save (GrabarOCC) and the deletion's (BorrarOCC): a failure shows its box
+    // and is raised again.
+    void GrabarOCC();
+    void BorrarOCC();
+
     // MFRMFacturaVarios_Combos.cpp
     void LlenarComboIva();
     void LlenarComboAgrupacion();
@@ -296,6 +313,11 @@ class MFRMFacturaVarios : public forms::Formulario {
     void MarcarPeriodoIva();
     void DescargarDialogos();
     void Enfocar(ui::Control& control);
+    // _OrdenesCalidad.cpp
+    IEMFRMSelOrdenCompraCalidad& DialogoOrdenes();
+    // CANTIDAD of a marked order: 1 when flagged not to be invoiced any more, or when the tolerance
+    // (0: none) covers the difference in percent between the orders' nets and the voucher's.
+    std::int16_t CantidadOCC(int fila, double tolerancia, double diferencia) const;
     // _Percepciones.cpp
     void ConectarPercepciones();
     void PresentarIngresosBrutos(bool suma);

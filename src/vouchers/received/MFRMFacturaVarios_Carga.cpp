@@ -233,6 +233,7 @@ void MFRMFacturaVarios::LlenarCuerpo() {
                                                                  {45, &FdblTotalesGenNeto},
                                                                  {46, &FdblTotalesGenNetoMoneda}})
             LlenarCampo(campo, control, &PR_Mae_ComprobTerceros);
+        CargarOCC();
         const std::initializer_list<ui::Control*> impuestos{&Fdbliva, &Fdblivarni, &Fdblivapercep,
                                                             &Fdblimpuestos, &Fdblingbrutos};
         for (ui::Control* c : impuestos) c->setEnabled(true);

@@ -167,6 +167,8 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
+#include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
@@ -1048,6 +1050,23 @@ const Caso kCasos[] = {
     {"MFRMModificacionAsientos", [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
     {"MFRMFacturaVarios", [](Entorno& e) { return enModo<vouchers::MFRMFacturaVarios>(e, 1); }},
+    {"IEMFRMSelOrdenCompraCalidad",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::IEMFRMSelOrdenCompraCalidad>(e.s);
+         f->Action = 5;
+         f->FI_UenCuenta = 1;
+         f->FI_CodigoCuenta = 1001;
+         f->FI_NombreCuenta = "Agropecuaria Los Aromos S.R.L.";
+         return f;
+     }},
+    {"MFRMEvaluacionProveedor",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMEvaluacionProveedor>(e.s);
+         f->PrimeraActivacion = true;
+         f->CuentaUen = 1;
+         f->CuentaCod = 1001;
+         return f;
+     }},
     {"MFRMFacturaVarios_4",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<vouchers::MFRMFacturaVarios>(e.s);

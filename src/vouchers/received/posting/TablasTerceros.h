@@ -23,6 +23,14 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
 void BajaComprobantesTerceros(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 
+// The voucher's applications to quality purchase orders: Alta_AplicacionComprobantes takes 22 values
+// per order in call order, Baja_AplicacionComprobantes the application's identification, "B" and the
+// installation UEN. One prepared call for all; no row, no call. Their return value is not an error
+// number (the insert returns the new identification): only a failing call raises.
+inline constexpr int kParametrosAplicacionComprobantes = 22;
+void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones);
+void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones);
+
 // The amounts in the voucher's currency. The header keeps four decimals; a line is rounded to two,
 // half to even. Pesos, or a rate of 1, keep the local amount; a rate of 0 or less counts as 1 (it
 // divides nothing).

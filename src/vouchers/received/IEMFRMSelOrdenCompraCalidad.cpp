@@ -1,0 +1,279 @@
+#include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
+
+#include "business/ValidarControlesGeneral.h"
+#include "platform/db/Error.h"
+#include "security/Permisos.h"
+
+#include <cctype>
+#include <initializer_list>
+#include <tuple>
+
+namespace vouchers {
+
+namespace {
+constexpr int kColumnas = 12;
+constexpr const char* kSeparador = "²";
+constexpr const char* kColumnasLista =
+    "OCC_FECHAORDEN, OCC_UENORDEN, OCC_NUMEROORDEN, OCC_IMPUTACIONDESCRIPTIVA, OCC_TOTALCOMPRA, "
+    "OCC_NOFACTURARMAS, ";
+constexpr const char* kNetos = ", OCC_NETONOGRAVADO, OCC_NETOGRAVADO1, OCC_NETOGRAVADO2, OCC_EVALUADA ";
+constexpr const char* kAprobaciones =
+    " AND (COALESCE(OCC_AUTORIZOSUPERVISORCOMPRA, 'N') = 'S' OR COALESCE(OCC_AUTORIZOGERENTEAREA, 'N') = 'S' "
+    "OR COALESCE(OCC_AUTORIZOGERENTEGENERAL, 'N') = 'S') AND COALESCE(OCC_NOFACTURARMAS, '') <> 'S' "
+    "AND (COALESCE(TCL_AUTORIZASUPERVISORCOMPRA, 'N') <> 'S' OR COALESCE(OCC_AUTORIZOSUPERVISORCOMPRA, "
+    "'N') = 'S') AND (COALESCE(TCL_AUTORIZAGERENTEAREA, 'N') <> 'S' OR COALESCE(OCC_AUTORIZOGERENTEAREA, "
+    "'N') = 'S') AND (COALESCE(TCL_AUTORIZAGERENTEGENERAL, 'N') <> 'S' OR "
+    "COALESCE(OCC_AUTORIZOGERENTEGENERAL, 'N') = 'S')";
+constexpr const char* kOrden = " ORDER BY OCC_FECHAORDEN, OCC_UENORDEN, OCC_NUMEROORDEN";
+
+// A cell as the list shows it: a null or a zero blank; the order date as "yyyymmdd".
+std::string celda(const db::Value& v, bool esFecha) {
+    if (v.isNull()) return "";
+    if (esFecha) return v.toDate().yyyymmdd();
+    if (v.isNumeric() && v.toDouble() == 0) return "";
+    return v.toText();
+}
+
+// The no-more-invoicing box is set only by a non-zero number: the stored letter leaves it clear.
+std::string casilla(const db::Value& v) {
+    return !v.isNull() && v.isNumeric() && v.toDouble() != 0 ? "1" : "";
+}
+
+std::int32_t numero(const std::string& t) {
+    const db::Value v(t);
+    return !t.empty() && v.isNumeric() ? v.toInt32() : 0;
+}
+}  // namespace
+
+IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
+    : forms::Formulario(s.host, "IEMFRMSelOrdenCompraCalidad"), s_(s) {
+    setCaption("Selección de Ordenes de Calidad");
+    setSize(14700, 6900);
+    MlblCuenta.setCaption("Cuenta :");
+    MlblCuenta.setGeometry(120, 150, 900, 300);
+    FintUenCuenta.setGeometry(1050, 120, 600, 315);
+    FintCodigoCuenta.setGeometry(1700, 120, 1200, 315);
+    FtxtNombreCuenta.setGeometry(2950, 120, 5000, 315);
+    ui::Grid& g = Ssprtabla;
+    g.setMaxCols(kColumnas);
+    g.setMaxRows(0);
+    g.setGeometry(120, 600, 14400, 5100);
+    g.setVisibleRows(18);
+    const char* titulos[] = {
+        " ",         "Fecha",          "Uen",           "Número Orden", "Descripción",  "Total",
+        "NoFactMas", "Identificacion", "NETONOGRAVADO", "NETOGRAVADO1", "NETOGRAVADO2", "Evaluada"};
+    const int anchos[] = {450, 850, 450, 1400, 1100, 800, 1050, 1250, 1750, 1550, 1550, 900};
+    for (int c = 1; c <= kColumnas; ++c) {
+        g.setColumnHeader(c, titulos[c - 1]);
+        g.setColWidth(c, anchos[c - 1]);
+    }
+    ui::CellFormat check;
+    check.type = ui::CellType::Check;
+    g.setColumnFormat(colocc::NoFacturarMas, check);
+    g.setLock(ui::Block::cols(1, kColumnas), true);
+    int x = 120;
+    for (auto [b, texto, ancho] : std::initializer_list<std::tuple<ui::Button*, const char*, int>>{
+             {&ScmdSeleccionar, "Se&leccionar", 1300},
+             {&ScmdMarcarTodos, "&Marcar Todos", 1600},
+             {&ScmdDesmarcarTodos, "&Desmarcar Todos", 1900},
+             {&ScmdNoFacturarMas, "&No Facturar Mas", 1900},
+             {&SCMDConsultar, "&Consultar", 1300},
+             {&ScmdSalir, "&Salir", 1100}}) {
+        b->setCaption(texto);
+        b->setGeometry(x, 5850, ancho, 450);
+        x += ancho + 120;
+    }
+    onActivate = [this] { Form_Activate(); };
+    g.onCellClick = [this](int col, int row) { Ssprtabla_Click(col, row); };
+    ScmdSeleccionar.onClick = [this] { ScmdSeleccionar_Click(); };
+    ScmdMarcarTodos.onClick = [this] { ScmdMarcarTodos_Click(); };
+    ScmdDesmarcarTodos.onClick = [this] { ScmdDesmarcarTodos_Click(); };
+    ScmdNoFacturarMas.onClick = [this] { ScmdNoFacturarMas_Click(); };
+    SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
+    ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
+}
+
+void IEMFRMSelOrdenCompraCalidad::Form_Activate() {
+    if (!primeractivacion) return;
+    primeractivacion = false;
+    filseleccionada.clear();
+    const bool seleccion = Action == 5;
+    setCaption(seleccion ? "Selección de Ordenes de Calidad" : "Consulta de Ordenes de Calidad");
+    FintUenCuenta.setValue(std::to_string(FI_UenCuenta));
+    FintCodigoCuenta.setValue(std::to_string(FI_CodigoCuenta));
+    FtxtNombreCuenta.setText(FI_NombreCuenta);
+    // The caller always names the supplier; the header only shows it.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta, &FtxtNombreCuenta})
+        c->setEnabled(false);
+    for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdNoFacturarMas})
+        b->setVisible(seleccion);
+    Ssprtabla_LlenarSpread(true);
+    HabilitarBotones();
+    if (Ssprtabla.maxRows() == 0)
+        host().msgBox(seleccion ? "La cuenta no tiene Ordenes de Calidad para facturar"
+                                : "El comprobante no tiene Ordenes de Calidad aplicadas",
+                      ui::msg::Information, "Mensaje");
+    forms::MostrarMensajeEstado(host());
+}
+
+void IEMFRMSelOrdenCompraCalidad::HabilitarBotones() {
+    const bool filas = Ssprtabla.maxRows() > 0;
+    for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdNoFacturarMas})
+        b->setEnabled(filas && Action == 5);
+    SCMDConsultar.setEnabled(filas);
+}
+
+bool IEMFRMSelOrdenCompraCalidad::CuentaCritica() {
+    return business::TieneMarcaCuenta(s_, FI_UenCuenta, FI_CodigoCuenta, 2);
+}
+
+void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
+    ui::Grid& g = Ssprtabla;
+    try {
+        if (!s_.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+        setMousePointer(ui::MousePointer::Hourglass);
+        g.setReDraw(false);
+        g.setMaxRows(0);
+        filseleccionada.clear();
+        std::string sql = std::string("SELECT ") + kColumnasLista;
+        db::Params p;
+        if (Action == 4) {
+            sql += std::string("A.TRA_IDENTIFICACION AS TRA_IDENTIFICACION") + kNetos +
+                   "FROM ORDENCOMPRACALIDADCABEZA C LEFT JOIN TIPOCOMPRA ON TCL_CODIGO = "
+                   "COALESCE(OCC_TIPOCOMPRA, 0) "
+                   "INNER JOIN APLICACIONCOMPROBANTES A ON A.ACP_COMPROBANTE1TIPO = 'CT' AND "
+                   "A.ACP_COMPROBANTE1SUCURSAL = ? AND A.ACP_COMPROBANTE1NUMERO = ? AND "
+                   "A.ACP_COMPROBANTE1UENCUENTA = OCC_UENPROVEEDOR AND A.ACP_COMPROBANTE1CODIGOCUENTA = "
+                   "OCC_CODIGOPROVEEDOR AND A.ACP_COMPROBANTE2SUCURSAL = OCC_UENORDEN AND "
+                   "A.ACP_COMPROBANTE2NUMERO = OCC_NUMEROORDEN "
+                   "WHERE OCC_UENPROVEEDOR = ? AND OCC_CODIGOPROVEEDOR = ?";
+            p = {db::Value(FI_UenComprobante), db::Value(FI_NumeroComprobante), db::Value(FI_UenCuenta),
+                 db::Value(FI_CodigoCuenta)};
+        } else {
+            sql +=
+                std::string("C.TRA_IDENTIFICACION AS TRA_IDENTIFICACION") + kNetos +
+                "FROM ORDENCOMPRACALIDADCABEZA C LEFT JOIN TIPOCOMPRA ON TCL_CODIGO = "
+                "COALESCE(OCC_TIPOCOMPRA, 0) "
+                "WHERE OCC_UENPROVEEDOR = ? AND OCC_CODIGOPROVEEDOR = ? AND COALESCE(OCC_ESTADO, '') <> 'N'";
+            p = {db::Value(FI_UenCuenta), db::Value(FI_CodigoCuenta)};
+            const std::string filtro = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 91);
+            const bool evaluadas = filtro == "1" || (filtro == "3" && CuentaCritica());
+            if (evaluadas) sql += " AND OCC_EVALUADA = 'S'";
+            if (filtro == "1" || filtro == "2" || filtro == "3") sql += kAprobaciones;
+        }
+        db::RecordSet rs = s_.conexion->query(sql + kOrden, p);
+        int fila = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            g.setMaxRows(++fila);
+            g.setValue(fila, colocc::Marca, "");
+            g.setValue(fila, colocc::Fecha, celda(rs["OCC_FECHAORDEN"], true));
+            g.setValue(fila, colocc::Uen, celda(rs["OCC_UENORDEN"], false));
+            g.setValue(fila, colocc::Numero, celda(rs["OCC_NUMEROORDEN"], false));
+            g.setValue(fila, colocc::Descripcion, celda(rs["OCC_IMPUTACIONDESCRIPTIVA"], false));
+            g.setValue(fila, colocc::Total, celda(rs["OCC_TOTALCOMPRA"], false));
+            g.setValue(fila, colocc::NoFacturarMas, casilla(rs["OCC_NOFACTURARMAS"]));
+            g.setValue(fila, colocc::Identificacion, celda(rs["TRA_IDENTIFICACION"], false));
+            g.setValue(fila, colocc::NetoNoGravado, celda(rs["OCC_NETONOGRAVADO"], false));
+            g.setValue(fila, colocc::NetoGravado1, celda(rs["OCC_NETOGRAVADO1"], false));
+            g.setValue(fila, colocc::NetoGravado2, celda(rs["OCC_NETOGRAVADO2"], false));
+            g.setValue(fila, colocc::Evaluada, celda(rs["OCC_EVALUADA"], false));
+        }
+        if (posicionar && fila > 0) g.setActiveCell(1, 1);
+        g.setReDraw(true);
+        setMousePointer(ui::MousePointer::Default);
+    } catch (const std::exception& e) {
+        g.setReDraw(true);
+        setMousePointer(ui::MousePointer::Default);
+        forms::MostrarError(host(), e);
+    }
+}
+
+void IEMFRMSelOrdenCompraCalidad::Ssprtabla_Click(int /*columna*/, int fila) {
+    if (Action != 5 || fila < 1 || fila > Ssprtabla.maxRows()) return;
+    Ssprtabla.setActiveCell(fila, colocc::Marca);
+    const std::string m = Ssprtabla.value(fila, colocc::Marca);
+    if (m == "E") return;
+    Ssprtabla.setValue(fila, colocc::Marca, m == "x" ? "" : "x");
+}
+
+bool IEMFRMSelOrdenCompraCalidad::Permitido(const char* objeto) {
+    return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), objeto, 0);
+}
+
+void IEMFRMSelOrdenCompraCalidad::Marcar(const std::string& marca) {
+    for (int f = 1; f <= Ssprtabla.maxRows(); ++f)
+        if (Ssprtabla.value(f, colocc::Marca) != "E") Ssprtabla.setValue(f, colocc::Marca, marca);
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdMarcarTodos_Click() {
+    if (Permitido("ScmdMarcarTodos")) Marcar("x");
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdDesmarcarTodos_Click() {
+    if (Permitido("ScmdDesmarcarTodos")) Marcar("");
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdNoFacturarMas_Click() {
+    if (!Permitido("ScmdNoFacturarMas")) return;
+    const int f = Ssprtabla.activeRow();
+    if (f < 1 || f > Ssprtabla.maxRows() || Ssprtabla.value(f, colocc::Marca) != "x") return;
+    const bool puesta = Ssprtabla.value(f, colocc::NoFacturarMas) == "1";
+    Ssprtabla.setValue(f, colocc::NoFacturarMas, puesta ? "" : "1");
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdSeleccionar_Click() {
+    try {
+        if (!Permitido("SCMDSeleccionar")) return;
+        ui::Grid& g = Ssprtabla;
+        if (CuentaCritica()) {
+            for (int f = 1; f <= g.maxRows(); ++f) {
+                if (g.value(f, colocc::Marca) != "x") continue;
+                std::string evaluada = g.value(f, colocc::Evaluada);
+                for (char& c : evaluada) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (evaluada == "S") continue;
+                const ui::MsgResult r =
+                    host().msgBox("Desea realmente seleccionar la Orden ?\r\n\r\nUen=" +
+                                      std::to_string(numero(g.value(f, colocc::Uen))) +
+                                      "\r\n\r\nOrden=" + std::to_string(numero(g.value(f, colocc::Numero))),
+                                  ui::msg::YesNoCancel | ui::msg::Exclamation,
+                                  "Advertencia Cuenta Crítica-Orden sin Evaluar");
+                if (r == ui::MsgResult::Yes) continue;
+                g.setValue(f, colocc::Marca, "");
+                if (r == ui::MsgResult::Cancel) return;
+            }
+        }
+        filseleccionada.clear();
+        for (int f = 1; f <= g.maxRows(); ++f)
+            if (g.value(f, colocc::Marca) == "x")
+                filseleccionada += (filseleccionada.empty() ? "" : kSeparador) + std::to_string(f);
+        ScmdSalir_Click();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+bool IEMFRMSelOrdenCompraCalidad::ObtenerOrdenActiva() {
+    s_.GLO_UenElegida = 0;
+    s_.GLO_CodigoElegido = 0;
+    const int f = Ssprtabla.activeRow();
+    if (Ssprtabla.maxRows() == 0 || f < 1 || f > Ssprtabla.maxRows()) return false;
+    s_.GLO_UenElegida = static_cast<std::int16_t>(numero(Ssprtabla.value(f, colocc::Uen)));
+    s_.GLO_CodigoElegido = numero(Ssprtabla.value(f, colocc::Numero));
+    return true;
+}
+
+// There is no form for a single quality order: Consultar leaves the order chosen for a caller that
+// shows one.
+void IEMFRMSelOrdenCompraCalidad::SCMDConsultar_Click() {
+    if (Ssprtabla.maxRows() == 0 || Ssprtabla.activeRow() < 1) return;
+    if (Permitido("SCMDConsultar") && ObtenerOrdenActiva()) s_.GLO_Modo = "C";
+    refresh();
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdSalir_Click() {
+    forms::MostrarMensajeEstado(host());
+    hide();
+}
+
+}  // namespace vouchers

@@ -1,0 +1,75 @@
+#pragma once
+// "Selección de Ordenes de Calidad": the quality purchase orders of a supplier. In selection mode
+// (`Action` 5) the user marks the orders a voucher being entered invoices, and may flag a marked
+// order as not to be invoiced any more; in view mode (4) it lists the orders applied to a stored
+// voucher. It writes nothing: the caller reads `filseleccionada` (the marked rows joined by "²",
+// set by Seleccionar) and the grid `Ssprtabla` after it hides, and unloads it when the voucher's
+// account changes or its header goes back to the entry state, so a new showing with
+// `primeractivacion` false finds the previous list and marks untouched.
+#include "data/Session.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vouchers {
+
+// The columns of Ssprtabla.
+namespace colocc {
+inline constexpr int Marca = 1, Fecha = 2, Uen = 3, Numero = 4, Descripcion = 5, Total = 6, NoFacturarMas = 7,
+                     Identificacion = 8, NetoNoGravado = 9, NetoGravado1 = 10, NetoGravado2 = 11,
+                     Evaluada = 12;
+}
+
+class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
+  public:
+    explicit IEMFRMSelOrdenCompraCalidad(data::Session& s);
+
+    std::uint8_t Action = 5;
+    bool primeractivacion = true;
+    std::int16_t FI_UenComprobante = 0;
+    std::int32_t FI_NumeroComprobante = 0;
+    std::int16_t FI_UenCuenta = 0;
+    std::int32_t FI_CodigoCuenta = 0;
+    std::string FI_NombreCuenta;
+    std::string filseleccionada;
+
+    ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
+    ui::Grid& Ssprtabla = add<ui::Grid>("Ssprtabla");
+    ui::Button& ScmdSeleccionar = add<ui::Button>("ScmdSeleccionar");
+    ui::Button& ScmdMarcarTodos = add<ui::Button>("ScmdMarcarTodos");
+    ui::Button& ScmdDesmarcarTodos = add<ui::Button>("ScmdDesmarcarTodos");
+    ui::Button& ScmdNoFacturarMas = add<ui::Button>("ScmdNoFacturarMas");
+    ui::Button& SCMDConsultar = add<ui::Button>("SCMDConsultar");
+    ui::Button& ScmdSalir = add<ui::Button>("ScmdSalir");
+
+    // Lists the orders of the mode into the grid (the view mode's list is also what the received
+    // voucher loads without showing the dialog); empties the marks and `filseleccionada`.
+    void Ssprtabla_LlenarSpread(bool posicionar);
+    void Ssprtabla_Click(int columna, int fila);
+    void ScmdSeleccionar_Click();
+    void ScmdMarcarTodos_Click();
+    void ScmdDesmarcarTodos_Click();
+    void ScmdNoFacturarMas_Click();
+    void SCMDConsultar_Click();
+    void ScmdSalir_Click();
+    // The active row's order into GLO_UenElegida and GLO_CodigoElegido; false with no row.
+    bool ObtenerOrdenActiva();
+
+  private:
+    void Form_Activate();
+    void HabilitarBotones();
+    void Marcar(const std::string& marca);
+    bool CuentaCritica();
+    bool Permitido(const char* objeto);
+
+    data::Session& s_;
+};
+
+}  // namespace vouchers
