@@ -434,7 +434,6 @@ bool MFRMNovedadesConductores::Advertir(const std::string& mensaje, ui::Control&
 }
 
 bool MFRMNovedadesConductores::ValidarFormulario() {
-    if (ModoFormulario == "B") return ConfirmarBaja("Está seguro que desea eliminar el conductor..?");
     if (ModoFormulario == "C") return true;
     if (entero16(FPLICodigouen) == 0) return Advertir("Debe Informar una UEN", FPLICodigouen);
     if (os::Trim(FTXTNombre.text()).empty()) return Advertir("Debe Informar Apellido y Nombres", FTXTNombre);
@@ -453,6 +452,11 @@ bool MFRMNovedadesConductores::ValidarFormulario() {
         return false;
     }
     return true;
+}
+
+// A deletion goes only after Yes; the fields are not checked then.
+bool MFRMNovedadesConductores::ConfirmarGrabacion() {
+    return ConfirmarBaja("Está seguro que desea eliminar el conductor..?");
 }
 
 std::vector<data::ArgumentoSP> MFRMNovedadesConductores::Datos() const {

@@ -127,6 +127,7 @@ class MFRMNovedadesConductores : public NovedadesCatalogo {
     void PrepararModificacion() override;
     void PrepararBaja() override;
     bool ValidarFormulario() override;
+    bool ConfirmarGrabacion() override;
     bool GrabarAlta() override;
     bool GrabarModificacion() override;
     bool GrabarBaja() override;

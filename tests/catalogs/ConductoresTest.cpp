@@ -265,6 +265,39 @@ TEST_P(Conductores, ANewDriverIsCheckedNumberedWithinItsCarrierAndReachesTheCall
               "Conductor: 1-900/0");
 }
 
+// Borrar asks first (No keeps the driver and the form); Consultar shows the driver without Grabar
+// and saves nothing.
+TEST_P(Conductores, ADeletionAsksFirstAndAViewSavesNothing) {
+    int vistas = 0;
+    alEditar([&](MFRMNovedadesConductores& f) {
+        if (f.ModoFormulario == "C") {
+            ++vistas;
+            EXPECT_EQ(f.caption(), "Consulta de Conductores");
+            EXPECT_FALSE(f.SCMDGrabar.visible());
+            f.clickControl(f.SCMDSalir);
+            EXPECT_FALSE(f.CmdGrabar);
+            return;
+        }
+        EXPECT_EQ(f.caption(), "Baja de Conductores");
+        host_.expectMessage("Está seguro que desea eliminar el conductor..?", ui::MsgResult::No);
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_TRUE(f.isVisible());
+        host_.expectMessage("Está seguro que desea eliminar el conductor..?", ui::MsgResult::Yes);
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    lista([&](MFRMGrillaConductores& g) {
+        g.clickControl(g.SCMDConsultar);
+        g.grilla.userClickCell(2, 1);
+        g.clickControl(g.SCMDBorrar);
+        EXPECT_EQ(columna(g.grilla, 4), (Lista{"ALVAREZ", "CASTRO"}));
+        g.clickControl(g.SCMDSalir);
+    });
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(conductorGuardado(1, 900, 2), "none");
+    EXPECT_EQ(conductorGuardado(1, 900, 1), "ALVAREZ|||||0");
+}
+
 // The driver validator reads the driver chosen in the list from the list's properties.
 TEST_P(Conductores, TheValidatorTakesTheDriverChosenInTheList) {
     host_.onModal("MFRMGrillaConductores", [&](ui::Form& base) {
