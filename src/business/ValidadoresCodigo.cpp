@@ -1,5 +1,6 @@
 #include "business/ValidadoresCodigo.h"
 
+#include "business/Conductores.h"
 #include "data/Errores.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -28,24 +29,36 @@ void advertir(data::Session& s, const std::string& texto) {
 
 // The common shape: read; found gives True; mode "L" gives False; else the lookup, the picked key
 // read again, and still missing is the message and False with the set released.
-bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params& clave, std::string_view modo,
-                     std::string_view formulario, const std::function<db::Params()>& elegido,
-                     const std::string& mensaje, db::RecordSet& rs, bool encontrado = true,
-                     std::vector<forms::PropiedadApertura> propiedades = {}) {
+// The same with the picked key taken from what the lookup handed back (its properties read after
+// it closed).
+bool ValidarConResultado(data::Session& s, const std::string& sql, const db::Params& clave,
+                         std::string_view modo, std::string_view formulario,
+                         const std::function<db::Params(const ResultadoAyuda&)>& elegido,
+                         const std::string& mensaje, db::RecordSet& rs, bool encontrado = true,
+                         std::vector<forms::PropiedadApertura> propiedades = {}) {
     rs = lectura(s).query(sql, clave);
     if (!rs.eof() && encontrado) return true;
     if (modo == "L") {
         rs = db::RecordSet();  // a row that counts as missing is not handed on
         return false;
     }
-    AbrirAyudaSeleccion(s, formulario, std::move(propiedades));
-    rs = lectura(s).query(sql, elegido());
+    const ResultadoAyuda resultado = AbrirAyudaSeleccion(s, formulario, std::move(propiedades));
+    rs = lectura(s).query(sql, elegido(resultado));
     if (rs.eof()) {
         advertir(s, mensaje);
         rs = db::RecordSet();
         return false;
     }
     return true;
+}
+
+bool ValidarConAyuda(data::Session& s, const std::string& sql, const db::Params& clave, std::string_view modo,
+                     std::string_view formulario, const std::function<db::Params()>& elegido,
+                     const std::string& mensaje, db::RecordSet& rs, bool encontrado = true,
+                     std::vector<forms::PropiedadApertura> propiedades = {}) {
+    return ValidarConResultado(
+        s, sql, clave, modo, formulario, [&](const ResultadoAyuda&) { return elegido(); }, mensaje, rs,
+        encontrado, std::move(propiedades));
 }
 
 }  // namespace
@@ -58,8 +71,8 @@ bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::P
                            std::move(propiedades));
 }
 
-void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
-                         std::vector<forms::PropiedadApertura> propiedades) {
+ResultadoAyuda AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
+                                   std::vector<forms::PropiedadApertura> propiedades) {
     s.GLO_Modo = "S";
     s.GLO_UenElegida = 0;
     s.GLO_CodigoElegido = 0;
@@ -67,9 +80,10 @@ void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
     forms::Apertura a{s, std::string(formulario)};
     a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
     for (auto& p : propiedades) a.propiedades.push_back(std::move(p));
-    if (forms::AbrirFormulario(a)) return;
+    if (forms::AbrirFormulario(a)) return std::move(a.resultado);
     s.host.msgBox("La ayuda de búsqueda " + std::string(formulario) + " todavía no está disponible.",
                   ui::msg::Information, kAdvertencia);
+    return {};
 }
 
 bool ValidarUen(data::Session& s, std::int16_t uen, std::string_view modo, std::string_view,
@@ -190,12 +204,6 @@ constexpr const char* kConductor =
     "P.CPT_PROVINCIA LEFT JOIN CONDICIONIVA V ON V.IVA_CODIGO = M.MAE_SITUACIONIVA "
     "WHERE C.CDR_CODIGOUEN = ? AND C.CDR_CODIGOMAE = ? AND C.CDR_CODIGO = ?";
 
-constexpr const char* kVencimientos[] = {
-    "CDR_FECHAVENCIMIENTORUTA",        "CDR_FECHAVENCIMIENTORUTAACOPL", "CDR_FECHAVENCIMIENTOVTV",
-    "CDR_FECHAVENCIMIENTOVTVACOPL",    "CDR_FECHAVENCIMIENTOREGISTRO",  "CDR_FECHAVENCIMIENTOPSICOFISICO",
-    "CDR_FECHAVENCIMIENTOCHARLA",      "CDR_FECHAVENCIMIENTOSEGUROCHA", "CDR_FECHAVENCIMIENTOSEGUROACO",
-    "CDR_FECHAVENCIMIENTOSEGUROCARGA", "CDR_FECHAVENCIMIENTOARTSEG"};
-
 bool seguirIgual(data::Session& s, const std::string& motivo) {
     ui::MsgResult r = s.host.msgBox(motivo + "\rDesea continuar de todas formas..?",
                                     ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
@@ -210,7 +218,7 @@ bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
     }
     if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 17) != "0") {
         bool vencida = false;
-        for (const char* columna : kVencimientos) {
+        for (const char* columna : kVencimientosConductor) {
             const db::Value& v = rs[columna];
             if (!v.isNull() && v.toDate().dateOnly() < s.GLO_FechaResto.dateOnly()) vencida = true;
         }
@@ -239,15 +247,23 @@ bool ReglasConductor(data::Session& s, const db::RecordSet& rs) {
 bool ValidarConductor(data::Session& s, std::int16_t uenConductor, std::int32_t cuentaConductor,
                       std::int32_t codigoConductor, std::string_view modo, std::string_view,
                       db::RecordSet& rs) {
-    // The lookup hands back a driver's three key values; none is chosen while it does not exist.
-    if (!ValidarConAyuda(
+    // The driver list opens on the typed UEN and carrier and hands the chosen driver's key back in
+    // its LOC_CDR properties (code 0, no driver, when it closed without a choice).
+    if (!ValidarConResultado(
             s, kConductor, {db::Value(uenConductor), db::Value(cuentaConductor), db::Value(codigoConductor)},
             modo, "MFRMGrillaConductores",
-            [] {
-                return db::Params{db::Value(std::int16_t{0}), db::Value(std::int32_t{0}),
-                                  db::Value(std::int32_t{0})};
+            [](const ResultadoAyuda& r) {
+                auto valor = [&](const char* nombre, db::Value siFalta) {
+                    const auto i = r.find(nombre);
+                    return i == r.end() || i->second.isNull() ? siFalta : i->second;
+                };
+                return db::Params{valor("LOC_CDRCodigoUEN", db::Value(std::int16_t{0})),
+                                  valor("LOC_CDRCodigoMAE", db::Value(std::int32_t{0})),
+                                  valor("LOC_CDRCodigo", db::Value(std::int32_t{0}))};
             },
-            "El Conductor Seleccionado No Existe", rs))
+            "El Conductor Seleccionado No Existe", rs, true,
+            {{"LOC_CDRCodigoUEN", db::Value(uenConductor)},
+             {"LOC_CDRCodigoMAE", db::Value(cuentaConductor)}}))
         return false;
     if (modo == "L") return true;
     if (ReglasConductor(s, rs)) return true;

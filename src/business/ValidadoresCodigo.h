@@ -9,18 +9,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace business {
 
+// What a lookup handed back beside the chosen-row globals (forms::Apertura::resultado).
+using ResultadoAyuda = std::map<std::string, db::Value, std::less<>>;
+
 // The one place a validator's lookup grid opens, in selection mode (GLO_Modo "S"), through the form
 // registry with PrimeraActivacion and the given properties; the choice comes back in
-// GLO_UenElegida / GLO_CodigoElegido / GLO_NombreElegido (cleared first). A lookup whose area is not
-// built yet is not registered: the user is told so and nothing is chosen.
-void AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
-                         std::vector<forms::PropiedadApertura> propiedades = {});
+// GLO_UenElegida / GLO_CodigoElegido / GLO_NombreElegido (cleared first) and in what the lookup
+// handed back. A lookup whose area is not built yet is not registered: the user is told so and
+// nothing is chosen.
+ResultadoAyuda AbrirAyudaSeleccion(data::Session& s, std::string_view formulario,
+                                   std::vector<forms::PropiedadApertura> propiedades = {});
 
 // The shape every catalogue validator shares, for a catalogue's own: the row of `clave` read by
 // `sql` into `rs`; found is True; mode "L" is False; otherwise the catalogue's lookup `formulario`

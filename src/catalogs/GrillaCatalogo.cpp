@@ -180,7 +180,8 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton, const std:
         // One question per click, before the re-entry test: a button protected by an authorisation
         // asks for it once.
         if (!LOC_Habilitado) return false;
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), boton.name(), 0)) {
+        if (modo != "C" &&
+            !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), boton.name(), 0)) {
             EnfocarGrilla();
             return false;
         }
@@ -203,6 +204,7 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton, const std:
         for (auto& p : PropiedadesEdicion()) a.propiedades.push_back(std::move(p));
         a.llamador = this;
         forms::AbrirFormularioOAvisar(a);
+        DespuesDeEditar(a);
         SFRMFondo.refresh();
         // The list is read again, with what the edit form changed.
         if (activeControl() == &grilla)

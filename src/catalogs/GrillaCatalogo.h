@@ -95,6 +95,8 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     virtual bool EdicionPermitida(std::string_view /*modo*/) { return true; }
     // The inputs the edit form gets beside PrimeraActivacion.
     virtual std::vector<forms::PropiedadApertura> PropiedadesEdicion() { return {}; }
+    // After the edit form closed, with what its opener read back from it (before the list reloads).
+    virtual void DespuesDeEditar(const forms::Apertura& /*apertura*/) {}
     // After each load of the list (its empty-list message shown), with whether it came out empty.
     virtual void ListaCargada(bool /*vacia*/) {}
 
@@ -123,8 +125,8 @@ class GrillaCatalogo : public lookups::AyudaBusqueda {
     // Whether the list has a current row to choose or edit.
     bool HayFilaElegida() const;
     // What an editing button runs (a catalogue's own editing buttons too): the rules, the permission
-    // of `boton`, the chosen row, GLO_Modo `modo` and the edit form opened by name (`formulario`
-    // names another form the button opens the same way).
+    // of `boton` (none for a view, mode "C"), the chosen row, GLO_Modo `modo` and the edit form opened
+    // by name (`formulario` names another form the button opens the same way).
     void Editar(std::string_view modo, ui::Button& boton, const std::string& formulario = {});
     // Reloads the list as the grid's focus does (the empty-list message unless `silencioso`).
     void RecargarLista(bool silencioso = false);

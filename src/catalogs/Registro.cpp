@@ -11,6 +11,7 @@
 #include "catalogs/MFRMGrillaCodigopostal.h"
 #include "catalogs/MFRMGrillaComprobantesPuertos.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaConductores.h"
 #include "catalogs/MFRMGrillaContratosSeleccion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
 #include "catalogs/MFRMGrillaEnvases.h"
@@ -36,6 +37,7 @@
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
 #include "catalogs/MFRMNovedadesComprobantesPuertos.h"
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
+#include "catalogs/MFRMNovedadesConductores.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
@@ -59,6 +61,28 @@ void AbrirConPropiedades(forms::Apertura& a) {
     f.PrimeraActivacion = true;
     for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
     f.showModal();
+    f.unload();
+}
+
+// The drivers hand their key back in their own properties, read before the form is unloaded.
+void AbrirGrillaConductores(forms::Apertura& a) {
+    MFRMGrillaConductores g(a.sesion);
+    lookups::MostrarAyuda(g, a);
+    a.resultado["LOC_CDRCodigoUEN"] = db::Value(g.LOC_CDRCodigoUEN);
+    a.resultado["LOC_CDRCodigoMAE"] = db::Value(g.LOC_CDRCodigoMAE);
+    a.resultado["LOC_CDRCodigo"] = db::Value(g.LOC_CDRCodigo);
+    a.resultado["LOC_CDRNombre"] = db::Value(g.LOC_CDRNombre);
+    a.resultado["LOC_CDRRazonSocialTransportista"] = db::Value(g.LOC_CDRRazonSocialTransportista);
+}
+
+void AbrirNovedadesConductores(forms::Apertura& a) {
+    MFRMNovedadesConductores f(a.sesion);
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    a.resultado["CmdGrabar"] = db::Value(f.CmdGrabar);
+    a.resultado["LOC_CDRCodigoUEN"] = db::Value(f.LOC_CDRCodigoUEN);
+    a.resultado["LOC_CDRCodigoMAE"] = db::Value(f.LOC_CDRCodigoMAE);
+    a.resultado["LOC_CDRCodigo"] = db::Value(f.LOC_CDRCodigo);
     f.unload();
 }
 
@@ -125,6 +149,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaTipoComprobantes", AbrirAyuda<MFRMGrillaTipoComprobantes>);
     registro.Registrar("MFRMNovedadesTipoComprobantes",
                        forms::AbrirConPrimeraActivacion<MFRMNovedadesTipoComprobantes>);
+    // The drivers of the carriers: the lookup of the driver fields and its edit form.
+    registro.Registrar("MFRMGrillaConductores", AbrirGrillaConductores);
+    registro.Registrar("MFRMNovedadesConductores", AbrirNovedadesConductores);
 }
 
 }  // namespace catalogs

@@ -100,6 +100,7 @@
 #include "catalogs/MFRMGrillaCodigopostal.h"
 #include "catalogs/MFRMGrillaComprobantesPuertos.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
+#include "catalogs/MFRMGrillaConductores.h"
 #include "catalogs/MFRMGrillaContratosSeleccion.h"
 #include "catalogs/MFRMGrillaDepositos.h"
 #include "catalogs/MFRMGrillaEnvases.h"
@@ -125,6 +126,7 @@
 #include "catalogs/MFRMNovedadesCodigoPostal.h"
 #include "catalogs/MFRMNovedadesComprobantesPuertos.h"
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
+#include "catalogs/MFRMNovedadesConductores.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
@@ -723,6 +725,20 @@ const Caso kCasos[] = {
          e.s.GLO_TipoComprobante = "SA";  // a book of the demo company
          e.s.GLO_SucursalComprobante = 1;
          return novedades<catalogs::MFRMNovedadesTipoComprobantes>(e, "M");
+     }},
+    {"MFRMGrillaConductores",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";
+         auto f = std::make_unique<catalogs::MFRMGrillaConductores>(e.s);
+         f->LOC_CDRCodigoUEN = 1;
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesConductores",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = novedades<catalogs::MFRMNovedadesConductores>(e, "A");
+         static_cast<catalogs::MFRMNovedadesConductores&>(*f).LOC_CDRCodigoUEN = 1;
+         return f;
      }},
     {"MFRMGrillaBanco", catalogo<catalogs::MFRMGrillaBanco>},
     {"MFRMGrillaZonasAgricolas", catalogo<catalogs::MFRMGrillaZonasAgricolas>},
