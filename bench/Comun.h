@@ -1,10 +1,12 @@
 // What every benchmark repeats: the clock and the median of the runs, the row count from the command
 // line, a fresh SQLite company file loaded in bulk, a bare query stepped to its last row, and the
-// closing lines that compare our path with the bare one.
+// closing lines that compare our path with the bare one; the session a current-account form runs in.
 #pragma once
 
+#include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
+#include "treasury/Parametros.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +69,26 @@ inline double recorrerConsulta(db::Connection& c, const std::string& sql,
     const double t = ms(Clock::now() - t0);
     if (filas == 0) std::fprintf(stderr, "no rows\n");
     return t;
+}
+
+// The session a current-account form runs in on the benchmark's file: both connections open, UEN 1
+// as company and process, the supervisor, the fixed rest date and the parameters loaded.
+inline void abrirSesion(data::Session& s, const db::ConnectionString& cs) {
+    s.GLO_ConexionADO = db::open(cs);
+    s.conexion = db::open(cs);
+    s.GLO_Subsistema = "Orvanel";
+    s.GLO_CodigoUEN = 1;
+    s.GLO_UenProceso = 1;
+    s.GLO_Usuario = "SUPERVISOR";
+    s.GLO_FechaResto = db::DateTime::date(2015, 6, 30);
+    treasury::IECargarParametros(s);
+}
+
+// The session's connections closed before its file goes.
+inline void cerrarSesion(data::Session& s, const BaseBanco& base) {
+    s.conexion.reset();
+    s.GLO_ConexionADO.reset();
+    fs::remove(base.archivo);
 }
 
 // The three closing lines: ours, the bare path, and "ratio: X" of their medians.

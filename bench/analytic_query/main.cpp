@@ -12,7 +12,6 @@
 #include "bench/CuotasConPagos.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Parametros.h"
 
 #include <string>
 #include <vector>
@@ -47,14 +46,7 @@ int main(int argc, char** argv) {
     ui::TestHost host;
     forms::Libreria lib(host);
     data::Session s(host);
-    s.GLO_ConexionADO = db::open(base.cs);
-    s.conexion = db::open(base.cs);
-    s.GLO_Subsistema = "Orvanel";
-    s.GLO_CodigoUEN = 1;
-    s.GLO_UenProceso = 1;
-    s.GLO_Usuario = "SUPERVISOR";
-    s.GLO_FechaResto = db::DateTime::date(2015, 6, 30);
-    treasury::IECargarParametros(s);
+    abrirSesion(s, base.cs);
     agregadoDesnudo(*s.conexion);  // warm the page cache of the file
 
     std::vector<double> consulta, desnuda;
@@ -80,9 +72,7 @@ int main(int argc, char** argv) {
         consulta.push_back(ms(t1 - t0));
         desnuda.push_back(agregadoDesnudo(*s.conexion));
     }
-    s.conexion.reset();
-    s.GLO_ConexionADO.reset();
-    fs::remove(base.archivo);
+    cerrarSesion(s, base);
     imprimirCociente("analytic query in \"$\" (totals pass and first page)", consulta,
                      "bare aggregate of the same totals", desnuda);
     return 0;

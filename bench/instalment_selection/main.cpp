@@ -11,7 +11,6 @@
 #include "bench/CuotasConPagos.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Parametros.h"
 
 #include <string>
 #include <vector>
@@ -45,14 +44,7 @@ int main(int argc, char** argv) {
     ui::TestHost host;
     forms::Libreria lib(host);
     data::Session s(host);
-    s.GLO_ConexionADO = db::open(base.cs);
-    s.conexion = db::open(base.cs);
-    s.GLO_Subsistema = "Orvanel";
-    s.GLO_CodigoUEN = 1;
-    s.GLO_UenProceso = 1;
-    s.GLO_Usuario = "SUPERVISOR";
-    s.GLO_FechaResto = db::DateTime::date(2015, 6, 30);
-    treasury::IECargarParametros(s);
+    abrirSesion(s, base.cs);
     consultaDesnuda(*s.conexion);  // warm the page cache of the file
 
     std::vector<double> dialogo, desnuda;
@@ -79,9 +71,7 @@ int main(int argc, char** argv) {
         dialogo.push_back(ms(t1 - t0));
         desnuda.push_back(consultaDesnuda(*s.conexion));
     }
-    s.conexion.reset();
-    s.GLO_ConexionADO.reset();
-    fs::remove(base.archivo);
+    cerrarSesion(s, base);
     imprimirCociente("instalment selection in \"$\" (totals pass and every row)", dialogo,
                      "bare query of the open instalments with their payments", desnuda);
     return 0;

@@ -9,7 +9,6 @@
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "bench/Comun.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Parametros.h"
 
 #include <string>
 #include <vector>
@@ -99,18 +98,10 @@ int main(int argc, char** argv) {
     const BaseBanco base = baseCargada("resumen_cuenta.db", "instalments of the account", filas,
                                        [&](db::Connection& c, long n) { cargar(c, n, total, cuentas); });
     std::printf("instalments in all: %ld over %d accounts\n", std::max(total, filas), cuentas);
-    const auto& cs = base.cs;
 
     ui::TestHost host;
     data::Session s(host);
-    s.GLO_ConexionADO = db::open(cs);
-    s.conexion = db::open(cs);
-    s.GLO_Subsistema = "Orvanel";
-    s.GLO_CodigoUEN = 1;
-    s.GLO_UenProceso = 1;
-    s.GLO_Usuario = "SUPERVISOR";
-    s.GLO_FechaResto = db::DateTime::date(2015, 6, 30);
-    treasury::IECargarParametros(s);
+    abrirSesion(s, base.cs);
     consultaDesnuda(*s.GLO_ConexionADO);  // warm the page cache of the file
 
     std::vector<double> resumen, desnuda;
@@ -137,9 +128,7 @@ int main(int argc, char** argv) {
         resumen.push_back(ms(t1 - t0));
         desnuda.push_back(consultaDesnuda(*s.GLO_ConexionADO));
     }
-    s.conexion.reset();
-    s.GLO_ConexionADO.reset();
-    fs::remove(base.archivo);
+    cerrarSesion(s, base);
 
     imprimirCociente("statement (opening balance, rows, running balance, grid)", resumen,
                      "bare indexed rows query stepped to its last row", desnuda);

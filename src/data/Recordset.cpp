@@ -20,4 +20,13 @@ const db::Value& CampoRecordset(const Recordset& rs, std::string_view columna) {
     return (*rs)[columna];
 }
 
+bool TieneFila(const Recordset* rs) {
+    return rs && *rs && !(*rs)->eof() && !(*rs)->bof();
+}
+
+db::Value CampoSiHay(const Recordset* rs, std::string_view columna) {
+    if (!TieneFila(rs) || !(*rs)->hasColumn(columna)) return {};
+    return (**rs)[columna];
+}
+
 }  // namespace data

@@ -21,4 +21,10 @@ using Recordset = std::optional<db::RecordSet>;
 // lacks; so a failed or empty load makes every reader fail alike.
 const db::Value& CampoRecordset(const Recordset& rs, std::string_view columna);
 
+// Whether there is a held set standing on a row.
+bool TieneFila(const Recordset* rs);
+// The column of the current row; null without a set, a row or that column, for the field fillers
+// that show a blank where a document has nothing stored.
+db::Value CampoSiHay(const Recordset* rs, std::string_view columna);
+
 }  // namespace data

@@ -14,6 +14,7 @@
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -632,6 +633,73 @@ void GrillaCtaCte::CerrarConsultas() {
 void GrillaCtaCte::PintarSaldo(ui::DecimalBox& caja, db::Currency saldo) {
     caja.setValue(db::roundHalfEven(saldo, 2).toFixed());
     caja.setBackColor(saldo < db::Currency{} ? kSaldoNegativo : kSaldoPositivo);
+}
+
+void GrillaCtaCte::DefinirColumnas(std::initializer_list<const char*> cabeceras,
+                                   std::initializer_list<double> anchos, std::initializer_list<int> fechas,
+                                   std::initializer_list<int> importes) {
+    auto entre = [](std::initializer_list<int> lista, int c) {
+        return std::find(lista.begin(), lista.end(), c) != lista.end();
+    };
+    int c = 1;
+    for (const char* cabecera : cabeceras) {
+        Ssprtabla.setColumnHeader(c, cabecera);
+        ui::CellFormat formato;
+        formato.type = ui::CellType::Static;
+        if (entre(fechas, c)) {
+            formato.type = ui::CellType::Pic;
+            formato.mask = "99/99/9999";
+        } else if (entre(importes, c)) {
+            formato.type = ui::CellType::Number;
+            formato.decimals = 2;
+            formato.thousands = true;
+            formato.alignment = ui::Alignment::Right;
+        }
+        Ssprtabla.setColumnFormat(c, formato);
+        ++c;
+    }
+    c = 1;
+    for (double ancho : anchos) {
+        if (ancho > 0) Ssprtabla.setColWidthChars(c, ancho);
+        ++c;
+    }
+}
+
+void GrillaCtaCte::CajasSaldo(std::initializer_list<ui::DecimalBox*> cajas) {
+    for (ui::DecimalBox* b : cajas) {
+        b->setRange("-9000000000", "9000000000");
+        b->setReadOnly(true);
+        b->setTabStop(false);
+    }
+}
+
+void GrillaCtaCte::FijarCuentaRecibida() {
+    if (FI_UenCuenta <= 0 || FI_CodigoCuenta <= 0 || FI_NombreCuenta.empty()) return;
+    FintUenCuenta.setText(std::to_string(FI_UenCuenta));
+    FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
+    FtxtNombreCuenta.setText(FI_NombreCuenta);
+    FintUenCuenta.setEnabled(false);
+    FintCodigoCuenta.setEnabled(false);
+    ScmdAyuCuenta.setEnabled(false);
+    if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
+}
+
+bool GrillaCtaCte::AsignarPropiedadCuenta(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "Action")
+        Action = valor.toByte();
+    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
+        primeractivacion = valor.toBoolOr(false);
+    else if (nombre == "FI_UenCuenta")
+        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
+    else if (nombre == "FI_CodigoCuenta")
+        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
+    else if (nombre == "FI_NombreCuenta")
+        FI_NombreCuenta = TextoCampo(valor);
+    else if (nombre == "FI_FechaDesde")
+        FI_FechaDesde = TextoCampo(valor);
+    else
+        return false;
+    return true;
 }
 
 int GrillaCtaCte::AbrirDetalle() {

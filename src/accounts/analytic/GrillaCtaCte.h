@@ -21,12 +21,21 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace accounts {
+
+// A stored column as the grid cells show it: its text, "" when null; a stored date as "yyyymmdd".
+inline std::string TextoCampo(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+inline std::string FechaCampo(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
 
 class GrillaCtaCte : public forms::Formulario {
   public:
@@ -39,6 +48,12 @@ class GrillaCtaCte : public forms::Formulario {
 
     std::uint8_t Action = 0;
     bool primeractivacion = false;
+    // What an opener sets before showing it: the account (fixed when all of it is given) and the
+    // from-date ("yyyymmdd"; a dialog that offers a date hands the chosen one back here).
+    std::int16_t FI_UenCuenta = 0;
+    std::int32_t FI_CodigoCuenta = 0;
+    std::string FI_NombreCuenta;
+    std::string FI_FechaDesde;
 
     // ---- the header
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -124,6 +139,19 @@ class GrillaCtaCte : public forms::Formulario {
     void EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero = false,
                        const std::string& formato = "");
     static void PintarSaldo(ui::DecimalBox& caja, db::Currency saldo);
+    // The grid's headings and widths (0: the column takes what the others leave); the `fechas`
+    // columns show their stored yyyymmdd as dd/mm/yyyy, the `importes` ones two decimals to the
+    // right; the rest are plain text.
+    void DefinirColumnas(std::initializer_list<const char*> cabeceras, std::initializer_list<double> anchos,
+                         std::initializer_list<int> fechas, std::initializer_list<int> importes);
+    // Balance boxes: shown only, out of the tab order.
+    static void CajasSaldo(std::initializer_list<ui::DecimalBox*> cajas);
+    // The account an opener passed, when it passed all of it: shown, not to be changed, and the grid
+    // free to reload on its focus.
+    void FijarCuentaRecibida();
+    // The properties by name of a form opened with an account: Action, primeractivacion, the account
+    // and the from-date; false for any other name.
+    bool AsignarPropiedadCuenta(std::string_view nombre, const db::Value& valor);
     // The selection dialogs hold every row at once: opens AbrirConsulta into PR_Det_CtaCte (the
     // previous one closed) and gives its row count.
     int AbrirDetalle();

@@ -6,18 +6,6 @@
 
 namespace accounts {
 
-namespace {
-
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
-std::string fechaAlmacenada(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-}
-
-}  // namespace
-
 IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
     : GrillaCtaCte(s, "IEMFRMCtaCteAnalitica", "SAR_SPRCTACTE", kFilasPagina, Columnas) {
     setCaption("Consulta de Cuenta Corriente Analítica");
@@ -25,28 +13,11 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
     SchkPorFechaVencimiento.setCaption("Por Fecha Vencimiento");
     SchkDetalleImputaciones.setCaption("Detalle de Imputaciones");
     putInRow({&SchkNoCancelados, &SchkPorFechaVencimiento, &SchkDetalleImputaciones});
-    const char* cabeceras[] = {"Fecha", "Vencimiento", "Agr.",  "Tipo", "Comprobante", "Cta", "D/C",
-                               "Mo",    "Debe",        "Haber", "",     "Saldo"};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColFecha || c == ColVencimiento) {
-            // A picture cell: the date shows as dd/mm/yyyy from its stored yyyymmdd.
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
     // The balance takes what the others leave.
-    const double anchos[] = {10, 10, 4, 7, 20, 3, 3, 3, 10, 10, 0, 0};
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas({"Fecha", "Vencimiento", "Agr.", "Tipo", "Comprobante", "Cta", "D/C", "Mo", "Debe",
+                     "Haber", "", "Saldo"},
+                    {10, 10, 4, 7, 20, 3, 3, 3, 10, 10, 0, 0}, {ColFecha, ColVencimiento},
+                    {ColDebe, ColHaber, ColSaldo});
     // The cancelled mark has no heading: it stays out of sight.
     Ssprtabla.setColHidden(ColCancelada, true);
     // Room for the twelve headings.
@@ -56,11 +27,7 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
     MLBLSaldo.setCaption("Saldo");
     MLBLSaldoAnterior.setCaption("Saldo Anterior:");
     MLBLSaldoGlobal.setCaption("Saldo Global en Pesos");
-    for (ui::DecimalBox* b : {&FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoAnterior, &FdblSaldoGlobal}) {
-        b->setRange("-9000000000", "9000000000");
-        b->setReadOnly(true);
-        b->setTabStop(false);
-    }
+    CajasSaldo({&FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoAnterior, &FdblSaldoGlobal});
     putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
     putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal, &Pgbdeuda});
     Pgbdeuda.setVisible(false);
@@ -74,17 +41,8 @@ IEMFRMCtaCteAnalitica::IEMFRMCtaCteAnalitica(data::Session& s)
 }
 
 bool IEMFRMCtaCteAnalitica::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    if (nombre == "Action")
-        Action = valor.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = valor.toBoolOr(false);
-    else if (nombre == "FI_UenCuenta")
-        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
-    else if (nombre == "FI_CodigoCuenta")
-        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
-    else if (nombre == "FI_NombreCuenta")
-        FI_NombreCuenta = texto(valor);
-    else if (nombre == "FI_NoCancelados")
+    if (AsignarPropiedadCuenta(nombre, valor)) return true;
+    if (nombre == "FI_NoCancelados")
         FI_NoCancelados = valor.isEmpty() ? 0 : valor.toInt32();
     else if (nombre == "FI_PorFechaVencimiento")
         FI_PorFechaVencimiento = valor.isEmpty() ? 0 : valor.toInt32();
@@ -92,8 +50,6 @@ bool IEMFRMCtaCteAnalitica::AsignarPropiedad(std::string_view nombre, const db::
         FI_EnMoneda = valor.isEmpty() ? 0 : valor.toInt32();
     else if (nombre == "FI_Cambio")
         FI_Cambio = valor.isEmpty() ? db::Currency{} : valor.toCurrency();
-    else if (nombre == "FI_FechaDesde")
-        FI_FechaDesde = texto(valor);
     else
         return false;
     return true;
@@ -111,15 +67,7 @@ reports::Reportes& IEMFRMCtaCteAnalitica::reportes() {
 
 void IEMFRMCtaCteAnalitica::AlActivar() {
     if (Action != 4) return;
-    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
-        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
-        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
-        FtxtNombreCuenta.setText(FI_NombreCuenta);
-        FintUenCuenta.setEnabled(false);
-        FintCodigoCuenta.setEnabled(false);
-        ScmdAyuCuenta.setEnabled(false);
-        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
-    }
+    FijarCuentaRecibida();
     McboAgrupacion.setEnabled(true);
     CargarAgrupaciones();
     if (McboAgrupacion.listCount() > 0) McboAgrupacion.setListIndex(0);
@@ -210,16 +158,16 @@ std::string IEMFRMCtaCteAnalitica::TextoComprobante(const db::RecordSet& rs) con
 void IEMFRMCtaCteAnalitica::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
     switch (columna) {
         case ColFecha:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
             break;
         case ColVencimiento:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
             break;
         case ColAgrupacion:
-            EscribirCelda(fila, columna, texto(rs["DEU_AGRUPACION"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["DEU_AGRUPACION"]));
             break;
         case ColTipo: {
-            std::string t = texto(rs["DEU_TIPOCONCTACTE"]);
+            std::string t = TextoCampo(rs["DEU_TIPOCONCTACTE"]);
             if (!rs["DEU_CONCEPTOCTACTE"].isNull()) t += "-" + rs["DEU_CONCEPTOCTACTE"].toText();
             EscribirCelda(fila, columna, t);
             break;
@@ -228,10 +176,10 @@ void IEMFRMCtaCteAnalitica::LlenarCelda(int fila, int columna, const db::RecordS
             EscribirCelda(fila, columna, TextoComprobante(rs));
             break;
         case ColCuota:
-            EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["DEU_CUOTA"]));
             break;
         case ColAfectacion:
-            EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["DEU_AFECTACION"]));
             break;
         case ColMoneda:
             EscribirCelda(

@@ -38,15 +38,11 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
 
     explicit IEMFRMCtaCteAnalitica(data::Session& s);
 
-    // ---- what the caller sets before showing it
-    std::int16_t FI_UenCuenta = 0;
-    std::int32_t FI_CodigoCuenta = 0;
-    std::string FI_NombreCuenta;
+    // ---- what the caller sets before showing it, besides the account and the from-date
     std::int32_t FI_NoCancelados = 0;
     std::int32_t FI_PorFechaVencimiento = 0;
     std::int32_t FI_EnMoneda = -1;
     db::Currency FI_Cambio{};
-    std::string FI_FechaDesde;  // "yyyymmdd"
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
     // The report output (tests set theirs); the form makes its own when none is given.
     reports::Reportes* Reportes = nullptr;

@@ -29,10 +29,6 @@ namespace {
 constexpr const char* kTablaBloqueo = "LST_CTASCTES";
 constexpr const char* kClaveBloqueo = "LST_CTASCTES";
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 std::string ddmmyyyy(const db::Value& v) {
     return v.isNull() ? std::string() : v.toDate().ddmmyyyy();
 }
@@ -96,9 +92,9 @@ void IEMFRMCtaCteAnalitica::SCMDConsultar_Click() {
         } else {
             const int clase = rs["DEU_CLASEMOV"].toInt32Or(0);
             const bool recibido = esComprobanteRecibido(clase);
-            if (recibido &&
-                treasury::ObtenerTablaMaestraCodComprobante(
-                    s_, texto(rs["DEU_TIPOCONCTACTE"]), texto(rs["DEU_CONCEPTOCTACTE"])) != "IETERCEROSCOM") {
+            if (recibido && treasury::ObtenerTablaMaestraCodComprobante(
+                                s_, TextoCampo(rs["DEU_TIPOCONCTACTE"]),
+                                TextoCampo(rs["DEU_CONCEPTOCTACTE"])) != "IETERCEROSCOM") {
                 VolverAGrilla();
                 return;
             }
@@ -144,7 +140,7 @@ void IEMFRMCtaCteAnalitica::ScmdDetallePagos_Click() {
 
 std::string IEMFRMCtaCteAnalitica::ClaveListado(const db::RecordSet& rs, int secuencia) const {
     const db::Value fecha = rs[SchkPorFechaVencimiento.value() ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"];
-    const std::string letra = texto(rs["DEU_LETRACBANTE"]);
+    const std::string letra = TextoCampo(rs["DEU_LETRACBANTE"]);
     return (fecha.isNull() ? std::string() : fecha.toDate().yyyymmdd()) + "-" + letra.substr(0, 1) + "-" +
            ceros(rs["DEU_PUNTOVENTACBANTE"], 5) + "-" + ceros(rs["DEU_NUMEROCBANTE"], 10) + "-" +
            ceros(rs["DEU_CUOTA"], 5) + "-" + ceros(db::Value(std::int32_t(secuencia)), 5);
@@ -186,8 +182,8 @@ void IEMFRMCtaCteAnalitica::EscribirListado(reports::Reportes&, int& escritas) {
         const db::RecordSet& rs = *fila;
         const std::string clave = ClaveListado(rs, i);
         const ImportesCuota imp = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
-        std::string tipo = texto(rs["DEU_TIPOCONCTACTE"]) + "-" + texto(rs["DEU_CONCEPTOCTACTE"]);
-        std::string comprobante = texto(rs["DEU_LETRACBANTE"]);
+        std::string tipo = TextoCampo(rs["DEU_TIPOCONCTACTE"]) + "-" + TextoCampo(rs["DEU_CONCEPTOCTACTE"]);
+        std::string comprobante = TextoCampo(rs["DEU_LETRACBANTE"]);
         for (const char* c : {"DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_DETALLE"})
             if (!rs[c].isNull()) comprobante += "-" + rs[c].toText();
         const db::Value valores[13] = {db::Value(clave),
@@ -227,10 +223,10 @@ void IEMFRMCtaCteAnalitica::EscribirListado(reports::Reportes&, int& escritas) {
                     db::Value(clave),
                     pagos["PAG_NROPAGO"],
                     db::Value(ddmmyyyy(pagos["PAG_FECHAPAGO"])),
-                    db::Value(conCaratula
-                                  ? texto(pagos["CAR_TIPCONCTACTE"]) + "-" + texto(pagos["CAR_CODCONCTACTE"])
-                                  : std::string()),
-                    db::Value(texto(pagos["TCC_DENOMINACION"])),
+                    db::Value(conCaratula ? TextoCampo(pagos["CAR_TIPCONCTACTE"]) + "-" +
+                                                TextoCampo(pagos["CAR_CODCONCTACTE"])
+                                          : std::string()),
+                    db::Value(TextoCampo(pagos["TCC_DENOMINACION"])),
                     db::Value(documentoPago(pagos)),
                     db::Value(pagos["PAG_CUOTA"].isNull() ? std::string("0") : pagos["PAG_CUOTA"].toText()),
                     db::Value(monto.toFixed())};

@@ -15,14 +15,6 @@ namespace accounts {
 
 namespace {
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
-std::string fechaAlmacenada(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-}
-
 std::string recortado(const std::string& t) {
     const auto a = t.find_first_not_of(' ');
     if (a == std::string::npos) return {};
@@ -50,27 +42,10 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
              &MLBLAgrupacion, &McboAgrupacion, &SOPTSoloPesos, &ScmdCambios, &ScmdMarcarTodos,
              &ScmdDesmarcarTodos})
         c->setVisible(false);
-    const char* cabeceras[] = {" ",   "Fecha", "Vencimiento", "Tipo",         "Comprobante",
-                               "Cta", "D/C",   "Mo",          "Beneficiario", "Saldo"};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColFecha || c == ColVencimiento) {
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
-    const double anchos[] = {4, 9, 10, 4, 13, 4, 4, 4, 0, 8};
     // The column without a width takes what the others leave.
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas(
+        {" ", "Fecha", "Vencimiento", "Tipo", "Comprobante", "Cta", "D/C", "Mo", "Beneficiario", "Saldo"},
+        {4, 9, 10, 4, 13, 4, 4, 4, 0, 8}, {ColFecha, ColVencimiento}, {ColSaldo});
     MLBLUenCompras.setCaption("U.E.N. :");
     FintUenCompras.setRange("0", "32767");
     ScmdAyuSucursal.setCaption("...");
@@ -94,11 +69,7 @@ IEMFRMSelComTerceros::IEMFRMSelComTerceros(data::Session& s)
     MLBLSaldo.setCaption("Saldo :");
     MLBLTotal.setCaption("Total :");
     ScmdSeleccionar.setCaption("Seleccionar");
-    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblSaldo}) {
-        b->setRange("-9000000000", "9000000000");
-        b->setReadOnly(true);
-        b->setTabStop(false);
-    }
+    CajasSaldo({&FdblSaldoAnterior, &FdblSaldo});
     // The filters above the grid, in the rows of the template's hidden header controls.
     putInRow({&MLBLCuenta, &MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal, &FtxtUenNombre,
               &MLBLFechaDesde, &FmskFechaDesde});
@@ -137,7 +108,7 @@ bool IEMFRMSelComTerceros::AsignarPropiedad(std::string_view nombre, const db::V
     else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
         primeractivacion = valor.toBoolOr(false);
     else if (nombre == "beneficiario")
-        beneficiario = texto(valor);
+        beneficiario = TextoCampo(valor);
     else if (nombre == "FI_FechaComprobante")
         FI_FechaComprobante = valor.isEmpty() ? db::DateTime{} : valor.toDate();
     else if (nombre == "FI_CodigoMoneda")
@@ -237,7 +208,7 @@ void IEMFRMSelComTerceros::ConsultarSucursal(int modo) {
             "SELECT SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
             {db::Value(std::atoi(FintUenCompras.text().c_str()))});
     } else if (modo == 3) {
-        FtxtUenNombre.setText(sucursal_ && !sucursal_->eof() ? texto((*sucursal_)["SUC_DENOMINACION"])
+        FtxtUenNombre.setText(sucursal_ && !sucursal_->eof() ? TextoCampo((*sucursal_)["SUC_DENOMINACION"])
                                                              : std::string());
     }
 }
@@ -259,7 +230,7 @@ void IEMFRMSelComTerceros::ScmdAyuSucursal_Click() {
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
         if (a.resultado["selfila"].toInt32Or(-1) > 0)
-            FintUenCompras.setText(texto(a.resultado["SUC_CODIGO"]));
+            FintUenCompras.setText(TextoCampo(a.resultado["SUC_CODIGO"]));
         setMousePointer(ui::MousePointer::Default);
         FijarActiva(false);
         if (!ValidarCampo(1, FintUenCompras, "Codigo de Sucursal")) return;
@@ -393,19 +364,19 @@ void IEMFRMSelComTerceros::LlenarCelda(int fila, int columna, const db::RecordSe
             EscribirCelda(fila, columna, "");
             break;
         case ColFecha:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
             break;
         case ColVencimiento:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
             break;
         case ColTipo: {
-            std::string t = texto(rs["DEU_TIPOCONCTACTE"]);
+            std::string t = TextoCampo(rs["DEU_TIPOCONCTACTE"]);
             if (!rs["DEU_CONCEPTOCTACTE"].isNull()) t += "-" + rs["DEU_CONCEPTOCTACTE"].toText();
             EscribirCelda(fila, columna, t);
             break;
         }
         case ColComprobante: {
-            std::string t = PrefijoSucursal(s_, rs["TRA_IDENTIFICACION"]) + " " + texto(rs["TCE_LETRA"]);
+            std::string t = PrefijoSucursal(s_, rs["TRA_IDENTIFICACION"]) + " " + TextoCampo(rs["TCE_LETRA"]);
             for (const char* c : {"TCE_PUNTOVENTA", "TCE_COMPROBANTE"})
                 if (!rs[c].isNull()) t += "-" + rs[c].toText();
             EscribirCelda(fila, columna, t);
@@ -423,7 +394,7 @@ void IEMFRMSelComTerceros::LlenarCelda(int fila, int columna, const db::RecordSe
                 rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
             break;
         case ColBeneficiario:
-            EscribirCelda(fila, columna, texto(rs["TCE_NOMBREENTIDAD"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["TCE_NOMBREENTIDAD"]));
             break;
         case ColSaldo:
             EscribirCelda(fila, columna, SaldoAbierto(rs).toFixed());
@@ -448,7 +419,7 @@ void IEMFRMSelComTerceros::Recargar() {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const db::Currency a = SaldoAbierto(rs);
             const bool deudor = !rs["DEU_AFECTACION"].isNull() && rs["DEU_AFECTACION"].toText() == "D";
-            db::Currency& destino = fechaAlmacenada(rs["DEU_FECHACBANTE"]) < desde ? anterior : saldo;
+            db::Currency& destino = FechaCampo(rs["DEU_FECHACBANTE"]) < desde ? anterior : saldo;
             destino = deudor ? destino + a : destino - a;
         }
         PintarSaldo(FdblSaldoAnterior, anterior);

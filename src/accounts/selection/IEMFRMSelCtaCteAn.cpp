@@ -6,52 +6,20 @@
 
 namespace accounts {
 
-namespace {
-
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
-std::string fechaAlmacenada(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-}
-
-}  // namespace
-
 IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
     : SeleccionCtaCte(s, "IEMFRMSelCtaCteAn", "SAR_SPRCTACTE", kFilasPagina, Columnas, ColSaldo, ColNumero) {
     setCaption("Selección de Cuenta Corriente");
-    const char* cabeceras[] = {" ",   "Fecha", "Vencimiento", "Agr.",  "Tipo",  "Comprobante", "Cta",
-                               "D/C", "Mo",    "Debe",        "Haber", "Saldo", "Comprob."};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColFecha || c == ColVencimiento) {
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
-    const double anchos[] = {4, 9, 10, 4, 5, 0, 4, 4, 4, 8, 8, 8, 8};
     // The column without a width takes what the others leave.
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas({" ", "Fecha", "Vencimiento", "Agr.", "Tipo", "Comprobante", "Cta", "D/C", "Mo", "Debe",
+                     "Haber", "Saldo", "Comprob."},
+                    {4, 9, 10, 4, 5, 0, 4, 4, 4, 8, 8, 8, 8}, {ColFecha, ColVencimiento},
+                    {ColDebe, ColHaber, ColSaldo});
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLDebe.setCaption("Debe");
     MLBLHaber.setCaption("Haber");
     MLBLSaldo.setCaption("Saldo");
     MLBLSaldoGlobal.setCaption("Saldo Global");
-    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoGlobal}) {
-        b->setRange("-9000000000", "9000000000");
-        b->setReadOnly(true);
-        b->setTabStop(false);
-    }
+    CajasSaldo({&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo, &FdblSaldoGlobal});
     putInRow(
         {&MLBLTotal, &FdblTotal, &MLBLSaldoAnterior, &FdblSaldoAnterior, &MLBLSaldoGlobal, &FdblSaldoGlobal});
     putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
@@ -71,26 +39,15 @@ IEMFRMSelCtaCteAn::IEMFRMSelCtaCteAn(data::Session& s)
 }
 
 bool IEMFRMSelCtaCteAn::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    if (nombre == "Action")
-        Action = valor.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = valor.toBoolOr(false);
-    else if (nombre == "FI_UenCuenta")
-        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
-    else if (nombre == "FI_CodigoCuenta")
-        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
-    else if (nombre == "FI_NombreCuenta")
-        FI_NombreCuenta = texto(valor);
-    else if (nombre == "FI_EnMoneda")
+    if (AsignarPropiedadCuenta(nombre, valor)) return true;
+    if (nombre == "FI_EnMoneda")
         FI_EnMoneda = valor.isEmpty() ? 0 : valor.toInt32();
     else if (nombre == "FI_Cambio")
         FI_Cambio = valor.isEmpty() ? db::Currency{} : valor.toCurrency();
-    else if (nombre == "FI_FechaDesde")
-        FI_FechaDesde = texto(valor);
     else if (nombre == "FI_AplicaMonedas")
         FI_AplicaMonedas = valor.isEmpty() ? 0 : valor.toInt32();
     else if (nombre == "FI_FechaContab")
-        FI_FechaContab = texto(valor);
+        FI_FechaContab = TextoCampo(valor);
     else
         return false;
     return true;
@@ -104,15 +61,7 @@ void IEMFRMSelCtaCteAn::AlActivar() {
     ColumnaMarca();
     if (Action != 5) return;
     // An opener without an account leaves the grid inactive until one is accepted.
-    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
-        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
-        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
-        FtxtNombreCuenta.setText(FI_NombreCuenta);
-        FintUenCuenta.setEnabled(false);
-        FintCodigoCuenta.setEnabled(false);
-        ScmdAyuCuenta.setEnabled(false);
-        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
-    }
+    FijarCuentaRecibida();
     McboAgrupacion.setEnabled(true);
     CargarAgrupaciones();
     if (McboAgrupacion.listCount() > 0) {
@@ -195,19 +144,19 @@ const db::Value& IEMFRMSelCtaCteAn::Campo(const db::RecordSet& rs, CampoCuota c)
 void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
     switch (columna) {
         case ColMarca:
-            Celda(fila, columna, texto(Campo(rs, kOperacion)) == "E" ? "E" : "");
+            Celda(fila, columna, TextoCampo(Campo(rs, kOperacion)) == "E" ? "E" : "");
             break;
         case ColFecha:
-            Celda(fila, columna, fechaAlmacenada(Campo(rs, kFecha)), true, "AAAAMMDD");
+            Celda(fila, columna, FechaCampo(Campo(rs, kFecha)), true, "AAAAMMDD");
             break;
         case ColVencimiento:
-            Celda(fila, columna, fechaAlmacenada(Campo(rs, kVencimiento)), true, "AAAAMMDD");
+            Celda(fila, columna, FechaCampo(Campo(rs, kVencimiento)), true, "AAAAMMDD");
             break;
         case ColAgrupacion:
-            Celda(fila, columna, texto(Campo(rs, kAgrupacion)));
+            Celda(fila, columna, TextoCampo(Campo(rs, kAgrupacion)));
             break;
         case ColTipo: {
-            std::string t = texto(Campo(rs, kTipo));
+            std::string t = TextoCampo(Campo(rs, kTipo));
             const db::Value& concepto = Campo(rs, kConcepto);
             if (!concepto.isNull()) t += "-" + concepto.toText();
             Celda(fila, columna, t);
@@ -217,10 +166,10 @@ void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& 
             Celda(fila, columna, TextoComprobanteCuota(s_, rs));
             break;
         case ColCuota:
-            Celda(fila, columna, texto(Campo(rs, kCuota)));
+            Celda(fila, columna, TextoCampo(Campo(rs, kCuota)));
             break;
         case ColAfectacion:
-            Celda(fila, columna, texto(Campo(rs, kAfectacion)));
+            Celda(fila, columna, TextoCampo(Campo(rs, kAfectacion)));
             break;
         case ColMoneda: {
             const db::Value& moneda = Campo(rs, kMoneda);
@@ -239,7 +188,7 @@ void IEMFRMSelCtaCteAn::LlenarCelda(int fila, int columna, const db::RecordSet& 
             break;
         }
         case ColNumero:
-            Celda(fila, columna, texto(Campo(rs, kNumero)));
+            Celda(fila, columna, TextoCampo(Campo(rs, kNumero)));
             break;
         default:
             break;  // columns 11 and 12 come with column 10

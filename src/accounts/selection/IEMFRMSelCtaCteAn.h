@@ -36,13 +36,9 @@ class IEMFRMSelCtaCteAn : public SeleccionCtaCte {
 
     explicit IEMFRMSelCtaCteAn(data::Session& s);
 
-    // ---- what the opener sets before showing it
-    std::int16_t FI_UenCuenta = 0;
-    std::int32_t FI_CodigoCuenta = 0;
-    std::string FI_NombreCuenta;
+    // ---- what the opener sets before showing it, besides the account and the from-date
     std::int32_t FI_EnMoneda = -1;
     db::Currency FI_Cambio{};
-    std::string FI_FechaDesde;  // "yyyymmdd"
     std::int32_t FI_AplicaMonedas = 0;
     std::string FI_FechaContab;  // "yyyymmdd"; "" for the session date
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);

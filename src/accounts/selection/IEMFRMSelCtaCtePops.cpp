@@ -18,10 +18,6 @@ constexpr const char* kColumnas =
     "C.CAR_NETOLOCAL, C.CAR_TIPCONCTACTE, C.CAR_CODCONCTACTE, C.CAR_NROEXTERNO, T.TCC_AFECTACION, "
     "C.CAR_PAGOASALDOCTACTE";
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 // A typed prefix matches itself only: "%" and "_" are no wildcards.
 std::string literalLike(const std::string& t) {
     std::string r;
@@ -45,31 +41,12 @@ IEMFRMSelCtaCtePops::IEMFRMSelCtaCtePops(data::Session& s)
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLAgrupacion, &McboAgrupacion, &SfrmMoneda})
         c->setVisible(false);
     MLBLFechaDesde.setCaption("Vencimiento hasta fecha : ");
-    const char* cabeceras[] = {" ",           "Vencimiento", "Uen",   "Número Pop", "Beneficiario",
-                               "Comprobante", "D/H",         "Saldo", "Referencia", "Caratula Pop"};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColVencimiento) {
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
-    const double anchos[] = {4, 10, 4, 10, 0, 11, 4, 10, 10, 11};
     // The column without a width takes what the others leave.
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas({" ", "Vencimiento", "Uen", "Número Pop", "Beneficiario", "Comprobante", "D/H", "Saldo",
+                     "Referencia", "Caratula Pop"},
+                    {4, 10, 4, 10, 0, 11, 4, 10, 10, 11}, {ColVencimiento}, {ColSaldo});
     MLBLSaldo.setCaption("Saldo");
-    FdblSaldo.setRange("-9000000000", "9000000000");
-    FdblSaldo.setReadOnly(true);
-    FdblSaldo.setTabStop(false);
+    CajasSaldo({&FdblSaldo});
     FdblSaldo.setValue("0.00");
     putInRow({&MLBLTotal, &FdblTotal, &MLBLSaldo, &FdblSaldo});
     putInRow({&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdSalir});
@@ -82,20 +59,9 @@ IEMFRMSelCtaCtePops::IEMFRMSelCtaCtePops(data::Session& s)
 }
 
 bool IEMFRMSelCtaCtePops::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    if (nombre == "Action")
-        Action = valor.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = valor.toBoolOr(false);
-    else if (nombre == "FI_TipoPops")
+    if (AsignarPropiedadCuenta(nombre, valor)) return true;
+    if (nombre == "FI_TipoPops")
         FI_TipoPops = valor.isEmpty() ? kPopsCtaCte : valor.toByte();
-    else if (nombre == "FI_UenCuenta")
-        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
-    else if (nombre == "FI_CodigoCuenta")
-        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
-    else if (nombre == "FI_NombreCuenta")
-        FI_NombreCuenta = texto(valor);
-    else if (nombre == "FI_FechaDesde")
-        FI_FechaDesde = texto(valor);
     else if (nombre == "FI_UenCaratula")
         FI_UenCaratula = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
     else if (nombre == "FI_NumeroCaratula")
@@ -239,7 +205,7 @@ db::RecordSet IEMFRMSelCtaCtePops::AbrirConsulta() {
 }
 
 void IEMFRMSelCtaCtePops::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
-    auto celda = [&](const char* c) { EscribirCelda(fila, columna, texto(rs[c]), true); };
+    auto celda = [&](const char* c) { EscribirCelda(fila, columna, TextoCampo(rs[c]), true); };
     switch (columna) {
         case ColMarca:
             EscribirCelda(fila, columna, "");
@@ -260,7 +226,8 @@ void IEMFRMSelCtaCtePops::LlenarCelda(int fila, int columna, const db::RecordSet
             celda("CAR_NOMBREENTIDAD");
             break;
         case ColComprobante:
-            EscribirCelda(fila, columna, texto(rs["CAR_TIPCONCTACTE"]) + "-" + texto(rs["CAR_CODCONCTACTE"]));
+            EscribirCelda(fila, columna,
+                          TextoCampo(rs["CAR_TIPCONCTACTE"]) + "-" + TextoCampo(rs["CAR_CODCONCTACTE"]));
             break;
         case ColAfectacion:
             celda("TCC_AFECTACION");

@@ -48,12 +48,8 @@ class IEMFRMSelCtaCtePops : public SeleccionCtaCte {
 
     explicit IEMFRMSelCtaCtePops(data::Session& s);
 
-    // ---- in; FI_FechaDesde also out ("yyyymmdd", "" for none)
+    // ---- in, besides the account and the from-date; FI_FechaDesde also out ("" for none)
     std::uint8_t FI_TipoPops = kPopsCtaCte;
-    std::int16_t FI_UenCuenta = 0;
-    std::int32_t FI_CodigoCuenta = 0;
-    std::string FI_NombreCuenta;
-    std::string FI_FechaDesde;
     std::int16_t FI_UenCaratula = 0;
     std::int32_t FI_NumeroCaratula = 0;
     const OrdenPagoPops* OrdenPago = nullptr;

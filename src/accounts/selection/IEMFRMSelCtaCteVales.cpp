@@ -9,10 +9,6 @@ namespace accounts {
 
 namespace {
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 // "uen-code-name" of an account, the numbers as text.
 std::string textoCuenta(const char* uen, const char* codigo, const char* alias) {
     return std::string("CAST(") + uen + " AS VARCHAR(6)) || '-' || CAST(" + codigo +
@@ -27,36 +23,14 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLAgrupacion, &McboAgrupacion, &SfrmMoneda})
         c->setVisible(false);
     MLBLFechaDesde.setCaption("Vales desde fecha : ");
-    const char* cabeceras[] = {" ",           "Fecha",         "Ent/Sal", "Uen Vale",
-                               "Número Vale", "Transportista", "Cliente", "Saldo"};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColFecha) {
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
-    const double anchos[] = {4, 10, 7, 8, 11, 20, 0, 11};
     // The column without a width takes what the others leave.
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas({" ", "Fecha", "Ent/Sal", "Uen Vale", "Número Vale", "Transportista", "Cliente", "Saldo"},
+                    {4, 10, 7, 8, 11, 20, 0, 11}, {ColFecha}, {ColSaldo});
     MLBLSaldoAnterior.setCaption("Saldo Anterior");
     MLBLTotalPeriodo.setCaption("Total del Período");
     MLBLSaldo.setCaption("Saldo");
-    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblTotalPeriodo, &FdblSaldo}) {
-        b->setRange("-9000000000", "9000000000");
-        b->setReadOnly(true);
-        b->setTabStop(false);
-        b->setValue("0.00");
-    }
+    CajasSaldo({&FdblSaldoAnterior, &FdblTotalPeriodo, &FdblSaldo});
+    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblTotalPeriodo, &FdblSaldo}) b->setValue("0.00");
     // "Saldo Anterior" above the grid, beside the date.
     putInRow({&MLBLAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLSaldoAnterior, &FdblSaldoAnterior});
     putInRow({&MLBLTotal, &FdblTotal, &MLBLTotalPeriodo, &FdblTotalPeriodo, &MLBLSaldo, &FdblSaldo});
@@ -69,19 +43,8 @@ IEMFRMSelCtaCteVales::IEMFRMSelCtaCteVales(data::Session& s)
 }
 
 bool IEMFRMSelCtaCteVales::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    if (nombre == "Action")
-        Action = valor.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = valor.toBoolOr(false);
-    else if (nombre == "FI_UenCuenta")
-        FI_UenCuenta = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
-    else if (nombre == "FI_CodigoCuenta")
-        FI_CodigoCuenta = valor.isEmpty() ? 0 : valor.toInt32();
-    else if (nombre == "FI_NombreCuenta")
-        FI_NombreCuenta = texto(valor);
-    else if (nombre == "FI_FechaDesde")
-        FI_FechaDesde = texto(valor);
-    else if (nombre == "FI_UenCaratula")
+    if (AsignarPropiedadCuenta(nombre, valor)) return true;
+    if (nombre == "FI_UenCaratula")
         FI_UenCaratula = valor.isEmpty() ? std::int16_t{0} : valor.toInt16();
     else if (nombre == "FI_NumeroCaratula")
         FI_NumeroCaratula = valor.isEmpty() ? 0 : valor.toInt32();
@@ -96,15 +59,7 @@ void IEMFRMSelCtaCteVales::AlActivar() {
     ColumnaMarca();
     if (Action != 5 && Action != 4) return;
     setCaption(Action == 5 ? "Selección de Cuenta Corriente de Vales" : "Consulta de Vales de la Carátula");
-    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty()) {
-        FintUenCuenta.setText(std::to_string(FI_UenCuenta));
-        FintCodigoCuenta.setText(std::to_string(FI_CodigoCuenta));
-        FtxtNombreCuenta.setText(FI_NombreCuenta);
-        FintUenCuenta.setEnabled(false);
-        FintCodigoCuenta.setEnabled(false);
-        ScmdAyuCuenta.setEnabled(false);
-        if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
-    }
+    FijarCuentaRecibida();
     if (Action == 4) {
         // The carátula's vouchers do not depend on the header.
         if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = true;
@@ -186,7 +141,7 @@ db::RecordSet IEMFRMSelCtaCteVales::AbrirConsulta() {
 }
 
 void IEMFRMSelCtaCteVales::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
-    auto vacioSiCero = [&](const char* c) { EscribirCelda(fila, columna, texto(rs[c]), true); };
+    auto vacioSiCero = [&](const char* c) { EscribirCelda(fila, columna, TextoCampo(rs[c]), true); };
     switch (columna) {
         case ColMarca:
             EscribirCelda(fila, columna, "");

@@ -28,11 +28,7 @@ class IEMFRMSelCtaCteVales : public SeleccionCtaCte {
 
     explicit IEMFRMSelCtaCteVales(data::Session& s);
 
-    // ---- in; FI_FechaDesde also out ("yyyymmdd", "" for none)
-    std::int16_t FI_UenCuenta = 0;
-    std::int32_t FI_CodigoCuenta = 0;
-    std::string FI_NombreCuenta;
-    std::string FI_FechaDesde;
+    // ---- in, besides the account and the from-date; FI_FechaDesde also out ("" for none)
     std::int16_t FI_UenCaratula = 0;
     std::int32_t FI_NumeroCaratula = 0;
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);

@@ -35,9 +35,7 @@ SeleccionCtaCte::SeleccionCtaCte(data::Session& s, std::string nombre, std::stri
       columnaLocalizador_(columnaLocalizador),
       filasPagina_(filasPagina) {
     MLBLTotal.setCaption("Total Seleccionado");
-    FdblTotal.setRange("-9000000000", "9000000000");
-    FdblTotal.setReadOnly(true);
-    FdblTotal.setTabStop(false);
+    CajasSaldo({&FdblTotal});
     FdblTotal.setValue("0.00");
     SfrmLocalizador.setCaption("Localizador");
     MLBLNumeroComprobante.setCaption("Comprobante:");

@@ -1,6 +1,7 @@
 // The numbered field filler of the VAT adjustment: each header and VAT field from the stored row, or
 // without one from the form's own state and result sets; and the VAT-condition combo.
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
+#include "data/Recordset.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -11,16 +12,6 @@
 namespace accounts {
 
 namespace {
-
-bool tieneFila(const data::Recordset* rs) {
-    return rs && *rs && !(*rs)->eof() && !(*rs)->bof();
-}
-
-// A column of the current row; null without a row or without that column.
-db::Value columna(const data::Recordset* rs, const char* nombre) {
-    if (!tieneFila(rs) || !(*rs)->hasColumn(nombre)) return {};
-    return (**rs)[nombre];
-}
 
 std::string texto(const db::Value& v) {
     return v.isNull() ? std::string() : v.toText();
@@ -77,18 +68,18 @@ void IEMFRMAjustesIva::CargarComboIva() {
 
 void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Recordset* origen) {
     try {
-        const bool conFila = tieneFila(origen);
+        const bool conFila = data::TieneFila(origen);
         const auto mostrar = [&](ui::Control& defecto, std::string valor, const std::string& formato = "") {
             forms::CMAsignaControl(*this, control ? *control : defecto, false, formato, valor);
         };
         const auto guardado = [&](const char* nombre, const std::string& defecto = "") {
-            const db::Value v = columna(origen, nombre);
+            const db::Value v = data::CampoSiHay(origen, nombre);
             return v.isNull() ? defecto : v.toText();
         };
         const std::string entidad = guardado("TCE_CODIGOENTIDAD");
         switch (campo) {
             case 1:
-                mostrar(FmskFechaTrabajo, aaaammdd(columna(origen, "TCE_FECHAINGRESO")), "AAAAMMDD");
+                mostrar(FmskFechaTrabajo, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAINGRESO")), "AAAAMMDD");
                 break;
             case 2:
                 mostrar(FintUenCompro, conFila ? guardado("TCE_SUCURSAL") : std::to_string(UenComprobante));
@@ -126,16 +117,16 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 break;
             case 8:
                 mostrar(FtxtNombreCuenta, conFila ? guardado("TCE_NOMBREENTIDAD")
-                                                  : texto(columna(&RsCuenta, "MAE_RAZONSOCIAL")));
+                                                  : texto(data::CampoSiHay(&RsCuenta, "MAE_RAZONSOCIAL")));
                 break;
             case 9: {
                 std::string d;
                 if (conFila) {
                     d = guardado("TCE_DOMICILIO");
                 } else {
-                    d = texto(columna(&RsCuenta, "MAE_CALLE"));
+                    d = texto(data::CampoSiHay(&RsCuenta, "MAE_CALLE"));
                     for (const char* c : {"MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-                        const db::Value v = columna(&RsCuenta, c);
+                        const db::Value v = data::CampoSiHay(&RsCuenta, c);
                         if (!v.isNull() && !os::Trim(v.toText()).empty()) d += " " + v.toText();
                     }
                 }
@@ -147,14 +138,14 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                     "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {db::Value(CodigoPostalCuenta)});
                 break;
             case 11:
-                mostrar(FtxtCodigoPostal, texto(columna(&RsCodigoPostal, "CPT_CODIGOOFICIAL")));
+                mostrar(FtxtCodigoPostal, texto(data::CampoSiHay(&RsCodigoPostal, "CPT_CODIGOOFICIAL")));
                 break;
             case 13:
-                mostrar(FtxtLocalidad, texto(columna(&RsCodigoPostal, "CPT_DESCRIPCION")));
+                mostrar(FtxtLocalidad, texto(data::CampoSiHay(&RsCodigoPostal, "CPT_DESCRIPCION")));
                 break;
             case 14: {
-                const std::string codigo =
-                    conFila ? guardado("TCE_CODIGOIVA") : texto(columna(&RsCuenta, "MAE_SITUACIONIVA"));
+                const std::string codigo = conFila ? guardado("TCE_CODIGOIVA")
+                                                   : texto(data::CampoSiHay(&RsCuenta, "MAE_SITUACIONIVA"));
                 RsCondicionIva.reset();
                 const std::string c = os::Trim(codigo);
                 if (!c.empty() && c.find_first_not_of("0123456789") == std::string::npos)
@@ -164,11 +155,12 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 break;
             }
             case 15:
-                mostrar(FmskCuit, conFila ? guardado("TCE_CUIT") : texto(columna(&RsCuenta, "MAE_DNICUIT")));
+                mostrar(FmskCuit,
+                        conFila ? guardado("TCE_CUIT") : texto(data::CampoSiHay(&RsCuenta, "MAE_DNICUIT")));
                 break;
             case 16: {
                 long tipo = 1;
-                switch (columna(origen, "TCE_CLASEMOV").toInt32Or(0)) {
+                switch (data::CampoSiHay(origen, "TCE_CLASEMOV").toInt32Or(0)) {
                     case kClaseAjusteCredito:
                         tipo = 2;
                         break;
@@ -192,7 +184,7 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 break;
             }
             case 19:
-                mostrar(FtxtNombreConcepto, texto(columna(&RsCodComprobante, "tcc_denominacion")));
+                mostrar(FtxtNombreConcepto, texto(data::CampoSiHay(&RsCodComprobante, "tcc_denominacion")));
                 break;
             case 20: {
                 // The stored grouping is shown as text: the list is the entry's, not the stored row's.
@@ -222,7 +214,7 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 treasury::AbrirMoneda(s_, static_cast<std::int16_t>(numero(FintMoneda.value())), RsMoneda);
                 break;
             case 23:
-                mostrar(FtxtMoneda, texto(columna(&RsMoneda, "MON_DENOMINACION")));
+                mostrar(FtxtMoneda, texto(data::CampoSiHay(&RsMoneda, "MON_DENOMINACION")));
                 break;
             case 24:
                 mostrar(FdblCambio, guardado("TCE_CAMBIO", "1"));
@@ -237,10 +229,11 @@ void IEMFRMAjustesIva::LlenarCampo(int campo, ui::Control* control, data::Record
                 mostrar(FintComprobante, guardado("TCE_COMPROBANTE"));
                 break;
             case 28:
-                mostrar(FmskFechaEmision, aaaammdd(columna(origen, "TCE_FECHAEMISION")), "AAAAMMDD");
+                mostrar(FmskFechaEmision, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAEMISION")), "AAAAMMDD");
                 break;
             case 29:
-                mostrar(FmskFechaVencimiento, aaaammdd(columna(origen, "TCE_FECHAVENC")), "AAAAMMDD");
+                mostrar(FmskFechaVencimiento, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAVENC")),
+                        "AAAAMMDD");
                 break;
             case 30:
                 mostrar(FtxtReferencia, guardado("TCE_REFERENCIA"));

@@ -16,14 +16,6 @@ namespace accounts {
 
 namespace {
 
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
-std::string fechaAlmacenada(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-}
-
 db::DateTime fechaDe(const std::string& aaaammdd) {
     return db::DateTime::date(std::atoi(aaaammdd.substr(0, 4).c_str()),
                               std::atoi(aaaammdd.substr(4, 2).c_str()),
@@ -32,8 +24,8 @@ db::DateTime fechaDe(const std::string& aaaammdd) {
 
 // "a-b": the dash and the second part only when the second has a value.
 std::string unir(const db::Value& a, const db::Value& b) {
-    std::string t = texto(a);
-    if (!texto(b).empty()) t += "-" + texto(b);
+    std::string t = TextoCampo(a);
+    if (!TextoCampo(b).empty()) t += "-" + TextoCampo(b);
     return t;
 }
 
@@ -70,26 +62,10 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
          std::initializer_list<ui::Control*>{&ftxtprimerfoco, &SchkPorFechaVencimiento, &SchkNoCancelados})
         c->setLayoutRow(MLBLAgrupacion.layoutRow() + 1);
 
-    const char* cabeceras[] = {"Fecha", "Vencimiento", "Beneficiario", "Uen",  "Agr.",  "Tipo", "Comprobante",
-                               "Cta",   "D/C",         "Mo",           "Debe", "Haber", "",     "Saldo"};
-    for (int c = 1; c <= Columnas; ++c) {
-        Ssprtabla.setColumnHeader(c, cabeceras[c - 1]);
-        ui::CellFormat formato;
-        formato.type = ui::CellType::Static;
-        if (c == ColFecha || c == ColVencimiento) {
-            formato.type = ui::CellType::Pic;
-            formato.mask = "99/99/9999";
-        } else if (c == ColDebe || c == ColHaber || c == ColSaldo) {
-            formato.type = ui::CellType::Number;
-            formato.decimals = 2;
-            formato.thousands = true;
-            formato.alignment = ui::Alignment::Right;
-        }
-        Ssprtabla.setColumnFormat(c, formato);
-    }
-    const double anchos[] = {10, 10, 15, 4, 4, 9, 12, 4, 4, 4, 10, 10, 0, 0};
-    for (int c = 1; c <= Columnas; ++c)
-        if (anchos[c - 1] > 0) Ssprtabla.setColWidthChars(c, anchos[c - 1]);
+    DefinirColumnas({"Fecha", "Vencimiento", "Beneficiario", "Uen", "Agr.", "Tipo", "Comprobante", "Cta",
+                     "D/C", "Mo", "Debe", "Haber", "", "Saldo"},
+                    {10, 10, 15, 4, 4, 9, 12, 4, 4, 4, 10, 10, 0, 0}, {ColFecha, ColVencimiento},
+                    {ColDebe, ColHaber, ColSaldo});
     // The balance takes what the others leave; the paid mark has no heading.
     Ssprtabla.setColHidden(ColCancelada, true);
 
@@ -97,11 +73,7 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     MLBLDebe.setCaption("Debe");
     MLBLHaber.setCaption("Haber");
     MLBLSaldo.setCaption("Saldo");
-    for (ui::DecimalBox* b : {&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo}) {
-        b->setRange("-9000000000", "9000000000");
-        b->setReadOnly(true);
-        b->setTabStop(false);
-    }
+    CajasSaldo({&FdblSaldoAnterior, &FdblDebe, &FdblHaber, &FdblSaldo});
     putInRow({&MLBLDebe, &FdblDebe, &MLBLHaber, &FdblHaber, &MLBLSaldo, &FdblSaldo});
     putInRow({&MLBLSaldoAnterior, &FdblSaldoAnterior});
     SCMDAgregar.setCaption("&Agregar");
@@ -258,7 +230,7 @@ std::string IEMFRMGrillaAjustesIva::NombreSucursal() {
     db::RecordSet rs =
         treasury::conexionLectura(s_).query("SELECT SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
                                             {db::Value(std::int16_t(std::atoi(valor.c_str())))});
-    return rs.eof() ? std::string() : texto(rs["SUC_DENOMINACION"]);
+    return rs.eof() ? std::string() : TextoCampo(rs["SUC_DENOMINACION"]);
 }
 
 // Every filter stops the reload while it is checked, and allows it again once accepted.
@@ -398,9 +370,9 @@ void IEMFRMGrillaAjustesIva::Ssprtabla_CalcularTotales(db::RecordSet& rs) {
         db::Currency anterior{}, periodo{}, debe{}, haber{};
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const ImportesCuota i = ImportesFila(rs);
-            const bool deudor = texto(rs["DEU_AFECTACION"]) == "D";
+            const bool deudor = TextoCampo(rs["DEU_AFECTACION"]) == "D";
             const db::Currency abierto = deudor ? i.abierto : db::Currency{} - i.abierto;
-            if (fechaAlmacenada(rs[porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"]) < corte) {
+            if (FechaCampo(rs[porVencimiento ? "DEU_FECHADEUDA" : "DEU_FECHACBANTE"]) < corte) {
                 anterior = anterior + abierto;
             } else {
                 periodo = periodo + abierto;
@@ -421,19 +393,19 @@ void IEMFRMGrillaAjustesIva::Ssprtabla_CalcularTotales(db::RecordSet& rs) {
 void IEMFRMGrillaAjustesIva::LlenarCelda(int fila, int columna, const db::RecordSet& rs) {
     switch (columna) {
         case ColFecha:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHACBANTE"]), true, "AAAAMMDD");
             break;
         case ColVencimiento:
-            EscribirCelda(fila, columna, fechaAlmacenada(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
+            EscribirCelda(fila, columna, FechaCampo(rs["DEU_FECHADEUDA"]), true, "AAAAMMDD");
             break;
         case ColBeneficiario:
-            EscribirCelda(fila, columna, texto(rs["TCE_NOMBREENTIDAD"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["TCE_NOMBREENTIDAD"]));
             break;
         case ColUen:
-            EscribirCelda(fila, columna, texto(rs["TCE_SUCURSAL"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["TCE_SUCURSAL"]));
             break;
         case ColAgrupacion:
-            EscribirCelda(fila, columna, texto(rs["TCE_AGRUPACIONCTACTE"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["TCE_AGRUPACIONCTACTE"]));
             break;
         case ColTipo:
             EscribirCelda(fila, columna, unir(rs["DEU_TIPOCONCTACTE"], rs["DEU_CONCEPTOCTACTE"]));
@@ -444,10 +416,10 @@ void IEMFRMGrillaAjustesIva::LlenarCelda(int fila, int columna, const db::Record
                 unir(db::Value(unir(rs["TCE_LETRA"], rs["TCE_PUNTOVENTA"])), rs["TCE_COMPROBANTE"]));
             break;
         case ColCuota:
-            EscribirCelda(fila, columna, texto(rs["DEU_CUOTA"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["DEU_CUOTA"]));
             break;
         case ColAfectacion:
-            EscribirCelda(fila, columna, texto(rs["DEU_AFECTACION"]));
+            EscribirCelda(fila, columna, TextoCampo(rs["DEU_AFECTACION"]));
             break;
         case ColMoneda:
             EscribirCelda(

@@ -1,5 +1,6 @@
 // The numbered field filler: every header field from the stored row, a lookup's row or the other
 // fields; the subtotal, non-taxed amount and VAT from the accounting grid; the totals.
+#include "data/Recordset.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -16,16 +17,6 @@
 namespace vouchers {
 
 namespace {
-bool tieneFila(const data::Recordset* rs) {
-    return rs && *rs && !(*rs)->eof() && !(*rs)->bof();
-}
-
-// A column of the source's current row; null without a row or without that column.
-db::Value columna(const data::Recordset* rs, const char* nombre) {
-    if (!tieneFila(rs) || !(*rs)->hasColumn(nombre)) return {};
-    return (**rs)[nombre];
-}
-
 std::string texto(const db::Value& v) {
     return v.isNull() ? "" : v.toText();
 }
@@ -87,12 +78,12 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
         };
         // A stored column, or the default when the row or the value is missing.
         const auto guardado = [&](const char* nombre, const std::string& defecto = "") {
-            const db::Value v = columna(origen, nombre);
+            const db::Value v = data::CampoSiHay(origen, nombre);
             return v.isNull() ? defecto : v.toText();
         };
         switch (campo) {
             case 1:
-                mostrar(FmskFechaTrabajo, aaaammdd(columna(origen, "TCE_FECHAINGRESO")), "AAAAMMDD");
+                mostrar(FmskFechaTrabajo, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAINGRESO")), "AAAAMMDD");
                 break;
             case 2:
                 mostrar(FintUenCompro,
@@ -114,10 +105,10 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 break;
             case 5: {
                 long dato = facturaa::Proveedores;
-                const db::Value tipo = columna(origen, "TCE_TIPOENTIDAD");
+                const db::Value tipo = data::CampoSiHay(origen, "TCE_TIPOENTIDAD");
                 if (!tipo.isNull()) {
                     if (tipo.toInt32Or(0) == 1) {
-                        switch (entero32(texto(columna(origen, "TCE_CODIGOCTACTE")))) {
+                        switch (entero32(texto(data::CampoSiHay(origen, "TCE_CODIGOCTACTE")))) {
                             case 5:
                                 dato = facturaa::Transportistas;
                                 break;
@@ -151,7 +142,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 break;
             }
             case 9:
-                mostrar(FtxtNombreConcepto, texto(columna(&PR_CodComprobante, "tcc_denominacion")));
+                mostrar(FtxtNombreConcepto, texto(data::CampoSiHay(&PR_CodComprobante, "tcc_denominacion")));
                 break;
             case 10: {
                 const std::string e = guardado("TCE_CODIGOENTIDAD");
@@ -171,15 +162,16 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                     s_, static_cast<std::int16_t>(valorEntero(FintUenCuenta)), valorEntero(FintCodigoCuenta));
                 break;
             case 13:
-                mostrar(FtxtNombreCuenta, sinOrigen ? texto(columna(&PR_MaestroCuentas, "MAE_RAZONSOCIAL"))
-                                                    : guardado("TCE_NOMBREENTIDAD"));
+                mostrar(FtxtNombreCuenta, sinOrigen
+                                              ? texto(data::CampoSiHay(&PR_MaestroCuentas, "MAE_RAZONSOCIAL"))
+                                              : guardado("TCE_NOMBREENTIDAD"));
                 break;
             case 14: {
                 std::string d;
                 if (sinOrigen) {
-                    d = texto(columna(&PR_MaestroCuentas, "MAE_CALLE"));
+                    d = texto(data::CampoSiHay(&PR_MaestroCuentas, "MAE_CALLE"));
                     for (const char* c : {"MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-                        const db::Value v = columna(&PR_MaestroCuentas, c);
+                        const db::Value v = data::CampoSiHay(&PR_MaestroCuentas, c);
                         if (!v.isNull()) d += " " + v.toText();
                     }
                 } else {
@@ -192,7 +184,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 PR_CodigoPostal = LeerCodigoPostal(s_, CodigoPostalEntidad);
                 break;
             case 16:
-                mostrar(FtxtCodigoPostal, texto(columna(&PR_CodigoPostal, "CPT_CODIGOOFICIAL")));
+                mostrar(FtxtCodigoPostal, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGOOFICIAL")));
                 break;
             case 17: {
                 PR_CodigoPostal.reset();
@@ -201,15 +193,15 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 break;
             }
             case 18:
-                mostrar(FtxtLocalidad, texto(columna(&PR_CodigoPostal, "CPT_DESCRIPCION")));
+                mostrar(FtxtLocalidad, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_DESCRIPCION")));
                 break;
             case 19:
-                mostrar(McboIva, sinOrigen ? texto(columna(&PR_MaestroCuentas, "MAE_SITUACIONIVA"))
+                mostrar(McboIva, sinOrigen ? texto(data::CampoSiHay(&PR_MaestroCuentas, "MAE_SITUACIONIVA"))
                                            : guardado("TCE_CODIGOIVA"));
                 break;
             case 20:
-                mostrar(FmskCuit,
-                        sinOrigen ? texto(columna(&PR_MaestroCuentas, "MAE_DNICUIT")) : guardado("TCE_CUIT"));
+                mostrar(FmskCuit, sinOrigen ? texto(data::CampoSiHay(&PR_MaestroCuentas, "MAE_DNICUIT"))
+                                            : guardado("TCE_CUIT"));
                 break;
             case 21:
                 mostrar(McboAgrupacion, guardado("TCE_AGRUPACIONCTACTE"));
@@ -221,7 +213,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 PR_Moneda = LeerMoneda(s_, static_cast<std::int16_t>(valorEntero(FintMoneda)));
                 break;
             case 24:
-                mostrar(FtxtMoneda, texto(columna(&PR_Moneda, "MON_DENOMINACION")));
+                mostrar(FtxtMoneda, texto(data::CampoSiHay(&PR_Moneda, "MON_DENOMINACION")));
                 break;
             case 25:
                 mostrar(FdblCambio, guardado("TCE_CAMBIO", "1"));
@@ -239,23 +231,24 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 mostrar(FtxtCAI, guardado("TCE_CAI"));
                 break;
             case 31:
-                mostrar(FmskVencimientoCai, aaaammdd(columna(origen, "TCE_VTOCAI")), "AAAAMMDD");
+                mostrar(FmskVencimientoCai, aaaammdd(data::CampoSiHay(origen, "TCE_VTOCAI")), "AAAAMMDD");
                 break;
             case 32:
                 mostrar(McboControladorFiscal, guardado("TCE_CONFIS", "N") == "S" ? "1" : "0");
                 break;
             case 33:
-                mostrar(FmskFechaEmision, aaaammdd(columna(origen, "TCE_FECHAEMISION")), "AAAAMMDD");
+                mostrar(FmskFechaEmision, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAEMISION")), "AAAAMMDD");
                 break;
             case 34:
-                mostrar(FmskFechaVencimiento, aaaammdd(columna(origen, "TCE_FECHAVENC")), "AAAAMMDD");
+                mostrar(FmskFechaVencimiento, aaaammdd(data::CampoSiHay(origen, "TCE_FECHAVENC")),
+                        "AAAAMMDD");
                 break;
             case 35: {
                 std::int16_t cuotas = 1;
-                if (tieneFila(origen) && s_.Graba_conexion) {
+                if (data::TieneFila(origen) && s_.Graba_conexion) {
                     treasury::ClaveComprobanteCtaCte k;
                     k.TipoEntidad =
-                        static_cast<std::int16_t>(columna(origen, "TCE_TIPOENTIDAD").toInt32Or(0));
+                        static_cast<std::int16_t>(data::CampoSiHay(origen, "TCE_TIPOENTIDAD").toInt32Or(0));
                     k.TipoConcepto = guardado("TCE_TIPOCONCTACTE");
                     k.Concepto = guardado("TCE_CONCEPTOCTACTE");
                     k.Letra = guardado("TCE_LETRA");
