@@ -30,6 +30,10 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
          {"", "Transf. al sdistema de circualcion abierta", "Agente de Deposito Colectivo "})
         MCBXFEMipymeComercializa.addItem(item);
     MLBLCAE.setCaption("C.A.E.");
+    MLBLSucursal.setCaption("Sucursal");
+    MLBLNumero.setCaption("Número");
+    MLBLUen.setCaption("U.E.N.");
+    MLBLMoneda.setCaption("Moneda");
     MLBLCodigo.setCaption("Código");
     MLBLDnicuit.setCaption("DNI/CUIT");
     MLBLCondicionIva.setCaption("Cond. IVA");
@@ -68,10 +72,10 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     FPMEObservaciones.setWidthChars(60);
     MDBCAgrupacion.setWidthChars(24);
 
-    putInRow({&FPLISucursal, &FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLINumeroComprobante,
-              &FTXTComprobante, &SCHKAnulacion, &MLBLCAE, &FTXTCAE});
+    putInRow({&MLBLSucursal, &FPLISucursal, &FTXTCodigoComprobante, &FTXTLetracomprobante, &MLBLNumero,
+              &FPLINumeroComprobante, &FTXTComprobante, &SCHKAnulacion, &MLBLCAE, &FTXTCAE});
     putInRow({&MLBLComprobanteFCE, &MCBXFEMipymeComercializa});
-    putInRow({&FPLICodigoUENCta, &MLBLCodigo, &FPLICodigoCuenta, &FTXTNombre});
+    putInRow({&MLBLUen, &FPLICodigoUENCta, &MLBLCodigo, &FPLICodigoCuenta, &FTXTNombre});
     putInRow({&MLBLDnicuit, &FPLIDNICUIT, &FMSKDnicuit, &MLBLCondicionIva, &FTXTCondicionIVA, &MLBLAgrupacion,
               &MDBCAgrupacion});
     putInRow({&MLBLFacturaCredito, &MLBLIncluyeIVA});
@@ -83,8 +87,8 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
              &Auxiliar, &SFRMComprobante, &MLBLComprobanteFCE, &SFRMCuenta, &MLBLFecha, &FSPRImputaciones,
              &MLBLSalirGrilla, &FSPRPercepciones, &SCMDObservaciones, &SFRMTotales})
         c->setLayoutRow(++fila);
-    putInRow({&MLBLFecha, &FPDTFecha, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar, &MLBLTasaIVA,
-              &FPLICodigoTasaIVA, &MLBLPorcentajeIVA, &FPDSValorIVA});
+    putInRow({&MLBLFecha, &FPDTFecha, &MLBLMoneda, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar,
+              &MLBLTasaIVA, &FPLICodigoTasaIVA, &MLBLPorcentajeIVA, &FPDSValorIVA});
     putInRow({&MLBLSalirGrilla, &SCMDImputaciones});
     putInRow({&SCMDObservaciones, &FPMEObservaciones});
     SFRMContenedor.setLayoutRow(1);

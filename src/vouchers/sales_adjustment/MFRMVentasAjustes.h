@@ -38,9 +38,12 @@ class MFRMVentasAjustes : public forms::Formulario {
     // Every field, grid and total; in modes "C" and "B" only the buttons stay usable.
     ui::Frame& SFRMContenedor = add<ui::Frame>("SFRMContenedor");
     ui::Frame& SFRMComprobante = addTo<ui::Frame>(SFRMContenedor, "SFRMComprobante");
+    // Captions of the boxes the frames leave unnamed (layout only).
+    ui::Label& MLBLSucursal = addTo<ui::Label>(SFRMComprobante, "MLBLSucursal");
     ui::IntegerBox& FPLISucursal = addTo<ui::IntegerBox>(SFRMComprobante, "FPLISucursal");
     ui::TextBox& FTXTCodigoComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTCodigoComprobante");
     ui::TextBox& FTXTLetracomprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTLetracomprobante");
+    ui::Label& MLBLNumero = addTo<ui::Label>(SFRMComprobante, "MLBLNumero");
     ui::IntegerBox& FPLINumeroComprobante = addTo<ui::IntegerBox>(SFRMComprobante, "FPLINumeroComprobante");
     ui::TextBox& FTXTComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTComprobante");
     ui::CheckBox& SCHKAnulacion = addTo<ui::CheckBox>(SFRMComprobante, "SCHKAnulacion");
@@ -49,6 +52,7 @@ class MFRMVentasAjustes : public forms::Formulario {
     ui::Label& MLBLCAE = addTo<ui::Label>(SFRMComprobante, "MLBLCAE");
     ui::TextBox& FTXTCAE = addTo<ui::TextBox>(SFRMComprobante, "FTXTCAE");
     ui::Frame& SFRMCuenta = addTo<ui::Frame>(SFRMContenedor, "SFRMCuenta");
+    ui::Label& MLBLUen = addTo<ui::Label>(SFRMCuenta, "MLBLUen");
     ui::IntegerBox& FPLICodigoUENCta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoUENCta");
     ui::Label& MLBLCodigo = addTo<ui::Label>(SFRMCuenta, "MLBLCodigo");
     ui::IntegerBox& FPLICodigoCuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoCuenta");
@@ -64,6 +68,7 @@ class MFRMVentasAjustes : public forms::Formulario {
     ui::Label& MLBLIncluyeIVA = addTo<ui::Label>(SFRMCuenta, "MLBLIncluyeIVA");
     ui::Label& MLBLFecha = addTo<ui::Label>(SFRMContenedor, "MLBLFecha");
     ui::DateBox& FPDTFecha = addTo<ui::DateBox>(SFRMContenedor, "FPDTFecha");
+    ui::Label& MLBLMoneda = addTo<ui::Label>(SFRMContenedor, "MLBLMoneda");
     ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMContenedor, "MCBXMoneda");
     ui::Label& MLBLCotizacion = addTo<ui::Label>(SFRMContenedor, "MLBLCotizacion");
     ui::DecimalBox& FPDSCotizacionDolar = addTo<ui::DecimalBox>(SFRMContenedor, "FPDSCotizacionDolar");
