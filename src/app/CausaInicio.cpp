@@ -1,6 +1,7 @@
 #include "app/CausaInicio.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/SqliteIntegrity.h"
 
 #include <cerrno>
 #include <fstream>
@@ -66,26 +67,41 @@ std::string Motivo(const std::error_code& error) {
     return "error del sistema " + std::to_string(error.value()) + " (" + error.message() + ")";
 }
 
-std::string ProblemaLectura(const std::filesystem::path& archivo) {
+namespace {
+
+// A path that names no readable file: missing, or a folder.
+std::string ProblemaRuta(const std::filesystem::path& archivo) {
     std::error_code ec;
     std::filesystem::file_status estado = std::filesystem::status(archivo, ec);
     if (ec || !std::filesystem::exists(estado))
         return Motivo(ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
     if (std::filesystem::is_directory(estado)) return Motivo(std::make_error_code(std::errc::is_a_directory));
+    return {};
+}
+
+}  // namespace
+
+std::string ProblemaLectura(const std::filesystem::path& archivo) {
+    if (std::string problema = ProblemaRuta(archivo); !problema.empty()) return problema;
     std::ifstream in(archivo, std::ios::binary);
     if (!in) return Motivo(std::error_code(errno ? errno : EACCES, std::generic_category()));
     return {};
 }
 
 std::string ProblemaBaseSqlite(const std::filesystem::path& archivo) {
-    if (std::string problema = ProblemaLectura(archivo); !problema.empty()) return problema;
-    std::ifstream in(archivo, std::ios::binary);
+    if (std::string problema = ProblemaRuta(archivo); !problema.empty()) return problema;
+    // Read through the database layer: another connection of this program may hold the file, and
+    // opening and closing it behind SQLite would drop that connection's locks.
     static constexpr std::string_view kCabecera("SQLite format 3\0", 16);
-    std::string cabecera(kCabecera.size(), '\0');
-    in.read(cabecera.data(), static_cast<std::streamsize>(cabecera.size()));
-    if (in.gcount() == 0) return "está vacía (0 bytes)";
-    if (in.gcount() < static_cast<std::streamsize>(kCabecera.size()) || cabecera != kCabecera)
-        return "no es una base de datos (archivo dañado o de otro tipo)";
+    std::string cabecera;
+    int sistema = 0;
+    try {
+        cabecera = db::readDatabaseStart(archivo, kCabecera.size(), &sistema);
+    } catch (const db::Error&) {
+        return Motivo(std::error_code(sistema ? sistema : EACCES, std::generic_category()));
+    }
+    if (cabecera.empty()) return "está vacía (0 bytes)";
+    if (cabecera != kCabecera) return "no es una base de datos (archivo dañado o de otro tipo)";
     return {};
 }
 

@@ -5,9 +5,9 @@
 #include "platform/db/Engines.h"
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -53,9 +53,9 @@ Header readHeader(const std::filesystem::path& file) {
     }
     if (size == 0) return h;  // everything is still in the write-ahead log
     unsigned char b[100] = {};
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(b), sizeof b);
-    if (in.gcount() < static_cast<std::streamsize>(sizeof b))
+    const std::string start = readDatabaseStart(file, sizeof b);
+    std::copy(start.begin(), start.end(), b);
+    if (start.size() < sizeof b)
         return bad("el archivo mide " + std::to_string(size) + " bytes, menos que la cabecera de una base");
     if (std::string_view(reinterpret_cast<const char*>(b), 16) != std::string_view("SQLite format 3\0", 16))
         return bad("el archivo no empieza como una base de datos SQLite");
@@ -306,6 +306,38 @@ IntegrityVerdict SqliteIntegrity::full(const std::filesystem::path& file) {
 
 IntegrityVerdict SqliteIntegrity::full(Connection& conn) {
     return onConnection(conn, fullOf);
+}
+
+std::string readDatabaseStart(const std::filesystem::path& file, std::size_t bytes, int* error) {
+    if (error) *error = 0;
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) throw Error(ErrorKind::General, "SQLite: no file layer");
+    std::vector<char> name(static_cast<std::size_t>(vfs->mxPathname) + 1, '\0');
+    if (vfs->xFullPathname(vfs, file.c_str(), static_cast<int>(name.size()), name.data()) != SQLITE_OK)
+        throw Error(ErrorKind::NotFound, "database file not found: " + file.string());
+    // The layer's file object, zeroed: a failed open that set its methods must still be closed.
+    std::vector<std::max_align_t> memory(
+        (static_cast<std::size_t>(vfs->szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    auto* f = reinterpret_cast<sqlite3_file*>(memory.data());
+    int flags = 0;
+    int rc = vfs->xOpen(vfs, name.data(), f, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags);
+    if (rc != SQLITE_OK) {
+        const int system = vfs->xGetLastError ? vfs->xGetLastError(vfs, 0, nullptr) : 0;
+        if (f->pMethods) f->pMethods->xClose(f);
+        if (error) *error = system;
+        throw Error(ErrorKind::NotFound, "cannot open " + file.string() + ": " + sqlite3_errstr(rc), rc);
+    }
+    sqlite3_int64 size = 0;
+    std::string start;
+    rc = f->pMethods->xFileSize(f, &size);
+    if (rc == SQLITE_OK && size > 0) {
+        start.assign(std::min<std::size_t>(bytes, static_cast<std::size_t>(size)), '\0');
+        rc = f->pMethods->xRead(f, start.data(), static_cast<int>(start.size()), 0);
+    }
+    f->pMethods->xClose(f);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        throw Error(ErrorKind::General, "cannot read " + file.string() + ": " + sqlite3_errstr(rc), rc);
+    return start;
 }
 
 void SqliteIntegrity::require(const std::filesystem::path& file, const IntegrityVerdict& verdict) {

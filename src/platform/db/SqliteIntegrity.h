@@ -14,6 +14,7 @@
 // it: nothing more is written to it in this run.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -37,5 +38,14 @@ class SqliteIntegrity {
     // Throws CorruptDatabase naming the file when the verdict is not sound.
     static void require(const std::filesystem::path& file, const IntegrityVerdict& verdict);
 };
+
+// The first `bytes` bytes of a database file (fewer when it is shorter), read through SQLite's own
+// file layer. Opening and closing the file any other way while a connection of this program holds it
+// drops the program's locks on it (they belong to the process, and a close releases them all); another
+// station closing its connection would then take itself for the last one and remove the write-ahead
+// log this program still reads and writes through, which damages the file. SQLite keeps a file it
+// holds locks on open until they are released. Throws db::Error (NotFound) when the file cannot be
+// opened; `error` receives the system's error number.
+std::string readDatabaseStart(const std::filesystem::path& file, std::size_t bytes, int* error = nullptr);
 
 }  // namespace db

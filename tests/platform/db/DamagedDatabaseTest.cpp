@@ -5,11 +5,14 @@
 #include "tests/support/Scratch.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -145,6 +148,41 @@ TEST_F(DamagedDatabase, TheCheckOnAnOpenConnectionLeavesItAsItWas) {
         db::Error);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(10));
     c->execute("INSERT INTO CAJA VALUES (2, 20)");
+}
+
+// Whether some other process holds a shared lock on the file where an SQLite connection in WAL mode
+// keeps one while it is open. Asked from a child process: a process never sees its own locks.
+bool otroProcesoVeLaConexion(const fs::path& file) {
+    pid_t hijo = ::fork();
+    if (hijo == 0) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct flock consulta {};
+        consulta.l_type = F_WRLCK;
+        consulta.l_whence = SEEK_SET;
+        consulta.l_start = 0x40000000 + 2;  // the shared-lock range above the pending byte
+        consulta.l_len = 510;
+        const bool visto = fd >= 0 && ::fcntl(fd, F_GETLK, &consulta) == 0 && consulta.l_type != F_UNLCK;
+        ::_exit(visto ? 0 : 1);
+    }
+    int estado = -1;
+    ::waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// The checks read the file's header beside an open connection. Opening and closing the file outside
+// SQLite would drop the connection's locks, and another station closing its own connection would take
+// itself for the last one and remove the write-ahead log under this one.
+TEST_F(DamagedDatabase, TheChecksKeepTheOpenConnectionsLockOnTheFile) {
+    fs::path file = crearBase(dir / "empresa.db");
+    auto c = db::open(conexion(file));
+    c->execute("INSERT INTO CAJA VALUES (2, 20)");
+    ASSERT_TRUE(otroProcesoVeLaConexion(file));
+    EXPECT_TRUE(db::SqliteIntegrity::sample(*c).sound);
+    EXPECT_TRUE(db::SqliteIntegrity::full(*c).sound);
+    EXPECT_TRUE(db::SqliteIntegrity::sample(file).sound);
+    EXPECT_EQ(db::readDatabaseStart(file, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_TRUE(otroProcesoVeLaConexion(file));
+    EXPECT_THROW(db::readDatabaseStart(dir / "no-existe.db", 16), db::Error);
 }
 
 TEST_F(DamagedDatabase, AStatementThatMeetsADamagedPageStopsEveryWriteToTheFile) {
