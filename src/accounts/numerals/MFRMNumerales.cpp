@@ -65,7 +65,10 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
     MLBLMensualAcreedora.setCaption("% mens.");
     SCMDTasaDiariaDeudora.setCaption("Tasa &Diaria");
     SCMDTasaDiariaAcreedora.setCaption("&Tasa Diaria");
-    MLBLDiasdeGracia.setCaption("Días de gracia      Deud:                       Acreed:");
+    // One caption over two boxes where the boxes sat on its blanks; here each box follows its word.
+    MLBLDiasdeGracia.setCaption("Días de gracia");
+    MLBLGraciaDeudor.setCaption("Deud:");
+    MLBLGraciaAcreedor.setCaption("Acreed:");
     FPLIDiasdeGraciaDeudor.setRange("0", "999");
     FPLIDiasdeGraciaAcreedor.setRange("0", "999");
     for (ui::Button* b : {&SCMDUen, &SCMDCuenta, &SCMDPeriodo, &SCMDTasadeudora, &SCMDTasaacreedora})
@@ -77,7 +80,8 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
               &MLBLTasaDeudoraDiariaUniforme});
     putInRow({&SCMDTasaacreedora, &FPDSTasaAcreedoraMensual, &MLBLMensualAcreedora, &SCMDTasaDiariaAcreedora,
               &MLBLTasaAcreedoraDiariaUniforme});
-    putInRow({&MLBLDiasdeGracia, &FPLIDiasdeGraciaDeudor, &FPLIDiasdeGraciaAcreedor});
+    putInRow({&MLBLDiasdeGracia, &MLBLGraciaDeudor, &FPLIDiasdeGraciaDeudor, &MLBLGraciaAcreedor,
+              &FPLIDiasdeGraciaAcreedor});
 
     ui::Grid& g = FSPRNumerales;
     g.setMaxCols(ColNeto);

@@ -47,7 +47,9 @@ class MFRMNumerales : public forms::Formulario {
     ui::Button& SCMDTasaDiariaAcreedora = add<ui::Button>("SCMDTasaDiariaAcreedora");
     ui::Label& MLBLTasaAcreedoraDiariaUniforme = add<ui::Label>("MLBLTasaAcreedoraDiariaUniforme");
     ui::Label& MLBLDiasdeGracia = add<ui::Label>("MLBLDiasdeGracia");
+    ui::Label& MLBLGraciaDeudor = add<ui::Label>("MLBLGraciaDeudor");
     ui::IntegerBox& FPLIDiasdeGraciaDeudor = add<ui::IntegerBox>("FPLIDiasdeGraciaDeudor");
+    ui::Label& MLBLGraciaAcreedor = add<ui::Label>("MLBLGraciaAcreedor");
     ui::IntegerBox& FPLIDiasdeGraciaAcreedor = add<ui::IntegerBox>("FPLIDiasdeGraciaAcreedor");
     ui::Grid& FSPRNumerales = add<ui::Grid>("FSPRNumerales");
     ui::Label& MLBLTotales = add<ui::Label>("MLBLTotales");
