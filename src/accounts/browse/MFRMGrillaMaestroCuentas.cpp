@@ -209,6 +209,12 @@ void MFRMGrillaMaestroCuentas::Form_Activate() {
         else
             FTXTNombreuen.setText(kTodasLasUen);
     }
+    // The UEN the list starts on shows its name at once, not only after the box is left.
+    if (const std::int32_t uen = entero(FPLIUen.text()); uen != 0)
+        forms::ConManejoError(host(), false, [this, uen] {
+            MostrarNombreUen(uen);
+            return true;
+        });
     forms::ConManejoError(host(), false, [this] {
         CargarCombosFiltro();
         return true;
@@ -376,32 +382,35 @@ void MFRMGrillaMaestroCuentas::FPLIUen_LostFocus() {
         const std::int32_t uen = entero(FPLIUen.text());
         if (uen == 0) {
             FTXTNombreuen.setText(kTodasLasUen);
-        } else {
-            db::RecordSet rs;
-            s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, kConsultaNombreUen,
-                                {db::Value(static_cast<std::int16_t>(uen))});
-            if (!rs.eof()) {
-                FTXTNombreuen.setText(os::Trim(rs[0].toText()));
-            } else {
-                // A UEN that does not exist: it is chosen in the UEN lookup (0 when none).
-                s_.GLO_Modo = std::string("S");
-                forms::Apertura a{s_, "MFRMGrillaUen"};
-                a.llamador = this;
-                a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
-                std::int16_t elegida = 0;
-                std::string nombre;
-                if (forms::AbrirFormularioOAvisar(a)) {
-                    elegida = a.resultado["Numerouen"].isNull() ? std::int16_t{0}
-                                                                : a.resultado["Numerouen"].toInt16();
-                    nombre = os::Trim(a.resultado["NombreUen"].toText());
-                }
-                FPLIUen.setText(std::to_string(elegida));
-                FTXTNombreuen.setText(elegida == 0 ? std::string(kTodasLasUen) : nombre);
+        } else if (!MostrarNombreUen(uen)) {
+            // A UEN that does not exist: it is chosen in the UEN lookup (0 when none).
+            s_.GLO_Modo = std::string("S");
+            forms::Apertura a{s_, "MFRMGrillaUen"};
+            a.llamador = this;
+            a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+            std::int16_t elegida = 0;
+            std::string nombre;
+            if (forms::AbrirFormularioOAvisar(a)) {
+                elegida =
+                    a.resultado["Numerouen"].isNull() ? std::int16_t{0} : a.resultado["Numerouen"].toInt16();
+                nombre = os::Trim(a.resultado["NombreUen"].toText());
             }
+            FPLIUen.setText(std::to_string(elegida));
+            FTXTNombreuen.setText(elegida == 0 ? std::string(kTodasLasUen) : nombre);
         }
         return true;
     });
     if (modo_ == "S") SCMDSeleccionar.setDefault(true);
+}
+
+// The UEN's name into the name box; false when no UEN has that number.
+bool MFRMGrillaMaestroCuentas::MostrarNombreUen(std::int32_t uen) {
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, kConsultaNombreUen,
+                        {db::Value(static_cast<std::int16_t>(uen))});
+    if (rs.eof()) return false;
+    FTXTNombreuen.setText(os::Trim(rs[0].toText()));
+    return true;
 }
 
 void MFRMGrillaMaestroCuentas::FTXTBuscar_GotFocus() {

@@ -123,6 +123,7 @@ class MFRMGrillaMaestroCuentas : public forms::Formulario {
     void MostrarEstadoCuenta(int fila);
     void FPLIUen_GotFocus();
     void FPLIUen_LostFocus();
+    bool MostrarNombreUen(std::int32_t uen);
     void FTXTBuscar_GotFocus();
     void FTXTBuscar_LostFocus();
     void MTMRBuscar_Timer();

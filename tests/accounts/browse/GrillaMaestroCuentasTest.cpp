@@ -156,7 +156,8 @@ TEST_P(Grilla, FromTheMenuEveryWayOfOpeningPassesTheModificationPermission) {
     EXPECT_EQ(edicion.modo, "C");
 }
 
-// The UEN the list starts on: the caller's FPLIUen wins over GLO_FiltroUen; neither lists them all.
+// The UEN the list starts on, with its name: the caller's FPLIUen wins over GLO_FiltroUen; neither lists
+// them all.
 TEST_P(Grilla, TheCallersUenBeforeTheSessionsFilter) {
     struct Caso {
         std::int16_t filtroUen;
@@ -164,8 +165,8 @@ TEST_P(Grilla, TheCallersUenBeforeTheSessionsFilter) {
         std::vector<std::string> cuentas;
         std::string nombreUen;
     } casos[] = {
-        {12, std::nullopt, {"12 000050"}, ""},
-        {12, std::int16_t{7}, {"07 000040"}, ""},
+        {12, std::nullopt, {"12 000050"}, "SUCURSAL DOCE"},
+        {12, std::int16_t{7}, {"07 000040"}, "PLANTA SIETE"},
         {0,
          std::int16_t{0},
          {"01 000010", "01 000020", "01 000030", "07 000040", "12 000050"},
