@@ -75,7 +75,6 @@ class ModificacionAsientos : public Novedadesasientos {
                     "CTM_NROSECUENCIA, CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, "
                     "CTM_CONCONTABLE) VALUES (1, 'FACVE', ?, ?, ?, 0, -1, 0)",
                     {Value(columna), Value(++n), Value(clave)});
-        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1");
         ana_->s->GLO_RsEmpresa = ana_->s->conexion->query("SELECT * FROM IEEMPRESA");
     }
     // An entry's stored lines as "D CAJA 100", sorted.
@@ -593,8 +592,6 @@ TEST_P(ModificacionAsientos, ABankLineOpensTheBankVoucherOnEnter) {
     EXPECT_EQ(modos.size(), 2u);
 }
 
-}  // namespace
-
 // ---- the lines taken from the source document
 
 TEST_P(ModificacionAsientos, TheModifiableLinesComeFromTheSourceDocument) {
@@ -770,6 +767,26 @@ TEST_P(ModificacionAsientos, ALineWithoutKeyOffTheDifferenceAccountStopsTheSave)
     EXPECT_TRUE(auditorias().empty());
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(bloqueos(), 1);
+    // On the difference account the line is written without key.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CUENTADIFERENCIA = ?", {Value(kVentas)});
+    treasury::IECargarParametros(*ana_->s);
+    EXPECT_TRUE(f->MFRMModificacionAsientosGrabarForm());
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H VENTAS 100"}));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COALESCE(ASD_CLAVELOGICAMODELO, '') FROM IECTBASIENTODET WHERE "
+                           "ASD_NUMEROASIENTOINT = 44 AND ASD_CUENTAFISICA = ?",
+                           {Value(kVentas)})
+                  .toText(),
+              "");
+}
+
+TEST_P(ModificacionAsientos, ASourceThatCannotBeReadOffersNothing) {
+    admin->execute("DROP TABLE IEBANCOSCUENTA");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    auto f = modificar();
+    EXPECT_EQ(marcas(*f), "AAA");
+    EXPECT_TRUE(modificables(*f).empty());
+    EXPECT_TRUE(f->GruposLineaOrigen.empty());
 }
 
 TEST_P(ModificacionAsientos, AFailedSaveLeavesEverythingAndKeepsTheFormAsTheUserLeftIt) {
@@ -928,3 +945,33 @@ TEST_P(ModificacionAsientos, AReceivedVouchersLinesAreRePointedWithTheirVat) {
     EXPECT_EQ(g->GruposLineaOrigen, (std::vector<std::int32_t>{9, 10}));
     EXPECT_EQ(modificables(*g).size(), 2u);
 }
+
+TEST_P(ModificacionAsientos, RePointedCaratulaLinesFollowTheCurrencyView) {
+    recibo();
+    auto f = modificar("45");
+    f->SsprModDCContabilidad.setValue(1, col::MontoUss, "40");
+    f->GruposLineaOrigen.clear();  // the source's lines stay: only the written ones are asked
+    struct Caso {
+        int modo;
+        const char* cambio;
+        const char* linea;  // currency, rate, amount in currency, local amount
+    };
+    for (const Caso& c : {Caso{1, "5", "1 1 100 100"}, Caso{2, "5", "2 0 40 0"}, Caso{3, "0", "1 1 40 100"},
+                          Caso{3, "5", "1 5 40 100"}}) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + c.cambio);
+        f->McboMoneda.setListIndex(c.modo - 1);
+        f->FdblCambio.setValue(c.cambio);
+        f->RegrabarImputacionesOrigen();
+        db::RecordSet rs = admin->query(
+            "SELECT IMD_CODIGOMONEDA, IMD_CAMBIOMONEDA, IMD_NETOMONEDA, IMD_NETOLOCAL FROM IECARATULASIMPDET "
+            "WHERE IMD_GRUPOLINEA = 200026");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs[0].toText() + " " + rs[1].toCurrency().toString() + " " + rs[2].toCurrency().toString() +
+                      " " + rs[3].toCurrency().toString(),
+                  c.linea);
+        admin->execute(
+            "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026 AND IMD_GRUPOLINEA < 300000");
+    }
+}
+
+}  // namespace
