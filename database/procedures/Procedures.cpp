@@ -12,4 +12,28 @@ db::Value fecha(const db::Value& v) {
     return db::Value(*d);
 }
 
+std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
+    std::vector<db::Parameter> p;
+    int reservado = 0;
+    for (const Argumento& a : args)
+        p.push_back({*a.columna ? a.columna : "RESERVADO_" + std::to_string(++reservado), a.tipo});
+    return p;
+}
+
+void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
+    std::string columnas, marcas;
+    db::Params valores;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!*args[i].columna) continue;
+        columnas += std::string(args[i].columna) + ", ";
+        marcas += "?, ";
+        const db::Value& v = c.arg(static_cast<int>(i));
+        valores.push_back(args[i].esFecha ? fecha(v) : v);
+    }
+    c.connection().execute(
+        std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')",
+        valores);
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
 }  // namespace procedimientos

@@ -19,6 +19,8 @@
 
 #include "platform/db/Catalogue.h"
 
+#include <vector>
+
 namespace procedimientos {
 
 // adCurrency: amounts keep their four decimals.
@@ -27,5 +29,17 @@ inline constexpr int kMoneda = 6;
 // A date argument as the program sends it ("dd/mm/yyyy" text); an empty text is the database null,
 // anything that is no date a ConversionError.
 db::Value fecha(const db::Value& v);
+
+// One argument of an insert procedure, in call order: the column it fills ("" for a position no
+// column takes) and whether it arrives as "dd/mm/yyyy" text.
+struct Argumento {
+    const char* columna;
+    int tipo;
+    bool esFecha = false;
+};
+// The procedure's parameters: each column's name, "RESERVADO_n" for the positions no column takes.
+std::vector<db::Parameter> parametros(const std::vector<Argumento>& args);
+// Inserts the row of a call into `tabla`, stamped "A" for transmission, and answers 0.
+void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args);
 
 }  // namespace procedimientos

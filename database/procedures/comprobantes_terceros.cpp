@@ -12,16 +12,10 @@
 
 namespace {
 
-using procedimientos::fecha;
+using procedimientos::Argumento;
+using procedimientos::insertar;
 using procedimientos::kMoneda;
-
-// One argument of an insert, in call order: the column it fills ("" for the positions no column
-// takes) and whether it arrives as "dd/mm/yyyy" text.
-struct Argumento {
-    const char* columna;
-    int tipo;
-    bool esFecha = false;
-};
+using procedimientos::parametros;
 
 const std::vector<Argumento>& argumentosCabecera() {
     static const std::vector<Argumento> a = {
@@ -110,31 +104,6 @@ const std::vector<Argumento>& argumentosDetalle() {
     return a;
 }
 
-std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
-    std::vector<db::Parameter> p;
-    int reservado = 0;
-    for (const Argumento& a : args)
-        p.push_back({*a.columna ? a.columna : "RESERVADO_" + std::to_string(++reservado), a.tipo});
-    return p;
-}
-
-// Inserts the row of a call, stamped "A" for transmission.
-void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
-    std::string columnas, marcas;
-    db::Params valores;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!*args[i].columna) continue;
-        columnas += std::string(args[i].columna) + ", ";
-        marcas += "?, ";
-        const db::Value& v = c.arg(static_cast<int>(i));
-        valores.push_back(args[i].esFecha ? fecha(v) : v);
-    }
-    c.connection().execute(
-        std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')",
-        valores);
-    c.setReturn(db::Value(std::int32_t{0}));
-}
-
 const std::vector<db::Parameter> kClave = {
     {"SUCURSAL", db::adSmallInt}, {"IDCOMPROBANTE", db::adInteger}, {"UEN", db::adSmallInt}};
 
@@ -214,6 +183,28 @@ const db::Registration kBajaComprobantesTercerosEP{
          c.connection().execute(
              "DELETE FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ?",
              {c.arg(0), c.arg(1)});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+// One imputation line of a voucher, by its line group, removed when a modified journal entry
+// re-points the voucher's lines. A line that is not there fails the save: the voucher changed since
+// the entry was loaded.
+const db::Registration kBajaDetalleComprobanteTercero{
+    {"Baja_DetalleComprobanteTercero",
+     {{"SUCURSAL", db::adSmallInt},
+      {"IDCOMPROBANTE", db::adInteger},
+      {"GRUPOLINEA", db::adInteger},
+      {"UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int64_t filas = c.connection().execute(
+             "DELETE FROM IETERCEROSCOMIMP WHERE TCD_SUCURSAL = ? AND TCD_IDCOMPROBANTE = ? AND "
+             "TCD_GRUPOLINEA = ?",
+             {c.arg(0), c.arg(1), c.arg(2)});
+         if (filas == 0)
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::NotFound,
+                 "La línea " + c.arg(2).toText() + " del comprobante " + c.arg(1).toText() + " no existe.");
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

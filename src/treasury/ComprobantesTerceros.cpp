@@ -111,4 +111,32 @@ std::int16_t ObtenerAsientoFacturaVenta(data::Session& s, std::int16_t uen, std:
     return sucursal;
 }
 
+data::DistribucionEP RenglonDistribucionEP(data::Session& s, const db::RecordSet& rs) {
+    auto entero = [&](const char* c) { return rs[c].toInt32Or(0); };
+    auto cadena = [&](const char* c) { return texto(rs[c]); };
+    data::DistribucionEP d;
+    d.TEP_LINEA = entero("TEP_LINEA");
+    d.TEP_NOMBRECUENTA = cadena("TEP_NOMBRECUENTA");
+    d.TEP_NOMBRECONCEPTO = cadena("TEP_NOMBRECONCEPTO");
+    d.TEP_IMPUTACIONCONCEPTO = cadena("TEP_IMPUTACIONCONCEPTO");
+    d.TEP_COMPROBANTE = cadena("TEP_COMPROBANTE");
+    d.TEP_NOMBREARTICULO = cadena("TEP_NOMBREARTICULO");
+    d.TEP_IMPUTACIONARTICULO = cadena("TEP_IMPUTACIONARTICULO");
+    d.TEP_IMPORTE = rs["TEP_IMPORTE"].isNull() ? db::Currency{} : rs["TEP_IMPORTE"].toCurrency();
+    d.TEP_TIPOCOMPROBANTE = cadena("TEP_TIPOCOMPROBANTE");
+    d.TEP_CODIGOCOMPROBANTE = cadena("TEP_CODIGOCOMPROBANTE");
+    d.TEP_UEN = static_cast<std::int16_t>(entero("TEP_UEN"));
+    d.TEP_CUENTA = entero("TEP_CUENTA");
+    d.TEP_RUBRO = cadena("TEP_RUBRO");
+    d.TEP_ARTICULO = entero("TEP_ARTICULO");
+    d.TEP_AGRUPACION = entero("TEP_AGRUPACION");
+    d.TEP_OBSERVACIONES = cadena("TEP_OBSERVACIONES");
+    std::int32_t asiento = 0;
+    d.TEP_SUCURSALASIENTO = ObtenerAsientoFacturaVenta(
+        s, d.TEP_UEN, d.TEP_CUENTA, d.TEP_TIPOCOMPROBANTE, d.TEP_CODIGOCOMPROBANTE,
+        cadena("TEP_LETRACOMPROBANTE"), static_cast<std::int16_t>(entero("TEP_SUCURSALCOMPROBANTE")),
+        entero("TEP_NUMEROCOMPROBANTE"), asiento);
+    return d;
+}
+
 }  // namespace treasury

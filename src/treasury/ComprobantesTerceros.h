@@ -31,5 +31,8 @@ std::int16_t ObtenerAsientoFacturaVenta(data::Session& s, std::int16_t uen, std:
                                         const std::string& tipo, const std::string& codigo,
                                         const std::string& letra, std::int16_t puntoVenta,
                                         std::int32_t numero, std::int32_t& asiento);
+// The current row of an IETERCEROSCOMEP result set as a line of the own-farm distribution list, its
+// last field the branch of the sales invoice made for the row (ObtenerAsientoFacturaVenta).
+data::DistribucionEP RenglonDistribucionEP(data::Session& s, const db::RecordSet& rs);
 
 }  // namespace treasury

@@ -1,9 +1,13 @@
 // The automatic-entry modification headless on both engines: the entry-number refusals, the lock
 // taken only after the checks (two stations), the opening from the journal-entry form, the locked
-// stored-lines grid, the form check on the totals, the cell checks and the grid keys.
+// stored-lines grid, the form check on the totals, the cell checks and the grid keys; the lines taken
+// from the source document, the save with its rollback and the re-pointing of the source's lines.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
+#include "data/config/ErrorEjecucion.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounting/FormularioAsientos.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +62,143 @@ class ModificacionAsientos : public Novedadesasientos {
         return db::Currency::parse(b.value()).value_or(db::Currency{});
     }
     static db::Currency pesos(const char* t) { return *db::Currency::parse(t); }
+
+    // What the save needs: the document's model for the keys the lines carry, no summary entry and
+    // the session as after a login.
+    void grabable() {
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_RESUMECUENTAS = 0");
+        int n = 0;
+        for (const char* clave : {"IMPUTACIONES_GRAVADAS", "IMPUTACIONES_NO_GRAVADAS", "VALORES"})
+            for (const char* columna : {"D", "H"})
+                admin->execute(
+                    "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, "
+                    "CTM_NROSECUENCIA, CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, "
+                    "CTM_CONCONTABLE) VALUES (1, 'FACVE', ?, ?, ?, 0, -1, 0)",
+                    {Value(columna), Value(++n), Value(clave)});
+        ana_->s->GLO_RsEmpresa = ana_->s->conexion->query("SELECT * FROM IEEMPRESA");
+    }
+    // An entry's stored lines as "D CAJA 100", sorted.
+    std::vector<std::string> lineas(std::int32_t numero) {
+        std::vector<std::string> v;
+        db::RecordSet rs = admin->query(
+            "SELECT ASD_COLUMNA, CTA_DENOMINACION, ASD_TOTAL FROM IECTBASIENTODET LEFT JOIN IECTBPLANCUENTAS "
+            "ON CTA_CODIGOCUENTA = ASD_CUENTAFISICA WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = ?",
+            {Value(numero)});
+        for (; !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    std::vector<std::string> auditorias() {
+        std::vector<std::string> v;
+        db::RecordSet rs =
+            admin->query("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA, AUD_SUBSISTEMA FROM AUDITORIA");
+        for (; !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toText() + " " + rs[3].toText());
+        return v;
+    }
+
+    // A receipt's entry (carátula 7) and its accounting imputations: lines 200001 and 200010 on the
+    // entry's free accounts, 200020 a concept line, and lines the loading never takes.
+    void recibo() {
+        automatico(45, "FACVE", {{kCaja, "D", "150"}, {kVentas, "H", "100"}, {kGastos, "H", "50"}});
+        admin->execute(
+            "UPDATE IECTBASIENTO SET ASE_CARATULA = 7, ASE_TIPOCONCTACTE = 'RC' WHERE ASE_NUMEROASIENTOINT = "
+            "45");
+        struct L {
+            std::int32_t grupo;
+            const char* concepto;
+            std::string clave;
+            const char* lado;
+            const char* importe;
+        };
+        for (const L& l : {L{100005, "CB", kFletes, "D", "150"}, L{200000, "CB", kFletes, "H", "1"},
+                           L{200001, "CB", kVentas, "H", "100"}, L{200003, "CB", "123", "H", "1"},
+                           L{200004, "CB", kCaja, "D", "150"}, L{200010, "CB", kGastos, "H", "50"},
+                           L{200020, "CT", "000010000000003", "H", "1"}, L{300001, "CB", kFletes, "H", "1"}})
+            lineaCaratula(7, l.grupo, l.concepto, l.clave, l.lado, l.importe);
+    }
+    void lineaCaratula(std::int32_t caratula, std::int32_t grupo, const char* concepto,
+                       const std::string& clave, const char* lado, const char* importe) {
+        admin->execute(
+            "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+            "IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, IMD_NETOLOCAL, "
+            "IMD_NETOMONEDA) VALUES (1, ?, 1, ?, 'CB', ?, ?, ?, ?, 0)",
+            {Value(caratula), Value(grupo), Value(concepto), Value(clave), Value(lado),
+             Value(*db::Currency::parse(importe))});
+    }
+    // The carátula's lines of imputation 1 as "200026 CB GASTOS H 50" (the key itself when it names no
+    // account).
+    std::vector<std::string> lineasCaratula(std::int32_t caratula = 7) {
+        std::vector<std::string> v;
+        db::RecordSet rs = admin->query(
+            "SELECT IMD_GRUPOLINEA, IMD_CONCEPTOCTACTE, IMD_CLAVEMOVIMIENTO, CTA_DENOMINACION, "
+            "IMD_AFECTACION, "
+            "IMD_NETOLOCAL FROM IECARATULASIMPDET LEFT JOIN IECTBPLANCUENTAS ON CTA_CODIGOCUENTA = "
+            "IMD_CLAVEMOVIMIENTO WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = ? AND IMD_NROIMPUTACION = 1 "
+            "ORDER BY IMD_GRUPOLINEA",
+            {Value(caratula)});
+        for (; !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText() + " " + rs[1].toText() + " " +
+                        (rs[3].isNull() ? rs[2].toText() : rs[3].toText()) + " " + rs[4].toText() + " " +
+                        rs[5].toCurrency().toString());
+        return v;
+    }
+
+    // A received voucher's entry (voucher 55, a code posting to the debit) and its imputation lines:
+    // 1 on the expense account, 2 on the bank account, 3 a concept.
+    void comprobante() {
+        automatico(46, "FACVE", {{kCaja, "D", "60"}, {kGastos, "H", "50"}, {kFletes, "H", "10"}});
+        admin->execute(
+            "UPDATE IECTBASIENTO SET ASE_TIPOCONCTACTE = 'CT', ASE_CONCEPTOCTACTE = 'FCC', "
+            "ASE_CLAVEMOVIMIENTO = 'A00010000000055' WHERE ASE_NUMEROASIENTOINT = 46");
+        // A value line stays as stored even on a free account.
+        admin->execute(
+            "UPDATE IECTBASIENTODET SET ASD_CLAVELOGICAMODELO = 'VALORES' WHERE ASD_NUMEROASIENTOINT = 46 "
+            "AND "
+            "ASD_CUENTAFISICA = ?",
+            {Value(kFletes)});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_AFECTACION) VALUES ('CT', 'FCC', 'D')");
+        int grupo = 0;
+        for (const auto& [concepto, clave] : {std::pair{"CB", kGastos}, std::pair{"CB", kCaja},
+                                              std::pair{"CT", std::string("000010000000003")}})
+            admin->execute(
+                "INSERT INTO IETERCEROSCOMIMP (TCD_SUCURSAL, TCD_IDCOMPROBANTE, TCD_GRUPOLINEA, "
+                "TCD_CTB_TIPOCONCTACTE, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_PORCIVA, "
+                "TCD_TOTALMONEDA, TCD_TOTALLOCAL) VALUES (1, 55, ?, 'CB', ?, ?, 21, 50, 50)",
+                {Value(++grupo), Value(concepto), Value(clave)});
+    }
+    std::vector<std::string> lineasComprobante() {
+        std::vector<std::string> v;
+        db::RecordSet rs = admin->query(
+            "SELECT TCD_GRUPOLINEA, TCD_CTB_CONCEPTOCTACTE, TCD_GRAVADO, TCD_PORCIVA, TCD_TOTALLOCAL FROM "
+            "IETERCEROSCOMIMP WHERE TCD_SUCURSAL = 1 AND TCD_IDCOMPROBANTE = 55 ORDER BY TCD_GRUPOLINEA");
+        for (; !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText() + " " + rs[1].toText() + " " +
+                        (rs[2].isNull() ? "-" : rs[2].toText()) + " " + rs[3].toCurrency().toString() + " " +
+                        rs[4].toCurrency().toString());
+        return v;
+    }
+    // The modifiable grid's rows as "VENTAS H 100 IMPUTACIONES_GRAVADAS".
+    static std::vector<std::string> modificables(MFRMModificacionAsientos& f) {
+        std::vector<std::string> v;
+        ui::Grid& m = f.SsprModDCContabilidad;
+        for (int fila = 1; fila <= m.dataRowCnt(); ++fila)
+            v.push_back(m.value(fila, col::Referencia) + " " + m.value(fila, col::DH) + " " +
+                        pesos(m.value(fila, col::Monto).c_str()).toString() + " " +
+                        m.value(fila, colmod::ClaveLogica));
+        return v;
+    }
+    static std::string marcas(MFRMModificacionAsientos& f) {
+        std::string v;
+        ui::Grid& o = f.SsprDCContabilidad;
+        for (int fila = 1; fila <= o.dataRowCnt(); ++fila) {
+            const std::string m = o.value(fila, col::FilaAutomatica);
+            v += m.empty() ? "_" : m;
+        }
+        return v;
+    }
 };
 
 ORV_ON_BOTH_ENGINES(ModificacionAsientos);
@@ -449,6 +590,388 @@ TEST_P(ModificacionAsientos, ABankLineOpensTheBankVoucherOnEnter) {
     auto g = modificar("42");
     enter(*g);
     EXPECT_EQ(modos.size(), 2u);
+}
+
+// ---- the lines taken from the source document
+
+TEST_P(ModificacionAsientos, TheModifiableLinesComeFromTheSourceDocument) {
+    recibo();
+    comprobante();
+    struct Caso {
+        const char* numero;
+        std::string marcas;  // of the stored lines, in order
+        std::vector<std::string> lineas;
+        std::vector<std::int32_t> grupos;
+    };
+    const Caso casos[] = {
+        // The entry's own free lines; the bank line stays.
+        {"40", "A__", {"VENTAS H 100 IMPUTACIONES_GRAVADAS", "GASTOS H 50 IMPUTACIONES_GRAVADAS"}, {}},
+        // The carátula's free ledger lines of 200001 to 300000 in line order: not the concept, the short
+        // key, the bank account nor the lines outside the range.
+        {"45",
+         "A__",
+         {"VENTAS H 100 IMPUTACIONES_GRAVADAS", "GASTOS H 50 IMPUTACIONES_GRAVADAS"},
+         {200001, 200010}},
+        // The voucher's free lines on the side opposite its code's; the value line stays.
+        {"46", "A_A", {"GASTOS H 50 IMPUTACIONES_GRAVADAS"}, {1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        auto f = modificar(c.numero);
+        EXPECT_EQ(marcas(*f), c.marcas);
+        EXPECT_EQ(modificables(*f), c.lineas);
+        EXPECT_EQ(f->GruposLineaOrigen, c.grupos);
+        f->clickControl(f->ScmdCancelar);
+    }
+    // The range's own ends are read.
+    admin->execute("UPDATE IECARATULASIMPDET SET IMD_GRUPOLINEA = 300000 WHERE IMD_GRUPOLINEA = 200010");
+    auto f = modificar("45");
+    EXPECT_EQ(f->GruposLineaOrigen, (std::vector<std::int32_t>{200001, 300000}));
+}
+
+TEST_P(ModificacionAsientos, AVoucherCodePostingToTheCreditGivesDebitLines) {
+    comprobante();
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H'");
+    // Two stored debit lines on the account, neither of the line's amount: the VAT search decides.
+    admin->execute(
+        "UPDATE IECTBASIENTODET SET ASD_COLUMNA = 'D', ASD_TOTAL = 30, ASD_CLAVELOGICAMODELO = "
+        "'IMPUTACIONES_NO_GRAVADAS' WHERE ASD_NUMEROASIENTOINT = 46 AND ASD_CUENTAFISICA = ?",
+        {Value(kGastos)});
+    admin->execute(
+        "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, ASD_COLUMNA, "
+        "ASD_CUENTAFISICA, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, ASD_CAMBIOMONEDA, ASD_TOTAL, "
+        "ASD_CLAVELOGICAMODELO) VALUES (1, 46, 4, 'D', ?, 1, 20, 1, 20, 'IMPUTACIONES_GRAVADAS')",
+        {Value(kGastos)});
+    auto f = modificar("46");
+    EXPECT_EQ(modificables(*f), (std::vector<std::string>{"GASTOS D 50 IMPUTACIONES_GRAVADAS"}));
+}
+
+TEST_P(ModificacionAsientos, ARegroupedCurrentAccountLineIsCopiedMarkedC) {
+    recibo();
+    // The receipt's debtor line, on the account of a current-account code.
+    admin->execute(
+        "INSERT INTO IECTACTECODIGOS (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE, CCC_CUENTAFISICA) VALUES (1, 1, ?)",
+        {Value(kFletes)});
+    admin->execute(
+        "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, ASD_COLUMNA, "
+        "ASD_CUENTAFISICA, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, ASD_CAMBIOMONEDA, ASD_TOTAL, "
+        "ASD_CLAVELOGICAMODELO) VALUES (1, 45, 4, 'D', ?, 1, 25, 1, 25, 'DEUDORES')",
+        {Value(kFletes)});
+    auto sin = modificar("45");
+    EXPECT_EQ(marcas(*sin), "A__A");
+    EXPECT_EQ(modificables(*sin).size(), 2u);
+    sin->clickControl(sin->ScmdCancelar);
+    prueba::opcion(*admin, 1, 47, "1");
+    auto f = modificar("45");
+    EXPECT_EQ(marcas(*f), "A__C");
+    EXPECT_EQ(modificables(*f),
+              (std::vector<std::string>{"FLETES D 25 DEUDORES", "VENTAS H 100 IMPUTACIONES_GRAVADAS",
+                                        "GASTOS H 50 IMPUTACIONES_GRAVADAS"}));
+    EXPECT_EQ(f->SsprModDCContabilidad.value(1, col::FilaAutomatica), "C");
+    EXPECT_EQ(f->GruposLineaOrigen, (std::vector<std::int32_t>{200001, 200010}));
+}
+
+TEST_P(ModificacionAsientos, AnOwnFarmSourceCannotBeSaved) {
+    recibo();
+    comprobante();
+    struct Caso {
+        const char* numero;
+        std::int32_t id;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"40", 40, "DAS"}, Caso{"45", 7, "CCA"}, Caso{"46", 55, "EGEP"}}) {
+        SCOPED_TRACE(c.numero);
+        admin->execute("DELETE FROM IETERCEROSCOMEP");
+        // A row of another document kind is not the source's.
+        for (const char* codigo : {c.codigo, "XXXX"})
+            admin->execute(
+                "INSERT INTO IETERCEROSCOMEP (TEP_SUCURSAL, TEP_IDCOMPROBANTE, TEP_LINEA, "
+                "TEP_TIPOCOMPROBANTE, "
+                "TEP_CODIGOCOMPROBANTE, TEP_LETRACOMPROBANTE, TEP_SUCURSALCOMPROBANTE, "
+                "TEP_NUMEROCOMPROBANTE) "
+                "VALUES (1, ?, 1, 'FC', ?, 'A', 1, 1)",
+                {Value(c.id), Value(codigo)});
+        auto f = modificar(c.numero);
+        f->ScmdAceptar.setFocus();
+        ana_->host.expectMessage("Asiento distribuye Explotaciones Propias no permitido", ui::MsgResult::OK);
+        EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+        EXPECT_EQ(ana_->s->RenglonDistribucionEP.size(), 1u);
+        f->clickControl(f->ScmdCancelar);
+    }
+    // The source's rows that cannot be read refuse too.
+    admin->execute("DROP TABLE IETERCEROSCOMEP");
+    auto f = modificar("45");
+    f->ScmdAceptar.setFocus();
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+}
+
+TEST_P(ModificacionAsientos, NoModifiableLineIsRefused) {
+    automatico(47, "FACVE", {{kCaja, "D", "100"}, {kCaja, "H", "100"}});
+    auto f = modificar("47");
+    EXPECT_EQ(marcas(*f), "AA");
+    f->ScmdAceptar.setFocus();
+    ana_->host.expectMessage("No se han encontrado Imputaciones Modificables", ui::MsgResult::OK);
+    EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+}
+
+// ---- the save
+
+TEST_P(ModificacionAsientos, TheSaveRewritesTheEntryAuditsItAndCloses) {
+    grabable();
+    automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "200"}, {kGastos, "D", "100"}});
+    auto f = modificar("44");
+    ui::Grid& m = f->SsprModDCContabilidad;
+    ASSERT_EQ(m.maxRows(), 3);
+    m.setValue(2, col::Monto, "200");
+    // A negative amount on the debit is a credit; the bank cells of a row are not carried.
+    m.setValue(3, col::Cuenta, "601010101");
+    m.setValue(3, col::DH, "D");
+    m.setValue(3, col::Monto, "-100");
+    m.setValue(3, col::BanFechaMov, "20240305");
+    m.setMaxRows(4);
+    f->MFRMModificacionAsientosLlenarCampo(18);
+    f->ScmdAceptar.setFocus();
+    f->clickControl(f->ScmdAceptar);
+    EXPECT_EQ(lineas(44),
+              (std::vector<std::string>{"D CAJA 100", "D GASTOS 200", "H FLETES 100", "H VENTAS 200"}));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 44 AND "
+                           "ASD_CLAVELOGICAMODELO = 'IMPUTACIONES_GRAVADAS'")
+                  .toInt32(),
+              4);
+    db::RecordSet rs = admin->query(
+        "SELECT ASD_BAN_FECHAMOVIMIENTO FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 44 AND "
+        "ASD_CUENTAFISICA = ?",
+        {Value(kFletes)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[0].toDate().yyyymmdd(), "19000101");
+    EXPECT_EQ(
+        admin->scalar("SELECT ASE_REFERENCIA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 44").toText(),
+        "Ajuste de caja");
+    EXPECT_EQ(auditorias(),
+              (std::vector<std::string>{"M 44-1 Cambio Asiento Automatico Caja y Contabilidad"}));
+    EXPECT_EQ(bloqueos(), 0);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_P(ModificacionAsientos, ALineWithoutKeyOffTheDifferenceAccountStopsTheSave) {
+    grabable();
+    automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});
+    auto f = modificar("44");
+    f->SsprModDCContabilidad.setValue(1, colmod::ClaveLogica, "");
+    ana_->host.expectMessage("Clave Lógica de Asiento Inexistente", ui::MsgResult::OK,
+                             "Mensaje de Validacion");
+    EXPECT_FALSE(f->MFRMModificacionAsientosGrabarForm());
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H VENTAS 100"}));
+    EXPECT_TRUE(auditorias().empty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(bloqueos(), 1);
+    // On the difference account the line is written without key.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CUENTADIFERENCIA = ?", {Value(kVentas)});
+    treasury::IECargarParametros(*ana_->s);
+    EXPECT_TRUE(f->MFRMModificacionAsientosGrabarForm());
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H VENTAS 100"}));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COALESCE(ASD_CLAVELOGICAMODELO, '') FROM IECTBASIENTODET WHERE "
+                           "ASD_NUMEROASIENTOINT = 44 AND ASD_CUENTAFISICA = ?",
+                           {Value(kVentas)})
+                  .toText(),
+              "");
+}
+
+TEST_P(ModificacionAsientos, ASourceThatCannotBeReadOffersNothing) {
+    admin->execute("DROP TABLE IEBANCOSCUENTA");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    auto f = modificar();
+    EXPECT_EQ(marcas(*f), "AAA");
+    EXPECT_TRUE(modificables(*f).empty());
+    EXPECT_TRUE(f->GruposLineaOrigen.empty());
+}
+
+TEST_P(ModificacionAsientos, AFailedSaveLeavesEverythingAndKeepsTheFormAsTheUserLeftIt) {
+    grabable();
+    recibo();
+    auto f = modificar("45");
+    ui::Grid& m = f->SsprModDCContabilidad;
+    m.setValue(1, col::Cuenta, "601010101");
+    f->MFRMModificacionAsientosLlenarCampo(18);
+    const std::vector<std::string> antes = lineasCaratula();
+    // The audit row, the save's last step, cannot be written.
+    admin->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_FUERA");
+    f->ScmdAceptar.setFocus();
+    ana_->host.expectMessage("MFRMModificacionAsientosGrabarForm - Numero: ", ui::MsgResult::OK,
+                             "Mensaje de Error");
+    f->clickControl(f->ScmdAceptar);
+    admin->execute("ALTER TABLE AUDITORIA_FUERA RENAME TO AUDITORIA");
+    EXPECT_EQ(lineas(45), (std::vector<std::string>{"D CAJA 150", "H GASTOS 50", "H VENTAS 100"}));
+    EXPECT_EQ(lineasCaratula(), antes);
+    EXPECT_TRUE(auditorias().empty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(m.value(1, col::Cuenta), "601010101");
+    EXPECT_EQ(bloqueos(), 1);
+    EXPECT_TRUE(f->ScmdAceptar.enabled());
+    EXPECT_EQ(f->MlblLeyenda.caption(), "");
+}
+
+// From the journal-entry form: a receipt's entry corrected and its carátula lines re-pointed, then
+// offered again as they were written.
+TEST_P(ModificacionAsientos, AReceiptsEntryIsCorrectedFromTheJournalEntryForm) {
+    grabable();
+    recibo();
+    prueba::opcion(*admin, 1, 60, "1");
+    admin->execute(
+        "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_SUPERVISOR) VALUES (1, 1, 1, 1)");
+    ana_->s->GLO_OperadorGrupo = 1;
+    ana_->s->GLO_OperadorCodigo = 1;
+    ana_->host.onModal("MFRMModificacionAsientos", [&](ui::Form& form) {
+        auto& f = dynamic_cast<MFRMModificacionAsientos&>(form);
+        f.SsprModDCContabilidad.setValue(2, col::Cuenta, "601010101");
+        f.MFRMModificacionAsientosLlenarCampo(18);
+        f.ScmdAceptar.setFocus();
+        f.clickControl(f.ScmdAceptar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    auto e = abrir(4, 1, "45");
+    e->clickControl(e->ScmdModificar);
+    EXPECT_EQ(lineas(45), (std::vector<std::string>{"D CAJA 150", "H FLETES 50", "H VENTAS 100"}));
+    EXPECT_EQ(lineasCaratula(),
+              (std::vector<std::string>{"100005 CB FLETES D 150", "200000 CB FLETES H 1", "200003 CB 123 H 1",
+                                        "200004 CB CAJA D 150", "200020 CT 000010000000003 H 1",
+                                        "200026 CB VENTAS H 100", "200027 CB FLETES H 50",
+                                        "300001 CB FLETES H 1"}));
+    EXPECT_EQ(auditorias(),
+              (std::vector<std::string>{"M 45-1 Cambio Asiento Automatico Caja y Contabilidad"}));
+    EXPECT_EQ(bloqueos(), 0);
+    std::vector<std::string> grilla;
+    for (int fila = 1; fila <= e->SsprDCContabilidad.dataRowCnt(); ++fila)
+        grilla.push_back(e->SsprDCContabilidad.value(fila, col::Referencia));
+    std::sort(grilla.begin(), grilla.end());
+    EXPECT_EQ(grilla, (std::vector<std::string>{"CAJA", "FLETES", "VENTAS"}));
+    e.reset();
+    auto g = modificar("45");
+    EXPECT_EQ(modificables(*g), (std::vector<std::string>{"VENTAS H 100 IMPUTACIONES_GRAVADAS",
+                                                          "FLETES H 50 IMPUTACIONES_GRAVADAS"}));
+    EXPECT_EQ(g->GruposLineaOrigen, (std::vector<std::int32_t>{200026, 200027}));
+}
+
+// ---- the re-pointing of the source's lines
+
+TEST_P(ModificacionAsientos, RePointedLinesFollowTheHighestLineOfTheRange) {
+    recibo();
+    auto f = modificar("45");
+    ui::Grid& m = f->SsprModDCContabilidad;
+    // A concept row and an empty trailing row.
+    m.setValue(3, col::Concepto, "015");
+    m.setValue(3, col::DH, "H");
+    m.setValue(3, col::Monto, "20");
+    m.setMaxRows(4);
+    f->RegrabarImputacionesOrigen();
+    EXPECT_EQ(lineasCaratula(),
+              (std::vector<std::string>{"100005 CB FLETES D 150", "200000 CB FLETES H 1", "200003 CB 123 H 1",
+                                        "200004 CB CAJA D 150", "200020 CT 000010000000003 H 1",
+                                        "200026 CB VENTAS H 100", "200027 CB GASTOS H 50",
+                                        "200028 CT 000010000000005 H 20", "300001 CB FLETES H 1"}));
+    EXPECT_EQ(admin->scalar("SELECT IMD_CODIGOMONEDA FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 200026")
+                  .toInt32(),
+              1);
+    // With option 47 a current-account row is the document's own line: it takes no number.
+    admin->execute(
+        "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026 AND IMD_GRUPOLINEA <= 200028");
+    prueba::opcion(*admin, 1, 47, "1");
+    m.setValue(1, col::FilaAutomatica, "C");
+    f->GruposLineaOrigen.clear();
+    f->RegrabarImputacionesOrigen();
+    EXPECT_EQ(
+        admin->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026").toInt32(), 3);
+    EXPECT_EQ(admin->scalar("SELECT MAX(IMD_GRUPOLINEA) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA < 300000")
+                  .toInt32(),
+              200027);
+}
+
+TEST_P(ModificacionAsientos, NewCaratulaLinesStayInsideTheLedgerRange) {
+    struct Caso {
+        const char* nombre;
+        const char* cambio;
+        std::int32_t primera;  // 0: refused
+    };
+    const Caso casos[] = {
+        {"no line in the range",
+         "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA > 200000 AND IMD_GRUPOLINEA < 300001", 200006},
+        {"the last numbers fit",
+         "UPDATE IECARATULASIMPDET SET IMD_GRUPOLINEA = 299993 WHERE IMD_GRUPOLINEA = 200020", 299999},
+        {"past the range",
+         "UPDATE IECARATULASIMPDET SET IMD_GRUPOLINEA = 299994 WHERE IMD_GRUPOLINEA = 200020", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECARATULASIMPDET");
+        admin->execute("DELETE FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 45");
+        admin->execute("DELETE FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 45");
+        recibo();
+        auto f = modificar("45");
+        f->GruposLineaOrigen.clear();  // the lines stay: only the numbering is asked
+        admin->execute(c.cambio);
+        const std::vector<std::string> antes = lineasCaratula();
+        if (c.primera == 0) {
+            EXPECT_THROW(f->RegrabarImputacionesOrigen(), config::ErrorEjecucion);
+            EXPECT_EQ(lineasCaratula(), antes);
+        } else {
+            f->RegrabarImputacionesOrigen();
+            EXPECT_EQ(
+                admin->scalar("SELECT MIN(IMD_GRUPOLINEA) FROM IECARATULASIMPDET WHERE IMD_CODIGOMONEDA = 1")
+                    .toInt32(),
+                c.primera);
+        }
+        f->clickControl(f->ScmdCancelar);
+    }
+}
+
+TEST_P(ModificacionAsientos, AReceivedVouchersLinesAreRePointedWithTheirVat) {
+    comprobante();
+    auto f = modificar("46");
+    ui::Grid& m = f->SsprModDCContabilidad;
+    m.setValue(1, colmod::PorcIva, "10.5");
+    m.setValue(2, col::Cuenta, "601010101");
+    m.setValue(2, col::DH, "H");
+    m.setValue(2, col::Monto, "5");
+    m.setMaxRows(3);
+    f->RegrabarImputacionesOrigen();
+    EXPECT_EQ(lineasComprobante(),
+              (std::vector<std::string>{"2 CB - 21 50", "3 CT - 21 50", "9 CB 1 10.5 50", "10 CB 0 0 5"}));
+    f->clickControl(f->ScmdCancelar);
+    // Written as the loading reads them: offered again.
+    auto g = modificar("46");
+    EXPECT_EQ(g->GruposLineaOrigen, (std::vector<std::int32_t>{9, 10}));
+    EXPECT_EQ(modificables(*g).size(), 2u);
+}
+
+TEST_P(ModificacionAsientos, RePointedCaratulaLinesFollowTheCurrencyView) {
+    recibo();
+    auto f = modificar("45");
+    f->SsprModDCContabilidad.setValue(1, col::MontoUss, "40");
+    f->GruposLineaOrigen.clear();  // the source's lines stay: only the written ones are asked
+    struct Caso {
+        int modo;
+        const char* cambio;
+        const char* linea;  // currency, rate, amount in currency, local amount
+    };
+    for (const Caso& c : {Caso{1, "5", "1 1 100 100"}, Caso{2, "5", "2 0 40 0"}, Caso{3, "0", "1 1 40 100"},
+                          Caso{3, "5", "1 5 40 100"}}) {
+        SCOPED_TRACE(std::to_string(c.modo) + " " + c.cambio);
+        f->McboMoneda.setListIndex(c.modo - 1);
+        f->FdblCambio.setValue(c.cambio);
+        f->RegrabarImputacionesOrigen();
+        db::RecordSet rs = admin->query(
+            "SELECT IMD_CODIGOMONEDA, IMD_CAMBIOMONEDA, IMD_NETOMONEDA, IMD_NETOLOCAL FROM IECARATULASIMPDET "
+            "WHERE IMD_GRUPOLINEA = 200026");
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs[0].toText() + " " + rs[1].toCurrency().toString() + " " + rs[2].toCurrency().toString() +
+                      " " + rs[3].toCurrency().toString(),
+                  c.linea);
+        admin->execute(
+            "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026 AND IMD_GRUPOLINEA < 300000");
+    }
 }
 
 }  // namespace

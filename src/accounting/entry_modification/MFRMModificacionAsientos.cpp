@@ -134,10 +134,7 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     ScmdCambios.onClick = [this] {
         treasury::AbrirGrillaCambiosMonedasDelDia(s_, *this, FmskFechaAsi.text());
     };
-    // The source imputations and the save come with the rewriting of the entry.
-    ScmdAceptar.onClick = [this] {
-        if (MFRMModificacionAsientosValidarForm()) forms::AvisarFuncionNoDisponible(host());
-    };
+    ScmdAceptar.onClick = [this] { ScmdAceptar_Click(); };
     ConectarGrillas();
 }
 
@@ -624,8 +621,7 @@ bool MFRMModificacionAsientos::ValidarTotales(ui::Control& c) {
     if (!iguales) return RechazarCampo(c, "El Total Debe distinto al Haber");
     if (!ClavesLogicas(original_, false)) return RechazarCampo(c, "Clave Lógica de Asiento Inexistente");
     if (!ClavesLogicas(modificable_, true)) return RechazarCampo(c, "Clave Lógica de Asiento Inexistente");
-    // The own-farm distribution of the source is read with the source imputations; until then the
-    // program's list holds what this form found, which is nothing.
+    CargarDistribucionEPOrigen();
     if (!s_.RenglonDistribucionEP.empty())
         return RechazarCampo(c, "Asiento distribuye Explotaciones Propias no permitido");
     const std::int32_t clase =
@@ -791,6 +787,7 @@ void MFRMModificacionAsientos::CerrarCursores() {
             rs->reset();
         cabeceraOriginal_ = {};
         renglonesOriginales_.clear();
+        GruposLineaOrigen.clear();
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "CerrarCursores - ");
     }

@@ -12,9 +12,17 @@
 // (`SsprModDCContabilidad`, "SAR_SPRMODDCCONTAB"). The modifiable lines must keep the debit and credit
 // totals they were loaded with.
 //
+// The modifiable lines come from the entry's own free lines, from the treasury document's accounting
+// imputations (`ASE_CARATULA`) or from the received voucher's ("CT", "MB"); "Aceptar" writes the entry
+// again in one save with the stored lines marked "A" and every modifiable line, re-points the source
+// document's imputation lines and writes the audit row. A save that fails keeps the form as the user
+// left it, lock held.
+//
 // Files: MFRMModificacionAsientos.cpp the opening, header, entry-number checks, loading, form check
-// and closing; _Grillas.cpp the grids (definitions, loading, marks, modifiable lines, keys, rows,
-// button cells, bank-voucher dialog); _Renglones.cpp the cell and row checks and the row completion.
+// and closing; _Grillas.cpp the grids (definitions, loading, marks, keys, rows, button cells,
+// bank-voucher dialog); _Renglones.cpp the cell and row checks and the row completion; _Origen.cpp the
+// source imputations (marks, modifiable lines, keys, own-farm rows, re-pointing); _Grabacion.cpp the
+// save.
 // "&Listar" and "Comprobante" are accounting/printing and accounting/source_document.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "business/CuentaContable.h"
@@ -44,6 +52,11 @@ namespace accounting {
 namespace colmod {
 inline constexpr int ClaveLogica = 23, PorcIva = 25, Cantidad = 25;
 }
+
+// The save's own refusals: a line without logical key off the difference accounts, and a treasury
+// document whose ledger-account line numbers are used up.
+inline constexpr std::int32_t kErrorClaveLogica = 135;
+inline constexpr std::int32_t kErrorSinLineasLibres = 30001;
 
 class MFRMModificacionAsientos : public forms::Formulario {
   public:
@@ -137,12 +150,23 @@ class MFRMModificacionAsientos : public forms::Formulario {
     ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
     ui::Button& ScmdCancelar = add<ui::Button>("ScmdCancelar");
 
+    // The source of the modifiable lines, set by their loading: 0 the entry itself, 1 a treasury
+    // document (`CaratulaOrigen`), 2 a received voucher (`ComprobanteOrigen`); `GruposLineaOrigen` the
+    // source lines the modifiable grid replaces, in the order read.
+    int OrigenImputaciones = 0;
+    std::int32_t CaratulaOrigen = 0;
+    std::int32_t ComprobanteOrigen = 0;
+    std::vector<std::int32_t> GruposLineaOrigen;
+
     bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
 
     // The header (MFRMModificacionAsientos.cpp).
     void MFRMModificacionAsientosLlenarCampo(int campo, ui::Control* control = nullptr);
     bool MFRMModificacionAsientosValidarCampo(int campo, ui::Control* control, const std::string& etiqueta);
     bool MFRMModificacionAsientosValidarForm();
+    void ScmdAceptar_Click();
+    // True when the entry was written again and committed; a failure has been shown.
+    bool MFRMModificacionAsientosGrabarForm();
     void ScmdCancelar_Click();
     void ScmdRehacer_Click();
     void Reinicializar();
@@ -160,6 +184,13 @@ class MFRMModificacionAsientos : public forms::Formulario {
     void SsprModDCContabilidad_AlternarMarcaFila(int fila);
     bool SsprModDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
 
+    // The source imputations (_Origen.cpp).
+    std::string ObtenerClaveLogicaOriginal(const std::string& cuenta, const std::string& lado,
+                                           db::Currency pesos);
+    std::string ObtenerClaveLogicaIva(const std::string& cuenta, const std::string& lado, db::Currency iva);
+    void CargarDistribucionEPOrigen();
+    void RegrabarImputacionesOrigen();
+
     // The entry as stored, read by the number check: the save writes it again from these.
     const business::CabeceraAsiento& CabeceraOriginal() const { return cabeceraOriginal_; }
     const std::vector<business::RenglonAsiento>& RenglonesOriginales() const { return renglonesOriginales_; }
@@ -171,6 +202,13 @@ class MFRMModificacionAsientos : public forms::Formulario {
     forms::DefinicionTabla& TablaModificable();
 
   private:
+    // The line about to be written into the modifiable grid.
+    struct LineaModificable {
+        std::string cuenta, lado;
+        db::Currency dolares, pesos;
+        std::string clave, marca;
+        db::Currency iva;
+    };
     // What each grid keeps beside it: its sub-area and its own concept and account records.
     struct Grilla {
         ui::Grid& grid;
@@ -212,6 +250,7 @@ class MFRMModificacionAsientos : public forms::Formulario {
     void SsprDCContabilidad_LlenarFila(int fila);
     void SsprDCContabilidad_LlenarCelda(int fila, int columna);
     void SsprModDCContabilidad_LlenarSpread(bool posicionar, bool agregarFila);
+    void SsprModDCContabilidad_LlenarFila(int fila);
     void SsprModDCContabilidad_LlenarCelda(int fila, int columna);
     void LlenarCeldaRegistro(Grilla& g, int fila, int columna);
     void BloqueoModificables();
@@ -219,6 +258,19 @@ class MFRMModificacionAsientos : public forms::Formulario {
     void LostFocus(Grilla& g);
     void ButtonClicked(Grilla& g, int columna, int fila);
     void DialogoBancario(Grilla& g, int fila, std::uint8_t modo);
+    // _Origen.cpp
+    std::vector<LineaModificable> CargarImputacionesModificables(std::vector<std::string>& marcas);
+    void ImputacionesTerceros(std::vector<LineaModificable>& lineas, const std::string& tipo,
+                              const std::string& codigo);
+    std::string CuentaLibreOrigen(const db::Value& concepto, const db::Value& clave);
+    void ImputacionesCaratula(std::vector<LineaModificable>& lineas);
+    int UltimaFila(Grilla& g);
+    // _Grabacion.cpp
+    void CopiarCabeceraAsiento();
+    void ArmarRenglonesOriginales();
+    void ArmarRenglonesModificados();
+    void ArmarRenglon(Grilla& g, int fila);
+    void Auditoria(const std::string& operacion);
     // _Renglones.cpp
     bool ValidarCelda(Grilla& g, int fila, int columna);
     bool ValidarFila(Grilla& g, int fila);
@@ -254,6 +306,9 @@ class MFRMModificacionAsientos : public forms::Formulario {
     business::CabeceraAsiento cabeceraOriginal_;
     std::vector<business::RenglonAsiento> renglonesOriginales_;
     std::uint8_t subdiarioOriginal_ = 0;
+    LineaModificable buffer_;
+    business::CabeceraAsiento cabeceraNueva_;
+    std::vector<business::RenglonAsiento> renglonesNuevos_;
     // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
     int moviendo_ = 0;
 };

@@ -260,38 +260,25 @@ void MFRMModificacionAsientos::SsprModDCContabilidad_LlenarSpread(bool posiciona
         forms::DefinicionTabla& t = TablaModificable();
         forms::LimpiarGrilla(*this, g, t);
         g.setMaxRows(0);
-        const bool hayAsiento = PR_Mae_Asientos && !PR_Mae_Asientos->eof();
-        const std::int32_t caratula = hayAsiento ? (*PR_Mae_Asientos)["ASE_CARATULA"].toInt32Or(0) : 0;
-        const std::string tipo = hayAsiento && !(*PR_Mae_Asientos)["ASE_TIPOCONCTACTE"].isNull()
-                                     ? (*PR_Mae_Asientos)["ASE_TIPOCONCTACTE"].toText()
-                                     : "";
-        // The lines of a treasury document or a received voucher come from the document's own
-        // imputations, read with the rewriting of the entry: until then such an entry offers none and
-        // keeps every stored line.
-        const bool delPropioAsiento = caratula < 1 && tipo != "CT" && tipo != "MB";
+        std::vector<std::string> marcas;
+        std::vector<LineaModificable> lineas;
+        try {
+            lineas = CargarImputacionesModificables(marcas);
+        } catch (const std::exception& e) {
+            // A source that could not be read offers nothing to change: every stored line stays.
+            lineas.clear();
+            GruposLineaOrigen.clear();
+            marcas.assign(static_cast<std::size_t>(UltimaFila(original_)) + 1, "A");
+            forms::MostrarError(host(), e);
+        }
+        for (std::size_t fila = 1; fila < marcas.size(); ++fila)
+            Asignar(original_, static_cast<int>(fila), col::FilaAutomatica, marcas[fila]);
         int contador = 0;
-        int ultima = SsprDCContabilidad.dataRowCnt();
-        if (ultima >= 1 && forms::EsFilaVacia(*this, SsprDCContabilidad, TablaOriginal(), ultima)) --ultima;
-        for (int fila = 1; fila <= ultima; ++fila) {
-            const std::string interna = CuentaInterna(Celda(original_, fila, col::Cuenta));
-            const bool libre = interna.size() == 35 &&
-                               treasury::ClasificarCuentaContable(s_, interna, 0, "", "", "SSSSSS").empty();
-            if (!libre || !delPropioAsiento) {
-                Asignar(original_, fila, col::FilaAutomatica, "A");
-                continue;
-            }
-            Asignar(original_, fila, col::FilaAutomatica, "");
+        for (const LineaModificable& l : lineas) {
             ++contador;
             if (g.maxRows() < contador) g.setMaxRows(contador);
-            for (int c :
-                 {static_cast<int>(col::Cuenta), static_cast<int>(col::DH), static_cast<int>(col::MontoUss),
-                  static_cast<int>(col::Monto), colmod::ClaveLogica, colmod::PorcIva})
-                Asignar(modificable_, contador, c, Celda(original_, fila, c));
-            Asignar(modificable_, contador, col::FilaAutomatica, "");
-            SsprModDCContabilidad_LlenarCelda(contador, col::RecordCuenta);
-            SsprModDCContabilidad_LlenarCelda(contador, col::Referencia);
-            modificable_.concepto.reset();
-            modificable_.cuenta.reset();
+            buffer_ = l;
+            SsprModDCContabilidad_LlenarFila(contador);
         }
         t.PrimeraFila = 1;
         t.Desplazamiento = 0;
@@ -311,8 +298,43 @@ void MFRMModificacionAsientos::SsprModDCContabilidad_LlenarSpread(bool posiciona
     }
 }
 
+void MFRMModificacionAsientos::SsprModDCContabilidad_LlenarFila(int fila) {
+    for (int c = 1; c <= SsprModDCContabilidad.maxCols(); ++c) SsprModDCContabilidad_LlenarCelda(fila, c);
+    modificable_.concepto.reset();
+    modificable_.cuenta.reset();
+}
+
+// The columns of the line buffer, and the records and reference of a row's concept and account.
 void MFRMModificacionAsientos::SsprModDCContabilidad_LlenarCelda(int fila, int columna) {
-    LlenarCeldaRegistro(modificable_, fila, columna);
+    auto asignar = [&](std::string valor) { Asignar(modificable_, fila, columna, std::move(valor)); };
+    switch (columna) {
+        case col::Cuenta:
+            asignar(buffer_.cuenta.size() == 35
+                        ? business::FormatearCuentaContable(Formato(), buffer_.cuenta, false)
+                        : "");
+            break;
+        case col::DH:
+            asignar(buffer_.lado);
+            break;
+        case col::MontoUss:
+            asignar(buffer_.dolares.toFixed());
+            break;
+        case col::Monto:
+            asignar(buffer_.pesos.toFixed());
+            break;
+        case col::FilaAutomatica:
+            asignar(buffer_.marca);
+            break;
+        case colmod::ClaveLogica:
+            asignar(buffer_.clave);
+            break;
+        case colmod::PorcIva:
+            asignar(buffer_.iva.toFixed());
+            break;
+        default:
+            LlenarCeldaRegistro(modificable_, fila, columna);
+            break;
+    }
 }
 
 void MFRMModificacionAsientos::BloqueoModificables() {

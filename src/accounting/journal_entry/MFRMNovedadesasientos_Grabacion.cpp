@@ -2,6 +2,7 @@
 // and the own-farm steps. A save that fails or rolls back leaves the form open as the user left it,
 // lock held, so that it can be corrected and accepted again.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "accounting/journal_entry/RenglonesContables.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kNumerador = "NUMERADOR_ASIENTOS";
 // A call that gave no return value at all.
 constexpr std::int32_t kSinRetorno = 99999;
-// The empty values of the parameters' types become 0.
-constexpr std::uint8_t kVacioCero = 1;
 
 std::int32_t entero(const std::string& texto) {
     const db::Value v(texto);
@@ -199,8 +198,6 @@ void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
         if (filas > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), filas)) --filas;
     }
     const int modo = ModoMoneda();
-    const std::int16_t pesos = treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
-    const std::int16_t dolares = treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16();
     const db::Currency cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
     const db::DateTime fecha = FechaAsiento();
     for (int fila = 1; fila <= filas; ++fila) {
@@ -215,23 +212,7 @@ void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
         }
         r.ASD_CUENTAFISICA = CuentaInterna(Celda(fila, col::Cuenta));
         r.ASD_TOTAL = ImporteCelda(fila, col::Monto);
-        switch (modo) {
-            case 2:
-                r.ASD_CODIGOMONEDA = dolares;
-                r.ASD_TOTALMONEDA = ImporteCelda(fila, col::MontoUss);
-                r.ASD_CAMBIOMONEDA = db::Currency{};
-                break;
-            case 3:
-                r.ASD_CODIGOMONEDA = dolares;
-                treasury::CalcularImporteEnDolares(s_, dolares, cambio, r.ASD_TOTAL, fecha,
-                                                   r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
-                break;
-            default:
-                r.ASD_CODIGOMONEDA = pesos;
-                r.ASD_TOTALMONEDA = r.ASD_TOTAL;
-                r.ASD_CAMBIOMONEDA = db::Currency::fromUnits(db::Currency::kScale);
-                break;
-        }
+        AsignarMonedaRenglon(s_, modo, ImporteCelda(fila, col::MontoUss), cambio, fecha, r);
         r.ASD_SUCURSAL = Uen();
         r.ASD_BAN_FECHAMOVIMIENTO = vacia;
         r.ASD_BAN_FECHAVENCIMIENTO = vacia;
@@ -240,22 +221,8 @@ void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
 }
 
 void MFRMNovedadesasientos::Auditoria(const std::string& operacion) {
-    if (!s_.Graba_conexion)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
-    data::rdoQuery q(*s_.Graba_conexion, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}", *s_.Catalogo);
-    const std::vector<db::Value> valores{db::Value("A"),
-                                         db::Value(operacion),
-                                         db::Value(s_.GLO_CodigoUEN),
-                                         db::Value(s_.GLO_Usuario),
-                                         db::Value(FintUenAsiento.value() + "-" + FintNroAsientoInt.value()),
-                                         db::Value("Asientos Manuales"),
-                                         db::Value("Caja y Contabilidad")};
-    for (std::size_t i = 0; i < valores.size(); ++i)
-        data::AsignarParametroRDO(s_, q, static_cast<std::int16_t>(i + 1), valores[i], kVacioCero);
-    q.Execute();
-    const db::Value r = q.valorRetorno();
-    const std::int32_t numero = r.isNull() ? kSinRetorno : data::NumeroDeTexto(r.toText());
-    if (numero != 0) throw config::ErrorEjecucion(numero, "Nove_Auditoria");
+    AuditoriaAsiento(s_, operacion, FintUenAsiento.value() + "-" + FintNroAsientoInt.value(),
+                     "Asientos Manuales");
 }
 
 // The own-farm distribution vouchers of the entry: its own form writes and deletes them.

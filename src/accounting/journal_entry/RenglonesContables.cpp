@@ -2,8 +2,13 @@
 
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "business/ConceptoContable.h"
+#include "data/Grabacion.h"
+#include "data/ParametrosQuery.h"
+#include "data/config/ErrorEjecucion.h"
+#include "data/rdoQuery.h"
 #include "forms/Aperturas.h"
 #include "forms/ValorControl.h"
+#include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
 namespace accounting {
@@ -129,6 +134,51 @@ void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo) {
                   col::Bancaria, col::BanCodComp, col::BanClaveComp, col::BanDivComp, col::BanDetalleComp,
                   col::BanFechaMov, col::BanFechaVen, col::CodigoMoneda, col::Cambio, col::FilaAutomatica})
         g.setColHidden(c, true);
+}
+
+void AsignarMonedaRenglon(data::Session& s, int modo, db::Currency enMoneda, db::Currency cambio,
+                          const db::DateTime& fecha, business::RenglonAsiento& r) {
+    switch (modo) {
+        case 2:
+            r.ASD_CODIGOMONEDA = treasury::ParametroIE(s, "PAR_GEN_MONEDADOLARES").toInt16();
+            r.ASD_TOTALMONEDA = enMoneda;
+            r.ASD_CAMBIOMONEDA = db::Currency{};
+            break;
+        case 3:
+            r.ASD_CODIGOMONEDA = treasury::ParametroIE(s, "PAR_GEN_MONEDADOLARES").toInt16();
+            treasury::CalcularImporteEnDolares(s, r.ASD_CODIGOMONEDA, cambio, r.ASD_TOTAL, fecha,
+                                               r.ASD_CAMBIOMONEDA, r.ASD_TOTALMONEDA);
+            break;
+        default:
+            r.ASD_CODIGOMONEDA = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
+            r.ASD_TOTALMONEDA = r.ASD_TOTAL;
+            r.ASD_CAMBIOMONEDA = db::Currency::fromUnits(db::Currency::kScale);
+            break;
+    }
+}
+
+void AuditoriaAsiento(data::Session& s, const std::string& operacion, const std::string& informacion,
+                      const std::string& proceso) {
+    // A call that gave no return value at all.
+    constexpr std::int32_t kSinRetorno = 99999;
+    // The empty values of the parameters' types become 0.
+    constexpr std::uint8_t kVacioCero = 1;
+    if (!s.Graba_conexion)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
+    data::rdoQuery q(*s.Graba_conexion, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}", *s.Catalogo);
+    const std::vector<db::Value> valores{db::Value("A"),
+                                         db::Value(operacion),
+                                         db::Value(s.GLO_CodigoUEN),
+                                         db::Value(s.GLO_Usuario),
+                                         db::Value(informacion),
+                                         db::Value(proceso),
+                                         db::Value("Caja y Contabilidad")};
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        data::AsignarParametroRDO(s, q, static_cast<std::int16_t>(i + 1), valores[i], kVacioCero);
+    q.Execute();
+    const db::Value r = q.valorRetorno();
+    const std::int32_t numero = r.isNull() ? kSinRetorno : data::NumeroDeTexto(r.toText());
+    if (numero != 0) throw config::ErrorEjecucion(numero, "Nove_Auditoria");
 }
 
 }  // namespace accounting

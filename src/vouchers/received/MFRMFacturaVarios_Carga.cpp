@@ -33,30 +33,7 @@ void MFRMFacturaVarios::CargarDistribucionEP() {
     try {
         db::RecordSet rs = LeerDistribucionEP(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
         for (; !rs.eof(); rs.moveNext()) {
-            data::DistribucionEP d;
-            d.TEP_LINEA = rs["TEP_LINEA"].toInt32Or(0);
-            d.TEP_NOMBRECUENTA = texto(rs, "TEP_NOMBRECUENTA");
-            d.TEP_NOMBRECONCEPTO = texto(rs, "TEP_NOMBRECONCEPTO");
-            d.TEP_IMPUTACIONCONCEPTO = texto(rs, "TEP_IMPUTACIONCONCEPTO");
-            d.TEP_COMPROBANTE = texto(rs, "TEP_COMPROBANTE");
-            d.TEP_NOMBREARTICULO = texto(rs, "TEP_NOMBREARTICULO");
-            d.TEP_IMPUTACIONARTICULO = texto(rs, "TEP_IMPUTACIONARTICULO");
-            d.TEP_IMPORTE = rs["TEP_IMPORTE"].isNull() ? db::Currency{} : rs["TEP_IMPORTE"].toCurrency();
-            d.TEP_TIPOCOMPROBANTE = texto(rs, "TEP_TIPOCOMPROBANTE");
-            d.TEP_CODIGOCOMPROBANTE = texto(rs, "TEP_CODIGOCOMPROBANTE");
-            d.TEP_UEN = static_cast<std::int16_t>(rs["TEP_UEN"].toInt32Or(0));
-            d.TEP_CUENTA = rs["TEP_CUENTA"].toInt32Or(0);
-            d.TEP_RUBRO = texto(rs, "TEP_RUBRO");
-            d.TEP_ARTICULO = rs["TEP_ARTICULO"].toInt32Or(0);
-            d.TEP_AGRUPACION = rs["TEP_AGRUPACION"].toInt32Or(0);
-            d.TEP_OBSERVACIONES = texto(rs, "TEP_OBSERVACIONES");
-            std::int32_t asiento = 0;
-            d.TEP_SUCURSALASIENTO = treasury::ObtenerAsientoFacturaVenta(
-                s_, d.TEP_UEN, d.TEP_CUENTA, d.TEP_TIPOCOMPROBANTE, d.TEP_CODIGOCOMPROBANTE,
-                texto(rs, "TEP_LETRACOMPROBANTE"),
-                static_cast<std::int16_t>(rs["TEP_SUCURSALCOMPROBANTE"].toInt32Or(0)),
-                rs["TEP_NUMEROCOMPROBANTE"].toInt32Or(0), asiento);
-            GLO_DistribucionEP.push_back(std::move(d));
+            GLO_DistribucionEP.push_back(treasury::RenglonDistribucionEP(s_, rs));
         }
     } catch (const std::exception&) {
     }

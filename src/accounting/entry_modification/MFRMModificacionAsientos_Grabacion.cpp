@@ -1,0 +1,138 @@
+// "Aceptar": the modified automatic entry written again in one save on Graba_conexion: the stored
+// entry deleted physically, rewritten under its own header with the stored lines marked "A" and every
+// modifiable line, the source document's imputation lines re-pointed and the audit row. A save that
+// fails rolls back whole and leaves the form open as the user left it, lock held.
+#include "accounting/entry_modification/MFRMModificacionAsientos.h"
+#include "accounting/journal_entry/RenglonesContables.h"
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
+
+namespace accounting {
+
+namespace {
+// A commit that did not go through.
+constexpr std::int32_t kSinConfirmar = 99999;
+}  // namespace
+
+void MFRMModificacionAsientos::ScmdAceptar_Click() {
+    auto habilitar = [&](bool si) {
+        for (ui::Button* b : {&ScmdAceptar, &ScmdRehacer, &ScmdCancelar}) b->setEnabled(si);
+    };
+    try {
+        if (Action != 2) return;
+        if (!MFRMModificacionAsientosValidarForm()) return;
+        MlblLeyenda.setCaption("MODIFICANDO ... ESPERE ...");
+        sfrmfondo.refresh();
+        habilitar(false);
+        const bool grabada = MFRMModificacionAsientosGrabarForm();
+        habilitar(true);
+        MlblLeyenda.setCaption("");
+        sfrmfondo.refresh();
+        if (!grabada) return;  // the grids keep what the user changed, and the lock is held
+        Reinicializar();
+        if (AbiertoConClave()) {
+            ScmdCancelar_Click();
+            return;
+        }
+        ftxtprimerfoco.setFocus();
+        if (!forms::EsControlActivo(*this, FintUenAsiento)) FintUenAsiento.setFocus();
+    } catch (const std::exception& e) {
+        habilitar(true);
+        MlblLeyenda.setCaption("");
+        sfrmfondo.refresh();
+        forms::MostrarError(host(), e, "ScmdAceptar_Click - ");
+    }
+}
+
+bool MFRMModificacionAsientos::MFRMModificacionAsientosGrabarForm() {
+    try {
+        s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
+        if (Action != 2) return false;
+        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+        data::TransaccionGrabacion grabacion(s_);
+        motor.BajaFisicaAsiento(cabeceraOriginal_, renglonesOriginales_, subdiarioOriginal_);
+        CopiarCabeceraAsiento();
+        ArmarRenglonesOriginales();
+        ArmarRenglonesModificados();
+        motor.GenerarAsiento(cabeceraNueva_, renglonesNuevos_);
+        RegrabarImputacionesOrigen();
+        Auditoria("M");
+        if (!grabacion.CommitTrans())
+            throw config::ErrorEjecucion(kSinConfirmar, "No se pudo confirmar la grabación del asiento");
+        return true;
+    } catch (const config::ErrorEjecucion& e) {
+        // The transaction rolled back as it left the scope.
+        if (e.numero() == kErrorClaveLogica || e.numero() == kErrorSinLineasLibres)
+            host().msgBox(e.numero() == kErrorClaveLogica ? "Clave Lógica de Asiento Inexistente" : e.what(),
+                          ui::msg::Exclamation, forms::kTituloValidacion);
+        else
+            forms::MostrarError(host(), e, "MFRMModificacionAsientosGrabarForm - ");
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "MFRMModificacionAsientosGrabarForm - ");
+    }
+    return false;
+}
+
+void MFRMModificacionAsientos::CopiarCabeceraAsiento() {
+    cabeceraNueva_ = cabeceraOriginal_;
+}
+
+void MFRMModificacionAsientos::ArmarRenglonesOriginales() {
+    renglonesNuevos_.clear();
+    for (int fila = 1, ultima = UltimaFila(original_); fila <= ultima; ++fila)
+        if (Celda(original_, fila, col::FilaAutomatica) == "A") ArmarRenglon(original_, fila);
+}
+
+void MFRMModificacionAsientos::ArmarRenglonesModificados() {
+    for (int fila = 1, ultima = UltimaFila(modificable_); fila <= ultima; ++fila)
+        ArmarRenglon(modificable_, fila);
+}
+
+// One new line from a grid row. The bank-voucher cells of the row are not carried.
+void MFRMModificacionAsientos::ArmarRenglon(Grilla& g, int fila) {
+    auto monto = [&](int columna) {
+        return db::Currency::parse(Celda(g, fila, columna)).value_or(db::Currency{});
+    };
+    business::RenglonAsiento r;
+    r.ASD_CUENTAFISICA = CuentaInterna(Celda(g, fila, col::Cuenta));
+    r.ASD_COLUMNA = Celda(g, fila, col::DH);
+    if (r.ASD_COLUMNA.empty()) r.ASD_COLUMNA = "D";
+    r.ASD_CLAVELOGICAMODELO = Celda(g, fila, colmod::ClaveLogica);
+    // Only a difference account takes a line without logical key.
+    if (r.ASD_CLAVELOGICAMODELO.empty() && !EsCuentaDiferencia(r.ASD_CUENTAFISICA))
+        throw config::ErrorEjecucion(kErrorClaveLogica, "Clave Lógica de Asiento Inexistente");
+    const std::string concepto = Celda(g, fila, col::Concepto);
+    if (!concepto.empty()) {
+        r.GrupoContable = static_cast<std::int16_t>(data::NumeroDeTexto(concepto.substr(0, 2)));
+        r.ConceptoContable = concepto.size() > 2 ? data::NumeroDeTexto(concepto.substr(2)) : 0;
+    }
+    r.ASD_TOTAL = monto(col::Monto);
+    if (g.modificable && r.ASD_TOTAL < db::Currency{}) {
+        // A negative amount lies on the other side.
+        if (r.ASD_COLUMNA == "D" || r.ASD_COLUMNA == "d")
+            r.ASD_COLUMNA = "H";
+        else if (r.ASD_COLUMNA == "H" || r.ASD_COLUMNA == "h")
+            r.ASD_COLUMNA = "D";
+        r.ASD_TOTAL = db::Currency{} - r.ASD_TOTAL;
+    }
+    AsignarMonedaRenglon(s_, ModoMoneda(), monto(col::MontoUss),
+                         db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
+                         cabeceraNueva_.ASE_FECHA, r);
+    r.ASD_SUCURSAL = Uen();
+    const db::DateTime vacia = db::DateTime::parse(treasury::ParametroIE(s_, "PAR_GEN_FECHASINI").toText())
+                                   .value_or(db::DateTime::date(1900, 1, 1));
+    r.ASD_BAN_FECHAMOVIMIENTO = vacia;
+    r.ASD_BAN_FECHAVENCIMIENTO = vacia;
+    renglonesNuevos_.push_back(std::move(r));
+}
+
+void MFRMModificacionAsientos::Auditoria(const std::string& operacion) {
+    AuditoriaAsiento(s_, operacion, FintNroAsientoInt.value() + "-" + FintUenAsiento.value(),
+                     "Cambio Asiento Automatico");
+}
+
+}  // namespace accounting
