@@ -56,11 +56,7 @@ bool IEMFRMCtaCteAnalitica::AsignarPropiedad(std::string_view nombre, const db::
 }
 
 reports::Reportes& IEMFRMCtaCteAnalitica::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 // ---- presets

@@ -462,11 +462,7 @@ void MFRMVercuentacorriente::SCMDSalir_Click() {
 }
 
 reports::Reportes& MFRMVercuentacorriente::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 }  // namespace accounts

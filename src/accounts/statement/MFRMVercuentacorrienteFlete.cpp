@@ -482,11 +482,7 @@ void MFRMVercuentacorrienteFlete::VolverAGrilla() {
 }
 
 reports::Reportes& MFRMVercuentacorrienteFlete::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 }  // namespace accounts
