@@ -112,11 +112,13 @@ class NovedadesCatalogo : public forms::Formulario {
     // The ledger-account fields (a masked box with its name box beside it): the company's account
     // format, the internal code of the typed account ("" when empty), a stored account shown, and the
     // leave-field check: an account of the chart (an empty or unknown one chosen in the chart's lookup;
-    // nothing chosen refuses) whose kind may be imputed freely (the mask "SSSSSS").
+    // nothing chosen refuses) whose kind may be imputed freely (the mask "SSSSSS"). An `opcional`
+    // account may stay empty: an empty one, or an unknown one with nothing chosen in the lookup,
+    // empties both boxes and is accepted; one of a refused kind is shown with its name.
     business::FormatoCuenta FormatoCuentas() const;
     std::string CodificarCuentaCampo(const ui::MaskBox& campo) const;
     void MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
-    void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
+    void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel, bool opcional = false);
     // Locks or unlocks a field with the read-only colour.
     static void Bloquear(ui::Control& campo, bool bloqueado);
     // Every field of a frame, and of the frames inside it.
