@@ -1,5 +1,6 @@
 #include "catalogs/NovedadesCatalogo.h"
 
+#include "business/CodigosPostales.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
@@ -302,6 +303,22 @@ void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nomb
         return bien;
     });
     if (!ok) cancel = true;
+}
+
+bool NovedadesCatalogo::ElegirCodigoPostalTipeado(const std::string& tipeado) {
+    std::string oficial = os::Trim(tipeado);
+    if (oficial == "0") oficial.clear();
+    if (!oficial.empty() &&
+        conexion()
+                .scalar("SELECT COUNT(*) FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?", {db::Value(oficial)})
+                .toInt32Or(0) == 0) {
+        host().msgBox("Código Postal inexistente", ui::msg::Critical, "Atención");
+        oficial.clear();
+    }
+    const std::string modo = s_.GLO_Modo;
+    const bool elegido = business::ElegirCodigoPostalOficial(s_, oficial);
+    s_.GLO_Modo = modo;
+    return elegido;
 }
 
 bool NovedadesCatalogo::LlamarRDO(const char* rutina, const std::string& procedimiento,

@@ -119,6 +119,11 @@ class NovedadesCatalogo : public forms::Formulario {
     std::string CodificarCuentaCampo(const ui::MaskBox& campo) const;
     void MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
     void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel, bool opcional = false);
+    // The official postal code typed in an address field: empty or "0" opens the postal-code lookup;
+    // one that does not exist says so first ("Código Postal inexistente") and opens it too. The
+    // form's mode (GLO_Modo) outlives the lookup. True when a postal code was taken: it is in the
+    // chosen-row globals (business::ElegirCodigoPostalOficial).
+    bool ElegirCodigoPostalTipeado(const std::string& tipeado);
     // Locks or unlocks a field with the read-only colour.
     static void Bloquear(ui::Control& campo, bool bloqueado);
     // Every field of a frame, and of the frames inside it.
