@@ -253,10 +253,7 @@ void MFRMNovedadesVendedores::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesVendedores::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, kAtencion);
-    if (r == ui::MsgResult::Yes) return true;
+    if (ConfirmarDescarte()) return true;
     FTXTRazonSocial.setFocus();
     return false;
 }

@@ -753,10 +753,7 @@ void MFRMNovedadesarticulos::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesarticulos::ConfirmarSalida() {
-    if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                      "Atención") == ui::MsgResult::Yes)
-        return true;
+    if (ConfirmarDescarte()) return true;
     if (FTXTRubro.isEffectivelyEnabled() && FTXTRubro.isEffectivelyVisible()) FTXTRubro.setFocus();
     return false;
 }

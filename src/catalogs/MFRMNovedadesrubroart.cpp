@@ -155,11 +155,9 @@ void MFRMNovedadesrubroart::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesrubroart::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
-    s_.GLO_Respuesta = db::Value(r == ui::MsgResult::Yes);
-    if (r == ui::MsgResult::Yes) return true;
+    const bool descartar = ConfirmarDescarte();
+    s_.GLO_Respuesta = db::Value(descartar);
+    if (descartar) return true;
     if (FTXTDescripcion.isEffectivelyEnabled()) FTXTDescripcion.setFocus();
     return false;
 }

@@ -305,6 +305,12 @@ void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nomb
     if (!ok) cancel = true;
 }
 
+bool NovedadesCatalogo::ConfirmarDescarte() {
+    return host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                         ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
+                         "Atención") == ui::MsgResult::Yes;
+}
+
 bool NovedadesCatalogo::ElegirCodigoPostalTipeado(const std::string& tipeado) {
     std::string oficial = os::Trim(tipeado);
     if (oficial == "0") oficial.clear();

@@ -82,6 +82,9 @@ class NovedadesCatalogo : public forms::Formulario {
     virtual void DespuesDeGrabar() {}
     // Salir: whether to leave (a catalogue that asks first); then AntesDeSalir, before the form closes.
     virtual bool ConfirmarSalida() { return true; }
+    // The question of a catalogue that asks before leaving: "Está seguro que desea descartar las
+    // modificaciones..?" (Yes/No, No the default, "Atención"); True on Yes.
+    bool ConfirmarDescarte();
     virtual void AntesDeSalir() {}
     // The field that takes the focus once the form is shown (in "B" Grabar takes it).
     virtual ui::Control* PrimerCampo() { return nullptr; }
