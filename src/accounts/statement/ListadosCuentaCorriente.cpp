@@ -8,6 +8,7 @@
 #include "reports/ImprimirReporte.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace accounts {
@@ -261,6 +262,21 @@ void TomarUenResumen(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, 
     } catch (const std::exception&) {
         // The gateway reported the failed read; the UEN field is never refused.
     }
+}
+
+bool BuscarFilaResumen(ui::Grid& g, int columna, const std::string& buscado, int& filaBuscada) {
+    const std::string texto = os::asciiUpper(buscado);
+    int desde = std::max(1, g.activeRow());
+    // The row found last is passed: the next search goes on below it.
+    if (desde == filaBuscada) ++desde;
+    for (int fila = desde; fila <= g.maxRows(); ++fila) {
+        if (os::asciiUpper(g.text(fila, columna)).find(texto) == std::string::npos) continue;
+        filaBuscada = fila;
+        g.setActiveCell(fila, 1);
+        g.setSelection(ui::Block::rows(fila, fila));
+        return true;
+    }
+    return false;
 }
 
 std::int32_t EnteroCampoResumen(const ui::Edit& e) {

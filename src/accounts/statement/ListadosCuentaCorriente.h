@@ -7,6 +7,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "reports/CampoVB.h"
 #include "reports/Reportes.h"
 
@@ -57,6 +58,11 @@ db::RecordSet CuentaElegidaResumen(data::Session& s, const std::string& modo, st
 // Leaving a statement's UEN field: a UEN that does not exist becomes the one chosen in the lookup
 // (UenElegidaResumen). The field is never refused: a failed read (the gateway reported it) leaves it.
 void TomarUenResumen(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, const std::string& modo);
+
+// A statement's "Buscar": from the highlighted row on (past the row found last, `filaBuscada`), the
+// first row whose column `columna` holds `buscado` in any letter case becomes the highlighted and
+// selected row and `filaBuscada`; false when no row below holds it.
+bool BuscarFilaResumen(ui::Grid& g, int columna, const std::string& buscado, int& filaBuscada);
 
 // The number a statement's number field holds (0 when empty or not a number).
 std::int32_t EnteroCampoResumen(const ui::Edit& e);

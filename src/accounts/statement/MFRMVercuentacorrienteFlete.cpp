@@ -426,19 +426,7 @@ void MFRMVercuentacorrienteFlete::SCMDBuscar_Click() {
     const int columna = MOPTComprobante.value()   ? ColFleComprobante
                         : MOPTDescripcion.value() ? ColFleDescripcion
                                                   : ColFleImporte;
-    ui::Grid& g = FSPRCuentascorrientes;
-    const std::string buscado = os::asciiUpper(FTXTBuscar.text());
-    int desde = std::max(1, g.activeRow());
-    // The row found last is passed: the next search goes on below it.
-    if (desde == filaBuscada_) ++desde;
-    for (int fila = desde; fila <= g.maxRows(); ++fila) {
-        if (os::asciiUpper(g.text(fila, columna)).find(buscado) == std::string::npos) continue;
-        filaBuscada_ = fila;
-        g.setActiveCell(fila, 1);
-        g.setSelection(ui::Block::rows(fila, fila));
-        VolverAGrilla();
-        return;
-    }
+    if (BuscarFilaResumen(FSPRCuentascorrientes, columna, FTXTBuscar.text(), filaBuscada_)) VolverAGrilla();
 }
 
 void MFRMVercuentacorrienteFlete::FSPRCuentascorrientes_RightClick(int fila) {
