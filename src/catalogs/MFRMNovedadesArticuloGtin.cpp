@@ -219,9 +219,7 @@ std::string MFRMNovedadesArticuloGtin::InformacionAuditoria() {
 }
 
 bool MFRMNovedadesArticuloGtin::ConfirmarSalida() {
-    return host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                         ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                         "Atención") == ui::MsgResult::Yes;
+    return ConfirmarDescarte();
 }
 
 }  // namespace catalogs

@@ -521,10 +521,7 @@ void MFRMNovedadesConceptoFacturacion::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesConceptoFacturacion::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
-    if (r == ui::MsgResult::Yes) return true;
+    if (ConfirmarDescarte()) return true;
     if (!FTXTRubro.readOnly() && FTXTRubro.isEffectivelyEnabled()) FTXTRubro.setFocus();
     return false;
 }

@@ -1,6 +1,5 @@
 #include "catalogs/MFRMNovedadesConductores.h"
 
-#include "business/CodigosPostales.h"
 #include "business/Conductores.h"
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
@@ -397,20 +396,7 @@ void MFRMNovedadesConductores::FMSKDnicuit_Validate(bool& cancel) {
 void MFRMNovedadesConductores::FTXTCPOficial_LostFocus() {
     if (FTXTCPOficial.readOnly() || activeControl() == &SCMDSalir) return;
     forms::ConManejoError(host(), false, [&] {
-        std::string oficial = os::Trim(FTXTCPOficial.text());
-        if (oficial == "0") oficial.clear();
-        if (!oficial.empty() &&
-            conexion()
-                    .scalar("SELECT COUNT(*) FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?",
-                            {db::Value(oficial)})
-                    .toInt32Or(0) == 0) {
-            host().msgBox("Código Postal inexistente", ui::msg::Critical, kAtencion);
-            oficial.clear();
-        }
-        const std::string modo = s_.GLO_Modo;
-        const bool elegido = business::ElegirCodigoPostalOficial(s_, oficial);
-        s_.GLO_Modo = modo;
-        if (!elegido) return true;
+        if (!ElegirCodigoPostalTipeado(FTXTCPOficial.text())) return true;
         LOC_CodigoPostal = s_.GLO_CodigoPostalElegido;
         FTXTCPOficial.setText(s_.GLO_CodigoOficialElegido);
         FTXTCiudad.setText(s_.GLO_DescripcionElegida);

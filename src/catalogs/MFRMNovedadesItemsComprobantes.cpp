@@ -465,9 +465,7 @@ void MFRMNovedadesItemsComprobantes::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesItemsComprobantes::ConfirmarSalida() {
-    return host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                         ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                         kAtencion) == ui::MsgResult::Yes;
+    return ConfirmarDescarte();
 }
 
 void MFRMNovedadesItemsComprobantes::AntesDeSalir() {

@@ -324,10 +324,7 @@ void MFRMNovedadesTipoComprobantes::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesTipoComprobantes::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, kAtencion);
-    if (r == ui::MsgResult::Yes) return true;
+    if (ConfirmarDescarte()) return true;
     FPLINumeroImpreso.setFocus();
     return false;
 }

@@ -1,6 +1,5 @@
 #include "catalogs/MFRMNovedadesVendedores.h"
 
-#include "business/CodigosPostales.h"
 #include "business/ValidadoresCodigo.h"
 #include "catalogs/Vendedores.h"
 #include "data/Numeradores.h"
@@ -215,20 +214,7 @@ void MFRMNovedadesVendedores::FPLICodigouen_Validate(bool& cancel) {
 // Never refuses: an official code that does not exist, or several rows, open the postal-code lookup.
 void MFRMNovedadesVendedores::FTXTCpostal_Validate(bool&) {
     forms::ConManejoError(host(), false, [&] {
-        std::string oficial = os::Trim(FTXTCpostal.text());
-        if (oficial == "0") oficial.clear();
-        if (!oficial.empty() &&
-            conexion()
-                    .scalar("SELECT COUNT(*) FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?",
-                            {db::Value(oficial)})
-                    .toInt32Or(0) == 0) {
-            host().msgBox("Código Postal inexistente", ui::msg::Critical, kAtencion);
-            oficial.clear();
-        }
-        const std::string modo = s_.GLO_Modo;
-        const bool elegido = business::ElegirCodigoPostalOficial(s_, oficial);
-        s_.GLO_Modo = modo;
-        if (!elegido) return true;
+        if (!ElegirCodigoPostalTipeado(FTXTCpostal.text())) return true;
         db::RecordSet rs = conexion().query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
                                             {db::Value(s_.GLO_CodigoPostalElegido)});
         MostrarCodigoPostal(rs);
@@ -267,10 +253,7 @@ void MFRMNovedadesVendedores::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesVendedores::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, kAtencion);
-    if (r == ui::MsgResult::Yes) return true;
+    if (ConfirmarDescarte()) return true;
     FTXTRazonSocial.setFocus();
     return false;
 }

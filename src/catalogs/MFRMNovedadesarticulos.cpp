@@ -252,25 +252,6 @@ bool MFRMNovedadesarticulos::AsignarPropiedad(std::string_view nombre, const db:
     return true;
 }
 
-std::string MFRMNovedadesarticulos::CodificarCuenta(const ui::MaskBox& campo) const {
-    std::string tipeada = os::Trim(campo.unFmtText());
-    if (tipeada.empty()) return {};
-    std::string interna;
-    business::CodificarCuentaContable(Formato(), tipeada, interna);
-    return interna;
-}
-
-void MFRMNovedadesarticulos::MostrarCuenta(const db::Value& interna, ui::MaskBox& campo,
-                                           ui::TextBox& nombre) {
-    const std::string codigo = os::Trim(texto(interna));
-    if (codigo.empty() || !s_.GLO_ParametrosIE) return;
-    db::RecordSet cuenta = conexion().query(
-        "SELECT CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(codigo)});
-    if (!cuenta.eof()) nombre.setText(cuenta[0].toText());
-    campo.setUnFmtText(business::FormatearCuentaContable(
-        business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE), codigo, false));
-}
-
 void MFRMNovedadesarticulos::PrepararAlta() {
     MCBXProducto.setVisible(false);
     FPLIGrado.setVisible(true);
@@ -363,8 +344,8 @@ bool MFRMNovedadesarticulos::MostrarRegistro() {
     FPDSValorIVA.setText(iva.eof() || iva[0].isNull() ? "0" : iva[0].toText());
     FTXTPrincipioactivo.setText(texto(registro_["ART_PRINCIPIOACTIVO"]));
     FTXTCodigobarra.setText(texto(registro_["ART_CODIGOBARRA"]));
-    MostrarCuenta(registro_["ART_IMPUTACIONCOMPRA"], FMSKImputacionCompra, FTXTImputacionCompra);
-    MostrarCuenta(registro_["ART_IMPUTACIONVENTA"], FMSKImputacionVenta, FTXTImputacionVenta);
+    MostrarCuentaCampo(registro_["ART_IMPUTACIONCOMPRA"], FMSKImputacionCompra, FTXTImputacionCompra);
+    MostrarCuentaCampo(registro_["ART_IMPUTACIONVENTA"], FMSKImputacionVenta, FTXTImputacionVenta);
     tagGrado_ = std::to_string(grado);
     tagGerminativo_ = std::to_string(registro_["ART_GERMINATIVO"].toInt32Or(0));
     tagPureza_ = std::to_string(registro_["ART_PUREZA"].toInt32Or(0));
@@ -552,12 +533,6 @@ void MFRMNovedadesarticulos::SCHKListacosto_Click() {
         c->setVisible(en);
 }
 
-business::FormatoCuenta MFRMNovedadesarticulos::Formato() const {
-    if (!s_.GLO_ParametrosIE)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
-    return business::FormatoCuenta::desdeParametros(*s_.GLO_ParametrosIE);
-}
-
 // A rubro that does not exist opens the rubro lookup; whatever it gives is taken.
 void MFRMNovedadesarticulos::FTXTRubro_Validate(bool& cancel) {
     if (!LOC_CampoOK || FTXTRubro.readOnly()) return;
@@ -630,33 +605,7 @@ void MFRMNovedadesarticulos::FPLICodigoTasaIVA_Validate(bool& cancel) {
 // boxes emptied and accepted); bank, cash, current-account, tax, automatic and rejection accounts
 // are refused with their kind's message. A check that cannot be made refuses.
 void MFRMNovedadesarticulos::ValidarCuentaImputacion(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel) {
-    if (!LOC_CampoOK) return;
-    BanderaTemporal ocupado(LOC_CampoOK, false);
-    const bool ok = forms::ConManejoError(host(), false, [&] {
-        std::string tipeada = os::Trim(campo.unFmtText());
-        if (tipeada.empty()) {
-            campo.setText("");
-            nombre.setText("");
-            return true;
-        }
-        const business::FormatoCuenta formato = Formato();
-        db::RecordSet rs;
-        const bool bien = business::ValidarCuentaContable(
-            s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs);
-        if (!bien && rs.eof() && s_.GLO_NombreElegido.empty()) {
-            // Not in the chart and nothing chosen in its lookup.
-            campo.setText("");
-            nombre.setText("");
-            return true;
-        }
-        if (!rs.eof()) {
-            campo.setUnFmtText(
-                business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
-            nombre.setText(texto(rs["CTA_DENOMINACION"]));
-        }
-        return bien;
-    });
-    if (!ok) cancel = true;
+    ValidarCampoCuenta(campo, nombre, cancel, true);
 }
 
 bool MFRMNovedadesarticulos::Rechazar(const std::string& mensaje, ui::Control& foco) {
@@ -712,8 +661,8 @@ std::vector<db::Value> MFRMNovedadesarticulos::ArgumentosComunes(std::int32_t nu
             db::Value(FTXTDescripcion.text()),
             db::Value(decimal(FPLIPuntopedido)),
             db::Value(decimal(FPLIExistenciacritica)),
-            db::Value(CodificarCuenta(FMSKImputacionCompra)),
-            db::Value(CodificarCuenta(FMSKImputacionVenta)),
+            db::Value(CodificarCuentaCampo(FMSKImputacionCompra)),
+            db::Value(CodificarCuentaCampo(FMSKImputacionVenta)),
             db::Value(static_cast<std::int16_t>(bien < 0 ? 0 : bien)),
             db::Value(decimal(FPDSPrecioCompra)),
             db::Value(decimal(FPDSPrecioVenta)),
@@ -804,10 +753,7 @@ void MFRMNovedadesarticulos::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesarticulos::ConfirmarSalida() {
-    if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                      "Atención") == ui::MsgResult::Yes)
-        return true;
+    if (ConfirmarDescarte()) return true;
     if (FTXTRubro.isEffectivelyEnabled() && FTXTRubro.isEffectivelyVisible()) FTXTRubro.setFocus();
     return false;
 }

@@ -143,15 +143,12 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
                         const char* ayuda, const std::int16_t& elegido, bool& cancel);
     void FPLICodigoTasaIVA_Validate(bool& cancel);
     void ValidarCuentaImputacion(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
-    business::FormatoCuenta Formato() const;
     void EtiquetaRelacion();
     bool Rechazar(const std::string& mensaje, ui::Control& foco);
     bool EsSiloBolsa() const { return SSCKSiloBolsa.value(); }
     int Producto() const;
     bool TieneGtin() const;
     std::int32_t ListaCostoVigente();
-    std::string CodificarCuenta(const ui::MaskBox& campo) const;
-    void MostrarCuenta(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
     std::vector<db::Value> ArgumentosComunes(std::int32_t numero);
     std::vector<db::Value> ArgumentosSemillas(bool altaOrden);
 

@@ -54,24 +54,11 @@ MFRMNovedadesrubroart::MFRMNovedadesrubroart(data::Session& s)
     FTXTRubro.onValidate = [this](bool& cancel) { FTXTRubro_Validate(cancel); };
     FTXTDescripcion.onValidate = [this](bool& cancel) { FTXTDescripcion_Validate(cancel); };
     FMSKImputacionCompra.onValidate = [this](bool& cancel) {
-        Cuenta_Validate(FMSKImputacionCompra, FTXTImputacionCompra, cancel);
+        ValidarCampoCuenta(FMSKImputacionCompra, FTXTImputacionCompra, cancel);
     };
     FMSKImputacionVenta.onValidate = [this](bool& cancel) {
-        Cuenta_Validate(FMSKImputacionVenta, FTXTImputacionVenta, cancel);
+        ValidarCampoCuenta(FMSKImputacionVenta, FTXTImputacionVenta, cancel);
     };
-}
-
-business::FormatoCuenta MFRMNovedadesrubroart::Formato() const {
-    if (!s_.GLO_ParametrosIE)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");
-    return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-}
-
-std::string MFRMNovedadesrubroart::CodificarCuenta(const ui::MaskBox& campo) const {
-    std::string tipeada = os::Trim(campo.unFmtText());
-    std::string interna;
-    if (!tipeada.empty()) business::CodificarCuentaContable(Formato(), tipeada, interna);
-    return interna;
 }
 
 void MFRMNovedadesrubroart::PrepararAlta() {
@@ -91,21 +78,12 @@ bool MFRMNovedadesrubroart::LeerRegistro() {
     return false;
 }
 
-void MFRMNovedadesrubroart::MostrarCuenta(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre) {
-    const std::string codigo = interna.isNull() ? std::string() : os::Trim(interna.toText());
-    if (codigo.empty()) return;
-    db::RecordSet cuenta = conexion().query(
-        "SELECT CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(codigo)});
-    if (!cuenta.eof()) nombre.setText(cuenta[0].toText());
-    campo.setUnFmtText(business::FormatearCuentaContable(Formato(), codigo, false));
-}
-
 bool MFRMNovedadesrubroart::MostrarRegistro() {
     if (!LeerRegistro()) return false;
     FTXTRubro.setText(registro_["RUB_CODIGO"].toText());
     FTXTDescripcion.setText(registro_["RUB_DESCRIPCION"].toText());
-    MostrarCuenta(registro_["RUB_IMPUTACIONCOMPRA"], FMSKImputacionCompra, FTXTImputacionCompra);
-    MostrarCuenta(registro_["RUB_IMPUTACIONVENTA"], FMSKImputacionVenta, FTXTImputacionVenta);
+    MostrarCuentaCampo(registro_["RUB_IMPUTACIONCOMPRA"], FMSKImputacionCompra, FTXTImputacionCompra);
+    MostrarCuentaCampo(registro_["RUB_IMPUTACIONVENTA"], FMSKImputacionVenta, FTXTImputacionVenta);
     return true;
 }
 
@@ -149,32 +127,6 @@ void MFRMNovedadesrubroart::FTXTDescripcion_Validate(bool& cancel) {
     if (LOC_CampoOK && enBlanco(FTXTDescripcion.text())) cancel = true;
 }
 
-// The account of the chart (an unknown or empty one chosen in its lookup), not of a refused kind.
-void MFRMNovedadesrubroart::Cuenta_Validate(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel) {
-    if (!LOC_CampoOK) return;
-    BanderaTemporal ocupado(LOC_CampoOK, false);
-    const bool ok = forms::ConManejoError(host(), false, [&] {
-        const business::FormatoCuenta formato = Formato();
-        std::string tipeada = os::Trim(campo.unFmtText());
-        if (tipeada.empty()) {
-            // The account check takes an empty account as none; here one is required: the lookup.
-            s_.GLO_NombreElegido.clear();
-            business::AbrirAyudaSeleccion(s_, "MFRMAyuPlanCuentas");
-            if (s_.GLO_NombreElegido.empty()) return false;
-            tipeada = business::FormatearCuentaContable(formato, s_.GLO_NombreElegido, false);
-        }
-        db::RecordSet rs;
-        if (!business::ValidarCuentaContable(
-                s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs))
-            return false;
-        campo.setUnFmtText(
-            business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
-        nombre.setText(rs["CTA_DENOMINACION"].toText());
-        return true;
-    });
-    if (!ok) cancel = true;
-}
-
 // Deleting takes the row as it is shown: no field checks (the base skips them in "B").
 bool MFRMNovedadesrubroart::ValidarFormulario() {
     for (ui::Edit* e :
@@ -191,9 +143,10 @@ bool MFRMNovedadesrubroart::Grabar() {
     return LlamarRDO(
         "GrabarFormulario", "nove_rubroarticulo",
         {db::Value(FTXTRubro.text()), db::Value(FTXTDescripcion.text()),
-         db::Value(CodificarCuenta(FMSKImputacionCompra)), db::Value(CodificarCuenta(FMSKImputacionVenta)),
-         db::Value(ModoFormulario), db::Value(std::int16_t{0}), db::Value(s_.GLO_CodigoUEN),
-         db::Value(s_.GLO_Usuario), db::Value("RUBRO ARTICULO"), db::Value(s_.GLO_Subsistema),
+         db::Value(CodificarCuentaCampo(FMSKImputacionCompra)),
+         db::Value(CodificarCuentaCampo(FMSKImputacionVenta)), db::Value(ModoFormulario),
+         db::Value(std::int16_t{0}), db::Value(s_.GLO_CodigoUEN), db::Value(s_.GLO_Usuario),
+         db::Value("RUBRO ARTICULO"), db::Value(s_.GLO_Subsistema),
          db::Value(FTXTRubro.text() + " " + FTXTDescripcion.text()), db::Value(std::int16_t{1})});
 }
 
@@ -202,11 +155,9 @@ void MFRMNovedadesrubroart::DespuesDeGrabar() {
 }
 
 bool MFRMNovedadesrubroart::ConfirmarSalida() {
-    const ui::MsgResult r =
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2, "Atención");
-    s_.GLO_Respuesta = db::Value(r == ui::MsgResult::Yes);
-    if (r == ui::MsgResult::Yes) return true;
+    const bool descartar = ConfirmarDescarte();
+    s_.GLO_Respuesta = db::Value(descartar);
+    if (descartar) return true;
     if (FTXTDescripcion.isEffectivelyEnabled()) FTXTDescripcion.setFocus();
     return false;
 }

@@ -48,10 +48,6 @@ class MFRMNovedadesrubroart : public NovedadesCatalogo {
   private:
     void FTXTRubro_Validate(bool& cancel);
     void FTXTDescripcion_Validate(bool& cancel);
-    void Cuenta_Validate(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
-    void MostrarCuenta(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
-    business::FormatoCuenta Formato() const;
-    std::string CodificarCuenta(const ui::MaskBox& campo) const;
     bool Grabar();
 
     db::RecordSet registro_;

@@ -1,5 +1,6 @@
 #include "catalogs/NovedadesCatalogo.h"
 
+#include "business/CodigosPostales.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
@@ -268,12 +269,19 @@ void NovedadesCatalogo::MostrarCuentaCampo(const db::Value& interna, ui::MaskBox
     campo.setUnFmtText(business::FormatearCuentaContable(FormatoCuentas(), codigo, false));
 }
 
-void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel) {
+void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel,
+                                           bool opcional) {
     if (!LOC_CampoOK) return;
     BanderaTemporal ocupado(LOC_CampoOK, false);
     const bool ok = forms::ConManejoError(host(), false, [&] {
-        const business::FormatoCuenta formato = FormatoCuentas();
+        auto vaciar = [&] {
+            campo.setText("");
+            nombre.setText("");
+            return true;
+        };
         std::string tipeada = os::Trim(campo.unFmtText());
+        if (tipeada.empty() && opcional) return vaciar();
+        const business::FormatoCuenta formato = FormatoCuentas();
         if (tipeada.empty()) {
             // The account check takes an empty account as none; here one is required: the lookup.
             s_.GLO_NombreElegido.clear();
@@ -282,15 +290,41 @@ void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nomb
             tipeada = business::FormatearCuentaContable(formato, s_.GLO_NombreElegido, false);
         }
         db::RecordSet rs;
-        if (!business::ValidarCuentaContable(
-                s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs))
-            return false;
-        campo.setUnFmtText(
-            business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
-        nombre.setText(rs["CTA_DENOMINACION"].toText());
-        return true;
+        const bool bien = business::ValidarCuentaContable(
+            s_, formato, treasury::ClasificadorCuentaContable(s_, 0, "", "", "SSSSSS"), tipeada, "", rs);
+        // Not in the chart and nothing chosen in its lookup.
+        if (!bien && opcional && rs.eof() && s_.GLO_NombreElegido.empty()) return vaciar();
+        if ((bien || opcional) && !rs.eof()) {
+            campo.setUnFmtText(
+                business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
+            const db::Value& denominacion = rs["CTA_DENOMINACION"];
+            nombre.setText(denominacion.isNull() ? std::string() : denominacion.toText());
+        }
+        return bien;
     });
     if (!ok) cancel = true;
+}
+
+bool NovedadesCatalogo::ConfirmarDescarte() {
+    return host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                         ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
+                         "Atención") == ui::MsgResult::Yes;
+}
+
+bool NovedadesCatalogo::ElegirCodigoPostalTipeado(const std::string& tipeado) {
+    std::string oficial = os::Trim(tipeado);
+    if (oficial == "0") oficial.clear();
+    if (!oficial.empty() &&
+        conexion()
+                .scalar("SELECT COUNT(*) FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?", {db::Value(oficial)})
+                .toInt32Or(0) == 0) {
+        host().msgBox("Código Postal inexistente", ui::msg::Critical, "Atención");
+        oficial.clear();
+    }
+    const std::string modo = s_.GLO_Modo;
+    const bool elegido = business::ElegirCodigoPostalOficial(s_, oficial);
+    s_.GLO_Modo = modo;
+    return elegido;
 }
 
 bool NovedadesCatalogo::LlamarRDO(const char* rutina, const std::string& procedimiento,

@@ -82,6 +82,9 @@ class NovedadesCatalogo : public forms::Formulario {
     virtual void DespuesDeGrabar() {}
     // Salir: whether to leave (a catalogue that asks first); then AntesDeSalir, before the form closes.
     virtual bool ConfirmarSalida() { return true; }
+    // The question of a catalogue that asks before leaving: "Está seguro que desea descartar las
+    // modificaciones..?" (Yes/No, No the default, "Atención"); True on Yes.
+    bool ConfirmarDescarte();
     virtual void AntesDeSalir() {}
     // The field that takes the focus once the form is shown (in "B" Grabar takes it).
     virtual ui::Control* PrimerCampo() { return nullptr; }
@@ -112,11 +115,18 @@ class NovedadesCatalogo : public forms::Formulario {
     // The ledger-account fields (a masked box with its name box beside it): the company's account
     // format, the internal code of the typed account ("" when empty), a stored account shown, and the
     // leave-field check: an account of the chart (an empty or unknown one chosen in the chart's lookup;
-    // nothing chosen refuses) whose kind may be imputed freely (the mask "SSSSSS").
+    // nothing chosen refuses) whose kind may be imputed freely (the mask "SSSSSS"). An `opcional`
+    // account may stay empty: an empty one, or an unknown one with nothing chosen in the lookup,
+    // empties both boxes and is accepted; one of a refused kind is shown with its name.
     business::FormatoCuenta FormatoCuentas() const;
     std::string CodificarCuentaCampo(const ui::MaskBox& campo) const;
     void MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
-    void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel);
+    void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel, bool opcional = false);
+    // The official postal code typed in an address field: empty or "0" opens the postal-code lookup;
+    // one that does not exist says so first ("Código Postal inexistente") and opens it too. The
+    // form's mode (GLO_Modo) outlives the lookup. True when a postal code was taken: it is in the
+    // chosen-row globals (business::ElegirCodigoPostalOficial).
+    bool ElegirCodigoPostalTipeado(const std::string& tipeado);
     // Locks or unlocks a field with the read-only colour.
     static void Bloquear(ui::Control& campo, bool bloqueado);
     // Every field of a frame, and of the frames inside it.

@@ -484,11 +484,7 @@ void MFRMNovedadesasientos::ScmdModificar_Click() {
 // ---- the printout and the source document
 
 reports::Reportes& MFRMNovedadesasientos::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 void MFRMNovedadesasientos::ScmdListar_Click() {

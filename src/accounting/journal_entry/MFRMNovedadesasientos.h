@@ -32,6 +32,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <memory>
@@ -239,7 +240,7 @@ class MFRMNovedadesasientos : public forms::Formulario {
 
     data::Session& s_;
     const bool consulta_;
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::ReportesFormulario reportesPropios_;
     std::string claveBloqueo_;
     business::CabeceraAsiento cabecera_;
     std::vector<business::RenglonAsiento> renglones_;

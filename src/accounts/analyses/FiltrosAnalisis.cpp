@@ -46,6 +46,16 @@ void MostrarUenFiltro(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen,
     nombre.setText(elegida == 0 ? std::string(kTodasLasUen) : elegido);
 }
 
+void MostrarUenFiltroInicial(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, ui::TextBox& nombre) {
+    if (s.GLO_FiltroUen != 0) {
+        uen.setText(std::to_string(s.GLO_FiltroUen));
+        MostrarUenFiltro(s, llamador, uen, nombre);
+    } else {
+        uen.setText("0");
+        nombre.setText(kTodasLasUen);
+    }
+}
+
 ListaResponsables LlenarComboResponsables(data::Session& s, ui::ComboBox& combo) {
     ListaResponsables responsables;
     combo.clear();

@@ -30,6 +30,9 @@ std::int32_t NumeroCampo(const std::string& texto);
 // Leaving the UEN field: 0 shows "Todas las Uen", a UEN that exists its name; one that does not
 // opens the UEN lookup MFRMGrillaUen (GLO_Modo "S") and takes its Numerouen and NombreUen.
 void MostrarUenFiltro(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, ui::TextBox& nombre);
+// The UEN field as a form opens: the session's UEN filter (GLO_FiltroUen) with its name, or 0 and
+// "Todas las Uen" without one.
+void MostrarUenFiltroInicial(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, ui::TextBox& nombre);
 
 // The sellers and account managers of a responsible combo: (UEN, code) of its items from the third
 // on, in their order; each item's data is its place here.

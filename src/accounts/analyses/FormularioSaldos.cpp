@@ -110,15 +110,7 @@ void FormularioSaldos::PrepararFiltros() {
             return true;
         });
     };
-    paso([this] {
-        if (s_.GLO_FiltroUen != 0) {
-            FPLIUen.setText(std::to_string(s_.GLO_FiltroUen));
-            MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
-        } else {
-            FPLIUen.setText("0");
-            FTXTNombreuen.setText(kTodasLasUen);
-        }
-    });
+    paso([this] { MostrarUenFiltroInicial(s_, *this, FPLIUen, FTXTNombreuen); });
     paso([this] {
         MLSTAgrupaciones.clear();
         codigosAgrupaciones_.assign(1, 0);

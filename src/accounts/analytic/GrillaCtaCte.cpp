@@ -469,6 +469,13 @@ void GrillaCtaCte::EscribirCelda(int fila, int columna, const std::string& valor
     forms::AsignarCelda(*this, Ssprtabla, *tabla(), fila, columna, blanquearCero, formato, v);
 }
 
+void GrillaCtaCte::EscribirImportes(int fila, int columnaDebe, const ImportesCuota& i) {
+    EscribirCelda(fila, columnaDebe, i.debe.toFixed());
+    EscribirCelda(fila, columnaDebe + 1, i.haber.toFixed());
+    EscribirCelda(fila, columnaDebe + 2, i.cancelada ? "1" : "0");
+    EscribirCelda(fila, columnaDebe + 3, i.saldo.toFixed());
+}
+
 std::unique_ptr<forms::ResultadoGrilla> GrillaCtaCte::AbrirResultado() {
     return std::make_unique<forms::ResultadoRecordSet>(AbrirConsulta());
 }

@@ -138,6 +138,9 @@ class GrillaCtaCte : public forms::Formulario {
 
     void EscribirCelda(int fila, int columna, const std::string& valor, bool blanquearCero = false,
                        const std::string& formato = "");
+    // An instalment's debit, credit, cancelled mark ("1"/"0") and balance, in four columns from
+    // `columnaDebe` on.
+    void EscribirImportes(int fila, int columnaDebe, const ImportesCuota& i);
     static void PintarSaldo(ui::DecimalBox& caja, db::Currency saldo);
     // The grid's headings and widths (0: the column takes what the others leave); the `fechas`
     // columns show their stored yyyymmdd as dd/mm/yyyy, the `importes` ones two decimals to the

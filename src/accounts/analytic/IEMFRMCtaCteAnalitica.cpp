@@ -56,11 +56,7 @@ bool IEMFRMCtaCteAnalitica::AsignarPropiedad(std::string_view nombre, const db::
 }
 
 reports::Reportes& IEMFRMCtaCteAnalitica::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 // ---- presets
@@ -188,11 +184,7 @@ void IEMFRMCtaCteAnalitica::LlenarCelda(int fila, int columna, const db::RecordS
             break;
         case ColDebe: {
             const OpcionesMoneda o = Opciones();
-            const ImportesCuota i = CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o);
-            EscribirCelda(fila, ColDebe, i.debe.toFixed());
-            EscribirCelda(fila, ColHaber, i.haber.toFixed());
-            EscribirCelda(fila, ColCancelada, i.cancelada ? "1" : "0");
-            EscribirCelda(fila, ColSaldo, i.saldo.toFixed());
+            EscribirImportes(fila, ColDebe, CalcularImportesCuota(LeerCuota(rs, o.monedaPesos), o));
             break;
         }
         default:

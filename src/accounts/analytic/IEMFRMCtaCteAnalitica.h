@@ -8,6 +8,7 @@
 #include "accounts/analytic/GrillaCtaCte.h"
 #include "accounts/analytic/LectorCtaCteAnalitica.h"
 #include "reports/Reportes.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <memory>
@@ -94,7 +95,7 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
 
     reports::Reportes& reportes();
     db::Currency saldoAnterior_{}, saldoGlobal_{};
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::ReportesFormulario reportesPropios_;
     // The grid's row count from the totals statement, for the reload that follows it.
     std::optional<int> cantidadGrilla_;
 };

@@ -29,16 +29,6 @@ std::optional<db::DateTime> fechaDe(const ui::DateBox& d) {
     return std::nullopt;
 }
 
-std::int32_t enteroDe(const ui::Edit& e, std::int32_t siVacio) {
-    const std::string v = e.value();
-    if (v.empty()) return siVacio;
-    try {
-        return std::stoi(v);
-    } catch (const std::exception&) {
-        return siVacio;
-    }
-}
-
 }  // namespace
 
 std::string MFRMListadoresumendecuenta::CaptionListado(std::int16_t listado) {
@@ -62,22 +52,6 @@ MFRMListadoresumendecuenta::MFRMListadoresumendecuenta(data::Session& s)
     : forms::Formulario(s.host, "MFRMListadoresumendecuenta"), s_(s) {
     setKeyPreview(true);
     setStartPosition(StartPosition::CenterScreen);
-    SFRMUen.setCaption(" U.E.N.");
-    SOPTTodasuen.setCaption("Todas");
-    SOPTPropiauen.setCaption("Solo la propia");
-    SOPTRangouen.setCaption("En el rango de");
-    MLBLUenhasta.setCaption("hasta");
-    FPLIUendesde.setRange("0", "99");
-    FPLIUenhasta.setRange("0", "99");
-    putInRow({&SOPTTodasuen, &SOPTPropiauen, &SOPTRangouen, &FPLIUendesde, &MLBLUenhasta, &FPLIUenhasta});
-    SFRMCuenta.setCaption(" Cuenta ");
-    SOPTTodascuentas.setCaption("Todas");
-    SOPTRangocuentas.setCaption("En el rango de");
-    MLBLCuentahasta.setCaption("hasta");
-    FPLICuentadesde.setRange("0", "999999");
-    FPLICuentahasta.setRange("0", "999999");
-    putInRow({&SOPTTodascuentas, &SOPTRangocuentas, &FPLICuentadesde, &MLBLCuentahasta, &FPLICuentahasta});
-    SCHKTodaslascuentas.setCaption("Todas las cuentas");
     MLBLAgrupaciones.setCaption("Cuentas de Agrupación");
     MDBCAgrupaciones.setStyle(ui::ComboBox::Style::DropDownList);
     putInRow({&MLBLAgrupaciones, &MDBCAgrupaciones});
@@ -115,8 +89,6 @@ MFRMListadoresumendecuenta::MFRMListadoresumendecuenta(data::Session& s)
     SCMDCancelar.setCausesValidation(false);
     putInRow({&SCMDImprimir, &SCMDCancelar});
     // The selection a new form shows, before any handler is in place.
-    SOPTTodasuen.setValue(true);
-    SOPTTodascuentas.setValue(true);
     MOPTPorVencimiento.setValue(true);
     SOPTOrdencuenta.setValue(true);
     SOPTPantalla.setValue(true);
@@ -124,24 +96,10 @@ MFRMListadoresumendecuenta::MFRMListadoresumendecuenta(data::Session& s)
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
-    SOPTTodasuen.onClick = [this] { SOPTTodasuen_Click(); };
-    SOPTPropiauen.onClick = [this] { SOPTPropiauen_Click(); };
-    SOPTRangouen.onClick = [this] { SOPTRangouen_Click(); };
-    SOPTTodascuentas.onClick = [this] { SOPTTodascuentas_Click(); };
-    SOPTRangocuentas.onClick = [this] { SOPTRangocuentas_Click(); };
-    SCHKTodaslascuentas.onClick = [this] { SCHKTodaslascuentas_Click(); };
-    for (ui::IntegerBox* f : {&FPLIUendesde, &FPLIUenhasta}) {
-        f->onGotFocus = [this] { ElegirRango(SOPTRangouen); };
-        f->onChange = [this] { ElegirRango(SOPTRangouen); };
-    }
-    for (ui::IntegerBox* f : {&FPLICuentadesde, &FPLICuentahasta}) {
-        f->onGotFocus = [this] { ElegirRango(SOPTRangocuentas); };
-        f->onChange = [this] { ElegirRango(SOPTRangocuentas); };
-    }
-    FPLIUendesde.onLostFocus = [this] { uenDesde_ = static_cast<std::int16_t>(enteroDe(FPLIUendesde, 0)); };
-    FPLIUenhasta.onLostFocus = [this] { uenHasta_ = static_cast<std::int16_t>(enteroDe(FPLIUenhasta, 0)); };
-    FPLICuentadesde.onLostFocus = [this] { cuentaDesde_ = enteroDe(FPLICuentadesde, 0); };
-    FPLICuentahasta.onLostFocus = [this] { cuentaHasta_ = enteroDe(FPLICuentahasta, 0); };
+    // "Todas las cuentas" also brings the grouping back to "Todas".
+    Rango.alElegirTodasLasCuentas = [this] {
+        if (MDBCAgrupaciones.listCount() > 0) MDBCAgrupaciones.setListIndex(0);
+    };
     SOPTMail.onClick = [this] { SCMDImprimir.setCaption("Enviar"); };
     SOPTPantalla.onClick = [this] { SCMDImprimir.setCaption("Imprimir"); };
     SCMDImprimir.onClick = [this] { SCMDImprimir_Click(); };
@@ -233,56 +191,8 @@ void MFRMListadoresumendecuenta::CargarValoresIniciales() {
         MCBXMoneda.addItem("En Dólares", 2);
     }
     MCBXMoneda.setListIndex(0);
-    uenDesde_ = 1;
-    uenHasta_ = 99;
-    cuentaDesde_ = 1;
-    cuentaHasta_ = 999999;
-}
-
-void MFRMListadoresumendecuenta::SOPTTodasuen_Click() {
-    uenDesde_ = 1;
-    uenHasta_ = 99;
-}
-
-void MFRMListadoresumendecuenta::SOPTPropiauen_Click() {
-    uenDesde_ = uenHasta_ = s_.GLO_UenProceso;
-    SCHKTodaslascuentas.setValue(false);
-}
-
-void MFRMListadoresumendecuenta::SOPTRangouen_Click() {
-    cargando_ = true;
-    FPLIUendesde.setText("1");
-    FPLIUenhasta.setText("1");
-    cargando_ = false;
-    uenDesde_ = uenHasta_ = 1;
-    if (!FPLIUendesde.hasFocus() && !FPLIUenhasta.hasFocus()) FPLIUendesde.setFocus();
-    SCHKTodaslascuentas.setValue(false);
-}
-
-void MFRMListadoresumendecuenta::SOPTTodascuentas_Click() {
-    cuentaDesde_ = 1;
-    cuentaHasta_ = 999999;
-}
-
-void MFRMListadoresumendecuenta::SOPTRangocuentas_Click() {
-    cargando_ = true;
-    FPLICuentadesde.setText("1");
-    FPLICuentahasta.setText("1");
-    cargando_ = false;
-    cuentaDesde_ = cuentaHasta_ = 1;
-    if (!FPLICuentadesde.hasFocus() && !FPLICuentahasta.hasFocus()) FPLICuentadesde.setFocus();
-    SCHKTodaslascuentas.setValue(false);
-}
-
-void MFRMListadoresumendecuenta::SCHKTodaslascuentas_Click() {
-    if (!SCHKTodaslascuentas.value()) return;
-    SOPTTodasuen.setValue(true);
-    SOPTTodascuentas.setValue(true);
-    if (MDBCAgrupaciones.listCount() > 0) MDBCAgrupaciones.setListIndex(0);
-}
-
-void MFRMListadoresumendecuenta::ElegirRango(ui::OptionButton& rango) {
-    if (!cargando_ && !rango.value()) rango.setValue(true);
+    // The range values start at UEN 1 to 99 and account 1 to 999999: the panel is made with them
+    // and a form is made afresh for each opening, so its fields stay as they were.
 }
 
 bool MFRMListadoresumendecuenta::VerificarSeleccion() {
@@ -291,24 +201,7 @@ bool MFRMListadoresumendecuenta::VerificarSeleccion() {
         foco.setFocus();
         return false;
     };
-    if (SOPTRangouen.value() && uenHasta_ < uenDesde_) {
-        cargando_ = true;
-        FPLIUendesde.setText("1");
-        FPLIUenhasta.setText("99");
-        cargando_ = false;
-        uenDesde_ = 1;
-        uenHasta_ = 99;
-        return rechazar("Verifique el rango solicitado", FPLIUendesde);
-    }
-    if (SOPTRangocuentas.value() && cuentaHasta_ < cuentaDesde_) {
-        cargando_ = true;
-        FPLICuentadesde.setText("1");
-        FPLICuentahasta.setText("999999");
-        cargando_ = false;
-        cuentaDesde_ = 1;
-        cuentaHasta_ = 999999;
-        return rechazar("Verifique el rango solicitado", FPLICuentadesde);
-    }
+    if (!Rango.VerificarRango()) return false;
     if (os::Trim(FPDTHasta.text()).empty()) FPDTHasta.setText(kFinDeLosTiempos.ddmmyyyy());
     const std::optional<db::DateTime> desde =
         os::Trim(FPDTDesde.text()).empty() ? std::optional<db::DateTime>(kSinDesde) : fechaDe(FPDTDesde);
@@ -336,7 +229,8 @@ void MFRMListadoresumendecuenta::SCMDImprimir_Click() {
 db::RecordSet MFRMListadoresumendecuenta::ArmarCuentas() {
     std::string sql =
         "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN BETWEEN ? AND ? AND MAE_CODIGO BETWEEN ? AND ?";
-    db::Params p{Value(uenDesde_), Value(uenHasta_), Value(cuentaDesde_), Value(cuentaHasta_)};
+    db::Params p{Value(Rango.UenDesde()), Value(Rango.UenHasta()), Value(Rango.CuentaDesde()),
+                 Value(Rango.CuentaHasta())};
     const long agrupacion =
         MDBCAgrupaciones.listIndex() < 0 ? 0 : MDBCAgrupaciones.itemData(MDBCAgrupaciones.listIndex());
     if (agrupacion != 0) {

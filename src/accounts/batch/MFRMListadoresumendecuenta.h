@@ -5,6 +5,7 @@
 // set and the statement's inputs to the account statement MFRMVercuentacorriente in its batch mode
 // (`Listado` 1 and 4 "H", 3 "I", 5 "D", 6 "DC"), which prints or mails one statement per account and
 // closes; this form prints nothing itself and stays open for another run.
+#include "accounts/listings/PanelRangoCuentas.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/db/RecordSet.h"
@@ -36,23 +37,12 @@ struct PedidoResumenLote {
 };
 
 class MFRMListadoresumendecuenta : public forms::Formulario {
+    data::Session& s_;  // first: the range panel is built with it
+
   public:
     explicit MFRMListadoresumendecuenta(data::Session& s);
 
-    ui::Frame& SFRMUen = add<ui::Frame>("SFRMUen");
-    ui::OptionButton& SOPTTodasuen = addTo<ui::OptionButton>(SFRMUen, "SOPTTodasuen");
-    ui::OptionButton& SOPTPropiauen = addTo<ui::OptionButton>(SFRMUen, "SOPTPropiauen");
-    ui::OptionButton& SOPTRangouen = addTo<ui::OptionButton>(SFRMUen, "SOPTRangouen");
-    ui::IntegerBox& FPLIUendesde = addTo<ui::IntegerBox>(SFRMUen, "FPLIUendesde");
-    ui::Label& MLBLUenhasta = addTo<ui::Label>(SFRMUen, "MLBLUenhasta");
-    ui::IntegerBox& FPLIUenhasta = addTo<ui::IntegerBox>(SFRMUen, "FPLIUenhasta");
-    ui::Frame& SFRMCuenta = add<ui::Frame>("SFRMCuenta");
-    ui::OptionButton& SOPTTodascuentas = addTo<ui::OptionButton>(SFRMCuenta, "SOPTTodascuentas");
-    ui::OptionButton& SOPTRangocuentas = addTo<ui::OptionButton>(SFRMCuenta, "SOPTRangocuentas");
-    ui::IntegerBox& FPLICuentadesde = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICuentadesde");
-    ui::Label& MLBLCuentahasta = addTo<ui::Label>(SFRMCuenta, "MLBLCuentahasta");
-    ui::IntegerBox& FPLICuentahasta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICuentahasta");
-    ui::CheckBox& SCHKTodaslascuentas = add<ui::CheckBox>("SCHKTodaslascuentas");
+    PanelRangoCuentas Rango{*this, s_, PanelRangoCuentas::Estilo::Saldos};
     ui::Label& MLBLAgrupaciones = add<ui::Label>("MLBLAgrupaciones");
     ui::ComboBox& MDBCAgrupaciones = add<ui::ComboBox>("MDBCAgrupaciones");
     ui::Label& MLBLClasificador = add<ui::Label>("MLBLClasificador");
@@ -100,32 +90,21 @@ class MFRMListadoresumendecuenta : public forms::Formulario {
 
     // What the last run handed to the statement.
     const PedidoResumenLote& UltimoPedido() const { return ultimo_; }
-    std::int16_t UenDesde() const { return uenDesde_; }
-    std::int16_t UenHasta() const { return uenHasta_; }
-    std::int32_t CuentaDesde() const { return cuentaDesde_; }
-    std::int32_t CuentaHasta() const { return cuentaHasta_; }
+    std::int16_t UenDesde() const { return Rango.UenDesde(); }
+    std::int16_t UenHasta() const { return Rango.UenHasta(); }
+    std::int32_t CuentaDesde() const { return Rango.CuentaDesde(); }
+    std::int32_t CuentaHasta() const { return Rango.CuentaHasta(); }
 
   private:
     void Form_Load();
     void Form_Activate();
     void CargarValoresIniciales();
-    void SOPTTodasuen_Click();
-    void SOPTPropiauen_Click();
-    void SOPTRangouen_Click();
-    void SOPTTodascuentas_Click();
-    void SOPTRangocuentas_Click();
-    void SCHKTodaslascuentas_Click();
-    void ElegirRango(ui::OptionButton& rango);
     void SCMDImprimir_Click();
     bool VerificarSeleccion();
     void EjecutarResumen();
     std::string ModoLote() const;
     std::string VencEmi() const;
 
-    data::Session& s_;
-    std::int16_t uenDesde_ = 1, uenHasta_ = 99;
-    std::int32_t cuentaDesde_ = 1, cuentaHasta_ = 999999;
-    bool cargando_ = false;
     PedidoResumenLote ultimo_;
 };
 

@@ -168,15 +168,7 @@ void MFRMNumerales::Form_Activate() {
             return true;
         });
     };
-    paso([this] {
-        if (s_.GLO_FiltroUen != 0) {
-            FPLIUen.setText(std::to_string(s_.GLO_FiltroUen));
-            MostrarUenFiltro(s_, *this, FPLIUen, FTXTNombreuen);
-        } else {
-            FPLIUen.setText("0");
-            FTXTNombreuen.setText(kTodasLasUen);
-        }
-    });
+    paso([this] { MostrarUenFiltroInicial(s_, *this, FPLIUen, FTXTNombreuen); });
     paso([this] {
         treasury::IECargarParametros(s_);  // the local currency
         const business::ContextoMonedas monedas = treasury::ContextoMonedasSesion(s_);

@@ -3,6 +3,7 @@
 #include "accounts/master/Cuenta.h"
 #include "accounts/potential_customers/LectorPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
+#include "accounts/potential_customers/ZonaSegmento.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Numeradores.h"
@@ -322,14 +323,7 @@ void MFRMGrillaPotencialesClientes::FPLICodigoActividad_LostFocus() {
             FTXTDescripcionActividad.setText("");
             return true;
         }
-        if (auto d = DescripcionActividad(s_, codigo)) {
-            FTXTDescripcionActividad.setText(*d);
-            return true;
-        }
-        s_.GLO_ActividadElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaActividades");
-        FPLICodigoActividad.setText(std::to_string(s_.GLO_ActividadElegida));
-        FTXTDescripcionActividad.setText(s_.GLO_ActividadElegida == 0 ? "" : s_.GLO_DescripcionElegida);
+        TomarActividad(s_, codigo, FPLICodigoActividad, FTXTDescripcionActividad);
         return true;
     });
 }
@@ -342,15 +336,7 @@ void MFRMGrillaPotencialesClientes::FPLICodigoUbicacion_LostFocus() {
             FTXTDescripcionUbicacion.setText("");
             return true;
         }
-        if (auto d = DescripcionZona(s_, codigo)) {
-            FTXTDescripcionUbicacion.setText(*d);
-            return true;
-        }
-        s_.GLO_ZonaElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas",
-                                      {{"Caption", db::Value("Tabla de Zona")}});
-        FPLICodigoUbicacion.setText(std::to_string(s_.GLO_ZonaElegida));
-        FTXTDescripcionUbicacion.setText(s_.GLO_ZonaElegida == 0 ? "" : s_.GLO_DescripcionElegida);
+        TomarZona(s_, codigo, FPLICodigoUbicacion, FTXTDescripcionUbicacion, "Tabla de Zona");
         return true;
     });
 }

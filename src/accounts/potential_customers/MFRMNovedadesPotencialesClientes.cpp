@@ -1,5 +1,6 @@
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 
+#include "accounts/potential_customers/ZonaSegmento.h"
 #include "accounts/potential_customers/posting/GrabarPotencialCliente.h"
 #include "business/CodigosPostales.h"
 #include "business/ValidadoresCodigo.h"
@@ -495,14 +496,7 @@ void MFRMNovedadesPotencialesClientes::FPLICodigoAsesor_LostFocus() {
 void MFRMNovedadesPotencialesClientes::FPLICodigoActividad_LostFocus() {
     if (SaleASalir() || !zonaSegmento_) return;
     forms::ConManejoError(host(), false, [&] {
-        if (auto d = DescripcionActividad(s_, entero(FPLICodigoActividad))) {
-            FTXTDescripcionActividad.setText(*d);
-            return true;
-        }
-        s_.GLO_ActividadElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaActividades");
-        FPLICodigoActividad.setText(std::to_string(s_.GLO_ActividadElegida));
-        FTXTDescripcionActividad.setText(s_.GLO_ActividadElegida == 0 ? "" : s_.GLO_DescripcionElegida);
+        TomarActividad(s_, entero(FPLICodigoActividad), FPLICodigoActividad, FTXTDescripcionActividad);
         return true;
     });
 }
@@ -510,15 +504,8 @@ void MFRMNovedadesPotencialesClientes::FPLICodigoActividad_LostFocus() {
 void MFRMNovedadesPotencialesClientes::FPLICodigoUbicacion_LostFocus() {
     if (SaleASalir() || !zonaSegmento_) return;
     forms::ConManejoError(host(), false, [&] {
-        if (auto d = DescripcionZona(s_, entero(FPLICodigoUbicacion))) {
-            FTXTDescripcionUbicacion.setText(*d);
-            return true;
-        }
-        s_.GLO_ZonaElegida = 0;
-        business::AbrirAyudaSeleccion(s_, "MFRMGrillaZonasAgricolas",
-                                      {{"Caption", db::Value("Tabla de Zonas")}});
-        FPLICodigoUbicacion.setText(std::to_string(s_.GLO_ZonaElegida));
-        FTXTDescripcionUbicacion.setText(s_.GLO_ZonaElegida == 0 ? "" : s_.GLO_DescripcionElegida);
+        TomarZona(s_, entero(FPLICodigoUbicacion), FPLICodigoUbicacion, FTXTDescripcionUbicacion,
+                  "Tabla de Zonas");
         return true;
     });
 }

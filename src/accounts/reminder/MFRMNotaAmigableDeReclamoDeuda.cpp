@@ -109,11 +109,7 @@ MFRMNotaAmigableDeReclamoDeuda::MFRMNotaAmigableDeReclamoDeuda(data::Session& s)
 MFRMNotaAmigableDeReclamoDeuda::~MFRMNotaAmigableDeReclamoDeuda() = default;
 
 reports::Reportes& MFRMNotaAmigableDeReclamoDeuda::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 void MFRMNotaAmigableDeReclamoDeuda::Form_Activate() {

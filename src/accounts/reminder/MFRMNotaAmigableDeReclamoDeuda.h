@@ -10,6 +10,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,7 +82,7 @@ class MFRMNotaAmigableDeReclamoDeuda : public forms::Formulario {
     std::int32_t cuenta_ = 0;
     std::string nombre_;
     std::string archivo_;
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::ReportesFormulario reportesPropios_;
 };
 
 }  // namespace accounts

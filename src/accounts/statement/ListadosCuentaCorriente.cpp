@@ -8,6 +8,7 @@
 #include "reports/ImprimirReporte.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace accounts {
@@ -251,6 +252,58 @@ db::RecordSet CuentaElegidaResumen(data::Session& s, const std::string& modo, st
     cuenta = s.GLO_CodigoElegido;
     elegida = true;
     return LeerCuentaResumen(s, uen, cuenta);
+}
+
+void TomarUenResumen(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, const std::string& modo) {
+    try {
+        if (auto elegida =
+                UenElegidaResumen(s, llamador, static_cast<std::int16_t>(EnteroCampoResumen(uen)), modo))
+            uen.setText(std::to_string(*elegida));
+    } catch (const std::exception&) {
+        // The gateway reported the failed read; the UEN field is never refused.
+    }
+}
+
+bool BuscarFilaResumen(ui::Grid& g, int columna, const std::string& buscado, int& filaBuscada) {
+    const std::string texto = os::asciiUpper(buscado);
+    int desde = std::max(1, g.activeRow());
+    // The row found last is passed: the next search goes on below it.
+    if (desde == filaBuscada) ++desde;
+    for (int fila = desde; fila <= g.maxRows(); ++fila) {
+        if (os::asciiUpper(g.text(fila, columna)).find(texto) == std::string::npos) continue;
+        filaBuscada = fila;
+        g.setActiveCell(fila, 1);
+        g.setSelection(ui::Block::rows(fila, fila));
+        return true;
+    }
+    return false;
+}
+
+std::int32_t EnteroCampoResumen(const ui::Edit& e) {
+    try {
+        return e.value().empty() ? 0 : std::stoi(e.value());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool TomarCuentaResumen(data::Session& s, const std::string& modo, ui::IntegerBox& uen,
+                        ui::IntegerBox& cuenta, db::RecordSet& maestro, std::int16_t& uenCuenta,
+                        std::int32_t& codigoCuenta, const std::function<bool()>& autorizaSegura) {
+    std::int16_t u = static_cast<std::int16_t>(EnteroCampoResumen(uen));
+    std::int32_t c = EnteroCampoResumen(cuenta);
+    bool elegida = false;
+    maestro = CuentaElegidaResumen(s, modo, u, c, elegida);
+    if (elegida) {
+        uen.setText(std::to_string(u));
+        cuenta.setText(std::to_string(c));
+    }
+    if (maestro.eof()) return false;
+    uenCuenta = maestro["MAE_CODIGOUEN"].isNull()
+                    ? std::int16_t{0}
+                    : static_cast<std::int16_t>(maestro["MAE_CODIGOUEN"].toInt32());
+    codigoCuenta = maestro["MAE_CODIGO"].toInt32();
+    return maestro["MAE_CLASIFICADOR"].toInt32Or(0) >= 0 || autorizaSegura();
 }
 
 }  // namespace accounts

@@ -5,11 +5,14 @@
 // openers of the note, opening-balance, cereal and pending-service forms for the account shown.
 #include "data/Session.h"
 #include "platform/db/RecordSet.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "reports/CampoVB.h"
 #include "reports/Reportes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,6 +54,26 @@ std::optional<std::int16_t> UenElegidaResumen(data::Session& s, ui::Form& llamad
 // when none is chosen or the chosen one is gone. A failed read raises.
 db::RecordSet CuentaElegidaResumen(data::Session& s, const std::string& modo, std::int16_t& uen,
                                    std::int32_t& cuenta, bool& elegida);
+
+// Leaving a statement's UEN field: a UEN that does not exist becomes the one chosen in the lookup
+// (UenElegidaResumen). The field is never refused: a failed read (the gateway reported it) leaves it.
+void TomarUenResumen(data::Session& s, ui::Form& llamador, ui::IntegerBox& uen, const std::string& modo);
+
+// A statement's "Buscar": from the highlighted row on (past the row found last, `filaBuscada`), the
+// first row whose column `columna` holds `buscado` in any letter case becomes the highlighted and
+// selected row and `filaBuscada`; false when no row below holds it.
+bool BuscarFilaResumen(ui::Grid& g, int columna, const std::string& buscado, int& filaBuscada);
+
+// The number a statement's number field holds (0 when empty or not a number).
+std::int32_t EnteroCampoResumen(const ui::Edit& e);
+
+// Leaving a statement's account field: the account of the UEN and account fields, or the one chosen
+// in the lookup (both fields then show it), into `maestro`, `uenCuenta` and `codigoCuenta`. False
+// when there is none, or it is a secure account (negative classifier) and `autorizaSegura` refuses
+// it (asked with the account's numbers already taken). A failed read raises.
+bool TomarCuentaResumen(data::Session& s, const std::string& modo, ui::IntegerBox& uen,
+                        ui::IntegerBox& cuenta, db::RecordSet& maestro, std::int16_t& uenCuenta,
+                        std::int32_t& codigoCuenta, const std::function<bool()>& autorizaSegura);
 
 // The account a statement shows, as it hands it to the forms it opens (itself the caller): the UEN,
 // account and name as shown, and the account's numbers.

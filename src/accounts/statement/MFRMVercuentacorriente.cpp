@@ -20,16 +20,6 @@ namespace {
 
 constexpr std::int16_t kUsoMonedasResumen = 1;
 
-std::int32_t enteroDe(const ui::Edit& e) {
-    const std::string v = e.value();
-    if (v.empty()) return 0;
-    try {
-        return std::stoi(v);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 std::int16_t entero16(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32());
 }
@@ -314,32 +304,14 @@ void MFRMVercuentacorriente::Form_Activate() {
 }
 
 void MFRMVercuentacorriente::FPLIUen_Validate(bool&) {
-    try {
-        if (auto elegida = UenElegidaResumen(s_, *this, static_cast<std::int16_t>(enteroDe(FPLIUen)), modo_))
-            FPLIUen.setText(std::to_string(*elegida));
-    } catch (const std::exception&) {
-        // The gateway reported the failed read; the UEN field is never refused.
-    }
+    TomarUenResumen(s_, *this, FPLIUen, modo_);
 }
 
 void MFRMVercuentacorriente::FPLICuenta_Validate(bool& cancel) {
     cuentaValidada_ = false;
     try {
-        std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIUen));
-        std::int32_t cuenta = enteroDe(FPLICuenta);
-        bool elegida = false;
-        RDO_Maestrocuentas = CuentaElegidaResumen(s_, modo_, uen, cuenta, elegida);
-        if (elegida) {
-            FPLIUen.setText(std::to_string(uen));
-            FPLICuenta.setText(std::to_string(cuenta));
-        }
-        if (RDO_Maestrocuentas.eof()) {
-            cancel = true;
-            return;
-        }
-        UenCuenta = entero16(RDO_Maestrocuentas["MAE_CODIGOUEN"]);
-        CodigoCuenta = RDO_Maestrocuentas["MAE_CODIGO"].toInt32();
-        if (RDO_Maestrocuentas["MAE_CLASIFICADOR"].toInt32Or(0) < 0 && !AutorizadoCuentaSegura()) {
+        if (!TomarCuentaResumen(s_, modo_, FPLIUen, FPLICuenta, RDO_Maestrocuentas, UenCuenta, CodigoCuenta,
+                                [this] { return AutorizadoCuentaSegura(); })) {
             cancel = true;
             return;
         }
@@ -397,7 +369,7 @@ void MFRMVercuentacorriente::PrepararPeriodoCuenta() {
             MLBLSaldoCUenta.setCaption("Saldo Vtos.");
             if (!FPDTHasta.readOnly()) FPDTHasta.setText(LOC_FechaHasta.ddmmyyyy());
         }
-        if (enteroDe(FPLICuenta) != 0) MostrarDatosCuenta();
+        if (EnteroCampoResumen(FPLICuenta) != 0) MostrarDatosCuenta();
     } catch (const std::exception&) {
         // The gateway reported the failed read; the statement is not built.
     }
@@ -462,11 +434,7 @@ void MFRMVercuentacorriente::SCMDSalir_Click() {
 }
 
 reports::Reportes& MFRMVercuentacorriente::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 }  // namespace accounts

@@ -23,6 +23,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/CampoVB.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <memory>
@@ -292,7 +293,7 @@ class MFRMVercuentacorriente : public forms::Formulario {
     std::int16_t sucursalElegida_ = 0;
     std::int32_t caratulaElegida_ = 0;
     std::int32_t filaBuscada_ = 0;
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::ReportesFormulario reportesPropios_;
 };
 
 }  // namespace accounts

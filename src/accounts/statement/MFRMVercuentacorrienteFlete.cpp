@@ -28,14 +28,6 @@ constexpr ui::Color kSaldoDiferido = ui::colors::Black;
 constexpr ui::Color kNegativo = ui::rgb(0, 128, 0);
 constexpr ui::Color kNoNegativo = ui::rgb(255, 0, 0);
 
-std::int32_t enteroDe(const ui::Edit& e) {
-    try {
-        return e.value().empty() ? 0 : std::stoi(e.value());
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 std::int16_t entero16(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32());
 }
@@ -235,32 +227,14 @@ void MFRMVercuentacorrienteFlete::Form_Activate() {
 }
 
 void MFRMVercuentacorrienteFlete::FPLIUen_Validate(bool&) {
-    try {
-        if (auto elegida = UenElegidaResumen(s_, *this, static_cast<std::int16_t>(enteroDe(FPLIUen)), modo_))
-            FPLIUen.setText(std::to_string(*elegida));
-    } catch (const std::exception&) {
-        // The gateway reported the failed read; the UEN field is never refused.
-    }
+    TomarUenResumen(s_, *this, FPLIUen, modo_);
 }
 
 void MFRMVercuentacorrienteFlete::FPLICuenta_Validate(bool& cancel) {
     cuentaValidada_ = false;
     try {
-        std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIUen));
-        std::int32_t cuenta = enteroDe(FPLICuenta);
-        bool elegida = false;
-        RDO_Maestrocuentas = CuentaElegidaResumen(s_, modo_, uen, cuenta, elegida);
-        if (elegida) {
-            FPLIUen.setText(std::to_string(uen));
-            FPLICuenta.setText(std::to_string(cuenta));
-        }
-        if (RDO_Maestrocuentas.eof()) {
-            cancel = true;
-            return;
-        }
-        UenCuenta = entero16(RDO_Maestrocuentas["MAE_CODIGOUEN"]);
-        CodigoCuenta = RDO_Maestrocuentas["MAE_CODIGO"].toInt32();
-        if (RDO_Maestrocuentas["MAE_CLASIFICADOR"].toInt32Or(0) < 0 && !AutorizadoCuentaSegura()) {
+        if (!TomarCuentaResumen(s_, modo_, FPLIUen, FPLICuenta, RDO_Maestrocuentas, UenCuenta, CodigoCuenta,
+                                [this] { return AutorizadoCuentaSegura(); })) {
             cancel = true;
             return;
         }
@@ -293,7 +267,7 @@ void MFRMVercuentacorrienteFlete::PrepararPeriodoCuenta() {
             LOC_FechaTopeCbte = s_.GLO_FechaResto.dateOnly();
             LOC_Agrupacion = 0;
         }
-        if (enteroDe(FPLICuenta) == 0) return;
+        if (EnteroCampoResumen(FPLICuenta) == 0) return;
         MostrarDatosCuenta();
     } catch (const std::exception&) {
         // The gateway reported the failed read; the statement is not built.
@@ -438,8 +412,8 @@ bool MFRMVercuentacorrienteFlete::LeerClaveFilaFlete() {
     s_.GLO_Respuesta = db::Value(texto.substr(0, std::min<std::size_t>(18, texto.size())));
     s_.GLO_TipoComprobante = tipo;
     s_.GLO_FechaComprobante = *fechaComprobante;
-    s_.GLO_UenCuentaComprobante = static_cast<std::int16_t>(enteroDe(FPLIUen));
-    s_.GLO_CodigoCuentaComprobante = enteroDe(FPLICuenta);
+    s_.GLO_UenCuentaComprobante = static_cast<std::int16_t>(EnteroCampoResumen(FPLIUen));
+    s_.GLO_CodigoCuentaComprobante = EnteroCampoResumen(FPLICuenta);
     return true;
 }
 
@@ -452,19 +426,7 @@ void MFRMVercuentacorrienteFlete::SCMDBuscar_Click() {
     const int columna = MOPTComprobante.value()   ? ColFleComprobante
                         : MOPTDescripcion.value() ? ColFleDescripcion
                                                   : ColFleImporte;
-    ui::Grid& g = FSPRCuentascorrientes;
-    const std::string buscado = os::asciiUpper(FTXTBuscar.text());
-    int desde = std::max(1, g.activeRow());
-    // The row found last is passed: the next search goes on below it.
-    if (desde == filaBuscada_) ++desde;
-    for (int fila = desde; fila <= g.maxRows(); ++fila) {
-        if (os::asciiUpper(g.text(fila, columna)).find(buscado) == std::string::npos) continue;
-        filaBuscada_ = fila;
-        g.setActiveCell(fila, 1);
-        g.setSelection(ui::Block::rows(fila, fila));
-        VolverAGrilla();
-        return;
-    }
+    if (BuscarFilaResumen(FSPRCuentascorrientes, columna, FTXTBuscar.text(), filaBuscada_)) VolverAGrilla();
 }
 
 void MFRMVercuentacorrienteFlete::FSPRCuentascorrientes_RightClick(int fila) {
@@ -482,11 +444,7 @@ void MFRMVercuentacorrienteFlete::VolverAGrilla() {
 }
 
 reports::Reportes& MFRMVercuentacorrienteFlete::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
+    return reportesPropios_.obtener(s_, Reportes);
 }
 
 }  // namespace accounts

@@ -345,18 +345,7 @@ void MFRMVercuentacorriente::SCMDBuscar_Click() {
                         : MOPTDebe.value()        ? ColDebe
                                                   : ColHaber;
     ui::Grid& g = FSPRCuentascorrientes;
-    const std::string buscado = os::asciiUpper(FTXTBuscar.text());
-    int desde = std::max(1, g.activeRow());
-    // The row found last is passed: the next search goes on below it.
-    if (desde == filaBuscada_) ++desde;
-    for (int fila = desde; fila <= g.maxRows(); ++fila) {
-        if (os::asciiUpper(g.text(fila, columna)).find(buscado) == std::string::npos) continue;
-        filaBuscada_ = fila;
-        g.setActiveCell(fila, 1);
-        g.setSelection(ui::Block::rows(fila, fila));
-        if (g.canTakeFocus()) g.setFocus();
-        return;
-    }
+    if (BuscarFilaResumen(g, columna, FTXTBuscar.text(), filaBuscada_) && g.canTakeFocus()) g.setFocus();
 }
 
 void MFRMVercuentacorriente::FSPRCuentascorrientes_KeyDown(int& tecla) {

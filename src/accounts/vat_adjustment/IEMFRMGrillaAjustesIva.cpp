@@ -427,11 +427,7 @@ void IEMFRMGrillaAjustesIva::LlenarCelda(int fila, int columna, const db::Record
                 rs["DEU_MONEDA"].isNull() ? std::to_string(MonedaPesos()) : rs["DEU_MONEDA"].toText());
             break;
         case ColDebe: {
-            const ImportesCuota i = ImportesFila(rs);
-            EscribirCelda(fila, ColDebe, i.debe.toFixed());
-            EscribirCelda(fila, ColHaber, i.haber.toFixed());
-            EscribirCelda(fila, ColCancelada, i.cancelada ? "1" : "0");
-            EscribirCelda(fila, ColSaldo, i.saldo.toFixed());
+            EscribirImportes(fila, ColDebe, ImportesFila(rs));
             break;
         }
         default:

@@ -300,13 +300,10 @@ void IEMFRMGrillaCambiosMonedas::ScmdCambiosentreFechas_Click() {
 void IEMFRMGrillaCambiosMonedas::ScmdListar_Click() {
     try {
         if (!Permitido("ScmdListar")) return;
-        if (!Reportes) {
-            reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-            Reportes = reportesPropios_.get();
-        }
+        reports::Reportes& r = reportesPropios_.obtener(s_, Reportes);
         const std::optional<db::DateTime> desde = FechaDeCampo(*this, FMSKFechaDesde);
         const std::optional<db::DateTime> hasta = FechaDeCampo(*this, FMSKFechaHasta);
-        reports::ColeccionCampos& valores = Reportes->GLO_ParametrosReporte;
+        reports::ColeccionCampos& valores = r.GLO_ParametrosReporte;
         reports::AgregarParametroReporte(valores, 1, kTexto,
                                          db::Value(desde ? desde->yyyymmdd() : "19000101"));
         reports::AgregarParametroReporte(valores, 2, kTexto,
@@ -314,7 +311,7 @@ void IEMFRMGrillaCambiosMonedas::ScmdListar_Click() {
         reports::AgregarParametroReporte(valores, 3, kLargo,
                                          db::Value(std::int32_t{MonedaElegida(McboMoneda)}));
         reports::SolicitudReporte pedido;
-        pedido.ArchivoReporte = Reportes->RutaReporte("CotizacionesMonedas.rpt");
+        pedido.ArchivoReporte = r.RutaReporte("CotizacionesMonedas.rpt");
         pedido.Destino = "P";
         pedido.Copias = 1;
         pedido.Controles.fill(true);
@@ -322,7 +319,7 @@ void IEMFRMGrillaCambiosMonedas::ScmdListar_Click() {
         pedido.Titulo = caption();
         pedido.Parametros = nullptr;
         pedido.TextoSQL = reports::ArmarExecReporte("List_CotizacionesMonedas", valores);
-        reports::ImprimirReporte(*Reportes, pedido);
+        reports::ImprimirReporte(r, pedido);
     } catch (const reports::ErrorReporte&) {
         // The report window said why it could not list.
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 #include "lookups/VentanaLista.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,7 +81,7 @@ class IEMFRMGrillaCambiosMonedas : public VentanaLista {
     void VolverALaGrilla();
     void RecordarFila(forms::ResultadoGrilla* fila);
 
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::ReportesFormulario reportesPropios_;
 };
 
 }  // namespace lookups

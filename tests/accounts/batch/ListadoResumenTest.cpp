@@ -135,7 +135,7 @@ TEST_P(ListadoResumen, EachVariantHasItsCaptionDatesCurrenciesAndMode) {
         EXPECT_EQ(f.FPDTDesde.text(), "01/02/2024") << "the day after the last closing";
         EXPECT_EQ(items(f.MDBCAgrupaciones), (std::vector<std::string>{"Todas", "Clientes", "Proveedores"}));
         EXPECT_EQ(f.MCBXClasificador.list(0), "Todos...");
-        EXPECT_TRUE(f.SOPTTodasuen.value());
+        EXPECT_TRUE(f.Rango.SOPTTodasuen.value());
         EXPECT_TRUE(f.SOPTPantalla.value());
         f.clickControl(f.SCMDImprimir);
         EXPECT_EQ(f.UltimoPedido().modo, c.modo);
@@ -165,25 +165,25 @@ TEST_P(ListadoResumen, AnEmptyHastaRunsTo2100FromTheDayBeforeDel) {
 
 TEST_P(ListadoResumen, TheUenAndAccountOptionsDecideTheRangesWhateverTheFieldsShow) {
     MFRMListadoresumendecuenta& f = listado(1);
-    escribir(f, f.FPLIUendesde, "7");
-    EXPECT_TRUE(f.SOPTRangouen.value()) << "typing in a range field chooses its range";
-    escribir(f, f.FPLIUenhasta, "7");
+    escribir(f, f.Rango.FPLIUendesde, "7");
+    EXPECT_TRUE(f.Rango.SOPTRangouen.value()) << "typing in a range field chooses its range";
+    escribir(f, f.Rango.FPLIUenhasta, "7");
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"7-30"}));
-    f.SOPTTodasuen.setValue(true);
-    EXPECT_EQ(f.FPLIUendesde.text(), "7");
+    f.Rango.SOPTTodasuen.setValue(true);
+    EXPECT_EQ(f.Rango.FPLIUendesde.text(), "7");
     EXPECT_EQ(f.UenDesde(), 1);
     EXPECT_EQ(f.UenHasta(), 99);
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"1-10", "1-20", "7-30"}));
-    f.SOPTPropiauen.setValue(true);
+    f.Rango.SOPTPropiauen.setValue(true);
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"1-10", "1-20"}));
 
     // Grouping, classifier and the order by name narrow and order the same set.
-    f.SOPTTodasuen.setValue(true);
+    f.Rango.SOPTTodasuen.setValue(true);
     f.SOPTOrdennombre.setValue(true);
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"1-10", "1-20", "7-30"}));
     f.MDBCAgrupaciones.setListIndex(2);
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"1-20"}));
-    f.SCHKTodaslascuentas.setValue(true);
+    f.Rango.SCHKTodaslascuentas.setValue(true);
     EXPECT_EQ(f.MDBCAgrupaciones.listIndex(), 0);
     f.MCBXClasificador.setListIndex(f.MCBXClasificador.findItemData(4));
     EXPECT_EQ(claves(f.ArmarCuentas()), (std::vector<std::string>{"7-30"}));
@@ -191,15 +191,15 @@ TEST_P(ListadoResumen, TheUenAndAccountOptionsDecideTheRangesWhateverTheFieldsSh
 
 TEST_P(ListadoResumen, AnInvertedRangeOrPeriodIsRefusedAndReset) {
     MFRMListadoresumendecuenta& f = listado(3);
-    f.SOPTRangocuentas.setValue(true);
-    escribir(f, f.FPLICuentadesde, "50");
-    escribir(f, f.FPLICuentahasta, "20");
+    f.Rango.SOPTRangocuentas.setValue(true);
+    escribir(f, f.Rango.FPLICuentadesde, "50");
+    escribir(f, f.Rango.FPLICuentahasta, "20");
     host_.expectMessage("Verifique el rango solicitado", MsgResult::OK, "Atención");
     f.clickControl(f.SCMDImprimir);
-    EXPECT_EQ(f.FPLICuentadesde.text(), "1");
-    EXPECT_EQ(f.FPLICuentahasta.text(), "999999");
+    EXPECT_EQ(f.Rango.FPLICuentadesde.text(), "1");
+    EXPECT_EQ(f.Rango.FPLICuentahasta.text(), "999999");
     EXPECT_EQ(f.CuentaHasta(), 999999);
-    EXPECT_TRUE(f.FPLICuentadesde.hasFocus());
+    EXPECT_TRUE(f.Rango.FPLICuentadesde.hasFocus());
 
     escribir(f, f.FPDTHasta, "01/01/2024");
     host_.expectMessage("Verifique las fechas solicitadas", MsgResult::OK, "Atención");
