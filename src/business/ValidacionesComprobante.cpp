@@ -216,20 +216,27 @@ bool EsNotaDiferenciaCambioAplicada(data::Session& s, const ClaveDocumento& k) {
     return lectura(s).scalar(sql, claveCtaCte(k)).toInt32Or(0) > 0;
 }
 
-std::string BuscarComprobanteDuplicado(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
-                                       std::int32_t numero, const db::DateTime& fecha, std::int16_t claseMov,
-                                       const std::string& cuit, std::string& detalle) {
-    detalle.clear();
-    db::RecordSet rs = lectura(s).query(
+db::RecordSet LeerComprobantesCuit(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                   std::int32_t numero, std::int16_t claseMov, const std::string& cuit,
+                                   bool sinTerceros) {
+    return lectura(s).query(
         "SELECT DISTINCT D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, "
         "D.DEU_FECHACBANTE FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = D.DEU_CODIGOUEN "
         "AND "
         "M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE D.DEU_LETRACBANTE = ? AND D.DEU_PUNTOVENTACBANTE = ? AND "
         "D.DEU_NUMEROCBANTE = ? AND COALESCE(M.MAE_DNICUIT, '') = ? AND D.DEU_CLASEMOV = ? AND "
-        "D.DEU_CODIGOUEN > 0 AND D.DEU_CODIGOMAE > 0 "
-        "ORDER BY D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, "
-        "D.DEU_FECHACBANTE",
+        "D.DEU_CODIGOUEN > 0 AND D.DEU_CODIGOMAE > 0 " +
+            std::string(sinTerceros ? "AND COALESCE(D.DEU_TIPOCONCTACTE, '') <> 'CT' " : "") +
+            "ORDER BY D.DEU_CODIGOUEN, D.DEU_CODIGOMAE, D.DEU_TIPOCONCTACTE, D.DEU_CONCEPTOCTACTE, "
+            "D.DEU_FECHACBANTE",
         {db::Value(letra), db::Value(puntoVenta), db::Value(numero), db::Value(cuit), db::Value(claseMov)});
+}
+
+std::string BuscarComprobanteDuplicado(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                       std::int32_t numero, const db::DateTime& fecha, std::int16_t claseMov,
+                                       const std::string& cuit, std::string& detalle) {
+    detalle.clear();
+    db::RecordSet rs = LeerComprobantesCuit(s, letra, puntoVenta, numero, claseMov, cuit, false);
     if (rs.eof()) return {};
     std::string resultado = rs["DEU_FECHACBANTE"].toDate().yyyymmdd() == fecha.yyyymmdd() ? "D" : "E";
     for (; !rs.eof(); rs.moveNext())

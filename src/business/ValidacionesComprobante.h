@@ -6,6 +6,7 @@
 // decides what to do with it. Database errors reach the calling form's handler.
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "platform/db/RecordSet.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,13 @@ bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const
 
 // An exchange-difference note ("NCDC", "NDDC", "NCDCA", "NDDCA") registered as settling a difference.
 bool EsNotaDiferenciaCambioAplicada(data::Session& s, const ClaveDocumento& clave);
+
+// The current-account movements of the accounts with the CUIT typed on the form that carry the
+// voucher's letter, point of sale, number and movement class, by account, concept and date;
+// `sinTerceros` leaves out the received vouchers' own movements ("CT"), which their table reports.
+db::RecordSet LeerComprobantesCuit(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                   std::int32_t numero, std::int16_t claseMov, const std::string& cuit,
+                                   bool sinTerceros);
 
 // "" none, "D" the same voucher with the same date, "E" with another date; `detalle` one line per
 // voucher found. The CUIT is the one typed on the form.

@@ -129,6 +129,20 @@ bool AyudaFiltros::ValidarDesdeBoton(CampoFiltro& c) {
     return true;
 }
 
+void AyudaFiltros::ElegirSinValidar(CampoFiltro& c, const std::string& formulario, std::string_view columna,
+                                    std::vector<forms::PropiedadApertura> propiedades) {
+    forms::ConManejoError(host(), false, [&] {
+        if (auto codigo = ElegirCodigo(formulario, columna, std::move(propiedades)))
+            EscribirCodigo(c, *codigo);
+        LlenarCampo(ModoCampo::Abrir, c);
+        LlenarCampo(ModoCampo::Mostrar, c);
+        // Also after a typed code had failed, which cleared the flag.
+        if (c.fila && !c.fila->eof()) HabilitarCarga(true);
+        EnfocarGrilla();
+        return true;
+    });
+}
+
 db::RecordSet AyudaFiltros::AbrirSucursal(const std::string& codigo) {
     const std::optional<std::int32_t> uen = CodigoEntero(codigo);
     if (!uen) return db::RecordSet();  // no UEN has such a code

@@ -70,6 +70,11 @@ class AyudaFiltros : public Ayuda {
     // After a lookup button wrote its code: the field checked and, when right, its name shown, the
     // load flag set and the focus on the grid, which lists with it. False when wrong.
     bool ValidarDesdeBoton(CampoFiltro& campo);
+    // A lookup button that names the code without a check (the voucher types): the code chosen in
+    // `formulario` is written, its row read and named, the list may load when the code names a
+    // row, and the focus goes to the grid.
+    void ElegirSinValidar(CampoFiltro& campo, const std::string& formulario, std::string_view columna,
+                          std::vector<forms::PropiedadApertura> propiedades = {});
     // The load flag of the grid definition.
     void HabilitarCarga(bool habilitada);
     // The row of a UEN in IESUCURSALES (its name SUC_DENOMINACION), for the UEN fields.

@@ -90,19 +90,10 @@ ConsultaAyuda IEMFRMAyuConceptosSucursal::Consulta() {
     return c;
 }
 
-// The chosen type is shown without a message; when it names a type the list may load, so that
-// the grid lists with it also after a typed type had failed.
+// The chosen type is shown without a message.
 void IEMFRMAyuConceptosSucursal::ScmdAyuTComprob_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        if (auto codigo = ElegirCodigo("MFRMAyuTipComprobante", "TCB_TIPO",
-                                       {{"tipoentidad", db::Value(std::int16_t{0})}}))
-            EscribirCodigo(tipo_, *codigo);
-        LlenarCampo(ModoCampo::Abrir, tipo_);
-        LlenarCampo(ModoCampo::Mostrar, tipo_);
-        if (tipo_.fila && !tipo_.fila->eof()) HabilitarCarga(true);
-        EnfocarGrilla();
-        return true;
-    });
+    ElegirSinValidar(tipo_, "MFRMAyuTipComprobante", "TCB_TIPO",
+                     {{"tipoentidad", db::Value(std::int16_t{0})}});
 }
 
 void IEMFRMAyuConceptosSucursal::ScmdAyuSucursal_Click() {

@@ -3,7 +3,7 @@
 namespace lookups {
 
 MFRMAyuTipComprobante::MFRMAyuTipComprobante(data::Session& s)
-    : AyudaBusqueda(s, "MFRMAyuTipComprobante", "FSPRGrillaTipComprobantes",
+    : AyudaBusqueda(s, "MFRMAyuTipComprobante", "FSPRGrillaTipComprob",
                     {.caption = "Consulta de Tipos de Comprobantes",
                      .area = "SAR_SPRTIPCOMPROB",
                      .filasPagina = 14,

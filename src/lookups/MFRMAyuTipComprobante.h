@@ -1,7 +1,8 @@
 #pragma once
 // "Consulta de Tipos de Comprobantes": a voucher type of IETCOMPROB, searched by name from the text
-// on; `tipoentidad` above 0 keeps the types of that entity type. The received-voucher forms and the
-// concepts-per-branch lookup read TCB_TIPO.
+// on (a lower bound on the name, not a prefix); `tipoentidad` above 0 keeps the types of that entity
+// type. The voucher-code lookup and the concepts-per-branch lookup read TCB_TIPO. The grid reloads
+// on every focus and keeps its page position, clipped to a shorter result.
 #include "lookups/AyudaBusqueda.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class MFRMAyuTipComprobante : public AyudaBusqueda {
 
     std::int16_t tipoentidad = 0;
 
-    ui::Grid& FSPRGrillaTipComprobantes = grilla;
+    ui::Grid& FSPRGrillaTipComprob = grilla;
     std::unique_ptr<ResultadoAyuda>& GR_Det_TipComprobantes = GR_Det;
 
   protected:

@@ -21,6 +21,7 @@
 #include "lookups/MFRMAyudasubdiario.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 #include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
+#include "lookups/vouchers/MFRMAyuCodComprobante.h"
 
 namespace lookups {
 
@@ -51,6 +52,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyuGruContables", AbrirAyuda<MFRMAyuGruContables>);
     registro.Registrar("MFRMAyuDocContable", AbrirAyuda<MFRMAyuDocContable>);
     registro.Registrar("MFRMAyudasubdiario", AbrirAyuda<MFRMAyudasubdiario>);
+    // The voucher codes: the received voucher's concept and the treasury documents' codes.
+    registro.Registrar("MFRMAyuCodComprobante", AbrirAyuda<MFRMAyuCodComprobante>);
 }
 
 }  // namespace lookups

@@ -6,16 +6,44 @@
 
 namespace vouchers {
 
-namespace {
-db::Connection& lectura(data::Session& s) {
+db::Connection& ConexionLectura(data::Session& s) {
     if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
     return *s.conexion;
+}
+
+namespace {
+db::Connection& lectura(data::Session& s) {
+    return ConexionLectura(s);
 }
 }  // namespace
 
 db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal) {
     return lectura(s).query("SELECT SUC_CODIGO, SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?",
                             {db::Value(sucursal)});
+}
+
+db::RecordSet LeerUen(data::Session& s, std::int32_t uen) {
+    return lectura(s).query("SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {db::Value(uen)});
+}
+
+db::RecordSet LeerComprobantesRepetidos(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                        std::int32_t numero, const std::string& cuit, std::int16_t claseMov) {
+    return lectura(s).query(
+        "SELECT DISTINCT TCE_CODIGOENTIDAD, TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_FECHAEMISION FROM "
+        "IETERCEROSCOM WHERE TCE_LETRA = ? AND TCE_PUNTOVENTA = ? AND TCE_COMPROBANTE = ? AND TCE_CUIT = ? "
+        "AND "
+        "TCE_CLASEMOV = ? ORDER BY TCE_CODIGOENTIDAD, TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, "
+        "TCE_FECHAEMISION",
+        {db::Value(letra), db::Value(puntoVenta), db::Value(numero), db::Value(cuit), db::Value(claseMov)});
+}
+
+db::RecordSet LeerModeloCodigo(data::Session& s, const std::string& tipo, const std::string& codigo,
+                               std::int16_t sucursal) {
+    return lectura(s).query(
+        "SELECT * FROM IETCOMPROBTCODIGOCTA WHERE CCT_TIPO = ? AND CCT_CODIGO = ? AND CCT_SUCURSAL = ? ORDER "
+        "BY "
+        "CCT_NROSECUENCIA",
+        {db::Value(tipo), db::Value(codigo), db::Value(sucursal)});
 }
 
 db::RecordSet LeerMaestroCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta) {

@@ -8,7 +8,12 @@
 
 namespace vouchers {
 
+// The session's read connection; raises when it is not open.
+db::Connection& ConexionLectura(data::Session& s);
+
 db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
+// The UEN of an account (UEN_NOMBRE of UEN).
+db::RecordSet LeerUen(data::Session& s, std::int32_t uen);
 db::RecordSet LeerMaestroCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta);
 db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
 db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);
@@ -19,6 +24,15 @@ db::RecordSet LeerCondicionesIva(data::Session& s);
 // counts as enabled) and allowed for the voucher code, in code order.
 db::RecordSet LeerAgrupaciones(data::Session& s, const std::string& tipo, const std::string& codigo,
                                std::int16_t uen, std::int32_t cuenta);
+
+// The stored received vouchers with the voucher's letter, point of sale, number, CUIT and movement
+// class: their entity code, concept and issue date, without duplicates.
+db::RecordSet LeerComprobantesRepetidos(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
+                                        std::int32_t numero, const std::string& cuit, std::int16_t claseMov);
+
+// The accounting model of a voucher code at a branch, in sequence order.
+db::RecordSet LeerModeloCodigo(data::Session& s, const std::string& tipo, const std::string& codigo,
+                               std::int16_t sucursal);
 
 // The imputation lines of a stored voucher, in the order the engine returns them (the order they were
 // written in).

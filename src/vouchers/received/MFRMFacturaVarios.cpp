@@ -272,9 +272,10 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     ScmdOCC.onClick = [this] { ScmdOCC_Click(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
     ConectarFoco();
+    ConectarValidacion();
+    ConectarEncabezado();
     // The buttons whose work the form does not do yet say so instead of doing nothing.
-    for (ui::Button* b : {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdDistribucion,
-                          &ScmdAyuConcepto, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuMoneda})
+    for (ui::Button* b : {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdDistribucion})
         b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
 }
 
@@ -326,17 +327,15 @@ void MFRMFacturaVarios::Enfocar(ui::Control& control) {
 // The value each of these fields held when it got the focus: its leaving handler compares with it.
 void MFRMFacturaVarios::ConectarFoco() {
     FintUenCuenta.onGotFocus = [this] {
-        UenCuentaAnterior = static_cast<std::int16_t>(db::Value(FintUenCuenta.value()).toInt32Or(0));
+        UenCuentaAnterior = static_cast<std::int16_t>(ValorEntero(FintUenCuenta));
     };
-    FintCodigoCuenta.onGotFocus = [this] {
-        CodigoCuentaAnterior = db::Value(FintCodigoCuenta.value()).toInt32Or(0);
-    };
+    FintCodigoCuenta.onGotFocus = [this] { CodigoCuentaAnterior = ValorEntero(FintCodigoCuenta); };
     FmskConcepto.onGotFocus = [this] { ConceptoAnterior = FmskConcepto.unFmtText(); };
     FdblCambio.onGotFocus = [this] { CambioAnterior = FdblCambio.value(); };
     McboTipoMovimiento.onGotFocus = [this] {
         TipoMovimientoAnterior = static_cast<std::int16_t>(McboTipoMovimiento.listIndex());
     };
-    FintMoneda.onGotFocus = [this] { MonedaAnterior = db::Value(FintMoneda.value()).toInt32Or(0); };
+    FintMoneda.onGotFocus = [this] { MonedaAnterior = ValorEntero(FintMoneda); };
     FmskFechaEmision.onGotFocus = [this] { FechaEmisionAnterior = FmskFechaEmision.unFmtText(); };
 }
 
@@ -422,7 +421,10 @@ void MFRMFacturaVarios::Form_Activate() {
         switch (Action) {
             case 1:
                 ftxtprimerfoco.setFocus();
-                Enfocar(altaseleccion ? McboTipoMovimiento : McboFacturaa);
+                if (altaseleccion)
+                    AplicarPresetSeleccion();
+                else
+                    Enfocar(McboFacturaa);
                 break;
             case 2:
                 if (PeriodoIvaCerrado)
@@ -486,7 +488,11 @@ void MFRMFacturaVarios::DescargarDialogos() {
     // The due-date editor keeps the instalments typed for this voucher until the header goes back
     // to its entry state: they belong to no other voucher.
     s_.GLO_EditorVencimientos.reset();
-    // The orders chosen belong to this voucher's account.
+    DescargarOrdenesCalidad();
+}
+
+// The orders chosen belong to this voucher's account.
+void MFRMFacturaVarios::DescargarOrdenesCalidad() {
     if (SelOrdenCompraCalidad) SelOrdenCompraCalidad->unload();
     SelOrdenCompraCalidad.reset();
 }
@@ -604,12 +610,17 @@ void MFRMFacturaVarios::ScmdRehacer_Click() {
         seleccionarItemData(McboFacturaa, FI_UenCuenta <= 0 || FI_CodigoCuenta <= 0 ? facturaa::Varios
                                                                                     : facturaa::Proveedores);
         FacturaaAnterior = 0;
-        // The preset of the selection is applied by the handler of "Comprobante a :", which the
-        // beneficiary issue brings; until then the choice stands as preset.
-        Enfocar(McboTipoMovimiento);
+        AplicarPresetSeleccion();
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "ScmdRehacer_");
     }
+}
+
+// A selection's beneficiary is applied as if "Comprobante a :" had been left: the focus skips it, so
+// the preset would otherwise never reach the fields.
+void MFRMFacturaVarios::AplicarPresetSeleccion() {
+    if (McboFacturaa.listIndex() >= 0) AplicarFacturaa(McboFacturaa.itemData(McboFacturaa.listIndex()));
+    Enfocar(McboTipoMovimiento);
 }
 
 // ---- leaving

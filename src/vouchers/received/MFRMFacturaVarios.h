@@ -11,7 +11,11 @@
 // header, Reinicializar, ScmdRehacer, the keys and Salir; _Carga.cpp the loading of a stored voucher
 // with its distribution lines and record lock; _OrdenesCalidad.cpp the quality purchase orders;
 // _Percepciones.cpp the perception grid; _Campos.cpp
-// the numbered field filler LlenarCampo with the subtotal, VAT and totals; _Combos.cpp the
+// the numbered field filler LlenarCampo with the subtotal, VAT and totals; _Validacion.cpp the field
+// checks (ValidarCampo), the leaving handlers that pass a field on and the supplier's evaluation;
+// _Encabezado.cpp the handlers of the beneficiary kind, account, concept, currency, postal code,
+// letter, number and dates;
+// _Combos.cpp the
 // VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
 // lookups, concept and account checks, row completion and Enter; _Grabacion.cpp the writers and
 // removers of the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the
@@ -21,7 +25,8 @@
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // Seams left for the issues that complete the form: the stored journal entry of a modification, the
-// field checks and handlers, the grid's other keys, row checks and bank lines, the save
+// date, number and amount checks and the handlers of the concept, account, currency, postal code,
+// letter, number and dates, the grid's other keys, row checks and bank lines, the save
 // (GrabarForm), which calls GrabarOCC and BorrarOCC, and the account change, which unloads the
 // quality-order dialog as DescargarDialogos does.
 #include "business/ValidacionesComprobante.h"
@@ -39,6 +44,7 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +204,14 @@ class MFRMFacturaVarios : public forms::Formulario {
     void ScmdRehacer_Click();
     void ScmdSalir_Click();
 
+    // The check of a header field by its number (MFRMFacturaVarios_Validacion.cpp): true when the
+    // value is acceptable; otherwise the message was shown and the focus is back on `control`. A
+    // check that fails unexpectedly refuses the field.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // The supplier's verdict ("APTO", "APTO CONDICIONAL", "NO APTO", ...) from the evaluation form,
+    // computed silently or shown in detail; "" when it cannot be made.
+    std::string EvaluarProveedor(std::int16_t uen, std::int32_t cuenta, bool soloCalculo);
+
     // The numbered field filler (MFRMFacturaVarios_Campos.cpp): `control` may be none for the numbers
     // that only open a result set; `origen` the row the value comes from (none: the form's own).
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* origen = nullptr);
@@ -238,8 +252,38 @@ class MFRMFacturaVarios : public forms::Formulario {
     void LlenarComboAgrupacion();
     void McboAgrupacion_GotFocus();
 
+    // The header's handlers (MFRMFacturaVarios_Encabezado.cpp).
+    void FmskConcepto_LostFocus();
+    void ScmdAyuConcepto_Click();
+    bool AplicarConcepto();
+    void FintMoneda_LostFocus();
+    void ScmdAyuMoneda_Click();
+    bool AceptarMoneda();
+    void McboFacturaa_LostFocus();
+    void AplicarFacturaa(long tipo);
+    void AplicarPresetSeleccion();
+    void MostrarDatosCuenta();
+    void LlenarDatosCuenta();
+    bool ScmdAyuCuenta_Click();
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void FtxtCodigoPostal_LostFocus();
+    void ScmdAyuCodigoPostal_Click();
+    void FtxtLetra_LostFocus();
+    void FintComprobante_LostFocus();
+    void BuscarCai();
+    void FmskFechaEmision_LostFocus();
+    void McboTipoMovimiento_LostFocus();
+    // Pesos: the rate 1, locked. Another currency: the rate of the issue date (the work date without
+    // one), open.
+    void ReglaPesos();
+    void CambioDelDia();
+
     // MFRMFacturaVarios_Grilla.cpp
     void SsprDCContabilidad_InicializarSpread();
+    // The model lines of the voucher code at the branch as automatic rows from row 1.
+    void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo,
+                                           std::int16_t sucursal);
     void HabilitarCuerpo();
     forms::DefinicionTabla& Tabla();
     // One cell of a row from a stored line of IETERCEROSCOMIMP (`linea` none or at its end: the
@@ -312,6 +356,8 @@ class MFRMFacturaVarios : public forms::Formulario {
     bool EsPeriodoIvaCerrado() const;
     void MarcarPeriodoIva();
     void DescargarDialogos();
+    // The quality-order selection of the voucher's account, dropped.
+    void DescargarOrdenesCalidad();
     void Enfocar(ui::Control& control);
     // _OrdenesCalidad.cpp
     IEMFRMSelOrdenCompraCalidad& DialogoOrdenes();
@@ -335,6 +381,25 @@ class MFRMFacturaVarios : public forms::Formulario {
     bool ValidarConcepto(int fila);
     bool ValidarCuenta(int fila);
     std::int16_t UenComprobante() const;
+    // _Encabezado.cpp
+    void ConectarEncabezado();
+    void Mostrar(ui::Control& control, std::string valor);
+    void VaciarAgrupaciones();
+    // _Validacion.cpp
+    void ConectarValidacion();
+    bool RechazarCampo(ui::Control& control, const std::string& mensaje);
+    bool ReglaCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ReglaConcepto(ui::Control& control, const std::function<bool()>& obligatorio);
+    bool ReglaCuenta(ui::Control& control, const std::function<bool()>& obligatorio);
+    bool ReglaFechaEmision(ui::Control& control, const std::function<bool()>& obligatorio);
+    bool ReglaVencimiento(ui::Control& control);
+    bool ReglaNumero(ui::Control& control);
+    // The issue date typed, none when empty or not a date.
+    std::optional<db::DateTime> FechaEmision();
+    bool AceptarEvaluacion(ui::Control& control, std::int16_t uen, std::int32_t cuenta);
+    void RecalcularTotales();
+    // PR_CodComprobante for the concept typed; failures reach the caller.
+    void AbrirConcepto();
     // _Campos.cpp
     struct SumasGrilla {
         db::Currency gravado, noGravado, general, recargo;
@@ -349,6 +414,9 @@ class MFRMFacturaVarios : public forms::Formulario {
 
     data::Session& s_;
 };
+
+// The whole number a field holds within 32 bits; 0 when empty or not one.
+std::int32_t ValorEntero(const ui::Edit& e);
 
 // The combo item text and a new voucher's VAT period are shared with the VAT adjustments.
 using business::PeriodoIvaNuevo;

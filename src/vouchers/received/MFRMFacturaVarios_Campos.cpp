@@ -45,10 +45,11 @@ std::int32_t entero32(const std::string& t) {
     return static_cast<std::int32_t>(v);
 }
 
-std::int32_t valorEntero(const ui::Edit& e) {
+}  // namespace
+
+std::int32_t ValorEntero(const ui::Edit& e) {
     return entero32(e.value());
 }
-}  // namespace
 
 std::int16_t MFRMFacturaVarios::MonedaPesos() {
     return treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
@@ -93,7 +94,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 std::string nombre;
                 if (!FintUenCompro.value().empty()) {
                     db::RecordSet rs =
-                        LeerSucursal(s_, static_cast<std::int16_t>(valorEntero(FintUenCompro)));
+                        LeerSucursal(s_, static_cast<std::int16_t>(ValorEntero(FintUenCompro)));
                     if (!rs.eof()) nombre = texto(rs["SUC_DENOMINACION"]);
                 }
                 mostrar(FtxtUenNombre, nombre);
@@ -134,13 +135,9 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
             case 7:
                 mostrar(FmskConcepto, guardado("TCE_TIPOCONCTACTE") + guardado("TCE_CONCEPTOCTACTE"));
                 break;
-            case 8: {
-                const std::string c = FmskConcepto.unFmtText();
-                PR_CodComprobante.reset();
-                treasury::AbrirCodComprobante(s_, c.substr(0, 2), c.size() > 2 ? c.substr(2) : "",
-                                              PR_CodComprobante);
+            case 8:
+                AbrirConcepto();
                 break;
-            }
             case 9:
                 mostrar(FtxtNombreConcepto, texto(data::CampoSiHay(&PR_CodComprobante, "tcc_denominacion")));
                 break;
@@ -159,7 +156,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
             }
             case 12:
                 PR_MaestroCuentas = LeerMaestroCuenta(
-                    s_, static_cast<std::int16_t>(valorEntero(FintUenCuenta)), valorEntero(FintCodigoCuenta));
+                    s_, static_cast<std::int16_t>(ValorEntero(FintUenCuenta)), ValorEntero(FintCodigoCuenta));
                 break;
             case 13:
                 mostrar(FtxtNombreCuenta, sinOrigen
@@ -210,7 +207,7 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                 mostrar(FintMoneda, guardado("TCE_MONEDA", std::to_string(MonedaPesos())));
                 break;
             case 23:
-                PR_Moneda = LeerMoneda(s_, static_cast<std::int16_t>(valorEntero(FintMoneda)));
+                PR_Moneda = LeerMoneda(s_, static_cast<std::int16_t>(ValorEntero(FintMoneda)));
                 break;
             case 24:
                 mostrar(FtxtMoneda, texto(data::CampoSiHay(&PR_Moneda, "MON_DENOMINACION")));
@@ -255,8 +252,8 @@ void MFRMFacturaVarios::LlenarCampo(int campo, ui::Control* control, data::Recor
                     const auto fecha = db::DateTime::parse(guardado("TCE_FECHAEMISION"));
                     k.Fecha = fecha ? fecha->ddmmyyyy() : "";
                     if (k.TipoEntidad != treasury::ParametroIE(s_, "PAR_ENT_VARIOS").toInt32Or(0)) {
-                        k.UenCuenta = static_cast<std::int16_t>(valorEntero(FintUenCuenta));
-                        k.CodigoCuenta = valorEntero(FintCodigoCuenta);
+                        k.UenCuenta = static_cast<std::int16_t>(ValorEntero(FintUenCuenta));
+                        k.CodigoCuenta = ValorEntero(FintCodigoCuenta);
                         k.PuntoVenta = static_cast<std::int16_t>(entero32(guardado("TCE_PUNTOVENTA")));
                         k.Numero = entero32(guardado("TCE_COMPROBANTE"));
                     } else {

@@ -10,8 +10,10 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/os/Text.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/Parametros.h"
+#include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <cctype>
@@ -199,6 +201,70 @@ void MFRMFacturaVarios::HabilitarCuerpo() {
              std::initializer_list<ui::Control*>{&Fdbliva, &Fdblivarni, &Fdblivapercep, &Fdblingbrutos})
             c->setEnabled(true);
         Fdblimpuestos.setEnabled(false);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- the model lines of a voucher code
+
+void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo,
+                                                          std::int16_t sucursal) {
+    try {
+        ui::Grid& g = SsprDCContabilidad;
+        db::RecordSet modelo = LeerModeloCodigo(s_, tipo, codigo, sucursal);
+        g.setMaxRows(1);
+        int fila = 0;
+        for (; !modelo.eof(); modelo.moveNext()) {
+            ++fila;
+            if (fila > g.maxRows()) g.setMaxRows(fila);
+            const db::Value lado = modelo["CCT_AFECTACION"];
+            const std::string afectacion = lado.isNull() ? "" : lado.toText();
+            const auto comun = [&] {
+                Asignar(fila, colfv::AfPermitida, afectacion);
+                Asignar(fila, colfv::DH, afectacion);
+                Asignar(fila, colfv::FilaObligatoria, modelo["CCT_TIPOUSO"].toInt32Or(0) == 1 ? "O" : "");
+                Asignar(fila, colfv::FilaAutomatica, "A");
+                Asignar(fila, colfv::Monto, "0");
+                if (McboIva.listIndex() >= 0 && McboIva.itemData(McboIva.listIndex()) == 4) {
+                    // An exempt supplier's voucher carries no VAT: letter C, rate 0.
+                    const std::string letra = os::upperCase(FtxtLetra.text());
+                    if (letra != "C" && letra != "E") FtxtLetra.setText("C");
+                    Asignar(fila, colfv::PorcIva, "0");
+                } else {
+                    Asignar(fila, colfv::PorcIva, PorcentajeIva.toString());
+                }
+                forms::BloquearCeldas(*this, g, fila, colfv::Concepto, fila, colfv::BotonConcepto);
+                forms::BloquearCeldas(*this, g, fila, colfv::Cuenta, fila, colfv::BotonCuenta);
+                if (afectacion.size() == 1) forms::BloquearCeldas(*this, g, fila, colfv::DH, fila, colfv::DH);
+            };
+            if (const std::int32_t concepto = modelo["CCT_CODIGOCONCONTABLE"].toInt32Or(0); concepto > 0) {
+                Asignar(fila, colfv::Concepto,
+                        business::CodigoConceptoContable(db::Value(modelo["CCT_GRUPOCONTABLE"].toInt32Or(0)),
+                                                         db::Value(concepto)));
+                SsprDCContabilidad_LlenarCelda(fila, colfv::RecordConcepto);
+                SsprDCContabilidad_LlenarCelda(fila, colfv::Referencia);
+                comun();
+            }
+            const db::Value fisica = modelo["CCT_CUENTAFISICA"];
+            if (const std::string cuenta = fisica.isNull() ? "" : fisica.toText(); cuenta.size() == 35) {
+                Asignar(fila, colfv::Cuenta,
+                        business::FormatearCuentaContable(
+                            business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), cuenta, false));
+                SsprDCContabilidad_LlenarCelda(fila, colfv::RecordCuenta);
+                SsprDCContabilidad_LlenarCelda(fila, colfv::Referencia);
+                comun();
+            }
+        }
+        if (fila == 0) return;
+        // The last row counts unless it stayed empty.
+        int filas = g.dataRowCnt();
+        if (filas > 0 && Celda(filas, colfv::Concepto).empty() && Celda(filas, colfv::Cuenta).empty())
+            --filas;
+        if (filas < 1) return;
+        forms::DefinicionTabla& t = Tabla();
+        t.PrimerIngreso = false;
+        forms::PosicionarCelda(*this, g, t, 1, false, colfv::Monto);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }

@@ -160,6 +160,7 @@
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 #include "lookups/voucher_books/IEMFRMGrillaTalonariosComprobantes.h"
 #include "lookups/voucher_books/IEMFRMTalonariosComprobantes.h"
+#include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/qt/QtHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -701,6 +702,7 @@ const Caso kCasos[] = {
     {"IEMFRMAyuAgrupaciones", ayuda<lookups::IEMFRMAyuAgrupaciones>},
     {"IEMFRMAyuAnalisisCuentas", ayuda<lookups::IEMFRMAyuAnalisisCuentas>},
     {"MFRMAyuTipComprobante", ayuda<lookups::MFRMAyuTipComprobante>},
+    {"MFRMAyuCodComprobante", ayuda<lookups::MFRMAyuCodComprobante>},
     {"MFRMGrillaCodigopostal", catalogo<catalogs::MFRMGrillaCodigopostal>},
     {"MFRMGrillaVendedores", catalogo<catalogs::MFRMGrillaVendedores>},
     {"MFRMGrillaVendedores_R",

@@ -112,6 +112,7 @@ class FacturaVarios : public prueba::EmpresaTest {
                       {"TCE_FECHAEMISION", Value(db::DateTime::date(2022, 6, 10))},
                       {"TCE_FECHAINGRESO", Value(db::DateTime::date(2022, 6, 12))},
                       {"TCE_NOMBREENTIDAD", Value("Cuenta 125")},
+                      {"TCE_REFERENCIA", Value("Insumos de junio")},
                       {"TCE_CODIGOCTACTE", Value("3")},
                       {"TCE_CODIGOIVA", Value(std::int16_t{1})},
                       {"TCE_AGRUPACIONCTACTE", Value(std::int32_t{7})},

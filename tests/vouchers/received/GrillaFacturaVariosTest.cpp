@@ -59,6 +59,8 @@ class GrillaFacturaVarios : public FacturaVarios {
     // A new voucher whose voucher code brought the accounting document `doc`.
     std::unique_ptr<MFRMFacturaVarios> nuevo(const std::string& doc = "DCFAC") {
         auto f = abrir(1);
+        // The beneficiary kind counts as chosen: leaving it for the grid changes nothing.
+        f->FacturaaAnterior = vouchers::facturaa::Proveedores;
         f->PR_DocContable = s().conexion->query(
             "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = ?", {Value(doc)});
         f->HabilitarCuerpo();

@@ -73,6 +73,8 @@ class OrdenesCalidad : public FacturaVarios {
         f->FintCodigoCuenta.setValue("125");
         f->FtxtNombreCuenta.setText("Cuenta 125");
         f->SsprDCContabilidad.setMaxRows(1);
+        // The beneficiary kind counts as chosen: leaving it keeps the account typed.
+        f->FacturaaAnterior = vouchers::facturaa::Proveedores;
         return f;
     }
     // The "Ordenes" button with the dialog's rows `filas` clicked and Seleccionar pressed.
