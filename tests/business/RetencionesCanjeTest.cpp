@@ -132,7 +132,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
-                                     "articulos_gtin", "talonarios_vendedores"});
+                                     "articulos_gtin", "talonarios_vendedores", "ajustes_ventas"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

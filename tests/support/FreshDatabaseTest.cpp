@@ -119,6 +119,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The zones, activities and contracts file completes the account master's contracts: it goes too.
     // The articles' GTINs and taxes complete the articles' and the remittance lines' tables: they go too.
     // The selection dialogs' columns complete the carátulas: they go with them.
+    // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -128,6 +129,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "articulos", "potenciales_clientes", "retenciones_comprobantes",
                               "comprobantes_terceros", "resumen_fletes", "zonas_actividades",
                               "articulos_gtin",
+                              "ajustes_ventas",
                               "selecciones_nota"}));
     // clang-format on
     auto m = sinMenu.open();
