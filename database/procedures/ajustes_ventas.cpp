@@ -560,3 +560,49 @@ const db::Registration kGetsProxNroLiquidacion{
      }}};
 
 }  // namespace
+
+namespace {
+
+// The listings of a printed note: its header row by the note's key (type, code, letter, point of
+// sale, number, date "yyyymmdd", account UEN, account). The adjustment's listing takes the eight
+// observation lines of the dot-matrix layout after the key and hands them back as OBSERVACION1..8.
+std::vector<db::Parameter> parametrosListado(int observaciones) {
+    std::vector<db::Parameter> p = parametros({{"TIPOCOMPROBANTE", db::adVarChar},
+                                               {"CODIGOCOMPROBANTE", db::adVarChar},
+                                               {"LETRACOMPROBANTE", db::adVarChar},
+                                               {"SUCURSALCOMPROBANTE", db::adSmallInt},
+                                               {"NUMEROCOMPROBANTE", db::adInteger},
+                                               {"FECHA", db::adVarChar},
+                                               {"CODIGOUENCTA", db::adSmallInt},
+                                               {"CODIGOMAE", db::adInteger}});
+    for (int i = 1; i <= observaciones; ++i)
+        p.push_back({"OBSERVACION" + std::to_string(i), db::adVarChar, db::Direction::Input, Value("")});
+    return p;
+}
+
+void listarNota(db::ProcedureCall& c, const std::string& tabla, const std::string& x) {
+    std::string columnas = "*";
+    db::Params p;
+    for (int i = 8; i < c.argumentCount(); ++i) {
+        columnas += ", CAST(? AS VARCHAR(60)) AS OBSERVACION" + std::to_string(i - 7);
+        p.push_back(c.arg(i));
+    }
+    for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
+    p.insert(p.end(), {fecha(c.arg(5)), c.arg(6), c.arg(7)});
+    c.addResult(c.connection().query("SELECT " + columnas + " FROM " + tabla + " WHERE " + x +
+                                         "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+                                         "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " +
+                                         x + "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x +
+                                         "CODIGOUENCTA = ? AND " + x + "CODIGOMAE = ?",
+                                     p));
+}
+
+const db::Registration kListComprobanteAjuste{
+    {"List_ComprobanteAjuste", parametrosListado(8), std::nullopt,
+     [](db::ProcedureCall& c) { listarNota(c, "FACTURAVENTACABEZA", "FVE_"); }}};
+
+const db::Registration kListComprobanteLiquidacion{
+    {"List_ComprobanteLiquidacion", parametrosListado(0), std::nullopt,
+     [](db::ProcedureCall& c) { listarNota(c, "LIQUIDACIONCTAORDENCABEZA", "LCA_"); }}};
+
+}  // namespace

@@ -16,11 +16,13 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
+#include "reports/ConfiguracionReporte.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,7 @@ struct ComprobanteAsociadoAjuste {
     db::DateTime Fecha;
 };
 
-class MFRMVentasAjustes : public forms::Formulario {
+class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImprimible {
   public:
     explicit MFRMVentasAjustes(data::Session& s);
 
@@ -201,6 +203,21 @@ class MFRMVentasAjustes : public forms::Formulario {
     // taxes and the journal entry.
     bool GrabarAltaNota(bool conQR);
 
+    // Printing and mailing after the save (MFRMVentasAjustes_Impresion.cpp). `Imprimir` prints the
+    // note of the document key: the dot-matrix layout (arguments `ArgumentosMatricial`) for a book
+    // that is not electronic and whose report does not end in "RPT", else the template with the data
+    // of `TextoDatosReporte`: printed with the book's copies, or for an electronic book exported to
+    // `ArchivoPdfMail` ("Mail") or previewed. `ImprimirNota` mails an electronic note with "Mail"
+    // chosen (`EnviarNotaPorMail`, False when the account has no recipients) and takes every other
+    // one through the numbered print. The report output is `Reportes` (its own when unset).
+    void Imprimir() override;
+    std::string ArgumentosMatricial() const;
+    std::string TextoDatosReporte() const;
+    bool EnviarNotaPorMail();
+    void ImprimirNota();
+    std::string ArchivoPdfMail;
+    reports::Reportes* Reportes = nullptr;
+
     // The journal entry (MFRMVentasAjustes_Asiento.cpp): nothing for a branch without entries.
     void GrabarAlta_Asiento();
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
@@ -261,6 +278,9 @@ class MFRMVentasAjustes : public forms::Formulario {
     void agregarNotaAplicante(std::vector<db::Value>& p) const;
     db::Value domicilioRetencion(int fila);
     bool grabarImpuesto(int fila, const char* clave, const char* claveRegistro);
+    std::vector<std::string> argumentosNota() const;
+    reports::Reportes& reportes();
+    std::unique_ptr<reports::Reportes> reportesPropios_;
 
     data::Session& s_;
     std::uint8_t claseComprobante_ = 0;

@@ -1,16 +1,19 @@
 // The sales adjustment note's writes, run inside a save on the company database and read back: the
 // header's numbering and entry, the instalments, the taxes with their register rows, the settlement
 // header, the next-number procedures under two stations, and the journal entry's input lines.
+#include "accounts/ServicioEmailCuenta.h"
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "tests/business/journal/Contabilidad.h"
+#include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -565,6 +568,83 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     EXPECT_EQ(admin->scalar("SELECT ASE_CLAVEMOVIMIENTO FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501")
                   .toText(),
               "TANDDC A0001000000070100010020240305");
+}
+
+// The listings get the note's key as bound values: an observation holding a quote reaches the
+// dot-matrix listing as it was typed, and a note on behalf of others is listed from its settlement
+// with the eight key values alone.
+TEST_P(GrabacionAjuste, TheListingsOfThePrintedNote) {
+    f().FPMEObservaciones.setText("Nota d'ajuste");
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    db::CallResult r =
+        db::Catalogue::global().execText(*admin, "Exec List_ComprobanteAjuste " + f().ArgumentosMatricial());
+    db::RecordSet filas = r.firstResult();
+    ASSERT_FALSE(filas.eof());
+    EXPECT_EQ(filas["OBSERVACION1"].toText(), "Nota d'ajuste");
+    EXPECT_EQ(filas["FVE_OBSERVACIONES"].toText(), "Nota d'ajuste");
+
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CuentaYOrden = "S";
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaLiquidacionCtaOrdenCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    const std::string texto = f().TextoDatosReporte();
+    EXPECT_EQ(texto.rfind("Exec List_ComprobanteLiquidacion  '", 0), 0u) << texto;
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), ','), 7) << texto;
+    filas = db::Catalogue::global().execText(*admin, texto).firstResult();
+    ASSERT_FALSE(filas.eof());
+    EXPECT_EQ(filas["LCA_NUMEROLIQUIDACION"].toInt32(), 1);
+}
+
+// An electronic note with "Mail" chosen goes as a PDF to the account's billing contact; a mail sent
+// records the note as the book's last printed number, one not sent leaves it and keeps the PDF.
+TEST_P(GrabacionAjuste, TheMailOfAnElectronicNote) {
+    const std::filesystem::path carpeta = prueba::scratchFolder("ajuste_mail");
+    s().GLO_PathMails = carpeta.string() + "/";
+    s().GLO_TipoTalonario = 3;
+    s().GLO_ImprimeComprobante = true;
+    s().GLO_ReporteComprobante = "ComprobanteAjuste.rpt";
+    s().GLO_CAEComprobante = "74123456789012";
+    s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    for (bool enviado : {false, true}) {
+        SCOPED_TRACE(enviado);
+        std::vector<accounts::EnvioEmailCuenta> envios;
+        accounts::ServicioEmailCuenta servicio;
+        servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t,
+                                                const std::string& tipo, const std::string& id,
+                                                std::string& dir) {
+            EXPECT_EQ(tipo + id, "FFACTURACION_GENERAL");
+            dir = s().GLO_PathMails;
+            return true;
+        };
+        servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+            envios.push_back(e);
+            return enviado;
+        };
+        accounts::ServicioEmailSustituto sustituto(servicio);
+        f().SOPTMail.setValue(true);
+        f().ImprimirNota();
+        ASSERT_EQ(envios.size(), 1u);
+        EXPECT_EQ(envios[0].archivo, "-TA-0001A00000007.pdf");
+        EXPECT_EQ(envios[0].asunto, "Envío de Comprobante Electrónico");
+        EXPECT_NE(envios[0].cuerpo.find("Se adjunta Comprobante 0001-A-00000007 en formato PDF."),
+                  std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(carpeta / envios[0].archivo));
+        const db::Value impreso =
+            admin->scalar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'TA'");
+        EXPECT_EQ(impreso.isNull() ? 0 : impreso.toInt32(), enviado ? 7 : 0);
+    }
 }
 
 }  // namespace
