@@ -132,7 +132,8 @@ class RetencionesEnBase : public biztest::BaseNegocio {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
-                                     "articulos_gtin", "talonarios_vendedores", "codigos_comprobante"});
+                                     "articulos_gtin", "talonarios_vendedores", "codigos_comprobante",
+                                     "ajustes_ventas"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -85,7 +85,7 @@ class NumeracionTest : public ReportesTest {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
-                                     "talonarios_vendedores", "codigos_comprobante"});
+                                     "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -120,6 +120,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The articles' GTINs and taxes complete the articles' and the remittance lines' tables: they go too.
     // The selection dialogs' columns complete the carátulas: they go with them.
     // The re-pointed imputation lines' columns complete the carátulas too.
+    // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -129,6 +130,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "articulos", "potenciales_clientes", "retenciones_comprobantes",
                               "comprobantes_terceros", "resumen_fletes", "zonas_actividades",
                               "articulos_gtin",
+                              "ajustes_ventas",
                               "selecciones_nota",
                               "imputaciones_origen"}));
     // clang-format on

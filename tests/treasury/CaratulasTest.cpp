@@ -328,14 +328,8 @@ TEST_P(Caratulas, TheReceivedVoucherOfAKeyWhenThereIsOnlyOne) {
     EXPECT_EQ(treasury::ObtenerMaxGrupoLineaTerceros(s(), 4, 78), 0);
 }
 
-// The invoicing area makes the invoice table: a stand-in with the columns read here.
+// A sales header row as the sales writers leave it: the branch and entry of its journal entry.
 TEST_P(Caratulas, TheBranchAndEntryOfASalesInvoice) {
-    admin->execute(
-        "CREATE TABLE FACTURAVENTACABEZA (FVE_SUCURSAL SMALLINT, FVE_TIPOCOMPROBANTE VARCHAR(2), "
-        "FVE_CODIGOCOMPROBANTE VARCHAR(5), FVE_LETRACOMPROBANTE VARCHAR(1), FVE_SUCURSALCOMPROBANTE "
-        "SMALLINT, "
-        "FVE_NUMEROCOMPROBANTE INTEGER, FVE_CODIGOUENCTA SMALLINT, FVE_CODIGOMAE INTEGER, FVE_ASIENTO "
-        "INTEGER)");
     prueba::fila(*admin, "FACTURAVENTACABEZA",
                  {{"FVE_SUCURSAL", std::int16_t{4}},
                   {"FVE_TIPOCOMPROBANTE", "CC"},
@@ -345,6 +339,7 @@ TEST_P(Caratulas, TheBranchAndEntryOfASalesInvoice) {
                   {"FVE_NUMEROCOMPROBANTE", std::int32_t{100}},
                   {"FVE_CODIGOUENCTA", std::int16_t{1}},
                   {"FVE_CODIGOMAE", std::int32_t{500}},
+                  {"FVE_FECHA", db::DateTime::date(2024, 5, 2)},
                   {"FVE_ASIENTO", std::int32_t{3300}}});
     std::int32_t asiento = -1;
     EXPECT_EQ(treasury::ObtenerAsientoFacturaVenta(s(), 1, 500, "CC", "FCV", "A", 1, 100, asiento), 4);

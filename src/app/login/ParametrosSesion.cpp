@@ -1,6 +1,7 @@
 #include "app/login/ParametrosSesion.h"
 
 #include "data/Auditoria.h"
+#include "data/ParametrosGenerales.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 
@@ -396,14 +397,7 @@ bool InicializarParametrosTerminal(data::Session& s, const Registro& log) {
 }
 
 std::string ObtenerAbreviaturaZip(data::Session& s) {
-    try {
-        db::Connection* c = s.conexion ? s.conexion.get() : s.GLO_ConexionADO.get();
-        if (!c) return {};
-        db::Value v = c->scalar("SELECT PAR_ABREVIATURAZIP FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1");
-        return os::Trim(v.toText());
-    } catch (const std::exception&) {
-        return {};
-    }
+    return data::ObtenerAbreviaturaZip(s);
 }
 
 std::int16_t ObtenerSiguienteSecuenciaZip(data::Session& s) {

@@ -50,6 +50,9 @@ struct GlobalesComprobante {
     // The exchange differences chosen for the next note (one empty element when none).
     std::vector<DiferenciaCambioSeleccionada> GLO_DifCambioSeleccionadas =
         std::vector<DiferenciaCambioSeleccionada>(1);
+    // The electronic authorisation of the voucher being saved (an electronic book only).
+    std::string GLO_CAEComprobante;
+    db::DateTime GLO_VencimientoCAE;
 };
 
 }  // namespace data

@@ -85,12 +85,13 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     int fila = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Auxiliar, &SFRMComprobante, &MLBLComprobanteFCE, &SFRMCuenta, &MLBLFecha, &FSPRImputaciones,
-             &MLBLSalirGrilla, &FSPRPercepciones, &SCMDObservaciones, &SFRMTotales})
+             &MLBLSalirGrilla, &FSPRPercepciones, &SCMDImputaciones, &SFRMTotales})
         c->setLayoutRow(++fila);
     putInRow({&MLBLFecha, &FPDTFecha, &MLBLMoneda, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar,
               &MLBLTasaIVA, &FPLICodigoTasaIVA, &MLBLPorcentajeIVA, &FPDSValorIVA});
-    putInRow({&MLBLSalirGrilla, &SCMDImputaciones});
-    putInRow({&SCMDObservaciones, &FPMEObservaciones});
+    // The grid's key legend is a line of its own: as the first caption of a row it would set the
+    // caption column and keep "Fecha" far from its box.
+    putInRow({&SCMDImputaciones, &SCMDObservaciones, &FPMEObservaciones});
     SFRMContenedor.setLayoutRow(1);
     SSFRPantallaImpresora.setLayoutRow(2);
     FSPRImputaciones.setVisibleRows(5);

@@ -10,15 +10,22 @@
 // The save, the loading of a stored note and its journal-entry button fill the seams of SCMDGrabar,
 // CargarComprobante and SCMDAsiento.
 #include "business/Monedas.h"
+#include "business/journal/Asientos.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
+#include "reports/ConfiguracionReporte.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
+#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vouchers {
 
@@ -30,7 +37,7 @@ struct ComprobanteAsociadoAjuste {
     db::DateTime Fecha;
 };
 
-class MFRMVentasAjustes : public forms::Formulario {
+class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImprimible {
   public:
     explicit MFRMVentasAjustes(data::Session& s);
 
@@ -135,6 +142,10 @@ class MFRMVentasAjustes : public forms::Formulario {
     TotalesAjuste Totales;
     double NetoImputaciones = 0;
 
+    // The columns of the imputation grid and of the perception grid.
+    static constexpr int ColCuenta = 1, ColDescripcion = 2, ColLado = 3, ColImporte = 4;
+    static constexpr int ColPercDescripcion = 1, ColPercImporte = 2, ColPercClave = 3, ColPercTasa = 4,
+                         ColPercBase = 5, ColPercMinimo = 6;
     // The perception row formula: the rate on the base when the base exceeds the minimum.
     static constexpr const char* FormulaPercepcion = "if(E#>F#,ROUND(D#*E#/100,2),0)";
     // The grouped adjustment's own ledger key for the difference account.
@@ -157,6 +168,60 @@ class MFRMVentasAjustes : public forms::Formulario {
     void InicializarPercepciones();
     void CalcularTotales();
     void SumarTotal();
+
+    // An electronic book (MFRMVentasAjustes_Electronico.cpp): AFIP's type and the output choice, the
+    // request record filled from the note, and the request with its answer taken into the form
+    // (False after its message: nothing is to be written).
+    bool PrepararComprobanteElectronico();
+    ComprobanteWSFE ArmarComprobanteElectronico();
+    bool SolicitarCAEAjuste();
+    // The AFIP service; SolicitarCAE when empty.
+    std::function<bool(ComprobanteWSFE&)> SolicitarComprobante;
+    // The company's own CBU and alias, read by the save's checks for a credit-invoice book.
+    std::string CbuEmpresa, AliasCbuEmpresa;
+
+    // The writes of the save, inside its transaction (MFRMVentasAjustes_Grabacion.cpp). The document
+    // key is the session's (GLO_TipoComprobante ... GLO_CodigoCuentaComprobante); each step is True
+    // when its procedure returned 0 and raises an unexpected error after naming itself.
+    bool GrabarAltaCabeza();
+    bool GrabarAltaLiquidacionCtaOrdenCabeza();
+    bool GrabarAltaQR();
+    // `fila` of the instalment editor's grid, from 1.
+    bool GrabarAltaCtaCte(std::int16_t fila);
+    // `indice` in GLO_DifCambioSeleccionadas, from 0.
+    bool AltaIeCtasCtesDCApl(int indice);
+    bool ModiIeCtasCtesDC(int indice);
+    bool BajaIeCtasCtesDCApl();
+    bool ModiNoDebCrePendientes();
+    // `fila` of the perception grid, 0 for the VAT perception; under ClaveImpuesto.
+    bool GrabarAltaCtaCteIm(int fila);
+    bool GrabarRetencionesMensuales(int fila);
+    std::string ClaveImpuesto;
+    // The VAT perception and the gross-income perceptions, each with its register row.
+    bool GrabarImpuestos();
+    // Every write of a new note in order: header (and QR row), instalments, settled differences,
+    // taxes and the journal entry.
+    bool GrabarAltaNota(bool conQR);
+
+    // Printing and mailing after the save (MFRMVentasAjustes_Impresion.cpp). `Imprimir` prints the
+    // note of the document key: the dot-matrix layout (arguments `ArgumentosMatricial`) for a book
+    // that is not electronic and whose report does not end in "RPT", else the template with the data
+    // of `TextoDatosReporte`: printed with the book's copies, or for an electronic book exported to
+    // `ArchivoPdfMail` ("Mail") or previewed. `ImprimirNota` mails an electronic note with "Mail"
+    // chosen (`EnviarNotaPorMail`, False when the account has no recipients) and takes every other
+    // one through the numbered print. The report output is `Reportes` (its own when unset).
+    void Imprimir() override;
+    std::string ArgumentosMatricial() const;
+    std::string TextoDatosReporte() const;
+    bool EnviarNotaPorMail();
+    void ImprimirNota();
+    std::string ArchivoPdfMail;
+    reports::Reportes* Reportes = nullptr;
+
+    // The journal entry (MFRMVentasAjustes_Asiento.cpp): nothing for a branch without entries.
+    void GrabarAlta_Asiento();
+    void Llenar_Linea_Asiento(std::int32_t& cantidad);
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
 
   private:
     void Form_Activate();
@@ -182,7 +247,6 @@ class MFRMVentasAjustes : public forms::Formulario {
     bool leerCuenta(std::int16_t uen, std::int32_t codigo);
     bool leerTasaIVA(std::int16_t codigo);
     bool verificarCuentaYOrden();
-    bool PrepararComprobanteElectronico();
     bool cargarTalonario();
     void FPLICodigoUENCta_Validate(bool& cancel);
     void FPLICodigoCuenta_Validate(bool& cancel);
@@ -201,6 +265,22 @@ class MFRMVentasAjustes : public forms::Formulario {
     std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
     double importeCampo(const ui::DecimalBox& campo) const;
     void mostrarImporte(ui::DecimalBox& campo, double importe);
+
+    // The save's pieces (MFRMVentasAjustes_Grabacion.cpp).
+    business::ClaveDocumento claveNota() const;
+    std::int32_t agrupacionNota() const;
+    std::int32_t monedaNota() const;
+    double cotizacionNota() const;
+    void numerarNota(const char* paso, bool conservaElectronico);
+    void numerarAsiento(const char* paso);
+    void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;
+    void agregarCuentaCabeza(std::vector<db::Value>& p, bool ventas) const;
+    void agregarNotaAplicante(std::vector<db::Value>& p) const;
+    db::Value domicilioRetencion(int fila);
+    bool grabarImpuesto(int fila, const char* clave, const char* claveRegistro);
+    std::vector<std::string> argumentosNota() const;
+    reports::Reportes& reportes();
+    std::unique_ptr<reports::Reportes> reportesPropios_;
 
     data::Session& s_;
     std::uint8_t claseComprobante_ = 0;

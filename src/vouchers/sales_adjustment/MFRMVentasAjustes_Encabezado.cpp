@@ -210,18 +210,6 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
     return false;
 }
 
-// An electronic book issues AFIP's own types: "TA"/"TB" crediting, "BA"/"BB" debiting, A when the
-// account discriminates VAT; the book of that type is loaded instead.
-bool MFRMVentasAjustes::PrepararComprobanteElectronico() {
-    const std::string letra = DiscriminaIVA ? "A" : "B";
-    s_.GLO_TipoComprobante = (s_.GLO_AfectacionComprobante == "H" ? "T" : "B") + letra;
-    s_.GLO_LetraComprobante = " ";
-    if (!cargarTalonario()) return false;
-    SSFRPantallaImpresora.setVisible(true);
-    (SalidaElectronicaDefecto == "M" ? SOPTMail : SOPTPantalla).setValue(true);
-    return true;
-}
-
 bool MFRMVentasAjustes::InicializarControles() {
     if (std::atoi(FPLISucursal.value().c_str()) != 0) {
         if (!cargarTalonario()) return false;

@@ -18,9 +18,6 @@ namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
-constexpr int ColCuenta = 1, ColDescripcion = 2, ColLado = 3, ColImporte = 4;
-constexpr int ColPercDescripcion = 1, ColPercImporte = 2, ColPercClave = 3, ColPercTasa = 4, ColPercBase = 5,
-              ColPercMinimo = 6;
 
 double numero(const std::string& t) {
     return std::atof(os::Trim(t).c_str());

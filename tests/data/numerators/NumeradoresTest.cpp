@@ -256,42 +256,23 @@ TEST_P(Numeradores, ImplementationDateOrTheStartOfTime) {
     EXPECT_EQ(data::ObtenerFechaVigenciaImplementacion(**ana, 12), db::DateTime::date(1900, 1, 1));
 }
 
-// The next-number procedures of the voucher books and settlements belong to their areas; here a
-// counter stands in for them, to show the calls' protocol: the number inside the caller's save.
+// The next-number procedures of the voucher books and of the settlements: the number inside the
+// caller's save, on the books of three types and letters (none used yet).
 class ProximosNumeros : public Numeradores {
   protected:
     void SetUp() override {
         Numeradores::SetUp();
         if (IsSkipped()) return;
         admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 100)");
-        admin->execute("CREATE TABLE PRUEBA_CONTADOR (CLAVE VARCHAR(40) PRIMARY KEY, VALOR INTEGER)");
-        catalogo.add(db::Catalogue::global().require("GETS_PROX_IDENTIFICACION"));
-        auto contador = [](db::ProcedureCall& c, const std::string& clave, int salida) {
-            db::Connection& conn = c.connection();
-            if (conn.execute("UPDATE PRUEBA_CONTADOR SET VALOR = VALOR + 1 WHERE CLAVE = ?",
-                             {Value(clave)}) == 0)
-                conn.execute("INSERT INTO PRUEBA_CONTADOR (CLAVE, VALOR) VALUES (?, 1)", {Value(clave)});
-            c.setOutput(salida,
-                        conn.scalar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = ?", {Value(clave)}));
-            c.setReturn(Value(std::int32_t{0}));
-        };
-        catalogo.add({"GETS_PROX_NRO_TIPOCOMPR",
-                      {{"TIPO", db::adVarChar},
-                       {"LETRA", db::adVarChar},
-                       {"SUCURSAL", db::adSmallInt},
-                       {"FECHA", db::adVarChar},
-                       {"NUMERO", db::adInteger, db::Direction::Output}},
-                      db::adInteger,
-                      [contador](db::ProcedureCall& c) {
-                          contador(c,
-                                   c.arg(0).toText() + c.arg(1).toText() + c.arg(2).toText() + "@" +
-                                       db::DateTime::parse(c.arg(3).toText())->yyyymmdd(),
-                                   4);
-                      }});
-        catalogo.add({"GETS_PROX_NRO_LIQUIDACION",
-                      {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
-                      db::adInteger,
-                      [contador](db::ProcedureCall& c) { contador(c, "LIQ" + c.arg(0).toText(), 1); }});
+        for (const char* nombre :
+             {"GETS_PROX_IDENTIFICACION", "GETS_PROX_NRO_TIPOCOMPR", "GETS_PROX_NRO_LIQUIDACION"})
+            catalogo.add(db::Catalogue::global().require(nombre));
+        for (const auto& [tipo, sucursal, letra] :
+             {std::tuple{"FC", 3, "A"}, std::tuple{"FC", 3, "B"}, std::tuple{"ND", 2, "B"}})
+            admin->execute(
+                "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO) VALUES "
+                "(?, ?, ?, 0)",
+                {Value(tipo), Value(static_cast<std::int16_t>(sucursal)), Value(letra)});
         ana = estacion("ANA", "PC-ANA");
         ana->s->Catalogo = &catalogo;
     }
@@ -317,7 +298,9 @@ TEST_P(ProximosNumeros, VoucherAndSettlementNumbersInsideTheSave) {
     ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
     EXPECT_EQ(numero, 1);
     EXPECT_TRUE(grabacion.CommitTrans());
-    EXPECT_EQ(contar("SELECT VALOR FROM PRUEBA_CONTADOR WHERE CLAVE = 'FCA3@20261221'"), 1);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM LIQUIDACIONESNUM"), 0);
 }
 
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
@@ -441,7 +424,7 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
                 pedirSinNumero();
                 break;
         }
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBA_CONTADOR"), 0);
+        EXPECT_EQ(contar("SELECT SUM(TCO_NUMEROINICIO) FROM IETCOMPROBSUC"), 0);
     }
 }
 

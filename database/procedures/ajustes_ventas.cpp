@@ -1,0 +1,608 @@
+// The writers of a sales voucher's save: its header (or its settlement header when it is made on
+// behalf of others), the row of its QR image, one current-account movement per instalment, the
+// exchange differences it settles, its tax detail and its monthly withholding and perception rows;
+// the next-number procedures of the voucher books and of the settlements. Every one runs inside the
+// caller's save and returns 0, or an error number (3: no number could be given).
+#include "database/procedures/Procedures.h"
+#include "platform/db/Value.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using procedimientos::fecha;
+using procedimientos::kMoneda;
+
+constexpr std::int32_t kSinNumero = 3;
+
+std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char*, int>> lista) {
+    std::vector<db::Parameter> p;
+    for (auto& [nombre, tipo] : lista) p.push_back({nombre, tipo});
+    return p;
+}
+
+Value cero() {
+    return Value(std::int32_t{0});
+}
+
+// "?, ?, ..." for n values.
+std::string marcas(std::size_t n) {
+    std::string t;
+    for (std::size_t i = 0; i < n; ++i) t += i ? ", ?" : "?";
+    return t;
+}
+
+// One row of `tabla` from its column = value pairs.
+void insertar(db::ProcedureCall& c, const std::string& tabla,
+              const std::vector<std::pair<const char*, Value>>& fila) {
+    std::string columnas;
+    db::Params valores;
+    for (const auto& [columna, valor] : fila) {
+        columnas += (columnas.empty() ? "" : ", ") + std::string(columna);
+        valores.push_back(valor);
+    }
+    c.connection().execute(
+        "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas(valores.size()) + ")", valores);
+}
+
+// The header values both header procedures take, in the order of the sales header; `desde` is the
+// position of the voucher type among the arguments.
+std::vector<db::Parameter> parametrosCabeza(bool liquidacion) {
+    std::vector<db::Parameter> p;
+    if (liquidacion) p = parametros({{"CODIGOUEN", db::adSmallInt}, {"NUMEROLIQUIDACION", db::adInteger}});
+    auto mas = [&](std::initializer_list<std::pair<const char*, int>> lista) {
+        for (auto& [nombre, tipo] : lista) p.push_back({nombre, tipo});
+    };
+    mas({{"TIPOCOMPROBANTE", db::adVarChar},
+         {"CODIGOCOMPROBANTE", db::adVarChar},
+         {"LETRACOMPROBANTE", db::adVarChar},
+         {"SUCURSALCOMPROBANTE", db::adSmallInt},
+         {"NUMEROCOMPROBANTE", db::adInteger}});
+    if (liquidacion) mas({{"FECHA", db::adVarChar}});
+    mas({{"CODIGOUENCTA", db::adSmallInt},
+         {"CODIGOMAE", db::adInteger},
+         {"RAZONSOCIALMAE", db::adVarChar},
+         {"CALLEMAE", db::adVarChar},
+         {"NUMEROMAE", db::adVarChar},
+         {"BLOQUEMAE", db::adVarChar},
+         {"PISOMAE", db::adVarChar},
+         {"DEPTOMAE", db::adVarChar},
+         {"CODIGOPOSTALMAE", db::adInteger},
+         {"CODIGOIDENTIFICACIONMAE", db::adSmallInt},
+         {"DNICUITMAE", db::adVarChar},
+         {"SITUACIONIVAMAE", db::adSmallInt}});
+    if (!liquidacion)
+        mas({{"REGPRODUCTORESMAE", db::adVarChar},
+             {"CONCEPTOGCIASMAE", db::adSmallInt},
+             {"FECHA", db::adVarChar}});
+    mas({{"IMPUESTOIMPORTE01", kMoneda},
+         {"IMPUESTOIMPORTE02", kMoneda},
+         {"IMPUESTOIMPORTE03", kMoneda},
+         {"IMPUESTOIMPORTE04", kMoneda},
+         {"IMPORTEIVA", kMoneda},
+         {"IMPORTEACRIVA", kMoneda},
+         {"IMPORTEPERIVA", kMoneda},
+         {"TASAIIBB", db::adDouble},
+         {"IMPORTEPERIIBB", kMoneda},
+         {"IMPORTETOTAL", kMoneda},
+         {"CODIGOAGP", db::adInteger},
+         {"CAMBIO", kMoneda},
+         {"CONDICIONVENTA", db::adVarChar}});
+    const int adicionales = liquidacion ? 6 : 4;
+    for (int i = 1; i <= adicionales; ++i) {
+        static const char* const nombres[] = {"IMPORTEADICIONAL01", "IMPORTEADICIONAL02",
+                                              "IMPORTEADICIONAL03", "IMPORTEADICIONAL04",
+                                              "IMPORTEADICIONAL05", "IMPORTEADICIONAL06"};
+        p.push_back({nombres[i - 1], kMoneda});
+    }
+    mas({{"OBSERVACIONES", db::adVarChar},
+         {"MONEDA", db::adSmallInt},
+         {"SUCURSAL", db::adSmallInt},
+         {"ASIENTO", db::adInteger},
+         {"CAI", db::adVarChar},
+         {"VENCIMIENTOCAI", db::adVarChar},
+         {"REFERENCIA", db::adVarChar},
+         {"OPERACION", db::adVarChar},
+         {"UEN", db::adSmallInt}});
+    return p;
+}
+
+// The header row: every argument into the column of its name, with the table's prefix.
+void altaCabeza(db::ProcedureCall& c, const std::string& tabla, const std::string& prefijo) {
+    std::vector<std::string> nombres;
+    std::vector<std::pair<const char*, Value>> fila;
+    const auto& ps = c.procedure().parameters;
+    nombres.reserve(ps.size());
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+        const std::string& n = ps[i].name;
+        Value v = c.arg(static_cast<int>(i));
+        if (n == "OPERACION")
+            nombres.push_back("TRA_OPERACION");
+        else if (n == "UEN")
+            nombres.push_back("TRA_SUCURSAL");
+        else
+            nombres.push_back(prefijo + n);
+        if (n == "FECHA" || n == "VENCIMIENTOCAI") v = fecha(v);
+        fila.emplace_back(nullptr, std::move(v));
+    }
+    for (std::size_t i = 0; i < fila.size(); ++i) fila[i].first = nombres[i].c_str();
+    insertar(c, tabla, fila);
+    c.setReturn(cero());
+}
+
+const db::Registration kAltaFacturaVentaCabeza{
+    {"ALTA_FACTURAVENTACABEZA", parametrosCabeza(false), db::adInteger,
+     [](db::ProcedureCall& c) { altaCabeza(c, "FACTURAVENTACABEZA", "FVE_"); }}};
+
+const db::Registration kAltaLiquidacionCtaOrdenCabeza{
+    {"ALTA_LIQUIDACIONCTAORDENCABEZA", parametrosCabeza(true), db::adInteger,
+     [](db::ProcedureCall& c) { altaCabeza(c, "LIQUIDACIONCTAORDENCABEZA", "LCA_"); }}};
+
+// The QR row; its image comes after the save.
+const db::Registration kAltaFacturaVentaQR{{"ALTA_FACTURAVENTAQR",
+                                            parametros({{"TIPOCOMPROBANTE", db::adVarChar},
+                                                        {"CODIGOCOMPROBANTE", db::adVarChar},
+                                                        {"LETRACOMPROBANTE", db::adVarChar},
+                                                        {"SUCURSALCOMPROBANTE", db::adSmallInt},
+                                                        {"NUMEROCOMPROBANTE", db::adInteger},
+                                                        {"CODIGOUENCTA", db::adSmallInt},
+                                                        {"CODIGOMAE", db::adInteger},
+                                                        {"FECHA", db::adVarChar},
+                                                        {"IMAGENQR", db::adVarChar},
+                                                        {"OPERACION", db::adVarChar},
+                                                        {"UEN", db::adSmallInt}}),
+                                            db::adInteger, [](db::ProcedureCall& c) {
+                                                insertar(c, "FACTURAVENTAQR",
+                                                         {{"QR_TIPOCOMPROBANTE", c.arg(0)},
+                                                          {"QR_CODIGOCOMPROBANTE", c.arg(1)},
+                                                          {"QR_LETRACOMPROBANTE", c.arg(2)},
+                                                          {"QR_SUCURSALCOMPROBANTE", c.arg(3)},
+                                                          {"QR_NUMEROCOMPROBANTE", c.arg(4)},
+                                                          {"QR_CODIGOUENCTA", c.arg(5)},
+                                                          {"QR_CODIGOMAE", c.arg(6)},
+                                                          {"QR_FECHA", fecha(c.arg(7))},
+                                                          {"QR_IMAGENQR", c.arg(8)},
+                                                          {"TRA_OPERACION", c.arg(9)},
+                                                          {"TRA_SUCURSAL", c.arg(10)}});
+                                                c.setReturn(cero());
+                                            }}};
+
+// One movement per instalment. The key holds the instalment, so a plan with every instalment on one
+// due date keeps them all. Values 13, 21, 22 and 26 to 29 are taken and not kept.
+const db::Registration kAltaIectasctes{
+    {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
+                                    {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
+                                    {"TIPOCONCTACTE", db::adVarChar}, {"CONCEPTOCTACTE", db::adVarChar},
+                                    {"LETRACBANTE", db::adVarChar},   {"PUNTOVENTACBANTE", db::adSmallInt},
+                                    {"NUMEROCBANTE", db::adInteger},  {"FECHACBANTE", db::adVarChar},
+                                    {"CUOTA", db::adSmallInt},        {"FECHADEUDA", db::adVarChar},
+                                    {"FECHACARGA", db::adVarChar},    {"CLASEMOV", db::adSmallInt},
+                                    {"AFECTACION", db::adVarChar},    {"AGRUPACION", db::adInteger},
+                                    {"MONEDA", db::adSmallInt},       {"CAMBIO", kMoneda},
+                                    {"IMPORTEMONEDA", kMoneda},       {"IMPORTELOCAL", kMoneda},
+                                    {"UNO", db::adSmallInt},          {"CERO1", db::adSmallInt},
+                                    {"IMPORTEDIFCAMBIO", kMoneda},    {"DETALLE", db::adVarChar},
+                                    {"DIFCAMBIO", db::adSmallInt},    {"UENPROCESO", db::adSmallInt},
+                                    {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
+                                    {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         insertar(c, "IECTASCTES", {{"DEU_TIPOENTIDAD", c.arg(0)},   {"DEU_CODIGOUEN", c.arg(1)},
+                                    {"DEU_CODIGOMAE", c.arg(2)},     {"DEU_CODIGOCTACTE", c.arg(3)},
+                                    {"DEU_TIPOCONCTACTE", c.arg(4)}, {"DEU_CONCEPTOCTACTE", c.arg(5)},
+                                    {"DEU_LETRACBANTE", c.arg(6)},   {"DEU_PUNTOVENTACBANTE", c.arg(7)},
+                                    {"DEU_NUMEROCBANTE", c.arg(8)},  {"DEU_FECHACBANTE", fecha(c.arg(9))},
+                                    {"DEU_CUOTA", c.arg(10)},        {"DEU_FECHADEUDA", fecha(c.arg(11))},
+                                    {"DEU_CLASEMOV", c.arg(13)},     {"DEU_AFECTACION", c.arg(14)},
+                                    {"DEU_AGRUPACION", c.arg(15)},   {"DEU_MONEDA", c.arg(16)},
+                                    {"DEU_CAMBIO", c.arg(17)},       {"DEU_IMPORTEMONEDA", c.arg(18)},
+                                    {"DEU_IMPORTELOCAL", c.arg(19)}, {"DEU_IMPORTEPAGADO", cero()},
+                                    {"DEU_CANCELADA", cero()},       {"DEU_SUCURSAL", cero()},
+                                    {"DEU_CARATULA", cero()},        {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
+                                    {"DEU_DETALLE", c.arg(23)},      {"DEU_DIFCAMBIO", c.arg(24)},
+                                    {"TRA_OPERACION", Value("A")},   {"TRA_SUCURSAL", c.arg(29)}});
+         c.setReturn(cero());
+     }}};
+
+// The voucher that owns an exchange difference (arguments 0 to 11 as the differences' columns).
+std::vector<std::pair<const char*, int>> diferencia() {
+    return {{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
+            {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
+            {"TIPOCONCTACTE", db::adVarChar}, {"CONCEPTOCTACTE", db::adVarChar},
+            {"LETRACBANTE", db::adVarChar},   {"PUNTOVENTACBANTE", db::adSmallInt},
+            {"NUMEROCBANTE", db::adInteger},  {"FECHACBANTE", db::adVarChar}};
+}
+std::vector<db::Parameter> parametrosDiferencia(std::initializer_list<std::pair<const char*, int>> medio,
+                                                std::initializer_list<std::pair<const char*, int>> fin) {
+    std::vector<db::Parameter> p;
+    for (auto& [n, t] : diferencia()) p.push_back({n, t});
+    for (auto& [n, t] : medio) p.push_back({n, t});
+    for (const char* n : {"APL_TIPOCONCTACTE", "APL_CONCEPTOCTACTE", "APL_LETRACBANTE"})
+        p.push_back({n, db::adVarChar});
+    p.push_back({"APL_PUNTOVENTACBANTE", db::adSmallInt});
+    p.push_back({"APL_NUMEROCBANTE", db::adInteger});
+    p.push_back({"APL_FECHACBANTE", db::adVarChar});
+    for (auto& [n, t] : fin) p.push_back({n, t});
+    return p;
+}
+
+const db::Registration kAltaIectasctesDCApl{
+    {"ALTA_IECTASCTESDCAPL",
+     parametrosDiferencia({{"CUOTA", db::adSmallInt}, {"NUMERODC", db::adSmallInt}},
+                          {{"APL_IMPORTEAPLICADO", db::adDouble}, {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         insertar(c, "iectasctesdcapl",
+                  {{"DCA_TIPOENTIDAD", c.arg(0)},
+                   {"DCA_CODIGOUEN", c.arg(1)},
+                   {"DCA_CODIGOMAE", c.arg(2)},
+                   {"DCA_CODIGOCTACTE", c.arg(3)},
+                   {"DCA_TIPOCONCTACTE", c.arg(4)},
+                   {"DCA_CONCEPTOCTACTE", c.arg(5)},
+                   {"DCA_LETRACBANTE", c.arg(6)},
+                   {"DCA_PUNTOVENTACBANTE", c.arg(7)},
+                   {"DCA_NUMEROCBANTE", c.arg(8)},
+                   {"DCA_FECHACBANTE", fecha(c.arg(9))},
+                   {"DCA_CUOTA", c.arg(10)},
+                   {"DCA_NUMERODC", c.arg(11)},
+                   {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
+                   {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
+                   {"DCA_APL_LETRACBANTE", c.arg(14)},
+                   {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
+                   {"DCA_APL_NUMEROCBANTE", c.arg(16)},
+                   {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
+                   {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}});
+         c.setReturn(cero());
+     }}};
+
+// Mode "A" names the note as the applying voucher of the difference; mode "B" releases every
+// difference of the account that names the note.
+const db::Registration kModiIectasctesDC{
+    {"MODI_IECTASCTESDC",
+     parametrosDiferencia({{"SUCURSALCARATULA", db::adSmallInt}, {"NUMEROCARATULA", db::adInteger}},
+                          {{"OPERACION", db::adVarChar}, {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Params nota = {c.arg(12), c.arg(13), c.arg(14), c.arg(15), c.arg(16), fecha(c.arg(17))};
+         const std::string operacion = c.arg(18).toText();
+         if (operacion == "B") {
+             db::Params p = {c.arg(1), c.arg(2)};
+             p.insert(p.end(), nota.begin(), nota.end());
+             cn.execute(
+                 "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
+                 "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = NULL, "
+                 "DDC_APL_FECHACBANTE = NULL, TRA_OPERACION = 'M' WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE "
+                 "= ? "
+                 "AND DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? "
+                 "AND "
+                 "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
+                 p);
+             c.setReturn(cero());
+             return;
+         }
+         db::Params p = nota;
+         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) p.push_back(c.arg(i));
+         p.push_back(fecha(c.arg(9)));
+         p.push_back(c.arg(10));
+         p.push_back(c.arg(11));
+         // The difference named must exist: a note never settles nothing.
+         const std::int64_t filas = cn.execute(
+             "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = ?, DDC_APL_CONCEPTOCTACTE = ?, "
+             "DDC_APL_LETRACBANTE = ?, "
+             "DDC_APL_PUNTOVENTACBANTE = ?, DDC_APL_NUMEROCBANTE = ?, DDC_APL_FECHACBANTE = ?, TRA_OPERACION "
+             "= 'M' "
+             "WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = ? "
+             "AND "
+             "DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "
+             "DDC_PUNTOVENTACBANTE = ? AND DDC_NUMEROCBANTE = ? AND DDC_FECHACBANTE = ? AND "
+             "COALESCE(DDC_SUCURSAL, 0) = ? AND COALESCE(DDC_CARATULA, 0) = ?",
+             p);
+         c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
+     }}};
+
+const db::Registration kBajaIectasctesDCApl{
+    {"BAJA_IECTASCTESDCAPL",
+     parametros({{"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"LETRACBANTE", db::adVarChar},
+                 {"PUNTOVENTACBANTE", db::adSmallInt},
+                 {"NUMEROCBANTE", db::adInteger},
+                 {"FECHACBANTE", db::adVarChar},
+                 {"CODIGOUEN", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM iectasctesdcapl WHERE dca_apl_tipoconctacte = ? AND dca_apl_conceptoctacte = ? AND "
+             "dca_apl_letracbante = ? AND dca_apl_puntoventacbante = ? AND dca_apl_numerocbante = ? AND "
+             "dca_apl_fechacbante = ? AND dca_codigouen = ? AND dca_codigomae = ?",
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), fecha(c.arg(5)), c.arg(6), c.arg(7)});
+         c.setReturn(cero());
+     }}};
+
+// The voucher a pending note was meant for (arguments 0 to 5) and the note (8 to 13). Adding records
+// the note against the voucher; deleting releases every voucher of the account the note stood for.
+const db::Registration kModiNoDebCrePendientes{
+    {"MODI_NODEBCREPENDIENTES",
+     parametros({{"TIPOCOMPROBANTE", db::adVarChar},
+                 {"CODIGOCOMPROBANTE", db::adVarChar},
+                 {"LETRACOMPROBANTE", db::adVarChar},
+                 {"SUCURSALCOMPROBANTE", db::adSmallInt},
+                 {"NUMEROCOMPROBANTE", db::adInteger},
+                 {"FECHA", db::adVarChar},
+                 {"CODIGOUENCTA", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"NOTATIPO", db::adVarChar},
+                 {"NOTACODIGO", db::adVarChar},
+                 {"NOTALETRA", db::adVarChar},
+                 {"NOTASUCURSAL", db::adSmallInt},
+                 {"NOTANUMERO", db::adInteger},
+                 {"NOTAFECHA", db::adVarChar},
+                 {"OPERACION", db::adVarChar},
+                 {"CERO", db::adSmallInt},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Params nota = {c.arg(8), c.arg(9), c.arg(10), c.arg(11), c.arg(12), fecha(c.arg(13))};
+         if (c.arg(14).toText() == "B") {
+             db::Params p = {c.arg(6), c.arg(7)};
+             p.insert(p.end(), nota.begin(), nota.end());
+             cn.execute(
+                 "UPDATE NODEBCREPENDIENTES SET DCP_NOTATIPO = NULL, DCP_NOTACODIGO = NULL, DCP_NOTALETRA = "
+                 "NULL, "
+                 "DCP_NOTASUCURSAL = NULL, DCP_NOTANUMERO = NULL, DCP_NOTAFECHA = NULL WHERE "
+                 "DCP_CODIGOUENCTA = ? "
+                 "AND DCP_CODIGOMAE = ? AND DCP_NOTATIPO = ? AND DCP_NOTACODIGO = ? AND DCP_NOTALETRA = ? "
+                 "AND "
+                 "DCP_NOTASUCURSAL = ? AND DCP_NOTANUMERO = ? AND DCP_NOTAFECHA = ?",
+                 p);
+         } else {
+             db::Params p = nota;
+             for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
+             p.push_back(fecha(c.arg(5)));
+             p.push_back(c.arg(6));
+             p.push_back(c.arg(7));
+             cn.execute(
+                 "UPDATE NODEBCREPENDIENTES SET DCP_NOTATIPO = ?, DCP_NOTACODIGO = ?, DCP_NOTALETRA = ?, "
+                 "DCP_NOTASUCURSAL = ?, DCP_NOTANUMERO = ?, DCP_NOTAFECHA = ? WHERE DCP_TIPOCOMPROBANTE = ? "
+                 "AND "
+                 "DCP_CODIGOCOMPROBANTE = ? AND DCP_LETRACOMPROBANTE = ? AND DCP_SUCURSALCOMPROBANTE = ? AND "
+                 "DCP_NUMEROCOMPROBANTE = ? AND DCP_FECHA = ? AND DCP_CODIGOUENCTA = ? AND DCP_CODIGOMAE = ?",
+                 p);
+         }
+         c.setReturn(cero());
+     }}};
+
+// One tax item of a voucher's instalment. The amount is also its pending balance; 18 repeats it.
+const db::Registration kAltaIectasctesIm{{"ALTA_IECTASCTESIM",
+                                          parametros({{"TIPOENTIDAD", db::adSmallInt},
+                                                      {"CODIGOUEN", db::adSmallInt},
+                                                      {"CODIGOMAE", db::adInteger},
+                                                      {"CODIGOCTACTE", db::adInteger},
+                                                      {"TIPOCONCTACTE", db::adVarChar},
+                                                      {"CONCEPTOCTACTE", db::adVarChar},
+                                                      {"LETRACBANTE", db::adVarChar},
+                                                      {"PUNTOVENTACBANTE", db::adSmallInt},
+                                                      {"NUMEROCBANTE", db::adInteger},
+                                                      {"FECHACBANTE", db::adVarChar},
+                                                      {"CUOTA", db::adSmallInt},
+                                                      {"TIPCOMCONIMPOSITIV", db::adVarChar},
+                                                      {"CODCOMCONIMPOSITIV", db::adVarChar},
+                                                      {"BASEIMPONIBLE", kMoneda},
+                                                      {"TASA", db::adDouble},
+                                                      {"TOTALIMPUESTO", kMoneda},
+                                                      {"IMPORTE", kMoneda},
+                                                      {"SALDO", kMoneda},
+                                                      {"UEN", db::adSmallInt}}),
+                                          db::adInteger, [](db::ProcedureCall& c) {
+                                              insertar(c, "IECTASCTESIM",
+                                                       {{"DIM_TIPOENTIDAD", c.arg(0)},
+                                                        {"DIM_CODIGOUEN", c.arg(1)},
+                                                        {"DIM_CODIGOMAE", c.arg(2)},
+                                                        {"DIM_CODIGOCTACTE", c.arg(3)},
+                                                        {"DIM_TIPOCONCTACTE", c.arg(4)},
+                                                        {"DIM_CONCEPTOCTACTE", c.arg(5)},
+                                                        {"DIM_LETRACBANTE", c.arg(6)},
+                                                        {"DIM_PUNTOVENTACBANTE", c.arg(7)},
+                                                        {"DIM_NUMEROCBANTE", c.arg(8)},
+                                                        {"DIM_FECHACBANTE", fecha(c.arg(9))},
+                                                        {"DIM_CUOTA", c.arg(10)},
+                                                        {"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
+                                                        {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
+                                                        {"DIM_BASEIMPONIBLE", c.arg(13)},
+                                                        {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
+                                                        {"DIM_TOTALIMPUESTO", c.arg(15)},
+                                                        {"DIM_IMPORTE", c.arg(16)},
+                                                        {"DIM_MONTOCANCELADO", cero()},
+                                                        {"DIM_IMPUESTO", cero()}});
+                                              c.setReturn(cero());
+                                          }}};
+
+// The monthly withholding and perception register is IETIPOSENTRETEN: the thirty values onto its
+// columns in order (value 27, the installation UEN, is the row's replication branch).
+const db::Registration kAltaRetencionesMensuales{
+    {"ALTA_RETENCIONESMENSUALES",
+     parametros({{"SUCURSAL", db::adSmallInt},
+                 {"IDCERTIFICADO", db::adInteger},
+                 {"TIPOENTIDAD", db::adSmallInt},
+                 {"CODIGOUEN", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"ANIOMES", db::adVarChar},
+                 {"TIPCOMRETENCION", db::adVarChar},
+                 {"CODCOMRETENCION", db::adVarChar},
+                 {"BASERETENCION", kMoneda},
+                 {"TASA", kMoneda},
+                 {"MINIMONOIMPONIBLE", kMoneda},
+                 {"IMPORTEACUMULADO", kMoneda},
+                 {"RETENIDOANTERIOR", kMoneda},
+                 {"CONCEPTO", db::adSmallInt},
+                 {"TOTALRETENCION", kMoneda},
+                 {"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"SUCURSALIMPUTACION", db::adSmallInt},
+                 {"NROIMPUTACION", db::adSmallInt},
+                 {"CLAVEMOVIMIENTO", db::adVarChar},
+                 {"CARATULA", db::adInteger},
+                 {"FECHACERTIFICADO", db::adVarChar},
+                 {"RAZONCERTIFICADO", db::adVarChar},
+                 {"DOMICILIOCERTIFICADO", db::adVarChar},
+                 {"CUITCERTIFICADO", db::adVarChar},
+                 {"LEYENDA", db::adVarChar},
+                 {"UEN", db::adSmallInt},
+                 {"FECHAVENCIMIENTO", db::adVarChar},
+                 {"CODIGOPOSTAL", db::adInteger},
+                 {"REFERENCIA", db::adVarChar}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         std::vector<std::string> nombres;
+         std::vector<std::pair<const char*, Value>> fila;
+         const auto& ps = c.procedure().parameters;
+         for (std::size_t i = 0; i < ps.size(); ++i) {
+             const std::string& n = ps[i].name;
+             Value v = c.arg(static_cast<int>(i));
+             if (n == "FECHACERTIFICADO" || n == "FECHAVENCIMIENTO") v = fecha(v);
+             nombres.push_back(n == "UEN" ? "TRA_SUCURSAL" : "PRR_" + n);
+             fila.emplace_back(nullptr, std::move(v));
+         }
+         nombres.push_back("TRA_OPERACION");
+         fila.emplace_back(nullptr, Value("A"));
+         for (std::size_t i = 0; i < fila.size(); ++i) fila[i].first = nombres[i].c_str();
+         insertar(c, "IETIPOSENTRETEN", fila);
+         c.setReturn(cero());
+     }}};
+
+// Every register row of a voucher, found by its 36-character movement key: type (2) and code (5)
+// left-aligned, letter, point of sale (4 digits), number (8), account UEN (2), account (6), date.
+const db::Registration kBajaRetencionesMensualesTot{
+    {"BAJA_RETENCIONESMENSUALES_TOT",
+     parametros({{"CODIGOUEN", db::adInteger},
+                 {"CODIGOMAE", db::adInteger},
+                 {"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"LETRACBANTE", db::adVarChar},
+                 {"PUNTOVENTACBANTE", db::adInteger},
+                 {"NUMEROCBANTE", db::adInteger},
+                 {"FECHACBANTE", db::adVarChar},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         const Value f = fecha(c.arg(7));
+         const std::string letra = c.arg(4).toText();
+         char clave[64];
+         std::snprintf(clave, sizeof clave, "%-2.2s%-5.5s%-1.1s%04d%08d%02d%06d%s", c.arg(2).toText().c_str(),
+                       c.arg(3).toText().c_str(), letra.empty() ? " " : letra.c_str(), c.arg(5).toInt32Or(0),
+                       c.arg(6).toInt32Or(0), c.arg(0).toInt32Or(0), c.arg(1).toInt32Or(0),
+                       f.isNull() ? "" : f.toDate().yyyymmdd().c_str());
+         c.connection().execute("DELETE FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ?",
+                                {Value(std::string(clave))});
+         c.setReturn(cero());
+     }}};
+
+// The next number of a voucher book: TCO_NUMEROINICIO holds the last one given. The UPDATE locks
+// the book's row until the caller's save ends, so two stations never get one number and a rollback
+// gives it back. No book, or a book past TCO_NUMEROFINAL (when set), gives no number: 3.
+const db::Registration kGetsProxNroTipoCompr{
+    {"GETS_PROX_NRO_TIPOCOMPR",
+     {{"TIPO", db::adVarChar},
+      {"LETRA", db::adVarChar},
+      {"SUCURSAL", db::adSmallInt},
+      {"FECHA", db::adVarChar},
+      {"NUMERO", db::adInteger, db::Direction::Output}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const Value f = fecha(c.arg(3));
+         const db::Params clave = {c.arg(0), c.arg(2), c.arg(1)};
+         // The book's last generation date only moves forward.
+         std::string sql = "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = COALESCE(TCO_NUMEROINICIO, 0) + 1";
+         db::Params p;
+         if (!f.isNull()) {
+             sql +=
+                 ", TCO_ULTIMAGENERACION = CASE WHEN TCO_ULTIMAGENERACION IS NULL OR TCO_ULTIMAGENERACION < "
+                 "? "
+                 "THEN ? ELSE TCO_ULTIMAGENERACION END";
+             p = {f, f};
+         }
+         p.insert(p.end(), clave.begin(), clave.end());
+         if (cn.execute(
+                 sql +
+                     " WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ? AND "
+                     "(COALESCE(TCO_NUMEROFINAL, 0) = 0 OR COALESCE(TCO_NUMEROINICIO, 0) < TCO_NUMEROFINAL)",
+                 p) == 0) {
+             c.setReturn(Value(kSinNumero));
+             return;
+         }
+         c.setOutput(4, cn.scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND "
+                                  "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
+                                  clave));
+         c.setReturn(cero());
+     }}};
+
+// The next settlement number of a UEN, on its counter of LIQUIDACIONESNUM (the first one is 1); a
+// counter at its limit gives no number: 3.
+const db::Registration kGetsProxNroLiquidacion{
+    {"GETS_PROX_NRO_LIQUIDACION",
+     {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Params uen = {c.arg(0)};
+         if (cn.execute("UPDATE LIQUIDACIONESNUM SET LNU_VALOR = LNU_VALOR + 1 WHERE LNU_CODIGOUEN = ? AND "
+                        "(COALESCE(LNU_TOPE, 0) = 0 OR LNU_VALOR < LNU_TOPE)",
+                        uen) == 0) {
+             if (!cn.scalar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = ?", uen).isNull()) {
+                 c.setReturn(Value(kSinNumero));
+                 return;
+             }
+             cn.execute("INSERT INTO LIQUIDACIONESNUM (LNU_CODIGOUEN, LNU_VALOR) VALUES (?, 1)", uen);
+         }
+         c.setOutput(1, cn.scalar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = ?", uen));
+         c.setReturn(cero());
+     }}};
+
+}  // namespace
+
+namespace {
+
+// The listings of a printed note: its header row by the note's key (type, code, letter, point of
+// sale, number, date "yyyymmdd", account UEN, account). The adjustment's listing takes the eight
+// observation lines of the dot-matrix layout after the key and hands them back as OBSERVACION1..8.
+std::vector<db::Parameter> parametrosListado(int observaciones) {
+    std::vector<db::Parameter> p = parametros({{"TIPOCOMPROBANTE", db::adVarChar},
+                                               {"CODIGOCOMPROBANTE", db::adVarChar},
+                                               {"LETRACOMPROBANTE", db::adVarChar},
+                                               {"SUCURSALCOMPROBANTE", db::adSmallInt},
+                                               {"NUMEROCOMPROBANTE", db::adInteger},
+                                               {"FECHA", db::adVarChar},
+                                               {"CODIGOUENCTA", db::adSmallInt},
+                                               {"CODIGOMAE", db::adInteger}});
+    for (int i = 1; i <= observaciones; ++i)
+        p.push_back({"OBSERVACION" + std::to_string(i), db::adVarChar, db::Direction::Input, Value("")});
+    return p;
+}
+
+void listarNota(db::ProcedureCall& c, const std::string& tabla, const std::string& x) {
+    std::string columnas = "*";
+    db::Params p;
+    for (int i = 8; i < c.argumentCount(); ++i) {
+        columnas += ", CAST(? AS VARCHAR(60)) AS OBSERVACION" + std::to_string(i - 7);
+        p.push_back(c.arg(i));
+    }
+    for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
+    p.insert(p.end(), {fecha(c.arg(5)), c.arg(6), c.arg(7)});
+    c.addResult(c.connection().query("SELECT " + columnas + " FROM " + tabla + " WHERE " + x +
+                                         "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+                                         "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " +
+                                         x + "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x +
+                                         "CODIGOUENCTA = ? AND " + x + "CODIGOMAE = ?",
+                                     p));
+}
+
+const db::Registration kListComprobanteAjuste{
+    {"List_ComprobanteAjuste", parametrosListado(8), std::nullopt,
+     [](db::ProcedureCall& c) { listarNota(c, "FACTURAVENTACABEZA", "FVE_"); }}};
+
+const db::Registration kListComprobanteLiquidacion{
+    {"List_ComprobanteLiquidacion", parametrosListado(0), std::nullopt,
+     [](db::ProcedureCall& c) { listarNota(c, "LIQUIDACIONCTAORDENCABEZA", "LCA_"); }}};
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The note on an electronic book: AFIP's voucher type and the output choice, the request record
+// filled from the note (VAT item, tax items, associated vouchers or period, optional data) and the
+// answer taken back into the form. The request runs before the save's transaction.
+#include "business/CondicionIvaAFIP.h"
+#include "business/Vencimientos.h"
+#include "business/journal/Comprobantes.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/wsfe/SolicitarCAE.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+double numero(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+double redondear(double v) {
+    return db::roundHalfEven(v, 2);
+}
+
+std::string soloDigitos(const std::string& t) {
+    std::string d;
+    for (char c : t)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+}  // namespace
+
+// The output frame shows only with the mail service on; the type follows the note's side and
+// whether the account discriminates VAT ("TA"/"TB" crediting, "BA"/"BB" debiting), and a changed
+// type loads its own book.
+bool MFRMVentasAjustes::PrepararComprobanteElectronico() {
+    if (!SSFRPantallaImpresora.visible()) {
+        if (s_.GLO_EnvioEmail != "S") {
+            SOPTPantalla.setValue(true);
+        } else {
+            SSFRPantallaImpresora.setVisible(true);
+            (SalidaElectronicaDefecto == "M" ? SOPTMail : SOPTPantalla).setValue(true);
+        }
+    }
+    const std::string& lado = s_.GLO_AfectacionComprobante;
+    if (lado != "H" && lado != "D") return true;
+    const std::string tipo = std::string(lado == "H" ? "T" : "B") + (DiscriminaIVA ? "A" : "B");
+    if (s_.GLO_TipoComprobante == tipo) return true;
+    s_.GLO_TipoComprobante = tipo;
+    s_.GLO_LetraComprobante = " ";
+    return cargarTalonario();
+}
+
+ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
+    ComprobanteWSFE c;
+    c.TipoComprobante = s_.GLO_TipoComprobante;
+    c.CodigoComprobante = FTXTCodigoComprobante.text();
+    c.LetraComprobante = FTXTLetracomprobante.text();
+    c.PtoVta = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
+    c.CbteFch = fechaNota();
+    c.FchVtoPago = business::ObtenerPrimerVencimiento(s_, c.CbteFch);
+    c.CbteTipo = s_.GLO_DocContableAFIP;
+    c.DocTipo = os::Trim(FPLIDNICUIT.value());
+    c.DocNro = soloDigitos(FMSKDnicuit.value());
+    c.Concepto = 3;
+    // The note's amounts are in pesos whatever its currency: AFIP gets them at rate 1.
+    const double percIVA = numero(FPDSPercIVa.value()), percIIBB = numero(FPDSPercIIBB.value());
+    c.ImpTotal = numero(FPDSTotal.value());
+    c.ImpTotConc = 0;
+    c.ImpNeto = Totales.NetoGravado;
+    c.ImpOpEx = Totales.NetoNoGravado;
+    c.ImpTrib = redondear(Totales.ImporteAcrecentamiento + percIVA + percIIBB);
+    c.ImpIVA = Totales.ImporteIVA;
+    c.CondicionIVAReceptorId = business::ObtenerIdCondicionIvaAFIP(
+        s_, static_cast<std::int16_t>(RsCuenta.eof() ? 0 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0)));
+
+    CLS_ItemIvaWSFE iva;
+    iva.IvaAlic(db::Value(Totales.AlicuotaIVA));
+    iva.IvaBaseImp(db::Value(Totales.NetoGravado));
+    iva.IvaImporte(db::Value(Totales.ImporteIVA));
+    c.Iva.push_back(iva);
+
+    auto tributo = [&](int id, const std::string& descripcion, double alicuota, double base, double importe) {
+        CLS_ItemTributoWSFE t;
+        t.TributoId(db::Value(std::int16_t(id)));
+        t.TributoDesc(db::Value(descripcion));
+        t.TributoAlic(db::Value(alicuota));
+        t.TributoBaseImp(db::Value(base));
+        t.TributoImporte(db::Value(importe));
+        c.Tributos.push_back(t);
+    };
+    if (Totales.ImporteAcrecentamiento != 0)
+        tributo(1, "IVA No Categorizado", redondear(TasaAdicional * Totales.AlicuotaIVA / 100),
+                redondear(Totales.BaseAcrecentamiento), Totales.ImporteAcrecentamiento);
+    if (percIVA != 0)
+        tributo(1, "Percepción de IVA", TasaPercepcionIVA, redondear(Totales.BasePercepcionIVA), percIVA);
+    if (percIIBB != 0) {
+        const ui::Grid& g = FSPRPercepciones;
+        for (int fila = 1; fila <= g.maxRows(); ++fila)
+            tributo(2, "Percepción de IIBB " + g.text(fila, ColPercDescripcion),
+                    numero(g.text(fila, ColPercTasa)), redondear(numero(g.text(fila, ColPercBase))),
+                    redondear(numero(g.text(fila, ColPercImporte))));
+    }
+
+    const auto& diferencias = s_.GLO_DifCambioSeleccionadas;
+    if (automatica() && !diferencias.empty()) {
+        const data::DiferenciaCambioSeleccionada& primera = diferencias.front();
+        if (business::VerificarDocContableAFIP(s_, primera.TipoComprobante, primera.PuntoVenta)) {
+            for (const data::DiferenciaCambioSeleccionada& d : diferencias) {
+                db::RecordSet libro;
+                s_.GLO_SQLADO.GetRS(
+                    libro, s_.GLO_ConexionADO,
+                    "SELECT TCO_DOCCONTABLE FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
+                    {db::Value(d.TipoComprobante), db::Value(d.PuntoVenta)});
+                CLS_CbtesAsocWSFE a;
+                a.DetalleCbtesAsocTipo(libro.eof() ? db::Value(std::int16_t{2}) : libro[0]);
+                a.DetalleCbtesAsocPtoVta(db::Value(d.PuntoVenta));
+                a.DetalleCbtesAsocNro(db::Value(d.Numero));
+                a.DetalleCbtesAsocCUIT(db::Value(s_.GLO_CuitEmpresa));
+                a.DetalleCbtesAsocFecha(db::Value(d.Fecha.ddmmyyyy()));
+                c.CbtesAsoc.push_back(a);
+            }
+        } else {
+            c.PeriodoAsocFchDesde = c.PeriodoAsocFchHasta = primera.Fecha.yyyymmdd();
+        }
+    }
+
+    if (MLBLComprobanteFCE.visible()) {
+        auto opcional = [&](int id, const std::string& valor) {
+            CLS_OpcionalesWSFE o;
+            o.DetalleOpcionalId(db::Value(std::int16_t(id)));
+            o.DetalleOpcionalValor(db::Value(valor));
+            c.Opcionales.push_back(o);
+        };
+        if (c.CbteTipo == 201 || c.CbteTipo == 206 || c.CbteTipo == 211) {
+            const int elegido = MCBXFEMipymeComercializa.listIndex();
+            if (MCBXFEMipymeComercializa.visible() && elegido > 0) opcional(27, elegido == 1 ? "SCA" : "ADC");
+            if (!CbuEmpresa.empty()) opcional(2101, CbuEmpresa);
+            if (!AliasCbuEmpresa.empty()) opcional(2102, AliasCbuEmpresa);
+        }
+        opcional(22, "N");
+    }
+    return c;
+}
+
+bool MFRMVentasAjustes::SolicitarCAEAjuste() {
+    if (!PrepararComprobanteElectronico()) return false;
+    s_.GLO_CAEComprobante = "00000000000000";
+    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
+    ComprobanteWSFE c = ArmarComprobanteElectronico();
+    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
+    if (!ok) {
+        host().msgBox("No Se Pudo Obtener el CAE.-", ui::msg::Critical, kAtencion);
+        return false;
+    }
+    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
+    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
+    s_.GLO_CAEComprobante = c.CAE;
+    s_.GLO_VencimientoCAE = c.CAEFchVto;
+    return true;
+}
+
+}  // namespace vouchers

@@ -1,0 +1,441 @@
+// The note's write steps inside the save's transaction on Graba_conexion: the header (or the
+// settlement header of a note made on behalf of others) with its numbering, the QR row, one
+// current-account movement per instalment, the exchange differences the note settles, its tax
+// detail and monthly register rows, and the steps a deletion uses. Each step is one stored procedure
+// run by the save protocol; True when it returned 0. An unexpected error names the step in
+// ProcesoGrabacion (when still empty) and goes on to the save, which rolls everything back.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/ValidacionesComprobante.h"
+#include "business/Vencimientos.h"
+#include "business/journal/Comprobantes.h"
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+using db::Value;
+
+constexpr std::int32_t kErrorSinNumero = 3;
+constexpr const char* kFechaVacia = "01/01/1900";
+
+// "{?=CALL NAME(?,...)}" with n parameters.
+std::string llamada(const char* procedimiento, int n) {
+    std::string t = std::string("{?=CALL ") + procedimiento + "(";
+    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
+    return t + ")}";
+}
+
+double numeroCelda(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+Value i16(int v) {
+    return Value(static_cast<std::int16_t>(v));
+}
+
+Value columna(const db::RecordSet& rs, const char* nombre) {
+    if (rs.eof() || !rs.hasColumn(nombre)) return {};
+    return rs[nombre];
+}
+
+// A step's body: an unexpected error names the step (when nothing is named yet) and goes on.
+template <class F>
+bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
+    try {
+        return cuerpo();
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
+        throw;
+    }
+}
+
+// No number: the save stops with error 3 under the step's name (the numerator's own box, if any,
+// named the procedure), so that nothing is written with a number it did not get.
+[[noreturn]] void sinNumero(data::Session& s, const char* paso, const std::string& que) {
+    s.ProcesoGrabacion = paso;
+    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
+}
+
+// A branch numerator of IESUCURSALESNUM taken on the save connection; -1 raises error 3.
+std::int32_t numeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
+                               const char* numerador, const char* tarea, const char* que) {
+    const std::int32_t n =
+        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
+                                 {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
+                                 tarea, "SUN_VALOR", "SUN_TOPE");
+    if (n < 0) sinNumero(s, paso, que);
+    return n;
+}
+
+}  // namespace
+
+business::ClaveDocumento MFRMVentasAjustes::claveNota() const {
+    return business::ClaveDeSesion(s_);
+}
+
+std::int32_t MFRMVentasAjustes::agrupacionNota() const {
+    const int i = MDBCAgrupacion.listIndex();
+    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
+}
+
+std::int32_t MFRMVentasAjustes::monedaNota() const {
+    const int i = MCBXMoneda.listIndex();
+    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
+}
+
+double MFRMVentasAjustes::cotizacionNota() const {
+    return numeroCelda(FPDSCotizacionDolar.value());
+}
+
+// The five voucher values, in the order every procedure takes them.
+static void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
+    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero)});
+}
+
+void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico) {
+    if (!s_.GLO_Prenumerado) return;
+    const std::int32_t apartado = s_.GLO_NumeroComprobante;
+    std::int32_t numero = 0;
+    if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
+                                        s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero) ||
+        numero < 1)
+        sinNumero(s_, nombre, "el número del comprobante");
+    s_.GLO_NumeroComprobante = conservaElectronico && s_.GLO_TipoTalonario == 3 ? apartado : numero;
+    FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
+}
+
+void MFRMVentasAjustes::numerarAsiento(const char* paso) {
+    SucursalAsiento = 0;
+    NumeroAsiento = 0;
+    if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return;
+    SucursalAsiento = s_.GLO_UenProceso;
+    NumeroAsiento = numeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                      "Numeración de un Asiento", "el número del asiento");
+}
+
+// The amounts, the journal entry and the authorisation the two header rows share (from the VAT on).
+void MFRMVentasAjustes::agregarImportesCabeza(std::vector<Value>& p, int adicionales,
+                                              bool electronico) const {
+    const ui::Grid& g = FSPRPercepciones;
+    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? numeroCelda(g.text(1, ColPercTasa)) : 0;
+    p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
+                       Value(tasaIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
+                       Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
+    for (int i = 0; i < adicionales; ++i) p.push_back(Value(0));
+    p.insert(p.end(), {Value(FPMEObservaciones.text()), i16(monedaNota()), Value(SucursalAsiento),
+                       Value(NumeroAsiento)});
+    if (electronico)
+        p.insert(p.end(), {Value(s_.GLO_CAEComprobante), Value(s_.GLO_VencimientoCAE.ddmmyyyy())});
+    else
+        p.insert(p.end(), {Value(""), Value(kFechaVacia)});
+    p.insert(p.end(), {Value(""), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+}
+
+// The account as it stands: name, address and tax data (the producers' register and the earnings
+// concept only in the sales header).
+void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) const {
+    p.push_back(Value(FTXTNombre.text()));
+    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO",
+                          "MAE_CODIGOPOSTAL", "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
+        p.push_back(columna(RsCuenta, c));
+    if (ventas)
+        for (const char* c : {"MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"}) p.push_back(columna(RsCuenta, c));
+}
+
+bool MFRMVentasAjustes::GrabarAltaCabeza() {
+    return paso(s_, "GrabarAltaCabeza", [&] {
+        numerarNota("GrabarAltaCabeza", true);
+        numerarAsiento("GrabarAltaCabeza");
+        const business::ClaveDocumento k = claveNota();
+        std::vector<Value> p;
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta)});
+        agregarCuentaCabeza(p, true);
+        p.push_back(Value(k.Fecha.ddmmyyyy()));
+        for (int i = 0; i < 4; ++i) p.push_back(Value(0));
+        agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
+        return data::GrabarLlamada(s_, "GrabarAltaCabeza", llamada("ALTA_FACTURAVENTACABEZA", 46), p);
+    });
+}
+
+bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
+    const char* nombre = "GrabarAltaLiquidacionCtaOrdenCabeza";
+    return paso(s_, nombre, [&] {
+        numerarNota(nombre, false);
+        std::int32_t liquidacion = 0;
+        if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
+            sinNumero(s_, nombre, "el número de liquidación");
+        numerarAsiento(nombre);
+        const business::ClaveDocumento k = claveNota();
+        std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta)});
+        agregarCuentaCabeza(p, false);
+        for (int i = 0; i < 4; ++i) p.push_back(Value(0));
+        agregarImportesCabeza(p, 6, false);
+        return data::GrabarLlamada(s_, nombre, llamada("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+    });
+}
+
+bool MFRMVentasAjustes::GrabarAltaQR() {
+    return paso(s_, "GrabarAltaQR", [&] {
+        const business::ClaveDocumento k = claveNota();
+        std::vector<Value> p;
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
+                           Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaQR", llamada("ALTA_FACTURAVENTAQR", 11), p);
+    });
+}
+
+bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
+    return paso(s_, "GrabarAltaCtaCte", [&] {
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
+        const ui::Grid& g = e.FSPRVencimientos;
+        const business::ClaveDocumento k = claveNota();
+        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        // Only the first instalment of an automatic exchange-difference note carries the difference.
+        const bool diferencia = automatica() && fila == 1;
+        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                             Value(s_.GLO_CodigoCtaCteComprobante)};
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
+                           Value(fila),
+                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
+                           Value(s_.GLO_FechaResto.ddmmyyyy()),
+                           Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
+                           Value(s_.GLO_AfectacionComprobante),
+                           Value(agrupacionNota()),
+                           Value(monedaNota()),
+                           Value(FPDSCotizacionDolar.value()),
+                           Value(enMoneda),
+                           Value(numeroCelda(g.text(fila, e.ColImporte))),
+                           i16(1),
+                           i16(0),
+                           Value(diferencia ? enMoneda : 0.0),
+                           Value(e.FTXTDescripcion.text()),
+                           i16(diferencia ? 1 : 0),
+                           Value(s_.GLO_UenProceso),
+                           i16(0),
+                           i16(0),
+                           i16(0),
+                           Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", llamada("ALTA_IECTASCTES", 30), p);
+    });
+}
+
+// The note as the applying voucher of a difference: its key, dated as the form shows it.
+void MFRMVentasAjustes::agregarNotaAplicante(std::vector<Value>& p) const {
+    const business::ClaveDocumento k = claveNota();
+    agregarClave(p, k);
+    p.push_back(Value(FPDTFecha.text()));
+}
+
+bool MFRMVentasAjustes::AltaIeCtasCtesDCApl(int indice) {
+    return paso(s_, "AltaIeCtasCtesDCApl", [&] {
+        const data::DiferenciaCambioSeleccionada& d = s_.GLO_DifCambioSeleccionadas.at(indice);
+        std::vector<Value> p{Value(d.TipoEntidad),      Value(uenCuenta()),       Value(cuenta()),
+                             Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
+                             Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
+                             Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
+        agregarNotaAplicante(p);
+        p.insert(p.end(), {Value(d.ImporteAplicar), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "AltaIeCtasCtesDCApl", llamada("ALTA_IECTASCTESDCAPL", 20), p);
+    });
+}
+
+bool MFRMVentasAjustes::ModiIeCtasCtesDC(int indice) {
+    return paso(s_, "ModiIeCtasCtesDC", [&] {
+        std::vector<Value> p;
+        if (ModoOperacion == "B") {
+            p = {i16(0),          Value(uenCuenta()),
+                 Value(cuenta()), Value(0),
+                 Value(""),       Value(""),
+                 Value(""),       i16(0),
+                 Value(0),        Value(db::DateTime::now().dateOnly().ddmmyyyy()),
+                 i16(0),          Value(0)};
+        } else {
+            const data::DiferenciaCambioSeleccionada& d = s_.GLO_DifCambioSeleccionadas.at(indice);
+            p = {Value(d.TipoEntidad),      Value(uenCuenta()),        Value(cuenta()),
+                 Value(d.CodigoCtaCte),     Value(d.TipoComprobante),  Value(d.CodigoComprobante),
+                 Value(d.LetraComprobante), Value(d.PuntoVenta),       Value(d.Numero),
+                 Value(d.Fecha.ddmmyyyy()), Value(d.SucursalCaratula), Value(d.NumeroCaratula)};
+        }
+        agregarNotaAplicante(p);
+        p.insert(p.end(), {Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "ModiIeCtasCtesDC", llamada("MODI_IECTASCTESDC", 20), p);
+    });
+}
+
+bool MFRMVentasAjustes::BajaIeCtasCtesDCApl() {
+    return paso(s_, "BajaIeCtasCtesDCApl", [&] {
+        std::vector<Value> p;
+        agregarNotaAplicante(p);
+        p.insert(p.end(), {Value(uenCuenta()), Value(cuenta()), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "BajaIeCtasCtesDCApl", llamada("BAJA_IECTASCTESDCAPL", 9), p);
+    });
+}
+
+bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
+    return paso(s_, "ModiNoDebCrePendientes", [&] {
+        const ComprobanteAsociadoAjuste& a = ComprobanteAsociado;
+        std::vector<Value> p{
+            Value(a.TipoComprobante),  Value(a.CodigoComprobante),
+            Value(a.LetraComprobante), Value(a.PuntoVenta),
+            Value(a.Numero),           Value(a.TipoComprobante.empty() ? std::string() : a.Fecha.ddmmyyyy()),
+            Value(uenCuenta()),        Value(cuenta())};
+        const business::ClaveDocumento k = claveNota();
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), i16(0), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "ModiNoDebCrePendientes", llamada("MODI_NODEBCREPENDIENTES", 17), p);
+    });
+}
+
+bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
+    return paso(s_, "GrabarAltaCtaCteIm", [&] {
+        const business::ClaveDocumento k = claveNota();
+        const double cotizacion = cotizacionNota();
+        auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
+        const ui::Grid& g = FSPRPercepciones;
+        const bool iva = fila == 0;
+        const double base = iva ? numeroCelda(FPDSSubtotal.value()) : numeroCelda(g.text(fila, ColPercBase));
+        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(numeroCelda(g.text(fila, ColPercTasa)));
+        const Value importe =
+            iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte)));
+        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                             Value(s_.GLO_CodigoCtaCteComprobante)};
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
+                           Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", llamada("ALTA_IECTASCTESIM", 19), p);
+    });
+}
+
+// The address of a register row: the account's street parts, then the postal code's official code
+// and name; any null part leaves the whole address null.
+Value MFRMVentasAjustes::domicilioRetencion(int fila) {
+    db::RecordSet jurisdiccion;
+    const db::RecordSet* postal = &RsCodigoPostal;
+    if (fila > 0 && FSPRPercepciones.maxRows() > 1) {
+        const std::string clave = FSPRPercepciones.text(fila, ColPercClave);
+        const std::string codigo = clave.size() > 19 ? clave.substr(19, 5) : std::string();
+        jurisdiccion = s_.Graba_conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                                {Value(std::atoi(codigo.c_str()))});
+        postal = &jurisdiccion;
+    }
+    std::string texto;
+    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
+        const Value v = columna(RsCuenta, c);
+        if (v.isNull()) return {};
+        texto += (c[4] == 'C' ? "" : " ") + v.toText();
+    }
+    const Value oficial = columna(*postal, "CPT_CODIGOOFICIAL"), nombre = columna(*postal, "CPT_DESCRIPCION");
+    if (oficial.isNull() || nombre.isNull()) return {};
+    return Value(texto + " (" + oficial.toText() + ") " + nombre.toText());
+}
+
+bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
+    return paso(s_, "GrabarRetencionesMensuales", [&] {
+        const business::ClaveDocumento k = claveNota();
+        const std::string fecha = k.Fecha.ddmmyyyy();
+        std::string fechaPeriodo, periodo;
+        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
+                                    s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
+        const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
+        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        const std::int32_t certificado =
+            numeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+                              "Numeración de un Certificado de Retencion", "el número de certificado");
+        const ui::Grid& g = FSPRPercepciones;
+        const bool iva = fila == 0;
+        std::vector<Value> p{Value(s_.GLO_UenProceso),
+                             Value(certificado),
+                             i16(1),
+                             Value(k.UenCuenta),
+                             Value(k.CodigoCuenta),
+                             Value(enPeriodo.yyyymmdd().substr(0, 6)),
+                             Value("CB"),
+                             Value(ClaveImpuesto)};
+        if (iva)
+            p.insert(p.end(),
+                     {Value(FPDSSubtotal.value()), Value(TasaPercepcionIVA), Value(MinimoPercepcionIVA)});
+        else
+            p.insert(p.end(), {Value(numeroCelda(g.text(fila, ColPercBase))),
+                               Value(numeroCelda(g.text(fila, ColPercTasa))),
+                               Value(numeroCelda(g.text(fila, ColPercMinimo)))});
+        p.insert(p.end(), {Value(0), Value(0), Value(0)});
+        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte))));
+        p.insert(
+            p.end(),
+            {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
+             Value(k.Numero), Value(fecha), columna(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
+             columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN),
+             Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()), columna(RsCodigoPostal, "CPT_CODIGO"),
+             Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
+        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales", llamada("ALTA_RETENCIONESMENSUALES", 30),
+                                   p);
+    });
+}
+
+// One tax: its detail row, then (a branch that keeps entries) its register row under the key of
+// the note's side.
+bool MFRMVentasAjustes::grabarImpuesto(int fila, const char* clave, const char* claveRegistro) {
+    ClaveImpuesto = clave;
+    if (!GrabarAltaCtaCteIm(fila)) return false;
+    if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return true;
+    ClaveImpuesto = s_.GLO_AfectacionComprobante != "D" ? claveRegistro : clave;
+    return GrabarRetencionesMensuales(fila);
+}
+
+bool MFRMVentasAjustes::GrabarImpuestos() {
+    if (numeroCelda(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
+    if (numeroCelda(FPDSPercIIBB.value()) <= 0) return true;
+    const ui::Grid& g = FSPRPercepciones;
+    // A single row is the province's perception, whatever its key says.
+    if (g.maxRows() == 1) return grabarImpuesto(1, "B3895", "D3895");
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        if (numeroCelda(g.text(fila, ColPercImporte)) <= 0) continue;
+        const std::string clave = g.text(fila, ColPercClave);
+        const int jurisdiccion = std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
+        const bool ok = jurisdiccion == 2    ? grabarImpuesto(fila, "B3895", "D3895")
+                        : jurisdiccion == 13 ? grabarImpuesto(fila, "B939", "D939")
+                                             : true;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool MFRMVentasAjustes::GrabarAltaNota(bool conQR) {
+    const std::string& tipo = s_.GLO_TipoComprobante;
+    if (tipo != "CA" && tipo != "CC") {
+        if (!GrabarAltaCabeza()) return false;
+        if (conQR && !GrabarAltaQR()) return false;
+    } else if (s_.GLO_CuentaYOrden == "S") {
+        if (!GrabarAltaLiquidacionCtaOrdenCabeza()) return false;
+    } else {
+        return false;
+    }
+    const ui::Grid& g = accounts::EditorVencimientos(s_).FSPRVencimientos;
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
+    if (automatica()) {
+        const int n = static_cast<int>(s_.GLO_DifCambioSeleccionadas.size());
+        for (int i = 0; i < n; ++i)
+            if (!(LOC_ComprasConMultipleAplicacion ? AltaIeCtasCtesDCApl(i) : ModiIeCtasCtesDC(i)))
+                return false;
+    }
+    if (!GrabarImpuestos()) return false;
+    GrabarAlta_Asiento();
+    return true;
+}
+
+}  // namespace vouchers

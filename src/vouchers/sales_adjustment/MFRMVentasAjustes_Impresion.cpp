@@ -1,0 +1,167 @@
+// The note's printing after its save: a dot-matrix layout through the installation's printing
+// program, or a report template printed, previewed or exported to PDF; an electronic note with
+// "Mail" chosen goes to the account's billing contact as a PDF, every other note through the
+// numbered print of the book.
+#include "accounts/ServicioEmailCuenta.h"
+#include "business/Textos.h"
+#include "data/ParametrosGenerales.h"
+#include "platform/os/Text.h"
+#include "platform/print/TemplateNames.h"
+#include "reports/ConfiguracionReporte.h"
+#include "reports/ImprimirReporte.h"
+#include "reports/ReporteMatricial.h"
+#include "security/Permisos.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+
+#include <cstdio>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kContacto = "FACTURACION_GENERAL";
+
+// A text literal of a listing call: in single quotes, an inner quote doubled.
+std::string literal(const std::string& t) {
+    std::string r = "'";
+    for (char c : t) r += c == '\'' ? std::string("''") : std::string(1, c);
+    return r + "'";
+}
+
+std::string conCeros(long v, int ancho) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
+    return b;
+}
+
+bool terminaEnRPT(const std::string& nombre) {
+    const std::string t = os::Trim(nombre);
+    return t.size() >= 3 && os::upperCase(t.substr(t.size() - 3)) == "RPT";
+}
+
+}  // namespace
+
+reports::Reportes& MFRMVentasAjustes::reportes() {
+    if (!Reportes) {
+        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
+        Reportes = reportesPropios_.get();
+    }
+    return *Reportes;
+}
+
+// The note's key as the listings take it: type, code and letter quoted, point of sale, number, the
+// date "yyyymmdd" quoted, account UEN and account.
+std::vector<std::string> MFRMVentasAjustes::argumentosNota() const {
+    const business::ClaveDocumento k = claveNota();
+    return {literal(os::Trim(k.Tipo)),   literal(os::Trim(k.Codigo)),   literal(os::Trim(k.Letra)),
+            std::to_string(k.Sucursal),  std::to_string(k.Numero),      literal(k.Fecha.yyyymmdd()),
+            std::to_string(k.UenCuenta), std::to_string(k.CodigoCuenta)};
+}
+
+std::string MFRMVentasAjustes::ArgumentosMatricial() const {
+    business::LineasObservaciones lineas;
+    std::int16_t longitud = business::kLongitudLineaObservaciones;
+    business::DividirObservaciones(FPMEObservaciones.text(), longitud, lineas);
+    std::string t;
+    for (const std::string& a : argumentosNota()) t += (t.empty() ? "" : ", ") + a;
+    for (int i = 1; i <= 8; ++i) t += ", " + literal(os::Trim(lineas[i]));
+    return t;
+}
+
+std::string MFRMVentasAjustes::TextoDatosReporte() const {
+    const bool liquidacion = s_.GLO_CuentaYOrden == "S";
+    std::string t = liquidacion ? "Exec List_ComprobanteLiquidacion  " : "Exec List_ComprobanteAjuste  ";
+    bool primero = true;
+    for (const std::string& a : argumentosNota()) {
+        t += (primero ? "" : ",") + a;
+        primero = false;
+    }
+    if (!liquidacion)
+        for (int i = 0; i < 8; ++i) t += ",''";
+    return t;
+}
+
+void MFRMVentasAjustes::Imprimir() {
+    reports::Reportes& r = reportes();
+    const bool electronico = s_.GLO_TipoTalonario == 3;
+    if (!electronico && !terminaEnRPT(s_.GLO_ReporteComprobante)) {
+        std::string archivo;
+        if (!reports::GenerarReporteMatricial(r, s_.GLO_ReporteComprobante, ArgumentosMatricial(), archivo))
+            return;
+        reports::ImprimirArchivoMatricial(r, archivo, s_.GLO_CopiasComprobante, r.GLO_ConfigReporte.Puerto);
+        return;
+    }
+    reports::VaciarColeccion(r.GLO_ParametrosReporte);
+    const std::string nombre = print::AjustarReporteElectronico(
+        s_.GLO_TipoTalonario, os::Trim(s_.GLO_ReporteComprobante), 0, "", "", false);
+    if (os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 15)) == "1" &&
+        s_.GLO_TipoTalonario == 1)
+        reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", db::Value("N"));
+    const business::ClaveDocumento k = claveNota();
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = r.RutaReporte(nombre);
+    pedido.OrigenDatos = "OLEDB";
+    pedido.TextoSQL = TextoDatosReporte();
+    pedido.Titulo = "Impresión de " + k.Codigo + "-" + k.Letra + "-" + std::to_string(k.Sucursal) + "-" +
+                    std::to_string(k.Numero);
+    pedido.Parametros = &r.GLO_ParametrosReporte;
+    pedido.DesasignarRecordSet = "S";
+    if (!electronico) {
+        pedido.Destino = "I";
+        pedido.Copias = s_.GLO_CopiasComprobante;
+        pedido.Controles.fill(false);
+    } else if (SOPTMail.value()) {
+        pedido.Destino = "E";
+        pedido.FormatoExportacion = reports::kFormatoPDF;
+        pedido.DestinoExportacion = reports::kDestinoArchivo;
+        pedido.ArchivoExportacion = ArchivoPdfMail;
+    } else {
+        pedido.Destino = "P";
+    }
+    reports::ImprimirReporte(r, pedido);
+}
+
+bool MFRMVentasAjustes::EnviarNotaPorMail() {
+    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
+    const business::ClaveDocumento k = claveNota();
+    std::string carpeta;
+    if (!correo ||
+        !correo.CargarDestinatariosEmail(s_, k.UenCuenta, k.CodigoCuenta, "F", kContacto, carpeta)) {
+        SOPTPantalla.setValue(true);
+        return false;
+    }
+    const std::string archivo = data::ObtenerAbreviaturaZip(s_) + "-" + os::upperCase(os::Trim(k.Tipo)) +
+                                "-" + conCeros(k.Sucursal, 4) + k.Letra + conCeros(k.Numero, 8) + ".pdf";
+    ArchivoPdfMail = s_.GLO_PathMails + archivo;
+    try {
+        Imprimir();
+    } catch (const reports::ErrorReporte&) {
+        return true;  // the report output said why; no mail goes without its note
+    }
+    const std::string crlf = "\r\n";
+    accounts::EnvioEmailCuenta envio;
+    envio.uen = k.UenCuenta;
+    envio.cuenta = k.CodigoCuenta;
+    envio.tipoContacto = "F";
+    envio.idContacto = kContacto;
+    envio.carpeta = s_.GLO_PathMails;
+    envio.archivo = archivo;
+    envio.asunto = "Envío de Comprobante Electrónico";
+    envio.cuerpo = "Estimado (a):  " + crlf + "Se adjunta Comprobante " + conCeros(k.Sucursal, 4) + "-" +
+                   k.Letra + "-" + conCeros(k.Numero, 8) + " en formato PDF." + crlf + crlf +
+                   "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
+                   s_.GLO_Empresa;
+    if (correo.EnviarEmailCuenta(s_, envio))
+        reports::ActualizarUltimoNumeroImpreso(reportes(), k.Tipo, k.Sucursal, k.Numero);
+    return true;
+}
+
+void MFRMVentasAjustes::ImprimirNota() {
+    if (!s_.GLO_ImprimeComprobante) return;
+    if (s_.GLO_TipoTalonario == 3 && SOPTMail.value() && EnviarNotaPorMail()) return;
+    SOPTPantalla.setValue(true);
+    const business::ClaveDocumento k = claveNota();
+    reports::ImprimirComprobanteNumerado(reportes(), *this, true, false, k.Sucursal, k.Numero, k.Letra,
+                                         k.Tipo, k.Codigo, k.UenCuenta, k.CodigoCuenta, k.Fecha, false);
+}
+
+}  // namespace vouchers

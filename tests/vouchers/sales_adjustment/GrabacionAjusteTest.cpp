@@ -1,0 +1,650 @@
+// The sales adjustment note's writes, run inside a save on the company database and read back: the
+// header's numbering and entry, the instalments, the taxes with their register rows, the settlement
+// header, the next-number procedures under two stations, and the journal entry's input lines.
+#include "accounts/ServicioEmailCuenta.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/Vencimientos.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
+#include "tests/business/journal/Contabilidad.h"
+#include "tests/support/Scratch.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace retenciones;
+using vouchers::MFRMVentasAjustes;
+
+const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+constexpr const char* kGrabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
+
+class GrabacionAjuste : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = 2, "
+            "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("TA")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(41)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
+            prueba::fila(
+                *admin, "IESUCURSALESNUM",
+                {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        // As the accounts' registry puts the due-date editor in place.
+        business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
+            return accounts::EditorVencimientos(s).FSPRVencimientos;
+        });
+        s().GLO_CodigoUEN = 1;
+        s().GLO_TipoComprobante = "TA";
+        s().GLO_CodigoComprobante = "NCRE";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = 7;
+        s().GLO_FechaComprobante = kFecha;
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 100;
+        s().GLO_AfectacionComprobante = "H";
+        s().GLO_ClaseMovimiento = 2;
+        s().GLO_CodigoCtaCteComprobante = 1;
+        f_ = std::make_unique<MFRMVentasAjustes>(s());
+        f().ModoOperacion = "A";
+        f().FPLICodigoUENCta.setText("1");
+        f().FPLICodigoCuenta.setText("100");
+        f().FTXTNombre.setText("Cuenta 100");
+        f().FPDTFecha.setText("05/03/2024");
+        f().FPDSCotizacionDolar.setText("1");
+        f().RsCuenta =
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        for (auto [campo, valor] : {std::pair{&f().FPDSSubtotal, "1000"},
+                                    {&f().FPDSIVA, "210"},
+                                    {&f().FPDSAcrecIVA, "0"},
+                                    {&f().FPDSPercIVa, "0"},
+                                    {&f().FPDSPercIIBB, "0"},
+                                    {&f().FPDSTotal, "1210"}})
+            campo->setText(valor);
+        cuotas({{"05/04/2024", "1210"}});
+    }
+    void TearDown() override {
+        f_.reset();
+        Retenciones::TearDown();
+    }
+    MFRMVentasAjustes& f() { return *f_; }
+    // The instalment editor's plan: due date and amount (in pesos and in the note's currency).
+    void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        ui::Grid& g = e.FSPRVencimientos;
+        g.setMaxRows(static_cast<int>(filas.size()));
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            g.setText(i + 1, e.ColVencimiento, filas[i].first);
+            g.setText(i + 1, e.ColImporteMoneda, filas[i].second);
+            g.setText(i + 1, e.ColImporte, filas[i].second);
+        }
+        e.FTXTDescripcion.setText("Ajuste");
+    }
+    // Perception rows: logical key, amount, rate, base.
+    void percepciones(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
+        ui::Grid& g = f().FSPRPercepciones;
+        g.setMaxCols(MFRMVentasAjustes::ColPercMinimo);
+        g.setMaxRows(static_cast<int>(filas.size()));
+        double total = 0;
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            const auto& [clave, importe, tasa] = filas[i];
+            g.setText(i + 1, MFRMVentasAjustes::ColPercDescripcion, "Provincia");
+            g.setText(i + 1, MFRMVentasAjustes::ColPercClave, clave);
+            g.setText(i + 1, MFRMVentasAjustes::ColPercImporte, importe);
+            g.setText(i + 1, MFRMVentasAjustes::ColPercTasa, tasa);
+            g.setText(i + 1, MFRMVentasAjustes::ColPercBase, "1000");
+            g.setText(i + 1, MFRMVentasAjustes::ColPercMinimo, "0");
+            total += std::atof(importe);
+        }
+        f().FPDSPercIIBB.setText(std::to_string(total));
+    }
+    std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
+    db::RecordSet cabeza() { return admin->query("SELECT * FROM FACTURAVENTACABEZA"); }
+
+    std::unique_ptr<MFRMVentasAjustes> f_;
+};
+ORV_ON_BOTH_ENGINES(GrabacionAjuste);
+
+// The number stored: the book's next one for a pre-numbered book, AFIP's for an electronic one
+// (whose pre-numbered book still advances), the form's otherwise; the entry from the branch's
+// numerator.
+TEST_P(GrabacionAjuste, TheHeaderNumberAndItsEntry) {
+    struct Caso {
+        const char* nombre;
+        bool prenumerado;
+        int talonario;
+        int numero, libro;
+    };
+    for (const Caso& c : {Caso{"pre-numbered", true, 0, 42, 42}, Caso{"electronic", true, 3, 7, 42},
+                          Caso{"own numbering", false, 0, 7, 41}}) {
+        SCOPED_TRACE(c.nombre);
+        s().GLO_NumeroComprobante = 7;
+        s().GLO_Prenumerado = c.prenumerado;
+        s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
+        s().GLO_CAEComprobante = "74123456789012";
+        s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
+        {
+            data::TransaccionGrabacion grabacion(s());
+            ASSERT_TRUE(f().GrabarAltaCabeza());
+            ASSERT_TRUE(grabacion.CommitTrans());
+        }
+        db::RecordSet r = cabeza();
+        EXPECT_EQ(r["FVE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC"), c.libro);
+        EXPECT_EQ(r["FVE_SUCURSAL"].toInt32(), 1);
+        EXPECT_EQ(r["FVE_ASIENTO"].toInt32(), 501);  // the numerator held the last one given
+        EXPECT_EQ(r["FVE_CAI"].toText(), c.talonario == 3 ? "74123456789012" : "");
+        EXPECT_EQ(r["FVE_RAZONSOCIALMAE"].toText(), "Cuenta 100");
+        EXPECT_EQ(r["FVE_IMPORTETOTAL"].toDouble(), 1210);
+        EXPECT_EQ(r["FVE_FECHA"].toDate().dateOnly(), kFecha);
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
+}
+
+// A branch that keeps its entries by hand: entry 0/0, the tax detail written, no register row and
+// no certificate taken.
+TEST_P(GrabacionAjuste, ABranchWithoutEntries) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+    f().FPDSPercIVa.setText("30");
+    f().TasaPercepcionIVA = 3;
+    data::TransaccionGrabacion grabacion(s());
+    ASSERT_TRUE(f().GrabarAltaCabeza());
+    ASSERT_TRUE(f().GrabarImpuestos());
+    ASSERT_TRUE(grabacion.CommitTrans());
+    db::RecordSet r = cabeza();
+    EXPECT_EQ(r["FVE_SUCURSAL"].toInt32(), 0);
+    EXPECT_EQ(r["FVE_ASIENTO"].toInt32(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_CODCOMCONIMPOSITIV = 'I3337'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'"),
+              500);
+}
+
+// Two instalments give two movements, also when both fall due on one day; only the first of an
+// automatic exchange-difference note carries the difference.
+TEST_P(GrabacionAjuste, TwoInstalmentsOnOneDueDate) {
+    f().LOC_DiferenciaCambio = f().DifCambio_Automatica = true;
+    cuotas({{"05/04/2024", "1000"}, {"05/04/2024", "210"}});
+    data::TransaccionGrabacion grabacion(s());
+    ASSERT_TRUE(f().GrabarAltaCtaCte(1));
+    ASSERT_TRUE(f().GrabarAltaCtaCte(2));
+    ASSERT_TRUE(grabacion.CommitTrans());
+    db::RecordSet r = admin->query(
+        "SELECT DEU_CUOTA, DEU_FECHADEUDA, DEU_IMPORTELOCAL, DEU_IMPORTEDIFCAMBIO, DEU_DIFCAMBIO, "
+        "DEU_DETALLE, "
+        "DEU_AFECTACION FROM IECTASCTES ORDER BY DEU_CUOTA");
+    const double importes[] = {1000, 210};
+    for (int cuota = 1; cuota <= 2; ++cuota, r.moveNext()) {
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["DEU_CUOTA"].toInt32(), cuota);
+        EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(), db::DateTime::date(2024, 4, 5));
+        EXPECT_EQ(r["DEU_IMPORTELOCAL"].toDouble(), importes[cuota - 1]);
+        EXPECT_EQ(r["DEU_IMPORTEDIFCAMBIO"].toDouble(), cuota == 1 ? 1000 : 0);
+        EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), cuota == 1 ? 1 : 0);
+        EXPECT_EQ(r["DEU_DETALLE"].toText(), "Ajuste");
+        EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
+    }
+    EXPECT_TRUE(r.eof());
+}
+
+// The header's IIBB rate is the row's with one perception row and 0 with several; a single row posts
+// under the province's keys whatever its jurisdiction, several rows by theirs, a row of 0 not at all.
+// Each register row carries its own certificate and the note's 36-character movement key.
+TEST_P(GrabacionAjuste, PerceptionsByRowCount) {
+    const char* caba = "IB_PERCEPCION_013_0000_C1000";
+    const char* bsas = "IB_PERCEPCION_002_0000_B1900";
+    struct Caso {
+        const char* nombre;
+        std::vector<std::tuple<const char*, const char*, const char*>> filas;
+        double tasaCabeza;
+        std::vector<std::string> detalle, registro;
+    };
+    const Caso casos[] = {
+        {"one row", {{caba, "25", "2.5"}}, 2.5, {"B3895"}, {"D3895"}},
+        {"several rows",
+         {{bsas, "30", "3"}, {caba, "0", "2.5"}, {caba, "25", "2.5"}},
+         0,
+         {"B3895", "B939"},
+         {"D3895", "D939"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        percepciones(c.filas);
+        {
+            data::TransaccionGrabacion grabacion(s());
+            ASSERT_TRUE(f().GrabarAltaCabeza());
+            ASSERT_TRUE(f().GrabarImpuestos());
+            ASSERT_TRUE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(cabeza()["FVE_TASAIIBB"].toDouble(), c.tasaCabeza);
+        std::vector<std::string> detalle, registro;
+        for (db::RecordSet r = admin->query(
+                 "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV");
+             !r.eof(); r.moveNext())
+            detalle.push_back(r[0].toText());
+        EXPECT_EQ(detalle, c.detalle);
+        db::RecordSet r = admin->query(
+            "SELECT PRR_CODCOMRETENCION, PRR_CLAVEMOVIMIENTO, PRR_IDCERTIFICADO, PRR_TIPOCONCTACTE, "
+            "PRR_ANIOMES "
+            "FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
+        int certificado = 501;
+        for (; !r.eof(); r.moveNext(), ++certificado) {
+            registro.push_back(r[0].toText());
+            EXPECT_EQ(r[1].toText(), "TANCRE A0001000000070100010020240305");
+            EXPECT_EQ(r[1].toText().size(), 36u);
+            EXPECT_EQ(r[2].toInt32(), certificado);
+            EXPECT_EQ(r[3].toText(), "TA");
+            EXPECT_EQ(r[4].toText(), "202403");
+        }
+        EXPECT_EQ(registro, c.registro);
+        // The register reads the same rows under its own name.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM RETENCIONESMENSUALES"),
+                  static_cast<std::int32_t>(c.registro.size()));
+        for (const char* t : {"FACTURAVENTACABEZA", "IECTASCTESIM", "IETIPOSENTRETEN"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
+}
+
+// A book or settlement counter that gives no number stops the save with error 3 under the step's
+// name; nothing is written, and the counter stays where it was.
+TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41");
+    s().GLO_Prenumerado = true;
+    {
+        data::TransaccionGrabacion grabacion(s());
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_TIPOCOMPR", ui::MsgResult::OK,
+                            "Error grave..!!!");
+        try {
+            f().GrabarAltaCabeza();
+            ADD_FAILURE() << "no error raised";
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 3);
+        }
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+        EXPECT_FALSE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC"), 41);
+
+    s().ProcesoGrabacion.clear();
+    s().GLO_Prenumerado = false;
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CuentaYOrden = "S";
+    prueba::fila(*admin, "LIQUIDACIONESNUM",
+                 {{"LNU_CODIGOUEN", Value(i16(1))}, {"LNU_VALOR", Value(9)}, {"LNU_TOPE", Value(9)}});
+    data::TransaccionGrabacion grabacion(s());
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_LIQUIDACION", ui::MsgResult::OK,
+                        "Error grave..!!!");
+    try {
+        f().GrabarAltaLiquidacionCtaOrdenCabeza();
+        ADD_FAILURE() << "no error raised";
+    } catch (const config::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), 3);
+    }
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaLiquidacionCtaOrdenCabeza");
+}
+
+// A note made on behalf of others is kept as the UEN's next settlement, and the voucher queries read
+// it under the same column names as a sales header.
+TEST_P(GrabacionAjuste, TheSettlementHeader) {
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CuentaYOrden = "S";
+    f().FPMEObservaciones.setText("Nota d'ajuste");
+    cuotas({{"05/04/2024", "600"}, {"05/05/2024", "610"}});
+    data::TransaccionGrabacion grabacion(s());
+    ASSERT_TRUE(f().GrabarAltaNota(false));
+    ASSERT_TRUE(grabacion.CommitTrans());
+    db::RecordSet r = admin->query(
+        "SELECT LCA_NUMEROLIQUIDACION, LCA_FECHA, LCA_CODIGOCOMPROBANTE, LCA_LETRACOMPROBANTE, "
+        "LCA_SUCURSALCOMPROBANTE, LCA_NUMEROCOMPROBANTE, LCA_IMPORTETOTAL, LCA_CAI, LCA_CODIGOUENCTA, "
+        "LCA_CODIGOMAE, LCA_RAZONSOCIALMAE, LCA_OBSERVACIONES FROM LIQUIDACIONCTAORDENCABEZA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["LCA_NUMEROLIQUIDACION"].toInt32(), 1);
+    EXPECT_EQ(r["LCA_NUMEROCOMPROBANTE"].toInt32(), 7);
+    EXPECT_EQ(r["LCA_CAI"].toText(), "");
+    EXPECT_EQ(r["LCA_OBSERVACIONES"].toText(), "Nota d'ajuste");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+}
+
+// The book's next number inside the caller's save: a rollback gives it back, and a second station
+// waits for the first one's save and gets the next number.
+TEST_P(GrabacionAjuste, TwoStationsTakeTheBooksNextNumber) {
+    auto otra = estacion("LUIS", "PC-LUIS");
+    std::int32_t numero = 0;
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(data::ObtenerNumeroComprobante(s(), "TA", "A", 1, kFecha, numero));
+        EXPECT_EQ(numero, 42);
+    }
+    data::Session& s2 = **otra;
+    std::int32_t segundo = 0;
+    bool ok2 = false;
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(data::ObtenerNumeroComprobante(s(), "TA", "A", 1, kFecha, numero));
+        EXPECT_EQ(numero, 42);
+        std::thread t([&] {
+            data::TransaccionGrabacion g2(s2);
+            ok2 = data::ObtenerNumeroComprobante(s2, "TA", "A", 1, kFecha, segundo) && g2.CommitTrans();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(grabacion.CommitTrans());
+        t.join();
+    }
+    EXPECT_TRUE(ok2);
+    EXPECT_EQ(segundo, 43);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC"), 43);
+}
+
+// The entry's input lines in order: total, imputation rows, VAT, increased VAT, perceptions (a row of
+// 0 gives none); a note on behalf of others takes the purchases' keys.
+TEST_P(GrabacionAjuste, TheEntrysInputLines) {
+    ui::Grid& g = f().FSPRImputaciones;
+    g.setMaxCols(MFRMVentasAjustes::ColImporte);
+    g.setMaxRows(2);
+    for (int fila : {1, 2}) {
+        g.setText(fila, MFRMVentasAjustes::ColCuenta, "4.01.01.01.01");
+        g.setText(fila, MFRMVentasAjustes::ColLado, "D");
+        g.setText(fila, MFRMVentasAjustes::ColImporte, fila == 1 ? "600" : "400");
+    }
+    f().FPLICodigoTasaIVA.setText("1");
+    f().Totales.ImporteIVA = 210;
+    f().FPDSAcrecIVA.setText("105");
+    percepciones({{"IB_PERCEPCION_002_0000_B1900", "30", "3"}, {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"}});
+    for (const char* cuentaYOrden : {"N", "S"}) {
+        SCOPED_TRACE(cuentaYOrden);
+        s().GLO_CuentaYOrden = cuentaYOrden;
+        const bool cyo = cuentaYOrden[0] == 'S';
+        std::int32_t n = 0;
+        f().Llenar_Linea_Asiento(n);
+        ASSERT_EQ(n, 6);
+        std::vector<std::string> claves, lados;
+        for (const auto& r : f().RenglonesAsiento) {
+            claves.push_back(r.ASD_CLAVELOGICAMODELO);
+            lados.push_back(r.ASD_COLUMNA);
+        }
+        const std::string ventas = cyo ? "COMPRAS" : "VENTAS";
+        EXPECT_EQ(claves, (std::vector<std::string>{cyo ? "ACREEDORES_POR_COMPRAS" : "DEUDORES_POR_VENTAS",
+                                                    ventas, ventas, "IVA", "IVA_ACRECENTAMIENTO",
+                                                    "IB_PERCEPCION_002_0000_B1900"}));
+        EXPECT_EQ(lados, (std::vector<std::string>{"H", "D", "D", "", "", ""}));
+        EXPECT_EQ(f().RenglonesAsiento[1].ASD_TOTAL, db::Currency::fromDouble(600));
+        EXPECT_EQ(f().RenglonesAsiento[1].ASD_CUENTAFISICA.size(), 35u);
+    }
+}
+
+// The electronic request: the note is asked as AFIP's type of its side and VAT ("TA" for a credit
+// note of an account that discriminates VAT), whose book is loaded first; every perception row is a
+// tax item (a row of 0 included); the amounts go in pesos at rate 1 as the form shows them; the
+// answer numbers and dates the note.
+TEST_P(GrabacionAjuste, TheElectronicRequest) {
+    for (const char* tipo : {"XA", "TA"})
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value(tipo)},
+                      {"TCC_CODIGO", Value("NCRE")},
+                      {"TCC_LETRA", Value("A")},
+                      {"tcc_denominacion", Value("Nota de crédito")},
+                      {"TCC_CLASEMOV", Value(i16(2))},
+                      {"TCC_AFECTACION", Value("H")}});
+    admin->execute(
+        "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3, TCO_CODIGOFECHA = 0 WHERE "
+        "TCO_TIPO = 'TA'");
+    s().GLO_TipoComprobante = "XA";
+    s().GLO_DocContableAFIP = 0;
+    f().DiscriminaIVA = true;
+    f().FPLISucursal.setText("1");
+    f().FTXTCodigoComprobante.setText("NCRE");
+    f().FTXTLetracomprobante.setText("A");
+    f().FPLIDNICUIT.setText("80");
+    f().FMSKDnicuit.setText("20-12345678-6");
+    f().MCBXMoneda.addItem("Dólares", 2);
+    f().MCBXMoneda.setListIndex(0);
+    f().FPDSCotizacionDolar.setText("850");
+    f().Totales.NetoGravado = 1000;
+    f().Totales.ImporteIVA = 210;
+    f().Totales.AlicuotaIVA = 21;
+    percepciones({{"IB_PERCEPCION_002_0000_B1900", "30", "3"},
+                  {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"},
+                  {"IB_PERCEPCION_013_0000_C1000", "25", "2.5"}});
+    f().FPDSTotal.setText("1265");
+    std::optional<vouchers::ComprobanteWSFE> pedido;
+    std::int16_t libroCargado = -1;
+    f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
+        pedido = c;
+        libroCargado = s().GLO_DocContableAFIP;
+        c.CbteNro = 88;
+        c.CbteFch = db::DateTime::date(2024, 3, 6);
+        c.CAE = "74123456789012";
+        c.CAEFchVto = db::DateTime::date(2024, 3, 16);
+        return true;
+    };
+    ASSERT_TRUE(f().SolicitarCAEAjuste());
+    ASSERT_TRUE(pedido);
+    EXPECT_EQ(pedido->TipoComprobante, "TA");
+    EXPECT_EQ(libroCargado, 3);
+    EXPECT_EQ(pedido->CbteTipo, 3);
+    EXPECT_EQ(pedido->DocNro, "20123456786");
+    EXPECT_EQ(pedido->MonId, "");
+    EXPECT_EQ(pedido->ImpTotal, 1265);
+    EXPECT_EQ(pedido->ImpTrib, 55);
+    EXPECT_EQ(pedido->FchVtoPago, db::DateTime::date(2024, 4, 5));
+    ASSERT_EQ(pedido->Tributos.size(), 3u);
+    EXPECT_EQ(pedido->Tributos[1].TributoImporte(), 0);
+    EXPECT_EQ(pedido->Tributos[0].TributoDesc(), "Percepción de IIBB Provincia");
+    ASSERT_EQ(pedido->Iva.size(), 1u);
+    EXPECT_EQ(pedido->Iva[0].IvaBaseImp(), 1000);
+    EXPECT_TRUE(pedido->CbtesAsoc.empty());
+    EXPECT_TRUE(pedido->Opcionales.empty());
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "88");
+    EXPECT_EQ(f().FPDTFecha.text(), "06/03/2024");
+    EXPECT_EQ(s().GLO_CAEComprobante, "74123456789012");
+
+    // Refused: the message, and the note stays as it was.
+    f().SolicitarComprobante = [](vouchers::ComprobanteWSFE&) { return false; };
+    host_.expectMessage("No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f().SolicitarCAEAjuste());
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "88");
+}
+
+// An automatic exchange-difference note names the vouchers it settles when the first one's book has
+// an AFIP code, else the period of the first one's date; a credit-invoice book adds its optional data.
+TEST_P(GrabacionAjuste, AssociatedVouchersAndOptionalData) {
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("FA")},
+                  {"TCO_SUCURSAL", Value(i16(2))},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_DOCCONTABLE", Value(i16(1))}});
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("FI")},
+                  {"TCO_SUCURSAL", Value(i16(2))},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_DOCCONTABLE", Value(i16(0))}});
+    s().GLO_CuitEmpresa = "30700112234";
+    f().LOC_DiferenciaCambio = f().DifCambio_Automatica = true;
+    auto diferencia = [](const char* tipo, int numero, db::DateTime fecha) {
+        data::DiferenciaCambioSeleccionada d;
+        d.TipoComprobante = tipo;
+        d.PuntoVenta = 2;
+        d.Numero = numero;
+        d.Fecha = fecha;
+        return d;
+    };
+    s().GLO_DifCambioSeleccionadas = {diferencia("FA", 10, db::DateTime::date(2024, 1, 10)),
+                                      diferencia("FI", 11, db::DateTime::date(2024, 1, 20))};
+    vouchers::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
+    ASSERT_EQ(c.CbtesAsoc.size(), 2u);
+    EXPECT_EQ(c.CbtesAsoc[0].DetalleCbtesAsocTipo(), 1);
+    EXPECT_EQ(c.CbtesAsoc[1].DetalleCbtesAsocTipo(), 0);  // as its book has it
+    EXPECT_EQ(c.CbtesAsoc[1].DetalleCbtesAsocNro(), 11);
+    EXPECT_EQ(c.CbtesAsoc[0].DetalleCbtesAsocCUIT(), "30700112234");
+    EXPECT_EQ(c.PeriodoAsocFchDesde, "");
+
+    std::swap(s().GLO_DifCambioSeleccionadas[0], s().GLO_DifCambioSeleccionadas[1]);
+    c = f().ArmarComprobanteElectronico();
+    EXPECT_TRUE(c.CbtesAsoc.empty());
+    EXPECT_EQ(c.PeriodoAsocFchDesde, "20240120");
+    EXPECT_EQ(c.PeriodoAsocFchHasta, "20240120");
+
+    f().LOC_DiferenciaCambio = false;
+    f().MLBLComprobanteFCE.setVisible(true);
+    f().MCBXFEMipymeComercializa.setVisible(true);
+    f().MCBXFEMipymeComercializa.setListIndex(2);
+    f().CbuEmpresa = "0110000000000000000001";
+    f().AliasCbuEmpresa = "EMPRESA.ALIAS";
+    auto opcionales = [&] {
+        std::vector<std::pair<int, std::string>> v;
+        for (const auto& o : f().ArmarComprobanteElectronico().Opcionales)
+            v.emplace_back(o.DetalleOpcionalId(), o.DetalleOpcionalValor());
+        return v;
+    };
+    s().GLO_DocContableAFIP = 203;
+    EXPECT_EQ(opcionales(), (std::vector<std::pair<int, std::string>>{{22, "N"}}));
+    s().GLO_DocContableAFIP = 201;
+    EXPECT_EQ(opcionales(),
+              (std::vector<std::pair<int, std::string>>{
+                  {27, "ADC"}, {2101, "0110000000000000000001"}, {2102, "EMPRESA.ALIAS"}, {22, "N"}}));
+}
+
+// The entry of an exchange-difference note stays in pesos at rate 1 in a branch that posts in
+// dollars; the branch's numerator gives its number.
+TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'D', 5, "
+        "'DEUDORES_POR_VENTAS', 0, "
+        "'00001000010000100000000000000000000'), (1, 'FACVE', 'H', 6, 'VENTAS_NOGRAVADOS', 0, NULL)");
+    prueba::opcion(*admin, 1, 140, "2");
+    s().GLO_DocContable = "FACVE";
+    s().GLO_CodigoComprobante = "NDDC";
+    s().GLO_AfectacionComprobante = "D";
+    f().FPLICodigoTasaIVA.setText("0");
+    f().FPDSTotal.setText("100");
+    f().FPDSCotizacionDolar.setText("850");
+    ui::Grid& g = f().FSPRImputaciones;
+    g.setMaxCols(MFRMVentasAjustes::ColImporte);
+    g.setMaxRows(1);
+    g.setText(1, MFRMVentasAjustes::ColCuenta, "4.01.01.01.01");
+    g.setText(1, MFRMVentasAjustes::ColLado, "H");
+    g.setText(1, MFRMVentasAjustes::ColImporte, "100");
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        f().GrabarAlta_Asiento();
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(s().GLO_MonedaAsientos, "2");
+    EXPECT_TRUE(f().RenglonesAsiento.empty());
+    db::RecordSet r = admin->query(
+        "SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA, ASD_TOTAL FROM IECTBASIENTODET WHERE "
+        "ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 501");
+    int lineas = 0;
+    for (; !r.eof(); r.moveNext(), ++lineas) {
+        EXPECT_EQ(r["ASD_CODIGOMONEDA"].toInt32(), 1);
+        EXPECT_EQ(r["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency::fromDouble(1));
+        EXPECT_EQ(r["ASD_TOTALMONEDA"].toCurrency(), r["ASD_TOTAL"].toCurrency());
+    }
+    EXPECT_EQ(lineas, 2);
+    EXPECT_EQ(admin->scalar("SELECT ASE_CLAVEMOVIMIENTO FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501")
+                  .toText(),
+              "TANDDC A0001000000070100010020240305");
+}
+
+// The listings get the note's key as bound values: an observation holding a quote reaches the
+// dot-matrix listing as it was typed, and a note on behalf of others is listed from its settlement
+// with the eight key values alone.
+TEST_P(GrabacionAjuste, TheListingsOfThePrintedNote) {
+    f().FPMEObservaciones.setText("Nota d'ajuste");
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    db::CallResult r =
+        db::Catalogue::global().execText(*admin, "Exec List_ComprobanteAjuste " + f().ArgumentosMatricial());
+    db::RecordSet filas = r.firstResult();
+    ASSERT_FALSE(filas.eof());
+    EXPECT_EQ(filas["OBSERVACION1"].toText(), "Nota d'ajuste");
+    EXPECT_EQ(filas["FVE_OBSERVACIONES"].toText(), "Nota d'ajuste");
+
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CuentaYOrden = "S";
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaLiquidacionCtaOrdenCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    const std::string texto = f().TextoDatosReporte();
+    EXPECT_EQ(texto.rfind("Exec List_ComprobanteLiquidacion  '", 0), 0u) << texto;
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), ','), 7) << texto;
+    filas = db::Catalogue::global().execText(*admin, texto).firstResult();
+    ASSERT_FALSE(filas.eof());
+    EXPECT_EQ(filas["LCA_NUMEROLIQUIDACION"].toInt32(), 1);
+}
+
+// An electronic note with "Mail" chosen goes as a PDF to the account's billing contact; a mail sent
+// records the note as the book's last printed number, one not sent leaves it and keeps the PDF.
+TEST_P(GrabacionAjuste, TheMailOfAnElectronicNote) {
+    const std::filesystem::path carpeta = prueba::scratchFolder("ajuste_mail");
+    s().GLO_PathMails = carpeta.string() + "/";
+    s().GLO_TipoTalonario = 3;
+    s().GLO_ImprimeComprobante = true;
+    s().GLO_ReporteComprobante = "ComprobanteAjuste.rpt";
+    s().GLO_CAEComprobante = "74123456789012";
+    s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    for (bool enviado : {false, true}) {
+        SCOPED_TRACE(enviado);
+        std::vector<accounts::EnvioEmailCuenta> envios;
+        accounts::ServicioEmailCuenta servicio;
+        servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t,
+                                                const std::string& tipo, const std::string& id,
+                                                std::string& dir) {
+            EXPECT_EQ(tipo + id, "FFACTURACION_GENERAL");
+            dir = s().GLO_PathMails;
+            return true;
+        };
+        servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+            envios.push_back(e);
+            return enviado;
+        };
+        accounts::ServicioEmailSustituto sustituto(servicio);
+        f().SOPTMail.setValue(true);
+        f().ImprimirNota();
+        ASSERT_EQ(envios.size(), 1u);
+        EXPECT_EQ(envios[0].archivo, "-TA-0001A00000007.pdf");
+        EXPECT_EQ(envios[0].asunto, "Envío de Comprobante Electrónico");
+        EXPECT_NE(envios[0].cuerpo.find("Se adjunta Comprobante 0001-A-00000007 en formato PDF."),
+                  std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(carpeta / envios[0].archivo));
+        const db::Value impreso =
+            admin->scalar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'TA'");
+        EXPECT_EQ(impreso.isNull() ? 0 : impreso.toInt32(), enviado ? 7 : 0);
+    }
+}
+
+}  // namespace
