@@ -1,5 +1,6 @@
 #include "vouchers/Registro.h"
 
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -62,6 +63,10 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The sales adjustment note: the statements, the voucher grid and the exchange-difference grid
     // open it with their properties; the main menu's two items wait for the note's save.
     registro.Registrar("MFRMVentasAjustes", AbrirVentasAjustes);
+    // The livestock settlement made by others, opened by the voucher list of process "LH".
+    registro.Registrar("MFRMVentasComprasHacienda", [](forms::Apertura& a) {
+        forms::AbrirConPrimeraActivacion<MFRMVentasComprasHacienda>(a);
+    });
 }
 
 }  // namespace vouchers

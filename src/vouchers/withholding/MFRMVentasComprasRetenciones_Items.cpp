@@ -6,6 +6,7 @@
 #include "business/journal/Comprobantes.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "vouchers/EventosGrilla.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -27,19 +28,6 @@ db::Currency importe(const ui::Grid& g, int fila, int col) {
 bool vacia(const ui::Grid& g, int fila, int col) {
     return os::Trim(g.value(fila, col)).empty();
 }
-
-// Pauses a grid's own events while the handler moves its cells, and restores them however it ends.
-class EventosPausados {
-  public:
-    explicit EventosPausados(ui::Grid& g) : g_(g), antes_(g.eventsPaused()) { g_.setEventsPaused(true); }
-    ~EventosPausados() { g_.setEventsPaused(antes_); }
-    EventosPausados(const EventosPausados&) = delete;
-    EventosPausados& operator=(const EventosPausados&) = delete;
-
-  private:
-    ui::Grid& g_;
-    bool antes_;
-};
 
 }  // namespace
 

@@ -170,6 +170,7 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -890,6 +891,15 @@ const Caso kCasos[] = {
          treasury::IECargarParametros(e.s);  // as the main menu left them (the currencies)
          e.s.GLO_CompraVenta = "V";
          return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
+     }},
+    {"MFRMVentasComprasHacienda",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_TipoLiquidacion = "P";
+         // No stored settlement: the form stays cleared; the taxpayer frame shown for its layout.
+         auto f = novedades<vouchers::MFRMVentasComprasHacienda>(e, "C");
+         static_cast<vouchers::MFRMVentasComprasHacienda&>(*f).SFRMContribuyente.setVisible(true);
+         return f;
      }},
     {"MFRMVentasAjustes",
      [](Entorno& e) {
