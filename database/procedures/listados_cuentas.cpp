@@ -4,6 +4,7 @@
 // accounts' contacts. Every value arrives typed from the listing call; the
 // SQL text is fixed and the values are bound.
 #include "database/procedures/Procedures.h"
+#include "database/procedures/TextosCtaCte.h"
 
 #include <string>
 #include <vector>
@@ -129,6 +130,39 @@ db::RecordSet saldosCuentas(db::ProcedureCall& c, const PedidoSaldos& q) {
 
 std::string textoOr(const Value& v, const char* siNulo) {
     return v.isNull() ? std::string(siNulo) : v.toText();
+}
+
+// The open balance of each account of a UEN range, apart in dollars (currency 2) and in every other
+// currency: the account balance the collection export writes beside each instalment.
+const std::string kSaldosAbiertos =
+    "SELECT DEU_CODIGOUEN AS UEN, DEU_CODIGOMAE AS CUENTA, SUM(CASE WHEN DEU_MONEDA = 2 THEN 0 ELSE " +
+    std::string(kPendienteFirmado) + " END) AS SALDOPESOS, SUM(CASE WHEN DEU_MONEDA = 2 THEN " +
+    kPendienteFirmado +
+    " ELSE 0 END) AS SALDODOLAR FROM IECTASCTES WHERE DEU_CODIGOUEN BETWEEN ? AND ? AND "
+    "COALESCE(DEU_CANCELADA, 0) = 0 AND DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO GROUP BY DEU_CODIGOUEN, "
+    "DEU_CODIGOMAE";
+
+// The rows of the open instalments with the account and voucher texts (UenCuenta, CodCuenta,
+// deu_cuentacorriente, deu_comprobante) after their columns.
+db::RecordSet conTextosCtaCte(db::RecordSet rs) {
+    std::vector<db::Column> columnas = rs.columns();
+    for (const char* n : {"UenCuenta", "CodCuenta"}) columnas.push_back({n, db::Type::Int32});
+    for (const char* n : {"deu_cuentacorriente", "deu_comprobante"}) columnas.push_back({n, db::Type::Text});
+    std::vector<db::RecordSet::Row> filas;
+    filas.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        db::RecordSet::Row f = rs.currentRow();
+        const std::int32_t uen = rs["MAE_CODIGOUEN"].toInt32Or(0), cuenta = rs["MAE_CODIGO"].toInt32Or(0);
+        f.emplace_back(uen);
+        f.emplace_back(cuenta);
+        f.emplace_back(ctacte::TextoCuentaCorriente(uen, cuenta, rs["MAE_RAZONSOCIAL"].toText()));
+        f.emplace_back(ctacte::TextoComprobanteCtaCte(
+            rs["DEU_TIPOCONCTACTE"].toText(), rs["DEU_CONCEPTOCTACTE"].toText(),
+            rs["DEU_LETRACBANTE"].toText(), rs["DEU_PUNTOVENTACBANTE"].toInt32Or(0),
+            rs["DEU_NUMEROCBANTE"].toInt32Or(0), rs["DEU_CUOTA"].toInt32Or(0)));
+        filas.push_back(std::move(f));
+    }
+    return db::RecordSet(std::move(columnas), std::move(filas));
 }
 
 // UEN from, account from, UEN to, account to, date, currency (0 local), grouping from and to, zero
@@ -324,6 +358,8 @@ const db::Registration kListSaldosVencimientos{
          const std::int32_t moneda = c.arg(10).toInt32Or(0);
          db::Params p{Value(c.arg(0).toInt32Or(0)),
                       Value(c.arg(2).toInt32Or(0)),
+                      Value(c.arg(0).toInt32Or(0)),
+                      Value(c.arg(2).toInt32Or(0)),
                       Value(dia(c.arg(4))),
                       Value(diaSiguiente(dia(c.arg(5)))),
                       c.arg(8),
@@ -335,8 +371,15 @@ const db::Registration kListSaldosVencimientos{
              "DEU_NUMEROCBANTE, "
              "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_MONEDA, DEU_DETALLE, " +
              std::string(kPendienteFirmado) +
-             " AS SALDO FROM IECTASCTES JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND "
-             "M.MAE_CODIGO = DEU_CODIGOMAE WHERE DEU_CODIGOUEN BETWEEN ? AND ? AND DEU_FECHADEUDA >= ? AND "
+             " AS SALDO, DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO, DEU_AFECTACION, DEU_CLASEMOV, "
+             "COALESCE(T.SALDOPESOS, 0) AS "
+             "DEU_SALDOPESOS, COALESCE(T.SALDODOLAR, 0) AS DEU_SALDODOLAR FROM IECTASCTES JOIN "
+             "MAESTROCUENTAS "
+             "M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND M.MAE_CODIGO = DEU_CODIGOMAE LEFT JOIN (" +
+             kSaldosAbiertos +
+             ") T ON T.UEN = DEU_CODIGOUEN AND T.CUENTA = DEU_CODIGOMAE WHERE DEU_CODIGOUEN BETWEEN ? AND ? "
+             "AND "
+             "DEU_FECHADEUDA >= ? AND "
              "DEU_FECHADEUDA < ? AND DEU_CUOTA BETWEEN ? AND ? AND COALESCE(DEU_CANCELADA, 0) = 0 AND "
              "DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO AND " +
              std::string(kClaveCuenta);
@@ -357,7 +400,7 @@ const db::Registration kListSaldosVencimientos{
          }
          filtroClasificador(sql, p, c.arg(13).toInt32Or(0));
          sql += " ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, DEU_NUMEROCBANTE, DEU_CUOTA";
-         c.addResult(cn.query(sql, p));
+         c.addResult(conTextosCtaCte(cn.query(sql, p)));
      }}};
 
 // The pending orders' instalments of this module and computer: the ranges, from and to
