@@ -7,6 +7,8 @@
 #include "database/procedures/TextosCtaCte.h"
 
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,23 +145,39 @@ const std::string kSaldosAbiertos =
     "DEU_CODIGOMAE";
 
 // The rows of the open instalments with the account and voucher texts (UenCuenta, CodCuenta,
-// deu_cuentacorriente, deu_comprobante) after their columns.
-db::RecordSet conTextosCtaCte(db::RecordSet rs) {
+// deu_cuentacorriente, deu_comprobante) and the account's open balance (DEU_SALDOPESOS,
+// DEU_SALDODOLAR) after their columns. The balances are read apart, once per account.
+db::RecordSet conTextosCtaCte(db::Connection& cn, db::RecordSet rs, std::int32_t uenDesde,
+                              std::int32_t uenHasta) {
+    std::unordered_map<std::int64_t, std::pair<Value, Value>> saldos;
+    db::RecordSet t = cn.query(kSaldosAbiertos, {Value(uenDesde), Value(uenHasta)});
+    for (t.moveFirst(); !t.eof(); t.moveNext())
+        saldos.emplace(std::int64_t{t[0].toInt32Or(0)} * 1000000 + t[1].toInt32Or(0),
+                       std::pair<Value, Value>{t[2], t[3]});
     std::vector<db::Column> columnas = rs.columns();
     for (const char* n : {"UenCuenta", "CodCuenta"}) columnas.push_back({n, db::Type::Int32});
     for (const char* n : {"deu_cuentacorriente", "deu_comprobante"}) columnas.push_back({n, db::Type::Text});
+    for (const char* n : {"DEU_SALDOPESOS", "DEU_SALDODOLAR"}) columnas.push_back({n, db::Type::Double});
+    const int cUen = rs.columnIndex("MAE_CODIGOUEN"), cCuenta = rs.columnIndex("MAE_CODIGO"),
+              cNombre = rs.columnIndex("MAE_RAZONSOCIAL"), cTipo = rs.columnIndex("DEU_TIPOCONCTACTE"),
+              cConcepto = rs.columnIndex("DEU_CONCEPTOCTACTE"), cLetra = rs.columnIndex("DEU_LETRACBANTE"),
+              cPunto = rs.columnIndex("DEU_PUNTOVENTACBANTE"), cNumero = rs.columnIndex("DEU_NUMEROCBANTE"),
+              cCuota = rs.columnIndex("DEU_CUOTA");
     std::vector<db::RecordSet::Row> filas;
     filas.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         db::RecordSet::Row f = rs.currentRow();
-        const std::int32_t uen = rs["MAE_CODIGOUEN"].toInt32Or(0), cuenta = rs["MAE_CODIGO"].toInt32Or(0);
+        const std::int32_t uen = f[cUen].toInt32Or(0), cuenta = f[cCuenta].toInt32Or(0);
+        f.reserve(f.size() + 6);
         f.emplace_back(uen);
         f.emplace_back(cuenta);
-        f.emplace_back(ctacte::TextoCuentaCorriente(uen, cuenta, rs["MAE_RAZONSOCIAL"].toText()));
-        f.emplace_back(ctacte::TextoComprobanteCtaCte(
-            rs["DEU_TIPOCONCTACTE"].toText(), rs["DEU_CONCEPTOCTACTE"].toText(),
-            rs["DEU_LETRACBANTE"].toText(), rs["DEU_PUNTOVENTACBANTE"].toInt32Or(0),
-            rs["DEU_NUMEROCBANTE"].toInt32Or(0), rs["DEU_CUOTA"].toInt32Or(0)));
+        f.emplace_back(ctacte::TextoCuentaCorriente(uen, cuenta, f[cNombre].toText()));
+        f.emplace_back(ctacte::TextoComprobanteCtaCte(f[cTipo].toText(), f[cConcepto].toText(),
+                                                      f[cLetra].toText(), f[cPunto].toInt32Or(0),
+                                                      f[cNumero].toInt32Or(0), f[cCuota].toInt32Or(0)));
+        const auto s = saldos.find(std::int64_t{uen} * 1000000 + cuenta);
+        f.push_back(s == saldos.end() ? Value(0.0) : s->second.first);
+        f.push_back(s == saldos.end() ? Value(0.0) : s->second.second);
         filas.push_back(std::move(f));
     }
     return db::RecordSet(std::move(columnas), std::move(filas));
@@ -358,8 +376,6 @@ const db::Registration kListSaldosVencimientos{
          const std::int32_t moneda = c.arg(10).toInt32Or(0);
          db::Params p{Value(c.arg(0).toInt32Or(0)),
                       Value(c.arg(2).toInt32Or(0)),
-                      Value(c.arg(0).toInt32Or(0)),
-                      Value(c.arg(2).toInt32Or(0)),
                       Value(dia(c.arg(4))),
                       Value(diaSiguiente(dia(c.arg(5)))),
                       c.arg(8),
@@ -371,16 +387,11 @@ const db::Registration kListSaldosVencimientos{
              "DEU_NUMEROCBANTE, "
              "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_MONEDA, DEU_DETALLE, " +
              std::string(kPendienteFirmado) +
-             " AS SALDO, DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO, DEU_AFECTACION, DEU_CLASEMOV, "
-             "COALESCE(T.SALDOPESOS, 0) AS "
-             "DEU_SALDOPESOS, COALESCE(T.SALDODOLAR, 0) AS DEU_SALDODOLAR FROM IECTASCTES JOIN "
-             "MAESTROCUENTAS "
-             "M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND M.MAE_CODIGO = DEU_CODIGOMAE LEFT JOIN (" +
-             kSaldosAbiertos +
-             ") T ON T.UEN = DEU_CODIGOUEN AND T.CUENTA = DEU_CODIGOMAE WHERE DEU_CODIGOUEN BETWEEN ? AND ? "
-             "AND "
-             "DEU_FECHADEUDA >= ? AND "
-             "DEU_FECHADEUDA < ? AND DEU_CUOTA BETWEEN ? AND ? AND COALESCE(DEU_CANCELADA, 0) = 0 AND "
+             " AS SALDO, DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO, DEU_AFECTACION, DEU_CLASEMOV FROM IECTASCTES "
+             "JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND M.MAE_CODIGO = DEU_CODIGOMAE "
+             "WHERE "
+             "DEU_CODIGOUEN BETWEEN ? AND ? AND DEU_FECHADEUDA >= ? AND DEU_FECHADEUDA < ? AND DEU_CUOTA "
+             "BETWEEN ? AND ? AND COALESCE(DEU_CANCELADA, 0) = 0 AND "
              "DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO AND " +
              std::string(kClaveCuenta);
          p.emplace_back(claveCuenta(c.arg(0), c.arg(1)));
@@ -400,7 +411,7 @@ const db::Registration kListSaldosVencimientos{
          }
          filtroClasificador(sql, p, c.arg(13).toInt32Or(0));
          sql += " ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, DEU_NUMEROCBANTE, DEU_CUOTA";
-         c.addResult(conTextosCtaCte(cn.query(sql, p)));
+         c.addResult(conTextosCtaCte(cn, cn.query(sql, p), c.arg(0).toInt32Or(0), c.arg(2).toInt32Or(0)));
      }}};
 
 // The pending orders' instalments of this module and computer: the ranges, from and to

@@ -2,6 +2,7 @@
 
 #include "database/procedures/TextosCtaCte.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Files.h"
 #include "treasury/Monedas.h"
@@ -37,17 +38,34 @@ db::Currency redondeo4(double x) {
     return db::Currency::fromDouble(db::roundHalfEven(x, 4));
 }
 
-// (amount - paid), at the rate unless in the currency that needs none, negative for a credit.
-db::Currency saldoCuota(const db::RecordSet& r, double cambio) {
-    double saldo = r["DEU_IMPORTEMONEDA"].toDoubleOr(0) - r["DEU_IMPORTEPAGADO"].toDoubleOr(0);
-    if (r["DEU_MONEDA"].toInt32Or(kMonedaSinConversion) != kMonedaSinConversion) saldo *= cambio;
-    db::Currency c = redondeo4(saldo);
-    if (r["DEU_AFECTACION"].toText() == "H") c = db::Currency{} - c;
-    return c;
+// A column's position, found once for all the rows.
+int columna(const db::RecordSet& rs, const char* nombre) {
+    const int i = rs.columnIndex(nombre);
+    if (i < 0) throw db::Error(db::ErrorKind::NotFound, std::string("falta la columna ") + nombre);
+    return i;
 }
 
-bool esPago(const db::RecordSet& r) {
-    const std::int32_t clase = r["DEU_CLASEMOV"].toInt32Or(0);
+// The columns of an instalment's balance.
+struct ColumnasSaldo {
+    int importe, pagado, moneda, afectacion;
+    explicit ColumnasSaldo(const db::RecordSet& rs)
+        : importe(columna(rs, "DEU_IMPORTEMONEDA")),
+          pagado(columna(rs, "DEU_IMPORTEPAGADO")),
+          moneda(columna(rs, "DEU_MONEDA")),
+          afectacion(columna(rs, "DEU_AFECTACION")) {}
+};
+
+// (amount - paid), at the rate unless in the currency that needs none, negative for a credit.
+db::Currency saldoCuota(const db::RecordSet& r, const ColumnasSaldo& c, double cambio) {
+    double saldo = r[c.importe].toDoubleOr(0) - r[c.pagado].toDoubleOr(0);
+    if (r[c.moneda].toInt32Or(kMonedaSinConversion) != kMonedaSinConversion) saldo *= cambio;
+    db::Currency x = redondeo4(saldo);
+    if (r[c.afectacion].toText() == "H") x = db::Currency{} - x;
+    return x;
+}
+
+bool esPago(const db::Value& claseMov) {
+    const std::int32_t clase = claseMov.toInt32Or(0);
     return clase == 5 || clase == 18;
 }
 
@@ -134,23 +152,30 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
                                Value(p.agrupacion),  Value(p.clasificador)};
     db::RecordSet rs = catalogo.call(*s.conexion, "List_SaldosVencimientos", std::move(args)).firstResult();
     const db::DateTime sinFecha = db::DateTime::date(1900, 1, 1);
+    const ColumnasSaldo cs(rs);
+    const int cFecha = columna(rs, "DEU_FECHADEUDA"), cClase = columna(rs, "DEU_CLASEMOV"),
+              cUen = columna(rs, "UenCuenta"), cCuenta = columna(rs, "CodCuenta"),
+              cComprobante = columna(rs, "deu_comprobante"), cCtaCte = columna(rs, "deu_cuentacorriente"),
+              cDolar = columna(rs, "DEU_SALDODOLAR"), cPesos = columna(rs, "DEU_SALDOPESOS"),
+              cDetalle = columna(rs, "DEU_DETALLE");
+    vtos.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Value& f = rs["DEU_FECHADEUDA"];
+        const Value& f = rs[cFecha];
         if (f.isNull() || f.toDate().dateOnly() == sinFecha) continue;
         // Receipts and payment orders come with the unapplied payments below, whatever their date.
-        if (esPago(rs)) continue;
+        if (esPago(rs[cClase])) continue;
         Vto v;
         v.fecha = f.toDate().dateOnly();
-        v.uen = rs["UenCuenta"].toInt32Or(0);
-        v.cuenta = rs["CodCuenta"].toInt32Or(0);
-        v.comprobante = rs["deu_comprobante"].toText();
-        v.cuentaCorriente = rs["deu_cuentacorriente"].toText();
-        saldos.try_emplace({v.uen, v.cuenta}, redondeo4(rs["DEU_SALDODOLAR"].toDoubleOr(0) * cambio +
-                                                        rs["DEU_SALDOPESOS"].toDoubleOr(0)));
+        v.uen = rs[cUen].toInt32Or(0);
+        v.cuenta = rs[cCuenta].toInt32Or(0);
+        v.comprobante = rs[cComprobante].toText();
+        v.cuentaCorriente = rs[cCtaCte].toText();
+        saldos.try_emplace({v.uen, v.cuenta},
+                           redondeo4(rs[cDolar].toDoubleOr(0) * cambio + rs[cPesos].toDoubleOr(0)));
         v.letraSucNro = ctacte::LetraSucNroDe(v.comprobante);
         v.codigo = ctacte::CodigoComprobanteDe(v.comprobante);
-        v.detalle = rs["DEU_DETALLE"].toText();
-        v.saldoCuota = saldoCuota(rs, cambio);
+        v.detalle = rs[cDetalle].toText();
+        v.saldoCuota = saldoCuota(rs, cs, cambio);
         vtos.push_back(std::move(v));
     }
 
@@ -171,7 +196,7 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
         v.letraSucNro = ctacte::LetraSucNroDe(v.comprobante);
         v.codigo = ctacte::CodigoComprobanteDe(v.comprobante);
         v.detalle = pg["DEU_DETALLE"].toText();
-        v.saldoCuota = saldoCuota(pg, cambio);
+        v.saldoCuota = saldoCuota(pg, ColumnasSaldo(pg), cambio);
         vtos.push_back(std::move(v));
     }
 
