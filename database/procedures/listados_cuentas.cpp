@@ -144,31 +144,41 @@ const std::string kSaldosAbiertos =
     "COALESCE(DEU_CANCELADA, 0) = 0 AND DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO GROUP BY DEU_CODIGOUEN, "
     "DEU_CODIGOMAE";
 
-// The rows of the open instalments with the account and voucher texts (UenCuenta, CodCuenta,
-// deu_cuentacorriente, deu_comprobante) and the account's open balance (DEU_SALDOPESOS,
-// DEU_SALDODOLAR) after their columns. The balances are read apart, once per account.
-db::RecordSet conTextosCtaCte(db::Connection& cn, db::RecordSet rs, std::int32_t uenDesde,
-                              std::int32_t uenHasta) {
+// The rows of the open instalments of `sql` with the account and voucher texts (UenCuenta,
+// CodCuenta, deu_cuentacorriente, deu_comprobante) and the account's open balance (DEU_SALDOPESOS,
+// DEU_SALDODOLAR) after their columns. The balances are read apart, once per account; the rows are
+// taken as they come, without a second copy.
+db::RecordSet conTextosCtaCte(db::Connection& cn, const std::string& sql, const db::Params& p,
+                              std::int32_t uenDesde, std::int32_t uenHasta) {
     std::unordered_map<std::int64_t, std::pair<Value, Value>> saldos;
-    db::RecordSet t = cn.query(kSaldosAbiertos, {Value(uenDesde), Value(uenHasta)});
-    for (t.moveFirst(); !t.eof(); t.moveNext())
-        saldos.emplace(std::int64_t{t[0].toInt32Or(0)} * 1000000 + t[1].toInt32Or(0),
-                       std::pair<Value, Value>{t[2], t[3]});
-    std::vector<db::Column> columnas = rs.columns();
-    for (const char* n : {"UenCuenta", "CodCuenta"}) columnas.push_back({n, db::Type::Int32});
-    for (const char* n : {"deu_cuentacorriente", "deu_comprobante"}) columnas.push_back({n, db::Type::Text});
-    for (const char* n : {"DEU_SALDOPESOS", "DEU_SALDODOLAR"}) columnas.push_back({n, db::Type::Double});
-    const int cUen = rs.columnIndex("MAE_CODIGOUEN"), cCuenta = rs.columnIndex("MAE_CODIGO"),
-              cNombre = rs.columnIndex("MAE_RAZONSOCIAL"), cTipo = rs.columnIndex("DEU_TIPOCONCTACTE"),
-              cConcepto = rs.columnIndex("DEU_CONCEPTOCTACTE"), cLetra = rs.columnIndex("DEU_LETRACBANTE"),
-              cPunto = rs.columnIndex("DEU_PUNTOVENTACBANTE"), cNumero = rs.columnIndex("DEU_NUMEROCBANTE"),
-              cCuota = rs.columnIndex("DEU_CUOTA");
+    cn.forEachRow(kSaldosAbiertos, {Value(uenDesde), Value(uenHasta)},
+                  [&](const std::vector<db::Column>&, const db::RecordSet::Row& t) {
+                      saldos.emplace(std::int64_t{t[0].toInt32Or(0)} * 1000000 + t[1].toInt32Or(0),
+                                     std::pair<Value, Value>{t[2], t[3]});
+                  });
+    std::vector<db::Column> columnas;
     std::vector<db::RecordSet::Row> filas;
-    filas.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        db::RecordSet::Row f = rs.currentRow();
+    int cUen = 0, cCuenta = 0, cNombre = 0, cTipo = 0, cConcepto = 0, cLetra = 0, cPunto = 0, cNumero = 0,
+        cCuota = 0;
+    auto aprender = [&](const std::vector<db::Column>& c) {
+        columnas = c;
+        const db::RecordSet forma(c, {});
+        cUen = forma.columnIndex("MAE_CODIGOUEN");
+        cCuenta = forma.columnIndex("MAE_CODIGO");
+        cNombre = forma.columnIndex("MAE_RAZONSOCIAL");
+        cTipo = forma.columnIndex("DEU_TIPOCONCTACTE");
+        cConcepto = forma.columnIndex("DEU_CONCEPTOCTACTE");
+        cLetra = forma.columnIndex("DEU_LETRACBANTE");
+        cPunto = forma.columnIndex("DEU_PUNTOVENTACBANTE");
+        cNumero = forma.columnIndex("DEU_NUMEROCBANTE");
+        cCuota = forma.columnIndex("DEU_CUOTA");
+    };
+    cn.forEachRow(sql, p, [&](const std::vector<db::Column>& c, const db::RecordSet::Row& r) {
+        if (columnas.empty()) aprender(c);
+        db::RecordSet::Row f;
+        f.reserve(r.size() + 6);
+        f.insert(f.end(), r.begin(), r.end());
         const std::int32_t uen = f[cUen].toInt32Or(0), cuenta = f[cCuenta].toInt32Or(0);
-        f.reserve(f.size() + 6);
         f.emplace_back(uen);
         f.emplace_back(cuenta);
         f.emplace_back(ctacte::TextoCuentaCorriente(uen, cuenta, f[cNombre].toText()));
@@ -179,7 +189,12 @@ db::RecordSet conTextosCtaCte(db::Connection& cn, db::RecordSet rs, std::int32_t
         f.push_back(s == saldos.end() ? Value(0.0) : s->second.first);
         f.push_back(s == saldos.end() ? Value(0.0) : s->second.second);
         filas.push_back(std::move(f));
-    }
+    });
+    // No rows: the columns are those of the empty result.
+    if (columnas.empty()) columnas = cn.query(sql, p).columns();
+    for (const char* n : {"UenCuenta", "CodCuenta"}) columnas.push_back({n, db::Type::Int32});
+    for (const char* n : {"deu_cuentacorriente", "deu_comprobante"}) columnas.push_back({n, db::Type::Text});
+    for (const char* n : {"DEU_SALDOPESOS", "DEU_SALDODOLAR"}) columnas.push_back({n, db::Type::Double});
     return db::RecordSet(std::move(columnas), std::move(filas));
 }
 
@@ -411,7 +426,7 @@ const db::Registration kListSaldosVencimientos{
          }
          filtroClasificador(sql, p, c.arg(13).toInt32Or(0));
          sql += " ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, DEU_NUMEROCBANTE, DEU_CUOTA";
-         c.addResult(conTextosCtaCte(cn, cn.query(sql, p), c.arg(0).toInt32Or(0), c.arg(2).toInt32Or(0)));
+         c.addResult(conTextosCtaCte(cn, sql, p, c.arg(0).toInt32Or(0), c.arg(2).toInt32Or(0)));
      }}};
 
 // The pending orders' instalments of this module and computer: the ranges, from and to
