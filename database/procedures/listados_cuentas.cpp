@@ -4,8 +4,11 @@
 // accounts' contacts. Every value arrives typed from the listing call; the
 // SQL text is fixed and the values are bound.
 #include "database/procedures/Procedures.h"
+#include "database/procedures/TextosCtaCte.h"
 
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +132,70 @@ db::RecordSet saldosCuentas(db::ProcedureCall& c, const PedidoSaldos& q) {
 
 std::string textoOr(const Value& v, const char* siNulo) {
     return v.isNull() ? std::string(siNulo) : v.toText();
+}
+
+// The open balance of each account of a UEN range, apart in dollars (currency 2) and in every other
+// currency: the account balance the collection export writes beside each instalment.
+const std::string kSaldosAbiertos =
+    "SELECT DEU_CODIGOUEN AS UEN, DEU_CODIGOMAE AS CUENTA, SUM(CASE WHEN DEU_MONEDA = 2 THEN 0 ELSE " +
+    std::string(kPendienteFirmado) + " END) AS SALDOPESOS, SUM(CASE WHEN DEU_MONEDA = 2 THEN " +
+    kPendienteFirmado +
+    " ELSE 0 END) AS SALDODOLAR FROM IECTASCTES WHERE DEU_CODIGOUEN BETWEEN ? AND ? AND "
+    "COALESCE(DEU_CANCELADA, 0) = 0 AND DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO GROUP BY DEU_CODIGOUEN, "
+    "DEU_CODIGOMAE";
+
+// The rows of the open instalments of `sql` with the account and voucher texts (UenCuenta,
+// CodCuenta, deu_cuentacorriente, deu_comprobante) and the account's open balance (DEU_SALDOPESOS,
+// DEU_SALDODOLAR) after their columns. The balances are read apart, once per account; the rows are
+// taken as they come, without a second copy.
+db::RecordSet conTextosCtaCte(db::Connection& cn, const std::string& sql, const db::Params& p,
+                              std::int32_t uenDesde, std::int32_t uenHasta) {
+    std::unordered_map<std::int64_t, std::pair<Value, Value>> saldos;
+    cn.forEachRow(kSaldosAbiertos, {Value(uenDesde), Value(uenHasta)},
+                  [&](const std::vector<db::Column>&, const db::RecordSet::Row& t) {
+                      saldos.emplace(std::int64_t{t[0].toInt32Or(0)} * 1000000 + t[1].toInt32Or(0),
+                                     std::pair<Value, Value>{t[2], t[3]});
+                  });
+    std::vector<db::Column> columnas;
+    std::vector<db::RecordSet::Row> filas;
+    int cUen = 0, cCuenta = 0, cNombre = 0, cTipo = 0, cConcepto = 0, cLetra = 0, cPunto = 0, cNumero = 0,
+        cCuota = 0;
+    auto aprender = [&](const std::vector<db::Column>& c) {
+        columnas = c;
+        const db::RecordSet forma(c, {});
+        cUen = forma.columnIndex("MAE_CODIGOUEN");
+        cCuenta = forma.columnIndex("MAE_CODIGO");
+        cNombre = forma.columnIndex("MAE_RAZONSOCIAL");
+        cTipo = forma.columnIndex("DEU_TIPOCONCTACTE");
+        cConcepto = forma.columnIndex("DEU_CONCEPTOCTACTE");
+        cLetra = forma.columnIndex("DEU_LETRACBANTE");
+        cPunto = forma.columnIndex("DEU_PUNTOVENTACBANTE");
+        cNumero = forma.columnIndex("DEU_NUMEROCBANTE");
+        cCuota = forma.columnIndex("DEU_CUOTA");
+    };
+    cn.forEachRow(sql, p, [&](const std::vector<db::Column>& c, const db::RecordSet::Row& r) {
+        if (columnas.empty()) aprender(c);
+        db::RecordSet::Row f;
+        f.reserve(r.size() + 6);
+        f.insert(f.end(), r.begin(), r.end());
+        const std::int32_t uen = f[cUen].toInt32Or(0), cuenta = f[cCuenta].toInt32Or(0);
+        f.emplace_back(uen);
+        f.emplace_back(cuenta);
+        f.emplace_back(ctacte::TextoCuentaCorriente(uen, cuenta, f[cNombre].toText()));
+        f.emplace_back(ctacte::TextoComprobanteCtaCte(f[cTipo].toText(), f[cConcepto].toText(),
+                                                      f[cLetra].toText(), f[cPunto].toInt32Or(0),
+                                                      f[cNumero].toInt32Or(0), f[cCuota].toInt32Or(0)));
+        const auto s = saldos.find(std::int64_t{uen} * 1000000 + cuenta);
+        f.push_back(s == saldos.end() ? Value(0.0) : s->second.first);
+        f.push_back(s == saldos.end() ? Value(0.0) : s->second.second);
+        filas.push_back(std::move(f));
+    });
+    // No rows: the columns are those of the empty result.
+    if (columnas.empty()) columnas = cn.query(sql, p).columns();
+    for (const char* n : {"UenCuenta", "CodCuenta"}) columnas.push_back({n, db::Type::Int32});
+    for (const char* n : {"deu_cuentacorriente", "deu_comprobante"}) columnas.push_back({n, db::Type::Text});
+    for (const char* n : {"DEU_SALDOPESOS", "DEU_SALDODOLAR"}) columnas.push_back({n, db::Type::Double});
+    return db::RecordSet(std::move(columnas), std::move(filas));
 }
 
 // UEN from, account from, UEN to, account to, date, currency (0 local), grouping from and to, zero
@@ -335,9 +402,11 @@ const db::Registration kListSaldosVencimientos{
              "DEU_NUMEROCBANTE, "
              "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_MONEDA, DEU_DETALLE, " +
              std::string(kPendienteFirmado) +
-             " AS SALDO FROM IECTASCTES JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND "
-             "M.MAE_CODIGO = DEU_CODIGOMAE WHERE DEU_CODIGOUEN BETWEEN ? AND ? AND DEU_FECHADEUDA >= ? AND "
-             "DEU_FECHADEUDA < ? AND DEU_CUOTA BETWEEN ? AND ? AND COALESCE(DEU_CANCELADA, 0) = 0 AND "
+             " AS SALDO, DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO, DEU_AFECTACION, DEU_CLASEMOV FROM IECTASCTES "
+             "JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = DEU_CODIGOUEN AND M.MAE_CODIGO = DEU_CODIGOMAE "
+             "WHERE "
+             "DEU_CODIGOUEN BETWEEN ? AND ? AND DEU_FECHADEUDA >= ? AND DEU_FECHADEUDA < ? AND DEU_CUOTA "
+             "BETWEEN ? AND ? AND COALESCE(DEU_CANCELADA, 0) = 0 AND "
              "DEU_IMPORTEMONEDA <> DEU_IMPORTEPAGADO AND " +
              std::string(kClaveCuenta);
          p.emplace_back(claveCuenta(c.arg(0), c.arg(1)));
@@ -357,7 +426,7 @@ const db::Registration kListSaldosVencimientos{
          }
          filtroClasificador(sql, p, c.arg(13).toInt32Or(0));
          sql += " ORDER BY DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHADEUDA, DEU_NUMEROCBANTE, DEU_CUOTA";
-         c.addResult(cn.query(sql, p));
+         c.addResult(conTextosCtaCte(cn, sql, p, c.arg(0).toInt32Or(0), c.arg(2).toInt32Or(0)));
      }}};
 
 // The pending orders' instalments of this module and computer: the ranges, from and to

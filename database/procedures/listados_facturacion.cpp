@@ -1,7 +1,7 @@
-// The invoicing, service and received-settlement listings of the current-account listing forms.
-// Their data belong to the invoicing and the received settlements, which keep their own tables:
-// until those areas are built each listing takes its whole argument list and returns no rows (the
-// report then says there is nothing to list); those areas give them their bodies.
+// The invoicing, service, received-settlement, warehouse-movement and internal-tax listings of the
+// current-account listing forms. Their data belong to the invoicing, the received settlements and the
+// stock, which keep their own tables: until those areas are built each listing takes its whole argument
+// list and returns no rows (the report then says there is nothing to list); those areas give them bodies.
 #include "database/procedures/Procedures.h"
 
 #include <string>
@@ -77,5 +77,61 @@ const db::Registration kListComposicionLiquidacionNoPropia{sinFilas(
     {{"COMPRAVENTA", db::adVarChar}, {"FECHADESDE", db::adInteger}, {"FECHAHASTA", db::adInteger}},
     "'' AS COMPRAVENTA, '' AS TIPO, '' AS CODIGO, '' AS LETRA, 0 AS SUCURSAL, 0 AS NUMERO, '' AS FECHA, "
     "0 AS MAE_CODIGOUEN, 0 AS MAE_CODIGO, '' AS MAE_RAZONSOCIAL, '' AS CONCEPTO, 0 AS IMPORTE")};
+
+// The exchange notes pending debit and the partial settlements pending credit of a UEN: the kind
+// ("FK") and the UEN (0 every UEN).
+const db::Registration kListNoDebCrePendientes{sinFilas(
+    "List_NoDebCrePendientes", {{"TIPO", db::adVarChar}, {"UEN", db::adInteger}},
+    "0 AS UEN, 0 AS MAE_CODIGOUEN, 0 AS MAE_CODIGO, '' AS MAE_RAZONSOCIAL, '' AS TIPO, '' AS CODIGO, "
+    "'' AS LETRA, 0 AS SUCURSAL, 0 AS NUMERO, '' AS FECHA, 0 AS IMPORTE")};
+
+const char* kColumnasDeposito =
+    "0 AS DEPOSITO, '' AS DEP_DESCRIPCION, '' AS FECHA, '' AS TIPO, '' AS CODIGO, 0 AS NUMERO, '' AS RUBRO, "
+    "0 AS ARTICULO, '' AS DESCRIPCION, 0 AS ENTRADA, 0 AS SALIDA";
+
+// The movements of the articles of an item-group range in a warehouse range: warehouse from and to,
+// from and to ('yyyymmdd'), item group from and to.
+const db::Registration kListMovimientosDeposito{sinFilas("List_MovimientosDeposito",
+                                                         {{"DEPOSITODESDE", db::adInteger},
+                                                          {"DEPOSITOHASTA", db::adInteger},
+                                                          {"FECHADESDE", db::adVarChar},
+                                                          {"FECHAHASTA", db::adVarChar},
+                                                          {"RUBRODESDE", db::adVarChar},
+                                                          {"RUBROHASTA", db::adVarChar}},
+                                                         kColumnasDeposito)};
+
+// The same of one movement type, given first.
+const db::Registration kListMovimientosDepositoTipo{sinFilas("List_MovimientosDepositoTipo",
+                                                             {{"TIPOMOVIMIENTO", db::adVarChar},
+                                                              {"DEPOSITODESDE", db::adInteger},
+                                                              {"DEPOSITOHASTA", db::adInteger},
+                                                              {"FECHADESDE", db::adVarChar},
+                                                              {"FECHAHASTA", db::adVarChar},
+                                                              {"RUBRODESDE", db::adVarChar},
+                                                              {"RUBROHASTA", db::adVarChar}},
+                                                             kColumnasDeposito)};
+
+// The internal taxes of sales ('V') or purchases ('C'): the accounting month ('yyyymm'), from and to
+// ('yyyymmdd').
+const db::Registration kListImpuestoInterno{sinFilas(
+    "List_ImpuestoInterno",
+    {{"COMPRAVENTA", db::adVarChar},
+     {"PERIODO", db::adVarChar},
+     {"FECHADESDE", db::adVarChar},
+     {"FECHAHASTA", db::adVarChar}},
+    "'' AS TIPO, '' AS CODIGO, '' AS LETRA, 0 AS SUCURSAL, 0 AS NUMERO, '' AS FECHA, 0 AS "
+    "MAE_CODIGOUEN, 0 AS MAE_CODIGO, '' AS MAE_RAZONSOCIAL, '' AS ARTICULO, 0 AS NETO, 0 AS IMPUESTO")};
+
+// The invoiced movements for stock: item group from and to, article or concept from and to, from
+// and to ('yyyymmdd').
+const db::Registration kListStockxFacturacion{sinFilas("List_StockxFacturacion",
+                                                       {{"RUBRODESDE", db::adVarChar},
+                                                        {"RUBROHASTA", db::adVarChar},
+                                                        {"ARTICULODESDE", db::adInteger},
+                                                        {"ARTICULOHASTA", db::adInteger},
+                                                        {"FECHADESDE", db::adVarChar},
+                                                        {"FECHAHASTA", db::adVarChar}},
+                                                       "'' AS RUBRO, 0 AS ARTICULO, '' AS DESCRIPCION, 0 AS "
+                                                       "INICIAL, 0 AS ENTRADAS, 0 AS SALIDAS, 0 AS FINAL")};
 
 }  // namespace

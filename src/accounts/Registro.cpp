@@ -23,6 +23,7 @@
 #include "accounts/listings/MFRMListadoContactos.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadoDiferenciaCotizacionPendientes.h"
 #include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
 #include "accounts/listings/MFRMListadoServiciosPendientesFacturar.h"
 #include "accounts/listings/MFRMListadosEntreFecha.h"
@@ -225,6 +226,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbrirFormularioCuentas<MFRMListadosaldosvencimientos>);
     registro.Registrar("MFRMListadoCuentas", AbrirFormularioCuentas<MFRMListadoCuentas>);
     registro.Registrar("MFRMListadoCuentasAgrupacion", AbrirFormularioCuentas<MFRMListadoCuentasAgrupacion>);
+    registro.Registrar("MFRMListadoDiferenciaCotizacionPendientes",
+                       AbrirFormularioCuentas<MFRMListadoDiferenciaCotizacionPendientes>);
     // The issue-date, invoicing and contact listings of the main menu (`Listado`), and the account's
     // pending services that the statements open (`Listado` 0, `Uen`, `cuenta`, `MLBLCuenta`).
     registro.Registrar("MFRMListadoMovimientosPorEmision",

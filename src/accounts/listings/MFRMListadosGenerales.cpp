@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -18,18 +19,67 @@ namespace {
 
 using db::Value;
 
+// A listing's caption, template, procedure and the selection fields it shows.
 struct Variante {
+    std::int16_t listado;
     const char* caption;
     const char* archivo;
     const char* procedimiento;
+    bool uen, depositos, rubros, periodo;
 };
 
-Variante variante(std::int16_t listado) {
-    if (listado == 19)
-        return {"Detalle Facturación entre Fechas", "facturacionperiodocabeza.rpt",
-                "List_FacturacionPeriodoCabeza"};
-    return {"Detalle Facturación de Artículos entre Fechas", "facturacionperiodo.rpt",
-            "List_FacturacionPeriodo"};
+constexpr const char* kTipo = "movimientosdepositotipo.rpt";
+constexpr const char* kMovTipo = "List_MovimientosDepositoTipo";
+constexpr std::array<Variante, 16> kVariantes = {{
+    {2, "Detalle Facturación de Artículos entre Fechas", "facturacionperiodo.rpt", "List_FacturacionPeriodo",
+     true, false, true, true},
+    {4, "Notas de Canje pendientes de débito por Unidad de Negocios", "nodebcrependientes.rpt",
+     "List_NoDebCrePendientes", true, false, false, false},
+    {5, "Parciales pendientes de crédito por Unidad de Negocios", "nodebcrependientes.rpt",
+     "List_NoDebCrePendientes", true, false, false, false},
+    {6, "Movimientos de Insumos por Depósito", "movimientosdeposito.rpt", "List_MovimientosDeposito", false,
+     true, true, true},
+    {7, "Transferencias entre Depósitos", kTipo, kMovTipo, false, true, true, true},
+    {8, "Consignaciones por Depósito", kTipo, kMovTipo, false, true, true, true},
+    {14, "Retiros de Productores", kTipo, kMovTipo, false, true, true, true},
+    {15, "Devoluciones de Clientes", kTipo, kMovTipo, false, true, true, true},
+    {16, "Recepciones de Pedidos a Proveedores", kTipo, kMovTipo, false, true, true, true},
+    {17, "Devoluciones a Proveedores", kTipo, kMovTipo, false, true, true, true},
+    {18, "Informe Impuestos Internos entre Fechas", "ImpuestosInternosComprasVentas.rpt",
+     "List_ImpuestoInterno", false, false, false, true},
+    {19, "Detalle Facturación entre Fechas", "facturacionperiodocabeza.rpt", "List_FacturacionPeriodoCabeza",
+     true, false, false, true},
+    {20, "Stock Inicial", kTipo, kMovTipo, false, true, true, true},
+    {21, "Remitos Retiros Venta Directa", kTipo, kMovTipo, false, true, true, true},
+    {22, "Remitos Devolución Venta Directa", kTipo, kMovTipo, false, true, true, true},
+    {23, "Movimientos para Existencias en un Período", "StockxFacturacion.rpt", "List_StockxFacturacion",
+     false, false, false, true},
+}};
+
+// An unknown listing is the first one.
+const Variante& variante(std::int16_t listado) {
+    for (const Variante& v : kVariantes)
+        if (v.listado == listado) return v;
+    return kVariantes[0];
+}
+
+// "mm/yyyy" as "yyyymm"; nothing when it is no month.
+std::optional<std::string> mesContable(const std::string& texto) {
+    const std::string t = os::Trim(texto);
+    if (t.size() != 7 || t[2] != '/') return std::nullopt;
+    for (int i : {0, 1, 3, 4, 5, 6})
+        if (t[static_cast<std::size_t>(i)] < '0' || t[static_cast<std::size_t>(i)] > '9') return std::nullopt;
+    const int mes = std::stoi(t.substr(0, 2));
+    if (mes < 1 || mes > 12) return std::nullopt;
+    return t.substr(3, 4) + t.substr(0, 2);
+}
+
+std::int32_t enteroDe(const ui::Edit& e) {
+    try {
+        return e.value().empty() ? 0 : std::stoi(e.value());
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 struct Comercializacion {
@@ -64,6 +114,12 @@ MFRMListadosGenerales::MFRMListadosGenerales(data::Session& s)
     MLBLUen.setCaption("Uen :");
     MCBXUen.setStyle(ui::ComboBox::Style::DropDownList);
     putInRow({&MLBLUen, &MCBXUen});
+    SFRMDeposito.setCaption("Depósitos");
+    MLBLDeposito.setCaption("Desde");
+    MLBLDepositofinal.setCaption("Hasta");
+    FPLIDeposito.setRange("0", "9999");
+    FPLIDepositofinal.setRange("0", "9999");
+    putInRow({&MLBLDeposito, &FPLIDeposito, &MLBLDepositofinal, &FPLIDepositofinal});
     SFRMRubro.setCaption("Rubros  (Todos       )");
     SCHKTodos.setCaption("Todos");
     for (ui::Button* b : {&SCMDAyudaRubroInicial, &SCMDAyudaRubroFinal}) {
@@ -86,6 +142,21 @@ MFRMListadosGenerales::MFRMListadosGenerales(data::Session& s)
     MLBLFechadesde.setCaption("Desde:");
     MLBLFechahasta.setCaption("Hasta:");
     putInRow({&MLBLFechadesde, &FPDTFechadesde, &MLBLFechahasta, &FPDTFechahasta});
+    SFRMContable.setCaption("Contable");
+    MLBLPeriodoContable.setCaption("Mes / Año");
+    FmskPeriodo.setMaxLength(7);
+    FmskPeriodo.setWidthChars(8);
+    putInRow({&MLBLPeriodoContable, &FmskPeriodo});
+    SFRMArticulos.setCaption("Artículos");
+    MLBLArticuloDesde.setCaption("Desde");
+    MLBLArticuloHasta.setCaption("Hasta");
+    for (ui::IntegerBox* a : {&FPLIArticuloDesde, &FPLIArticuloHasta}) a->setRange("0", "999999");
+    for (ui::Button* b : {&SCMDAyudaArticuloDesde, &SCMDAyudaArticuloHasta}) {
+        b->setCaption("...");
+        b->setCausesValidation(false);
+    }
+    putInRow({&MLBLArticuloDesde, &FPLIArticuloDesde, &SCMDAyudaArticuloDesde, &MLBLArticuloHasta,
+              &FPLIArticuloHasta, &SCMDAyudaArticuloHasta});
     MLBLTipo.setCaption("Tipo :");
     SOPTCompra.setCaption("Compra");
     SOPTVenta.setCaption("Venta");
@@ -111,7 +182,7 @@ MFRMListadosGenerales::MFRMListadosGenerales(data::Session& s)
     // Until the variant is known only what both show is visible.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &SFRMRubro, &MLBLTipo, &SOPTCompra, &SOPTVenta, &MLBLComercializacion, &MDBCComercializacion,
-             &MFRAOrden, &SCMDClasificador, &MCBXClasificador})
+             &MFRAOrden, &SCMDClasificador, &MCBXClasificador, &SFRMDeposito, &SFRMContable, &SFRMArticulos})
         c->setVisible(false);
 
     onActivate = [this] { Form_Activate(); };
@@ -123,6 +194,10 @@ MFRMListadosGenerales::MFRMListadosGenerales(data::Session& s)
     FTXTRubroFinal.onValidate = [this](bool&) { Rubro_LostFocus(FTXTRubroFinal, FTXTdescripcionFinal); };
     SCMDAyudaRubroInicial.onClick = [this] { AyudaRubro(FTXTRubroInicial, FTXTDescripcionInicial); };
     SCMDAyudaRubroFinal.onClick = [this] { AyudaRubro(FTXTRubroFinal, FTXTdescripcionFinal); };
+    FPLIDeposito.onLostFocus = [this] { Deposito_LostFocus(FPLIDeposito); };
+    FPLIDepositofinal.onLostFocus = [this] { Deposito_LostFocus(FPLIDepositofinal); };
+    SCMDAyudaArticuloDesde.onClick = [this] { AyudaArticulo(FPLIArticuloDesde); };
+    SCMDAyudaArticuloHasta.onClick = [this] { AyudaArticulo(FPLIArticuloHasta); };
     for (ui::DateBox* d : {&FPDTFechadesde, &FPDTFechahasta})
         d->onValidate = [d](bool& cancel) {
             if (FechaListado(*d)) return;
@@ -154,15 +229,28 @@ std::string MFRMListadosGenerales::CodigoComercializacion(int indice) {
 
 // The caption, the report and the controls of the variant, which its caller sets after loading it.
 void MFRMListadosGenerales::Form_Load() {
-    setCaption(variante(Listado).caption);
+    const Variante& v = variante(Listado);
+    setCaption(v.caption);
+    MLBLUen.setVisible(v.uen);
+    MCBXUen.setVisible(v.uen);
+    SFRMDeposito.setVisible(v.depositos);
+    SFRMRubro.setVisible(v.rubros);
+    SFRMPeriodo.setVisible(v.periodo);
     const bool articulos = Listado == 2;
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&SFRMRubro, &MLBLTipo, &SOPTCompra, &SOPTVenta,
-                                             &MLBLComercializacion, &MDBCComercializacion, &MFRAOrden})
+         std::initializer_list<ui::Control*>{&MLBLComercializacion, &MDBCComercializacion, &MFRAOrden})
         c->setVisible(articulos);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLTipo, &SOPTCompra, &SOPTVenta})
+        c->setVisible(articulos || Listado == 18);
+    SFRMContable.setVisible(Listado == 18);
+    SFRMArticulos.setVisible(Listado == 23);
+    SFRMArticulos.setCaption(Listado == 23 ? "Concepto" : "Artículos");
     SCMDClasificador.setVisible(Listado == 19);
     MCBXClasificador.setVisible(Listado == 19);
     MDBCComercializacion.setListIndex(0);
+    const db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
+    if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && !liq["PAL_TIPOEMPRESA"].isNull())
+        tipoEmpresa_ = os::Trim(liq["PAL_TIPOEMPRESA"].toText());
 }
 
 void MFRMListadosGenerales::Form_Activate() {
@@ -226,9 +314,16 @@ void MFRMListadosGenerales::InicializarSeleccionFacturacion() {
     MCBXClasificador.setListIndex(0);
     if (MCBXUen.visible() && MCBXUen.listCount() > 0) MCBXUen.setListIndex(0);
     SCHKTodos.setValue(false);
+    FPLIDeposito.setText("");
+    FPLIDepositofinal.setText("");
     for (ui::TextBox* t :
          {&FTXTRubroInicial, &FTXTDescripcionInicial, &FTXTRubroFinal, &FTXTdescripcionFinal})
         t->setText("");
+    // The movements for stock are those of the item group "VS".
+    if (Listado == 23) {
+        FTXTRubroInicial.setText("VS");
+        FTXTRubroFinal.setText("VS");
+    }
     FTXTRubroInicial.setEnabled(true);
     FTXTRubroFinal.setEnabled(true);
     SCMDAyudaRubroInicial.setEnabled(true);
@@ -288,8 +383,29 @@ void MFRMListadosGenerales::AyudaRubro(ui::TextBox& rubro, ui::TextBox& descripc
     descripcion.setText(os::Trim(s_.GLO_DescripcionElegida));
 }
 
+void MFRMListadosGenerales::Deposito_LostFocus(ui::IntegerBox& deposito) {
+    const std::int32_t codigo = enteroDe(deposito);
+    if (codigo == 0) return;
+    forms::ConManejoError(host(), false, [&] {
+        db::RecordSet rs;
+        if (business::ValidarDeposito(s_, static_cast<std::int16_t>(codigo), "", rs))
+            deposito.setText(std::to_string(rs["DEP_DEPOSITO"].toInt32Or(codigo)));
+        return true;
+    });
+}
+
+// The articles, or for a company of kind "T" the billing concepts.
+void MFRMListadosGenerales::AyudaArticulo(ui::IntegerBox& articulo) {
+    const std::string modo = s_.GLO_Modo;
+    s_.GLO_ArticuloElegido = 0;
+    business::AbrirAyudaSeleccion(
+        s_, tipoEmpresa_ == "T" ? "MFRMGrillaConceptoFacturacion" : "MFRMGrillaArticuloSeleccion");
+    s_.GLO_Modo = modo;
+    if (s_.GLO_ArticuloElegido != 0) articulo.setText(std::to_string(s_.GLO_ArticuloElegido));
+}
+
 MFRMListadosGenerales::ListadoGeneral MFRMListadosGenerales::ArmarListado() const {
-    const Variante v = variante(Listado);
+    const Variante& v = variante(Listado);
     ListadoGeneral l{v.procedimiento, v.archivo, {}};
     ArgumentosListado& a = l.argumentos;
     const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
@@ -299,15 +415,44 @@ MFRMListadosGenerales::ListadoGeneral MFRMListadosGenerales::ArmarListado() cons
     // A user with excluded UENs lists the chosen one; "Todas..." (0) is every UEN.
     const std::int32_t uen = DatoElegido(MCBXUen);
     const std::int32_t uenDesde = uen, uenHasta = !tieneExcluidas_ && uen == 0 ? 9999 : uen;
-    if (Listado == 19) {
-        a.entero(uenDesde).entero(uenHasta).texto(d).texto(h).entero(DatoElegido(MCBXClasificador, -1));
-        return l;
-    }
     auto rubro = [](const ui::TextBox& t) {
         const std::string r = os::Trim(t.text());
         return r.empty() ? std::string(" ") : r;
     };
-    a.texto(rubro(FTXTRubroInicial)).texto(rubro(FTXTRubroFinal)).texto(d).texto(h);
+    auto rubros = [&] { a.texto(rubro(FTXTRubroInicial)).texto(rubro(FTXTRubroFinal)); };
+    auto depositos = [&] { a.entero(enteroDe(FPLIDeposito)).entero(enteroDe(FPLIDepositofinal)); };
+    switch (Listado) {
+        case 19:
+            a.entero(uenDesde).entero(uenHasta).texto(d).texto(h).entero(DatoElegido(MCBXClasificador, -1));
+            return l;
+        case 4:
+        case 5:
+            a.texto("FK").entero(uen);
+            return l;
+        case 6:
+            depositos();
+            a.texto(d).texto(h);
+            rubros();
+            return l;
+        case 18:
+            a.texto(SOPTVenta.value() ? "V" : "C").texto(mesContable(FmskPeriodo.text()).value_or(""));
+            a.texto(d).texto(h);
+            return l;
+        case 23:
+            rubros();
+            a.entero(enteroDe(FPLIArticuloDesde)).entero(enteroDe(FPLIArticuloHasta)).texto(d).texto(h);
+            return l;
+        case 2:
+            break;
+        default:
+            a.texto(tipoMovimiento_);
+            depositos();
+            a.texto(d).texto(h);
+            rubros();
+            return l;
+    }
+    rubros();
+    a.texto(d).texto(h);
     a.entero(uenDesde).entero(uenHasta).entero(SOPTCompra.value() ? 1 : 2);
     a.texto(CodigoComercializacion(MDBCComercializacion.listIndex()))
         .texto(MOPTPorEmision.value() ? "E" : "V");
@@ -325,14 +470,22 @@ bool MFRMListadosGenerales::VerificarSeleccion() {
                           final_ = os::Trim(FTXTRubroFinal.text());
         if (inicial > final_)
             return rechazar("El Rubro Inicial no puede ser mayor que el Final", FTXTRubroInicial);
-        if (final_.empty()) return rechazar("Debe indicar al menos el rubro final", FTXTRubroFinal);
     }
+    if (SFRMDeposito.visible()) {
+        const std::int32_t desde = enteroDe(FPLIDeposito), hasta = enteroDe(FPLIDepositofinal);
+        if (hasta == 0 || hasta < desde)
+            return rechazar("Verifique los depósitos seleccionados", FPLIDeposito);
+    }
+    if (SFRMRubro.visible() && os::Trim(FTXTRubroFinal.text()).empty())
+        return rechazar("Debe indicar al menos el rubro final", FTXTRubroInicial);
     if (SFRMPeriodo.visible()) {
         const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
                                           hasta = FechaListado(FPDTFechahasta);
         if (!desde || !hasta || *hasta < *desde)
             return rechazar("Verifique las fechas seleccionadas", FPDTFechadesde);
     }
+    if (SFRMContable.visible() && !mesContable(FmskPeriodo.text()))
+        return rechazar("Verifique el mes contable (mm/aaaa)", FmskPeriodo);
     return true;
 }
 

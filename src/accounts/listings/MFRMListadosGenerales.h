@@ -1,9 +1,11 @@
 #pragma once
-// The general listings this program opens, by `Listado`: 2 "Detalle Facturación de Artículos entre
+// The general listings, by `Listado`: the menu opens 2 "Detalle Facturación de Artículos entre
 // Fechas" (List_FacturacionPeriodo into "facturacionperiodo.rpt": item groups, purchase or sale,
 // commercialisation, order) and 19 "Detalle Facturación entre Fechas" (List_FacturacionPeriodoCabeza
-// into "facturacionperiodocabeza.rpt", by classifier). A user with UENs he may not consult lists one
-// UEN at a time. After each print the selection is back to its starting values.
+// into "facturacionperiodocabeza.rpt", by classifier); the form also takes the pending notes by UEN
+// (4, 5), the warehouse movements (6, 7, 8, 14 to 17, 20 to 22), the internal taxes (18) and the
+// movements for stock (23), each showing only the fields its listing needs. A user with UENs he may
+// not consult lists one UEN at a time. After each print the selection is back to its starting values.
 #include "accounts/listings/ImpresionListados.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
@@ -23,6 +25,11 @@ class MFRMListadosGenerales : public forms::Formulario {
 
     ui::Label& MLBLUen = add<ui::Label>("MLBLUen");
     ui::ComboBox& MCBXUen = add<ui::ComboBox>("MCBXUen");
+    ui::Frame& SFRMDeposito = add<ui::Frame>("SFRMDeposito");
+    ui::Label& MLBLDeposito = addTo<ui::Label>(SFRMDeposito, "MLBLDeposito");
+    ui::IntegerBox& FPLIDeposito = addTo<ui::IntegerBox>(SFRMDeposito, "FPLIDeposito");
+    ui::Label& MLBLDepositofinal = addTo<ui::Label>(SFRMDeposito, "MLBLDepositofinal");
+    ui::IntegerBox& FPLIDepositofinal = addTo<ui::IntegerBox>(SFRMDeposito, "FPLIDepositofinal");
     ui::Frame& SFRMRubro = add<ui::Frame>("SFRMRubro");
     ui::CheckBox& SCHKTodos = addTo<ui::CheckBox>(SFRMRubro, "SCHKTodos");
     ui::TextBox& FTXTRubroInicial = addTo<ui::TextBox>(SFRMRubro, "FTXTRubroInicial");
@@ -36,6 +43,16 @@ class MFRMListadosGenerales : public forms::Formulario {
     ui::DateBox& FPDTFechadesde = addTo<ui::DateBox>(SFRMPeriodo, "FPDTFechadesde");
     ui::Label& MLBLFechahasta = addTo<ui::Label>(SFRMPeriodo, "MLBLFechahasta");
     ui::DateBox& FPDTFechahasta = addTo<ui::DateBox>(SFRMPeriodo, "FPDTFechahasta");
+    ui::Frame& SFRMContable = add<ui::Frame>("SFRMContable");
+    ui::Label& MLBLPeriodoContable = addTo<ui::Label>(SFRMContable, "MLBLPeriodoContable");
+    ui::TextBox& FmskPeriodo = addTo<ui::TextBox>(SFRMContable, "FmskPeriodo");
+    ui::Frame& SFRMArticulos = add<ui::Frame>("SFRMArticulos");
+    ui::Label& MLBLArticuloDesde = addTo<ui::Label>(SFRMArticulos, "MLBLArticuloDesde");
+    ui::IntegerBox& FPLIArticuloDesde = addTo<ui::IntegerBox>(SFRMArticulos, "FPLIArticuloDesde");
+    ui::Button& SCMDAyudaArticuloDesde = addTo<ui::Button>(SFRMArticulos, "SCMDAyudaArticuloDesde");
+    ui::Label& MLBLArticuloHasta = addTo<ui::Label>(SFRMArticulos, "MLBLArticuloHasta");
+    ui::IntegerBox& FPLIArticuloHasta = addTo<ui::IntegerBox>(SFRMArticulos, "FPLIArticuloHasta");
+    ui::Button& SCMDAyudaArticuloHasta = addTo<ui::Button>(SFRMArticulos, "SCMDAyudaArticuloHasta");
     ui::Label& MLBLTipo = add<ui::Label>("MLBLTipo");
     ui::OptionButton& SOPTCompra = add<ui::OptionButton>("SOPTCompra");
     ui::OptionButton& SOPTVenta = add<ui::OptionButton>("SOPTVenta");
@@ -77,11 +94,16 @@ class MFRMListadosGenerales : public forms::Formulario {
     void SCHKTodos_Click();
     void Rubro_LostFocus(ui::TextBox& rubro, ui::TextBox& descripcion);
     void AyudaRubro(ui::TextBox& rubro, ui::TextBox& descripcion);
+    void Deposito_LostFocus(ui::IntegerBox& deposito);
+    void AyudaArticulo(ui::IntegerBox& articulo);
     bool VerificarSeleccion();
     void SCMDAceptar_Click();
 
     data::Session& s_;
     std::string modoAnterior_;
+    std::string tipoEmpresa_;  // PAL_TIPOEMPRESA: "T" looks articles up among the billing concepts
+    // The movement type the warehouse-movement listings pass first: none is set in this system.
+    std::string tipoMovimiento_;
     bool tieneExcluidas_ = false;
     bool buscandoRubro_ = false;
 };

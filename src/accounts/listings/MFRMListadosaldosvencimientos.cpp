@@ -4,14 +4,17 @@
 #include "business/Monedas.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "data/config/SistemaIni.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -45,6 +48,10 @@ db::DateTime sumarMeses(const db::DateTime& d, int meses) {
     const bool bisiesto = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     const int ultimo = m == 2 && bisiesto ? 29 : kDias[m - 1];
     return db::DateTime::date(y, m, d.day < ultimo ? d.day : ultimo);
+}
+
+double redondeo2(double x) {
+    return db::roundHalfEven(x, 2);
 }
 
 // A date of the pending lines, as a date or as the text of one.
@@ -135,6 +142,8 @@ bool MFRMListadosaldosvencimientos::AsignarPropiedad(std::string_view nombre, co
         PrimeraActivacion = valor.toBoolOr(false);
     else if (nombre == "FiltroAgrupacionObligaciones")
         FiltroAgrupacionObligaciones = valor.toBoolOr(false);
+    else if (nombre == "ExportacionObligaciones")
+        ExportacionObligaciones = valor.toBoolOr(false);
     else
         return false;
     return true;
@@ -152,6 +161,11 @@ void MFRMListadosaldosvencimientos::Form_Activate() {
 }
 
 void MFRMListadosaldosvencimientos::InicializarObligaciones() {
+    // The installation options, off unless Sistema.ini turns them on.
+    if (config::OpcionInstalacion(s_.ArchivoSistemaIni, "ObligacionesPorAgrupacion"))
+        FiltroAgrupacionObligaciones = true;
+    if (config::OpcionInstalacion(s_.ArchivoSistemaIni, "ObligacionesExportacion"))
+        ExportacionObligaciones = true;
     business::LlenarComboMonedas(business::ContextoMonedas{.conexion = *s_.conexion, .cotizacion = {}}, 0, 1,
                                  false, MCBXMoneda);
     if (FiltroAgrupacionObligaciones) {
@@ -175,6 +189,25 @@ void MFRMListadosaldosvencimientos::InicializarObligaciones() {
     FPDTHasta.setText(s_.GLO_FechaResto.ddmmyyyy());
     SCHKTodosCuenta.setValue(true);
     SCHKTodosCuenta_Click();
+    if (ExportacionObligaciones) ModoExportacion();
+}
+
+// The export writes the open instalments by due date in the first currency of the list, with
+// neither page breaks nor a grouping filter.
+void MFRMListadosaldosvencimientos::ModoExportacion() {
+    setCaption("Listado de Obligaciones  (EXPORTACION)");
+    SFRATipo.setCaption("Tipo de Exportación");
+    MOPTVencimientos.setValue(true);
+    MOPTVencimientos_Click();
+    MOPTPedidosPendientes.setEnabled(false);
+    if (MCBXMoneda.listCount() > 0) MCBXMoneda.setListIndex(0);
+    MCBXMoneda.setEnabled(false);
+    MCHKSepararCuentasEnPaginaNueva.setValue(false);
+    MCHKSepararCuentasEnPaginaNueva.setEnabled(false);
+    MOPTAgpTodas.setValue(true);
+    ElegirAgrupacion(true);
+    SFRMAgrupacion.setEnabled(false);
+    SCMDImprimir.setCaption("&EXPORTAR...");
 }
 
 void MFRMListadosaldosvencimientos::MOPTVencimientos_Click() {
@@ -278,7 +311,13 @@ void MFRMListadosaldosvencimientos::SCMDImprimir_Click() {
     SCMDImprimir.setEnabled(false);
     setMousePointer(ui::MousePointer::Hourglass);
     try {
-        if (ValidarObligaciones()) Imprimir();
+        if (ValidarObligaciones()) {
+            if (ExportacionObligaciones) {
+                if (ExportarCobranzas()) hide();
+            } else {
+                Imprimir();
+            }
+        }
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
@@ -286,41 +325,70 @@ void MFRMListadosaldosvencimientos::SCMDImprimir_Click() {
     setMousePointer(ui::MousePointer::Default);
 }
 
-ArgumentosListado MFRMListadosaldosvencimientos::ArgumentosObligaciones() const {
-    ArgumentosListado a;
-    a.entero(enteroDe(FPLIUenDesde)).entero(enteroDe(FPLICodigoDesde));
-    a.entero(enteroDe(FPLIUenHasta)).entero(enteroDe(FPLICodigoHasta));
+PedidoCobranzas MFRMListadosaldosvencimientos::SeleccionObligaciones() const {
+    PedidoCobranzas p;
+    p.uenDesde = enteroDe(FPLIUenDesde);
+    p.cuentaDesde = enteroDe(FPLICodigoDesde);
+    p.uenHasta = enteroDe(FPLIUenHasta);
+    p.cuentaHasta = enteroDe(FPLICodigoHasta);
     const std::optional<db::DateTime> desde = FechaListado(FPDTDesde), hasta = FechaListado(FPDTHasta);
-    a.texto(desde ? desde->yyyymmdd() : std::string()).texto(hasta ? hasta->yyyymmdd() : std::string());
-    const std::int32_t clasificador = DatoElegido(MCBXClasificador);
+    p.fechaDesde = desde ? desde->yyyymmdd() : std::string();
+    p.fechaHasta = hasta ? hasta->yyyymmdd() : std::string();
+    if (SOPTCompra.value())
+        p.ladoDesde = p.ladoHasta = 2;
+    else if (SOPTVenta.value())
+        p.ladoDesde = p.ladoHasta = 1;
+    p.moneda = DatoElegido(MCBXMoneda, 1);
+    if (MOPTAgpSolo.value() || MOPTAgpMenos.value()) {
+        p.agrupacionModo = MOPTAgpSolo.value() ? 1 : -1;
+        p.agrupacion = DatoElegido(MDBCAgrupaciones);
+    }
+    p.clasificador = DatoElegido(MCBXClasificador);
+    return p;
+}
+
+ArgumentosListado MFRMListadosaldosvencimientos::ArgumentosObligaciones() const {
+    const PedidoCobranzas p = SeleccionObligaciones();
+    ArgumentosListado a;
+    a.entero(p.uenDesde).entero(p.cuentaDesde).entero(p.uenHasta).entero(p.cuentaHasta);
+    a.texto(p.fechaDesde).texto(p.fechaHasta);
     if (MOPTPedidosPendientes.value()) {
         a.texto(SOPTCompra.value() ? "NP" : "NV");
         a.texto(s_.GLO_Subsistema).texto(s_.GLO_NombrePC);
-        a.entero(clasificador);
+        a.entero(p.clasificador);
         return a;
     }
-    if (SOPTCompra.value())
-        a.entero(2).entero(2);
-    else if (SOPTVenta.value())
-        a.entero(1).entero(1);
-    else
-        a.entero(1).entero(2);
-    // The obligations of the currency chosen in "Moneda exigible de la obligación".
-    a.entero(1).entero(9999).entero(DatoElegido(MCBXMoneda, 1));
-    if (MOPTAgpSolo.value())
-        a.entero(1).entero(DatoElegido(MDBCAgrupaciones));
-    else if (MOPTAgpMenos.value())
-        a.entero(-1).entero(DatoElegido(MDBCAgrupaciones));
-    else
-        a.entero(0).entero(0);
-    a.entero(clasificador);
+    // The printout lists every currency: the chosen one reaches the report as its first parameter.
+    a.entero(p.ladoDesde).entero(p.ladoHasta).entero(1).entero(9999).entero(1);
+    a.entero(p.agrupacionModo).entero(p.agrupacion).entero(p.clasificador);
     return a;
+}
+
+bool MFRMListadosaldosvencimientos::ExportarCobranzas() {
+    MPBRProgreso.setVisible(true);
+    MLBLProgreso.setVisible(true);
+    ResultadoCobranzas r;
+    try {
+        r = accounts::ExportarCobranzas(s_, SeleccionObligaciones(),
+                                        [this](const std::string& t) { Progreso(t); });
+    } catch (const ErrorArchivoCobranzas& e) {
+        MPBRProgreso.setVisible(false);
+        MLBLProgreso.setVisible(false);
+        host().msgBox(e.what(), ui::msg::Critical, "Atención");
+        return false;
+    }
+    MPBRProgreso.setVisible(false);
+    MLBLProgreso.setVisible(false);
+    host().msgBox("Exportación finalizada. El archivo generado es: \r\r" + r.archivo.string() + "\r con " +
+                      std::to_string(r.registros) + " registros.",
+                  ui::msg::Information, "Atención");
+    return true;
 }
 
 void MFRMListadosaldosvencimientos::Imprimir() {
     reports::Reportes& r = Salida.reportes(s_);
     if (MOPTPedidosPendientes.value()) {
-        if (!GenerarObligacionesPorPedido()) return;
+        if (!PrepararObligacionesPorPedido()) return;
         reports::VaciarColeccion(r.GLO_ParametrosReporte);
         Progreso("Generando listado...");
         ImprimirListadoVistaPrevia(r, "saldosvencimientospedidos.rpt", "List_SaldosVencimientosPedidos",
@@ -335,12 +403,34 @@ void MFRMListadosaldosvencimientos::Imprimir() {
                                ArgumentosObligaciones().valores, caption());
 }
 
-void MFRMListadosaldosvencimientos::Progreso(const char* texto) {
+void MFRMListadosaldosvencimientos::Progreso(const std::string& texto) {
     MLBLProgreso.setCaption(texto);
     s_.host.doEvents();
 }
 
-bool MFRMListadosaldosvencimientos::GenerarObligacionesPorPedido() {
+namespace {
+
+// One order of the pending lines being summed: the values its first counted line keeps.
+struct GrupoPendiente {
+    bool abierto = false;
+    db::RecordSet::Row clave;  // the order line's key, order date, account, first due date, currency
+    double precio = 0, cantidad = 0, acumulado = 0;
+    int cuotas = 0;
+};
+
+const char* const kClavePendiente[] = {"RPE_TIPOCOMPROBANTE",
+                                       "RPE_CODIGOCOMPROBANTE",
+                                       "RPE_LETRACOMPROBANTE",
+                                       "RPE_SUCURSALCOMPROBANTE",
+                                       "RPE_NUMEROCOMPROBANTE",
+                                       "RPE_RENGLON",
+                                       "PEDIDOFECHA",
+                                       "CodigoUenMae",
+                                       "CodigoMae"};
+
+}  // namespace
+
+bool MFRMListadosaldosvencimientos::PrepararObligacionesPorPedido() {
     const db::Catalogue& catalogo = s_.Catalogo ? *s_.Catalogo : db::Catalogue::global();
     // The pending order lines are the invoicing area's listing; without it there is nothing to list.
     if (!catalogo.find("List_Pendientes")) {
@@ -348,64 +438,112 @@ bool MFRMListadosaldosvencimientos::GenerarObligacionesPorPedido() {
         return false;
     }
     db::Connection& cn = s_.Graba_conexion ? *s_.Graba_conexion : *s_.conexion;
+    const std::string subsistema = os::Trim(s_.GLO_Subsistema), pc = os::Trim(s_.GLO_NombrePC);
     const std::string lado = SOPTCompra.value() ? "NP" : "NV";
-    const std::optional<db::DateTime> desde = FechaListado(FPDTDesde);
+    MPBRProgreso.setMax(100);
+    MPBRProgreso.setValue(0);
     db::Transaction t(cn);
     Progreso("Eliminando información obsoleta...");
     cn.execute("DELETE FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ?",
-               {Value(s_.GLO_Subsistema), Value(s_.GLO_NombrePC)});
+               {Value(subsistema), Value(pc)});
     Progreso("Generando archivo transitorio...");
+    auto inserta = cn.prepare(
+        "INSERT INTO LST_OBLIGACIONESPORPEDIDO (LST_SUBSISTEMA, LST_NOMBREPC, LST_TIPO, LST_CODIGO, "
+        "LST_LETRA, "
+        "LST_SUCURSAL, LST_NUMERO, LST_RENGLON, LST_FECHA, LST_UENCUENTA, LST_CODIGOMAE, LST_CUOTA, "
+        "LST_FECHAVTO, LST_FCNC, LST_PRECIO, LST_CANTIDAD, LST_CANTIDADVTO, LST_IMPORTE, LST_MONEDA) VALUES "
+        "(?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The rows of one order line are numbered on across both passes: an order line pending both
+    // invoicing and a credit note keeps its rows apart.
+    std::map<std::string, std::int16_t> numeradas;
     for (const char* fcnc : {"F", "C"}) {
-        Progreso(*fcnc == 'F' ? "Obteniendo pendientes de facturar..."
-                              : "Obteniendo pendientes de notas de crédito...");
+        const bool facturar = *fcnc == 'F';
+        Progreso(facturar ? "Obteniendo pendientes de facturar..."
+                          : "Obteniendo pendientes de notas de crédito...");
         std::vector<Value> args = {Value(fcnc),
                                    Value(lado),
                                    Value("T"),
                                    Value(" "),
-                                   Value(0),
+                                   Value(std::int32_t{1}),
                                    Value("ZZ"),
-                                   Value(9999),
-                                   Value(enteroDe(FPLIUenDesde)),
-                                   Value(enteroDe(FPLICodigoDesde)),
-                                   Value(enteroDe(FPLIUenHasta)),
-                                   Value(enteroDe(FPLICodigoHasta)),
-                                   Value(desde ? desde->yyyymmdd() : std::string()),
+                                   Value(std::int32_t{999999}),
+                                   Value(std::int16_t{1}),
+                                   Value(std::int32_t{1}),
+                                   Value(std::int16_t{99}),
+                                   Value(std::int32_t{999999}),
+                                   Value("19000101"),
                                    Value("21001231"),
-                                   Value(0),
-                                   Value(0),
-                                   Value(99),
-                                   Value(9999),
-                                   Value(0),
-                                   Value("B"),
-                                   Value(0)};
+                                   Value(std::int16_t{0}),
+                                   Value(std::int32_t{0}),
+                                   Value(std::int16_t{99}),
+                                   Value(std::int32_t{9999}),
+                                   Value(std::int32_t{0}),
+                                   Value("A"),
+                                   Value(std::int32_t{0})};
         db::RecordSet p = catalogo.call(cn, "List_Pendientes", std::move(args)).firstResult();
         MPBRProgreso.setMax(p.recordCount() > 0 ? p.recordCount() : 1);
+        const std::string textoPaso = facturar ? "Pte.Facturar de " : "Pte.N/Credito de ";
+        GrupoPendiente g;
+        // The group's instalments: its quantity spread over CantidadVto months from the first due date.
+        auto cerrar = [&] {
+            if (g.abierto && g.cantidad > 0) {
+                // An order without instalments is one instalment: it is still pending.
+                const int cuotas = std::max(1, g.cuotas);
+                const db::Value& vto = g.clave[9];
+                if (vto.isNull()) {  // nothing to spread without a first due date
+                    g = GrupoPendiente{};
+                    return;
+                }
+                std::string linea;
+                for (int i = 0; i < 6; ++i) linea += g.clave[static_cast<std::size_t>(i)].toText() + '\x1f';
+                std::int16_t& numero = numeradas[linea];
+                for (int k = 1; k <= cuotas; ++k) {
+                    const db::Value fechaVto(sumarMeses(vto.toDate().dateOnly(), k - 1));
+                    inserta->execute({Value(subsistema), Value(pc), g.clave[0], g.clave[1], g.clave[2],
+                                      g.clave[3], g.clave[4], g.clave[5], g.clave[6], g.clave[7], g.clave[8],
+                                      Value(++numero), fechaVto, Value(facturar ? "F" : "N"), Value(g.precio),
+                                      Value(g.cantidad), Value(static_cast<std::int16_t>(g.cuotas)),
+                                      Value(redondeo2(g.precio * g.cantidad / cuotas)), g.clave[10]});
+                }
+            }
+            g = GrupoPendiente{};
+        };
+        std::string cuenta, pedido;
         int n = 0;
         for (p.moveFirst(); !p.eof(); p.moveNext()) {
             MPBRProgreso.setValue(++n);
-            const double cantidad = p["CANTIDAD"].toDoubleOr(0);
-            if (cantidad <= 0) continue;  // a line no longer pending
-            const int cuotas = std::max(1, p["CUOTAS"].toInt32Or(1));
-            const double precio = p["PRECIO"].toDoubleOr(0);
-            const db::Value vto = fechaPendiente(p["FECHAVTO"]);
-            if (vto.isNull()) continue;  // nothing to spread without a first due date
-            const db::DateTime primera = vto.toDate().dateOnly();
-            for (int c = 0; c < cuotas; ++c)
-                cn.execute(
-                    "INSERT INTO LST_OBLIGACIONESPORPEDIDO (LST_SUBSISTEMA, LST_NOMBREPC, LST_TIPO, "
-                    "LST_CODIGO, "
-                    "LST_LETRA, LST_SUCURSAL, LST_NUMERO, LST_RENGLON, LST_CUOTA, LST_FECHA, LST_UENCUENTA, "
-                    "LST_CODIGOMAE, LST_FECHAVTO, LST_FCNC, LST_PRECIO, LST_CANTIDAD, LST_CANTIDADVTO, "
-                    "LST_IMPORTE, LST_MONEDA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?)",
-                    {Value(s_.GLO_Subsistema), Value(s_.GLO_NombrePC), p["TIPO"], p["CODIGO"], p["LETRA"],
-                     p["SUCURSAL"], p["NUMERO"], p["RENGLON"], Value(static_cast<std::int16_t>(c + 1)),
-                     fechaPendiente(p["FECHA"]), p["UENCUENTA"], p["CODIGOMAE"],
-                     Value(sumarMeses(primera, c)), Value(fcnc), Value(precio), Value(cantidad),
-                     Value(cantidad / cuotas), Value(db::roundHalfEven(precio * cantidad / cuotas, 2)),
-                     p["MONEDA"]});
+            const std::string c = p["cuenta"].toText(), o = p["Pedido"].toText();
+            if (n == 1 || c != cuenta || o != pedido) {
+                cerrar();
+                cuenta = c;
+                pedido = o;
+            }
+            Progreso(textoPaso + o + " de Cuenta " + c);
+            const double pendiente = p["RPE_CANTIDADPEDIDA"].toDoubleOr(0) -
+                                     (p["CANTIDADFACTURADA"].toDoubleOr(0) - p["CANTIDADNC"].toDoubleOr(0));
+            if (pendiente <= 0) continue;
+            const double cantidad = p["Cantidad"].toDoubleOr(0);
+            if (!g.abierto) {
+                g.abierto = true;
+                for (const char* col : kClavePendiente) g.clave.push_back(p[col]);
+                g.clave[6] = fechaPendiente(g.clave[6]);
+                g.clave.push_back(fechaPendiente(p["Fecha1erVto"]));
+                g.clave.push_back(p["RPE_MONEDA"]);
+                g.precio = p["RPE_PRECIOARTICULO"].toDoubleOr(0);
+                g.cuotas = p["CantidadVto"].toInt32Or(0);
+                if (facturar) g.acumulado = std::fabs(cantidad);
+            } else if (facturar) {
+                g.acumulado = redondeo2(g.acumulado + std::fabs(cantidad));
+            }
+            if (cantidad != 0)
+                g.cantidad += cantidad;
+            else if (facturar)
+                g.cantidad += pendiente - std::fabs(g.acumulado);
         }
+        cerrar();
     }
+    Progreso("Generando listado...");
     t.commit();
     return true;
 }

@@ -3,7 +3,10 @@
 // ("Vencimientos Cta.Cte.", List_SaldosVencimientos into "saldosvencimientos.rpt"), or the pending
 // order lines spread into their instalments ("Pedidos Pendientes": the work table
 // LST_OBLIGACIONESPORPEDIDO of this module and computer, List_SaldosVencimientosPedidos into
-// "saldosvencimientospedidos.rpt"). Previewed; the form stays open for another run.
+// "saldosvencimientospedidos.rpt"). Previewed; the form stays open for another run. With the
+// installation option ObligacionesExportacion the same selection writes the collection file instead
+// and the form closes.
+#include "accounts/listings/ExportarCobranzas.h"
 #include "accounts/listings/ImpresionListados.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
@@ -59,8 +62,10 @@ class MFRMListadosaldosvencimientos : public forms::Formulario {
 
     // ---- public members, set by the menu item before the showing
     bool PrimeraActivacion = false;
-    // The installation option that shows the grouping frame.
+    // The installation option that shows the grouping frame (also on by ObligacionesPorAgrupacion).
     bool FiltroAgrupacionObligaciones = false;
+    // The export mode (also on by ObligacionesExportacion): the button writes the collection file.
+    bool ExportacionObligaciones = false;
     SalidaListados Salida;
 
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
@@ -68,9 +73,14 @@ class MFRMListadosaldosvencimientos : public forms::Formulario {
     bool ValidarObligaciones();
     // Rebuilds this module's and computer's rows of LST_OBLIGACIONESPORPEDIDO from the pending order
     // lines, in one transaction: a failure leaves the previous rows. False when nothing can be listed.
-    bool GenerarObligacionesPorPedido();
+    bool PrepararObligacionesPorPedido();
     // The arguments of the listing of the chosen kind, as the print sends them.
     ArgumentosListado ArgumentosObligaciones() const;
+    // The selection as the collection export takes it.
+    PedidoCobranzas SeleccionObligaciones() const;
+    // Writes the collection file of the selection and says where and how many lines; false when
+    // the file could not be written (said so, the form keeps the selection).
+    bool ExportarCobranzas();
 
   private:
     void Form_Activate();
@@ -83,7 +93,8 @@ class MFRMListadosaldosvencimientos : public forms::Formulario {
     void CodigoLostFocus(ui::IntegerBox& uen, ui::IntegerBox& codigo, ui::TextBox& nombre);
     void SCMDImprimir_Click();
     void Imprimir();
-    void Progreso(const char* texto);
+    void ModoExportacion();
+    void Progreso(const std::string& texto);
 
     data::Session& s_;
 };

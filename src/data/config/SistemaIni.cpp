@@ -5,6 +5,7 @@
 #include "platform/os/Files.h"
 
 #include <cstdio>
+#include <exception>
 #include <variant>
 #include <vector>
 
@@ -115,6 +116,16 @@ std::string LeerIni(const os::ProfileFile& sistemaIni, std::string_view seccion,
 std::string LeerIni(const std::filesystem::path& sistemaIni, std::string_view seccion,
                     std::string_view clave) {
     return LeerIni(os::ProfileFile::load(sistemaIni), seccion, clave);
+}
+
+bool OpcionInstalacion(const std::filesystem::path& sistemaIni, std::string_view clave) {
+    try {
+        const std::filesystem::path ini =
+            sistemaIni.empty() ? RutaSistemaIni(os::programFolder()) : sistemaIni;
+        return LeerIni(ini, "OPCIONES", clave) == "S";
+    } catch (const std::exception&) {
+        return false;  // an option that cannot be read stays off
+    }
 }
 
 ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg,

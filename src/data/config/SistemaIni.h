@@ -111,6 +111,10 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
 // text as a truth value (throws ErrorEjecucion when it is none).
 bool LeerIntegraTodo(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg);
 
+// An installation option: [OPCIONES] `clave` of Sistema.ini, on only when it reads "S" (off when
+// the key or the file is missing or cannot be read). An empty path is the program folder's file.
+bool OpcionInstalacion(const std::filesystem::path& sistemaIni, std::string_view clave);
+
 // [PATHS] datos: the start-up database (empty when missing).
 std::string LeerPathBaseInicio(const os::ProfileFile& sistemaIni);
 

@@ -25,9 +25,10 @@ class ListadosFacturacion : public listadostest::Listados {
     void SetUp() override {
         Listados::SetUp();
         if (IsSkipped()) return;
-        escucha_ = std::make_unique<listadostest::CatalogoEscucha>(
-            std::vector<std::string>{"List_FacturacionPeriodo", "List_FacturacionPeriodoCabeza",
-                                     "List_ServiciosAFacturar", "List_MAD_Contactos"});
+        escucha_ = std::make_unique<listadostest::CatalogoEscucha>(std::vector<std::string>{
+            "List_FacturacionPeriodo", "List_FacturacionPeriodoCabeza", "List_ServiciosAFacturar",
+            "List_MAD_Contactos", "List_NoDebCrePendientes", "List_MovimientosDeposito",
+            "List_MovimientosDepositoTipo", "List_ImpuestoInterno", "List_StockxFacturacion"});
         s().Catalogo = &escucha_->catalogo;
     }
     MFRMListadosGenerales& generales(std::int16_t listado) {
@@ -83,7 +84,9 @@ TEST(PlantillasListados, EachTemplateIsFoundInAnyLetterCaseAndReads) {
          {"SaldosMovimientosEmi.rpt", "saldosporemision.rpt", "SALDOSPOREMISIONPORCLASIF.RPT",
           "ComprasVentasLiquidacionesNoPropias.rpt", "facturacionperiodo.rpt", "FacturacionPeriodoCabeza.rpt",
           "serviciospendientesfacturar.rpt", "ServiciosPendientesFacturarC1116.rpt",
-          "SERVICIOSFACTURADOSCEREALCAMPAÑA.RPT", "MAD_Contactos.rpt"}) {
+          "SERVICIOSFACTURADOSCEREALCAMPAÑA.RPT", "MAD_Contactos.rpt", "NoDebCrePendientes.rpt",
+          "movimientosdeposito.rpt", "movimientosdepositotipo.rpt", "ImpuestosInternosComprasVentas.rpt",
+          "StockxFacturacion.rpt", "DiferenciaCotizacionPendiente.rpt"}) {
         SCOPED_TRACE(nombre);
         const std::optional<fs::path> archivo = print::findTemplateFile(carpeta, nombre);
         ASSERT_TRUE(archivo.has_value());
@@ -129,6 +132,82 @@ TEST_P(ListadosFacturacion, TheArticleInvoicingSendsItsSelectionAndStartsAfreshA
     EXPECT_TRUE(f.SCMDAyudaRubroFinal.enabled());
     EXPECT_EQ(f.FPDTFechadesde.text(), "01/03/2023");
     EXPECT_EQ(f.MCBXUen.listIndex(), 0);
+}
+
+// The listings no menu item opens: each shows its own fields and sends them in its order; a code
+// holding a quote reaches the listing as typed.
+TEST_P(ListadosFacturacion, TheOtherListingsShowTheirFieldsAndSendThemInOrder) {
+    admin->execute(
+        "INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (3, 'Norte', 1), "
+        "(8, 'Sur', 1)");
+    s().GLO_UsaDepositosAjenos = true;
+    struct Caso {
+        std::int16_t listado;
+        const char* procedimiento;
+        std::function<void(MFRMListadosGenerales&)> elegir;
+        std::vector<std::string> argumentos;
+    };
+    auto depositos = [](MFRMListadosGenerales& f) {
+        f.FPLIDeposito.setText("3");
+        f.FPLIDepositofinal.setText("8");
+        f.FTXTRubroInicial.setText("A'");
+        f.FTXTRubroFinal.setText("ZZ");
+    };
+    const Caso casos[] = {
+        {4, "List_NoDebCrePendientes", [](auto&) {}, {"FK", "0"}},
+        {5, "List_NoDebCrePendientes", [](auto& f) { f.MCBXUen.setListIndex(2); }, {"FK", "7"}},
+        {6, "List_MovimientosDeposito", depositos, {"3", "8", "20240301", "20240305", "A'", "ZZ"}},
+        {16, "List_MovimientosDepositoTipo", depositos, {"", "3", "8", "20240301", "20240305", "A'", "ZZ"}},
+        {18,
+         "List_ImpuestoInterno",
+         [](auto& f) {
+             f.SOPTCompra.setValue(true);
+             f.FmskPeriodo.setText("02/2024");
+         },
+         {"C", "202402", "20240301", "20240305"}},
+        {23,
+         "List_StockxFacturacion",
+         [](auto& f) {
+             f.FPLIArticuloDesde.setText("10");
+             f.FPLIArticuloHasta.setText("20");
+         },
+         {"VS", "VS", "10", "20", "20240301", "20240305"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.listado);
+        MFRMListadosGenerales& f = generales(c.listado);
+        EXPECT_EQ(f.MCBXUen.visible(), c.listado == 4 || c.listado == 5);
+        EXPECT_EQ(f.SFRMDeposito.visible(), c.listado == 6 || c.listado == 16);
+        EXPECT_EQ(f.SFRMPeriodo.visible(), c.listado > 5);
+        EXPECT_EQ(f.SFRMContable.visible(), c.listado == 18);
+        EXPECT_FALSE(f.SFRMRubro.visible() && c.listado == 23);
+        c.elegir(f);
+        host_.expectMessage("No hay datos para listar", MsgResult::OK);
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
+        f.unload();
+    }
+    EXPECT_EQ(generales(23).SFRMArticulos.caption(), "Concepto");
+}
+
+TEST_P(ListadosFacturacion, TheWarehouseRangeAndTheAccountingMonthAreChecked) {
+    admin->execute("INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (5, 'Norte', 1)");
+    s().GLO_UsaDepositosAjenos = true;
+    MFRMListadosGenerales& f = generales(7);
+    f.FTXTRubroFinal.setText("ZZ");
+    f.FPLIDeposito.setText("5");
+    f.FPLIDepositofinal.setText("0");
+    host_.expectMessage("Verifique los depósitos seleccionados", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDAceptar);
+    EXPECT_TRUE(f.FPLIDeposito.hasFocus());
+    f.unload();
+    MFRMListadosGenerales& g = generales(18);
+    g.FmskPeriodo.setText("13/2024");
+    host_.expectMessage("Verifique el mes contable", MsgResult::OK, "Atención");
+    g.clickControl(g.SCMDAceptar);
+    EXPECT_TRUE(g.FmskPeriodo.hasFocus());
+    EXPECT_TRUE(llamada("List_MovimientosDepositoTipo").empty());
+    EXPECT_TRUE(llamada("List_ImpuestoInterno").empty()) << "nothing printed";
 }
 
 TEST_P(ListadosFacturacion, TheItemGroupsAreCheckedAndLookedUpAndARefusalKeepsWhatWasTyped) {

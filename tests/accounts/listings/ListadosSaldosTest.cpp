@@ -118,13 +118,26 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     f.MOPTPedidosPendientes.setValue(true);
     f.clickControl(f.SCMDImprimir);  // no pending-orders listing yet
 
+    // One order of two lines, 10 pending invoicing in three instalments at 9; a line already
+    // invoiced does not count; nothing pending a credit note.
     escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall& c) -> std::string {
-        if (c.arg(0).toText() != "F") return "SELECT 1 AS CANTIDAD WHERE 1 = 0";
-        return "SELECT 'FC' AS TIPO, 'FAC' AS CODIGO, 'A' AS LETRA, 1 AS SUCURSAL, 77 AS NUMERO, 1 AS "
-               "RENGLON, "
-               "'2024-03-01' AS FECHA, 1 AS UENCUENTA, 10 AS CODIGOMAE, '2024-03-10' AS FECHAVTO, 1 AS "
-               "MONEDA, "
-               "10.5 AS PRECIO, 3 AS CUOTAS, 100 AS CANTIDAD";
+        const std::string linea =
+            "'NV' AS RPE_TIPOCOMPROBANTE, 'PED' AS RPE_CODIGOCOMPROBANTE, 'X' AS RPE_LETRACOMPROBANTE, 1 AS "
+            "RPE_SUCURSALCOMPROBANTE, 77 AS RPE_NUMEROCOMPROBANTE, ";
+        const std::string resto =
+            "'2024-03-01' AS PEDIDOFECHA, 1 AS CodigoUenMae, 10 AS CodigoMae, '2024-03-10' AS Fecha1erVto, "
+            "1 AS RPE_MONEDA, 9 AS RPE_PRECIOARTICULO, 3 AS CantidadVto";
+        if (c.arg(0).toText() != "F")
+            return "SELECT '1-10' AS cuenta, 77 AS Pedido, 0 AS RPE_CANTIDADPEDIDA, 0 AS CANTIDADFACTURADA, "
+                   "0 "
+                   "AS CANTIDADNC, 0 AS Cantidad, " +
+                   linea + "1 AS RPE_RENGLON, " + resto;
+        return "SELECT '1-10' AS cuenta, 77 AS Pedido, 10 AS RPE_CANTIDADPEDIDA, 0 AS CANTIDADFACTURADA, 0 "
+               "AS "
+               "CANTIDADNC, 10 AS Cantidad, " +
+               linea + "1 AS RPE_RENGLON, " + resto +
+               " UNION ALL SELECT '1-10', 77, 5, 5, 0, 5, 'NV', 'PED', 'X', 1, 77, 2, '2024-03-01', 1, 10, "
+               "'2024-03-10', 1, 9, 3";
     });
     f.MOPTVencimientos.setValue(true);
     f.MOPTAgpSolo.setValue(true);
@@ -164,8 +177,17 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
                      "AND LST_CUOTA = 3")
             .toCurrency()
             .units,
-        3500000)
-        << "10.5 x 100 / 3, to the cent";
+        300000)
+        << "9 x 10 / 3";
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COUNT(*) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' AND "
+                           "LST_IMPORTE = 30 AND LST_CANTIDAD = 10 AND LST_FCNC = 'F'")
+                  .toInt32(),
+              3);
+    EXPECT_EQ(llamada("List_Pendientes"),
+              (std::vector<std::string>{"C", "NV", "T",    " ",      "1",        "ZZ",       "999999",
+                                        "1", "1",  "99",   "999999", "19000101", "21001231", "0",
+                                        "0", "99", "9999", "0",      "A",        "0"}));
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("10/05/2024"), std::string::npos)
         << "the third instalment a month after the second";

@@ -41,6 +41,7 @@
 #include "accounts/listings/MFRMListadoContactos.h"
 #include "accounts/listings/MFRMListadoCuentas.h"
 #include "accounts/listings/MFRMListadoCuentasAgrupacion.h"
+#include "accounts/listings/MFRMListadoDiferenciaCotizacionPendientes.h"
 #include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
 #include "accounts/listings/MFRMListadoServiciosPendientesFacturar.h"
 #include "accounts/listings/MFRMListadosEntreFecha.h"
@@ -1211,6 +1212,8 @@ const Caso kCasos[] = {
      }},
     {"MFRMListadoCuentasAgrupacion",
      [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadoCuentasAgrupacion>(e.s); }},
+    {"MFRMListadoDiferenciaCotizacionPendientes",
+     [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMListadoDiferenciaCotizacionPendientes>(e.s); }},
     {"MFRMListadoMovimientosPorEmision",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          treasury::IECargarParametros(e.s);

@@ -335,4 +335,18 @@ TEST(SistemaIni, ReadsTheFileInTheProgramFolder) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(SistemaIni, AnInstallationOptionIsOnOnlyWhenItReadsS) {
+    std::filesystem::path dir = prueba::scratchFolder("config");
+    std::filesystem::path file = config::RutaSistemaIni(dir);
+    std::ofstream(file, std::ios::binary)
+        << "[OPCIONES]\r\nObligacionesExportacion=S\r\nObligacionesPorAgrupacion=N\r\nOtra=s\r\n";
+    EXPECT_TRUE(config::OpcionInstalacion(file, "ObligacionesExportacion"));
+    for (const char* clave : {"ObligacionesPorAgrupacion", "Otra", "Ausente"}) {
+        SCOPED_TRACE(clave);
+        EXPECT_FALSE(config::OpcionInstalacion(file, clave));
+    }
+    EXPECT_FALSE(config::OpcionInstalacion(dir / "no-existe.ini", "ObligacionesExportacion"));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

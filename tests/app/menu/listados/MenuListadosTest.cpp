@@ -1,5 +1,6 @@
-// The main menu's issue-date, invoicing and contact listing items with the account area registered
-// as the program does: each opens its form in its variant, modally, and the menu unloads it.
+// The main menu's issue-date, invoicing, contact and pending exchange-difference listing items with the
+// account area registered as the program does: each opens its form in its variant, modally, and the menu
+// unloads it.
 #include "accounts/Registro.h"
 #include "app/menu/AccionesMenu.h"
 #include "tests/app/menu/SesionMenu.h"
@@ -42,6 +43,8 @@ TEST_P(MenuListados, EachListingItemOpensItsFormInItsVariant) {
         {"MNUFacturacionemitidaentrefechas", "MFRMListadosGenerales", "Detalle Facturación entre Fechas",
          "SCMDSalir"},
         {"MNUListadoContactos", "MFRMListadoContactos", "Listados de Contactos", "SCMDCancelar"},
+        {"MNUPendientesdegenerar", "MFRMListadoDiferenciaCotizacionPendientes",
+         "Diferencias de Cotización Pendientes de Generar", "SCMDSalir"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
