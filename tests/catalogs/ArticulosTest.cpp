@@ -651,7 +651,9 @@ TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
                 e.FTXTCodigobarra.setFocus();
                 EXPECT_EQ(e.activeControl() == campo, !c.aceptada);
                 EXPECT_EQ(os::Trim(campo->unFmtText()), c.queda);
-                if (c.aceptada || *c.nombre) EXPECT_EQ(nombre->text(), c.nombre);
+                if (c.aceptada || *c.nombre) {
+                    EXPECT_EQ(nombre->text(), c.nombre);
+                }
                 EXPECT_EQ(lookups, c.lookups);
                 if (!c.aceptada) {
                     campo->setUnFmtText("");

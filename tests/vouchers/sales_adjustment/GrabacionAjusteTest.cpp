@@ -647,4 +647,37 @@ TEST_P(GrabacionAjuste, TheMailOfAnElectronicNote) {
     }
 }
 
+// "Mail" chosen for an account without recipients: the note shows on screen instead and goes through
+// the book's numbered print, which asks before printing; nothing is mailed or recorded.
+TEST_P(GrabacionAjuste, AMailWithoutRecipientsShowsTheNoteOnScreen) {
+    s().GLO_TipoTalonario = 3;
+    s().GLO_ImprimeComprobante = true;
+    s().GLO_DenominacionComprobante = "Nota de Crédito A";
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 6 WHERE TCO_TIPO = 'TA'");
+    bool enviado = false;
+    accounts::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [](data::Session&, std::int16_t, std::int32_t, const std::string&,
+                                           const std::string&, std::string&) { return false; };
+    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta&) {
+        return enviado = true;
+    };
+    accounts::ServicioEmailSustituto sustituto(servicio);
+    f().SOPTMail.setValue(true);
+    host_.expectMessage("Se va a imprimir: Nota de Crédito A Nº 7.\rDesea continuar...?", ui::MsgResult::No,
+                        "Atención");
+    f().ImprimirNota();
+    EXPECT_FALSE(enviado);
+    EXPECT_TRUE(f().SOPTPantalla.value());
+    EXPECT_EQ(admin->scalar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'TA'").toInt32(),
+              6);
+}
+
+// A pre-numbered book whose report is no template prints through the dot-matrix layout of that name.
+TEST_P(GrabacionAjuste, ABookWithoutATemplatePrintsItsDotMatrixLayout) {
+    s().GLO_TipoTalonario = 1;
+    s().GLO_ReporteComprobante = "NOTACREDITO";
+    host_.expectMessage("El Reporte no fue Cargado", ui::MsgResult::OK, "Advertencia");
+    f().Imprimir();
+}
+
 }  // namespace
