@@ -847,6 +847,11 @@ bool Grid::moveActive(int row, int col) {
         // The handler placed the cursor itself: its move wins over this one.
         if (activeRow_ != oldRow || activeCol_ != oldCol) return false;
     }
+    // A row-mode or single-select grid has one chosen row: a selection made by a click follows the
+    // cursor (by key or by code), or the old row would stay marked beside the new one.
+    if (selection_ && row != activeRow_ &&
+        (mode_ == OperationMode::RowMode || mode_ == OperationMode::SingleSelect))
+        selection_ = Block::rows(row, row);
     activeRow_ = row;
     activeCol_ = col;
     scrollIntoView(row, col);

@@ -75,6 +75,23 @@ TEST_F(UiGridTest, KeyDownRunsFirstThenTheGridMovesOneColumn) {
     EXPECT_EQ(cell(), std::make_pair(4, 1));
 }
 
+// A row-mode grid marks one row: the row a click chose follows the cursor when a key or the form
+// moves it, so the old row does not stay marked beside the new one.
+TEST_F(UiGridTest, ARowModeGridKeepsOneChosenRowWhereverTheCursorGoes) {
+    grid.setOperationMode(ui::Grid::OperationMode::RowMode);
+    grid.setFocus();
+    grid.userClickCell(3, 1);
+    ASSERT_TRUE(grid.selection());
+    EXPECT_EQ(grid.selection()->row, 3);
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(grid.activeRow(), 4);
+    EXPECT_EQ(grid.selection()->row, 4);
+    EXPECT_EQ(grid.selection()->row2, 4);
+    grid.setActiveCell(1, 1);
+    EXPECT_EQ(grid.selection()->row, 1);
+    EXPECT_EQ(grid.selection()->row2, 1);
+}
+
 TEST_F(UiGridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
     leaveHook = [](bool& cancel) { cancel = true; };
     EXPECT_FALSE(grid.setActiveCell(2, 2));
