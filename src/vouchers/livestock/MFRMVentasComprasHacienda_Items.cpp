@@ -4,6 +4,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "platform/os/Text.h"
 #include "vouchers/EventosGrilla.h"
+#include "vouchers/RenglonesItems.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
 #include <algorithm>
@@ -17,14 +18,6 @@ constexpr int ColItem = 1, ColDescripcion = 2, ColCantidad = 3, ColPrecio = 4, C
               ColImporte = 6, ColAfectacion = 7, ColAcumulador = 8, ColImputacion = 9, ColTasaIva = 10;
 constexpr const char* kFormulaConCantidad = "ROUND(C#*D#*(E#/100),2)";
 constexpr const char* kFormulaSinCantidad = "ROUND(D#*(E#/100),2)";
-
-db::Currency importe(const ui::Grid& g, int fila, int col) {
-    return db::Currency::parse(g.value(fila, col)).value_or(db::Currency{});
-}
-
-bool vacia(const ui::Grid& g, int fila, int col) {
-    return os::Trim(g.value(fila, col)).empty();
-}
 
 // The total box an accumulator code feeds (the subtotal when none of the taxes').
 enum class Destino { Subtotal, Iva, AcrecIva, PercIva, PercIibb, RetIva, RetIibb, RetGan };
@@ -114,9 +107,10 @@ void MFRMVentasComprasHacienda::InicializoRenglon(int fila) {
 
 void MFRMVentasComprasHacienda::CargoFormulas(int fila) {
     ui::Grid& g = FSPRItemsParcial;
-    g.setFormula(fila, ColImporte,
-                 importe(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad : kFormulaSinCantidad);
-    colorImporte(fila, importe(g, fila, ColPorcentaje) < db::Currency{});
+    g.setFormula(
+        fila, ColImporte,
+        ImporteCelda(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad : kFormulaSinCantidad);
+    colorImporte(fila, ImporteCelda(g, fila, ColPorcentaje) < db::Currency{});
     if (ModoFormulario == "A") CalcularTotales();
 }
 
@@ -197,20 +191,20 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_LeaveCell(int col, int fila, bo
             if (itemDeFila(fila) <= 0) {
                 EventosPausados pausa(g);
                 g.setActiveCell(fila, ColItem);
-            } else if (vacia(g, fila, ColCantidad)) {
+            } else if (CeldaVacia(g, fila, ColCantidad)) {
                 valor();
                 cancel = true;
             } else {
                 g.setFormula(fila, ColImporte,
-                             importe(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad
-                                                                             : kFormulaSinCantidad);
+                             ImporteCelda(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad
+                                                                                  : kFormulaSinCantidad);
             }
             break;
         case ColPrecio:
             if (itemDeFila(fila) <= 0) {
                 EventosPausados pausa(g);
                 g.setActiveCell(fila, ColItem);
-            } else if (vacia(g, fila, ColPrecio) || importe(g, fila, ColPrecio) == db::Currency{}) {
+            } else if (CeldaVacia(g, fila, ColPrecio) || ImporteCelda(g, fila, ColPrecio) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
@@ -222,7 +216,7 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_LeaveCell(int col, int fila, bo
 
 void MFRMVentasComprasHacienda::FSPRItemsParcial_Change(int, int fila) {
     if (!LOC_RenglonCargado) return;
-    colorImporte(fila, importe(FSPRItemsParcial, fila, ColImporte) < db::Currency{});
+    colorImporte(fila, ImporteCelda(FSPRItemsParcial, fila, ColImporte) < db::Currency{});
     CalcularTotales();
 }
 
@@ -246,47 +240,15 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_KeyDown(int& tecla) {
     if (ModoFormulario != "A" || (tecla != ui::keys::Delete && tecla != ui::keys::Insert)) return;
     const int clave = tecla;
     tecla = 0;
-    if (clave == ui::keys::Delete) {
-        if (g.maxRows() < 2) {
-            InicializoRenglon(g.maxRows());
-        } else {
-            const int fila = g.activeRow();
-            g.setReDraw(false);
-            {
-                EventosPausados pausa(g);
-                g.deleteRow(fila);
-                if (fila >= 1 && fila <= static_cast<int>(LOC_ItemsCargados.size()))
-                    LOC_ItemsCargados.erase(LOC_ItemsCargados.begin() + (fila - 1));
-                g.setMaxRows(g.maxRows() - 1);
-                if (g.activeRow() > g.maxRows()) g.setActiveCell(g.maxRows(), ColItem);
-            }
-            g.setReDraw(true);
-            postKey(ui::keys::Return);
-        }
-        CalcularTotales();
-        return;
-    }
-    if (g.activeRow() != g.maxRows()) return;
-    if (g.maxRows() > s_.GLO_CantidadRenglones) {
-        host().msgBox("Se ha completado la capacidad de renglones del Comprobante", ui::msg::Exclamation,
-                      kAtencion);
-        return;
-    }
-    if (importe(g, g.maxRows(), ColImporte) != db::Currency{}) {
-        g.setMaxRows(g.maxRows() + 1);
-        LOC_ItemsCargados.resize(g.maxRows());
-        InicializoRenglon(g.maxRows());
-        postKey(ui::keys::Return);
-    } else {
-        EventosPausados pausa(g);
-        g.setActiveCell(g.maxRows(), ColCantidad);
-    }
+    TeclaRenglones({*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColCantidad, s_.GLO_CantidadRenglones,
+                    [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotales(); }},
+                   clave);
 }
 
 bool MFRMVentasComprasHacienda::ErroresFSPRItemsParcial() {
     ui::Grid& g = FSPRItemsParcial;
     const int ultima = g.maxRows();
-    if (ultima >= 1 && importe(g, ultima, ColImporte) != db::Currency{}) return false;
+    if (ultima >= 1 && ImporteCelda(g, ultima, ColImporte) != db::Currency{}) return false;
     if (ultima < 2) {
         host().msgBox("Al menos se debe Ingresar un Item", ui::msg::Exclamation, kAtencion);
         return true;
@@ -305,7 +267,7 @@ void MFRMVentasComprasHacienda::CalcularTotales() {
     db::Currency sumas[8], gravado, noGravado;
     for (int r = 1; r <= g.maxRows(); ++r) {
         const std::string acumulador = os::Trim(g.text(r, ColAcumulador));
-        const db::Currency monto = importe(g, r, ColImporte);
+        const db::Currency monto = ImporteCelda(g, r, ColImporte);
         db::Currency& suma = sumas[static_cast<int>(destinoAcumulador(acumulador))];
         suma = suma + monto;
         if (acumulador == "N") gravado = gravado + monto;

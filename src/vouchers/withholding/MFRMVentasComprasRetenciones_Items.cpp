@@ -7,6 +7,7 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/EventosGrilla.h"
+#include "vouchers/RenglonesItems.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -20,14 +21,6 @@ constexpr const char* kAtencion = "Atención";
 constexpr int ColItem = 1, ColDescripcion = 2, ColBase = 3, ColTasa = 4, ColImporte = 5, ColAfectacion = 6,
               ColImputacion = 7;
 constexpr const char* kFormulaImporte = "ROUND(C#*(D#/100),2)";
-
-db::Currency importe(const ui::Grid& g, int fila, int col) {
-    return db::Currency::parse(g.value(fila, col)).value_or(db::Currency{});
-}
-
-bool vacia(const ui::Grid& g, int fila, int col) {
-    return os::Trim(g.value(fila, col)).empty();
-}
 
 }  // namespace
 
@@ -255,7 +248,7 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_LeaveCell(int col, int fila,
         case ColBase:
             if (itemDeFila(fila) <= 0) {
                 g.setActiveCell(fila, ColItem);
-            } else if (vacia(g, fila, ColBase)) {
+            } else if (CeldaVacia(g, fila, ColBase)) {
                 valor();
                 cancel = true;
             } else {
@@ -263,17 +256,18 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_LeaveCell(int col, int fila,
             }
             break;
         case ColTasa:
-            if (importe(g, fila, ColBase) <= db::Currency{}) {
+            if (ImporteCelda(g, fila, ColBase) <= db::Currency{}) {
                 g.setActiveCell(fila, ColBase);
-            } else if (vacia(g, fila, ColTasa) || importe(g, fila, ColTasa) == db::Currency{}) {
+            } else if (CeldaVacia(g, fila, ColTasa) || ImporteCelda(g, fila, ColTasa) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
             break;
         case ColImporte:
-            if (importe(g, fila, ColTasa) <= db::Currency{}) {
+            if (ImporteCelda(g, fila, ColTasa) <= db::Currency{}) {
                 g.setActiveCell(fila, ColTasa);
-            } else if (vacia(g, fila, ColImporte) || importe(g, fila, ColImporte) == db::Currency{}) {
+            } else if (CeldaVacia(g, fila, ColImporte) ||
+                       ImporteCelda(g, fila, ColImporte) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
@@ -288,9 +282,9 @@ void MFRMVentasComprasRetenciones::CalcularTotalesRetencion() {
     db::Currency bases, importes, tasa;
     bool hayTasa = false, mixtas = false;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        bases = bases + importe(g, r, ColBase);
-        importes = importes + importe(g, r, ColImporte);
-        const db::Currency t = importe(g, r, ColTasa);
+        bases = bases + ImporteCelda(g, r, ColBase);
+        importes = importes + ImporteCelda(g, r, ColImporte);
+        const db::Currency t = ImporteCelda(g, r, ColTasa);
         if (!hayTasa) {
             if (t != db::Currency{}) {
                 tasa = t;
@@ -311,13 +305,13 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_Change(int, int fila) {
     CalcularTotalesRetencion();
     ui::Grid& g = FSPRItemsParcial;
     g.setForeColor(ui::Block{fila, ColImporte, fila, ColImporte},
-                   importe(g, fila, ColImporte) < db::Currency{} ? ui::colors::Red : ui::colors::Black);
+                   ImporteCelda(g, fila, ColImporte) < db::Currency{} ? ui::colors::Red : ui::colors::Black);
 }
 
 void MFRMVentasComprasRetenciones::FSPRItemsParcial_GotFocus() {
     if (ModoFormulario != "A") return;
     ui::Grid& g = FSPRItemsParcial;
-    if (g.maxRows() == 1 && vacia(g, 1, ColItem)) InicializoRenglon(1);
+    if (g.maxRows() == 1 && CeldaVacia(g, 1, ColItem)) InicializoRenglon(1);
     EventosPausados pausa(g);
     g.setActiveCell(std::max(1, g.activeRow()), std::max(1, g.activeCol()));
 }
@@ -332,41 +326,9 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_KeyDown(int& tecla) {
     if (ModoFormulario != "A" || (tecla != ui::keys::Delete && tecla != ui::keys::Insert)) return;
     const int clave = tecla;
     tecla = 0;
-    if (clave == ui::keys::Delete) {
-        if (g.maxRows() < 2) {
-            InicializoRenglon(g.maxRows());
-        } else {
-            const int fila = g.activeRow();
-            g.setReDraw(false);
-            {
-                EventosPausados pausa(g);
-                g.deleteRow(fila);
-                if (fila >= 1 && fila <= static_cast<int>(LOC_ItemsCargados.size()))
-                    LOC_ItemsCargados.erase(LOC_ItemsCargados.begin() + (fila - 1));
-                g.setMaxRows(g.maxRows() - 1);
-                if (g.activeRow() > g.maxRows()) g.setActiveCell(g.maxRows(), ColItem);
-            }
-            g.setReDraw(true);
-            postKey(ui::keys::Return);
-        }
-        CalcularTotalesRetencion();
-        return;
-    }
-    if (g.activeRow() != g.maxRows()) return;
-    if (g.maxRows() > s_.GLO_CantidadRenglones) {
-        host().msgBox("Se ha completado la capacidad de renglones del Comprobante", ui::msg::Exclamation,
-                      kAtencion);
-        return;
-    }
-    if (importe(g, g.maxRows(), ColImporte) != db::Currency{}) {
-        g.setMaxRows(g.maxRows() + 1);
-        LOC_ItemsCargados.resize(g.maxRows());
-        InicializoRenglon(g.maxRows());
-        postKey(ui::keys::Return);
-    } else {
-        EventosPausados pausa(g);
-        g.setActiveCell(g.maxRows(), ColImporte);
-    }
+    TeclaRenglones({*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColImporte, s_.GLO_CantidadRenglones,
+                    [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotalesRetencion(); }},
+                   clave);
 }
 
 void MFRMVentasComprasRetenciones::focoFinItems() {
@@ -382,7 +344,8 @@ bool MFRMVentasComprasRetenciones::VerificarRenglonesItems() {
     if (ModoFormulario != "A") return false;
     ui::Grid& g = FSPRItemsParcial;
     const int ultima = g.maxRows();
-    if (ultima >= 1 && !vacia(g, ultima, ColImporte) && importe(g, ultima, ColImporte) != db::Currency{})
+    if (ultima >= 1 && !CeldaVacia(g, ultima, ColImporte) &&
+        ImporteCelda(g, ultima, ColImporte) != db::Currency{})
         return false;
     if (ultima < 2) {
         host().msgBox("Al menos se debe Ingresar un Item", ui::msg::Exclamation, kAtencion);
