@@ -81,6 +81,16 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
     return buf;
 }
 
+FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::string_view anioMesIva) {
+    const std::string mesEmision = emision.yyyymmdd().substr(0, 6);
+    const std::string mesIva(anioMesIva.substr(0, 6));
+    int anio = 0, mes = 0;
+    if (mesEmision >= mesIva || std::sscanf(mesIva.c_str(), "%4d%2d", &anio, &mes) != 2 || mes < 1 ||
+        mes > 12)
+        return {emision.dateOnly(), mesEmision};
+    return {db::DateTime::date(anio, mes, 1), mesIva};
+}
+
 std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo) {
     const std::string t = anioMesCerrado.isNull() ? "" : os::Trim(anioMesCerrado.toText());
     int anio = 0, mes = 0;

@@ -33,6 +33,15 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 // work date.
 std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo);
 
+// The journal entry's date and VAT period ("yyyymm") of a voucher whose VAT month was typed
+// ("yyyymm"): an issue month later than or equal to the VAT month keeps the issue date and month; an
+// earlier one posts on the first day of the VAT month, in that month.
+struct FechaPeriodoAsiento {
+    db::DateTime Fecha;
+    std::string Periodo;
+};
+FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::string_view anioMesIva);
+
 // Mode "A" only. False after a message, with `fecha` moved to the date the form shows next.
 // `verificaCierre` "S" also refuses dates in the closed current-account period; `libroIva` is the
 // model's VAT sub-journal ("C" purchases, "V" sales, other: none).

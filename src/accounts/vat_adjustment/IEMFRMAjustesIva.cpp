@@ -19,7 +19,6 @@ namespace accounts {
 namespace {
 
 constexpr const char* kTablaBloqueo = "IETERCEROSCOM";
-constexpr const char* kTipoCompras = "CT";
 
 std::string texto(const db::Value& v) {
     return v.isNull() ? std::string() : v.toText();
@@ -136,9 +135,11 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
             return true;
         });
     };
-    // The field checks, the lookups, the save and the deletion are the next steps of this document:
-    // until they are here their buttons say so instead of doing nothing.
-    for (ui::Button* b : {&ScmdGrabar, &ScmdAyuCuenta, &ScmdAyuConcepto, &ScmdAyuMoneda})
+    ScmdGrabar.onClick = [this] { SCMDGrabar_Click(); };
+    ConectarEncabezado();
+    // The lookups are the next step of this document: until they are here their buttons say so
+    // instead of doing nothing.
+    for (ui::Button* b : {&ScmdAyuCuenta, &ScmdAyuConcepto, &ScmdAyuMoneda})
         b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
     FintUenCuenta.onGotFocus = [this] {
         UenCuentaAnterior = static_cast<std::int16_t>(std::atoi(FintUenCuenta.value().c_str()));
@@ -184,10 +185,11 @@ void IEMFRMAjustesIva::Enfocar(ui::Control& control) {
     if (isVisible() && !forms::EsControlActivo(*this, control)) control.setFocus();
 }
 
+// Through the first-focus target under the error state: the field left behind runs no check.
 void IEMFRMAjustesIva::EnfocarEntrada() {
     if (!isVisible()) return;
-    ftxtprimerfoco.setFocus();
-    Enfocar(McboAjustede);
+    forms::ActivarEstadoError(*this, McboAjustede, &ftxtprimerfoco, nullptr, forms::SolapasVacias);
+    forms::DesactivarEstadoError(*this, McboAjustede, nullptr, forms::SolapasVacias);
 }
 
 // ---- first activation
@@ -278,7 +280,7 @@ void IEMFRMAjustesIva::LlenarForm() {
     const db::RecordSet& rs = *PR_Mae_ComprobTerceros;
     UenComprobante = rs["TCE_SUCURSAL"].isNull() ? s_.GLO_UenProceso : rs["TCE_SUCURSAL"].toInt16();
     TipoComprobante = texto(rs["TCE_TIPOCONCTACTE"]);
-    if (TipoComprobante.empty()) TipoComprobante = kTipoCompras;
+    if (TipoComprobante.empty()) TipoComprobante = kTipoAjusteCompras;
     CodigoComprobante = texto(rs["TCE_CONCEPTOCTACTE"]);
     const auto falta = [this](const std::string& mensaje) {
         host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");

@@ -10,10 +10,14 @@
 // instance between openings: leaving resets the header, the VAT block and the buttons.
 //
 // Files: IEMFRMAjustesIva.cpp the screen, first activation, loading, reset, keys and leaving;
-// _Campos.cpp the numbered field filler LlenarCampo and the VAT-condition combo.
+// _Campos.cpp the numbered field filler LlenarCampo and the VAT-condition combo; _Encabezado.cpp what
+// each header field fills once accepted, and the groupings combo; _Validacion.cpp the
+// field rules (ValidarCampo) and the whole-form check (ValidarForm); _Grabacion.cpp the save of a new
+// adjustment (SCMDGrabar_Click, GrabarForm and its writers).
 //
-// Not here yet: the field checks and derivations of a new adjustment, the lookups, the save of mode
-// 1 and the deletion of mode 3 ("&Aceptar" says the function is not available until they land).
+// Not here yet: the lookups and the deletion of mode 3
+// ("&Aceptar" says the function is not available in that mode).
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -24,7 +28,10 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace accounts {
 
@@ -32,6 +39,8 @@ namespace accounts {
 namespace ajustede {
 inline constexpr long Compras = 1, Ventas = 2;
 }
+// The voucher type of every purchase adjustment (and of the book that numbers all adjustments).
+inline const std::string kTipoAjusteCompras = "CT";
 inline constexpr std::int16_t kClaseAjusteFactura = 40, kClaseAjusteCredito = 41, kClaseAjusteDebito = 42;
 
 class IEMFRMAjustesIva : public forms::Formulario {
@@ -64,6 +73,22 @@ class IEMFRMAjustesIva : public forms::Formulario {
     std::int32_t CodigoCuentaAnterior = 0;
     std::string ConceptoAnterior, CambioAnterior;
     std::int16_t TipoMovimientoAnterior = 0;
+
+    // ---- the save's state (_Grabacion.cpp): 0 no transaction, 1 open (ends by rollback), 2 every
+    // write done (ends by commit); the numbers taken (NumeroAsiento -1 while not taken).
+    std::uint8_t EstadoTransaccion = 0;
+    std::int32_t NumeroInterno = 0;
+    std::int32_t NumeroAsiento = -1;
+    std::int16_t TipoEntidad = 0;
+    std::int32_t CodigoCtaCte = 0;
+    std::int32_t AgrupacionComprobante = 0;
+    std::string TipoConcepto, CodigoConcepto, ClaveRenglonAsiento;
+    business::CabeceraAsiento CabeceraAsientoAjuste;
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+    // The electronic sale's CAE, asked before the transaction begins (false: nothing is saved), and the
+    // printout after the commit; none set: an electronic sale is not saved, nothing is printed.
+    std::function<bool()> ObtenerCAE;
+    std::function<void()> Impresiones;
 
     // ---- the screen
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -151,6 +176,36 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* origen = nullptr);
     void CargarComboIva();
 
+    void CargarComboAgrupaciones();
+
+    // ---- IEMFRMAjustesIva_Encabezado.cpp: leaving a header field of a new adjustment
+    void McboAjustede_LostFocus();
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void McboTipoMovimiento_LostFocus();
+    void FmskConcepto_LostFocus();
+    void FintMoneda_LostFocus();
+    void FdblCambio_LostFocus();
+    void FintSucursal_LostFocus();
+    void FmskFechaEmision_LostFocus();
+
+    // ---- IEMFRMAjustesIva_Validacion.cpp
+    // One field's rule by its number; False after its one message, with the focus back on `control`.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // Every rule of the save (Action 1) or the deletion (Action 3), only when Accept has the focus.
+    bool ValidarForm();
+
+    // ---- IEMFRMAjustesIva_Grabacion.cpp
+    void SCMDGrabar_Click();
+    // True when the adjustment was committed; a failure rolls everything back, after its message.
+    bool GrabarForm();
+    void GrabarMaestro();
+    void GrabarCtaCte();
+    void GrabarAsiento();
+    void ActualizarTalonario();
+    void Auditoria(const std::string& operacion);
+    void Grabar_DetalleAsientoPorTotal(const std::string& clave, db::Currency monto, bool cuentaCorriente);
+
   private:
     void Form_Activate();
     void Form_KeyDown(int& tecla, int shift);
@@ -159,6 +214,43 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void Enfocar(ui::Control& control);
     void Liberar();
     std::int16_t MonedaPesos();
+
+    // _Encabezado.cpp
+    void ConectarEncabezado();
+    void ElegirPrimeraAgrupacion();
+    void ReglaCambio();
+    void MostrarCuenta();
+    void DerivarNumeracionVenta();
+    bool AplicarConcepto();
+    void VaciarAgrupaciones();
+
+    // _Validacion.cpp
+    static long ItemElegido(const ui::ComboBox& c);
+    std::int16_t ClaseMovimiento() const;
+    // Whether the account's VAT condition row says (`discrimina`: "D" or not); False when it says nothing.
+    bool DiscriminaIva(bool& discrimina) const;
+    // The sales voucher type of a letter and a movement type (1 invoice, 2 credit, 3 debit note).
+    std::string TipoVenta(bool letraA, long movimiento) const;
+    bool Rechazar(ui::Control& control, const std::string& mensaje);
+    bool ReglaCampo(int campo, ui::Control& c, const std::string& etiqueta);
+    bool ReglaCuenta(ui::Control& c, const std::function<bool()>& obligatorio);
+    bool ReglaConcepto(ui::Control& c, const std::function<bool()>& obligatorio);
+    bool ReglaMoneda(ui::Control& c, const std::function<bool()>& obligatorio);
+    bool ReglaSucursal(ui::Control& c, const std::function<bool()>& obligatorio);
+    bool ReglaComprobante(ui::Control& c);
+    bool ReglaFechaEmision(ui::Control& c, const std::function<bool()>& obligatorio);
+    bool ReglaVencimiento(ui::Control& c);
+    bool ReglaExistenciaPop(ui::Control& c);
+    std::optional<db::DateTime> FechaEmision();
+
+    // _Grabacion.cpp
+    std::int16_t UenCuentaAjuste() const;
+    std::int32_t CuentaAjuste() const;
+    std::string FechaControl(ui::MaskBox& m);  // "dd/mm/yyyy", empty when no date
+    db::Currency CambioAjuste() const;         // 1 when empty or not above 0
+    db::Currency EnMonedaAjuste(db::Currency local);
+    std::string DescripcionMovimiento() const;
+    std::int32_t NumerarVenta(bool electronico);
 
     data::Session& s_;
 };

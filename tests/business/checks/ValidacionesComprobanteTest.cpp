@@ -12,6 +12,25 @@ TEST(PrimerPeriodoAbierto, FollowsTheClosedMonthAcrossTheYear) {
     EXPECT_EQ(business::PrimerPeriodoAbierto("202401"), "202402");
 }
 
+TEST(FechaAsientoPorPeriodoIva, AnEarlierIssueMonthPostsOnTheFirstDayOfTheVatMonth) {
+    struct Caso {
+        DateTime emision;
+        const char* mesIva;
+        DateTime fecha;
+        const char* periodo;
+    };
+    for (const Caso& c :
+         {Caso{DateTime::date(2024, 3, 15), "202404", DateTime::date(2024, 4, 1), "202404"},
+          Caso{DateTime::date(2024, 3, 15), "202402", DateTime::date(2024, 3, 15), "202403"},
+          Caso{DateTime::date(2024, 3, 15), "202403", DateTime::date(2024, 3, 15), "202403"},
+          Caso{DateTime::date(2023, 12, 31), "202401", DateTime::date(2024, 1, 1), "202401"}}) {
+        SCOPED_TRACE(c.mesIva);
+        const business::FechaPeriodoAsiento r = business::FechaAsientoPorPeriodoIva(c.emision, c.mesIva);
+        EXPECT_EQ(r.Fecha.yyyymmdd(), c.fecha.yyyymmdd());
+        EXPECT_EQ(r.Periodo, c.periodo);
+    }
+}
+
 struct CasoPeriodo {
     const char* nombre;
     const char* fecha;

@@ -1,0 +1,42 @@
+// The VAT adjustments' own procedure: a sales adjustment records its issue date on the voucher book of
+// its type and point of sale (Modi_ietcomprobsuc), so that no later voucher of that book is dated
+// before it. The voucher row, its instalment and the audit row go through the shared writers.
+#include "database/procedures/Procedures.h"
+
+#include <cstdint>
+
+namespace {
+
+using procedimientos::fecha;
+
+// adDBTimeStamp: the day travels as a date.
+constexpr int kFecha = 135;
+
+// A book that is not there fails the save instead of recording nothing.
+constexpr std::int32_t kTalonarioInexistente = 1;
+
+const db::Registration kModiIetcomprobsuc{
+    {"Modi_ietcomprobsuc",
+     {{"TCO_TIPO", db::adVarChar}, {"TCO_SUCURSAL", db::adSmallInt}, {"TCO_ULTIMAGENERACION", kFecha}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const db::Value f = fecha(c.arg(2));
+         const db::Value dia = f.isNull() ? f : db::Value(f.toDate().dateOnly());
+         db::Connection& cn = c.connection();
+         if (cn.scalar("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
+                       {c.arg(0), c.arg(1)})
+                 .toInt32Or(0) == 0) {
+             c.setReturn(db::Value(kTalonarioInexistente));
+             return;
+         }
+         // The date only moves forward: a book's last issue is never taken back.
+         if (!dia.isNull())
+             cn.execute(
+                 "UPDATE IETCOMPROBSUC SET TCO_ULTIMAGENERACION = ? WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? "
+                 "AND "
+                 "(TCO_ULTIMAGENERACION IS NULL OR TCO_ULTIMAGENERACION < ?)",
+                 {dia, c.arg(0), c.arg(1), dia});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+}  // namespace

@@ -1,0 +1,341 @@
+// A new VAT adjustment headless on both engines: what each header field fills once accepted, the
+// field rules and their messages, and the save with its numbers, rows, journal entry and rollback.
+#include "tests/accounts/vat_adjustment/AjusteNuevo.h"
+
+namespace ajustesivatest {
+namespace {
+
+using accounts::IEMFRMAjustesIva;
+
+ORV_ON_BOTH_ENGINES(AjusteNuevo);
+
+constexpr const char* kValidacion = "Mensaje de Validacion";
+
+// ---- derivations
+
+TEST_P(AjusteNuevo, ASaleTakesTheLetterPointOfSaleAndNumberOfTheCustomersVoucherType) {
+    struct Caso {
+        std::int32_t cuenta;
+        const char* concepto;
+        const char* letra;
+        const char* puntoVenta;
+        const char* numero;
+    };
+    // 1-10 discriminates VAT: letter A, the lowest book of the A credit note; 1-20 does not: B.
+    for (const Caso& c : {Caso{10, "NAAJVTA", "A", "3", "15"}, Caso{20, "NBAJVTA", "B", "3", "7"}}) {
+        SCOPED_TRACE(c.letra);
+        auto f = venta(c.cuenta, c.concepto);
+        EXPECT_EQ(f->FtxtLetra.text(), c.letra);
+        EXPECT_EQ(f->FintSucursal.value(), c.puntoVenta);
+        EXPECT_EQ(f->FintComprobante.value(), c.numero);
+        EXPECT_FALSE(f->FtxtLetra.enabled());
+        EXPECT_FALSE(f->FintComprobante.enabled());
+        EXPECT_EQ(f->FtxtNombreCuenta.text(), "Cuenta " + std::to_string(c.cuenta));
+        f->ScmdSalir_Click();
+    }
+}
+
+TEST_P(AjusteNuevo, PurchasesAfterSalesReopenTheNumberAndClearTheAccountAndConcept) {
+    auto f = venta();
+    tipear(*f, f->McboAjustede, "1");
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&f->FtxtLetra, &f->FintSucursal, &f->FintComprobante}) {
+        EXPECT_TRUE(c->enabled()) << c->name();
+        EXPECT_EQ(c->backColor(), ui::colors::White) << c->name();
+    }
+    EXPECT_EQ(f->FtxtLetra.text(), "");
+    EXPECT_EQ(f->FintSucursal.value(), "0");
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "0");
+    EXPECT_EQ(f->FtxtNombreCuenta.text(), "");
+    EXPECT_EQ(f->McboTipoMovimiento.text(), "Factura");
+    EXPECT_EQ(f->FmskConcepto.unFmtText(), "");
+    EXPECT_EQ(f->McboAgrupacion.listCount(), 0);
+    EXPECT_EQ(f->AjusteDeActual, accounts::ajustede::Compras);
+    // The VAT amounts stay as they were typed.
+    EXPECT_EQ(db::Currency::parse(f->Fdbliva.value()), db::Currency::parse("121"));
+}
+
+TEST_P(AjusteNuevo, TheCurrencyTotalIsTheVatDividedByTheRate) {
+    struct Caso {
+        const char* cambio;
+        const char* moneda;
+    };
+    for (const Caso& c : {Caso{"20", "6.05"}, Caso{"0", "121"}}) {
+        SCOPED_TRACE(c.cambio);
+        auto f = compra();
+        f->FdblCambio.setValue(c.cambio);
+        tipear(*f, f->Fdbliva, "121.00");
+        EXPECT_EQ(db::Currency::parse(f->FdblTotalesGenNeto.value()), db::Currency::parse("121"));
+        EXPECT_EQ(db::Currency::parse(f->FdblTotalesGenNetoMoneda.value()), db::Currency::parse(c.moneda));
+        f->ScmdSalir_Click();
+    }
+}
+
+// ---- field rules
+
+TEST_P(AjusteNuevo, EachRuleRefusesWithItsMessage) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(IEMFRMAjustesIva&)> preparar;
+        int campo;
+        const char* etiqueta;
+        const char* mensaje;  // empty: accepted
+    };
+    const auto fecha = [](const char* ddmmaaaa) {
+        return [=](IEMFRMAjustesIva& f) { f.FmskFechaEmision.setUnFmtText(ddmmaaaa); };
+    };
+    const auto cerrarCompras = [this](const char* ddmmaaaa) {
+        return [this, ddmmaaaa](IEMFRMAjustesIva& f) {
+            admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+            treasury::IECargarParametros(s());
+            f.FmskFechaEmision.setUnFmtText(ddmmaaaa);
+        };
+    };
+    const auto vencimiento = [](const char* ddmmaaaa) {
+        return [=](IEMFRMAjustesIva& f) { f.FmskFechaVencimiento.setUnFmtText(ddmmaaaa); };
+    };
+    const auto cambio = [](const char* v) { return [=](IEMFRMAjustesIva& f) { f.FdblCambio.setValue(v); }; };
+    const auto detalle = [](std::size_t n) {
+        return [=](IEMFRMAjustesIva& f) { f.FmemDetalle.setText(std::string(n - 1, 'x') + "é"); };
+    };
+    const auto repetido = [this](std::int16_t clase) {
+        return [this, clase](IEMFRMAjustesIva& f) {
+            Ajuste a;
+            a.letra = "A";
+            a.puntoVenta = 3;
+            a.numero = 1234;
+            a.clase = clase;
+            guardar(a);
+            (void)f;
+        };
+    };
+    const Caso casos[] = {
+        {"closed December: its first day", cerrarCompras("01122023"), 28, "Fecha de Emision",
+         "Fecha no respeta Subdiario de Iva corriente"},
+        {"closed December: its last day", cerrarCompras("31122023"), 28, "Fecha de Emision",
+         "Fecha no respeta Subdiario de Iva corriente"},
+        {"closed December: January passes", cerrarCompras("01012024"), 28, "Fecha de Emision", ""},
+        {"no such day", fecha("30022024"), 28, "Fecha de Emision", "Fecha Invalida"},
+        {"due 7 days before the issue", vencimiento("08032024"), 29, "Fecha de Vencimiento", ""},
+        {"due 8 days before the issue", vencimiento("07032024"), 29, "Fecha de Vencimiento",
+         "Vencimiento Inválido"},
+        {"no due date", vencimiento(""), 29, "Fecha de Vencimiento", "Vencimiento Inválido"},
+        {"detail of 255 characters", detalle(255), 31, "Detalle", ""},
+        {"detail of 256 characters", detalle(256), 31, "Detalle", "El Detalle no debe superar los 255 cara"},
+        {"rate 0", cambio("0"), 24, "Cambio", "\r\nEl dato CAMBIO es obligatorio."},
+        {"rate not a number", cambio("abc"), 24, "Cambio", "\r\nEl dato CAMBIO es obligatorio."},
+        {"the same voucher of the CUIT and class", repetido(40), 27, "Número de Comprobante",
+         "Comprobante Existente"},
+        {"the same voucher of another class", repetido(41), 27, "Número de Comprobante", ""},
+        {"a sales code on a purchase", [](IEMFRMAjustesIva& f) { f.FmskConcepto.setUnFmtText("NAAJVTA"); },
+         17, "Concepto de Egreso", "Concepto de Egreso no Permitido"},
+        {"no reference", [](IEMFRMAjustesIva& f) { f.FtxtReferencia.setText(""); }, 30, "Referencia",
+         "\r\nEl dato REFERENCIA es obligatorio."},
+        {"the VAT condition is never refused", [](IEMFRMAjustesIva&) {}, 14, "Codigo Iva", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto f = compra();
+        c.preparar(*f);
+        ui::Control& control = *f->findControl([&] {
+            switch (c.campo) {
+                case 14:
+                    return "McboIva";
+                case 17:
+                    return "FmskConcepto";
+                case 24:
+                    return "FdblCambio";
+                case 27:
+                    return "FintComprobante";
+                case 28:
+                    return "FmskFechaEmision";
+                case 29:
+                    return "FmskFechaVencimiento";
+                case 30:
+                    return "FtxtReferencia";
+                default:
+                    return "FmemDetalle";
+            }
+        }());
+        const bool acepta = std::string(c.mensaje).empty();
+        if (!acepta)
+            host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, kValidacion);
+        EXPECT_EQ(f->ValidarCampo(c.campo, control, c.etiqueta), acepta);
+        if (!acepta) EXPECT_EQ(f->activeControl(), &control);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f->ScmdSalir_Click();
+        admin->execute("DELETE FROM IETERCEROSCOM");
+        admin->execute("DELETE FROM IECTASCTES");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202105'");
+        treasury::IECargarParametros(s());
+    }
+}
+
+TEST_P(AjusteNuevo, ACheckThatCannotBeMadeRefusesTheFieldAndTheSave) {
+    auto f = compra();
+    admin->execute("ALTER TABLE UEN RENAME TO UEN_FUERA");
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(f->ValidarCampo(5, f->FintUenCuenta, "Uen de Cuenta"));
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    f->ScmdGrabar.setFocus();
+    EXPECT_FALSE(f->ValidarForm());
+    admin->execute("ALTER TABLE UEN_FUERA RENAME TO UEN");
+}
+
+TEST_P(AjusteNuevo, AcceptWithoutTheFocusChecksNothing) {
+    auto f = compra();
+    f->FtxtReferencia.setFocus();
+    EXPECT_FALSE(f->ValidarForm());
+    EXPECT_TRUE(host().messages().empty());
+}
+
+// ---- the save
+
+TEST_P(AjusteNuevo, APurchaseTypedFieldByFieldIsSavedAndTheFormResets) {
+    auto f = compra();
+    aceptar(*f);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1 AND TCE_IDCOMPROBANTE = 101"),
+              1);
+    db::RecordSet r = admin->query("SELECT * FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["TCE_CODIGOENTIDAD"].toText(), "000010000000010");
+    EXPECT_EQ(r["TCE_CLASEMOV"].toInt32(), 40);
+    EXPECT_EQ(r["TCE_LETRA"].toText(), "A");
+    EXPECT_EQ(r["TCE_PUNTOVENTA"].toInt32(), 3);
+    EXPECT_EQ(r["TCE_COMPROBANTE"].toInt32(), 1234);
+    EXPECT_EQ(r["TCE_FECHAEMISION"].toDate().yyyymmdd(), "20240315");
+    EXPECT_EQ(r["TCE_FECHAVENC"].toDate().yyyymmdd(), "20240315");
+    EXPECT_EQ(r["TCE_ASIENTOINGRESO"].toInt32(), 51);
+    EXPECT_EQ(r["TCE_TIPOCONCTACTE"].toText(), "CT");
+    EXPECT_EQ(r["TCE_CONCEPTOCTACTE"].toText(), "AJIVA");
+    EXPECT_EQ(r["TCE_CODIGOCTACTE"].toText(), "3");
+    EXPECT_EQ(r["TCE_AGRUPACIONCTACTE"].toInt32(), 7);
+    EXPECT_EQ(r["TCE_ANIOMESIVA"].toText(), "202403");
+    EXPECT_EQ(r["TCE_IVALOCAL"].toCurrency(), *db::Currency::parse("121"));
+    EXPECT_EQ(r["TCE_TOTALMONEDA"].toCurrency(), *db::Currency::parse("121"));
+    EXPECT_EQ(r["TCE_REFERENCIA"].toText(), "Ajuste marzo");
+    EXPECT_TRUE(r["TCE_CAI"].isNull());
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 10 AND DEU_NUMEROCBANTE = 1234 AND "
+               "DEU_AFECTACION = 'D' AND DEU_CUOTA = 1"),
+        1);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 101);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 51);
+    EXPECT_EQ(valor("SELECT ASE_FECHA FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 51")
+                  .toDate()
+                  .yyyymmdd(),
+              "20240315");
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION LIKE 'CT.AJIVA-C:101-N:A 3 1234%'"), 1);
+    // Ready for the next one.
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "0");
+    EXPECT_EQ(f->FtxtReferencia.text(), "");
+    EXPECT_EQ(f->activeControl(), &f->McboAjustede);
+}
+
+TEST_P(AjusteNuevo, ASaleTakesTheBooksNumberAndLeavesItOnTheNext) {
+    auto f = venta();
+    aceptar(*f);
+    EXPECT_EQ(valor("SELECT TCE_COMPROBANTE FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101").toInt32(), 15);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
+                  .toInt32(),
+              16);
+    EXPECT_EQ(
+        valor("SELECT TCO_ULTIMAGENERACION FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
+            .toDate()
+            .yyyymmdd(),
+        "20240301");
+    // A credit note: the current account on "H", so VAT on "D".
+    EXPECT_EQ(valor("SELECT DEU_AFECTACION FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 15").toText(), "H");
+    EXPECT_EQ(valor("SELECT ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 AND "
+                    "ASD_CUENTAFISICA = ?",
+                    {Value(kCuentaCtaCte)})
+                  .toText(),
+              "H");
+    EXPECT_EQ(valor("SELECT ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 AND "
+                    "ASD_CUENTAFISICA = ?",
+                    {Value(kCuentaIva)})
+                  .toText(),
+              "D");
+}
+
+TEST_P(AjusteNuevo, ANumeratorThatGivesNoNumberSavesNothingAndKeepsTheForm) {
+    auto f = venta();
+    // The book's counter at 0 would make the voucher number 0.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'NA'");
+    aceptar(*f);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
+                  .toInt32(),
+              0);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
+    EXPECT_EQ(f->FintComprobante.value(), "15");
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+}
+
+TEST_P(AjusteNuevo, ABranchWithoutEntriesSavesWithEntryZero) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
+    auto f = compra();
+    aceptar(*f);
+    EXPECT_EQ(valor("SELECT TCE_ASIENTOINGRESO FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101").toInt32(),
+              0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+}
+
+TEST_P(AjusteNuevo, AForeignCurrencyWritesTheAmountsDividedByTheRate) {
+    auto f = compra([](IEMFRMAjustesIva& a) {
+        tipear(a, a.FintMoneda, "2");
+        tipear(a, a.FdblCambio, "4");
+    });
+    tipear(*f, f->Fdbliva, "1000");
+    aceptar(*f);
+    db::RecordSet r = admin->query("SELECT * FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["TCE_MONEDA"].toInt32(), 2);
+    EXPECT_EQ(r["TCE_IVAMONEDA"].toCurrency(), *db::Currency::parse("250"));
+    EXPECT_EQ(r["TCE_TOTALMONEDA"].toCurrency(), *db::Currency::parse("250"));
+    EXPECT_EQ(r["TCE_TOTALLOCAL"].toCurrency(), *db::Currency::parse("1000"));
+    EXPECT_EQ(valor("SELECT DEU_IMPORTEMONEDA FROM IECTASCTES").toCurrency(), *db::Currency::parse("250"));
+}
+
+TEST_P(AjusteNuevo, AnIssueMonthBeforeTheVatMonthPostsOnItsFirstDay) {
+    auto f = compra();
+    f->Fmskfechaiva.setUnFmtText("042024");
+    aceptar(*f);
+    db::RecordSet r =
+        admin->query("SELECT ASE_FECHA, ASE_ANIOMESIVA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["ASE_FECHA"].toDate().yyyymmdd(), "20240401");
+    EXPECT_EQ(r["ASE_ANIOMESIVA"].toText(), "202404");
+}
+
+TEST_P(AjusteNuevo, AFailedCurrentAccountWriteLeavesNothingAndKeepsTheForm) {
+    auto f = compra();
+    // The instalment's key is already taken: its insert fails inside the save.
+    admin->execute(
+        "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, "
+        "DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+        "DEU_CUOTA, "
+        "DEU_FECHADEUDA) VALUES (1, 1, 10, 3, 'CT', 'AJIVA', 'A', 3, 1234, ?, 1, ?)",
+        {Value(dia(15, 3, 2024)), Value(dia(15, 3, 2024))});
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    aceptar(*f);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
+    EXPECT_EQ(f->GI_Cla_CAR_SUCURSAL, 0);
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+}
+
+}  // namespace
+}  // namespace ajustesivatest
