@@ -337,6 +337,11 @@ TEST_P(AntesDeGrabar, AVoucherTypedWholeWithALineDeletedPassesTheCheck) {
     f->ScmdGrabar.setFocus();
     EXPECT_TRUE(f->ValidarForm());
     EXPECT_EQ(host().messages().size(), antes);
+    // A check that cannot be made keeps the voucher from being saved.
+    admin->execute("DROP TABLE IEMONEDAS");
+    f->ScmdGrabar.setFocus();
+    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(f->ValidarForm());
 }
 
 // "Varios" is checked by its beneficiary, not by UEN, account and grouping; an empty beneficiary stops.
