@@ -375,7 +375,7 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
                 if (columna == ultima && !g_.validarFila(fila)) return;
                 if (fila == g.maxRows() && columna == ultima) {
                     if (!puedeAgregar()) return;
-                    if (bancaria(fila)) g_.dialogoBancario(fila, 2);
+                    if (!g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
                     if (AgregarFila()) Activar(fila + 1, forms::BuscarPrimeraColumna(form_, g, t));
                     return;
                 }

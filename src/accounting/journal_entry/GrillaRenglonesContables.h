@@ -62,7 +62,7 @@ class GrillaRenglonesContables {
         // Enter on a cell that passed its check, before the row is completed.
         std::function<void(int fila)> antesDeCompletar = [](int) {};
         // Enter on the last cell opens a bank line's voucher before the row check (whose bank cells the
-        // dialog fills), instead of after it.
+        // dialog fills), instead of after it; Right then appends without opening it.
         bool dialogoAntesDeFila = false;
         // After a change of the rows or when the grid is left: the totals.
         std::function<void()> totales = [] {};
