@@ -166,6 +166,18 @@ void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComproban
     fechaAsiento = fechaComprobante;
 }
 
+std::string TextoMovimientoEnPop(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                                 const std::string& puntoVenta, const std::string& numero,
+                                 const db::DateTime& fecha, std::optional<std::int16_t> cuota,
+                                 const DatosPop& pop) {
+    std::string t = std::string("Movimiento Existente en Pop") + kCRLF + "Tipo=" + tipo + kCRLF +
+                    "Código=" + codigo + kCRLF + "Letra=" + letra + kCRLF + "Punto Venta=" + puntoVenta +
+                    kCRLF + "Número=" + numero + kCRLF + "Fecha=" + fecha.ddmmyyyy() + kCRLF;
+    if (cuota) t += "Cuota=" + std::to_string(*cuota) + kCRLF;
+    return t + "Uen Pop =" + std::to_string(pop.Uen) + kCRLF + "Numero POP =" + std::to_string(pop.Numero) +
+           kCRLF + "Caratula POP =" + pop.Caratula;
+}
+
 bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const ClaveDocumento& k,
                                  const std::string& periodoIva, const std::string& libroIva,
                                  const BuscarPopMovimiento& buscarPop) {
@@ -178,14 +190,10 @@ bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const
     }
     if (buscarPop) {
         if (auto pop = buscarPop(k)) {
-            std::string t = std::string("Movimiento Existente en Pop") + kCRLF + "Tipo=" + k.Tipo + kCRLF +
-                            "Código=" + k.Codigo + kCRLF + "Letra=" + k.Letra + kCRLF +
-                            "Punto Venta=" + std::to_string(k.Sucursal) + kCRLF +
-                            "Número=" + std::to_string(k.Numero) + kCRLF + "Fecha=" + k.Fecha.ddmmyyyy() +
-                            kCRLF + "Uen Pop =" + std::to_string(pop->Uen) + kCRLF +
-                            "Numero POP =" + std::to_string(pop->Numero) + kCRLF +
-                            "Caratula POP =" + pop->Caratula;
-            advertir(s, t, "Mensaje de Validación");
+            advertir(s,
+                     TextoMovimientoEnPop(k.Tipo, k.Codigo, k.Letra, std::to_string(k.Sucursal),
+                                          std::to_string(k.Numero), k.Fecha, std::nullopt, *pop),
+                     "Mensaje de Validación");
             return true;
         }
     }

@@ -328,10 +328,12 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
                 MoverDesde(fila, columna);
                 return;
             }
+            g_.antesDeCompletar(fila);
             g_.completarFila(fila, columna);
             if (columna == ultima) {
+                if (g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
                 if (!g_.validarFila(fila)) return;
-                if (bancaria(fila)) g_.dialogoBancario(fila, 2);
+                if (!g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
             }
             if (fila == g.maxRows() && columna == ultima) {
                 if (AgregarFila())
@@ -373,7 +375,7 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
                 if (columna == ultima && !g_.validarFila(fila)) return;
                 if (fila == g.maxRows() && columna == ultima) {
                     if (!puedeAgregar()) return;
-                    if (bancaria(fila)) g_.dialogoBancario(fila, 2);
+                    if (!g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
                     if (AgregarFila()) Activar(fila + 1, forms::BuscarPrimeraColumna(form_, g, t));
                     return;
                 }

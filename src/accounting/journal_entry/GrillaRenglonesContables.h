@@ -59,6 +59,11 @@ class GrillaRenglonesContables {
         // A row that may not be deleted besides the mandatory ones.
         std::function<bool(int fila)> filaFija = [](int) { return false; };
         std::function<void(int fila)> antesDeBorrar = [](int) {};
+        // Enter on a cell that passed its check, before the row is completed.
+        std::function<void(int fila)> antesDeCompletar = [](int) {};
+        // Enter on the last cell opens a bank line's voucher before the row check (whose bank cells the
+        // dialog fills), instead of after it; Right then appends without opening it.
+        bool dialogoAntesDeFila = false;
         // After a change of the rows or when the grid is left: the totals.
         std::function<void()> totales = [] {};
         // The key handler the grid's keys go to (the form's named routine).

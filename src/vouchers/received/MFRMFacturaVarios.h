@@ -17,7 +17,8 @@
 // letter, number and dates;
 // _Combos.cpp the
 // VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
-// lookups, concept and account checks, row completion and Enter; _Grabacion.cpp the writers and
+// lookups, cell and row checks, row completion and the keys (the accounting grids' shared engine);
+// _Grabacion.cpp the writers and
 // removers of the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the
 // reads.
 //
@@ -25,10 +26,10 @@
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // Seams left for the issues that complete the form: the stored journal entry of a modification, the
-// date, number and amount checks and the handlers of the concept, account, currency, postal code,
-// letter, number and dates, the grid's other keys, row checks and bank lines, the save
-// (GrabarForm), which calls GrabarOCC and BorrarOCC, and the account change, which unloads the
-// quality-order dialog as DescargarDialogos does.
+// own-farm distribution check of the lines, the save (ScmdGrabar after ValidarForm; GrabarForm,
+// which calls GrabarOCC and BorrarOCC), and the account change, which unloads the quality-order
+// dialog as DescargarDialogos does.
+#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/ValidacionesComprobante.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -208,6 +209,10 @@ class MFRMFacturaVarios : public forms::Formulario {
     // value is acceptable; otherwise the message was shown and the focus is back on `control`. A
     // check that fails unexpectedly refuses the field.
     bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // The whole voucher before "&Aceptar" saves it (modes 1 to 3): the field checks in their fixed
+    // order, stopping at the first that fails; nothing is checked unless the save button is the
+    // active control. A check that fails unexpectedly refuses the save.
+    bool ValidarForm();
     // The supplier's verdict ("APTO", "APTO CONDICIONAL", "NO APTO", ...) from the evaluation form,
     // computed silently or shown in detail; "" when it cannot be made.
     std::string EvaluarProveedor(std::int16_t uen, std::int32_t cuenta, bool soloCalculo);
@@ -294,15 +299,23 @@ class MFRMFacturaVarios : public forms::Formulario {
     // The "..." cells: column 2 (SsprDCContabilidad_BotonConcepto) opens the concept lookup, column
     // 5 (SsprDCContabilidad_BotonCuenta) the chart's; the chosen code is checked and the row completed.
     void SsprDCContabilidad_ButtonClicked(int columna, int fila);
-    // The check of a concept (1) or account (4) cell against the accounting document; other columns
-    // are the row checks' own and pass here.
+    // The check of one cell against the accounting document: concept (1), account (4), the bank
+    // voucher (11, 15, 16), side (17), amount (21) and VAT rate (23); the marks of columns 8 to 10 are
+    // written on the way. A check that fails unexpectedly refuses.
     bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
     // The row after its cell at `columna` passed its check: a new concept or account brings its name
     // and side; a side or VAT rate refreshes the totals.
     void SsprDCContabilidad_CompletarFila(int fila, int columna);
-    // Enter in the grid (entry and modification): the cell checked, the row completed, the next
-    // cell; after the last cell of the last row a new row when the document allows it.
-    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla);
+    // The grid's keys (Enter, Left, Right, Insert, Delete): the shared accounting-grid engine with this
+    // voucher's checks; `editable` in entry and modification.
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    // Columns 1, 4, 11, 15, 16, 17 and 21 in order; an empty last row passes.
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    void SsprDCContabilidad_MarcarDesmarcar(int fila);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprDCContabilidad_LostFocus();
+    // "MFRMCompBancario" for a bank line (`modo` 2 edit, 4 view).
+    void SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo);
     // Subtotal, not taxed and computed VAT from every data row, then the two net totals.
     void CalcularSubtotales();
     std::string Celda(int fila, int columna) const;
@@ -378,6 +391,9 @@ class MFRMFacturaVarios : public forms::Formulario {
     void FijarAfectacion(int fila);
     void ActivarCelda(int fila, int columna);
     bool RechazarCelda(const std::string& mensaje);
+    bool ValidarMovimientoBancario(int fila, int columna);
+    void CompletarPorcentajeIva(int fila);
+    std::string CuentaInterna(const std::string& tipeada) const;
     bool ValidarConcepto(int fila);
     bool ValidarCuenta(int fila);
     std::int16_t UenComprobante() const;
@@ -394,6 +410,12 @@ class MFRMFacturaVarios : public forms::Formulario {
     bool ReglaFechaEmision(ui::Control& control, const std::function<bool()>& obligatorio);
     bool ReglaVencimiento(ui::Control& control);
     bool ReglaNumero(ui::Control& control);
+    bool ReglaGrilla();
+    bool ReglaImpuesto(int campo, ui::Control& control);
+    bool CuotasCoinciden();
+    bool ReglaTotal(ui::Control& control, const std::function<bool()>& invalido);
+    bool ReglaPop(ui::Control& control);
+    bool ReglaOrdenes(ui::Control& control);
     // The issue date typed, none when empty or not a date.
     std::optional<db::DateTime> FechaEmision();
     bool AceptarEvaluacion(ui::Control& control, std::int16_t uen, std::int32_t cuenta);
@@ -413,6 +435,8 @@ class MFRMFacturaVarios : public forms::Formulario {
     std::int16_t MonedaPesos();
 
     data::Session& s_;
+    int moviendo_ = 0;
+    std::unique_ptr<accounting::GrillaRenglonesContables> grilla_;
 };
 
 // The whole number a field holds within 32 bits; 0 when empty or not one.

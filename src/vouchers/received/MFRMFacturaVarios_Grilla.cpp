@@ -1,8 +1,9 @@
 // The accounting grid: its columns and table definition, the body ready for a new voucher, the
-// cells filled from a stored line, the concept and account lookups of the button cells, the concept
-// and account checks against the accounting document, row completion and Enter. The column numbers
-// are colfv's.
+// cells filled from a stored line, the concept and account lookups of the button cells, the cell and
+// row checks against the accounting document, row completion, and the keys, rows and bank voucher
+// through the accounting grids' shared engine. The column numbers are colfv's.
 #include "accounting/journal_entry/CeldasContables.h"
+#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "accounting/journal_entry/RenglonesContables.h"
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
@@ -13,6 +14,7 @@
 #include "platform/os/Text.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
 #include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
@@ -22,8 +24,6 @@
 namespace vouchers {
 
 namespace {
-constexpr int kEnter = 13;
-
 // A column of a result set's current row; null without a set, a row or the column.
 db::Value campo(const db::RecordSet* rs, const char* nombre) {
     if (!rs || rs->eof() || rs->bof() || !rs->hasColumn(nombre)) return {};
@@ -87,24 +87,62 @@ void MFRMFacturaVarios::ConectarGrilla() {
     for (int c : {colfv::MontoMoneda, colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad})
         g.setColHidden(c, true);
 
+    // The keys, marks, appended and deleted rows, leaving a cell and the grid are the accounting grids'
+    // shared engine; this voucher brings its own cell checks, row completion, VAT rate and totals.
     const auto edicion = [this] { return Action == 1 || Action == 2; };
-    g.onButtonClicked = [this, edicion](int c, int r, int) {
-        if (edicion()) SsprDCContabilidad_ButtonClicked(c, r);
+    const auto marcable = [this] { return Action == 1 || (Action == 2 && !PeriodoIvaCerrado); };
+    accounting::GrillaRenglonesContables::Ganchos h;
+    h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(); };
+    h.validarCelda = [this](int f, int c) { return SsprDCContabilidad_ValidarCelda(f, c); };
+    h.validarFila = [this](int f) { return SsprDCContabilidad_ValidarFila(f); };
+    h.completarFila = [this](int f, int c) { SsprDCContabilidad_CompletarFila(f, c); };
+    h.dialogoBancario = [this](int f, std::uint8_t m) { SsprDCContabilidad_DialogoBancario(f, m); };
+    h.dialogoAntesDeFila = true;
+    h.documento = [this]() -> const data::Recordset& { return PR_DocContable; };
+    h.leerRegistro = [this](int f, int c) { SsprDCContabilidad_LlenarCelda(f, c); };
+    h.registro = [this](int c) -> const data::Recordset& {
+        return c == colfv::RecordConcepto ? PR_ConContable : PR_PlanCuentas;
     };
-    g.onKeyDown = [this, edicion](int& k, int) {
-        if (k == kEnter && edicion())
-            SsprDCContabilidad_ProcesarTecla(SsprDCContabilidad.activeRow(), SsprDCContabilidad.activeCol(),
-                                             k);
+    h.olvidarRegistro = [this](int c) {
+        (c == colfv::RecordConcepto ? PR_ConContable : PR_PlanCuentas).reset();
     };
+    h.cuentaInterna = [this](const std::string& t) { return CuentaInterna(t); };
+    h.columnaMonto = [] { return colfv::Monto; };
+    h.edicion = edicion;
+    h.marcable = marcable;
+    h.puedeMarcar = marcable;
+    // A voucher of a closed VAT month keeps its rows.
+    h.bloqueada = [this] { return Action == 2 && PeriodoIvaCerrado; };
+    // The own-farm lines of the row are released; those of the rows below move up with their rows.
+    h.antesDeBorrar = [this](int fila) {
+        for (data::DistribucionEP& d : GLO_DistribucionEP) {
+            if (d.TEP_LINEA == fila)
+                d.TEP_LINEA = 0;
+            else if (d.TEP_LINEA > fila)
+                --d.TEP_LINEA;
+        }
+    };
+    h.antesDeCompletar = [this](int f) { CompletarPorcentajeIva(f); };
+    h.totales = [this] {
+        LlenarCampo(38);
+        LlenarCampo(45, &FdblTotalesGenNeto);
+        LlenarCampo(46, &FdblTotalesGenNetoMoneda);
+    };
+    h.procesarTecla = [this](int f, int c, int& k, bool e) { SsprDCContabilidad_ProcesarTecla(f, c, k, e); };
+    h.botonCelda = [this, edicion](int c, int f) {
+        if (edicion()) SsprDCContabilidad_ButtonClicked(c, f);
+    };
+    grilla_ = std::make_unique<accounting::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
+    grilla_->Conectar();
     // One concept and one account record at a time: those of the row the cursor is on.
-    g.onLeaveCell = [this](int, int r, int, int nr, bool&) {
-        if (nr != r) {
+    g.onLeaveCell = [this, salir = g.onLeaveCell](int c, int r, int nc, int nr, bool& cancelar) {
+        salir(c, r, nc, nr, cancelar);
+        if (!cancelar && nr != r) {
             PR_ConContable.reset();
             PR_PlanCuentas.reset();
         }
     };
-    accounting::ConectarCambioContable(
-        g, [this]() -> forms::DefinicionTabla& { return Tabla(); }, edicion);
+    g.onLostFocus = [this] { SsprDCContabilidad_LostFocus(); };
 }
 
 void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
@@ -176,7 +214,14 @@ void MFRMFacturaVarios::BloquearCeldasDocumento(int fila) {
 }
 
 void MFRMFacturaVarios::ActivarCelda(int fila, int columna) {
-    forms::PosicionarCeldaEdicion(*this, SsprDCContabilidad, Tabla(), fila, columna, false);
+    grilla_->Activar(fila, columna);
+}
+
+std::string MFRMFacturaVarios::CuentaInterna(const std::string& tipeada) const {
+    std::string t = tipeada, interna;
+    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), t,
+                                      interna);
+    return interna;
 }
 
 // A new voucher's body for the accounting document now in PR_DocContable: one empty row, every total 0.
@@ -264,6 +309,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
         if (filas < 1) return;
         forms::DefinicionTabla& t = Tabla();
         t.PrimerIngreso = false;
+        accounting::MovimientoPropio m(moviendo_);
         forms::PosicionarCelda(*this, g, t, 1, false, colfv::Monto);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
@@ -392,26 +438,67 @@ void MFRMFacturaVarios::SsprDCContabilidad_LlenarFila(int fila, const db::Record
 // ---- the concept and account checks
 
 bool MFRMFacturaVarios::RechazarCelda(const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
-    return false;
+    return grilla_->Rechazar(mensaje);
 }
 
 bool MFRMFacturaVarios::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
     if (columna <= 0) return true;
     try {
-        if (Celda(fila, colfv::FilaAutomatica) == "A") return true;
-        if (columna == colfv::Concepto) return ValidarConcepto(fila);
-        if (columna == colfv::Cuenta) return ValidarCuenta(fila);
-        return true;
+        // An automatic row's concept and account came from the voucher code or a quality order.
+        const bool automatica = Celda(fila, colfv::FilaAutomatica) == "A";
+        switch (columna) {
+            case colfv::Concepto:
+                return automatica || ValidarConcepto(fila);
+            case colfv::Cuenta:
+                return automatica || ValidarCuenta(fila);
+            case colfv::BanCodComp:
+            case colfv::BanFechaMov:
+            case colfv::BanFechaVen:
+                return ValidarMovimientoBancario(fila, columna);
+            case colfv::DH:
+                return grilla_->ValidarAfectacion(fila, SsprDCContabilidad.dataRowCnt(), true);
+            case colfv::Monto: {
+                const std::string monto = Celda(fila, colfv::Monto);
+                if (monto.empty())
+                    return RechazarCelda(mensajeObligatorio(Tabla().Columna(colfv::Monto).Titulo));
+                const std::optional<db::Currency> v = db::Currency::parse(monto);
+                if (!v || v->units <= 0) return RechazarCelda("Importe inválido");
+                return true;
+            }
+            case colfv::PorcIva: {
+                if (McboIva.listIndex() < 0 || McboIva.itemData(McboIva.listIndex()) != 4) return true;
+                const std::string tasa = Celda(fila, colfv::PorcIva);
+                const std::optional<db::Currency> v = db::Currency::parse(tasa.empty() ? "0" : tasa);
+                if (!v || v->units != 0) return RechazarCelda("La Tasa de Iva no es Válida");
+                return true;
+            }
+            default:
+                return true;
+        }
     } catch (const std::exception& e) {
         // A check that could not be made refuses the cell.
-        forms::ActivarEstadoError(*this, SsprDCContabilidad, nullptr, nullptr, forms::SolapasVacias);
-        forms::MostrarError(host(), e);
-        forms::DesactivarEstadoError(*this, SsprDCContabilidad, nullptr, forms::SolapasVacias);
-        return false;
+        return grilla_->RechazarPorError(e);
     }
+}
+
+// A bank line of a document that reconciles banks names a bank voucher code of the line's side and
+// its movement and due dates.
+bool MFRMFacturaVarios::ValidarMovimientoBancario(int fila, int columna) {
+    if (BanderaDocumento("CTD_CTB_TE_CONCILBANC") == 0 || Celda(fila, colfv::Bancaria) != "B") return true;
+    const auto invalido = [this] { return RechazarCelda("El Movimiento Bancario Ingresado no es Válido"); };
+    const std::string valor = Celda(fila, columna);
+    if (columna != colfv::BanCodComp)
+        return valor.empty() || !forms::ValidarFecha("AAAAMMDD", valor) ? invalido() : true;
+    if (valor.empty()) return invalido();
+    const std::string tipo = valor.substr(0, 2), codigo = valor.size() > 2 ? valor.substr(2) : "";
+    data::Recordset tipoBancario, codigoBancario;
+    treasury::AbrirTipComprobante(s_, tipo, tipoBancario);
+    if (!data::TieneFila(&tipoBancario)) return invalido();
+    treasury::AbrirCodComprobante(s_, tipo, codigo, codigoBancario);
+    if (!data::TieneFila(&codigoBancario)) return invalido();
+    const db::Value lado = data::CampoSiHay(&codigoBancario, "TCC_AFECTACION");
+    if (!lado.isNull() && lado.toText() != Celda(fila, colfv::DH)) return invalido();
+    return true;
 }
 
 bool MFRMFacturaVarios::ValidarConcepto(int fila) {
@@ -566,99 +653,61 @@ void MFRMFacturaVarios::SsprDCContabilidad_CompletarFila(int fila, int columna) 
 // ---- the lookups of the button cells
 
 void MFRMFacturaVarios::SsprDCContabilidad_ButtonClicked(int columna, int fila) {
-    ui::Grid& g = SsprDCContabilidad;
-    try {
-        forms::DefinicionTabla& t = Tabla();
-        forms::DesmarcarFila(*this, g, t);
-        if (fila < 1 || fila > g.dataRowCnt() + 1) return;
-        if (columna != colfv::BotonConcepto && columna != colfv::BotonCuenta) return;
-        const bool esConcepto = columna == colfv::BotonConcepto;
-        const int destino = esConcepto ? colfv::Concepto : colfv::Cuenta;
-        forms::Apertura a{s_, esConcepto ? "MFRMAyuConContables" : "MFRMAyuPlanCuentas"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(5)}, {"primeractivacion", db::Value(true)}};
-        if (esConcepto) {
-            a.propiedades.emplace_back("Sucursal", db::Value(UenComprobante()));
-            a.propiedades.emplace_back("Grupo", db::Value(std::int16_t{-2}));
-        } else {
-            a.propiedades.emplace_back("ImputCaja", db::Value(true));
-        }
-        forms::AbrirFormularioOAvisar(a);
-        SfrmFondo.refresh();
-        const auto elegido = a.resultado.find("selfila");
-        if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
-            std::string codigo;
-            if (esConcepto)
-                codigo = business::CodigoConceptoContable(a.resultado["CCT_GRUPOCONTABLE"],
-                                                          a.resultado["CCT_CODIGO"]);
-            else
-                codigo = business::FormatearCuentaContable(
-                    business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
-                    a.resultado["CTA_CODIGOCUENTA"].toText(), false);
-            const std::string anterior = Celda(fila, destino);
-            Asignar(fila, destino, codigo);
-            if (!SsprDCContabilidad_ValidarCelda(fila, destino)) {
-                Asignar(fila, destino, anterior);
-                ActivarCelda(fila, destino);
-                return;
-            }
-            SsprDCContabilidad_CompletarFila(fila, destino);
-        }
-        if (forms::EsFilaVacia(*this, g, t, fila))
-            ActivarCelda(fila, forms::BuscarPrimeraColumna(*this, g, t));
-        else if (Celda(fila, destino).empty())
-            g.setActiveCell(fila, columna);
-        else if (const std::string p = Celda(fila, colfv::AfPermitida); !p.empty() && p != " ")
-            ActivarCelda(fila, colfv::Monto);
-        else
-            ActivarCelda(fila, colfv::DH);
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
+    grilla_->ButtonClicked(columna, fila, UenComprobante(), false, true);
+}
+
+// ---- keys, rows and the bank voucher
+
+void MFRMFacturaVarios::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable) {
+    grilla_->ProcesarTecla(fila, columna, tecla, editable);
+}
+
+// An exempt supplier's row carries no VAT (and the voucher becomes a "C" one); any other takes the
+// voucher's rate.
+void MFRMFacturaVarios::CompletarPorcentajeIva(int fila) {
+    if (!Celda(fila, colfv::PorcIva).empty()) return;
+    if (McboIva.listIndex() >= 0 && McboIva.itemData(McboIva.listIndex()) == 4) {
+        Asignar(fila, colfv::PorcIva, "0");
+        const std::string letra = os::upperCase(FtxtLetra.text());
+        if (letra != "C" && letra != "E") FtxtLetra.setText("C");
+    } else {
+        Asignar(fila, colfv::PorcIva, PorcentajeIva.toString());
     }
 }
 
-// ---- Enter
-
-void MFRMFacturaVarios::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla) {
-    ui::Grid& g = SsprDCContabilidad;
+bool MFRMFacturaVarios::SsprDCContabilidad_ValidarFila(int fila) {
     try {
-        if (tecla != kEnter || fila < 1) return;
-        tecla = 0;
-        forms::DefinicionTabla& t = Tabla();
-        // What is being typed in the cell is its value for the check.
-        if (g.editMode()) g.setEditMode(false);
-        // The side is an upper-case cell.
-        if (columna == colfv::DH) {
-            std::string lado = Celda(fila, columna);
-            for (char& c : lado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (lado != Celda(fila, columna)) Asignar(fila, columna, lado);
-        }
-        if (!SsprDCContabilidad_ValidarCelda(fila, columna)) {
-            ActivarCelda(fila, columna);
-            return;
-        }
-        SsprDCContabilidad_CompletarFila(fila, columna);
-        const int ultima = forms::BuscarUltimaColumna(*this, g, t);
-        if (columna >= ultima) {
-            if (fila < g.maxRows()) {
-                ActivarCelda(fila + 1, forms::BuscarPrimeraColumna(*this, g, t));
-                return;
-            }
-            if (!t.PermiteAgregar || BanderaDocumento("CTD_CTB_TE_AGREGARFILAS") == 0) {
-                ActivarCelda(fila, columna);
-                return;
-            }
-            g.setMaxRows(g.maxRows() + 1);
-            BloquearCeldasDocumento(g.maxRows());
-            forms::PosicionarCelda(*this, g, t, g.maxRows(), false, forms::BuscarPrimeraColumna(*this, g, t));
-            return;
-        }
-        if ((columna == colfv::Concepto || columna == colfv::Cuenta) && !Celda(fila, columna).empty()) {
-            const std::string p = Celda(fila, colfv::AfPermitida);
-            ActivarCelda(fila, !p.empty() && p != " " ? colfv::Monto : colfv::DH);
-            return;
-        }
-        forms::PosicionarCelda(*this, g, t, fila, false, forms::BuscarColumnaSiguiente(*this, g, t, columna));
+        if (fila < 1) return true;
+        if (fila >= SsprDCContabilidad.dataRowCnt() &&
+            forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), fila))
+            return true;
+        for (int c : {colfv::Concepto, colfv::Cuenta, colfv::BanCodComp, colfv::BanFechaMov,
+                      colfv::BanFechaVen, colfv::DH, colfv::Monto})
+            if (!SsprDCContabilidad_ValidarCelda(fila, c)) return false;
+        return true;
+    } catch (const std::exception& e) {
+        // A row that could not be checked does not reach the save.
+        return grilla_->RechazarPorError(e);
+    }
+}
+
+void MFRMFacturaVarios::SsprDCContabilidad_MarcarDesmarcar(int fila) {
+    grilla_->AlternarMarcaFila(fila);
+}
+
+bool MFRMFacturaVarios::SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna,
+                                                      int nuevaFila) {
+    return grilla_->SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+}
+
+void MFRMFacturaVarios::SsprDCContabilidad_LostFocus() {
+    grilla_->LostFocus(ScmdSalir);
+}
+
+void MFRMFacturaVarios::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo) {
+    try {
+        accounting::DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(), fila, modo,
+                                        CuentaInterna(Celda(fila, colfv::Cuenta)), "");
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }

@@ -1,5 +1,7 @@
-// The one check of the header fields (ValidarCampo, by field number), its failure step, the leaving
-// handlers that only pass their field on, and the supplier's evaluation when an account is entered.
+// The one check of the fields (ValidarCampo, by field number: header, amounts, lines and totals), its
+// failure step, the check before saving (ValidarForm), the leaving handlers that only pass their
+// field on, and the supplier's evaluation when an account is entered.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Calendario.h"
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
@@ -12,6 +14,7 @@
 #include "treasury/CodigosComprobante.h"
 #include "treasury/CuotasCtaCte.h"
 #include "treasury/Parametros.h"
+#include "treasury/PedidosOrdenPago.h"
 #include "treasury/TablasReferencia.h"
 #include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -166,6 +169,25 @@ bool MFRMFacturaVarios::ReglaCampo(int campo, ui::Control& c, const std::string&
             return ReglaFechaEmision(c, obligatorio);
         case 34:
             return ReglaVencimiento(c);
+        case 37:
+            return ReglaGrilla();
+        case 39:
+        case 40:
+        case 42:
+            return ReglaImpuesto(campo, c);
+        case 44:
+            if (importe(Fdblingbrutos).units != 0 &&
+                (importe(FdblSubtotal) + importe(fdblnogravado)).units == 0)
+                return RechazarCampo(c, "Subtotal Inválido");
+            return true;
+        case 45:
+            return ReglaTotal(c, invalido);
+        case 47:
+            return ReglaPop(c);
+        case 48:
+            return FSPRPercepciones.maxRows() == 0 || ValidarPercepciones();
+        case 49:
+            return ReglaOrdenes(c);
         case 31: {
             const std::string vencimiento = valor("AAAAMMDD");
             if (!vencimiento.empty() && !forms::ValidarFecha("AAAAMMDD", vencimiento))
@@ -220,6 +242,201 @@ bool MFRMFacturaVarios::ReglaVencimiento(ui::Control& c) {
         if (dias < -7 || dias > 1825) return RechazarCampo(c, "Vencimiento Inválido");
     }
     return true;
+}
+
+// ---- amounts, lines and totals
+
+// The last row of the lines in entry and modification (the others were checked when left).
+bool MFRMFacturaVarios::ReglaGrilla() {
+    if (Action != 1 && Action != 2) return true;
+    ui::Grid& g = SsprDCContabilidad;
+    return g.maxRows() <= 0 || SsprDCContabilidad_ValidarFila(g.maxRows());
+}
+
+// A VAT amount (39), additional VAT (40) or VAT perception (42) needs a base; on a not-taxed base
+// alone the user confirms it.
+bool MFRMFacturaVarios::ReglaImpuesto(int campo, ui::Control& c) {
+    const ui::DecimalBox& d = campo == 39 ? Fdbliva : campo == 40 ? Fdblivarni : Fdblivapercep;
+    if (importe(d).units == 0) return true;
+    const db::Currency subtotal = importe(FdblSubtotal);
+    if ((subtotal + importe(fdblnogravado)).units == 0) return RechazarCampo(c, "Subtotal Inválido");
+    if (subtotal.units != 0) return true;
+    const char* pregunta = campo == 39   ? "Importe de Iva y Subtotal gravado cero."
+                           : campo == 40 ? "Importe de Iva adicional y Subtotal gravado cero."
+                                         : "Percepción de Iva y Subtotal gravado cero.";
+    if (host().msgBox(std::string(pregunta) + " ¿ Es correcto y desea continuar ?",
+                      ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2,
+                      "Mensaje de Advertencia") == ui::MsgResult::Yes)
+        return true;
+    forms::ActivarEstadoError(*this, c, nullptr, nullptr, forms::SolapasVacias);
+    forms::DesactivarEstadoError(*this, c, nullptr, forms::SolapasVacias);
+    return false;
+}
+
+// The due dates typed agree with the header: the same total (whatever its sign), currency and rate.
+// Without the editor there is nothing that agrees.
+bool MFRMFacturaVarios::CuotasCoinciden() {
+    auto editor = std::static_pointer_cast<accounts::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
+    if (!editor) return false;
+    const auto absoluto = [](db::Currency c) { return c.units < 0 ? db::Currency{} - c : c; };
+    if (absoluto(importe(editor->FPDSImporteAcumulado)) != absoluto(importe(FdblTotalesGenNeto)))
+        return false;
+    const ui::ComboBox& moneda = editor->MCBXMoneda;
+    if (moneda.listIndex() < 0 || moneda.itemData(moneda.listIndex()) != ValorEntero(FintMoneda))
+        return false;
+    return importe(editor->FPDSCotizacionDolar) == importe(FdblCambio);
+}
+
+// The net total, the last check before saving.
+bool MFRMFacturaVarios::ReglaTotal(ui::Control& c, const std::function<bool()>& invalido) {
+    if (!data::TieneFila(&PR_DocContable)) return RechazarCampo(c, "Documento Contable Inexistente");
+    if (!data::TieneFila(&PR_TipComprobante)) return RechazarCampo(c, "Tipo de Comprobante Inexistente");
+    if (!data::TieneFila(&PR_CodComprobante)) return RechazarCampo(c, "Codigo de Comprobante Inexistente");
+    const db::Currency neto = importe(FdblTotalesGenNeto), subtotal = importe(FdblSubtotal),
+                       noGravado = importe(fdblnogravado);
+    if (neto.units <= 0) return RechazarCampo(c, "Total Incorrecto");
+    if (Action == 2 && PeriodoIvaCerrado) {
+        // A voucher of a closed VAT month keeps its amounts.
+        if (subtotal != SubtotalAnterior || noGravado != NoGravadoAnterior || neto != TotalAnterior)
+            return RechazarCampo(c, "Total Incorrecto");
+    } else if ((Action == 1 || Action == 2) && ValorEntero(FintCuotas) > 1 && !CuotasCoinciden()) {
+        return RechazarCampo(c, "Cuotas Incorrectas");
+    }
+    if ((subtotal + noGravado).units < 0) return RechazarCampo(c, "Gravado/No Gravado Negativo");
+    // A voucher started on a preset account stays on it.
+    if (FI_UenCuenta > 0 && FI_CodigoCuenta > 0) {
+        const std::int32_t uen = ValorEntero(FintUenCuenta), cuenta = ValorEntero(FintCodigoCuenta);
+        if (uen > 0 && cuenta > 0 && (uen != FI_UenCuenta || cuenta != FI_CodigoCuenta)) return invalido();
+    }
+    return true;
+}
+
+// A voucher a live payment-order request includes is not deleted.
+bool MFRMFacturaVarios::ReglaPop(ui::Control& c) {
+    const auto campo = [this](const char* nombre) {
+        return data::CampoSiHay(&PR_Mae_ComprobTerceros, nombre);
+    };
+    const auto texto = [&](const char* nombre) {
+        const db::Value v = campo(nombre);
+        return v.isNull() ? std::string() : v.toText();
+    };
+    if (!data::TieneFila(&PR_Mae_ComprobTerceros)) return true;
+    treasury::ClaveComprobanteCtaCte k;
+    k.TipoEntidad = static_cast<std::int16_t>(campo("TCE_TIPOENTIDAD").toInt32Or(0));
+    k.TipoConcepto = texto("TCE_TIPOCONCTACTE");
+    k.Concepto = texto("TCE_CONCEPTOCTACTE");
+    k.Letra = texto("TCE_LETRA");
+    const db::Value emision = campo("TCE_FECHAEMISION");
+    const db::DateTime fecha = emision.isNull() ? db::DateTime{} : emision.toDate().dateOnly();
+    k.Fecha = emision.isNull() ? "" : fecha.ddmmyyyy();
+    if (k.TipoEntidad != treasury::ParametroIE(s_, "PAR_ENT_VARIOS").toInt32Or(0)) {
+        k.UenCuenta = static_cast<std::int16_t>(ValorEntero(FintUenCuenta));
+        k.CodigoCuenta = ValorEntero(FintCodigoCuenta);
+        k.PuntoVenta = static_cast<std::int16_t>(campo("TCE_PUNTOVENTA").toInt32Or(0));
+        k.Numero = campo("TCE_COMPROBANTE").toInt32Or(0);
+    } else {
+        // A sundry payee's voucher is requested by its own branch and id.
+        k.PuntoVenta = static_cast<std::int16_t>(campo("TCE_SUCURSAL").toInt32Or(0));
+        k.Numero = campo("TCE_IDCOMPROBANTE").toInt32Or(0);
+    }
+    std::int16_t uenPop = 0;
+    std::int32_t numeroPop = 0, caratulaPop = 0;
+    if (!treasury::BuscarPopMovimiento(s_, k, 0, uenPop, numeroPop, caratulaPop)) return true;
+    const db::Value numero = campo("TCE_COMPROBANTE");
+    const std::string mensaje = business::TextoMovimientoEnPop(
+        k.TipoConcepto, k.Concepto, k.Letra, std::to_string(campo("TCE_PUNTOVENTA").toInt32Or(0)),
+        numero.isNull() ? "" : numero.toText(), fecha, std::int16_t{0},
+        business::DatosPop{uenPop, numeroPop, std::to_string(caratulaPop)});
+    forms::MostrarErrorValidacion(*this, c, mensaje, "Mensaje de Validación");
+    return false;
+}
+
+// The quality purchase orders behaviour setting 90 asks for: "3" exactly one, "4" at least one.
+bool MFRMFacturaVarios::ReglaOrdenes(ui::Control& c) {
+    const std::string modo = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 90);
+    ModoOrdenesCalidad = modo.empty() ? "0" : modo;
+    if (ModoOrdenesCalidad != "3" && ModoOrdenesCalidad != "4") return true;
+    // A voucher that cannot take orders is not asked for one.
+    if (!CondicionesOrdenes()) return true;
+    int marcadas = 0;
+    if (SelOrdenCompraCalidad) {
+        const ui::Grid& t = SelOrdenCompraCalidad->Ssprtabla;
+        for (int fila = 1; fila <= t.maxRows(); ++fila)
+            if (t.value(fila, colocc::Marca) == "x") ++marcadas;
+    }
+    if (marcadas == 0) return RechazarCampo(c, "Orden de Compra Obligatoria");
+    if (ModoOrdenesCalidad == "3" && marcadas > 1) return RechazarCampo(c, "Orden de Compra Múltiple");
+    return true;
+}
+
+// ---- the check before saving
+
+bool MFRMFacturaVarios::ValidarForm() {
+    try {
+        if (!forms::EsControlActivo(*this, ScmdGrabar)) return false;
+        const long a = itemElegido(McboFacturaa);
+        const bool cuenta = a >= facturaa::Proveedores && a <= facturaa::Prestadores;
+        if (Action == 3) {
+            if (cuenta) {
+                if (!ValidarCampo(11, FintCodigoCuenta, "Codigo de Cuenta")) return false;
+                const std::optional<db::DateTime> vencimiento = db::DateTime::parse(
+                    forms::CMObtieneValorControl(*this, FmskFechaVencimiento, false, false, "AAAAMMDD"));
+                if (vencimiento && treasury::EsPeriodoCerradoCtaCte(s_, ConexionLectura(s_), *vencimiento)) {
+                    host().msgBox("Vencimiento corresponde a período cerrado de Cuenta Corriente",
+                                  ui::msg::Exclamation, forms::kTituloValidacion);
+                    return false;
+                }
+            }
+            return ValidarCampo(47, FdblTotalesGenNeto, "Existencia Pop");
+        }
+        struct Paso {
+            int campo;
+            ui::Control* control;
+            const char* etiqueta;
+        };
+        std::vector<Paso> pasos = {{5, &McboFacturaa, "Factura a"},
+                                   {7, &FmskConcepto, "Concepto de Egreso"},
+                                   {26, &FtxtLetra, "Letra de Comprobante"},
+                                   {30, &FtxtCAI, "Cai de Talonario"},
+                                   {31, &FmskVencimientoCai, "Vto. Cai de Talonario"},
+                                   {32, &McboControladorFiscal, "Con. Fis. de Talonario"},
+                                   {33, &FmskFechaEmision, "Fecha de Emision"},
+                                   {34, &FmskFechaVencimiento, "Fecha de Vencimiento"},
+                                   {22, &FintMoneda, "Moneda"},
+                                   {25, &FdblCambio, "Cambio"}};
+        if (cuenta)
+            pasos.insert(pasos.end(), {{10, &FintUenCuenta, "Uen de Cuenta"},
+                                       {11, &FintCodigoCuenta, "Codigo de Cuenta"},
+                                       {21, &McboAgrupacion, "Agrupación"}});
+        else if (a == facturaa::Varios)
+            pasos.insert(pasos.end(), {{13, &FtxtNombreCuenta, "Beneficiario"},
+                                       {14, &FtxtDomicilio, "Domicilio"},
+                                       {16, &FtxtCodigoPostal, "Codigo Postal"},
+                                       {19, &McboIva, "Codigo Iva"},
+                                       {20, &FmskCuit, "Cuit"}});
+        pasos.insert(pasos.end(), {{28, &FintComprobante, "Comprobante"},
+                                   {36, &FtxtReferencia, "Referencia"},
+                                   {37, &SsprDCContabilidad, "Imputaciones Contables"},
+                                   {39, &Fdbliva, "Importe de Iva"},
+                                   {40, &Fdblivarni, "Importe de Iva Adicional"},
+                                   {42, &Fdblivapercep, "Percepción de Iva"},
+                                   {44, &Fdblingbrutos, "Percepción de Ing. Brutos"}});
+        for (const Paso& p : pasos)
+            if (!ValidarCampo(p.campo, *p.control, p.etiqueta)) return false;
+        // The totals' failures leave the save button ready for another try.
+        for (const Paso& p : {Paso{49, &FdblTotalesGenNeto, "Ordenes de Compra Vinculadas"},
+                              Paso{45, &FdblTotalesGenNeto, "Total Neto"}})
+            if (!ValidarCampo(p.campo, *p.control, p.etiqueta)) {
+                ScmdGrabar.setEnabled(true);
+                ScmdGrabar.setFocus();
+                return false;
+            }
+        return true;
+    } catch (const std::exception& e) {
+        // A check that could not be made keeps the voucher from being saved.
+        forms::MostrarError(host(), e);
+        return false;
+    }
 }
 
 std::optional<db::DateTime> MFRMFacturaVarios::FechaEmision() {

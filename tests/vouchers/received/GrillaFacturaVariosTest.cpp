@@ -2,8 +2,10 @@
 // of stored lines, the concept and account lookups, row completion and the subtotals.
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
+#include "tests/support/Aperturas.h"
 #include "tests/vouchers/received/FacturaVarios.h"
 
+#include <functional>
 #include <map>
 
 namespace facturavariostest {
@@ -449,6 +451,504 @@ TEST_P(GrillaFacturaVarios, ANewVouchersGridFilledThroughTheLookupsAndEnter) {
 }
 
 ORV_ON_BOTH_ENGINES(GrillaFacturaVarios);
+
+// ---- the cell and row checks
+
+// 5.01.02.03.nn: further accounts of group 5, cash-imputable.
+std::string cuenta5(int n) {
+    char t[40];
+    std::snprintf(t, sizeof t, "00005000010000200003%05d0000000000", n);
+    return t;
+}
+std::string tipeada5(int n) {
+    char t[16];
+    std::snprintf(t, sizeof t, "5010203%02d", n);
+    return t;
+}
+
+class CeldasFacturaVarios : public GrillaFacturaVarios {
+  protected:
+    void SetUp() override {
+        GrillaFacturaVarios::SetUp();
+        if (IsSkipped()) return;
+        for (int n : {10, 11, 12, 13})
+            admin->execute(
+                "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+                "CTA_IMPUTCAJA) VALUES (?, 'CUENTA', 1, 1)",
+                {Value(cuenta5(n))});
+        // 10 a cash desk's, 11 a grouping's control account, 12 the balancing difference, 13 a bank's.
+        prueba::fila(*admin, "IECAJASCTAS",
+                     {{"CAC_SUCURSAL", Value(std::int16_t{1})},
+                      {"CAC_CAJA", Value(std::int32_t{5})},
+                      {"CAC_MONEDA", Value(std::int16_t{1})},
+                      {"CAC_CLAVE", Value("CAJA_EFECTIVO")},
+                      {"CAC_CUENTAFISICA", Value(cuenta5(10))}});
+        admin->execute("UPDATE AGRUPACIONES SET AGP_IMPUTACION = ? WHERE AGP_CODIGO = 7",
+                       {Value(cuenta5(11))});
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CUENTADIFERENCIA = ?", {Value(cuenta5(12))});
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", Value(std::int16_t{11})},
+                      {"BCT_CODIGOCTACTE", Value("123/4")},
+                      {"BCT_CUENTAFISICA", Value(cuenta5(13))},
+                      {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                      {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('BA', 'Bancos')");
+        prueba::fila(
+            *admin, "IETCOMPROBTCODIGO",
+            {{"TCC_TIPO", Value("BA")}, {"TCC_CODIGO", Value("DEP")}, {"TCC_AFECTACION", Value("D")}});
+        // The key tests repeat a concept on one side.
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_REPCUENTAS = 2");
+        treasury::IECargarParametros(s());
+    }
+    // Rows of the grid: concept, account, side, amount, automatic mark.
+    struct Fila {
+        std::string concepto, cuenta, lado, monto, automatica;
+    };
+    void filas(MFRMFacturaVarios& f, const std::vector<Fila>& rs) {
+        ui::Grid& g = f.SsprDCContabilidad;
+        g.setMaxRows(static_cast<int>(rs.size()) + 1);
+        int n = 0;
+        for (const Fila& r : rs) {
+            ++n;
+            g.setValue(n, colfv::Concepto, r.concepto);
+            g.setValue(n, colfv::Cuenta, r.cuenta);
+            g.setValue(n, colfv::DH, r.lado);
+            g.setValue(n, colfv::Monto, r.monto);
+            g.setValue(n, colfv::FilaAutomatica, r.automatica);
+        }
+    }
+};
+
+TEST_P(CeldasFacturaVarios, EachCellIsCheckedAgainstTheDocument) {
+    using F = MFRMFacturaVarios;
+    const auto nada = [](F&) {};
+    struct Caso {
+        const char* nombre;
+        const char* doc;
+        const char* ajuste;  // SQL run on the document before the form opens, "" none
+        std::vector<Fila> filas;
+        std::function<void(F&)> preparar;
+        int fila, columna;
+        std::string mensaje;  // "" passes
+    };
+    const std::string gastos = "501020304";
+    const std::vector<Caso> casos = {
+        {"no document: a concept",
+         "NOHAY",
+         "",
+         {{"057", "", "D", "1", ""}},
+         nada,
+         1,
+         colfv::Concepto,
+         "Grupo Contable no Permitido"},
+        {"no document: an account",
+         "NOHAY",
+         "",
+         {{"", gastos, "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "Cuenta Contable no Habilitada"},
+        {"concept required",
+         "DCSIN",
+         "",
+         {{"", "", "D", "1", ""}},
+         nada,
+         1,
+         colfv::Concepto,
+         "\r\nEl dato CONCEPTO es obligatorio."},
+        {"concept optional", "DCFAC", "", {{"", gastos, "D", "1", ""}}, nada, 1, colfv::Concepto, ""},
+        {"account required",
+         "DCFAC",
+         "",
+         {{"", "", "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "\r\nEl dato CUENTA es obligatorio."},
+        {"repeat 0: the same account on the other side",
+         "DCFAC",
+         "CTD_CTB_TE_REPCUENTAS = 0",
+         {{"", gastos, "D", "1", ""}, {"", gastos, "H", "1", ""}},
+         nada,
+         2,
+         colfv::Cuenta,
+         "Columna Duplicada"},
+        {"repeat 1: the other side passes",
+         "DCFAC",
+         "CTD_CTB_TE_REPCUENTAS = 1",
+         {{"", gastos, "D", "1", ""}, {"", gastos, "H", "1", ""}},
+         nada,
+         2,
+         colfv::DH,
+         ""},
+        {"repeat 1: the same side again",
+         "DCFAC",
+         "CTD_CTB_TE_REPCUENTAS = 1",
+         {{"", gastos, "D", "1", ""}, {"", gastos, "H", "1", ""}, {"", gastos, "D", "1", ""}},
+         nada,
+         3,
+         colfv::DH,
+         "Columna Duplicada"},
+        {"repeat 2: anything goes",
+         "DCFAC",
+         "CTD_CTB_TE_REPCUENTAS = 2",
+         {{"", gastos, "D", "1", ""}, {"", gastos, "D", "1", ""}},
+         nada,
+         2,
+         colfv::DH,
+         ""},
+        {"repeat 2: the account too",
+         "DCFAC",
+         "CTD_CTB_TE_REPCUENTAS = 2",
+         {{"", gastos, "D", "1", ""}, {"", gastos, "D", "1", ""}},
+         nada,
+         2,
+         colfv::Cuenta,
+         ""},
+        {"a cash desk's account",
+         "DCFAC",
+         "",
+         {{"", tipeada5(10), "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "Cuenta Contable Caja"},
+        {"a control account",
+         "DCFAC",
+         "",
+         {{"", tipeada5(11), "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "Cuenta Contable Cuenta Corriente"},
+        {"an automatic account",
+         "DCFAC",
+         "",
+         {{"", tipeada5(12), "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "Cuenta Contable Automática"},
+        {"a bank account allowed",
+         "DCFAC",
+         "",
+         {{"", tipeada5(13), "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         ""},
+        {"a bank account refused",
+         "DCFAC",
+         "CTD_CTB_TE_CUENTASBANC = 0",
+         {{"", tipeada5(13), "D", "1", ""}},
+         nada,
+         1,
+         colfv::Cuenta,
+         "Cuenta Contable Bancaria"},
+        {"no side",
+         "DCFAC",
+         "",
+         {{"057", "", "", "1", ""}},
+         nada,
+         1,
+         colfv::DH,
+         "\r\nEl dato AFECTACION es obligatorio."},
+        {"side X", "DCFAC", "", {{"057", "", "X", "1", ""}}, nada, 1, colfv::DH, "Afectacion debe ser D o H"},
+        {"side against the allowed one",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "1", ""}},
+         [](F& f) { f.SsprDCContabilidad.setValue(1, colfv::AfPermitida, "H"); },
+         1,
+         colfv::DH,
+         "Afectacion no Habilitada"},
+        {"amount 0.00",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "0.00", ""}},
+         nada,
+         1,
+         colfv::Monto,
+         "Importe inválido"},
+        {"amount -5", "DCFAC", "", {{"057", "", "D", "-5", ""}}, nada, 1, colfv::Monto, "Importe inválido"},
+        {"no amount",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "", ""}},
+         nada,
+         1,
+         colfv::Monto,
+         "\r\nEl dato MONTO PESOS es obligatorio."},
+        {"exempt supplier at 10.5",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "1", ""}},
+         [](F& f) {
+             f.McboIva.setListIndex(f.McboIva.findItemData(4));
+             f.SsprDCContabilidad.setValue(1, colfv::PorcIva, "10.5");
+         },
+         1,
+         colfv::PorcIva,
+         "La Tasa de Iva no es Válida"},
+        {"exempt supplier at 0",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "1", ""}},
+         [](F& f) { f.McboIva.setListIndex(f.McboIva.findItemData(4)); },
+         1,
+         colfv::PorcIva,
+         ""},
+        {"registered supplier at 10.5",
+         "DCFAC",
+         "",
+         {{"057", "", "D", "1", ""}},
+         [](F& f) {
+             f.McboIva.setListIndex(f.McboIva.findItemData(1));
+             f.SsprDCContabilidad.setValue(1, colfv::PorcIva, "10.5");
+         },
+         1,
+         colfv::PorcIva,
+         ""},
+        {"automatic row: a vanished concept",
+         "DCFAC",
+         "",
+         {{"0899", "", "D", "1", "A"}},
+         nada,
+         1,
+         colfv::Concepto,
+         ""},
+        {"automatic row: its account",
+         "DCFAC",
+         "",
+         {{"0899", "", "D", "1", "A"}},
+         nada,
+         1,
+         colfv::Cuenta,
+         ""},
+        {"automatic row: its side",
+         "DCFAC",
+         "",
+         {{"0899", "", "X", "1", "A"}},
+         nada,
+         1,
+         colfv::DH,
+         "Afectacion debe ser D o H"},
+        {"bank line without its voucher",
+         "DCFAC",
+         "CTD_CTB_TE_CONCILBANC = 1",
+         {{"", tipeada5(13), "D", "1", ""}},
+         [](F& f) { f.SsprDCContabilidad.setValue(1, colfv::Bancaria, "B"); },
+         1,
+         colfv::BanCodComp,
+         "El Movimiento Bancario Ingresado no es Válido"},
+        {"bank line with a deposit on its side",
+         "DCFAC",
+         "CTD_CTB_TE_CONCILBANC = 1",
+         {{"", tipeada5(13), "D", "1", ""}},
+         [](F& f) {
+             f.SsprDCContabilidad.setValue(1, colfv::Bancaria, "B");
+             f.SsprDCContabilidad.setValue(1, colfv::BanCodComp, "BADEP");
+         },
+         1,
+         colfv::BanCodComp,
+         ""},
+        {"bank line with a deposit on the other side",
+         "DCFAC",
+         "CTD_CTB_TE_CONCILBANC = 1",
+         {{"", tipeada5(13), "H", "1", ""}},
+         [](F& f) {
+             f.SsprDCContabilidad.setValue(1, colfv::Bancaria, "B");
+             f.SsprDCContabilidad.setValue(1, colfv::BanCodComp, "BADEP");
+         },
+         1,
+         colfv::BanCodComp,
+         "El Movimiento Bancario Ingresado no es Válido"},
+        {"bank line with a wrong date",
+         "DCFAC",
+         "CTD_CTB_TE_CONCILBANC = 1",
+         {{"", tipeada5(13), "D", "1", ""}},
+         [](F& f) {
+             f.SsprDCContabilidad.setValue(1, colfv::Bancaria, "B");
+             f.SsprDCContabilidad.setValue(1, colfv::BanFechaMov, "20240231");
+         },
+         1,
+         colfv::BanFechaMov,
+         "El Movimiento Bancario Ingresado no es Válido"},
+        {"bank line of a document that does not reconcile",
+         "DCFAC",
+         "CTD_CTB_TE_CONCILBANC = 0",
+         {{"", tipeada5(13), "D", "1", ""}},
+         [](F& f) { f.SsprDCContabilidad.setValue(1, colfv::Bancaria, "B"); },
+         1,
+         colfv::BanFechaVen,
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_REPCUENTAS = NULL, CTD_CTB_TE_CUENTASBANC = NULL, "
+            "CTD_CTB_TE_CONCILBANC = NULL");
+        if (*c.ajuste) admin->execute(std::string("UPDATE IECTBDOCCONTABLES SET ") + c.ajuste);
+        auto f = nuevo(c.doc);
+        filas(*f, c.filas);
+        c.preparar(*f);
+        if (!c.mensaje.empty())
+            ana_->host.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                     "Mensaje de Validacion");
+        EXPECT_EQ(f->SsprDCContabilidad_ValidarCelda(c.fila, c.columna), c.mensaje.empty());
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        f->clickControl(f->ScmdSalir);
+    }
+}
+
+TEST_P(CeldasFacturaVarios, TheMarksOfAnAccountAndARowThatCannotBeChecked) {
+    auto f = nuevo();
+    ui::Grid& g = f->SsprDCContabilidad;
+    filas(*f, {{"", tipeada5(13), "D", "100", ""}, {"057", "", "D", "", ""}});
+    EXPECT_TRUE(f->SsprDCContabilidad_ValidarCelda(1, colfv::Cuenta));
+    EXPECT_EQ(g.value(1, colfv::Bancaria), "B");
+    // The row check stops at the first cell that fails: row 2's amount.
+    ana_->host.expectMessage("MONTO PESOS", ui::MsgResult::OK);
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarFila(2));
+    // The empty last row passes.
+    EXPECT_TRUE(f->SsprDCContabilidad_ValidarFila(3));
+    // A check that meets an error refuses the row.
+    admin->execute("DROP TABLE IECAJASCTAS");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(f->SsprDCContabilidad_ValidarFila(1));
+}
+
+// ---- the keys
+
+TEST_P(CeldasFacturaVarios, EnterOnTheLastCellAppendsOnlyWhenTheVoucherMay) {
+    struct Caso {
+        const char* nombre;
+        const char* ajuste;
+        std::uint8_t accion;
+        bool cerrado, agrega;
+    };
+    for (const Caso& c : {Caso{"entry", "", 1, false, true},
+                          Caso{"the document forbids it", "CTD_CTB_TE_AGREGARFILAS = 0", 1, false, false},
+                          Caso{"modification of an open month", "", 2, false, true},
+                          Caso{"modification of a closed month", "", 2, true, false}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_AGREGARFILAS = NULL");
+        if (*c.ajuste) admin->execute(std::string("UPDATE IECTBDOCCONTABLES SET ") + c.ajuste);
+        auto f = nuevo();
+        ui::Grid& g = f->SsprDCContabilidad;
+        f->Action = c.accion;
+        f->PeriodoIvaCerrado = c.cerrado;
+        g.setMaxRows(1);
+        g.setValue(1, colfv::Concepto, "057");
+        g.setValue(1, colfv::DH, "D");
+        g.setValue(1, colfv::Monto, "100");
+        g.setValue(1, colfv::PorcIva, "21");
+        g.setFocus();
+        g.setActiveCell(1, colfv::PorcIva);
+        f->pressKey(13);
+        EXPECT_EQ(g.maxRows(), c.agrega ? 2 : 1);
+        EXPECT_EQ(g.activeRow(), c.agrega ? 2 : 1);
+        EXPECT_EQ(g.activeCol(), c.agrega ? colfv::Concepto : colfv::PorcIva);
+        f->clickControl(f->ScmdSalir);
+    }
+}
+
+TEST_P(CeldasFacturaVarios, EnterFillsAnEmptyRateAndRightAppendsToTheFirstColumn) {
+    auto f = nuevo();
+    ui::Grid& g = f->SsprDCContabilidad;
+    f->McboIva.setListIndex(f->McboIva.findItemData(4));
+    f->FtxtLetra.setText("A");
+    filas(*f, {{"057", "", "D", "100", ""}});
+    g.setMaxRows(1);
+    g.setFocus();
+    g.setActiveCell(1, colfv::Monto);
+    f->pressKey(13);
+    EXPECT_EQ(g.value(1, colfv::PorcIva), "0");
+    EXPECT_EQ(f->FtxtLetra.text(), "C");
+    ASSERT_EQ(g.activeCol(), colfv::PorcIva);
+    f->pressKey(39);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), colfv::Concepto);
+}
+
+TEST_P(CeldasFacturaVarios, DeletingARowKeepsTheDistributionOfTheRowsBelowOnTheirRows) {
+    auto f = nuevo();
+    ui::Grid& g = f->SsprDCContabilidad;
+    filas(*f, {{"057", "", "D", "1", ""},
+               {"057", "", "D", "2", ""},
+               {"057", "", "D", "3", ""},
+               {"057", "", "D", "4", ""}});
+    auto& lista = f->GLO_DistribucionEP;
+    lista.resize(4);
+    for (int i = 0; i < 4; ++i) lista[i].TEP_LINEA = i + 1;
+    g.setFocus();
+    g.setActiveCell(2, colfv::Monto);
+    f->pressKey(77, 4);  // Alt+M
+    ASSERT_EQ(f->Tabla().FilaMarcada, 2);
+    ana_->host.expectMessage("Está a punto de Eliminar la Fila Número 2", ui::MsgResult::OK);
+    f->pressKey(46);
+    EXPECT_EQ(g.value(2, colfv::Monto), "3");
+    EXPECT_EQ(g.value(3, colfv::Monto), "4");
+    EXPECT_EQ(
+        (std::vector<int>{lista[0].TEP_LINEA, lista[1].TEP_LINEA, lista[2].TEP_LINEA, lista[3].TEP_LINEA}),
+        (std::vector<int>{1, 0, 2, 3}));
+    EXPECT_TRUE(f->Tabla().Modificada);
+
+    // A mandatory row stays.
+    g.setValue(1, colfv::FilaObligatoria, "O");
+    g.setActiveCell(1, colfv::Monto);
+    f->pressKey(77, 4);
+    ASSERT_EQ(f->Tabla().FilaMarcada, 1);
+    ana_->host.expectMessage("La Fila no puede ser Borrada", ui::MsgResult::OK, "Mensaje de Validacion");
+    f->pressKey(46);
+    EXPECT_EQ(g.value(1, colfv::Monto), "1");
+    EXPECT_LE(f->Tabla().FilaMarcada, 0);
+}
+
+TEST_P(CeldasFacturaVarios, TheFocusLeavesFromAnEmptyLastRowAndTheTotalsFollow) {
+    auto f = nuevo();
+    ui::Grid& g = f->SsprDCContabilidad;
+    filas(*f, {{"057", "", "D", "100", ""}});
+    g.setValue(1, colfv::PorcIva, "21");
+    g.setFocus();
+    g.setActiveCell(2, colfv::Concepto);
+    f->ftxtprimerfoco.setFocus();
+    EXPECT_EQ(f->activeControl(), &f->ftxtprimerfoco);
+    EXPECT_TRUE(ana_->host.messages().empty());
+    EXPECT_EQ(monto(f->FdblTotalesGenNeto.value()), monto("121"));
+}
+
+TEST_P(CeldasFacturaVarios, ViewModeShowsTheBankVoucherAndChangesNothing) {
+    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_CONCILBANC = 1");
+    std::vector<int> modos;
+    prueba::AperturaSustituta dialogo("MFRMCompBancario", [&](forms::Apertura& a) {
+        modos.push_back(a.propiedad("Action").toInt32());
+        for (const auto& [nombre, valor] : a.propiedades) a.resultado[nombre] = valor;
+        a.resultado["clavecomp"] = Value("777");
+    });
+    auto f = nuevo();
+    ui::Grid& g = f->SsprDCContabilidad;
+    filas(*f, {{"", tipeada5(13), "D", "100", ""}});
+    g.setValue(1, colfv::Bancaria, "B");
+    g.setValue(1, colfv::PorcIva, "21");
+    f->Action = 4;
+    g.setFocus();
+    g.setActiveCell(1, colfv::PorcIva);
+    f->pressKey(13);
+    EXPECT_EQ(modos, (std::vector<int>{4}));
+    EXPECT_EQ(g.value(1, colfv::BanClaveComp), "");
+    // While editing the dialog comes before the row check and writes its voucher back.
+    f->Action = 1;
+    g.setActiveCell(1, colfv::PorcIva);
+    ana_->host.expectMessage("El Movimiento Bancario Ingresado no es Válido", ui::MsgResult::OK);
+    f->pressKey(13);
+    EXPECT_EQ(modos, (std::vector<int>{4, 2}));
+    EXPECT_EQ(g.value(1, colfv::BanClaveComp), "777");
+}
+
+ORV_ON_BOTH_ENGINES(CeldasFacturaVarios);
 
 }  // namespace
 }  // namespace facturavariostest
