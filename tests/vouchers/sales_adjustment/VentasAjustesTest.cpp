@@ -504,6 +504,7 @@ TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
         bool diferencia;
         std::string mensaje;
         bool borrar, desenganchar;
+        const char* rg2459 = nullptr;  // a barter row for the note, with this RG 2459 code
     };
     const Caso casos[] = {
         {"an internal book", 0, false,
@@ -516,6 +517,11 @@ TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
                        "nuevamente "
                        "pendiente de emitir.\r\rDesea continuar..?",
          true, true},
+        {"a CAI book, in a barter", 1, false,
+         "Comprobante afectado a un Canje \r\ren Contrato: 0001-00000012/003", false, false, ""},
+        {"a CAI book, adjusted by an RG 2459 voucher", 1, false,
+         "Comprobante con Ajuste de Perc. IVA Realizado\r\ren: RG59 0002-00000044 (10/03/2024)", false, false,
+         "RG59"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -541,9 +547,33 @@ TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
                           {"DDC_APL_PUNTOVENTACBANTE", Value(i16(1))},
                           {"DDC_APL_NUMEROCBANTE", Value(7)},
                           {"DDC_APL_FECHACBANTE", Value(fecha)}});
+        admin->execute("DELETE FROM COMPROBANTESENCANJE");
+        if (c.rg2459)
+            prueba::fila(*admin, "COMPROBANTESENCANJE",
+                         {{"CEC_UENCUENTA", Value(1)},
+                          {"CEC_CODIGOCUENTA", Value(100)},
+                          {"CEC_TIPOCONTRATO", Value("C")},
+                          {"CEC_UENCONTRATO", Value(1)},
+                          {"CEC_NUMEROCONTRATO", Value(12)},
+                          {"CEC_SECUENCIACONTRATO", Value("3")},
+                          {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                          {"CEC_COMPROBANTECEREALCODIGO", Value("LPG")},
+                          {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                          {"CEC_COMPROBANTECEREALSUCURSAL", Value(1)},
+                          {"CEC_COMPROBANTECEREALNUMERO", Value(5)},
+                          {"CEC_COMPROBANTEINSUMOTIPO", Value("XA")},
+                          {"CEC_COMPROBANTEINSUMOCODIGO", Value("NCRE")},
+                          {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                          {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                          {"CEC_COMPROBANTEINSUMONUMERO", Value(7)},
+                          {"CEC_COMPROBANTEINSUMOFECHA", Value(fecha)},
+                          {"CEC_COMPROBANTERG2459CODIGO", *c.rg2459 ? Value(c.rg2459) : Value::null()},
+                          {"CEC_COMPROBANTERG2459SUCURSAL", Value(2)},
+                          {"CEC_COMPROBANTERG2459NUMERO", Value(44)},
+                          {"CEC_COMPROBANTERG2459FECHA", Value(db::DateTime::date(2024, 3, 10))}});
         if (!c.mensaje.empty())
             host_.expectMessage(c.mensaje, c.desenganchar ? ui::MsgResult::Yes : ui::MsgResult::OK,
-                                "Advertencia");
+                                c.rg2459 ? "Atención" : "Advertencia");
         abrirGuardada("B", 7, [&](MFRMVentasAjustes& f) {
             EXPECT_EQ(f.SCMDGrabar.caption(), "&Borrar");
             EXPECT_EQ(f.SCMDGrabar.enabled(), c.borrar);
