@@ -35,6 +35,20 @@ std::string marcas(std::size_t n) {
     return t;
 }
 
+// The account's exchange differences that name the note (type, code, letter, point of sale, number,
+// date) as their applying voucher become pending again.
+void desmarcarDiferencias(db::Connection& cn, const Value& uen, const Value& cuenta, const db::Params& nota) {
+    db::Params p = {uen, cuenta};
+    p.insert(p.end(), nota.begin(), nota.end());
+    cn.execute(
+        "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
+        "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = NULL, "
+        "DDC_APL_FECHACBANTE = NULL, TRA_OPERACION = 'M' WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? "
+        "AND DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND "
+        "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
+        p);
+}
+
 // One row of `tabla` from its column = value pairs.
 void insertar(db::ProcedureCall& c, const std::string& tabla,
               const std::vector<std::pair<const char*, Value>>& fila) {
@@ -267,17 +281,7 @@ const db::Registration kModiIectasctesDC{
          const db::Params nota = {c.arg(12), c.arg(13), c.arg(14), c.arg(15), c.arg(16), fecha(c.arg(17))};
          const std::string operacion = c.arg(18).toText();
          if (operacion == "B") {
-             db::Params p = {c.arg(1), c.arg(2)};
-             p.insert(p.end(), nota.begin(), nota.end());
-             cn.execute(
-                 "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
-                 "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = NULL, "
-                 "DDC_APL_FECHACBANTE = NULL, TRA_OPERACION = 'M' WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE "
-                 "= ? "
-                 "AND DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? "
-                 "AND "
-                 "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
-                 p);
+             desmarcarDiferencias(cn, c.arg(1), c.arg(2), nota);
              c.setReturn(cero());
              return;
          }
@@ -604,5 +608,70 @@ const db::Registration kListComprobanteAjuste{
 const db::Registration kListComprobanteLiquidacion{
     {"List_ComprobanteLiquidacion", parametrosListado(0), std::nullopt,
      [](db::ProcedureCall& c) { listarNota(c, "LIQUIDACIONCTAORDENCABEZA", "LCA_"); }}};
+
+// The deletions of a stored note: type, code, letter, point of sale, number, account UEN, account,
+// date, installation UEN (the unhooking takes its kind first).
+std::vector<db::Parameter> parametrosBaja(bool conEnganche) {
+    std::vector<db::Parameter> p;
+    if (conEnganche) p.push_back({"TIPOENGANCHE", db::adVarChar});
+    for (const auto& q : parametros({{"TIPOCOMPROBANTE", db::adVarChar},
+                                     {"CODIGOCOMPROBANTE", db::adVarChar},
+                                     {"LETRACOMPROBANTE", db::adVarChar},
+                                     {"SUCURSALCOMPROBANTE", db::adInteger},
+                                     {"NUMEROCOMPROBANTE", db::adInteger},
+                                     {"CODIGOUENCTA", db::adInteger},
+                                     {"CODIGOMAE", db::adInteger},
+                                     {"FECHA", db::adVarChar},
+                                     {"UEN", db::adSmallInt}}))
+        p.push_back(q);
+    return p;
+}
+
+// The key values from argument `desde` on, the date in the place the tables keep it.
+db::Params claveBaja(db::ProcedureCall& c, int desde) {
+    db::Params p;
+    for (int i = desde; i < desde + 5; ++i) p.push_back(c.arg(i));
+    p.insert(p.end(), {fecha(c.arg(desde + 7)), c.arg(desde + 5), c.arg(desde + 6)});
+    return p;
+}
+
+std::string dondeClave(const std::string& x) {
+    return " WHERE " + x + "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+           "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " + x +
+           "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x + "CODIGOUENCTA = ? AND " + x +
+           "CODIGOMAE = ?";
+}
+
+// The header goes with its QR row; a note that is not there is no deletion (1).
+const db::Registration kBajaFacturaVenta{
+    {"BAJA_FACTURAVENTA", parametrosBaja(false), db::adInteger, [](db::ProcedureCall& c) {
+         const db::Params k = claveBaja(c, 0);
+         c.connection().execute("DELETE FROM FACTURAVENTAQR" + dondeClave("QR_"), k);
+         const std::int64_t filas =
+             c.connection().execute("DELETE FROM FACTURAVENTACABEZA" + dondeClave("FVE_"), k);
+         c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
+     }}};
+
+const db::Registration kBajaLiquidacionCtaOrden{
+    {"BAJA_LIQUIDACIONCTAORDEN", parametrosBaja(false), db::adInteger, [](db::ProcedureCall& c) {
+         const std::int64_t filas = c.connection().execute(
+             "DELETE FROM LIQUIDACIONCTAORDENCABEZA" + dondeClave("LCA_"), claveBaja(c, 0));
+         c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
+     }}};
+
+// "DIFCAMBIO": the account's exchange differences the note settled become pending again. Any other
+// kind of link is not kept by these tables and is refused (1) rather than reported as done.
+const db::Registration kModiDesenganchaComprobanteAsociado{
+    {"MODI_DESENGANCHACOMPROBANTEASOCIADO", parametrosBaja(true), db::adInteger, [](db::ProcedureCall& c) {
+         if (c.arg(0).toText() != "DIFCAMBIO") {
+             c.setReturn(Value(std::int32_t{1}));
+             return;
+         }
+         db::Params nota;
+         for (int i = 1; i < 6; ++i) nota.push_back(c.arg(i));
+         nota.push_back(fecha(c.arg(8)));
+         desmarcarDiferencias(c.connection(), c.arg(6), c.arg(7), nota);
+         c.setReturn(cero());
+     }}};
 
 }  // namespace

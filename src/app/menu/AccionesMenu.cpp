@@ -260,8 +260,6 @@ std::vector<std::string_view> ItemsPendientes() {
 bool EsItemPendiente(std::string_view item) {
     const AccionMenu* a = BuscarAccion(item);
     if (!a) return false;
-    // The statements open the sales adjustment note already; the menu's items wait for its save.
-    if (a->destino == "MFRMVentasAjustes") return true;
     switch (a->especial) {
         case Especial::NoHaceNada:
         case Especial::Salir:

@@ -105,8 +105,7 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     Auxiliar.onGotFocus = [this] { Auxiliar_GotFocus(); };
     SCMDVencimientos.onClick = [this] { SCMDVencimientos_Click(); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
-    // Saving, and the journal entry of a stored note, come with the note's save.
-    SCMDGrabar.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
     SCMDAsiento.onClick = [this] { SCMDAsiento_Click(); };
     conectarEncabezado();
     conectarGrillas();
@@ -222,13 +221,6 @@ void MFRMVentasAjustes::Form_Activate() {
     s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
     s_.GLO_CodigoCuentaComprobante = 0;
     Auxiliar.setFocus();
-}
-
-// The stored note's loading comes with the consult and delete of a note; nothing is shown yet.
-void MFRMVentasAjustes::CargarComprobante() {}
-
-void MFRMVentasAjustes::SCMDAsiento_Click() {
-    forms::AvisarFuncionNoDisponible(host());
 }
 
 void MFRMVentasAjustes::limpiarCuenta() {

@@ -7,8 +7,8 @@
 //   MFRMVentasAjustes.cpp             the screen, the modes, starting a note, instalments, cancel
 //   MFRMVentasAjustes_Encabezado.cpp  the account and voucher-book set-up and the header checks
 //   MFRMVentasAjustes_Grillas.cpp     the imputation and perception grids and the totals
-// The save, the loading of a stored note and its journal-entry button fill the seams of SCMDGrabar,
-// CargarComprobante and SCMDAsiento.
+//   MFRMVentasAjustes_Grabar.cpp      the save (checks, CAE, one transaction, QR image, printing)
+//   MFRMVentasAjustes_Carga.cpp       a stored note shown for consult or delete, and its entry
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
@@ -153,8 +153,25 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
 
     bool InicializarControlesCuenta();
     bool InicializarControles();
-    // Consult and delete: the stored note (still to come: its loading says nothing yet).
+    // Consult and delete (MFRMVentasAjustes_Carga.cpp): the stored note of the document key shown,
+    // and in mode "B" whether it may be deleted (SCMDGrabar left enabled) and whether deleting means
+    // only unhooking its exchange differences (Desenganchar). LeerComprobante is False after its
+    // message when the note cannot be read.
     void CargarComprobante();
+    bool LeerComprobante();
+
+    // The save (MFRMVentasAjustes_Grabar.cpp). ValidarGrabacion is True when the note may be saved
+    // (else its message has been shown and the focus moved); GrabarNota runs the transaction of the
+    // mode ("A" the note, "B" its deletion) with the audit row and is False after the save error box.
+    bool ValidarGrabacion();
+    bool AvisarTotalVencimientos();
+    bool GrabarBajaNota();
+    bool GrabarAuditoriaNota();
+    bool GrabarNota();
+    void GuardarImagenQR();
+    // GLO_PathWSFE + "\QR_" + company CUIT + "_" + type + point of sale + number: the QR image AFIP's
+    // answer left.
+    std::string ArchivoQR;
 
     // The grids and totals (MFRMVentasAjustes_Grillas.cpp).
     void InicializarRenglon(int fila);
@@ -175,6 +192,11 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     bool PrepararComprobanteElectronico();
     ComprobanteWSFE ArmarComprobanteElectronico();
     bool SolicitarCAEAjuste();
+    // AFIP's type, point of sale and number of the CAE this save obtained (number 0: none).
+    struct CAEAjuste {
+        std::int16_t CbteTipo = 0, PtoVta = 0;
+        std::int32_t CbteNro = 0;
+    };
     // The AFIP service; SolicitarCAE when empty.
     std::function<bool(ComprobanteWSFE&)> SolicitarComprobante;
     // The company's own CBU and alias, read by the save's checks for a credit-invoice book.
@@ -224,6 +246,13 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
   private:
+    void SCMDGrabar_Click();
+    void tomarClaveFormulario();
+    // The loading's pieces (MFRMVentasAjustes_Carga.cpp).
+    void mostrarComprobante();
+    void cargarImputaciones();
+    bool leerDescripciones(const db::RecordSet& r);
+    void decidirBaja();
     void Form_Activate();
     void Form_Unload();
     void Auxiliar_GotFocus();
@@ -283,11 +312,17 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     std::unique_ptr<reports::Reportes> reportesPropios_;
 
     data::Session& s_;
+    CAEAjuste caeAjuste_;
     std::uint8_t claseComprobante_ = 0;
     bool generaAsientos_ = true;
     // The total the instalment editor was last given, as its field shows it.
     std::string totalVencimientos_;
 };
+
+// The company's (or any account's) bank CBU and alias: with a description, the one row of that
+// description. False when there is none (or several for the description) or it cannot be read.
+bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
+                      std::string& cbu, std::string& alias);
 
 // The opener of the forms registry: the caller's properties set, shown modally and unloaded.
 void AbrirVentasAjustes(forms::Apertura& a);

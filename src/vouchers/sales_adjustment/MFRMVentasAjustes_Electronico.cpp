@@ -160,6 +160,7 @@ bool MFRMVentasAjustes::SolicitarCAEAjuste() {
     FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
     s_.GLO_CAEComprobante = c.CAE;
     s_.GLO_VencimientoCAE = c.CAEFchVto;
+    caeAjuste_ = {c.CbteTipo, c.PtoVta, c.CbteNro};
     return true;
 }
 

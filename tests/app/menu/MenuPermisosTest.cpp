@@ -200,20 +200,21 @@ TEST_P(MenuItems, ACatalogueBuiltOnlyAsALookupKeepsItsItemsPending) {
     for (const char* g : grillas) forms::Aperturas::global().Quitar(g);
 }
 
-// The statements open the sales adjustment note already; the menu's two items wait for its save.
-TEST_P(MenuItems, TheSalesNoteItemsWaitForTheNotesSave) {
-    int abiertas = 0;
-    prueba::AperturaSustituta nota("MFRMVentasAjustes", [&](forms::Apertura&) { ++abiertas; });
+// The menu's two sales note items open the note in mode "A" for a credit or a debit note.
+TEST_P(MenuItems, TheSalesNoteItemsOpenTheNote) {
+    std::vector<std::string> abiertas;
+    prueba::AperturaSustituta nota("MFRMVentasAjustes", [&](forms::Apertura&) {
+        abiertas.push_back(s().GLO_Modo + " " + s().GLO_CodigoComprobanteAlta);
+    });
     s().GLO_UenProceso = 1;
     menu::MFRMMenuPrincipal& m = crearMenu();
     for (const char* item : {"MMNUCreditosdeventa", "MMNUDebitosdeventa"}) {
         SCOPED_TRACE(item);
-        EXPECT_TRUE(menu::EsItemPendiente(item));
-        host_.expectMessage(std::string(menu::kFuncionNoDisponible), ui::MsgResult::OK);
+        EXPECT_FALSE(menu::EsItemPendiente(item));
         m.EjecutarAccion(*menu::BuscarAccion(item));
         EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
-    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"A NCRE", "A NDEB"}));
 }
 
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {

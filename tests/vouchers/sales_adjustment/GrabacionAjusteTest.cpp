@@ -3,6 +3,7 @@
 // header, the next-number procedures under two stations, and the journal entry's input lines.
 #include "accounts/ServicioEmailCuenta.h"
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/Archivos.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
@@ -11,9 +12,12 @@
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -678,6 +682,283 @@ TEST_P(GrabacionAjuste, ABookWithoutATemplatePrintsItsDotMatrixLayout) {
     s().GLO_ReporteComprobante = "NOTACREDITO";
     host_.expectMessage("El Reporte no fue Cargado", ui::MsgResult::OK, "Advertencia");
     f().Imprimir();
+}
+
+// The note as the save expects it: a complete header, rate code 1 and the instalments typed for its
+// total in its currency and rate.
+class GrabarAjuste : public GrabacionAjuste {
+  protected:
+    void SetUp() override {
+        GrabacionAjuste::SetUp();
+        if (IsSkipped()) return;
+        f().LOC_SolounComprobante = true;
+        f().FPLISucursal.setText("1");
+        f().FTXTCodigoComprobante.setText("NCRE");
+        f().FTXTLetracomprobante.setText("A");
+        f().FPLINumeroComprobante.setText("7");
+        f().FPLICodigoTasaIVA.setText("1");
+        f().FTXTComprobante.setText("Nota de Crédito");
+        acumulado("1210");
+    }
+    void acumulado(const char* total) {
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        e.FPDSImporteAcumulado.setText(total);
+        e.FPDSCotizacionDolar.setText("1");
+    }
+    void grabar() { f().SCMDGrabar.onClick(); }
+    std::int32_t filas(const char* tabla) { return contar(std::string("SELECT COUNT(*) FROM ") + tabla); }
+};
+ORV_ON_BOTH_ENGINES(GrabarAjuste);
+
+// Every check refuses with its message and focus, writes nothing and gives the button back; a note
+// that passes them is saved with its audit row, and saving it again is a duplicate.
+TEST_P(GrabarAjuste, TheChecksThenTheSave) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;
+        ui::MsgResult respuesta;
+        ui::Control* foco;
+    };
+    const Caso casos[] = {
+        {"rate 0 not confirmed", [&] { f().FPLICodigoTasaIVA.setText("0"); },
+         "Confirma Comprobante con Tasa IVA 0%? ", ui::MsgResult::No, &f().FPLICodigoTasaIVA},
+        {"credit invoice without the company's CBU", [&] { f().MLBLComprobanteFCE.setVisible(true); },
+         "Esta confeccionando Factura Crédito electrónica y no tiene informado CBU de su Empresa",
+         ui::MsgResult::OK, nullptr},
+        {"instalments for another total", [&] { acumulado("1000"); },
+         "No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK, &f().SCMDVencimientos},
+        {"instalments at another rate",
+         [&] { accounts::EditorVencimientos(s()).FPDSCotizacionDolar.setText("2"); },
+         "No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK, &f().SCMDVencimientos},
+        {"total 0",
+         [&] {
+             f().FPDSTotal.setText("0");
+             acumulado("0");
+         },
+         "Se ha encontrado diferencias en el asiento contable\rPor favor verifique y vuelva a intentar...",
+         ui::MsgResult::OK, &f().FSPRImputaciones},
+        {"an incomplete row",
+         [&] {
+             f().FSPRImputaciones.setMaxCols(MFRMVentasAjustes::ColImporte);
+             f().FSPRImputaciones.setMaxRows(1);
+             f().FSPRImputaciones.setText(1, MFRMVentasAjustes::ColLado, "H");
+             f().FSPRImputaciones.setText(1, MFRMVentasAjustes::ColImporte, "1000");
+         },
+         "Verifique la completitud y corrección de los datos en renglones", ui::MsgResult::OK,
+         &f().FSPRImputaciones},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        host_.expectMessage(c.mensaje, c.respuesta, "Atención");
+        grabar();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        if (c.foco) EXPECT_EQ(f().activeControl(), c.foco);
+        EXPECT_TRUE(f().SCMDGrabar.enabled());
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("AUDITORIA"), 0);
+        f().SCMDSalir.setFocus();  // away from the field, whose own checks are not these
+        f().FPLICodigoTasaIVA.setText("1");
+        f().MLBLComprobanteFCE.setVisible(false);
+        f().FPDSTotal.setText("1210");
+        f().FSPRImputaciones.setMaxRows(0);
+        acumulado("1210");
+    }
+
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    EXPECT_EQ(filas("IECTASCTES"), 1);
+    db::RecordSet a = admin->query("SELECT * FROM AUDITORIA");
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a["AUD_INFORMACION"].toText(), "NCRE A 0001-00000007 (01-000100) Cuenta 100");
+    EXPECT_EQ(a["AUD_OPERACION"].toText(), "A");
+    EXPECT_EQ(a["AUD_TABLA"].toText(), "Nota de Crédito");
+    EXPECT_EQ(a["AUD_ASIENTO"].toInt32(), 501);
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_FALSE(s().GLO_EditorVencimientos);  // the editor goes with the saved note
+
+    // The same note again: the key's values are bound, the apostrophe of a code included.
+    cuotas({{"05/04/2024", "1210"}});
+    acumulado("1210");
+    host_.expectMessage("El Comprobante ya se encuentra Registrado", ui::MsgResult::OK, "Atención");
+    grabar();
+    EXPECT_EQ(f().activeControl(), &f().FPLISucursal);
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    f().FTXTCodigoComprobante.setText("N'CR");
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 2);
+}
+
+// An electronic note: AFIP's number and CAE are obtained before the transaction; a failure in the
+// second gross-income register row (its certificate counter is exhausted) rolls the whole note back,
+// names the step and tells the number AFIP authorised; the form keeps the note and the kept CAE stays,
+// so the next save stores that number and CAE, releases the kept row and loads the QR image.
+TEST_P(GrabarAjuste, AFailedElectronicSaveKeepsItsCAEForTheNextTry) {
+    const std::filesystem::path carpeta = prueba::scratchFolder("ajuste_qr");
+    s().GLO_PathWSFE = carpeta.string();
+    s().GLO_CuitEmpresa = "20111111112";
+    for (const char* tipo : {"XA", "TA"})
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value(tipo)},
+                      {"TCC_CODIGO", Value("NCRE")},
+                      {"TCC_LETRA", Value("A")},
+                      {"tcc_denominacion", Value("Nota de crédito")},
+                      {"TCC_CLASEMOV", Value(i16(2))},
+                      {"TCC_AFECTACION", Value("H")}});
+    admin->execute(
+        "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3, TCO_CODIGOFECHA = 0 WHERE "
+        "TCO_TIPO = 'TA'");
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_TOPE = 501 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
+    s().GLO_TipoComprobante = "XA";
+    s().GLO_TipoTalonario = 3;
+    f().DiscriminaIVA = true;
+    f().FPLIDNICUIT.setText("80");
+    f().FMSKDnicuit.setText("20-12345678-6");
+    f().Totales.NetoGravado = 1000;
+    f().Totales.ImporteIVA = 210;
+    f().Totales.AlicuotaIVA = 21;
+    percepciones(
+        {{"IB_PERCEPCION_002_0000_B1900", "30", "3"}, {"IB_PERCEPCION_013_0000_C1000", "25", "2.5"}});
+    f().FPDSTotal.setText("1265");
+    acumulado("1265");
+    cuotas({{"05/04/2024", "1265"}});
+    const std::filesystem::path qr = carpeta / "QR_20111111112_TA000100000088.jpg";
+    int pedidos = 0;
+    // As the CAE request does: the CAE kept at once, the QR image left in the folder.
+    f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
+        ++pedidos;
+        c.CbteNro = 88;
+        c.CbteFch = db::DateTime::date(2024, 3, 6);
+        c.CAE = "74123456789012";
+        c.CAEFchVto = db::DateTime::date(2024, 3, 16);
+        vouchers::CAEPendiente g;
+        g.CbteTipo = c.CbteTipo;
+        g.PtoVta = c.PtoVta;
+        g.CbteNro = c.CbteNro;
+        g.NombrePC = s().GLO_NombrePC;
+        g.CAE = c.CAE;
+        g.FechaComprobante = c.CbteFch;
+        g.CAEFchVto = c.CAEFchVto;
+        EXPECT_TRUE(vouchers::GuardarCAEPendiente(s(), g));
+        std::ofstream(qr, std::ios::binary) << "JPEG";
+        return true;
+    };
+    host_.expectMessage("El Numerador NUMERADOR_CERTIFICADOS supera el límite asignado.", ui::MsgResult::OK,
+                        "Numerador Agotado");
+    host_.expectMessage(std::string(kGrabar) + "GrabarRetencionesMensuales", ui::MsgResult::OK,
+                        "Error grave..!!!");
+    host_.expectMessage("AFIP autorizó el comprobante 0001-00000088 con C.A.E. 74123456789012",
+                        ui::MsgResult::OK, "Atención");
+    grabar();
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTAQR", "IECTASCTES", "IECTASCTESIM",
+                          "IETIPOSENTRETEN", "AUDITORIA"})
+        EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'"),
+              500);
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"),
+              500);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "88");
+    EXPECT_EQ(f().FPDSTotal.value(), "1265");
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+    EXPECT_TRUE(s().GLO_EditorVencimientos);
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+    s().GLO_TipoComprobante = "XA";
+    grabar();
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    db::RecordSet r = cabeza();
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["FVE_TIPOCOMPROBANTE"].toText(), "TA");
+    EXPECT_EQ(r["FVE_NUMEROCOMPROBANTE"].toInt32(), 88);
+    EXPECT_EQ(r["FVE_CAI"].toText(), "74123456789012");
+    EXPECT_EQ(filas("IETIPOSENTRETEN"), 2);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+    EXPECT_EQ(business::LeerArchivoDeCampo(*admin, "FACTURAVENTAQR", "QR_IMAGENQR",
+                                           "QR_NUMEROCOMPROBANTE = 88", {}),
+              std::optional<std::string>("JPEG"));
+    EXPECT_FALSE(std::filesystem::exists(qr));
+}
+
+// A note loaded for deletion: with differences to unhook only unhooked (the note stays) under an audit
+// row "M"; else deleted with its movements, and its differences unmarked, or with option 138 "1" its
+// applications removed instead.
+TEST_P(GrabarAjuste, DeletingOrUnhookingAStoredNote) {
+    auto marcar = [&] {
+        admin->execute("DELETE FROM IECTASCTESDC");
+        prueba::fila(*admin, "IECTASCTESDC",
+                     {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                      {"DDC_CODIGOUEN", Value(i16(1))},
+                      {"DDC_CODIGOMAE", Value(100)},
+                      {"DDC_CODIGOCTACTE", Value(1)},
+                      {"DDC_TIPOCONCTACTE", Value("FA")},
+                      {"DDC_CONCEPTOCTACTE", Value("FVTA")},
+                      {"DDC_LETRACBANTE", Value("A")},
+                      {"DDC_PUNTOVENTACBANTE", Value(i16(1))},
+                      {"DDC_NUMEROCBANTE", Value(3)},
+                      {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 2, 1))},
+                      {"DDC_CUOTA", Value(i16(1))},
+                      {"DDC_NUMERODC", Value(i16(1))},
+                      {"DDC_APL_TIPOCONCTACTE", Value("TA")},
+                      {"DDC_APL_CONCEPTOCTACTE", Value("NCRE")},
+                      {"DDC_APL_LETRACBANTE", Value("A")},
+                      {"DDC_APL_PUNTOVENTACBANTE", Value(i16(1))},
+                      {"DDC_APL_NUMEROCBANTE", Value(7)},
+                      {"DDC_APL_FECHACBANTE", Value(kFecha)}});
+        admin->execute("DELETE FROM iectasctesdcapl");
+        prueba::fila(*admin, "iectasctesdcapl",
+                     {{"dca_codigouen", Value(i16(1))},
+                      {"dca_codigomae", Value(100)},
+                      {"dca_apl_tipoconctacte", Value("TA")},
+                      {"dca_apl_conceptoctacte", Value("NCRE")},
+                      {"dca_apl_letracbante", Value("A")},
+                      {"dca_apl_puntoventacbante", Value(i16(1))},
+                      {"dca_apl_numerocbante", Value(7)},
+                      {"dca_apl_fechacbante", Value(kFecha)}});
+        admin->execute("DELETE FROM AUDITORIA");
+    };
+    auto nueva = [&] {
+        f().ModoOperacion = "A";
+        cuotas({{"05/04/2024", "1210"}});
+        acumulado("1210");
+        grabar();
+        ASSERT_EQ(filas("FACTURAVENTACABEZA"), 1);
+        marcar();
+        f().ModoOperacion = "B";
+        f().SucursalAsiento = 0;
+        f().NumeroAsiento = 0;
+    };
+    auto marcada = [&] { return !admin->scalar("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC").isNull(); };
+
+    nueva();
+    f().Desenganchar = true;
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    EXPECT_FALSE(marcada());
+    db::RecordSet a = admin->query("SELECT * FROM AUDITORIA");
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a["AUD_OPERACION"].toText(), "M");
+    EXPECT_EQ(
+        a["AUD_INFORMACION"].toText(),
+        std::string("NCRE A 0001-00000007 (01-000100) Desengancha Comprobantes Asociados").substr(0, 50));
+
+    marcar();
+    f().Desenganchar = false;
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
+    EXPECT_FALSE(marcada());
+    EXPECT_EQ(filas("iectasctesdcapl"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+
+    prueba::opcion(*admin, 1, 138, "1");
+    nueva();
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
+    EXPECT_TRUE(marcada());
+    EXPECT_EQ(filas("iectasctesdcapl"), 0);
 }
 
 }  // namespace

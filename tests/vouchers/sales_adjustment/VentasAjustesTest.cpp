@@ -422,6 +422,166 @@ TEST_P(VentasAjustes, TheInstalmentsOfTheNote) {
     });
 }
 
+// A stored note shown for consult: its amounts (the subtotal is the total less the perceptions and
+// VAT), only its entry's sales lines, and the entry button. For deletion the book, the electronic
+// authorisation and the settled differences decide whether it may be deleted or only unhooked; a
+// note that is not there says so.
+TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
+    const db::DateTime fecha = db::DateTime::date(2024, 3, 5);
+    prueba::fila(*admin, "FACTURAVENTACABEZA",
+                 {{"FVE_TIPOCOMPROBANTE", Value("XA")},  {"FVE_CODIGOCOMPROBANTE", Value("NCRE")},
+                  {"FVE_LETRACOMPROBANTE", Value("A")},  {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"FVE_NUMEROCOMPROBANTE", Value(7)},   {"FVE_FECHA", Value(fecha)},
+                  {"FVE_CODIGOUENCTA", Value(i16(1))},   {"FVE_CODIGOMAE", Value(100)},
+                  {"FVE_IMPORTEPERIIBB", Value(10.0)},   {"FVE_IMPORTEPERIVA", Value(5.0)},
+                  {"FVE_IMPORTEACRIVA", Value(2.0)},     {"FVE_IMPORTEIVA", Value(210.0)},
+                  {"FVE_IMPORTETOTAL", Value(1227.0)},   {"FVE_CAMBIO", Value(1.0)},
+                  {"FVE_MONEDA", Value(i16(1))},         {"FVE_SUCURSAL", Value(i16(1))},
+                  {"FVE_ASIENTO", Value(900)},           {"FVE_SITUACIONIVAMAE", Value(i16(1))},
+                  {"FVE_CODIGOAGP", Value(1)},           {"FVE_CODIGOIDENTIFICACIONMAE", Value(i16(80))},
+                  {"FVE_DNICUITMAE", Value(kCuitValida)}});
+    prueba::fila(*admin, "IECTBASIENTO",
+                 {{"ASE_SUCURSAL", Value(i16(1))},
+                  {"ASE_NUMEROASIENTOINT", Value(900)},
+                  {"ASE_DOCCONTABLE", Value("AJV")}});
+    const std::tuple<int, const char*, const char*, double> lineas[] = {
+        {1, kCaja, "CAJA_EFECTIVO", 1227}, {2, kVentas, "VENTAS", 1000}, {3, kVentas, "IVA_DEBITO", 210}};
+    for (const auto& [n, cuenta, clave, total] : lineas)
+        prueba::fila(*admin, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(i16(1))},
+                      {"ASD_NUMEROASIENTOINT", Value(900)},
+                      {"ASD_NROSECUENCIA", Value(n)},
+                      {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
+                      {"ASD_CUENTAFISICA", Value(cuenta)},
+                      {"ASD_CLAVELOGICAMODELO", Value(clave)},
+                      {"ASD_TOTAL", Value(total)}});
+    auto abrirGuardada = [&](const char* modo, std::int32_t numero,
+                             const std::function<void(MFRMVentasAjustes&)>& script) {
+        s().GLO_Modo = modo;
+        s().GLO_TipoComprobante = "XA";
+        s().GLO_CodigoComprobante = "NCRE";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = numero;
+        s().GLO_FechaComprobante = fecha;
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 100;
+        s().GLO_CuentaYOrden = "N";
+        host_.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+            script(static_cast<MFRMVentasAjustes&>(f));
+            f.hide();
+        });
+        forms::Apertura a{s(), "MFRMVentasAjustes"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    };
+
+    abrirGuardada("C", 7, [&](MFRMVentasAjustes& f) {
+        EXPECT_EQ(f.caption(), "Consulta de Comprobante");
+        EXPECT_EQ(f.FPDSSubtotal.value(), "1000");
+        EXPECT_EQ(f.FTXTNombre.text().empty(), false);
+        EXPECT_EQ(f.FTXTComprobante.text(), "Nota NCRE");
+        EXPECT_EQ(f.MDBCAgrupacion.text(), "General");
+        ASSERT_EQ(f.FSPRImputaciones.maxRows(), 1);
+        EXPECT_EQ(f.FSPRImputaciones.text(1, MFRMVentasAjustes::ColCuenta), "4.01.01.01.01");
+        EXPECT_EQ(f.FSPRImputaciones.text(1, MFRMVentasAjustes::ColDescripcion), "VENTAS");
+        EXPECT_EQ(f.FSPRImputaciones.text(1, MFRMVentasAjustes::ColLado), "H");
+        EXPECT_TRUE(f.SCMDAsiento.visible());
+        EXPECT_FALSE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(f.NumeroAsiento, 900);
+    });
+
+    host_.expectMessage("No se Puede Leer el Registro de la Base", ui::MsgResult::OK, "Advertencia");
+    abrirGuardada("C", 8, [&](MFRMVentasAjustes& f) {
+        EXPECT_EQ(f.FPDSSubtotal.value().find("1000"), std::string::npos);
+    });
+
+    const std::string electronico = "No se Puede Eliminar por ser Comprobante Autorización Electrónica";
+    struct Caso {
+        const char* nombre;
+        int talonario;
+        bool diferencia;
+        std::string mensaje;
+        bool borrar, desenganchar;
+        const char* rg2459 = nullptr;  // a barter row for the note, with this RG 2459 code
+    };
+    const Caso casos[] = {
+        {"an internal book", 0, false,
+         "No se encuentra Punto de Venta, no se puede Eliminar, consulte a Administración Central", false,
+         false},
+        {"a CAI book", 1, false, "", true, false},
+        {"electronic, nothing settled", 3, false, electronico, false, false},
+        {"electronic, a difference settled", 3, true,
+         electronico + "\rSi continúa podrá desenganchar este Comprobante, y la Diferencia de Cambio quedará "
+                       "nuevamente "
+                       "pendiente de emitir.\r\rDesea continuar..?",
+         true, true},
+        {"a CAI book, in a barter", 1, false,
+         "Comprobante afectado a un Canje \r\ren Contrato: 0001-00000012/003", false, false, ""},
+        {"a CAI book, adjusted by an RG 2459 voucher", 1, false,
+         "Comprobante con Ajuste de Perc. IVA Realizado\r\ren: RG59 0002-00000044 (10/03/2024)", false, false,
+         "RG59"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = ? WHERE TCO_TIPO = 'XA'",
+                       {Value(i16(c.talonario))});
+        admin->execute("DELETE FROM IECTASCTESDC");
+        if (c.diferencia)
+            prueba::fila(*admin, "IECTASCTESDC",
+                         {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                          {"DDC_CODIGOUEN", Value(i16(1))},
+                          {"DDC_CODIGOMAE", Value(100)},
+                          {"DDC_TIPOCONCTACTE", Value("FA")},
+                          {"DDC_CONCEPTOCTACTE", Value("FVTA")},
+                          {"DDC_LETRACBANTE", Value("A")},
+                          {"DDC_PUNTOVENTACBANTE", Value(i16(1))},
+                          {"DDC_NUMEROCBANTE", Value(3)},
+                          {"DDC_FECHACBANTE", Value(fecha)},
+                          {"DDC_CUOTA", Value(i16(1))},
+                          {"DDC_NUMERODC", Value(i16(1))},
+                          {"DDC_APL_TIPOCONCTACTE", Value("XA")},
+                          {"DDC_APL_CONCEPTOCTACTE", Value("NCRE")},
+                          {"DDC_APL_LETRACBANTE", Value("A")},
+                          {"DDC_APL_PUNTOVENTACBANTE", Value(i16(1))},
+                          {"DDC_APL_NUMEROCBANTE", Value(7)},
+                          {"DDC_APL_FECHACBANTE", Value(fecha)}});
+        admin->execute("DELETE FROM COMPROBANTESENCANJE");
+        if (c.rg2459)
+            prueba::fila(*admin, "COMPROBANTESENCANJE",
+                         {{"CEC_UENCUENTA", Value(1)},
+                          {"CEC_CODIGOCUENTA", Value(100)},
+                          {"CEC_TIPOCONTRATO", Value("C")},
+                          {"CEC_UENCONTRATO", Value(1)},
+                          {"CEC_NUMEROCONTRATO", Value(12)},
+                          {"CEC_SECUENCIACONTRATO", Value("3")},
+                          {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                          {"CEC_COMPROBANTECEREALCODIGO", Value("LPG")},
+                          {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                          {"CEC_COMPROBANTECEREALSUCURSAL", Value(1)},
+                          {"CEC_COMPROBANTECEREALNUMERO", Value(5)},
+                          {"CEC_COMPROBANTEINSUMOTIPO", Value("XA")},
+                          {"CEC_COMPROBANTEINSUMOCODIGO", Value("NCRE")},
+                          {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                          {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                          {"CEC_COMPROBANTEINSUMONUMERO", Value(7)},
+                          {"CEC_COMPROBANTEINSUMOFECHA", Value(fecha)},
+                          {"CEC_COMPROBANTERG2459CODIGO", *c.rg2459 ? Value(c.rg2459) : Value::null()},
+                          {"CEC_COMPROBANTERG2459SUCURSAL", Value(2)},
+                          {"CEC_COMPROBANTERG2459NUMERO", Value(44)},
+                          {"CEC_COMPROBANTERG2459FECHA", Value(db::DateTime::date(2024, 3, 10))}});
+        if (!c.mensaje.empty())
+            host_.expectMessage(c.mensaje, c.desenganchar ? ui::MsgResult::Yes : ui::MsgResult::OK,
+                                c.rg2459 ? "Atención" : "Advertencia");
+        abrirGuardada("B", 7, [&](MFRMVentasAjustes& f) {
+            EXPECT_EQ(f.SCMDGrabar.caption(), "&Borrar");
+            EXPECT_EQ(f.SCMDGrabar.enabled(), c.borrar);
+            EXPECT_EQ(f.Desenganchar, c.desenganchar);
+        });
+    }
+}
+
 ORV_ON_BOTH_ENGINES(VentasAjustes);
 
 }  // namespace

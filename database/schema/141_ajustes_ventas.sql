@@ -1,0 +1,3 @@
+-- The QR image of an electronic voucher is the image file itself, loaded after the save that wrote
+-- its row: the column holds bytes.
+--@postgresql ALTER TABLE FACTURAVENTAQR ALTER COLUMN QR_IMAGENQR TYPE BYTEA USING convert_to(QR_IMAGENQR, 'UTF8');

@@ -1,0 +1,308 @@
+// The save of a note (SCMDGrabar): in mode "A" the checks, AFIP's authorisation of an electronic
+// note, then every write, the kept CAE's release and the audit row in one transaction on
+// Graba_conexion; after the commit the QR image in a short save of its own, the printing or mail
+// and the form ready for the next note. In mode "B" the deletion, or only the unhooking of the
+// exchange differences the note settled. A refused or failed save keeps the form as it was typed.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/Archivos.h"
+#include "business/BajasComprobantes.h"
+#include "data/Auditoria.h"
+#include "data/Errores.h"
+#include "data/Grabacion.h"
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/Monedas.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/wsfe/CAEPendiente.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+std::string digitos(long v, int ancho) {
+    char t[24];
+    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
+    return t;
+}
+
+double importe(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+bool existeArchivo(const std::string& ruta) {
+    std::error_code e;
+    return !ruta.empty() && std::filesystem::exists(os::localPath(ruta), e);
+}
+
+}  // namespace
+
+bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
+                      std::string& cbu, std::string& alias) {
+    std::string sql =
+        "SELECT MCB_CBU, MCB_ALIASCBU FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_CODIGOUEN = ? AND "
+        "MCB_CODIGOMAE = ?";
+    db::Params p{db::Value(uen), db::Value(cuenta)};
+    const bool conDescripcion = !os::Trim(descripcion).empty();
+    if (conDescripcion) {
+        sql += " AND MCB_DESCRIPCION = ?";
+        p.push_back(db::Value(descripcion));
+    }
+    db::RecordSet rs;
+    try {
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, p);
+    } catch (const std::exception&) {
+        return false;  // the gateway has said why
+    }
+    if (rs.eof()) return false;
+    if (conDescripcion && rs.recordCount() > 1) return false;
+    cbu = os::Trim(rs["MCB_CBU"].toText());
+    alias = os::Trim(rs["MCB_ALIASCBU"].toText());
+    return true;
+}
+
+bool MFRMVentasAjustes::AvisarTotalVencimientos() {
+    host().msgBox("No coincide Total Facturado con Total Vencimientos", ui::msg::Exclamation, kAtencion);
+    return true;
+}
+
+bool MFRMVentasAjustes::ValidarGrabacion() {
+    auto aviso = [&](const std::string& texto, ui::Control& foco) {
+        host().msgBox(texto, ui::msg::Exclamation, kAtencion);
+        foco.setFocus();
+        return false;
+    };
+    const std::optional<db::DateTime> fecha = db::DateTime::parse(FPDTFecha.text());
+    if (fecha) {
+        db::RecordSet rs;
+        try {
+            s_.GLO_SQLADO.GetRS(
+                rs, s_.GLO_ConexionADO,
+                "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND "
+                "FVE_CODIGOCOMPROBANTE = "
+                "? AND FVE_LETRACOMPROBANTE = ? AND FVE_SUCURSALCOMPROBANTE = ? AND FVE_NUMEROCOMPROBANTE = "
+                "? AND "
+                "FVE_CODIGOUENCTA = ? AND FVE_CODIGOMAE = ? AND FVE_FECHA = ?",
+                {db::Value(s_.GLO_TipoComprobante), db::Value(FTXTCodigoComprobante.text()),
+                 db::Value(FTXTLetracomprobante.text()),
+                 db::Value(static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()))),
+                 db::Value(static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()))),
+                 db::Value(uenCuenta()), db::Value(cuenta()), db::Value(fecha->dateOnly())});
+        } catch (const std::exception&) {
+            // A duplicate that cannot be ruled out is not saved (the gateway has said why).
+            FPLISucursal.setFocus();
+            return false;
+        }
+        if (!rs.eof() && rs[0].toInt32Or(0) > 0)
+            return aviso("El Comprobante ya se encuentra Registrado", FPLISucursal);
+    }
+    if (std::atoi(FPLICodigoTasaIVA.value().c_str()) == 0 &&
+        host().msgBox("Confirma Comprobante con Tasa IVA 0%? ",
+                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                      kAtencion) != ui::MsgResult::Yes) {
+        FPLICodigoTasaIVA.setFocus();
+        return false;
+    }
+    if (MLBLComprobanteFCE.visible()) {
+        CbuEmpresa.clear();
+        AliasCbuEmpresa.clear();
+        ObtenerCbuCuenta(s_, s_.GLO_UenCuentaEmpresa, s_.GLO_CodigoCuentaEmpresa, "AFIP", CbuEmpresa,
+                         AliasCbuEmpresa);
+        if (CbuEmpresa.empty() && AliasCbuEmpresa.empty())
+            return aviso(
+                "Esta confeccionando Factura Crédito electrónica y no tiene informado CBU de su Empresa",
+                FPLICodigoCuenta);
+    }
+    if (!fecha) {
+        FPDTFecha.setFocus();
+        return false;
+    }
+    const double total = importe(FPDSTotal.value());
+    {
+        // No instalment editor: no instalments were entered for the total.
+        accounts::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        auto moneda = [](const ui::ComboBox& c) {
+            return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
+        };
+        if (!e || importe(e->FPDSImporteAcumulado.value()) != total ||
+            moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
+            importe(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
+            AvisarTotalVencimientos();
+            SCMDVencimientos.setFocus();
+            return false;
+        }
+    }
+    if (total == 0)
+        return aviso(
+            "Se ha encontrado diferencias en el asiento contable\rPor favor verifique y vuelva a intentar...",
+            FSPRImputaciones);
+    if (FSPRImputaciones.enabled() && !RenglonesCompletos())
+        return aviso("Verifique la completitud y corrección de los datos en renglones", FSPRImputaciones);
+    return true;
+}
+
+// The document key from the form (the type stays as the form set it) and the QR image's name.
+void MFRMVentasAjustes::tomarClaveFormulario() {
+    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
+    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
+    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
+    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
+    s_.GLO_FechaComprobante = fechaNota();
+    s_.GLO_UenCuentaComprobante = uenCuenta();
+    s_.GLO_CodigoCuentaComprobante = cuenta();
+    ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
+                digitos(s_.GLO_SucursalComprobante, 4) + digitos(s_.GLO_NumeroComprobante, 8) + ".jpg";
+}
+
+bool MFRMVentasAjustes::GrabarBajaNota() {
+    const business::ClaveDocumento k = claveNota();
+    const std::int16_t uen = s_.GLO_CodigoUEN;
+    if (Desenganchar) return business::MODI_DesenganchaComprobanteAsociado(s_, "DIFCAMBIO", k, uen);
+    const std::string& tipo = s_.GLO_TipoComprobante;
+    if (tipo != "CA" && tipo != "CC") {
+        if (!business::BajaFacturaVenta(s_, k, uen)) return false;
+    } else if (s_.GLO_CuentaYOrden == "S") {
+        if (!business::BajaLiquidacionCtaOrden(s_, k, uen)) return false;
+    } else {
+        return false;
+    }
+    if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
+    const bool aplicaciones =
+        os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 138)) == "1";
+    if (!(aplicaciones ? BajaIeCtasCtesDCApl() : ModiIeCtasCtesDC(0))) return false;
+    // The pending notes' release does not decide the deletion.
+    ModiNoDebCrePendientes();
+    if (!business::BajaCtaCteIm(s_, k, uen)) return false;
+    if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
+    if (NumeroAsiento != 0) {
+        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+        if (!motor.BajaLogicaAsiento(SucursalAsiento, NumeroAsiento)) return false;
+    }
+    return true;
+}
+
+bool MFRMVentasAjustes::GrabarAuditoriaNota() {
+    const business::ClaveDocumento k = claveNota();
+    data::DatosAuditoria a;
+    a.Uen = s_.GLO_CodigoUEN;
+    a.Usuario = s_.GLO_Usuario;
+    a.Informacion = k.Codigo + " " + k.Letra + " " + digitos(k.Sucursal, 4) + "-" + digitos(k.Numero, 8) +
+                    " (" + digitos(k.UenCuenta, 2) + "-" + digitos(k.CodigoCuenta, 6) + ") " +
+                    (Desenganchar && ModoOperacion == "B" ? std::string("Desengancha Comprobantes Asociados")
+                                                          : FTXTNombre.text());
+    a.Fecha = s_.GLO_FechaResto;
+    a.Tabla = FTXTComprobante.text();
+    a.Operacion = Desenganchar && ModoOperacion == "B" ? "M" : ModoOperacion;
+    a.Subsistema = s_.GLO_Subsistema;
+    a.SucursalAsiento = SucursalAsiento;
+    a.NumeroAsiento = NumeroAsiento;
+    return data::GrabarAuditoria(s_, a);
+}
+
+// After the commit: the image into the QR row in a short save on the gateway's connection; the file
+// goes only once the image is stored.
+void MFRMVentasAjustes::GuardarImagenQR() {
+    if (!existeArchivo(ArchivoQR)) return;
+    const business::ClaveDocumento k = claveNota();
+    bool guardada = false;
+    try {
+        s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
+        guardada = business::GuardarArchivoEnCampo(
+            s_, "FACTURAVENTAQR", "QR_IMAGENQR",
+            "QR_TIPOCOMPROBANTE = ? AND QR_SUCURSALCOMPROBANTE = ? AND QR_NUMEROCOMPROBANTE = ? AND "
+            "QR_CODIGOUENCTA = ? AND QR_CODIGOMAE = ? AND QR_FECHA = ?",
+            {db::Value(k.Tipo), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.UenCuenta),
+             db::Value(k.CodigoCuenta), db::Value(k.Fecha.dateOnly())},
+            ArchivoQR);
+        if (guardada)
+            s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
+        else
+            s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+    } catch (const std::exception& e) {
+        // The note is saved; only its image is missing, and the file stays for a later load.
+        guardada = false;
+        try {
+            if (s_.GLO_ConexionTransaccion) s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+        } catch (const std::exception&) {
+        }
+        host().msgBox(e.what(), ui::msg::Exclamation, kAtencion);
+    }
+    if (guardada) {
+        std::error_code error;
+        std::filesystem::remove(os::localPath(ArchivoQR), error);
+    }
+}
+
+bool MFRMVentasAjustes::GrabarNota() {
+    const bool alta = ModoOperacion == "A";
+    bool ok = false;
+    s_.ProcesoGrabacion.clear();
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        tomarClaveFormulario();
+        ok = alta ? GrabarAltaNota(existeArchivo(ArchivoQR)) : GrabarBajaNota();
+        // The kept CAE goes with the note's rows, so that a rolled-back save keeps it for the next try.
+        if (ok && alta && caeAjuste_.CbteNro != 0)
+            ok = BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);
+        if (ok) ok = GrabarAuditoriaNota();
+        s_.GLO_Respuesta = db::Value(ok);
+        if (ok) ok = grabacion.CommitTrans();
+        if (!ok) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s_, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s_, s_.Err.Number);
+        ok = false;
+    }
+    s_.GLO_Respuesta = db::Value(ok);
+    return ok;
+}
+
+void MFRMVentasAjustes::SCMDGrabar_Click() {
+    SCMDGrabar.setEnabled(false);
+    setMousePointer(ui::MousePointer::Hourglass);
+    auto restaurar = [&] {
+        SCMDGrabar.setEnabled(true);
+        setMousePointer(ui::MousePointer::Default);
+    };
+    const bool alta = ModoOperacion == "A";
+    caeAjuste_ = CAEAjuste{};
+    if (alta && (!ValidarGrabacion() || (s_.GLO_TipoTalonario == 3 && !SolicitarCAEAjuste()))) {
+        restaurar();
+        return;
+    }
+    if (!GrabarNota()) {
+        if (caeAjuste_.CbteNro != 0)
+            host().msgBox(
+                "AFIP autorizó el comprobante " + digitos(caeAjuste_.PtoVta, 4) + "-" +
+                    digitos(caeAjuste_.CbteNro, 8) + " con C.A.E. " + s_.GLO_CAEComprobante +
+                    ", pero no se pudo grabar.\rAl volver a grabarlo se usará esa misma autorización.",
+                ui::msg::Exclamation, kAtencion);
+        // The form keeps what was typed (and the instalments) for another try.
+        restaurar();
+        return;
+    }
+    if (alta) {
+        GuardarImagenQR();
+        ImprimirNota();
+    }
+    s_.GLO_Modo = ModoOperacion;
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    restaurar();
+    if (!alta || LOC_SolounComprobante) {
+        hide();
+        return;
+    }
+    FPLICodigoCuenta.setText("0");
+    Auxiliar.setFocus();
+}
+
+}  // namespace vouchers
