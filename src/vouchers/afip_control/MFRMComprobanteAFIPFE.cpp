@@ -102,8 +102,8 @@ MFRMComprobanteAFIPFE::MFRMComprobanteAFIPFE(data::Session& s) : ui::Form(s.host
     }
     prepararGrilla(
         FSPRDetalleTributo,
-        {{"ID", 5}, {"Descripción", 35}, {"Base Imponible", 10}, {"Alicuota", 10}, {"Importe", 10}});
-    prepararGrilla(FSPRDetalleIVA, {{"ID", 5}, {"Base Imponible", 10}, {"Importe", 10}});
+        {{"ID", 5}, {"Descripción", 35}, {"Base Imponible", 12}, {"Alicuota", 10}, {"Importe", 10}});
+    prepararGrilla(FSPRDetalleIVA, {{"ID", 5}, {"Base Imponible", 12}, {"Importe", 10}});
     SCMDAgregar.setCaption("&Agregar");
     SCMDSalir.setCaption("&Salir");
 

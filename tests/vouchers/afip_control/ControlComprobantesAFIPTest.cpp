@@ -113,7 +113,8 @@ class ControlAFIPTest : public prueba::EmpresaTest {
         v.impIva = 210;
         wsfe.authorise(v);
     }
-    static std::string caeDe(long long nro) { return "7410000000" + std::to_string(1000 + nro); }
+    // Two digits short of a real CAE, so that a stored one fits with a blank on each side.
+    static std::string caeDe(long long nro) { return "74100000" + std::to_string(1000 + nro); }
 
     MFRMGrillaControl_FE_AFIP& control(int libro = 0) {
         f_ = std::make_unique<MFRMGrillaControl_FE_AFIP>(s);
