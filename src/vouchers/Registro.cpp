@@ -1,5 +1,6 @@
 #include "vouchers/Registro.h"
 
+#include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -67,6 +68,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMVentasComprasHacienda", [](forms::Apertura& a) {
         forms::AbrirConPrimeraActivacion<MFRMVentasComprasHacienda>(a);
     });
+    // The control of the issued electronic vouchers against AFIP, opened by the main menu.
+    RegistrarControlComprobantesAFIP(registro);
 }
 
 }  // namespace vouchers

@@ -121,6 +121,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The selection dialogs' columns complete the carátulas: they go with them.
     // The re-pointed imputation lines' columns complete the carátulas too.
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
+    // The AFIP control's file completes the settlements' tables: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -132,6 +133,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "articulos_gtin",
                               "ajustes_ventas",
                               "selecciones_nota",
+                              "control_afip",
                               "imputaciones_origen"}));
     // clang-format on
     auto m = sinMenu.open();

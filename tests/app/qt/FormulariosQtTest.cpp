@@ -171,6 +171,8 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
+#include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
@@ -907,6 +909,15 @@ const Caso kCasos[] = {
          treasury::IECargarParametros(e.s);
          e.s.GLO_CodigoComprobanteAlta = "NCRE";  // a credit note from the main menu
          return novedades<vouchers::MFRMVentasAjustes>(e, "A");
+     }},
+    {"MFRMGrillaControl_FE_AFIP",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},
+    // Without its first activation: the offscreen run asks AFIP nothing; the register button shown.
+    {"MFRMComprobanteAFIPFE",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMComprobanteAFIPFE>(e.s);
+         f->SCMDAgregar.setVisible(true);
+         return f;
      }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"IEMFRMGrillaAjustesIva",

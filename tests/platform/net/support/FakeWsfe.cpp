@@ -293,6 +293,11 @@ void FakeWsfe::setDropQueries(bool drop) {
     std::lock_guard lock(mutex_);
     dropQueries_ = drop;
 }
+void FakeWsfe::setQueryErrors(std::vector<net::wsfe::Message> errors, int times) {
+    std::lock_guard lock(mutex_);
+    queryErrors_ = std::move(errors);
+    queryErrorsLeft_ = times;
+}
 void FakeWsfe::setTokenCheck(std::function<bool(const std::string&)> check) {
     std::lock_guard lock(mutex_);
     tokenCheck_ = std::move(check);
@@ -522,6 +527,10 @@ std::string FakeWsfe::query(const pugi::xml_node& op) {
     pugi::xml_node req = child(op, "FeCompConsReq");
     int pv = static_cast<int>(integer(req, "PtoVta")), tipo = static_cast<int>(integer(req, "CbteTipo"));
     long long n = integer(req, "CbteNro");
+    if (queryErrorsLeft_ > 0) {
+        --queryErrorsLeft_;
+        return envelope("FECompConsultar", messages("Errors", "Err", queryErrors_));
+    }
     auto it = book_.find({pv, tipo, n});
     if (it == book_.end()) return envelope("FECompConsultar", messages("Errors", "Err", {kNoExiste}));
     const Voucher& v = it->second;

@@ -88,6 +88,8 @@ class FakeWsfe {
     void setSlowDelay(std::chrono::milliseconds delay);
     // Voucher queries closed without an answer (AFIP out of reach again).
     void setDropQueries(bool drop);
+    // The next `times` voucher queries get these errors (texts may be blank) instead of the voucher.
+    void setQueryErrors(std::vector<net::wsfe::Message> errors, int times);
     // A token the service accepts; others get error 600. Unset: any token.
     void setTokenCheck(std::function<bool(const std::string& token)> check);
     std::function<void()> beforeCae;  // set before the first request
@@ -122,6 +124,8 @@ class FakeWsfe {
     std::string answerDate_;
     std::chrono::milliseconds slowDelay_{std::chrono::seconds(3)};
     bool dropQueries_ = false;
+    std::vector<net::wsfe::Message> queryErrors_;
+    int queryErrorsLeft_ = 0;
     std::function<bool(const std::string&)> tokenCheck_;
     std::map<std::pair<int, int>, long long> last_;
     std::map<Key, Voucher> book_;
