@@ -7,6 +7,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,17 +50,34 @@ void desmarcarDiferencias(db::Connection& cn, const Value& uen, const Value& cue
         p);
 }
 
+// A row's column = value pairs.
+using Fila = std::vector<std::pair<std::string, Value>>;
+
 // One row of `tabla` from its column = value pairs.
-void insertar(db::ProcedureCall& c, const std::string& tabla,
-              const std::vector<std::pair<const char*, Value>>& fila) {
+void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) {
     std::string columnas;
     db::Params valores;
     for (const auto& [columna, valor] : fila) {
-        columnas += (columnas.empty() ? "" : ", ") + std::string(columna);
+        columnas += (columnas.empty() ? "" : ", ") + columna;
         valores.push_back(valor);
     }
     c.connection().execute(
         "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas(valores.size()) + ")", valores);
+}
+
+// A current-account row's movement key, the first eleven arguments of its writers (entity, UEN,
+// account, current account, concept kind and concept, letter, point of sale, number, date,
+// instalment), under the table's column prefix, followed by the row's other columns.
+Fila conClaveMovimiento(db::ProcedureCall& c, const std::string& prefijo, Fila resto) {
+    static const char* const kColumnas[] = {
+        "TIPOENTIDAD", "CODIGOUEN",        "CODIGOMAE",    "CODIGOCTACTE", "TIPOCONCTACTE", "CONCEPTOCTACTE",
+        "LETRACBANTE", "PUNTOVENTACBANTE", "NUMEROCBANTE", "FECHACBANTE",  "CUOTA"};
+    constexpr int kFecha = 9;
+    Fila fila;
+    for (int i = 0; i < static_cast<int>(std::size(kColumnas)); ++i)
+        fila.emplace_back(prefijo + kColumnas[i], i == kFecha ? fecha(c.arg(i)) : c.arg(i));
+    fila.insert(fila.end(), std::make_move_iterator(resto.begin()), std::make_move_iterator(resto.end()));
+    return fila;
 }
 
 // The header values both header procedures take, in the order of the sales header; `desde` is the
@@ -126,23 +144,17 @@ std::vector<db::Parameter> parametrosCabeza(bool liquidacion) {
 
 // The header row: every argument into the column of its name, with the table's prefix.
 void altaCabeza(db::ProcedureCall& c, const std::string& tabla, const std::string& prefijo) {
-    std::vector<std::string> nombres;
-    std::vector<std::pair<const char*, Value>> fila;
+    Fila fila;
     const auto& ps = c.procedure().parameters;
-    nombres.reserve(ps.size());
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const std::string& n = ps[i].name;
         Value v = c.arg(static_cast<int>(i));
-        if (n == "OPERACION")
-            nombres.push_back("TRA_OPERACION");
-        else if (n == "UEN")
-            nombres.push_back("TRA_SUCURSAL");
-        else
-            nombres.push_back(prefijo + n);
         if (n == "FECHA" || n == "VENCIMIENTOCAI") v = fecha(v);
-        fila.emplace_back(nullptr, std::move(v));
+        fila.emplace_back(n == "OPERACION" ? "TRA_OPERACION"
+                          : n == "UEN"     ? "TRA_SUCURSAL"
+                                           : prefijo + n,
+                          std::move(v));
     }
-    for (std::size_t i = 0; i < fila.size(); ++i) fila[i].first = nombres[i].c_str();
     insertar(c, tabla, fila);
     c.setReturn(cero());
 }
@@ -203,20 +215,25 @@ const db::Registration kAltaIectasctes{
                                     {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
                                     {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "IECTASCTES", {{"DEU_TIPOENTIDAD", c.arg(0)},   {"DEU_CODIGOUEN", c.arg(1)},
-                                    {"DEU_CODIGOMAE", c.arg(2)},     {"DEU_CODIGOCTACTE", c.arg(3)},
-                                    {"DEU_TIPOCONCTACTE", c.arg(4)}, {"DEU_CONCEPTOCTACTE", c.arg(5)},
-                                    {"DEU_LETRACBANTE", c.arg(6)},   {"DEU_PUNTOVENTACBANTE", c.arg(7)},
-                                    {"DEU_NUMEROCBANTE", c.arg(8)},  {"DEU_FECHACBANTE", fecha(c.arg(9))},
-                                    {"DEU_CUOTA", c.arg(10)},        {"DEU_FECHADEUDA", fecha(c.arg(11))},
-                                    {"DEU_CLASEMOV", c.arg(13)},     {"DEU_AFECTACION", c.arg(14)},
-                                    {"DEU_AGRUPACION", c.arg(15)},   {"DEU_MONEDA", c.arg(16)},
-                                    {"DEU_CAMBIO", c.arg(17)},       {"DEU_IMPORTEMONEDA", c.arg(18)},
-                                    {"DEU_IMPORTELOCAL", c.arg(19)}, {"DEU_IMPORTEPAGADO", cero()},
-                                    {"DEU_CANCELADA", cero()},       {"DEU_SUCURSAL", cero()},
-                                    {"DEU_CARATULA", cero()},        {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
-                                    {"DEU_DETALLE", c.arg(23)},      {"DEU_DIFCAMBIO", c.arg(24)},
-                                    {"TRA_OPERACION", Value("A")},   {"TRA_SUCURSAL", c.arg(29)}});
+         insertar(c, "IECTASCTES",
+                  conClaveMovimiento(c, "DEU_",
+                                     {{"DEU_FECHADEUDA", fecha(c.arg(11))},
+                                      {"DEU_CLASEMOV", c.arg(13)},
+                                      {"DEU_AFECTACION", c.arg(14)},
+                                      {"DEU_AGRUPACION", c.arg(15)},
+                                      {"DEU_MONEDA", c.arg(16)},
+                                      {"DEU_CAMBIO", c.arg(17)},
+                                      {"DEU_IMPORTEMONEDA", c.arg(18)},
+                                      {"DEU_IMPORTELOCAL", c.arg(19)},
+                                      {"DEU_IMPORTEPAGADO", cero()},
+                                      {"DEU_CANCELADA", cero()},
+                                      {"DEU_SUCURSAL", cero()},
+                                      {"DEU_CARATULA", cero()},
+                                      {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
+                                      {"DEU_DETALLE", c.arg(23)},
+                                      {"DEU_DIFCAMBIO", c.arg(24)},
+                                      {"TRA_OPERACION", Value("A")},
+                                      {"TRA_SUCURSAL", c.arg(29)}}));
          c.setReturn(cero());
      }}};
 
@@ -248,25 +265,15 @@ const db::Registration kAltaIectasctesDCApl{
                           {{"APL_IMPORTEAPLICADO", db::adDouble}, {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
          insertar(c, "iectasctesdcapl",
-                  {{"DCA_TIPOENTIDAD", c.arg(0)},
-                   {"DCA_CODIGOUEN", c.arg(1)},
-                   {"DCA_CODIGOMAE", c.arg(2)},
-                   {"DCA_CODIGOCTACTE", c.arg(3)},
-                   {"DCA_TIPOCONCTACTE", c.arg(4)},
-                   {"DCA_CONCEPTOCTACTE", c.arg(5)},
-                   {"DCA_LETRACBANTE", c.arg(6)},
-                   {"DCA_PUNTOVENTACBANTE", c.arg(7)},
-                   {"DCA_NUMEROCBANTE", c.arg(8)},
-                   {"DCA_FECHACBANTE", fecha(c.arg(9))},
-                   {"DCA_CUOTA", c.arg(10)},
-                   {"DCA_NUMERODC", c.arg(11)},
-                   {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
-                   {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
-                   {"DCA_APL_LETRACBANTE", c.arg(14)},
-                   {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
-                   {"DCA_APL_NUMEROCBANTE", c.arg(16)},
-                   {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
-                   {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}});
+                  conClaveMovimiento(c, "DCA_",
+                                     {{"DCA_NUMERODC", c.arg(11)},
+                                      {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
+                                      {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
+                                      {"DCA_APL_LETRACBANTE", c.arg(14)},
+                                      {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
+                                      {"DCA_APL_NUMEROCBANTE", c.arg(16)},
+                                      {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
+                                      {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}}));
          c.setReturn(cero());
      }}};
 
@@ -379,49 +386,40 @@ const db::Registration kModiNoDebCrePendientes{
      }}};
 
 // One tax item of a voucher's instalment. The amount is also its pending balance; 18 repeats it.
-const db::Registration kAltaIectasctesIm{{"ALTA_IECTASCTESIM",
-                                          parametros({{"TIPOENTIDAD", db::adSmallInt},
-                                                      {"CODIGOUEN", db::adSmallInt},
-                                                      {"CODIGOMAE", db::adInteger},
-                                                      {"CODIGOCTACTE", db::adInteger},
-                                                      {"TIPOCONCTACTE", db::adVarChar},
-                                                      {"CONCEPTOCTACTE", db::adVarChar},
-                                                      {"LETRACBANTE", db::adVarChar},
-                                                      {"PUNTOVENTACBANTE", db::adSmallInt},
-                                                      {"NUMEROCBANTE", db::adInteger},
-                                                      {"FECHACBANTE", db::adVarChar},
-                                                      {"CUOTA", db::adSmallInt},
-                                                      {"TIPCOMCONIMPOSITIV", db::adVarChar},
-                                                      {"CODCOMCONIMPOSITIV", db::adVarChar},
-                                                      {"BASEIMPONIBLE", kMoneda},
-                                                      {"TASA", db::adDouble},
-                                                      {"TOTALIMPUESTO", kMoneda},
-                                                      {"IMPORTE", kMoneda},
-                                                      {"SALDO", kMoneda},
-                                                      {"UEN", db::adSmallInt}}),
-                                          db::adInteger, [](db::ProcedureCall& c) {
-                                              insertar(c, "IECTASCTESIM",
-                                                       {{"DIM_TIPOENTIDAD", c.arg(0)},
-                                                        {"DIM_CODIGOUEN", c.arg(1)},
-                                                        {"DIM_CODIGOMAE", c.arg(2)},
-                                                        {"DIM_CODIGOCTACTE", c.arg(3)},
-                                                        {"DIM_TIPOCONCTACTE", c.arg(4)},
-                                                        {"DIM_CONCEPTOCTACTE", c.arg(5)},
-                                                        {"DIM_LETRACBANTE", c.arg(6)},
-                                                        {"DIM_PUNTOVENTACBANTE", c.arg(7)},
-                                                        {"DIM_NUMEROCBANTE", c.arg(8)},
-                                                        {"DIM_FECHACBANTE", fecha(c.arg(9))},
-                                                        {"DIM_CUOTA", c.arg(10)},
-                                                        {"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
-                                                        {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
-                                                        {"DIM_BASEIMPONIBLE", c.arg(13)},
-                                                        {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
-                                                        {"DIM_TOTALIMPUESTO", c.arg(15)},
-                                                        {"DIM_IMPORTE", c.arg(16)},
-                                                        {"DIM_MONTOCANCELADO", cero()},
-                                                        {"DIM_IMPUESTO", cero()}});
-                                              c.setReturn(cero());
-                                          }}};
+const db::Registration kAltaIectasctesIm{
+    {"ALTA_IECTASCTESIM",
+     parametros({{"TIPOENTIDAD", db::adSmallInt},
+                 {"CODIGOUEN", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"CODIGOCTACTE", db::adInteger},
+                 {"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"LETRACBANTE", db::adVarChar},
+                 {"PUNTOVENTACBANTE", db::adSmallInt},
+                 {"NUMEROCBANTE", db::adInteger},
+                 {"FECHACBANTE", db::adVarChar},
+                 {"CUOTA", db::adSmallInt},
+                 {"TIPCOMCONIMPOSITIV", db::adVarChar},
+                 {"CODCOMCONIMPOSITIV", db::adVarChar},
+                 {"BASEIMPONIBLE", kMoneda},
+                 {"TASA", db::adDouble},
+                 {"TOTALIMPUESTO", kMoneda},
+                 {"IMPORTE", kMoneda},
+                 {"SALDO", kMoneda},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         insertar(c, "IECTASCTESIM",
+                  conClaveMovimiento(c, "DIM_",
+                                     {{"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
+                                      {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
+                                      {"DIM_BASEIMPONIBLE", c.arg(13)},
+                                      {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
+                                      {"DIM_TOTALIMPUESTO", c.arg(15)},
+                                      {"DIM_IMPORTE", c.arg(16)},
+                                      {"DIM_MONTOCANCELADO", cero()},
+                                      {"DIM_IMPUESTO", cero()}}));
+         c.setReturn(cero());
+     }}};
 
 // The monthly withholding and perception register is IETIPOSENTRETEN: the thirty values onto its
 // columns in order (value 27, the installation UEN, is the row's replication branch).
@@ -458,19 +456,15 @@ const db::Registration kAltaRetencionesMensuales{
                  {"CODIGOPOSTAL", db::adInteger},
                  {"REFERENCIA", db::adVarChar}}),
      db::adInteger, [](db::ProcedureCall& c) {
-         std::vector<std::string> nombres;
-         std::vector<std::pair<const char*, Value>> fila;
+         Fila fila;
          const auto& ps = c.procedure().parameters;
          for (std::size_t i = 0; i < ps.size(); ++i) {
              const std::string& n = ps[i].name;
              Value v = c.arg(static_cast<int>(i));
              if (n == "FECHACERTIFICADO" || n == "FECHAVENCIMIENTO") v = fecha(v);
-             nombres.push_back(n == "UEN" ? "TRA_SUCURSAL" : "PRR_" + n);
-             fila.emplace_back(nullptr, std::move(v));
+             fila.emplace_back(n == "UEN" ? "TRA_SUCURSAL" : "PRR_" + n, std::move(v));
          }
-         nombres.push_back("TRA_OPERACION");
-         fila.emplace_back(nullptr, Value("A"));
-         for (std::size_t i = 0; i < fila.size(); ++i) fila[i].first = nombres[i].c_str();
+         fila.emplace_back("TRA_OPERACION", Value("A"));
          insertar(c, "IETIPOSENTRETEN", fila);
          c.setReturn(cero());
      }}};
