@@ -1,5 +1,6 @@
 #include "forms/Validacion.h"
 
+#include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 
@@ -391,6 +392,21 @@ bool EsValorVacio(const db::Value& valor) {
     if (valor.isNull()) return true;
     if (valor.type() != db::Type::Text) return false;
     return os::trimSpaces(valor.text()).empty();
+}
+
+}  // namespace forms
+
+namespace forms {
+
+bool AplicarReglaCampo(ui::Form& form, ui::Control& control, const std::function<bool()>& regla) {
+    try {
+        return regla();
+    } catch (const std::exception& e) {
+        ActivarEstadoError(form, control, nullptr, nullptr, SolapasVacias);
+        MostrarError(form.host(), e);
+        DesactivarEstadoError(form, control, nullptr, SolapasVacias);
+        return false;
+    }
 }
 
 }  // namespace forms

@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Lists.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::str
 // The same under another title (the dialogs that say "Mensaje de Error").
 void MostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
                             const std::string& titulo);
+
+// Runs a field's rule; an error the rule meets is shown under the error state and refuses the field
+// (the focus stays on it), so nothing unchecked reaches the save.
+bool AplicarReglaCampo(ui::Form& form, ui::Control& control, const std::function<bool()>& regla);
 
 bool EsEstadoError(ui::Form& form);
 bool EsEstadoEsc(ui::Form& form);

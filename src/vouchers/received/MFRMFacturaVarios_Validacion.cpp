@@ -60,15 +60,7 @@ void MFRMFacturaVarios::AbrirConcepto() {
 }
 
 bool MFRMFacturaVarios::ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta) {
-    try {
-        return ReglaCampo(campo, control, etiqueta);
-    } catch (const std::exception& e) {
-        // A check that could not be made refuses the field: nothing unchecked reaches the save.
-        forms::ActivarEstadoError(*this, control, nullptr, nullptr, forms::SolapasVacias);
-        forms::MostrarError(host(), e);
-        forms::DesactivarEstadoError(*this, control, nullptr, forms::SolapasVacias);
-        return false;
-    }
+    return forms::AplicarReglaCampo(*this, control, [&] { return ReglaCampo(campo, control, etiqueta); });
 }
 
 bool MFRMFacturaVarios::ReglaCampo(int campo, ui::Control& c, const std::string& etiqueta) {
