@@ -370,9 +370,10 @@ void WsfeClient::setCopyFiles(std::string requestFile, std::string answerFile) {
 void WsfeClient::copy(const std::string& file, const std::string& text) {
     if (file.empty()) return;
     try {
-        os::writeFileAtomic(file, wsfe::maskCredentials(text), 0600);
+        // A record for the support desk that the next exchange replaces: not synced to the disk.
+        os::writeFileAtomic(file, wsfe::maskCredentials(text), 0600, false);
     } catch (const std::exception&) {
-        // A copy is a record for the support desk: the exchange itself goes on without it.
+        // The exchange itself goes on without its copy.
     }
 }
 

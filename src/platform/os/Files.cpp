@@ -128,7 +128,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file, std:
     return out;
 }
 
-void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode) {
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode,
+                     bool durable) {
     std::filesystem::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
@@ -140,7 +141,7 @@ void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
             ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(newFileMode);
         if (::fchmod(fd, mode) != 0) throwErrno("chmod " + temp);
         writeAll(fd, bytes, "write " + temp);
-        if (::fsync(fd) != 0) throwErrno("fsync " + temp);
+        if (durable && ::fsync(fd) != 0) throwErrno("fsync " + temp);
         if (::close(fd) != 0) {
             fd = -1;
             throwErrno("close " + temp);
@@ -152,6 +153,7 @@ void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, 
         ::unlink(temp.c_str());
         throw;
     }
+    if (!durable) return;
     // The rename is durable only once the folder itself reaches the disk.
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

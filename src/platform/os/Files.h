@@ -48,7 +48,10 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file, std:
 // Replaces the file with `bytes` so that readers see the old or the new content, never a part:
 // a temporary file in the same folder is written, flushed to disk and renamed over the target.
 // The target keeps its permissions; a new file gets `newFileMode`. Throws std::system_error.
-void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode = 0644);
+// `durable` false skips the two syncs, for records the next write replaces (a copy of an exchange):
+// readers still never see a part, but a power cut may leave the previous content.
+void writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned newFileMode = 0644,
+                     bool durable = true);
 
 // A new folder only the owner may enter (0700), under the system's temporary folder, named
 // `prefix` followed by random characters: no other run or user shares it. Throws std::system_error.
