@@ -13,10 +13,11 @@ namespace ctacte {
 // joined by "-", then "/" and the instalment as two digits; at most 27 characters.
 std::string TextoComprobanteCtaCte(std::string_view tipo, std::string_view concepto, std::string_view letra,
                                    std::int32_t puntoVenta, std::int32_t numero, std::int32_t cuota);
-// The voucher code: the text between the first and the second "-" ("FAC").
-std::string CodigoComprobanteDe(std::string_view comprobante);
-// The letter, point of sale, number and instalment: the text after the second "-".
-std::string LetraSucNroDe(std::string_view comprobante);
+// The voucher code: the text between the first and the second "-" ("FAC"); a view into the argument.
+std::string_view CodigoComprobanteDe(std::string_view comprobante);
+// The letter, point of sale, number and instalment: the text after the second "-"; a view into the
+// argument.
+std::string_view LetraSucNroDe(std::string_view comprobante);
 // The account's UEN as two digits, "-", its code as six digits, "-", its name.
 std::string TextoCuentaCorriente(std::int32_t uen, std::int32_t codigo, std::string_view nombre);
 

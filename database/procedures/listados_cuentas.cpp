@@ -173,11 +173,10 @@ db::RecordSet conTextosCtaCte(db::Connection& cn, const std::string& sql, const 
         cNumero = forma.columnIndex("DEU_NUMEROCBANTE");
         cCuota = forma.columnIndex("DEU_CUOTA");
     };
-    cn.forEachRow(sql, p, [&](const std::vector<db::Column>& c, const db::RecordSet::Row& r) {
+    cn.forEachRow(sql, p, [&](const std::vector<db::Column>& c, db::RecordSet::Row& r) {
         if (columnas.empty()) aprender(c);
-        db::RecordSet::Row f;
-        f.reserve(r.size() + 6);
-        f.insert(f.end(), r.begin(), r.end());
+        db::RecordSet::Row f = std::move(r);
+        f.reserve(f.size() + 6);
         const std::int32_t uen = f[cUen].toInt32Or(0), cuenta = f[cCuenta].toInt32Or(0);
         f.emplace_back(uen);
         f.emplace_back(cuenta);

@@ -8,12 +8,13 @@
 #include "treasury/Monedas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,14 @@ using db::Value;
 // The export converts with these fixed codes, not with the general parameters.
 constexpr std::int16_t kMonedaDolar = 2;
 constexpr std::int32_t kMonedaSinConversion = 1;
+// The texts naming each row are shown for one row in this many: repainting the form for every one
+// of hundreds of thousands of rows would cost more than the export itself.
+constexpr long kFilasPorAviso = 500;
 
 struct Vto {
     db::DateTime fecha;
     std::int32_t uen = 0, cuenta = 0;
-    std::string comprobante, letraSucNro, cuentaCorriente, codigo, detalle;
+    std::string comprobante, cuentaCorriente, detalle;
     db::Currency saldoCuota;
 };
 
@@ -85,7 +89,7 @@ db::RecordSet pagosACuenta(data::Session& s, const PedidoCobranzas& p) {
         "D.DEU_LETRACBANTE, D.DEU_PUNTOVENTACBANTE, D.DEU_NUMEROCBANTE, D.DEU_CUOTA, M.MAE_RAZONSOCIAL, "
         "D.DEU_DETALLE, D.DEU_MONEDA, D.DEU_IMPORTEMONEDA, D.DEU_AFECTACION, D.DEU_IMPORTEPAGADO FROM "
         "IECTASCTES D JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = D.DEU_CODIGOUEN AND M.MAE_CODIGO = "
-        "D.DEU_CODIGOMAE WHERE D.DEU_CLASEMOV IN (5, 18) AND D.DEU_TIPOENTIDAD = 1 AND D.DEU_CODIGOUEN "
+        "D.DEU_CODIGOMAE WHERE D.DEU_CLASEMOV IN (5, 18) AND D.DEU_TIPOENTIDAD = 1 AND +D.DEU_CODIGOUEN "
         "BETWEEN ? AND ? AND (D.DEU_CODIGOUEN * 1000000 + D.DEU_CODIGOMAE) BETWEEN ? AND ? AND "
         "D.DEU_IMPORTEMONEDA <> D.DEU_IMPORTEPAGADO";
     db::Params a{Value(p.uenDesde), Value(p.uenHasta), Value(p.uenDesde * 1000000 + p.cuentaDesde),
@@ -102,7 +106,9 @@ db::RecordSet pagosACuenta(data::Session& s, const PedidoCobranzas& p) {
         sql += " AND M.MAE_CLASIFICADOR = ?";
         a.emplace_back(p.clasificador);
     }
-    sql += " ORDER BY D.DEU_CODIGOUEN, D.DEU_CODIGOMAE";
+    // No ORDER BY: the rows are sorted with the instalments before they are written. The unary plus keeps
+    // the UEN range off the account index: payments are a tenth of the movements, found faster in one
+    // pass over the table than through an index walk of every account.
     db::RecordSet rs;
     s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, a);
     return rs;
@@ -110,18 +116,44 @@ db::RecordSet pagosACuenta(data::Session& s, const PedidoCobranzas& p) {
 
 }  // namespace
 
-std::string ImporteCobranza(db::Currency importe) {
+namespace {
+
+void agregarImporte(std::string& t, db::Currency importe) {
     const bool negativo = importe.units < 0;
     const std::int64_t u = negativo ? -importe.units : importe.units;
-    std::string t = (negativo ? "-" : "") + std::to_string(u / db::Currency::kScale);
+    if (negativo) t += '-';
+    char b[24];
+    const auto fin = std::to_chars(b, b + sizeof b, u / db::Currency::kScale).ptr;
+    t.append(b, fin);
     std::int64_t dec = u % db::Currency::kScale;
-    if (dec != 0) {
-        char b[8];
-        std::snprintf(b, sizeof b, "%04lld", static_cast<long long>(dec));
-        std::string d = b;
-        while (d.back() == '0') d.pop_back();
-        t += "." + d;
-    }
+    if (dec == 0) return;
+    char d[4];
+    for (int i = 3; i >= 0; --i, dec /= 10) d[i] = static_cast<char>('0' + dec % 10);
+    int largo = 4;
+    while (d[largo - 1] == '0') --largo;
+    t += '.';
+    t.append(d, static_cast<std::size_t>(largo));
+}
+
+// "dd/mm/yyyy", appended without a text of its own for each of the many lines.
+void agregarFecha(std::string& t, const db::DateTime& f) {
+    auto dos = [&](int n) {
+        t += static_cast<char>('0' + n / 10 % 10);
+        t += static_cast<char>('0' + n % 10);
+    };
+    dos(f.day);
+    t += '/';
+    dos(f.month);
+    t += '/';
+    dos(f.year / 100);
+    dos(f.year % 100);
+}
+
+}  // namespace
+
+std::string ImporteCobranza(db::Currency importe) {
+    std::string t;
+    agregarImporte(t, importe);
     return t;
 }
 
@@ -134,6 +166,10 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
     auto paso = [&](const std::string& t) {
         if (progreso) progreso(t);
     };
+    long fila = 0;
+    auto avisoFila = [&](const char* prefijo, const std::string& cuenta, const std::string& comprobante) {
+        if (progreso && fila++ % kFilasPorAviso == 0) progreso(prefijo + cuenta + "   Cbte: " + comprobante);
+    };
     paso("Inicializando variables...");
     paso("Obteniendo tipo de cambio más reciente");
     const double cambio =
@@ -141,7 +177,8 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
     paso("Creando tables temporales...");
     std::vector<Vto> vtos;
     // One balance per account: rows of an account that come apart keep the first one.
-    std::map<std::pair<std::int32_t, std::int32_t>, db::Currency> saldos;
+    std::unordered_map<std::int64_t, db::Currency> saldos;
+    auto clave = [](std::int32_t uen, std::int32_t cuenta) { return std::int64_t{uen} * 1000000 + cuenta; };
 
     paso("Obteniendo los registros no cancelados...");
     const db::Catalogue& catalogo = s.Catalogo ? *s.Catalogo : db::Catalogue::global();
@@ -170,12 +207,11 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
         v.cuenta = rs[cCuenta].toInt32Or(0);
         v.comprobante = rs[cComprobante].toText();
         v.cuentaCorriente = rs[cCtaCte].toText();
-        saldos.try_emplace({v.uen, v.cuenta},
-                           redondeo4(rs[cDolar].toDoubleOr(0) * cambio + rs[cPesos].toDoubleOr(0)));
-        v.letraSucNro = ctacte::LetraSucNroDe(v.comprobante);
-        v.codigo = ctacte::CodigoComprobanteDe(v.comprobante);
+        if (const std::int64_t k = clave(v.uen, v.cuenta); !saldos.contains(k))
+            saldos.emplace(k, redondeo4(rs[cDolar].toDoubleOr(0) * cambio + rs[cPesos].toDoubleOr(0)));
         v.detalle = rs[cDetalle].toText();
         v.saldoCuota = saldoCuota(rs, cs, cambio);
+        avisoFila("Cuenta: ", v.cuentaCorriente, v.comprobante);
         vtos.push_back(std::move(v));
     }
 
@@ -192,18 +228,25 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
             pg["DEU_LETRACBANTE"].toText(), pg["DEU_PUNTOVENTACBANTE"].toInt32Or(0),
             pg["DEU_NUMEROCBANTE"].toInt32Or(0), pg["DEU_CUOTA"].toInt32Or(0));
         v.cuentaCorriente = ctacte::TextoCuentaCorriente(v.uen, v.cuenta, pg["MAE_RAZONSOCIAL"].toText());
-        saldos.try_emplace({v.uen, v.cuenta}, db::Currency{});
-        v.letraSucNro = ctacte::LetraSucNroDe(v.comprobante);
-        v.codigo = ctacte::CodigoComprobanteDe(v.comprobante);
+        saldos.try_emplace(clave(v.uen, v.cuenta), db::Currency{});
         v.detalle = pg["DEU_DETALLE"].toText();
         v.saldoCuota = saldoCuota(pg, ColumnasSaldo(pg), cambio);
         vtos.push_back(std::move(v));
     }
 
     paso("Comienzo de la exportación a texto...");
-    std::stable_sort(vtos.begin(), vtos.end(), [](const Vto& a, const Vto& b) {
-        return std::tie(a.fecha, a.uen, a.cuenta, a.comprobante) <
-               std::tie(b.fecha, b.uen, b.cuenta, b.comprobante);
+    // Sorted through a compact key (the date as a day number) so the rows themselves never move.
+    struct Orden {
+        std::int32_t dia, uen, cuenta;
+        const Vto* v;
+    };
+    std::vector<Orden> orden;
+    orden.reserve(vtos.size());
+    for (const Vto& v : vtos)
+        orden.push_back({v.fecha.year * 10000 + v.fecha.month * 100 + v.fecha.day, v.uen, v.cuenta, &v});
+    std::stable_sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
+        return std::tie(a.dia, a.uen, a.cuenta, a.v->comprobante) <
+               std::tie(b.dia, b.uen, b.cuenta, b.v->comprobante);
     });
     ResultadoCobranzas r;
     r.archivo = ArchivoCobranzas(s);
@@ -213,23 +256,28 @@ ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
         std::filesystem::create_directories(r.archivo.parent_path());
         os::TextFileWriter w(temporal, os::CodePage::Windows1252);
         std::string linea;
-        for (const Vto& v : vtos) {
+        fila = 0;
+        for (const Orden& o : orden) {
+            const Vto& v = *o.v;
+            avisoFila("Exportando Cuenta: ", v.cuentaCorriente, v.comprobante);
             linea.clear();
-            const auto saldo = saldos.find({v.uen, v.cuenta});
-            for (const std::string* campo : {&v.comprobante, &v.letraSucNro, &v.cuentaCorriente}) {
-                linea += *campo;
+            const auto saldo = saldos.find(clave(v.uen, v.cuenta));
+            for (std::string_view campo :
+                 {std::string_view(v.comprobante), ctacte::LetraSucNroDe(v.comprobante),
+                  std::string_view(v.cuentaCorriente)}) {
+                linea += campo;
                 linea += '\t';
             }
             linea += " \t";
-            linea += v.fecha.ddmmyyyy();
+            agregarFecha(linea, v.fecha);
             linea += '\t';
-            linea += v.codigo;
+            linea += ctacte::CodigoComprobanteDe(v.comprobante);
             linea += '\t';
             linea += v.detalle;
             linea += '\t';
-            linea += ImporteCobranza(v.saldoCuota);
+            agregarImporte(linea, v.saldoCuota);
             linea += '\t';
-            linea += ImporteCobranza(saldo == saldos.end() ? db::Currency{} : saldo->second);
+            agregarImporte(linea, saldo == saldos.end() ? db::Currency{} : saldo->second);
             w.writeLine(linea);
             ++r.registros;
         }

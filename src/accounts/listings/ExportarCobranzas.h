@@ -38,7 +38,8 @@ struct ErrorArchivoCobranzas : std::runtime_error {
 
 // Writes the file under a temporary name and renames it over the last export only when complete:
 // a failure to write throws ErrorArchivoCobranzas and leaves the previous file as it was. `progreso` gets
-// each step's text.
+// each step's text and, while the instalments are read and written, "Cuenta: ...   Cbte: ..." and
+// "Exportando Cuenta: ...   Cbte: ..." for the first row and one in every 500.
 ResultadoCobranzas ExportarCobranzas(data::Session& s, const PedidoCobranzas& p,
                                      const std::function<void(const std::string&)>& progreso = {});
 

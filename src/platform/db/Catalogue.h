@@ -89,7 +89,9 @@ struct CallResult {
     std::vector<Value> outputs;    // the Output and InputOutput arguments, in declaration order
     std::vector<RecordSet> resultSets;
     // The first result set, or an empty set when the procedure returned none.
-    RecordSet firstResult() const { return resultSets.empty() ? RecordSet() : resultSets.front(); }
+    RecordSet firstResult() const& { return resultSets.empty() ? RecordSet() : resultSets.front(); }
+    // From a call's temporary result the set is moved, not copied (listings return many rows).
+    RecordSet firstResult() && { return resultSets.empty() ? RecordSet() : std::move(resultSets.front()); }
 };
 
 class Catalogue {

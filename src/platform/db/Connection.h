@@ -88,7 +88,8 @@ class Connection {
     // Reads a large result row by row without holding it in memory (backups, whole-population walks).
     // The handler must not run statements on this connection (PostgreSQL streams the rows through it);
     // use a sibling. Returns the number of rows.
-    using RowHandler = std::function<void(const std::vector<Column>& columns, const RecordSet::Row& row)>;
+    // The handler may take the row's values (move them): the row is filled afresh for the next one.
+    using RowHandler = std::function<void(const std::vector<Column>& columns, RecordSet::Row& row)>;
     virtual std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) = 0;
     // First column of the first row, Null when there is no row.
     Value scalar(std::string_view sql, const Params& params = {});

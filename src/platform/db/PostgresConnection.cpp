@@ -427,8 +427,8 @@ class PgConnection : public Connection {
                         oids.push_back(PQftype(r, c));
                         cols.push_back(Column{PQfname(r, c), typeOfOid(PQftype(r, c), PQfmod(r, c))});
                     }
-                    row.resize(cols.size());
                 }
+                row.resize(cols.size());  // the handler may have taken the last row
                 for (size_t c = 0; c < cols.size(); ++c) {
                     int ci = static_cast<int>(c);
                     row[c] = PQgetisnull(r, 0, ci) ? Value()

@@ -15,8 +15,21 @@ enum class Mode { HalfEven, HalfAwayFromZero };
 
 // Rounds on the shortest decimal text that reads back as value, so 2.675 rounds as the digits
 // "2675" and not as the binary 2.67499999999999982236431605997495353221893310546875.
+// True when value reads back from a text of at most `decimals` decimals: then the shortest text has no
+// more, and rounding leaves value as it is. Most amounts arrive so; this spares them the text work.
+bool yaRedondeado(double value, int decimals) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals < 0 || decimals > 8) return false;
+    const double p = kPotencias[decimals];
+    const double escalado = value * p;
+    if (!(std::fabs(escalado) < 9e15)) return false;  // the integer must be exact in a double
+    // n / p is the double nearest to the decimal n * 10^-decimals (both exact, division correctly rounded).
+    return std::nearbyint(escalado) / p == value;
+}
+
 double roundDecimal(double value, int decimals, Mode mode) {
     if (!std::isfinite(value) || value == 0) return value;
+    if (yaRedondeado(value, decimals)) return value;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(res.ptr - buf));

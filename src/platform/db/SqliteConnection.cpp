@@ -497,6 +497,7 @@ class SqliteConnection : public Connection {
         std::int64_t count = 0;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            row.resize(static_cast<size_t>(n));  // the handler may have taken the last row
             for (int c = 0; c < n; ++c)
                 row[static_cast<size_t>(c)] = readValue(st, c, cols[static_cast<size_t>(c)].type);
             handle(cols, row);

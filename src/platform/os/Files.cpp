@@ -179,14 +179,27 @@ TextFileWriter::~TextFileWriter() {
 
 void TextFileWriter::write(std::string_view text) {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), "write " + file_.string());
-    std::string crlf;
-    crlf.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n' && !lastWasCr_) crlf += '\r';
-        crlf += c;
-        lastWasCr_ = c == '\r';
+    // Straight into the buffer: large exports write hundreds of thousands of lines, mostly plain ASCII.
+    std::string encoded;
+    if (codePage_ == CodePage::Windows1252 &&
+        !std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        encoded = utf8ToCp1252(text);
+        text = encoded;
     }
-    buffer_ += encode(crlf, codePage_);
+    // CR and LF are single bytes in every code page here, so the line ends can follow the encoding.
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        const std::string_view tramo = text.substr(0, lf);
+        if (!tramo.empty()) {
+            buffer_.append(tramo);
+            lastWasCr_ = tramo.back() == '\r';
+        }
+        if (lf == std::string_view::npos) break;
+        if (!lastWasCr_) buffer_ += '\r';
+        buffer_ += '\n';
+        lastWasCr_ = false;
+        text.remove_prefix(lf + 1);
+    }
     if (buffer_.size() >= 65536) flush();
 }
 

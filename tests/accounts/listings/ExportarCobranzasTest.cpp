@@ -128,6 +128,24 @@ TEST_P(ExportarCobranzas, InstalmentsAndPaymentsCarryTheirAccountBalanceByteForB
     EXPECT_FALSE(fs::exists(archivo().string() + ".tmp"));
 }
 
+TEST_P(ExportarCobranzas, ItsStepsNameTheFirstRowReadAndWritten) {
+    aCobrar({20});
+    accounts::PedidoCobranzas p;
+    p.fechaDesde = "19000101";
+    p.fechaHasta = "20241231";
+    p.clasificador = 3;
+    std::vector<std::string> pasos;
+    EXPECT_EQ(
+        accounts::ExportarCobranzas(s(), p, [&](const std::string& t) { pasos.push_back(t); }).registros, 3);
+    EXPECT_EQ(pasos,
+              (std::vector<std::string>{
+                  "Inicializando variables...", "Obteniendo tipo de cambio más reciente",
+                  "Creando tables temporales...", "Obteniendo los registros no cancelados...",
+                  "Cuenta: 01-000020-Martínez, Juan   Cbte: FC-FAC-A-0001-00000011/01",
+                  "Obteniendo los pagos a cuenta sin aplicar...", "Comienzo de la exportación a texto...",
+                  "Exportando Cuenta: 01-000020-Martínez, Juan   Cbte: RC-REC-X-0001-00000013/01"}));
+}
+
 TEST_P(ExportarCobranzas, DollarsConvertPaymentOnlyAccountsGetZeroAndUndatedInstalmentsAreSkipped) {
     cuenta(1, 40, "Dólar S.A.");
     resumentest::Movimiento d;

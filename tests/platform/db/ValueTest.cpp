@@ -151,7 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rounding,
                                            RoundCase{0.5, 0, 0.0, 1.0}, RoundCase{1.5, 0, 2.0, 2.0},
                                            RoundCase{1.23456, 4, 1.2346, 1.2346},
                                            RoundCase{9.995, 2, 10.0, 10.0}, RoundCase{0.004, 2, 0.0, 0.0},
-                                           RoundCase{12.3, 2, 12.3, 12.3}));
+                                           RoundCase{12.3, 2, 12.3, 12.3},
+                                           // Already at the decimals asked: kept as they are; binary noise
+                                           // beyond them goes.
+                                           RoundCase{123456789.1234, 4, 123456789.1234, 123456789.1234},
+                                           RoundCase{-7.0001, 4, -7.0001, -7.0001},
+                                           RoundCase{0.1 + 0.2, 4, 0.3, 0.3},
+                                           RoundCase{1099511627776.5, 0, 1099511627776.0, 1099511627777.0}));
 
 TEST(Currency, AQuotientIsExactToFourDecimalsHalfToEven) {
     struct Caso {
