@@ -369,6 +369,9 @@ void MFRMGrillaControl_FE_AFIP::ControlarComprobantesAFIP() {
     business::ComponenteWSAFIP afip(business::ConfiguracionWSAFIPVigente());
     if (!business::ObtenerTicketAccesoAFIP(s_, "F1", afip, 1)) return;
     afip.CantidadMaximaItems = 60;
+    // Each book's answer copy is replaced by every query of the run: written once per book, with the
+    // last answer, instead of once per query.
+    afip.CopiasAgrupadas = true;
     ui::Grid& g = FSPRLPG;
     const int filas = g.maxRows();
 
