@@ -180,6 +180,8 @@ MFRMGrillaControl_FE_AFIP::MFRMGrillaControl_FE_AFIP(data::Session& s)
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     Auxiliar.onGotFocus = [this] { MDBCComprobante.setFocus(); };
     for (ui::DateBox* d : {&FPDTFechadesde, &FPDTFechahasta})
         d->onValidate = [d](bool& cancel) { cancel = !d->isValidDate(); };
