@@ -97,6 +97,7 @@ bool ComponenteWSAFIP::EscribirImagenQR(const net::wsfe::QrData& datos) {
 net::WsfeClient& ComponenteWSAFIP::clienteWSFE() {
     if (!wsfe_) wsfe_ = std::make_unique<net::WsfeClient>(configuracion_.wsfe);
     wsfe_->setCopyFiles(ArchivoCopiaPedido, ArchivoCopiaRespuesta);
+    wsfe_->setCoalescedCopies(CopiasAgrupadas);
     return *wsfe_;
 }
 

@@ -110,6 +110,10 @@ class ComponenteWSAFIP {
     // Copy files: the request sent (Token and Sign masked) and the answer received by each
     // exchange, each replacing the previous copy; "" = no copy.
     std::string ArchivoCopiaPedido, ArchivoCopiaRespuesta;
+    // Copies grouped: consecutive exchanges to one copy file write it once, with the last one, when
+    // the copies go to another file or the component goes (net::WsfeClient::setCoalescedCopies).
+    // For a run of many queries; a CAE request keeps every copy written at once.
+    bool CopiasAgrupadas = false;
     // Item room: the most items a list of a voucher may hold.
     int CantidadMaximaItems = 10;
     // The request: number of vouchers, header, and the voucher and item the setters below reach.

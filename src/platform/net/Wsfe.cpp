@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
-#include <regex>
 
 namespace net {
 
@@ -256,9 +255,57 @@ std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int
                                                                                 integer("PtoVta", ptoVta)));
 }
 
+namespace {
+
+bool nameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool nameChar(char c) {
+    return nameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+bool xmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Where the text of a Token or Sign element opening at `lt` begins (after its '>'), with any
+// namespace prefix and attributes; npos when the tag is none of them.
+std::size_t credentialText(const std::string& xml, std::size_t lt) {
+    const std::size_t n = xml.size();
+    std::size_t j = lt + 1, k = j;
+    if (k < n && nameStart(xml[k])) {
+        while (++k < n && nameChar(xml[k])) {
+        }
+        if (k < n && xml[k] == ':') j = k + 1;
+    }
+    if (xml.compare(j, 5, "Token") == 0)
+        j += 5;
+    else if (xml.compare(j, 4, "Sign") == 0)
+        j += 4;
+    else
+        return std::string::npos;
+    if (j < n && xmlSpace(xml[j])) j = xml.find('>', j);
+    return j < n && xml[j] == '>' ? j + 1 : std::string::npos;
+}
+
+}  // namespace
+
+// One pass over the text, as every answer's copy goes through here (a pattern engine cost more than
+// the exchange itself): the text of each Token and Sign element that a closing tag ends is masked.
 std::string maskCredentials(const std::string& xml) {
-    static const std::regex credential(R"((<(?:[A-Za-z_][\w.-]*:)?(?:Token|Sign)(?:\s[^>]*)?>)[^<]*(</))");
-    return std::regex_replace(xml, credential, "$1***$2");
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t lt = xml.find('<'); lt != std::string::npos; lt = xml.find('<', lt + 1)) {
+        const std::size_t text = credentialText(xml, lt);
+        if (text == std::string::npos) continue;
+        const std::size_t end = xml.find('<', text);
+        if (end == std::string::npos || end + 1 >= xml.size() || xml[end + 1] != '/') continue;
+        out.append(xml, copied, text - copied).append("***");
+        copied = end;
+        lt = end;
+    }
+    if (copied == 0) return xml;
+    out.append(xml, copied, std::string::npos);
+    return out;
 }
 
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
@@ -367,14 +414,47 @@ void WsfeClient::setCopyFiles(std::string requestFile, std::string answerFile) {
     answerFile_ = std::move(answerFile);
 }
 
-void WsfeClient::copy(const std::string& file, const std::string& text) {
-    if (file.empty()) return;
+WsfeClient::~WsfeClient() {
+    flushCopies();
+}
+
+void WsfeClient::setCoalescedCopies(bool on) {
+    if (!on) flushCopies();
+    coalesce_ = on;
+}
+
+void WsfeClient::flushCopies() {
+    for (const auto& [file, text] : pending_) writeCopy(file, text);
+    pending_.clear();
+}
+
+void WsfeClient::writeCopy(const std::string& file, const std::string& text) {
     try {
         // A record for the support desk that the next exchange replaces: not synced to the disk.
         os::writeFileAtomic(file, wsfe::maskCredentials(text), 0600, false);
     } catch (const std::exception&) {
         // The exchange itself goes on without its copy.
     }
+}
+
+void WsfeClient::copy(const std::string& file, const std::string& text) {
+    if (file.empty()) return;
+    if (!coalesce_) {
+        writeCopy(file, text);
+        return;
+    }
+    for (auto& p : pending_)
+        if (p.first == file) {
+            p.second = text;
+            return;
+        }
+    // A third file: the oldest pending copy is written, so that no file waits for more than the
+    // files of one exchange.
+    if (pending_.size() >= 2) {
+        writeCopy(pending_.front().first, pending_.front().second);
+        pending_.erase(pending_.begin());
+    }
+    pending_.emplace_back(file, text);
 }
 
 HttpResponse WsfeClient::exchange(const char* operation, const std::string& envelope) {

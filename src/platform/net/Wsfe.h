@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace net {
@@ -213,10 +214,20 @@ struct WsfeOptions {
 class WsfeClient {
   public:
     explicit WsfeClient(WsfeOptions options);
+    // Writes the copy a run of coalesced copies still holds.
+    ~WsfeClient();
+    WsfeClient(const WsfeClient&) = delete;
+    WsfeClient& operator=(const WsfeClient&) = delete;
 
     // Each exchange writes its request (Token and Sign masked) and its answer over the previous
     // copies, mode 0600; "" writes no copy. A copy that cannot be written does not stop the call.
     void setCopyFiles(std::string requestFile, std::string answerFile);
+    // Coalesced copies: the copies of consecutive exchanges to one file are written once, when a
+    // copy goes to another file, at flushCopies, when coalescing ends or when the client goes. Each
+    // file ends with the same content, for a run of many queries that writes one file hundreds of
+    // times; until then it may hold an earlier exchange.
+    void setCoalescedCopies(bool on);
+    void flushCopies();
 
     wsfe::LastAuthorisedAnswer lastAuthorised(const wsfe::Auth& auth, int ptoVta, int cbteTipo);
     wsfe::CaeAnswer requestCae(const wsfe::Auth& auth, const wsfe::CaeRequest& request);
@@ -227,10 +238,14 @@ class WsfeClient {
   private:
     HttpResponse exchange(const char* operation, const std::string& envelope);
     void copy(const std::string& file, const std::string& text);
+    static void writeCopy(const std::string& file, const std::string& text);
 
     WsfeOptions options_;
     HttpSession session_;
     std::string requestFile_, answerFile_;
+    bool coalesce_ = false;
+    // The copies not written yet, one per file, in the order they came (at most two: request, answer).
+    std::vector<std::pair<std::string, std::string>> pending_;
 };
 
 }  // namespace net

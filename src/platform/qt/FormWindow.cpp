@@ -143,9 +143,10 @@ bool isEditKind(ui::Kind k) {
            k == ui::Kind::Mask || k == ui::Kind::Currency;
 }
 
-// Controls that draw something in their container (timers and menu items do not).
+// Controls that draw something in their container (timers, menu items and focus stops do not).
 bool draws(const ui::Control& c) {
-    return c.kind() != ui::Kind::Timer && c.kind() != ui::Kind::Menu && c.kind() != ui::Kind::StatusBar;
+    return c.kind() != ui::Kind::Timer && c.kind() != ui::Kind::Menu && c.kind() != ui::Kind::StatusBar &&
+           !c.focusStop();
 }
 
 // The least a grid shows: its header and some rows.
@@ -354,6 +355,7 @@ void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidge
         Absolute& a = absolutes_[into];
         a.container = container;
         for (ui::Control* c : children) {
+            if (c->focusStop()) continue;  // no widget: the model alone holds its focus
             createWidget(*c, into);
             a.children.push_back(c);
         }

@@ -198,6 +198,11 @@ void Control::setTabStop(bool on) {
     changed();
 }
 
+void Control::setFocusStop(bool on) {
+    focusStop_ = on;
+    changed();
+}
+
 void Control::setToolTipText(std::string text) {
     toolTip_ = std::move(text);
     changed();

@@ -109,6 +109,10 @@ class Control {
     void setTabIndex(int index);
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool on);
+    // A focus stop takes the focus and runs its events as any visible control does, but no host
+    // draws it: the box a form gives the first focus to, which sends the focus on to a field.
+    bool focusStop() const { return focusStop_; }
+    void setFocusStop(bool on);
     // False on controls (for example "&Cancelar") whose getting the focus must not run the
     // Validate event of the control being left.
     bool causesValidation() const { return causesValidation_; }
@@ -186,7 +190,7 @@ class Control {
     Kind kind_;
     std::string className_;
     Container* parent_ = nullptr;
-    bool enabled_ = true, visible_ = true, tabStop_ = true, causesValidation_ = true;
+    bool enabled_ = true, visible_ = true, tabStop_ = true, causesValidation_ = true, focusStop_ = false;
     int tabIndex_ = 0;
     int layoutRow_ = 0;
     int widthChars_ = 0;

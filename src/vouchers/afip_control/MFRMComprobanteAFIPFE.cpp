@@ -150,6 +150,8 @@ MFRMComprobanteAFIPFE::MFRMComprobanteAFIPFE(data::Session& s) : ui::Form(s.host
         g->setMaxRows(0);
     }
     onActivate = [this] { Form_Activate(); };
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     Auxiliar.onGotFocus = [this] { SCMDSalir.setFocus(); };
     SCMDAgregar.onClick = [this] { SCMDAgregar_Click(); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };

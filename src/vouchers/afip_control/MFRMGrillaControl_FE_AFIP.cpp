@@ -180,6 +180,8 @@ MFRMGrillaControl_FE_AFIP::MFRMGrillaControl_FE_AFIP(data::Session& s)
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     Auxiliar.onGotFocus = [this] { MDBCComprobante.setFocus(); };
     for (ui::DateBox* d : {&FPDTFechadesde, &FPDTFechahasta})
         d->onValidate = [d](bool& cancel) { cancel = !d->isValidDate(); };
@@ -369,6 +371,9 @@ void MFRMGrillaControl_FE_AFIP::ControlarComprobantesAFIP() {
     business::ComponenteWSAFIP afip(business::ConfiguracionWSAFIPVigente());
     if (!business::ObtenerTicketAccesoAFIP(s_, "F1", afip, 1)) return;
     afip.CantidadMaximaItems = 60;
+    // Each book's answer copy is replaced by every query of the run: written once per book, with the
+    // last answer, instead of once per query.
+    afip.CopiasAgrupadas = true;
     ui::Grid& g = FSPRLPG;
     const int filas = g.maxRows();
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 
 using namespace std::chrono_literals;
 using testnet::FakeWsfe;
@@ -154,6 +155,36 @@ TEST_F(WsfeTest, CopiesReplaceThePreviousOnesWithoutTheCredentials) {
     EXPECT_TRUE(prueba::readFile(received).empty());
 }
 
+// Coalesced copies: consecutive exchanges to one file write it once, when the copies move to another
+// file or the client goes, and every file ends as the plain copies leave it.
+TEST_F(WsfeTest, CoalescedCopiesEndAsThePlainOnes) {
+    auto primero = dir / "WSFE_Control_03_001_recibido.xml",
+         segundo = dir / "WSFE_Control_04_001_recibido.xml";
+    {
+        net::WsfeClient client(options(1s));
+        client.setCoalescedCopies(true);
+        client.setCopyFiles("", primero.string());
+        client.lastAuthorised(kAuth, 3, 1);
+        client.lastAuthorised(kAuth, 3, 2);
+        EXPECT_FALSE(std::filesystem::exists(primero));  // still held: the next exchange replaces it
+        client.setCopyFiles("", segundo.string());
+        client.lastAuthorised(kAuth, 4, 1);
+        client.setCopyFiles("", (dir / "tercero.xml").string());
+        client.lastAuthorised(kAuth, 5, 1);
+        ASSERT_TRUE(std::filesystem::exists(primero));  // a third file sends out the oldest
+        EXPECT_NE(prueba::readFile(primero).find("<CbteTipo>2</CbteTipo>"), std::string::npos)
+            << prueba::readFile(primero);
+        EXPECT_FALSE(std::filesystem::exists(segundo));
+        client.setCopyFiles("", segundo.string());
+        wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
+        EXPECT_THROW(client.requestCae(kAuth, request(1)), net::WsfeError);
+    }
+    // The client gone: the last exchange of each file, the lost answer as an empty copy.
+    EXPECT_TRUE(std::filesystem::exists(segundo));
+    EXPECT_TRUE(prueba::readFile(segundo).empty());
+    EXPECT_NE(prueba::readFile(dir / "tercero.xml").find("<PtoVta>5</PtoVta>"), std::string::npos);
+}
+
 TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
     wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
     try {
@@ -215,6 +246,34 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
     EXPECT_EQ(
         net::wsfe::maskCredentials("<a:Auth><a:Token>t0k</a:Token><Sign attr=\"1\">s1g</Sign><Cuit>2</Cuit>"),
         "<a:Auth><a:Token>***</a:Token><Sign attr=\"1\">***</Sign><Cuit>2</Cuit>");
+}
+
+// The mask reads the text once; it hides what the pattern below hides, in the cases that tell them
+// apart: tags near the names, texts that no closing tag ends, several credentials, no tag at all.
+TEST(WsfeMask, HidesWhatThePatternHides) {
+    const std::regex patron(R"((<(?:[A-Za-z_][\w.-]*:)?(?:Token|Sign)(?:\s[^>]*)?>)[^<]*(</))");
+    const char* casos[] = {
+        "",
+        "sin etiquetas",
+        "<Token>a</Token>",
+        "<Token>a</Token><Sign>b</Sign><Token>c</Token>",
+        "<soap:Token\txmlns:x=\"u\">a b</soap:Token>",
+        "<x.y-z:Sign>s</x.y-z:Sign>",
+        "<1a:Token>t</1a:Token>",
+        "<Tokens>t</Tokens><TokenX a>t</TokenX>",
+        "<Token>t<b>u</b></Token>",
+        "<Token>sin cierre",
+        "<Token>t<",
+        "<Token attr=\"1\"",
+        "<Token:Token>t</Token:Token>",
+        "<a:Sign></a:Sign><<Token>></Token>",
+        "<Token\n>multi\nline</Token>",
+        "<:Token>t</:Token>",
+    };
+    for (const char* c : casos) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(net::wsfe::maskCredentials(c), std::regex_replace(std::string(c), patron, "$1***$2"));
+    }
 }
 
 }  // namespace

@@ -796,4 +796,52 @@ TEST_F(QtHostTest, FocusIsDrawnOnButtonsChecksOptionsAndCombos) {
     }
 }
 
+// A focus stop has no widget, in a window laid out in rows or by twips: the model gives it the
+// focus and runs its events, and the keyboard goes to the field it passes the focus on to.
+TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
+    class ConParada : public ui::Form {
+      public:
+        explicit ConParada(ui::Host& h) : ui::Form(h, "MFRMParada") {
+            setCaption("Parada de foco");
+            Auxiliar.setFocusStop(true);
+            Auxiliar.onGotFocus = [this] {
+                ++llegadas;
+                FTXTCodigo.setFocus();
+            };
+            MLBLCodigo.setCaption("Código:");
+        }
+        ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
+        ui::Label& MLBLCodigo = add<ui::Label>("MLBLCodigo");
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+        int llegadas = 0;
+    };
+    for (bool porTwips : {false, true}) {
+        SCOPED_TRACE(porTwips ? "by twips" : "in rows");
+        ConParada f(host);
+        if (porTwips) {
+            f.setSize(4000, 1500);
+            f.MLBLCodigo.setGeometry(120, 120, 900, 300);
+            f.FTXTCodigo.setGeometry(1100, 120, 1500, 300);
+        } else {
+            f.MLBLCodigo.setLayoutRow(1);
+            f.FTXTCodigo.setLayoutRow(1);
+        }
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        EXPECT_EQ(w(f.Auxiliar), nullptr);
+        ASSERT_NE(w(f.FTXTCodigo), nullptr);
+        EXPECT_EQ(w(f.FTXTCodigo)->window()->findChild<QWidget*>("Auxiliar"), nullptr);
+        EXPECT_TRUE(f.Auxiliar.canTakeFocus());
+        f.Auxiliar.setFocus();
+        host.sync();
+        QApplication::processEvents();
+        EXPECT_GE(f.llegadas, 1);
+        EXPECT_EQ(f.activeControl(), &f.FTXTCodigo);
+        EXPECT_EQ(QApplication::focusWidget(), w(f.FTXTCodigo));
+        f.hide();
+        host.sync();
+    }
+}
+
 }  // namespace

@@ -168,7 +168,9 @@ TEST_P(ControlAFIPTest, GapsAndNumbersAroundTheStoredRunAreAskedAndMarked) {
     EXPECT_EQ(f.FSPRLPG.text(3, Col::ColNumeroOrden), "12");
     EXPECT_EQ(f.FSPRLPG.text(1, Col::ColComprobante), "FV A 0003-00000010");
     EXPECT_EQ(f.MLBLGenerando.caption(), "Consulta Finalizada");
-    EXPECT_TRUE(std::filesystem::exists(carpeta() / "WSFE_Control_03_001_recibido.xml"));
+    // The book's copy is written, whole, by the end of the run.
+    const std::string copia = prueba::readFile(carpeta() / "WSFE_Control_03_001_recibido.xml");
+    EXPECT_NE(copia.find("</soap:Envelope>"), std::string::npos) << copia;
     EXPECT_FALSE(std::filesystem::exists(carpeta() / "WSFE_03_enviado.xml"));
     EXPECT_EQ(wsaa.requests(), 1);
     EXPECT_EQ(wsfe.connections(), 1);
@@ -312,6 +314,9 @@ TEST_P(ControlAFIPTest, TheQueryButtonOffersToRegisterWhatOnlyAFIPHolds) {
         host.onModal("MFRMComprobanteAFIPFE", [&](ui::Form& form) {
             auto& q = static_cast<MFRMComprobanteAFIPFE&>(form);
             visto = true;
+            // The first focus passes through the undrawn stop to the exit button.
+            EXPECT_TRUE(q.Auxiliar.focusStop());
+            EXPECT_EQ(q.activeControl(), &q.SCMDSalir);
             EXPECT_EQ(q.SCMDAgregar.visible(), c.agregar) << c.fila;
             EXPECT_EQ(q.FPLINumeroComprobante.text(), std::to_string(c.fila)) << c.fila;
             EXPECT_EQ(q.FTXTCAE.text(), caeDe(c.fila)) << c.fila;

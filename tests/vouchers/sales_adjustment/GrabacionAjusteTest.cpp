@@ -9,6 +9,7 @@
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "tests/business/journal/Contabilidad.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -959,6 +960,125 @@ TEST_P(GrabarAjuste, DeletingOrUnhookingAStoredNote) {
     EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
     EXPECT_TRUE(marcada());
     EXPECT_EQ(filas("iectasctesdcapl"), 0);
+}
+
+// Deleting a note with its journal entry marks the entry deleted (kept, with the day of the deletion);
+// a step that fails on the way, the entry's marking last of all, leaves every row as it was.
+TEST_P(GrabarAjuste, DeletingANoteWithItsEntryOrFailingHalfWay) {
+    grabar();
+    ASSERT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    ASSERT_EQ(cabeza()["FVE_ASIENTO"].toInt32(), 501);
+    // The note's entry, as a branch with an accounting model writes it.
+    prueba::fila(*admin, "IECTBASIENTO",
+                 {{"ASE_SUCURSAL", Value(i16(1))},
+                  {"ASE_NUMEROASIENTOINT", Value(501)},
+                  {"ASE_DOCCONTABLE", Value("AJV")},
+                  {"ASE_FECHA", Value(kFecha)}});
+    for (int n : {1, 2})
+        prueba::fila(*admin, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(i16(1))},
+                      {"ASD_NUMEROASIENTOINT", Value(501)},
+                      {"ASD_NROSECUENCIA", Value(n)},
+                      {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
+                      {"ASD_CUENTAFISICA", Value(n == 1 ? "11" : "41")},
+                      {"ASD_TOTAL", Value(1210.0)}});
+    auto paraBorrar = [&] {
+        f().ModoOperacion = "B";
+        f().Desenganchar = false;
+        f().SucursalAsiento = 1;
+        f().NumeroAsiento = 501;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    };
+    auto baja = [&] {
+        const db::Value v = admin->scalar(
+            "SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501");
+        return v.isNull() ? std::string() : v.toDate().dateOnly().ddmmyyyy();
+    };
+    const std::string sinBaja = baja();
+    const std::int32_t antes =
+        filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") + filas("IECTBASIENTODET");
+    for (const char* paso : {"BAJA_IECTASCTESIM_TOT", "Baja_Logica_Asientos"}) {
+        SCOPED_TRACE(paso);
+        paraBorrar();
+        prueba::CatalogoConFalla catalogo(paso, 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.answer(ui::MsgResult::OK);
+        grabar();
+        s().Catalogo = propio;
+        ASSERT_FALSE(host_.messages().empty());
+        EXPECT_NE(host_.messages().back().box.text.find(kGrabar), std::string::npos);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+        EXPECT_TRUE(f().SCMDGrabar.enabled());
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") +
+                      filas("IECTBASIENTODET"),
+                  antes);
+        EXPECT_EQ(baja(), sinBaja);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 0);
+    }
+
+    paraBorrar();
+    grabar();
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501"), 1);
+    EXPECT_EQ(baja(), "20/03/2024");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_ASIENTO = 501"), 1);
+}
+
+// Two stations saving notes at once, each on its own connection, take different entry numbers: the
+// second waits for the first one's save.
+TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
+    auto otra = estacion("LUIS", "PC-LUIS");
+    data::Session& s2 = **otra;
+    for (data::Session* x : {&s(), &s2}) {
+        x->GLO_ParametrosIE = s().GLO_ParametrosIE;
+        x->GLO_Subsistema = s().GLO_Subsistema;
+        x->GLO_UenProceso = s().GLO_UenProceso;
+        x->GLO_FechaResto = s().GLO_FechaResto;
+        x->GLO_CodigoUEN = 1;
+        x->GLO_TipoComprobante = "TA";
+        x->GLO_CodigoComprobante = "NCRE";
+        x->GLO_LetraComprobante = "A";
+        x->GLO_SucursalComprobante = 1;
+        x->GLO_FechaComprobante = kFecha;
+        x->GLO_UenCuentaComprobante = 1;
+        x->GLO_CodigoCuentaComprobante = 100;
+        x->GLO_Prenumerado = false;
+    }
+    s().GLO_NumeroComprobante = 7;
+    s2.GLO_NumeroComprobante = 8;
+    MFRMVentasAjustes segunda(s2);
+    for (auto [form, numero] : {std::pair{&f(), "7"}, {&segunda, "8"}}) {
+        form->ModoOperacion = "A";
+        form->FPLICodigoUENCta.setText("1");
+        form->FPLICodigoCuenta.setText("100");
+        form->FTXTNombre.setText("Cuenta 100");
+        form->FPDTFecha.setText("05/03/2024");
+        form->FPDSCotizacionDolar.setText("1");
+        form->FPLINumeroComprobante.setText(numero);
+        form->FPDSIVA.setText("210");
+        form->FPDSTotal.setText("1210");
+    }
+    bool ok2 = false;
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        std::thread t([&] {
+            data::TransaccionGrabacion g2(s2);
+            ok2 = segunda.GrabarAltaCabeza() && g2.CommitTrans();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(grabacion.CommitTrans());
+        t.join();
+    }
+    EXPECT_TRUE(ok2);
+    EXPECT_EQ(f().NumeroAsiento, 501);
+    EXPECT_EQ(segunda.NumeroAsiento, 502);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT FVE_ASIENTO) FROM FACTURAVENTACABEZA"), 2);
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"),
+              502);
 }
 
 }  // namespace

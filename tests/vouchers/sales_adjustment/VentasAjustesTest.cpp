@@ -15,6 +15,7 @@ using vouchers::MFRMVentasAjustes;
 constexpr const char* kCuitValida = "20123456786";
 constexpr const char* kCaja = "00001000010000200003000040000000000";    // 1.01.02.03.04
 constexpr const char* kVentas = "00004000010000100001000010000000000";  // 4.01.01.01.01
+const db::DateTime kFechaGuardada = db::DateTime::date(2024, 3, 5);
 
 class VentasAjustes : public Retenciones {
   protected:
@@ -133,6 +134,61 @@ class VentasAjustes : public Retenciones {
         g.setText(fila, 1, cuenta);
         g.setText(fila, 3, lado);
         g.setText(fila, 4, importe);
+    }
+    // A stored note of account 1-100 (1227 with its perceptions and VAT) whose journal entry is
+    // `asiento` of branch 1.
+    void notaGuardada(const char* tipo, std::int32_t numeroAsiento) {
+        prueba::fila(*admin, "FACTURAVENTACABEZA",
+                     {{"FVE_TIPOCOMPROBANTE", Value(tipo)},  {"FVE_CODIGOCOMPROBANTE", Value("NCRE")},
+                      {"FVE_LETRACOMPROBANTE", Value("A")},  {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"FVE_NUMEROCOMPROBANTE", Value(7)},   {"FVE_FECHA", Value(kFechaGuardada)},
+                      {"FVE_CODIGOUENCTA", Value(i16(1))},   {"FVE_CODIGOMAE", Value(100)},
+                      {"FVE_IMPORTEPERIIBB", Value(10.0)},   {"FVE_IMPORTEPERIVA", Value(5.0)},
+                      {"FVE_IMPORTEACRIVA", Value(2.0)},     {"FVE_IMPORTEIVA", Value(210.0)},
+                      {"FVE_IMPORTETOTAL", Value(1227.0)},   {"FVE_CAMBIO", Value(1.0)},
+                      {"FVE_MONEDA", Value(i16(1))},         {"FVE_SUCURSAL", Value(i16(1))},
+                      {"FVE_ASIENTO", Value(numeroAsiento)}, {"FVE_SITUACIONIVAMAE", Value(i16(1))},
+                      {"FVE_CODIGOAGP", Value(1)},           {"FVE_CODIGOIDENTIFICACIONMAE", Value(i16(80))},
+                      {"FVE_DNICUITMAE", Value(kCuitValida)}});
+    }
+    // A journal entry of branch 1 with its lines: sequence, account, model key, amount.
+    void asiento(std::int32_t numero, std::vector<std::tuple<int, const char*, const char*, double>> lineas) {
+        prueba::fila(*admin, "IECTBASIENTO",
+                     {{"ASE_SUCURSAL", Value(i16(1))},
+                      {"ASE_NUMEROASIENTOINT", Value(numero)},
+                      {"ASE_DOCCONTABLE", Value("AJV")}});
+        for (const auto& [n, cuenta, clave, total] : lineas)
+            prueba::fila(*admin, "IECTBASIENTODET",
+                         {{"ASD_SUCURSAL", Value(i16(1))},
+                          {"ASD_NUMEROASIENTOINT", Value(numero)},
+                          {"ASD_NROSECUENCIA", Value(n)},
+                          {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
+                          {"ASD_CUENTAFISICA", Value(cuenta)},
+                          {"ASD_CLAVELOGICAMODELO", Value(clave)},
+                          {"ASD_TOTAL", Value(total)}});
+    }
+    // The stored note NCRE A 0001-<numero> of account 1-100 opened in `modo` as the voucher grid
+    // opens it; every scripted box must have been shown.
+    void abrirNotaGuardada(const char* tipo, const char* modo, std::int32_t numero,
+                           const std::function<void(MFRMVentasAjustes&)>& script) {
+        s().GLO_Modo = modo;
+        s().GLO_TipoComprobante = tipo;
+        s().GLO_CodigoComprobante = "NCRE";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = numero;
+        s().GLO_FechaComprobante = kFechaGuardada;
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 100;
+        s().GLO_CuentaYOrden = "N";
+        host_.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+            script(static_cast<MFRMVentasAjustes&>(f));
+            f.hide();
+        });
+        forms::Apertura a{s(), "MFRMVentasAjustes"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
 };
 
@@ -427,54 +483,14 @@ TEST_P(VentasAjustes, TheInstalmentsOfTheNote) {
 // authorisation and the settled differences decide whether it may be deleted or only unhooked; a
 // note that is not there says so.
 TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
-    const db::DateTime fecha = db::DateTime::date(2024, 3, 5);
-    prueba::fila(*admin, "FACTURAVENTACABEZA",
-                 {{"FVE_TIPOCOMPROBANTE", Value("XA")},  {"FVE_CODIGOCOMPROBANTE", Value("NCRE")},
-                  {"FVE_LETRACOMPROBANTE", Value("A")},  {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
-                  {"FVE_NUMEROCOMPROBANTE", Value(7)},   {"FVE_FECHA", Value(fecha)},
-                  {"FVE_CODIGOUENCTA", Value(i16(1))},   {"FVE_CODIGOMAE", Value(100)},
-                  {"FVE_IMPORTEPERIIBB", Value(10.0)},   {"FVE_IMPORTEPERIVA", Value(5.0)},
-                  {"FVE_IMPORTEACRIVA", Value(2.0)},     {"FVE_IMPORTEIVA", Value(210.0)},
-                  {"FVE_IMPORTETOTAL", Value(1227.0)},   {"FVE_CAMBIO", Value(1.0)},
-                  {"FVE_MONEDA", Value(i16(1))},         {"FVE_SUCURSAL", Value(i16(1))},
-                  {"FVE_ASIENTO", Value(900)},           {"FVE_SITUACIONIVAMAE", Value(i16(1))},
-                  {"FVE_CODIGOAGP", Value(1)},           {"FVE_CODIGOIDENTIFICACIONMAE", Value(i16(80))},
-                  {"FVE_DNICUITMAE", Value(kCuitValida)}});
-    prueba::fila(*admin, "IECTBASIENTO",
-                 {{"ASE_SUCURSAL", Value(i16(1))},
-                  {"ASE_NUMEROASIENTOINT", Value(900)},
-                  {"ASE_DOCCONTABLE", Value("AJV")}});
-    const std::tuple<int, const char*, const char*, double> lineas[] = {
-        {1, kCaja, "CAJA_EFECTIVO", 1227}, {2, kVentas, "VENTAS", 1000}, {3, kVentas, "IVA_DEBITO", 210}};
-    for (const auto& [n, cuenta, clave, total] : lineas)
-        prueba::fila(*admin, "IECTBASIENTODET",
-                     {{"ASD_SUCURSAL", Value(i16(1))},
-                      {"ASD_NUMEROASIENTOINT", Value(900)},
-                      {"ASD_NROSECUENCIA", Value(n)},
-                      {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
-                      {"ASD_CUENTAFISICA", Value(cuenta)},
-                      {"ASD_CLAVELOGICAMODELO", Value(clave)},
-                      {"ASD_TOTAL", Value(total)}});
+    const db::DateTime fecha = kFechaGuardada;
+    notaGuardada("XA", 900);
+    asiento(
+        900,
+        {{1, kCaja, "CAJA_EFECTIVO", 1227}, {2, kVentas, "VENTAS", 1000}, {3, kVentas, "IVA_DEBITO", 210}});
     auto abrirGuardada = [&](const char* modo, std::int32_t numero,
                              const std::function<void(MFRMVentasAjustes&)>& script) {
-        s().GLO_Modo = modo;
-        s().GLO_TipoComprobante = "XA";
-        s().GLO_CodigoComprobante = "NCRE";
-        s().GLO_LetraComprobante = "A";
-        s().GLO_SucursalComprobante = 1;
-        s().GLO_NumeroComprobante = numero;
-        s().GLO_FechaComprobante = fecha;
-        s().GLO_UenCuentaComprobante = 1;
-        s().GLO_CodigoCuentaComprobante = 100;
-        s().GLO_CuentaYOrden = "N";
-        host_.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
-            script(static_cast<MFRMVentasAjustes&>(f));
-            f.hide();
-        });
-        forms::Apertura a{s(), "MFRMVentasAjustes"};
-        a.propiedades = {{"PrimeraActivacion", Value(true)}};
-        ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        abrirNotaGuardada("XA", modo, numero, script);
     };
 
     abrirGuardada("C", 7, [&](MFRMVentasAjustes& f) {
@@ -579,6 +595,71 @@ TEST_P(VentasAjustes, AStoredNoteForConsultAndDelete) {
             EXPECT_EQ(f.SCMDGrabar.enabled(), c.borrar);
             EXPECT_EQ(f.Desenganchar, c.desenganchar);
         });
+    }
+}
+
+// A "DI" note needs no point of sale to be deleted; a note whose entry has no lines shows the rest
+// of the note with its message and no rows; a missing description hides the form.
+TEST_P(VentasAjustes, AStoredNoteWithoutItsBookItsLinesOrItsDescription) {
+    notaGuardada("DI", 901);  // the "DI" book is at point of sale 99, not 1
+    asiento(901, {});
+    host_.expectMessage("No se pueden leer las imputaciones del movimiento seleccionado", ui::MsgResult::OK,
+                        "Advertencia");
+    abrirNotaGuardada("DI", "B", 7, [&](MFRMVentasAjustes& f) {
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.FSPRImputaciones.maxRows(), 0);
+        EXPECT_EQ(f.FPDSTotal.value(), "1227");
+        EXPECT_EQ(f.FTXTNombre.text().empty(), false);
+        EXPECT_TRUE(f.SCMDAsiento.visible());
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        EXPECT_FALSE(f.Desenganchar);
+    });
+
+    // The same note's type without a book of its own refuses, as any type but "DI" does.
+    admin->execute("UPDATE FACTURAVENTACABEZA SET FVE_TIPOCOMPROBANTE = 'XB'");
+    admin->execute("DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'XB'");
+    host_.expectMessage("No se pueden leer las imputaciones del movimiento seleccionado", ui::MsgResult::OK,
+                        "Advertencia");
+    host_.expectMessage(
+        "No se encuentra Punto de Venta, no se puede Eliminar, consulte a Administración Central",
+        ui::MsgResult::OK, "Advertencia");
+    abrirNotaGuardada("XB", "B", 7, [&](MFRMVentasAjustes& f) { EXPECT_FALSE(f.SCMDGrabar.enabled()); });
+
+    const struct {
+        const char* nombre;
+        const char *cambio, *deshacer;
+        const char* mensaje;
+    } casos[] = {
+        {"no denomination", "UPDATE IETCOMPROBTCODIGO SET TCC_CODIGO = 'OTRO' WHERE TCC_TIPO = 'XB'",
+         "UPDATE IETCOMPROBTCODIGO SET TCC_CODIGO = 'NCRE' WHERE TCC_TIPO = 'XB'", "Código Comprobante"},
+        {"no account", "UPDATE MAESTROCUENTAS SET MAE_CODIGO = 101 WHERE MAE_CODIGO = 100",
+         "UPDATE MAESTROCUENTAS SET MAE_CODIGO = 100 WHERE MAE_CODIGO = 101", "CUENTA"},
+        {"no VAT condition", "UPDATE FACTURAVENTACABEZA SET FVE_SITUACIONIVAMAE = 9",
+         "UPDATE FACTURAVENTACABEZA SET FVE_SITUACIONIVAMAE = 1", "Condicion de Iva"},
+        {"no grouping", "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOAGP = 9",
+         "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOAGP = 1", "Agrupacion"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.cambio);
+        host_.expectMessage("No se pueden leer las imputaciones del movimiento seleccionado",
+                            ui::MsgResult::OK, "Advertencia");
+        host_.expectMessage(std::string("No se Puede Leer el Registro de ") + c.mensaje +
+                                " indicado en el movimiento seleccionado",
+                            ui::MsgResult::OK, "Advertencia");
+        // The form hides while it loads: its modal script never runs.
+        bool mostrado = false;
+        host_.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+            mostrado = true;
+            f.hide();
+        });
+        s().GLO_Modo = "C";
+        forms::Apertura a{s(), "MFRMVentasAjustes"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_FALSE(mostrado);
+        admin->execute(c.deshacer);
     }
 }
 
