@@ -15,8 +15,7 @@
 // field rules (ValidarCampo) and the whole-form check (ValidarForm); _Grabacion.cpp the save of a new
 // adjustment (SCMDGrabar_Click, GrabarForm and its writers).
 //
-// Not here yet: the lookups and the deletion of mode 3
-// ("&Aceptar" says the function is not available in that mode).
+// Not here yet: the deletion of mode 3 ("&Aceptar" says the function is not available in that mode).
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -188,6 +187,12 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void FdblCambio_LostFocus();
     void FintSucursal_LostFocus();
     void FmskFechaEmision_LostFocus();
+    // The lookups: the account (true when the one chosen was accepted, or none was chosen), the
+    // voucher code, the currency; and the day's exchange rates of the issue date.
+    bool ScmdAyuCuenta_Click();
+    void ScmdAyuConcepto_Click();
+    void ScmdAyuMoneda_Click();
+    void ScmdCambios_Click();
 
     // ---- IEMFRMAjustesIva_Validacion.cpp
     // One field's rule by its number; False after its one message, with the focus back on `control`.
@@ -222,6 +227,7 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void MostrarCuenta();
     void DerivarNumeracionVenta();
     bool AplicarConcepto();
+    bool AceptarMoneda();
     void VaciarAgrupaciones();
 
     // _Validacion.cpp
