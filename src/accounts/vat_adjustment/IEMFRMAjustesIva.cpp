@@ -413,6 +413,7 @@ void IEMFRMAjustesIva::Reinicializar() {
         ValoresIniciales();
         TablaMaestro.clear();
         ClaveBloqueo.clear();
+        CAEAjuste = CAEAutorizado{};
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
