@@ -55,6 +55,32 @@ const db::Registration kBajaIectasctesTot{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
+// One instalment of a voucher (the VAT adjustment's only one): the movement key, then the
+// instalment and the installation's UEN.
+const db::Registration kBajaIectasctes{
+    {"Baja_Iectasctes",
+     parametros({{"TIPO", db::adInteger},
+                 {"UENCUENTA", db::adInteger},
+                 {"CUENTA", db::adInteger},
+                 {"TIPO2", db::adInteger},
+                 {"TIPOCBTE", db::adVarChar},
+                 {"CODIGO", db::adVarChar},
+                 {"LETRA", db::adVarChar},
+                 {"PUNTOVENTA", db::adInteger},
+                 {"NUMERO", db::adInteger},
+                 {"FECHA", db::adVarChar},
+                 {"CUOTA", db::adSmallInt},
+                 {"SUCURSAL", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND "
+             "DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND "
+             "DEU_FECHACBANTE = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_CUOTA = ?",
+             {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(1), c.arg(2),
+              c.arg(10)});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
 const db::Registration kBajaIectasctesFLTot{
     {"Baja_IectasctesFL_Tot", parametrosCtaCte(), db::adInteger, [](db::ProcedureCall& c) {
          borrarPorClave(c, "IECTASCTESFL", "DFL_", c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(9),

@@ -34,12 +34,32 @@ std::vector<std::string_view> lineasMemo(std::string_view texto) {
     return lineas;
 }
 
+// A printed line that is empty or only blanks is a single blank.
+std::string lineaNoVacia(std::string linea) {
+    return os::trimSpaces(linea).empty() ? std::string(" ") : linea;
+}
+
 std::string lineaImpresa(std::string_view linea, std::int16_t longitud) {
     std::string parte(os::utf8Prefix(linea, static_cast<std::size_t>(longitud)));
     parte = parte.substr(0, parte.find('\n'));
     parte = parte.substr(0, parte.find("\xC3\xBF"));  // "ÿ", code 255
-    if (os::trimSpaces(parte).empty()) return " ";
-    return parte;
+    return lineaNoVacia(std::move(parte));
+}
+
+// The text's characters (an accented letter is one, never cut in two).
+std::vector<std::string_view> caracteres(std::string_view texto) {
+    std::vector<std::string_view> r;
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t n = 1;
+        while (i + n < texto.size() && (static_cast<unsigned char>(texto[i + n]) & 0xC0) == 0x80) ++n;
+        r.push_back(texto.substr(i, n));
+        i += n;
+    }
+    return r;
+}
+
+bool esSalto(std::string_view c) {
+    return c == "\r" || c == "\n";
 }
 
 }  // namespace
@@ -49,6 +69,42 @@ void DividirObservaciones(std::string_view texto, std::int16_t& longitud, Lineas
     auto memo = lineasMemo(texto);
     for (std::size_t i = 1; i <= 8; ++i)
         lineas[i] = lineaImpresa(i <= memo.size() ? memo[i - 1] : std::string_view{}, longitud);
+}
+
+void DividirDetalle(std::string_view texto, LineasObservaciones& lineas) {
+    constexpr std::size_t kLargo = static_cast<std::size_t>(kLongitudLineaObservaciones);
+    for (std::string& l : lineas) l.clear();
+    const std::vector<std::string_view> c = caracteres(texto);
+    std::vector<std::string_view> linea;
+    std::size_t i = 0, n = 1;
+    const auto cerrar = [&] {
+        for (std::string_view x : linea) lineas[n] += x;
+        linea.clear();
+        ++n;
+    };
+    while (n <= 8 && i < c.size()) {
+        if (esSalto(c[i])) {
+            while (i < c.size() && esSalto(c[i])) ++i;
+            cerrar();
+            continue;
+        }
+        linea.push_back(c[i++]);
+        if (linea.size() < kLargo) continue;
+        // A full line that would cut a word gives the word back to the next line.
+        std::vector<std::string_view> resto;
+        if (i < c.size() && c[i] != " " && !esSalto(c[i])) {
+            std::size_t espacio = linea.size();
+            while (espacio > 0 && linea[espacio - 1] != " ") --espacio;
+            if (espacio > 0) {
+                resto.assign(linea.begin() + static_cast<std::ptrdiff_t>(espacio), linea.end());
+                linea.resize(espacio);
+            }
+        }
+        cerrar();
+        linea = std::move(resto);
+    }
+    if (n <= 8) cerrar();
+    for (std::size_t k = 1; k <= 8; ++k) lineas[k] = lineaNoVacia(lineas[k]);
 }
 
 void DividirObservaciones(const ui::Control& memo, std::int16_t& longitud, LineasObservaciones& lineas) {

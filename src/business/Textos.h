@@ -30,6 +30,13 @@ void DividirObservaciones(std::string_view texto, std::int16_t& longitud, Lineas
 // The same for a memo control; any other control leaves everything unchanged.
 void DividirObservaciones(const ui::Control& memo, std::int16_t& longitud, LineasObservaciones& lineas);
 
+// Entries 1 to 8 from the text laid into lines of at most 42 characters: a line ends when it is full
+// or at a line break (a run of CR and LF is one break; a break at a line's start leaves it empty); a
+// full line followed by a letter gives back what follows its last space, which begins the next line
+// (a word of more than 42 characters is cut at 42). What does not fit in eight lines is left out; a
+// blank line becomes a single blank, as in DividirObservaciones.
+void DividirDetalle(std::string_view texto, LineasObservaciones& lineas);
+
 // A value as a fixed-width field. The format's first character says how:
 //   "!xxxx"   width = length - 1, left-aligned, blanks after
 //   "@@@@@"   width = length, right-aligned, blanks before

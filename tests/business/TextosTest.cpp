@@ -3,7 +3,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TestHost.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -66,6 +68,47 @@ struct CasoCampo {
     const char* formato;
     const char* campo;
 };
+
+// The VAT adjustment's detail: lines of 42 that break after the last space that fits.
+TEST(DividirDetalle, TablaDeCasos) {
+    const std::string palabras = "Ajuste de alicuota por diferencia del periodo marzo";  // 51
+    const std::string palabra(50, 'x');
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        std::array<const char*, 8> lineas;
+    };
+    const Caso casos[] = {
+        {"nine lines print the first eight",
+         "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9",
+         {"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8"}},
+        {"a line break", "Ajuste\r\nX", {"Ajuste", "X", " ", " ", " ", " ", " ", " "}},
+        {"one character", "Y", {"Y", " ", " ", " ", " ", " ", " ", " "}},
+        {"empty", "", {" ", " ", " ", " ", " ", " ", " ", " "}},
+        {"a break at the start leaves line 1 empty", "\n\nA", {" ", "A", " ", " ", " ", " ", " ", " "}},
+        {"words break after the last space within 42",
+         palabras,
+         {"Ajuste de alicuota por diferencia del ", "periodo marzo", " ", " ", " ", " ", " ", " "}},
+        {"a word longer than 42 is cut at 42",
+         palabra,
+         {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "xxxxxxxx", " ", " ", " ", " ", " ", " "}},
+        {"a full line followed by a space",
+         std::string(42, 'a') + " b",
+         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", " b", " ", " ", " ", " ", " ", " "}},
+        {"a break right after a full line leaves the next one empty",
+         std::string(42, 'a') + "\r\nb",
+         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", " ", "b", " ", " ", " ", " ", " "}},
+        {"accented letters count once",
+         std::string(41, 'a') + "ó c",
+         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaó", " c", " ", " ", " ", " ", " ", " "}},
+    };
+    for (const Caso& c : casos) {
+        LineasObservaciones lineas;
+        lineas.fill("viejo");
+        business::DividirDetalle(c.texto, lineas);
+        for (int i = 1; i <= 8; ++i) EXPECT_EQ(lineas[i], c.lineas[i - 1]) << c.nombre << ", line " << i;
+    }
+}
 
 TEST(FormatearCampoFijo, TablaDeCasos) {
     const CasoCampo casos[] = {

@@ -5,7 +5,6 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
-#include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
@@ -129,18 +128,12 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
-    ScmdCambios.onClick = [this] {
-        forms::ConManejoError(host(), false, [this] {
-            treasury::AbrirGrillaCambiosMonedas(s_, *this, "", s_.GLO_FechaResto.ddmmyyyy());
-            return true;
-        });
-    };
+    ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
     ScmdGrabar.onClick = [this] { SCMDGrabar_Click(); };
     ConectarEncabezado();
-    // The lookups are the next step of this document: until they are here their buttons say so
-    // instead of doing nothing.
-    for (ui::Button* b : {&ScmdAyuCuenta, &ScmdAyuConcepto, &ScmdAyuMoneda})
-        b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };
+    ScmdAyuConcepto.onClick = [this] { ScmdAyuConcepto_Click(); };
+    ScmdAyuMoneda.onClick = [this] { ScmdAyuMoneda_Click(); };
     FintUenCuenta.onGotFocus = [this] {
         UenCuentaAnterior = static_cast<std::int16_t>(std::atoi(FintUenCuenta.value().c_str()));
     };
@@ -420,6 +413,7 @@ void IEMFRMAjustesIva::Reinicializar() {
         ValoresIniciales();
         TablaMaestro.clear();
         ClaveBloqueo.clear();
+        CAEAjuste = CAEAutorizado{};
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }

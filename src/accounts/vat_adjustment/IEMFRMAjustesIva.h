@@ -13,10 +13,8 @@
 // _Campos.cpp the numbered field filler LlenarCampo and the VAT-condition combo; _Encabezado.cpp what
 // each header field fills once accepted, and the groupings combo; _Validacion.cpp the
 // field rules (ValidarCampo) and the whole-form check (ValidarForm); _Grabacion.cpp the save of a new
-// adjustment (SCMDGrabar_Click, GrabarForm and its writers).
-//
-// Not here yet: the lookups and the deletion of mode 3
-// ("&Aceptar" says the function is not available in that mode).
+// adjustment (SCMDGrabar_Click, GrabarForm and its writers) and the deletion of mode 3;
+// _Electronico.cpp the CAE of an electronic sale; _Impresion.cpp the printout after the save.
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -26,9 +24,12 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
+#include "reports/ConfiguracionReporte.h"
+#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ inline constexpr long Compras = 1, Ventas = 2;
 inline const std::string kTipoAjusteCompras = "CT";
 inline constexpr std::int16_t kClaseAjusteFactura = 40, kClaseAjusteCredito = 41, kClaseAjusteDebito = 42;
 
-class IEMFRMAjustesIva : public forms::Formulario {
+class IEMFRMAjustesIva : public forms::Formulario, public reports::DocumentoImprimible {
   public:
     explicit IEMFRMAjustesIva(data::Session& s);
     ~IEMFRMAjustesIva() override;
@@ -85,10 +86,18 @@ class IEMFRMAjustesIva : public forms::Formulario {
     std::string TipoConcepto, CodigoConcepto, ClaveRenglonAsiento;
     business::CabeceraAsiento CabeceraAsientoAjuste;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
-    // The electronic sale's CAE, asked before the transaction begins (false: nothing is saved), and the
-    // printout after the commit; none set: an electronic sale is not saved, nothing is printed.
-    std::function<bool()> ObtenerCAE;
-    std::function<void()> Impresiones;
+    // The voucher AFIP authorised for this adjustment (AFIP's type, point of sale and number; none while
+    // CbteNro is 0): the save releases its kept CAE inside its transaction. A retry after a failed save
+    // asks with the date first sent, so that AFIP's kept answer is found again.
+    struct CAEAutorizado {
+        std::int16_t CbteTipo = 0, PtoVta = 0;
+        std::int32_t CbteNro = 0;
+        db::DateTime FechaPedida, FechaAfip;
+    } CAEAjuste;
+    // How the request reaches AFIP (unset: vouchers::SolicitarCAE with the program's configuration).
+    std::function<bool(vouchers::ComprobanteWSFE&)> SolicitarComprobante;
+    // The report output of the printout (its own when unset).
+    reports::Reportes* Reportes = nullptr;
 
     // ---- the screen
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -188,6 +197,12 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void FdblCambio_LostFocus();
     void FintSucursal_LostFocus();
     void FmskFechaEmision_LostFocus();
+    // The lookups: the account (true when the one chosen was accepted, or none was chosen), the
+    // voucher code, the currency; and the day's exchange rates of the issue date.
+    bool ScmdAyuCuenta_Click();
+    void ScmdAyuConcepto_Click();
+    void ScmdAyuMoneda_Click();
+    void ScmdCambios_Click();
 
     // ---- IEMFRMAjustesIva_Validacion.cpp
     // One field's rule by its number; False after its one message, with the focus back on `control`.
@@ -206,6 +221,24 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void Auditoria(const std::string& operacion);
     void Grabar_DetalleAsientoPorTotal(const std::string& clave, db::Currency monto, bool cuentaCorriente);
 
+    // ---- the deletion (Action 3), one transaction; a failure rolls back and keeps the form
+    // False with nothing written: the book is electronic or cannot be loaded, or the user cancelled.
+    bool PuedeBorrarse();
+    bool BorrarForm();
+    void BorrarMaestro();
+    void BorrarCtaCte();
+
+    // ---- IEMFRMAjustesIva_Electronico.cpp
+    // The electronic sale's CAE, asked before the save's transaction; AFIP's number and date replace
+    // the form's. False after "No Se Pudo Obtener el CAE.-": nothing is saved.
+    bool ObtenerCAE();
+    vouchers::ComprobanteWSFE ArmarComprobanteElectronico();
+
+    // ---- IEMFRMAjustesIva_Impresion.cpp
+    // After the commit of a sale whose voucher code prints: the numbered print of its book.
+    void Impresiones();
+    void Imprimir() override;
+
   private:
     void Form_Activate();
     void Form_KeyDown(int& tecla, int shift);
@@ -222,6 +255,7 @@ class IEMFRMAjustesIva : public forms::Formulario {
     void MostrarCuenta();
     void DerivarNumeracionVenta();
     bool AplicarConcepto();
+    bool AceptarMoneda();
     void VaciarAgrupaciones();
 
     // _Validacion.cpp
@@ -252,6 +286,8 @@ class IEMFRMAjustesIva : public forms::Formulario {
     std::string DescripcionMovimiento() const;
     std::int32_t NumerarVenta(bool electronico);
 
+    reports::Reportes& reportes();
+    std::unique_ptr<reports::Reportes> reportesPropios_;
     data::Session& s_;
 };
 

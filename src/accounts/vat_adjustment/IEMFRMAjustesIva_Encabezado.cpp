@@ -4,11 +4,14 @@
 // groupings combo.
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "business/ValidacionesComprobante.h"
+#include "business/ValidadoresCodigo.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "lookups/Apertura.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Types.h"
 #include "treasury/CodigosComprobante.h"
+#include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/Lectura.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
@@ -28,6 +31,10 @@ std::string texto(const db::Value& v) {
 // The light yellow of a field the sale numbers by itself.
 constexpr ui::Color kAmarilloClaro = ui::rgb(255, 255, 128);
 constexpr ui::Color kBlanco = ui::colors::White;
+
+void mostrar(IEMFRMAjustesIva& f, ui::Control& c, std::string valor) {
+    forms::CMAsignaControl(f, c, false, "", valor);
+}
 
 }  // namespace
 
@@ -160,11 +167,14 @@ void IEMFRMAjustesIva::McboAjustede_LostFocus() {
 
 // ---- the account
 
+// An account field left at "0" asks for the account in the lookup first.
 void IEMFRMAjustesIva::FintUenCuenta_LostFocus() {
+    if (os::Trim(FintUenCuenta.value()) == "0" && !ScmdAyuCuenta_Click()) return;
     ValidarCampo(5, FintUenCuenta, "Uen de Cuenta");
 }
 
 void IEMFRMAjustesIva::FintCodigoCuenta_LostFocus() {
+    if (os::Trim(FintCodigoCuenta.value()) == "0" && !ScmdAyuCuenta_Click()) return;
     if (!ValidarCampo(6, FintCodigoCuenta, "Codigo de Cuenta")) return;
     const auto uen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.value().c_str()));
     const auto cuenta = static_cast<std::int32_t>(std::atol(FintCodigoCuenta.value().c_str()));
@@ -181,6 +191,27 @@ void IEMFRMAjustesIva::MostrarCuenta() {
     LlenarCampo(9);
     CodigoPostalCuenta = data::CampoSiHay(&RsCuenta, "MAE_CODIGOPOSTAL").toInt32Or(0);
     for (int campo : {10, 11, 13, 14, 15}) LlenarCampo(campo);
+}
+
+// The account browser in selection mode on the UEN typed; an account chosen is checked and shown
+// (its letter and numbering follow when its field is left).
+bool IEMFRMAjustesIva::ScmdAyuCuenta_Click() {
+    bool aceptada = true;
+    forms::ConManejoError(host(), false, [&] {
+        s_.GLO_FiltroUen = static_cast<std::int16_t>(std::atoi(FintUenCuenta.value().c_str()));
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
+        SfrmFondo.refresh();
+        if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
+            mostrar(*this, FintUenCuenta, std::to_string(s_.GLO_UenElegida));
+            mostrar(*this, FintCodigoCuenta, std::to_string(s_.GLO_CodigoElegido));
+            aceptada = ValidarCampo(6, FintCodigoCuenta, "Codigo de Cuenta");
+            if (aceptada) MostrarCuenta();
+        }
+        setMousePointer(ui::MousePointer::Default);
+        if (aceptada) Enfocar(McboTipoMovimiento);
+        return true;
+    });
+    return aceptada;
 }
 
 // The letter by the account's VAT condition; for a sale, the lowest point of sale numbered for the
@@ -227,9 +258,55 @@ void IEMFRMAjustesIva::McboTipoMovimiento_LostFocus() {
 // ---- the voucher code
 
 void IEMFRMAjustesIva::FmskConcepto_LostFocus() {
+    if (os::Trim(FmskConcepto.unFmtText()).empty()) {
+        ScmdAyuConcepto_Click();
+        return;
+    }
     if (!ValidarCampo(17, FmskConcepto, "Concepto de Egreso")) return;
     if (FmskConcepto.unFmtText() == ConceptoAnterior) return;
     AplicarConcepto();
+}
+
+// The voucher-code lookup on the adjustment's voucher type: "CT" for purchases, the customer's sales
+// type for a sale (every type while the customer's VAT condition says nothing).
+void IEMFRMAjustesIva::ScmdAyuConcepto_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        setMousePointer(ui::MousePointer::Hourglass);
+        std::string tipo;
+        const long ajuste = ItemElegido(McboAjustede);
+        bool discrimina = false;
+        if (ajuste == ajustede::Compras)
+            tipo = kTipoAjusteCompras;
+        else if (ajuste == ajustede::Ventas && DiscriminaIva(discrimina))
+            tipo = TipoVenta(discrimina, ItemElegido(McboTipoMovimiento));
+        forms::Apertura ayuda{s_, "MFRMAyuCodComprobante"};
+        ayuda.llamador = this;
+        ayuda.propiedades = {{"Action", db::Value::byte(5)},
+                             {"primeractivacion", db::Value(true)},
+                             {"tipocomp", db::Value(tipo)},
+                             {"tipoentidad", db::Value(std::int16_t{1})},
+                             {"visionctacte", db::Value(std::int32_t{0})},
+                             {"origen", db::Value::byte(0)},
+                             {"conceptocaja", db::Value::byte(0)},
+                             {"ingresoegreso", db::Value::byte(0)},
+                             {"afectacion", db::Value("")},
+                             {"ClaseMov", db::Value::byte(static_cast<std::uint8_t>(ClaseMovimiento()))}};
+        const bool abierta = forms::AbrirFormularioOAvisar(ayuda);
+        SfrmFondo.refresh();
+        setMousePointer(ui::MousePointer::Default);
+        bool elegido = false;
+        if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) >= 1) {
+            const auto parte = [&](const char* c) { return texto(ayuda.resultado[c]); };
+            ConceptoAnterior = FmskConcepto.unFmtText();
+            mostrar(*this, FmskConcepto, parte("TCC_TIPO") + parte("TCC_CODIGO"));
+            elegido = true;
+        }
+        if (!ValidarCampo(17, FmskConcepto, "Concepto de iva")) return true;
+        // A code chosen is applied even when it is the one shown before.
+        if (elegido && !AplicarConcepto()) return true;
+        Enfocar(McboAgrupacion);
+        return true;
+    });
 }
 
 // The accounting document of the branch's code (else the code's own); without one the previous
@@ -315,11 +392,39 @@ void IEMFRMAjustesIva::CargarComboAgrupaciones() {
 // ---- the currency and its rate
 
 void IEMFRMAjustesIva::FintMoneda_LostFocus() {
-    if (!ValidarCampo(21, FintMoneda, "Codigo de Moneda")) return;
+    AceptarMoneda();
+}
+
+bool IEMFRMAjustesIva::AceptarMoneda() {
+    if (!ValidarCampo(21, FintMoneda, "Codigo de Moneda")) return false;
     MonedaActual = static_cast<std::int16_t>(std::atoi(FintMoneda.value().c_str()));
     LlenarCampo(23);
     ReglaCambio();
     LlenarCampo(36);
+    return true;
+}
+
+// The currency lookup of the currencies in use; the currency shown is checked whether or not one was
+// chosen.
+void IEMFRMAjustesIva::ScmdAyuMoneda_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        const std::optional<db::Value> moneda = lookups::ElegirEnAyuda(
+            *this, &SfrmFondo, s_, "MFRMAyuMonedas", "MON_CODIGO", {{"TipoUso", db::Value::byte(1)}});
+        if (moneda) mostrar(*this, FintMoneda, texto(*moneda));
+        if (!AceptarMoneda()) return true;
+        if (MonedaActual != MonedaPesos())
+            Enfocar(FdblCambio);
+        else if (FtxtLetra.enabled())
+            Enfocar(FtxtLetra);
+        else
+            Enfocar(FintSucursal);
+        return true;
+    });
+}
+
+// The dollar's daily rates around the issue date; the adjustment's rate stays as it is.
+void IEMFRMAjustesIva::ScmdCambios_Click() {
+    treasury::AbrirGrillaCambiosMonedasDelDia(s_, *this, FmskFechaEmision.text());
 }
 
 void IEMFRMAjustesIva::FdblCambio_LostFocus() {

@@ -14,10 +14,12 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 #include "treasury/ResolucionCuentas.h"
+#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,6 +78,9 @@ void ejecutar(data::Session& s, const char* procedimiento, const std::vector<Val
     q.ejecutar();
 }
 
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTituloBaja = "Eliminar Comprobante de Ajuste de Iva";
+
 // An error whose box has been shown already: the save rolls back without a second one.
 struct ErrorInformado : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -130,11 +135,14 @@ void IEMFRMAjustesIva::SCMDGrabar_Click() {
                                                             &ScmdSalir};
     try {
         SfrmFondo.refresh();
-        if (Action != 1) {
-            // The deletion is the next step of this document.
-            forms::AvisarFuncionNoDisponible(host());
+        if (Action == 3) {
+            if (!ValidarForm()) return;
+            // A deletion that failed keeps the adjustment on the form, locked, to be tried again.
+            if (PuedeBorrarse() && !BorrarForm()) return;
+            ScmdSalir_Click();
             return;
         }
+        if (Action != 1) return;
         if (!ValidarForm()) return;
         for (ui::Control* c : bloqueados) c->setEnabled(false);
         const bool grabado = GrabarForm();
@@ -157,7 +165,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
     const bool ventas = ItemElegido(McboAjustede) == ajustede::Ventas;
     const bool electronico = ventas && s_.GLO_TipoTalonario == 3;
     // The CAE comes before anything is written: without it nothing is begun.
-    if (electronico && !(ObtenerCAE && ObtenerCAE())) return false;
+    if (electronico && !ObtenerCAE()) return false;
     const std::string numeroTipeado = FintComprobante.value();
     try {
         data::TransaccionGrabacion grabacion(s_);
@@ -194,11 +202,15 @@ bool IEMFRMAjustesIva::GrabarForm() {
             GrabarAsiento();
             if (ventas) ActualizarTalonario();
             Auditoria("A");
+            // The kept CAE goes with the adjustment's rows: a rollback keeps it for the next try.
+            if (electronico && CAEAjuste.CbteNro != 0 &&
+                !vouchers::BajaCAEPendiente(s_, CAEAjuste.CbteTipo, CAEAjuste.PtoVta, CAEAjuste.CbteNro))
+                throw ErrorInformado("BajaCAEPendiente");
             EstadoTransaccion = 2;
         }
         if (EstadoTransaccion == 2 && grabacion.CommitTrans()) {
             EstadoTransaccion = 0;
-            if (Impresiones) Impresiones();
+            Impresiones();
             return true;
         }
         grabacion.RollbackTrans();
@@ -211,6 +223,9 @@ bool IEMFRMAjustesIva::GrabarForm() {
     GL_Cla_CAR_COMPROBA = 0;
     EstadoTransaccion = 0;
     if (!electronico) FintComprobante.setValue(numeroTipeado);
+    // AFIP's number, date and CAE stay on the form: saving again uses that same authorisation.
+    if (electronico && CAEAjuste.CbteNro != 0)
+        vouchers::AvisarCAESinGrabar(host(), CAEAjuste.PtoVta, CAEAjuste.CbteNro, s_.GLO_CAEComprobante);
     return false;
 }
 
@@ -411,6 +426,87 @@ void IEMFRMAjustesIva::Grabar_DetalleAsientoPorTotal(const std::string& clave, d
         forms::MostrarError(host(), e, "Grabar_DetalleAsientoPorTotal - ");
         throw ErrorInformado(e.what());
     }
+}
+
+// ---- the deletion
+
+bool IEMFRMAjustesIva::PuedeBorrarse() {
+    EstadoTransaccion = 0;
+    const std::string numero = kCrLf + FintComprobante.value();
+    const auto aviso = [&](const std::string& mensaje) {
+        return host().msgBox(mensaje + numero, ui::msg::OKCancel | ui::msg::Exclamation, kTituloBaja);
+    };
+    if (ItemElegido(McboAjustede) == ajustede::Ventas) {
+        business::DatosComprobante d;
+        d.Letra = FtxtLetra.text();
+        const bool cargado = business::CargarTalonarioComprobante(
+            s_, treasury::ParametrosContablesSesion(s_), nullptr, "B",
+            os::Trim(texto(data::CampoSiHay(&RsCodComprobante, "TCC_TIPO"))),
+            os::Trim(texto(data::CampoSiHay(&RsCodComprobante, "TCC_CODIGO"))),
+            static_cast<std::int16_t>(std::atoi(FintSucursal.value().c_str())), d);
+        if (!cargado) {
+            aviso("No se pudo detereminar si es electrónico =");
+            return false;
+        }
+        business::PasarASesion(s_, d);
+        if (s_.GLO_TipoTalonario == 3) {
+            aviso("Comprobante Electronico no se puede Eliminar =");
+            return false;
+        }
+    }
+    return host().msgBox("Está a punto de Eliminar el siguiente Movimiento." + numero,
+                         ui::msg::OKCancel | ui::msg::Question, kTituloBaja) == ui::MsgResult::OK;
+}
+
+bool IEMFRMAjustesIva::BorrarForm() {
+    EstadoTransaccion = 0;
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        EstadoTransaccion = 1;
+        BorrarMaestro();
+        BorrarCtaCte();
+        const db::RecordSet& rs = *PR_Mae_ComprobTerceros;
+        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+        motor.BajaLogicaAsiento(rs["TCE_SUCURSAL"].isNull() ? std::int16_t{0} : rs["TCE_SUCURSAL"].toInt16(),
+                                rs["TCE_ASIENTOINGRESO"].toInt32Or(0));
+        Auditoria("B");
+        EstadoTransaccion = 2;
+        if (grabacion.CommitTrans()) {
+            EstadoTransaccion = 0;
+            return true;
+        }
+        grabacion.RollbackTrans();
+    } catch (const ErrorInformado&) {
+        // Its box has been shown.
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+    EstadoTransaccion = 0;
+    return false;
+}
+
+void IEMFRMAjustesIva::BorrarMaestro() {
+    ejecutar(s_, "Baja_ComprobantesTerceros",
+             {Value(GI_Cla_CAR_SUCURSAL), Value(GL_Cla_CAR_COMPROBA), Value(s_.GLO_CodigoUEN)});
+}
+
+// The adjustment's one instalment, and its freight rows where the installation keeps them.
+void IEMFRMAjustesIva::BorrarCtaCte() {
+    const auto campo = [this](const char* c) { return data::CampoSiHay(&PR_Mae_ComprobTerceros, c); };
+    const auto entero = [](const std::string& t) {
+        return os::Trim(t).empty() ? Value() : Value(static_cast<std::int32_t>(std::atol(t.c_str())));
+    };
+    std::vector<Value> clave{
+        campo("TCE_TIPOENTIDAD"),  entero(FintUenCuenta.value()), entero(FintCodigoCuenta.value()),
+        campo("TCE_CODIGOCTACTE"), campo("TCE_TIPOCONCTACTE"),    campo("TCE_CONCEPTOCTACTE"),
+        campo("TCE_LETRA"),        campo("TCE_PUNTOVENTA"),       campo("TCE_COMPROBANTE"),
+        campo("TCE_FECHAEMISION")};
+    std::vector<Value> cuota = clave;
+    cuota.insert(cuota.end(), {Value(std::int16_t{1}), Value(s_.GLO_CodigoUEN)});
+    ejecutar(s_, "Baja_Iectasctes", cuota);
+    if (os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 20)) != "1") return;
+    clave.push_back(Value(s_.GLO_CodigoUEN));
+    ejecutar(s_, "Baja_IectasctesFL_Tot", clave);
 }
 
 void IEMFRMAjustesIva::ActualizarTalonario() {

@@ -279,11 +279,7 @@ void MFRMVentasAjustes::SCMDGrabar_Click() {
     }
     if (!GrabarNota()) {
         if (caeAjuste_.CbteNro != 0)
-            host().msgBox(
-                "AFIP autorizó el comprobante " + digitos(caeAjuste_.PtoVta, 4) + "-" +
-                    digitos(caeAjuste_.CbteNro, 8) + " con C.A.E. " + s_.GLO_CAEComprobante +
-                    ", pero no se pudo grabar.\rAl volver a grabarlo se usará esa misma autorización.",
-                ui::msg::Exclamation, kAtencion);
+            AvisarCAESinGrabar(host(), caeAjuste_.PtoVta, caeAjuste_.CbteNro, s_.GLO_CAEComprobante);
         // The form keeps what was typed (and the instalments) for another try.
         restaurar();
         return;

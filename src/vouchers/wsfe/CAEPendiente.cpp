@@ -3,6 +3,7 @@
 #include "data/Grabacion.h"
 #include "platform/os/Text.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace vouchers {
@@ -137,6 +138,14 @@ bool BajaCAEPendiente(data::Session& s, std::int16_t cbteTipo, std::int16_t ptoV
     return data::GrabarLlamada(
         s, "BajaCAEPendiente", kBaja,
         {db::Value(s.GLO_NombrePC), db::Value(cbteTipo), db::Value(ptoVta), db::Value(cbteNro)});
+}
+
+void AvisarCAESinGrabar(ui::Host& host, std::int16_t ptoVta, std::int32_t cbteNro, const std::string& cae) {
+    char numero[32];
+    std::snprintf(numero, sizeof numero, "%04d-%08ld", static_cast<int>(ptoVta), static_cast<long>(cbteNro));
+    host.msgBox("AFIP autorizó el comprobante " + std::string(numero) + " con C.A.E. " + cae +
+                    ", pero no se pudo grabar.\rAl volver a grabarlo se usará esa misma autorización.",
+                ui::msg::Exclamation, "Atención");
 }
 
 }  // namespace vouchers

@@ -11,6 +11,7 @@
 //   grabacion.CommitTrans();
 #include "data/Session.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Host.h"
 
 #include <cstdint>
 #include <string>
@@ -58,5 +59,8 @@ bool MarcarCAEPendienteAvisado(data::Session& s, const CAEPendiente& pendiente);
 // on Graba_conexion (none kept is no error). False after the save error box; an error of the data
 // layer names "BajaCAEPendiente" in ProcesoGrabacion and reaches the caller.
 bool BajaCAEPendiente(data::Session& s, std::int16_t cbteTipo, std::int16_t ptoVta, std::int32_t cbteNro);
+// Tells the user that AFIP authorised the voucher whose save then failed, and that saving it again
+// uses that same authorisation.
+void AvisarCAESinGrabar(ui::Host& host, std::int16_t ptoVta, std::int32_t cbteNro, const std::string& cae);
 
 }  // namespace vouchers
