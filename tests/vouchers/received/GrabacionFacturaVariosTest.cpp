@@ -156,6 +156,31 @@ TEST_P(GrabacionFacturaVarios, AnEntryTakesBothNumbersAndStartsTheNextVoucher) {
     EXPECT_EQ(f->activeControl()->name(), "McboFacturaa");
 }
 
+// A CAI due before the issue date is confirmed: No leaves everything as it was, Yes saves.
+TEST_P(GrabacionFacturaVarios, AnExpiredCaiIsConfirmedBeforeSaving) {
+    auto f = tipeada(1);
+    f->FtxtCAI.setText("74123456789012");
+    f->FmskVencimientoCai.setUnFmtText("01032024");
+    host().expectMessage("El CAI del Comprobante se encuentra vencido. ¿ Desea Continuar ?",
+                         ui::MsgResult::No, "Mensaje de Advertencia");
+    aceptar(*f);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
+    EXPECT_EQ(libroCT(1), 100);
+    EXPECT_EQ(f->FintComprobante.value(), "1500");
+    host().expectMessage("El CAI del Comprobante se encuentra vencido", ui::MsgResult::Yes);
+    host().expectMessage("ORDEN: 101", ui::MsgResult::OK);
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(admin->scalar("SELECT TCE_CAI FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101").toText(),
+              "74123456789012");
+    // A CAI without a due date asks nothing.
+    auto otro = tipeada(1, "1502");
+    otro->FtxtCAI.setText("74123456789012");
+    host().expectMessage("ORDEN: 102", ui::MsgResult::OK);
+    aceptar(*otro);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
 // A numerator that gives no number: nothing is written, no number is consumed, no "Numero: " box,
 // the key stays 0 and the voucher stays on screen as typed.
 TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
