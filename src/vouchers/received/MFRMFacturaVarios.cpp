@@ -274,9 +274,12 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     ConectarFoco();
     ConectarValidacion();
     ConectarEncabezado();
-    // The buttons whose work the form does not do yet say so instead of doing nothing.
-    for (ui::Button* b : {&ScmdGrabar, &ScmdVencimientos, &ScmdRegistrarCai, &ScmdCambios, &ScmdDistribucion})
-        b->onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    ScmdVencimientos.onClick = [this] { ScmdVencimientos_Click(); };
+    ScmdRegistrarCai.onClick = [this] { ScmdRegistrarCai_Click(); };
+    ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
+    // The own-farm distribution is not built yet: its button says so instead of doing nothing.
+    ScmdDistribucion.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
 }
 
 MFRMFacturaVarios::~MFRMFacturaVarios() {

@@ -25,9 +25,13 @@
 // The own-farm distribution lines belong to the voucher on screen (GLO_DistribucionEP, the form's
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
-// Seams left for the issues that complete the form: the stored journal entry of a modification, the
-// own-farm distribution check of the lines, the save (ScmdGrabar after ValidarForm; GrabarForm,
-// which calls GrabarOCC and BorrarOCC), and the account change, which unloads the quality-order
+// _CtasCtes.cpp the current-account movements and tax rows; _Vencimientos.cpp the due dates, "Registrar
+// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria).
+//
+// Seams left for the issues that complete the form: the stored journal entry of a modification and
+// the entry's steps of the save (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior), the
+// perception records (GrabarRetenciones, BorrarRetenciones), the own-farm distribution (its check of
+// the lines, GrabarDistribucion, BorrarEP), and the account change, which unloads the quality-order
 // dialog as DescargarDialogos does.
 #include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/ValidacionesComprobante.h"
@@ -326,6 +330,41 @@ class MFRMFacturaVarios : public forms::Formulario {
     void SsprDCContabilidad_GrabarDetalle();
     void BorrarMaestro();
     void BorrarDetalle();
+
+    // The current-account movements of the voucher (MFRMFacturaVarios_CtasCtes.cpp): one per due date
+    // (the editor's instalments when FintCuotas is above 1) and the tax bases once; ActCtasCtes for an
+    // account payee, ActCtasCtesVarios for "Varios" (keyed by branch and internal number, account 0).
+    // BajaCtaCte removes what the stored voucher wrote. Each shows its box and raises the error again.
+    void ActCtasCtes();
+    void ActCtasCtesVarios();
+    void BajaCtaCte();
+
+    // The due dates, the voucher book's CAI and the day's rates (MFRMFacturaVarios_Vencimientos.cpp).
+    void ScmdVencimientos_Click();
+    void ScmdRegistrarCai_Click();
+    void ScmdCambios_Click();
+
+    // The save (MFRMFacturaVarios_Grabar.cpp). "&Aceptar" checks, confirms and runs GrabarForm; a
+    // successful entry starts the next voucher (or hands the key to a caller from a selection), a
+    // successful modification or deletion leaves the form, and a failed save keeps the form as the
+    // user typed it. GrabarForm writes everything of the mode in one transaction on Graba_conexion
+    // and reports its own failures.
+    enum class ResultadoGrabacion { Grabado, Fallido, Cancelado };
+    void ScmdGrabar_Click();
+    ResultadoGrabacion GrabarForm();
+    // The audit row of the save: "A" entry, "M" modification, "B" deletion.
+    void Auditoria(const std::string& operacion);
+    // The journal entry, the perception records and the own-farm distribution of the voucher: steps
+    // of the save kept in their places; they write nothing yet.
+    void GrabarAsiento();
+    void RegrabarAsiento();
+    void BorrarAsientoAnterior();
+    void GrabarRetenciones();
+    void BorrarRetenciones();
+    void GrabarDistribucion();
+    void BorrarEP();
+    // 0 nothing open, 1 a save begun and not complete, 2 every step done; 0 again when GrabarForm ends.
+    std::uint8_t EstadoGrabacion = 0;
 
     // What GrabarMaestro leaves for the later steps of the same save.
     std::int16_t TipoEntidad = 0;

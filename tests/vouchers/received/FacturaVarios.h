@@ -127,6 +127,32 @@ class FacturaVarios : public prueba::EmpresaTest {
                       {"TCE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
     }
 
+    // What an entry typed whole needs besides: a second branch (3), the VAT rule of 2024, the code's
+    // movement class and accounting document, a "Varios" code, a concept of the document and a postal
+    // code.
+    void datosDeIngreso() {
+        prueba::uen(*admin, 3, "NORTE");
+        admin->execute("INSERT INTO IMPLEMENTACIONESFECHA (IFH_CODIGO, IFH_FECHAVIGENCIA) VALUES (27, ?)",
+                       {Value(db::DateTime::date(2024, 1, 1))});
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 1, TCC_DOCCONTABLE = 'DCCOM'");
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value("CT")},
+                      {"TCC_CODIGO", Value("VARIO")},
+                      {"TCC_TIPOENTIDAD", Value(std::int16_t{2})},
+                      {"TCC_CLASEMOV", Value(std::int16_t{1})},
+                      {"TCC_DOCCONTABLE", Value("DCCOM")}});
+        admin->execute(
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES (1, 5, 7, 'HONORARIOS')");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESGRU (CTG_SUCURSAL, CTG_DOCCONTABLE, CTG_TABLACONTABLE, "
+            "CTG_GRUPOCONCEPTOS, CTG_COLUMNA, CTG_TIPOUSO) VALUES (1, 'DCCOM', 1, 5, NULL, 0)");
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{1})},
+                      {"CPT_DESCRIPCION", Value("ROSARIO")},
+                      {"CPT_CODIGOOFICIAL", Value("2000")}});
+    }
+
     data::Session& s() { return **ana_; }
 
     // The form as its callers prepare it, shown without a modal loop so that the test drives it.

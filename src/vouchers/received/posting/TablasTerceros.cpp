@@ -67,6 +67,17 @@ db::Currency cocienteCentesimos(db::Currency dividendo, db::Currency divisor) {
     if (2 * r > d || (2 * r == d && q % 2 != 0)) q += n < 0 ? -1 : 1;
     return db::Currency::fromUnits(static_cast<std::int64_t>(q * 100));
 }
+
+// One prepared call run once per row.
+void llamarPorFila(data::Session& s, const char* procedimiento, int parametros,
+                   const std::vector<std::vector<db::Value>>& filas) {
+    if (filas.empty()) return;
+    data::rdoQuery q(grabacion(s), llamada(procedimiento, parametros), *s.Catalogo);
+    for (const std::vector<db::Value>& fila : filas) {
+        asignar(s, q, fila);
+        ejecutar(q, procedimiento);
+    }
+}
 }  // namespace
 
 void AltaComprobantesTerceros(data::Session& s, const std::vector<db::Value>& valores) {
@@ -74,13 +85,19 @@ void AltaComprobantesTerceros(data::Session& s, const std::vector<db::Value>& va
 }
 
 void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector<db::Value>>& lineas) {
-    if (lineas.empty()) return;
-    data::rdoQuery q(grabacion(s), llamada("Alta_ComprobantesTercerosDet", kParametrosDetalleTerceros),
-                     *s.Catalogo);
-    for (const std::vector<db::Value>& linea : lineas) {
-        asignar(s, q, linea);
-        ejecutar(q, "Alta_ComprobantesTercerosDet");
-    }
+    llamarPorFila(s, "Alta_ComprobantesTercerosDet", kParametrosDetalleTerceros, lineas);
+}
+
+void AltaIectasctes(data::Session& s, const std::vector<std::vector<db::Value>>& movimientos) {
+    llamarPorFila(s, "Alta_Iectasctes", kParametrosMovimientoCtaCte, movimientos);
+}
+
+void AltaIectasctesim(data::Session& s, const std::vector<std::vector<db::Value>>& impuestos) {
+    llamarPorFila(s, "Alta_Iectasctesim", kParametrosImpuestoCtaCte, impuestos);
+}
+
+void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores) {
+    llamar(s, "Nove_Auditoria", valores);
 }
 
 void BajaComprobantesTerceros(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {

@@ -23,6 +23,15 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
 void BajaComprobantesTerceros(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 
+// The voucher's current-account movements, one call per instalment (Alta_Iectasctes, 30 values),
+// their tax rows (Alta_Iectasctesim, 19 values) and the save's audit row (Nove_Auditoria, 7 values),
+// with the same return rule. No row, no call.
+inline constexpr int kParametrosMovimientoCtaCte = 30;
+inline constexpr int kParametrosImpuestoCtaCte = 19;
+void AltaIectasctes(data::Session& s, const std::vector<std::vector<db::Value>>& movimientos);
+void AltaIectasctesim(data::Session& s, const std::vector<std::vector<db::Value>>& impuestos);
+void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores);
+
 // The voucher's applications to quality purchase orders: Alta_AplicacionComprobantes takes 22 values
 // per order in call order, Baja_AplicacionComprobantes the application's identification, "B" and the
 // installation UEN. One prepared call for all; no row, no call. Their return value is not an error

@@ -1,0 +1,290 @@
+// The save of a received voucher: "&Aceptar" in entry, modification and deletion, and GrabarForm, the
+// one transaction on Graba_conexion that takes the numbers and runs every writer and remover in the
+// fixed order of its mode, writes the audit row and commits or rolls back. A failure shows the step's
+// box and then the save's, leaves nothing in the database and keeps the form as the user typed it.
+#include "business/journal/Asientos.h"
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "data/Recordset.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
+#include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/posting/TablasTerceros.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace vouchers {
+
+namespace {
+
+using db::Value;
+
+constexpr const char* kSalto = "\r\n";
+// The book of the received vouchers' internal numbers.
+constexpr const char* kLibroInterno = "CT";
+
+std::string conCeros(long v, int ancho) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
+    return b;
+}
+
+// The "CT" book's row of the voucher's branch; where the book keeps letters the numerator is given
+// the first, so that it names exactly one row.
+data::CondicionNumerador condicionLibroInterno(data::Session& s, std::int16_t sucursal) {
+    data::CondicionNumerador condicion{{"TCO_TIPO", Value(kLibroInterno)}, {"TCO_SUCURSAL", Value(sucursal)}};
+    db::RecordSet libro = s.Graba_conexion->query(
+        "SELECT TCO_LETRA FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA",
+        {Value(kLibroInterno), Value(sucursal)});
+    if (!libro.eof() && !libro["TCO_LETRA"].isNull()) condicion.push_back({"TCO_LETRA", libro["TCO_LETRA"]});
+    return condicion;
+}
+
+}  // namespace
+
+// ---- the Accept button
+
+void MFRMFacturaVarios::ScmdGrabar_Click() {
+    const std::initializer_list<ui::Control*> botones = {&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir};
+    const auto habilitar = [&] {
+        for (ui::Control* c : botones) c->setEnabled(true);
+        ScmdVencimientos.setEnabled(false);
+    };
+    const bool vencimientos = ScmdVencimientos.enabled();
+    try {
+        SfrmFondo.refresh();
+        if (Action == 1) CalcularSubtotales();
+        if (!ValidarForm()) return;
+        if (Action == 1) {
+            const std::string vtoCai =
+                forms::CMObtieneValorControl(*this, FmskVencimientoCai, false, false, "AAAAMMDD");
+            const std::string emision =
+                forms::CMObtieneValorControl(*this, FmskFechaEmision, false, false, "AAAAMMDD");
+            if (!vtoCai.empty() && db::DateTime::parse(vtoCai) && db::DateTime::parse(emision) &&
+                emision > vtoCai &&
+                host().msgBox("El CAI del Comprobante se encuentra vencido. ¿ Desea Continuar ?",
+                              ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2,
+                              "Mensaje de Advertencia") != ui::MsgResult::Yes)
+                return;
+        }
+        if (Action == 2 && GLO_CantDistribucionEP() > 0 &&
+            host().msgBox(
+                "Ud. va a modificar un Comprobante que tiene Distribución en Exp.Propias. Desea continuar ?",
+                ui::msg::YesNo, "") != ui::MsgResult::Yes)
+            return;
+        if (Action == 1 || Action == 2) {
+            for (ui::Control* c : botones) c->setEnabled(false);
+            ScmdVencimientos.setEnabled(false);
+        }
+        const ResultadoGrabacion r = GrabarForm();
+        if (Action == 1 || Action == 2) habilitar();
+        // A failed save keeps the voucher as the user typed it, to be mended and saved again.
+        if (r == ResultadoGrabacion::Fallido) {
+            ScmdVencimientos.setEnabled(vencimientos);
+            if (isVisible() && ScmdGrabar.visible()) ScmdGrabar.setFocus();
+            return;
+        }
+        if (Action == 1 && !altaseleccion) {
+            Reinicializar();
+            habilitar();
+            ftxtprimerfoco.setFocus();
+            if (!forms::EsControlActivo(*this, McboFacturaa)) McboFacturaa.setFocus();
+            return;
+        }
+        if (Action == 1) {
+            const bool sinPreset = FI_UenCuenta == 0 && FI_CodigoCuenta == 0 && FI_Beneficiario.empty() &&
+                                   FI_Domicilio.empty() && FI_Cuit.empty() && FI_Referencia.empty() &&
+                                   FI_CodigoPostal == 0;
+            if (sinPreset) {
+                FI_Beneficiario = FtxtNombreCuenta.text();
+                FI_Domicilio = FtxtDomicilio.text();
+                FI_CodigoPostal = CodigoPostalEntidad;
+                const long iva = McboIva.listIndex() < 0 ? 2 : McboIva.itemData(McboIva.listIndex());
+                FI_CodigoIva = static_cast<std::uint8_t>(iva < 0 || iva > 255 ? 2 : iva);
+                FI_Cuit = FmskCuit.unFmtText();
+                FI_Referencia = FtxtReferencia.text();
+            }
+            if (!FmskCuit.unFmtText().empty() && FmskCuit.unFmtText() != FI_Cuit)
+                FI_Cuit = FmskCuit.unFmtText();
+        }
+        // The key read by the caller survives the leaving.
+        const std::int16_t sucursal = GI_Cla_CAR_SUCURSAL;
+        const std::int32_t comprobante = GL_Cla_CAR_COMPROBA;
+        ScmdSalir_Click();
+        GI_Cla_CAR_SUCURSAL = sucursal;
+        GL_Cla_CAR_COMPROBA = comprobante;
+    } catch (const std::exception& e) {
+        if (Action == 1 || Action == 2) habilitar();
+        forms::MostrarError(host(), e, "SCMDGrabar_");
+    }
+}
+
+// ---- the save
+
+MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
+    EstadoGrabacion = 0;
+    if (Action == 3 &&
+        host().msgBox("Está a punto de Eliminar el siguiente Movimiento." + std::string(kSalto) +
+                          FintComprobante.text(),
+                      ui::msg::OKCancel, "Eliminar Comprobante de Compras") != ui::MsgResult::OK)
+        return ResultadoGrabacion::Cancelado;
+    const std::int16_t sucursalGuardada = GI_Cla_CAR_SUCURSAL;
+    const std::int32_t idGuardado = GL_Cla_CAR_COMPROBA;
+    const bool varios =
+        McboFacturaa.listIndex() >= 0 && McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;
+    const auto cuentasCorrientes = [&] { varios ? ActCtasCtesVarios() : ActCtasCtes(); };
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        EstadoGrabacion = 1;
+        if (Action == 1) {
+            IdComprobante = 0;
+            AsientoIngreso = -1;
+            if (treasury::GeneraAsientosSucursal(s_, SucursalComprobante)) {
+                // The counter row is locked inside this save: the manual entries of the branch take
+                // their numbers from the same row and wait for it.
+                const std::int32_t n = data::IEObtenerNumerador(
+                    s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
+                    {{"SUN_CODIGO", Value(SucursalComprobante)},
+                     {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}},
+                    "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
+                if (n > 0) AsientoIngreso = n;
+            } else {
+                AsientoIngreso = 0;
+            }
+            if (AsientoIngreso >= 0) {
+                const std::int32_t n = data::IEObtenerNumerador(
+                    s_, *s_.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC",
+                    kLibroInterno + conCeros(SucursalComprobante, 5),
+                    condicionLibroInterno(s_, SucursalComprobante), "Numeración de un Comprobante",
+                    "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+                if (n > 0) {
+                    IdComprobante = n;
+                    GI_Cla_CAR_SUCURSAL = SucursalComprobante;
+                    GL_Cla_CAR_COMPROBA = n;
+                    GrabarMaestro();
+                    SsprDCContabilidad_GrabarDetalle();
+                    cuentasCorrientes();
+                    GrabarAsiento();
+                    GrabarRetenciones();
+                    Auditoria("A");
+                    GrabarDistribucion();
+                    GrabarOCC();
+                    EstadoGrabacion = 2;
+                }
+            }
+        } else if (Action == 2) {
+            SucursalComprobante = GI_Cla_CAR_SUCURSAL;
+            IdComprobante = GL_Cla_CAR_COMPROBA;
+            AsientoIngreso = data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0);
+            if (PeriodoIvaCerrado) {
+                // A closed VAT month keeps the header, the movements and the withholdings.
+                BorrarDetalle();
+                BorrarAsientoAnterior();
+                BorrarEP();
+                SsprDCContabilidad_GrabarDetalle();
+                RegrabarAsiento();
+                Auditoria("M");
+                GrabarDistribucion();
+            } else {
+                BorrarMaestro();
+                BorrarDetalle();
+                BajaCtaCte();
+                BorrarAsientoAnterior();
+                BorrarRetenciones();
+                BorrarEP();
+                GrabarMaestro();
+                SsprDCContabilidad_GrabarDetalle();
+                cuentasCorrientes();
+                GrabarAsiento();
+                GrabarRetenciones();
+                Auditoria("M");
+                GrabarDistribucion();
+            }
+            EstadoGrabacion = 2;
+        } else if (Action == 3) {
+            BorrarMaestro();
+            BorrarDetalle();
+            BajaCtaCte();
+            const std::int32_t asiento =
+                data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0);
+            // A branch without entries stored 0: there is no entry to take away.
+            if (asiento > 0) {
+                business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+                const auto sucursal = static_cast<std::int16_t>(
+                    data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_SUCURSAL").toInt32Or(0));
+                if (!motor.BajaLogicaAsiento(sucursal, asiento))
+                    throw std::runtime_error("BajaLogicaAsiento");
+            }
+            BorrarRetenciones();
+            Auditoria("B");
+            BorrarEP();
+            BorrarOCC();
+            EstadoGrabacion = 2;
+        }
+        if (EstadoGrabacion == 2 && grabacion.CommitTrans()) {
+            EstadoGrabacion = 0;
+            if (Action == 1) {
+                FintOrden.setValue(std::to_string(GL_Cla_CAR_COMPROBA));
+                host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
+                                  "UEN: " + std::to_string(GI_Cla_CAR_SUCURSAL) + kSalto +
+                                  "ORDEN: " + std::to_string(GL_Cla_CAR_COMPROBA),
+                              ui::msg::Information, "Mensaje de Información");
+                FintOrden.setValue("0");
+            }
+            return ResultadoGrabacion::Grabado;
+        }
+        // A numerator that gave no number has said why: nothing was written.
+        if (!grabacion.terminada()) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+    EstadoGrabacion = 0;
+    if (Action == 1) {
+        GI_Cla_CAR_SUCURSAL = 0;
+        GL_Cla_CAR_COMPROBA = 0;
+        IdComprobante = 0;
+        AsientoIngreso = 0;
+    } else {
+        // The stored voucher is still the one on screen: a second attempt saves it under its own key.
+        GI_Cla_CAR_SUCURSAL = sucursalGuardada;
+        GL_Cla_CAR_COMPROBA = idGuardado;
+    }
+    return ResultadoGrabacion::Fallido;
+}
+
+void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
+    try {
+        const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
+                        codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
+        std::string informacion = tipo.isNull() ? std::string() : os::Trim(tipo.toText());
+        if (!codigo.isNull()) informacion += "." + os::Trim(codigo.toText());
+        informacion += "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
+                       FintSucursal.value() + " " + FintComprobante.value();
+        NoveAuditoria(s_,
+                      {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
+                       Value(informacion), Value("Comprobante de Terceros"), Value("Caja y Contabilidad")});
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "MFRMFacturaVarios_Auditoria_");
+        throw;
+    }
+}
+
+// ---- the steps of the save that belong to the journal entry, the perceptions and the own-farm
+// distribution: kept in their places, they write nothing yet.
+
+void MFRMFacturaVarios::GrabarAsiento() {}
+void MFRMFacturaVarios::RegrabarAsiento() {}
+void MFRMFacturaVarios::BorrarAsientoAnterior() {}
+void MFRMFacturaVarios::GrabarRetenciones() {}
+void MFRMFacturaVarios::BorrarRetenciones() {}
+void MFRMFacturaVarios::GrabarDistribucion() {}
+void MFRMFacturaVarios::BorrarEP() {}
+
+}  // namespace vouchers
