@@ -473,6 +473,42 @@ TEST_P(Reimpresion, ACertificateAuthorisedByAfipPrintsAfipsPdf) {
     EXPECT_EQ(descargas.size(), 2u);
 }
 
+// A grain sale settlement ("LS") always prints AFIP's PDF, its service and kind read from its report
+// name; on screen it is opened, and a copy leaves the book's number alone.
+TEST_P(Reimpresion, AGrainSaleSettlementAlwaysPrintsAfipsPdf) {
+    codigo("LS", "LQVTA", "LSG LIQ", 1);
+    talonario("LS", 0, 0);
+    prueba::fila(*admin, "PARCIALCABEZA",
+                 {{"PAV_TIPOCOMPROBANTE", Value("LS")},
+                  {"PAV_CODIGOCOMPROBANTE", Value("LQVTA")},
+                  {"PAV_LETRACOMPROBANTE", Value("A")},
+                  {"PAV_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"PAV_NUMEROCOMPROBANTE", Value(42)},
+                  {"PAV_FECHA", Value(db::DateTime::date(2024, 3, 5))},
+                  {"PAV_CODIGOUENCTA", Value(i16(1))},
+                  {"PAV_CODIGOMAE", Value(100)},
+                  {"PAV_DETALLE", Value("Liquidación de granos de la campaña")}});
+    fs::create_directories(dir_ / "bin");
+    prueba::writeScript(dir_ / "bin" / "xdg-open",
+                        "printf '%s\\n' \"$@\" > '" + (dir_ / "abierto").string() + "'\n");
+    RutaConPrimero ruta(dir_ / "bin");
+    std::vector<std::string> descargas;
+    prueba::AperturaSustituta descarga("DescargarPdfComprobanteAFIP", [&](forms::Apertura& a) {
+        descargas.push_back(a.propiedad("NombreArchivo").toText() + " " +
+                            a.propiedad("TipoComprobanteAFIP").toText() + " " +
+                            a.propiedad("ServicioAFIP").toText());
+        a.resultado["Descargado"] = db::Value(true);
+    });
+    MFRMReimpresionComprobantes& f = abrir(0);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+    EXPECT_EQ(f.FSPRComprobantes.text(1, Col::ColDescripcion), "Liquidación de granos de la ca");
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(descargas, (std::vector<std::string>{"LQVTA_0001-00000042 LIQ LSG"}));
+    EXPECT_NE(prueba::readFile(dir_ / "abierto").find("LQVTA_0001-00000042.PDF"), std::string::npos);
+    EXPECT_EQ(impreso("LS"), 0);
+}
+
 // "&Numero Oficial" opens the dialog for one row only, with the letter, the old branch and the old
 // number of its official text.
 TEST_P(Reimpresion, TheOfficialNumberDialogGetsTheRowsOfficialNumber) {
