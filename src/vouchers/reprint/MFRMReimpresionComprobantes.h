@@ -166,6 +166,8 @@ class MFRMReimpresionComprobantes : public ui::Form {
 
     // Copy mode: opened for copies, or an authorisation type whose vouchers are printed elsewhere.
     bool ModoCopia() const { return CopiaFiel || CopiaPorAutorizacion; }
+    // "Mail" chosen among the outputs that copy mode offers.
+    bool MailElegido() const;
     const TalonarioReimpresion* talonarioElegido() const;
 
     void MCBXTipoAutorizacionAFIP_Validate();
@@ -191,11 +193,12 @@ class MFRMReimpresionComprobantes : public ui::Form {
     void ponerCuenta(const db::RecordSet* rs);
     void vaciarGrilla();
     void ObtenerFechaPrimerComprobante(const TalonarioReimpresion& t);
-    void imprimirFila(int fila, bool primeraImpresion);
+    // False when the row was neither printed nor mailed.
+    bool imprimirFila(int fila, bool primeraImpresion);
     // Imprimir: false when nothing was printed or exported.
     bool imprimir();
     bool prepararReporte();
-    void rutaAFIP(bool primeraImpresion);
+    bool rutaAFIP(bool primeraImpresion);
     void mailAFIP(const std::string& nombre);
     void EnviarPorMail();
     // Packs the voucher's PDF and its waybills' PDFs; false when a waybill could not be exported.

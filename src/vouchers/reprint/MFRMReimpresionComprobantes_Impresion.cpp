@@ -155,7 +155,9 @@ void MFRMReimpresionComprobantes::SCMDImprimir_Click() {
                 "Haga click en SI para imprimir o en NO para visualizar",
                 ui::msg::YesNo + ui::msg::Question, kAtencion) == ui::MsgResult::No)
             DestinoImpresion = 0;
-        for (int fila = desde; fila <= hasta; ++fila) imprimirFila(fila, primeraImpresion);
+        // A first print goes in the book's order: it stops at the first voucher that did not print.
+        for (int fila = desde; fila <= hasta; ++fila)
+            if (!imprimirFila(fila, primeraImpresion) && primeraImpresion) break;
     }
     if (primeraImpresion && hasta >= FSPRComprobantes.maxRows()) {
         vaciarGrilla();
@@ -165,25 +167,28 @@ void MFRMReimpresionComprobantes::SCMDImprimir_Click() {
     }
 }
 
-void MFRMReimpresionComprobantes::imprimirFila(int fila, bool primeraImpresion) {
-    if (!LeerFilaComprobante(fila)) return;
-    if (AutorizacionFila == "COE") {
-        rutaAFIP(primeraImpresion);
-        return;
-    }
+bool MFRMReimpresionComprobantes::imprimirFila(int fila, bool primeraImpresion) {
+    if (!LeerFilaComprobante(fila)) return false;
+    if (AutorizacionFila == "COE") return rutaAFIP(primeraImpresion);
     reports::Reportes& r = reportes();
     reports::CargarConfiguracionReporte(r, ReporteFila);
     if (reports::PrevisualizaEnLugarDeImprimir(r.GLO_ConfigReporte)) DestinoImpresion = 0;
     if (!prepararReporte()) {
         host().msgBox("No se puede procesar la impresión del comprobante", ui::msg::Exclamation, kAtencion);
-        return;
+        return false;
     }
-    if (SOPTMail.visible() && SOPTMail.value()) {
+    if (MailElegido()) {
         EnviarPorMail();
-        return;
+        return true;
     }
     // A voucher that did not print keeps its place in the book.
-    if (imprimir() && primeraImpresion) registrarImpreso();
+    if (!imprimir()) return false;
+    if (primeraImpresion) registrarImpreso();
+    return true;
+}
+
+bool MFRMReimpresionComprobantes::MailElegido() const {
+    return SSFRPantallaImpresora.visible() && SOPTMail.visible() && SOPTMail.value();
 }
 
 void MFRMReimpresionComprobantes::registrarImpreso() {
@@ -210,12 +215,8 @@ bool MFRMReimpresionComprobantes::prepararReporte() {
     const bool plantilla = TerminaEnRPT(ReporteFila);
     reports::ColeccionCampos v = valoresComprobante();
     std::string procedimiento = l->Procedimiento;
-    std::vector<std::string> lineas;  // dot-matrix observation lines
     auto texto = [](const std::string& t) {
-        reports::CLS_CampoVB c;
-        c.TipoDato = "1";
-        c.valor = db::Value(t);
-        return c;
+        return reports::CLS_CampoVB{{}, std::string("1"), 0, 0, db::Value(t)};
     };
     switch (l->Argumentos) {
         case A::Comprobante:
@@ -353,7 +354,7 @@ bool MFRMReimpresionComprobantes::imprimir() {
     pedido.Parametros = &r.GLO_ParametrosReporte;
     pedido.DesasignarRecordSet = "S";
     // "Mail" always exports the voucher: a mail without its PDF would be no mail at all.
-    if (SOPTMail.visible() && SOPTMail.value()) {
+    if (MailElegido()) {
         pedido.Destino = "E";
         pedido.Copias = 1;
         pedido.FormatoExportacion = reports::kFormatoPDF;
@@ -379,7 +380,7 @@ bool MFRMReimpresionComprobantes::imprimir() {
     return true;
 }
 
-void MFRMReimpresionComprobantes::rutaAFIP(bool primeraImpresion) {
+bool MFRMReimpresionComprobantes::rutaAFIP(bool primeraImpresion) {
     const std::string nombre =
         s_.GLO_CodigoComprobante + "_" + ceros(SucursalCertificado, 4) + "-" + ceros(NumeroCertificado, 8);
     forms::Apertura a{s_,
@@ -389,13 +390,13 @@ void MFRMReimpresionComprobantes::rutaAFIP(bool primeraImpresion) {
                        {"ServicioAFIP", db::Value(ServicioAFIP)}},
                       {},
                       this};
-    if (!forms::AbrirFormularioOAvisar(a)) return;
+    if (!forms::AbrirFormularioOAvisar(a)) return false;
     const auto descargado = a.resultado.find("Descargado");
     if (descargado == a.resultado.end() || descargado->second.isNull() || !descargado->second.toBool())
-        return;
+        return false;
     const std::string archivo = os::localPath(s_.GLO_PathMails, nombre, ".PDF");
     reports::Reportes& r = reportes();
-    if (SOPTMail.visible() && SOPTMail.value()) {
+    if (MailElegido()) {
         mailAFIP(nombre);
     } else {
         const os::ResultadoProceso res =
@@ -405,11 +406,12 @@ void MFRMReimpresionComprobantes::rutaAFIP(bool primeraImpresion) {
         if (!res.ok()) {
             host().msgBox("No se puede imprimir el comprobante " + nombre, ui::msg::Exclamation, kAtencion,
                           res.error);
-            return;
+            return false;
         }
     }
     // A copy never moves the book's printed number back.
     if (primeraImpresion) registrarImpreso();
+    return true;
 }
 
 }  // namespace vouchers

@@ -338,6 +338,28 @@ TEST_P(Reimpresion, AFirstPrintRunsFromTheFirstRowAndAdvancesTheBook) {
     EXPECT_EQ(f.activeControl(), &f.MCBXTipoAutorizacionAFIP);
 }
 
+// A first print goes in the book's order: a voucher that cannot be printed stops the run there, and
+// the book's number stays at the last voucher that printed.
+TEST_P(Reimpresion, AFirstPrintStopsAtAVoucherThatDidNotPrint) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 1);
+    codigo("TA", "NDEB", "SinListado.rpt", 1);
+    talonario("TA", 1, 10);
+    nota("TA", 11, db::DateTime::date(2024, 3, 5));
+    nota("TA", 12, db::DateTime::date(2024, 3, 5), "NDEB");
+    nota("TA", 13, db::DateTime::date(2024, 3, 5));
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 3);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 3));
+    host_.expectMessage("No se puede procesar la impresión del comprobante", MsgResult::OK, kAtencion);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(impreso("TA"), 11);
+    const std::string lp = impresiones();
+    std::size_t trabajos = 0;
+    for (std::size_t i = 0; (i = lp.find("-n\n", i)) != std::string::npos; ++i) ++trabajos;
+    EXPECT_EQ(trabajos, 1u) << lp;
+}
+
 // A copy on screen is one preview with every switch on, and the book's number stays; a copy of a
 // first-print book opened for copies (CopiaFiel) is a bare preview.
 TEST_P(Reimpresion, ACopyPreviewsOneCopyAndKeepsTheBooksNumber) {
