@@ -72,14 +72,31 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
 }
 
 std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& t) {
-    if (r.sesion.GLO_CodigoComprobante != "OL" && r.sesion.GLO_TipoComprobante != "PG")
-        return os::upperCase(r.sesion.GLO_TipoComprobante) + "-" +
-               digitos(r.sesion.GLO_SucursalComprobante, 4) + r.sesion.GLO_LetraComprobante +
-               digitos(r.sesion.GLO_NumeroComprobante, 8);
-    return os::upperCase(r.sesion.GLO_CodigoComprobante) + "-" +
-           digitos(r.sesion.GLO_SucursalComprobante, 4) + "-" + digitos(r.sesion.GLO_NumeroComprobante, 8) +
+    const data::Session& s = r.sesion;
+    return NombreArchivoComprobante(s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante,
+                                    s.GLO_SucursalComprobante, s.GLO_NumeroComprobante, t);
+}
+
+std::string NombreArchivoComprobante(const std::string& tipo, const std::string& codigo,
+                                     const std::string& letra, std::int16_t sucursal, std::int32_t numero,
+                                     const db::DateTime& t) {
+    if (codigo != "OL" && tipo != "PG")
+        return ParteNombreArchivo(os::upperCase(tipo)) + "-" + digitos(sucursal, 4) +
+               ParteNombreArchivo(letra) + digitos(numero, 8);
+    return ParteNombreArchivo(os::upperCase(codigo)) + "-" + digitos(sucursal, 4) + "-" + digitos(numero, 8) +
            "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" + digitos(t.year, 4) + " " +
            digitos(t.hour, 2) + "hrs " + digitos(t.minute, 2) + "min " + digitos(t.second, 2) + "seg ";
+}
+
+std::string NombreArchivoMail(const std::string& prefijo, const std::string& nombreBase) {
+    return ParteNombreArchivo(prefijo) + "-" + nombreBase + ".pdf";
+}
+
+std::string ParteNombreArchivo(std::string texto) {
+    for (char& c : texto)
+        if (c == '/' || c == '\\' || c == '\0') c = '_';
+    for (std::size_t i; (i = texto.find("..")) != std::string::npos;) texto.replace(i, 2, "_");
+    return texto;
 }
 
 std::string CuerpoEmailComprobante(const Reportes& r, const std::string& direccionRta) {

@@ -52,8 +52,17 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
                                   const std::string& codigoComprobante, const std::string& carpeta,
                                   const std::string& nombre);
 
-// The base name of the voucher's PDF (time-stamped for "OL" codes and "PG" types).
+// The base name of the voucher's PDF (time-stamped for "OL" codes and "PG" types), from the
+// session's document key.
 std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& ahora);
+// The same from the voucher's own key; each part is made safe as a file-name part.
+std::string NombreArchivoComprobante(const std::string& tipo, const std::string& codigo,
+                                     const std::string& letra, std::int16_t sucursal, std::int32_t numero,
+                                     const db::DateTime& ahora);
+// The mailed PDF's file name: the installation prefix, "-", the base name and ".pdf".
+std::string NombreArchivoMail(const std::string& prefijo, const std::string& nombreBase);
+// A text as one file-name part: no folder separators and no "..", so that it cannot leave its folder.
+std::string ParteNombreArchivo(std::string texto);
 
 // The mail body for the voucher.
 std::string CuerpoEmailComprobante(const Reportes& r, const std::string& direccionRta);

@@ -4,6 +4,7 @@
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
@@ -70,6 +71,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     });
     // The control of the issued electronic vouchers against AFIP, opened by the main menu.
     RegistrarControlComprobantesAFIP(registro);
+    // The voucher reprint, opened by the main menu for first prints and for copies.
+    RegistrarReimpresionComprobantes(registro);
 }
 
 }  // namespace vouchers

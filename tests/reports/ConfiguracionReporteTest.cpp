@@ -85,7 +85,8 @@ class NumeracionTest : public ReportesTest {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
-                                     "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas"});
+                                     "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas",
+                                     "reimpresion"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

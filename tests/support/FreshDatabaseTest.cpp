@@ -122,6 +122,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The re-pointed imputation lines' columns complete the carátulas too.
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // The AFIP control's file completes the settlements' tables: it goes with them.
+    // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -133,6 +134,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "articulos_gtin",
                               "ajustes_ventas",
                               "selecciones_nota",
+                              "reimpresion",
                               "control_afip",
                               "imputaciones_origen"}));
     // clang-format on

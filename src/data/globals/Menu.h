@@ -20,6 +20,9 @@ struct GlobalesMenu {
     db::DateTime GLO_FechaComprobante;
     std::int16_t GLO_UenCuentaComprobante = 0;
     std::int32_t GLO_CodigoCuentaComprobante = 0;
+    // The entry/exit mark of a waybill or freight voucher being reprinted (an official number for
+    // an internal settlement).
+    std::string GLO_EntradaSalidaComprobante;
     std::string GLO_TextoAuxiliar;
     std::string GLO_MonedaAsientos = "1";
 };

@@ -7,10 +7,12 @@
 #include "data/ParametrosGenerales.h"
 #include "platform/os/Text.h"
 #include "platform/print/TemplateNames.h"
+#include "reports/ComprobantePDF.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
 #include "security/Permisos.h"
+#include "vouchers/ImpresionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdio>
@@ -20,22 +22,10 @@ namespace {
 
 constexpr const char* kContacto = "FACTURACION_GENERAL";
 
-// A text literal of a listing call: in single quotes, an inner quote doubled.
-std::string literal(const std::string& t) {
-    std::string r = "'";
-    for (char c : t) r += c == '\'' ? std::string("''") : std::string(1, c);
-    return r + "'";
-}
-
 std::string conCeros(long v, int ancho) {
     char b[32];
     std::snprintf(b, sizeof b, "%0*ld", ancho, v);
     return b;
-}
-
-bool terminaEnRPT(const std::string& nombre) {
-    const std::string t = os::Trim(nombre);
-    return t.size() >= 3 && os::upperCase(t.substr(t.size() - 3)) == "RPT";
 }
 
 }  // namespace
@@ -51,30 +41,22 @@ reports::Reportes& MFRMVentasAjustes::reportes() {
 // The note's key as the listings take it: type, code and letter quoted, point of sale, number, the
 // date "yyyymmdd" quoted, account UEN and account.
 std::vector<std::string> MFRMVentasAjustes::argumentosNota() const {
-    const business::ClaveDocumento k = claveNota();
-    return {literal(os::Trim(k.Tipo)),   literal(os::Trim(k.Codigo)),   literal(os::Trim(k.Letra)),
-            std::to_string(k.Sucursal),  std::to_string(k.Numero),      literal(k.Fecha.yyyymmdd()),
-            std::to_string(k.UenCuenta), std::to_string(k.CodigoCuenta)};
+    return LiteralesListado(ValoresListadoComprobante(claveNota()));
 }
 
 std::string MFRMVentasAjustes::ArgumentosMatricial() const {
     business::LineasObservaciones lineas;
     std::int16_t longitud = business::kLongitudLineaObservaciones;
     business::DividirObservaciones(FPMEObservaciones.text(), longitud, lineas);
-    std::string t;
-    for (const std::string& a : argumentosNota()) t += (t.empty() ? "" : ", ") + a;
-    for (int i = 1; i <= 8; ++i) t += ", " + literal(os::Trim(lineas[i]));
+    std::string t = UnirLiterales(argumentosNota(), ", ");
+    for (int i = 1; i <= 8; ++i) t += ", " + LiteralListado(os::Trim(lineas[i]));
     return t;
 }
 
 std::string MFRMVentasAjustes::TextoDatosReporte() const {
     const bool liquidacion = s_.GLO_CuentaYOrden == "S";
     std::string t = liquidacion ? "Exec List_ComprobanteLiquidacion  " : "Exec List_ComprobanteAjuste  ";
-    bool primero = true;
-    for (const std::string& a : argumentosNota()) {
-        t += (primero ? "" : ",") + a;
-        primero = false;
-    }
+    t += UnirLiterales(argumentosNota(), ",");
     if (!liquidacion)
         for (int i = 0; i < 8; ++i) t += ",''";
     return t;
@@ -83,7 +65,7 @@ std::string MFRMVentasAjustes::TextoDatosReporte() const {
 void MFRMVentasAjustes::Imprimir() {
     reports::Reportes& r = reportes();
     const bool electronico = s_.GLO_TipoTalonario == 3;
-    if (!electronico && !terminaEnRPT(s_.GLO_ReporteComprobante)) {
+    if (!electronico && !TerminaEnRPT(s_.GLO_ReporteComprobante)) {
         std::string archivo;
         if (!reports::GenerarReporteMatricial(r, s_.GLO_ReporteComprobante, ArgumentosMatricial(), archivo))
             return;
@@ -129,8 +111,10 @@ bool MFRMVentasAjustes::EnviarNotaPorMail() {
         SOPTPantalla.setValue(true);
         return false;
     }
-    const std::string archivo = data::ObtenerAbreviaturaZip(s_) + "-" + os::upperCase(os::Trim(k.Tipo)) +
-                                "-" + conCeros(k.Sucursal, 4) + k.Letra + conCeros(k.Numero, 8) + ".pdf";
+    const std::string archivo = reports::NombreArchivoMail(
+        data::ObtenerAbreviaturaZip(s_),
+        reports::NombreArchivoComprobante(os::Trim(k.Tipo), k.Codigo, k.Letra, k.Sucursal, k.Numero,
+                                          db::DateTime::now()));
     ArchivoPdfMail = s_.GLO_PathMails + archivo;
     try {
         Imprimir();

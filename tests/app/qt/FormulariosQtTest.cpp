@@ -177,6 +177,7 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
@@ -919,6 +920,9 @@ const Caso kCasos[] = {
          f->SCMDAgregar.setVisible(true);
          return f;
      }},
+    // The voucher reprint with its copy-mode filters shown.
+    {"MFRMReimpresionComprobantes",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMReimpresionComprobantes>(e.s); }},
     {"MFRMAnticuacion", [](Entorno& e) { return conPrimeraActivacion<accounts::MFRMAnticuacion>(e.s); }},
     {"IEMFRMGrillaAjustesIva",
      [](Entorno& e) {

@@ -1,0 +1,376 @@
+// The list of the reprint: the vouchers of the chosen book from their own tables, one source per
+// voucher kind, and the row values the print reads back from the grid.
+#include "forms/Aperturas.h"
+#include "platform/os/Text.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+// One source of the list: the table with its joins and the expressions of the grid's values.
+struct Parte {
+    std::string desde;
+    std::string fecha, codigo, letra, sucursal, numero, tipo, uen, cuenta, nombre;
+    std::string descripcion = "''", reporte = "TCC_REPORTE", copias = "TCC_COPIAS", es = "' '";
+    std::string ofSucursal = "0", ofNumero = "0", ofLetra = "''", comprobante = "''";
+    std::string extra;
+};
+
+struct Fuente {
+    std::vector<Parte> partes;
+    bool filtrosCopia = true;  // copy mode filters by account and starting number
+};
+
+// The voucher-code row of a voucher: its report and copies, printable ones only unless told.
+std::string conCodigo(const std::string& tabla, const std::string& tipo, const std::string& codigo) {
+    return tabla + " INNER JOIN IETCOMPROBTCODIGO ON TCC_TIPO = " + tipo + " AND TCC_CODIGO = " + codigo;
+}
+
+Parte parteConPrefijo(const std::string& tabla, const std::string& p, bool conMaestro) {
+    Parte x;
+    x.fecha = p + "FECHA";
+    x.codigo = p + "CODIGOCOMPROBANTE";
+    x.letra = p + "LETRACOMPROBANTE";
+    x.sucursal = p + "SUCURSALCOMPROBANTE";
+    x.numero = p + "NUMEROCOMPROBANTE";
+    x.tipo = p + "TIPOCOMPROBANTE";
+    x.uen = p + "CODIGOUENCTA";
+    x.cuenta = p + "CODIGOMAE";
+    x.desde = conCodigo(tabla, x.tipo, x.codigo);
+    if (conMaestro) {
+        x.desde += " INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = " + x.uen + " AND MAE_CODIGO = " + x.cuenta;
+        x.nombre = "MAE_RAZONSOCIAL";
+    } else {
+        x.nombre = p + "RAZONSOCIALMAE";
+    }
+    return x;
+}
+
+bool esDocumento(const std::string& t) {
+    for (const char* k : {"DA", "BA", "TA", "DM", "BM", "TM", "DB", "BB", "TB", "LQ"})
+        if (t == k) return true;
+    return false;
+}
+
+std::optional<Fuente> fuenteDe(const std::string& t) {
+    Fuente f;
+    if (t == "CA" || t == "CC" || t == "TL") {
+        Parte x = parteConPrefijo("LIQUIDACIONCTAORDENCABEZA", "LCA_", false);
+        x.extra = "TCC_IMPRIME = 'S'";
+        f.partes.push_back(x);
+    } else if (t == "CD") {
+        Parte x;
+        x.fecha = "CDO_FECHACERTIFICADO";
+        x.codigo = "CDO_CODIGOCERTIFICADO";
+        x.letra = "CDO_LETRACERTIFICADO";
+        x.sucursal = "CDO_SUCURSALCERTIFICADO";
+        x.numero = "CDO_NUMEROCERTIFICADO";
+        x.tipo = "CDO_TIPOCERTIFICADO";
+        x.uen = "CDO_UENPRODUCTOR";
+        x.cuenta = "CDO_CODIGOPRODUCTOR";
+        x.nombre = "CDO_RAZONSOCIAL";
+        x.desde = conCodigo("CERTIFICADOS", x.tipo, x.codigo);
+        x.reporte = "CASE WHEN CDO_UENOFICIAL > 3000 THEN 'CG  CG ' ELSE TCC_REPORTE END";
+        x.ofSucursal = "CDO_UENOFICIAL";
+        x.ofNumero = "CDO_NUMEROOFICIAL";
+        x.ofLetra = "'A'";
+        x.extra = "TCC_IMPRIME = 'S'";
+        f.partes.push_back(x);
+    } else if (t == "DI") {
+        Parte fv = parteConPrefijo("FACTURAVENTACABEZA", "FVE_", true);
+        fv.descripcion = "substr(COALESCE(FVE_OBSERVACIONES, ''), 1, 30)";
+        Parte pv = parteConPrefijo("PARCIALCABEZA", "PAV_", true);
+        pv.descripcion = "substr(COALESCE(PAV_DETALLE, ''), 1, 30)";
+        f.partes = {fv, pv};
+    } else if (t == "LS") {
+        Parte pv = parteConPrefijo("PARCIALCABEZA", "PAV_", true);
+        pv.descripcion = "substr(COALESCE(PAV_DETALLE, ''), 1, 30)";
+        pv.reporte =
+            "CASE WHEN PAV_SUCURSALCOMPROBANTE > 3000 THEN CASE WHEN PAV_CODIGOCOMPROBANTE = 'LQVTA' THEN "
+            "'LSG LIQ' ELSE 'LSG AJU' END ELSE TCC_REPORTE END";
+        f.partes.push_back(pv);
+    } else if (esDocumento(t)) {
+        Parte x;
+        x.desde = "vist_documento";
+        x.fecha = "FECHA";
+        x.codigo = "CODIGOCOMPROBANTE";
+        x.letra = "LETRACOMPROBANTE";
+        x.sucursal = "SUCURSALCOMPROBANTE";
+        x.numero = "NUMEROCOMPROBANTE";
+        x.tipo = "tipocomprobante";
+        x.uen = "uencuenta";
+        x.cuenta = "codigocuenta";
+        x.nombre = "nombrecuenta";
+        x.descripcion = "descripcion";
+        x.reporte = "reporte";
+        x.copias = "copias";
+        x.comprobante = "comprobante";
+        f.partes.push_back(x);
+        f.filtrosCopia = t != "LQ";
+    } else {
+        return std::nullopt;
+    }
+    return f;
+}
+
+std::string ceros(long long n, int ancho) {
+    char b[24];
+    std::snprintf(b, sizeof b, "%0*lld", ancho, n);
+    return b;
+}
+
+long long numero(const db::Value& v) {
+    return v.isNull() ? 0 : static_cast<long long>(v.toDouble());
+}
+
+std::string texto(const db::Value& v) {
+    return v.isNull() ? "" : v.toText();
+}
+
+// A whole number of a grid cell; false when the cell holds none.
+template <class T>
+bool entero(const std::string& celda, T& valor) {
+    const std::string t = os::Trim(celda);
+    if (t.empty()) {
+        valor = 0;
+        return true;
+    }
+    long long v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+    valor = static_cast<T>(v);
+    return true;
+}
+
+std::string ultimos(const std::string& t, std::size_t n) {
+    return t.size() <= n ? t : t.substr(t.size() - n);
+}
+
+// The kinds of grain vouchers that other areas still have to store; the list cannot read them yet.
+bool tipoPendiente(const std::string& t) {
+    for (const char* k : {"RT", "LF", "LI", "LP", "NK", "PG", "VT", "RK", "RG", "R3", "RI", "FA", "RJ", "RB",
+                          "RH", "RA", "PD", "PB", "PI"})
+        if (t == k) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TipoReimprimible(const std::string& tipo) {
+    return fuenteDe(tipo).has_value();
+}
+
+std::string TextoOficial(const std::string& palabra, const std::string& letra, std::int32_t sucursal,
+                         std::int32_t numeroOficial) {
+    // As the database writes a number in a field of 10: right-aligned in blanks.
+    char suc[16], nro[16];
+    std::snprintf(suc, sizeof suc, "%10d", sucursal);
+    std::snprintf(nro, sizeof nro, "%10d", numeroOficial);
+    return (sucursal > 3000 ? std::string("COE ") : palabra) + letra + " " +
+           ultimos("0000" + std::string(suc), 4) + "-" + ultimos("00000000" + std::string(nro), 8);
+}
+
+ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& t,
+                                                    const FiltrosReimpresion& f, bool conFecha) {
+    ConsultaReimpresion c;
+    const std::optional<Fuente> fuente = fuenteDe(t.Tipo);
+    if (!fuente) return c;
+    const bool filtros = f.Copia && fuente->filtrosCopia;
+    std::string partes;
+    for (const Parte& x : fuente->partes) {
+        if (!partes.empty()) partes += " UNION ALL ";
+        partes += "SELECT " + x.fecha + " AS FECHA, " + x.codigo + " AS CODIGO, " + x.letra + " AS LETRA, " +
+                  x.sucursal + " AS SUCURSAL, " + x.numero + " AS NUMERO, " + x.descripcion +
+                  " AS DESCRIPCION, " + x.uen + " AS UEN, " + x.cuenta + " AS CUENTA, " + x.nombre +
+                  " AS NOMBRE, " + x.reporte + " AS REPORTE, " + x.copias + " AS COPIAS, " + x.es +
+                  " AS ES, " + x.ofSucursal + " AS OFSUCURSAL, " + x.ofNumero + " AS OFNUMERO, " + x.ofLetra +
+                  " AS OFLETRA, " + x.comprobante + " AS COMPROBANTE FROM " + x.desde + " WHERE " +
+                  x.sucursal + " = ?";
+        c.parametros.emplace_back(t.Sucursal);
+        if (!filtros) {
+            partes += " AND " + x.numero + " > ?";
+            c.parametros.emplace_back(t.NumeroImpreso);
+        } else {
+            if (f.UenCuenta > 0) {
+                partes += " AND " + x.uen + " = ?";
+                c.parametros.emplace_back(f.UenCuenta);
+            }
+            if (f.CodigoCuenta > 0) {
+                partes += " AND " + x.cuenta + " = ?";
+                c.parametros.emplace_back(f.CodigoCuenta);
+            }
+            partes += " AND " + x.numero + " >= ?";
+            c.parametros.emplace_back(f.NumeroDesde);
+        }
+        partes += " AND " + x.tipo + " = ?";
+        c.parametros.emplace_back(t.Tipo);
+        if (conFecha) {
+            partes += " AND " + x.fecha + " >= ?";
+            c.parametros.emplace_back(f.FechaDesde.dateOnly());
+        }
+        if (!x.extra.empty()) partes += " AND " + x.extra;
+    }
+    const bool porFecha = t.Tipo == "CA" || t.Tipo == "CC" || t.Tipo == "TL";
+    c.sql = "SELECT * FROM (" + partes + ") COMPROBANTES ORDER BY NUMERO" +
+            (!conFecha && porFecha ? ", FECHA" : "");
+    return c;
+}
+
+void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
+    const TalonarioReimpresion* t = talonarioElegido();
+    if (!t) {
+        host().msgBox("Debe seleccionar un comprobante", ui::msg::Exclamation, kAtencion);
+        return;
+    }
+    vaciarGrilla();
+    FechaDesde = FPDTFechaDesde.isValidDate()
+                     ? db::DateTime::parse(FPDTFechaDesde.text()).value_or(db::DateTime())
+                     : db::DateTime::date(1980, 1, 1);
+    if (FPDTFechaDesde.isEmpty()) FechaDesde = db::DateTime::date(1980, 1, 1);
+    s_.GLO_TipoTalonario = t->TipoTalonario;
+    if (!TipoReimprimible(t->Tipo)) {
+        if (tipoPendiente(t->Tipo))
+            forms::AvisarFuncionNoDisponible(host());
+        else
+            host().msgBox("El comprobante seleccionado no puede ser impreso por esta Opción",
+                          ui::msg::Exclamation, kAtencion);
+        return;
+    }
+    if (FechaDesde == db::DateTime::date(1980, 1, 1)) ObtenerFechaPrimerComprobante(*t);
+    FiltrosReimpresion f;
+    f.Copia = ModoCopia();
+    f.FechaDesde = FechaDesde;
+    auto valor = [](const ui::Edit& e) {
+        long long v = 0;
+        entero(e.value(), v);
+        return v;
+    };
+    f.NumeroDesde = static_cast<std::int32_t>(valor(FPLINumeroComprobante));
+    f.UenCuenta = static_cast<std::int16_t>(valor(FPLIcodigoUencuenta));
+    f.CodigoCuenta = static_cast<std::int32_t>(valor(FPLICodigoCuenta));
+    const ConsultaReimpresion c = ConsultaComprobantesReimpresion(*t, f, true);
+    TextoSQL = c.sql;
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, c.sql, c.parametros);
+    ui::Grid& g = FSPRComprobantes;
+    g.setReDraw(false);
+    g.setMaxRows(rs.recordCount());
+    int fila = 1;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++fila) {
+        const std::string codigo = os::Trim(texto(rs["CODIGO"]));
+        const std::string letra = texto(rs["LETRA"]);
+        const long long sucursal = numero(rs["SUCURSAL"]), nro = numero(rs["NUMERO"]);
+        const std::string comprobante = texto(rs["COMPROBANTE"]);
+        g.setText(fila, ColFecha, rs["FECHA"].isNull() ? "" : rs["FECHA"].toDate().ddmmyyyy());
+        g.setText(fila, ColComprobante,
+                  !comprobante.empty()
+                      ? comprobante
+                      : codigo + "-" + letra + " " + ceros(sucursal, 4) + "-" + ceros(nro, 8));
+        const std::string ofLetra = texto(rs["OFLETRA"]);
+        g.setText(fila, ColDescripcion,
+                  !ofLetra.empty()
+                      ? TextoOficial("CAC ", ofLetra, static_cast<std::int32_t>(numero(rs["OFSUCURSAL"])),
+                                     static_cast<std::int32_t>(numero(rs["OFNUMERO"])))
+                      : texto(rs["DESCRIPCION"]));
+        g.setText(fila, ColUen, std::to_string(numero(rs["UEN"])));
+        g.setText(fila, ColCuenta, std::to_string(numero(rs["CUENTA"])));
+        g.setText(fila, ColNombre, texto(rs["NOMBRE"]));
+        g.setText(fila, ColReporte, texto(rs["REPORTE"]));
+        g.setText(fila, ColCopias, std::to_string(numero(rs["COPIAS"])));
+        g.setText(fila, ColEntradaSalida, texto(rs["ES"]));
+        g.setText(fila, ColCodigo, codigo);
+        g.setText(fila, ColLetra, letra);
+        g.setText(fila, ColSucursal, std::to_string(sucursal));
+        g.setText(fila, ColNumero, std::to_string(nro));
+        g.setText(fila, ColLetraCertificado, letra);
+        g.setText(fila, ColSucursalCertificado, std::to_string(sucursal));
+        g.setText(fila, ColNumeroCertificado, std::to_string(nro));
+    }
+    g.setRowHeight(-1, 14 * ui::TwipsPerPixel);
+    g.setReDraw(true);
+    if (g.maxRows() == 0) {
+        host().msgBox("No hay comprobantes faltantes de imprimir", ui::msg::Exclamation, kAtencion);
+        SCMDImprimir.setEnabled(false);
+    } else {
+        SCMDImprimir.setEnabled(true);
+    }
+    cargandoGrilla_ = true;
+    g.setFocus();
+    cargandoGrilla_ = false;
+}
+
+// The list starts at the date of the lowest pending number (the last of its rows in number order).
+void MFRMReimpresionComprobantes::ObtenerFechaPrimerComprobante(const TalonarioReimpresion& t) {
+    FiltrosReimpresion f;
+    f.Copia = ModoCopia();
+    auto valor = [](const ui::Edit& e) {
+        long long v = 0;
+        entero(e.value(), v);
+        return v;
+    };
+    f.NumeroDesde = static_cast<std::int32_t>(valor(FPLINumeroComprobante));
+    f.UenCuenta = static_cast<std::int16_t>(valor(FPLIcodigoUencuenta));
+    f.CodigoCuenta = static_cast<std::int32_t>(valor(FPLICodigoCuenta));
+    const ConsultaReimpresion c = ConsultaComprobantesReimpresion(t, f, false);
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, c.sql, c.parametros);
+    if (rs.eof()) return;
+    const long long primero = numero(rs["NUMERO"]);
+    for (; !rs.eof() && numero(rs["NUMERO"]) == primero; rs.moveNext())
+        if (!rs["FECHA"].isNull()) FechaDesde = rs["FECHA"].toDate().dateOnly();
+}
+
+bool MFRMReimpresionComprobantes::LeerFilaComprobante(int fila) {
+    const TalonarioReimpresion* t = talonarioElegido();
+    const ui::Grid& g = FSPRComprobantes;
+    if (!t || fila < 1 || fila > g.maxRows()) return false;
+    std::int16_t sucursal = 0, uen = 0, copias = 0, sucCert = 0;
+    std::int32_t nro = 0, cuenta = 0, nroCert = 0;
+    const std::optional<db::DateTime> fecha = db::DateTime::parse(g.text(fila, ColFecha));
+    if (!entero(g.text(fila, ColSucursal), sucursal) || !entero(g.text(fila, ColNumero), nro) ||
+        !entero(g.text(fila, ColUen), uen) || !entero(g.text(fila, ColCuenta), cuenta) ||
+        !entero(g.text(fila, ColCopias), copias) || !entero(g.text(fila, ColSucursalCertificado), sucCert) ||
+        !entero(g.text(fila, ColNumeroCertificado), nroCert) || !fecha)
+        return false;
+    s_.GLO_TipoComprobante = t->Tipo;
+    s_.GLO_CodigoComprobante = os::Trim(g.text(fila, ColCodigo));
+    s_.GLO_LetraComprobante = g.text(fila, ColLetra);
+    s_.GLO_SucursalComprobante = sucursal;
+    s_.GLO_NumeroComprobante = nro;
+    s_.GLO_UenCuentaComprobante = uen;
+    s_.GLO_CodigoCuentaComprobante = cuenta;
+    s_.GLO_FechaComprobante = fecha->dateOnly();
+    s_.GLO_EntradaSalidaComprobante = os::Trim(g.text(fila, ColEntradaSalida));
+    ReporteFila = g.text(fila, ColReporte);
+    CopiasFila = copias;
+    LetraCertificado = g.text(fila, ColLetraCertificado);
+    SucursalCertificado = sucCert;
+    NumeroCertificado = nroCert;
+    AutorizacionFila.clear();
+    TipoComprobanteAFIP.clear();
+    ServicioAFIP.clear();
+    const std::string reporte = g.text(fila, ColReporte);
+    const std::string inicio = os::Trim(reporte.substr(0, 3)), fin = os::Trim(ultimos(reporte, 3));
+    if (t->Tipo == "LS") {
+        AutorizacionFila = "COE";
+        ServicioAFIP = inicio;
+        TipoComprobanteAFIP = fin;
+    } else if (t->Tipo == "CD" || t->Tipo == "RT" || t->Tipo == "LF" || t->Tipo == "LI") {
+        const std::string oficial = g.text(fila, ColDescripcion);
+        AutorizacionFila = oficial.substr(0, 3);
+        if (AutorizacionFila == "COE") {
+            entero(ultimos(oficial, 13).substr(0, 4), SucursalCertificado);
+            entero(ultimos(oficial, 8), NumeroCertificado);
+            TipoComprobanteAFIP = inicio;
+            ServicioAFIP = fin;
+        }
+    }
+    return true;
+}
+
+}  // namespace vouchers

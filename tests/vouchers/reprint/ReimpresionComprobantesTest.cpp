@@ -1,0 +1,701 @@
+// The voucher reprint on both engines: the voucher books each mode offers, the list of a book (where a
+// first print starts, what copy mode filters), the printed range and the book's printed number, the
+// three print routes, the mail with its file names and archives, and the official-number dialog.
+#include "accounts/ServicioEmailCuenta.h"
+#include "forms/Aperturas.h"
+#include "platform/archive/Zip.h"
+#include "platform/db/Catalogue.h"
+#include "platform/ui/TestHost.h"
+#include "reports/ComprobantePDF.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "reports/Reportes.h"
+#include "tests/support/Aperturas.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Estacion.h"
+#include "tests/support/Filas.h"
+#include "tests/support/Scratch.h"
+#include "vouchers/Registro.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using db::Value;
+using i16 = std::int16_t;
+using vouchers::MFRMReimpresionComprobantes;
+using Col = vouchers::MFRMReimpresionComprobantes::Col;
+using ui::MsgResult;
+
+constexpr const char* kAtencion = "Atención";
+
+// Puts a folder first in PATH for the test's life.
+class RutaConPrimero {
+  public:
+    explicit RutaConPrimero(const fs::path& dir) : anterior_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", (dir.string() + ":" + anterior_).c_str(), 1);
+    }
+    ~RutaConPrimero() { setenv("PATH", anterior_.c_str(), 1); }
+
+  private:
+    std::string anterior_;
+};
+
+class Reimpresion : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        vouchers::RegistrarFormularios();
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        prueba::uen(*admin, 1, "CASA CENTRAL");
+        prueba::cuenta(*admin, 1, 100);
+        prueba::cuenta(*admin, 1, 200);
+        s_ = prueba::sesionIniciada(host_, base->cs(), "ANA", "PC-ANA");
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_CodigoUEN = 1;
+        s().GLO_EnvioEmail = "S";
+        s().GLO_PathMails = (dir_ / "Mis Mails").string() + "/";
+        s().ArchivoSistemaIni = dir_ / "Sistema.ini";
+        fs::create_directories(dir_ / "Mis Mails");
+        r_ = std::make_unique<reports::Reportes>(s());
+        r_->CarpetaSalida = dir_ / "salida";
+        prueba::writeScript(dir_ / "lp-registro",
+                            "printf '%s\\n' \"$@\" >> '" + (dir_ / "impresiones").string() + "'\n");
+        r_->ProgramaImpresion = (dir_ / "lp-registro").string();
+    }
+    void TearDown() override {
+        f_.reset();
+        r_.reset();
+        if (s_) {
+            s_->conexion.reset();
+            s_->Graba_conexion.reset();
+            s_->GLO_ConexionADO.reset();
+        }
+        s_.reset();
+        EXPECT_TRUE(host_.failures().empty()) << host_.failures().front();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    data::Session& s() { return *s_; }
+
+    void codigo(const char* tipo, const char* cod, const char* reporte, int copias,
+                const char* imprime = "S") {
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value(tipo)},
+                      {"TCC_CODIGO", Value(cod)},
+                      {"TCC_LETRA", Value("A")},
+                      {"TCC_IMPRIME", Value(imprime)},
+                      {"TCC_REPORTE", Value(reporte)},
+                      {"TCC_COPIAS", Value(i16(copias))}});
+    }
+    void talonario(const char* tipo, int tipoTalonario, int impreso, int inicio = 100,
+                   const char* nombre = "NOTA") {
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value(tipo)},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_DESCRIPCION", Value(nombre)},
+                      {"TCO_NUMEROINICIO", Value(inicio)},
+                      {"TCO_NUMEROIMPRESO", Value(impreso)},
+                      {"TCO_TIPOTALONARIO", Value(i16(tipoTalonario))}});
+    }
+    // A stored sales note of book `tipo`, point of sale 1.
+    void nota(const char* tipo, int numero, db::DateTime fecha, const char* cod = "NCRE", int cuenta = 100) {
+        prueba::fila(*admin, "FACTURAVENTACABEZA",
+                     {{"FVE_TIPOCOMPROBANTE", Value(tipo)},
+                      {"FVE_CODIGOCOMPROBANTE", Value(cod)},
+                      {"FVE_LETRACOMPROBANTE", Value("A")},
+                      {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"FVE_NUMEROCOMPROBANTE", Value(numero)},
+                      {"FVE_CODIGOUENCTA", Value(i16(1))},
+                      {"FVE_CODIGOMAE", Value(cuenta)},
+                      {"FVE_RAZONSOCIALMAE", Value("Cuenta " + std::to_string(cuenta))},
+                      {"FVE_FECHA", Value(fecha)},
+                      {"FVE_OBSERVACIONES", Value("Observación")},
+                      {"FVE_IMPORTETOTAL", Value(db::Currency::fromDouble(121))}});
+    }
+    // A grain certificate of book CD, point of sale 1, with its official branch and number.
+    void certificado(int numero, int sucursalOficial, int numeroOficial) {
+        prueba::fila(*admin, "CERTIFICADOS",
+                     {{"CDO_TIPOCERTIFICADO", Value("CD")},
+                      {"CDO_CODIGOCERTIFICADO", Value("C1116")},
+                      {"CDO_LETRACERTIFICADO", Value("A")},
+                      {"CDO_SUCURSALCERTIFICADO", Value(i16(1))},
+                      {"CDO_NUMEROCERTIFICADO", Value(numero)},
+                      {"CDO_FECHACERTIFICADO", Value(db::DateTime::date(2024, 3, 5))},
+                      {"CDO_UENPRODUCTOR", Value(i16(1))},
+                      {"CDO_CODIGOPRODUCTOR", Value(100)},
+                      {"CDO_RAZONSOCIAL", Value("Productor")},
+                      {"CDO_UENOFICIAL", Value(i16(sucursalOficial))},
+                      {"CDO_NUMEROOFICIAL", Value(numeroOficial)}});
+    }
+    int impreso(const char* tipo) {
+        const Value v =
+            admin->scalar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = ?", {Value(tipo)});
+        return v.isNull() ? 0 : v.toInt32();
+    }
+
+    // The form opened as the menu opens it, with the authorisation type left.
+    MFRMReimpresionComprobantes& abrir(int autorizacion, bool copiaFiel = false) {
+        f_ = std::make_unique<MFRMReimpresionComprobantes>(s());
+        f_->PrimeraActivacion = true;
+        f_->CopiaFiel = copiaFiel;
+        f_->Reportes = r_.get();
+        f_->show();
+        f_->MCBXTipoAutorizacionAFIP.setFocus();
+        f_->MCBXTipoAutorizacionAFIP.setListIndex(autorizacion);
+        f_->MDBCComprobante.setFocus();  // leaving the type validates it
+        return *f_;
+    }
+    // The book of that list entry chosen and the grid entered.
+    void elegir(int libro) {
+        f_->MDBCComprobante.setListIndex(libro);
+        f_->MDBCComprobante_Click();
+        f_->FSPRComprobantes_GotFocus();
+    }
+    std::vector<std::string> columna(int col) const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= f_->FSPRComprobantes.maxRows(); ++i)
+            r.push_back(f_->FSPRComprobantes.text(i, col));
+        return r;
+    }
+    std::vector<std::string> libros() const {
+        std::vector<std::string> r;
+        for (int i = 1; i < f_->MDBCComprobante.listCount(); ++i) r.push_back(f_->MDBCComprobante.list(i));
+        return r;
+    }
+    std::string impresiones() const { return prueba::readFile(dir_ / "impresiones"); }
+
+    fs::path dir_ = prueba::scratchFolder("reimpresion");
+    ui::TestHost host_;
+    std::unique_ptr<data::Session> s_;
+    std::unique_ptr<reports::Reportes> r_;
+    std::unique_ptr<MFRMReimpresionComprobantes> f_;
+};
+
+// First print offers the books of types C.A.I. and C.A.C. that have vouchers left to print; copy mode
+// every book of the chosen type; each mode says so in the caption and shows its filters.
+TEST_P(Reimpresion, EachModeOffersItsVoucherBooks) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 1);
+    codigo("TB", "NCRE", "ComprobanteAjuste.rpt", 1);
+    codigo("TM", "NCRE", "ComprobanteAjuste.rpt", 1);
+    codigo("DA", "NCRE", "ComprobanteAjuste.rpt", 1);
+    talonario("TA", 1, 5, 7, "CAI PENDIENTE");
+    talonario("TB", 2, 5, 7, "CAC PENDIENTE");
+    talonario("TM", 1, 5, 6, "CAI AL DIA");  // 6 - 5 is not above 1
+    talonario("DA", 0, 5, 100, "INTERNO");
+    struct Caso {
+        int autorizacion;
+        bool copiaFiel;
+        std::vector<std::string> libros;
+        std::string titulo;
+    };
+    const std::vector<Caso> casos = {
+        {1, false, {"CAI PENDIENTE - (TA-0001)", "CAC PENDIENTE - (TB-0001)"}, "Impresión de Comprobantes"},
+        {2, false, {"CAI PENDIENTE - (TA-0001)", "CAC PENDIENTE - (TB-0001)"}, "Impresión de Comprobantes"},
+        {0, false, {"INTERNO - (DA-0001)"}, "Impresión Copia de Comprobantes"},
+        {1, true, {"CAI PENDIENTE - (TA-0001)", "CAI AL DIA - (TM-0001)"}, "Impresión Copia de Comprobantes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.autorizacion) + (c.copiaFiel ? " copia" : ""));
+        MFRMReimpresionComprobantes& f = abrir(c.autorizacion, c.copiaFiel);
+        std::vector<std::string> l = libros();
+        std::sort(l.begin(), l.end());
+        std::vector<std::string> esperados = c.libros;
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(l, esperados);
+        EXPECT_EQ(f.caption(), c.titulo);
+        EXPECT_EQ(f.FPLINumeroComprobante.visible(), f.ModoCopia());
+        EXPECT_EQ(f.SSFRPantallaImpresora.visible(), f.ModoCopia());
+        EXPECT_FALSE(f.SCMDImprimir.enabled());
+    }
+    // No book of the type: the form says so and closes.
+    host_.expectMessage("No existen comprobantes definidos.", MsgResult::OK, kAtencion);
+    MFRMReimpresionComprobantes& f = abrir(4);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A first print lists the book's vouchers after its printed number, from the date of the lowest
+// pending one: a later number with an earlier date stays out. Nothing pending says so.
+TEST_P(Reimpresion, AFirstPrintStartsAtTheLowestPendingNumbersDate) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 1);
+    talonario("TA", 1, 5);
+    nota("TA", 5, db::DateTime::date(2024, 3, 1));
+    nota("TA", 6, db::DateTime::date(2024, 3, 10));
+    nota("TA", 8, db::DateTime::date(2024, 3, 12));
+    nota("TA", 7, db::DateTime::date(2024, 3, 2));
+    abrir(1);
+    elegir(1);
+    EXPECT_EQ(columna(Col::ColNumero), (std::vector<std::string>{"6", "8"}));
+    EXPECT_EQ(f_->FSPRComprobantes.text(1, Col::ColComprobante), "NCRE-A 0001-00000006");
+    EXPECT_EQ(f_->FSPRComprobantes.text(1, Col::ColReporte), "ComprobanteAjuste.rpt");
+    EXPECT_EQ(f_->FSPRComprobantes.text(1, Col::ColNombre), "Cuenta 100");
+    EXPECT_TRUE(f_->SCMDImprimir.enabled());
+
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 8");
+    f_->Talonarios[0].NumeroImpreso = 8;
+    host_.expectMessage("No hay comprobantes faltantes de imprimir", MsgResult::OK, kAtencion);
+    f_->FSPRComprobantes_GotFocus();
+    EXPECT_EQ(f_->FSPRComprobantes.maxRows(), 0);
+    EXPECT_FALSE(f_->SCMDImprimir.enabled());
+}
+
+// Copy mode filters by the typed number and account, except for the kinds that always start after the
+// printed number ("LQ" among them).
+TEST_P(Reimpresion, CopyModeFiltersByNumberAndAccountWhereTheKindAllows) {
+    for (const char* tipo : {"DA", "LQ"}) {
+        codigo(tipo, "NCRE", "ComprobanteAjuste.rpt", 1);
+        talonario(tipo, 0, 5);
+        for (int n = 3; n <= 7; ++n) nota(tipo, n, db::DateTime::date(2024, 3, n), "NCRE", n % 2 ? 100 : 200);
+    }
+    struct Caso {
+        int libro;
+        std::vector<std::string> numeros;
+    };
+    MFRMReimpresionComprobantes& f = abrir(0);
+    ASSERT_EQ(f.MDBCComprobante.listCount(), 3);
+    for (int libro = 1; libro <= 2; ++libro) {
+        f.MDBCComprobante.setListIndex(libro);
+        f.MDBCComprobante_Click();
+        const bool lq = f.talonarioElegido()->Tipo == "LQ";
+        SCOPED_TRACE(f.talonarioElegido()->Tipo);
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), "5");
+        f.FPLINumeroComprobante.setText("4");
+        f.FPLIcodigoUencuenta.setText("1");
+        f.FPLICodigoCuenta.setText("100");
+        f.FSPRComprobantes_GotFocus();
+        const std::vector<std::string> esperados =
+            lq ? std::vector<std::string>{"6", "7"} : std::vector<std::string>{"5", "7"};
+        EXPECT_EQ(columna(Col::ColNumero), esperados);
+    }
+}
+
+// A kind without a source says so and lists nothing; the grain kinds whose vouchers are not stored yet
+// say that the function is not available. A date that is no date keeps the list closed.
+TEST_P(Reimpresion, KindsWithoutASourceListNothing) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"FV", "El comprobante seleccionado no puede ser impreso por esta Opción"},
+        {"RT", "Esta función todavía no está disponible."},
+    };
+    for (const auto& [tipo, mensaje] : casos) {
+        codigo(tipo, "X", "X.rpt", 1);
+        talonario(tipo, 0, 0);
+    }
+    MFRMReimpresionComprobantes& f = abrir(0);
+    for (int libro = 1; libro <= 2; ++libro) {
+        f.MDBCComprobante.setListIndex(libro);
+        const std::string tipo = f.talonarioElegido()->Tipo;
+        SCOPED_TRACE(tipo);
+        host_.expectMessage(tipo == "FV" ? casos[0].second : casos[1].second, MsgResult::OK);
+        f.FSPRComprobantes_GotFocus();
+        EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
+    }
+    f.FPDTFechaDesde.setText("31/02/2024");
+    host_.expectMessage("Fecha Inválida", MsgResult::OK, kAtencion);
+    f.MTXTAntesgrilla.setFocus();
+    EXPECT_EQ(f.activeControl(), &f.FPDTFechaDesde);
+}
+
+// A first print must start at the first row; rows 1 to 3 then print with the copies of their code, the
+// book's printed number ends at row 3's, and the list, printed to its end, empties.
+TEST_P(Reimpresion, AFirstPrintRunsFromTheFirstRowAndAdvancesTheBook) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 2);
+    talonario("TA", 1, 10);
+    for (int n = 11; n <= 13; ++n) nota("TA", n, db::DateTime::date(2024, 3, 5));
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 3);
+
+    f.FSPRComprobantes.setSelection(ui::Block::rows(2, 3));
+    host_.expectMessage(
+        "El bloque seleccionado debe ser único y comenzar por la primera fila indefectiblemente.",
+        MsgResult::OK, kAtencion);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(impresiones(), "");
+    EXPECT_EQ(impreso("TA"), 10);
+    // The range ended at the last row: the list is left for the authorisation type, as after a print.
+    EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
+    EXPECT_EQ(f.activeControl(), &f.MCBXTipoAutorizacionAFIP);
+
+    f.MDBCComprobante.setFocus();
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 3);
+    f.ImpresionHabilitada = true;
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 3));
+    f.SCMDImprimir_Click();
+    const std::string lp = impresiones();
+    std::size_t copias = 0;
+    for (std::size_t i = 0; (i = lp.find("-n\n2\n", i)) != std::string::npos; ++i) ++copias;
+    EXPECT_EQ(copias, 3u) << lp;
+    EXPECT_EQ(impreso("TA"), 13);
+    EXPECT_EQ(f.Talonarios[0].NumeroImpreso, 13);
+    EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
+    EXPECT_EQ(f.activeControl(), &f.MCBXTipoAutorizacionAFIP);
+}
+
+// A first print goes in the book's order: a voucher that cannot be printed stops the run there, and
+// the book's number stays at the last voucher that printed.
+TEST_P(Reimpresion, AFirstPrintStopsAtAVoucherThatDidNotPrint) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 1);
+    codigo("TA", "NDEB", "SinListado.rpt", 1);
+    talonario("TA", 1, 10);
+    nota("TA", 11, db::DateTime::date(2024, 3, 5));
+    nota("TA", 12, db::DateTime::date(2024, 3, 5), "NDEB");
+    nota("TA", 13, db::DateTime::date(2024, 3, 5));
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 3);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 3));
+    host_.expectMessage("No se puede procesar la impresión del comprobante", MsgResult::OK, kAtencion);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(impreso("TA"), 11);
+    const std::string lp = impresiones();
+    std::size_t trabajos = 0;
+    for (std::size_t i = 0; (i = lp.find("-n\n", i)) != std::string::npos; ++i) ++trabajos;
+    EXPECT_EQ(trabajos, 1u) << lp;
+}
+
+// A copy on screen is one preview with every switch on, and the book's number stays; a copy of a
+// first-print book opened for copies (CopiaFiel) is a bare preview.
+TEST_P(Reimpresion, ACopyPreviewsOneCopyAndKeepsTheBooksNumber) {
+    for (const char* tipo : {"DA", "TA"}) {
+        codigo(tipo, "NCRE", "ComprobanteAjuste.rpt", 3);
+        talonario(tipo, tipo[0] == 'D' ? 0 : 1, 10);
+        nota(tipo, 12, db::DateTime::date(2024, 3, 5));
+    }
+    for (bool copiaFiel : {false, true}) {
+        SCOPED_TRACE(copiaFiel);
+        std::vector<std::pair<int, bool>> vistas;
+        host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+            vistas.emplace_back(visor.CopiasReporte, visor.Controles[0]);
+            v.hide();
+        });
+        MFRMReimpresionComprobantes& f = abrir(copiaFiel ? 1 : 0, copiaFiel);
+        elegir(1);
+        ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+        f.SCMDImprimir_Click();
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].first, 1);
+        EXPECT_EQ(vistas[0].second, !copiaFiel);
+        EXPECT_EQ(impreso(f.talonarioElegido()->Tipo.c_str()), 10);
+    }
+}
+
+// The report name of a row picks its listing and its template or dot-matrix layout.
+TEST(NombresReporteReimpresion, TheRowsReportNamePicksItsListing) {
+    struct Caso {
+        const char* reporte;
+        const char* tipo;
+        const char* base;
+        const char* plantilla;
+        const char* procedimiento;  // "" = no listing the reprint knows
+    };
+    const Caso casos[] = {
+        {"ComprobanteAjuste.rpt", "TA", "COMPROBANTEAJUSTE", "ComprobanteAjuste.rpt",
+         "List_ComprobanteAjuste"},
+        {"comprobanteajuste_laser.rpt", "TA", "COMPROBANTEAJUSTE", "comprobanteajuste_laser.rpt",
+         "List_ComprobanteAjuste"},
+        {"ComprobanteFVWEB.rpt", "DA", "COMPROBANTEFV", "ComprobanteFVWEB.rpt", "List_ComprobanteFactVenta"},
+        {"LAS_COMPROBANTEFINALCOMPRA&B", "LF", "COMPROBANTEFINALCOMPRA", "LAS_COMPROBANTEFINALCOMPRA&B.RPT",
+         "List_ComprobanteFinalCompra"},
+        {"COMPROBANTEREMITO", "RG", "COMPROBANTEREMITO", "COMPROBANTEREMITO", "List_ComprobanteRemito"},
+        {"ComprobanteRetencionI129_A.rpt", "PI", "COMPROBANTERETENCIONI129",
+         "ComprobanteRetencionI129WEB.rpt", "List_ComprobanteRetenciones"},
+        {"OTRO.rpt", "DA", "OTRO", "OTRO.rpt", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.reporte);
+        const vouchers::NombresReporte n = vouchers::NombresReporteReimpresion(c.reporte, c.tipo, 1);
+        EXPECT_EQ(n.Base, c.base);
+        EXPECT_EQ(n.Plantilla, c.plantilla);
+        const auto l = vouchers::ListadoDeReporte(n.Base);
+        EXPECT_EQ(l ? l->Procedimiento : "", c.procedimiento);
+    }
+    EXPECT_EQ(vouchers::ListadoDeReporte("COMPROBANTEVALEFLETE")->Contacto, "VALE_FLETE_TRANSPORTE");
+}
+
+// The official text of a grain voucher: AFIP's "COE " above branch 3000, the numbers as the database
+// writes them in a field of 10.
+TEST(TextoOficial, NumbersKeepTheirBlanks) {
+    EXPECT_EQ(vouchers::TextoOficial("CAC ", "A", 12, 123), "CAC A   12-     123");
+    EXPECT_EQ(vouchers::TextoOficial("CAC ", "A", 3001, 12345678), "COE A 3001-12345678");
+}
+
+// The mailed PDF's name: prefix, type, branch, letter and number; "OL" codes by code and moment; a
+// prefix or code holding a folder cannot leave the mail folder.
+TEST(NombreArchivoMail, NamesFollowThePrefixAndTheVoucher) {
+    const db::DateTime t{2024, 3, 5, 9, 7, 3};
+    struct Caso {
+        std::string prefijo, tipo, codigo;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"ABC", "FV", "FA", "ABC-FV-0002A00001234.pdf"},
+        {"ABC", "FV", "OL", "ABC-OL-0002-00001234  05-03-2024 09hrs 07min 03seg .pdf"},
+        {"../x/y", "FV", "FA", "__x_y-FV-0002A00001234.pdf"},
+        {"ABC", "F/", "FA", "ABC-F_-0002A00001234.pdf"},
+    };
+    for (const Caso& c : casos) {
+        const std::string n = reports::NombreArchivoMail(
+            c.prefijo, reports::NombreArchivoComprobante(c.tipo, c.codigo, "A", 2, 1234, t));
+        EXPECT_EQ(n, c.esperado);
+        EXPECT_EQ(fs::path(n).filename().string(), n);
+    }
+}
+
+// A certificate whose official branch is above 3000 is AFIP's: its PDF is downloaded by its file name,
+// kind and service and goes to the printer as one argument; one of branch 12 is the system's own.
+TEST_P(Reimpresion, ACertificateAuthorisedByAfipPrintsAfipsPdf) {
+    codigo("CD", "C1116", "ComprobanteCertificado.rpt", 1);
+    talonario("CD", 0, 0);
+    certificado(5, 3001, 123);
+    certificado(6, 12, 456);
+    fs::create_directories(dir_ / "bin");
+    prueba::writeScript(dir_ / "bin" / "lp",
+                        "printf '%s\\n' \"$@\" > '" + (dir_ / "lp-args").string() + "'\n");
+    RutaConPrimero ruta(dir_ / "bin");
+    std::vector<std::vector<db::Value>> descargas;
+    prueba::AperturaSustituta descarga("DescargarPdfComprobanteAFIP", [&](forms::Apertura& a) {
+        descargas.push_back(
+            {a.propiedad("NombreArchivo"), a.propiedad("TipoComprobanteAFIP"), a.propiedad("ServicioAFIP")});
+        prueba::writeFile(fs::path(s().GLO_PathMails) / (a.propiedad("NombreArchivo").toText() + ".PDF"),
+                          "%PDF");
+        a.resultado["Descargado"] = db::Value(true);
+    });
+    MFRMReimpresionComprobantes& f = abrir(0);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 2);
+    EXPECT_EQ(f.FSPRComprobantes.text(1, Col::ColDescripcion), "COE A 3001-     123");
+    EXPECT_EQ(f.FSPRComprobantes.text(1, Col::ColReporte), "CG  CG ");
+    EXPECT_EQ(f.FSPRComprobantes.text(2, Col::ColDescripcion), "CAC A   12-     456");
+    EXPECT_TRUE(f.SCMDNumerooficial.enabled());
+
+    f.SOPTImpresora.setValue(true);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
+    f.SCMDImprimir_Click();  // no question: the installation does not ask for certificates
+    ASSERT_EQ(descargas.size(), 1u);
+    EXPECT_EQ(descargas[0][0].toText(), "C1116_3001-00000123");
+    EXPECT_EQ(descargas[0][1].toText(), "CG");
+    EXPECT_EQ(descargas[0][2].toText(), "CG");
+    EXPECT_EQ(prueba::readFile(dir_ / "lp-args"),
+              "--\n" + (fs::path(s().GLO_PathMails) / "C1116_3001-00000123.PDF").string() + "\n");
+    EXPECT_EQ(impreso("CD"), 0);  // a copy leaves the book as it was
+
+    // The installation that asks: No previews.
+    prueba::writeFile(dir_ / "Sistema.ini", "[OPCIONES]\r\nPreguntarDestinoCertificados=S\r\n");
+    f.ImpresionHabilitada = true;
+    host_.expectMessage("Desea imprimir directamente a la impresora", MsgResult::Yes, kAtencion);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(descargas.size(), 2u);
+}
+
+// A grain sale settlement ("LS") always prints AFIP's PDF, its service and kind read from its report
+// name; on screen it is opened, and a copy leaves the book's number alone.
+TEST_P(Reimpresion, AGrainSaleSettlementAlwaysPrintsAfipsPdf) {
+    codigo("LS", "LQVTA", "LSG LIQ", 1);
+    talonario("LS", 0, 0);
+    prueba::fila(*admin, "PARCIALCABEZA",
+                 {{"PAV_TIPOCOMPROBANTE", Value("LS")},
+                  {"PAV_CODIGOCOMPROBANTE", Value("LQVTA")},
+                  {"PAV_LETRACOMPROBANTE", Value("A")},
+                  {"PAV_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"PAV_NUMEROCOMPROBANTE", Value(42)},
+                  {"PAV_FECHA", Value(db::DateTime::date(2024, 3, 5))},
+                  {"PAV_CODIGOUENCTA", Value(i16(1))},
+                  {"PAV_CODIGOMAE", Value(100)},
+                  {"PAV_DETALLE", Value("Liquidación de granos de la campaña")}});
+    fs::create_directories(dir_ / "bin");
+    prueba::writeScript(dir_ / "bin" / "xdg-open",
+                        "printf '%s\\n' \"$@\" > '" + (dir_ / "abierto").string() + "'\n");
+    RutaConPrimero ruta(dir_ / "bin");
+    std::vector<std::string> descargas;
+    prueba::AperturaSustituta descarga("DescargarPdfComprobanteAFIP", [&](forms::Apertura& a) {
+        descargas.push_back(a.propiedad("NombreArchivo").toText() + " " +
+                            a.propiedad("TipoComprobanteAFIP").toText() + " " +
+                            a.propiedad("ServicioAFIP").toText());
+        a.resultado["Descargado"] = db::Value(true);
+    });
+    MFRMReimpresionComprobantes& f = abrir(0);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+    EXPECT_EQ(f.FSPRComprobantes.text(1, Col::ColDescripcion), "Liquidación de granos de la ca");
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(descargas, (std::vector<std::string>{"LQVTA_0001-00000042 LIQ LSG"}));
+    EXPECT_NE(prueba::readFile(dir_ / "abierto").find("LQVTA_0001-00000042.PDF"), std::string::npos);
+    EXPECT_EQ(impreso("LS"), 0);
+}
+
+// "&Numero Oficial" opens the dialog for one row only, with the letter, the old branch and the old
+// number of its official text.
+TEST_P(Reimpresion, TheOfficialNumberDialogGetsTheRowsOfficialNumber) {
+    codigo("CD", "C1116", "ComprobanteCertificado.rpt", 1);
+    talonario("CD", 0, 0);
+    certificado(5, 12, 456);
+    certificado(6, 13, 457);
+    std::vector<std::map<std::string, db::Value>> aperturas;
+    prueba::AperturaSustituta dialogo("MFRMModificacionNumeroOficialCertificado", [&](forms::Apertura& a) {
+        std::map<std::string, db::Value> p;
+        for (const auto& [k, v] : a.propiedades) p[k] = v;
+        aperturas.push_back(p);
+    });
+    MFRMReimpresionComprobantes& f = abrir(0);
+    elegir(1);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+    f.SCMDNumerooficial_Click();
+    EXPECT_TRUE(aperturas.empty());
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
+    f.SCMDNumerooficial_Click();
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0]["FTXTF1116"].toText(), "A");
+    EXPECT_EQ(aperturas[0]["FTXTF1116Nuevo"].toText(), "A");
+    EXPECT_EQ(aperturas[0]["FPLISucursalviejo"].toInt32(), 12);
+    EXPECT_EQ(aperturas[0]["FPLINumeroviejo"].toInt32(), 456);
+    EXPECT_EQ(aperturas[0]["TIPOCOMPROBANTE"].toText(), "CD");
+    EXPECT_EQ(s().GLO_NumeroComprobante, 5);
+}
+
+// The invoice's listing belongs to the invoicing, not built yet: its header row stands in for it.
+const db::Registration kFacturaSustituta{
+    {"List_ComprobanteFactVenta",
+     {{"TIPOCOMPROBANTE", db::adVarChar},
+      {"CODIGOCOMPROBANTE", db::adVarChar},
+      {"LETRACOMPROBANTE", db::adVarChar},
+      {"SUCURSALCOMPROBANTE", db::adSmallInt},
+      {"NUMEROCOMPROBANTE", db::adInteger},
+      {"FECHA", db::adVarChar},
+      {"CODIGOUENCTA", db::adSmallInt},
+      {"CODIGOMAE", db::adInteger}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         c.addResult(c.connection().query(
+             "SELECT * FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND FVE_NUMEROCOMPROBANTE = ?",
+             {c.arg(0), c.arg(4)}));
+     }}};
+
+// An invoice of services mailed with behaviour option 79: one ZIP archive with its PDF and one PDF per
+// waybill of its lines, under the installation's prefix; a waybill that could not be exported is
+// reported and that invoice is not mailed.
+class ReimpresionMail : public Reimpresion {
+  protected:
+    void SetUp() override {
+        Reimpresion::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_ABREVIATURAZIP) VALUES (1, 'ABC')");
+        prueba::fila(*admin, "PARAMETROSCOMPORTAMIENTO",
+                     {{"PAR_UEN", Value(i16(1))}, {"PAR_CODIGO", Value(79)}, {"PAR_VALOR", Value("S")}});
+        // The invoice's own layout: one line is enough for its PDF.
+        fs::create_directories(dir_ / "reportes");
+        prueba::writeFile(dir_ / "reportes" / "ComprobanteAjuste.rpt",
+                          "report \"Factura\"\npaper A4\nmargins top=12mm bottom=12mm left=12mm "
+                          "right=12mm\nfont default \"Sans\" 9\ndetail height=6mm\n"
+                          "  field 0 0 FVE_NUMEROCOMPROBANTE width=30mm\nend\n");
+        fs::copy_file(reports::carpetaReportesPorDefecto() / "ComprobanteCartaPorte_Email.rpt",
+                      dir_ / "reportes" / "ComprobanteCartaPorte_Email.rpt");
+        r_->GLO_PathReportes = (dir_ / "reportes").string() + "/";
+        codigo("TA", "FS", "ComprobanteAjuste.rpt", 1);
+        talonario("TA", 0, 0);
+        nota("TA", 9, kFecha, "FS");
+        servicio_.CargarDestinatariosEmail = [](data::Session& s, std::int16_t, std::int32_t,
+                                                const std::string&, const std::string& id,
+                                                std::string& carpeta) {
+            EXPECT_EQ(id, "FACTURACION_GENERAL");
+            carpeta = s.GLO_PathMails;
+            return true;
+        };
+        servicio_.EnviarEmailCuenta = [this](data::Session&, const accounts::EnvioEmailCuenta& e) {
+            envios_.push_back(e);
+            return true;
+        };
+    }
+    // A line of the invoice that names weighing ticket 50/`renglon` and its waybill 0003-`numero`.
+    void cartaPorte(int renglon, int numero, const char* letra = "A") {
+        prueba::fila(*admin, "FACTURAVENTARENGLON",
+                     {{"RVE_TIPOCOMPROBANTE", Value("TA")},
+                      {"RVE_CODIGOCOMPROBANTE", Value("FS")},
+                      {"RVE_LETRACOMPROBANTE", Value("A")},
+                      {"RVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"RVE_NUMEROCOMPROBANTE", Value(9)},
+                      {"RVE_CODIGOUENCTA", Value(i16(1))},
+                      {"RVE_CODIGOMAE", Value(100)},
+                      {"RVE_FECHA", Value(kFecha)},
+                      {"RVE_PEDIDOTIPO", Value("RO")},
+                      {"RVE_PEDIDOSUCURSAL", Value(i16(1))},
+                      {"RVE_PEDIDONUMERO", Value(50)},
+                      {"RVE_PEDIDORENGLON", Value(i16(renglon))}});
+        prueba::fila(*admin, "ROMANEOSENTRADA",
+                     {{"ROE_UENROMANEO", Value(i16(1))},
+                      {"ROE_NUMEROROMANEO", Value(50)},
+                      {"ROE_SECUENCIA", Value(i16(renglon))},
+                      {"ROE_TIPOENTRADA", Value(i16(1))},
+                      {"ROE_TIPOCARTAPORTE", Value("CP")},
+                      {"ROE_CODIGOCARTAPORTE", Value("CP")},
+                      {"ROE_LETRACARTAPORTE", letra ? Value(letra) : Value::null()},
+                      {"ROE_SUCUCARTAPORTE", Value(i16(3))},
+                      {"ROE_NUMECARTAPORTE", Value(numero)}});
+    }
+    void enviar() {
+        accounts::ServicioEmailSustituto sustituto(servicio_);
+        MFRMReimpresionComprobantes& f = abrir(0);
+        elegir(1);
+        ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+        f.SOPTMail.setValue(true);
+        f.SCMDImprimir_Click();
+    }
+    std::vector<std::string> contenido(const std::string& zip) const {
+        std::vector<std::string> r;
+        for (const archive::ZipEntry& e : archive::listZip(fs::path(s_->GLO_PathMails) / zip))
+            r.push_back(e.name);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    static inline const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+    accounts::ServicioEmailCuenta servicio_;
+    std::vector<accounts::EnvioEmailCuenta> envios_;
+};
+
+TEST_P(ReimpresionMail, AnInvoiceOfServicesGoesWithItsWaybillsInOneArchive) {
+    for (bool conCartas : {false, true}) {
+        SCOPED_TRACE(conCartas);
+        envios_.clear();
+        if (conCartas) {
+            cartaPorte(1, 77);
+            cartaPorte(2, 78);
+        }
+        enviar();
+        ASSERT_EQ(envios_.size(), 1u);
+        EXPECT_EQ(envios_[0].archivo, "ABC-TA-0001A00000009.zip");
+        EXPECT_EQ(envios_[0].asunto, "FS 0001-A-00000009");
+        EXPECT_EQ(envios_[0].carpeta, s().GLO_PathMails);
+        const std::vector<std::string> esperados =
+            conCartas ? std::vector<std::string>{"ABC-CP_0003_00000077.pdf", "ABC-CP_0003_00000078.pdf",
+                                                 "ABC-TA-0001A00000009.pdf"}
+                      : std::vector<std::string>{"ABC-TA-0001A00000009.pdf"};
+        EXPECT_EQ(contenido(envios_[0].archivo), esperados);
+        EXPECT_EQ(impreso("TA"), 0);
+    }
+}
+
+TEST_P(ReimpresionMail, AWaybillThatCouldNotBeExportedStopsItsInvoicesMail) {
+    cartaPorte(1, 77);
+    cartaPorte(2, 78, nullptr);  // its listing finds no row: no PDF
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    host_.expectMessage(
+        "No se envía el comprobante FS 0001-A-00000009: no se pudo exportar la carta de porte "
+        "0003-00000078.",
+        MsgResult::OK, kAtencion);
+    enviar();
+    EXPECT_TRUE(envios_.empty());
+    EXPECT_FALSE(fs::exists(fs::path(s().GLO_PathMails) / "ABC-TA-0001A00000009.zip"));
+}
+
+ORV_ON_BOTH_ENGINES(Reimpresion);
+ORV_ON_BOTH_ENGINES(ReimpresionMail);
+
+}  // namespace
