@@ -134,6 +134,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ajustes_ventas",
                               "selecciones_nota",
                               "control_afip",
+                              "ajustes_compras",
                               "imputaciones_origen"}));
     // clang-format on
     auto m = sinMenu.open();
