@@ -328,6 +328,57 @@ TEST_P(ComprasAjustes, TheGrossIncomePerceptionField) {
     });
 }
 
+// A stored note shown for consult: its header, amounts and CAI, no entry (so no "&Asiento" and no
+// imputation rows), and nothing to save.
+TEST_P(ComprasAjustes, AStoredNoteForConsult) {
+    prueba::fila(*admin, "FACTURACOMPRACABEZA",
+                 {{"FCO_TIPOCOMPROBANTE", Value("CA")},
+                  {"FCO_CODIGOCOMPROBANTE", Value("NDEB")},
+                  {"FCO_LETRACOMPROBANTE", Value("A")},
+                  {"FCO_SUCURSALCOMPROBANTE", Value(i16(3))},
+                  {"FCO_NUMEROCOMPROBANTE", Value(77)},
+                  {"FCO_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                  {"FCO_CODIGOUENCTA", Value(i16(1))},
+                  {"FCO_CODIGOMAE", Value(100)},
+                  {"FCO_DNICUITMAE", Value(kCuitValida)},
+                  {"FCO_SITUACIONIVAMAE", Value(i16(1))},
+                  {"FCO_IMPORTEIVA", Value(db::Currency::fromDouble(21))},
+                  {"FCO_IMPORTETOTAL", Value(db::Currency::fromDouble(121))},
+                  {"FCO_CODIGOAGP", Value(1)},
+                  {"FCO_CAMBIO", Value(db::Currency::fromDouble(1))},
+                  {"FCO_MONEDA", Value(i16(1))},
+                  {"FCO_CAI", Value("12345678901234")},
+                  {"FCO_VTOCAI", Value(db::DateTime::date(2024, 6, 30))},
+                  {"FCO_CONFIS", Value("N")}});
+    s().GLO_Modo = "C";
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CodigoComprobante = "NDEB";
+    s().GLO_LetraComprobante = "A";
+    s().GLO_SucursalComprobante = 3;
+    s().GLO_NumeroComprobante = 77;
+    s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 1);
+    s().GLO_UenCuentaComprobante = 1;
+    s().GLO_CodigoCuentaComprobante = 100;
+    host_.onModal("MFRMComprasAjustes", [&](ui::Form& form) {
+        auto& f = static_cast<MFRMComprasAjustes&>(form);
+        EXPECT_EQ(f.caption(), "Consulta de Comprobante");
+        EXPECT_EQ(f.FTXTComprobante.text(), "Nota NDEB compra");
+        EXPECT_EQ(f.FPDSSubtotal.text(), "100.00");
+        EXPECT_EQ(f.FPDSTotal.text(), "121.00");
+        EXPECT_EQ(f.FTXTCAI.text(), "12345678901234");
+        EXPECT_EQ(f.FPDTVtoCAI.text(), "30/06/2024");
+        EXPECT_EQ(f.MDBCAgrupacion.text(), "General");
+        EXPECT_FALSE(f.SCMDAsiento.visible());
+        EXPECT_EQ(f.FSPRImputaciones.maxRows(), 0);
+        EXPECT_FALSE(f.SCMDGrabar.enabled());
+        form.hide();
+    });
+    forms::Apertura a{s(), "MFRMComprasAjustes"};
+    a.propiedades = {{"PrimeraActivacion", Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
 ORV_ON_BOTH_ENGINES(ComprasAjustes);
 
 }  // namespace

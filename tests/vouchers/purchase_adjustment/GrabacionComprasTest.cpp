@@ -252,6 +252,10 @@ TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
     EXPECT_FALSE(f().GrabarNota());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
+    admin->execute("ALTER TABLE IETIPOSENTRETEN_X RENAME TO IETIPOSENTRETEN");
+    ASSERT_TRUE(f().GrabarNota());
+    for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
 }
 
 // The same letter, point of sale and number of the supplier's CUIT and class: refused on the same
