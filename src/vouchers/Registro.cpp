@@ -2,6 +2,7 @@
 
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
@@ -65,6 +66,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The sales adjustment note: the statements, the voucher grid and the exchange-difference grid
     // open it with their properties; the main menu's two items wait for the note's save.
     registro.Registrar("MFRMVentasAjustes", AbrirVentasAjustes);
+    // The purchase adjustment note: the main menu's two items (mode "A", "NCRE" / "NDEB"), the
+    // statements, the voucher grid and the exchange-difference grid open it with their properties.
+    registro.Registrar("MFRMComprasAjustes", AbrirComprasAjustes);
     // The livestock settlement made by others, opened by the voucher list of process "LH".
     registro.Registrar("MFRMVentasComprasHacienda", [](forms::Apertura& a) {
         forms::AbrirConPrimeraActivacion<MFRMVentasComprasHacienda>(a);

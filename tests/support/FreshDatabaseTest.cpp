@@ -136,6 +136,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "selecciones_nota",
                               "reimpresion",
                               "control_afip",
+                              "ajustes_compras",
                               "imputaciones_origen"}));
     // clang-format on
     auto m = sinMenu.open();

@@ -10,6 +10,7 @@
 #include "business/Monedas.h"
 #include "data/Session.h"
 #include "platform/ui/Ui.h"
+#include "vouchers/DatosCAI.h"
 
 #include <cstdint>
 #include <functional>
@@ -184,7 +185,7 @@ class MFRMVentasComprasHacienda : public ui::Form {
     void FPLIContribuyenteCodigoCuenta_LostFocus();
     void FPLINumeroComprobante_LostFocus();
     void FTXTCAI_GotFocus();
-    void FPDTVtoCAI_Validate(bool& cancel);
+    CamposCAI camposCAI();
     void SCMDCAI_Click();
     void FPDTFecha_Validate(bool& cancel);
     void FPDTFecha_LostFocus();

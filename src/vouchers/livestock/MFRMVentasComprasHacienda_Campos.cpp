@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "treasury/Talonarios.h"
 #include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/DatosCAI.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -79,19 +80,7 @@ void MFRMVentasComprasHacienda::conectarCampos() {
     };
     FPLINumeroComprobante.onLostFocus = [this] { FPLINumeroComprobante_LostFocus(); };
     FTXTCAI.onGotFocus = [this] { FTXTCAI_GotFocus(); };
-    FTXTCAI.onValidate = [this](bool& c) {
-        if (saliendo() || !os::Trim(FTXTCAI.text()).empty()) return;
-        host().msgBox("Valor invalido", ui::msg::Exclamation, kAtencion);
-        c = true;
-    };
-    FPDTVtoCAI.onValidate = [this](bool& c) { FPDTVtoCAI_Validate(c); };
-    FTXTCompFiscal.onValidate = [this](bool& c) {
-        if (saliendo()) return;
-        const std::string v = os::Trim(FTXTCompFiscal.text());
-        if (v == "S" || v == "N") return;
-        host().msgBox("Valor invalido", ui::msg::Exclamation, kAtencion);
-        c = true;
-    };
+    ConectarCamposCAI(camposCAI(), [this] { return saliendo(); });
     SCMDCAI.onClick = [this] { SCMDCAI_Click(); };
     FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
     FPDTFecha.onLostFocus = [this] { FPDTFecha_LostFocus(); };
@@ -328,15 +317,7 @@ void MFRMVentasComprasHacienda::FPLIContribuyenteCodigoCuenta_LostFocus() {
 
 void MFRMVentasComprasHacienda::FPLINumeroComprobante_LostFocus() {
     if (!esActivo() || saliendo() || ModoFormulario != "A") return;
-    std::string cai, controlador;
-    db::DateTime vto = treasury::VencimientoSinFijar();
-    treasury::ObtenerCaiTalonario(s_, FMSKDnicuit.unFmtText(), FTXTLetracomprobante.text(),
-                                  entero16(FPLISucursalComprobante), entero(FPLINumeroComprobante), cai, vto,
-                                  controlador);
-    if (cai.empty()) return;
-    FTXTCAI.setText(cai);
-    FPDTVtoCAI.setText(vto.ddmmyyyy());
-    FTXTCompFiscal.setText(controlador);
+    CompletarCAITalonario(camposCAI());
 }
 
 void MFRMVentasComprasHacienda::FTXTCAI_GotFocus() {
@@ -352,52 +333,22 @@ void MFRMVentasComprasHacienda::FTXTCAI_GotFocus() {
     FTXTCompFiscal.setText("N");
 }
 
-void MFRMVentasComprasHacienda::FPDTVtoCAI_Validate(bool& cancel) {
-    if (saliendo()) return;
-    const auto vto = db::DateTime::parse(FPDTVtoCAI.text());
-    if (FPDTVtoCAI.isEmpty() || !FPDTVtoCAI.isValidDate() || !vto) {
-        host().msgBox("Se debe Ingresar una Fecha valida", ui::msg::Exclamation, kAtencion);
-        cancel = true;
-        return;
-    }
-    const auto fecha = db::DateTime::parse(FPDTFecha.text());
-    if (fecha && vto->dateOnly() < fecha->dateOnly()) {
-        host().msgBox("El C.A.I. se encuentra vencido, No ingrese este Comprobante", ui::msg::Exclamation,
-                      kAtencion);
-        SCMDGrabar.setEnabled(false);
-        cancel = true;
-        return;
-    }
-    SCMDGrabar.setEnabled(true);
+CamposCAI MFRMVentasComprasHacienda::camposCAI() {
+    return {s_,
+            *this,
+            FTXTCAI,
+            FPDTVtoCAI,
+            FTXTCompFiscal,
+            FPDTFecha,
+            SCMDGrabar,
+            FMSKDnicuit,
+            FTXTLetracomprobante,
+            FPLISucursalComprobante,
+            FPLINumeroComprobante};
 }
 
 void MFRMVentasComprasHacienda::SCMDCAI_Click() {
-    if (os::Trim(FTXTCAI.text()).empty()) return;
-    setMousePointer(ui::MousePointer::Hourglass);
-    forms::Apertura a{s_, "IEMFRMGrillaTalonariosComprobantes"};
-    a.llamador = this;
-    const std::string cuit = os::Trim(FMSKDnicuit.unFmtText());
-    a.propiedades = {{"Action", db::Value(std::int16_t{5})},
-                     {"PrimeraActivacion", db::Value(true)},
-                     {"ParCuit", db::Value(cuit)},
-                     {"ParLetra", db::Value(os::Trim(FTXTLetracomprobante.text()))},
-                     {"ParPuntoVenta", db::Value(entero16(FPLISucursalComprobante))},
-                     {"ParComprobante", db::Value(entero(FPLINumeroComprobante))},
-                     {"ParVarios", db::Value(false)}};
-    const bool abierto =
-        forms::ConManejoError(host(), false, [&] { return forms::AbrirFormularioOAvisar(a); });
-    setMousePointer(ui::MousePointer::Default);
-    if (abierto) {
-        const std::string cai = os::Trim(a.resultado["Sal_Cai"].toText());
-        if (!cai.empty()) {
-            FTXTCAI.setText(cai);
-            const db::Value& vto = a.resultado["Sal_VtoCai"];
-            if (!vto.isNull() && vto.toDate().dateOnly() != treasury::VencimientoSinFijar().dateOnly())
-                FPDTVtoCAI.setText(vto.toDate().ddmmyyyy());
-            FTXTCompFiscal.setText(a.resultado["Sal_ControladorFiscal"].toText());
-        }
-    }
-    FPDTFecha.setFocus();
+    RegistrarCAI(camposCAI());
 }
 
 void MFRMVentasComprasHacienda::FPDTFecha_Validate(bool& cancel) {

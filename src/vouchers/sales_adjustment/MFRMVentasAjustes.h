@@ -304,7 +304,6 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     void numerarAsiento(const char* paso);
     void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;
     void agregarCuentaCabeza(std::vector<db::Value>& p, bool ventas) const;
-    void agregarNotaAplicante(std::vector<db::Value>& p) const;
     db::Value domicilioRetencion(int fila);
     bool grabarImpuesto(int fila, const char* clave, const char* claveRegistro);
     std::vector<std::string> argumentosNota() const;

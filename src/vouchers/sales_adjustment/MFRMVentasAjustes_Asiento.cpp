@@ -10,6 +10,7 @@
 #include "security/Permisos.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
+#include "vouchers/GrabacionAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdio>
@@ -22,40 +23,17 @@ double numero(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
 }
 
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
-}
-
-// An error of one part of the entry names that part (when nothing is named yet) and goes on.
-template <class F>
-void enParte(data::Session& s, const char* nombre, F&& cuerpo) {
-    try {
-        cuerpo();
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
-        throw;
-    }
-}
-
 }  // namespace
 
 void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    enParte(s_, "Llenar_Linea_Asiento", [&] {
+    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         const bool cuentaYOrden = s_.GLO_CuentaYOrden == "S";
         auto linea = [&](const std::string& lado, const std::string& clave, const std::string& cuenta,
                          double importe) {
-            business::RenglonAsiento r;
-            r.ASD_COLUMNA = lado;
-            r.ASD_CLAVELOGICAMODELO = clave;
-            r.ASD_CUENTAFISICA = cuenta;
-            r.ASD_TOTAL = db::Currency::fromDouble(importe);
-            r.ASD_SUCURSAL = s_.GLO_UenProceso;
-            r.ASD_BAN_FECHAMOVIMIENTO = r.ASD_BAN_FECHAVENCIMIENTO = par.fechaVacia();
-            RenglonesAsiento.push_back(std::move(r));
+            RenglonesAsiento.push_back(
+                RenglonAsientoAjuste(par, s_.GLO_UenProceso, lado, clave, cuenta, importe));
         };
         std::string cuentaTotal;
         const db::Value imputacion = s_.Graba_conexion->scalar(
@@ -96,61 +74,18 @@ void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
 }
 
 void MFRMVentasAjustes::GrabarAlta_Asiento() {
-    if (os::Trim(s_.GLO_DocContable).empty() || !treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
-        return;
-    struct Vaciar {
-        std::vector<business::RenglonAsiento>& r;
-        ~Vaciar() { r.clear(); }
-    } vaciar{RenglonesAsiento};
-    business::CabeceraAsiento c;
-    std::unique_ptr<business::LAPL_NORAX> motor;
-    db::DateTime fechaAsiento;
-    enParte(s_, "GrabarAlta_Asiento", [&] {
-        s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
-        motor = std::make_unique<business::LAPL_NORAX>(s_, treasury::ParametrosContablesSesion(s_));
-        const business::ClaveDocumento k = claveNota();
-        std::string fecha, periodo;
-        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
-                                    k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fecha, periodo);
-        fechaAsiento = db::DateTime::parse(fecha).value_or(k.Fecha).dateOnly();
-        c.ASE_NUMEROASIENTOINT = NumeroAsiento;
-        c.ASE_FECHA = fechaAsiento;
-        c.ASE_NUMEROASIENTOEXT = NumeroAsiento;
-        c.ASE_SUCURSAL = SucursalAsiento;
-        c.ASE_TIPOENTIDAD = 1;
-        c.ASE_CODIGOENTIDAD = business::CodigoEntidad(k);
-        c.ASE_TIPOCONCTACTE = k.Tipo;
-        c.ASE_CONCEPTOCTACTE = k.Codigo;
-        c.ASE_CLAVEMOVIMIENTO = business::ClaveMovimiento(k);
-        c.ASE_DOCCONTABLE = s_.GLO_DocContable;
-        char codigo[8];
-        std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
-        c.ASE_REFERENCIA = FTXTComprobante.text() + "-" + codigo + "-" + k.Letra + "-" +
-                           conCeros(k.Sucursal, 4) + "-" + conCeros(k.Numero, 8) + " (" +
-                           conCeros(uenCuenta(), 2) + "-" + conCeros(cuenta(), 5) + ") " + FTXTNombre.text();
-        c.ASE_IMPORTE = db::Currency::fromDouble(numero(FPDSTotal.value()));
-        c.ASE_TIPOASIENTO = 1;
-        c.ASE_FECHACARGA = s_.GLO_FechaResto;
-        c.ASE_CLASEMOV = s_.GLO_ClaseMovimiento;
-        c.ASE_ANIOMESIVA = periodo;
-        c.ASE_IVACOMPROBANTE =
-            FTXTLetracomprobante.text() + "-" + FPLISucursal.text() + "-" + std::to_string(k.Numero);
-        c.ASE_IVARAZONSOCIAL = os::Trim(FTXTNombre.text());
-        c.ASE_IVACUIT = FMSKDnicuit.value();
-    });
-    std::int32_t cantidad = 0;
-    Llenar_Linea_Asiento(cantidad);
-    enParte(s_, "GrabarAlta_Asiento", [&] {
-        const business::ClaveDocumento k = claveNota();
-        // The exchange-difference notes stay in pesos whatever currency the branch posts in.
-        const bool diferencia = k.Codigo == "NDDC" || k.Codigo == "NCDC";
-        const std::int32_t moneda = monedaNota();
-        motor->AsignarMonedaRenglones(
-            diferencia ? std::string("1") : s_.GLO_MonedaAsientos, k.Tipo, k.Codigo, fechaAsiento,
-            static_cast<std::int16_t>(moneda != 0 ? moneda : motor->parametros().PAR_GEN_MONEDAPESOS),
-            db::Currency::fromDouble(cotizacionNota()), RenglonesAsiento);
-        motor->GenerarAsiento(c, RenglonesAsiento);
-    });
+    DatosAsientoAjuste d;
+    d.Denominacion = FTXTComprobante.text();
+    d.Nombre = FTXTNombre.text();
+    d.Cuit = FMSKDnicuit.value();
+    d.PuntoVentaTexto = FPLISucursal.text();
+    d.Total = numero(FPDSTotal.value());
+    d.Sucursal = SucursalAsiento;
+    d.Numero = NumeroAsiento;
+    d.Moneda = monedaNota();
+    d.Cotizacion = cotizacionNota();
+    GrabarAsientoAjuste(s_, claveNota(), d, RenglonesAsiento,
+                        [this](std::int32_t& cantidad) { Llenar_Linea_Asiento(cantidad); });
 }
 
 }  // namespace vouchers

@@ -7,6 +7,7 @@
 #include "business/Vencimientos.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
+#include "vouchers/CargaAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -20,12 +21,6 @@ namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";
 constexpr const char* kAtencion = "Atención";
-
-std::string digitos(long v, int ancho) {
-    char t[24];
-    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
-    return t;
-}
 
 // The columns of a stored note under the names the form reads, from either header table.
 std::string columnasNota(const char* x) {
@@ -147,83 +142,15 @@ void MFRMVentasAjustes::mostrarComprobante() {
 
 // The journal entry's sales lines as imputation rows.
 void MFRMVentasAjustes::cargarImputaciones() {
-    ui::Grid& g = FSPRImputaciones;
-    g.setMaxRows(0);
-    if (NumeroAsiento == 0) return;
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT ASD_CUENTAFISICA, ASD_COLUMNA, ASD_TOTAL, ASD_CLAVELOGICAMODELO, CTA_DENOMINACION "
-        "FROM IECTBASIENTODET LEFT JOIN IECTBPLANCUENTAS ON CTA_CODIGOCUENTA = ASD_CUENTAFISICA "
-        "WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA",
-        {db::Value(SucursalAsiento), db::Value(NumeroAsiento)});
-    if (rs.eof()) {
-        host().msgBox("No se pueden leer las imputaciones del movimiento seleccionado", ui::msg::Critical,
-                      kAdvertencia);
-        return;
-    }
-    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    for (; !rs.eof(); rs.moveNext()) {
-        const std::string modelo = os::Trim(rs["ASD_CLAVELOGICAMODELO"].toText());
-        if (modelo != "VENTAS" && modelo != "VENTAS_NOGRAVADOS") continue;
-        const int fila = g.maxRows() + 1;
-        g.setMaxRows(fila);
-        g.setText(
-            fila, ColCuenta,
-            business::FormatearCuentaContable(formato, os::Trim(rs["ASD_CUENTAFISICA"].toText()), true));
-        g.setText(fila, ColDescripcion,
-                  rs["CTA_DENOMINACION"].isNull() ? "" : rs["CTA_DENOMINACION"].toText());
-        g.setText(fila, ColLado, os::Trim(rs["ASD_COLUMNA"].toText()));
-        g.setValue(fila, ColImporte, rs["ASD_TOTAL"].toText());
-    }
+    CargarImputacionesAsiento(s_, *this, FSPRImputaciones, SucursalAsiento, NumeroAsiento,
+                              {"VENTAS", "VENTAS_NOGRAVADOS"},
+                              "No se pueden leer las imputaciones del movimiento seleccionado");
 }
 
 // The denomination, account name, VAT condition and grouping of the stored note; False after the
 // message of the first that is missing.
 bool MFRMVentasAjustes::leerDescripciones(const db::RecordSet& r) {
-    struct Lectura {
-        const char* sql;
-        db::Value valor;
-        db::Value valor2;
-        const char* que;
-        std::function<void(const db::RecordSet&)> mostrar;
-    };
-    const Lectura lecturas[] = {
-        {"SELECT TCC_DENOMINACION FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-         r["TIPOCOMPROBANTE"], r["CODIGOCOMPROBANTE"], "Código Comprobante",
-         [&](const db::RecordSet& rs) { FTXTComprobante.setText(rs[0].toText()); }},
-        {"SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-         r["CODIGOUENCTA"], r["CODIGOMAE"], "CUENTA",
-         [&](const db::RecordSet& rs) { FTXTNombre.setText(rs[0].toText()); }},
-        {"SELECT IVA_SITUACION FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
-         r["SITUACIONIVAMAE"],
-         {},
-         "Condicion de Iva",
-         [&](const db::RecordSet& rs) { FTXTCondicionIVA.setText(rs[0].toText()); }},
-        {"SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
-         r["CODIGOAGP"],
-         {},
-         "Agrupacion",
-         [&](const db::RecordSet& rs) {
-             MDBCAgrupacion.clear();
-             MDBCAgrupacion.addItem(rs[0].toText(), r["CODIGOAGP"].toInt32Or(0));
-             MDBCAgrupacion.setListIndex(0);
-         }},
-    };
-    for (const Lectura& l : lecturas) {
-        db::Params p{l.valor};
-        if (!l.valor2.isNull()) p.push_back(l.valor2);
-        db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, l.sql, p);
-        if (rs.eof()) {
-            host().msgBox(std::string("No se Puede Leer el Registro de ") + l.que +
-                              " indicado en el movimiento seleccionado",
-                          ui::msg::Critical, kAdvertencia);
-            return false;
-        }
-        l.mostrar(rs);
-    }
-    return true;
+    return LeerDescripcionesNota(s_, *this, r, FTXTComprobante, FTXTNombre, FTXTCondicionIVA, MDBCAgrupacion);
 }
 
 void MFRMVentasAjustes::decidirBaja() {
@@ -269,19 +196,7 @@ void MFRMVentasAjustes::decidirBaja() {
     db::RecordSet canje;
     business::LeerComprobanteEnCanje(s_, "I", k, canje);
     if (!canje.eof()) {
-        const db::Value rg = canje["CEC_COMPROBANTERG2459CODIGO"];
-        const std::string codigo = rg.isNull() ? std::string() : os::Trim(rg.toText());
-        std::string texto;
-        if (codigo.empty())
-            texto = "Comprobante afectado a un Canje \r\ren Contrato: " +
-                    digitos(canje["CEC_UENCONTRATO"].toInt32Or(0), 4) + "-" +
-                    digitos(canje["CEC_NUMEROCONTRATO"].toInt32Or(0), 8) + "/" +
-                    digitos(std::atol(canje["CEC_SECUENCIACONTRATO"].toText().c_str()), 3);
-        else
-            texto = "Comprobante con Ajuste de Perc. IVA Realizado\r\ren: " + codigo + " " +
-                    digitos(canje["CEC_COMPROBANTERG2459SUCURSAL"].toInt32Or(0), 4) + "-" +
-                    digitos(canje["CEC_COMPROBANTERG2459NUMERO"].toInt32Or(0), 8) + " (" +
-                    canje["CEC_COMPROBANTERG2459FECHA"].toDate().dateOnly().ddmmyyyy() + ")";
+        const std::string texto = MensajeComprobanteEnCanje(canje);
         negar(texto, kAtencion, ui::msg::Exclamation);
         return;
     }
@@ -292,14 +207,7 @@ void MFRMVentasAjustes::decidirBaja() {
 }
 
 void MFRMVentasAjustes::SCMDAsiento_Click() {
-    forms::Apertura a{s_, "MFRMNovedadesasientosConsulta"};
-    a.llamador = this;
-    a.propiedades = {{"Action", db::Value(std::int32_t{4})},
-                     {"SCMDAceptar.Enabled", db::Value(false)},
-                     {"primeractivacion", db::Value(true)},
-                     {"GS_Cla_ASE_SUCURSAL", db::Value(SucursalAsiento)},
-                     {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(std::to_string(NumeroAsiento))}};
-    forms::AbrirFormularioOAvisar(a);
+    AbrirAsientoNota(s_, *this, SucursalAsiento, NumeroAsiento);
 }
 
 }  // namespace vouchers

@@ -15,6 +15,7 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
+#include "vouchers/GrabacionAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -24,15 +25,16 @@ namespace {
 
 using db::Value;
 
-constexpr std::int32_t kErrorSinNumero = 3;
-constexpr const char* kFechaVacia = "01/01/1900";
-
-// "{?=CALL NAME(?,...)}" with n parameters.
 std::string llamada(const char* procedimiento, int n) {
-    std::string t = std::string("{?=CALL ") + procedimiento + "(";
-    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
-    return t + ")}";
+    return LlamadaProcedimiento(procedimiento, n);
 }
+
+template <class F>
+bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
+    return PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
+}
+
+constexpr const char* kFechaVacia = "01/01/1900";
 
 double numeroCelda(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
@@ -45,35 +47,6 @@ Value i16(int v) {
 Value columna(const db::RecordSet& rs, const char* nombre) {
     if (rs.eof() || !rs.hasColumn(nombre)) return {};
     return rs[nombre];
-}
-
-// A step's body: an unexpected error names the step (when nothing is named yet) and goes on.
-template <class F>
-bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
-    try {
-        return cuerpo();
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
-        throw;
-    }
-}
-
-// No number: the save stops with error 3 under the step's name (the numerator's own box, if any,
-// named the procedure), so that nothing is written with a number it did not get.
-[[noreturn]] void sinNumero(data::Session& s, const char* paso, const std::string& que) {
-    s.ProcesoGrabacion = paso;
-    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
-}
-
-// A branch numerator of IESUCURSALESNUM taken on the save connection; -1 raises error 3.
-std::int32_t numeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
-                               const char* numerador, const char* tarea, const char* que) {
-    const std::int32_t n =
-        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
-                                 {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
-                                 tarea, "SUN_VALOR", "SUN_TOPE");
-    if (n < 0) sinNumero(s, paso, que);
-    return n;
 }
 
 }  // namespace
@@ -108,7 +81,7 @@ void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico
     if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
                                         s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero) ||
         numero < 1)
-        sinNumero(s_, nombre, "el número del comprobante");
+        SinNumeroGrabacion(s_, nombre, "el número del comprobante");
     s_.GLO_NumeroComprobante = conservaElectronico && s_.GLO_TipoTalonario == 3 ? apartado : numero;
     FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
 }
@@ -118,7 +91,7 @@ void MFRMVentasAjustes::numerarAsiento(const char* paso) {
     NumeroAsiento = 0;
     if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return;
     SucursalAsiento = s_.GLO_UenProceso;
-    NumeroAsiento = numeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+    NumeroAsiento = NumeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
                                       "Numeración de un Asiento", "el número del asiento");
 }
 
@@ -173,7 +146,7 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         numerarNota(nombre, false);
         std::int32_t liquidacion = 0;
         if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
-            sinNumero(s_, nombre, "el número de liquidación");
+            SinNumeroGrabacion(s_, nombre, "el número de liquidación");
         numerarAsiento(nombre);
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
@@ -233,56 +206,17 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     });
 }
 
-// The note as the applying voucher of a difference: its key, dated as the form shows it.
-void MFRMVentasAjustes::agregarNotaAplicante(std::vector<Value>& p) const {
-    const business::ClaveDocumento k = claveNota();
-    agregarClave(p, k);
-    p.push_back(Value(FPDTFecha.text()));
-}
-
 bool MFRMVentasAjustes::AltaIeCtasCtesDCApl(int indice) {
-    return paso(s_, "AltaIeCtasCtesDCApl", [&] {
-        const data::DiferenciaCambioSeleccionada& d = s_.GLO_DifCambioSeleccionadas.at(indice);
-        std::vector<Value> p{Value(d.TipoEntidad),      Value(uenCuenta()),       Value(cuenta()),
-                             Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
-                             Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
-                             Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
-        agregarNotaAplicante(p);
-        p.insert(p.end(), {Value(d.ImporteAplicar), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "AltaIeCtasCtesDCApl", llamada("ALTA_IECTASCTESDCAPL", 20), p);
-    });
+    return vouchers::AltaIeCtasCtesDCApl(s_, claveNota(), indice);
 }
 
 bool MFRMVentasAjustes::ModiIeCtasCtesDC(int indice) {
-    return paso(s_, "ModiIeCtasCtesDC", [&] {
-        std::vector<Value> p;
-        if (ModoOperacion == "B") {
-            p = {i16(0),          Value(uenCuenta()),
-                 Value(cuenta()), Value(0),
-                 Value(""),       Value(""),
-                 Value(""),       i16(0),
-                 Value(0),        Value(db::DateTime::now().dateOnly().ddmmyyyy()),
-                 i16(0),          Value(0)};
-        } else {
-            const data::DiferenciaCambioSeleccionada& d = s_.GLO_DifCambioSeleccionadas.at(indice);
-            p = {Value(d.TipoEntidad),      Value(uenCuenta()),        Value(cuenta()),
-                 Value(d.CodigoCtaCte),     Value(d.TipoComprobante),  Value(d.CodigoComprobante),
-                 Value(d.LetraComprobante), Value(d.PuntoVenta),       Value(d.Numero),
-                 Value(d.Fecha.ddmmyyyy()), Value(d.SucursalCaratula), Value(d.NumeroCaratula)};
-        }
-        agregarNotaAplicante(p);
-        p.insert(p.end(), {Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "ModiIeCtasCtesDC", llamada("MODI_IECTASCTESDC", 20), p);
-    });
+    return vouchers::ModiIeCtasCtesDC(s_, claveNota(), ModoOperacion, indice,
+                                      db::DateTime::now().dateOnly().ddmmyyyy());
 }
 
 bool MFRMVentasAjustes::BajaIeCtasCtesDCApl() {
-    return paso(s_, "BajaIeCtasCtesDCApl", [&] {
-        std::vector<Value> p;
-        agregarNotaAplicante(p);
-        p.insert(p.end(), {Value(uenCuenta()), Value(cuenta()), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "BajaIeCtasCtesDCApl", llamada("BAJA_IECTASCTESDCAPL", 9), p);
-    });
+    return vouchers::BajaIeCtasCtesDCApl(s_, claveNota());
 }
 
 bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
@@ -353,7 +287,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
         const std::int32_t certificado =
-            numeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+            NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
                               "Numeración de un Certificado de Retencion", "el número de certificado");
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;

@@ -8,6 +8,7 @@
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/Denominaciones.h"
 #include "treasury/ResolucionCuentas.h"
+#include "vouchers/ImputacionesAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cmath>
@@ -29,17 +30,6 @@ std::string dosDecimales(double v) {
     return b;
 }
 
-// The refusals of the account classes a note may not impute, in the order they are tested.
-const char* mensajeClase(const std::string& clase) {
-    if (clase == "B") return "La Cuenta ingresada es una Cuenta Bancaria";
-    if (clase == "J") return "La Cuenta ingresada es una Cuenta Caja";
-    if (clase == "C") return "La Cuenta ingresada es una Cuenta de Cta. Cte.";
-    if (clase == "I") return "La Cuenta ingresada es una Cuenta Impositiva";
-    if (clase == "A") return "La Cuenta ingresada es una Cuenta Automática";
-    if (clase == "R") return "La Cuenta ingresada es una Cuenta de Rechazos de Cheques";
-    return nullptr;
-}
-
 // A column of the session's parameter row; null while the row is not loaded.
 db::Value parametro(const data::Session& s, const char* columna) {
     const data::Recordset& p = s.GLO_ParametrosIE;
@@ -59,27 +49,11 @@ void MFRMVentasAjustes::mostrarImporte(ui::DecimalBox& campo, double importe) {
 
 void MFRMVentasAjustes::conectarGrillas() {
     ui::Grid& g = FSPRImputaciones;
-    g.setMaxCols(ColImporte);
-    g.setMaxRows(0);
-    g.setProcessTab(true);
-    const std::pair<int, const char*> cabeceras[] = {{ColCuenta, "Imputación"},
-                                                     {ColDescripcion, "Descripción"},
-                                                     {ColLado, "D/H"},
-                                                     {ColImporte, "Importe"}};
-    for (const auto& [col, texto] : cabeceras) g.setColumnHeader(col, texto);
-    const std::pair<int, double> anchos[] = {{1, 9.37}, {2, 23.37}, {3, 3.37}, {4, 7.87}};
-    for (const auto& [col, ancho] : anchos) g.setColWidthChars(col, ancho);
-    g.setRowHeight(-1, 13 * ui::TwipsPerPixel);
-    ui::CellFormat lado;
-    lado.maxLength = 1;
-    g.setColumnFormat(ColLado, lado);
+    PrepararGrillaImputaciones(g);
     ui::CellFormat monto;
     monto.type = ui::CellType::Float;
     monto.decimals = 2;
-    monto.min = "-9999999.99";
     monto.max = "9999999.99";
-    g.setColumnFormat(ColImporte, monto);
-    g.setLock(ui::Block::cols(ColDescripcion, ColDescripcion), true);
     g.onLeaveCell = [this](int col, int fila, int nc, int nf, bool& cancel) {
         FSPRImputaciones_LeaveCell(col, fila, nc, nf, cancel);
     };
@@ -135,13 +109,7 @@ void MFRMVentasAjustes::prepararGrillaImputaciones(bool generaAsientos) {
         g.setEnabled(false);
         return;
     }
-    const db::Value mascara = parametro(s_, "PAR_CTB_MASCARA");
-    if (!mascara.isNull()) {
-        ui::CellFormat cuenta;
-        cuenta.type = ui::CellType::Pic;
-        cuenta.mask = os::Trim(mascara.toText());
-        g.setColumnFormat(ColCuenta, cuenta);
-    }
+    AplicarMascaraCuenta(s_, g);
 }
 
 // The ledger account of a key for a currency of the processing branch, in display form with dots.
@@ -177,80 +145,15 @@ void MFRMVentasAjustes::InicializarRenglon(int fila) {
 }
 
 bool MFRMVentasAjustes::ValidarCuentaImputacion(int fila, const std::string& codigo) {
-    ui::Grid& g = FSPRImputaciones;
-    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    auto buscar = [&](std::string tipeada, db::RecordSet& rs) {
-        std::string interna;
-        business::CodificarCuentaContable(formato, tipeada, interna);
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                            "SELECT CTA_CODIGOCUENTA, CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE "
-                            "CTA_CODIGOCUENTA = ?",
-                            {db::Value(interna)});
-        return !interna.empty() && !rs.eof();
-    };
-    db::RecordSet rs;
-    if (!buscar(codigo, rs)) {
-        forms::Apertura a{s_, "MFRMAyuPlanCuentas"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(5)},
-                         {"primeractivacion", db::Value(true)},
-                         {"ImputCaja", db::Value(true)}};
-        forms::AbrirFormularioOAvisar(a);
-        const auto elegido = a.resultado.find("selfila");
-        std::string otro = codigo;
-        if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
-            const db::Value cta = a.resultado["CTA_CODIGOCUENTA"];
-            otro = business::FormatearCuentaContable(formato, cta.isNull() ? "" : cta.toText(), true);
-            g.setText(fila, ColCuenta, otro);
-        }
-        if (!buscar(otro, rs)) return true;
-    }
-    if (!rs["CTA_DENOMINACION"].isNull()) g.setText(fila, ColDescripcion, rs["CTA_DENOMINACION"].toText());
-    // A classification that cannot be read refuses the account.
-    std::string clase;
-    try {
-        clase =
-            treasury::ClasificarCuentaContable(s_, rs["CTA_CODIGOCUENTA"].toText(), 0, s_.GLO_TipoComprobante,
-                                               FTXTCodigoComprobante.text(), "SSSSSS");
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-        return true;
-    }
-    if (const char* mensaje = mensajeClase(clase)) {
-        host().msgBox(mensaje, ui::msg::Exclamation, kAtencion);
-        return true;
-    }
-    return false;
+    return vouchers::ValidarCuentaImputacion(s_, *this, FSPRImputaciones, fila, codigo,
+                                             FTXTCodigoComprobante.text());
 }
 
 void MFRMVentasAjustes::FSPRImputaciones_LeaveCell(int col, int fila, int, int, bool& cancel) {
     if (!ValidacionCeldaActiva || saliendo() || fila < 1) return;
-    ui::Grid& g = FSPRImputaciones;
     ValidacionCeldaActiva = false;
-    if (col == ColCuenta) {
-        cancel = ValidarCuentaImputacion(fila, g.text(fila, ColCuenta));
-    } else if (col == ColLado) {
-        if (os::Trim(g.text(fila, ColCuenta)).empty()) {
-            cancel = true;
-            g.setActiveCell(fila, ColCuenta);
-        } else {
-            const std::string lado = os::asciiUpper(os::Trim(g.text(fila, ColLado)));
-            if (lado != "D" && lado != "H") {
-                host().msgBox("Valor inválido", ui::msg::Exclamation, kAtencion);
-                cancel = true;
-            } else {
-                g.setText(fila, ColLado, lado);
-            }
-        }
-    } else if (col == ColImporte) {
-        if (os::Trim(g.text(fila, ColLado)).empty()) {
-            cancel = true;
-            g.setActiveCell(fila, ColLado);
-        } else if (os::Trim(g.text(fila, ColImporte)).empty() || numero(g.value(fila, ColImporte)) <= 0) {
-            host().msgBox("Debe ingresar un importe", ui::msg::Exclamation, kAtencion);
-            cancel = true;
-        }
-    }
+    ValidarCeldaImputacion(host(), FSPRImputaciones, col, fila, cancel,
+                           [this](int f, const std::string& c) { return ValidarCuentaImputacion(f, c); });
     ValidacionCeldaActiva = true;
 }
 
@@ -280,14 +183,7 @@ void MFRMVentasAjustes::FSPRImputaciones_KeyDown(int& tecla) {
 }
 
 bool MFRMVentasAjustes::RenglonesCompletos() {
-    const ui::Grid& g = FSPRImputaciones;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        const std::string lado = os::Trim(g.text(fila, ColLado));
-        if (os::Trim(g.text(fila, ColCuenta)).empty() || (lado != "D" && lado != "H") ||
-            numero(g.value(fila, ColImporte)) <= 0)
-            return false;
-    }
-    return true;
+    return vouchers::RenglonesCompletos(FSPRImputaciones);
 }
 
 bool MFRMVentasAjustes::ValidarGrillaImputaciones() {
@@ -305,28 +201,9 @@ bool MFRMVentasAjustes::ValidarGrillaImputaciones() {
 }
 
 bool MFRMVentasAjustes::CalcularNetoImputaciones() {
-    const ui::Grid& g = FSPRImputaciones;
-    // Summed in cents: two-decimal amounts that cancel out must give exactly zero.
-    long long centavos = 0;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        const std::string lado = os::Trim(g.text(fila, ColLado));
-        if (lado.empty()) continue;
-        const long long importe = std::llround(numero(g.value(fila, ColImporte)) * 100);
-        centavos += lado == "D" ? importe : -importe;
-    }
-    if (centavos == 0) {
-        host().msgBox("El total de los importes no puede ser cero", ui::msg::Exclamation, kAtencion);
+    if (!vouchers::CalcularNetoImputaciones(host(), FSPRImputaciones, s_.GLO_AfectacionComprobante,
+                                            NetoImputaciones))
         return false;
-    }
-    if (s_.GLO_AfectacionComprobante == "D" && centavos > 0) {
-        host().msgBox("La sumatoria debe ser crédito", ui::msg::Exclamation, kAtencion);
-        return false;
-    }
-    if (s_.GLO_AfectacionComprobante == "H" && centavos < 0) {
-        host().msgBox("La sumatoria debe ser débito", ui::msg::Exclamation, kAtencion);
-        return false;
-    }
-    NetoImputaciones = static_cast<double>(centavos < 0 ? -centavos : centavos) / 100.0;
     CalcularTotales();
     return true;
 }

@@ -217,6 +217,23 @@ TEST_P(MenuItems, TheSalesNoteItemsOpenTheNote) {
     EXPECT_EQ(abiertas, (std::vector<std::string>{"A NCRE", "A NDEB"}));
 }
 
+// The menu's two purchase note items open the note in mode "A" with the code in the document key.
+TEST_P(MenuItems, ThePurchaseNoteItemsOpenTheNote) {
+    std::vector<std::string> abiertas;
+    prueba::AperturaSustituta nota("MFRMComprasAjustes", [&](forms::Apertura&) {
+        abiertas.push_back(s().GLO_Modo + " " + s().GLO_CodigoComprobante);
+    });
+    s().GLO_UenProceso = 1;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (const char* item : {"MMNUCreditosdecompra", "MMNUDebitosdecompra"}) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(menu::EsItemPendiente(item));
+        m.EjecutarAccion(*menu::BuscarAccion(item));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"A NCRE", "A NDEB"}));
+}
+
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
     // The session's procedures lack the listing's: its data cannot be read.
     db::Catalogue sinListado;

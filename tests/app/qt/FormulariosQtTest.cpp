@@ -174,6 +174,7 @@
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -910,6 +911,12 @@ const Caso kCasos[] = {
          treasury::IECargarParametros(e.s);
          e.s.GLO_CodigoComprobanteAlta = "NCRE";  // a credit note from the main menu
          return novedades<vouchers::MFRMVentasAjustes>(e, "A");
+     }},
+    {"MFRMComprasAjustes",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_CodigoComprobante = "NCRE";  // a credit note from the main menu
+         return novedades<vouchers::MFRMComprasAjustes>(e, "A");
      }},
     {"MFRMGrillaControl_FE_AFIP",
      [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},

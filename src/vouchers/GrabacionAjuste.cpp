@@ -1,0 +1,173 @@
+#include "vouchers/GrabacionAjuste.h"
+
+#include "business/ValidacionesComprobante.h"
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace vouchers {
+namespace {
+
+using db::Value;
+
+constexpr std::int32_t kErrorSinNumero = 3;
+
+Value i16(int v) {
+    return Value(static_cast<std::int16_t>(v));
+}
+
+// The note as the applying voucher of a difference: its key and date.
+void agregarNotaAplicante(std::vector<Value>& p, const business::ClaveDocumento& k) {
+    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
+                       Value(k.Fecha.ddmmyyyy())});
+}
+
+}  // namespace
+
+std::string LlamadaProcedimiento(const char* procedimiento, int n) {
+    std::string t = std::string("{?=CALL ") + procedimiento + "(";
+    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
+    return t + ")}";
+}
+
+void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que) {
+    s.ProcesoGrabacion = paso;
+    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
+}
+
+std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
+                               const char* numerador, const char* tarea, const char* que) {
+    const std::int32_t n =
+        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
+                                 {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
+                                 tarea, "SUN_VALOR", "SUN_TOPE");
+    if (n < 0) SinNumeroGrabacion(s, paso, que);
+    return n;
+}
+
+bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, int indice) {
+    return PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {
+        const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
+        std::vector<Value> p{Value(d.TipoEntidad),      Value(k.UenCuenta),       Value(k.CodigoCuenta),
+                             Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
+                             Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
+                             Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
+        agregarNotaAplicante(p, k);
+        p.insert(p.end(), {Value(d.ImporteAplicar), Value(s.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s, "AltaIeCtasCtesDCApl", LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20),
+                                   p);
+    });
+}
+
+bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const std::string& modo,
+                      int indice, const std::string& fechaVacia) {
+    return PasoGrabacion(s, "ModiIeCtasCtesDC", [&] {
+        std::vector<Value> p;
+        if (modo == "B") {
+            p = {i16(0), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(0), Value(""), Value(""), Value(""),
+                 i16(0), Value(0),           Value(fechaVacia),     i16(0),   Value(0)};
+        } else {
+            const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
+            p = {Value(d.TipoEntidad),      Value(k.UenCuenta),        Value(k.CodigoCuenta),
+                 Value(d.CodigoCtaCte),     Value(d.TipoComprobante),  Value(d.CodigoComprobante),
+                 Value(d.LetraComprobante), Value(d.PuntoVenta),       Value(d.Numero),
+                 Value(d.Fecha.ddmmyyyy()), Value(d.SucursalCaratula), Value(d.NumeroCaratula)};
+        }
+        agregarNotaAplicante(p, k);
+        p.insert(p.end(), {Value(modo), Value(s.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s, "ModiIeCtasCtesDC", LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
+    });
+}
+
+bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k) {
+    return PasoGrabacion(s, "BajaIeCtasCtesDCApl", [&] {
+        std::vector<Value> p;
+        agregarNotaAplicante(p, k);
+        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s, "BajaIeCtasCtesDCApl", LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9),
+                                   p);
+    });
+}
+
+business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContables& par, std::int16_t sucursal,
+                                              const std::string& lado, const std::string& clave,
+                                              const std::string& cuenta, double importe) {
+    business::RenglonAsiento r;
+    r.ASD_COLUMNA = lado;
+    r.ASD_CLAVELOGICAMODELO = clave;
+    r.ASD_CUENTAFISICA = cuenta;
+    r.ASD_TOTAL = db::Currency::fromDouble(importe);
+    r.ASD_SUCURSAL = sucursal;
+    r.ASD_BAN_FECHAMOVIMIENTO = r.ASD_BAN_FECHAVENCIMIENTO = par.fechaVacia();
+    return r;
+}
+
+void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
+                         std::vector<business::RenglonAsiento>& renglones,
+                         const std::function<void(std::int32_t&)>& lineas) {
+    if (os::Trim(s.GLO_DocContable).empty() || !treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
+    struct Vaciar {
+        std::vector<business::RenglonAsiento>& r;
+        ~Vaciar() { r.clear(); }
+    } vaciar{renglones};
+    auto ceros = [](long v, int ancho) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%0*ld", ancho, v);
+        return std::string(b);
+    };
+    business::CabeceraAsiento c;
+    std::unique_ptr<business::LAPL_NORAX> motor;
+    db::DateTime fechaAsiento;
+    PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
+        s.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s, s.GLO_UenProceso);
+        motor = std::make_unique<business::LAPL_NORAX>(s, treasury::ParametrosContablesSesion(s));
+        std::string fecha, periodo;
+        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s), k.Fecha.ddmmyyyy(),
+                                    k.Fecha.yyyymmdd().substr(0, 6), s.GLO_SubdiarioIva, fecha, periodo);
+        fechaAsiento = db::DateTime::parse(fecha).value_or(k.Fecha).dateOnly();
+        c.ASE_NUMEROASIENTOINT = d.Numero;
+        c.ASE_FECHA = fechaAsiento;
+        c.ASE_NUMEROASIENTOEXT = d.Numero;
+        c.ASE_SUCURSAL = d.Sucursal;
+        c.ASE_TIPOENTIDAD = 1;
+        c.ASE_CODIGOENTIDAD = business::CodigoEntidad(k);
+        c.ASE_TIPOCONCTACTE = k.Tipo;
+        c.ASE_CONCEPTOCTACTE = k.Codigo;
+        c.ASE_CLAVEMOVIMIENTO = business::ClaveMovimiento(k);
+        c.ASE_DOCCONTABLE = s.GLO_DocContable;
+        char codigo[8];
+        std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
+        c.ASE_REFERENCIA = d.Denominacion + "-" + codigo + "-" + k.Letra + "-" + ceros(k.Sucursal, 4) + "-" +
+                           ceros(k.Numero, 8) + " (" + ceros(k.UenCuenta, 2) + "-" +
+                           ceros(k.CodigoCuenta, 5) + ") " + d.Nombre;
+        c.ASE_IMPORTE = db::Currency::fromDouble(d.Total);
+        c.ASE_TIPOASIENTO = 1;
+        c.ASE_FECHACARGA = s.GLO_FechaResto;
+        c.ASE_CLASEMOV = s.GLO_ClaseMovimiento;
+        c.ASE_ANIOMESIVA = periodo;
+        c.ASE_IVACOMPROBANTE = k.Letra + "-" + d.PuntoVentaTexto + "-" + std::to_string(k.Numero);
+        c.ASE_IVARAZONSOCIAL = os::Trim(d.Nombre);
+        c.ASE_IVACUIT = d.Cuit;
+    });
+    std::int32_t cantidad = 0;
+    lineas(cantidad);
+    PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
+        // The exchange-difference notes stay in pesos whatever currency the branch posts in.
+        const bool diferencia = k.Codigo == "NDDC" || k.Codigo == "NCDC";
+        motor->AsignarMonedaRenglones(
+            diferencia ? std::string("1") : s.GLO_MonedaAsientos, k.Tipo, k.Codigo, fechaAsiento,
+            static_cast<std::int16_t>(d.Moneda != 0 ? d.Moneda : motor->parametros().PAR_GEN_MONEDAPESOS),
+            db::Currency::fromDouble(d.Cotizacion), renglones);
+        motor->GenerarAsiento(c, renglones);
+    });
+}
+
+}  // namespace vouchers

@@ -1,0 +1,75 @@
+#pragma once
+// What the saves of the adjustment notes (sales and purchase) share inside their transaction on
+// Graba_conexion: the call text of a procedure, a step that names itself when an unexpected error
+// passes through it, the branch numerators that fail the save with error 3 instead of writing a
+// number 0, and the writers of the exchange differences a note settles.
+#include "business/journal/Asientos.h"
+#include "business/journal/Comprobantes.h"
+#include "data/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vouchers {
+
+// "{?=CALL NAME(?,...)}" with n parameters.
+std::string LlamadaProcedimiento(const char* procedimiento, int n);
+
+// A step's body: an unexpected error names the step in ProcesoGrabacion (when nothing is named yet)
+// and goes on to the save, which rolls everything back.
+template <class F>
+auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype(cuerpo()) {
+    try {
+        return cuerpo();
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
+        throw;
+    }
+}
+
+// No number: the save stops with error 3 under the step's name, so that nothing is written with a
+// number it did not get.
+[[noreturn]] void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que);
+
+// A branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS") taken on the
+// save connection; a refusal raises error 3 under `paso`.
+std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
+                               const char* numerador, const char* tarea, const char* que);
+
+// The settled exchange differences of `nota` (its date as the key holds it) on its account: one
+// application row of element `indice` of GLO_DifCambioSeleccionadas, the single difference marked
+// (mode "A", element `indice`) or released (mode "B", with `fechaVacia` as the cleared date), and the
+// deletion of its application rows.
+bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota, int indice);
+bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& nota, const std::string& modo,
+                      int indice, const std::string& fechaVacia);
+bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota);
+
+// What a note's journal-entry header shows besides its key.
+struct DatosAsientoAjuste {
+    std::string Denominacion, Nombre, Cuit;
+    std::string PuntoVentaTexto;  // the point of sale as typed, for the VAT voucher text
+    double Total = 0;
+    std::int16_t Sucursal = 0;  // the entry's branch and number, drawn by the header step
+    std::int32_t Numero = 0;
+    std::int32_t Moneda = 0;  // the note's currency (0: pesos) and rate
+    double Cotizacion = 0;
+};
+
+// The note's journal entry: the header (dated in the first open VAT period when the note's is
+// closed), the lines `lineas` builds, their currency (the branch's entry currency; the
+// exchange-difference notes "NDDC"/"NCDC" stay in pesos at rate 1) and the engine's write. Nothing
+// for a branch that keeps no entries or a code without accounting document. The lines are emptied
+// afterwards; an error names "GrabarAlta_Asiento" (the lines name their own step) and goes on.
+void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
+                         std::vector<business::RenglonAsiento>& renglones,
+                         const std::function<void(std::int32_t&)>& lineas);
+
+// One input line of such an entry: the side and account empty when the model decides them.
+business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContables& par, std::int16_t sucursal,
+                                              const std::string& lado, const std::string& clave,
+                                              const std::string& cuenta, double importe);
+
+}  // namespace vouchers

@@ -1,0 +1,356 @@
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+
+#include "data/FuncionesAPIs.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
+#include "vouchers/CargaAjuste.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+}  // namespace
+
+MFRMComprasAjustes::MFRMComprasAjustes(data::Session& s)
+    : forms::Formulario(s.host, "MFRMComprasAjustes"), s_(s) {
+    setCaption("Novedades de Ajustes");
+    setKeyPreview(true);
+    onKeyPress = [this](int& key) { data::ConvertirEnterEnTab(*this, key); };
+    SFRMComprobante.setCaption("Comprobante");
+    SFRMCuenta.setCaption("Cuenta");
+    MLBLLetra.setCaption("Letra");
+    MLBLSucursal.setCaption("Sucursal");
+    MLBLNumero.setCaption("Número");
+    MLBLFecha.setCaption("Fecha");
+    MLBLMoneda.setCaption("Moneda");
+    MLBLCotizacion.setCaption("Cotiz.");
+    MLBLCAI.setCaption("C.A.I.");
+    MLBLVtoCAI.setCaption("Vto.");
+    MLBLCompFiscal.setCaption("Impresora Fiscal?");
+    SCMDCAI.setCaption("&Registrar CAI");
+    MLBLUen.setCaption("U.E.N.");
+    MLBLCodigo.setCaption("Código");
+    MLBLDnicuit.setCaption("DNI/CUIT");
+    MLBLCondicionIva.setCaption("Cond. IVA");
+    MLBLAgrupacion.setCaption("Agrupación");
+    MLBLSalirGrilla.setCaption("<Ins> Insertar     <Supr> Borrar     <F12> Fin");
+    SCMDImputaciones.setCaption("&Imputaciones");
+    SCMDObservaciones.setCaption("&Observaciones");
+    SFRMTotales.setCaption("Totales");
+    MLBLSubtotal.setCaption("Subtotal");
+    MLBLIVA.setCaption("I.V.A.");
+    MLBLAcrecIVA.setCaption("Acrec. I.V.A.");
+    MLBLPercIVA.setCaption("Perc. I.V.A.");
+    SCMDPercIIBB.setCaption("Per. II.BB.");
+    MLBLTotal.setCaption("TOTAL");
+    SCMDGrabar.setCaption("&Grabar");
+    SCMDVencimientos.setCaption("&Vencimientos");
+    SCMDAsiento.setCaption("&Asiento");
+    SCMDDifCambioApl.setCaption("&Aplicaciones");
+    SCMDSalir.setCaption("&Cancelar");
+    SCMDAsiento.setVisible(false);
+    SCMDDifCambioApl.setVisible(false);
+    Auxiliar.setWidthChars(1);
+    FTXTNombre.setWidthChars(36);
+    FTXTComprobante.setWidthChars(28);
+    FTXTCondicionIVA.setWidthChars(22);
+    FTXTCAI.setWidthChars(16);
+    FTXTCompFiscal.setWidthChars(2);
+    FTXTLetracomprobante.setWidthChars(2);
+    FPMEObservaciones.setWidthChars(60);
+    MDBCAgrupacion.setWidthChars(24);
+
+    putInRow({&FTXTCodigoComprobante, &FTXTComprobante});
+    putInRow({&MLBLLetra, &FTXTLetracomprobante, &MLBLSucursal, &FPLISucursal, &MLBLNumero,
+              &FPLINumeroComprobante, &MLBLFecha, &FPDTFecha});
+    putInRow({&MLBLMoneda, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar});
+    putInRow({&MLBLCAI, &FTXTCAI, &MLBLVtoCAI, &FPDTVtoCAI, &MLBLCompFiscal, &FTXTCompFiscal, &SCMDCAI});
+    putInRow({&MLBLUen, &FPLICodigoUENCta, &MLBLCodigo, &FPLICodigoCuenta, &FTXTNombre});
+    putInRow({&MLBLDnicuit, &FPLIDNICUIT, &FMSKDnicuit, &MLBLCondicionIva, &FTXTCondicionIVA});
+    putInRow({&MLBLAgrupacion, &MDBCAgrupacion});
+    putInRow({&MLBLSubtotal, &FPDSSubtotal, &MLBLIVA, &FPDSIVA, &MLBLAcrecIVA, &FPDSAcrecIVA});
+    putInRow({&MLBLPercIVA, &FPDSPercIVa, &SCMDPercIIBB, &FPDSPercIIBB, &MLBLTotal, &FPDSTotal});
+    int fila = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &Auxiliar, &SFRMComprobante, &SFRMCuenta, &FSPRImputaciones, &MLBLSalirGrilla, &FSPRPercepciones,
+             &SCMDImputaciones, &SFRMTotales})
+        c->setLayoutRow(++fila);
+    putInRow({&SCMDImputaciones, &SCMDObservaciones, &FPMEObservaciones});
+    SFRMContenedor.setLayoutRow(1);
+    FSPRImputaciones.setVisibleRows(5);
+    FSPRPercepciones.setVisibleRows(3);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SCMDGrabar, &SCMDVencimientos, &SCMDAsiento,
+                                                              &SCMDDifCambioApl, &SCMDSalir})
+        c->setLayoutRow(100);
+
+    onActivate = [this] { Form_Activate(); };
+    onUnload = [this](bool&) { Form_Unload(); };
+    Auxiliar.onGotFocus = [this] { Auxiliar_GotFocus(); };
+    SCMDVencimientos.onClick = [this] { SCMDVencimientos_Click(); };
+    SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
+    SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
+    SCMDAsiento.onClick = [this] { AbrirAsientoNota(s_, *this, SucursalAsiento, NumeroAsiento); };
+    SCMDDifCambioApl.onClick = [this] { SCMDDifCambioApl_Click(); };
+    SCMDGrabar.onLostFocus = [this] {
+        setMousePointer(ui::MousePointer::Default);
+        SCMDGrabar.setEnabled(true);
+    };
+    SCMDImputaciones.onClick = [this] { FSPRImputaciones.setFocus(); };
+    SCMDObservaciones.onClick = [this] { FPMEObservaciones.setFocus(); };
+    conectarEncabezado();
+    conectarGrillas();
+}
+
+bool MFRMComprasAjustes::AsignarPropiedad(std::string_view nombre, const db::Value& v) {
+    const std::pair<std::string_view, bool*> banderas[] = {
+        {"PrimeraActivacion", &PrimeraActivacion},
+        {"LOC_SolounComprobante", &LOC_SolounComprobante},
+        {"LOC_DiferenciaCambio", &LOC_DiferenciaCambio},
+        {"DifCambio_Automatica", &DifCambio_Automatica},
+        {"LOC_ComprasConMultipleAplicacion", &LOC_ComprasConMultipleAplicacion}};
+    for (const auto& [n, b] : banderas)
+        if (n == nombre) {
+            *b = v.toBoolOr(false);
+            return true;
+        }
+    if (nombre == "DifCambio_Moneda")
+        DifCambio_Moneda = v.toInt32Or(0);
+    else if (nombre == "DifCambio_Importe")
+        DifCambio_Importe = v.toDoubleOr(0);
+    else if (nombre == "DifCambio_DebeHaberGrilla")
+        DifCambio_DebeHaberGrilla = v.toText();
+    else if (nombre == "DifCambio_DescripcionCtaCte")
+        DifCambio_DescripcionCtaCte = v.toText();
+    else if (nombre == "FPLICodigoUENCta")
+        FPLICodigoUENCta.setText(v.toText());
+    else if (nombre == "FPLICodigoCuenta")
+        FPLICodigoCuenta.setText(v.toText());
+    else if (nombre == "FPMEObservaciones")
+        FPMEObservaciones.setText(v.toText());
+    else
+        return false;
+    return true;
+}
+
+void AbrirComprasAjustes(forms::Apertura& a) {
+    MFRMComprasAjustes f(a.sesion);
+    f.load();
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
+
+void MFRMComprasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
+    campo.setReadOnly(bloqueado);
+    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
+}
+
+bool MFRMComprasAjustes::esActivo() const {
+    return host().activeForm() == this;
+}
+
+bool MFRMComprasAjustes::saliendo() const {
+    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
+}
+
+business::ContextoMonedas MFRMComprasAjustes::contextoMonedas() {
+    return treasury::ContextoMonedasSesion(s_);
+}
+
+db::DateTime MFRMComprasAjustes::fechaNota() const {
+    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
+}
+
+std::int16_t MFRMComprasAjustes::uenCuenta() const {
+    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
+}
+
+std::int32_t MFRMComprasAjustes::cuenta() const {
+    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
+}
+
+CamposCAI MFRMComprasAjustes::camposCAI() {
+    return {s_,
+            *this,
+            FTXTCAI,
+            FPDTVtoCAI,
+            FTXTCompFiscal,
+            FPDTFecha,
+            SCMDGrabar,
+            FMSKDnicuit,
+            FTXTLetracomprobante,
+            FPLISucursal,
+            FPLINumeroComprobante};
+}
+
+void MFRMComprasAjustes::Form_Activate() {
+    if (!PrimeraActivacion) return;
+    AplicarMascaraCuenta(s_, FSPRImputaciones);
+    PrimeraActivacion = false;
+    ModoOperacion = s_.GLO_Modo;
+    ValidacionCeldaActiva = true;
+    if (ModoOperacion == "C" || ModoOperacion == "B") {
+        setCaption(ModoOperacion == "C" ? "Consulta de Comprobante" : "Baja de Comprobante");
+        CargarComprobante();
+        SFRMContenedor.setEnabled(false);
+        if (ModoOperacion == "C") SCMDGrabar.setEnabled(false);
+        if (ModoOperacion == "B") SCMDGrabar.setCaption("&Borrar");
+        SCMDSalir.setFocus();
+        return;
+    }
+    if (ModoOperacion != "A") return;
+    setCaption("Alta de Comprobante de Compra");
+    Auxiliar.setFocus();
+}
+
+void MFRMComprasAjustes::limpiarCuenta() {
+    FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
+    FPLICodigoCuenta.setText("0");
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTNombre, &FTXTCondicionIVA, &FPLIDNICUIT, &FMSKDnicuit})
+        e->setText("");
+    MDBCAgrupacion.clear();
+    RsCuenta = db::RecordSet();
+}
+
+void MFRMComprasAjustes::Auxiliar_GotFocus() {
+    if (ModoOperacion != "A") return;
+    ValidacionCeldaActiva = true;
+    FSPRImputaciones.setMaxRows(1);
+    InicializarRenglon(1);
+    if (LOC_DiferenciaCambio) {
+        // Only the amount of an exchange-difference note is typed: its account and side are given.
+        FSPRImputaciones.setLock(ui::Block{-1, ColumnasImputacion::Cuenta, -1, ColumnasImputacion::Cuenta},
+                                 true);
+        FSPRImputaciones.setLock(ui::Block{-1, ColumnasImputacion::Lado, -1, ColumnasImputacion::Lado}, true);
+        if (DifCambio_Automatica) {
+            setCaption(caption() + " (Diferencia de Cambio de Generación Automática)");
+            CalcularNetoImputaciones();
+            FPMEObservaciones.setEnabled(false);
+            HabilitarImpuestos(true);
+        } else {
+            setCaption(caption() + " (Diferencia de Cambio de Generación Manual)");
+            DifCambio_DescripcionCtaCte = "Dif.Cambio ";
+            FPMEObservaciones.setText("Dif.Cambio ");
+        }
+    } else {
+        // What the opener put into the memo stays (the note's own text).
+        mostrarImporte(FPDSSubtotal, 0);
+        mostrarImporte(FPDSTotal, 0);
+    }
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTComprobante, &FTXTCodigoComprobante, &FTXTLetracomprobante})
+        e->setText("");
+    FPLISucursal.setText("0");
+    FPLINumeroComprobante.setText("0");
+    FPDTFecha.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
+    MCBXMoneda.clear();
+    FPDSCotizacionDolar.setText("0");
+    for (ui::DecimalBox* d : {&FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB}) mostrarImporte(*d, 0);
+    if (cuenta() > 0) {
+        bloquear(FPLICodigoUENCta, true);
+        bloquear(FPLICodigoCuenta, true);
+        if (!InicializarControlesCuenta()) {
+            SCMDGrabar.setEnabled(false);
+            SCMDSalir_Click();
+            return;
+        }
+    } else {
+        FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
+    }
+    if (!LOC_SolounComprobante) limpiarCuenta();
+    if (cuenta() > 0)
+        MDBCAgrupacion.setFocus();
+    else
+        FPLICodigoUENCta.setFocus();
+}
+
+void MFRMComprasAjustes::SCMDVencimientos_Click() {
+    if (ModoOperacion == "A" && cuenta() > 0) SumarTotal();
+    const double total = importeCampo(FPDSTotal);
+    forms::Apertura a{s_, "MFRMNovedadesVencimientos"};
+    a.llamador = this;
+    if (total <= 0) {
+        // Nothing to split: the editor keeps no instalments and does not open.
+        if (s_.GLO_EditorVencimientos) {
+            a.propiedades = {{"FPLICuotas", db::Value(std::int32_t{0})}, {"MostrarEditor", db::Value(false)}};
+            forms::AbrirFormulario(a);
+        }
+        return;
+    }
+    s_.GLO_Modo = ModoOperacion;
+    auto poner = [&](const char* nombre, db::Value v) { a.propiedades.emplace_back(nombre, std::move(v)); };
+    const std::string totalTexto = FPDSTotal.text();
+    if (ModoOperacion != "A") {
+        poner("PrimeraActivacion", db::Value(true));
+        poner("LOC_ActualizoSpread", db::Value(true));
+        poner("FPDSTotal", db::Value(totalTexto));
+    } else {
+        poner("LOC_ActualizoSpread", db::Value(false));
+        // The plan is kept while the editor holds the same total; another total replaces only it.
+        if (s_.GLO_EditorVencimientos && !totalVencimientos_.empty()) {
+            if (totalVencimientos_ != totalTexto) {
+                poner("FPDSTotal", db::Value(totalTexto));
+                poner("LOC_ActualizoSpread", db::Value(true));
+            }
+        } else {
+            poner("PrimeraActivacion", db::Value(true));
+            poner("FTXTDescripcion", db::Value(DifCambio_DescripcionCtaCte));
+            if (LOC_DiferenciaCambio) poner("PermiteImportesNegativos", db::Value(true));
+            if (automatica()) {
+                poner("LOC_Tratamiento", db::Value("DC"));
+                const double t = db::roundHalfEven(total, 2), d = db::roundHalfEven(DifCambio_Importe, 2);
+                poner("LOC_CantidadCuotas", db::Value(std::int32_t(t == d ? 1 : 2)));
+                poner("LOC_ImporteUnaCuota", db::Value(t == d ? 0.0 : t - d));
+            }
+            poner("FPDT1erVto", db::Value(FPDTFecha.text()));
+            poner("FPDTUltVto", db::Value(FPDTFecha.text()));
+            poner("FPDSTotal", db::Value(totalTexto));
+            poner("LOC_ActualizoSpread", db::Value(true));
+        }
+        poner("FPDSCotizacionDolar", db::Value(FPDSCotizacionDolar.text()));
+        poner("MCBXMoneda", db::Value(MCBXMoneda.text()));
+        poner("MCBXMonedaItemData",
+              db::Value(std::int32_t(MCBXMoneda.listIndex() >= 0 ? MCBXMoneda.itemData(MCBXMoneda.listIndex())
+                                                                 : 0)));
+    }
+    poner("LOC_TipoVencimientos", db::Value("C"));
+    if (forms::AbrirFormularioOAvisar(a)) totalVencimientos_ = totalTexto;
+    (ModoOperacion == "A" ? SCMDGrabar : SCMDSalir).setFocus();
+}
+
+void MFRMComprasAjustes::SCMDSalir_Click() {
+    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
+        host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                      kAtencion) != ui::MsgResult::Yes)
+        return;
+    // The instalment editor goes with the note.
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    RsComprobante = db::RecordSet();
+    s_.GLO_Respuesta = db::Value(false);
+    hide();
+}
+
+void MFRMComprasAjustes::Form_Unload() {
+    Totales = TotalesAjusteCompra{};
+    NetoImputaciones = 0;
+    LOC_SolounComprobante = false;
+    s_.GLO_CodigoElegido = 0;
+    s_.GLO_DifCambioSeleccionadas.assign(1, data::DiferenciaCambioSeleccionada{});
+    LOC_DiferenciaCambio = DifCambio_Automatica = false;
+    DifCambio_Moneda = 0;
+    DifCambio_Importe = 0;
+    DifCambio_DebeHaberGrilla.clear();
+    DifCambio_DescripcionCtaCte.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+}
+
+}  // namespace vouchers

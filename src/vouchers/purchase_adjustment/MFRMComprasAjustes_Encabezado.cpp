@@ -1,0 +1,266 @@
+// The note's header: the account and what it decides (voucher type "CA"/"CC", VAT rates, the VAT
+// perception), the voucher code with its currency and groupings, the date, and the supplier's
+// voucher and CAI data.
+#include "business/CuentasAlertas.h"
+#include "business/Cuit.h"
+#include "business/ValidacionesComprobante.h"
+#include "business/ValidarControlesGeneral.h"
+#include "business/journal/Comprobantes.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
+#include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
+
+std::int16_t entero16(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32Or(0));
+}
+
+}  // namespace
+
+void MFRMComprasAjustes::conectarEncabezado() {
+    FPLISucursal.setRange("0", "9999");
+    FPLINumeroComprobante.setRange("0", "99999999");
+    FPLICodigoCuenta.setRange("0", "99999");
+    FPLIDNICUIT.setRange("0", "999");
+    FPDSCotizacionDolar.setDecimals(4);
+    FPDSCotizacionDolar.setRange("0", "999.9999");
+    FTXTLetracomprobante.setMaxLength(1);
+    for (ui::DecimalBox* d :
+         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal}) {
+        d->setDecimals(2);
+        d->setRange("0", "9999999.99");
+    }
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FTXTCodigoComprobante, &FTXTComprobante, &FTXTNombre, &FPLIDNICUIT,
+                                          &FMSKDnicuit, &FTXTCondicionIVA, &FPDSSubtotal, &FPDSTotal})
+        bloquear(*e, true);
+
+    FPLICodigoUENCta.onValidate = [this](bool& c) { FPLICodigoUENCta_Validate(c); };
+    FPLICodigoUENCta.onLostFocus = [this] {
+        if (esActivo() && !saliendo()) FPLICodigoCuenta.setFocus();
+    };
+    FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
+    FTXTLetracomprobante.onValidate = [this](bool& c) {
+        if (saliendo() || ModoOperacion != "A") return;
+        const std::string letra = os::asciiUpper(os::Trim(FTXTLetracomprobante.text()));
+        if (letra.empty()) {
+            host().msgBox("Se debe Ingresar un Valor", ui::msg::Exclamation, kAtencion);
+            c = true;
+            return;
+        }
+        // Only the letters of a received voucher: A, B, C or M.
+        if (letra.find_first_not_of("ABCM") != std::string::npos) {
+            host().msgBox("Valor invalido", ui::msg::Exclamation, kAtencion);
+            c = true;
+            return;
+        }
+        FTXTLetracomprobante.setText(letra);
+    };
+    FPLINumeroComprobante.onLostFocus = [this] {
+        if (esActivo() && !saliendo() && ModoOperacion == "A") CompletarCAITalonario(camposCAI());
+    };
+    ConectarCamposCAI(camposCAI(), [this] { return saliendo() || ModoOperacion != "A"; });
+    SCMDCAI.onClick = [this] { RegistrarCAI(camposCAI()); };
+    FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
+    FPDTFecha.onLostFocus = [this] {
+        if (ModoOperacion == "A" && esActivo()) actualizarCotizacion();
+    };
+    MCBXMoneda.onClick = [this] {
+        if (ModoOperacion == "A") actualizarCotizacion();
+    };
+    FPMEObservaciones.onValidate = [this](bool&) {
+        FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text()));
+    };
+}
+
+bool MFRMComprasAjustes::leerCuenta(std::int16_t uen, std::int32_t codigo) {
+    s_.GLO_SQLADO.GetRS(RsCuenta, s_.GLO_ConexionADO,
+                        "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                        {db::Value(uen), db::Value(codigo)});
+    return !RsCuenta.eof();
+}
+
+bool MFRMComprasAjustes::InicializarControlesCuenta() {
+    // A read that fails refuses the account, with the error shown.
+    return forms::ConManejoError(host(), false, [&] {
+        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        const db::RecordSet& c = RsCuenta;
+        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
+        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
+            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
+        FPLIDNICUIT.setText(identificacion);
+        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniCuenta);
+        s_.GLO_LetraComprobante = " ";
+        s_.GLO_SQLADO.GetRS(
+            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
+        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
+                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
+                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
+        if (RsCondicionIva.eof()) {
+            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
+        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        s_.GLO_TipoComprobante = DiscriminaIVA ? "CA" : "CC";
+        // The perception rates belong to the account read: another account starts without them.
+        TasaPercepcionIVA = MinimoPercepcionIVA = TasaPercepcionIIBB = 0;
+        if (situacion == 4) {
+            HabilitarImpuestos(false);
+            mostrarImporte(FPDSIVA, 0);
+            TasaIVA = TasaAdicional = 0;
+        } else {
+            HabilitarImpuestos(true);
+            s_.GLO_SQLADO.GetRS(RsImpuesto, s_.GLO_ConexionADO,
+                                "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 1 AND ITO_CODIGO = 1",
+                                {});
+            if (RsImpuesto.eof()) {
+                host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+                return false;
+            }
+            TasaIVA = RsImpuesto["ITO_PORCENTAJE"].toDoubleOr(0);
+            TasaAdicional = situacion == 1 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
+        }
+        if (situacion == 0) {
+            db::RecordSet percepcion;
+            s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
+                                "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
+                                {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
+            if (percepcion.eof()) {
+                host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
+                return false;
+            }
+            TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
+            MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
+            RsImpuesto = std::move(percepcion);
+        }
+        if (!InicializarControles()) return false;
+        FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
+        FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
+        return true;
+    });
+}
+
+bool MFRMComprasAjustes::InicializarControles() {
+    business::DatosComprobante d;
+    d.Letra = s_.GLO_LetraComprobante;
+    if (!business::CargarTalonarioComprobante(s_, treasury::ParametrosContablesSesion(s_), nullptr,
+                                              ModoOperacion, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante,
+                                              0, d)) {
+        host().msgBox("Comprobante Inexistente", ui::msg::Exclamation, kAtencion);
+        s_.GLO_DenominacionComprobante.clear();
+        return false;
+    }
+    business::PasarASesion(s_, d);
+    // The code's legend fills the memo only when neither the user nor the opener wrote in it.
+    if (!d.Leyenda.isNull() && os::Trim(FPMEObservaciones.text()).empty())
+        FPMEObservaciones.setText(d.Leyenda.toText());
+    if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable, s_.GLO_SubdiarioIva,
+                                          ModoOperacion)) {
+        s_.GLO_DenominacionComprobante.clear();
+        return false;
+    }
+    if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
+                                              fechaNota(), FPDSCotizacionDolar, MCBXMoneda))
+        return false;
+    FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
+    FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
+    CargarPercepciones();
+    if (!RsCuenta.eof() && !LlenarAgrupacionesComprobante(s_, MDBCAgrupacion, uenCuenta(), cuenta(),
+                                                          s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante))
+        return false;
+    InicializarRenglon(1);
+    return true;
+}
+
+void MFRMComprasAjustes::FPLICodigoUENCta_Validate(bool&) {
+    if (saliendo() || ModoOperacion != "A" || FPLICodigoUENCta.readOnly()) return;
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                        {db::Value(uenCuenta())});
+    if (!rs.eof()) return;
+    s_.GLO_Modo = "S";
+    forms::Apertura a{s_, "MFRMGrillaUen"};
+    a.llamador = this;
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    std::int16_t elegida = 0;
+    if (forms::AbrirFormularioOAvisar(a) && !a.resultado["Numerouen"].isNull())
+        elegida = a.resultado["Numerouen"].toInt16();
+    FPLICodigoUENCta.setText(std::to_string(elegida));
+}
+
+void MFRMComprasAjustes::FPLICodigoCuenta_Validate(bool& cancel) {
+    if (saliendo() || ModoOperacion != "A" || FPLICodigoCuenta.readOnly()) return;
+    if (cuenta() <= 0) return;
+    // The account lookup opens on a code that does not exist; the chosen one comes back.
+    db::RecordSet elegida;
+    s_.GLO_Modo = "S";
+    s_.GLO_UenElegida = uenCuenta();
+    s_.GLO_CodigoElegido = cuenta();
+    s_.GLO_NombreElegido.clear();
+    const bool valida = forms::ConManejoError(
+        host(), false, [&] { return business::ValidarCuenta(s_, uenCuenta(), cuenta(), "V", "C", elegida); });
+    s_.GLO_Modo = ModoOperacion;
+    s_.GLO_UenElegida = 0;
+    s_.GLO_CodigoElegido = 0;
+    if (!valida) {
+        FPLICodigoCuenta.setText("0");
+        cancel = true;
+        return;
+    }
+    FPLICodigoUENCta.setText(elegida["MAE_CODIGOUEN"].toText());
+    FPLICodigoCuenta.setText(elegida["MAE_CODIGO"].toText());
+    if (business::VerificarCuentaBloqueada(s_, uenCuenta(), cuenta())) {
+        cancel = true;
+        return;
+    }
+    if (InicializarControlesCuenta()) return;
+    SCMDGrabar.setEnabled(false);
+    FPLICodigoCuenta.setText("0");
+    cancel = true;
+}
+
+void MFRMComprasAjustes::FPDTFecha_Validate(bool& cancel) {
+    if (saliendo() || ModoOperacion != "A") return;
+    std::optional<db::DateTime> dia = db::DateTime::parse(FPDTFecha.text());
+    if (!dia || FPDTFecha.isEmpty() || !FPDTFecha.isValidDate()) {
+        host().msgBox("Se debe Ingresar una Fecha valida", ui::msg::Exclamation, kAtencion);
+        cancel = true;
+        return;
+    }
+    db::DateTime fecha = dia->dateOnly();
+    // A check that cannot be made refuses the date, with the error shown.
+    const bool valida = forms::ConManejoError(host(), false, [&] {
+        return business::ValidarFechaComprobante(s_, business::PeriodosIvaSesion(s_), fecha,
+                                                 s_.GLO_UltimaGeneracion, s_.GLO_FechaResto, "N",
+                                                 s_.GLO_SubdiarioIva, ModoOperacion);
+    });
+    if (!valida) {
+        FPDTFecha.setText(fecha.ddmmyyyy());
+        cancel = true;
+    }
+}
+
+void MFRMComprasAjustes::actualizarCotizacion() {
+    const bool sinMoneda = MCBXMoneda.listIndex() < 0;
+    const auto moneda = sinMoneda ? s_.GLO_MonedaComprobante
+                                  : static_cast<std::int16_t>(MCBXMoneda.itemData(MCBXMoneda.listIndex()));
+    business::ActualizarCotizacionMoneda(contextoMonedas(), sinMoneda ? "M" : "C", moneda, false, fechaNota(),
+                                         FPDSCotizacionDolar, MCBXMoneda);
+}
+
+}  // namespace vouchers

@@ -1,0 +1,270 @@
+// The note's write steps inside the save's transaction on Graba_conexion: the header with the
+// journal-entry number, one current-account movement per instalment, the tax detail and the monthly
+// perception register rows, each with its certificate number. Each step is one stored procedure run
+// by the save protocol; True when it returned 0. A number not given fails the save with error 3.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/ValidacionesComprobante.h"
+#include "business/Vencimientos.h"
+#include "data/Grabacion.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "vouchers/GrabacionAjuste.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+using db::Value;
+
+constexpr const char* kFechaVacia = "01/01/1900";
+
+double numeroCelda(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+Value i16(int v) {
+    return Value(static_cast<std::int16_t>(v));
+}
+
+Value columna(const db::RecordSet& rs, const char* nombre) {
+    if (rs.eof() || !rs.hasColumn(nombre)) return {};
+    return rs[nombre];
+}
+
+void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
+    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero)});
+}
+
+}  // namespace
+
+business::ClaveDocumento MFRMComprasAjustes::claveNota() const {
+    return business::ClaveDeSesion(s_);
+}
+
+std::int32_t MFRMComprasAjustes::agrupacionNota() const {
+    const int i = MDBCAgrupacion.listIndex();
+    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
+}
+
+std::int32_t MFRMComprasAjustes::monedaNota() const {
+    const int i = MCBXMoneda.listIndex();
+    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
+}
+
+double MFRMComprasAjustes::cotizacionNota() const {
+    return numeroCelda(FPDSCotizacionDolar.value());
+}
+
+bool MFRMComprasAjustes::perceptionsPorJurisdiccion() const {
+    return FSPRPercepciones.maxRows() > 1;
+}
+
+void MFRMComprasAjustes::tomarClaveFormulario() {
+    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
+    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
+    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
+    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
+    s_.GLO_FechaComprobante = fechaNota();
+    s_.GLO_UenCuentaComprobante = uenCuenta();
+    s_.GLO_CodigoCuentaComprobante = cuenta();
+}
+
+bool MFRMComprasAjustes::GrabarAltaCabeza() {
+    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
+        SucursalAsiento = 0;
+        NumeroAsiento = 0;
+        if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
+            SucursalAsiento = s_.GLO_UenProceso;
+            NumeroAsiento = NumeradorSucursal(s_, "GrabarAltaCabeza", s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                              "Numeración de un Asiento", "el número del asiento");
+        }
+        const business::ClaveDocumento k = claveNota();
+        std::vector<Value> p;
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                           Value(FTXTNombre.text())});
+        for (const char* c :
+             {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO", "MAE_CODIGOPOSTAL",
+              "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
+            p.push_back(columna(RsCuenta, c));
+        for (int i = 0; i < 4; ++i) p.push_back(i16(0));
+        p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
+                           Value(TasaPercepcionIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
+                           Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
+        for (int i = 0; i < 4; ++i) p.push_back(i16(0));
+        const std::string vto = os::Trim(FPDTVtoCAI.text());
+        p.insert(p.end(), {Value(FPMEObservaciones.text()), Value(monedaNota()), Value(SucursalAsiento),
+                           Value(NumeroAsiento), Value(FTXTCAI.text()),
+                           Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVacia) : vto),
+                           Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaCabeza",
+                                   LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
+    });
+}
+
+bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
+    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
+        const ui::Grid& g = e.FSPRVencimientos;
+        const business::ClaveDocumento k = claveNota();
+        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        // A negative instalment is written on the other side, with its amounts positive.
+        std::string lado = s_.GLO_AfectacionComprobante;
+        if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
+        // The first instalment of an automatic exchange-difference note is born settled, the second
+        // stays open; later ones carry nothing.
+        Value cancelado(0.0), marca = i16(0);
+        if (automatica()) {
+            cancelado = fila == 1 ? Value(std::fabs(enMoneda)) : fila == 2 ? Value(0.0) : Value();
+            marca = fila == 1 ? i16(1) : fila == 2 ? i16(0) : Value();
+        }
+        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                             Value(s_.GLO_CodigoCtaCteComprobante)};
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
+                           Value(fila),
+                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
+                           Value(s_.GLO_FechaResto.ddmmyyyy()),
+                           Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
+                           Value(lado),
+                           Value(agrupacionNota()),
+                           Value(monedaNota()),
+                           Value(FPDSCotizacionDolar.value()),
+                           Value(std::fabs(enMoneda)),
+                           Value(std::fabs(numeroCelda(g.text(fila, e.ColImporte)))),
+                           i16(1),
+                           i16(0),
+                           cancelado,
+                           Value(e.FTXTDescripcion.text()),
+                           marca,
+                           Value(s_.GLO_UenProceso),
+                           i16(0),
+                           i16(0),
+                           i16(0),
+                           Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+    });
+}
+
+bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
+    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
+        const business::ClaveDocumento k = claveNota();
+        const double cotizacion = cotizacionNota();
+        auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
+        const double impuesto =
+            ClaveImpuesto == "I18"
+                ? enMoneda(numeroCelda(FPDSIVA.value()) + numeroCelda(FPDSAcrecIVA.value()))
+                : 0;
+        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                             Value(s_.GLO_CodigoCtaCteComprobante)};
+        agregarClave(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
+                           Value(enMoneda(numeroCelda(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
+                           Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
+                                   p);
+    });
+}
+
+// The address of a register row: the account's street parts that are not empty joined by single
+// blanks, then the postal code's official code and locality (a jurisdiction row: its own postal code).
+Value MFRMComprasAjustes::domicilioRetencion(int fila) {
+    db::RecordSet jurisdiccion;
+    const db::RecordSet* postal = &RsCodigoPostal;
+    if (fila > 0) {
+        const std::string clave = FSPRPercepciones.text(fila, ColPercClave);
+        const std::string codigo = clave.size() > 14 ? clave.substr(14, 5) : std::string();
+        jurisdiccion = s_.Graba_conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                                {Value(std::atoi(codigo.c_str()))});
+        postal = &jurisdiccion;
+    }
+    std::string texto;
+    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
+        const Value v = columna(RsCuenta, c);
+        const std::string parte = v.isNull() ? std::string() : os::Trim(v.toText());
+        if (!parte.empty()) texto += (texto.empty() ? "" : " ") + parte;
+    }
+    const Value oficial = columna(*postal, "CPT_CODIGOOFICIAL"), nombre = columna(*postal, "CPT_DESCRIPCION");
+    return Value(texto + " (" + (oficial.isNull() ? "" : os::Trim(oficial.toText())) + ") " +
+                 (nombre.isNull() ? "" : os::Trim(nombre.toText())));
+}
+
+bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
+    return PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
+        const business::ClaveDocumento k = claveNota();
+        const std::string fecha = k.Fecha.ddmmyyyy();
+        std::string fechaPeriodo, periodo;
+        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
+                                    s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
+        const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
+        const std::int32_t certificado =
+            NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+                              "Numeración de un Certificado de Retencion", "el número de certificado");
+        const bool iva = ClaveImpuesto.size() > 1 && ClaveImpuesto.substr(1) == "3337";
+        const double subtotal = numeroCelda(FPDSSubtotal.value());
+        const double percepcion = fila > 0 ? numeroCelda(FSPRPercepciones.text(fila, ColPercImporte))
+                                           : numeroCelda((iva ? FPDSPercIVa : FPDSPercIIBB).value());
+        const double tasa = subtotal != 0 ? db::roundHalfAwayFromZero(percepcion / subtotal * 100, 2) : 0;
+        std::vector<Value> p{Value(s_.GLO_UenProceso), Value(certificado), i16(1),      Value(k.UenCuenta),
+                             Value(k.CodigoCuenta),    Value(periodo),     Value("CB"), Value(ClaveImpuesto)};
+        // The taxable base is the subtotal in every case, so that the register's base is right.
+        p.insert(p.end(), {Value(subtotal), Value(tasa), Value(iva ? MinimoPercepcionIVA : 0.0), i16(0),
+                           i16(0), i16(0), Value(percepcion), Value(k.Tipo), Value(k.Codigo), i16(0), i16(0),
+                           Value(business::ClaveMovimiento(k)), Value(k.Numero), Value(fecha),
+                           columna(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
+                           columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN)});
+        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        p.push_back(Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()));
+        const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
+        p.push_back(fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
+                             : columna(RsCodigoPostal, "CPT_CODIGO"));
+        p.push_back(Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text()));
+        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
+                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+    });
+}
+
+bool MFRMComprasAjustes::GrabarAltaNota() {
+    if (!GrabarAltaCabeza()) return false;
+    const ui::Grid& g = accounts::EditorVencimientos(s_).FSPRVencimientos;
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
+    const business::ClaveDocumento k = claveNota();
+    if (automatica()) {
+        if (LOC_ComprasConMultipleAplicacion) {
+            for (int i = 0; i < static_cast<int>(s_.GLO_DifCambioSeleccionadas.size()); ++i)
+                if (!AltaIeCtasCtesDCApl(s_, k, i)) return false;
+        } else if (!ModiIeCtasCtesDC(s_, k, "A", 0, kFechaVacia)) {
+            return false;
+        }
+    }
+    for (const char* clave : {"I18", "B4396", "G2784"}) {
+        ClaveImpuesto = clave;
+        if (!GrabarAltaCtaCteIm()) return false;
+    }
+    const bool generaAsientos = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
+    const std::string inicial = s_.GLO_AfectacionComprobante == "H" ? "C" : "E";
+    if (generaAsientos && numeroCelda(FPDSPercIVa.value()) > 0) {
+        ClaveImpuesto = inicial + "3337";
+        if (!GrabarRetencionesMensuales(0)) return false;
+    }
+    if (generaAsientos && numeroCelda(FPDSPercIIBB.value()) != 0) {
+        ClaveImpuesto = inicial + "3895";
+        if (!perceptionsPorJurisdiccion()) {
+            if (!GrabarRetencionesMensuales(0)) return false;
+        } else {
+            for (int fila = 1; fila <= FSPRPercepciones.maxRows(); ++fila)
+                if (numeroCelda(FSPRPercepciones.text(fila, ColPercImporte)) > 0 &&
+                    !GrabarRetencionesMensuales(fila))
+                    return false;
+        }
+    }
+    GrabarAlta_Asiento();
+    return true;
+}
+
+}  // namespace vouchers

@@ -1,0 +1,226 @@
+// The save of a note (SCMDGrabar): in mode "A" the checks, then every write and the audit row in one
+// transaction on Graba_conexion; in mode "B" the deletion of every row of the note and its journal
+// entry marked deleted, in one transaction too. A refused or failed save keeps the form as it was
+// typed, with the instalments, for another try.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/BajasComprobantes.h"
+#include "business/ValidacionesComprobante.h"
+#include "data/Auditoria.h"
+#include "data/Errores.h"
+#include "data/Grabacion.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+#include "vouchers/GrabacionAjuste.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+std::string digitos(long v, int ancho) {
+    char t[24];
+    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
+    return t;
+}
+
+std::string dosDecimales(double v) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%.2f", v);
+    return t;
+}
+
+double importe(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+}  // namespace
+
+bool MFRMComprasAjustes::ValidarGrabacion() {
+    auto aviso = [&](const std::string& texto, ui::Control& foco) {
+        host().msgBox(texto, ui::msg::Exclamation, kAtencion);
+        foco.setFocus();
+        return false;
+    };
+    if (business::LetraRequiereCAI(FTXTLetracomprobante.text())) {
+        if (os::Trim(FTXTCAI.text()).empty()) return aviso("Valor invalido", FTXTCAI);
+        const std::string fiscal = os::Trim(FTXTCompFiscal.text());
+        if (fiscal != "S" && fiscal != "N") return aviso("Valor invalido", FTXTCompFiscal);
+        if (!ValidarVencimientoCAI(camposCAI())) {
+            FPDTVtoCAI.setFocus();
+            return false;
+        }
+    }
+    const std::optional<db::DateTime> fecha = db::DateTime::parse(FPDTFecha.text());
+    if (fecha) {
+        std::string detalle;
+        std::string hallado;
+        // The CUIT as the accounts keep it: the masked text of the field would never match a stored one.
+        const std::string cuit = RsCuenta.eof() || RsCuenta["MAE_DNICUIT"].isNull()
+                                     ? os::Trim(FMSKDnicuit.unFmtText())
+                                     : os::Trim(RsCuenta["MAE_DNICUIT"].toText());
+        try {
+            hallado = business::BuscarComprobanteDuplicado(
+                s_, FTXTLetracomprobante.text(),
+                static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str())),
+                static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str())),
+                fecha->dateOnly(), s_.GLO_ClaseMovimiento, cuit, detalle);
+        } catch (const std::exception& e) {
+            // A duplicate that cannot be ruled out is not saved.
+            forms::MostrarError(host(), e);
+            return false;
+        }
+        if (!hallado.empty()) {
+            const std::string texto = "Hay Comprobantes que ya se encuentran Registrados: \r" + detalle;
+            if (hallado == "D") return aviso(texto, FPLINumeroComprobante);
+            if (host().msgBox(texto + "\r\rEstá seguro que desea CONTINUAR..?",
+                              ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                              kAtencion) != ui::MsgResult::Yes) {
+                FPLINumeroComprobante.setFocus();
+                return false;
+            }
+        }
+    }
+    if (!fecha) {
+        FPDTFecha.setFocus();
+        return false;
+    }
+    const double total = importe(FPDSTotal.value());
+    {
+        accounts::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        auto moneda = [](const ui::ComboBox& c) {
+            return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
+        };
+        if (!e || std::fabs(importe(e->FPDSImporteAcumulado.value())) != std::fabs(total) ||
+            moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
+            importe(e->FPDSCotizacionDolar.value()) != cotizacionNota())
+            return aviso("No coincide Total Facturado con Total Vencimientos", SCMDVencimientos);
+    }
+    if (total == 0)
+        return aviso(
+            "Se ha encontrado diferencias en el asiento contable\rPor favor verifique y vuelva a intentar...",
+            FSPRImputaciones);
+    if (!RenglonesCompletos(true))
+        return aviso("Verifique la completitud y corrección de los datos en renglones", FSPRImputaciones);
+    if (automatica()) {
+        const double t = db::roundHalfEven(total, 2), d = db::roundHalfEven(DifCambio_Importe, 2);
+        if (t != d) {
+            const bool menor = t < d;
+            const std::string texto =
+                std::string("El importe total del comprobante es ") + (menor ? "MENOR" : "MAYOR") +
+                " al registrado como diferencia de cambio original y que Ud ha seleccionado en la grilla "
+                "anterior.\rSi continúa el comprobante generará dos vencimientos, el normal más un segundo "
+                "con " +
+                (menor ? "afectación contraria" : "la misma afectación") + ", que tendrá la diferencia de $" +
+                dosDecimales(db::roundHalfEven(std::fabs(d - t), 2)) +
+                " la cual quedará sin cancelar.\r\rDesea continuar..?";
+            if (host().msgBox(texto, ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                              kAtencion) != ui::MsgResult::Yes) {
+                FSPRImputaciones.setFocus();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MFRMComprasAjustes::GrabarBajaNota() {
+    const business::ClaveDocumento k = claveNota();
+    const std::int16_t uen = s_.GLO_CodigoUEN;
+    if (!business::BajaFacturaCompra(s_, k, uen)) return false;
+    if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
+    if (!(LOC_ComprasConMultipleAplicacion ? BajaIeCtasCtesDCApl(s_, k)
+                                           : ModiIeCtasCtesDC(s_, k, "B", 0, "01/01/1900")))
+        return false;
+    if (!business::BajaCtaCteIm(s_, k, uen)) return false;
+    if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
+    if (NumeroAsiento != 0) {
+        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+        motor.BajaLogicaAsiento(SucursalAsiento, NumeroAsiento);
+    }
+    return true;
+}
+
+bool MFRMComprasAjustes::GrabarAuditoriaNota() {
+    const business::ClaveDocumento k = claveNota();
+    data::DatosAuditoria a;
+    a.Uen = s_.GLO_CodigoUEN;
+    a.Usuario = s_.GLO_Usuario;
+    a.Informacion = k.Codigo + " " + k.Letra + " " + digitos(k.Sucursal, 4) + "-" + digitos(k.Numero, 8) +
+                    " (" + digitos(k.UenCuenta, 2) + "-" + digitos(k.CodigoCuenta, 6) + ") " +
+                    FTXTNombre.text();
+    a.Fecha = s_.GLO_FechaResto;
+    a.Tabla = FTXTComprobante.text();
+    a.Operacion = ModoOperacion;
+    a.Subsistema = s_.GLO_Subsistema;
+    a.SucursalAsiento = SucursalAsiento;
+    a.NumeroAsiento = NumeroAsiento;
+    return data::GrabarAuditoria(s_, a);
+}
+
+bool MFRMComprasAjustes::GrabarNota() {
+    const bool alta = ModoOperacion == "A";
+    bool ok = false;
+    s_.ProcesoGrabacion.clear();
+    // The entry numbers the save draws are the form's only after a commit.
+    const std::int16_t sucursal = SucursalAsiento;
+    const std::int32_t numero = NumeroAsiento;
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        tomarClaveFormulario();
+        ok = alta ? GrabarAltaNota() : GrabarBajaNota();
+        if (ok) ok = GrabarAuditoriaNota();
+        if (ok) ok = grabacion.CommitTrans();
+        if (!ok) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s_, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s_, s_.Err.Number);
+        ok = false;
+    }
+    if (!ok && alta) {
+        SucursalAsiento = sucursal;
+        NumeroAsiento = numero;
+    }
+    s_.GLO_Respuesta = db::Value(ok);
+    return ok;
+}
+
+void MFRMComprasAjustes::SCMDGrabar_Click() {
+    SCMDGrabar.setEnabled(false);
+    setMousePointer(ui::MousePointer::Hourglass);
+    auto restaurar = [&] {
+        SCMDGrabar.setEnabled(true);
+        setMousePointer(ui::MousePointer::Default);
+    };
+    const bool alta = ModoOperacion == "A";
+    if (alta && !ValidarGrabacion()) {
+        restaurar();
+        return;
+    }
+    s_.GLO_Modo = ModoOperacion;
+    if (!GrabarNota()) {
+        // The form keeps what was typed (and the instalments) for another try.
+        restaurar();
+        return;
+    }
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    restaurar();
+    if (!alta || LOC_SolounComprobante) {
+        hide();
+        return;
+    }
+    FPLICodigoCuenta.setText("0");
+    Auxiliar.setFocus();
+}
+
+}  // namespace vouchers

@@ -1,0 +1,290 @@
+// The purchase adjustment note's save, run on the company database and read back: the perception
+// register rows with their certificates, an instalment on the other side, a branch without entries,
+// the journal entry's input lines, a numerator that refuses, a failed audit row and the deletion.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/Vencimientos.h"
+#include "data/Grabacion.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace retenciones;
+using vouchers::MFRMComprasAjustes;
+
+const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+constexpr const char* kCompras = "00005000010000100001000010000000000";  // 5.01.01.01.01
+
+class GrabacionCompras : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
+            "PAR_CTB_DIGITOSNIVEL5 = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
+            prueba::fila(
+                *admin, "IESUCURSALESNUM",
+                {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        for (const auto& [codigo, oficial] : {std::pair{1900, "1900"}, {2000, "2000"}, {3000, "3000"}})
+            prueba::fila(*admin, "CODIGOPOSTAL",
+                         {{"CPT_CODIGO", Value(codigo)},
+                          {"CPT_CODIGOOFICIAL", Value(oficial)},
+                          {"CPT_DESCRIPCION", Value(std::string("Ciudad ") + oficial)}});
+        business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
+            return accounts::EditorVencimientos(s).FSPRVencimientos;
+        });
+        s().GLO_CodigoUEN = 1;
+        s().GLO_TipoComprobante = "CA";
+        s().GLO_AfectacionComprobante = "D";
+        s().GLO_ClaseMovimiento = 3;
+        s().GLO_CodigoCtaCteComprobante = 1;
+        s().GLO_DocContable = "";
+        f_ = std::make_unique<MFRMComprasAjustes>(s());
+        f().ModoOperacion = "A";
+        f().FTXTCodigoComprobante.setText("NDEB");
+        f().FTXTLetracomprobante.setText("A");
+        f().FPLISucursal.setText("3");
+        f().FPLINumeroComprobante.setText("77");
+        f().FPLICodigoUENCta.setText("1");
+        f().FPLICodigoCuenta.setText("100");
+        f().FTXTNombre.setText("Cuenta 100");
+        f().FPDTFecha.setText("05/03/2024");
+        f().FPDSCotizacionDolar.setText("1");
+        f().FTXTCAI.setText("12345678901234");
+        f().FPDTVtoCAI.setText("30/06/2024");
+        f().FTXTCompFiscal.setText("N");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CALLE = 'Mitre', MAE_NUMERO = '120', MAE_PISO = NULL, "
+            "MAE_DEPTO = '', MAE_CODIGOPOSTAL = 1900 WHERE MAE_CODIGO = 100");
+        f().RsCuenta =
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        f().RsCodigoPostal = admin->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = 1900");
+        importes("1000", "210", "0", "1210");
+        cuotas({{"05/04/2024", "1210"}});
+        f().FSPRImputaciones.setMaxRows(1);
+        f().FSPRImputaciones.setText(1, 1, "5.01.01.01.01");
+        f().FSPRImputaciones.setText(1, 3, "H");
+        f().FSPRImputaciones.setText(1, 4, "1000");
+    }
+    void TearDown() override {
+        f_.reset();
+        Retenciones::TearDown();
+    }
+    MFRMComprasAjustes& f() { return *f_; }
+    void importes(const char* subtotal, const char* iva, const char* iibb, const char* total) {
+        f().FPDSSubtotal.setText(subtotal);
+        f().FPDSIVA.setText(iva);
+        f().FPDSAcrecIVA.setText("0");
+        f().FPDSPercIVa.setText("0");
+        f().FPDSPercIIBB.setText(iibb);
+        f().FPDSTotal.setText(total);
+    }
+    void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        ui::Grid& g = e.FSPRVencimientos;
+        g.setMaxRows(static_cast<int>(filas.size()));
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            g.setText(i + 1, e.ColVencimiento, filas[i].first);
+            g.setText(i + 1, e.ColImporteMoneda, filas[i].second);
+            g.setText(i + 1, e.ColImporte, filas[i].second);
+        }
+        e.FTXTDescripcion.setText("Ajuste compra");
+    }
+    // The perception grid's jurisdictions: logical key and amount.
+    void jurisdicciones(std::vector<std::pair<const char*, const char*>> filas) {
+        ui::Grid& g = f().FSPRPercepciones;
+        g.setMaxRows(static_cast<int>(filas.size()));
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            g.setText(i + 1, MFRMComprasAjustes::ColPercDescripcion, "Provincia");
+            g.setText(i + 1, MFRMComprasAjustes::ColPercClave, filas[i].first);
+            g.setText(i + 1, MFRMComprasAjustes::ColPercImporte, filas[i].second);
+        }
+    }
+    std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
+
+    std::unique_ptr<MFRMComprasAjustes> f_;
+};
+ORV_ON_BOTH_ENGINES(GrabacionCompras);
+
+// Three jurisdictions with 10.00, 0 and 5.00: two register rows, each with its own certificate and
+// its jurisdiction's postal code; the base is the subtotal; the address leaves empty parts out.
+TEST_P(GrabacionCompras, TheGrossIncomePerceptionRowsByJurisdiction) {
+    jurisdicciones(
+        {{"IB_PERCEPCION_01900", "10.00"}, {"IB_PERCEPCION_02000", "0"}, {"IB_PERCEPCION_03000", "5.00"}});
+    importes("1000", "210", "15.00", "1225");
+    cuotas({{"05/04/2024", "1225"}});
+    ASSERT_TRUE(f().GrabarNota());
+    db::RecordSet r = admin->query(
+        "SELECT PRR_IDCERTIFICADO, PRR_CODIGOPOSTAL, PRR_CODCOMRETENCION, PRR_BASERETENCION, "
+        "PRR_TOTALRETENCION, "
+        "PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN ORDER BY PRR_CODIGOPOSTAL");
+    std::set<std::int32_t> certificados;
+    const std::pair<int, double> esperadas[] = {{1900, 10}, {3000, 5}};
+    for (const auto& [postal, importe] : esperadas) {
+        ASSERT_FALSE(r.eof());
+        certificados.insert(r["PRR_IDCERTIFICADO"].toInt32());
+        EXPECT_EQ(r["PRR_CODIGOPOSTAL"].toInt32(), postal);
+        EXPECT_EQ(r["PRR_CODCOMRETENCION"].toText(), "E3895");
+        EXPECT_DOUBLE_EQ(r["PRR_BASERETENCION"].toDouble(), 1000);
+        EXPECT_DOUBLE_EQ(r["PRR_TOTALRETENCION"].toDouble(), importe);
+        EXPECT_EQ(r["PRR_DOMICILIOCERTIFICADO"].toText(),
+                  "Mitre 120 (" + std::to_string(postal) + ") Ciudad " + std::to_string(postal));
+        r.moveNext();
+    }
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(certificados.size(), 2u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), 3);
+}
+
+// A negative instalment is written on the other side with its amounts positive.
+TEST_P(GrabacionCompras, ANegativeInstalmentFlipsItsSide) {
+    cuotas({{"05/04/2024", "1300"}, {"05/05/2024", "-90"}});
+    ASSERT_TRUE(f().GrabarNota());
+    db::RecordSet r =
+        admin->query("SELECT DEU_AFECTACION, DEU_IMPORTELOCAL FROM IECTASCTES ORDER BY DEU_CUOTA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["DEU_AFECTACION"].toText(), "D");
+    EXPECT_DOUBLE_EQ(r["DEU_IMPORTELOCAL"].toDouble(), 1300);
+    r.moveNext();
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
+    EXPECT_DOUBLE_EQ(r["DEU_IMPORTELOCAL"].toDouble(), 90);
+}
+
+// A branch that keeps its entries by hand: entry 0/0 and no register rows, but the movements and
+// the tax detail.
+TEST_P(GrabacionCompras, ABranchWithoutEntries) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+    f().FPDSPercIVa.setText("30");
+    ASSERT_TRUE(f().GrabarNota());
+    db::RecordSet r = admin->query("SELECT FCO_SUCURSAL, FCO_ASIENTO, FCO_CAI FROM FACTURACOMPRACABEZA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["FCO_SUCURSAL"].toInt32(), 0);
+    EXPECT_EQ(r["FCO_ASIENTO"].toInt32(), 0);
+    EXPECT_EQ(r["FCO_CAI"].toText(), "12345678901234");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), 3);
+}
+
+// A numerator that cannot give a number fails the whole save under the header's step; a failed
+// audit row fails it too. Nothing is left written, and the form keeps what was typed.
+TEST_P(GrabacionCompras, ARefusedNumberOrAuditRollsEverythingBack) {
+    struct Caso {
+        const char* nombre;
+        const char* preparar;
+        const char* deshacer;
+        const char* paso;
+        const char* titulo;  // the first box shown (empty: any)
+        int cajas;           // the boxes the failure shows
+    };
+    const Caso casos[] = {
+        {"numerador", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 500 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'",
+         "UPDATE IESUCURSALESNUM SET SUN_TOPE = 999999", "GrabarAltaCabeza", "Numerador Agotado", 2},
+        {"auditoria", "ALTER TABLE AUDITORIA RENAME TO AUDITORIA_X",
+         "ALTER TABLE AUDITORIA_X RENAME TO AUDITORIA", nullptr, "", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.preparar);
+        const std::size_t antes = host_.messages().size();
+        host_.expectMessage("", ui::MsgResult::OK, c.titulo);
+        for (int i = 1; i < c.cajas; ++i) host_.answer(ui::MsgResult::OK);
+        EXPECT_FALSE(f().GrabarNota());
+        EXPECT_EQ(host_.messages().size() - antes, static_cast<std::size_t>(c.cajas));
+        if (c.paso) {
+            EXPECT_EQ(s().ProcesoGrabacion, c.paso);
+            EXPECT_NE(host_.messages().back().box.text.find(c.paso), std::string::npos)
+                << host_.messages().back().box.text;
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), 0);
+        EXPECT_EQ(f().FPDSTotal.text(), "1210.00");
+        admin->execute(c.deshacer);
+    }
+}
+
+// The journal entry's input lines: the creditor from the pesos "FACTURAS_A_PAGAR" account when there
+// is no account, the purchases without VAT as "COMPRAS_NOGRAVADOS", three jurisdictions as three
+// lines of their own keys and no "IB_PERCEPCION".
+TEST_P(GrabacionCompras, TheJournalEntryLines) {
+    prueba::fila(*admin, "IEMONEDASCTAS",
+                 {{"MOC_SUCURSAL", Value(i16(1))},
+                  {"MOC_CODIGO", Value(i16(1))},
+                  {"MOC_CLAVE", Value("FACTURAS_A_PAGAR")},
+                  {"MOC_CUENTAFISICA", Value(kCompras)}});
+    f().FPLICodigoCuenta.setText("0");
+    importes("1000", "0", "15", "1015");
+    jurisdicciones(
+        {{"IB_PERCEPCION_01900", "10"}, {"IB_PERCEPCION_02000", "0"}, {"IB_PERCEPCION_03000", "5"}});
+    std::int32_t n = 0;
+    f().Llenar_Linea_Asiento(n);
+    std::vector<std::string> claves;
+    for (const auto& r : f().RenglonesAsiento) claves.push_back(r.ASD_CLAVELOGICAMODELO);
+    EXPECT_EQ(claves,
+              (std::vector<std::string>{"ACREEDORES_POR_COMPRAS", "COMPRAS_NOGRAVADOS", "IVA",
+                                        "IVA_PERCEPCION", "IB_PERCEPCION_01900", "IB_PERCEPCION_03000"}));
+    EXPECT_EQ(f().RenglonesAsiento[0].ASD_CUENTAFISICA, kCompras);
+    EXPECT_EQ(f().RenglonesAsiento[0].ASD_COLUMNA, "D");
+    EXPECT_EQ(n, 6);
+}
+
+// The deletion removes the header, movements and tax detail in one transaction; a failure in it
+// leaves everything as it was.
+TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
+    ASSERT_TRUE(f().GrabarNota());
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
+    f().ModoOperacion = "B";
+    // The register rows cannot be deleted: the deletion fails and nothing goes.
+    admin->execute("ALTER TABLE IETIPOSENTRETEN RENAME TO IETIPOSENTRETEN_X");
+    host_.answer(ui::MsgResult::OK);
+    EXPECT_FALSE(f().GrabarNota());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
+    admin->execute("ALTER TABLE IETIPOSENTRETEN_X RENAME TO IETIPOSENTRETEN");
+    ASSERT_TRUE(f().GrabarNota());
+    for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
+}
+
+// The same letter, point of sale and number of the supplier's CUIT and class: refused on the same
+// date; on another date the user is asked and may go on (here to the instalments' check).
+TEST_P(GrabacionCompras, ADuplicateOfTheSuppliersVoucher) {
+    ASSERT_TRUE(f().GrabarNota());
+    host_.expectMessage("Hay Comprobantes que ya se encuentran Registrados: ", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f().ValidarGrabacion());
+    f().FPDTFecha.setText("06/03/2024");
+    host_.expectMessage("Está seguro que desea CONTINUAR..?", ui::MsgResult::Yes, "Atención");
+    host_.expectMessage("No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f().ValidarGrabacion());
+}
+
+// A note dated in a closed VAT period registers its VAT perception in the first open period.
+TEST_P(GrabacionCompras, AClosedVatPeriodRegistersInTheFirstOpenOne) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202403'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    s().GLO_SubdiarioIva = "C";
+    importes("1000", "210", "0", "1240");
+    f().FPDSPercIVa.setText("30");
+    cuotas({{"05/04/2024", "1240"}});
+    ASSERT_TRUE(f().GrabarNota());
+    db::RecordSet r =
+        admin->query("SELECT PRR_ANIOMES, PRR_CODCOMRETENCION, PRR_IDCERTIFICADO FROM IETIPOSENTRETEN");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["PRR_ANIOMES"].toText(), "202404");
+    EXPECT_EQ(r["PRR_CODCOMRETENCION"].toText(), "E3337");
+    EXPECT_EQ(r["PRR_IDCERTIFICADO"].toInt32(), 501);
+}
+
+}  // namespace
