@@ -197,7 +197,9 @@ const db::Registration kAltaFacturaVentaQR{{"ALTA_FACTURAVENTAQR",
                                             }}};
 
 // One movement per instalment. The key holds the instalment, so a plan with every instalment on one
-// due date keeps them all. Values 13, 21, 22 and 26 to 29 are taken and not kept.
+// due date keeps them all. Value 26 is the branch that posted the movement and 27 its treasury document
+// (0: none), the pair the listings by posting branch and the treasury read; 13, 21, 22 and 28 to 29 are
+// taken and not kept.
 const db::Registration kAltaIectasctes{
     {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
                                     {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
@@ -227,8 +229,8 @@ const db::Registration kAltaIectasctes{
                                       {"DEU_IMPORTELOCAL", c.arg(19)},
                                       {"DEU_IMPORTEPAGADO", cero()},
                                       {"DEU_CANCELADA", cero()},
-                                      {"DEU_SUCURSAL", cero()},
-                                      {"DEU_CARATULA", cero()},
+                                      {"DEU_SUCURSAL", c.arg(25)},
+                                      {"DEU_CARATULA", c.arg(26)},
                                       {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
                                       {"DEU_DETALLE", c.arg(23)},
                                       {"DEU_DIFCAMBIO", c.arg(24)},

@@ -188,6 +188,7 @@ TEST_P(GrabacionAjuste, ABranchWithoutEntries) {
 TEST_P(GrabacionAjuste, TwoInstalmentsOnOneDueDate) {
     f().LOC_DiferenciaCambio = f().DifCambio_Automatica = true;
     cuotas({{"05/04/2024", "1000"}, {"05/04/2024", "210"}});
+    s().GLO_UenProceso = 3;  // the posting branch is kept apart from the account's UEN
     data::TransaccionGrabacion grabacion(s());
     ASSERT_TRUE(f().GrabarAltaCtaCte(1));
     ASSERT_TRUE(f().GrabarAltaCtaCte(2));
@@ -195,7 +196,7 @@ TEST_P(GrabacionAjuste, TwoInstalmentsOnOneDueDate) {
     db::RecordSet r = admin->query(
         "SELECT DEU_CUOTA, DEU_FECHADEUDA, DEU_IMPORTELOCAL, DEU_IMPORTEDIFCAMBIO, DEU_DIFCAMBIO, "
         "DEU_DETALLE, "
-        "DEU_AFECTACION FROM IECTASCTES ORDER BY DEU_CUOTA");
+        "DEU_AFECTACION, DEU_SUCURSAL, DEU_CARATULA FROM IECTASCTES ORDER BY DEU_CUOTA");
     const double importes[] = {1000, 210};
     for (int cuota = 1; cuota <= 2; ++cuota, r.moveNext()) {
         ASSERT_FALSE(r.eof());
@@ -206,6 +207,8 @@ TEST_P(GrabacionAjuste, TwoInstalmentsOnOneDueDate) {
         EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), cuota == 1 ? 1 : 0);
         EXPECT_EQ(r["DEU_DETALLE"].toText(), "Ajuste");
         EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
+        EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 3);
+        EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 0);
     }
     EXPECT_TRUE(r.eof());
 }
