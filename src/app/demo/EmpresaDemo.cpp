@@ -52,7 +52,7 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
              {});
     insertar(c,
              "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA, EMP_CODSUCURSAL) VALUES "
-             "('Acopios del Sur S.A. (demo)', '30-71234567-9', 1, ?)",
+             "('Acopios del Sur S.A. (demo)', '30-71234567-1', 1, ?)",
              {db::Value(kUenCentral)});
     insertar(c, "INSERT INTO PAISESONCCA (PAI_CODIGO, PAI_DESCRIPCION) VALUES (1, 'Argentina')", {});
     insertar(c,
@@ -297,11 +297,11 @@ void poblarCuentas(db::Connection& c) {
         std::int32_t vendedor;
     };
     for (const Cuenta& k :
-         {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30712345679", 1, "Av. San Martín", 1250, 0, 0},
-          Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30700112234", 1, "Ruta 8", 371, 1, 5},
-          Cuenta{1, 1002, "Martínez, Juan Carlos", "20145556667", 5, "Belgrano", 455, 1, 5},
-          Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30500443321", 3, "Mitre", 1020, -1, 1},
-          Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30699887765", 1, "Ruta 33", 612, 0, 0}}) {
+         {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30712345671", 1, "Av. San Martín", 1250, 0, 0},
+          Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30700112256", 1, "Ruta 8", 371, 1, 5},
+          Cuenta{1, 1002, "Martínez, Juan Carlos", "20145556660", 5, "Belgrano", 455, 1, 5},
+          Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30500443320", 3, "Mitre", 1020, -1, 1},
+          Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30699887761", 1, "Ruta 33", 612, 0, 0}}) {
         insertar(
             c,
             "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
@@ -443,7 +443,7 @@ void poblarComprobantesTerceros(db::Connection& c) {
              "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
              "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_DOMICILIOURBANORURAL, MAE_CALLE, MAE_NUMERO, "
              "MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_TELEFONO, TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 1004, "
-             "'Transportes del Litoral S.A.', '30711223344', 80, 1, 1, 'Av. Pellegrini', 840, 2600, 21, "
+             "'Transportes del Litoral S.A.', '30711223343', 80, 1, 1, 'Av. Pellegrini', 840, 2600, 21, "
              "'0341-4400000', 'A', ?)",
              {db::Value(kUenCentral)});
     insertar(c,
@@ -496,7 +496,7 @@ void poblarComprobantesTerceros(db::Connection& c) {
         "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TCE_CONFIS, TRA_OPERACION) "
         "VALUES (?, 1, 1, '000010000001004', 1, 'A', 3, 15872, ?, ?, '1900-01-01', ?, ?, 'FACPR', 1, 0, "
         "'3', 1, 'CT', 'FACPR', 'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 0, '0341-4400000', "
-        "1, '30711223344', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
+        "1, '30711223343', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
         "31500, 0, 0, 0, 0, 0, 0, 0, 0, 181500, 181500, ?, ?, 'N', 'A')",
         {db::Value(kUenCentral), db::Value(hoy), db::Value(hoy),
          db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),

@@ -3,6 +3,7 @@
 #include "app/admin/MFRMBackup.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/ParametrosSesion.h"
+#include "business/Cuit.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
@@ -79,10 +80,17 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
     EXPECT_TRUE(config::Cargar_INIs(ini, cfg, {}).ok()) << "every mandatory key is there";
 }
 
-TEST_F(Demo, EveryAccountsVatConditionHasAfipsId) {
+// The vouchers refuse an account whose CUIT fails its check digit, so the demo's must all pass it.
+TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
     auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
     EXPECT_GT(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(), 0);
+    for (db::RecordSet r = c->query("SELECT MAE_CODIGO, MAE_DNICUIT FROM MAESTROCUENTAS"); !r.eof();
+         r.moveNext())
+        EXPECT_TRUE(business::ValidarCuit(r[1].toText()))
+            << "account " << r[0].toText() << ": " << r[1].toText();
+    EXPECT_TRUE(
+        business::ValidarCuit(business::FormatearCuit(c->scalar("SELECT EMP_CUIT FROM IEEMPRESA").toText())));
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS M LEFT JOIN CONDICIONIVA V ON V.IVA_CODIGO = "
                         "M.MAE_SITUACIONIVA WHERE V.IVA_CODIGOAFIP IS NULL")
                   .toInt32(),

@@ -45,7 +45,7 @@ TEST_F(LoginTest, AGoodLoginSetsTheSessionWritesTheLogAndTheEntryRow) {
     EXPECT_EQ(s_.GLO_FechaResto, db::DateTime::now().dateOnly());
     EXPECT_EQ(s_.GLO_Fechas.size(), 4u);
     EXPECT_EQ(s_.GLO_Empresa, "Acopios del Sur S.A. (demo)");
-    EXPECT_EQ(s_.GLO_CuitEmpresa, "30-71234567-9");
+    EXPECT_EQ(s_.GLO_CuitEmpresa, "30-71234567-1");
     EXPECT_EQ(s_.GLO_MiEmpresa.Provincia, "Santa Fe");
     EXPECT_EQ(s_.GLO_Producto, "C");
     EXPECT_EQ(primero_->icon(), "images/icono_C");

@@ -47,7 +47,7 @@ TEST_P(Sesion, GeneralParametersFillTheGlobalsAndTheCompanyLocation) {
     EXPECT_EQ(s_->GLO_EnvioEmail, "N");
     EXPECT_EQ(s_->Ini.GLO_UenPlantaDirectos, 7);
     EXPECT_EQ(s_->Ini.GLO_DiasToleranciaConfirmacion, 3);
-    EXPECT_EQ(s_->GLO_MiEmpresa.Cuit, "30-71234567-9");
+    EXPECT_EQ(s_->GLO_MiEmpresa.Cuit, "30-71234567-1");
     EXPECT_EQ(s_->GLO_MiEmpresa.CodigoPostal, 2600);
     EXPECT_EQ(s_->GLO_MiEmpresa.PartidoOncca, "General López");
     EXPECT_EQ(s_->GLO_MiEmpresa.CodigoRentasProvincia, "921");
