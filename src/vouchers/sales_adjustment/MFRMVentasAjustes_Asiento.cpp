@@ -10,6 +10,7 @@
 #include "security/Permisos.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdio>
@@ -22,27 +23,10 @@ double numero(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
 }
 
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
-}
-
-// An error of one part of the entry names that part (when nothing is named yet) and goes on.
-template <class F>
-void enParte(data::Session& s, const char* nombre, F&& cuerpo) {
-    try {
-        cuerpo();
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
-        throw;
-    }
-}
-
 }  // namespace
 
 void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    enParte(s_, "Llenar_Linea_Asiento", [&] {
+    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         const bool cuentaYOrden = s_.GLO_CuentaYOrden == "S";
@@ -105,7 +89,7 @@ void MFRMVentasAjustes::GrabarAlta_Asiento() {
     business::CabeceraAsiento c;
     std::unique_ptr<business::LAPL_NORAX> motor;
     db::DateTime fechaAsiento;
-    enParte(s_, "GrabarAlta_Asiento", [&] {
+    PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
         motor = std::make_unique<business::LAPL_NORAX>(s_, treasury::ParametrosContablesSesion(s_));
         const business::ClaveDocumento k = claveNota();
@@ -126,8 +110,8 @@ void MFRMVentasAjustes::GrabarAlta_Asiento() {
         char codigo[8];
         std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
         c.ASE_REFERENCIA = FTXTComprobante.text() + "-" + codigo + "-" + k.Letra + "-" +
-                           conCeros(k.Sucursal, 4) + "-" + conCeros(k.Numero, 8) + " (" +
-                           conCeros(uenCuenta(), 2) + "-" + conCeros(cuenta(), 5) + ") " + FTXTNombre.text();
+                           ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) + " (" +
+                           ConCeros(uenCuenta(), 2) + "-" + ConCeros(cuenta(), 5) + ") " + FTXTNombre.text();
         c.ASE_IMPORTE = db::Currency::fromDouble(numero(FPDSTotal.value()));
         c.ASE_TIPOASIENTO = 1;
         c.ASE_FECHACARGA = s_.GLO_FechaResto;
@@ -140,7 +124,7 @@ void MFRMVentasAjustes::GrabarAlta_Asiento() {
     });
     std::int32_t cantidad = 0;
     Llenar_Linea_Asiento(cantidad);
-    enParte(s_, "GrabarAlta_Asiento", [&] {
+    PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
         const business::ClaveDocumento k = claveNota();
         // The exchange-difference notes stay in pesos whatever currency the branch posts in.
         const bool diferencia = k.Codigo == "NDDC" || k.Codigo == "NCDC";

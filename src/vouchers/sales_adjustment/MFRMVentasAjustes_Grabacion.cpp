@@ -8,13 +8,12 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
-#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
-#include "data/config/ErrorEjecucion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -24,15 +23,7 @@ namespace {
 
 using db::Value;
 
-constexpr std::int32_t kErrorSinNumero = 3;
 constexpr const char* kFechaVacia = "01/01/1900";
-
-// "{?=CALL NAME(?,...)}" with n parameters.
-std::string llamada(const char* procedimiento, int n) {
-    std::string t = std::string("{?=CALL ") + procedimiento + "(";
-    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
-    return t + ")}";
-}
 
 double numeroCelda(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
@@ -45,35 +36,6 @@ Value i16(int v) {
 Value columna(const db::RecordSet& rs, const char* nombre) {
     if (rs.eof() || !rs.hasColumn(nombre)) return {};
     return rs[nombre];
-}
-
-// A step's body: an unexpected error names the step (when nothing is named yet) and goes on.
-template <class F>
-bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
-    try {
-        return cuerpo();
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
-        throw;
-    }
-}
-
-// No number: the save stops with error 3 under the step's name (the numerator's own box, if any,
-// named the procedure), so that nothing is written with a number it did not get.
-[[noreturn]] void sinNumero(data::Session& s, const char* paso, const std::string& que) {
-    s.ProcesoGrabacion = paso;
-    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
-}
-
-// A branch numerator of IESUCURSALESNUM taken on the save connection; -1 raises error 3.
-std::int32_t numeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
-                               const char* numerador, const char* tarea, const char* que) {
-    const std::int32_t n =
-        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
-                                 {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
-                                 tarea, "SUN_VALOR", "SUN_TOPE");
-    if (n < 0) sinNumero(s, paso, que);
-    return n;
 }
 
 }  // namespace
@@ -108,7 +70,7 @@ void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico
     if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
                                         s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero) ||
         numero < 1)
-        sinNumero(s_, nombre, "el número del comprobante");
+        SinNumeroGrabacion(s_, nombre, "el número del comprobante");
     s_.GLO_NumeroComprobante = conservaElectronico && s_.GLO_TipoTalonario == 3 ? apartado : numero;
     FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
 }
@@ -118,7 +80,7 @@ void MFRMVentasAjustes::numerarAsiento(const char* paso) {
     NumeroAsiento = 0;
     if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return;
     SucursalAsiento = s_.GLO_UenProceso;
-    NumeroAsiento = numeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+    NumeroAsiento = NumeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
                                       "Numeración de un Asiento", "el número del asiento");
 }
 
@@ -152,7 +114,7 @@ void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) 
 }
 
 bool MFRMVentasAjustes::GrabarAltaCabeza() {
-    return paso(s_, "GrabarAltaCabeza", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         numerarNota("GrabarAltaCabeza", true);
         numerarAsiento("GrabarAltaCabeza");
         const business::ClaveDocumento k = claveNota();
@@ -163,17 +125,18 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         p.push_back(Value(k.Fecha.ddmmyyyy()));
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
-        return data::GrabarLlamada(s_, "GrabarAltaCabeza", llamada("ALTA_FACTURAVENTACABEZA", 46), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCabeza",
+                                   LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
     const char* nombre = "GrabarAltaLiquidacionCtaOrdenCabeza";
-    return paso(s_, nombre, [&] {
+    return PasoGrabacion(s_, nombre, [&] {
         numerarNota(nombre, false);
         std::int32_t liquidacion = 0;
         if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
-            sinNumero(s_, nombre, "el número de liquidación");
+            SinNumeroGrabacion(s_, nombre, "el número de liquidación");
         numerarAsiento(nombre);
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
@@ -182,23 +145,23 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         agregarCuentaCabeza(p, false);
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 6, false);
-        return data::GrabarLlamada(s_, nombre, llamada("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaQR() {
-    return paso(s_, "GrabarAltaQR", [&] {
+    return PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR", llamada("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
-    return paso(s_, "GrabarAltaCtaCte", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
@@ -229,7 +192,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            i16(0),
                            i16(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", llamada("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
 }
 
@@ -241,7 +204,7 @@ void MFRMVentasAjustes::agregarNotaAplicante(std::vector<Value>& p) const {
 }
 
 bool MFRMVentasAjustes::AltaIeCtasCtesDCApl(int indice) {
-    return paso(s_, "AltaIeCtasCtesDCApl", [&] {
+    return PasoGrabacion(s_, "AltaIeCtasCtesDCApl", [&] {
         const data::DiferenciaCambioSeleccionada& d = s_.GLO_DifCambioSeleccionadas.at(indice);
         std::vector<Value> p{Value(d.TipoEntidad),      Value(uenCuenta()),       Value(cuenta()),
                              Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
@@ -249,12 +212,13 @@ bool MFRMVentasAjustes::AltaIeCtasCtesDCApl(int indice) {
                              Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
         agregarNotaAplicante(p);
         p.insert(p.end(), {Value(d.ImporteAplicar), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "AltaIeCtasCtesDCApl", llamada("ALTA_IECTASCTESDCAPL", 20), p);
+        return data::GrabarLlamada(s_, "AltaIeCtasCtesDCApl",
+                                   LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20), p);
     });
 }
 
 bool MFRMVentasAjustes::ModiIeCtasCtesDC(int indice) {
-    return paso(s_, "ModiIeCtasCtesDC", [&] {
+    return PasoGrabacion(s_, "ModiIeCtasCtesDC", [&] {
         std::vector<Value> p;
         if (ModoOperacion == "B") {
             p = {i16(0),          Value(uenCuenta()),
@@ -272,21 +236,22 @@ bool MFRMVentasAjustes::ModiIeCtasCtesDC(int indice) {
         }
         agregarNotaAplicante(p);
         p.insert(p.end(), {Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "ModiIeCtasCtesDC", llamada("MODI_IECTASCTESDC", 20), p);
+        return data::GrabarLlamada(s_, "ModiIeCtasCtesDC", LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
     });
 }
 
 bool MFRMVentasAjustes::BajaIeCtasCtesDCApl() {
-    return paso(s_, "BajaIeCtasCtesDCApl", [&] {
+    return PasoGrabacion(s_, "BajaIeCtasCtesDCApl", [&] {
         std::vector<Value> p;
         agregarNotaAplicante(p);
         p.insert(p.end(), {Value(uenCuenta()), Value(cuenta()), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "BajaIeCtasCtesDCApl", llamada("BAJA_IECTASCTESDCAPL", 9), p);
+        return data::GrabarLlamada(s_, "BajaIeCtasCtesDCApl", LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9),
+                                   p);
     });
 }
 
 bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
-    return paso(s_, "ModiNoDebCrePendientes", [&] {
+    return PasoGrabacion(s_, "ModiNoDebCrePendientes", [&] {
         const ComprobanteAsociadoAjuste& a = ComprobanteAsociado;
         std::vector<Value> p{
             Value(a.TipoComprobante),  Value(a.CodigoComprobante),
@@ -296,12 +261,13 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
         const business::ClaveDocumento k = claveNota();
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), i16(0), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "ModiNoDebCrePendientes", llamada("MODI_NODEBCREPENDIENTES", 17), p);
+        return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
+                                   LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
-    return paso(s_, "GrabarAltaCtaCteIm", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
         const business::ClaveDocumento k = claveNota();
         const double cotizacion = cotizacionNota();
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
@@ -316,7 +282,8 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", llamada("ALTA_IECTASCTESIM", 19), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
+                                   p);
     });
 }
 
@@ -344,7 +311,7 @@ Value MFRMVentasAjustes::domicilioRetencion(int fila) {
 }
 
 bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
-    return paso(s_, "GrabarRetencionesMensuales", [&] {
+    return PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
         const business::ClaveDocumento k = claveNota();
         const std::string fecha = k.Fecha.ddmmyyyy();
         std::string fechaPeriodo, periodo;
@@ -353,7 +320,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
         const std::int32_t certificado =
-            numeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+            NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
                               "Numeración de un Certificado de Retencion", "el número de certificado");
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
@@ -381,8 +348,8 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
              columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN),
              Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()), columna(RsCodigoPostal, "CPT_CODIGO"),
              Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
-        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales", llamada("ALTA_RETENCIONESMENSUALES", 30),
-                                   p);
+        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
+                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 

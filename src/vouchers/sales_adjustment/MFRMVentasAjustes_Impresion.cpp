@@ -2,15 +2,14 @@
 // program, or a report template printed, previewed or exported to PDF; an electronic note with
 // "Mail" chosen goes to the account's billing contact as a PDF, every other note through the
 // numbered print of the book.
-#include "accounts/ServicioEmailCuenta.h"
 #include "business/Textos.h"
-#include "data/ParametrosGenerales.h"
 #include "platform/os/Text.h"
 #include "platform/print/TemplateNames.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
 #include "security/Permisos.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdio>
@@ -18,19 +17,11 @@
 namespace vouchers {
 namespace {
 
-constexpr const char* kContacto = "FACTURACION_GENERAL";
-
 // A text literal of a listing call: in single quotes, an inner quote doubled.
 std::string literal(const std::string& t) {
     std::string r = "'";
     for (char c : t) r += c == '\'' ? std::string("''") : std::string(1, c);
     return r + "'";
-}
-
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
 }
 
 bool terminaEnRPT(const std::string& nombre) {
@@ -121,38 +112,10 @@ void MFRMVentasAjustes::Imprimir() {
 }
 
 bool MFRMVentasAjustes::EnviarNotaPorMail() {
-    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
-    const business::ClaveDocumento k = claveNota();
-    std::string carpeta;
-    if (!correo ||
-        !correo.CargarDestinatariosEmail(s_, k.UenCuenta, k.CodigoCuenta, "F", kContacto, carpeta)) {
-        SOPTPantalla.setValue(true);
-        return false;
-    }
-    const std::string archivo = data::ObtenerAbreviaturaZip(s_) + "-" + os::upperCase(os::Trim(k.Tipo)) +
-                                "-" + conCeros(k.Sucursal, 4) + k.Letra + conCeros(k.Numero, 8) + ".pdf";
-    ArchivoPdfMail = s_.GLO_PathMails + archivo;
-    try {
-        Imprimir();
-    } catch (const reports::ErrorReporte&) {
-        return true;  // the report output said why; no mail goes without its note
-    }
-    const std::string crlf = "\r\n";
-    accounts::EnvioEmailCuenta envio;
-    envio.uen = k.UenCuenta;
-    envio.cuenta = k.CodigoCuenta;
-    envio.tipoContacto = "F";
-    envio.idContacto = kContacto;
-    envio.carpeta = s_.GLO_PathMails;
-    envio.archivo = archivo;
-    envio.asunto = "Envío de Comprobante Electrónico";
-    envio.cuerpo = "Estimado (a):  " + crlf + "Se adjunta Comprobante " + conCeros(k.Sucursal, 4) + "-" +
-                   k.Letra + "-" + conCeros(k.Numero, 8) + " en formato PDF." + crlf + crlf +
-                   "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
-                   s_.GLO_Empresa;
-    if (correo.EnviarEmailCuenta(s_, envio))
-        reports::ActualizarUltimoNumeroImpreso(reportes(), k.Tipo, k.Sucursal, k.Numero);
-    return true;
+    if (EnviarComprobantePorMail(s_, reportes(), claveNota(), ArchivoPdfMail, [this] { Imprimir(); }))
+        return true;
+    SOPTPantalla.setValue(true);
+    return false;
 }
 
 void MFRMVentasAjustes::ImprimirNota() {
