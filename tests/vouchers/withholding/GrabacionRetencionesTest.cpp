@@ -42,8 +42,8 @@ class GrabacionRetenciones : public RetencionesCampos {
         nuevoFormulario();
     }
     // A fresh form holding the voucher "RI"/"I129" A 0001-00000042 of account 1-100 with two items.
-    void nuevoFormulario() { f_ = formulario(s()); }
-    std::unique_ptr<MFRMVentasComprasRetenciones> formulario(data::Session& sesion) {
+    void nuevoFormulario() { f_ = armarFormulario(s()); }
+    std::unique_ptr<MFRMVentasComprasRetenciones> armarFormulario(data::Session& sesion) {
         auto nuevo = std::make_unique<MFRMVentasComprasRetenciones>(sesion);
         MFRMVentasComprasRetenciones& v = *nuevo;
         v.ModoFormulario = "A";
@@ -524,6 +524,51 @@ TEST_P(GrabacionRetenciones, TheReportRequest) {
     }
 }
 
+// The whole add through the form as the list opens it: the account typed, an item, Grabar; the
+// numbered print asks and the script declines; the voucher is stored, the form ready for the next
+// one, and the voucher shows again as it was stored, its taxpayer's VAT condition included.
+TEST_P(GrabacionRetenciones, TheWholeAddThroughTheForm) {
+    item(5, 10);
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_DENOMINACION = 'Ret. IIBB' WHERE "
+        "TCC_CODIGO = 'I129'");
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 41 WHERE TCO_TIPO = 'RI'");
+    host_.expectMessage("Se va a imprimir: Ret. IIBB", ui::MsgResult::No, "Atención");
+    formulario([&](MFRMVentasComprasRetenciones& v) {
+        ASSERT_TRUE(tipearCuenta(v, "100"));
+        v.requestFocus(v.FSPRItemsParcial);
+        renglon(v, 1, 5, "100");
+        v.MCBXCondicionIva.setListIndex(v.MCBXCondicionIva.listCount() - 1);
+        v.clickControl(v.SCMDGrabar);
+        EXPECT_EQ(v.FPLICodigoCuenta.text(), "0");
+    });
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    db::RecordSet c = admin->query("SELECT * FROM RETENCIONESCABEZA");
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(c["REC_CODIGOMAE"].toInt32(), 100);
+    EXPECT_EQ(c["REC_IMPORTETOTAL"].toCurrency().toString(), "10");
+    EXPECT_EQ(c["REC_CONTRIBUYENTESITUACIONIVA"].toInt32(), 5);
+    EXPECT_EQ(filas("RETENCIONESRENGLON"), 1);
+    EXPECT_EQ(filas("AUDITORIA"), 1);
+
+    business::ClaveDocumento k;
+    k.Tipo = "RI";
+    k.Codigo = "I129";
+    k.Letra = c["REC_LETRACOMPROBANTE"].toText();
+    k.Sucursal = c["REC_SUCURSALCOMPROBANTE"].toInt16();
+    k.Numero = c["REC_NUMEROCOMPROBANTE"].toInt32();
+    k.Fecha = c["REC_FECHA"].toDate();
+    k.UenCuenta = 1;
+    k.CodigoCuenta = 100;
+    business::ClaveASesion(s(), k);
+    s().GLO_Modo = "C";
+    formulario([&](MFRMVentasComprasRetenciones& v) {
+        EXPECT_EQ(v.FPDSTotal.value(), "10");
+        EXPECT_EQ(v.MCBXCondicionIva.text(), "Consumidor Final");
+        EXPECT_EQ(v.FSPRItemsParcial.value(1, 5), "10");
+    });
+}
+
 // Two stations saving at once draw distinct entry and certificate numbers.
 TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
     auto otra = estacion("ANA", "PC-BETO");
@@ -539,7 +584,7 @@ TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
     s2.GLO_ClaseMovimiento = 210;
     s2.GLO_CodigoCtaCteComprobante = 1;
     s2.GLO_DenominacionComprobante = "Ret. IIBB";
-    std::unique_ptr<MFRMVentasComprasRetenciones> segundo = formulario(s2);
+    std::unique_ptr<MFRMVentasComprasRetenciones> segundo = armarFormulario(s2);
     segundo->FPLINumeroComprobante.setText("43");
     std::thread t([&] { segundo->SCMDGrabar_Click(); });
     grabar();
