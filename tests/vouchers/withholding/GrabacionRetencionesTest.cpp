@@ -3,10 +3,17 @@
 // "K" installation), the side of a negative total, the register's month, a failure anywhere leaving
 // nothing, the CAE kept across a failed save, the modification and the deletion, the journal entry's
 // input lines, the report request, and two stations drawing their numbers at once.
+#include "business/TicketAccesoAFIP.h"
 #include "data/Grabacion.h"
+#include "platform/os/ProfileFile.h"
+#include "support/FakeWsaa.h"
+#include "support/FakeWsfe.h"
+#include "support/TestPki.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/RetencionesCampos.h"
 #include "vouchers/wsfe/CAEPendiente.h"
+#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -601,6 +608,97 @@ TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
     std::vector<std::int32_t> certificados;
     for (; !c.eof(); c.moveNext()) certificados.push_back(c[0].toInt32());
     EXPECT_EQ(certificados, (std::vector<std::int32_t>{501, 502}));
+}
+
+// The electronic voucher against the fake AFIP: a refused CAE writes nothing; a CAE followed by a
+// failed save is reported and kept, and the next Grabar asks AFIP nothing and stores the voucher
+// with that number and CAE.
+class CAERetenciones : public GrabacionRetenciones {
+  protected:
+    CAERetenciones()
+        : clock(net::systemNow()),
+          wsaa(testnet::TestPki::instance().ca().cert.get(), clock, testnet::TestPki::serverTls()),
+          wsfe(testnet::TestPki::serverTls()) {}
+    void SetUp() override {
+        GrabacionRetenciones::SetUp();
+        if (IsSkipped()) return;
+        // The company's row that keeps the access ticket.
+        if (filas("PARAMETROSGRALES") == 0)
+            admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
+        std::filesystem::create_directories(dir / "CTG/Certificados");
+        testnet::TestPki::writePkcs12(testnet::TestPki::instance().company(),
+                                      dir / "CTG/Certificados" / (std::string(kCuit) + ".pfx"), kCuit);
+        testnet::TestPki::writeCertPem(testnet::TestPki::instance().ca().cert.get(), dir / "ca.pem");
+        wsfe.setTokenCheck([this](const std::string& token) { return token == wsaa.tokenFor("wsfe"); });
+        s().GLO_CuitEmpresa = kCuit;
+        s().GLO_Path = dir.string();
+        s().GLO_PathWSFE = (dir / "Exportaciones/WSAFIP/WSFE").string();
+        std::filesystem::create_directories(s().GLO_PathWSFE);
+        // The credit side for an account that discriminates VAT is authorised as "TA" (AFIP's 3).
+        codigo("TA", "I129", "Ret. IIBB", 210);
+        talonario("TA", 1);
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3 WHERE TCO_TIPO = 'TA'");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'TA'");
+        admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = 1 WHERE IVA_CODIGO = 1");
+        s().GLO_TipoTalonario = 3;
+        f().LOC_DiscriminaIva = true;
+        f().FPLIDNICUIT.setText("80");
+        f().FMSKDnicuit.setText("20-12345678-6");
+        f().FPDTFechaComprobanteReferencia.setText("01/03/2024");
+        f().SolicitarComprobante = [this](vouchers::ComprobanteWSFE& c) {
+            auto config = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
+                "[CERTIFICADOAFIP]\r\nConClave=S\r\n[WSAFIP]\r\nUrlWSAA=" + wsaa.url() + "\r\nUrlWSFE=" +
+                wsfe.url() + "\r\nTiempoConexion=2\r\nTiempoRespuesta=3\r\nCertificadosConfianza=" +
+                (dir / "ca.pem").string() + "\r\n"));
+            config.reloj = [this] { return clock.now(); };
+            return vouchers::SolicitarCAE(s(), c, config);
+        };
+        wsfe.setLast(1, 3, 87);
+    }
+    static constexpr const char* kCuit = "20111111112";
+    std::filesystem::path dir = prueba::scratchFolder("retenciones_wsfe");
+    testnet::FakeClock clock;
+    testnet::FakeWsaa wsaa;
+    testnet::FakeWsfe wsfe;
+};
+ORV_ON_BOTH_ENGINES(CAERetenciones);
+
+TEST_P(CAERetenciones, ARefusedOrUnstoredCAE) {
+    wsfe.setMode(testnet::FakeWsfe::Mode::Reject);
+    wsfe.setObservations({{10015, "DocTipo"}});
+    host_.expectMessage("10015 DocTipo", ui::MsgResult::OK, "Errores AFIP - Solicitud Rechazada ");
+    host_.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+    grabar();
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+
+    wsfe.setMode(testnet::FakeWsfe::Mode::Approve);
+    wsfe.setObservations({});
+    const db::Catalogue* propio = s().Catalogo;
+    {
+        prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(kGrabar, ui::MsgResult::OK);
+        host_.expectMessage("AFIP autorizó el comprobante 0001-00000088 con C.A.E. ", ui::MsgResult::OK,
+                            "Atención");
+        grabar();
+        s().Catalogo = propio;
+    }
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
+    const int pedidos = wsfe.requestCount("FECAESolicitar");
+    EXPECT_EQ(pedidos, 2);  // the refused one and the one authorised
+
+    grabar();
+    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos);
+    db::RecordSet r =
+        admin->query("SELECT REC_TIPOCOMPROBANTE, REC_NUMEROCOMPROBANTE, REC_CAI FROM RETENCIONESCABEZA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toText(), "TA");
+    EXPECT_EQ(r[1].toInt32(), 88);
+    EXPECT_EQ(r[2].toText(), wsfe.voucher(1, 3, 88)->cae);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
 }
 
 }  // namespace
