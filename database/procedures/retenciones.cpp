@@ -366,4 +366,49 @@ const db::Registration kModiComprobantesEnCanjeRG2459{
          c.setReturn(resultado(true));
      }}};
 
+// The listings of a printed voucher: its header with each of its lines (the lines' columns beside
+// the header's), by the voucher's key: type, code, letter, point of sale, number, date "yyyymmdd",
+// account UEN, account.
+std::vector<db::Parameter> parametrosListado() {
+    return {{"TIPOCOMPROBANTE", kTexto},     {"CODIGOCOMPROBANTE", kTexto},  {"LETRACOMPROBANTE", kTexto},
+            {"SUCURSALCOMPROBANTE", kCorto}, {"NUMEROCOMPROBANTE", kEntero}, {"FECHA", kTexto},
+            {"CODIGOUENCTA", kCorto},        {"CODIGOMAE", kEntero}};
+}
+
+void listarComprobante(db::ProcedureCall& c) {
+    db::Params p;
+    for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
+    p.insert(p.end(), {fecha(c.arg(5)), c.arg(6), c.arg(7)});
+    c.addResult(c.connection().query(
+        "SELECT RETENCIONESCABEZA.*, RER_RENGLON, RER_ITEM, RER_CANTIDAD, RER_PORCENTAJE, RER_PRECIOVENTA "
+        "FROM "
+        "RETENCIONESCABEZA LEFT JOIN RETENCIONESRENGLON ON RER_TIPOCOMPROBANTE = REC_TIPOCOMPROBANTE AND "
+        "RER_CODIGOCOMPROBANTE = REC_CODIGOCOMPROBANTE AND RER_LETRACOMPROBANTE = REC_LETRACOMPROBANTE AND "
+        "RER_SUCURSALCOMPROBANTE = REC_SUCURSALCOMPROBANTE AND RER_NUMEROCOMPROBANTE = REC_NUMEROCOMPROBANTE "
+        "AND RER_FECHA = REC_FECHA AND RER_CODIGOUENCTA = REC_CODIGOUENCTA AND RER_CODIGOMAE = "
+        "REC_CODIGOMAE" +
+            std::string(kDondeCabeza) + " ORDER BY RER_RENGLON",
+        p));
+}
+
+const db::Registration kListComprobanteRetenciones{
+    {"List_ComprobanteRetenciones", parametrosListado(), std::nullopt, listarComprobante}};
+const db::Registration kListComprobantePercepcionI2459{
+    {"List_ComprobantePercepcionI2459", parametrosListado(), std::nullopt, listarComprobante}};
+const db::Registration kListComprobanteFondoAgropecuario{
+    {"List_ComprobanteFondoAgropecuario", parametrosListado(), std::nullopt, listarComprobante}};
+const db::Registration kListComprobanteSellos{
+    {"List_ComprobanteSellos", parametrosListado(), std::nullopt, listarComprobante}};
+
+// A withholding certificate: its register line by the certificate's branch and number.
+const db::Registration kListCertificadoRetencion{
+    {"List_CertificadoRetencion",
+     {{"SUCURSAL", kCorto}, {"IDCERTIFICADO", kEntero}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         c.addResult(c.connection().query(
+             "SELECT * FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = ? AND PRR_IDCERTIFICADO = ?",
+             {c.arg(0), c.arg(1)}));
+     }}};
+
 }  // namespace

@@ -479,6 +479,24 @@ TEST_P(GrabacionRetenciones, TheLinesOfTheJournalEntry) {
     }
 }
 
+// The listings the report requests name, parsed by the catalogue into bound calls: the certificate
+// of the drawn number, and the voucher with its lines.
+TEST_P(GrabacionRetenciones, TheListingsOfTheReports) {
+    grabar();
+    const db::RecordSet certificado =
+        db::Catalogue::global().execText(*admin, "Exec List_CertificadoRetencion '1', '501'").firstResult();
+    ASSERT_FALSE(certificado.eof());
+    EXPECT_EQ(certificado["PRR_CODIGOMAE"].toInt32(), 100);
+    db::RecordSet comprobante = db::Catalogue::global()
+                                    .execText(*admin,
+                                              "Exec List_ComprobanteRetenciones "
+                                              "'RI','I129','A',1,42,'20240305',1,100")
+                                    .firstResult();
+    int lineas = 0;
+    for (; !comprobante.eof(); comprobante.moveNext()) ++lineas;
+    EXPECT_EQ(lineas, 2);
+}
+
 // The report request: a certificate previews the drawn number; a CAI book prints its copies without a
 // preview; an electronic book mailed exports the web variant; a "PI" report takes "<base>WEB.rpt".
 TEST_P(GrabacionRetenciones, TheReportRequest) {
