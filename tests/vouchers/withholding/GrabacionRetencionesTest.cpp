@@ -3,6 +3,7 @@
 // "K" installation), the side of a negative total, the register's month, a failure anywhere leaving
 // nothing, the CAE kept across a failed save, the modification and the deletion, the journal entry's
 // input lines, the report request, and two stations drawing their numbers at once.
+#include "accounts/ServicioEmailCuenta.h"
 #include "business/TicketAccesoAFIP.h"
 #include "data/Grabacion.h"
 #include "platform/os/ProfileFile.h"
@@ -131,6 +132,17 @@ class GrabacionRetenciones : public RetencionesCampos {
                 g.setText(i + 1, col, v);
             g.setText(i + 1, 9, std::to_string(filas[i].second));
         }
+    }
+    // An electronic book: the credit side for an account that discriminates VAT is authorised as
+    // "TA" (AFIP's 3), on its own book.
+    void libroElectronico() {
+        codigo("TA", "I129", "Ret. IIBB", 210);
+        talonario("TA", 1);
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3 WHERE TCO_TIPO = 'TA'");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'TA'");
+        s().GLO_TipoTalonario = 3;
+        f().LOC_DiscriminaIva = true;
     }
     void grabar() { f().SCMDGrabar_Click(); }
     std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
@@ -302,14 +314,7 @@ TEST_P(GrabacionRetenciones, AFailureAnywhereLeavesNothing) {
 // An electronic voucher: a refused CAE writes nothing; a CAE followed by a failed save is reported
 // with AFIP's number and CAE, kept, and the next save stores the voucher with that number and CAE.
 TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
-    // The credit side for an account that discriminates VAT is authorised as "TA", on its own book.
-    codigo("TA", "I129", "Ret. IIBB", 210);
-    talonario("TA", 1);
-    admin->execute(
-        "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3 WHERE TCO_TIPO = 'TA'");
-    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'TA'");
-    s().GLO_TipoTalonario = 3;
-    f().LOC_DiscriminaIva = true;
+    libroElectronico();
     int pedidos = 0;
     bool autoriza = false;
     f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
@@ -495,6 +500,20 @@ TEST_P(GrabacionRetenciones, TheListingsOfTheReports) {
     int lineas = 0;
     for (; !comprobante.eof(); comprobante.moveNext()) ++lineas;
     EXPECT_EQ(lineas, 2);
+    // The shipped templates take what the listings give: the certificate and the voucher as PDF.
+    reports::Reportes r(s());
+    f().Reportes = &r;
+    const std::filesystem::path carpeta = prueba::scratchFolder("retenciones_reportes");
+    f().LOC_NumeroCertificado = 501;
+    for (const char* reporte : {"CertifG2784.rpt", "ComprobanteRetencionI129.rpt"}) {
+        SCOPED_TRACE(reporte);
+        s().GLO_ReporteComprobante = reporte;
+        reports::SolicitudReporte p = f().SolicitudImpresion();
+        p.Destino = "E";
+        p.ArchivoExportacion = (carpeta / (std::string(reporte) + ".pdf")).string();
+        reports::ImprimirReporte(r, p);
+        EXPECT_TRUE(std::filesystem::exists(p.ArchivoExportacion));
+    }
 }
 
 // The report request: a certificate previews the drawn number; a CAI book prints its copies without a
@@ -594,6 +613,45 @@ TEST_P(GrabacionRetenciones, TheWholeAddThroughTheForm) {
     });
 }
 
+// An electronic voucher with "Mail" chosen goes to the account's billing contact as the PDF of its
+// report's web variant; the mail sent records the voucher as the book's last printed number.
+TEST_P(GrabacionRetenciones, TheMailOfAnElectronicVoucher) {
+    libroElectronico();
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_REPORTE = 'ComprobanteRetencionI129.rpt' "
+        "WHERE TCC_TIPO = 'TA'");
+    const std::filesystem::path carpeta = prueba::scratchFolder("retenciones_mail");
+    s().GLO_PathMails = carpeta.string() + "/";
+    f().SolicitarComprobante = [](vouchers::ComprobanteWSFE& c) {
+        c.CbteNro = 88;
+        c.CAE = "74123456789012";
+        c.CAEFchVto = db::DateTime::date(2024, 3, 16);
+        return true;
+    };
+    std::vector<accounts::EnvioEmailCuenta> envios;
+    accounts::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t, const std::string&,
+                                            const std::string&, std::string& dir) {
+        dir = s().GLO_PathMails;
+        return true;
+    };
+    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+        envios.push_back(e);
+        return true;
+    };
+    accounts::ServicioEmailSustituto sustituto(servicio);
+    // The mail service on, and "Mail" the branch's default output.
+    s().GLO_EnvioEmail = "S";
+    f().LOC_DestinoSalida = "M";
+    grabar();
+    ASSERT_EQ(envios.size(), 1u);
+    EXPECT_EQ(envios[0].archivo, "-TA-0001A00000088.pdf");
+    EXPECT_TRUE(std::filesystem::exists(carpeta / envios[0].archivo));
+    EXPECT_EQ(std::filesystem::path(f().SolicitudImpresion().ArchivoReporte).filename().string(),
+              "COMPROBANTERETENCIONI129WEB.rpt");
+    EXPECT_EQ(contar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'TA'"), 88);
+}
+
 // Two stations saving at once draw distinct entry and certificate numbers.
 TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
     auto otra = estacion("ANA", "PC-BETO");
@@ -652,15 +710,8 @@ class CAERetenciones : public GrabacionRetenciones {
         s().GLO_Path = dir.string();
         s().GLO_PathWSFE = (dir / "Exportaciones/WSAFIP/WSFE").string();
         std::filesystem::create_directories(s().GLO_PathWSFE);
-        // The credit side for an account that discriminates VAT is authorised as "TA" (AFIP's 3).
-        codigo("TA", "I129", "Ret. IIBB", 210);
-        talonario("TA", 1);
-        admin->execute(
-            "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3 WHERE TCO_TIPO = 'TA'");
-        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'TA'");
+        libroElectronico();
         admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = 1 WHERE IVA_CODIGO = 1");
-        s().GLO_TipoTalonario = 3;
-        f().LOC_DiscriminaIva = true;
         f().FPLIDNICUIT.setText("80");
         f().FMSKDnicuit.setText("20-12345678-6");
         f().FPDTFechaComprobanteReferencia.setText("01/03/2024");
