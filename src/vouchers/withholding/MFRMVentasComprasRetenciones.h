@@ -269,6 +269,8 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     void Imprimir() override;
     // The request Imprimir hands the report output.
     reports::SolicitudReporte SolicitudImpresion();
+    // The record of AFIP's request for the voucher on the form.
+    ComprobanteWSFE ArmarComprobanteElectronico();
 
     // The side of the voucher once its total's sign is known.
     std::string LOC_DebeHaber;
@@ -341,7 +343,6 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
         std::int32_t CbteNro = 0;
     };
     bool SolicitarCAERetencion();
-    ComprobanteWSFE ArmarComprobanteElectronico();
     bool GrabarRetencion();
     bool GrabarAltaRetencion();
     bool GrabarBajaRetencion();

@@ -370,6 +370,65 @@ TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
     EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
 }
 
+// A "P4325" credit note names what it corrects: the input vouchers of the referenced grain voucher
+// when it has some, else the reference date as the associated period. Deleting a "BAGRO" voucher
+// removes its canje link.
+TEST_P(GrabacionRetenciones, TheAssociatedVouchersAndTheCanjeLink) {
+    libroElectronico();
+    prueba::fila(*admin, "COMPROBANTESENCANJE",
+                 {{"CEC_UENCUENTA", Value(1)},
+                  {"CEC_CODIGOCUENTA", Value(100)},
+                  {"CEC_TIPOCONTRATO", Value("C")},
+                  {"CEC_UENCONTRATO", Value(1)},
+                  {"CEC_NUMEROCONTRATO", Value(9)},
+                  {"CEC_SECUENCIACONTRATO", Value("0")},
+                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
+                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
+                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
+                  {"CEC_COMPROBANTEINSUMOTIPO", Value("TA")},
+                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("BAGRO")},
+                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)},
+                  {"CEC_COMPROBANTEINSUMOFECHA", Value(db::DateTime::date(2024, 2, 1))}});
+    auto referencia = [&](MFRMVentasComprasRetenciones& v, const char* numero) {
+        v.FTXTCompraVenta.setText("C");
+        v.FPLIUENContrato.setText("1");
+        v.FPLINumeroContrato.setText("9");
+        v.FPLISecuenciaContrato.setText("0");
+        v.FTXTTipoComprobanteReferencia.setText("LP");
+        v.FTXTCodigoComprobanteReferencia.setText("LPC");
+        v.FTXTLetraComprobanteReferencia.setText("A");
+        v.FPLISucursalComprobanteReferencia.setText("3");
+        v.FPLINumeroComprobanteReferencia.setText(numero);
+        v.FPDTFechaComprobanteReferencia.setText("01/03/2024");
+    };
+    s().GLO_DocContableAFIP = 3;  // a credit note A, as its book says
+    for (const char* numero : {"7", "8"}) {
+        SCOPED_TRACE(numero);
+        f().FTXTCodigoComprobante.setText("P4325");
+        referencia(f(), numero);
+        const vouchers::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
+        if (std::string(numero) == "7") {
+            ASSERT_EQ(c.CbtesAsoc.size(), 1u);
+            EXPECT_EQ(c.PeriodoAsocFchDesde, "");
+        } else {
+            EXPECT_TRUE(c.CbtesAsoc.empty());
+            EXPECT_EQ(c.PeriodoAsocFchDesde, "20240301");
+            EXPECT_EQ(c.PeriodoAsocFchHasta, "20240301");
+        }
+    }
+    s().GLO_TipoComprobante = "TA";
+    f().ModoFormulario = "B";
+    f().FTXTCodigoComprobante.setText("BAGRO");
+    f().FPLINumeroComprobante.setText("5");
+    referencia(f(), "7");
+    grabar();
+    EXPECT_EQ(filas("COMPROBANTESENCANJE"), 0);
+}
+
 // Mode "M" rewrites the header; a changed taxpayer also rewrites the entry's reference, name and
 // CUIT. Mode "B" deletes the voucher and what it wrote; an "I2459" voucher clears its grain
 // voucher's RG 2459 link.
