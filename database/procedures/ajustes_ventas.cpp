@@ -659,6 +659,15 @@ const db::Registration kBajaLiquidacionCtaOrden{
 // kind of link is not kept by these tables and is refused (1) rather than reported as done.
 const db::Registration kModiDesenganchaComprobanteAsociado{
     {"MODI_DESENGANCHACOMPROBANTEASOCIADO", parametrosBaja(true), db::adInteger, [](db::ProcedureCall& c) {
+         // "RETENCIONESCABEZA": a withholding voucher keeps its reference with the letter "*".
+         if (c.arg(0).toText() == "RETENCIONESCABEZA") {
+             const std::int64_t filas = c.connection().execute(
+                 "UPDATE RETENCIONESCABEZA SET REC_COMPROBANTELETRA = '*', TRA_OPERACION = 'M'" +
+                     dondeClave("REC_"),
+                 claveBaja(c, 1));
+             c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
+             return;
+         }
          if (c.arg(0).toText() != "DIFCAMBIO") {
              c.setReturn(Value(std::int32_t{1}));
              return;

@@ -131,11 +131,25 @@ const db::Registration kBajaNoDebCrePendientes{
 
 const db::Registration kBajaRetencion{
     {"BAJA_RETENCION", parametrosPorFecha(), db::adInteger, [](db::ProcedureCall& c) {
+         // The voucher's own key (the REC_COMPROBANTE columns name the voucher it refers to), its
+         // lines and QR row with it.
+         const db::Params k = {c.arg(0), c.arg(1),        c.arg(2), c.arg(3),
+                               c.arg(4), fecha(c.arg(5)), c.arg(6), c.arg(7)};
          c.connection().execute(
-             "DELETE FROM RETENCIONESCABEZA WHERE REC_COMPROBANTETIPO = ? AND REC_COMPROBANTECODIGO = ? AND "
-             "REC_COMPROBANTELETRA = ? AND REC_COMPROBANTESUCURSAL = ? AND REC_COMPROBANTENUMERO = ? AND "
-             "REC_COMPROBANTEFECHA = ? AND REC_CODIGOUENCTA = ? AND REC_CODIGOMAE = ?",
-             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), fecha(c.arg(5)), c.arg(6), c.arg(7)});
+             "DELETE FROM RETENCIONESRENGLON WHERE RER_TIPOCOMPROBANTE = ? AND RER_CODIGOCOMPROBANTE = ? AND "
+             "RER_LETRACOMPROBANTE = ? AND RER_SUCURSALCOMPROBANTE = ? AND RER_NUMEROCOMPROBANTE = ? AND "
+             "RER_FECHA = ? AND RER_CODIGOUENCTA = ? AND RER_CODIGOMAE = ?",
+             k);
+         c.connection().execute(
+             "DELETE FROM FACTURAVENTAQR WHERE QR_TIPOCOMPROBANTE = ? AND QR_CODIGOCOMPROBANTE = ? AND "
+             "QR_LETRACOMPROBANTE = ? AND QR_SUCURSALCOMPROBANTE = ? AND QR_NUMEROCOMPROBANTE = ? AND "
+             "QR_FECHA = ? AND QR_CODIGOUENCTA = ? AND QR_CODIGOMAE = ?",
+             k);
+         c.connection().execute(
+             "DELETE FROM RETENCIONESCABEZA WHERE REC_TIPOCOMPROBANTE = ? AND REC_CODIGOCOMPROBANTE = ? AND "
+             "REC_LETRACOMPROBANTE = ? AND REC_SUCURSALCOMPROBANTE = ? AND REC_NUMEROCOMPROBANTE = ? AND "
+             "REC_FECHA = ? AND REC_CODIGOUENCTA = ? AND REC_CODIGOMAE = ?",
+             k);
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

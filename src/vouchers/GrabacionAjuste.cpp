@@ -3,8 +3,6 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
-#include "data/Numeradores.h"
-#include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
@@ -18,8 +16,6 @@ namespace {
 
 using db::Value;
 
-constexpr std::int32_t kErrorSinNumero = 3;
-
 Value i16(int v) {
     return Value(static_cast<std::int16_t>(v));
 }
@@ -31,27 +27,6 @@ void agregarNotaAplicante(std::vector<Value>& p, const business::ClaveDocumento&
 }
 
 }  // namespace
-
-std::string LlamadaProcedimiento(const char* procedimiento, int n) {
-    std::string t = std::string("{?=CALL ") + procedimiento + "(";
-    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
-    return t + ")}";
-}
-
-void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que) {
-    s.ProcesoGrabacion = paso;
-    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
-}
-
-std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
-                               const char* numerador, const char* tarea, const char* que) {
-    const std::int32_t n =
-        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
-                                 {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
-                                 tarea, "SUN_VALOR", "SUN_TOPE");
-    if (n < 0) SinNumeroGrabacion(s, paso, que);
-    return n;
-}
 
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, int indice) {
     return PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {

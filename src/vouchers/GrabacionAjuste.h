@@ -1,11 +1,11 @@
 #pragma once
 // What the saves of the adjustment notes (sales and purchase) share inside their transaction on
-// Graba_conexion: the call text of a procedure, a step that names itself when an unexpected error
-// passes through it, the branch numerators that fail the save with error 3 instead of writing a
-// number 0, and the writers of the exchange differences a note settles.
+// Graba_conexion, beyond the steps of every voucher save (GrabacionComprobante.h): the writers of the
+// exchange differences a note settles and the note's journal entry.
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "vouchers/GrabacionComprobante.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,30 +13,6 @@
 #include <vector>
 
 namespace vouchers {
-
-// "{?=CALL NAME(?,...)}" with n parameters.
-std::string LlamadaProcedimiento(const char* procedimiento, int n);
-
-// A step's body: an unexpected error names the step in ProcesoGrabacion (when nothing is named yet)
-// and goes on to the save, which rolls everything back.
-template <class F>
-auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype(cuerpo()) {
-    try {
-        return cuerpo();
-    } catch (...) {
-        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
-        throw;
-    }
-}
-
-// No number: the save stops with error 3 under the step's name, so that nothing is written with a
-// number it did not get.
-[[noreturn]] void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que);
-
-// A branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS") taken on the
-// save connection; a refusal raises error 3 under `paso`.
-std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
-                               const char* numerador, const char* tarea, const char* que);
 
 // The settled exchange differences of `nota` (its date as the key holds it) on its account: one
 // application row of element `indice` of GLO_DifCambioSeleccionadas, the single difference marked

@@ -10,6 +10,7 @@
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 namespace vouchers {
@@ -58,11 +59,12 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         MFRMDn93913CABA f(a.sesion);
         abrirPadron(a, f);
     });
-    // The voucher form, opened by its list; the list itself (RegistrarListaRetenciones) waits for
-    // the voucher's save before the main menu may open it.
+    // The voucher form, opened by its list.
     registro.Registrar("MFRMVentasComprasRetenciones", [](forms::Apertura& a) {
         forms::AbrirConPrimeraActivacion<MFRMVentasComprasRetenciones>(a);
     });
+    // The list the main menu opens for the withholding vouchers (and for the settlements by others).
+    RegistrarListaRetenciones(registro);
     // The sales adjustment note: the statements, the voucher grid and the exchange-difference grid
     // open it with their properties; the main menu's two items wait for the note's save.
     registro.Registrar("MFRMVentasAjustes", AbrirVentasAjustes);

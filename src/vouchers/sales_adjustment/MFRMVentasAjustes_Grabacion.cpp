@@ -8,10 +8,8 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
-#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
-#include "data/config/ErrorEjecucion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -125,7 +123,7 @@ void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) 
 }
 
 bool MFRMVentasAjustes::GrabarAltaCabeza() {
-    return paso(s_, "GrabarAltaCabeza", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         numerarNota("GrabarAltaCabeza", true);
         numerarAsiento("GrabarAltaCabeza");
         const business::ClaveDocumento k = claveNota();
@@ -136,13 +134,14 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         p.push_back(Value(k.Fecha.ddmmyyyy()));
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
-        return data::GrabarLlamada(s_, "GrabarAltaCabeza", llamada("ALTA_FACTURAVENTACABEZA", 46), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCabeza",
+                                   LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
     const char* nombre = "GrabarAltaLiquidacionCtaOrdenCabeza";
-    return paso(s_, nombre, [&] {
+    return PasoGrabacion(s_, nombre, [&] {
         numerarNota(nombre, false);
         std::int32_t liquidacion = 0;
         if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
@@ -155,23 +154,23 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         agregarCuentaCabeza(p, false);
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 6, false);
-        return data::GrabarLlamada(s_, nombre, llamada("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaQR() {
-    return paso(s_, "GrabarAltaQR", [&] {
+    return PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR", llamada("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
-    return paso(s_, "GrabarAltaCtaCte", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
@@ -202,7 +201,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            i16(0),
                            i16(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", llamada("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
 }
 
@@ -220,7 +219,7 @@ bool MFRMVentasAjustes::BajaIeCtasCtesDCApl() {
 }
 
 bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
-    return paso(s_, "ModiNoDebCrePendientes", [&] {
+    return PasoGrabacion(s_, "ModiNoDebCrePendientes", [&] {
         const ComprobanteAsociadoAjuste& a = ComprobanteAsociado;
         std::vector<Value> p{
             Value(a.TipoComprobante),  Value(a.CodigoComprobante),
@@ -230,12 +229,13 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
         const business::ClaveDocumento k = claveNota();
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), i16(0), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "ModiNoDebCrePendientes", llamada("MODI_NODEBCREPENDIENTES", 17), p);
+        return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
+                                   LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
-    return paso(s_, "GrabarAltaCtaCteIm", [&] {
+    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
         const business::ClaveDocumento k = claveNota();
         const double cotizacion = cotizacionNota();
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
@@ -250,7 +250,8 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", llamada("ALTA_IECTASCTESIM", 19), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
+                                   p);
     });
 }
 
@@ -278,7 +279,7 @@ Value MFRMVentasAjustes::domicilioRetencion(int fila) {
 }
 
 bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
-    return paso(s_, "GrabarRetencionesMensuales", [&] {
+    return PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
         const business::ClaveDocumento k = claveNota();
         const std::string fecha = k.Fecha.ddmmyyyy();
         std::string fechaPeriodo, periodo;
@@ -315,8 +316,8 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
              columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN),
              Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()), columna(RsCodigoPostal, "CPT_CODIGO"),
              Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
-        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales", llamada("ALTA_RETENCIONESMENSUALES", 30),
-                                   p);
+        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
+                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 

@@ -4,40 +4,26 @@
 // and the form ready for the next note. In mode "B" the deletion, or only the unhooking of the
 // exchange differences the note settled. A refused or failed save keeps the form as it was typed.
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
-#include "business/Archivos.h"
 #include "business/BajasComprobantes.h"
 #include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
-#include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/wsfe/CAEPendiente.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-std::string digitos(long v, int ancho) {
-    char t[24];
-    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
-    return t;
-}
-
 double importe(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
-}
-
-bool existeArchivo(const std::string& ruta) {
-    std::error_code e;
-    return !ruta.empty() && std::filesystem::exists(os::localPath(ruta), e);
 }
 
 }  // namespace
@@ -157,7 +143,7 @@ void MFRMVentasAjustes::tomarClaveFormulario() {
     s_.GLO_UenCuentaComprobante = uenCuenta();
     s_.GLO_CodigoCuentaComprobante = cuenta();
     ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
-                digitos(s_.GLO_SucursalComprobante, 4) + digitos(s_.GLO_NumeroComprobante, 8) + ".jpg";
+                ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
 }
 
 bool MFRMVentasAjustes::GrabarBajaNota() {
@@ -192,8 +178,8 @@ bool MFRMVentasAjustes::GrabarAuditoriaNota() {
     data::DatosAuditoria a;
     a.Uen = s_.GLO_CodigoUEN;
     a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + digitos(k.Sucursal, 4) + "-" + digitos(k.Numero, 8) +
-                    " (" + digitos(k.UenCuenta, 2) + "-" + digitos(k.CodigoCuenta, 6) + ") " +
+    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
+                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
                     (Desenganchar && ModoOperacion == "B" ? std::string("Desengancha Comprobantes Asociados")
                                                           : FTXTNombre.text());
     a.Fecha = s_.GLO_FechaResto;
@@ -205,38 +191,9 @@ bool MFRMVentasAjustes::GrabarAuditoriaNota() {
     return data::GrabarAuditoria(s_, a);
 }
 
-// After the commit: the image into the QR row in a short save on the gateway's connection; the file
-// goes only once the image is stored.
+// After the commit: the image into the QR row in a short save of its own.
 void MFRMVentasAjustes::GuardarImagenQR() {
-    if (!existeArchivo(ArchivoQR)) return;
-    const business::ClaveDocumento k = claveNota();
-    bool guardada = false;
-    try {
-        s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
-        guardada = business::GuardarArchivoEnCampo(
-            s_, "FACTURAVENTAQR", "QR_IMAGENQR",
-            "QR_TIPOCOMPROBANTE = ? AND QR_SUCURSALCOMPROBANTE = ? AND QR_NUMEROCOMPROBANTE = ? AND "
-            "QR_CODIGOUENCTA = ? AND QR_CODIGOMAE = ? AND QR_FECHA = ?",
-            {db::Value(k.Tipo), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.UenCuenta),
-             db::Value(k.CodigoCuenta), db::Value(k.Fecha.dateOnly())},
-            ArchivoQR);
-        if (guardada)
-            s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
-        else
-            s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
-    } catch (const std::exception& e) {
-        // The note is saved; only its image is missing, and the file stays for a later load.
-        guardada = false;
-        try {
-            if (s_.GLO_ConexionTransaccion) s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
-        } catch (const std::exception&) {
-        }
-        host().msgBox(e.what(), ui::msg::Exclamation, kAtencion);
-    }
-    if (guardada) {
-        std::error_code error;
-        std::filesystem::remove(os::localPath(ArchivoQR), error);
-    }
+    vouchers::GuardarImagenQR(s_, *this, claveNota(), ArchivoQR);
 }
 
 bool MFRMVentasAjustes::GrabarNota() {
@@ -246,7 +203,7 @@ bool MFRMVentasAjustes::GrabarNota() {
     try {
         data::TransaccionGrabacion grabacion(s_);
         tomarClaveFormulario();
-        ok = alta ? GrabarAltaNota(existeArchivo(ArchivoQR)) : GrabarBajaNota();
+        ok = alta ? GrabarAltaNota(ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
         // The kept CAE goes with the note's rows, so that a rolled-back save keeps it for the next try.
         if (ok && alta && caeAjuste_.CbteNro != 0)
             ok = BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);

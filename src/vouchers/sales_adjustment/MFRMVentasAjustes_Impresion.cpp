@@ -2,33 +2,19 @@
 // program, or a report template printed, previewed or exported to PDF; an electronic note with
 // "Mail" chosen goes to the account's billing contact as a PDF, every other note through the
 // numbered print of the book.
-#include "accounts/ServicioEmailCuenta.h"
 #include "business/Textos.h"
-#include "data/ParametrosGenerales.h"
 #include "platform/os/Text.h"
 #include "platform/print/TemplateNames.h"
-#include "reports/ComprobantePDF.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
 #include "security/Permisos.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/ImpresionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
-#include <cstdio>
 
 namespace vouchers {
-namespace {
-
-constexpr const char* kContacto = "FACTURACION_GENERAL";
-
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
-}
-
-}  // namespace
 
 reports::Reportes& MFRMVentasAjustes::reportes() {
     if (!Reportes) {
@@ -103,40 +89,10 @@ void MFRMVentasAjustes::Imprimir() {
 }
 
 bool MFRMVentasAjustes::EnviarNotaPorMail() {
-    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
-    const business::ClaveDocumento k = claveNota();
-    std::string carpeta;
-    if (!correo ||
-        !correo.CargarDestinatariosEmail(s_, k.UenCuenta, k.CodigoCuenta, "F", kContacto, carpeta)) {
-        SOPTPantalla.setValue(true);
-        return false;
-    }
-    const std::string archivo = reports::NombreArchivoMail(
-        data::ObtenerAbreviaturaZip(s_),
-        reports::NombreArchivoComprobante(os::Trim(k.Tipo), k.Codigo, k.Letra, k.Sucursal, k.Numero,
-                                          db::DateTime::now()));
-    ArchivoPdfMail = s_.GLO_PathMails + archivo;
-    try {
-        Imprimir();
-    } catch (const reports::ErrorReporte&) {
-        return true;  // the report output said why; no mail goes without its note
-    }
-    const std::string crlf = "\r\n";
-    accounts::EnvioEmailCuenta envio;
-    envio.uen = k.UenCuenta;
-    envio.cuenta = k.CodigoCuenta;
-    envio.tipoContacto = "F";
-    envio.idContacto = kContacto;
-    envio.carpeta = s_.GLO_PathMails;
-    envio.archivo = archivo;
-    envio.asunto = "Envío de Comprobante Electrónico";
-    envio.cuerpo = "Estimado (a):  " + crlf + "Se adjunta Comprobante " + conCeros(k.Sucursal, 4) + "-" +
-                   k.Letra + "-" + conCeros(k.Numero, 8) + " en formato PDF." + crlf + crlf +
-                   "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
-                   s_.GLO_Empresa;
-    if (correo.EnviarEmailCuenta(s_, envio))
-        reports::ActualizarUltimoNumeroImpreso(reportes(), k.Tipo, k.Sucursal, k.Numero);
-    return true;
+    if (EnviarComprobantePorMail(s_, reportes(), claveNota(), ArchivoPdfMail, [this] { Imprimir(); }))
+        return true;
+    SOPTPantalla.setValue(true);
+    return false;
 }
 
 void MFRMVentasAjustes::ImprimirNota() {

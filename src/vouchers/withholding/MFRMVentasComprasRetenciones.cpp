@@ -167,6 +167,7 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
         cancel = !MDBCComprobantes_Validate();
     };
     SCMDGrabar.onLostFocus = [this] { LOC_ValidarCelda = true; };
+    SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
     conectarCampos();
     conectarGrillas();
     SCMDAsiento.onClick = [this] { SCMDAsiento_Click(); };

@@ -7,13 +7,22 @@
 //                                           reference fields
 //   MFRMVentasComprasRetenciones_Items.cpp  the items grid with its totals, the applied vouchers
 //   MFRMVentasComprasRetenciones_Carga.cpp  the loading of a stored voucher and the deletion checks
-// The save and the printing fill the seam of SCMDGrabar (it reads what these parts leave).
+//   MFRMVentasComprasRetenciones_Grabar.cpp     SCMDGrabar: checks, CAE, the transaction, after it
+//   MFRMVentasComprasRetenciones_Grabacion.cpp  the rows written, one procedure each
+//   MFRMVentasComprasRetenciones_Asiento.cpp    the journal entry
+//   MFRMVentasComprasRetenciones_Impresion.cpp  the certificate or voucher report
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
+#include "business/journal/Asientos.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "platform/ui/Ui.h"
+#include "reports/ConfiguracionReporte.h"
+#include "reports/ImprimirReporte.h"
+#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +39,7 @@ inline constexpr const char* kMascaraDniContribuyente = "##.###.###";
 void MostrarDocumento(ui::MaskBox& campo, const std::string& identificacion, const std::string& valor,
                       const char* mascaraDni);
 
-class MFRMVentasComprasRetenciones : public ui::Form {
+class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoImprimible {
   public:
     explicit MFRMVentasComprasRetenciones(data::Session& s);
 
@@ -236,6 +245,42 @@ class MFRMVentasComprasRetenciones : public ui::Form {
     // True when the grid may not be left.
     bool VerificarRenglonesItems();
 
+    // The save (SCMDGrabar) and its parts.
+    void SCMDGrabar_Click();
+    bool ValidarDatosComprobante();
+    bool ComprobanteBalancea();
+    // The writers, each one procedure; true when it returned 0.
+    bool GrabarAltaCabeza();
+    bool GrabarModiCabeza();
+    bool GrabarModiCabezaAsiento();
+    bool GrabarAltaQR();
+    bool GrabarAltaRenglones(int fila);
+    bool GrabarAltaCertificadoFinal(int fila);
+    bool GrabarAltaCtaCte();
+    bool GrabarAltaCtaCteIm();
+    bool GrabarAltaComprobanteEnCanje();
+    bool GrabarBajaComprobanteEnCanje();
+    bool GrabarModiComprobanteEnCanje();
+    bool GrabarRetencionesMensuales();
+    void GrabarAlta_Asiento();
+    void Llenar_Linea_Asiento(std::int32_t& cantidad);
+    // The voucher just saved to its report: a certificate, printed, exported to LOC_ArchivoPDF or
+    // previewed. The report output is `Reportes` (its own when unset).
+    void Imprimir() override;
+    // The request Imprimir hands the report output.
+    reports::SolicitudReporte SolicitudImpresion();
+    // The record of AFIP's request for the voucher on the form.
+    ComprobanteWSFE ArmarComprobanteElectronico();
+
+    // The side of the voucher once its total's sign is known.
+    std::string LOC_DebeHaber;
+    std::int32_t LOC_NumeroCertificado = 0;
+    std::string LOC_ArchivoQR, LOC_ArchivoPDF;
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+    // AFIP's authorisation; SolicitarCAE unless a test sets it.
+    std::function<bool(ComprobanteWSFE&)> SolicitarComprobante;
+    reports::Reportes* Reportes = nullptr;
+
   private:
     void Form_Activate();
     void Form_Unload();
@@ -291,6 +336,25 @@ class MFRMVentasComprasRetenciones : public ui::Form {
 
     // Deletion checks of mode "B" (MFRMVentasComprasRetenciones_Carga.cpp).
     void VerificarBaja();
+
+    // The save's parts (MFRMVentasComprasRetenciones_Grabar.cpp and _Grabacion.cpp).
+    struct CAERetencion {
+        std::int16_t CbteTipo = 0, PtoVta = 0;
+        std::int32_t CbteNro = 0;
+    };
+    bool SolicitarCAERetencion();
+    bool GrabarRetencion();
+    bool GrabarAltaRetencion();
+    bool GrabarBajaRetencion();
+    bool GrabarAuditoriaRetencion();
+    void ImprimirRetencion();
+    void ReiniciarFormulario(bool alta);
+    bool esInstalacionK() const;
+    std::int32_t datoCombo(const ui::ComboBox& c) const;
+    std::string referenciaAsiento() const;
+    reports::Reportes& reportes();
+    std::unique_ptr<reports::Reportes> reportesPropios_;
+    CAERetencion caeRetencion_;
 
     data::Session& s_;
 };

@@ -132,9 +132,11 @@ bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
     FPLIContribuyenteCodigoUENCta.setTag(std::to_string(LOC_ContribuyenteUENOriginal));
     FPLIContribuyenteCodigoCuenta.setTag(std::to_string(LOC_ContribuyenteCodigoOriginal));
     FTXTContribuyenteRazonSocial.setText(c["REC_CONTRIBUYENTERAZONSOCIAL"].toText());
-    const int posicionIva = c["REC_CONTRIBUYENTESITUACIONIVA"].toInt32Or(-1);
-    MCBXCondicionIva.setListIndex(posicionIva >= 0 && posicionIva < MCBXCondicionIva.listCount() ? posicionIva
-                                                                                                 : -1);
+    // The save keeps the condition's code (the item's data), not its place in the list.
+    const int condicionIva = c["REC_CONTRIBUYENTESITUACIONIVA"].toInt32Or(-1);
+    MCBXCondicionIva.setListIndex(-1);
+    for (int i = 0; i < MCBXCondicionIva.listCount(); ++i)
+        if (MCBXCondicionIva.itemData(i) == condicionIva) MCBXCondicionIva.setListIndex(i);
     FTXTContribuyenteCalle.setText(c["REC_CONTRIBUYENTECALLE"].toText());
     FPLIContribuyenteNumero.setText(c["REC_CONTRIBUYENTENUMERO"].toText());
     FTXTContribuyenteBloque.setText(c["REC_CONTRIBUYENTEBLOQUE"].toText());

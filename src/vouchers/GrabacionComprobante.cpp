@@ -1,0 +1,125 @@
+// The shared steps of the vouchers' saves (see GrabacionComprobante.h).
+#include "vouchers/GrabacionComprobante.h"
+
+#include "accounts/ServicioEmailCuenta.h"
+#include "business/Archivos.h"
+#include "data/Bloqueos.h"
+#include "data/Numeradores.h"
+#include "data/ParametrosGenerales.h"
+#include "data/config/ErrorEjecucion.h"
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+#include "reports/ComprobantePDF.h"
+#include "reports/ConfiguracionReporte.h"
+#include "reports/Reportes.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vouchers {
+namespace {
+
+constexpr std::int32_t kErrorSinNumero = 3;
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kContacto = "FACTURACION_GENERAL";
+
+}  // namespace
+
+std::string LlamadaProcedimiento(const char* procedimiento, int n) {
+    std::string t = std::string("{?=CALL ") + procedimiento + "(";
+    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
+    return t + ")}";
+}
+
+std::string ConCeros(long valor, int ancho) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%0*ld", ancho, valor);
+    return t;
+}
+
+void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que) {
+    s.ProcesoGrabacion = paso;
+    throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
+}
+
+std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
+                               const char* numerador, const char* tarea, const char* que) {
+    const std::int32_t n = data::IEObtenerNumerador(
+        s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
+        {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(numerador)}}, tarea, "SUN_VALOR",
+        "SUN_TOPE");
+    if (n < 0) SinNumeroGrabacion(s, paso, que);
+    return n;
+}
+
+bool ExisteArchivo(const std::string& ruta) {
+    std::error_code e;
+    return !ruta.empty() && std::filesystem::exists(os::localPath(ruta), e);
+}
+
+void GuardarImagenQR(data::Session& s, ui::Form& form, const business::ClaveDocumento& k,
+                     const std::string& archivo) {
+    if (!ExisteArchivo(archivo)) return;
+    bool guardada = false;
+    try {
+        s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
+        guardada = business::GuardarArchivoEnCampo(
+            s, "FACTURAVENTAQR", "QR_IMAGENQR",
+            "QR_TIPOCOMPROBANTE = ? AND QR_SUCURSALCOMPROBANTE = ? AND QR_NUMEROCOMPROBANTE = ? AND "
+            "QR_CODIGOUENCTA = ? AND QR_CODIGOMAE = ? AND QR_FECHA = ?",
+            {db::Value(k.Tipo), db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.UenCuenta),
+             db::Value(k.CodigoCuenta), db::Value(k.Fecha.dateOnly())},
+            archivo);
+        if (guardada)
+            s.GLO_SQLADO.CommitTransaccion(s.GLO_ConexionTransaccion);
+        else
+            s.GLO_SQLADO.RollbackTransaccion(s.GLO_ConexionTransaccion);
+    } catch (const std::exception& e) {
+        // The voucher is saved; only its image is missing, and the file stays for a later load.
+        guardada = false;
+        try {
+            if (s.GLO_ConexionTransaccion) s.GLO_SQLADO.RollbackTransaccion(s.GLO_ConexionTransaccion);
+        } catch (const std::exception&) {
+        }
+        form.host().msgBox(e.what(), ui::msg::Exclamation, kAtencion);
+    }
+    if (guardada) {
+        std::error_code error;
+        std::filesystem::remove(os::localPath(archivo), error);
+    }
+}
+
+bool EnviarComprobantePorMail(data::Session& s, reports::Reportes& r, const business::ClaveDocumento& k,
+                              std::string& archivoPdf, const std::function<void()>& imprimir) {
+    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
+    std::string carpeta;
+    if (!correo || !correo.CargarDestinatariosEmail(s, k.UenCuenta, k.CodigoCuenta, "F", kContacto, carpeta))
+        return false;
+    const std::string archivo = reports::NombreArchivoMail(
+        data::ObtenerAbreviaturaZip(s), reports::NombreArchivoComprobante(os::Trim(k.Tipo), k.Codigo, k.Letra,
+                                                                          k.Sucursal, k.Numero, db::DateTime::now()));
+    archivoPdf = s.GLO_PathMails + archivo;
+    try {
+        imprimir();
+    } catch (const reports::ErrorReporte&) {
+        return true;  // the report output said why; no mail goes without its voucher
+    }
+    const std::string crlf = "\r\n";
+    accounts::EnvioEmailCuenta envio;
+    envio.uen = k.UenCuenta;
+    envio.cuenta = k.CodigoCuenta;
+    envio.tipoContacto = "F";
+    envio.idContacto = kContacto;
+    envio.carpeta = s.GLO_PathMails;
+    envio.archivo = archivo;
+    envio.asunto = "Envío de Comprobante Electrónico";
+    envio.cuerpo = "Estimado (a):  " + crlf + "Se adjunta Comprobante " + ConCeros(k.Sucursal, 4) + "-" +
+                   k.Letra + "-" + ConCeros(k.Numero, 8) + " en formato PDF." + crlf + crlf +
+                   "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
+                   s.GLO_Empresa;
+    if (correo.EnviarEmailCuenta(s, envio))
+        reports::ActualizarUltimoNumeroImpreso(r, k.Tipo, k.Sucursal, k.Numero);
+    return true;
+}
+
+}  // namespace vouchers

@@ -1,0 +1,406 @@
+// The save of a withholding or perception voucher (SCMDGrabar). Mode "A": the checks, the side
+// and balance, AFIP's authorisation of an electronic voucher, then every row, the journal entry,
+// the kept CAE's release and the audit row in one transaction on Graba_conexion; after the commit
+// the QR image in a short save of its own, the print or mail and the form ready for the next
+// voucher. Mode "M" rewrites the editable header (and the entry's taxpayer when it changed); mode
+// "B" deletes the voucher or only detaches it. A refused or failed save keeps the form as typed.
+#include "business/BajasComprobantes.h"
+#include "business/CondicionIvaAFIP.h"
+#include "business/journal/Asientos.h"
+#include "data/Auditoria.h"
+#include "data/Errores.h"
+#include "data/Grabacion.h"
+#include "platform/os/Text.h"
+#include "reports/ConfiguracionReporte.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+#include "vouchers/GrabacionComprobante.h"
+#include "vouchers/withholding/CodigosRetencion.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+#include "vouchers/wsfe/CAEPendiente.h"
+#include "vouchers/wsfe/SolicitarCAE.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kSinValor = "Se debe Ingresar un Valor";
+
+double numero(const std::string& t) {
+    return std::atof(os::Trim(t).c_str());
+}
+
+long entero(const ui::Edit& e) {
+    return std::atol(os::Trim(e.value()).c_str());
+}
+
+std::string soloDigitos(const std::string& t) {
+    std::string d;
+    for (char c : t)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+bool esCodigo(const std::string& codigo, std::initializer_list<const char*> lista) {
+    for (const char* c : lista)
+        if (codigo == c) return true;
+    return false;
+}
+
+}  // namespace
+
+bool MFRMVentasComprasRetenciones::ValidarDatosComprobante() {
+    auto refusar = [&](const std::string& texto, ui::Control& foco) {
+        host().msgBox(texto, ui::msg::Exclamation, kAtencion);
+        foco.setFocus();
+        return false;
+    };
+    if (os::Trim(FTXTCodigoComprobante.text()).empty())
+        return refusar(kSinValor, MDBCComprobantes.enabled() ? static_cast<ui::Control&>(MDBCComprobantes)
+                                                             : FPLISucursalComprobante);
+    if (entero(FPLINumeroComprobante) == 0) return refusar(kSinValor, FPLINumeroComprobante);
+    if (!db::DateTime::parse(FPDTFecha.text())) return refusar(kSinValor, FPDTFecha);
+    const double total = numero(FPDSTotal.value()), base = numero(FPDSBaseImponible.value());
+    if (total == 0 && !LOC_ComprobanteOPFFA) return refusar(kSinValor, FSPRItemsParcial);
+    // A voucher without its taxpayer would be stored, entered and certified for nobody.
+    if (entero(FPLIContribuyenteCodigoCuenta) == 0)
+        return refusar("Verifique datos Contribuyente", FPLIContribuyenteCodigoUENCta);
+    if (!LOC_ComprobanteOPFFA && !((total < 0 && base < 0) || (total > 0 && base > 0)))
+        return refusar("Verifique que la Base imponible y el Total retenido tengan el mismo signo",
+                       FPDSBaseImponible);
+    if (SCHKOperacionPrimaria.value()) {
+        const std::string letra = os::Trim(FTXTLetraComprobanteReferencia.text());
+        if ((letra != "B" && letra != "C") || entero(FPLISucursalComprobanteReferencia) == 0 ||
+            entero(FPLINumeroComprobanteReferencia) == 0)
+            return refusar(
+                "Si corresponde a una Operación primaria debe informar el Comprobante Oficial de referencia",
+                FTXTLetraComprobanteReferencia);
+    } else if (s_.GLO_TipoComprobante == "R3" && (entero(FPLISucursalComprobanteReferencia) == 0 ||
+                                                  entero(FPLINumeroComprobanteReferencia) == 0)) {
+        return refusar(
+            "Si corresponde a una Operación Secundaria debe informar el Comprobante Oficial de Referencia",
+            FPLISucursalComprobanteReferencia);
+    }
+    if (MDBCCategoriaGanancias.visible() && MDBCCategoriaGanancias.enabled() &&
+        datoCombo(MDBCCategoriaGanancias) == 0)
+        return refusar("Debe informar Concepto", MDBCCategoriaGanancias);
+    return true;
+}
+
+bool MFRMVentasComprasRetenciones::ComprobanteBalancea() {
+    if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return true;
+    db::Currency debe, haber;
+    const db::Currency total = db::Currency::fromDouble(std::abs(numero(FPDSTotal.value())));
+    db::Currency& lado = LOC_DebeHaber == "D" ? debe : haber;
+    lado = lado + total;
+    const ui::Grid& g = FSPRItemsParcial;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const db::Currency importe = db::Currency::fromDouble(std::abs(numero(g.value(fila, 5))));
+        db::Currency& columna = os::Trim(g.value(fila, 6)) == "D" ? debe : haber;
+        columna = columna + importe;
+    }
+    return debe == haber;
+}
+
+ComprobanteWSFE MFRMVentasComprasRetenciones::ArmarComprobanteElectronico() {
+    ComprobanteWSFE c;
+    c.TipoComprobante = s_.GLO_TipoComprobante;
+    c.CodigoComprobante = FTXTCodigoComprobante.text();
+    c.LetraComprobante = FTXTLetracomprobante.text();
+    c.PtoVta = static_cast<std::int16_t>(entero(FPLISucursalComprobante));
+    c.CbteFch = db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
+    c.FchVtoPago = db::DateTime::parse(FPDTVencimiento.text()).value_or(c.CbteFch).dateOnly();
+    c.CbteTipo = s_.GLO_DocContableAFIP;
+    c.DocTipo = os::Trim(FPLIDNICUIT.value());
+    c.DocNro = soloDigitos(FMSKDnicuit.value());
+    c.Concepto = 3;
+    // AFIP takes the amounts without sign: the voucher's side says which way they go.
+    const double total = std::abs(numero(FPDSTotal.value()));
+    c.ImpTotal = total;
+    c.ImpOpEx = total;
+    c.CondicionIVAReceptorId = business::ObtenerIdCondicionIvaAFIP(
+        s_, static_cast<std::int16_t>(LOC_RsCuenta.eof() || !LOC_RsCuenta.hasColumn("MAE_SITUACIONIVA")
+                                          ? 0
+                                          : LOC_RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0)));
+    const std::int16_t afip = c.CbteTipo;
+    if (afip == 2 || afip == 3 || afip == 7 || afip == 8) {
+        if (EsRG4325Venta(c.CodigoComprobante)) {
+            // The input vouchers exchanged against the referenced grain voucher.
+            db::RecordSet rs;
+            s_.GLO_SQLADO.GetRS(
+                rs, s_.GLO_ConexionADO,
+                "SELECT TCO_DOCCONTABLE, CEC_COMPROBANTEINSUMOSUCURSAL, CEC_COMPROBANTEINSUMONUMERO, "
+                "CEC_COMPROBANTEINSUMOFECHA FROM COMPROBANTESENCANJE JOIN IETCOMPROBSUC ON TCO_TIPO = "
+                "CEC_COMPROBANTEINSUMOTIPO AND TCO_SUCURSAL = CEC_COMPROBANTEINSUMOSUCURSAL WHERE "
+                "CEC_UENCUENTA = ? AND CEC_CODIGOCUENTA = ? AND CEC_COMPROBANTECEREALTIPO = ? AND "
+                "CEC_COMPROBANTECEREALCODIGO = ? AND CEC_COMPROBANTECEREALLETRA = ? AND "
+                "CEC_COMPROBANTECEREALSUCURSAL = ? AND CEC_COMPROBANTECEREALNUMERO = ? AND TCO_DOCCONTABLE "
+                "IN "
+                "(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 35, 39, 40, 60, 61, 63, 64, 88, 201, 202, 203, 206, "
+                "207, "
+                "208, 991)",
+                {db::Value(std::int32_t(entero(FPLICodigoUENCta))),
+                 db::Value(std::int32_t(entero(FPLICodigoCuenta))),
+                 db::Value(FTXTTipoComprobanteReferencia.text()),
+                 db::Value(FTXTCodigoComprobanteReferencia.text()),
+                 db::Value(FTXTLetraComprobanteReferencia.text()),
+                 db::Value(std::int32_t(entero(FPLISucursalComprobanteReferencia))),
+                 db::Value(std::int32_t(entero(FPLINumeroComprobanteReferencia)))});
+            for (; !rs.eof(); rs.moveNext()) {
+                CLS_CbtesAsocWSFE a;
+                a.DetalleCbtesAsocTipo(rs[0]);
+                a.DetalleCbtesAsocPtoVta(rs[1]);
+                a.DetalleCbtesAsocNro(rs[2]);
+                a.DetalleCbtesAsocCUIT(db::Value(s_.GLO_CuitEmpresa));
+                a.DetalleCbtesAsocFecha(rs[3].isNull() ? db::Value("")
+                                                       : db::Value(rs[3].toDate().ddmmyyyy()));
+                c.CbtesAsoc.push_back(a);
+            }
+        }
+        if (c.CbtesAsoc.empty()) {
+            const std::optional<db::DateTime> referencia =
+                db::DateTime::parse(FPDTFechaComprobanteReferencia.text());
+            c.PeriodoAsocFchDesde = c.PeriodoAsocFchHasta =
+                referencia ? referencia->yyyymmdd() : std::string();
+        }
+    }
+    return c;
+}
+
+bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
+    if (!PrepararComprobanteElectronico()) return false;
+    s_.GLO_CAEComprobante = "00000000000000";
+    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
+    ComprobanteWSFE c = ArmarComprobanteElectronico();
+    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
+    if (!ok) {
+        host().msgBox("No Se Pudo Obtener el CAE.-", ui::msg::Critical, kAtencion);
+        return false;
+    }
+    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
+    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
+    s_.GLO_CAEComprobante = c.CAE;
+    s_.GLO_VencimientoCAE = c.CAEFchVto;
+    caeRetencion_ = {c.CbteTipo, c.PtoVta, c.CbteNro};
+    return true;
+}
+
+bool MFRMVentasComprasRetenciones::GrabarAltaRetencion() {
+    if (!GrabarAltaCabeza()) return false;
+    if (ExisteArchivo(LOC_ArchivoQR) && !GrabarAltaQR()) return false;
+    const ui::Grid& items = FSPRItemsParcial;
+    // A fresh last line without an item is no line of the voucher.
+    for (int fila = 1; fila <= items.maxRows(); ++fila)
+        if (std::atoi(os::Trim(items.value(fila, 1)).c_str()) != 0 && !GrabarAltaRenglones(fila))
+            return false;
+    const ui::Grid& aplicados = FSPRComprobantesAplicados;
+    for (int fila = 1; fila <= aplicados.maxRows(); ++fila)
+        if (os::Trim(aplicados.value(fila, 1)) == "1" && !GrabarAltaCertificadoFinal(fila)) return false;
+    if (esInstalacionK() || LOC_ComprobanteOPFFA) return true;
+    if (!GrabarAltaCtaCte()) return false;
+    const std::string& codigo = s_.GLO_CodigoComprobante;
+    if (esCodigo(codigo, {"B3895", "D3895", "B939", "D939", "C3895", "E3895"}) && !GrabarAltaCtaCteIm())
+        return false;
+    if (esCodigo(codigo, {"I2459", "P4325"})) {
+        if (!GrabarModiComprobanteEnCanje()) return false;
+    } else if (LOC_ComprobanteenCanje == "S" && !GrabarAltaComprobanteEnCanje()) {
+        return false;
+    }
+    if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso) && !GrabarRetencionesMensuales())
+        return false;
+    GrabarAlta_Asiento();
+    return true;
+}
+
+bool MFRMVentasComprasRetenciones::GrabarBajaRetencion() {
+    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    const std::int16_t uen = s_.GLO_CodigoUEN;
+    const std::string& codigo = k.Codigo;
+    if (LOC_Desengancha) {
+        const db::Value tabla = s_.Graba_conexion->scalar(
+            "SELECT TCC_TCB_COM_TABLAMAESTRA FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
+            {db::Value(k.Tipo), db::Value(codigo)});
+        if (tabla.isNull()) {
+            host().msgBox("Comprobante Inexistente", ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        if (!business::MODI_DesenganchaComprobanteAsociado(s_, os::Trim(tabla.toText()), k, uen))
+            return false;
+        return codigo != "DBSEL" || GrabarBajaComprobanteEnCanje();
+    }
+    std::int16_t marca = 0, puntoVenta = 0, valor = 0;
+    std::int32_t vinculado = 0;
+    std::string certificado = "RS";
+    if (!business::BajaRetencion(s_, k, uen) ||
+        !business::BajaCertificadoFinal(s_, k, uen, marca, puntoVenta, vinculado, valor, certificado) ||
+        !business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
+        !business::BajaRetencionesMensuales(s_, k, uen))
+        return false;
+    if (esCodigo(codigo, {"I2459", "P4325"}) && !GrabarModiComprobanteEnCanje()) return false;
+    if (esCodigo(codigo, {"BAGRO", "DBSEL"}) && !GrabarBajaComprobanteEnCanje()) return false;
+    if (LOC_AsientoNumero != 0) {
+        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+        if (!motor.BajaLogicaAsiento(LOC_AsientoSucursal, LOC_AsientoNumero)) return false;
+    }
+    return true;
+}
+
+bool MFRMVentasComprasRetenciones::GrabarAuditoriaRetencion() {
+    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    const bool desengancha = LOC_Desengancha && ModoFormulario == "B";
+    data::DatosAuditoria a;
+    a.Uen = s_.GLO_CodigoUEN;
+    a.Usuario = s_.GLO_Usuario;
+    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
+                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
+                    (desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text());
+    a.Fecha = s_.GLO_FechaResto;
+    a.Tabla = s_.GLO_DenominacionComprobante;
+    a.Operacion = desengancha ? "M" : ModoFormulario;
+    a.Subsistema = s_.GLO_Subsistema;
+    a.SucursalAsiento = LOC_AsientoSucursal;
+    a.NumeroAsiento = LOC_AsientoNumero;
+    return data::GrabarAuditoria(s_, a);
+}
+
+bool MFRMVentasComprasRetenciones::GrabarRetencion() {
+    const bool alta = ModoFormulario == "A";
+    // What the save changes in the form, given back when it fails.
+    const std::string numeroTipeado = FPLINumeroComprobante.text();
+    const std::int16_t sucursalAsiento = LOC_AsientoSucursal;
+    const std::int32_t numeroAsiento = LOC_AsientoNumero;
+    bool ok = false;
+    s_.ProcesoGrabacion.clear();
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
+        const std::string letra = FTXTLetracomprobante.text();
+        s_.GLO_LetraComprobante = alta && os::Trim(letra).empty() ? " " : letra;
+        s_.GLO_SucursalComprobante = static_cast<std::int16_t>(entero(FPLISucursalComprobante));
+        s_.GLO_NumeroComprobante = static_cast<std::int32_t>(entero(FPLINumeroComprobante));
+        s_.GLO_FechaComprobante = db::DateTime::parse(FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
+        s_.GLO_UenCuentaComprobante = static_cast<std::int16_t>(entero(FPLICodigoUENCta));
+        s_.GLO_CodigoCuentaComprobante = static_cast<std::int32_t>(entero(FPLICodigoCuenta));
+        LOC_ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
+                        ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) +
+                        ".jpg";
+        if (alta) {
+            ok = GrabarAltaRetencion();
+        } else if (ModoFormulario == "M") {
+            ok = GrabarModiCabeza();
+            if (ok && (FPLIContribuyenteCodigoUENCta.value() != FPLIContribuyenteCodigoUENCta.tag() ||
+                       FPLIContribuyenteCodigoCuenta.value() != FPLIContribuyenteCodigoCuenta.tag()))
+                ok = GrabarModiCabezaAsiento();
+        } else {
+            ok = GrabarBajaRetencion();
+        }
+        // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the next try.
+        if (ok && alta && caeRetencion_.CbteNro != 0)
+            ok = BajaCAEPendiente(s_, caeRetencion_.CbteTipo, caeRetencion_.PtoVta, caeRetencion_.CbteNro);
+        if (ok) ok = GrabarAuditoriaRetencion();
+        if (ok) ok = grabacion.CommitTrans();
+        if (!ok) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s_, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s_, s_.Err.Number);
+        ok = false;
+    }
+    s_.GLO_Respuesta = db::Value(ok);
+    if (!ok) {
+        FPLINumeroComprobante.setText(numeroTipeado);
+        LOC_AsientoSucursal = sucursalAsiento;
+        LOC_AsientoNumero = numeroAsiento;
+        LOC_NumeroCertificado = 0;
+    }
+    return ok;
+}
+
+void MFRMVentasComprasRetenciones::ImprimirRetencion() {
+    if (!s_.GLO_ImprimeComprobante) return;
+    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    if (SOPTMail.value() &&
+        EnviarComprobantePorMail(s_, reportes(), k, LOC_ArchivoPDF, [this] { Imprimir(); }))
+        return;
+    SOPTPantalla.setValue(true);
+    try {
+        reports::ImprimirComprobanteNumerado(reportes(), *this, true, false, k.Sucursal, k.Numero, k.Letra,
+                                             k.Tipo, k.Codigo, k.UenCuenta, k.CodigoCuenta, k.Fecha, false);
+    } catch (const reports::ErrorReporte&) {
+        // The voucher is saved; the report output has said why it did not print.
+    }
+}
+
+void MFRMVentasComprasRetenciones::ReiniciarFormulario(bool alta) {
+    if (!alta) {
+        s_.GLO_Respuesta = db::Value(true);
+        hide();
+        return;
+    }
+    if (SCHKAfectaOperacionCereales.value() && SCHKAfectaOperacionCereales.visible() &&
+        host().msgBox("Desea continuar cargando Comprobantes a la misma Referencia ..?",
+                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                      kAtencion) == ui::MsgResult::Yes) {
+        FSPRItemsParcial.setMaxRows(0);
+        LOC_ItemsCargados.clear();
+        FSPRItemsParcial.setMaxRows(1);
+        InicializoRenglon(1);
+        CalcularTotalesRetencion();
+    } else {
+        Limpiarcontroles();
+    }
+    if (MDBCComprobantes.enabled())
+        MDBCComprobantes.setFocus();
+    else
+        FPLISucursalComprobante.setFocus();
+}
+
+void MFRMVentasComprasRetenciones::SCMDGrabar_Click() {
+    SCMDGrabar.setEnabled(false);
+    setMousePointer(ui::MousePointer::Hourglass);
+    auto restaurar = [&] {
+        SCMDGrabar.setEnabled(true);
+        setMousePointer(ui::MousePointer::Default);
+    };
+    const bool alta = ModoFormulario == "A";
+    if ((alta || ModoFormulario == "M") && !ValidarDatosComprobante()) {
+        restaurar();
+        return;
+    }
+    if (alta) {
+        const std::string& lado = s_.GLO_AfectacionComprobante;
+        LOC_DebeHaber = numero(FPDSTotal.value()) < 0 ? (lado == "D" ? "H" : "D") : lado;
+        if (!os::Trim(s_.GLO_DocContable).empty() && !ComprobanteBalancea()) {
+            host().msgBox("El Comprobante no Balancea", ui::msg::Exclamation, kAtencion);
+            restaurar();
+            FSPRItemsParcial.setFocus();
+            return;
+        }
+        caeRetencion_ = CAERetencion{};
+        if (s_.GLO_TipoTalonario == 3 && !SolicitarCAERetencion()) {
+            restaurar();
+            return;
+        }
+    }
+    if (!GrabarRetencion()) {
+        if (caeRetencion_.CbteNro != 0)
+            AvisarCAESinGrabar(host(), caeRetencion_.PtoVta, caeRetencion_.CbteNro, s_.GLO_CAEComprobante);
+        // The form keeps what was typed for another try.
+        s_.GLO_Modo = ModoFormulario;
+        restaurar();
+        return;
+    }
+    if (alta) {
+        GuardarImagenQR(s_, *this, business::ClaveDeSesion(s_), LOC_ArchivoQR);
+        ImprimirRetencion();
+    }
+    s_.GLO_Modo = ModoFormulario;
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    restaurar();
+    ReiniciarFormulario(alta && !ComprobanteDependiente);
+}
+
+}  // namespace vouchers
