@@ -96,8 +96,9 @@ bool EnviarComprobantePorMail(data::Session& s, reports::Reportes& r, const busi
     if (!correo || !correo.CargarDestinatariosEmail(s, k.UenCuenta, k.CodigoCuenta, "F", kContacto, carpeta))
         return false;
     const std::string archivo = reports::NombreArchivoMail(
-        data::ObtenerAbreviaturaZip(s), reports::NombreArchivoComprobante(os::Trim(k.Tipo), k.Codigo, k.Letra,
-                                                                          k.Sucursal, k.Numero, db::DateTime::now()));
+        data::ObtenerAbreviaturaZip(s),
+        reports::NombreArchivoComprobante(os::Trim(k.Tipo), k.Codigo, k.Letra, k.Sucursal, k.Numero,
+                                          db::DateTime::now()));
     archivoPdf = s.GLO_PathMails + archivo;
     try {
         imprimir();

@@ -13,7 +13,6 @@
 #include "vouchers/ImpresionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
-
 namespace vouchers {
 
 reports::Reportes& MFRMVentasAjustes::reportes() {
