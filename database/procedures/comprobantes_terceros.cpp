@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,17 @@ const db::Registration kBajaDetalleComprobanteTercero{
              throw db::ProcedureRefusal(
                  db::ErrorKind::NotFound,
                  "La línea " + c.arg(2).toText() + " del comprobante " + c.arg(1).toText() + " no existe.");
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+// Every perception record a received voucher wrote in the withholding register, found by its
+// movement key: the branch as 5 digits and the voucher id as 10.
+const db::Registration kBajaRetencionesMensualesTer{
+    {"Baja_RetencionesMensuales_Ter", kClave, db::adInteger, [](db::ProcedureCall& c) {
+         char clave[32];
+         std::snprintf(clave, sizeof clave, "%05d%010d", c.arg(0).toInt32Or(0), c.arg(1).toInt32Or(0));
+         c.connection().execute("DELETE FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ?",
+                                {db::Value(std::string(clave))});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

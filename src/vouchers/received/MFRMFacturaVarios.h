@@ -26,15 +26,16 @@
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // _CtasCtes.cpp the current-account movements and tax rows; _Vencimientos.cpp the due dates, "Registrar
-// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria).
+// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria); _Asiento.cpp
+// the journal entry (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior); _Retenciones.cpp the
+// perception records (GrabarRetenciones, BorrarRetenciones).
 //
-// Seams left for the issues that complete the form: the stored journal entry of a modification and
-// the entry's steps of the save (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior), the
-// perception records (GrabarRetenciones, BorrarRetenciones), the own-farm distribution (its check of
-// the lines, GrabarDistribucion, BorrarEP), and the account change, which unloads the quality-order
+// Seams left for the issues that complete the form: the own-farm distribution (its check of the
+// lines, GrabarDistribucion, BorrarEP), and the account change, which unloads the quality-order
 // dialog as DescargarDialogos does.
 #include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/ValidacionesComprobante.h"
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -354,13 +355,25 @@ class MFRMFacturaVarios : public forms::Formulario {
     ResultadoGrabacion GrabarForm();
     // The audit row of the save: "A" entry, "M" modification, "B" deletion.
     void Auditoria(const std::string& operacion);
-    // The journal entry, the perception records and the own-farm distribution of the voucher: steps
-    // of the save kept in their places; they write nothing yet.
+    // The journal entry (MFRMFacturaVarios_Asiento.cpp): GrabarAsiento dates it by the VAT month,
+    // RegrabarAsiento keeps the removed entry's number, dates and period, BorrarAsientoAnterior
+    // removes the stored entry physically and keeps those values. Each shows its box and raises.
     void GrabarAsiento();
     void RegrabarAsiento();
     void BorrarAsientoAnterior();
+    // One input line of a header amount; `total` builds the voucher-total line (side and account
+    // by the voucher kind and movement type) and ignores the key.
+    void Grabar_DetalleAsientoPorTotales(const std::string& claveLogica, db::Currency importe, bool total);
+    business::CabeceraAsiento AsientoNuevo;
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+    std::int32_t CantRenglonesAsiento = 0;
+    db::DateTime FechaAsientoAnterior, FechaCargaAsientoAnterior;
+    std::string AnioMesIvaAnterior;
+    // The perception records (MFRMFacturaVarios_Retenciones.cpp), each with its certificate number;
+    // a number not given fails the save.
     void GrabarRetenciones();
     void BorrarRetenciones();
+    // The own-farm distribution: a step of the save kept in its place; it writes nothing yet.
     void GrabarDistribucion();
     void BorrarEP();
     // 0 nothing open, 1 a save begun and not complete, 2 every step done; 0 again when GrabarForm ends.
@@ -416,6 +429,15 @@ class MFRMFacturaVarios : public forms::Formulario {
     // CANTIDAD of a marked order: 1 when flagged not to be invoiced any more, or when the tolerance
     // (0: none) covers the difference in percent between the orders' nets and the voucher's.
     std::int16_t CantidadOCC(int fila, double tolerancia, double diferencia) const;
+    // _Asiento.cpp
+    std::int32_t TipoMovimiento() const;  // item data of McboTipoMovimiento, 0 with none
+    bool EsNotaCredito() const;           // movement types 2 and 57
+    bool EsVarios() const;
+    business::FechaPeriodoAsiento FechaPeriodoAsiento();
+    void EscribirAsiento(const db::DateTime& fecha, const db::DateTime& fechaCarga,
+                         const std::string& periodo);
+    // _Retenciones.cpp: the payee's address with a jurisdiction's postal code.
+    std::string DomicilioPercepcion(std::int32_t codigoPostal);
     // _Percepciones.cpp
     void ConectarPercepciones();
     void PresentarIngresosBrutos(bool suma);

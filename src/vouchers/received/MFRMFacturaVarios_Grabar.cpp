@@ -276,14 +276,9 @@ void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
     }
 }
 
-// ---- the steps of the save that belong to the journal entry, the perceptions and the own-farm
-// distribution: kept in their places, they write nothing yet.
+// ---- the steps of the save that belong to the own-farm distribution: kept in their places, they
+// write nothing yet.
 
-void MFRMFacturaVarios::GrabarAsiento() {}
-void MFRMFacturaVarios::RegrabarAsiento() {}
-void MFRMFacturaVarios::BorrarAsientoAnterior() {}
-void MFRMFacturaVarios::GrabarRetenciones() {}
-void MFRMFacturaVarios::BorrarRetenciones() {}
 void MFRMFacturaVarios::GrabarDistribucion() {}
 void MFRMFacturaVarios::BorrarEP() {}
 

@@ -9,7 +9,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
-#include "tests/vouchers/received/FacturaVarios.h"
+#include "tests/vouchers/received/GrabacionFacturaVarios.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,93 +19,6 @@ namespace facturavariostest {
 namespace {
 
 using F = MFRMFacturaVarios;
-
-class GrabacionFacturaVarios : public FacturaVarios {
-  protected:
-    void SetUp() override {
-        FacturaVarios::SetUp();
-        if (IsSkipped()) return;
-        datosDeIngreso();
-        // The lines repeat the concept on one side.
-        admin->execute(
-            "UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_REPCUENTAS = 2 WHERE CTD_DOCCONTABLE = 'DCCOM'");
-        // Branch 2 writes no journal entries; branch 1 does.
-        prueba::uen(*admin, 2, "SUR");
-        admin->execute(
-            "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION, SUC_ASIENTOSMANUALES) VALUES (2, 'SUR', "
-            "2)");
-        libro(1, 100);
-        libro(2, 56);
-        admin->execute(
-            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
-            "'NUMERADOR_ASIENTOS', 50, 999999)");
-    }
-    ui::TestHost& host() { return ana_->host; }
-    void libro(std::int16_t sucursal, std::int32_t valor) {
-        admin->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
-            "TCO_NUMEROFINAL, "
-            "TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('CT', ?, ' ', ?, 99999999, 1, 0)",
-            {Value(sucursal), Value(valor)});
-    }
-    std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32(); }
-    std::int32_t libroCT(int sucursal) {
-        return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = " +
-                      std::to_string(sucursal));
-    }
-    std::int32_t asientos() { return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"); }
-    bool mostro(const std::string& texto) {
-        for (const auto& m : host().messages())
-            if (m.box.text.find(texto) != std::string::npos) return true;
-        return false;
-    }
-    static db::Currency monto(const std::string& t) {
-        return db::Currency::parse(t).value_or(db::Currency{});
-    }
-
-    // A supplier's invoice of account 3-125 typed whole as the user does: two lines of 100 and 200 at
-    // 21 %, due a month after its issue; `sucursal` is the branch whose numbers it takes.
-    std::unique_ptr<F> tipeada(std::int16_t sucursal = 1, const char* numero = "1500") {
-        auto f = abrir(1);
-        const auto escribir = [&](ui::Edit& campo, const char* texto, ui::Control& siguiente) {
-            campo.setFocus();
-            campo.setText(texto);
-            siguiente.setFocus();
-        };
-        f->McboFacturaa.setFocus();
-        f->McboTipoMovimiento.setFocus();
-        escribir(f->FmskConcepto, "CTFACPR", f->FintUenCuenta);
-        escribir(f->FintUenCuenta, "3", f->FintCodigoCuenta);
-        escribir(f->FintCodigoCuenta, "125", f->FtxtLetra);
-        escribir(f->FtxtLetra, "A", f->FintSucursal);
-        escribir(f->FintSucursal, "4", f->FintComprobante);
-        escribir(f->FintComprobante, numero, f->FmskFechaEmision);
-        escribir(f->FmskFechaEmision, "04032024", f->FmskFechaVencimiento);
-        escribir(f->FmskFechaVencimiento, "04042024", f->FtxtReferencia);
-        f->FtxtReferencia.setText("Honorarios de marzo");
-        ui::Grid& g = f->SsprDCContabilidad;
-        g.setFocus();
-        g.setActiveCell(1, colfv::Concepto);
-        for (const char* importe : {"100", "200"}) {
-            f->typeText("057");
-            f->pressKey(13);
-            f->pressKey(13);
-            f->typeText(importe);
-            f->pressKey(13);
-            f->typeText("21");
-            f->pressKey(13);
-        }
-        f->SucursalComprobante = sucursal;
-        f->FintUenCompro.setValue(std::to_string(sucursal));
-        f->ScmdGrabar.setEnabled(true);
-        f->ScmdGrabar.setVisible(true);
-        return f;
-    }
-    void aceptar(F& f) {
-        f.ScmdGrabar.setFocus();
-        f.ScmdGrabar_Click();
-    }
-};
 
 TEST_P(GrabacionFacturaVarios, AnEntryFromASelectionHandsItsNewKeyBack) {
     auto f = tipeada(2);

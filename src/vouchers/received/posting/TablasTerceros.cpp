@@ -110,6 +110,15 @@ void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::i
            {db::Value(sucursal), db::Value(idComprobante), db::Value(s.GLO_CodigoUEN)});
 }
 
+void AltaRetencionesMensuales(data::Session& s, const std::vector<db::Value>& valores) {
+    llamar(s, "ALTA_RETENCIONESMENSUALES", valores);
+}
+
+void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {
+    llamar(s, "Baja_RetencionesMensuales_Ter",
+           {db::Value(sucursal), db::Value(idComprobante), db::Value(s.GLO_CodigoUEN)});
+}
+
 void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones) {
     if (aplicaciones.empty()) return;
     data::rdoQuery q(grabacion(s), llamada("Alta_AplicacionComprobantes", kParametrosAplicacionComprobantes),

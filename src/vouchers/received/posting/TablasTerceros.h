@@ -40,6 +40,13 @@ inline constexpr int kParametrosAplicacionComprobantes = 22;
 void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones);
 void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones);
 
+// The voucher's perception records in the withholding register IETIPOSENTRETEN:
+// ALTA_RETENCIONESMENSUALES (30 values, one record) and Baja_RetencionesMensuales_Ter, which removes
+// every record of the voucher (branch, voucher id, installation UEN); the same return rule.
+inline constexpr int kParametrosRetencionMensual = 30;
+void AltaRetencionesMensuales(data::Session& s, const std::vector<db::Value>& valores);
+void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
+
 // The amounts in the voucher's currency. The header keeps four decimals; a line is rounded to two,
 // half to even. Pesos, or a rate of 1, keep the local amount; a rate of 0 or less counts as 1 (it
 // divides nothing).
