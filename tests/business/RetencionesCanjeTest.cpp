@@ -134,8 +134,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
                                      "articulos_gtin", "talonarios_vendedores", "codigos_comprobante",
-                                     "ajustes_ventas", "control_afip", "reimpresion",
-                                     "ajustes_compras"});
+                                     "ajustes_ventas", "control_afip", "reimpresion", "ajustes_compras"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();
