@@ -56,17 +56,20 @@ bool ValidarVencimientoCAI(const CamposCAI& c) {
 void CompletarCAITalonario(const CamposCAI& c) {
     std::string cai, controlador;
     db::DateTime vto = treasury::VencimientoSinFijar();
-    treasury::ObtenerCaiTalonario(c.s, c.cuit.unFmtText(), c.letra.text(),
-                                  static_cast<std::int16_t>(entero(c.puntoVenta)), entero(c.numero), cai, vto,
-                                  controlador);
-    if (cai.empty()) return;
+    const bool leido = forms::ConManejoError(c.form.host(), false, [&] {
+        treasury::ObtenerCaiTalonario(c.s, c.cuit.unFmtText(), c.letra.text(),
+                                      static_cast<std::int16_t>(entero(c.puntoVenta)), entero(c.numero), cai,
+                                      vto, controlador);
+        return true;
+    });
+    if (!leido || cai.empty()) return;
     c.cai.setText(cai);
     c.vencimiento.setText(vto.ddmmyyyy());
     c.fiscal.setText(controlador);
 }
 
-void RegistrarCAI(const CamposCAI& c) {
-    if (os::Trim(c.cai.text()).empty()) return;
+void RegistrarCAI(const CamposCAI& c, bool sinCAI) {
+    if (!sinCAI && os::Trim(c.cai.text()).empty()) return;
     c.form.setMousePointer(ui::MousePointer::Hourglass);
     forms::Apertura a{c.s, "IEMFRMGrillaTalonariosComprobantes"};
     a.llamador = &c.form;
@@ -77,19 +80,23 @@ void RegistrarCAI(const CamposCAI& c) {
                      {"ParPuntoVenta", db::Value(static_cast<std::int16_t>(entero(c.puntoVenta)))},
                      {"ParComprobante", db::Value(entero(c.numero))},
                      {"ParVarios", db::Value(false)}};
-    const bool abierto =
-        forms::ConManejoError(c.form.host(), false, [&] { return forms::AbrirFormularioOAvisar(a); });
-    c.form.setMousePointer(ui::MousePointer::Default);
-    if (abierto) {
+    // Any error of the lookup, also in what it gives back, shows the library's error box; the grid
+    // is gone by then and the three fields stay as they were.
+    forms::ConManejoError(c.form.host(), false, [&] {
+        if (!forms::AbrirFormularioOAvisar(a)) return false;
         const std::string cai = os::Trim(a.resultado["Sal_Cai"].toText());
-        if (!cai.empty()) {
-            c.cai.setText(cai);
-            const db::Value& vto = a.resultado["Sal_VtoCai"];
-            if (!vto.isNull() && vto.toDate().dateOnly() != treasury::VencimientoSinFijar().dateOnly())
-                c.vencimiento.setText(vto.toDate().ddmmyyyy());
-            c.fiscal.setText(a.resultado["Sal_ControladorFiscal"].toText());
-        }
-    }
+        if (cai.empty()) return true;
+        const db::Value& vto = a.resultado["Sal_VtoCai"];
+        std::string vencimiento = c.vencimiento.text();
+        if (!vto.isNull() && vto.toDate().dateOnly() != treasury::VencimientoSinFijar().dateOnly())
+            vencimiento = vto.toDate().ddmmyyyy();
+        const std::string fiscal = a.resultado["Sal_ControladorFiscal"].toText();
+        c.cai.setText(cai);
+        c.vencimiento.setText(vencimiento);
+        c.fiscal.setText(fiscal);
+        return true;
+    });
+    c.form.setMousePointer(ui::MousePointer::Default);
     c.fecha.setFocus();
 }
 

@@ -37,8 +37,10 @@ bool ValidarVencimientoCAI(const CamposCAI& c);
 void CompletarCAITalonario(const CamposCAI& c);
 
 // "&Registrar CAI": the voucher-book register in selection mode for the supplier's book; its chosen
-// CAI, due date (unless not set) and flag are taken back. Nothing opens while the CAI is empty.
-// The focus then goes to the voucher date.
-void RegistrarCAI(const CamposCAI& c);
+// CAI, due date (unless not set) and flag are taken back. Nothing opens while the CAI is empty unless
+// `sinCAI` (the purchase note, where the register is where an unknown CAI is chosen). An error shows
+// "Numero: <n>" and its description ("Mensaje de Error") and leaves the fields as they were. The focus
+// then goes to the voucher date.
+void RegistrarCAI(const CamposCAI& c, bool sinCAI = false);
 
 }  // namespace vouchers

@@ -1,10 +1,10 @@
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 
 #include "data/FuncionesAPIs.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "vouchers/CargaAjuste.h"
+#include "vouchers/VencimientosAjuste.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -272,55 +272,22 @@ void MFRMComprasAjustes::Auxiliar_GotFocus() {
 
 void MFRMComprasAjustes::SCMDVencimientos_Click() {
     if (ModoOperacion == "A" && cuenta() > 0) SumarTotal();
-    const double total = importeCampo(FPDSTotal);
-    forms::Apertura a{s_, "MFRMNovedadesVencimientos"};
-    a.llamador = this;
-    if (total <= 0) {
-        // Nothing to split: the editor keeps no instalments and does not open.
-        if (s_.GLO_EditorVencimientos) {
-            a.propiedades = {{"FPLICuotas", db::Value(std::int32_t{0})}, {"MostrarEditor", db::Value(false)}};
-            forms::AbrirFormulario(a);
-        }
-        return;
-    }
-    s_.GLO_Modo = ModoOperacion;
-    auto poner = [&](const char* nombre, db::Value v) { a.propiedades.emplace_back(nombre, std::move(v)); };
-    const std::string totalTexto = FPDSTotal.text();
-    if (ModoOperacion != "A") {
-        poner("PrimeraActivacion", db::Value(true));
-        poner("LOC_ActualizoSpread", db::Value(true));
-        poner("FPDSTotal", db::Value(totalTexto));
-    } else {
-        poner("LOC_ActualizoSpread", db::Value(false));
-        // The plan is kept while the editor holds the same total; another total replaces only it.
-        if (s_.GLO_EditorVencimientos && !totalVencimientos_.empty()) {
-            if (totalVencimientos_ != totalTexto) {
-                poner("FPDSTotal", db::Value(totalTexto));
-                poner("LOC_ActualizoSpread", db::Value(true));
-            }
-        } else {
-            poner("PrimeraActivacion", db::Value(true));
-            poner("FTXTDescripcion", db::Value(DifCambio_DescripcionCtaCte));
-            if (LOC_DiferenciaCambio) poner("PermiteImportesNegativos", db::Value(true));
-            if (automatica()) {
-                poner("LOC_Tratamiento", db::Value("DC"));
-                const double t = db::roundHalfEven(total, 2), d = db::roundHalfEven(DifCambio_Importe, 2);
-                poner("LOC_CantidadCuotas", db::Value(std::int32_t(t == d ? 1 : 2)));
-                poner("LOC_ImporteUnaCuota", db::Value(t == d ? 0.0 : t - d));
-            }
-            poner("FPDT1erVto", db::Value(FPDTFecha.text()));
-            poner("FPDTUltVto", db::Value(FPDTFecha.text()));
-            poner("FPDSTotal", db::Value(totalTexto));
-            poner("LOC_ActualizoSpread", db::Value(true));
-        }
-        poner("FPDSCotizacionDolar", db::Value(FPDSCotizacionDolar.text()));
-        poner("MCBXMoneda", db::Value(MCBXMoneda.text()));
-        poner("MCBXMonedaItemData",
-              db::Value(std::int32_t(MCBXMoneda.listIndex() >= 0 ? MCBXMoneda.itemData(MCBXMoneda.listIndex())
-                                                                 : 0)));
-    }
-    poner("LOC_TipoVencimientos", db::Value("C"));
-    if (forms::AbrirFormularioOAvisar(a)) totalVencimientos_ = totalTexto;
+    EntregaVencimientos e{s_,
+                          *this,
+                          FPDSCotizacionDolar,
+                          MCBXMoneda,
+                          ModoOperacion,
+                          FPDTFecha.text(),
+                          DifCambio_DescripcionCtaCte};
+    e.total = importeCampo(FPDSTotal);
+    e.totalTexto = FPDSTotal.text();
+    e.automatica = automatica();
+    e.importeDiferencia = DifCambio_Importe;
+    e.permiteNegativos = LOC_DiferenciaCambio;
+    e.otroTotalSoloReemplaza = true;
+    AbrirVencimientosNota(e, totalVencimientos_);
+    // Nothing opened for a total not above 0: the focus stays.
+    if (e.total <= 0) return;
     (ModoOperacion == "A" ? SCMDGrabar : SCMDSalir).setFocus();
 }
 

@@ -69,7 +69,7 @@ void MFRMComprasAjustes::conectarEncabezado() {
         if (esActivo() && !saliendo() && ModoOperacion == "A") CompletarCAITalonario(camposCAI());
     };
     ConectarCamposCAI(camposCAI(), [this] { return saliendo() || ModoOperacion != "A"; });
-    SCMDCAI.onClick = [this] { RegistrarCAI(camposCAI()); };
+    SCMDCAI.onClick = [this] { RegistrarCAI(camposCAI(), true); };
     FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
     FPDTFecha.onLostFocus = [this] {
         if (ModoOperacion == "A" && esActivo()) actualizarCotizacion();

@@ -6,6 +6,7 @@
 #include "vouchers/purchase_adjustment/TotalesAjusteCompra.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -104,6 +105,38 @@ class ComprasAjustes : public Retenciones {
                          {"FPLICodigoCuenta", Value("100")},
                          {"PrimeraActivacion", Value(true)}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
+    }
+    // The note CA NDEB A 0003-00000077 of 01/03/2024 of account 1-100, stored, and the session's
+    // document key set to it in mode `modo`.
+    void notaGuardada(const char* modo) {
+        prueba::fila(*admin, "FACTURACOMPRACABEZA",
+                     {{"FCO_TIPOCOMPROBANTE", Value("CA")},
+                      {"FCO_CODIGOCOMPROBANTE", Value("NDEB")},
+                      {"FCO_LETRACOMPROBANTE", Value("A")},
+                      {"FCO_SUCURSALCOMPROBANTE", Value(i16(3))},
+                      {"FCO_NUMEROCOMPROBANTE", Value(77)},
+                      {"FCO_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                      {"FCO_CODIGOUENCTA", Value(i16(1))},
+                      {"FCO_CODIGOMAE", Value(100)},
+                      {"FCO_DNICUITMAE", Value(kCuitValida)},
+                      {"FCO_SITUACIONIVAMAE", Value(i16(1))},
+                      {"FCO_IMPORTEIVA", Value(db::Currency::fromDouble(21))},
+                      {"FCO_IMPORTETOTAL", Value(db::Currency::fromDouble(121))},
+                      {"FCO_CODIGOAGP", Value(1)},
+                      {"FCO_CAMBIO", Value(db::Currency::fromDouble(1))},
+                      {"FCO_MONEDA", Value(i16(1))},
+                      {"FCO_CAI", Value("12345678901234")},
+                      {"FCO_VTOCAI", Value(db::DateTime::date(2024, 6, 30))},
+                      {"FCO_CONFIS", Value("N")}});
+        s().GLO_Modo = modo;
+        s().GLO_TipoComprobante = "CA";
+        s().GLO_CodigoComprobante = "NDEB";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 3;
+        s().GLO_NumeroComprobante = 77;
+        s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 1);
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 100;
     }
     static void renglon(MFRMComprasAjustes& f, int fila, const char* cuenta, const char* lado,
                         const char* importe) {
@@ -212,6 +245,37 @@ TEST_P(ComprasAjustes, TheSuppliersCaiData) {
         EXPECT_EQ(f.FPDTVtoCAI.text(), "31/01/2025");
         EXPECT_EQ(f.activeControl(), &f.FPDTFecha);
     });
+}
+
+// "&Registrar CAI" opens the register also with no CAI typed (it is where an unknown one is chosen);
+// an error of the register shows the library's error box and leaves the three fields as they were.
+TEST_P(ComprasAjustes, TheVoucherBookRegister) {
+    bool falla = false;
+    prueba::AperturaSustituta registro("IEMFRMGrillaTalonariosComprobantes", [&](forms::Apertura& a) {
+        if (falla) throw std::runtime_error("El registro de talonarios no responde");
+        a.resultado["Sal_Cai"] = Value("99999999999999");
+        a.resultado["Sal_VtoCai"] = Value(db::DateTime::date(2025, 1, 31));
+        a.resultado["Sal_ControladorFiscal"] = Value("S");
+    });
+    abrir("NDEB", [&](MFRMComprasAjustes& f) {
+        f.FTXTCAI.setText("");
+        f.clickControl(f.SCMDCAI);
+        EXPECT_EQ(f.FTXTCAI.text(), "99999999999999");
+        EXPECT_EQ(f.FPDTVtoCAI.text(), "31/01/2025");
+        EXPECT_EQ(f.FTXTCompFiscal.text(), "S");
+
+        falla = true;
+        host_.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        f.clickControl(f.SCMDCAI);
+        ASSERT_NE(host_.lastMessage(), nullptr);
+        EXPECT_NE(host_.lastMessage()->text.find("El registro de talonarios no responde"), std::string::npos);
+        EXPECT_EQ(f.FTXTCAI.text(), "99999999999999");
+        EXPECT_EQ(f.FPDTVtoCAI.text(), "31/01/2025");
+        EXPECT_EQ(f.FTXTCompFiscal.text(), "S");
+        EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+        EXPECT_EQ(f.activeControl(), &f.FPDTFecha);
+    });
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 // The imputations lie on the side opposite to the note's own effect and never net to zero.
@@ -331,34 +395,7 @@ TEST_P(ComprasAjustes, TheGrossIncomePerceptionField) {
 // A stored note shown for consult: its header, amounts and CAI, no entry (so no "&Asiento" and no
 // imputation rows), and nothing to save.
 TEST_P(ComprasAjustes, AStoredNoteForConsult) {
-    prueba::fila(*admin, "FACTURACOMPRACABEZA",
-                 {{"FCO_TIPOCOMPROBANTE", Value("CA")},
-                  {"FCO_CODIGOCOMPROBANTE", Value("NDEB")},
-                  {"FCO_LETRACOMPROBANTE", Value("A")},
-                  {"FCO_SUCURSALCOMPROBANTE", Value(i16(3))},
-                  {"FCO_NUMEROCOMPROBANTE", Value(77)},
-                  {"FCO_FECHA", Value(db::DateTime::date(2024, 3, 1))},
-                  {"FCO_CODIGOUENCTA", Value(i16(1))},
-                  {"FCO_CODIGOMAE", Value(100)},
-                  {"FCO_DNICUITMAE", Value(kCuitValida)},
-                  {"FCO_SITUACIONIVAMAE", Value(i16(1))},
-                  {"FCO_IMPORTEIVA", Value(db::Currency::fromDouble(21))},
-                  {"FCO_IMPORTETOTAL", Value(db::Currency::fromDouble(121))},
-                  {"FCO_CODIGOAGP", Value(1)},
-                  {"FCO_CAMBIO", Value(db::Currency::fromDouble(1))},
-                  {"FCO_MONEDA", Value(i16(1))},
-                  {"FCO_CAI", Value("12345678901234")},
-                  {"FCO_VTOCAI", Value(db::DateTime::date(2024, 6, 30))},
-                  {"FCO_CONFIS", Value("N")}});
-    s().GLO_Modo = "C";
-    s().GLO_TipoComprobante = "CA";
-    s().GLO_CodigoComprobante = "NDEB";
-    s().GLO_LetraComprobante = "A";
-    s().GLO_SucursalComprobante = 3;
-    s().GLO_NumeroComprobante = 77;
-    s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 1);
-    s().GLO_UenCuentaComprobante = 1;
-    s().GLO_CodigoCuentaComprobante = 100;
+    notaGuardada("C");
     host_.onModal("MFRMComprasAjustes", [&](ui::Form& form) {
         auto& f = static_cast<MFRMComprasAjustes&>(form);
         EXPECT_EQ(f.caption(), "Consulta de Comprobante");
@@ -377,6 +414,79 @@ TEST_P(ComprasAjustes, AStoredNoteForConsult) {
     a.propiedades = {{"PrimeraActivacion", Value(true)}};
     ASSERT_TRUE(forms::AbrirFormulario(a));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+// A stored note opened for deletion: one taken into a barter or with paid instalments cannot be
+// deleted (its message, "&Borrar" disabled, nothing goes); a free one goes with its movements.
+TEST_P(ComprasAjustes, AStoredNoteForDeletion) {
+    s().GLO_CodigoUEN = 1;
+    struct Caso {
+        const char* nombre;
+        bool canje;
+        double pagado;
+        const char* mensaje;  // nullptr: the note may be deleted
+    };
+    const Caso casos[] = {
+        {"in a barter", true, 0, "Comprobante afectado a un Canje \r\ren Contrato: 0001-00000012/003"},
+        {"paid instalments", false, 10, " Vencimientos con Pagos Aplicados "},
+        {"free", false, 0, nullptr},
+    };
+    const db::DateTime fecha = db::DateTime::date(2024, 3, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "COMPROBANTESENCANJE"})
+            admin->execute(std::string("DELETE FROM ") + tabla);
+        notaGuardada("B");
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", Value(i16(1))},
+                      {"DEU_CODIGOUEN", Value(i16(1))},
+                      {"DEU_CODIGOMAE", Value(100)},
+                      {"DEU_CODIGOCTACTE", Value(1)},
+                      {"DEU_TIPOCONCTACTE", Value("CA")},
+                      {"DEU_CONCEPTOCTACTE", Value("NDEB")},
+                      {"DEU_LETRACBANTE", Value("A")},
+                      {"DEU_PUNTOVENTACBANTE", Value(i16(3))},
+                      {"DEU_NUMEROCBANTE", Value(77)},
+                      {"DEU_FECHACBANTE", Value(fecha)},
+                      {"DEU_FECHADEUDA", Value(fecha)},
+                      {"DEU_CUOTA", Value(i16(1))},
+                      {"DEU_IMPORTEPAGADO", Value(db::Currency::fromDouble(c.pagado))}});
+        if (c.canje)
+            prueba::fila(*admin, "COMPROBANTESENCANJE",
+                         {{"CEC_UENCUENTA", Value(1)},
+                          {"CEC_CODIGOCUENTA", Value(100)},
+                          {"CEC_TIPOCONTRATO", Value("C")},
+                          {"CEC_UENCONTRATO", Value(1)},
+                          {"CEC_NUMEROCONTRATO", Value(12)},
+                          {"CEC_SECUENCIACONTRATO", Value("3")},
+                          {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                          {"CEC_COMPROBANTECEREALCODIGO", Value("LPG")},
+                          {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                          {"CEC_COMPROBANTECEREALSUCURSAL", Value(1)},
+                          {"CEC_COMPROBANTECEREALNUMERO", Value(5)},
+                          {"CEC_COMPROBANTEINSUMOTIPO", Value("CA")},
+                          {"CEC_COMPROBANTEINSUMOCODIGO", Value("NDEB")},
+                          {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                          {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(3)},
+                          {"CEC_COMPROBANTEINSUMONUMERO", Value(77)},
+                          {"CEC_COMPROBANTEINSUMOFECHA", Value(fecha)}});
+        if (c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
+        host_.onModal("MFRMComprasAjustes", [&](ui::Form& form) {
+            auto& f = static_cast<MFRMComprasAjustes&>(form);
+            EXPECT_EQ(f.caption(), "Baja de Comprobante");
+            EXPECT_EQ(f.SCMDGrabar.caption(), "&Borrar");
+            EXPECT_EQ(f.SCMDGrabar.enabled(), c.mensaje == nullptr);
+            if (f.SCMDGrabar.enabled()) f.clickControl(f.SCMDGrabar);
+            if (form.isVisible()) form.hide();
+        });
+        forms::Apertura a{s(), "MFRMComprasAjustes"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        const int quedan = c.mensaje ? 1 : 0;
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA").toInt32Or(-1), quedan);
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM IECTASCTES").toInt32Or(-1), quedan);
+    }
 }
 
 ORV_ON_BOTH_ENGINES(ComprasAjustes);

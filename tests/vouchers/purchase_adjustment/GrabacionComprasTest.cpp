@@ -4,10 +4,13 @@
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
+#include "tests/business/journal/Contabilidad.h"
 #include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/VencimientosAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -285,6 +288,203 @@ TEST_P(GrabacionCompras, AClosedVatPeriodRegistersInTheFirstOpenOne) {
     EXPECT_EQ(r["PRR_ANIOMES"].toText(), "202404");
     EXPECT_EQ(r["PRR_CODCOMRETENCION"].toText(), "E3337");
     EXPECT_EQ(r["PRR_IDCERTIFICADO"].toInt32(), 501);
+}
+
+// An automatic exchange-difference note of 1210.00 settling a difference of another amount: the user
+// is told whether the note is MENOR or MAYOR and by how much, and may stop there; going on, the first
+// instalment (the difference) is born settled, the rest stays open, and the difference is marked as
+// applied by this note.
+TEST_P(GrabacionCompras, AnAutomaticExchangeDifferenceNote) {
+    struct Caso {
+        const char* nombre;
+        double diferencia;
+        std::vector<std::pair<const char*, const char*>> cuotas;
+        const char* pregunta;
+        const char* afectacion;   // what the question says of the second instalment
+        const char* segundoLado;  // the side of the instalment left open
+    };
+    const Caso casos[] = {
+        {"menor",
+         1300,
+         {{"05/03/2024", "1300"}, {"05/03/2024", "-90"}},
+         "es MENOR al registrado como diferencia de cambio original",
+         "afectación contraria, que tendrá la diferencia de $90.00",
+         "H"},
+        {"mayor",
+         1100,
+         {{"05/03/2024", "1100"}, {"05/03/2024", "110"}},
+         "es MAYOR al registrado como diferencia de cambio original",
+         "la misma afectación, que tendrá la diferencia de $110.00",
+         "D"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECTASCTESDC");
+        prueba::fila(*admin, "IECTASCTESDC",
+                     {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                      {"DDC_CODIGOUEN", Value(i16(1))},
+                      {"DDC_CODIGOMAE", Value(100)},
+                      {"DDC_CODIGOCTACTE", Value(1)},
+                      {"DDC_TIPOCONCTACTE", Value("CA")},
+                      {"DDC_CONCEPTOCTACTE", Value("FACT")},
+                      {"DDC_LETRACBANTE", Value("A")},
+                      {"DDC_PUNTOVENTACBANTE", Value(i16(2))},
+                      {"DDC_NUMEROCBANTE", Value(10)},
+                      {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 1, 10))},
+                      {"DDC_CUOTA", Value(i16(1))},
+                      {"DDC_NUMERODC", Value(i16(1))}});
+        data::DiferenciaCambioSeleccionada d;
+        d.TipoEntidad = 1;
+        d.CodigoCtaCte = 1;
+        d.TipoComprobante = "CA";
+        d.CodigoComprobante = "FACT";
+        d.LetraComprobante = "A";
+        d.PuntoVenta = 2;
+        d.Numero = 10;
+        d.Fecha = db::DateTime::date(2024, 1, 10);
+        s().GLO_DifCambioSeleccionadas = {d};
+        f().LOC_DiferenciaCambio = f().DifCambio_Automatica = true;
+        f().DifCambio_Importe = c.diferencia;
+        cuotas(c.cuotas);
+        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        e.FPDSImporteAcumulado.setText("1210");
+        e.FPDSCotizacionDolar.setText("1");
+
+        host_.expectMessage(c.pregunta, ui::MsgResult::No, "Atención");
+        EXPECT_FALSE(f().ValidarGrabacion());
+        host_.expectMessage(c.pregunta, ui::MsgResult::Yes, "Atención");
+        ASSERT_TRUE(f().ValidarGrabacion());
+        EXPECT_NE(host_.messages().back().box.text.find(c.afectacion), std::string::npos);
+        ASSERT_TRUE(f().GrabarNota());
+        db::RecordSet r = admin->query(
+            "SELECT DEU_AFECTACION, DEU_IMPORTELOCAL, DEU_DIFCAMBIO, DEU_IMPORTEDIFCAMBIO FROM IECTASCTES "
+            "ORDER BY DEU_CUOTA");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["DEU_AFECTACION"].toText(), "D");
+        EXPECT_DOUBLE_EQ(r["DEU_IMPORTELOCAL"].toDouble(), c.diferencia);
+        EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), 1);
+        EXPECT_DOUBLE_EQ(r["DEU_IMPORTEDIFCAMBIO"].toDouble(), c.diferencia);
+        r.moveNext();
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["DEU_AFECTACION"].toText(), c.segundoLado);
+        EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), 0);
+        EXPECT_DOUBLE_EQ(r["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0);
+        r.moveNext();
+        EXPECT_TRUE(r.eof());
+        db::RecordSet m = admin->query(
+            "SELECT DDC_APL_TIPOCONCTACTE, DDC_APL_CONCEPTOCTACTE, DDC_APL_PUNTOVENTACBANTE, "
+            "DDC_APL_NUMEROCBANTE FROM IECTASCTESDC");
+        ASSERT_FALSE(m.eof());
+        EXPECT_EQ(m["DDC_APL_TIPOCONCTACTE"].toText(), "CA");
+        EXPECT_EQ(m["DDC_APL_CONCEPTOCTACTE"].toText(), "NDEB");
+        EXPECT_EQ(m["DDC_APL_PUNTOVENTACBANTE"].toInt32(), 3);
+        EXPECT_EQ(m["DDC_APL_NUMEROCBANTE"].toInt32(), 77);
+        // The next try is another note of the supplier.
+        for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + tabla);
+    }
+}
+
+// A branch that posts its entries in dollars (option 140 "2"): an ordinary note's entry goes in
+// dollars, an exchange-difference note's stays in pesos at rate 1.
+TEST_P(GrabacionCompras, TheEntryCurrencyOfABranchPostingInDollars) {
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'D', 5, "
+        "'ACREEDORES_POR_COMPRAS', 0, '00001000010000100000000000000000000'), (1, 'FACVE', 'H', 6, "
+        "'COMPRAS_NOGRAVADOS', 0, NULL), (1, 'FACVE', 'H', 7, 'IVA_PERCEPCION', 0, NULL), (1, 'FACVE', 'H', "
+        "8, 'IB_PERCEPCION', 0, NULL)");
+    prueba::opcion(*admin, 1, 140, "2");
+    s().GLO_DocContable = "FACVE";
+    importes("1000", "0", "0", "1000");
+    cuotas({{"05/04/2024", "1000"}});
+    struct Caso {
+        const char* codigo;
+        bool enPesos;
+    };
+    for (const Caso& c : {Caso{"NDEB", false}, Caso{"NCDC", true}}) {
+        SCOPED_TRACE(c.codigo);
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        ASSERT_TRUE(f().GrabarNota());
+        const db::Value asiento = admin->scalar("SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA");
+        ASSERT_GT(asiento.toInt32Or(0), 0);
+        db::RecordSet r = admin->query(
+            "SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+            "ASD_NUMEROASIENTOINT = ?",
+            {asiento});
+        int lineas = 0;
+        for (; !r.eof(); r.moveNext(), ++lineas) {
+            EXPECT_EQ(r["ASD_CODIGOMONEDA"].toInt32(), c.enPesos ? 1 : 2);
+            if (c.enPesos) EXPECT_EQ(r["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency::fromDouble(1));
+        }
+        // The creditor, the purchases and the model's VAT line of 0.
+        EXPECT_EQ(lineas, 3);
+        for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + tabla);
+    }
+}
+
+// "&Vencimientos" hands the note's total to the instalment editor: a new plan the first time (negative
+// instalments allowed where the note says so), the plan kept for the same total, and for another one
+// either only the total replaced (the purchase note) or a new plan (the sales note); a stored note
+// gets its total alone; a total of 0 empties a loaded editor without showing it.
+TEST_P(GrabacionCompras, TheInstalmentEditorHandOver) {
+    using Nombres = std::vector<std::string>;
+    std::vector<std::string> dados;
+    prueba::AperturaSustituta editor("MFRMNovedadesVencimientos", [&](forms::Apertura& a) {
+        for (const auto& [nombre, valor] : a.propiedades) dados.push_back(nombre);
+    });
+    const Nombres moneda = {"FPDSCotizacionDolar", "MCBXMoneda", "MCBXMonedaItemData",
+                            "LOC_TipoVencimientos"};
+    auto con = [&](Nombres n) {
+        n.insert(n.end(), moneda.begin(), moneda.end());
+        return n;
+    };
+    const Nombres nuevo = {"LOC_ActualizoSpread", "PrimeraActivacion", "FTXTDescripcion",    "FPDT1erVto",
+                           "FPDTUltVto",          "FPDSTotal",         "LOC_ActualizoSpread"};
+    Nombres nuevoNegativos = nuevo;
+    nuevoNegativos.insert(nuevoNegativos.begin() + 3, "PermiteImportesNegativos");
+    struct Caso {
+        const char* nombre;
+        const char* modo;
+        const char* total;
+        std::string entregado;  // the total the editor holds ("": none)
+        bool negativos, soloTotal;
+        Nombres esperados;
+        bool muestra;
+    };
+    const Caso casos[] = {
+        {"a new plan", "A", "1210.00", "", true, true, con(nuevoNegativos), true},
+        {"the same total", "A", "1210.00", "1210.00", true, true, con({"LOC_ActualizoSpread"}), true},
+        {"another total, purchase", "A", "1210.00", "1000.00", false, true,
+         con({"LOC_ActualizoSpread", "FPDSTotal", "LOC_ActualizoSpread"}), true},
+        {"another total, sales", "A", "1210.00", "1000.00", false, false, con(nuevo), true},
+        {"a stored note",
+         "C",
+         "1210.00",
+         "",
+         false,
+         true,
+         {"PrimeraActivacion", "LOC_ActualizoSpread", "FPDSTotal", "LOC_TipoVencimientos"},
+         true},
+        {"nothing to split", "A", "0.00", "1000.00", false, true, {"FPLICuotas", "MostrarEditor"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dados.clear();
+        vouchers::EntregaVencimientos e{s(),    f(),          f().FPDSCotizacionDolar, f().MCBXMoneda,
+                                        c.modo, "05/03/2024", "Ajuste compra"};
+        e.totalTexto = c.total;
+        e.total = std::atof(c.total);
+        e.permiteNegativos = c.negativos;
+        e.otroTotalSoloReemplaza = c.soloTotal;
+        std::string entregado = c.entregado;
+        EXPECT_EQ(vouchers::AbrirVencimientosNota(e, entregado), c.muestra);
+        EXPECT_EQ(dados, c.esperados);
+        EXPECT_EQ(entregado, c.muestra ? std::string(c.total) : c.entregado);
+        EXPECT_EQ(s().GLO_Modo, c.muestra ? c.modo : s().GLO_Modo);
+    }
 }
 
 }  // namespace
