@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace demo {
 
@@ -510,6 +511,175 @@ void poblarComprobantesTerceros(db::Connection& c) {
              {db::Value(kUenCentral), db::Value(kUenCentral)});
 }
 
+// The adjustment notes' data: the purchase notes (types "CA"/"CC", the supplier's book at branch 0),
+// the sales notes (the Sistema.ini types "NC"/"ND", a book at point of sale 1 with own numbering), the
+// VAT adjustment's "CT" code "AJIVA" with the branch's "CT" book; each code with its grouping and an
+// accounting document whose model names the ledger accounts of its lines. The notes post to the
+// current account the demo's movements use (100). The entry numerator continues the demo's entries.
+// Rows another part of the demo may hold already (numerator, "CT" book, ledger accounts) are added
+// only when missing.
+void poblarNotasAjuste(db::Connection& c) {
+    const char* kDeudores = "00001000010000100003000010000000000";
+    const char* kIvaCredito = "00001000010000100004000010000000000";
+    const char* kPercIvaSufridas = "00001000010000100004000020000000000";
+    const char* kPercIibbSufridas = "00001000010000100004000030000000000";
+    const char* kProveedores = "00002000010000100001000010000000000";
+    const char* kIvaDebito = "00002000010000100002000010000000000";
+    const char* kPercIvaDepositar = "00002000010000100002000020000000000";
+    const char* cuentas[][2] = {{kDeudores, "Deudores por Ventas"},
+                                {kIvaCredito, "IVA Crédito Fiscal"},
+                                {kPercIvaSufridas, "Percepciones de IVA Sufridas"},
+                                {kPercIibbSufridas, "Percepciones de II.BB. Sufridas"},
+                                {kProveedores, "Proveedores"},
+                                {kIvaDebito, "IVA Débito Fiscal"},
+                                {kPercIvaDepositar, "Percepciones de IVA a Depositar"}};
+    for (const auto& [cuenta, nombre] : cuentas)
+        insertar(c,
+                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+                 "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
+                 "CTA_CODIGOCUENTA = ?)",
+                 {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+    insertar(c,
+             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) SELECT ?, "
+             "'NUMERADOR_ASIENTOS', (SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) FROM IECTBASIENTO WHERE "
+             "ASE_SUCURSAL = ?) WHERE NOT EXISTS (SELECT 1 FROM IESUCURSALESNUM WHERE SUN_CODIGO = ? AND "
+             "SUN_NUMERADOR = 'NUMERADOR_ASIENTOS')",
+             {db::Value(kUenCentral), db::Value(kUenCentral), db::Value(kUenCentral)});
+
+    // The accounting documents: a debit note and a credit note of each side mirror each other; the
+    // imputation rows carry their own account and side, so their keys stand on both columns.
+    struct Linea {
+        const char* columna;
+        const char* clave;
+        const char* cuenta;  // empty: the imputation row's
+    };
+    struct Documento {
+        const char* codigo;
+        const char* nombre;
+        const char* subdiarioIva;
+        std::vector<Linea> lineas;
+    };
+    const Documento documentos[] = {{"AJNDC",
+                                     "Notas de Débito de Compras",
+                                     "C",
+                                     {{"H", "ACREEDORES_POR_COMPRAS", kProveedores},
+                                      {"D", "COMPRAS", ""},
+                                      {"D", "COMPRAS_NOGRAVADOS", ""},
+                                      {"D", "IVA", kIvaCredito},
+                                      {"D", "IVA_PERCEPCION", kPercIvaSufridas},
+                                      {"D", "IB_PERCEPCION", kPercIibbSufridas},
+                                      {"H", "COMPRAS", ""},
+                                      {"H", "COMPRAS_NOGRAVADOS", ""}}},
+                                    {"AJNCC",
+                                     "Notas de Crédito de Compras",
+                                     "C",
+                                     {{"D", "ACREEDORES_POR_COMPRAS", kProveedores},
+                                      {"H", "COMPRAS", ""},
+                                      {"H", "COMPRAS_NOGRAVADOS", ""},
+                                      {"H", "IVA", kIvaCredito},
+                                      {"H", "IVA_PERCEPCION", kPercIvaSufridas},
+                                      {"H", "IB_PERCEPCION", kPercIibbSufridas},
+                                      {"D", "COMPRAS", ""},
+                                      {"D", "COMPRAS_NOGRAVADOS", ""}}},
+                                    {"AJNDV",
+                                     "Notas de Débito de Ventas",
+                                     "V",
+                                     {{"D", "DEUDORES_POR_VENTAS", kDeudores},
+                                      {"H", "VENTAS", ""},
+                                      {"H", "VENTAS_NOGRAVADOS", ""},
+                                      {"H", "IVA", kIvaDebito},
+                                      {"H", "IVA_PERCEPCION", kPercIvaDepositar},
+                                      {"D", "VENTAS", ""},
+                                      {"D", "VENTAS_NOGRAVADOS", ""}}},
+                                    {"AJNCV",
+                                     "Notas de Crédito de Ventas",
+                                     "V",
+                                     {{"H", "DEUDORES_POR_VENTAS", kDeudores},
+                                      {"D", "VENTAS", ""},
+                                      {"D", "VENTAS_NOGRAVADOS", ""},
+                                      {"D", "IVA", kIvaDebito},
+                                      {"D", "IVA_PERCEPCION", kPercIvaDepositar},
+                                      {"H", "VENTAS", ""},
+                                      {"H", "VENTAS_NOGRAVADOS", ""}}},
+                                    {"AJIVA",
+                                     "Ajustes de I.V.A.",
+                                     "C",
+                                     {{"D", "IVA", kIvaCredito}, {"H", "CUENTA_CORRIENTE", kProveedores}}}};
+    for (const Documento& d : documentos) {
+        insertar(
+            c,
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+            "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL, "
+            "CTD_SUBDIARIOIVA) VALUES (?, ?, ?, 1, 0, 1, 1, 1, 0, ?)",
+            {db::Value(kUenCentral), db::Value(d.codigo), db::Value(d.nombre), db::Value(d.subdiarioIva)});
+        std::int16_t secuencia = 0;
+        for (const Linea& l : d.lineas)
+            insertar(
+                c,
+                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+                "VALUES (?, ?, ?, ?, ?, 0, -1, 0, ?)",
+                {db::Value(kUenCentral), db::Value(d.codigo), db::Value(l.columna), db::Value(++secuencia),
+                 db::Value(l.clave), *l.cuenta ? db::Value(l.cuenta) : db::Value()});
+    }
+
+    // The codes: a supplier's debit note raises what the company owes him (H), a customer's debit
+    // note what he owes (D); credit notes the other way.
+    struct Codigo {
+        const char* tipo;
+        const char* codigo;
+        const char* letra;
+        const char* nombre;
+        std::int16_t clase;
+        const char* afectacion;
+        const char* documento;
+        std::int16_t codigoCtaCte;
+    };
+    const Codigo codigos[] = {{"CA", "NDEB", "A", "Nota de Débito de Compra", 3, "H", "AJNDC", 100},
+                              {"CA", "NCRE", "A", "Nota de Crédito de Compra", 2, "D", "AJNCC", 100},
+                              {"CC", "NDEB", "B", "Nota de Débito de Compra", 3, "H", "AJNDC", 100},
+                              {"CC", "NCRE", "B", "Nota de Crédito de Compra", 2, "D", "AJNCC", 100},
+                              {"ND", "NDEB", "A", "Nota de Débito de Venta", 3, "D", "AJNDV", 100},
+                              {"NC", "NCRE", "A", "Nota de Crédito de Venta", 2, "H", "AJNCV", 100},
+                              {"CT", "AJIVA", "", "Ajuste de I.V.A. Compras", 40, "H", "AJIVA", 3}};
+    for (const Codigo& k : codigos) {
+        insertar(c,
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
+                 "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES (?, ?, "
+                 "?, ?, 1, 1, 'N', ?, ?, ?, 1, ?, 1, 1)",
+                 {db::Value(k.tipo), db::Value(k.codigo), *k.letra ? db::Value(k.letra) : db::Value(),
+                  db::Value(k.nombre), db::Value(k.documento), db::Value(k.afectacion), db::Value(k.clase),
+                  db::Value(k.codigoCtaCte)});
+        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
+                 {db::Value(k.tipo), db::Value(k.codigo)});
+    }
+    insertar(c,
+             "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
+             "('CT', 'AJIVA', ?, 'AJIVA')",
+             {db::Value(kUenCentral)});
+
+    // The books: a received note keeps the supplier's number (branch 0, CAI book); the sales notes
+    // number their own at point of sale 1 with AFIP's voucher codes (2 debit note A, 3 credit note A).
+    struct Libro {
+        const char* tipo;
+        std::int16_t sucursal;
+        const char* letra;
+        std::int16_t tipoTalonario;
+        std::int16_t codigoAfip;
+    };
+    for (const Libro& l : {Libro{"CA", 0, "A", 1, 0}, Libro{"CC", 0, "B", 1, 0}, Libro{"ND", 1, "A", 0, 2},
+                           Libro{"NC", 1, "A", 0, 3}, Libro{"CT", kUenCentral, " ", 1, 0}})
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA) SELECT ?, ?, ?, 0, 99999999, '2000-01-01', 0, ?, ?, 0 WHERE NOT EXISTS "
+            "(SELECT 1 FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ?)",
+            {db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra), db::Value(l.tipoTalonario),
+             db::Value(l.codigoAfip), db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra)});
+}
+
 // The file holding the password for the user: created with mode 0600, never readable by others.
 // The activity types, a few activities and agricultural zones, as the potential customers use them.
 void poblarZonasActividades(db::Connection& c) {
@@ -620,6 +790,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCuentas(c);
     poblarAsientos(c);
     poblarMovimientos(c);
+    poblarNotasAjuste(c);
     poblarZonasActividades(c);
     t.commit();
 }

@@ -1,15 +1,27 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
+#include "accounts/Registro.h"
+#include "accounts/statement/ListadosCuentaCorriente.h"
+#include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "app/admin/MFRMBackup.h"
 #include "app/demo/EmpresaDemo.h"
+#include "app/login/MFRMPassword.h"
 #include "app/login/ParametrosSesion.h"
+#include "app/security/Registro.h"
 #include "business/Cuit.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
+#include "forms/Libreria.h"
+#include "lookups/Registro.h"
+#include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
+#include "vouchers/Registro.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cctype>
 #include <cstdio>
@@ -19,6 +31,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +51,8 @@ class Demo : public ::testing::Test {
         return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'")
             .toText();
     }
+    // The adjustment notes opened after a login on the demo (TheAdjustmentNotes... below).
+    void probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p, const std::string& clave);
     std::filesystem::path carpeta_;
 };
 
@@ -271,6 +286,144 @@ TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
     backup.unload();
     s.Graba_conexion.reset();
     EXPECT_TRUE(host.messages().empty()) << host.messages().front().box.text;
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+// The adjustment notes on the demo after a login, each on a demo account: the purchase and sales
+// notes as the statement's "Ajustes" button opens them, and a new VAT adjustment with its concept
+// chosen in the lookup. Every one accepts the account and its voucher code and shows the code's
+// name; an unexpected box (such as "Comprobante Inexistente") fails the test.
+TEST_F(Demo, TheAdjustmentNotesAcceptADemoAccountAndTheirVoucherCode) {
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(r.creada);
+    permisos::RegistrarFormularios();
+    accounts::RegistrarFormularios();
+    vouchers::RegistrarFormularios();
+    lookups::RegistrarFormularios();
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_Subsistema = "Orvanel";
+    app::Programa p(s);
+    p.carpetaPrograma = carpeta_ / "bin";
+    p.carpetaInstancia = carpeta_ / "bin";
+    // An unexpected box ends the run with its text.
+    try {
+        probarNotasAjuste(host, s, p, r.clave);
+    } catch (const ui::TestHostFailure& f) {
+        ADD_FAILURE() << f.message;
+    }
+    s.conexion.reset();
+    s.Graba_conexion.reset();
+    s.GLO_ConexionADO.reset();
+}
+
+void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p,
+                             const std::string& clave) {
+    {
+        login::MFRMPassword dialogo(p, nullptr, carpeta_ / "settings.ini");
+        dialogo.PrimeraActivacion = true;
+        dialogo.show();
+        dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
+        dialogo.FTXTPassword.setText(clave);
+        dialogo.clickControl(dialogo.SCMDAceptar);
+        ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
+        dialogo.unload();
+    }
+    p.logInicio.Cerrar();
+    treasury::IECargarParametros(s);  // as the main menu does at its start
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    forms::Formulario estado(host, "MFRMVercuentacorriente");
+
+    struct Nota {
+        const char* formulario;
+        const char* codigo;
+        bool venta;
+        std::int32_t cuenta;
+        const char* razon;
+        const char* tipo;
+        const char* denominacion;
+    };
+    for (const Nota& n : {Nota{"MFRMComprasAjustes", "NCRE", false, 1004, "Transportes del Litoral S.A.",
+                               "CA", "Nota de Crédito de Compra"},
+                          Nota{"MFRMComprasAjustes", "NDEB", false, 1004, "Transportes del Litoral S.A.",
+                               "CA", "Nota de Débito de Compra"},
+                          Nota{"MFRMVentasAjustes", "NCRE", true, 1001, "Agropecuaria Los Aromos S.R.L.",
+                               "NC", "Nota de Crédito de Venta"},
+                          Nota{"MFRMVentasAjustes", "NDEB", true, 1001, "Agropecuaria Los Aromos S.R.L.",
+                               "ND", "Nota de Débito de Venta"}}) {
+        SCOPED_TRACE(std::string(n.formulario) + " " + n.codigo);
+        bool mostrada = false;
+        host.onModal(n.formulario, [&](ui::Form& f) {
+            mostrada = true;
+            if (n.venta) {
+                auto& v = static_cast<vouchers::MFRMVentasAjustes&>(f);
+                EXPECT_EQ(v.FTXTNombre.text(), n.razon);
+                // The point of sale of the note's book, typed and left: the book loads.
+                v.requestFocus(v.FPLISucursal);
+                v.FPLISucursal.setText("1");
+                v.requestFocus(v.FPDTFecha);
+                EXPECT_NE(v.activeControl(), &v.FPLISucursal);
+                EXPECT_EQ(v.FTXTComprobante.text(), n.denominacion);
+                EXPECT_EQ(v.FTXTCodigoComprobante.text(), n.codigo);
+                EXPECT_EQ(v.FTXTLetracomprobante.text(), "A");
+                EXPECT_EQ(v.MDBCAgrupacion.listCount(), 1);
+                EXPECT_TRUE(v.SCMDGrabar.enabled());
+            } else {
+                auto& c = static_cast<vouchers::MFRMComprasAjustes&>(f);
+                EXPECT_EQ(c.FTXTNombre.text(), n.razon);
+                EXPECT_EQ(c.FTXTComprobante.text(), n.denominacion);
+                EXPECT_EQ(c.FTXTCodigoComprobante.text(), n.codigo);
+                EXPECT_EQ(c.FTXTLetracomprobante.text(), "A");
+                EXPECT_EQ(c.MDBCAgrupacion.listCount(), 1);
+                EXPECT_TRUE(c.SCMDGrabar.enabled());
+            }
+            EXPECT_EQ(s.GLO_TipoComprobante, n.tipo);
+            f.hide();
+        });
+        const accounts::CuentaMostrada cuenta{s, estado, "1", std::to_string(n.cuenta), n.razon, 1, n.cuenta};
+        ASSERT_TRUE(accounts::AbrirNotaAjuste(cuenta, n.formulario, n.codigo, n.venta));
+        EXPECT_TRUE(mostrada);
+    }
+
+    // The VAT adjustment of a purchase invoice: the concept lookup on "CT" offers the demo's code.
+    auto tipear = [](accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
+        campo.setFocus();
+        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
+            c->setListIndex(c->findItemData(std::stol(valor)));
+        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
+            m->setUnFmtText(valor);
+        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
+            e->setText(valor);
+        f.ftxtprimerfoco.setFocus();
+    };
+    accounts::IEMFRMAjustesIva ajuste(s);
+    ajuste.Action = 1;
+    ajuste.primeractivacion = true;
+    ajuste.show();
+    tipear(ajuste, ajuste.McboAjustede, "1");
+    tipear(ajuste, ajuste.FintUenCuenta, "1");
+    tipear(ajuste, ajuste.FintCodigoCuenta, "1004");
+    tipear(ajuste, ajuste.McboTipoMovimiento, "1");
+    EXPECT_EQ(ajuste.FtxtNombreCuenta.text(), "Transportes del Litoral S.A.");
+    std::vector<std::string> ofrecidos;
+    host.onModal("MFRMAyuCodComprobante", [&](ui::Form& f) {
+        auto& ayuda = static_cast<lookups::MFRMAyuCodComprobante&>(f);
+        ayuda.pressKey(ui::keys::Return);
+        for (int fila = 1; fila <= ayuda.grilla.maxRows(); ++fila)
+            ofrecidos.push_back(ayuda.grilla.text(fila, 1) + ayuda.grilla.text(fila, 2));
+        ayuda.grilla.userClickCell(1, 1);
+        ayuda.pressKey(ui::keys::Return);
+    });
+    tipear(ajuste, ajuste.FmskConcepto, "");
+    EXPECT_EQ(ofrecidos, std::vector<std::string>{"CTAJIVA"});
+    EXPECT_EQ(ajuste.FmskConcepto.unFmtText(), "CTAJIVA");
+    EXPECT_EQ(ajuste.FtxtNombreConcepto.text(), "Ajuste de I.V.A. Compras");
+    EXPECT_EQ(ajuste.McboAgrupacion.listCount(), 1);
+    ajuste.hide();
+    ajuste.unload();
+
+    estado.unload();
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 
