@@ -99,6 +99,20 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
     insertar(c, "INSERT INTO PARAMETROSFLETES (PVF_REGISTRO) VALUES (1)", {});
 }
 
+// The VAT books closed up to two months before this one ("yyyymm"): the vouchers are dated in the open
+// months that follow.
+std::string ultimoMesIvaCerrado() {
+    const db::DateTime hoy = db::DateTime::now();
+    int anio = hoy.year, mes = hoy.month - 2;
+    if (mes < 1) {
+        mes += 12;
+        --anio;
+    }
+    char t[8];
+    std::snprintf(t, sizeof t, "%04d%02d", anio, mes);
+    return t;
+}
+
 // The treasury parameter row (pesos 1, dollar 2, a chart of five levels, the calendar year), both
 // currencies and the dollar's rates of the last days.
 void poblarTesoreria(db::Connection& c) {
@@ -110,10 +124,12 @@ void poblarTesoreria(db::Connection& c) {
         "PAR_CTB_REGENERADIARIO, PAR_CTB_DIARIOMENSUAL, PAR_CTB_NIVELCODCTA, PAR_CTB_DIGITOSNIVEL1, "
         "PAR_CTB_DIGITOSNIVEL2, PAR_CTB_DIGITOSNIVEL3, PAR_CTB_DIGITOSNIVEL4, PAR_CTB_DIGITOSNIVEL5, "
         "PAR_CTB_DIGITOSNIVEL6, PAR_CTB_DIGITOSNIVEL7, PAR_CTB_CONTDCMINIMA, PAR_CIECAJDIFCOTVTA, "
-        "PAR_ENT_CONTABILIDAD, PAR_ENT_VARIOS) VALUES (1, '19000101', '20000101', 1, 2, 1990, 2099, '1231', "
-        "?, "
-        "1, 1, 0, 0, 5, 1, 1, 2, 2, 3, 0, 0, 1, 0, 9, 8)",
-        {db::Value(std::int32_t{db::DateTime::now().year})});
+        "PAR_ENT_CONTABILIDAD, PAR_ENT_VARIOS, PAR_GEN_ANIOMESIVACOMPRAS, PAR_GEN_ANIOMESIVAVENTAS) VALUES "
+        "(1, "
+        "'19000101', '20000101', 1, 2, 1990, 2099, '1231', ?, "
+        "1, 1, 0, 0, 5, 1, 1, 2, 2, 3, 0, 0, 1, 0, 9, 8, ?, ?)",
+        {db::Value(std::int32_t{db::DateTime::now().year}), db::Value(ultimoMesIvaCerrado()),
+         db::Value(ultimoMesIvaCerrado())});
     insertar(c,
              "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_SIGLA, MON_TIPOUSO) VALUES "
              "(1, 'Pesos', '$', 0), (2, 'Dólares', 'US$', 0)",

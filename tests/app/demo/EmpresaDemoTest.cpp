@@ -377,6 +377,10 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
                 EXPECT_EQ(c.FTXTLetracomprobante.text(), "A");
                 EXPECT_EQ(c.MDBCAgrupacion.listCount(), 1);
                 EXPECT_TRUE(c.SCMDGrabar.enabled());
+                // The date is checked against the demo's closed VAT months on the way out.
+                c.requestFocus(c.FPDTFecha);
+                c.requestFocus(c.SCMDGrabar);
+                EXPECT_EQ(c.activeControl(), &c.SCMDGrabar);
             }
             EXPECT_EQ(s.GLO_TipoComprobante, n.tipo);
             f.hide();
