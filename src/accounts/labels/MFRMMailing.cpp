@@ -30,6 +30,8 @@ void OpcionRepetible::handleClick() {
 }
 
 MFRMMailing::MFRMMailing(data::Session& s) : forms::Formulario(s.host, "MFRMMailing"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Emisión de Etiquetas para Mailing");
     setBorderStyle(BorderStyle::FixedDialog);
     setMinButton(false);

@@ -22,6 +22,8 @@ constexpr const char* kConDireccionNotaModelo =
 
 MFRMSeleccionCuentas::MFRMSeleccionCuentas(data::Session& s)
     : forms::Formulario(s.host, "MFRMSeleccionCuentas"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Seleccione las cuentas");
     setBorderStyle(BorderStyle::FixedDialog);
     setMinButton(false);

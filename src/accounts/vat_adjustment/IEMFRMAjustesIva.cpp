@@ -26,6 +26,8 @@ std::string texto(const db::Value& v) {
 }  // namespace
 
 IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host, "IEMFRMAjustesIva"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    ftxtprimerfoco.setFocusStop(true);
     setCaption("Ajuste de Iva");
     setStartPosition(StartPosition::CenterScreen);
     setKeyPreview(true);

@@ -33,6 +33,8 @@ std::string unir(const db::Value& a, const db::Value& b) {
 
 IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     : GrillaCtaCte(s, "IEMFRMGrillaAjustesIva", "SAR_SPRAJUSTESIVA", kFilasPagina, Columnas) {
+    // The first focus goes through it to the first field; it is never drawn.
+    ftxtprimerfoco.setFocusStop(true);
     setCaption("Ajustes de Iva");
     ftxtprimerfoco.setTabStop(false);
     ftxtprimerfoco.setWidthChars(1);

@@ -24,6 +24,8 @@ const char* prefijoModo(const std::string& modo) {
 
 MFRMVentasComprasHacienda::MFRMVentasComprasHacienda(data::Session& s)
     : ui::Form(s.host, "MFRMVentasComprasHacienda"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Novedades Compra / Venta de Hacienda");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };

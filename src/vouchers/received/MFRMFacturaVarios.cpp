@@ -50,6 +50,8 @@ int anchoEtiqueta(const std::string& caption) {
 
 MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     : forms::Formulario(s.host, "MFRMFacturaVarios"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    ftxtprimerfoco.setFocusStop(true);
     setCaption("Ingreso Comprobantes de Varios");
     setKeyPreview(true);
     ftxtprimerfoco.setTabStop(false);

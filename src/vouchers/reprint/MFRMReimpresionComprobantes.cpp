@@ -26,6 +26,8 @@ long long numero(const db::Value& v) {
 
 MFRMReimpresionComprobantes::MFRMReimpresionComprobantes(data::Session& s)
     : ui::Form(s.host, kFormulario), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Impresión de Comprobantes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };

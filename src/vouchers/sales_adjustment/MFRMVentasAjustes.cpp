@@ -19,6 +19,8 @@ constexpr const char* kAtencion = "Atención";
 
 MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     : forms::Formulario(s.host, "MFRMVentasAjustes"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Novedades de Ajustes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { data::ConvertirEnterEnTab(*this, key); };

@@ -119,6 +119,8 @@ std::optional<ConsultaRetenciones> ConsultaComprobantesRetenciones(const FiltroR
 
 MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Session& s)
     : ui::Form(s.host, kFormulario), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Comprobantes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };

@@ -24,6 +24,8 @@ const char* captionModo(const std::string& modo) {
 
 MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     : ui::Form(s.host, "MFRMVentasComprasRetenciones"), s_(s) {
+    // The first focus goes through it to the first field; it is never drawn.
+    Auxiliar.setFocusStop(true);
     setCaption("Novedades de Retenciones");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };
