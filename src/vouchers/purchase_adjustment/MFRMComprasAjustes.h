@@ -21,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "vouchers/DatosCAI.h"
 #include "vouchers/ImputacionesAjuste.h"
+#include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/purchase_adjustment/TotalesAjusteCompra.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@
 
 namespace vouchers {
 
-class MFRMComprasAjustes : public forms::Formulario {
+class MFRMComprasAjustes : public forms::Formulario, public PropiedadesNotaAjuste {
   public:
     explicit MFRMComprasAjustes(data::Session& s);
 
@@ -97,16 +98,6 @@ class MFRMComprasAjustes : public forms::Formulario {
     ui::Button& SCMDDifCambioApl = add<ui::Button>("SCMDDifCambioApl");
     ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
-    // Set by the callers before the showing.
-    bool PrimeraActivacion = false;
-    bool LOC_SolounComprobante = false;
-    bool LOC_DiferenciaCambio = false;
-    bool DifCambio_Automatica = false;
-    std::int32_t DifCambio_Moneda = 0;
-    double DifCambio_Importe = 0;
-    std::string DifCambio_DebeHaberGrilla;
-    std::string DifCambio_DescripcionCtaCte;
-    bool LOC_ComprasConMultipleAplicacion = false;
     // No caller records a note for a typed taxpayer: the taxpayer frame is not offered.
     static constexpr bool GuardaDatosOtraCuenta = false;
     // A property of the callers by its name (the account fields among them); false when unknown.
@@ -189,7 +180,6 @@ class MFRMComprasAjustes : public forms::Formulario {
     void bloquear(ui::Edit& campo, bool bloqueado);
     bool esActivo() const;
     bool saliendo() const;
-    bool automatica() const { return LOC_DiferenciaCambio && DifCambio_Automatica; }
     business::ContextoMonedas contextoMonedas();
     db::DateTime fechaNota() const;
     std::int16_t uenCuenta() const;

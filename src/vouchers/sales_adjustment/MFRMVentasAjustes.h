@@ -17,6 +17,7 @@
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
+#include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/wsfe/ComprobanteWSFE.h"
 
@@ -37,7 +38,9 @@ struct ComprobanteAsociadoAjuste {
     db::DateTime Fecha;
 };
 
-class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImprimible {
+class MFRMVentasAjustes : public forms::Formulario,
+                          public reports::DocumentoImprimible,
+                          public PropiedadesNotaAjuste {
   public:
     explicit MFRMVentasAjustes(data::Session& s);
 
@@ -110,18 +113,9 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     ui::Button& SCMDAsiento = add<ui::Button>("SCMDAsiento");
     ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
 
-    // Set by the callers before the showing.
-    bool PrimeraActivacion = false;
+    // Set by the callers before the showing, besides those of every adjustment note.
     bool SinPercepcionIIBB = false;
-    bool LOC_SolounComprobante = false;
-    bool LOC_DiferenciaCambio = false;
-    bool DifCambio_Automatica = false;
-    std::int32_t DifCambio_Moneda = 0;
-    double DifCambio_Importe = 0;
-    std::string DifCambio_DebeHaberGrilla;
-    std::string DifCambio_DescripcionCtaCte;
     bool AjusteAgrupado = false;
-    bool LOC_ComprasConMultipleAplicacion = false;
     // A property of the callers by its name (the account fields among them); false when unknown.
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
 
@@ -263,7 +257,6 @@ class MFRMVentasAjustes : public forms::Formulario, public reports::DocumentoImp
     bool esActivo() const;
     bool saliendo() const;
     bool esCredito() const { return s_.GLO_ClaseMovimiento == 2; }
-    bool automatica() const { return LOC_DiferenciaCambio && DifCambio_Automatica; }
     business::ContextoMonedas contextoMonedas();
     db::DateTime fechaNota() const;
     std::int16_t uenCuenta() const;
