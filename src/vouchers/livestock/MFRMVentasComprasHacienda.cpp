@@ -130,7 +130,8 @@ MFRMVentasComprasHacienda::MFRMVentasComprasHacienda(data::Session& s)
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](bool&) { Form_Unload(); };
     Auxiliar.onGotFocus = [this] { Auxiliar_GotFocus(); };
-    SCMDGrabar.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
+    SCMDGrabar.onLostFocus = [this] { setMousePointer(ui::MousePointer::Default); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
     SCMDVencimientos.onClick = [this] { SCMDVencimientos_Click(); };
     SCMDAsiento.onClick = [this] { SCMDAsiento_Click(); };

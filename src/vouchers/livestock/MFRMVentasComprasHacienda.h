@@ -6,8 +6,12 @@
 //   MFRMVentasComprasHacienda_Campos.cpp the header, account, taxpayer, number with its CAI, date
 //   MFRMVentasComprasHacienda_Items.cpp  the items grid, its totals and the VAT-withholding concept
 //   MFRMVentasComprasHacienda_Carga.cpp  the loading of a stored settlement (modes "C" and "B")
-// The save and the deletion fill the seam of SCMDGrabar.
+//   MFRMVentasComprasHacienda_Grabar.cpp the checks, the save of a new one and the deletion (SCMDGrabar)
+//   MFRMVentasComprasHacienda_Grabacion.cpp the rows the save writes
+//   MFRMVentasComprasHacienda_Asiento.cpp the journal entry of a new settlement
 #include "business/Monedas.h"
+#include "business/journal/Asientos.h"
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "platform/ui/Ui.h"
 #include "vouchers/DatosCAI.h"
@@ -158,6 +162,21 @@ class MFRMVentasComprasHacienda : public ui::Form {
     bool ValidarItem(int col, int fila, const std::string& item);
     void CalcularTotales();
 
+    // The save (MFRMVentasComprasHacienda_Grabar.cpp and _Grabacion.cpp, _Asiento.cpp).
+    void SCMDGrabar_Click();
+    bool ValidarDatosComprobante();
+    bool ComprobanteBalancea();
+    bool GrabarAltaCabeza();
+    bool GrabarAltaRenglones(int fila);
+    // The register line and tax item of a grid row's accumulator; true when the row has none.
+    bool GrabarRetencionesMensuales(int fila);
+    // The tax item of `codigo` for a grid row (0: without a line).
+    bool GrabarAltaCtaCteIm(int fila, const std::string& codigo);
+    bool GrabarAltaCtaCte(int fila);
+    void GrabarAlta_Asiento();
+    void Llenar_Linea_Asiento(std::int32_t& cantidad);
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+
   private:
     void Form_Activate();
     void Form_Unload();
@@ -204,6 +223,15 @@ class MFRMVentasComprasHacienda : public ui::Form {
     void FSPRItemsParcial_GotFocus();
     void colorImporte(int fila, bool negativo);
     std::int32_t itemDeFila(int fila) const;
+
+    // Save (MFRMVentasComprasHacienda_Grabar.cpp).
+    bool grabarLiquidacion();
+    bool grabarAlta();
+    bool grabarBaja();
+    bool grabarAuditoria();
+    bool esInstalacionK() const;
+    std::int32_t datoCombo(const ui::ComboBox& c) const;
+    business::ClaveDocumento clave() const;
 
     data::Session& s_;
     // The total the instalment editor was last given ("" before the first call).

@@ -120,12 +120,13 @@ bool MFRMVentasComprasHacienda::cargarLiquidacion(const std::string& cabeza, con
                 iva, s_.GLO_ConexionADO, "SELECT IVA_SITUACION FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
                 {cab[p + "SITUACIONIVAMAE"].isNull() ? db::Value()
                                                      : db::Value(cab[p + "SITUACIONIVAMAE"].toInt16())});
-            s_.GLO_SQLADO.GetRS(
-                lineas, s_.GLO_ConexionADO,
-                "SELECT " + r + "ITEM, ITC_DESCRIPCION, ITC_ACUMULADOR, " + r + "CANTIDAD, " + r +
-                    "PRECIOVENTA, " + r + "PORCENTAJE, ITC_AFECTACION, ITC_IMPUTACION FROM " + renglon +
-                    " INNER JOIN ITEMSCOMPROBANTES ON ITC_CODIGO = " + r + "ITEM WHERE " + filtroLineas,
-                clave);
+            s_.GLO_SQLADO.GetRS(lineas, s_.GLO_ConexionADO,
+                                "SELECT " + r + "ITEM, ITC_DESCRIPCION, ITC_ACUMULADOR, " + r + "CANTIDAD, " +
+                                    r + "PRECIOVENTA, " + r +
+                                    "PORCENTAJE, ITC_AFECTACION, ITC_IMPUTACION FROM " + renglon +
+                                    " INNER JOIN ITEMSCOMPROBANTES ON ITC_CODIGO = " + r + "ITEM WHERE " +
+                                    filtroLineas + " ORDER BY " + r + "RENGLON",
+                                clave);
             s_.GLO_SQLADO.GetRS(retenciones, s_.GLO_ConexionADO,
                                 "SELECT PRR_CODCOMRETENCION, PRR_TOTALRETENCION FROM IETIPOSENTRETEN WHERE "
                                 "PRR_CLAVEMOVIMIENTO = ?",

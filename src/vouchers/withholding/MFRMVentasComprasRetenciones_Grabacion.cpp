@@ -13,6 +13,7 @@
 #include "treasury/Impuestos.h"
 #include "treasury/Monedas.h"
 #include "vouchers/GrabacionComprobante.h"
+#include "vouchers/RegistrosRetencion.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -245,48 +246,26 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCertificadoFinal(int fila) {
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCtaCte() {
-    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        const double total = std::abs(numero(FPDSTotal.value()));
-        Valores p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregar(p, comprobante(k));
-        agregar(p, {Value(k.Fecha.ddmmyyyy()),
-                    i16(1),
-                    Value(FPDTVencimiento.text()),
-                    Value(s_.GLO_FechaResto.ddmmyyyy()),
-                    Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
-                    Value(LOC_DebeHaber),
-                    Value(datoCombo(MDBCAgrupacion)),
-                    Value(datoCombo(MCBXMoneda)),
-                    Value(FPDSCotizacionDolar.value()),
-                    Value(db::roundHalfEven(total / cotizacion(*this), 4)),
-                    Value(total),
-                    i16(1),
-                    i16(0),
-                    i16(0),
-                    Value(FTXTDescripcion.text()),
-                    i16(0),
-                    Value(LOC_AsientoSucursal),
-                    i16(0),
-                    i16(0),
-                    i16(0),
-                    Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
-    });
+    const double total = std::abs(numero(FPDSTotal.value()));
+    MovimientoCtaCte m;
+    m.Vencimiento = FPDTVencimiento.text();
+    m.DebeHaber = LOC_DebeHaber;
+    m.Agrupacion = datoCombo(MDBCAgrupacion);
+    m.Moneda = datoCombo(MCBXMoneda);
+    m.Cotizacion = FPDSCotizacionDolar.value();
+    m.ImporteMoneda = db::roundHalfEven(total / cotizacion(*this), 4);
+    m.Importe = total;
+    m.Descripcion = FTXTDescripcion.text();
+    m.SucursalAsiento = LOC_AsientoSucursal;
+    return GrabarMovimientoCtaCte(s_, business::ClaveDeSesion(s_), m);
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCtaCteIm() {
-    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
-        const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        Valores p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregar(p, comprobante(k));
-        agregar(p, {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(k.Codigo),
-                    Value(db::roundHalfEven(numero(FPDSBaseImponible.value()) / cotizacion(*this), 4)),
-                    Value(FPDSTasa.value()), Value(FPDSTotal.value()), Value(FPDSTotal.value()),
-                    Value(FPDSTotal.value()), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
-                                   p);
-    });
+    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    return GrabarImpuestoCtaCte(
+        s_, k,
+        {k.Codigo, db::roundHalfEven(numero(FPDSBaseImponible.value()) / cotizacion(*this), 4),
+         Value(FPDSTasa.value()), Value(FPDSTotal.value())});
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaComprobanteEnCanje() {
@@ -330,7 +309,7 @@ bool MFRMVentasComprasRetenciones::GrabarModiComprobanteEnCanje() {
             p.push_back(Value(k.Fecha.ddmmyyyy()));
         } else {
             // Any other mode clears the grain voucher's link.
-            for (int i = 0; i < 6; ++i) p.push_back(Value());
+            p.insert(p.end(), 6, Value::null());
         }
         p.push_back(Value(s_.GLO_CodigoUEN));
         return data::GrabarLlamada(s_, "GrabarModiComprobanteEnCanje",
@@ -351,9 +330,6 @@ bool MFRMVentasComprasRetenciones::GrabarRetencionesMensuales() {
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha).dateOnly();
         const db::DateTime vencimiento =
             db::DateTime::parse(FPDTVencimiento.text()).value_or(k.Fecha).dateOnly();
-        LOC_NumeroCertificado =
-            NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                              "Numeración de un Certificado de Retencion", "el número de certificado");
         const bool ganancias = esCodigo(codigo, {"G2784", "D2784", "G2267", "D2267"});
         const std::string mes = (ganancias ? vencimiento : enPeriodo).yyyymmdd().substr(0, 6);
         const bool primaria = SCHKOperacionPrimaria.value();
@@ -393,46 +369,30 @@ bool MFRMVentasComprasRetenciones::GrabarRetencionesMensuales() {
                                        s_, static_cast<std::int16_t>(datoCombo(MDBCCategoriaGanancias)))
                                  : MDBCCategoriaGanancias.text();
         }
-        const std::string domicilio = FTXTContribuyenteCalle.text() + " " + FPLIContribuyenteNumero.text() +
-                                      " " + FTXTContribuyenteBloque.text() + " " +
-                                      FTXTContribuyentePiso.text() + " " + FTXTContribuyenteDepto.text() +
-                                      " (" + FTXTContribuyenteCpostal.text() + ") " +
-                                      FTXTContribuyenteCiudad.text();
+        const std::string domicilio = DomicilioContribuyente(
+            FTXTContribuyenteCalle.text(), FPLIContribuyenteNumero.text(), FTXTContribuyenteBloque.text(),
+            FTXTContribuyentePiso.text(), FTXTContribuyenteDepto.text(), FTXTContribuyenteCpostal.text(),
+            FTXTContribuyenteCiudad.text());
         const bool alVencimiento =
             esCodigo(codigo, {"G2784", "D2784", "G2267", "D2267", "B3895", "C3895", "B939",  "D3895", "E3895",
                               "D939",  "B4396", "D4396", "BAGRO", "DAGRO", "I129",  "I4325", "D4325", "DI129",
                               "I129D", "C3337", "E3337", "C2459", "P4325", "E2459", "I310",  "DI310"});
-        Valores p{Value(s_.GLO_UenProceso),
-                  Value(LOC_NumeroCertificado),
-                  i16(1),
-                  Value(k.UenCuenta),
-                  Value(k.CodigoCuenta),
-                  Value(mes),
-                  Value(primaria || tipo == "R3" ? std::string("CB") : tipo),
-                  Value(regimen),
-                  Value(FPDSBaseImponible.value()),
-                  Value(FPDSTasa.value()),
-                  i16(0),
-                  i16(0),
-                  i16(0),
-                  Value(categoria),
-                  Value(FPDSTotal.value()),
-                  Value(tipo),
-                  Value(codigo),
-                  i16(0),
-                  i16(0),
-                  Value(business::ClaveMovimiento(k)),
-                  Value(k.Numero),
-                  Value(k.Fecha.ddmmyyyy()),
-                  Value(FTXTContribuyenteRazonSocial.text()),
-                  Value(domicilio),
-                  Value(FMSKContribuyenteDNICUIT.value()),
-                  Value(textoCategoria),
-                  Value(s_.GLO_CodigoUEN),
-                  Value((alVencimiento ? vencimiento : enPeriodo).ddmmyyyy()),
-                  Value(LOC_CodigoPostalContribuyente),
-                  Value(FTXTObservaciones.text())};
-        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+        LineaRetencionMensual l;
+        l.Mes = mes;
+        l.Origen = primaria || tipo == "R3" ? std::string("CB") : tipo;
+        l.Regimen = regimen;
+        l.Base = Value(FPDSBaseImponible.value());
+        l.Tasa = Value(FPDSTasa.value());
+        l.Concepto = categoria;
+        l.Importe = Value(FPDSTotal.value());
+        l.Nombre = FTXTContribuyenteRazonSocial.text();
+        l.Domicilio = domicilio;
+        l.Cuit = FMSKContribuyenteDNICUIT.value();
+        l.TextoConcepto = textoCategoria;
+        l.FechaRegistro = (alVencimiento ? vencimiento : enPeriodo).ddmmyyyy();
+        l.CodigoPostal = LOC_CodigoPostalContribuyente;
+        l.Observaciones = FTXTObservaciones.text();
+        return GrabarRetencionMensual(s_, k, l, LOC_NumeroCertificado);
     });
 }
 

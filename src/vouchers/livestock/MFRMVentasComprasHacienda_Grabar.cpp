@@ -1,0 +1,243 @@
+// Grabar (SCMDGrabar): mode "A" checks the settlement, its side and balance, then writes it with its
+// lines, register lines, current-account movements, tax items, journal entry and audit row in one
+// transaction on Graba_conexion; mode "B" deletes the stored one with all it left behind. A refused
+// or failed save keeps the form as it was, with its due dates, for another try.
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "business/BajasComprobantes.h"
+#include "data/Auditoria.h"
+#include "data/Errores.h"
+#include "data/Grabacion.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/Monedas.h"
+#include "vouchers/GrabacionComprobante.h"
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kSinValor = "Se debe Ingresar un Valor";
+constexpr int ColImporte = 6, ColAfectacion = 7;
+
+long entero(const ui::Edit& e) {
+    return std::atol(os::Trim(e.value()).c_str());
+}
+
+db::Currency importe(const std::string& t) {
+    const db::Currency c = db::Currency::parse(os::Trim(t)).value_or(db::Currency{});
+    return c < db::Currency{} ? db::Currency{} - c : c;
+}
+
+}  // namespace
+
+std::int32_t MFRMVentasComprasHacienda::datoCombo(const ui::ComboBox& c) const {
+    const int i = c.listIndex();
+    return i >= 0 ? static_cast<std::int32_t>(c.itemData(i)) : 0;
+}
+
+bool MFRMVentasComprasHacienda::esInstalacionK() const {
+    const db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
+    return liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && os::Trim(liq["PAL_TIPOEMPRESA"].toText()) == "K";
+}
+
+business::ClaveDocumento MFRMVentasComprasHacienda::clave() const {
+    return business::ClaveDeSesion(s_);
+}
+
+bool MFRMVentasComprasHacienda::ValidarDatosComprobante() {
+    auto refusar = [&](const char* texto, ui::Control& foco) {
+        host().msgBox(texto, ui::msg::Exclamation, kAtencion);
+        foco.setFocus();
+        return false;
+    };
+    if (entero(FPLISucursalComprobante) == 0) return refusar(kSinValor, FPLISucursalComprobante);
+    if (entero(FPLINumeroComprobante) == 0) return refusar(kSinValor, FPLINumeroComprobante);
+    if (!db::DateTime::parse(FPDTFecha.text())) return refusar(kSinValor, FPDTFecha);
+    if (ModoFormulario != "A") return true;
+    if (entero(FPLIContribuyenteCodigoUENCta) == 0 || entero(FPLIContribuyenteCodigoCuenta) == 0)
+        return refusar("Valor invalido", FPLIContribuyenteCodigoUENCta);
+    // A settlement without a single item would be stored with nothing to post.
+    if (ErroresFSPRItemsParcial()) {
+        FSPRItemsParcial.setFocus();
+        return false;
+    }
+    if (SCMDVencimientos.visible() && SCMDVencimientos.enabled()) {
+        // No editor loaded: no due dates were entered for the total.
+        accounts::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        if (!e || importe(e->FPDSImporteAcumulado.value()) != importe(FPDSTotal.value()) ||
+            datoCombo(e->MCBXMoneda) != datoCombo(MCBXMoneda) ||
+            os::Trim(e->FPDSCotizacionDolar.text()) != os::Trim(FPDSCotizacionDolar.text()))
+            return refusar("No coincide Total Facturado con Total Vencimientos", SCMDVencimientos);
+    }
+    if (MDBCCategoriaGanancias.visible() && MDBCCategoriaGanancias.listIndex() <= 0)
+        return refusar("Debe ingresar Concepto Retencion IVA", MDBCCategoriaGanancias);
+    return true;
+}
+
+bool MFRMVentasComprasHacienda::ComprobanteBalancea() {
+    if (os::Trim(s_.GLO_DocContable).empty() || !treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
+        return true;
+    db::Currency debe, haber;
+    const auto sumar = [&](bool alDebe, db::Currency monto) {
+        db::Currency& lado = alDebe ? debe : haber;
+        lado = lado + monto;
+    };
+    sumar(LOC_DebeHaber == "D", importe(FPDSTotal.value()));
+    const ui::Grid& g = FSPRItemsParcial;
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        sumar(os::Trim(g.text(fila, ColAfectacion)) == "D", importe(g.value(fila, ColImporte)));
+    return debe == haber;
+}
+
+bool MFRMVentasComprasHacienda::grabarAlta() {
+    if (!GrabarAltaCabeza()) return false;
+    const bool k = esInstalacionK();
+    const bool asientos = !k && treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
+    const ui::Grid& g = FSPRItemsParcial;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        // A fresh row without an item is no line of the settlement.
+        if (std::atoi(os::Trim(g.value(fila, 1)).c_str()) == 0) continue;
+        if (!GrabarAltaRenglones(fila)) return false;
+        if (asientos && !GrabarRetencionesMensuales(fila)) return false;
+    }
+    if (k) return true;
+    if (s_.GLO_EditorVencimientos) {
+        const ui::Grid& cuotas = accounts::EditorVencimientos(s_).FSPRVencimientos;
+        for (int fila = 1; fila <= cuotas.maxRows(); ++fila)
+            if (!GrabarAltaCtaCte(fila)) return false;
+    }
+    if (os::Trim(s_.GLO_SubdiarioIva) == "C")
+        for (const char* codigo : {"G2784", "B4396"})
+            if (!GrabarAltaCtaCteIm(0, codigo)) return false;
+    GrabarAlta_Asiento();
+    return true;
+}
+
+bool MFRMVentasComprasHacienda::grabarBaja() {
+    const business::ClaveDocumento k = clave();
+    const std::int16_t uen = s_.GLO_CodigoUEN;
+    const bool borrada =
+        s_.GLO_TipoLiquidacion == "P" ? business::BajaParcial(s_, k, uen) : business::BajaFinal(s_, k, uen);
+    if (!borrada || !business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
+        !business::BajaRetencionesMensuales(s_, k, uen))
+        return false;
+    if (LOC_AsientoNumero == 0) return true;
+    // A settlement whose entry stays would leave the books posting a document that is gone.
+    business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+    return motor.BajaLogicaAsiento(LOC_AsientoSucursal, LOC_AsientoNumero);
+}
+
+bool MFRMVentasComprasHacienda::grabarAuditoria() {
+    const business::ClaveDocumento k = clave();
+    data::DatosAuditoria a;
+    a.Uen = s_.GLO_CodigoUEN;
+    a.Usuario = s_.GLO_Usuario;
+    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
+                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
+                    FTXTNombre.text();
+    a.Fecha = s_.GLO_FechaResto;
+    a.Tabla = FTXTComprobante.text();
+    a.Operacion = ModoFormulario;
+    a.Subsistema = s_.GLO_Subsistema;
+    a.SucursalAsiento = LOC_AsientoSucursal;
+    a.NumeroAsiento = LOC_AsientoNumero;
+    return data::GrabarAuditoria(s_, a);
+}
+
+bool MFRMVentasComprasHacienda::grabarLiquidacion() {
+    const bool alta = ModoFormulario == "A";
+    // What the save changes in the form and the session, given back when it fails.
+    const std::string numeroTipeado = FPLINumeroComprobante.text();
+    const std::int16_t sucursalAsiento = LOC_AsientoSucursal;
+    const std::int32_t numeroAsiento = LOC_AsientoNumero;
+    const business::ClaveDocumento anterior = clave();
+    bool ok = false;
+    s_.ProcesoGrabacion.clear();
+    try {
+        data::TransaccionGrabacion grabacion(s_);
+        business::ClaveDocumento k = anterior;
+        k.Codigo = FTXTCodigoComprobante.text();
+        const std::string letra = FTXTLetracomprobante.text();
+        k.Letra = alta && os::Trim(letra).empty() ? " " : letra;
+        k.Sucursal = static_cast<std::int16_t>(entero(FPLISucursalComprobante));
+        k.Numero = static_cast<std::int32_t>(entero(FPLINumeroComprobante));
+        k.Fecha = db::DateTime::parse(FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
+        k.UenCuenta = static_cast<std::int16_t>(entero(FPLICodigoUENCta));
+        k.CodigoCuenta = static_cast<std::int32_t>(entero(FPLICodigoCuenta));
+        business::ClaveASesion(s_, k);
+        ok = alta ? grabarAlta() : grabarBaja();
+        if (ok) ok = grabarAuditoria();
+        if (ok) ok = grabacion.CommitTrans();
+        if (!ok) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s_, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s_, s_.Err.Number);
+        ok = false;
+    }
+    RenglonesAsiento.clear();
+    s_.GLO_Respuesta = db::Value(ok);
+    if (!ok) {
+        FPLINumeroComprobante.setText(numeroTipeado);
+        LOC_AsientoSucursal = sucursalAsiento;
+        LOC_AsientoNumero = numeroAsiento;
+        business::ClaveASesion(s_, anterior);
+    }
+    return ok;
+}
+
+void MFRMVentasComprasHacienda::SCMDGrabar_Click() {
+    SCMDGrabar.setEnabled(false);
+    setMousePointer(ui::MousePointer::Hourglass);
+    auto restaurar = [&] {
+        SCMDGrabar.setEnabled(true);
+        setMousePointer(ui::MousePointer::Default);
+    };
+    const bool alta = ModoFormulario == "A";
+    if (!ValidarDatosComprobante()) {
+        restaurar();
+        return;
+    }
+    if (alta) {
+        const std::string& lado = s_.GLO_AfectacionComprobante;
+        const bool negativo =
+            db::Currency::parse(FPDSTotal.value()).value_or(db::Currency{}) < db::Currency{};
+        LOC_DebeHaber = negativo ? (lado == "D" ? "H" : "D") : lado;
+        bool balancea = false;
+        if (!leer([&] { balancea = ComprobanteBalancea(); })) {
+            restaurar();
+            return;
+        }
+        if (!balancea) {
+            host().msgBox("El Comprobante no Balancea", ui::msg::Exclamation, kAtencion);
+            restaurar();
+            FSPRItemsParcial.setFocus();
+            return;
+        }
+    }
+    const bool ok = grabarLiquidacion();
+    s_.GLO_Modo = ModoFormulario;
+    if (!ok) {
+        // The form, its due dates and the rate panel stay as typed for another try.
+        restaurar();
+        return;
+    }
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    restaurar();
+    if (!alta) {
+        s_.GLO_Respuesta = db::Value(true);
+        hide();
+        return;
+    }
+    Limpiarcontroles();
+    CalcularTotales();
+    FPLICodigoUENCta.setFocus();
+}
+
+}  // namespace vouchers
