@@ -8,6 +8,7 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,6 +233,36 @@ TEST_P(MenuItems, ThePurchaseNoteItemsOpenTheNote) {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
     EXPECT_EQ(abiertas, (std::vector<std::string>{"A NCRE", "A NDEB"}));
+}
+
+// The withholding and the settlements' items are live once the vouchers area registers its list:
+// each opens it on its own process, the settlements' one on the partial and final settlements.
+TEST_P(MenuItems, TheWithholdingAndSettlementItemsOpenTheirList) {
+    vouchers::RegistrarListaRetenciones(forms::Aperturas::global());
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, TCC_CLASEMOV, "
+        "TCC_TCB_COM_TABLAMAESTRA) VALUES ('RI', 'I129', 'A', 'Ret. IVA', 210, 'RETENCIONESCABEZA'), "
+        "('RI', 'I130', 'A', 'Ret. IVA ventas', 230, 'RETENCIONESCABEZA'), "
+        "('CH', 'LPH', 'A', 'Liquidación parcial', 114, 'PARCIALCABEZA'), "
+        "('CH', 'LPV', 'A', 'Liquidación parcial venta', 113, 'PARCIALCABEZA')");
+    std::vector<std::string> abiertas;
+    host_.onModal("MFRMGrillaComprobantesRetenciones", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(f);
+        abiertas.push_back(s().GLO_TipoProceso + " " + g.SPNLParcial.caption());
+        g.hide();
+    });
+    s().GLO_UenProceso = 1;
+    menu::MFRMMenuPrincipal& m = crearMenu();
+    for (const char* item : {"NovedadesRetencionesPercepciones", "MNUNovedadesLiquidacionesNOPropias"}) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(menu::EsItemPendiente(item));
+        m.EjecutarAccion(*menu::BuscarAccion(item));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    forms::Aperturas::global().Quitar("MFRMGrillaComprobantesRetenciones");
+    ASSERT_EQ(abiertas.size(), 2u);
+    EXPECT_EQ(abiertas[0].substr(0, 2), "R ");
+    EXPECT_EQ(abiertas[1], "LH Comprobantes Liquidaciones NO Propias");
 }
 
 TEST_P(MenuItems, AListingWhoseTemplateIsMissingSaysSoAndTheMenuGoesOn) {
