@@ -129,35 +129,6 @@ void AbrirComprasAjustes(forms::Apertura& a) {
     f.unload();
 }
 
-void MFRMComprasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
-    campo.setReadOnly(bloqueado);
-    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
-}
-
-bool MFRMComprasAjustes::esActivo() const {
-    return host().activeForm() == this;
-}
-
-bool MFRMComprasAjustes::saliendo() const {
-    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
-}
-
-business::ContextoMonedas MFRMComprasAjustes::contextoMonedas() {
-    return treasury::ContextoMonedasSesion(s_);
-}
-
-db::DateTime MFRMComprasAjustes::fechaNota() const {
-    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
-}
-
-std::int16_t MFRMComprasAjustes::uenCuenta() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
-}
-
-std::int32_t MFRMComprasAjustes::cuenta() const {
-    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
-}
-
 CamposCAI MFRMComprasAjustes::camposCAI() {
     return {s_,
             *this,

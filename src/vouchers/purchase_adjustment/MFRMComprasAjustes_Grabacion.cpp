@@ -22,10 +22,6 @@ using db::Value;
 
 constexpr const char* kFechaVacia = "01/01/1900";
 
-double numeroCelda(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 Value i16(int v) {
     return Value(static_cast<std::int16_t>(v));
 }
@@ -40,24 +36,6 @@ void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
 }
 
 }  // namespace
-
-business::ClaveDocumento MFRMComprasAjustes::claveNota() const {
-    return business::ClaveDeSesion(s_);
-}
-
-std::int32_t MFRMComprasAjustes::agrupacionNota() const {
-    const int i = MDBCAgrupacion.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
-}
-
-std::int32_t MFRMComprasAjustes::monedaNota() const {
-    const int i = MCBXMoneda.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
-}
-
-double MFRMComprasAjustes::cotizacionNota() const {
-    return numeroCelda(FPDSCotizacionDolar.value());
-}
 
 bool MFRMComprasAjustes::perceptionsPorJurisdiccion() const {
     return FSPRPercepciones.maxRows() > 1;
@@ -111,7 +89,7 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // A negative instalment is written on the other side, with its amounts positive.
         std::string lado = s_.GLO_AfectacionComprobante;
         if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
@@ -135,7 +113,7 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(std::fabs(enMoneda)),
-                           Value(std::fabs(numeroCelda(g.text(fila, e.ColImporte)))),
+                           Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte)))),
                            i16(1),
                            i16(0),
                            cancelado,
@@ -157,13 +135,13 @@ bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
         const double impuesto =
             ClaveImpuesto == "I18"
-                ? enMoneda(numeroCelda(FPDSIVA.value()) + numeroCelda(FPDSAcrecIVA.value()))
+                ? enMoneda(NumeroTexto(FPDSIVA.value()) + NumeroTexto(FPDSAcrecIVA.value()))
                 : 0;
         std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
         agregarClave(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
-                           Value(enMoneda(numeroCelda(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
+                           Value(enMoneda(NumeroTexto(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
                            Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
                                    p);
@@ -205,9 +183,9 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
             NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
                               "Numeración de un Certificado de Retencion", "el número de certificado");
         const bool iva = ClaveImpuesto.size() > 1 && ClaveImpuesto.substr(1) == "3337";
-        const double subtotal = numeroCelda(FPDSSubtotal.value());
-        const double percepcion = fila > 0 ? numeroCelda(FSPRPercepciones.text(fila, ColPercImporte))
-                                           : numeroCelda((iva ? FPDSPercIVa : FPDSPercIIBB).value());
+        const double subtotal = NumeroTexto(FPDSSubtotal.value());
+        const double percepcion = fila > 0 ? NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte))
+                                           : NumeroTexto((iva ? FPDSPercIVa : FPDSPercIIBB).value());
         const double tasa = subtotal != 0 ? db::roundHalfAwayFromZero(percepcion / subtotal * 100, 2) : 0;
         std::vector<Value> p{Value(s_.GLO_UenProceso), Value(certificado), i16(1),      Value(k.UenCuenta),
                              Value(k.CodigoCuenta),    Value(periodo),     Value("CB"), Value(ClaveImpuesto)};
@@ -248,17 +226,17 @@ bool MFRMComprasAjustes::GrabarAltaNota() {
     }
     const bool generaAsientos = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
     const std::string inicial = s_.GLO_AfectacionComprobante == "H" ? "C" : "E";
-    if (generaAsientos && numeroCelda(FPDSPercIVa.value()) > 0) {
+    if (generaAsientos && NumeroTexto(FPDSPercIVa.value()) > 0) {
         ClaveImpuesto = inicial + "3337";
         if (!GrabarRetencionesMensuales(0)) return false;
     }
-    if (generaAsientos && numeroCelda(FPDSPercIIBB.value()) != 0) {
+    if (generaAsientos && NumeroTexto(FPDSPercIIBB.value()) != 0) {
         ClaveImpuesto = inicial + "3895";
         if (!perceptionsPorJurisdiccion()) {
             if (!GrabarRetencionesMensuales(0)) return false;
         } else {
             for (int fila = 1; fila <= FSPRPercepciones.maxRows(); ++fila)
-                if (numeroCelda(FSPRPercepciones.text(fila, ColPercImporte)) > 0 &&
+                if (NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte)) > 0 &&
                     !GrabarRetencionesMensuales(fila))
                     return false;
         }

@@ -138,35 +138,6 @@ void AbrirVentasAjustes(forms::Apertura& a) {
     f.unload();
 }
 
-void MFRMVentasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
-    campo.setReadOnly(bloqueado);
-    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
-}
-
-bool MFRMVentasAjustes::esActivo() const {
-    return host().activeForm() == this;
-}
-
-bool MFRMVentasAjustes::saliendo() const {
-    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
-}
-
-business::ContextoMonedas MFRMVentasAjustes::contextoMonedas() {
-    return treasury::ContextoMonedasSesion(s_);
-}
-
-db::DateTime MFRMVentasAjustes::fechaNota() const {
-    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
-}
-
-std::int16_t MFRMVentasAjustes::uenCuenta() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
-}
-
-std::int32_t MFRMVentasAjustes::cuenta() const {
-    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
-}
-
 void MFRMVentasAjustes::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;

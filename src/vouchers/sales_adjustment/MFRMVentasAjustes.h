@@ -17,6 +17,7 @@
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
+#include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/wsfe/ComprobanteWSFE.h"
@@ -40,7 +41,8 @@ struct ComprobanteAsociadoAjuste {
 
 class MFRMVentasAjustes : public forms::Formulario,
                           public reports::DocumentoImprimible,
-                          public PropiedadesNotaAjuste {
+                          public PropiedadesNotaAjuste,
+                          public NotaAjuste<MFRMVentasAjustes> {
   public:
     explicit MFRMVentasAjustes(data::Session& s);
 
@@ -240,6 +242,11 @@ class MFRMVentasAjustes : public forms::Formulario,
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
   private:
+    friend class NotaAjuste<MFRMVentasAjustes>;
+    // The note's mode is back in GLO_Modo after the UEN lookup; the account taken stays in
+    // GLO_CodigoElegido.
+    static constexpr bool kModoTrasAyudaUen = true;
+    static constexpr bool kGuardaCuentaElegida = true;
     void SCMDGrabar_Click();
     void tomarClaveFormulario();
     // The loading's pieces (MFRMVentasAjustes_Carga.cpp).
@@ -253,29 +260,18 @@ class MFRMVentasAjustes : public forms::Formulario,
     void SCMDVencimientos_Click();
     void SCMDSalir_Click();
     void SCMDAsiento_Click();
-    void bloquear(ui::Edit& campo, bool bloqueado);
-    bool esActivo() const;
-    bool saliendo() const;
     bool esCredito() const { return s_.GLO_ClaseMovimiento == 2; }
-    business::ContextoMonedas contextoMonedas();
-    db::DateTime fechaNota() const;
-    std::int16_t uenCuenta() const;
-    std::int32_t cuenta() const;
     void limpiarCuenta();
 
     // The header (MFRMVentasAjustes_Encabezado.cpp).
     void conectarEncabezado();
     std::string tipoComprobanteCuenta(std::uint8_t clase) const;
-    bool leerCuenta(std::int16_t uen, std::int32_t codigo);
     bool leerTasaIVA(std::int16_t codigo);
     bool verificarCuentaYOrden();
     bool cargarTalonario();
-    void FPLICodigoUENCta_Validate(bool& cancel);
-    void FPLICodigoCuenta_Validate(bool& cancel);
     void FPLISucursal_Validate(bool& cancel);
     void FPLISucursal_LostFocus();
     void FPDTFecha_Validate(bool& cancel);
-    void actualizarCotizacion();
     void FPLICodigoTasaIVA_Validate(bool& cancel);
 
     // The grids (MFRMVentasAjustes_Grillas.cpp).
@@ -285,14 +281,8 @@ class MFRMVentasAjustes : public forms::Formulario,
     void FSPRImputaciones_KeyDown(int& tecla);
     void FSPRPercepciones_KeyDown(int& tecla);
     std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
-    double importeCampo(const ui::DecimalBox& campo) const;
-    void mostrarImporte(ui::DecimalBox& campo, double importe);
 
     // The save's pieces (MFRMVentasAjustes_Grabacion.cpp).
-    business::ClaveDocumento claveNota() const;
-    std::int32_t agrupacionNota() const;
-    std::int32_t monedaNota() const;
-    double cotizacionNota() const;
     void numerarNota(const char* paso, bool conservaElectronico);
     void numerarAsiento(const char* paso);
     void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;

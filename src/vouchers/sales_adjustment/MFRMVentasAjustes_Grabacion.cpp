@@ -23,20 +23,12 @@ namespace {
 
 using db::Value;
 
-std::string llamada(const char* procedimiento, int n) {
-    return LlamadaProcedimiento(procedimiento, n);
-}
-
 template <class F>
 bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
     return PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
 }
 
 constexpr const char* kFechaVacia = "01/01/1900";
-
-double numeroCelda(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
 
 Value i16(int v) {
     return Value(static_cast<std::int16_t>(v));
@@ -48,24 +40,6 @@ Value columna(const db::RecordSet& rs, const char* nombre) {
 }
 
 }  // namespace
-
-business::ClaveDocumento MFRMVentasAjustes::claveNota() const {
-    return business::ClaveDeSesion(s_);
-}
-
-std::int32_t MFRMVentasAjustes::agrupacionNota() const {
-    const int i = MDBCAgrupacion.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
-}
-
-std::int32_t MFRMVentasAjustes::monedaNota() const {
-    const int i = MCBXMoneda.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
-}
-
-double MFRMVentasAjustes::cotizacionNota() const {
-    return numeroCelda(FPDSCotizacionDolar.value());
-}
 
 // The five voucher values, in the order every procedure takes them.
 static void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
@@ -97,7 +71,7 @@ void MFRMVentasAjustes::numerarAsiento(const char* paso) {
 void MFRMVentasAjustes::agregarImportesCabeza(std::vector<Value>& p, int adicionales,
                                               bool electronico) const {
     const ui::Grid& g = FSPRPercepciones;
-    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? numeroCelda(g.text(1, ColPercTasa)) : 0;
+    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? NumeroTexto(g.text(1, ColPercTasa)) : 0;
     p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
                        Value(tasaIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
                        Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
@@ -174,7 +148,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
         std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
@@ -190,7 +164,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(enMoneda),
-                           Value(numeroCelda(g.text(fila, e.ColImporte))),
+                           Value(NumeroTexto(g.text(fila, e.ColImporte))),
                            i16(1),
                            i16(0),
                            Value(diferencia ? enMoneda : 0.0),
@@ -241,10 +215,10 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
-        const double base = iva ? numeroCelda(FPDSSubtotal.value()) : numeroCelda(g.text(fila, ColPercBase));
-        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(numeroCelda(g.text(fila, ColPercTasa)));
+        const double base = iva ? NumeroTexto(FPDSSubtotal.value()) : NumeroTexto(g.text(fila, ColPercBase));
+        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
         const Value importe =
-            iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte)));
+            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
         std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
         agregarClave(p, k);
@@ -304,11 +278,11 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
             p.insert(p.end(),
                      {Value(FPDSSubtotal.value()), Value(TasaPercepcionIVA), Value(MinimoPercepcionIVA)});
         else
-            p.insert(p.end(), {Value(numeroCelda(g.text(fila, ColPercBase))),
-                               Value(numeroCelda(g.text(fila, ColPercTasa))),
-                               Value(numeroCelda(g.text(fila, ColPercMinimo)))});
+            p.insert(p.end(), {Value(NumeroTexto(g.text(fila, ColPercBase))),
+                               Value(NumeroTexto(g.text(fila, ColPercTasa))),
+                               Value(NumeroTexto(g.text(fila, ColPercMinimo)))});
         p.insert(p.end(), {Value(0), Value(0), Value(0)});
-        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte))));
+        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte))));
         p.insert(
             p.end(),
             {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
@@ -332,13 +306,13 @@ bool MFRMVentasAjustes::grabarImpuesto(int fila, const char* clave, const char* 
 }
 
 bool MFRMVentasAjustes::GrabarImpuestos() {
-    if (numeroCelda(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
-    if (numeroCelda(FPDSPercIIBB.value()) <= 0) return true;
+    if (NumeroTexto(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
+    if (NumeroTexto(FPDSPercIIBB.value()) <= 0) return true;
     const ui::Grid& g = FSPRPercepciones;
     // A single row is the province's perception, whatever its key says.
     if (g.maxRows() == 1) return grabarImpuesto(1, "B3895", "D3895");
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        if (numeroCelda(g.text(fila, ColPercImporte)) <= 0) continue;
+        if (NumeroTexto(g.text(fila, ColPercImporte)) <= 0) continue;
         const std::string clave = g.text(fila, ColPercClave);
         const int jurisdiccion = std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
         const bool ok = jurisdiccion == 2    ? grabarImpuesto(fila, "B3895", "D3895")

@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-double importe(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 }  // namespace
 
 bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
@@ -108,7 +104,7 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         FPDTFecha.setFocus();
         return false;
     }
-    const double total = importe(FPDSTotal.value());
+    const double total = NumeroTexto(FPDSTotal.value());
     {
         // No instalment editor: no instalments were entered for the total.
         accounts::MFRMNovedadesVencimientos* e =
@@ -116,9 +112,9 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
-        if (!e || importe(e->FPDSImporteAcumulado.value()) != total ||
+        if (!e || NumeroTexto(e->FPDSImporteAcumulado.value()) != total ||
             moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
-            importe(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
+            NumeroTexto(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
             AvisarTotalVencimientos();
             SCMDVencimientos.setFocus();
             return false;
