@@ -198,6 +198,58 @@ void NotaAjuste<Nota>::actualizarCotizacion() {
                                          n.FPDSCotizacionDolar, n.MCBXMoneda);
 }
 
+template <class Nota>
+void NotaAjuste<Nota>::abrirVencimientos(bool permiteNegativos, bool otroTotalSoloReemplaza) {
+    Nota& n = nota();
+    EntregaVencimientos e{n.s_,
+                          n,
+                          n.FPDSCotizacionDolar,
+                          n.MCBXMoneda,
+                          n.ModoOperacion,
+                          n.FPDTFecha.text(),
+                          n.DifCambio_DescripcionCtaCte};
+    e.total = importeCampo(n.FPDSTotal);
+    e.totalTexto = n.FPDSTotal.text();
+    e.automatica = n.automatica();
+    e.importeDiferencia = n.DifCambio_Importe;
+    e.permiteNegativos = permiteNegativos;
+    e.otroTotalSoloReemplaza = otroTotalSoloReemplaza;
+    AbrirVencimientosNota(e, n.totalVencimientos_);
+    // Nothing opened for a total not above 0: the focus stays.
+    if (e.total <= 0) return;
+    (n.ModoOperacion == "A" ? n.SCMDGrabar : n.SCMDSalir).setFocus();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::SCMDSalir_Click() {
+    Nota& n = nota();
+    if (n.ModoOperacion == "A" && n.SCMDGrabar.enabled() &&
+        n.host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                        ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                        "Atención") != ui::MsgResult::Yes)
+        return;
+    n.s_.GLO_EditorVencimientos.reset();
+    n.totalVencimientos_.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, n.s_.GLO_FechaResto);
+    n.RsComprobante = db::RecordSet();
+    n.s_.GLO_Respuesta = db::Value(false);
+    n.hide();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::olvidarNota() {
+    Nota& n = nota();
+    n.LOC_SolounComprobante = false;
+    n.s_.GLO_CodigoElegido = 0;
+    n.s_.GLO_DifCambioSeleccionadas.assign(1, data::DiferenciaCambioSeleccionada{});
+    n.LOC_DiferenciaCambio = n.DifCambio_Automatica = false;
+    n.DifCambio_Moneda = 0;
+    n.DifCambio_Importe = 0;
+    n.DifCambio_DebeHaberGrilla.clear();
+    n.DifCambio_DescripcionCtaCte.clear();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, n.s_.GLO_FechaResto);
+}
+
 template class NotaAjuste<MFRMComprasAjustes>;
 template class NotaAjuste<MFRMVentasAjustes>;
 

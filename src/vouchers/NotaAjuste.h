@@ -11,6 +11,7 @@
 #include "business/journal/Comprobantes.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
+#include "vouchers/VencimientosAjuste.h"
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,12 @@ class NotaAjuste {
     void FPLICodigoCuenta_Validate(bool& cancel);
     // The rate of the chosen currency (the voucher code's while none is chosen) on the note's date.
     void actualizarCotizacion();
+    // "&Vencimientos" once the note's totals are up to date: the instalment editor on its total.
+    void abrirVencimientos(bool permiteNegativos, bool otroTotalSoloReemplaza);
+    // Salir: a new note asks before its typing is discarded; the instalment editor goes with it.
+    void SCMDSalir_Click();
+    // What a closed note leaves behind of its callers' properties and of the session.
+    void olvidarNota();
 
   private:
     Nota& nota() { return static_cast<Nota&>(*this); }

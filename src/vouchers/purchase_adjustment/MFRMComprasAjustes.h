@@ -184,7 +184,6 @@ class MFRMComprasAjustes : public forms::Formulario,
     void Form_Unload();
     void Auxiliar_GotFocus();
     void SCMDVencimientos_Click();
-    void SCMDSalir_Click();
     void limpiarCuenta();
     CamposCAI camposCAI();
 

@@ -258,7 +258,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     void Form_Unload();
     void Auxiliar_GotFocus();
     void SCMDVencimientos_Click();
-    void SCMDSalir_Click();
     void SCMDAsiento_Click();
     bool esCredito() const { return s_.GLO_ClaseMovimiento == 2; }
     void limpiarCuenta();
