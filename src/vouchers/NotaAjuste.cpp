@@ -1,6 +1,7 @@
 #include "vouchers/NotaAjuste.h"
 
 #include "business/CuentasAlertas.h"
+#include "business/Cuit.h"
 #include "business/ValidarControlesGeneral.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -9,6 +10,7 @@
 #include "treasury/Monedas.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +105,87 @@ bool NotaAjuste<Nota>::leerCuenta(std::int16_t uen, std::int32_t codigo) {
                        "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
                        {db::Value(uen), db::Value(codigo)});
     return !nota().RsCuenta.eof();
+}
+
+namespace {
+
+constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
+
+std::int16_t entero16(const db::Value& v) {
+    return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32Or(0));
+}
+
+}  // namespace
+
+template <class Nota>
+bool NotaAjuste<Nota>::mostrarCuenta(const char* mascaraDni) {
+    Nota& n = nota();
+    if (!leerCuenta(uenCuenta(), cuenta())) return false;
+    const db::RecordSet& c = n.RsCuenta;
+    const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
+    if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
+        n.host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, "Atención");
+        return false;
+    }
+    n.FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
+    n.FPLIDNICUIT.setText(identificacion);
+    MostrarDocumento(n.FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), mascaraDni);
+    return true;
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::leerCodigoPostalCuenta() {
+    Nota& n = nota();
+    const db::Value& cp = n.RsCuenta["MAE_CODIGOPOSTAL"];
+    n.s_.GLO_SQLADO.GetRS(n.RsCodigoPostal, n.s_.GLO_ConexionADO,
+                          "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                          {cp.isNull() ? db::Value() : db::Value(entero16(cp))});
+}
+
+template <class Nota>
+bool NotaAjuste<Nota>::leerCondicionIvaCuenta() {
+    Nota& n = nota();
+    const db::Value& situacion = n.RsCuenta["MAE_SITUACIONIVA"];
+    n.s_.GLO_SQLADO.GetRS(n.RsCondicionIva, n.s_.GLO_ConexionADO,
+                          "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
+                          {situacion.isNull() ? db::Value() : db::Value(entero16(situacion))});
+    if (n.RsCondicionIva.eof()) {
+        n.host().msgBox(kSinCondicionIva, ui::msg::Exclamation, "Atención");
+        return false;
+    }
+    n.FTXTCondicionIVA.setText(n.RsCondicionIva["IVA_SITUACION"].toText());
+    n.DiscriminaIVA = os::Trim(n.RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+    return true;
+}
+
+template <class Nota>
+bool NotaAjuste<Nota>::leerPercepcionIvaCuenta() {
+    Nota& n = nota();
+    db::RecordSet percepcion;
+    n.s_.GLO_SQLADO.GetRS(percepcion, n.s_.GLO_ConexionADO,
+                          "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
+                          {db::Value(entero16(n.RsCuenta["MAE_CODIGOPERCIVA3337"]))});
+    if (percepcion.eof()) {
+        n.host().msgBox(kSinCondicionIva, ui::msg::Exclamation, "Atención");
+        return false;
+    }
+    n.TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
+    n.MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
+    n.RsImpuesto = std::move(percepcion);
+    return true;
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::tomarClaveFormulario() {
+    Nota& n = nota();
+    data::Session& s = n.s_;
+    s.GLO_CodigoComprobante = n.FTXTCodigoComprobante.text();
+    s.GLO_LetraComprobante = n.FTXTLetracomprobante.text();
+    s.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(n.FPLISucursal.value().c_str()));
+    s.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(n.FPLINumeroComprobante.value().c_str()));
+    s.GLO_FechaComprobante = fechaNota();
+    s.GLO_UenCuentaComprobante = uenCuenta();
+    s.GLO_CodigoCuentaComprobante = cuenta();
 }
 
 template <class Nota>

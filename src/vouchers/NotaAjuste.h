@@ -46,6 +46,19 @@ class NotaAjuste {
 
     // The account's row into RsCuenta; False when there is none.
     bool leerCuenta(std::int16_t uen, std::int32_t codigo);
+    // The account of the fields read and shown (name, identification, document in `mascaraDni`);
+    // False when it is not there or its CUIT is not valid (after the message).
+    bool mostrarCuenta(const char* mascaraDni);
+    // The account's postal code into RsCodigoPostal.
+    void leerCodigoPostalCuenta();
+    // The account's VAT condition into RsCondicionIva, shown, with whether it itemises VAT; False
+    // (after the message) when the table has none.
+    bool leerCondicionIvaCuenta();
+    // The account's VAT perception rate and minimum (tax 7) into RsImpuesto; False (after the
+    // message) when the table has none.
+    bool leerPercepcionIvaCuenta();
+    // The document key of the fields into the session (the type as the note set it).
+    void tomarClaveFormulario();
     // The ranges of the voucher and account fields, and the checks and moves of the account, the
     // currency and the observations.
     void conectarCuenta();

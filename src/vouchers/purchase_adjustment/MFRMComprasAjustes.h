@@ -203,7 +203,6 @@ class MFRMComprasAjustes : public forms::Formulario,
     void SCMDGrabar_Click();
     void mostrarComprobante();
     void SCMDDifCambioApl_Click();
-    void tomarClaveFormulario();
     db::Value domicilioRetencion(int fila);
     bool perceptionsPorJurisdiccion() const;
 

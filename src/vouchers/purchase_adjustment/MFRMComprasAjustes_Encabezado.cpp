@@ -69,30 +69,12 @@ void MFRMComprasAjustes::conectarEncabezado() {
 bool MFRMComprasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        if (!mostrarCuenta(kMascaraDniCuenta)) return false;
         const db::RecordSet& c = RsCuenta;
-        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
-        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
-            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
-        FPLIDNICUIT.setText(identificacion);
-        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniCuenta);
         s_.GLO_LetraComprobante = " ";
-        s_.GLO_SQLADO.GetRS(
-            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        leerCodigoPostalCuenta();
         const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
-        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
-                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
-                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
-        if (RsCondicionIva.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
-        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        if (!leerCondicionIvaCuenta()) return false;
         s_.GLO_TipoComprobante = DiscriminaIVA ? "CA" : "CC";
         // The perception rates belong to the account read: another account starts without them.
         TasaPercepcionIVA = MinimoPercepcionIVA = TasaPercepcionIIBB = 0;
@@ -112,19 +94,7 @@ bool MFRMComprasAjustes::InicializarControlesCuenta() {
             TasaIVA = RsImpuesto["ITO_PORCENTAJE"].toDoubleOr(0);
             TasaAdicional = situacion == 1 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
         }
-        if (situacion == 0) {
-            db::RecordSet percepcion;
-            s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
-                                "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
-                                {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
-            if (percepcion.eof()) {
-                host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-                return false;
-            }
-            TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
-            MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
-            RsImpuesto = std::move(percepcion);
-        }
+        if (situacion == 0 && !leerPercepcionIvaCuenta()) return false;
         if (!InicializarControles()) return false;
         FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
         FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);

@@ -41,16 +41,6 @@ bool MFRMComprasAjustes::perceptionsPorJurisdiccion() const {
     return FSPRPercepciones.maxRows() > 1;
 }
 
-void MFRMComprasAjustes::tomarClaveFormulario() {
-    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
-    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
-    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
-    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
-    s_.GLO_FechaComprobante = fechaNota();
-    s_.GLO_UenCuentaComprobante = uenCuenta();
-    s_.GLO_CodigoCuentaComprobante = cuenta();
-}
-
 bool MFRMComprasAjustes::GrabarAltaCabeza() {
     return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         SucursalAsiento = 0;

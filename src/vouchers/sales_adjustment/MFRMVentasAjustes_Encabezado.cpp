@@ -83,20 +83,10 @@ bool MFRMVentasAjustes::leerTasaIVA(std::int16_t codigo) {
 bool MFRMVentasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        if (!mostrarCuenta(kMascaraDniContribuyente)) return false;
         const db::RecordSet& c = RsCuenta;
-        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
-        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
-            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
-        FPLIDNICUIT.setText(identificacion);
-        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniContribuyente);
         MLBLFacturaCredito.setVisible(business::TieneMarcaCuenta(s_, uenCuenta(), cuenta(), 8));
-        s_.GLO_SQLADO.GetRS(
-            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        leerCodigoPostalCuenta();
         s_.GLO_LetraComprobante = " ";
         db::RecordSet clase;
         s_.GLO_SQLADO.GetRS(clase, s_.GLO_ConexionADO,
@@ -104,15 +94,7 @@ bool MFRMVentasAjustes::InicializarControlesCuenta() {
                             {db::Value(s_.GLO_CodigoComprobante)});
         claseComprobante_ = clase.eof() ? 0 : static_cast<std::uint8_t>(clase[0].toInt32Or(0));
         const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
-        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
-                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
-                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
-        if (RsCondicionIva.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
-        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        if (!leerCondicionIvaCuenta()) return false;
         MLBLIncluyeIVA.setVisible(!DiscriminaIVA && !automatica());
         s_.GLO_TipoComprobante = tipoComprobanteCuenta(claseComprobante_);
         if (AjusteAgrupado || situacion == 3) return InicializarControles();
@@ -125,17 +107,7 @@ bool MFRMVentasAjustes::InicializarControlesCuenta() {
         TasaAdicional = situacion == 1 || situacion == 5 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
         if (situacion != 0) return InicializarControles();
         s_.GLO_CodigoImpuesto = 7;
-        db::RecordSet percepcion;
-        s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
-                            "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
-                            {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
-        if (percepcion.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
-        MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
-        RsImpuesto = std::move(percepcion);
+        if (!leerPercepcionIvaCuenta()) return false;
         return InicializarControles();
     });
 }

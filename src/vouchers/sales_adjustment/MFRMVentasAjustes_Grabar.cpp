@@ -131,13 +131,7 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
 
 // The document key from the form (the type stays as the form set it) and the QR image's name.
 void MFRMVentasAjustes::tomarClaveFormulario() {
-    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
-    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
-    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
-    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
-    s_.GLO_FechaComprobante = fechaNota();
-    s_.GLO_UenCuentaComprobante = uenCuenta();
-    s_.GLO_CodigoCuentaComprobante = cuenta();
+    NotaAjuste::tomarClaveFormulario();
     ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
                 ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
 }
