@@ -28,23 +28,7 @@ bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
     return PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
 }
 
-constexpr const char* kFechaVacia = "01/01/1900";
-
-Value i16(int v) {
-    return Value(static_cast<std::int16_t>(v));
-}
-
-Value columna(const db::RecordSet& rs, const char* nombre) {
-    if (rs.eof() || !rs.hasColumn(nombre)) return {};
-    return rs[nombre];
-}
-
 }  // namespace
-
-// The five voucher values, in the order every procedure takes them.
-static void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
-    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero)});
-}
 
 void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico) {
     if (!s_.GLO_Prenumerado) return;
@@ -76,12 +60,12 @@ void MFRMVentasAjustes::agregarImportesCabeza(std::vector<Value>& p, int adicion
                        Value(tasaIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
                        Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
     for (int i = 0; i < adicionales; ++i) p.push_back(Value(0));
-    p.insert(p.end(), {Value(FPMEObservaciones.text()), i16(monedaNota()), Value(SucursalAsiento),
+    p.insert(p.end(), {Value(FPMEObservaciones.text()), ValorCorto(monedaNota()), Value(SucursalAsiento),
                        Value(NumeroAsiento)});
     if (electronico)
         p.insert(p.end(), {Value(s_.GLO_CAEComprobante), Value(s_.GLO_VencimientoCAE.ddmmyyyy())});
     else
-        p.insert(p.end(), {Value(""), Value(kFechaVacia)});
+        p.insert(p.end(), {Value(""), Value(kFechaVaciaAjuste)});
     p.insert(p.end(), {Value(""), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
 }
 
@@ -91,9 +75,10 @@ void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) 
     p.push_back(Value(FTXTNombre.text()));
     for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO",
                           "MAE_CODIGOPOSTAL", "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
-        p.push_back(columna(RsCuenta, c));
+        p.push_back(ColumnaNota(RsCuenta, c));
     if (ventas)
-        for (const char* c : {"MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"}) p.push_back(columna(RsCuenta, c));
+        for (const char* c : {"MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"})
+            p.push_back(ColumnaNota(RsCuenta, c));
 }
 
 bool MFRMVentasAjustes::GrabarAltaCabeza() {
@@ -102,7 +87,7 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         numerarAsiento("GrabarAltaCabeza");
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta)});
         agregarCuentaCabeza(p, true);
         p.push_back(Value(k.Fecha.ddmmyyyy()));
@@ -123,7 +108,7 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         numerarAsiento(nombre);
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta)});
         agregarCuentaCabeza(p, false);
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
@@ -136,7 +121,7 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
     return PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
@@ -151,9 +136,9 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                            Value(fila),
                            Value(os::Trim(g.text(fila, e.ColVencimiento))),
@@ -165,15 +150,15 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(FPDSCotizacionDolar.value()),
                            Value(enMoneda),
                            Value(NumeroTexto(g.text(fila, e.ColImporte))),
-                           i16(1),
-                           i16(0),
+                           ValorCorto(1),
+                           ValorCorto(0),
                            Value(diferencia ? enMoneda : 0.0),
                            Value(e.FTXTDescripcion.text()),
-                           i16(diferencia ? 1 : 0),
+                           ValorCorto(diferencia ? 1 : 0),
                            Value(s_.GLO_UenProceso),
-                           i16(0),
-                           i16(0),
-                           i16(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
@@ -201,8 +186,9 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
             Value(a.Numero),           Value(a.TipoComprobante.empty() ? std::string() : a.Fecha.ddmmyyyy()),
             Value(uenCuenta()),        Value(cuenta())};
         const business::ClaveDocumento k = claveNota();
-        agregarClave(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), i16(0), Value(s_.GLO_CodigoUEN)});
+        AgregarClaveNota(p, k);
+        p.insert(p.end(),
+                 {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
                                    LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
@@ -219,10 +205,10 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
         const Value importe =
             iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
+        AgregarClaveNota(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
                                    p);
@@ -243,11 +229,12 @@ Value MFRMVentasAjustes::domicilioRetencion(int fila) {
     }
     std::string texto;
     for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-        const Value v = columna(RsCuenta, c);
+        const Value v = ColumnaNota(RsCuenta, c);
         if (v.isNull()) return {};
         texto += (c[4] == 'C' ? "" : " ") + v.toText();
     }
-    const Value oficial = columna(*postal, "CPT_CODIGOOFICIAL"), nombre = columna(*postal, "CPT_DESCRIPCION");
+    const Value oficial = ColumnaNota(*postal, "CPT_CODIGOOFICIAL"),
+                nombre = ColumnaNota(*postal, "CPT_DESCRIPCION");
     if (oficial.isNull() || nombre.isNull()) return {};
     return Value(texto + " (" + oficial.toText() + ") " + nombre.toText());
 }
@@ -268,7 +255,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         const bool iva = fila == 0;
         std::vector<Value> p{Value(s_.GLO_UenProceso),
                              Value(certificado),
-                             i16(1),
+                             ValorCorto(1),
                              Value(k.UenCuenta),
                              Value(k.CodigoCuenta),
                              Value(enPeriodo.yyyymmdd().substr(0, 6)),
@@ -283,13 +270,13 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                                Value(NumeroTexto(g.text(fila, ColPercMinimo)))});
         p.insert(p.end(), {Value(0), Value(0), Value(0)});
         p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte))));
-        p.insert(
-            p.end(),
-            {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
-             Value(k.Numero), Value(fecha), columna(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
-             columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN),
-             Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()), columna(RsCodigoPostal, "CPT_CODIGO"),
-             Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
+        p.insert(p.end(),
+                 {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
+                  Value(k.Numero), Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"),
+                  domicilioRetencion(fila), ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""),
+                  Value(s_.GLO_CodigoUEN), Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()),
+                  ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
+                  Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
                                    LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
