@@ -11,6 +11,7 @@
 #include "business/journal/Comprobantes.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
+#include "vouchers/GrabacionAjuste.h"
 #include "vouchers/VencimientosAjuste.h"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ class NotaAjuste {
     bool leerPercepcionIvaCuenta();
     // The document key of the fields into the session (the type as the note set it).
     void tomarClaveFormulario();
+    // The note's journal entry with the lines of its Llenar_Linea_Asiento; `cuit` as the entry's
+    // header shows the account's document.
+    void grabarAsientoNota(const std::string& cuit);
     // The ranges of the voucher and account fields, and the checks and moves of the account, the
     // currency and the observations.
     void conectarCuenta();

@@ -63,19 +63,9 @@ void MFRMComprasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
     });
 }
 
+// The entry's header takes the document as shown.
 void MFRMComprasAjustes::GrabarAlta_Asiento() {
-    DatosAsientoAjuste d;
-    d.Denominacion = FTXTComprobante.text();
-    d.Nombre = FTXTNombre.text();
-    d.Cuit = FMSKDnicuit.text();
-    d.PuntoVentaTexto = FPLISucursal.text();
-    d.Total = NumeroTexto(FPDSTotal.value());
-    d.Sucursal = SucursalAsiento;
-    d.Numero = NumeroAsiento;
-    d.Moneda = monedaNota();
-    d.Cotizacion = cotizacionNota();
-    GrabarAsientoAjuste(s_, claveNota(), d, RenglonesAsiento,
-                        [this](std::int32_t& cantidad) { Llenar_Linea_Asiento(cantidad); });
+    grabarAsientoNota(FMSKDnicuit.text());
 }
 
 }  // namespace vouchers
