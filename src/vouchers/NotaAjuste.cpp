@@ -10,6 +10,7 @@
 #include "treasury/Monedas.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdio>
@@ -203,6 +204,27 @@ void NotaAjuste<Nota>::grabarAsientoNota(const std::string& cuit) {
     d.Cotizacion = cotizacionNota();
     GrabarAsientoAjuste(n.s_, claveNota(), d, n.RenglonesAsiento,
                         [&n](std::int32_t& cantidad) { n.Llenar_Linea_Asiento(cantidad); });
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::SumarTotal() {
+    Nota& n = nota();
+    mostrarImporte(n.FPDSTotal, SumarTotalAjuste(importeCampo(n.FPDSSubtotal), importeCampo(n.FPDSIVA),
+                                                 importeCampo(n.FPDSAcrecIVA), importeCampo(n.FPDSPercIVa),
+                                                 importeCampo(n.FPDSPercIIBB)));
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::FSPRPercepciones_KeyDown(int& tecla) {
+    if (tecla != ui::keys::F12) return;
+    tecla = 0;
+    Nota& n = nota();
+    if (n.FPMEObservaciones.enabled() && n.FPMEObservaciones.visible())
+        n.FPMEObservaciones.setFocus();
+    else if (n.SCMDGrabar.enabled() && n.SCMDGrabar.visible())
+        n.SCMDGrabar.setFocus();
+    else
+        n.SCMDSalir.setFocus();
 }
 
 template <class Nota>

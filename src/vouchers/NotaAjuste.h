@@ -26,6 +26,10 @@ std::string DosDecimales(double importe);
 
 template <class Nota>
 class NotaAjuste {
+  public:
+    // The total frame's total: the sum of its amounts.
+    void SumarTotal();
+
   protected:
     // A field locked in the read-only colour, or open in white.
     static void bloquear(ui::Edit& campo, bool bloqueado);
@@ -76,6 +80,8 @@ class NotaAjuste {
     void SCMDSalir_Click();
     // What a closed note leaves behind of its callers' properties and of the session.
     void olvidarNota();
+    // F12 in the perception grid moves on to the observations, Grabar or Salir.
+    void FSPRPercepciones_KeyDown(int& tecla);
 
   private:
     Nota& nota() { return static_cast<Nota&>(*this); }

@@ -139,7 +139,6 @@ class MFRMComprasAjustes : public forms::Formulario,
     void CargarPercepciones();
     void HabilitarImpuestos(bool editables);
     void CalcularTotales();
-    void SumarTotal();
 
     // Consult and delete (MFRMComprasAjustes_Carga.cpp): the stored note of the document key shown,
     // and in mode "B" whether it may be deleted (SCMDGrabar left enabled). LeerComprobante is False
@@ -195,7 +194,6 @@ class MFRMComprasAjustes : public forms::Formulario,
     void conectarGrillas();
     void FSPRImputaciones_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRImputaciones_KeyDown(int& tecla);
-    void FSPRPercepciones_KeyDown(int& tecla);
     void salirDeGrilla();
     std::string cuentaImputacion(std::int16_t moneda);
 

@@ -235,21 +235,4 @@ void MFRMComprasAjustes::CalcularTotales() {
     mostrarImporte(FPDSTotal, Totales.Total);
 }
 
-void MFRMComprasAjustes::SumarTotal() {
-    mostrarImporte(FPDSTotal, SumarTotalAjuste(importeCampo(FPDSSubtotal), importeCampo(FPDSIVA),
-                                               importeCampo(FPDSAcrecIVA), importeCampo(FPDSPercIVa),
-                                               importeCampo(FPDSPercIIBB)));
-}
-
-void MFRMComprasAjustes::FSPRPercepciones_KeyDown(int& tecla) {
-    if (tecla != ui::keys::F12) return;
-    tecla = 0;
-    if (FPMEObservaciones.enabled() && FPMEObservaciones.visible())
-        FPMEObservaciones.setFocus();
-    else if (SCMDGrabar.enabled() && SCMDGrabar.visible())
-        SCMDGrabar.setFocus();
-    else
-        SCMDSalir.setFocus();
-}
-
 }  // namespace vouchers

@@ -180,7 +180,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     void CargarPercepciones();
     void InicializarPercepciones();
     void CalcularTotales();
-    void SumarTotal();
 
     // An electronic book (MFRMVentasAjustes_Electronico.cpp): AFIP's type and the output choice, the
     // request record filled from the note, and the request with its answer taken into the form
@@ -278,7 +277,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     void prepararGrillaImputaciones(bool generaAsientos);
     void FSPRImputaciones_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRImputaciones_KeyDown(int& tecla);
-    void FSPRPercepciones_KeyDown(int& tecla);
     std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
 
     // The save's pieces (MFRMVentasAjustes_Grabacion.cpp).

@@ -293,21 +293,4 @@ void MFRMVentasAjustes::CalcularTotales() {
     SumarTotal();
 }
 
-void MFRMVentasAjustes::SumarTotal() {
-    mostrarImporte(FPDSTotal, SumarTotalAjuste(importeCampo(FPDSSubtotal), importeCampo(FPDSIVA),
-                                               importeCampo(FPDSAcrecIVA), importeCampo(FPDSPercIVa),
-                                               importeCampo(FPDSPercIIBB)));
-}
-
-void MFRMVentasAjustes::FSPRPercepciones_KeyDown(int& tecla) {
-    if (tecla != ui::keys::F12) return;
-    tecla = 0;
-    if (FPMEObservaciones.enabled() && FPMEObservaciones.visible())
-        FPMEObservaciones.setFocus();
-    else if (SCMDGrabar.enabled() && SCMDGrabar.visible())
-        SCMDGrabar.setFocus();
-    else
-        SCMDSalir.setFocus();
-}
-
 }  // namespace vouchers
