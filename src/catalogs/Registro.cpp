@@ -39,6 +39,7 @@
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "catalogs/MFRMNovedadesConductores.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
+#include "catalogs/MFRMNovedadesEP1Presupuesto.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
@@ -152,6 +153,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The drivers of the carriers: the lookup of the driver fields and its edit form.
     registro.Registrar("MFRMGrillaConductores", AbrirGrillaConductores);
     registro.Registrar("MFRMNovedadesConductores", AbrirNovedadesConductores);
+    // One entry of an own farm's budget; its caller gives the farm, the levels and the entry.
+    registro.Registrar("MFRMNovedadesEP1Presupuesto", AbrirConPropiedades<MFRMNovedadesEP1Presupuesto>);
 }
 
 }  // namespace catalogs

@@ -10,6 +10,38 @@
 #include <functional>
 
 namespace vouchers {
+
+std::string ColumnasNota(const char* prefijo, std::initializer_list<const char*> mas) {
+    std::string t;
+    const auto agregar = [&](const char* c) { t += std::string(", ") + prefijo + c + " AS " + c; };
+    for (const char* c : {"TIPOCOMPROBANTE",
+                          "CODIGOCOMPROBANTE",
+                          "LETRACOMPROBANTE",
+                          "SUCURSALCOMPROBANTE",
+                          "NUMEROCOMPROBANTE",
+                          "FECHA",
+                          "CODIGOUENCTA",
+                          "CODIGOMAE",
+                          "OBSERVACIONES",
+                          "CODIGOIDENTIFICACIONMAE",
+                          "DNICUITMAE",
+                          "IMPORTEPERIIBB",
+                          "IMPORTEPERIVA",
+                          "IMPORTEACRIVA",
+                          "IMPORTEIVA",
+                          "IMPORTETOTAL",
+                          "CAMBIO",
+                          "MONEDA",
+                          "SUCURSAL",
+                          "ASIENTO",
+                          "SITUACIONIVAMAE",
+                          "CODIGOAGP",
+                          "CAI"})
+        agregar(c);
+    for (const char* c : mas) agregar(c);
+    return t;
+}
+
 namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";

@@ -11,6 +11,10 @@
 
 namespace vouchers {
 
+// The columns of a stored note's header row under the names the notes read, each as
+// ", <prefix><column> AS <column>", then the note's own columns `mas`.
+std::string ColumnasNota(const char* prefijo, std::initializer_list<const char*> mas = {});
+
 // The entry's lines of the model keys `claves` as imputation rows (account in display form, name,
 // side, amount); an entry without lines gives `sinLineas` (error icon, "Advertencia").
 void CargarImputacionesAsiento(data::Session& s, ui::Form& form, ui::Grid& g, std::int16_t sucursal,

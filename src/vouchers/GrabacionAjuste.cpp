@@ -12,6 +12,20 @@
 #include <vector>
 
 namespace vouchers {
+
+db::Value ValorCorto(int v) {
+    return db::Value(static_cast<std::int16_t>(v));
+}
+
+db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre) {
+    if (rs.eof() || !rs.hasColumn(nombre)) return {};
+    return rs[nombre];
+}
+
+void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k) {
+    p.insert(p.end(), {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
+                       db::Value(k.Numero)});
+}
 namespace {
 
 using db::Value;

@@ -14,6 +14,15 @@
 
 namespace vouchers {
 
+// The empty date the notes' writers send.
+inline constexpr const char* kFechaVaciaAjuste = "01/01/1900";
+// A 16-bit argument.
+db::Value ValorCorto(int v);
+// A column of a stored note's row; null when the row or the column is not there.
+db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre);
+// The five voucher values, in the order every procedure takes them.
+void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k);
+
 // The settled exchange differences of `nota` (its date as the key holds it) on its account: one
 // application row of element `indice` of GLO_DifCambioSeleccionadas, the single difference marked
 // (mode "A", element `indice`) or released (mode "B", with `fechaVacia` as the cleared date), and the

@@ -10,11 +10,6 @@
 #include <initializer_list>
 
 namespace vouchers {
-namespace {
-
-constexpr const char* kAtencion = "Atención";
-
-}  // namespace
 
 MFRMComprasAjustes::MFRMComprasAjustes(data::Session& s)
     : forms::Formulario(s.host, "MFRMComprasAjustes"), s_(s) {
@@ -129,35 +124,6 @@ void AbrirComprasAjustes(forms::Apertura& a) {
     f.unload();
 }
 
-void MFRMComprasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
-    campo.setReadOnly(bloqueado);
-    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
-}
-
-bool MFRMComprasAjustes::esActivo() const {
-    return host().activeForm() == this;
-}
-
-bool MFRMComprasAjustes::saliendo() const {
-    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
-}
-
-business::ContextoMonedas MFRMComprasAjustes::contextoMonedas() {
-    return treasury::ContextoMonedasSesion(s_);
-}
-
-db::DateTime MFRMComprasAjustes::fechaNota() const {
-    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
-}
-
-std::int16_t MFRMComprasAjustes::uenCuenta() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
-}
-
-std::int32_t MFRMComprasAjustes::cuenta() const {
-    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
-}
-
 CamposCAI MFRMComprasAjustes::camposCAI() {
     return {s_,
             *this,
@@ -256,52 +222,15 @@ void MFRMComprasAjustes::Auxiliar_GotFocus() {
 
 void MFRMComprasAjustes::SCMDVencimientos_Click() {
     if (ModoOperacion == "A" && cuenta() > 0) SumarTotal();
-    EntregaVencimientos e{s_,
-                          *this,
-                          FPDSCotizacionDolar,
-                          MCBXMoneda,
-                          ModoOperacion,
-                          FPDTFecha.text(),
-                          DifCambio_DescripcionCtaCte};
-    e.total = importeCampo(FPDSTotal);
-    e.totalTexto = FPDSTotal.text();
-    e.automatica = automatica();
-    e.importeDiferencia = DifCambio_Importe;
-    e.permiteNegativos = LOC_DiferenciaCambio;
-    e.otroTotalSoloReemplaza = true;
-    AbrirVencimientosNota(e, totalVencimientos_);
-    // Nothing opened for a total not above 0: the focus stays.
-    if (e.total <= 0) return;
-    (ModoOperacion == "A" ? SCMDGrabar : SCMDSalir).setFocus();
-}
-
-void MFRMComprasAjustes::SCMDSalir_Click() {
-    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes)
-        return;
-    // The instalment editor goes with the note.
-    s_.GLO_EditorVencimientos.reset();
-    totalVencimientos_.clear();
-    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
-    RsComprobante = db::RecordSet();
-    s_.GLO_Respuesta = db::Value(false);
-    hide();
+    // A purchase exchange-difference note may plan negative instalments; another total replaces
+    // only the editor's.
+    abrirVencimientos(LOC_DiferenciaCambio, true);
 }
 
 void MFRMComprasAjustes::Form_Unload() {
     Totales = TotalesAjusteCompra{};
     NetoImputaciones = 0;
-    LOC_SolounComprobante = false;
-    s_.GLO_CodigoElegido = 0;
-    s_.GLO_DifCambioSeleccionadas.assign(1, data::DiferenciaCambioSeleccionada{});
-    LOC_DiferenciaCambio = DifCambio_Automatica = false;
-    DifCambio_Moneda = 0;
-    DifCambio_Importe = 0;
-    DifCambio_DebeHaberGrilla.clear();
-    DifCambio_DescripcionCtaCte.clear();
-    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    olvidarNota();
 }
 
 }  // namespace vouchers

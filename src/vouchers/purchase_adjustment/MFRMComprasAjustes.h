@@ -21,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "vouchers/DatosCAI.h"
 #include "vouchers/ImputacionesAjuste.h"
+#include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/purchase_adjustment/TotalesAjusteCompra.h"
 
@@ -31,7 +32,9 @@
 
 namespace vouchers {
 
-class MFRMComprasAjustes : public forms::Formulario, public PropiedadesNotaAjuste {
+class MFRMComprasAjustes : public forms::Formulario,
+                           public PropiedadesNotaAjuste,
+                           public NotaAjuste<MFRMComprasAjustes> {
   public:
     explicit MFRMComprasAjustes(data::Session& s);
 
@@ -136,7 +139,6 @@ class MFRMComprasAjustes : public forms::Formulario, public PropiedadesNotaAjust
     void CargarPercepciones();
     void HabilitarImpuestos(bool editables);
     void CalcularTotales();
-    void SumarTotal();
 
     // Consult and delete (MFRMComprasAjustes_Carga.cpp): the stored note of the document key shown,
     // and in mode "B" whether it may be deleted (SCMDGrabar left enabled). LeerComprobante is False
@@ -172,48 +174,33 @@ class MFRMComprasAjustes : public forms::Formulario, public PropiedadesNotaAjust
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
   private:
+    friend class NotaAjuste<MFRMComprasAjustes>;
+    // After the UEN lookup GLO_Modo stays as the lookup left it; the account check clears the
+    // chosen-row globals.
+    static constexpr bool kModoTrasAyudaUen = false;
+    static constexpr bool kGuardaCuentaElegida = false;
     void Form_Activate();
     void Form_Unload();
     void Auxiliar_GotFocus();
     void SCMDVencimientos_Click();
-    void SCMDSalir_Click();
-    void bloquear(ui::Edit& campo, bool bloqueado);
-    bool esActivo() const;
-    bool saliendo() const;
-    business::ContextoMonedas contextoMonedas();
-    db::DateTime fechaNota() const;
-    std::int16_t uenCuenta() const;
-    std::int32_t cuenta() const;
     void limpiarCuenta();
     CamposCAI camposCAI();
 
     // The header (MFRMComprasAjustes_Encabezado.cpp).
     void conectarEncabezado();
-    bool leerCuenta(std::int16_t uen, std::int32_t codigo);
-    void FPLICodigoUENCta_Validate(bool& cancel);
-    void FPLICodigoCuenta_Validate(bool& cancel);
     void FPDTFecha_Validate(bool& cancel);
-    void actualizarCotizacion();
 
     // The grids (MFRMComprasAjustes_Grillas.cpp).
     void conectarGrillas();
     void FSPRImputaciones_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRImputaciones_KeyDown(int& tecla);
-    void FSPRPercepciones_KeyDown(int& tecla);
     void salirDeGrilla();
     std::string cuentaImputacion(std::int16_t moneda);
-    double importeCampo(const ui::DecimalBox& campo) const;
-    void mostrarImporte(ui::DecimalBox& campo, double importe);
 
     // The save's pieces (MFRMComprasAjustes_Grabacion.cpp).
     void SCMDGrabar_Click();
     void mostrarComprobante();
     void SCMDDifCambioApl_Click();
-    void tomarClaveFormulario();
-    business::ClaveDocumento claveNota() const;
-    std::int32_t agrupacionNota() const;
-    std::int32_t monedaNota() const;
-    double cotizacionNota() const;
     db::Value domicilioRetencion(int fila);
     bool perceptionsPorJurisdiccion() const;
 

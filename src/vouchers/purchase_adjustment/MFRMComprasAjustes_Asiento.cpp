@@ -16,10 +16,6 @@ namespace {
 
 using C = ColumnasImputacion;
 
-double numero(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 }  // namespace
 
 void MFRMComprasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
@@ -41,44 +37,35 @@ void MFRMComprasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
                                           {db::Value(agrupacionNota())});
             if (!imputacion.isNull()) acreedor = os::Trim(imputacion.toText());
         }
-        linea(s_.GLO_AfectacionComprobante, "ACREEDORES_POR_COMPRAS", acreedor, numero(FPDSTotal.value()));
+        linea(s_.GLO_AfectacionComprobante, "ACREEDORES_POR_COMPRAS", acreedor,
+              NumeroTexto(FPDSTotal.value()));
 
-        const std::string clave = numero(FPDSIVA.value()) == 0 ? "COMPRAS_NOGRAVADOS" : "COMPRAS";
+        const std::string clave = NumeroTexto(FPDSIVA.value()) == 0 ? "COMPRAS_NOGRAVADOS" : "COMPRAS";
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
         const ui::Grid& g = FSPRImputaciones;
         for (int fila = 1; fila <= g.maxRows(); ++fila) {
             std::string tipeada = g.text(fila, C::Cuenta), interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
-            linea(g.text(fila, C::Lado), clave, interna, numero(g.text(fila, C::Importe)));
+            linea(g.text(fila, C::Lado), clave, interna, NumeroTexto(g.text(fila, C::Importe)));
         }
-        linea("", "IVA", "", numero(FPDSIVA.value()));
-        linea("", "IVA_PERCEPCION", "", numero(FPDSPercIVa.value()));
+        linea("", "IVA", "", NumeroTexto(FPDSIVA.value()));
+        linea("", "IVA_PERCEPCION", "", NumeroTexto(FPDSPercIVa.value()));
         if (perceptionsPorJurisdiccion()) {
             const ui::Grid& p = FSPRPercepciones;
             for (int fila = 1; fila <= p.maxRows(); ++fila) {
-                const double importe = numero(p.text(fila, ColPercImporte));
+                const double importe = NumeroTexto(p.text(fila, ColPercImporte));
                 if (importe > 0) linea("", p.text(fila, ColPercClave), "", importe);
             }
         } else {
-            linea("", "IB_PERCEPCION", "", numero(FPDSPercIIBB.value()));
+            linea("", "IB_PERCEPCION", "", NumeroTexto(FPDSPercIIBB.value()));
         }
         cantidad = static_cast<std::int32_t>(RenglonesAsiento.size());
     });
 }
 
+// The entry's header takes the document as shown.
 void MFRMComprasAjustes::GrabarAlta_Asiento() {
-    DatosAsientoAjuste d;
-    d.Denominacion = FTXTComprobante.text();
-    d.Nombre = FTXTNombre.text();
-    d.Cuit = FMSKDnicuit.text();
-    d.PuntoVentaTexto = FPLISucursal.text();
-    d.Total = numero(FPDSTotal.value());
-    d.Sucursal = SucursalAsiento;
-    d.Numero = NumeroAsiento;
-    d.Moneda = monedaNota();
-    d.Cotizacion = cotizacionNota();
-    GrabarAsientoAjuste(s_, claveNota(), d, RenglonesAsiento,
-                        [this](std::int32_t& cantidad) { Llenar_Linea_Asiento(cantidad); });
+    grabarAsientoNota(FMSKDnicuit.text());
 }
 
 }  // namespace vouchers

@@ -19,33 +19,8 @@ constexpr const char* kAtencion = "Atención";
 
 bool MFRMComprasAjustes::LeerComprobante() {
     const business::ClaveDocumento k = claveNota();
-    std::string columnas;
-    for (const char* c : {"TIPOCOMPROBANTE",
-                          "CODIGOCOMPROBANTE",
-                          "LETRACOMPROBANTE",
-                          "SUCURSALCOMPROBANTE",
-                          "NUMEROCOMPROBANTE",
-                          "FECHA",
-                          "CODIGOUENCTA",
-                          "CODIGOMAE",
-                          "OBSERVACIONES",
-                          "CODIGOIDENTIFICACIONMAE",
-                          "DNICUITMAE",
-                          "IMPORTEPERIIBB",
-                          "IMPORTEPERIVA",
-                          "IMPORTEACRIVA",
-                          "IMPORTEIVA",
-                          "IMPORTETOTAL",
-                          "CAMBIO",
-                          "MONEDA",
-                          "SUCURSAL",
-                          "ASIENTO",
-                          "SITUACIONIVAMAE",
-                          "CODIGOAGP",
-                          "CAI",
-                          "VTOCAI",
-                          "CONFIS"})
-        columnas += std::string(columnas.empty() ? "" : ", ") + "FCO_" + c + " AS " + c;
+    // The supplier's CAI due date and fiscal-printer mark beside the columns of every note.
+    const std::string columnas = ColumnasNota("FCO_", {"VTOCAI", "CONFIS"}).substr(2);
     s_.GLO_SQLADO.GetRS(
         RsComprobante, s_.GLO_ConexionADO,
         "SELECT " + columnas +

@@ -27,12 +27,7 @@ std::int16_t entero16(const db::Value& v) {
 }  // namespace
 
 void MFRMComprasAjustes::conectarEncabezado() {
-    FPLISucursal.setRange("0", "9999");
-    FPLINumeroComprobante.setRange("0", "99999999");
-    FPLICodigoCuenta.setRange("0", "99999");
-    FPLIDNICUIT.setRange("0", "999");
-    FPDSCotizacionDolar.setDecimals(4);
-    FPDSCotizacionDolar.setRange("0", "999.9999");
+    conectarCuenta();
     FTXTLetracomprobante.setMaxLength(1);
     for (ui::DecimalBox* d :
          {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal}) {
@@ -44,11 +39,6 @@ void MFRMComprasAjustes::conectarEncabezado() {
                                           &FMSKDnicuit, &FTXTCondicionIVA, &FPDSSubtotal, &FPDSTotal})
         bloquear(*e, true);
 
-    FPLICodigoUENCta.onValidate = [this](bool& c) { FPLICodigoUENCta_Validate(c); };
-    FPLICodigoUENCta.onLostFocus = [this] {
-        if (esActivo() && !saliendo()) FPLICodigoCuenta.setFocus();
-    };
-    FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
     FTXTLetracomprobante.onValidate = [this](bool& c) {
         if (saliendo() || ModoOperacion != "A") return;
         const std::string letra = os::asciiUpper(os::Trim(FTXTLetracomprobante.text()));
@@ -74,48 +64,17 @@ void MFRMComprasAjustes::conectarEncabezado() {
     FPDTFecha.onLostFocus = [this] {
         if (ModoOperacion == "A" && esActivo()) actualizarCotizacion();
     };
-    MCBXMoneda.onClick = [this] {
-        if (ModoOperacion == "A") actualizarCotizacion();
-    };
-    FPMEObservaciones.onValidate = [this](bool&) {
-        FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text()));
-    };
-}
-
-bool MFRMComprasAjustes::leerCuenta(std::int16_t uen, std::int32_t codigo) {
-    s_.GLO_SQLADO.GetRS(RsCuenta, s_.GLO_ConexionADO,
-                        "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-                        {db::Value(uen), db::Value(codigo)});
-    return !RsCuenta.eof();
 }
 
 bool MFRMComprasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        if (!mostrarCuenta(kMascaraDniCuenta)) return false;
         const db::RecordSet& c = RsCuenta;
-        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
-        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
-            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
-        FPLIDNICUIT.setText(identificacion);
-        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniCuenta);
         s_.GLO_LetraComprobante = " ";
-        s_.GLO_SQLADO.GetRS(
-            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        leerCodigoPostalCuenta();
         const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
-        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
-                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
-                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
-        if (RsCondicionIva.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
-        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        if (!leerCondicionIvaCuenta()) return false;
         s_.GLO_TipoComprobante = DiscriminaIVA ? "CA" : "CC";
         // The perception rates belong to the account read: another account starts without them.
         TasaPercepcionIVA = MinimoPercepcionIVA = TasaPercepcionIIBB = 0;
@@ -135,19 +94,7 @@ bool MFRMComprasAjustes::InicializarControlesCuenta() {
             TasaIVA = RsImpuesto["ITO_PORCENTAJE"].toDoubleOr(0);
             TasaAdicional = situacion == 1 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
         }
-        if (situacion == 0) {
-            db::RecordSet percepcion;
-            s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
-                                "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
-                                {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
-            if (percepcion.eof()) {
-                host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-                return false;
-            }
-            TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
-            MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
-            RsImpuesto = std::move(percepcion);
-        }
+        if (situacion == 0 && !leerPercepcionIvaCuenta()) return false;
         if (!InicializarControles()) return false;
         FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
         FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
@@ -187,53 +134,6 @@ bool MFRMComprasAjustes::InicializarControles() {
     return true;
 }
 
-void MFRMComprasAjustes::FPLICodigoUENCta_Validate(bool&) {
-    if (saliendo() || ModoOperacion != "A" || FPLICodigoUENCta.readOnly()) return;
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
-                        {db::Value(uenCuenta())});
-    if (!rs.eof()) return;
-    s_.GLO_Modo = "S";
-    forms::Apertura a{s_, "MFRMGrillaUen"};
-    a.llamador = this;
-    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
-    std::int16_t elegida = 0;
-    if (forms::AbrirFormularioOAvisar(a) && !a.resultado["Numerouen"].isNull())
-        elegida = a.resultado["Numerouen"].toInt16();
-    FPLICodigoUENCta.setText(std::to_string(elegida));
-}
-
-void MFRMComprasAjustes::FPLICodigoCuenta_Validate(bool& cancel) {
-    if (saliendo() || ModoOperacion != "A" || FPLICodigoCuenta.readOnly()) return;
-    if (cuenta() <= 0) return;
-    // The account lookup opens on a code that does not exist; the chosen one comes back.
-    db::RecordSet elegida;
-    s_.GLO_Modo = "S";
-    s_.GLO_UenElegida = uenCuenta();
-    s_.GLO_CodigoElegido = cuenta();
-    s_.GLO_NombreElegido.clear();
-    const bool valida = forms::ConManejoError(
-        host(), false, [&] { return business::ValidarCuenta(s_, uenCuenta(), cuenta(), "V", "C", elegida); });
-    s_.GLO_Modo = ModoOperacion;
-    s_.GLO_UenElegida = 0;
-    s_.GLO_CodigoElegido = 0;
-    if (!valida) {
-        FPLICodigoCuenta.setText("0");
-        cancel = true;
-        return;
-    }
-    FPLICodigoUENCta.setText(elegida["MAE_CODIGOUEN"].toText());
-    FPLICodigoCuenta.setText(elegida["MAE_CODIGO"].toText());
-    if (business::VerificarCuentaBloqueada(s_, uenCuenta(), cuenta())) {
-        cancel = true;
-        return;
-    }
-    if (InicializarControlesCuenta()) return;
-    SCMDGrabar.setEnabled(false);
-    FPLICodigoCuenta.setText("0");
-    cancel = true;
-}
-
 void MFRMComprasAjustes::FPDTFecha_Validate(bool& cancel) {
     if (saliendo() || ModoOperacion != "A") return;
     std::optional<db::DateTime> dia = db::DateTime::parse(FPDTFecha.text());
@@ -253,14 +153,6 @@ void MFRMComprasAjustes::FPDTFecha_Validate(bool& cancel) {
         FPDTFecha.setText(fecha.ddmmyyyy());
         cancel = true;
     }
-}
-
-void MFRMComprasAjustes::actualizarCotizacion() {
-    const bool sinMoneda = MCBXMoneda.listIndex() < 0;
-    const auto moneda = sinMoneda ? s_.GLO_MonedaComprobante
-                                  : static_cast<std::int16_t>(MCBXMoneda.itemData(MCBXMoneda.listIndex()));
-    business::ActualizarCotizacionMoneda(contextoMonedas(), sinMoneda ? "M" : "C", moneda, false, fechaNota(),
-                                         FPDSCotizacionDolar, MCBXMoneda);
 }
 
 }  // namespace vouchers

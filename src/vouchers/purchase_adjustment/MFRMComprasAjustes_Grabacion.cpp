@@ -20,57 +20,10 @@ namespace {
 
 using db::Value;
 
-constexpr const char* kFechaVacia = "01/01/1900";
-
-double numeroCelda(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
-Value i16(int v) {
-    return Value(static_cast<std::int16_t>(v));
-}
-
-Value columna(const db::RecordSet& rs, const char* nombre) {
-    if (rs.eof() || !rs.hasColumn(nombre)) return {};
-    return rs[nombre];
-}
-
-void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
-    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero)});
-}
-
 }  // namespace
-
-business::ClaveDocumento MFRMComprasAjustes::claveNota() const {
-    return business::ClaveDeSesion(s_);
-}
-
-std::int32_t MFRMComprasAjustes::agrupacionNota() const {
-    const int i = MDBCAgrupacion.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
-}
-
-std::int32_t MFRMComprasAjustes::monedaNota() const {
-    const int i = MCBXMoneda.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
-}
-
-double MFRMComprasAjustes::cotizacionNota() const {
-    return numeroCelda(FPDSCotizacionDolar.value());
-}
 
 bool MFRMComprasAjustes::perceptionsPorJurisdiccion() const {
     return FSPRPercepciones.maxRows() > 1;
-}
-
-void MFRMComprasAjustes::tomarClaveFormulario() {
-    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
-    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
-    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
-    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
-    s_.GLO_FechaComprobante = fechaNota();
-    s_.GLO_UenCuentaComprobante = uenCuenta();
-    s_.GLO_CodigoCuentaComprobante = cuenta();
 }
 
 bool MFRMComprasAjustes::GrabarAltaCabeza() {
@@ -84,23 +37,24 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
         }
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
                            Value(FTXTNombre.text())});
         for (const char* c :
              {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO", "MAE_CODIGOPOSTAL",
               "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
-            p.push_back(columna(RsCuenta, c));
-        for (int i = 0; i < 4; ++i) p.push_back(i16(0));
+            p.push_back(ColumnaNota(RsCuenta, c));
+        for (int i = 0; i < 4; ++i) p.push_back(ValorCorto(0));
         p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
                            Value(TasaPercepcionIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
                            Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
-        for (int i = 0; i < 4; ++i) p.push_back(i16(0));
+        for (int i = 0; i < 4; ++i) p.push_back(ValorCorto(0));
         const std::string vto = os::Trim(FPDTVtoCAI.text());
-        p.insert(p.end(), {Value(FPMEObservaciones.text()), Value(monedaNota()), Value(SucursalAsiento),
-                           Value(NumeroAsiento), Value(FTXTCAI.text()),
-                           Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVacia) : vto),
-                           Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+        p.insert(p.end(),
+                 {Value(FPMEObservaciones.text()), Value(monedaNota()), Value(SucursalAsiento),
+                  Value(NumeroAsiento), Value(FTXTCAI.text()),
+                  Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVaciaAjuste) : vto),
+                  Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCabeza",
                                    LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
     });
@@ -111,20 +65,20 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // A negative instalment is written on the other side, with its amounts positive.
         std::string lado = s_.GLO_AfectacionComprobante;
         if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
         // The first instalment of an automatic exchange-difference note is born settled, the second
         // stays open; later ones carry nothing.
-        Value cancelado(0.0), marca = i16(0);
+        Value cancelado(0.0), marca = ValorCorto(0);
         if (automatica()) {
             cancelado = fila == 1 ? Value(std::fabs(enMoneda)) : fila == 2 ? Value(0.0) : Value();
-            marca = fila == 1 ? i16(1) : fila == 2 ? i16(0) : Value();
+            marca = fila == 1 ? ValorCorto(1) : fila == 2 ? ValorCorto(0) : Value();
         }
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                            Value(fila),
                            Value(os::Trim(g.text(fila, e.ColVencimiento))),
@@ -135,16 +89,16 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(std::fabs(enMoneda)),
-                           Value(std::fabs(numeroCelda(g.text(fila, e.ColImporte)))),
-                           i16(1),
-                           i16(0),
+                           Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte)))),
+                           ValorCorto(1),
+                           ValorCorto(0),
                            cancelado,
                            Value(e.FTXTDescripcion.text()),
                            marca,
                            Value(s_.GLO_UenProceso),
-                           i16(0),
-                           i16(0),
-                           i16(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
@@ -157,13 +111,13 @@ bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
         const double impuesto =
             ClaveImpuesto == "I18"
-                ? enMoneda(numeroCelda(FPDSIVA.value()) + numeroCelda(FPDSAcrecIVA.value()))
+                ? enMoneda(NumeroTexto(FPDSIVA.value()) + NumeroTexto(FPDSAcrecIVA.value()))
                 : 0;
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
-                           Value(enMoneda(numeroCelda(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
+        AgregarClaveNota(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
+                           Value(enMoneda(NumeroTexto(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
                            Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
                                    p);
@@ -184,11 +138,12 @@ Value MFRMComprasAjustes::domicilioRetencion(int fila) {
     }
     std::string texto;
     for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-        const Value v = columna(RsCuenta, c);
+        const Value v = ColumnaNota(RsCuenta, c);
         const std::string parte = v.isNull() ? std::string() : os::Trim(v.toText());
         if (!parte.empty()) texto += (texto.empty() ? "" : " ") + parte;
     }
-    const Value oficial = columna(*postal, "CPT_CODIGOOFICIAL"), nombre = columna(*postal, "CPT_DESCRIPCION");
+    const Value oficial = ColumnaNota(*postal, "CPT_CODIGOOFICIAL"),
+                nombre = ColumnaNota(*postal, "CPT_DESCRIPCION");
     return Value(texto + " (" + (oficial.isNull() ? "" : os::Trim(oficial.toText())) + ") " +
                  (nombre.isNull() ? "" : os::Trim(nombre.toText())));
 }
@@ -205,23 +160,25 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
             NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
                               "Numeración de un Certificado de Retencion", "el número de certificado");
         const bool iva = ClaveImpuesto.size() > 1 && ClaveImpuesto.substr(1) == "3337";
-        const double subtotal = numeroCelda(FPDSSubtotal.value());
-        const double percepcion = fila > 0 ? numeroCelda(FSPRPercepciones.text(fila, ColPercImporte))
-                                           : numeroCelda((iva ? FPDSPercIVa : FPDSPercIIBB).value());
+        const double subtotal = NumeroTexto(FPDSSubtotal.value());
+        const double percepcion = fila > 0 ? NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte))
+                                           : NumeroTexto((iva ? FPDSPercIVa : FPDSPercIIBB).value());
         const double tasa = subtotal != 0 ? db::roundHalfAwayFromZero(percepcion / subtotal * 100, 2) : 0;
-        std::vector<Value> p{Value(s_.GLO_UenProceso), Value(certificado), i16(1),      Value(k.UenCuenta),
-                             Value(k.CodigoCuenta),    Value(periodo),     Value("CB"), Value(ClaveImpuesto)};
+        std::vector<Value> p{
+            Value(s_.GLO_UenProceso), Value(certificado), ValorCorto(1), Value(k.UenCuenta),
+            Value(k.CodigoCuenta),    Value(periodo),     Value("CB"),   Value(ClaveImpuesto)};
         // The taxable base is the subtotal in every case, so that the register's base is right.
-        p.insert(p.end(), {Value(subtotal), Value(tasa), Value(iva ? MinimoPercepcionIVA : 0.0), i16(0),
-                           i16(0), i16(0), Value(percepcion), Value(k.Tipo), Value(k.Codigo), i16(0), i16(0),
-                           Value(business::ClaveMovimiento(k)), Value(k.Numero), Value(fecha),
-                           columna(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
-                           columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN)});
+        p.insert(p.end(),
+                 {Value(subtotal), Value(tasa), Value(iva ? MinimoPercepcionIVA : 0.0), ValorCorto(0),
+                  ValorCorto(0), ValorCorto(0), Value(percepcion), Value(k.Tipo), Value(k.Codigo),
+                  ValorCorto(0), ValorCorto(0), Value(business::ClaveMovimiento(k)), Value(k.Numero),
+                  Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
+                  ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN)});
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
         p.push_back(Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()));
         const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
         p.push_back(fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
-                             : columna(RsCodigoPostal, "CPT_CODIGO"));
+                             : ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
         p.push_back(Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text()));
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
                                    LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
@@ -238,7 +195,7 @@ bool MFRMComprasAjustes::GrabarAltaNota() {
         if (LOC_ComprasConMultipleAplicacion) {
             for (int i = 0; i < static_cast<int>(s_.GLO_DifCambioSeleccionadas.size()); ++i)
                 if (!AltaIeCtasCtesDCApl(s_, k, i)) return false;
-        } else if (!ModiIeCtasCtesDC(s_, k, "A", 0, kFechaVacia)) {
+        } else if (!ModiIeCtasCtesDC(s_, k, "A", 0, kFechaVaciaAjuste)) {
             return false;
         }
     }
@@ -248,17 +205,17 @@ bool MFRMComprasAjustes::GrabarAltaNota() {
     }
     const bool generaAsientos = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
     const std::string inicial = s_.GLO_AfectacionComprobante == "H" ? "C" : "E";
-    if (generaAsientos && numeroCelda(FPDSPercIVa.value()) > 0) {
+    if (generaAsientos && NumeroTexto(FPDSPercIVa.value()) > 0) {
         ClaveImpuesto = inicial + "3337";
         if (!GrabarRetencionesMensuales(0)) return false;
     }
-    if (generaAsientos && numeroCelda(FPDSPercIIBB.value()) != 0) {
+    if (generaAsientos && NumeroTexto(FPDSPercIIBB.value()) != 0) {
         ClaveImpuesto = inicial + "3895";
         if (!perceptionsPorJurisdiccion()) {
             if (!GrabarRetencionesMensuales(0)) return false;
         } else {
             for (int fila = 1; fila <= FSPRPercepciones.maxRows(); ++fila)
-                if (numeroCelda(FSPRPercepciones.text(fila, ColPercImporte)) > 0 &&
+                if (NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte)) > 0 &&
                     !GrabarRetencionesMensuales(fila))
                     return false;
         }

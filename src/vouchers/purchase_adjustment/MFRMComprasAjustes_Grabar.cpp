@@ -36,10 +36,6 @@ std::string dosDecimales(double v) {
     return t;
 }
 
-double importe(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 }  // namespace
 
 bool MFRMComprasAjustes::ValidarGrabacion() {
@@ -91,16 +87,16 @@ bool MFRMComprasAjustes::ValidarGrabacion() {
         FPDTFecha.setFocus();
         return false;
     }
-    const double total = importe(FPDSTotal.value());
+    const double total = NumeroTexto(FPDSTotal.value());
     {
         accounts::MFRMNovedadesVencimientos* e =
             s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
-        if (!e || std::fabs(importe(e->FPDSImporteAcumulado.value())) != std::fabs(total) ||
+        if (!e || std::fabs(NumeroTexto(e->FPDSImporteAcumulado.value())) != std::fabs(total) ||
             moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
-            importe(e->FPDSCotizacionDolar.value()) != cotizacionNota())
+            NumeroTexto(e->FPDSCotizacionDolar.value()) != cotizacionNota())
             return aviso("No coincide Total Facturado con Total Vencimientos", SCMDVencimientos);
     }
     if (total == 0)

@@ -17,25 +17,7 @@ namespace {
 
 using C = ColumnasImputacion;
 
-double numero(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
-std::string dosDecimales(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.2f", db::roundHalfAwayFromZero(v, 2));
-    return b;
-}
-
 }  // namespace
-
-double MFRMComprasAjustes::importeCampo(const ui::DecimalBox& campo) const {
-    return numero(campo.value());
-}
-
-void MFRMComprasAjustes::mostrarImporte(ui::DecimalBox& campo, double importe) {
-    campo.setText(dosDecimales(importe));
-}
 
 void MFRMComprasAjustes::conectarGrillas() {
     ui::Grid& g = FSPRImputaciones;
@@ -74,7 +56,7 @@ void MFRMComprasAjustes::conectarGrillas() {
     p.onGridChange = [this](int, int) {
         double suma = 0;
         for (int fila = 1; fila <= FSPRPercepciones.maxRows(); ++fila)
-            suma += numero(FSPRPercepciones.value(fila, ColPercImporte));
+            suma += NumeroTexto(FSPRPercepciones.value(fila, ColPercImporte));
         mostrarImporte(FPDSPercIIBB, suma);
         SumarTotal();
     };
@@ -120,7 +102,7 @@ void MFRMComprasAjustes::InicializarRenglon(int fila) {
         g.setText(fila, C::Descripcion, treasury::ObtenerDenominacionCuenta(s_, CuentaDiferenciaCambio));
         if (DifCambio_Automatica) {
             g.setText(fila, C::Lado, DifCambio_DebeHaberGrilla);
-            g.setText(fila, C::Importe, dosDecimales(DifCambio_Importe));
+            g.setText(fila, C::Importe, DosDecimales(DifCambio_Importe));
         } else {
             g.setText(fila, C::Lado, opuesto);
         }
@@ -251,23 +233,6 @@ void MFRMComprasAjustes::CalcularTotales() {
     mostrarImporte(FPDSPercIVa, Totales.PercepcionIVA);
     mostrarImporte(FPDSPercIIBB, Totales.PercepcionIIBB);
     mostrarImporte(FPDSTotal, Totales.Total);
-}
-
-void MFRMComprasAjustes::SumarTotal() {
-    mostrarImporte(FPDSTotal, SumarTotalAjuste(importeCampo(FPDSSubtotal), importeCampo(FPDSIVA),
-                                               importeCampo(FPDSAcrecIVA), importeCampo(FPDSPercIVa),
-                                               importeCampo(FPDSPercIIBB)));
-}
-
-void MFRMComprasAjustes::FSPRPercepciones_KeyDown(int& tecla) {
-    if (tecla != ui::keys::F12) return;
-    tecla = 0;
-    if (FPMEObservaciones.enabled() && FPMEObservaciones.visible())
-        FPMEObservaciones.setFocus();
-    else if (SCMDGrabar.enabled() && SCMDGrabar.visible())
-        SCMDGrabar.setFocus();
-    else
-        SCMDSalir.setFocus();
 }
 
 }  // namespace vouchers

@@ -11,11 +11,6 @@
 #include <initializer_list>
 
 namespace vouchers {
-namespace {
-
-constexpr const char* kAtencion = "Atención";
-
-}  // namespace
 
 MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     : forms::Formulario(s.host, "MFRMVentasAjustes"), s_(s) {
@@ -136,35 +131,6 @@ void AbrirVentasAjustes(forms::Apertura& a) {
     for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
     f.showModal();
     f.unload();
-}
-
-void MFRMVentasAjustes::bloquear(ui::Edit& campo, bool bloqueado) {
-    campo.setReadOnly(bloqueado);
-    campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);
-}
-
-bool MFRMVentasAjustes::esActivo() const {
-    return host().activeForm() == this;
-}
-
-bool MFRMVentasAjustes::saliendo() const {
-    return focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir;
-}
-
-business::ContextoMonedas MFRMVentasAjustes::contextoMonedas() {
-    return treasury::ContextoMonedasSesion(s_);
-}
-
-db::DateTime MFRMVentasAjustes::fechaNota() const {
-    return db::DateTime::parse(FPDTFecha.text()).value_or(s_.GLO_FechaResto).dateOnly();
-}
-
-std::int16_t MFRMVentasAjustes::uenCuenta() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
-}
-
-std::int32_t MFRMVentasAjustes::cuenta() const {
-    return static_cast<std::int32_t>(std::atol(FPLICodigoCuenta.value().c_str()));
 }
 
 void MFRMVentasAjustes::Form_Activate() {
@@ -291,50 +257,14 @@ void MFRMVentasAjustes::SCMDVencimientos_Click() {
         else
             SumarTotal();
     }
-    EntregaVencimientos e{s_,
-                          *this,
-                          FPDSCotizacionDolar,
-                          MCBXMoneda,
-                          ModoOperacion,
-                          FPDTFecha.text(),
-                          DifCambio_DescripcionCtaCte};
-    e.total = importeCampo(FPDSTotal);
-    e.totalTexto = FPDSTotal.text();
-    e.automatica = automatica();
-    e.importeDiferencia = DifCambio_Importe;
-    AbrirVencimientosNota(e, totalVencimientos_);
-    // Nothing opened for a total not above 0: the focus stays.
-    if (e.total <= 0) return;
-    (ModoOperacion == "A" ? SCMDGrabar : SCMDSalir).setFocus();
-}
-
-void MFRMVentasAjustes::SCMDSalir_Click() {
-    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes)
-        return;
-    // The instalment editor goes with the note.
-    s_.GLO_EditorVencimientos.reset();
-    totalVencimientos_.clear();
-    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
-    RsComprobante = db::RecordSet();
-    s_.GLO_Respuesta = db::Value(false);
-    hide();
+    abrirVencimientos(false, false);
 }
 
 void MFRMVentasAjustes::Form_Unload() {
     Totales = TotalesAjuste{};
     NetoImputaciones = TasaIVA = TasaAdicional = TasaPercepcionIVA = MinimoPercepcionIVA = 0;
-    SinPercepcionIIBB = LOC_SolounComprobante = false;
-    s_.GLO_CodigoElegido = 0;
-    s_.GLO_DifCambioSeleccionadas.assign(1, data::DiferenciaCambioSeleccionada{});
-    LOC_DiferenciaCambio = DifCambio_Automatica = false;
-    DifCambio_Moneda = 0;
-    DifCambio_Importe = 0;
-    DifCambio_DebeHaberGrilla.clear();
-    DifCambio_DescripcionCtaCte.clear();
-    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
+    SinPercepcionIIBB = false;
+    olvidarNota();
 }
 
 }  // namespace vouchers

@@ -17,6 +17,7 @@
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
+#include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/wsfe/ComprobanteWSFE.h"
@@ -40,7 +41,8 @@ struct ComprobanteAsociadoAjuste {
 
 class MFRMVentasAjustes : public forms::Formulario,
                           public reports::DocumentoImprimible,
-                          public PropiedadesNotaAjuste {
+                          public PropiedadesNotaAjuste,
+                          public NotaAjuste<MFRMVentasAjustes> {
   public:
     explicit MFRMVentasAjustes(data::Session& s);
 
@@ -178,7 +180,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     void CargarPercepciones();
     void InicializarPercepciones();
     void CalcularTotales();
-    void SumarTotal();
 
     // An electronic book (MFRMVentasAjustes_Electronico.cpp): AFIP's type and the output choice, the
     // request record filled from the note, and the request with its answer taken into the form
@@ -240,6 +241,11 @@ class MFRMVentasAjustes : public forms::Formulario,
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
   private:
+    friend class NotaAjuste<MFRMVentasAjustes>;
+    // The note's mode is back in GLO_Modo after the UEN lookup; the account taken stays in
+    // GLO_CodigoElegido.
+    static constexpr bool kModoTrasAyudaUen = true;
+    static constexpr bool kGuardaCuentaElegida = true;
     void SCMDGrabar_Click();
     void tomarClaveFormulario();
     // The loading's pieces (MFRMVentasAjustes_Carga.cpp).
@@ -251,31 +257,19 @@ class MFRMVentasAjustes : public forms::Formulario,
     void Form_Unload();
     void Auxiliar_GotFocus();
     void SCMDVencimientos_Click();
-    void SCMDSalir_Click();
     void SCMDAsiento_Click();
-    void bloquear(ui::Edit& campo, bool bloqueado);
-    bool esActivo() const;
-    bool saliendo() const;
     bool esCredito() const { return s_.GLO_ClaseMovimiento == 2; }
-    business::ContextoMonedas contextoMonedas();
-    db::DateTime fechaNota() const;
-    std::int16_t uenCuenta() const;
-    std::int32_t cuenta() const;
     void limpiarCuenta();
 
     // The header (MFRMVentasAjustes_Encabezado.cpp).
     void conectarEncabezado();
     std::string tipoComprobanteCuenta(std::uint8_t clase) const;
-    bool leerCuenta(std::int16_t uen, std::int32_t codigo);
     bool leerTasaIVA(std::int16_t codigo);
     bool verificarCuentaYOrden();
     bool cargarTalonario();
-    void FPLICodigoUENCta_Validate(bool& cancel);
-    void FPLICodigoCuenta_Validate(bool& cancel);
     void FPLISucursal_Validate(bool& cancel);
     void FPLISucursal_LostFocus();
     void FPDTFecha_Validate(bool& cancel);
-    void actualizarCotizacion();
     void FPLICodigoTasaIVA_Validate(bool& cancel);
 
     // The grids (MFRMVentasAjustes_Grillas.cpp).
@@ -283,16 +277,9 @@ class MFRMVentasAjustes : public forms::Formulario,
     void prepararGrillaImputaciones(bool generaAsientos);
     void FSPRImputaciones_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRImputaciones_KeyDown(int& tecla);
-    void FSPRPercepciones_KeyDown(int& tecla);
     std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
-    double importeCampo(const ui::DecimalBox& campo) const;
-    void mostrarImporte(ui::DecimalBox& campo, double importe);
 
     // The save's pieces (MFRMVentasAjustes_Grabacion.cpp).
-    business::ClaveDocumento claveNota() const;
-    std::int32_t agrupacionNota() const;
-    std::int32_t monedaNota() const;
-    double cotizacionNota() const;
     void numerarNota(const char* paso, bool conservaElectronico);
     void numerarAsiento(const char* paso);
     void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;

@@ -17,13 +17,7 @@
 #include <cstdlib>
 
 namespace vouchers {
-namespace {
-
-double numero(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
     PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
@@ -40,7 +34,7 @@ void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
             "SELECT AGP_IMPUTACION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(agrupacionNota())});
         if (!imputacion.isNull()) cuentaTotal = os::Trim(imputacion.toText());
         linea(s_.GLO_AfectacionComprobante, cuentaYOrden ? "ACREEDORES_POR_COMPRAS" : "DEUDORES_POR_VENTAS",
-              cuentaTotal, numero(FPDSTotal.value()));
+              cuentaTotal, NumeroTexto(FPDSTotal.value()));
 
         const bool gravado = std::atoi(FPLICodigoTasaIVA.value().c_str()) != 0;
         const std::string claveVentas =
@@ -50,7 +44,7 @@ void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
         for (int fila = 1; fila <= g.maxRows(); ++fila) {
             std::string tipeada = g.text(fila, ColCuenta), interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
-            linea(g.text(fila, ColLado), claveVentas, interna, numero(g.text(fila, ColImporte)));
+            linea(g.text(fila, ColLado), claveVentas, interna, NumeroTexto(g.text(fila, ColImporte)));
         }
 
         if (Totales.ImporteIVA > 0) {
@@ -59,13 +53,14 @@ void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
                 std::atoi(FPLICodigoTasaIVA.value().c_str()) == 2;
             linea("", acrecentamiento ? "IVA_ACRECENTAMIENTO" : "IVA", "", Totales.ImporteIVA);
         }
-        if (numero(FPDSAcrecIVA.value()) > 0)
-            linea("", "IVA_ACRECENTAMIENTO", "", numero(FPDSAcrecIVA.value()));
-        if (numero(FPDSPercIVa.value()) > 0) linea("", "IVA_PERCEPCION", "", numero(FPDSPercIVa.value()));
-        if (numero(FPDSPercIIBB.value()) > 0) {
+        if (NumeroTexto(FPDSAcrecIVA.value()) > 0)
+            linea("", "IVA_ACRECENTAMIENTO", "", NumeroTexto(FPDSAcrecIVA.value()));
+        if (NumeroTexto(FPDSPercIVa.value()) > 0)
+            linea("", "IVA_PERCEPCION", "", NumeroTexto(FPDSPercIVa.value()));
+        if (NumeroTexto(FPDSPercIIBB.value()) > 0) {
             const ui::Grid& p = FSPRPercepciones;
             for (int fila = 1; fila <= p.maxRows(); ++fila) {
-                const double importe = numero(p.text(fila, ColPercImporte));
+                const double importe = NumeroTexto(p.text(fila, ColPercImporte));
                 if (importe > 0) linea("", p.text(fila, ColPercClave), "", importe);
             }
         }
@@ -73,19 +68,9 @@ void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
     });
 }
 
+// The entry's header takes the document's digits.
 void MFRMVentasAjustes::GrabarAlta_Asiento() {
-    DatosAsientoAjuste d;
-    d.Denominacion = FTXTComprobante.text();
-    d.Nombre = FTXTNombre.text();
-    d.Cuit = FMSKDnicuit.value();
-    d.PuntoVentaTexto = FPLISucursal.text();
-    d.Total = numero(FPDSTotal.value());
-    d.Sucursal = SucursalAsiento;
-    d.Numero = NumeroAsiento;
-    d.Moneda = monedaNota();
-    d.Cotizacion = cotizacionNota();
-    GrabarAsientoAjuste(s_, claveNota(), d, RenglonesAsiento,
-                        [this](std::int32_t& cantidad) { Llenar_Linea_Asiento(cantidad); });
+    grabarAsientoNota(FMSKDnicuit.value());
 }
 
 }  // namespace vouchers

@@ -22,36 +22,6 @@ namespace {
 constexpr const char* kAdvertencia = "Advertencia";
 constexpr const char* kAtencion = "Atención";
 
-// The columns of a stored note under the names the form reads, from either header table.
-std::string columnasNota(const char* x) {
-    std::string t;
-    for (const char* c : {"TIPOCOMPROBANTE",
-                          "CODIGOCOMPROBANTE",
-                          "LETRACOMPROBANTE",
-                          "SUCURSALCOMPROBANTE",
-                          "NUMEROCOMPROBANTE",
-                          "FECHA",
-                          "CODIGOUENCTA",
-                          "CODIGOMAE",
-                          "OBSERVACIONES",
-                          "CODIGOIDENTIFICACIONMAE",
-                          "DNICUITMAE",
-                          "IMPORTEPERIIBB",
-                          "IMPORTEPERIVA",
-                          "IMPORTEACRIVA",
-                          "IMPORTEIVA",
-                          "IMPORTETOTAL",
-                          "CAMBIO",
-                          "MONEDA",
-                          "SUCURSAL",
-                          "ASIENTO",
-                          "SITUACIONIVAMAE",
-                          "CODIGOAGP",
-                          "CAI"})
-        t += std::string(", ") + x + c + " AS " + c;
-    return t;
-}
-
 }  // namespace
 
 bool MFRMVentasAjustes::LeerComprobante() {
@@ -61,7 +31,7 @@ bool MFRMVentasAjustes::LeerComprobante() {
     const business::ClaveDocumento k = claveNota();
     const std::string p = x;
     s_.GLO_SQLADO.GetRS(RsComprobante, s_.GLO_ConexionADO,
-                        "SELECT COALESCE(TCO_TIPOTALONARIO, 0) AS TCO_TIPOTALONARIO" + columnasNota(x) +
+                        "SELECT COALESCE(TCO_TIPOTALONARIO, 0) AS TCO_TIPOTALONARIO" + ColumnasNota(x) +
                             " FROM " + tabla + " LEFT JOIN IETCOMPROBSUC ON TCO_TIPO = " + p +
                             "TIPOCOMPROBANTE AND TCO_SUCURSAL = " + p + "SUCURSALCOMPROBANTE WHERE " + p +
                             "TIPOCOMPROBANTE = ? AND " + p + "CODIGOCOMPROBANTE = ? AND " + p +

@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-double numero(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 double redondear(double v) {
     return db::roundHalfEven(v, 2);
 }
@@ -67,8 +63,8 @@ ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
     c.DocNro = soloDigitos(FMSKDnicuit.value());
     c.Concepto = 3;
     // The note's amounts are in pesos whatever its currency: AFIP gets them at rate 1.
-    const double percIVA = numero(FPDSPercIVa.value()), percIIBB = numero(FPDSPercIIBB.value());
-    c.ImpTotal = numero(FPDSTotal.value());
+    const double percIVA = NumeroTexto(FPDSPercIVa.value()), percIIBB = NumeroTexto(FPDSPercIIBB.value());
+    c.ImpTotal = NumeroTexto(FPDSTotal.value());
     c.ImpTotConc = 0;
     c.ImpNeto = Totales.NetoGravado;
     c.ImpOpEx = Totales.NetoNoGravado;
@@ -101,8 +97,8 @@ ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
         const ui::Grid& g = FSPRPercepciones;
         for (int fila = 1; fila <= g.maxRows(); ++fila)
             tributo(2, "Percepción de IIBB " + g.text(fila, ColPercDescripcion),
-                    numero(g.text(fila, ColPercTasa)), redondear(numero(g.text(fila, ColPercBase))),
-                    redondear(numero(g.text(fila, ColPercImporte))));
+                    NumeroTexto(g.text(fila, ColPercTasa)), redondear(NumeroTexto(g.text(fila, ColPercBase))),
+                    redondear(NumeroTexto(g.text(fila, ColPercImporte))));
     }
 
     const auto& diferencias = s_.GLO_DifCambioSeleccionadas;

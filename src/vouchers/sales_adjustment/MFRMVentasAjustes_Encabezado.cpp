@@ -34,12 +34,7 @@ std::string ceros(long valor, int ancho) {
 }  // namespace
 
 void MFRMVentasAjustes::conectarEncabezado() {
-    FPLISucursal.setRange("0", "9999");
-    FPLINumeroComprobante.setRange("0", "99999999");
-    FPLICodigoCuenta.setRange("0", "99999");
-    FPLIDNICUIT.setRange("0", "999");
-    FPDSCotizacionDolar.setDecimals(4);
-    FPDSCotizacionDolar.setRange("0", "999.9999");
+    conectarCuenta();
     FPDSValorIVA.setDecimals(2);
     FPDSValorIVA.setRange("0", "100");
     for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB}) {
@@ -53,24 +48,13 @@ void MFRMVentasAjustes::conectarEncabezado() {
                                                         &FMSKDnicuit, &FTXTCondicionIVA, &FTXTCAE})
         bloquear(*e, true);
 
-    FPLICodigoUENCta.onValidate = [this](bool& c) { FPLICodigoUENCta_Validate(c); };
     FPLICodigoUENCta.onChange = [this] {
         if (ModoOperacion == "A" && !FPLICodigoUENCta.readOnly()) FPLICodigoCuenta.setText("0");
     };
-    FPLICodigoUENCta.onLostFocus = [this] {
-        if (esActivo() && !saliendo()) FPLICodigoCuenta.setFocus();
-    };
-    FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
     FPLISucursal.onValidate = [this](bool& c) { FPLISucursal_Validate(c); };
     FPLISucursal.onLostFocus = [this] { FPLISucursal_LostFocus(); };
     FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
-    MCBXMoneda.onClick = [this] {
-        if (ModoOperacion == "A") actualizarCotizacion();
-    };
     FPLICodigoTasaIVA.onValidate = [this](bool& c) { FPLICodigoTasaIVA_Validate(c); };
-    FPMEObservaciones.onValidate = [this](bool&) {
-        FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text()));
-    };
     SCMDObservaciones.onClick = [this] { FPMEObservaciones.setFocus(); };
     SCHKAnulacion.onClick = [this] {
         if (cuenta() > 0) InicializarPercepciones();
@@ -83,13 +67,6 @@ std::string MFRMVentasAjustes::tipoComprobanteCuenta(std::uint8_t clase) const {
     if (s_.GLO_CuentaYOrden == "S") return DiscriminaIVA ? "CA" : "CC";
     if (clase == 3) return DiscriminaIVA ? ini.GLO_ComprobanteDebitoVentaA : ini.GLO_ComprobanteDebitoVentaB;
     return DiscriminaIVA ? ini.GLO_ComprobanteCreditoVentaA : ini.GLO_ComprobanteCreditoVentaB;
-}
-
-bool MFRMVentasAjustes::leerCuenta(std::int16_t uen, std::int32_t codigo) {
-    s_.GLO_SQLADO.GetRS(RsCuenta, s_.GLO_ConexionADO,
-                        "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-                        {db::Value(uen), db::Value(codigo)});
-    return !RsCuenta.eof();
 }
 
 // The VAT rate code's row of tax 1 into RsImpuesto; TasaIVA from it.
@@ -106,20 +83,10 @@ bool MFRMVentasAjustes::leerTasaIVA(std::int16_t codigo) {
 bool MFRMVentasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!leerCuenta(uenCuenta(), cuenta())) return false;
+        if (!mostrarCuenta(kMascaraDniContribuyente)) return false;
         const db::RecordSet& c = RsCuenta;
-        const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
-        if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
-            host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
-        FPLIDNICUIT.setText(identificacion);
-        MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniContribuyente);
         MLBLFacturaCredito.setVisible(business::TieneMarcaCuenta(s_, uenCuenta(), cuenta(), 8));
-        s_.GLO_SQLADO.GetRS(
-            RsCodigoPostal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-            {c["MAE_CODIGOPOSTAL"].isNull() ? db::Value() : db::Value(entero16(c["MAE_CODIGOPOSTAL"]))});
+        leerCodigoPostalCuenta();
         s_.GLO_LetraComprobante = " ";
         db::RecordSet clase;
         s_.GLO_SQLADO.GetRS(clase, s_.GLO_ConexionADO,
@@ -127,15 +94,7 @@ bool MFRMVentasAjustes::InicializarControlesCuenta() {
                             {db::Value(s_.GLO_CodigoComprobante)});
         claseComprobante_ = clase.eof() ? 0 : static_cast<std::uint8_t>(clase[0].toInt32Or(0));
         const std::int16_t situacion = entero16(c["MAE_SITUACIONIVA"]);
-        s_.GLO_SQLADO.GetRS(RsCondicionIva, s_.GLO_ConexionADO,
-                            "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
-                            {c["MAE_SITUACIONIVA"].isNull() ? db::Value() : db::Value(situacion)});
-        if (RsCondicionIva.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        FTXTCondicionIVA.setText(RsCondicionIva["IVA_SITUACION"].toText());
-        DiscriminaIVA = os::Trim(RsCondicionIva["IVA_DISCRIMINAIVA"].toText()) == "D";
+        if (!leerCondicionIvaCuenta()) return false;
         MLBLIncluyeIVA.setVisible(!DiscriminaIVA && !automatica());
         s_.GLO_TipoComprobante = tipoComprobanteCuenta(claseComprobante_);
         if (AjusteAgrupado || situacion == 3) return InicializarControles();
@@ -148,17 +107,7 @@ bool MFRMVentasAjustes::InicializarControlesCuenta() {
         TasaAdicional = situacion == 1 || situacion == 5 ? RsImpuesto["ITO_TASAADICIONAL"].toDoubleOr(0) : 0;
         if (situacion != 0) return InicializarControles();
         s_.GLO_CodigoImpuesto = 7;
-        db::RecordSet percepcion;
-        s_.GLO_SQLADO.GetRS(percepcion, s_.GLO_ConexionADO,
-                            "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
-                            {db::Value(entero16(c["MAE_CODIGOPERCIVA3337"]))});
-        if (percepcion.eof()) {
-            host().msgBox(kSinCondicionIva, ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
-        MinimoPercepcionIVA = percepcion["ITO_MONTO"].toDoubleOr(0);
-        RsImpuesto = std::move(percepcion);
+        if (!leerPercepcionIvaCuenta()) return false;
         return InicializarControles();
     });
 }
@@ -249,55 +198,6 @@ bool MFRMVentasAjustes::InicializarControles() {
     return true;
 }
 
-void MFRMVentasAjustes::FPLICodigoUENCta_Validate(bool&) {
-    if (saliendo() || ModoOperacion != "A" || FPLICodigoUENCta.readOnly()) return;
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
-                        {db::Value(uenCuenta())});
-    if (!rs.eof()) return;
-    s_.GLO_Modo = "S";
-    forms::Apertura a{s_, "MFRMGrillaUen"};
-    a.llamador = this;
-    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
-    std::int16_t elegida = 0;
-    if (forms::AbrirFormularioOAvisar(a) && !a.resultado["Numerouen"].isNull())
-        elegida = a.resultado["Numerouen"].toInt16();
-    s_.GLO_Modo = ModoOperacion;
-    FPLICodigoUENCta.setText(std::to_string(elegida));
-}
-
-void MFRMVentasAjustes::FPLICodigoCuenta_Validate(bool& cancel) {
-    if (saliendo() || ModoOperacion != "A" || FPLICodigoCuenta.readOnly()) return;
-    if (cuenta() <= 0) return;
-    // The account lookup opens on a code that does not exist; the chosen one comes back.
-    db::RecordSet elegida;
-    s_.GLO_Modo = "S";
-    s_.GLO_UenElegida = uenCuenta();
-    s_.GLO_CodigoElegido = cuenta();
-    s_.GLO_NombreElegido.clear();
-    const bool valida = forms::ConManejoError(
-        host(), false, [&] { return business::ValidarCuenta(s_, uenCuenta(), cuenta(), "V", "C", elegida); });
-    s_.GLO_Modo = ModoOperacion;
-    if (!valida) {
-        FPLICodigoCuenta.setText("0");
-        s_.GLO_CodigoElegido = 0;
-        cancel = true;
-        return;
-    }
-    FPLICodigoUENCta.setText(elegida["MAE_CODIGOUEN"].toText());
-    FPLICodigoCuenta.setText(elegida["MAE_CODIGO"].toText());
-    s_.GLO_CodigoElegido = cuenta();
-    if (business::VerificarCuentaBloqueada(s_, uenCuenta(), cuenta())) {
-        cancel = true;
-        return;
-    }
-    if (InicializarControlesCuenta()) return;
-    SCMDGrabar.setEnabled(false);
-    FPLICodigoCuenta.setText("0");
-    s_.GLO_CodigoElegido = 0;
-    cancel = true;
-}
-
 void MFRMVentasAjustes::FPLISucursal_Validate(bool& cancel) {
     if (saliendo() || ModoOperacion != "A") return;
     if (std::atoi(FPLISucursal.value().c_str()) == 0) {
@@ -339,14 +239,6 @@ void MFRMVentasAjustes::FPDTFecha_Validate(bool& cancel) {
         }
     }
     actualizarCotizacion();
-}
-
-void MFRMVentasAjustes::actualizarCotizacion() {
-    const bool sinMoneda = MCBXMoneda.listIndex() < 0;
-    const auto moneda = sinMoneda ? s_.GLO_MonedaComprobante
-                                  : static_cast<std::int16_t>(MCBXMoneda.itemData(MCBXMoneda.listIndex()));
-    business::ActualizarCotizacionMoneda(contextoMonedas(), sinMoneda ? "M" : "C", moneda, false, fechaNota(),
-                                         FPDSCotizacionDolar, MCBXMoneda);
 }
 
 void MFRMVentasAjustes::FPLICodigoTasaIVA_Validate(bool&) {

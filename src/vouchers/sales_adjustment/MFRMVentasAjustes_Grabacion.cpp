@@ -23,54 +23,12 @@ namespace {
 
 using db::Value;
 
-std::string llamada(const char* procedimiento, int n) {
-    return LlamadaProcedimiento(procedimiento, n);
-}
-
 template <class F>
 bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
     return PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
 }
 
-constexpr const char* kFechaVacia = "01/01/1900";
-
-double numeroCelda(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
-Value i16(int v) {
-    return Value(static_cast<std::int16_t>(v));
-}
-
-Value columna(const db::RecordSet& rs, const char* nombre) {
-    if (rs.eof() || !rs.hasColumn(nombre)) return {};
-    return rs[nombre];
-}
-
 }  // namespace
-
-business::ClaveDocumento MFRMVentasAjustes::claveNota() const {
-    return business::ClaveDeSesion(s_);
-}
-
-std::int32_t MFRMVentasAjustes::agrupacionNota() const {
-    const int i = MDBCAgrupacion.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MDBCAgrupacion.itemData(i)) : 0;
-}
-
-std::int32_t MFRMVentasAjustes::monedaNota() const {
-    const int i = MCBXMoneda.listIndex();
-    return i >= 0 ? static_cast<std::int32_t>(MCBXMoneda.itemData(i)) : 0;
-}
-
-double MFRMVentasAjustes::cotizacionNota() const {
-    return numeroCelda(FPDSCotizacionDolar.value());
-}
-
-// The five voucher values, in the order every procedure takes them.
-static void agregarClave(std::vector<Value>& p, const business::ClaveDocumento& k) {
-    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero)});
-}
 
 void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico) {
     if (!s_.GLO_Prenumerado) return;
@@ -97,17 +55,17 @@ void MFRMVentasAjustes::numerarAsiento(const char* paso) {
 void MFRMVentasAjustes::agregarImportesCabeza(std::vector<Value>& p, int adicionales,
                                               bool electronico) const {
     const ui::Grid& g = FSPRPercepciones;
-    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? numeroCelda(g.text(1, ColPercTasa)) : 0;
+    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? NumeroTexto(g.text(1, ColPercTasa)) : 0;
     p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
                        Value(tasaIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
                        Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
     for (int i = 0; i < adicionales; ++i) p.push_back(Value(0));
-    p.insert(p.end(), {Value(FPMEObservaciones.text()), i16(monedaNota()), Value(SucursalAsiento),
+    p.insert(p.end(), {Value(FPMEObservaciones.text()), ValorCorto(monedaNota()), Value(SucursalAsiento),
                        Value(NumeroAsiento)});
     if (electronico)
         p.insert(p.end(), {Value(s_.GLO_CAEComprobante), Value(s_.GLO_VencimientoCAE.ddmmyyyy())});
     else
-        p.insert(p.end(), {Value(""), Value(kFechaVacia)});
+        p.insert(p.end(), {Value(""), Value(kFechaVaciaAjuste)});
     p.insert(p.end(), {Value(""), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
 }
 
@@ -117,9 +75,10 @@ void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) 
     p.push_back(Value(FTXTNombre.text()));
     for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO",
                           "MAE_CODIGOPOSTAL", "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
-        p.push_back(columna(RsCuenta, c));
+        p.push_back(ColumnaNota(RsCuenta, c));
     if (ventas)
-        for (const char* c : {"MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"}) p.push_back(columna(RsCuenta, c));
+        for (const char* c : {"MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"})
+            p.push_back(ColumnaNota(RsCuenta, c));
 }
 
 bool MFRMVentasAjustes::GrabarAltaCabeza() {
@@ -128,7 +87,7 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         numerarAsiento("GrabarAltaCabeza");
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta)});
         agregarCuentaCabeza(p, true);
         p.push_back(Value(k.Fecha.ddmmyyyy()));
@@ -149,7 +108,7 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         numerarAsiento(nombre);
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta)});
         agregarCuentaCabeza(p, false);
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
@@ -162,7 +121,7 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
     return PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
@@ -174,12 +133,12 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = numeroCelda(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
+        AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                            Value(fila),
                            Value(os::Trim(g.text(fila, e.ColVencimiento))),
@@ -190,16 +149,16 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(enMoneda),
-                           Value(numeroCelda(g.text(fila, e.ColImporte))),
-                           i16(1),
-                           i16(0),
+                           Value(NumeroTexto(g.text(fila, e.ColImporte))),
+                           ValorCorto(1),
+                           ValorCorto(0),
                            Value(diferencia ? enMoneda : 0.0),
                            Value(e.FTXTDescripcion.text()),
-                           i16(diferencia ? 1 : 0),
+                           ValorCorto(diferencia ? 1 : 0),
                            Value(s_.GLO_UenProceso),
-                           i16(0),
-                           i16(0),
-                           i16(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
+                           ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
@@ -227,8 +186,9 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
             Value(a.Numero),           Value(a.TipoComprobante.empty() ? std::string() : a.Fecha.ddmmyyyy()),
             Value(uenCuenta()),        Value(cuenta())};
         const business::ClaveDocumento k = claveNota();
-        agregarClave(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), i16(0), Value(s_.GLO_CodigoUEN)});
+        AgregarClaveNota(p, k);
+        p.insert(p.end(),
+                 {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
                                    LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
@@ -241,14 +201,14 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
-        const double base = iva ? numeroCelda(FPDSSubtotal.value()) : numeroCelda(g.text(fila, ColPercBase));
-        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(numeroCelda(g.text(fila, ColPercTasa)));
+        const double base = iva ? NumeroTexto(FPDSSubtotal.value()) : NumeroTexto(g.text(fila, ColPercBase));
+        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
         const Value importe =
-            iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte)));
-        std::vector<Value> p{i16(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
+            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
+        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
                              Value(s_.GLO_CodigoCtaCteComprobante)};
-        agregarClave(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), i16(1), Value("CB"), Value(ClaveImpuesto),
+        AgregarClaveNota(p, k);
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
                                    p);
@@ -269,11 +229,12 @@ Value MFRMVentasAjustes::domicilioRetencion(int fila) {
     }
     std::string texto;
     for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-        const Value v = columna(RsCuenta, c);
+        const Value v = ColumnaNota(RsCuenta, c);
         if (v.isNull()) return {};
         texto += (c[4] == 'C' ? "" : " ") + v.toText();
     }
-    const Value oficial = columna(*postal, "CPT_CODIGOOFICIAL"), nombre = columna(*postal, "CPT_DESCRIPCION");
+    const Value oficial = ColumnaNota(*postal, "CPT_CODIGOOFICIAL"),
+                nombre = ColumnaNota(*postal, "CPT_DESCRIPCION");
     if (oficial.isNull() || nombre.isNull()) return {};
     return Value(texto + " (" + oficial.toText() + ") " + nombre.toText());
 }
@@ -294,7 +255,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         const bool iva = fila == 0;
         std::vector<Value> p{Value(s_.GLO_UenProceso),
                              Value(certificado),
-                             i16(1),
+                             ValorCorto(1),
                              Value(k.UenCuenta),
                              Value(k.CodigoCuenta),
                              Value(enPeriodo.yyyymmdd().substr(0, 6)),
@@ -304,18 +265,18 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
             p.insert(p.end(),
                      {Value(FPDSSubtotal.value()), Value(TasaPercepcionIVA), Value(MinimoPercepcionIVA)});
         else
-            p.insert(p.end(), {Value(numeroCelda(g.text(fila, ColPercBase))),
-                               Value(numeroCelda(g.text(fila, ColPercTasa))),
-                               Value(numeroCelda(g.text(fila, ColPercMinimo)))});
+            p.insert(p.end(), {Value(NumeroTexto(g.text(fila, ColPercBase))),
+                               Value(NumeroTexto(g.text(fila, ColPercTasa))),
+                               Value(NumeroTexto(g.text(fila, ColPercMinimo)))});
         p.insert(p.end(), {Value(0), Value(0), Value(0)});
-        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(numeroCelda(g.text(fila, ColPercImporte))));
-        p.insert(
-            p.end(),
-            {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
-             Value(k.Numero), Value(fecha), columna(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
-             columna(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN),
-             Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()), columna(RsCodigoPostal, "CPT_CODIGO"),
-             Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
+        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte))));
+        p.insert(p.end(),
+                 {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
+                  Value(k.Numero), Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"),
+                  domicilioRetencion(fila), ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""),
+                  Value(s_.GLO_CodigoUEN), Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()),
+                  ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
+                  Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
                                    LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
@@ -332,13 +293,13 @@ bool MFRMVentasAjustes::grabarImpuesto(int fila, const char* clave, const char* 
 }
 
 bool MFRMVentasAjustes::GrabarImpuestos() {
-    if (numeroCelda(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
-    if (numeroCelda(FPDSPercIIBB.value()) <= 0) return true;
+    if (NumeroTexto(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
+    if (NumeroTexto(FPDSPercIIBB.value()) <= 0) return true;
     const ui::Grid& g = FSPRPercepciones;
     // A single row is the province's perception, whatever its key says.
     if (g.maxRows() == 1) return grabarImpuesto(1, "B3895", "D3895");
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        if (numeroCelda(g.text(fila, ColPercImporte)) <= 0) continue;
+        if (NumeroTexto(g.text(fila, ColPercImporte)) <= 0) continue;
         const std::string clave = g.text(fila, ColPercClave);
         const int jurisdiccion = std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
         const bool ok = jurisdiccion == 2    ? grabarImpuesto(fila, "B3895", "D3895")

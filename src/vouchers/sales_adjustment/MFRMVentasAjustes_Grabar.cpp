@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-double importe(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
 }  // namespace
 
 bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
@@ -108,7 +104,7 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         FPDTFecha.setFocus();
         return false;
     }
-    const double total = importe(FPDSTotal.value());
+    const double total = NumeroTexto(FPDSTotal.value());
     {
         // No instalment editor: no instalments were entered for the total.
         accounts::MFRMNovedadesVencimientos* e =
@@ -116,9 +112,9 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
-        if (!e || importe(e->FPDSImporteAcumulado.value()) != total ||
+        if (!e || NumeroTexto(e->FPDSImporteAcumulado.value()) != total ||
             moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
-            importe(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
+            NumeroTexto(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
             AvisarTotalVencimientos();
             SCMDVencimientos.setFocus();
             return false;
@@ -135,13 +131,7 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
 
 // The document key from the form (the type stays as the form set it) and the QR image's name.
 void MFRMVentasAjustes::tomarClaveFormulario() {
-    s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
-    s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
-    s_.GLO_SucursalComprobante = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
-    s_.GLO_NumeroComprobante = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
-    s_.GLO_FechaComprobante = fechaNota();
-    s_.GLO_UenCuentaComprobante = uenCuenta();
-    s_.GLO_CodigoCuentaComprobante = cuenta();
+    NotaAjuste::tomarClaveFormulario();
     ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
                 ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
 }

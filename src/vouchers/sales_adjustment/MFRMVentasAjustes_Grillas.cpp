@@ -20,16 +20,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-double numero(const std::string& t) {
-    return std::atof(os::Trim(t).c_str());
-}
-
-std::string dosDecimales(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.2f", db::roundHalfAwayFromZero(v, 2));
-    return b;
-}
-
 // A column of the session's parameter row; null while the row is not loaded.
 db::Value parametro(const data::Session& s, const char* columna) {
     const data::Recordset& p = s.GLO_ParametrosIE;
@@ -38,14 +28,6 @@ db::Value parametro(const data::Session& s, const char* columna) {
 }
 
 }  // namespace
-
-double MFRMVentasAjustes::importeCampo(const ui::DecimalBox& campo) const {
-    return numero(campo.value());
-}
-
-void MFRMVentasAjustes::mostrarImporte(ui::DecimalBox& campo, double importe) {
-    campo.setText(dosDecimales(importe));
-}
 
 void MFRMVentasAjustes::conectarGrillas() {
     ui::Grid& g = FSPRImputaciones;
@@ -128,7 +110,7 @@ void MFRMVentasAjustes::InicializarRenglon(int fila) {
         g.setText(fila, ColCuenta, cuentaImputacion(clave, static_cast<std::int16_t>(DifCambio_Moneda)));
         g.setText(fila, ColDescripcion, treasury::ObtenerDenominacionCuenta(s_, CuentaDiferenciaCambio));
         g.setText(fila, ColLado, DifCambio_DebeHaberGrilla);
-        g.setText(fila, ColImporte, dosDecimales(DifCambio_Importe));
+        g.setText(fila, ColImporte, DosDecimales(DifCambio_Importe));
         return;
     }
     if (LOC_DiferenciaCambio) {
@@ -263,8 +245,8 @@ void MFRMVentasAjustes::InicializarPercepciones() {
                 minimo = impuesto["ITO_MONTO"].toDoubleOr(0);
             }
         }
-        p.setText(fila, ColPercTasa, dosDecimales(tasa));
-        p.setText(fila, ColPercMinimo, dosDecimales(minimo));
+        p.setText(fila, ColPercTasa, DosDecimales(tasa));
+        p.setText(fila, ColPercMinimo, DosDecimales(minimo));
     }
     CalcularTotales();
 }
@@ -287,7 +269,7 @@ void MFRMVentasAjustes::CalcularTotales() {
         MLBLIncluyeIVA.setVisible(false);
         Totales = CalcularTotalesAjuste(d);
         if (FSPRImputaciones.maxRows() >= 1)
-            FSPRImputaciones.setText(1, ColImporte, dosDecimales(Totales.ImporteImputacion));
+            FSPRImputaciones.setText(1, ColImporte, DosDecimales(Totales.ImporteImputacion));
         mostrarImporte(FPDSSubtotal, Totales.SubtotalMostrado);
         mostrarImporte(FPDSIVA, Totales.IVAMostrado);
         mostrarImporte(FPDSTotal, Totales.Total);
@@ -296,11 +278,11 @@ void MFRMVentasAjustes::CalcularTotales() {
     }
     // The perception rows take the net as their base before their amounts are added up.
     ui::Grid& p = FSPRPercepciones;
-    for (int fila = 1; fila <= p.maxRows(); ++fila) p.setText(fila, ColPercBase, dosDecimales(d.Neto));
+    for (int fila = 1; fila <= p.maxRows(); ++fila) p.setText(fila, ColPercBase, DosDecimales(d.Neto));
     double percepciones = 0;
     for (int fila = 1; fila <= p.maxRows(); ++fila)
         if (!os::Trim(p.value(fila, ColPercImporte)).empty())
-            percepciones += numero(p.value(fila, ColPercImporte));
+            percepciones += NumeroTexto(p.value(fila, ColPercImporte));
     d.PercepcionIIBB = percepciones;
     Totales = CalcularTotalesAjuste(d);
     mostrarImporte(FPDSSubtotal, Totales.SubtotalMostrado);
@@ -309,23 +291,6 @@ void MFRMVentasAjustes::CalcularTotales() {
     mostrarImporte(FPDSPercIVa, Totales.PercepcionIVA);
     mostrarImporte(FPDSPercIIBB, Totales.PercepcionIIBB);
     SumarTotal();
-}
-
-void MFRMVentasAjustes::SumarTotal() {
-    mostrarImporte(FPDSTotal, SumarTotalAjuste(importeCampo(FPDSSubtotal), importeCampo(FPDSIVA),
-                                               importeCampo(FPDSAcrecIVA), importeCampo(FPDSPercIVa),
-                                               importeCampo(FPDSPercIIBB)));
-}
-
-void MFRMVentasAjustes::FSPRPercepciones_KeyDown(int& tecla) {
-    if (tecla != ui::keys::F12) return;
-    tecla = 0;
-    if (FPMEObservaciones.enabled() && FPMEObservaciones.visible())
-        FPMEObservaciones.setFocus();
-    else if (SCMDGrabar.enabled() && SCMDGrabar.visible())
-        SCMDGrabar.setFocus();
-    else
-        SCMDSalir.setFocus();
 }
 
 }  // namespace vouchers

@@ -129,6 +129,7 @@
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "catalogs/MFRMNovedadesConductores.h"
 #include "catalogs/MFRMNovedadesDepositos.h"
+#include "catalogs/MFRMNovedadesEP1Presupuesto.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "catalogs/MFRMNovedadesTipoCargas.h"
@@ -822,6 +823,9 @@ const Caso kCasos[] = {
     {"MFRMNovedadesArticuloGtin", [](Entorno& e) { return novedades<catalogs::MFRMNovedadesArticuloGtin>(e, "A"); }},
     {"MFRMNovedadesConceptoFacturacion",
      [](Entorno& e) { return novedades<catalogs::MFRMNovedadesConceptoFacturacion>(e, "A"); }},
+    // An own farm's budget entry on no node: every field shown, rubro and article locked.
+    {"MFRMNovedadesEP1Presupuesto",
+     [](Entorno& e) { return novedades<catalogs::MFRMNovedadesEP1Presupuesto>(e, "A"); }},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},

@@ -1,0 +1,91 @@
+#pragma once
+// What the two adjustment notes (sales MFRMVentasAjustes, purchase MFRMComprasAjustes) share of their
+// screen, written once over the controls both name alike: the account, date, grouping, currency and
+// rate fields read as the note's values, the locked look of a field, the account and UEN fields'
+// checks with their lookups, and the rate that follows the date and the currency. Each note derives
+// from NotaAjuste<itself> and states what it does otherwise:
+//   kModoTrasAyudaUen      the note's mode is given back to GLO_Modo after the UEN lookup
+//   kGuardaCuentaElegida   the account taken stays in GLO_CodigoElegido (otherwise the chosen-row
+//                          globals are cleared after the account check)
+#include "business/Monedas.h"
+#include "business/journal/Comprobantes.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Ui.h"
+#include "vouchers/GrabacionAjuste.h"
+#include "vouchers/VencimientosAjuste.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vouchers {
+
+// A number typed in a field or a grid cell (0 when empty).
+double NumeroTexto(const std::string& texto);
+// An amount shown with two decimals, rounded half away from zero.
+std::string DosDecimales(double importe);
+
+template <class Nota>
+class NotaAjuste {
+  public:
+    // The total frame's total: the sum of its amounts.
+    void SumarTotal();
+
+  protected:
+    // A field locked in the read-only colour, or open in white.
+    static void bloquear(ui::Edit& campo, bool bloqueado);
+    bool esActivo() const;
+    // The focus is on its way to Salir (a field's check then lets it go).
+    bool saliendo() const;
+    business::ContextoMonedas contextoMonedas();
+    // The note's date, the general date while the field holds none.
+    db::DateTime fechaNota() const;
+    std::int16_t uenCuenta() const;
+    std::int32_t cuenta() const;
+    std::int32_t agrupacionNota() const;
+    std::int32_t monedaNota() const;
+    double cotizacionNota() const;
+    // The document key the session holds.
+    business::ClaveDocumento claveNota() const;
+    double importeCampo(const ui::DecimalBox& campo) const;
+    void mostrarImporte(ui::DecimalBox& campo, double importe);
+
+    // The account's row into RsCuenta; False when there is none.
+    bool leerCuenta(std::int16_t uen, std::int32_t codigo);
+    // The account of the fields read and shown (name, identification, document in `mascaraDni`);
+    // False when it is not there or its CUIT is not valid (after the message).
+    bool mostrarCuenta(const char* mascaraDni);
+    // The account's postal code into RsCodigoPostal.
+    void leerCodigoPostalCuenta();
+    // The account's VAT condition into RsCondicionIva, shown, with whether it itemises VAT; False
+    // (after the message) when the table has none.
+    bool leerCondicionIvaCuenta();
+    // The account's VAT perception rate and minimum (tax 7) into RsImpuesto; False (after the
+    // message) when the table has none.
+    bool leerPercepcionIvaCuenta();
+    // The document key of the fields into the session (the type as the note set it).
+    void tomarClaveFormulario();
+    // The note's journal entry with the lines of its Llenar_Linea_Asiento; `cuit` as the entry's
+    // header shows the account's document.
+    void grabarAsientoNota(const std::string& cuit);
+    // The ranges of the voucher and account fields, and the checks and moves of the account, the
+    // currency and the observations.
+    void conectarCuenta();
+    void FPLICodigoUENCta_Validate(bool& cancel);
+    void FPLICodigoCuenta_Validate(bool& cancel);
+    // The rate of the chosen currency (the voucher code's while none is chosen) on the note's date.
+    void actualizarCotizacion();
+    // "&Vencimientos" once the note's totals are up to date: the instalment editor on its total.
+    void abrirVencimientos(bool permiteNegativos, bool otroTotalSoloReemplaza);
+    // Salir: a new note asks before its typing is discarded; the instalment editor goes with it.
+    void SCMDSalir_Click();
+    // What a closed note leaves behind of its callers' properties and of the session.
+    void olvidarNota();
+    // F12 in the perception grid moves on to the observations, Grabar or Salir.
+    void FSPRPercepciones_KeyDown(int& tecla);
+
+  private:
+    Nota& nota() { return static_cast<Nota&>(*this); }
+    const Nota& nota() const { return static_cast<const Nota&>(*this); }
+};
+
+}  // namespace vouchers
