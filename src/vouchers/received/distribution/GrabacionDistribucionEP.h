@@ -59,9 +59,11 @@ const OrigenDistribucionEP* OrigenDistribucion(std::int16_t parOrigenMovimiento)
 // The currency of the internal vouchers' journal entries.
 struct MonedaDistribucionEP {
     enum class Modo {
-        Pesos,     // PAR_GEN_MONEDAPESOS, the amount, rate 1
-        Dolares,   // PAR_GEN_MONEDADOLARES through treasury::CalcularImporteEnDolares(Moneda, Cambio)
-        Rechazada  // a mode the document never distributes in: the entry fails with error 51
+        Pesos,      // PAR_GEN_MONEDAPESOS, the amount, rate 1
+        Dolares,    // PAR_GEN_MONEDADOLARES through treasury::CalcularImporteEnDolares(Moneda, Cambio)
+        Rechazada,  // a mode the document never distributes in: the entry fails with error 51
+        // GLO_MonedaAsientos refreshed for GLO_UenProceso: "2" is Dolares, any other Pesos.
+        SegunSesion
     };
     Modo modo = Modo::Pesos;
     std::int16_t Moneda = 0;  // the document's currency, for Dolares
@@ -82,8 +84,8 @@ struct DocumentoDistribucionEP {
     std::int16_t UenAsiento = 0;
     // The document's date: the vouchers' and rows' date, and the entry's.
     db::DateTime Fecha;
-    // The VAT period "mm/yyyy": when set, the entries are dated by it (a later period dates them on
-    // its first day) and carry it in ASE_ANIOMESIVA; empty, they are dated on Fecha without period.
+    // The VAT period "yyyymm": when set, the entries are dated by it (a later period dates them on
+    // its first day) and carry the period; empty, they are dated on Fecha without period.
     std::string PeriodoIva;
     MonedaDistribucionEP moneda;
     // The information text of the removal's audit row.
@@ -124,9 +126,17 @@ class GrabacionDistribucionEP {
                                       db::DateTime& fechaAsiento, std::string& periodo);
 
   private:
+    // The IETCOMPROBTCODIGO row of the line's voucher code on Graba_conexion; false when there is
+    // none or it has no accounting document.
+    bool LeerCodigoComprobante(const data::DistribucionEP& linea);
+    std::string tituloError(const char* rutina) const;
+
     data::Session& s_;
     const OrigenDistribucionEP& origen_;
     DocumentoDistribucionEP documento_;
+    // The voucher code's row read by LeerCodigoComprobante.
+    std::string docContable_, denominacion_;
+    std::uint8_t claseMovimiento_ = 0;
 };
 
 }  // namespace vouchers
