@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,7 +173,10 @@ const db::Registration kAltaComprobantesTercerosEP{
     {"Alta_ComprobantesTercerosEP", parametros(argumentosDistribucion()), db::adInteger,
      [](db::ProcedureCall& c) { insertar(c, "IETERCEROSCOMEP", argumentosDistribucion()); }}};
 
-// Every distribution line of the document, removed: its save writes the lines it holds again.
+// Every distribution line of the received voucher removed, with the internal sales vouchers made for
+// them (header and items; the program takes their journal entries away first): its save writes the
+// lines it holds again with new numbers. Only the received voucher's own codes: a canje or a journal
+// entry keeps its rows under the same table with keys from other number ranges.
 const db::Registration kBajaComprobantesTercerosEP{
     {"Baja_ComprobantesTercerosEP",
      {{"SUCURSAL", db::adSmallInt},
@@ -181,8 +185,25 @@ const db::Registration kBajaComprobantesTercerosEP{
       {"FECHA", db::adVarChar}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         c.connection().execute(
-             "DELETE FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ?",
+         db::Connection& cn = c.connection();
+         const std::string lineas =
+             " FROM IETERCEROSCOMEP T WHERE T.TEP_SUCURSAL = ? AND T.TEP_IDCOMPROBANTE = ? AND "
+             "T.TEP_CODIGOCOMPROBANTE IN ('EGEP', 'DEP', 'INEP', 'CEP')";
+         for (const auto& [tabla, x] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "RVE_"},
+                                        {"FACTURAVENTACABEZA", "FVE_"}}) {
+             const std::string p(x);
+             cn.execute(std::string("DELETE FROM ") + tabla + " WHERE EXISTS (SELECT 1" + lineas + " AND " +
+                            p + "TIPOCOMPROBANTE = T.TEP_TIPOCOMPROBANTE AND " + p +
+                            "CODIGOCOMPROBANTE = T.TEP_CODIGOCOMPROBANTE AND " + p +
+                            "LETRACOMPROBANTE = T.TEP_LETRACOMPROBANTE AND " + p +
+                            "SUCURSALCOMPROBANTE = T.TEP_SUCURSALCOMPROBANTE AND " + p +
+                            "NUMEROCOMPROBANTE = T.TEP_NUMEROCOMPROBANTE AND " + p +
+                            "CODIGOUENCTA = T.TEP_UEN AND " + p + "CODIGOMAE = T.TEP_CUENTA)",
+                        {c.arg(0), c.arg(1)});
+         }
+         cn.execute(
+             "DELETE FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ? AND "
+             "TEP_CODIGOCOMPROBANTE IN ('EGEP', 'DEP', 'INEP', 'CEP')",
              {c.arg(0), c.arg(1)});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};

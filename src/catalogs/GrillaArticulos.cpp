@@ -46,7 +46,7 @@ lookups::ConsultaAyuda GrillaArticulos::ConsultaTipo(const std::string& tipoInsu
 void GrillaArticulos::LeerFilaElegida() {
     s_.GLO_RubroElegido = Texto("ART_RUBRO");
     s_.GLO_SubrubroElegido = Texto("ART_SUBRUBRO");
-    s_.GLO_ArticuloElegido = Entero16("ART_ARTICULO");
+    s_.GLO_ArticuloElegido = Entero("ART_ARTICULO");
     s_.GLO_DescripcionElegida = Texto("ART_DESCRIPCION");
 }
 

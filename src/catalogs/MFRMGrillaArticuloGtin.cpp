@@ -53,7 +53,7 @@ lookups::ConsultaAyuda MFRMGrillaArticuloGtin::Consulta() {
 void MFRMGrillaArticuloGtin::LeerFilaElegida() {
     s_.GLO_RubroElegido = FTXTRubro.text();
     s_.GLO_SubrubroElegido = FTXTRubro.text();
-    s_.GLO_ArticuloElegido = static_cast<std::int16_t>(NovedadesCatalogo::EnteroCampo(FPLIArticulo));
+    s_.GLO_ArticuloElegido = NovedadesCatalogo::EnteroCampo(FPLIArticulo);
     s_.GLO_GtinElegido = Texto("SAR_GTIN");
     s_.GLO_Respuesta = db::Value(true);
     if (GR_Det) filaRecordada_ = GR_Det->AbsolutePosition();
@@ -67,7 +67,7 @@ void MFRMGrillaArticuloGtin::SalirSinElegir() {
 void MFRMGrillaArticuloGtin::AntesDeEditar(std::string_view) {
     s_.GLO_RubroElegido = FTXTRubro.text();
     s_.GLO_SubrubroElegido = FTXTRubro.text();
-    s_.GLO_ArticuloElegido = static_cast<std::int16_t>(NovedadesCatalogo::EnteroCampo(FPLIArticulo));
+    s_.GLO_ArticuloElegido = NovedadesCatalogo::EnteroCampo(FPLIArticulo);
     s_.GLO_DescripcionElegida = FTXTArticuloDescripcion.text();
 }
 

@@ -79,7 +79,7 @@ lookups::ConsultaAyuda MFRMGrillaArticuloSeleccion::Consulta() {
 void MFRMGrillaArticuloSeleccion::LeerFilaElegida() {
     s_.GLO_RubroElegido = Texto("ART_RUBRO");
     s_.GLO_SubrubroElegido = s_.GLO_RubroElegido;
-    s_.GLO_ArticuloElegido = Entero16("ART_ARTICULO");
+    s_.GLO_ArticuloElegido = Entero("ART_ARTICULO");
     s_.GLO_DescripcionElegida = Texto("ART_DESCRIPCION");
     s_.GLO_Respuesta = db::Value(true);
 }

@@ -50,7 +50,7 @@ lookups::ConsultaAyuda MFRMGrillaArticulosImpuestos::Consulta() {
 void MFRMGrillaArticulosImpuestos::LeerFilaElegida() {
     s_.GLO_RubroElegido = Texto("AIM_RUBRO");
     s_.GLO_SubrubroElegido = Texto("AIM_SUBRUBRO");
-    s_.GLO_ArticuloElegido = Entero16("AIM_ARTICULO");
+    s_.GLO_ArticuloElegido = Entero("AIM_ARTICULO");
     s_.GLO_DescripcionElegida = Texto("ART_DESCRIPCION");
 }
 

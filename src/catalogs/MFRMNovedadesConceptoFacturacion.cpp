@@ -517,7 +517,7 @@ std::string MFRMNovedadesConceptoFacturacion::InformacionAuditoria() {
 void MFRMNovedadesConceptoFacturacion::DespuesDeGrabar() {
     s_.GLO_RubroElegido = FTXTRubro.text();
     s_.GLO_SubrubroElegido = FTXTRubro.text();
-    s_.GLO_ArticuloElegido = static_cast<std::int16_t>(numero_);
+    s_.GLO_ArticuloElegido = numero_;
 }
 
 bool MFRMNovedadesConceptoFacturacion::ConfirmarSalida() {

@@ -749,7 +749,7 @@ std::string MFRMNovedadesarticulos::InformacionAuditoria() {
 void MFRMNovedadesarticulos::DespuesDeGrabar() {
     s_.GLO_RubroElegido = FTXTRubro.text();
     s_.GLO_SubrubroElegido = FTXTRubro.text();
-    s_.GLO_ArticuloElegido = static_cast<std::int16_t>(numero_);
+    s_.GLO_ArticuloElegido = numero_;
 }
 
 bool MFRMNovedadesarticulos::ConfirmarSalida() {

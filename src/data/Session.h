@@ -30,6 +30,8 @@
 #include "platform/db/Catalogue.h"
 #include "platform/ui/Host.h"
 
+#include <functional>
+
 namespace data {
 
 struct Session : GlobalesPrograma,
@@ -55,6 +57,8 @@ struct Session : GlobalesPrograma,
     ui::Host& host;
     // The stored procedures the session calls (the program's catalogue unless a test gives one).
     const db::Catalogue* Catalogo = &db::Catalogue::global();
+    // The workstation's date ("today"); tests set it.
+    std::function<db::DateTime()> Hoy = [] { return db::DateTime::now().dateOnly(); };
     // The database gateway; its connections and the call being prepared are in GlobalesConexiones.
     CLS_SQLADO GLO_SQLADO;
 

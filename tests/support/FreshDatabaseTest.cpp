@@ -124,6 +124,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The AFIP control's file completes the settlements' tables: it goes with them.
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
     // The own farms' budget completes the master plan's model and the packages: it goes with them.
+    // The own-farm distribution's file completes the invoice lines: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -136,6 +137,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ajustes_ventas",
                               "selecciones_nota",
                               "reimpresion",
+                              "distribucion_ep",
                               "control_afip",
                               "ajustes_compras",
                               "ep1_presupuesto",

@@ -28,7 +28,7 @@ struct GlobalesCatalogos {
     // sub-rubro and the number within them.
     std::string GLO_RubroElegido;
     std::string GLO_SubrubroElegido;
-    std::int16_t GLO_ArticuloElegido = 0;
+    std::int32_t GLO_ArticuloElegido = 0;  // articles go up to 99999999
     // A load and the cereal AFIP knows it by.
     std::int16_t GLO_CargaElegida = 0;
     std::int16_t GLO_CerealElegido = 0;

@@ -281,7 +281,7 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     ScmdRegistrarCai.onClick = [this] { ScmdRegistrarCai_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
     // The own-farm distribution is not built yet: its button says so instead of doing nothing.
-    ScmdDistribucion.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    ScmdDistribucion.onClick = [this] { ScmdDistribucion_Click(); };
 }
 
 MFRMFacturaVarios::~MFRMFacturaVarios() {

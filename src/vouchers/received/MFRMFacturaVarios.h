@@ -30,9 +30,11 @@
 // the journal entry (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior); _Retenciones.cpp the
 // perception records (GrabarRetenciones, BorrarRetenciones).
 //
-// Seams left for the issues that complete the form: the own-farm distribution (its check of the
-// lines, GrabarDistribucion, BorrarEP), and the account change, which unloads the quality-order
-// dialog as DescargarDialogos does.
+// _Distribucion.cpp the own-farm distribution: the "Distribución" button, the check of the lines
+// before a save and the save's steps through the one distribution writer.
+//
+// Seam left for the issues that complete the form: the account change, which unloads the
+// quality-order dialog as DescargarDialogos does.
 #include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Asientos.h"
@@ -373,9 +375,19 @@ class MFRMFacturaVarios : public forms::Formulario {
     // a number not given fails the save.
     void GrabarRetenciones();
     void BorrarRetenciones();
-    // The own-farm distribution: a step of the save kept in its place; it writes nothing yet.
+    // The own-farm distribution (MFRMFacturaVarios_Distribucion.cpp). GrabarDistribucion writes every
+    // live line as an internal voucher, BorrarEP removes what earlier saves wrote; both run inside the
+    // save, show their box and raise again (the one writer, distribution/GrabacionDistribucionEP.h).
     void GrabarDistribucion();
     void BorrarEP();
+    // "Distribución": the active row checked (amount, side, account), then the distribution dialog.
+    void ScmdDistribucion_Click();
+    // The check of the lines against the grid before a save: 0, or 186 to 190 with the offending
+    // account (display form) or "TOTAL GENERAL DISTRIBUIDO" and the grid row. An unexpected error is
+    // raised, so that the field check refuses the save.
+    std::int32_t ValidarDistribucionEP(std::string& texto, std::int32_t& fila);
+    // The text of the voucher's audit rows: "TT.CODIG-C:<id>-N:<letter> <point of sale> <number>".
+    std::string InformacionAuditoria() const;
     // 0 nothing open, 1 a save begun and not complete, 2 every step done; 0 again when GrabarForm ends.
     std::uint8_t EstadoGrabacion = 0;
 

@@ -261,25 +261,13 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
 
 void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
     try {
-        const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
-                        codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-        std::string informacion = tipo.isNull() ? std::string() : os::Trim(tipo.toText());
-        if (!codigo.isNull()) informacion += "." + os::Trim(codigo.toText());
-        informacion += "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
-                       FintSucursal.value() + " " + FintComprobante.value();
-        NoveAuditoria(s_,
-                      {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
-                       Value(informacion), Value("Comprobante de Terceros"), Value("Caja y Contabilidad")});
+        NoveAuditoria(s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
+                           Value(InformacionAuditoria()), Value("Comprobante de Terceros"),
+                           Value("Caja y Contabilidad")});
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMFacturaVarios_Auditoria_");
         throw;
     }
 }
-
-// ---- the steps of the save that belong to the own-farm distribution: kept in their places, they
-// write nothing yet.
-
-void MFRMFacturaVarios::GrabarDistribucion() {}
-void MFRMFacturaVarios::BorrarEP() {}
 
 }  // namespace vouchers

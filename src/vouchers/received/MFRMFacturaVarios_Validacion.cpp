@@ -242,7 +242,36 @@ bool MFRMFacturaVarios::ReglaVencimiento(ui::Control& c) {
 bool MFRMFacturaVarios::ReglaGrilla() {
     if (Action != 1 && Action != 2) return true;
     ui::Grid& g = SsprDCContabilidad;
-    return g.maxRows() <= 0 || SsprDCContabilidad_ValidarFila(g.maxRows());
+    if (g.maxRows() > 0 && !SsprDCContabilidad_ValidarFila(g.maxRows())) return false;
+    std::string texto;
+    std::int32_t fila = 0;
+    const std::int32_t codigo = ValidarDistribucionEP(texto, fila);
+    const char* mensaje = nullptr;
+    switch (codigo) {
+        case 0:
+            return true;
+        case 186:
+            mensaje = "La cuenta no es puente de Explotaciones Propias y tiene Distribución: ";
+            break;
+        case 187:
+            mensaje = "La cuenta es puente de Explotaciones Propias y no tiene Distribución: ";
+            break;
+        case 188:
+            mensaje =
+                "La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con signo "
+                "cruzado: ";
+            break;
+        case 189:
+            mensaje = "La cuenta puente de Explotaciones Propias no coincide con cuenta Distribuída: ";
+            break;
+        default:
+            mensaje = "El importe puente de Explotaciones Propias no coincide con importe Distribuído: ";
+            break;
+    }
+    forms::MostrarErrorValidacion(*this, g, mensaje + texto, "Mensaje de Validación");
+    if (fila >= 1 && fila <= g.maxRows())
+        forms::PosicionarCelda(*this, g, Tabla(), fila, false, colfv::Cuenta);
+    return false;
 }
 
 // A VAT amount (39), additional VAT (40) or VAT perception (42) needs a base; on a not-taxed base

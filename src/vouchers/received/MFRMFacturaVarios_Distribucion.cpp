@@ -1,0 +1,214 @@
+// The own-farm distribution of a received voucher: "Distribución" on an accounting row of a bridge
+// account, the check of the lines against the grid before a save, and the save's two steps through
+// the one distribution writer.
+#include "business/CuentaContable.h"
+#include "data/config/ErrorEjecucion.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/ClasificacionCuentas.h"
+#include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/distribution/GrabacionDistribucionEP.h"
+#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
+
+#include <optional>
+
+namespace vouchers {
+
+namespace {
+
+constexpr std::int32_t kNoPuente = 186, kSinDistribucion = 187, kSignoCruzado = 188, kOtraCuenta = 189,
+                       kOtroImporte = 190;
+constexpr std::size_t kLargoCuentaInterna = 35;
+constexpr const char* kMarcaDistribucion = "Dist";
+
+std::string interna(data::Session& s, const std::string& mostrada) {
+    std::string tipeada = mostrada, codigo;
+    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), tipeada,
+                                      codigo);
+    return codigo;
+}
+
+std::string conPuntos(data::Session& s, const std::string& codigo) {
+    return business::FormatearCuentaContable(business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
+                                             codigo, true);
+}
+
+// Behaviour option 49 "1" switches the bridge-account checks off.
+bool ChequeosDesactivados(data::Session& s) {
+    return os::Trim(permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 49)) == "1";
+}
+
+}  // namespace
+
+std::string MFRMFacturaVarios::InformacionAuditoria() const {
+    const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
+                    codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
+    std::string informacion = tipo.isNull() ? std::string() : os::Trim(tipo.toText());
+    if (!codigo.isNull()) informacion += "." + os::Trim(codigo.toText());
+    return informacion + "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
+           FintSucursal.value() + " " + FintComprobante.value();
+}
+
+// ---- the button
+
+void MFRMFacturaVarios::ScmdDistribucion_Click() {
+    ui::Grid& g = SsprDCContabilidad;
+    const int fila = g.activeRow();
+    // The row's message: the grid in the error state around it and the cell to mend in edit mode.
+    const auto rechazar = [&](const std::string& mensaje, int columna) {
+        forms::ActivarEstadoError(*this, g, nullptr, nullptr, forms::SolapasVacias);
+        host().msgBox(mensaje, ui::msg::Exclamation, "Validación");
+        forms::DesactivarEstadoError(*this, g, nullptr, forms::SolapasVacias);
+        forms::PosicionarCelda(*this, g, Tabla(), fila, true, columna);
+    };
+    try {
+        if (fila < 1 || fila > g.maxRows()) return;
+        PedidoDistribucionEP p;
+        p.Action = Action;
+        p.parOrigenMovimiento = OrigenComprobanteRecibido().parOrigenMovimiento;
+        p.parafectacion = os::asciiUpper(os::Trim(g.value(fila, colfv::DH)));
+        const std::string monto = os::Trim(g.value(fila, colfv::Monto));
+        const std::string lado = AfectacionComprobante();
+        if (monto.empty() || lado.empty() || p.parafectacion != lado) {
+            rechazar("Importe inválido", colfv::Monto);
+            return;
+        }
+        const std::string cuenta = g.value(fila, colfv::Cuenta);
+        p.parImputacion = interna(s_, cuenta);
+        p.ImputacionMostrada = cuenta;
+        if (p.parImputacion.size() != kLargoCuentaInterna) {
+            rechazar("La cuenta contable no es válida", colfv::Cuenta);
+            return;
+        }
+        if (!ChequeosDesactivados(s_) && !treasury::EsCuentaExplotacion(s_, p.parImputacion)) {
+            rechazar("La cuenta no es puente de Explotaciones Propias", colfv::Cuenta);
+            return;
+        }
+        p.parImporteADistribuir = db::Currency::parse(monto).value_or(db::Currency{});
+        p.parI = fila;
+        p.ParComprobante = FtxtLetra.text() + "-" + FintSucursal.value() + "-" + FintComprobante.value();
+        p.parCuentaFC =
+            FintUenCuenta.value() + "-" + FintCodigoCuenta.value() + "-" + FtxtNombreCuenta.text();
+        const std::string estado = MostrarDistribucionEP(s_, GLO_DistribucionEP, p);
+        if (estado == "G")
+            Asignar(fila, colfv::Distribucion, kMarcaDistribucion);
+        else if (estado == "N")
+            Asignar(fila, colfv::Distribucion, "");
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "ScmdDistribucion_");
+    }
+}
+
+// ---- the check before a save
+
+std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::int32_t& fila) {
+    texto.clear();
+    fila = 0;
+    if (ChequeosDesactivados(s_)) return 0;
+    ui::Grid& g = SsprDCContabilidad;
+    // The rows to the last one; an empty last row is the one left for typing.
+    int n = g.maxRows();
+    if (n > 0 && forms::EsFilaVacia(*this, g, Tabla(), n)) --n;
+    const auto falla = [&](std::int32_t codigo, const std::string& cuenta, int j) {
+        texto = conPuntos(s_, cuenta);
+        fila = j;
+        return codigo;
+    };
+    const auto monto = [&](int j) { return db::Currency::parse(os::Trim(g.value(j, colfv::Monto))); };
+    std::vector<std::optional<bool>> puente(static_cast<std::size_t>(n) + 1);
+    const auto esPuente = [&](int j, const std::string& cuenta) {
+        if (!puente[static_cast<std::size_t>(j)])
+            puente[static_cast<std::size_t>(j)] = treasury::EsCuentaExplotacion(s_, cuenta);
+        return *puente[static_cast<std::size_t>(j)];
+    };
+    for (int j = 1; j <= n; ++j) {
+        const std::string a = interna(s_, g.value(j, colfv::Cuenta));
+        if (!esPuente(j, a)) {
+            for (const data::DistribucionEP& l : GLO_DistribucionEP)
+                if (l.TEP_LINEA == j && interna(s_, l.TEP_IMPUTACIONCONCEPTO) == a)
+                    return falla(kNoPuente, a, j);
+            continue;
+        }
+        const std::optional<db::Currency> m = monto(j);
+        if (!m || m->units <= 0) return falla(kOtroImporte, a, j);
+        db::Currency suma;
+        bool hay = false;
+        for (const data::DistribucionEP& l : GLO_DistribucionEP) {
+            if (l.TEP_LINEA != j) continue;
+            if (interna(s_, l.TEP_IMPUTACIONCONCEPTO) != a) return falla(kOtraCuenta, a, j);
+            suma = suma + l.TEP_IMPORTE;
+            hay = true;
+        }
+        if (!hay) return falla(kSinDistribucion, a, j);
+        if (suma != *m) return falla(kOtroImporte, a, j);
+        const std::string lado = os::asciiUpper(os::Trim(g.value(j, colfv::DH)));
+        const std::string codigo = lado == "D" ? "EGEP" : lado == "H" ? "INEP" : "";
+        for (const data::DistribucionEP& l : GLO_DistribucionEP)
+            if (l.TEP_LINEA == j && (codigo.empty() || l.TEP_TIPOCOMPROBANTE != "DI" ||
+                                     os::Trim(l.TEP_CODIGOCOMPROBANTE) != codigo))
+                return falla(kSignoCruzado, a, j);
+    }
+    db::Currency distribuido, puentes;
+    for (const data::DistribucionEP& l : GLO_DistribucionEP) {
+        if (l.TEP_LINEA == 0) continue;
+        distribuido = distribuido + l.TEP_IMPORTE;
+        // A line whose row is gone, or whose row no longer holds a bridge account.
+        const std::string a = l.TEP_LINEA <= n ? interna(s_, g.value(l.TEP_LINEA, colfv::Cuenta)) : "";
+        if (l.TEP_LINEA > n || l.TEP_LINEA < 0 || !esPuente(l.TEP_LINEA, a))
+            return falla(kNoPuente, a, l.TEP_LINEA);
+    }
+    for (int j = 1; j <= n; ++j)
+        if (esPuente(j, interna(s_, g.value(j, colfv::Cuenta))))
+            puentes = puentes + monto(j).value_or(db::Currency{});
+    if (distribuido != puentes) {
+        texto = "TOTAL GENERAL DISTRIBUIDO";
+        fila = 1;
+        return kOtroImporte;
+    }
+    return 0;
+}
+
+// ---- the save's steps
+
+namespace {
+DocumentoDistribucionEP documento(MFRMFacturaVarios& f, data::Session& s) {
+    DocumentoDistribucionEP d;
+    d.Sucursal = f.GI_Cla_CAR_SUCURSAL;
+    d.IdComprobante = f.GL_Cla_CAR_COMPROBA;
+    d.SucursalAuditoria = f.GI_Cla_CAR_SUCURSAL;
+    d.PuntoVenta = f.SucursalComprobante;
+    d.UenAsiento = s.GLO_UenProceso;
+    d.moneda.modo = MonedaDistribucionEP::Modo::SegunSesion;
+    d.moneda.Moneda = static_cast<std::int16_t>(ValorEntero(f.FintMoneda));
+    d.moneda.Cambio = db::Currency::parse(os::Trim(f.FdblCambio.value())).value_or(db::Currency{});
+    d.InformacionBaja = f.InformacionAuditoria();
+    return d;
+}
+}  // namespace
+
+void MFRMFacturaVarios::GrabarDistribucion() {
+    DocumentoDistribucionEP d = documento(*this, s_);
+    d.Sucursal = SucursalComprobante;
+    d.IdComprobante = IdComprobante;
+    const std::optional<db::DateTime> emision = FechaEmision();
+    if (!emision) {
+        const config::ErrorEjecucion e(config::kErrorTiposNoCoinciden,
+                                       "La fecha de emisión del comprobante no es válida.");
+        forms::MostrarError(host(), e, "MFRMFacturaVarios_GrabarDistribucion_");
+        throw e;
+    }
+    d.Fecha = *emision;
+    const std::string periodo = Fmskfechaiva.unFmtText();  // "mmyyyy"
+    if (periodo.size() == 6) d.PeriodoIva = periodo.substr(2, 4) + periodo.substr(0, 2);
+    GrabacionDistribucionEP(s_, OrigenComprobanteRecibido(), d).GrabarDistribucion(GLO_DistribucionEP);
+}
+
+void MFRMFacturaVarios::BorrarEP() {
+    GrabacionDistribucionEP(s_, OrigenComprobanteRecibido(), documento(*this, s_)).BorrarEP();
+}
+
+}  // namespace vouchers
