@@ -524,17 +524,41 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
             EXPECT_EQ(v.FTXTCodigoComprobante.text(), c.codigo);
             EXPECT_EQ(v.FPLISucursalComprobante.text(), "1");
             EXPECT_TRUE(v.SCMDGrabar.visible());
+            if (std::string(c.codigo) == "G2784") {
+                // A withholding typed and saved: the supplier, an income-tax concept and one item.
+                v.requestFocus(v.FPLICodigoUENCta);
+                v.FPLICodigoUENCta.setText("1");
+                v.requestFocus(v.FPLICodigoCuenta);
+                v.FPLICodigoCuenta.setText("1004");
+                v.requestFocus(v.FPDTFecha);
+                EXPECT_EQ(v.FTXTNombre.text(), "Transportes del Litoral S.A.");
+                v.MDBCCategoriaGanancias.setListIndex(v.MDBCCategoriaGanancias.listCount() - 1);
+                v.requestFocus(v.FSPRItemsParcial);
+                v.FSPRItemsParcial.setActiveCell(1, 1);
+                v.typeText("1");
+                v.pressKey(ui::keys::Tab);
+                v.FSPRItemsParcial.setActiveCell(1, 3);
+                v.typeText("100000");
+                v.pressKey(ui::keys::Tab);
+                EXPECT_EQ(v.FPDSTotal.value(), "2000");
+                host.expectMessage("Se va a imprimir: Retención de Ganancias", ui::MsgResult::No, "Atención");
+                v.clickControl(v.SCMDGrabar);
+            }
             f.hide();
         });
         forms::Apertura a{s, "MFRMVentasComprasRetenciones"};
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(mostrado);
     }
+    // The withholding saved took the branch's first certificate and its journal entry.
     EXPECT_EQ(s.conexion
-                  ->scalar("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
-                           "'NUMERADOR_CERTIFICADOS'")
-                  .toInt32(),
-              2);
+                  ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
+                           "'G2784'")
+                  .toInt32Or(0),
+              1);
+    EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
+                  .toInt32Or(0),
+              1);
 
     // The AFIP control lists the electronic books after "Todos".
     {
