@@ -826,9 +826,9 @@ void poblarRetenciones(db::Connection& c) {
         std::int16_t codigoAfip;
         const char* descripcion;
     };
-    for (const Libro& l : {Libro{"RI", 0, 0, "Retenciones"}, Libro{"PI", 0, 0, "Percepciones I.V.A."},
-                           Libro{"BA", 3, 2, "Notas de Débito A Electrónicas"},
-                           Libro{"TA", 3, 3, "Notas de Crédito A Electrónicas"}})
+    for (const Libro& l :
+         {Libro{"RI", 0, 0, "Retenciones"}, Libro{"PI", 0, 0, "Percepciones I.V.A."},
+          Libro{"BA", 3, 2, "Débitos A Electrónicos"}, Libro{"TA", 3, 3, "Créditos A Electrónicos"}})
         insertar(
             c,
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "

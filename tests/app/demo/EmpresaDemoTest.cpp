@@ -578,7 +578,7 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         reimpresion.MDBCComprobante.setFocus();
         ASSERT_EQ(reimpresion.MDBCComprobante.listCount(), 3);
         for (int i = 1; i < 3; ++i)
-            EXPECT_NE(reimpresion.MDBCComprobante.list(i).find("Electrónicas"), std::string::npos)
+            EXPECT_NE(reimpresion.MDBCComprobante.list(i).find("Electrónicos"), std::string::npos)
                 << reimpresion.MDBCComprobante.list(i);
         reimpresion.unload();
     }
