@@ -696,6 +696,154 @@ void poblarNotasAjuste(db::Connection& c) {
              db::Value(l.codigoAfip), db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra)});
 }
 
+// The models of the received invoice and credit note ("FACPR", "NCPRO") and their classes: the grid's rows on
+// their own accounts on either side, the taxes on the VAT credit on the voucher's side, the total on the
+// suppliers' account. Their ledger accounts are those of the adjustment notes.
+void poblarModelosTerceros(db::Connection& c) {
+    const char* kProveedores = "00002000010000100001000010000000000";
+    const char* kIvaCredito = "00001000010000100004000010000000000";
+    // The movement each code is taken for (1 invoice, 2 credit note): a concept of another class is
+    // refused.
+    for (const auto& [codigo, clase] : {std::pair{"FACPR", 1}, std::pair{"NCPRO", 2}})
+        insertar(c, "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = ? WHERE TCC_TIPO = 'CT' AND TCC_CODIGO = ?",
+                 {db::Value(std::int16_t(clase)), db::Value(codigo)});
+    for (const auto& [documento, ladoImpuestos] : {std::pair{"FACPR", "D"}, std::pair{"NCPRO", "H"}}) {
+        std::int16_t secuencia = 0;
+        auto linea = [&](const char* columna, const char* clave, std::int16_t tipo, const char* cuenta) {
+            insertar(
+                c,
+                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+                "VALUES (?, ?, ?, ?, ?, ?, -1, 0, ?)",
+                {db::Value(kUenCentral), db::Value(documento), db::Value(columna), db::Value(++secuencia),
+                 db::Value(clave), db::Value(tipo), cuenta ? db::Value(cuenta) : db::Value()});
+        };
+        for (const char* lado : {"D", "H"}) {
+            linea(lado, "IMPUTACIONES_GRAVADAS", 0, nullptr);
+            linea(lado, "IMPUTACIONES_NO_GRAVADAS", 0, nullptr);
+            linea(lado, "CUENTA_CORRIENTE", 0, kProveedores);
+            linea(lado, "FACTURAS_A_PAGAR", 0, kProveedores);
+        }
+        for (const char* clave :
+             {"IVA", "IVA_NO_INSCRIPTO", "IVA_PERCEPCION", "INGRESOS_BRUTOS", "OTROS_IMPUESTOS"})
+            linea(ladoImpuestos, clave, 2, kIvaCredito);
+    }
+}
+
+// The withholding and perception vouchers: the income-tax and gross-income withholdings of a purchase
+// ("RI", numbered by the branch's book, printing their certificates), the VAT perception of RG 2459
+// ("PI") and the gross-income perception debit and credit notes ("BA"/"TA") of a sale on electronic
+// books, which the AFIP control and the reprint list. Each code has its items, its grouping and an
+// accounting document whose model takes the counterpart account on either side (the items carry
+// their own); the certificates take their numbers from "NUMERADOR_CERTIFICADOS" of each UEN.
+void poblarRetenciones(db::Connection& c) {
+    const char* kProveedores = "00002000010000100001000010000000000";
+    const char* kDeudores = "00001000010000100003000010000000000";
+    const char* kRetGanancias = "00002000010000100003000010000000000";
+    const char* kRetIibb = "00002000010000100003000020000000000";
+    const char* kPercIibb = "00002000010000100003000030000000000";
+    const char* kPercIva = "00002000010000100002000020000000000";
+    const char* cuentas[][2] = {{kRetGanancias, "Retenciones de Ganancias a Depositar"},
+                                {kRetIibb, "Retenciones de II.BB. a Depositar"},
+                                {kPercIibb, "Percepciones de II.BB. a Depositar"}};
+    for (const auto& [cuenta, nombre] : cuentas)
+        insertar(c,
+                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+                 "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
+                 "CTA_CODIGOCUENTA = ?)",
+                 {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+    const char* documentos[][3] = {{"RETGA", "Retenciones de Ganancias", kRetGanancias},
+                                   {"RETIB", "Retenciones de II.BB.", kRetIibb},
+                                   {"PERVT", "Percepciones de Ventas", kDeudores}};
+    for (const auto& [codigo, nombre, contrapartida] : documentos) {
+        insertar(
+            c,
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+            "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) "
+            "VALUES (?, ?, ?, 1, 0, 1, 1, 1, 0)",
+            {db::Value(kUenCentral), db::Value(codigo), db::Value(nombre)});
+        std::int16_t secuencia = 0;
+        for (const char* columna : {"D", "H"})
+            insertar(
+                c,
+                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+                "VALUES (?, ?, ?, ?, 'PASE', 0, -1, 0, ?)",
+                {db::Value(kUenCentral), db::Value(codigo), db::Value(columna), db::Value(++secuencia),
+                 db::Value(contrapartida)});
+    }
+    struct Codigo {
+        const char* tipo;
+        const char* codigo;
+        const char* nombre;
+        std::int16_t clase;
+        const char* afectacion;
+        const char* documento;
+        const char* reporte;
+    };
+    const Codigo codigos[] = {
+        {"RI", "G2784", "Retención de Ganancias", 210, "H", "RETGA", "CertifG2784.rpt"},
+        {"RI", "B4396", "Retención de II.BB.", 211, "H", "RETIB", "CertifB4396.rpt"},
+        {"PI", "I2459", "Percepción I.V.A. RG 2459", 237, "D", "PERVT", "ComprobantePercepcionI2459.rpt"},
+        {"BA", "B3895", "Débito Percepción II.BB.", 235, "D", "PERVT", "ComprobanteRetencionI129.rpt"},
+        {"TA", "D3895", "Crédito Percepción II.BB.", 236, "H", "PERVT", "ComprobanteRetencionI129.rpt"}};
+    for (const Codigo& k : codigos) {
+        insertar(c,
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
+                 "TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) "
+                 "VALUES (?, ?, 'A', ?, 1, 1, 'S', ?, ?, ?, 1, ?, 100, 1, 1)",
+                 {db::Value(k.tipo), db::Value(k.codigo), db::Value(k.nombre), db::Value(k.documento),
+                  db::Value(k.afectacion), db::Value(k.clase), db::Value(k.reporte)});
+        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
+                 {db::Value(k.tipo), db::Value(k.codigo)});
+    }
+    // The items of each code's class, on the account each posts to.
+    struct Item {
+        std::int16_t codigo;
+        const char* descripcion;
+        const char* porcentaje;
+        const char* afectacion;
+        std::int32_t clase;
+        const char* cuenta;
+    };
+    for (const Item& i : {Item{1, "Retención de Ganancias", "2", "D", 210, kProveedores},
+                          Item{2, "Retención de II.BB.", "1.5", "D", 211, kProveedores},
+                          Item{3, "Percepción de II.BB.", "3", "H", 235, kPercIibb},
+                          Item{4, "Percepción de II.BB.", "3", "D", 236, kPercIibb},
+                          Item{5, "Percepción de I.V.A.", "3", "H", 237, kPercIva}})
+        insertar(
+            c,
+            "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_AFECTACION, "
+            "ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, ?, 0, ?)",
+            {db::Value(i.codigo), db::Value(i.descripcion), db::Value(*db::Currency::parse(i.porcentaje)),
+             db::Value(i.afectacion), db::Value(i.clase), db::Value(i.cuenta)});
+    // The books at point of sale 1: the withholdings and the VAT perception numbered by the branch, the
+    // debit and credit notes authorised by AFIP (its codes 2 and 3).
+    struct Libro {
+        const char* tipo;
+        std::int16_t tipoTalonario;
+        std::int16_t codigoAfip;
+        const char* descripcion;
+    };
+    for (const Libro& l :
+         {Libro{"RI", 0, 0, "Retenciones"}, Libro{"PI", 0, 0, "Percepciones I.V.A."},
+          Libro{"BA", 3, 2, "Débitos A Electrónicos"}, Libro{"TA", 3, 3, "Créditos A Electrónicos"}})
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA, TCO_DESCRIPCION, TCO_NUMEROIMPRESO) VALUES (?, 1, 'A', 0, 99999999, "
+            "'2000-01-01', 0, ?, ?, 0, ?, 0)",
+            {db::Value(l.tipo), db::Value(l.tipoTalonario), db::Value(l.codigoAfip),
+             db::Value(l.descripcion)});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(c,
+                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
+                 "'NUMERADOR_CERTIFICADOS', 0)",
+                 {db::Value(uen)});
+}
+
 // The file holding the password for the user: created with mode 0600, never readable by others.
 // The activity types, a few activities and agricultural zones, as the potential customers use them.
 void poblarZonasActividades(db::Connection& c) {
@@ -807,6 +955,8 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientos(c);
     poblarMovimientos(c);
     poblarNotasAjuste(c);
+    poblarModelosTerceros(c);
+    poblarRetenciones(c);
     poblarZonasActividades(c);
     t.commit();
 }

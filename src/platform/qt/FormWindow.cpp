@@ -1599,6 +1599,8 @@ bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, Q
                 form_.requestFocus(g);
             else if (me->button() == Qt::RightButton)
                 g.userRightClick(row, col, x, y);
+            else if (me->modifiers() & Qt::ShiftModifier && g.selectsRowBlocks() && row >= 1)
+                g.userSelectRows(row);
             else
                 g.userClickCell(row, col);
             break;
@@ -1607,6 +1609,12 @@ bool FormWindow::handleGridMouse(ui::Grid& g, QTableView& v, QObject* watched, Q
             break;
         case QEvent::MouseMove:
             g.userMouseMove(x, y);
+            // A drag over the rows of a block-selecting grid selects them from the row pressed.
+            if (me->buttons() & Qt::LeftButton && g.selectsRowBlocks() && row >= 1 &&
+                (row != g.activeRow() || g.selection())) {
+                g.userSelectRows(row);
+                host_.sync();
+            }
             return false;
         case QEvent::MouseButtonRelease:
             break;

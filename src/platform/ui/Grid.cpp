@@ -1065,6 +1065,8 @@ void Grid::userClickCell(int row, int col) {
         if (dataCell && !moveActive(row, col)) return;
         if (dataCell && (mode_ == OperationMode::RowMode || mode_ == OperationMode::SingleSelect))
             setSelection(Block::rows(row, row));
+        // A plain click in a block-selecting grid starts over from the clicked cell.
+        if (dataCell && selectsRowBlocks() && selection_) clearSelection();
         if (onCellClick) onCellClick(col, row);
         if (dataCell && row == activeRow_ && col == activeCol_) {
             CellType type = cellType(row, col);
@@ -1073,6 +1075,26 @@ void Grid::userClickCell(int row, int col) {
             else if (type == CellType::Button)
                 clickButton(row, col);
         }
+    });
+}
+
+bool Grid::selectsRowBlocks() const {
+    return mode_ == OperationMode::ExtendedSelect || mode_ == OperationMode::MultiSelect;
+}
+
+void Grid::userSelectRows(int row) {
+    form().runUserInput([&] {
+        if (!isEffectivelyEnabled() || !isEffectivelyVisible() || !selectsRowBlocks()) return;
+        if (!hasFocus() && !form().moveFocus(this, false)) return;
+        if (!hasFocus() || row < 1 || row > maxRows_) return;
+        const int first = std::min(activeRow_, row), last = std::max(activeRow_, row);
+        const Block block = Block::rows(first, last);
+        if (selection_ && selection_->row == block.row && selection_->row2 == block.row2 &&
+            selection_->col == block.col && selection_->col2 == block.col2)
+            return;  // a drag that stays on the same rows changes nothing
+        setSelection(block);
+        if (onSelChange && !eventsPaused_)
+            onSelChange(block.col, block.row, block.col2, block.row2, activeCol_, activeRow_);
     });
 }
 

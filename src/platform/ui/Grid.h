@@ -29,8 +29,12 @@
 //   top left corner, in the same unit as colWidth and rowHeight.
 // - TopLeftChange(OldLeft, OldTop, NewLeft, NewTop): whenever topRow or leftCol changes, by the
 //   user (scrolling, moves that bring a cell into view) or by the program.
+// - SelChange(BlockCol, BlockRow, BlockCol2, BlockRow2, CurCol, CurRow): when the user's selection
+//   of a block changes (a drag or a Shift+click over the rows of an ExtendedSelect or MultiSelect
+//   grid), with the block (whole rows: BlockCol = BlockCol2 = -1) and the active cell. Selections
+//   set by the program raise no SelChange. A plain click in those grids clears the block.
 // - GotFocus, LostFocus, Validate(Cancel): as for every control.
-// eventsPaused() silences LeaveCell, Change, ButtonClicked and TopLeftChange.
+// eventsPaused() silences LeaveCell, Change, ButtonClicked, TopLeftChange and SelChange.
 //
 // Locked cells take no typing, no check toggles and no button clicks; KeyDown still arrives.
 #include "platform/ui/Control.h"
@@ -265,6 +269,8 @@ class Grid : public Control {
     std::function<void(int clickType, int col, int row, int x, int y)> onRightClick;
     std::function<void(int oldLeft, int oldTop, int newLeft, int newTop)> onTopLeftChange;
     std::function<void(int x, int y)> onMouseMove;
+    std::function<void(int blockCol, int blockRow, int blockCol2, int blockRow2, int curCol, int curRow)>
+        onSelChange;
 
     // User input, as a host feeds it (each is one user action with its whole event sequence).
     void userClickCell(int row, int col);
@@ -272,6 +278,10 @@ class Grid : public Control {
     void userRightClick(int row, int col, int x, int y);
     void userMouseMove(int x, int y);
     void userScroll(int topRow, int leftCol);
+    // The user extends a block of whole rows from the active row to `row` (a drag that began on the
+    // active row, or a Shift+click); only ExtendedSelect and MultiSelect grids take it.
+    void userSelectRows(int row);
+    bool selectsRowBlocks() const;
 
     // Host bookkeeping: bumped on every change of cells, shape or attributes.
     std::uint64_t cellsRevision() const { return cellsRevision_; }

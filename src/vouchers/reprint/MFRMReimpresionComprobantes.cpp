@@ -123,6 +123,9 @@ MFRMReimpresionComprobantes::MFRMReimpresionComprobantes(data::Session& s)
     MTXTAntesgrilla.onGotFocus = [this] { MTXTAntesgrilla_GotFocus(); };
     FSPRComprobantes.onGotFocus = [this] { FSPRComprobantes_GotFocus(); };
     FSPRComprobantes.onLostFocus = [this] { FSPRComprobantes_LostFocus(activeControl()); };
+    FSPRComprobantes.onSelChange = [this](int, int filaDesde, int, int filaHasta, int, int) {
+        FSPRComprobantes_SelChange(filaDesde, filaHasta);
+    };
     SCMDImprimir.onClick = [this] { SCMDImprimir_Click(); };
     SCMDImprimir.onLostFocus = [this] { ImpresionHabilitada = true; };
     SCMDNumerooficial.onClick = [this] { SCMDNumerooficial_Click(); };
@@ -238,6 +241,12 @@ void MFRMReimpresionComprobantes::FSPRComprobantes_GotFocus() {
 void MFRMReimpresionComprobantes::FSPRComprobantes_LostFocus(const ui::Control* siguiente) {
     if (siguiente != &SCMDNumerooficial) SCMDNumerooficial.setEnabled(false);
     if (siguiente == &MDBCComprobante) vaciarGrilla();
+}
+
+// Only a block from the list's first row is kept: one starting lower is dropped at once, leaving
+// the active cell's row.
+void MFRMReimpresionComprobantes::FSPRComprobantes_SelChange(int filaDesde, int) {
+    if (filaDesde != 1) FSPRComprobantes.clearSelection();
 }
 
 void MFRMReimpresionComprobantes::vaciarGrilla() {

@@ -175,6 +175,7 @@ class MFRMReimpresionComprobantes : public ui::Form {
     void MDBCComprobante_Click();
     void FSPRComprobantes_GotFocus();
     void FSPRComprobantes_LostFocus(const ui::Control* siguiente);
+    void FSPRComprobantes_SelChange(int filaDesde, int filaHasta);
     void CargarGrillaComprobantes();
     bool LeerFilaComprobante(int fila);
     // The first and last row of the selected block, or the active row.

@@ -20,8 +20,13 @@
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "vouchers/Registro.h"
+#include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cctype>
 #include <cstdio>
@@ -53,6 +58,10 @@ class Demo : public ::testing::Test {
     }
     // The adjustment notes opened after a login on the demo (TheAdjustmentNotes... below).
     void probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p, const std::string& clave);
+    // The supervisor logged in on the demo, the parameters loaded as the main menu does.
+    void ingresar(data::Session& s, app::Programa& p, const std::string& clave);
+    // The withholding vouchers, the electronic books' forms and the received voucher (below).
+    void probarRetencionesYLibros(ui::TestHost& host, data::Session& s);
     std::filesystem::path carpeta_;
 };
 
@@ -317,8 +326,7 @@ TEST_F(Demo, TheAdjustmentNotesAcceptADemoAccountAndTheirVoucherCode) {
     s.GLO_ConexionADO.reset();
 }
 
-void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p,
-                             const std::string& clave) {
+void Demo::ingresar(data::Session& s, app::Programa& p, const std::string& clave) {
     {
         login::MFRMPassword dialogo(p, nullptr, carpeta_ / "settings.ini");
         dialogo.PrimeraActivacion = true;
@@ -331,6 +339,12 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     }
     p.logInicio.Cerrar();
     treasury::IECargarParametros(s);  // as the main menu does at its start
+}
+
+void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p,
+                             const std::string& clave) {
+    ingresar(s, p, clave);
+    if (HasFatalFailure()) return;
     forms::Libreria libreria(host);
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
     forms::Formulario estado(host, "MFRMVercuentacorriente");
@@ -428,6 +442,167 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     ajuste.unload();
 
     estado.unload();
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+// The withholding vouchers, the electronic books and the received voucher on the demo after a login:
+// the list offers the codes of either side and each code opens its voucher on its book; a
+// withholding saved draws its certificate from the branch's numerator; the AFIP control and the
+// reprint of electronic vouchers list the demo's electronic books; the received invoice and credit
+// note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
+// Existentes") fails the test.
+TEST_F(Demo, TheWithholdingVoucherAndTheElectronicBooksWorkOnTheDemo) {
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(r.creada);
+    permisos::RegistrarFormularios();
+    accounts::RegistrarFormularios();
+    vouchers::RegistrarFormularios();
+    lookups::RegistrarFormularios();
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_Subsistema = "Orvanel";
+    app::Programa p(s);
+    p.carpetaPrograma = carpeta_ / "bin";
+    p.carpetaInstancia = carpeta_ / "bin";
+    try {
+        ingresar(s, p, r.clave);
+        if (!HasFatalFailure()) probarRetencionesYLibros(host, s);
+    } catch (const ui::TestHostFailure& f) {
+        ADD_FAILURE() << f.message;
+    }
+    s.conexion.reset();
+    s.Graba_conexion.reset();
+    s.GLO_ConexionADO.reset();
+}
+
+void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+
+    // The list of each side offers its codes.
+    std::vector<int> ofrecidos;
+    host.onModal("MFRMGrillaComprobantesRetenciones", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(f);
+        for (ui::OptionButton* lado : {&g.SOPTCompra, &g.SOPTVenta}) {
+            g.clickControl(*lado);
+            ofrecidos.push_back(g.MDBCComprobantes.listCount() - 1);  // without "Todos"
+        }
+        g.clickControl(g.SCMDSalir);
+    });
+    vouchers::AbrirListaRetenciones(s, "R");
+    EXPECT_EQ(ofrecidos, (std::vector<int>{2, 3}));
+
+    struct Codigo {
+        const char *lado, *tipo, *codigo, *caption;
+    };
+    for (const Codigo& c : {Codigo{"C", "RI", "G2784", "Alta de Retención de Ganancias"},
+                            Codigo{"C", "RI", "B4396", "Alta de Retención de II.BB."},
+                            Codigo{"V", "PI", "I2459", "Alta de Percepción I.V.A. RG 2459"},
+                            Codigo{"V", "BA", "B3895", "Alta de Débito Percepción II.BB."},
+                            Codigo{"V", "TA", "D3895", "Alta de Crédito Percepción II.BB."}}) {
+        SCOPED_TRACE(c.codigo);
+        s.GLO_Modo = "A";
+        s.GLO_CompraVenta = c.lado;
+        s.GLO_TipoComprobante = c.tipo;
+        s.GLO_CodigoComprobante = c.codigo;
+        bool mostrado = false;
+        host.onModal("MFRMVentasComprasRetenciones", [&](ui::Form& f) {
+            mostrado = true;
+            auto& v = static_cast<vouchers::MFRMVentasComprasRetenciones&>(f);
+            if (v.EmiteComprobanteOficial) {
+                // An own note's type follows the account's VAT condition: its point of sale and a
+                // registered account typed first.
+                v.FPLISucursalComprobante.setText("1");
+                v.requestFocus(v.FPLICodigoUENCta);
+                v.FPLICodigoUENCta.setText("1");
+                v.requestFocus(v.FPLICodigoCuenta);
+                v.FPLICodigoCuenta.setText("1001");
+                v.requestFocus(v.FPDTFecha);
+                EXPECT_EQ(v.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
+            }
+            EXPECT_EQ(v.caption(), c.caption);
+            EXPECT_EQ(v.FTXTCodigoComprobante.text(), c.codigo);
+            EXPECT_EQ(v.FPLISucursalComprobante.text(), "1");
+            EXPECT_TRUE(v.SCMDGrabar.visible());
+            if (std::string(c.codigo) == "G2784") {
+                // A withholding typed and saved: the supplier, an income-tax concept and one item.
+                v.requestFocus(v.FPLICodigoUENCta);
+                v.FPLICodigoUENCta.setText("1");
+                v.requestFocus(v.FPLICodigoCuenta);
+                v.FPLICodigoCuenta.setText("1004");
+                v.requestFocus(v.FPDTFecha);
+                EXPECT_EQ(v.FTXTNombre.text(), "Transportes del Litoral S.A.");
+                v.MDBCCategoriaGanancias.setListIndex(v.MDBCCategoriaGanancias.listCount() - 1);
+                v.requestFocus(v.FSPRItemsParcial);
+                v.FSPRItemsParcial.setActiveCell(1, 1);
+                v.typeText("1");
+                v.pressKey(ui::keys::Tab);
+                v.FSPRItemsParcial.setActiveCell(1, 3);
+                v.typeText("100000");
+                v.pressKey(ui::keys::Tab);
+                EXPECT_EQ(v.FPDSTotal.value(), "2000");
+                host.expectMessage("Se va a imprimir: Retención de Ganancias", ui::MsgResult::No, "Atención");
+                v.clickControl(v.SCMDGrabar);
+            }
+            f.hide();
+        });
+        forms::Apertura a{s, "MFRMVentasComprasRetenciones"};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(mostrado);
+    }
+    // The withholding saved took the branch's first certificate and its journal entry.
+    EXPECT_EQ(s.conexion
+                  ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
+                           "'G2784'")
+                  .toInt32Or(0),
+              1);
+    EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
+                  .toInt32Or(0),
+              1);
+
+    // The AFIP control lists the electronic books after "Todos".
+    {
+        vouchers::MFRMGrillaControl_FE_AFIP control(s);
+        control.PrimeraActivacion = true;
+        control.show();
+        EXPECT_EQ(control.MDBCComprobante.listCount(), 3);
+        control.unload();
+    }
+    // The reprint of electronic vouchers offers the same books after the empty entry.
+    {
+        vouchers::MFRMReimpresionComprobantes reimpresion(s);
+        reimpresion.PrimeraActivacion = true;
+        reimpresion.show();
+        reimpresion.MCBXTipoAutorizacionAFIP.setFocus();
+        reimpresion.MCBXTipoAutorizacionAFIP.setListIndex(3);  // "C.A.E."
+        reimpresion.MDBCComprobante.setFocus();
+        ASSERT_EQ(reimpresion.MDBCComprobante.listCount(), 3);
+        for (int i = 1; i < 3; ++i)
+            EXPECT_NE(reimpresion.MDBCComprobante.list(i).find("Electrónicos"), std::string::npos)
+                << reimpresion.MDBCComprobante.list(i);
+        reimpresion.unload();
+    }
+
+    // The received invoice and credit note: the concept typed takes its accounting model.
+    for (const auto& [concepto, credito] : {std::pair{"CTFACPR", false}, std::pair{"CTNCPRO", true}}) {
+        SCOPED_TRACE(concepto);
+        vouchers::MFRMFacturaVarios f(s);
+        f.Action = 1;
+        f.primeractivacion = true;
+        f.show();
+        f.McboFacturaa.setFocus();
+        f.McboTipoMovimiento.setFocus();
+        f.McboTipoMovimiento.setListIndex(f.McboTipoMovimiento.findItemData(credito ? 2 : 1));
+        if (credito)
+            host.expectMessage("Confirma elección del Tipo de Movimiento?", ui::MsgResult::OK,
+                               "Advertencia Tipo de Movimiento");
+        f.FmskConcepto.setFocus();
+        f.FmskConcepto.setText(concepto);
+        f.FintUenCuenta.setFocus();
+        EXPECT_EQ(f.FmskConcepto.unFmtText(), concepto);
+        EXPECT_EQ(f.activeControl(), &f.FintUenCuenta);
+        f.unload();
+    }
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 

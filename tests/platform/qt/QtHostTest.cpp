@@ -649,6 +649,47 @@ TEST_F(QtHostTest, GridMarksItsActiveRowAndAClickIntoItsEmptyAreaFocusesIt) {
     EXPECT_NE(view->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), marked);
 }
 
+// An extended-select grid takes a block of rows from a drag and from a Shift+click, through the
+// model's SelChange, and marks the block.
+TEST_F(QtHostTest, AGridDragOrShiftClickSelectsABlockOfRows) {
+    auto& g = form.FSPRDetalle;
+    g.setOperationMode(ui::Grid::OperationMode::ExtendedSelect);
+    g.setMaxRows(6);
+    Events log;
+    g.onSelChange = [&](int, int row, int, int row2, int, int curRow) {
+        log.push_back(std::to_string(row) + "-" + std::to_string(row2) + " at " + std::to_string(curRow));
+    };
+    showForm();
+    auto* view = static_cast<QTableView*>(w(g));
+    auto centre = [&](int row) { return view->visualRect(view->model()->index(row - 1, 1)).center(); };
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QPointF p(at);
+        QMouseEvent e(type, p, view->viewport()->mapToGlobal(p), button, held, mods);
+        QApplication::sendEvent(view->viewport(), &e);
+        host.sync();
+    };
+    send(QEvent::MouseButtonPress, centre(2), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, centre(3), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, centre(4), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, centre(4), Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, centre(6), Qt::NoButton, Qt::NoButton);  // no button held: no drag
+    EXPECT_EQ(log, (Events{"2-3 at 2", "2-4 at 2"}));
+    ASSERT_TRUE(g.selection());
+    EXPECT_EQ(g.selection()->row2, 4);
+    QColor marked = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(view->model()->index(3, 2).data(Qt::BackgroundRole).value<QColor>(), marked);
+    EXPECT_NE(view->model()->index(4, 2).data(Qt::BackgroundRole).value<QColor>(), marked);
+
+    send(QEvent::MouseButtonPress, centre(1), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, centre(1), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_EQ(log.back(), "1-2 at 2");
+    // A plain click starts over.
+    click(view->viewport(), centre(5));
+    EXPECT_FALSE(g.selection());
+    EXPECT_EQ(g.activeRow(), 5);
+}
+
 // A browse grid over a result set of a million rows: the table view asks only for the rows in
 // view, so showing the first page and jumping to the end cost the same as with ten thousand.
 class CountingSource : public ui::GridSource {

@@ -92,6 +92,47 @@ TEST_F(UiGridTest, ARowModeGridKeepsOneChosenRowWhereverTheCursorGoes) {
     EXPECT_EQ(grid.selection()->row2, 1);
 }
 
+// The user's block of rows in an extended-select grid: from the active row either way, SelChange
+// once per new block with the active cell, none for the program's selections or while events are
+// paused; a plain click clears the block; grids of other modes take no block.
+TEST_F(UiGridTest, SelChangeReportsTheUsersBlockOfRows) {
+    grid.setOperationMode(ui::Grid::OperationMode::ExtendedSelect);
+    grid.onSelChange = [this](int col, int row, int col2, int row2, int curCol, int curRow) {
+        log.push_back("SelChange " + std::to_string(col) + "," + std::to_string(row) + "," +
+                      std::to_string(col2) + "," + std::to_string(row2) + " at " + std::to_string(curRow) +
+                      "," + std::to_string(curCol));
+    };
+    grid.userClickCell(3, 2);
+    log.clear();
+    grid.userSelectRows(4);
+    grid.userSelectRows(4);  // a drag that stays on the row
+    grid.userSelectRows(1);  // back above the row pressed
+    EXPECT_EQ(log, (Events{"SelChange -1,3,-1,4 at 3,2", "SelChange -1,1,-1,3 at 3,2"}));
+    ASSERT_TRUE(grid.selection());
+    EXPECT_EQ(grid.selection()->row, 1);
+    EXPECT_EQ(grid.selection()->row2, 3);
+    EXPECT_EQ(grid.selection()->col, -1);
+
+    log.clear();
+    grid.setSelection(ui::Block::rows(2, 2));
+    grid.setEventsPaused(true);
+    grid.userSelectRows(1);
+    grid.setEventsPaused(false);
+    EXPECT_EQ(log, Events{});
+    grid.userClickCell(2, 1);
+    EXPECT_FALSE(grid.selection());
+
+    // A handler may drop the block it is told of.
+    grid.onSelChange = [this](int, int, int, int, int, int) { grid.clearSelection(); };
+    grid.userSelectRows(4);
+    EXPECT_FALSE(grid.selection());
+    EXPECT_EQ(cell(), std::make_pair(2, 1));
+
+    grid.setOperationMode(ui::Grid::OperationMode::Normal);
+    grid.userSelectRows(4);
+    EXPECT_FALSE(grid.selection());
+}
+
 TEST_F(UiGridTest, LeaveCellCancelKeepsTheCellAndAHandlersOwnMoveWins) {
     leaveHook = [](bool& cancel) { cancel = true; };
     EXPECT_FALSE(grid.setActiveCell(2, 2));

@@ -301,6 +301,29 @@ TEST_P(Reimpresion, KindsWithoutASourceListNothing) {
     EXPECT_EQ(f.activeControl(), &f.FPDTFechaDesde);
 }
 
+// The user's block of rows is kept only when it starts at the list's first row; a lower one is
+// dropped as it is selected, leaving the active row as the range.
+TEST_P(Reimpresion, ABlockSelectedBelowTheFirstRowIsDropped) {
+    codigo("TA", "NCRE", "ComprobanteAjuste.rpt", 2);
+    talonario("TA", 1, 10);
+    for (int n = 11; n <= 14; ++n) nota("TA", n, db::DateTime::date(2024, 3, 5));
+    for (bool copia : {false, true}) {
+        SCOPED_TRACE(copia ? "copy" : "first print");
+        MFRMReimpresionComprobantes& f = abrir(1, copia);
+        elegir(1);
+        ASSERT_EQ(f.FSPRComprobantes.maxRows(), 4);
+        ui::Grid& g = f.FSPRComprobantes;
+        g.userClickCell(2, 1);
+        g.userSelectRows(4);
+        EXPECT_FALSE(g.selection());
+        EXPECT_EQ(f.RangoSeleccionado(), std::make_pair(2, 2));
+        g.userClickCell(3, 1);
+        g.userSelectRows(1);
+        ASSERT_TRUE(g.selection());
+        EXPECT_EQ(f.RangoSeleccionado(), std::make_pair(1, 3));
+    }
+}
+
 // A first print must start at the first row; rows 1 to 3 then print with the copies of their code, the
 // book's printed number ends at row 3's, and the list, printed to its end, empties.
 TEST_P(Reimpresion, AFirstPrintRunsFromTheFirstRowAndAdvancesTheBook) {

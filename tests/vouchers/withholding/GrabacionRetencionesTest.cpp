@@ -7,6 +7,7 @@
 #include "business/TicketAccesoAFIP.h"
 #include "data/Grabacion.h"
 #include "platform/os/ProfileFile.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "support/FakeWsaa.h"
 #include "support/FakeWsfe.h"
 #include "support/TestPki.h"
@@ -512,6 +513,130 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
                  db::DateTime::date(1900, 1, 1));
 }
 
+// Mode "B" of a stored voucher: deleted, or, on an electronic voucher that cannot be deleted,
+// detached from its associated voucher (the reference letter becomes "*", the rows
+// stay, the audit row says so as a modification). "DBSEL" takes its canje link away either way; a
+// code without its master table refuses the detach and changes nothing.
+TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
+    codigo("RI", "DBSEL", "Débito Sellos", 210, "RETENCIONESCABEZA");
+    struct Caso {
+        const char *nombre, *codigo;
+        bool desengancha;
+        const char* tabla;  // the master table of the code; nullptr: none
+        bool queda, enlaceQueda;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"DBSEL deleted", "DBSEL", false, "RETENCIONESCABEZA", false, false, nullptr},
+        {"DBSEL detached", "DBSEL", true, "RETENCIONESCABEZA", true, false, nullptr},
+        {"I129 detached", "I129", true, "RETENCIONESCABEZA", true, true, nullptr},
+        {"I129 without its table", "I129", true, nullptr, true, true, "Comprobante Inexistente"},
+    };
+    auto contrato = [](MFRMVentasComprasRetenciones& v) {
+        v.FTXTCompraVenta.setText("C");
+        v.FPLIUENContrato.setText("1");
+        v.FPLINumeroContrato.setText("9");
+        v.FPLISecuenciaContrato.setText("0");
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        admin->execute("DELETE FROM COMPROBANTESENCANJE");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = ? WHERE TCC_CODIGO = ?",
+                       {c.tabla ? Value(c.tabla) : Value::null(), Value(c.codigo)});
+        nuevoFormulario();
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        contrato(f());
+        grabar();
+        ASSERT_EQ(filas("RETENCIONESCABEZA"), 1);
+        prueba::fila(*admin, "COMPROBANTESENCANJE",
+                     {{"CEC_UENCUENTA", Value(1)},
+                      {"CEC_CODIGOCUENTA", Value(100)},
+                      {"CEC_TIPOCONTRATO", Value("C")},
+                      {"CEC_UENCONTRATO", Value(1)},
+                      {"CEC_NUMEROCONTRATO", Value(9)},
+                      {"CEC_SECUENCIACONTRATO", Value("0")},
+                      {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                      {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
+                      {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                      {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
+                      {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
+                      {"CEC_COMPROBANTEINSUMOTIPO", Value("RI")},
+                      {"CEC_COMPROBANTEINSUMOCODIGO", Value(c.codigo)},
+                      {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                      {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                      {"CEC_COMPROBANTEINSUMONUMERO", Value(42)}});
+        const std::int32_t auditorias = filas("AUDITORIA");
+
+        nuevoFormulario();
+        contrato(f());
+        f().ModoFormulario = "B";
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        f().LOC_Desengancha = c.desengancha;
+        if (c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Atención");
+        grabar();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(filas("RETENCIONESCABEZA"), c.queda ? 1 : 0);
+        EXPECT_EQ(filas("COMPROBANTESENCANJE"), c.enlaceQueda ? 1 : 0);
+        if (!c.queda) continue;
+        // What the voucher wrote stays with it.
+        EXPECT_EQ(filas("RETENCIONESRENGLON"), 2);
+        EXPECT_EQ(filas("IETIPOSENTRETEN"), 1);
+        EXPECT_EQ(admin->scalar("SELECT REC_COMPROBANTELETRA FROM RETENCIONESCABEZA").toText(),
+                  c.mensaje ? "" : "*");
+        EXPECT_EQ(filas("AUDITORIA"), auditorias + (c.mensaje ? 0 : 1));
+        if (c.mensaje) {
+            EXPECT_TRUE(f().SCMDGrabar.enabled());
+            continue;
+        }
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M' AND AUD_INFORMACION LIKE '" +
+                   std::string(c.codigo) + " A 0001-00000042 (01-000100) Desengancha%'"),
+            1);
+    }
+}
+
+// The income-tax concept and its text on the register line: none with the concept list hidden; the
+// income-tax codes write the concept's denomination with its decree, except on a purchase of
+// type "RH"; other codes the list's text; "P4325" the concept its items gave.
+TEST_P(GrabacionRetenciones, TheIncomeTaxConceptOfTheRegisterLine) {
+    for (auto [concepto, nombre] : {std::pair{101, "Intereses"}, {78, "Alquileres"}})
+        prueba::fila(*admin, "IEGANNORMALES",
+                     {{"GNO_CONCEPTO", Value(i16(concepto))}, {"GNO_DENOMINACION", Value(nombre)}});
+    struct Caso {
+        const char *nombre, *tipo, *codigo;
+        bool visible;
+        int elegido, deLosItems, concepto;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"list hidden", "RI", "I129", false, 101, 0, 0, ""},
+        {"decree 1575", "RI", "G2784", true, 101, 0, 101, "GANANCIAS DN 1575 Intereses"},
+        {"decree 830", "RI", "G2784", true, 78, 0, 78, "GANANCIAS DN 830 Alquileres"},
+        {"purchase RH", "RH", "G2784", true, 78, 0, 78, "78 - Alquileres"},
+        {"another code", "RI", "I129", true, 101, 0, 101, "101 - Intereses"},
+        {"P4325", "RI", "P4325", true, 101, 78, 78, "101 - Intereses"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        s().GLO_TipoComprobante = c.tipo;
+        nuevoFormulario();
+        ui::ComboBox& lista = f().MDBCCategoriaGanancias;
+        lista.addItem("101 - Intereses", 101);
+        lista.addItem("78 - Alquileres", 78);
+        lista.setListIndex(c.elegido == 101 ? 0 : 1);
+        lista.setVisible(c.visible);
+        f().LOC_CategoriaGanancias = static_cast<std::int16_t>(c.deLosItems);
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        grabar();
+        db::RecordSet r = admin->query("SELECT PRR_CONCEPTO, PRR_LEYENDA FROM IETIPOSENTRETEN");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toInt32Or(0), c.concepto);
+        EXPECT_EQ(r[1].isNull() ? std::string() : r[1].toText(), c.texto);
+    }
+}
+
 // The journal entry's input lines: without a VAT sub-journal all "PASE"; a sale's account line is
 // "DEUDORES_CEREAL"; a purchase of model "FCINS" posts "ACREEDORES_POR_COMPRAS" and
 // "IMPUESTOS_INTERNOS"; the amounts always positive, on the lines' sides.
@@ -559,20 +684,27 @@ TEST_P(GrabacionRetenciones, TheListingsOfTheReports) {
     int lineas = 0;
     for (; !comprobante.eof(); comprobante.moveNext()) ++lineas;
     EXPECT_EQ(lineas, 2);
-    // The shipped templates take what the listings give: the certificate and the voucher as PDF.
+    // The shipped templates take what the listings give: the certificate and each voucher's report,
+    // on paper and of an electronic book (its web variant), as PDF.
     reports::Reportes r(s());
     f().Reportes = &r;
     const std::filesystem::path carpeta = prueba::scratchFolder("retenciones_reportes");
     f().LOC_NumeroCertificado = 501;
-    for (const char* reporte : {"CertifG2784.rpt", "ComprobanteRetencionI129.rpt"}) {
-        SCOPED_TRACE(reporte);
-        s().GLO_ReporteComprobante = reporte;
-        reports::SolicitudReporte p = f().SolicitudImpresion();
-        p.Destino = "E";
-        p.ArchivoExportacion = (carpeta / (std::string(reporte) + ".pdf")).string();
-        reports::ImprimirReporte(r, p);
-        EXPECT_TRUE(std::filesystem::exists(p.ArchivoExportacion));
-    }
+    for (int talonario : {0, 3})
+        for (const char* reporte :
+             {"CertifG2784.rpt", "CertifB4396.rpt", "ComprobanteRetencionI129.rpt",
+              "ComprobanteFondoAgropecua.rpt", "ComprobanteSellos.rpt", "ComprobantePercepcionI2459.rpt",
+              "ComprobanteIVA2459.rpt", "ComprobantePercepI2459_A.rpt"}) {
+            SCOPED_TRACE(std::string(reporte) + " " + std::to_string(talonario));
+            s().GLO_TipoTalonario = talonario;
+            s().GLO_ReporteComprobante = reporte;
+            reports::SolicitudReporte p = f().SolicitudImpresion();
+            p.Destino = "E";
+            p.ArchivoExportacion =
+                (carpeta / (std::string(reporte) + std::to_string(talonario) + ".pdf")).string();
+            reports::ImprimirReporte(r, p);
+            EXPECT_TRUE(std::filesystem::exists(p.ArchivoExportacion));
+        }
 }
 
 // The report request: a certificate previews the drawn number; a CAI book prints its copies without a
@@ -605,6 +737,13 @@ TEST_P(GrabacionRetenciones, TheReportRequest) {
          "COMPROBANTERETENCIONI129WEB.rpt", "E", "Exec List_ComprobanteRetenciones "},
         {"pi", "PI", "ComprobantePercepI2459_A.rpt", 0, false, "ComprobantePercepI2459WEB.rpt", "P",
          "Exec List_ComprobantePercepcionI2459 "},
+        {"agricultural fund", "RI", "ComprobanteFondoAgropecua.rpt", 0, false,
+         "COMPROBANTEFONDOAGROPECUA.RPT", "P",
+         "Exec List_ComprobanteFondoAgropecuario 'RI','G2784','A',1,42,'20240305',1,100"},
+        {"stamp tax", "RI", "ComprobanteSellos_A.rpt", 0, false, "COMPROBANTESELLOS.RPT", "P",
+         "Exec List_ComprobanteSellos 'RI','G2784','A',1,42,'20240305',1,100"},
+        {"vat perception, electronic", "RI", "ComprobanteIVA2459.rpt", 3, false,
+         "COMPROBANTEPERCEPI2459WEB.rpt", "P", "Exec List_ComprobantePercepcionI2459 "},
     };
     s().GLO_CopiasComprobante = 3;
     for (const Caso& c : casos) {
@@ -625,6 +764,33 @@ TEST_P(GrabacionRetenciones, TheReportRequest) {
         }
         if (p.Destino == "E") EXPECT_EQ(p.ArchivoExportacion, "/tmp/x.pdf");
     }
+}
+
+// A certificate's code prints through the numbered print: the preview opens on the certificate
+// the save drew, titled with the voucher, and the confirmed print advances the book's number.
+TEST_P(GrabacionRetenciones, TheCertificatePreviewAfterTheSave) {
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 41 WHERE TCO_TIPO = 'RI'");
+    s().GLO_ImprimeComprobante = true;
+    s().GLO_ReporteComprobante = "CertifG2784.rpt";
+    f().FTXTCodigoComprobante.setText("G2784");
+    bool mostrada = false;
+    host_.expectMessage("Se va a imprimir: Ret. IIBB Nº 42", ui::MsgResult::Yes, "Atención");
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        mostrada = true;
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
+        EXPECT_EQ(visor.caption(), "Impresión de G2784-A-1-42");
+        EXPECT_EQ(visor.TextoSQL, "Exec List_CertificadoRetencion '1', '501'");
+        ASSERT_TRUE(visor.GLO_RsReporte);
+        visor.GLO_RsReporte->moveFirst();
+        EXPECT_EQ((*visor.GLO_RsReporte)["PRR_IDCERTIFICADO"].toInt32(), 501);
+        EXPECT_EQ((*visor.GLO_RsReporte)["PRR_CONCEPTOCTACTE"].toText(), "G2784");
+        EXPECT_EQ(visor.GetReportTotalPages(), 1);
+        v.clickControl(visor.SCMDSalir);
+    });
+    host_.expectMessage("Se ha impreso correctamente...?", ui::MsgResult::Yes, "Atención");
+    grabar();
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RI'"), 42);
 }
 
 // The whole add through the form as the list opens it: the account typed, an item, Grabar; the
