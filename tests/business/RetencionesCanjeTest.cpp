@@ -129,12 +129,14 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // the remittance lines; the voucher books' and sellers' columns). The withholding vouchers' file makes
     // the real partial settlements, which the stand-in replaces: left out too.
     // The AFIP control's file adds columns to those settlements: left out with them.
+    // The exchange-difference application's file indexes the sales headers and lines: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
                                      "articulos_gtin", "talonarios_vendedores", "codigos_comprobante",
-                                     "ajustes_ventas", "control_afip", "reimpresion", "ajustes_compras"});
+                                     "ajustes_ventas", "control_afip", "reimpresion", "ajustes_compras",  //
+                                     "aplicacion_difcambio"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();
