@@ -123,6 +123,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // The AFIP control's file completes the settlements' tables: it goes with them.
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
+    // The exchange-difference application's file indexes the sales headers and lines: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -137,6 +138,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "reimpresion",
                               "control_afip",
                               "ajustes_compras",
+                              "aplicacion_difcambio",
                               "imputaciones_origen"}));
     // clang-format on
     auto m = sinMenu.open();
