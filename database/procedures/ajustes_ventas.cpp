@@ -139,23 +139,52 @@ std::vector<db::Parameter> parametrosCabeza(bool liquidacion) {
          {"REFERENCIA", db::adVarChar},
          {"OPERACION", db::adVarChar},
          {"UEN", db::adSmallInt}});
+    // The sales header hands back the number it stored (it gives one to a voucher passed with 0).
+    if (!liquidacion)
+        for (db::Parameter& q : p)
+            if (q.name == "NUMEROCOMPROBANTE") q.direction = db::Direction::InputOutput;
     return p;
+}
+
+// A sales voucher passed with number 0 (a book the system does not number, such as the internal
+// application voucher) takes the next number of its type, code, letter and point of sale here,
+// inside the caller's save. The internal vouchers' unique key refuses a number another save took
+// at the same time: that save fails with a message instead of storing the number twice.
+Value proximoNumeroVenta(db::ProcedureCall& c) {
+    const Value n = c.connection().scalar(
+        "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND "
+        "FVE_CODIGOCOMPROBANTE = ? AND FVE_LETRACOMPROBANTE = ? AND FVE_SUCURSALCOMPROBANTE = ?",
+        {c.arg(0), c.arg(1), c.arg(2), c.arg(3)});
+    return Value(std::int32_t{(n.isNull() ? 0 : n.toInt32()) + 1});
 }
 
 // The header row: every argument into the column of its name, with the table's prefix.
 void altaCabeza(db::ProcedureCall& c, const std::string& tabla, const std::string& prefijo) {
     Fila fila;
     const auto& ps = c.procedure().parameters;
+    const bool numerar = prefijo == "FVE_" && c.arg("NUMEROCOMPROBANTE").toInt32Or(0) == 0;
+    Value numero;
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const std::string& n = ps[i].name;
         Value v = c.arg(static_cast<int>(i));
         if (n == "FECHA" || n == "VENCIMIENTOCAI") v = fecha(v);
+        if (n == "NUMEROCOMPROBANTE" && numerar) v = numero = proximoNumeroVenta(c);
         fila.emplace_back(n == "OPERACION" ? "TRA_OPERACION"
                           : n == "UEN"     ? "TRA_SUCURSAL"
                                            : prefijo + n,
                           std::move(v));
     }
-    insertar(c, tabla, fila);
+    try {
+        insertar(c, tabla, fila);
+    } catch (const db::Error& e) {
+        if (!numerar || !e.isUniqueViolation()) throw;
+        throw db::ProcedureRefusal(db::ErrorKind::UniqueViolation,
+                                   "El número " + numero.toText() + " del comprobante " + c.arg(0).toText() +
+                                       " " + c.arg(1).toText() + " " + c.arg(2).toText() + " " +
+                                       c.arg(3).toText() +
+                                       " fue tomado por otra grabación al mismo tiempo. Vuelva a grabar.");
+    }
+    if (prefijo == "FVE_") c.setOutput("NUMEROCOMPROBANTE", numerar ? numero : c.arg("NUMEROCOMPROBANTE"));
     c.setReturn(cero());
 }
 

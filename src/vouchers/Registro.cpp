@@ -1,6 +1,8 @@
 #include "vouchers/Registro.h"
 
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
@@ -79,6 +81,11 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     RegistrarControlComprobantesAFIP(registro);
     // The voucher reprint, opened by the main menu for first prints and for copies.
     RegistrarReimpresionComprobantes(registro);
+    // The application voucher of exchange differences: the pending grid issues one, the purchase note
+    // and the voucher grid show or delete one.
+    registro.Registrar("MFRMAplicacionDifCambio", AbrirAplicacionDifCambio);
+    // The current-account voucher grid of the main menu's adjustments and issued exchange differences.
+    registro.Registrar("MFRMGrillaComprobanteCtasCtes", AbrirGrillaComprobanteCtasCtes);
 }
 
 }  // namespace vouchers

@@ -130,6 +130,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // the real partial settlements, which the stand-in replaces: left out too.
     // The AFIP control's file adds columns to those settlements: left out with them.
     // The own-farm distribution's file adds columns to the invoice lines: left out with them.
+    // The exchange-difference application's file indexes the sales headers and lines: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes",
                                      "ctacte",
@@ -150,7 +151,8 @@ class RetencionesEnBase : public biztest::BaseNegocio {
                                      "reimpresion",
                                      "ajustes_compras",
                                      "ep1_presupuesto",
-                                     "distribucion_ep"});
+                                     "distribucion_ep",
+                                     "aplicacion_difcambio"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

@@ -125,6 +125,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
     // The own farms' budget completes the master plan's model and the packages: it goes with them.
     // The own-farm distribution's file completes the invoice lines: it goes too.
+    // The exchange-difference application's file indexes the sales headers and lines: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -138,6 +139,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "selecciones_nota",
                               "reimpresion",
                               "distribucion_ep",
+                              "aplicacion_difcambio",
                               "control_afip",
                               "ajustes_compras",
                               "ep1_presupuesto",

@@ -1,9 +1,9 @@
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 
-#include "business/ValidadoresCodigo.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Denominaciones.h"
+#include "vouchers/FiltroCuentaGrilla.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
 #include <cstdio>
@@ -359,74 +359,20 @@ void MFRMGrillaComprobantesRetenciones::MDBCComprobantes_Validate(bool& cancel) 
     if (LOC_TablaMaestra == "FINALCABEZA") s_.GLO_TipoLiquidacion = "F";
 }
 
+CamposCuentaFiltro MFRMGrillaComprobantesRetenciones::camposCuenta() {
+    return {*this, FPLIcodigoUencuenta, FTXTNombreuen, FPLICodigoCuenta, FTXTRazonSocial, ModoFormulario};
+}
+
 void MFRMGrillaComprobantesRetenciones::FPLIcodigoUencuenta_Validate(bool& cancel) {
-    const std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIcodigoUencuenta.text()));
-    if (uen == 0) {
-        FTXTNombreuen.setText("Todas las Uen");
-        return;
-    }
-    FPLICodigoCuenta.setReadOnly(false);
-    FPLICodigoCuenta.setBackColor(ui::colors::White);
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
-                        {db::Value(uen)});
-    if (!rs.eof()) {
-        FTXTNombreuen.setText(rs[0].toText());
-        return;
-    }
-    forms::Apertura a{s_, "MFRMGrillaUen"};
-    s_.GLO_Modo = "S";
-    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
-    a.llamador = this;
-    std::int16_t elegida = 0;
-    std::string nombre;
-    if (forms::AbrirFormulario(a)) {
-        elegida = a.resultado["Numerouen"].isNull() ? 0 : a.resultado["Numerouen"].toInt16();
-        nombre = a.resultado["NombreUen"].toText();
-    }
-    s_.GLO_Modo = ModoFormulario;  // the lookup's selection mode ends with it
-    FPLIcodigoUencuenta.setText(std::to_string(elegida));
-    FTXTNombreuen.setText(nombre);
-    if (elegida == 0) {
-        host().msgBox("Se debe Ingresar una UEN Valida", ui::msg::Exclamation, kAtencion);
-        cancel = true;
-    }
+    ValidarUenFiltro(s_, camposCuenta(), cancel);
 }
 
 void MFRMGrillaComprobantesRetenciones::FPLICodigoCuenta_Validate(bool& cancel) {
-    const std::int32_t cuenta = enteroDe(FPLICodigoCuenta.text());
-    if (cuenta == 0) {
-        FTXTRazonSocial.setText("Todas las Cuentas");
-        return;
-    }
-    const std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIcodigoUencuenta.text()));
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-        {db::Value(uen), db::Value(cuenta)});
-    if (!rs.eof()) {
-        FTXTRazonSocial.setText(rs[0].toText());
-        return;
-    }
-    business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"FPLIUen", db::Value(uen)}});
-    s_.GLO_Modo = ModoFormulario;
-    if (s_.GLO_CodigoElegido != 0) {
-        FPLIcodigoUencuenta.setText(std::to_string(s_.GLO_UenElegida));
-        FPLICodigoCuenta.setText(std::to_string(s_.GLO_CodigoElegido));
-        FTXTRazonSocial.setText(s_.GLO_NombreElegido);
-        return;
-    }
-    host().msgBox("Se debe Ingresar una Cuenta Valida", ui::msg::Exclamation, kAtencion);
-    cancel = true;
+    ValidarCuentaFiltro(s_, camposCuenta(), cancel);
 }
 
 void MFRMGrillaComprobantesRetenciones::SCMDAyuda_Click() {
-    const std::int16_t uen = static_cast<std::int16_t>(enteroDe(FPLIcodigoUencuenta.text()));
-    business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"FPLIUen", db::Value(uen)}});
-    FPLIcodigoUencuenta.setText(std::to_string(s_.GLO_UenElegida));
-    FPLICodigoCuenta.setText(std::to_string(s_.GLO_CodigoElegido));
-    FTXTRazonSocial.setText(s_.GLO_NombreElegido);
+    ElegirCuentaFiltro(s_, camposCuenta());
     bool cancelar = false;
     FPLIcodigoUencuenta_Validate(cancelar);
     FSPRComprobantes.setFocus();

@@ -8,6 +8,7 @@
 #include "forms/Aperturas.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
+#include "vouchers/FiltroCuentaGrilla.h"
 
 #include <cstdint>
 #include <optional>
@@ -90,6 +91,7 @@ class MFRMGrillaComprobantesRetenciones : public ui::Form {
     void FPLIcodigoUencuenta_Validate(bool& cancel);
     void FPLICodigoCuenta_Validate(bool& cancel);
     void SCMDAyuda_Click();
+    CamposCuentaFiltro camposCuenta();
     void SCMDAgregar_Click();
     void SCMDModificar_Click();
     void SCMDConsultar_Click();

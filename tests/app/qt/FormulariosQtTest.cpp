@@ -174,6 +174,8 @@
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
@@ -922,6 +924,25 @@ const Caso kCasos[] = {
          treasury::IECargarParametros(e.s);
          e.s.GLO_CodigoComprobante = "NCRE";  // a credit note from the main menu
          return novedades<vouchers::MFRMComprasAjustes>(e, "A");
+     }},
+    // The applications of one difference (no header; the demo has none, which it says).
+    {"MFRMAplicacionDifCambio",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "C";
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 1001;
+         auto f = std::make_unique<vouchers::MFRMAplicacionDifCambio>(e.s);
+         f->Consulta = 1;
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaComprobanteCtasCtes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMGrillaComprobanteCtasCtes>(e.s);
+         f->ComunDifCambio = "C";
+         f->PrimeraActivacion = true;
+         return f;
      }},
     {"MFRMGrillaControl_FE_AFIP",
      [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},

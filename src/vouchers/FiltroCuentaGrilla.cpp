@@ -1,0 +1,102 @@
+#include "vouchers/FiltroCuentaGrilla.h"
+
+#include "business/ValidadoresCodigo.h"
+#include "forms/Aperturas.h"
+#include "platform/os/Text.h"
+
+namespace vouchers {
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+
+std::int32_t enteroDe(const std::string& texto) {
+    const std::string t = os::Trim(texto);
+    if (t.empty()) return 0;
+    try {
+        return static_cast<std::int32_t>(std::stol(t));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::int16_t CamposCuentaFiltro::uen() const {
+    return static_cast<std::int16_t>(enteroDe(Uen.text()));
+}
+
+std::int32_t CamposCuentaFiltro::cuenta() const {
+    return enteroDe(Cuenta.text());
+}
+
+void ValidarUenFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel) {
+    const std::int16_t uen = c.uen();
+    if (uen == 0) {
+        c.NombreUen.setText("Todas las Uen");
+        return;
+    }
+    c.Cuenta.setReadOnly(false);
+    c.Cuenta.setBackColor(ui::colors::White);
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                       {db::Value(uen)});
+    if (!rs.eof()) {
+        c.NombreUen.setText(rs[0].toText());
+        return;
+    }
+    forms::Apertura a{s, "MFRMGrillaUen"};
+    s.GLO_Modo = "S";
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    a.llamador = &c.formulario;
+    std::int16_t elegida = 0;
+    std::string nombre;
+    if (forms::AbrirFormulario(a)) {
+        elegida = a.resultado["Numerouen"].isNull() ? 0 : a.resultado["Numerouen"].toInt16();
+        nombre = a.resultado["NombreUen"].toText();
+    }
+    s.GLO_Modo = c.ModoAnterior;
+    c.Uen.setText(std::to_string(elegida));
+    c.NombreUen.setText(nombre);
+    if (elegida == 0) {
+        c.formulario.host().msgBox("Se debe Ingresar una UEN Valida", ui::msg::Exclamation, kAtencion);
+        cancel = true;
+    }
+}
+
+void ValidarCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel) {
+    const std::int32_t cuenta = c.cuenta();
+    if (cuenta == 0) {
+        c.RazonSocial.setText("Todas las Cuentas");
+        return;
+    }
+    const std::int16_t uen = c.uen();
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+        {db::Value(uen), db::Value(cuenta)});
+    if (!rs.eof()) {
+        c.RazonSocial.setText(rs[0].toText());
+        return;
+    }
+    business::AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"FPLIUen", db::Value(uen)}});
+    s.GLO_Modo = c.ModoAnterior;
+    if (s.GLO_CodigoElegido != 0) {
+        c.Uen.setText(std::to_string(s.GLO_UenElegida));
+        c.Cuenta.setText(std::to_string(s.GLO_CodigoElegido));
+        c.RazonSocial.setText(s.GLO_NombreElegido);
+        return;
+    }
+    c.formulario.host().msgBox("Se debe Ingresar una Cuenta Valida", ui::msg::Exclamation, kAtencion);
+    cancel = true;
+}
+
+void ElegirCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c) {
+    business::AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"FPLIUen", db::Value(c.uen())}});
+    s.GLO_Modo = c.ModoAnterior;
+    c.Uen.setText(std::to_string(s.GLO_UenElegida));
+    c.Cuenta.setText(std::to_string(s.GLO_CodigoElegido));
+    c.RazonSocial.setText(s.GLO_NombreElegido);
+}
+
+}  // namespace vouchers
