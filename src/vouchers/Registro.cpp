@@ -1,6 +1,7 @@
 #include "vouchers/Registro.h"
 
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
@@ -79,6 +80,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     RegistrarControlComprobantesAFIP(registro);
     // The voucher reprint, opened by the main menu for first prints and for copies.
     RegistrarReimpresionComprobantes(registro);
+    // The pending exchange differences, opened by the main menu; they open the notes that settle them.
+    RegistrarGrillaDiferenciaCambio(registro);
 }
 
 }  // namespace vouchers

@@ -86,7 +86,7 @@ class NumeracionTest : public ReportesTest {
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
                                      "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas",
-                                     "reimpresion"});
+                                     "reimpresion", "diferencias_cambio"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -123,6 +123,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // The AFIP control's file completes the settlements' tables: it goes with them.
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
+    // The exchange-difference grid's file completes the current accounts' differences: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -137,7 +138,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "reimpresion",
                               "control_afip",
                               "ajustes_compras",
-                              "imputaciones_origen"}));
+                              "imputaciones_origen",
+                              "diferencias_cambio"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

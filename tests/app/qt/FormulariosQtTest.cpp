@@ -173,6 +173,7 @@
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
@@ -920,6 +921,8 @@ const Caso kCasos[] = {
      }},
     {"MFRMGrillaControl_FE_AFIP",
      [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},
+    {"MFRMGrillaDiferenciaCambio",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaDiferenciaCambio>(e.s); }},
     // Without its first activation: the offscreen run asks AFIP nothing; the register button shown.
     {"MFRMComprobanteAFIPFE",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
