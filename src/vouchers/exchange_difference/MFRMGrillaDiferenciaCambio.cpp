@@ -36,7 +36,7 @@ double numeroDe(const std::string& t) {
 
 struct Columna {
     const char* titulo;
-    double ancho;  // 0: hidden
+    bool visible;
     int decimales = -1;
 };
 
@@ -45,10 +45,8 @@ void prepararGrilla(ui::Grid& g, const Columna* columnas, int cantidad) {
     for (int c = 1; c <= cantidad; ++c) {
         const Columna& col = columnas[c - 1];
         g.setColumnHeader(c, col.titulo);
-        if (col.ancho > 0)
-            g.setColWidthChars(c, col.ancho);
-        else
-            g.setColHidden(c, true);
+        // The shown columns take the width of their titles and contents: all of them in view.
+        if (!col.visible) g.setColHidden(c, true);
         if (col.decimales >= 0) {
             ui::CellFormat f;
             f.type = ui::CellType::Number;
@@ -113,6 +111,7 @@ MFRMGrillaDiferenciaCambio::MFRMGrillaDiferenciaCambio(data::Session& s)
     SFRMComprobantes.setCaption("Comprobante Aplicado de...");
     SOPTComprobanteDebito.setCaption("Debe");
     SOPTComprobanteCredito.setCaption("Haber");
+    MLBLSeleccione.setCaption("Seleccione:");
     MCBXSeleccione.setStyle(ui::ComboBox::Style::DropDownList);
     MCBXSeleccione.setWidthChars(46);
     MLBLMasInformacion.setCaption("");
@@ -156,64 +155,65 @@ MFRMGrillaDiferenciaCambio::MFRMGrillaDiferenciaCambio(data::Session& s)
     mnuAjustesdecompras.setVisible(false);
     MNUEliminar.setVisible(false);
 
+    // The titles shortened where the full ones would not let every column be seen at once.
     const Columna pendientes[PCantidad] = {
-        {"Fecha Carátula", 9.25},
-        {"Suc Carát.", 4},
-        {"Número Carátula", 6.62},
-        {"Comprobante Aplicado", 24.62},
-        {"Comprobante Cancelatorio", 18.37},
-        {"Cambio Cbte.Aplic.", 8, 4},
-        {"Cambio Cbte. Canc.", 8, 4},
-        {"DH", 3.5},
-        {"Importe Dif.Cambio", 11.5, 2},
-        {"UEN Cuenta", 0},
-        {"Código Cuenta", 0},
-        {"Cuenta", 0},
-        {"Tipo", 0},
-        {"Codigo", 0},
-        {"Letra", 0},
-        {"Sucursal", 0},
-        {"Numero", 0},
-        {"Fecha", 0},
-        {"Suc.Caratula", 0},
-        {"Num.Caratula", 0},
-        {"Moneda", 0},
-        {"T.Entidad", 0},
-        {"Cod.CC", 0},
-        {"Afectacion CtaCte", 0},
+        {"Fecha Carát.", true},
+        {"Suc Carát.", true},
+        {"Nro. Carát.", true},
+        {"Cbte. Aplicado", true},
+        {"Cbte. Cancelatorio", true},
+        {"Cambio Aplic.", true, 4},
+        {"Cambio Canc.", true, 4},
+        {"DH", true},
+        {"Imp. Dif.Cambio", true, 2},
+        {"UEN Cuenta", false},
+        {"Código Cuenta", false},
+        {"Cuenta", false},
+        {"Tipo", false},
+        {"Codigo", false},
+        {"Letra", false},
+        {"Sucursal", false},
+        {"Numero", false},
+        {"Fecha", false},
+        {"Suc.Caratula", false},
+        {"Num.Caratula", false},
+        {"Moneda", false},
+        {"T.Entidad", false},
+        {"Cod.CC", false},
+        {"Afectacion CtaCte", false},
     };
     prepararGrilla(FSPRDiferenciaCambio, pendientes, PCantidad);
     FSPRDiferenciaCambio.setOperationMode(ui::Grid::OperationMode::RowMode);
     const Columna manual[MCantidad] = {
-        {"Fecha Carátula", 7.75},
-        {"Suc Carát.", 0},
-        {"Número Carátula", 0},
-        {"Comprobante Aplicado / Cuota - Nro. de Aplicación que Generó la Dif. Cambio", 22.5},
-        {"Comprobante Cancelatorio Generado por Carátula Nro:", 15},
-        {"Cambio Cbte.Aplic.", 7, 4},
-        {"Cambio Cbte.Canc.", 7, 4},
-        {"DH", 2.62},
-        {"Importe Dif.Cambio", 8, 4},
-        {"UEN Cuenta", 0},
-        {"Código Cuenta", 0},
-        {"Cuenta", 0},
-        {"Tipo", 0},
-        {"Codigo", 0},
-        {"Letra", 0},
-        {"Sucursal", 0},
-        {"Numero", 0},
-        {"Fecha", 0},
-        {"Cuota", 0},
-        {"NumeroDC", 0},
-        {"Suc.Caratula", 0},
-        {"Num.Caratula", 0},
-        {"Moneda", 0},
-        {"T.Entidad", 0},
-        {"Cod.CC", 0},
-        {"Afectacion CtaCte", 0},
-        {"Importe Aplicado", 8, 4},
-        {"Imp. DC Pendiente", 8, 4},
-        {"Aplicar...", 8, 4},
+        {"Fecha Car.", true},
+        {"Suc Carát.", false},
+        {"Número Carátula", false},
+        {"Cbte. Aplicado/Cuota-Nro.", true},
+        {"Cancelado por", true},
+        {"Cambio Aplic.", true, 4},
+        {"Cambio Canc.", true, 4},
+        {"DH", true},
+        {"Imp. Dif.", true, 4},
+        {"UEN Cuenta", false},
+        {"Código Cuenta", false},
+        {"Cuenta", false},
+        {"Tipo", false},
+        {"Codigo", false},
+        {"Letra", false},
+        {"Sucursal", false},
+        {"Numero", false},
+        {"Fecha", false},
+        {"Cuota", false},
+        {"NumeroDC", false},
+        {"Suc.Caratula", false},
+        {"Num.Caratula", false},
+        {"Moneda", false},
+        {"T.Entidad", false},
+        {"Cod.CC", false},
+        {"Afectacion CtaCte", false},
+        {"Aplicado", true, 4},
+        {"Pendiente", true, 4},
+        {"Aplicar...", true, 4},
     };
     prepararGrilla(FSPRDiferenciaCambioMA, manual, MCantidad);
     FSPRDiferenciaCambioMA.setOperationMode(ui::Grid::OperationMode::RowMode);
@@ -236,12 +236,17 @@ MFRMGrillaDiferenciaCambio::MFRMGrillaDiferenciaCambio(data::Session& s)
     }
     fila = 0;
     for (auto grupo : std::initializer_list<std::initializer_list<ui::Control*>>{
-             {&MCBXSeleccione, &SFRMOperacion},
+             {&MLBLSeleccione, &MCBXSeleccione, &SFRMOperacion},
              {&MLBLCuenta, &FPLIUENCuenta, &FPLICodigoCuenta, &FTXTRazonSocialCuenta, &SCMDAyudaCuenta},
              {&SFRMDebeHaber, &SFRMComprobantes}}) {
         ++fila;
         for (ui::Control* c : grupo) c->setLayoutRow(fila);
     }
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&SCMDAjustes), static_cast<ui::Control*>(&SCMDAjustesManuales),
+          static_cast<ui::Control*>(&SCMDSelTodo), static_cast<ui::Control*>(&SCMDDesSeleccionar),
+          static_cast<ui::Control*>(&SCMDSalir)})
+        c->setLayoutRow(1);
     MLBLManualNoCancelado.setLayoutRow(1);
     MFRAManualOrigen.setLayoutRow(2);
     MLBLManualComprobante.setLayoutRow(2);

@@ -111,6 +111,7 @@ class MFRMGrillaDiferenciaCambio : public ui::Form {
     ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
     ui::Label& SPNLCartaPorte = add<ui::Label>("SPNLCartaPorte");
     ui::Frame& SFRMGeneral = add<ui::Frame>("SFRMGeneral");
+    ui::Label& MLBLSeleccione = addTo<ui::Label>(SFRMGeneral, "MLBLSeleccione");
     ui::ComboBox& MCBXSeleccione = addTo<ui::ComboBox>(SFRMGeneral, "MCBXSeleccione");
     ui::Frame& SFRMOperacion = addTo<ui::Frame>(SFRMGeneral, "SFRMOperacion");
     ui::OptionButton& SOPTOperacionVenta = addTo<ui::OptionButton>(SFRMOperacion, "SOPTOperacionVenta");
