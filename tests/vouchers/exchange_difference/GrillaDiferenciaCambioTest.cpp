@@ -366,6 +366,32 @@ TEST_P(GrillaDiferencia, AnEmptyPendingGridIssuesNothing) {
     EXPECT_EQ(nota.veces, 0);
 }
 
+TEST_P(GrillaDiferencia, APurchaseDifferenceGoesToTheReceivedNoteUnlessTheSupplierMustIssueIt) {
+    diferencia({.tipo = "CA", .codigo = "FC", .numero = 300, .ladoCuota = "H", .lado = "H", .importe = 40});
+    Apertura& recibida = sustituto("MFRMComprasAjustes");
+    Apertura& propia = sustituto("MFRMVentasAjustes");
+    grilla([&](G& g) {
+        elegir(g, 0, false);
+        ASSERT_EQ(g.FSPRDiferenciaCambio.maxRows(), 1);
+        // The purchase's voucher code prints nothing: its supplier issues the note.
+        host_.answerPopup("mnuComprasGenero");
+        host_.expectMessage(
+            "Por Resolución General AFIP 4540/2019 los ajustes deberan ser emitidos por el Proveedor.",
+            ui::MsgResult::OK, "Atención");
+        g.SCMDAjustes_Click();
+        host_.answerPopup("mnuComprasRecibi");
+        g.SCMDAjustes_Click();
+    });
+    EXPECT_EQ(propia.veces, 0);
+    ASSERT_EQ(recibida.veces, 1);
+    EXPECT_EQ(recibida.codigo, "NCDC");
+    EXPECT_EQ(recibida.afectacion, "D");
+    EXPECT_EQ(recibida.cuentaYOrden, "N");
+    const std::string obs = recibida.propiedades["FPMEObservaciones"].toText();
+    EXPECT_EQ(obs.find("COMPROBANTE CANCELADO"), std::string::npos) << obs;
+    EXPECT_FALSE(recibida.propiedades.count("LOC_ComprasConMultipleAplicacion"));
+}
+
 // The purchases with option 138: two differences of a purchase "H" voucher, one on each side.
 class AplicacionMultiple : public GrillaDiferencia {
   protected:
