@@ -44,7 +44,8 @@ void desmarcarDiferencias(db::Connection& cn, const Value& uen, const Value& cue
     cn.execute(
         "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
         "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = NULL, "
-        "DDC_APL_FECHACBANTE = NULL, TRA_OPERACION = 'M' WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? "
+        "DDC_APL_FECHACBANTE = NULL, DDC_APL_IMPORTEPAGADO = NULL, TRA_OPERACION = 'M' "
+        "WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? "
         "AND DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND "
         "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
         p);
@@ -308,8 +309,8 @@ const db::Registration kAltaIectasctesDCApl{
          c.setReturn(cero());
      }}};
 
-// Mode "A" names the note as the applying voucher of the difference; mode "B" releases every
-// difference of the account that names the note.
+// Mode "A" names the note as the applying voucher of the difference, which leaves the pending list
+// (its whole amount paid); mode "B" releases every difference of the account that names the note.
 const db::Registration kModiIectasctesDC{
     {"MODI_IECTASCTESDC",
      parametrosDiferencia({{"SUCURSALCARATULA", db::adSmallInt}, {"NUMEROCARATULA", db::adInteger}},
@@ -332,8 +333,8 @@ const db::Registration kModiIectasctesDC{
          const std::int64_t filas = cn.execute(
              "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = ?, DDC_APL_CONCEPTOCTACTE = ?, "
              "DDC_APL_LETRACBANTE = ?, "
-             "DDC_APL_PUNTOVENTACBANTE = ?, DDC_APL_NUMEROCBANTE = ?, DDC_APL_FECHACBANTE = ?, TRA_OPERACION "
-             "= 'M' "
+             "DDC_APL_PUNTOVENTACBANTE = ?, DDC_APL_NUMEROCBANTE = ?, DDC_APL_FECHACBANTE = ?, "
+             "DDC_APL_IMPORTEPAGADO = DDC_IMPORTEFINAL, TRA_OPERACION = 'M' "
              "WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = ? "
              "AND "
              "DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "

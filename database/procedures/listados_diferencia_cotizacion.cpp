@@ -15,7 +15,8 @@ db::Value dia(const Value& v, const db::DateTime& siVacio) {
 
 // UEN from and to (compared as numbers), from and to ("yyyymmdd", by the carátula's date, else the
 // voucher's), the process UEN (received, not a filter), the side (1 sales: differences of debit
-// instalments; 2 purchases: of credit ones). A difference is pending while no note settled it.
+// instalments; 2 purchases: of credit ones). A difference is pending while no note settled it (nor a
+// forced removal, which names no voucher but marks it paid).
 const db::Registration kListDiferenciaCotizacionPendiente{
     {"List_DiferenciaCotizacionPendiente",
      {{"UENDESDE", db::adSmallInt},
@@ -47,8 +48,9 @@ const db::Registration kListDiferenciaCotizacionPendiente{
              "X.DDC_CODIGOUEN AND M.MAE_CODIGO = X.DDC_CODIGOMAE WHERE X.DDC_CODIGOUEN BETWEEN ? AND ? AND "
              "COALESCE(C.CAR_FECHAMOVIMIENTO, X.DDC_FECHACBANTE) >= ? AND COALESCE(C.CAR_FECHAMOVIMIENTO, "
              "X.DDC_FECHACBANTE) < ? AND D.DEU_AFECTACION = ? AND COALESCE(X.DDC_CANCELADA, 0) = 0 AND "
-             "COALESCE(X.DDC_APL_NUMEROCBANTE, 0) = 0 ORDER BY X.DDC_CODIGOUEN, X.DDC_CODIGOMAE, "
-             "X.DDC_FECHACBANTE, X.DDC_NUMEROCBANTE, X.DDC_CUOTA, X.DDC_NUMERODC";
+             "COALESCE(X.DDC_APL_NUMEROCBANTE, 0) = 0 AND COALESCE(X.DDC_APL_IMPORTEPAGADO, 0) = 0 "
+             "ORDER BY X.DDC_CODIGOUEN, X.DDC_CODIGOMAE, X.DDC_FECHACBANTE, X.DDC_NUMEROCBANTE, X.DDC_CUOTA, "
+             "X.DDC_NUMERODC";
          c.addResult(c.connection().query(sql, p));
      }}};
 

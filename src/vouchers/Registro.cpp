@@ -3,6 +3,7 @@
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
@@ -86,6 +87,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAplicacionDifCambio", AbrirAplicacionDifCambio);
     // The current-account voucher grid of the main menu's adjustments and issued exchange differences.
     registro.Registrar("MFRMGrillaComprobanteCtasCtes", AbrirGrillaComprobanteCtasCtes);
+    // The pending exchange differences, opened by the main menu; they open the notes that settle them.
+    RegistrarGrillaDiferenciaCambio(registro);
 }
 
 }  // namespace vouchers

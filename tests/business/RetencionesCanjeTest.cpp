@@ -131,6 +131,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // The AFIP control's file adds columns to those settlements: left out with them.
     // The own-farm distribution's file adds columns to the invoice lines: left out with them.
     // The exchange-difference application's file indexes the sales headers and lines: left out too.
+    // The exchange-difference grid's file adds columns to the current accounts' differences: left out too.
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes",
                                      "ctacte",
@@ -152,7 +153,8 @@ class RetencionesEnBase : public biztest::BaseNegocio {
                                      "ajustes_compras",
                                      "ep1_presupuesto",
                                      "distribucion_ep",
-                                     "aplicacion_difcambio"});
+                                     "aplicacion_difcambio",
+ "diferencias_cambio"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

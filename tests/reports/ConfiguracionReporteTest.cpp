@@ -87,7 +87,7 @@ class NumeracionTest : public ReportesTest {
             {"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas", "talonarios",
              "analisis_contratos", "cuentas_subregistros", "cierre_ctasctes", "resumen_fletes",
              "articulos_gtin", "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas",
-             "reimpresion", "ep1_presupuesto", "distribucion_ep", "aplicacion_difcambio"});
+             "reimpresion", "ep1_presupuesto", "distribucion_ep", "aplicacion_difcambio", "diferencias_cambio"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -126,6 +126,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The own farms' budget completes the master plan's model and the packages: it goes with them.
     // The own-farm distribution's file completes the invoice lines: it goes too.
     // The exchange-difference application's file indexes the sales headers and lines: it goes too.
+    // The exchange-difference grid's file completes the current accounts' differences: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -143,7 +144,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "control_afip",
                               "ajustes_compras",
                               "ep1_presupuesto",
-                              "imputaciones_origen"}));
+                              "imputaciones_origen",
+                              "diferencias_cambio"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

@@ -176,6 +176,7 @@
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
@@ -946,6 +947,8 @@ const Caso kCasos[] = {
      }},
     {"MFRMGrillaControl_FE_AFIP",
      [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},
+    {"MFRMGrillaDiferenciaCambio",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaDiferenciaCambio>(e.s); }},
     // Without its first activation: the offscreen run asks AFIP nothing; the register button shown.
     {"MFRMComprobanteAFIPFE",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
