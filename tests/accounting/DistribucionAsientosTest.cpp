@@ -4,10 +4,12 @@
 // engines.
 #include "security/IEMFRMSupervisor.h"
 #include "tests/accounting/FormularioAsientos.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Filas.h"
 #include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -567,6 +569,187 @@ TEST_P(GrabacionDistribucion, AddWritesOneVoucherEntryAndAuditRowPerShare) {
     EXPECT_EQ(visto->SsprDCContabilidad.value(1, col::Distribucion), "Dist");
     EXPECT_EQ(visto->SsprDCContabilidad.value(2, col::Distribucion), "Dist");
     EXPECT_EQ(visto->SsprDCContabilidad.value(3, col::Distribucion), "");
+}
+
+// A modification removes what the earlier save wrote (its journal entries leave through the engine,
+// its vouchers and rows go) and writes the list again; a farm line keeps the branch of the entry of its
+// earlier voucher, and a branch that keeps no entries gives its voucher branch and number 0.
+TEST_P(GrabacionDistribucion, ModifyReplacesTheVouchersKeepingEachLinesEntryBranch) {
+    struct Caso {
+        const char* nombre;
+        bool sieteSinAsientos;
+        const char* asiento;  // the entry of the new voucher of farm 5001's debit share
+    };
+    for (const Caso& c :
+         {Caso{"branch 7 keeps entries", false, "7/701"}, Caso{"branch 7 keeps none", true, "0/0"}}) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* t : {"IETERCEROSCOMEP", "FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("DELETE FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT > 40");
+        admin->execute("DELETE FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT > 40");
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE WHEN SUN_CODIGO = 1 THEN 40 ELSE 700 END");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ? WHERE SUC_CODIGO = 7",
+                       {Value(std::int16_t(c.sieteSinAsientos ? 2 : 0))});
+        {
+            auto f = abrir(1);
+            entradaConDosFilas(*f);
+            aceptar(*f);
+            ASSERT_FALSE(f->isVisible());
+        }
+        // The entry of farm 5001's debit voucher was numbered in branch 7.
+        const std::int32_t anterior =
+            admin
+                ->scalar(
+                    "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA WHERE FVE_CODIGOCOMPROBANTE = 'DAS' AND "
+                    "FVE_CODIGOMAE = 5001")
+                .toInt32();
+        admin->execute("UPDATE FACTURAVENTACABEZA SET FVE_SUCURSAL = 7 WHERE FVE_ASIENTO = ?",
+                       {Value(anterior)});
+        admin->execute("UPDATE IECTBASIENTO SET ASE_SUCURSAL = 7 WHERE ASE_NUMEROASIENTOINT = ?",
+                       {Value(anterior)});
+        admin->execute("UPDATE IECTBASIENTODET SET ASD_SUCURSAL = 7 WHERE ASD_NUMEROASIENTOINT = ?",
+                       {Value(anterior)});
+        auto f = abrir(2, 1, "41");
+        ASSERT_EQ(f->RenglonDistribucionEP.size(), 6u);
+        aceptar(*f);
+        EXPECT_FALSE(f->isVisible());
+        // Six new vouchers numbered after the old ones, which are gone.
+        const std::vector<std::string> v = vouchers();
+        ASSERT_EQ(v.size(), 6u);
+        EXPECT_EQ(v.front().substr(0, 6), "CAS 7 ");
+        EXPECT_EQ(v.back().substr(0, 7), "DAS 12 ");
+        db::RecordSet nuevo = admin->query(
+            "SELECT FVE_SUCURSAL, FVE_ASIENTO FROM FACTURAVENTACABEZA WHERE FVE_CODIGOCOMPROBANTE = 'DAS' "
+            "AND "
+            "FVE_CODIGOMAE = 5001");
+        ASSERT_FALSE(nuevo.eof());
+        EXPECT_EQ(nuevo["FVE_SUCURSAL"].toText() + "/" + nuevo["FVE_ASIENTO"].toText(), c.asiento);
+        // The old vouchers' entries of branch 1 left through the engine; the new ones are live.
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'VTAEP' AND ASE_SUCURSAL = 1 "
+                   "AND ASE_NUMEROASIENTOINT < 48 AND ASE_FECHABAJA = '1900-01-01'"),
+            0);
+        std::vector<std::string> nuevos;
+        for (const std::string& e : asientosEP())
+            if (e == "7/701" || (e.rfind("1/", 0) == 0 && std::stoi(e.substr(2)) >= 48)) nuevos.push_back(e);
+        EXPECT_EQ(nuevos.size(), c.sieteSinAsientos ? 5u : 6u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 41"), 6);
+        const std::vector<std::string> a = auditoriasEP();
+        ASSERT_EQ(a.size(), 13u);
+        EXPECT_EQ(a[6], "B 1-41");
+    }
+}
+
+// In local-and-functional mode each share's entry carries dollars at the entry's rate; a rate of 0
+// counts as 1.
+TEST_P(GrabacionDistribucion, LocalAndFunctionalModeConvertsEachShareWithTheEntrysRate) {
+    prueba::opcion(*admin, 1, 140, "2");
+    for (auto [cambio, dolares] : {std::pair{"4", "7.5"}, std::pair{"0", "30"}}) {
+        SCOPED_TRACE(cambio);
+        auto f = abrir(1);
+        ASSERT_EQ(f->ModoMoneda(), 3);
+        entradaConDosFilas(*f);
+        f->FdblCambio.setValue(cambio);
+        EXPECT_EQ(f->GrabarForm(), MFRMNovedadesasientos::ResultadoGrabacion::Grabada);
+        const std::int32_t primero =
+            admin
+                ->scalar(
+                    "SELECT MIN(ASE_NUMEROASIENTOINT) FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'VTAEP' "
+                    "AND ASE_NUMEROASIENTOINT > ?",
+                    {Value(f->Cabecera().ASE_NUMEROASIENTOINT)})
+                .toInt32();
+        db::RecordSet rs = admin->query(
+            "SELECT ASD_CODIGOMONEDA, ASD_TOTALMONEDA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 "
+            "AND "
+            "ASD_NUMEROASIENTOINT = ?",
+            {Value(primero)});
+        ASSERT_FALSE(rs.eof());
+        for (; !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs["ASD_CODIGOMONEDA"].toInt32(), 2);
+            EXPECT_EQ(rs["ASD_TOTALMONEDA"].toCurrency().toString(), dolares);
+            EXPECT_EQ(rs["ASD_TOTAL"].toCurrency().toString(), "30");
+        }
+    }
+}
+
+// A failure deep in the chain rolls the whole save back, the entry included; the form stays as typed.
+TEST_P(GrabacionDistribucion, AFailureWritingAVoucherRollsTheWholeEntryBack) {
+    struct Caso {
+        const char* nombre;
+        const char* procedimiento;  // answers 547; "" none
+        std::int32_t cuenta;        // the first share's farm
+        std::vector<std::string> cajas;
+    };
+    for (const Caso& c : {Caso{"missing farm account",
+                               "",
+                               5999,
+                               {"MFRMNovedadesasientos_GrabarCabezaDistExpPropia_Numero: 3021",
+                                "MFRMNovedadesasientos_GrabarDistExpPropia_Numero: 3021",
+                                "MFRMNovedadesasientos_GrabarDistribucion_Numero: 3021",
+                                "MFRMNovedadesasientosGrabarForm - Numero: 3021"}},
+                          Caso{"voucher item refused",
+                               "ALTA_FACTURAVENTARENGLON",
+                               5001,
+                               {"MFRMNovedadesasientos_GrabarDetalleDistExpPropia_Numero: 547",
+                                "MFRMNovedadesasientos_GrabarDistExpPropia_Numero: 547",
+                                "MFRMNovedadesasientos_GrabarDistribucion_Numero: 547",
+                                "MFRMNovedadesasientosGrabarForm - Numero: 547"}},
+                          Caso{"own-farm row refused",
+                               "Alta_ComprobantesTercerosEP",
+                               5001,
+                               {"MFRMNovedadesasientos_GrabarDetalleDistExpPropia_Numero: 547",
+                                "MFRMNovedadesasientos_GrabarDistExpPropia_Numero: 547",
+                                "MFRMNovedadesasientos_GrabarDistribucion_Numero: 547",
+                                "MFRMNovedadesasientosGrabarForm - Numero: 547"}}}) {
+        SCOPED_TRACE(c.nombre);
+        std::optional<prueba::CatalogoConFalla> catalogo;
+        if (*c.procedimiento) {
+            catalogo.emplace(c.procedimiento, 547);
+            ana_->s->Catalogo = catalogo->get();
+        }
+        auto f = abrir(1);
+        entradaConDosFilas(*f);
+        f->RenglonDistribucionEP.front().TEP_CUENTA = c.cuenta;
+        for (const std::string& caja : c.cajas)
+            ana_->host.expectMessage(caja, ui::MsgResult::OK, "Mensaje de Error");
+        aceptar(*f);
+        ana_->s->Catalogo = &db::Catalogue::global();
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->SsprDCContabilidad.value(2, col::Monto), "60");
+        EXPECT_EQ(f->RenglonDistribucionEP.size(), 6u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT > 40"), 0);
+        EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"), 40);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+        f->clickControl(f->ScmdCancelar);
+    }
+}
+
+// The entry writes its own distribution, whatever a document opened from it did with the session's
+// list (the received voucher and the canje fill and empty that one).
+TEST_P(GrabacionDistribucion, TheEntryWritesItsOwnListNotTheSessions) {
+    {
+        auto f = abrir(1);
+        entradaConDosFilas(*f);
+        aceptar(*f);
+    }
+    auto f = abrir(2, 1, "41");
+    ASSERT_EQ(f->RenglonDistribucionEP.size(), 6u);
+    ana_->s->RenglonDistribucionEP = {parte(1, 5003, "999", "DAS")};
+    {
+        auto otro = abrir(4, 1, "12");
+        otro->clickControl(otro->ScmdCancelar);
+    }
+    aceptar(*f);
+    EXPECT_FALSE(f->isVisible());
+    const std::vector<std::string> v = vouchers();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_CODIGOMAE = 5003"), 2);
+    EXPECT_EQ(contar("SELECT SUM(FVE_IMPORTETOTAL) FROM FACTURAVENTACABEZA"), 150);
 }
 
 }  // namespace
