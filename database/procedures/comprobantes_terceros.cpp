@@ -189,7 +189,7 @@ const db::Registration kBajaComprobantesTercerosEP{
          const std::string lineas =
              " FROM IETERCEROSCOMEP T WHERE T.TEP_SUCURSAL = ? AND T.TEP_IDCOMPROBANTE = ? AND "
              "T.TEP_CODIGOCOMPROBANTE IN ('EGEP', 'DEP', 'INEP', 'CEP')";
-         for (const auto& [tabla, x] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "FVR_"},
+         for (const auto& [tabla, x] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "RVE_"},
                                         {"FACTURAVENTACABEZA", "FVE_"}}) {
              const std::string p(x);
              cn.execute(std::string("DELETE FROM ") + tabla + " WHERE EXISTS (SELECT 1" + lineas + " AND " +

@@ -475,10 +475,14 @@ void GrabacionDistribucionEP::BorrarEP() {
                 if (suc > 0 && numero > 0) asientos.emplace_back(suc, numero);
             }
             business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
+            const db::DateTime vacia = motor.parametros().fechaVacia();
             for (const auto& [suc, numero] : asientos) {
+                // Only a live entry: one already taken away is not taken from its summary twice.
                 const Value vivo = grabacion(s_).scalar(
-                    "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
-                    {Value(suc), Value(numero)});
+                    "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ? "
+                    "AND "
+                    "(ASE_FECHABAJA IS NULL OR ASE_FECHABAJA = ?)",
+                    {Value(suc), Value(numero), Value(vacia)});
                 if (vivo.toInt32Or(0) > 0 && !motor.BajaLogicaAsiento(suc, numero))
                     throw config::ErrorEjecucion(3, "BajaLogicaAsiento");
             }
