@@ -14,7 +14,7 @@ void BorrarDistribucionDocumento(db::ProcedureCall& c, std::initializer_list<con
         "T.TEP_CODIGOCOMPROBANTE IN (" +
         lista + ")";
     db::Connection& cn = c.connection();
-    for (const auto& [tabla, prefijo] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "FVR_"},
+    for (const auto& [tabla, prefijo] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "RVE_"},
                                          {"FACTURAVENTACABEZA", "FVE_"}}) {
         const std::string p(prefijo);
         cn.execute(std::string("DELETE FROM ") + tabla + " WHERE EXISTS (SELECT 1" + lineas + " AND " + p +

@@ -560,9 +560,9 @@ TEST_P(GrabacionDistribucion, AddWritesOneVoucherEntryAndAuditRowPerShare) {
                                                         "A DI.DAS-Campo 5003", "A DI.CAS-Campo 5001",
                                                         "A DI.CAS-Campo 5002", "A DI.CAS-Campo 5003"}));
     // The voucher line is dated today by the workstation's clock.
-    for (db::RecordSet rs = admin->query("SELECT FVR_FECHAALTA FROM FACTURAVENTARENGLON"); !rs.eof();
+    for (db::RecordSet rs = admin->query("SELECT RVE_FECHAALTA FROM FACTURAVENTARENGLON"); !rs.eof();
          rs.moveNext())
-        EXPECT_EQ(rs["FVR_FECHAALTA"].toDate().yyyymmdd(), "20240307");
+        EXPECT_EQ(rs["RVE_FECHAALTA"].toDate().yyyymmdd(), "20240307");
     // Loaded again, the entry shows its rows distributed.
     auto visto = abrir(4, 1, "41");
     EXPECT_EQ(visto->RenglonDistribucionEP.size(), 6u);
