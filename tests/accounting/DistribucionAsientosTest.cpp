@@ -752,4 +752,58 @@ TEST_P(GrabacionDistribucion, TheEntryWritesItsOwnListNotTheSessions) {
     EXPECT_EQ(contar("SELECT SUM(FVE_IMPORTETOTAL) FROM FACTURAVENTACABEZA"), 150);
 }
 
+// As a user does it: "Distribución" on the bridge row, two farms' shares added in the dialog and
+// saved, the row marked "Dist", the entry accepted with its two vouchers.
+TEST_P(GrabacionDistribucion, TheDialogFromABridgeRowThenTheEntrySaved) {
+    admin->execute(
+        "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, EXC_DESCRIPCION, "
+        "EXC_IMPUTACION) VALUES (1, 5002, 1, 'LOTE', ?)",
+        {Value(kPuente)});
+    prueba::fila(*admin, "AGRUPACIONES", {{"AGP_CODIGO", Value(9)}, {"AGP_DESCRIPCION", Value("CAMPOS")}});
+    prueba::fila(*admin, "IECTACTEAGRCCOD",
+                 {{"ACO_CODIGOAGP", Value(9)}, {"ACO_TIPO", Value("DI")}, {"ACO_CODIGO", Value("DAS")}});
+    for (std::int32_t c : {5001, 5002})
+        prueba::fila(*admin, "AGRUPACIONESCUENTA",
+                     {{"ACU_CODIGOUEN", Value(std::int16_t{1})},
+                      {"ACU_CODIGOMAE", Value(c)},
+                      {"ACU_CODIGOAGP", Value(9)}});
+    prueba::fila(*admin, "ARTICULOS",
+                 {{"ART_RUBRO", Value("R1")},
+                  {"ART_SUBRUBRO", Value("R1")},
+                  {"ART_ARTICULO", Value(77)},
+                  {"ART_DESCRIPCION", Value("SEMILLA")},
+                  {"ART_IMPUTACIONCOMPRA", Value(kVentas)},
+                  {"ART_TIPOINSUMO", Value("E")}});
+    ana_->host.onModal("MFRMFacturaVariosEPDetalle", [](ui::Form& f) {
+        auto& d = dynamic_cast<vouchers::MFRMFacturaVariosEPDetalle&>(f);
+        for (auto [cuenta, importe] : {std::pair{"5001", "60"}, std::pair{"5002", "30"}}) {
+            EXPECT_TRUE(d.ValidarCampo(d.MCBXComprobante));
+            d.FintUenCuenta.setValue("1");
+            d.FintCodigoCuenta.setValue(cuenta);
+            EXPECT_TRUE(d.ValidarCampo(d.FintCodigoCuenta));
+            EXPECT_TRUE(d.ValidarCampo(d.MCBXAgrupacion));
+            d.FTXTRubro.setText("R1");
+            d.FPLIArticulo.setValue("77");
+            d.BuscarConcepto();
+            d.FdblImporte.setValue(importe);
+            d.clickControl(d.ScmdAgregarTabla);
+        }
+        d.clickControl(d.ScmdGrabar);
+    });
+    auto f = abrir(1);
+    f->FtxtDocumcontab.setText("ASMAN");
+    f->FtxtReferencia.setText("Siembra");
+    tipear(*f, {{kPuenteTipeado, "D", "90"}, {"401010101", "H", "90"}});
+    f->FdblDCContabilidadDebe.setValue("90");
+    f->FdblDCContabilidadHaber.setValue("90");
+    f->clickControl(f->ScmdDistribucion);
+    EXPECT_EQ(f->SsprDCContabilidad.value(1, col::Distribucion), "Dist");
+    ASSERT_EQ(f->RenglonDistribucionEP.size(), 2u);
+    aceptar(*f);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(vouchers(), (std::vector<std::string>{"DAS 1 5001 60 1/42", "DAS 2 5002 30 1/43"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 41 AND TEP_LINEA = 1"),
+              2);
+}
+
 }  // namespace
