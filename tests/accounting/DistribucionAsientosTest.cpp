@@ -806,4 +806,25 @@ TEST_P(GrabacionDistribucion, TheDialogFromABridgeRowThenTheEntrySaved) {
               2);
 }
 
+// A stored distribution that could not be read whole is said, and a modification is then refused: it
+// would remove every voucher and write only the lines read.
+TEST_P(GrabacionDistribucion, AnUnreadDistributionRefusesTheModification) {
+    {
+        auto f = abrir(1);
+        entradaConDosFilas(*f);
+        aceptar(*f);
+    }
+    admin->execute("ALTER TABLE IETERCEROSCOMEP RENAME COLUMN TEP_CODIGOCOMPROBANTE TO TEP_CODIGO");
+    ana_->host.expectMessage("CargarDistribucionEP_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    auto f = abrir(2, 1, "41");
+    admin->execute("ALTER TABLE IETERCEROSCOMEP RENAME COLUMN TEP_CODIGO TO TEP_CODIGOCOMPROBANTE");
+    EXPECT_TRUE(f->RenglonDistribucionEP.empty());
+    ana_->host.expectMessage("La distribución de Explotaciones Propias del asiento no pudo leerse",
+                             ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_EQ(f->GrabarForm(), MFRMNovedadesasientos::ResultadoGrabacion::Fallida);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 6);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP"), 6);
+}
+
 }  // namespace
