@@ -526,11 +526,10 @@ class GrabacionDistribucion : public DistribucionAsientos {
     std::vector<std::string> auditoriasEP() {
         std::vector<std::string> v;
         db::RecordSet rs = admin->query(
-            "SELECT AUD_OPERACION, AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA LIKE 'Comprobante de "
-            "Asiento "
-            "Manual%' ORDER BY AUD_FECHA");
+            "SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA ORDER BY AUD_FECHA");
         for (; !rs.eof(); rs.moveNext())
-            v.push_back(rs["AUD_OPERACION"].toText() + " " + rs["AUD_INFORMACION"].toText());
+            if (rs["AUD_TABLA"].toText().rfind("Comprobante de Asiento Manual", 0) == 0)
+                v.push_back(rs["AUD_OPERACION"].toText() + " " + rs["AUD_INFORMACION"].toText());
         return v;
     }
 };
