@@ -129,12 +129,13 @@ class RetencionesEnBase : public biztest::BaseNegocio {
     // the remittance lines; the voucher books' and sellers' columns). The withholding vouchers' file makes
     // the real partial settlements, which the stand-in replaces: left out too.
     // The AFIP control's file adds columns to those settlements: left out with them.
+    // The own-farm distribution's file adds columns to the invoice lines: left out with them.
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
-                                     "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "retenciones_comprobantes", "cierre_ctasctes", "resumen_fletes",
-                                     "articulos_gtin", "talonarios_vendedores", "codigos_comprobante",
-                                     "ajustes_ventas", "control_afip", "reimpresion", "ajustes_compras"});
+        return prueba::Esquema::Sin(
+            {"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas", "talonarios",
+             "analisis_contratos", "cuentas_subregistros", "retenciones_comprobantes", "cierre_ctasctes",
+             "resumen_fletes", "articulos_gtin", "talonarios_vendedores", "codigos_comprobante",
+             "ajustes_ventas", "control_afip", "reimpresion", "ajustes_compras", "distribucion_ep"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();

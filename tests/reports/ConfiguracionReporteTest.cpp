@@ -80,13 +80,13 @@ class NumeracionTest : public ReportesTest {
     // account sub-records, which complete the banks' table of an account's bank accounts; the
     // current-account closing, which completes the withholdings' closings table; the freight statement, which
     // indexes the current accounts' freight columns; the articles' GTINs, which complete the remittance
-    // lines; the voucher books' and sellers' columns).
+    // lines; the voucher books' and sellers' columns; the own-farm distribution's item columns).
     prueba::Esquema esquema() const override {
         return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
                                      "talonarios", "analisis_contratos", "cuentas_subregistros",
                                      "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
                                      "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas",
-                                     "reimpresion"});
+                                     "reimpresion", "distribucion_ep"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -123,6 +123,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // The AFIP control's file completes the settlements' tables: it goes with them.
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
+    // The own-farm distribution's file completes the invoice lines: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -135,6 +136,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ajustes_ventas",
                               "selecciones_nota",
                               "reimpresion",
+                              "distribucion_ep",
                               "control_afip",
                               "ajustes_compras",
                               "imputaciones_origen"}));

@@ -110,7 +110,8 @@ std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::i
     fila = 0;
     if (ChequeosDesactivados(s_)) return 0;
     ui::Grid& g = SsprDCContabilidad;
-    int n = g.dataRowCnt();
+    // The rows to the last one; an empty last row is the one left for typing.
+    int n = g.maxRows();
     if (n > 0 && forms::EsFilaVacia(*this, g, Tabla(), n)) --n;
     const auto falla = [&](std::int32_t codigo, const std::string& cuenta, int j) {
         texto = conPuntos(s_, cuenta);

@@ -178,6 +178,7 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
@@ -1125,6 +1126,20 @@ const Caso kCasos[] = {
          f->primeractivacion = true;
          f->GI_Cla_CAR_SUCURSAL = 1;
          f->GL_Cla_CAR_COMPROBA = 1;
+         return f;
+     }},
+    {"MFRMFacturaVariosEPDetalle",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMFacturaVariosEPDetalle>(e.s, e.s.RenglonDistribucionEP);
+         f->Action = 1;
+         f->primeractivacion = true;
+         f->parOrigenMovimiento = 1;
+         f->parafectacion = "D";
+         f->parImporteADistribuir = db::Currency::parse("1000").value_or(db::Currency{});
+         f->parI = 1;
+         f->ParComprobante = "A-4-1234";
+         f->parCuentaFC = "1-1001-Agropecuaria Los Aromos S.R.L.";
+         f->FtxtImputacion.setText("1.02.03.00.00");
          return f;
      }},
     {"MFRMGrillaClasificador",

@@ -64,12 +64,12 @@ MFRMFacturaVariosEPDetalle::MFRMFacturaVariosEPDetalle(data::Session& s,
     setMaxButton(false);
     setStartPosition(StartPosition::CenterOwner);
     setKeyPreview(true);
-    setSize(11900, 8100);
+    setSize(15200, 8100);
 
     ftxtprimerfoco.setGeometry(0, 0, 15, 15);
     ftxtprimerfoco.setFocusStop(true);
     ftxtprimerfoco.setTabStop(false);
-    constexpr int x0 = 120, xc = 2550, alto = 315;
+    constexpr int x0 = 120, xc = 2750, alto = 315;
     const auto etiqueta = [&](ui::Label& l, const char* t, int y) {
         l.setCaption(t);
         l.setGeometry(x0, y + 30, xc - x0 - 60, 285);
@@ -127,15 +127,15 @@ MFRMFacturaVariosEPDetalle::MFRMFacturaVariosEPDetalle(data::Session& s,
     ui::Grid& g = SsprDCContabilidad;
     g.setMaxCols(colep::kColumnas);
     g.setMaxRows(0);
-    g.setGeometry(x0, 2900, 11580, 3350);
+    g.setGeometry(x0, 2900, 14850, 3350);
     g.setVisibleRows(10);
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
-    const std::tuple<const char*, double> columnas[] = {{"Cuenta", 11.25},
-                                                        {"Subcuenta", 15.37},
-                                                        {"Imputacion de la Subcuenta", 16.87},
-                                                        {"Comprobante", 9.75},
-                                                        {"Concepto de Gasto de EP", 12.62},
-                                                        {"Imputacion del Concepto de Gasto de EP", 16.87},
+    const std::tuple<const char*, double> columnas[] = {{"Cuenta", 11},
+                                                        {"Subcuenta", 15},
+                                                        {"Imputacion de la Subcuenta", 21.5},
+                                                        {"Comprobante", 11},
+                                                        {"Concepto de Gasto de EP", 19.5},
+                                                        {"Imputacion del Concepto de Gasto de EP", 31},
                                                         {"Importe", 9.25},
                                                         {"TipoComp", 0},
                                                         {"CodigoComp", 0},
@@ -162,26 +162,26 @@ MFRMFacturaVariosEPDetalle::MFRMFacturaVariosEPDetalle(data::Session& s,
     g.setColumnFormat(colep::Importe, numero);
     g.setLock(ui::Block::cols(1, colep::kColumnas), true);
 
-    const auto totalEtiqueta = [&](ui::Label& l, const char* t, int x, int y) {
-        l.setCaption(t);
-        l.setGeometry(x, y + 30, 1900, 285);
+    const auto totalEtiqueta = [&](ui::Label& l, const char* texto, int x, int y) {
+        l.setCaption(texto);
+        l.setGeometry(x, y + 30, 2300, 285);
     };
     totalEtiqueta(MlblImporteADistribuir, "Importe a Distribuir", x0, 6400);
-    FdblImporteADistribuir.setGeometry(2050, 6400, 1700, alto);
+    FdblImporteADistribuir.setGeometry(2500, 6400, 1700, alto);
     FdblImporteADistribuir.setEnabled(false);
-    totalEtiqueta(MlblImputacion, "Imputación Contable", 3950, 6400);
-    FtxtImputacion.setGeometry(5900, 6400, 3300, alto);
+    totalEtiqueta(MlblImputacion, "Imputación Contable", 4450, 6400);
+    FtxtImputacion.setGeometry(6800, 6400, 3300, alto);
     FtxtImputacion.setEnabled(false);
     totalEtiqueta(MlblPendiente, "Pendiente de Distribuir", x0, 6800);
-    FdblImportePendienteDistribuir.setGeometry(2050, 6800, 1700, alto);
+    FdblImportePendienteDistribuir.setGeometry(2500, 6800, 1700, alto);
     FdblImportePendienteDistribuir.setEnabled(false);
-    totalEtiqueta(MlblDistribuido, "Total Distribuido", 3950, 6800);
-    FdblImporteDistribuido.setGeometry(5900, 6800, 1700, alto);
+    totalEtiqueta(MlblDistribuido, "Total Distribuido", 4450, 6800);
+    FdblImporteDistribuido.setGeometry(6800, 6800, 1700, alto);
     FdblImporteDistribuido.setEnabled(false);
     ScmdGrabar.setCaption("&Aceptar");
-    ScmdGrabar.setGeometry(9250, 6750, 1150, 400);
+    ScmdGrabar.setGeometry(12450, 6750, 1150, 400);
     ScmdSalir.setCaption("&Salir");
-    ScmdSalir.setGeometry(10500, 6750, 1150, 400);
+    ScmdSalir.setGeometry(13700, 6750, 1150, 400);
     ConectarEventos();
 }
 
