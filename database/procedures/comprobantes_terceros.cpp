@@ -3,6 +3,7 @@
 // received-voucher form, the VAT adjustments and the modification of automatic entries write them inside
 // their own saves. A removal deletes the rows, so the same save may insert the same key again (a modification
 // is a removal and an insert).
+#include "database/procedures/DistribucionEP.h"
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -185,26 +186,7 @@ const db::Registration kBajaComprobantesTercerosEP{
       {"FECHA", db::adVarChar}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         db::Connection& cn = c.connection();
-         const std::string lineas =
-             " FROM IETERCEROSCOMEP T WHERE T.TEP_SUCURSAL = ? AND T.TEP_IDCOMPROBANTE = ? AND "
-             "T.TEP_CODIGOCOMPROBANTE IN ('EGEP', 'DEP', 'INEP', 'CEP')";
-         for (const auto& [tabla, x] : {std::pair<const char*, const char*>{"FACTURAVENTARENGLON", "RVE_"},
-                                        {"FACTURAVENTACABEZA", "FVE_"}}) {
-             const std::string p(x);
-             cn.execute(std::string("DELETE FROM ") + tabla + " WHERE EXISTS (SELECT 1" + lineas + " AND " +
-                            p + "TIPOCOMPROBANTE = T.TEP_TIPOCOMPROBANTE AND " + p +
-                            "CODIGOCOMPROBANTE = T.TEP_CODIGOCOMPROBANTE AND " + p +
-                            "LETRACOMPROBANTE = T.TEP_LETRACOMPROBANTE AND " + p +
-                            "SUCURSALCOMPROBANTE = T.TEP_SUCURSALCOMPROBANTE AND " + p +
-                            "NUMEROCOMPROBANTE = T.TEP_NUMEROCOMPROBANTE AND " + p +
-                            "CODIGOUENCTA = T.TEP_UEN AND " + p + "CODIGOMAE = T.TEP_CUENTA)",
-                        {c.arg(0), c.arg(1)});
-         }
-         cn.execute(
-             "DELETE FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ? AND "
-             "TEP_CODIGOCOMPROBANTE IN ('EGEP', 'DEP', 'INEP', 'CEP')",
-             {c.arg(0), c.arg(1)});
+         procedimientos::BorrarDistribucionDocumento(c, {"EGEP", "DEP", "INEP", "CEP"});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

@@ -131,7 +131,10 @@ TEST_P(GrabacionAsientos, ModifyRewritesTheEntryUnderItsNumberAndCloses) {
     EXPECT_EQ(
         admin->scalar("SELECT ASE_REFERENCIA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 30").toText(),
         "Ajuste de caja");
-    EXPECT_EQ(auditorias(), (std::vector<std::string>{"M 1-30 Asientos Manuales Caja y Contabilidad"}));
+    // The own-farm removal writes its "B" row on every modification, also of an entry never distributed.
+    EXPECT_EQ(auditorias(),
+              (std::vector<std::string>{"M 1-30 Asientos Manuales Caja y Contabilidad",
+                                        "B 1-30 Comprobante de Asiento Manual  Caja y Contabilidad"}));
 }
 
 // A failure in the middle of a save: nothing of it stays, the form keeps what was typed and its lock,
@@ -278,14 +281,13 @@ TEST_P(GrabacionAsientos, DeleteAndReEnableKeepTheSummaryInStep) {
     // An entry with own-farm lines is not re-enabled, whichever button.
     for (ui::MsgResult boton : {ui::MsgResult::OK, ui::MsgResult::Cancel}) {
         auto f = abrir(7, 1, "30");
-        ana_->s->RenglonDistribucionEP.push_back(data::DistribucionEP{});
+        f->RenglonDistribucionEP.push_back(data::DistribucionEP{});
         ana_->host.expectMessage("No se permite Rehabilitar un Asiento con Explotaciones Propias\r\nUEN= 1",
                                  boton, "Rehabilitar Asientos");
         aceptar(*f);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(fechaBaja(30), "20240305");
     }
-    ana_->s->RenglonDistribucionEP.clear();
     auto f = abrir(7, 1, "30");
     EXPECT_EQ(f->caption(), "Rehabilitación de Asientos");
     ana_->host.expectMessage("Está a punto de Rehabilitar el siguiente Asiento\r\nUEN= 1\r\nASIENTO= 30",
@@ -295,8 +297,10 @@ TEST_P(GrabacionAsientos, DeleteAndReEnableKeepTheSummaryInStep) {
     EXPECT_EQ(bloqueos(), 0);
     EXPECT_EQ(fechaBaja(30), "19000101");
     EXPECT_EQ(cajaEnResumen(), inicial);
-    EXPECT_EQ(auditorias(), (std::vector<std::string>{"B 1-30 Asientos Manuales Caja y Contabilidad",
-                                                      "R 1-30 Asientos Manuales Caja y Contabilidad"}));
+    EXPECT_EQ(auditorias(),
+              (std::vector<std::string>{"B 1-30 Asientos Manuales Caja y Contabilidad",
+                                        "B 1-30 Comprobante de Asiento Manual  Caja y Contabilidad",
+                                        "R 1-30 Asientos Manuales Caja y Contabilidad"}));
 }
 
 // The lines handed to the engine from the grid, one case per row.

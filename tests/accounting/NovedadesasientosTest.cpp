@@ -439,7 +439,7 @@ TEST_P(Novedadesasientos, ABankLineOpensTheBankVoucherAndACurrencyOnlyChangeWrit
 
 TEST_P(Novedadesasientos, DeletingARowReleasesItsDistributionAndMovesTheLaterOnesUp) {
     auto f = abrir(2);
-    auto& lista = ana_->s->RenglonDistribucionEP;
+    auto& lista = f->RenglonDistribucionEP;
     lista.resize(2);
     lista[0].TEP_LINEA = 1;
     lista[1].TEP_LINEA = 2;

@@ -3,6 +3,7 @@
 // the source's own-farm rows, and the re-pointing of the source's imputation lines when the entry is
 // saved.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
+#include "accounting/journal_entry/LectorAsientos.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
@@ -207,10 +208,7 @@ void MFRMModificacionAsientos::CargarDistribucionEPOrigen() {
         codigos[0] = "EGEP";
         codigos[1] = "INEP";
     }
-    db::RecordSet rs = lectura(s_).query(
-        "SELECT * FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ? AND "
-        "(TEP_CODIGOCOMPROBANTE = ? OR TEP_CODIGOCOMPROBANTE = ?)",
-        {db::Value(Uen()), db::Value(id), db::Value(codigos[0]), db::Value(codigos[1])});
+    db::RecordSet rs = LeerDistribucionDocumento(s_, Uen(), id, codigos[0], codigos[1]);
     for (; !rs.eof(); rs.moveNext())
         s_.RenglonDistribucionEP.push_back(treasury::RenglonDistribucionEP(s_, rs));
 }

@@ -53,4 +53,21 @@ db::RecordSet LeerModeloContable(data::Session& s, std::int32_t modelo) {
         {db::Value(modelo)});
 }
 
+db::RecordSet LeerDistribucionDocumento(data::Session& s, std::int16_t sucursal, std::int32_t id,
+                                        const std::string& codigo1, const std::string& codigo2) {
+    return lectura(s).query(
+        "SELECT * FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = ? AND TEP_IDCOMPROBANTE = ? AND "
+        "(TEP_CODIGOCOMPROBANTE = ? OR TEP_CODIGOCOMPROBANTE = ?)",
+        {db::Value(sucursal), db::Value(id), db::Value(codigo1), db::Value(codigo2)});
+}
+
+std::set<std::string> LeerCuentasExplotacion(data::Session& s) {
+    std::set<std::string> cuentas;
+    db::RecordSet rs = lectura(s).query(
+        "SELECT EXC_IMPUTACION FROM EXPLOTACIONESCUENTA WHERE COALESCE(EXC_DESHABILITADO, 0) = 0");
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs["EXC_IMPUTACION"].isNull()) cuentas.insert(rs["EXC_IMPUTACION"].toText());
+    return cuentas;
+}
+
 }  // namespace accounting

@@ -7,6 +7,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace accounting {
@@ -21,5 +22,12 @@ db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta);
 db::RecordSet LeerCuentasAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero);
 // The lines of an accounting model (an account analysis of kind 9) in account-code order.
 db::RecordSet LeerModeloContable(data::Session& s, std::int32_t modelo);
+// The own-farm distribution rows (IETERCEROSCOMEP) of a document, branch and id, whose voucher code is
+// one of the two given, in the order the server returns them.
+db::RecordSet LeerDistribucionDocumento(data::Session& s, std::int16_t sucursal, std::int32_t id,
+                                        const std::string& codigo1, const std::string& codigo2);
+// The imputations of the enabled bridge accounts of own farms (EXPLOTACIONESCUENTA), read once for a
+// whole check of the grid.
+std::set<std::string> LeerCuentasExplotacion(data::Session& s);
 
 }  // namespace accounting

@@ -122,7 +122,7 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombr
     ScmdModelosContables.onClick = [this] { ScmdModelosContables_Click(); };
     ScmdListar.onClick = [this] { ScmdListar_Click(); };
     ScmdConsultar.onClick = [this] { ScmdConsultar_Click(); };
-    ScmdDistribucion.onClick = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    ScmdDistribucion.onClick = [this] { ScmdDistribucion_Click(); };
     ConectarEncabezado();
     ConectarGrilla();
 }
@@ -184,9 +184,10 @@ void MFRMNovedadesasientos::Form_Activate() {
             GS_Cla_ASE_SUCURSAL != s_.GLO_UenProceso)
             Action = 4;
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
-        // The own-farm distribution of the entry is loaded with its own form; it starts empty. The
-        // viewer leaves the program's list alone.
-        if (!consulta_) s_.RenglonDistribucionEP.clear();
+        // The own-farm distribution starts empty and is loaded with the stored entry (the viewer
+        // shows none).
+        RenglonDistribucionEP.clear();
+        distribucionIncompleta_ = false;
         CaptionYBotones();
         switch (consulta_ && Action != 4 ? 0 : Action) {
             case 1:
@@ -210,6 +211,7 @@ void MFRMNovedadesasientos::Form_Activate() {
             case 2:
                 LlenarForm();
                 if (claveBloqueo_.empty()) return;  // the lock was refused: the form closed
+                CargarDistribucionEP();
                 SsprDCContabilidad_LlenarSpread(true, true);
                 if (s_.GLO_MonedaAsientos != "2") {
                     FdblCambio.setEnabled(false);
@@ -220,11 +222,13 @@ void MFRMNovedadesasientos::Form_Activate() {
             case 7:
                 LlenarForm();
                 if (claveBloqueo_.empty()) return;
+                CargarDistribucionEP();
                 SsprDCContabilidad_LlenarSpread(true, false);
                 DeshabilitarEncabezado();
                 break;
             case 4:
                 LlenarForm();
+                if (!consulta_) CargarDistribucionEP();
                 SsprDCContabilidad_LlenarSpread(true, false);
                 MarcaEliminado();
                 DeshabilitarEncabezado();
@@ -383,7 +387,8 @@ void MFRMNovedadesasientos::HabilitarEncabezado() {
              std::initializer_list<ui::Edit*>{&FtxtUenNombre, &FmskFechaAsi, &FtxtDocumcontab, &FtxtNomDocum,
                                               &FtxtdescSubdiario, &FtxtReferencia, &FtxtEliminado})
             e->setText("");
-        if (!consulta_) s_.RenglonDistribucionEP.clear();
+        RenglonDistribucionEP.clear();
+        distribucionIncompleta_ = false;
         forms::LimpiarGrilla(*this, SsprDCContabilidad, Tabla());
         SsprDCContabilidad.setMaxRows(1);
         for (ui::DecimalBox* t : {&FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
@@ -437,15 +442,7 @@ void MFRMNovedadesasientos::ScmdModificar_Click() {
             return false;
         if (permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 60) != "1") return false;
         if (s_.GLO_UenProceso != SucursalEmpresa()) return false;
-        if (!permisos::EsOperadorSupervisor(s_, s_.GLO_UenProceso, s_.GLO_OperadorGrupo,
-                                            s_.GLO_OperadorCodigo)) {
-            permisos::IEMFRMSupervisor supervisor(s_);
-            supervisor.EsSupervisor = false;
-            supervisor.showModal();
-            const bool autorizado = supervisor.EsSupervisor;
-            supervisor.unload();
-            if (!autorizado) return false;
-        }
+        if (!AutorizaSupervisor()) return false;
         if (!PR_Mae_Asientos || PR_Mae_Asientos->eof()) return false;
         const db::Value tipo = (*PR_Mae_Asientos)["ASE_TIPOASIENTO"];
         if (tipo.isNull()) return false;
@@ -473,12 +470,26 @@ void MFRMNovedadesasientos::ScmdModificar_Click() {
             sfrmfondo.refresh();
             setMousePointer(ui::MousePointer::Default);
             LlenarForm();
+            // The modification may have changed the distribution too.
+            RenglonDistribucionEP.clear();
+            CargarDistribucionEP();
             SsprDCContabilidad_LlenarSpread(true, false);
             MarcaEliminado();
             DeshabilitarEncabezado();
         }
         return true;
     });
+}
+
+bool MFRMNovedadesasientos::AutorizaSupervisor() {
+    if (permisos::EsOperadorSupervisor(s_, s_.GLO_UenProceso, s_.GLO_OperadorGrupo, s_.GLO_OperadorCodigo))
+        return true;
+    permisos::IEMFRMSupervisor supervisor(s_);
+    supervisor.EsSupervisor = false;
+    supervisor.showModal();
+    const bool autorizado = supervisor.EsSupervisor;
+    supervisor.unload();
+    return autorizado;
 }
 
 // ---- the printout and the source document

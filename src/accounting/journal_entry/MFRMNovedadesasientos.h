@@ -44,6 +44,9 @@
 namespace reports {
 struct Reportes;
 }
+namespace vouchers {
+struct DocumentoDistribucionEP;
+}
 
 namespace accounting {
 
@@ -72,6 +75,9 @@ class MFRMNovedadesasientos : public forms::Formulario {
     std::string GS_Cla_ASE_NUMEROASIENTOINT;
     data::Recordset PR_Mae_Asientos;
     data::Recordset PR_Det_DCContabilidad;
+    // The entry's own-farm distribution: its own list, so that a document opened from the entry (the
+    // received voucher, the canje, a second instance of this form) never replaces it.
+    std::vector<data::DistribucionEP> RenglonDistribucionEP;
 
     ui::Frame& sfrmfondo = add<ui::Frame>("sfrmfondo");
     ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
@@ -150,6 +156,14 @@ class MFRMNovedadesasientos : public forms::Formulario {
     // loaded and passed the cell checks.
     bool CargarModeloContable(std::int32_t modelo);
 
+    // The own-farm distribution (MFRMNovedadesasientos_Distribucion.cpp). "Distribución" on the active
+    // row; the stored lines of the entry appended to the list; the check of the list against the grid:
+    // 0, or 186 to 190 with the account (display form) and the grid row concerned. A check that cannot
+    // be made raises.
+    void ScmdDistribucion_Click();
+    void CargarDistribucionEP();
+    std::int16_t VerificarDistribucionEP(std::string& cuenta, int& fila);
+
     // The currency mode of the combo: 1, 2 or 3; 1 with nothing selected.
     int ModoMoneda() const;
     // The key of the lock the form holds ("" when none).
@@ -173,6 +187,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void DeshabilitarEncabezado();
     void MarcaEliminado();
     void ScmdModificar_Click();
+    // A supervisor logged in, or one who authorises in the supervisor dialog.
+    bool AutorizaSupervisor();
     void ScmdListar_Click();
     void ScmdConsultar_Click();
     reports::Reportes& reportes();
@@ -183,8 +199,18 @@ class MFRMNovedadesasientos : public forms::Formulario {
     std::int16_t SucursalEmpresa() const;
     // MFRMNovedadesasientos_Grabacion.cpp
     void ScmdAceptar_Click();
+    // The own-farm vouchers of the entry, through the one own-farm voucher writer: written from the
+    // list; removed with the journal entries earlier saves wrote for them.
     void GrabarDistribucion();
     void BorrarEP();
+    vouchers::DocumentoDistribucionEP DocumentoDistribucion();
+    // MFRMNovedadesasientos_Distribucion.cpp
+    // The distribution dialog on row `fila` of bridge account `cuenta` (internal code).
+    void AbrirDistribucionFila(int fila, const std::string& cuenta);
+    bool ValidarDistribucion(ui::Control& control);
+    bool ConfirmarDistribucion(const std::string& mensaje);
+    void AvisarDistribucion(ui::Control& control, const std::string& mensaje, int fila, int columna,
+                            const char* titulo);
     // MFRMNovedadesasientos_Modelos.cpp
     void ScmdModelosContables_Click();
     // MFRMNovedadesasientos_Encabezado.cpp
@@ -261,6 +287,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     int modoAnterior_ = 1;
     std::string cambioAnterior_;
     std::int32_t ajusteCuenta_ = 0;
+    // The stored distribution could not be read whole: a modification would lose what was not read.
+    bool distribucionIncompleta_ = false;
     // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
     int moviendo_ = 0;
     // The grid's keys, rows, marks and lookups (shared with the automatic-entry modification).

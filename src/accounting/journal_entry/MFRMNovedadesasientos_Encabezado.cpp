@@ -249,7 +249,7 @@ bool MFRMNovedadesasientos::ValidarCampo(int campo, ui::Control* control, const 
                     dolares ? total(FdblDCContabilidadDebeUss) == total(FdblDCContabilidadHaberUss)
                             : total(FdblDCContabilidadDebe) == total(FdblDCContabilidadHaber);
                 if (!iguales) return RechazarCampo(c, "El Total Debe distinto al Haber");
-                return true;
+                return (Action != 1 && Action != 2) || ValidarDistribucion(c);
             }
             case 16:
                 if (SsprDCContabilidad.dataRowCnt() <= 0)

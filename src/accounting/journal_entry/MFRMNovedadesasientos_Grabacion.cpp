@@ -13,6 +13,7 @@
 #include "forms/Libreria.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
+#include "vouchers/received/distribution/GrabacionDistribucionEP.h"
 
 #include <cstdio>
 
@@ -69,7 +70,7 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
                                      ui::msg::OKCancel, "Eliminar Asientos") != ui::MsgResult::OK)
         return ResultadoGrabacion::Cancelada;
     if (Action == 7) {
-        if (!s_.RenglonDistribucionEP.empty()) {
+        if (!RenglonDistribucionEP.empty()) {
             host().msgBox("No se permite Rehabilitar un Asiento con Explotaciones Propias" + asiento,
                           ui::msg::OKCancel, "Rehabilitar Asientos");
             return ResultadoGrabacion::Cancelada;
@@ -111,6 +112,9 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
                 break;
             }
             case 2: {
+                if (distribucionIncompleta_)
+                    throw config::ErrorEjecucion(
+                        kSinRetorno, "La distribución de Explotaciones Propias del asiento no pudo leerse");
                 business::CabeceraAsiento anterior;
                 std::vector<business::RenglonAsiento> lineasAnteriores;
                 std::uint8_t subdiario = 0;
@@ -225,8 +229,40 @@ void MFRMNovedadesasientos::Auditoria(const std::string& operacion) {
                      "Asientos Manuales");
 }
 
-// The own-farm distribution vouchers of the entry: its own form writes and deletes them.
-void MFRMNovedadesasientos::GrabarDistribucion() {}
-void MFRMNovedadesasientos::BorrarEP() {}
+// ---- the own-farm vouchers
+
+vouchers::DocumentoDistribucionEP MFRMNovedadesasientos::DocumentoDistribucion() {
+    vouchers::DocumentoDistribucionEP d;
+    d.Sucursal = Uen();
+    d.IdComprobante = entero(GS_Cla_ASE_NUMEROASIENTOINT);
+    d.SucursalAuditoria = GS_Cla_ASE_SUCURSAL;
+    d.PuntoVenta = Uen();
+    d.UenAsiento = Uen();
+    d.Fecha = FechaAsiento().dateOnly();
+    switch (ModoMoneda()) {
+        case 2:
+            d.moneda.modo = vouchers::MonedaDistribucionEP::Modo::Rechazada;
+            break;
+        case 3:
+            d.moneda.modo = vouchers::MonedaDistribucionEP::Modo::Dolares;
+            d.moneda.Moneda = treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16();
+            d.moneda.Cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
+            break;
+        default:
+            break;
+    }
+    d.InformacionBaja = std::to_string(GS_Cla_ASE_SUCURSAL) + "-" + GS_Cla_ASE_NUMEROASIENTOINT;
+    return d;
+}
+
+void MFRMNovedadesasientos::GrabarDistribucion() {
+    vouchers::GrabacionDistribucionEP(s_, vouchers::OrigenAsientoManual(), DocumentoDistribucion())
+        .GrabarDistribucion(RenglonDistribucionEP);
+}
+
+void MFRMNovedadesasientos::BorrarEP() {
+    vouchers::GrabacionDistribucionEP(s_, vouchers::OrigenAsientoManual(), DocumentoDistribucion())
+        .BorrarEP();
+}
 
 }  // namespace accounting

@@ -53,7 +53,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     h.puedeMarcar = edicion;
     // The own-farm lines of the row go with it; those of the rows below move up with their rows.
     h.antesDeBorrar = [this](int fila) {
-        for (data::DistribucionEP& d : s_.RenglonDistribucionEP) {
+        for (data::DistribucionEP& d : RenglonDistribucionEP) {
             if (d.TEP_LINEA == fila)
                 d.TEP_LINEA = 0;
             else if (d.TEP_LINEA > fila)
@@ -211,7 +211,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
-    MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), s_.RenglonDistribucionEP, fila,
+    MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), RenglonDistribucionEP, fila,
                            col::Distribucion);
 }
 
