@@ -154,7 +154,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
                                      "ep1_presupuesto",
                                      "distribucion_ep",
                                      "aplicacion_difcambio",
- "diferencias_cambio"});
+                                     "diferencias_cambio"});
     }
     void SetUp() override {
         BaseNegocio::SetUp();
