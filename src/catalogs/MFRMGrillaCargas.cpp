@@ -38,9 +38,7 @@ void MFRMGrillaCargas::FSPRCargas_RightClick(int columna, int fila) {
     // Only the code and description headers order the list.
     if (fila != 0 || columna < 1 || columna > 2) return;
     LOC_ColumnaOrden = columna;
-    MenuOrdenCargas.setVisible(true);
     popupMenu(MenuOrdenCargas);
-    MenuOrdenCargas.setVisible(false);
 }
 
 void MFRMGrillaCargas::Ordenar(bool ascendente) {

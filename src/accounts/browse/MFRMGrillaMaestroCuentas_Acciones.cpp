@@ -180,9 +180,7 @@ void MFRMGrillaMaestroCuentas::FSPRMaestroCuentas_RightClick(int columna, int fi
     if (fila < 1 || fila > g.maxRows() || !g.hasFocus()) return;
     // The menu acts on the row the pointer is on.
     if (fila != g.activeRow()) g.setActiveCell(fila, columna < 1 ? 1 : columna);
-    MNUPopUpMenu.setVisible(true);
     popupMenu(MNUPopUpMenu);
-    MNUPopUpMenu.setVisible(false);
 }
 
 // Shared master data: changed only at the central installation, by a supervisor or with one's consent.

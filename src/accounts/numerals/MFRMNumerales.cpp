@@ -387,9 +387,7 @@ void MFRMNumerales::FSPRNumerales_RightClick(int fila) {
     if (fila < 1 || fila > g.maxRows()) return;
     g.setActiveCell(fila, 1);
     // The pop-up menu is no menu of the window: shown only over the grid.
-    mnu_popupcuentacorriente.setVisible(true);
     popupMenu(mnu_popupcuentacorriente);
-    mnu_popupcuentacorriente.setVisible(false);
 }
 
 void MFRMNumerales::MostrarDetalle(bool deudora) {

@@ -344,9 +344,7 @@ void MFRMGrillaPotencialesClientes::FPLICodigoUbicacion_LostFocus() {
 void MFRMGrillaPotencialesClientes::FSPRGrillaPotencialesClientes_RightClick(int columna, int fila) {
     if (fila < 1 || fila > grilla.maxRows() || !grilla.hasFocus()) return;
     if (fila != grilla.activeRow()) grilla.setActiveCell(fila, columna < 1 ? 1 : columna);
-    MNUPopUpMenu.setVisible(true);
     popupMenu(MNUPopUpMenu);
-    MNUPopUpMenu.setVisible(false);
 }
 
 void MFRMGrillaPotencialesClientes::SCMDSeleccionar_Click() {

@@ -434,9 +434,7 @@ void MFRMVercuentacorrienteFlete::FSPRCuentascorrientes_RightClick(int fila) {
     if (fila < 1 || fila > g.maxRows()) return;
     g.setActiveCell(fila, 1);
     g.setSelection(ui::Block::rows(fila, fila));
-    mnu_popupcuentacorriente.setVisible(true);
     popupMenu(mnu_popupcuentacorriente);
-    mnu_popupcuentacorriente.setVisible(false);
 }
 
 void MFRMVercuentacorrienteFlete::VolverAGrilla() {

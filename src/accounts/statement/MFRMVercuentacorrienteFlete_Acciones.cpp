@@ -290,9 +290,7 @@ void MFRMVercuentacorrienteFlete::MNUModificarfechavto_Click() {
 void MFRMVercuentacorrienteFlete::SCMDAjustes_Click() {
     if (!Permitido("SCMDAjustes")) return;
     s_.GLO_Respuesta = Value(false);
-    mnuNotasdeajustes.setVisible(true);
     popupMenu(mnuNotasdeajustes);
-    mnuNotasdeajustes.setVisible(false);
     if (s_.GLO_Respuesta.toBoolOr(false))
         RefrescarResumen();
     else
@@ -310,9 +308,7 @@ void MFRMVercuentacorrienteFlete::SCMDApertura_Click() {
     s_.GLO_CodigoComprobante.clear();
     LeerClaveFilaFlete();
     if (os::Trim(s_.GLO_CodigoComprobante) == "SA") {
-        MNUApertura.setVisible(true);
         popupMenu(MNUApertura);
-        MNUApertura.setVisible(false);
         return;
     }
     AbrirApertura("A", " (Alta)");
@@ -326,9 +322,7 @@ void MFRMVercuentacorrienteFlete::AbrirApertura(const char* modo, const char* su
 
 void MFRMVercuentacorrienteFlete::SCMDConsultasVarias_Click() {
     if (!Permitido("SCMDConsultasVarias")) return;
-    MNUConsultasvarias.setVisible(true);
     popupMenu(MNUConsultasvarias);
-    MNUConsultasvarias.setVisible(false);
     VolverAGrilla();
 }
 

@@ -170,9 +170,7 @@ void MFRMVercuentacorriente::MNUModificarfechavto_Click() {
 void MFRMVercuentacorriente::SCMDAjustes_Click() {
     if (!Permitido("SCMDAjustes")) return;
     s_.GLO_Respuesta = Value(false);
-    mnuNotasdeajustes.setVisible(true);
     popupMenu(mnuNotasdeajustes);
-    mnuNotasdeajustes.setVisible(false);
     if (s_.GLO_Respuesta.toBoolOr(false))
         ActualizarResumenCuenta();
     else
@@ -190,9 +188,7 @@ void MFRMVercuentacorriente::SCMDApertura_Click() {
     s_.GLO_CodigoComprobante.clear();
     LeerClaveFila(FSPRCuentascorrientes.activeRow());
     if (os::Trim(s_.GLO_CodigoComprobante) == "SA") {
-        MNUApertura.setVisible(true);
         popupMenu(MNUApertura);
-        MNUApertura.setVisible(false);
         return;
     }
     AbrirApertura("A", " (Alta)");
@@ -206,9 +202,7 @@ void MFRMVercuentacorriente::AbrirApertura(const char* modo, const char* sufijo)
 
 void MFRMVercuentacorriente::SCMDConsultasVarias_Click() {
     if (!Permitido("SCMDConsultasVarias")) return;
-    MNUConsultasvarias.setVisible(true);
     popupMenu(MNUConsultasvarias);
-    MNUConsultasvarias.setVisible(false);
     VolverAGrilla();
 }
 

@@ -378,9 +378,7 @@ void MFRMVercuentacorriente::FSPRCuentascorrientes_RightClick(int fila) {
     g.setActiveCell(fila, 1);
     g.setSelection(ui::Block::rows(fila, fila));
     if (fila == 1) return;
-    mnu_popupcuentacorriente.setVisible(true);
     popupMenu(mnu_popupcuentacorriente);
-    mnu_popupcuentacorriente.setVisible(false);
 }
 
 }  // namespace accounts

@@ -673,7 +673,7 @@ void MenuItem::setChecked(bool on) {
 
 bool MenuItem::isAvailable() const {
     for (const MenuItem* m = this; m; m = m->parentItem_)
-        if (!m->enabled() || !m->visible()) return false;
+        if (!m->enabled() || (!m->visible() && !m->poppingUp_)) return false;
     return true;
 }
 

@@ -480,16 +480,19 @@ class MenuItem : public Control {
     bool isSeparator() const { return caption_ == "-"; }
     bool checked() const { return checked_; }
     void setChecked(bool on);
-    // Shown and enabled with every parent item.
+    // Shown and enabled with every parent item; a menu popping up (Form::popupMenu) counts as shown,
+    // so a pop-up menu can stay hidden from the form's menu bar.
     bool isAvailable() const;
     // Runs Click (a user choice or code); does nothing on an unavailable item or a separator.
     void choose();
 
   private:
+    friend class Form;
     MenuItem* parentItem_;
     std::vector<MenuItem*> items_;
     std::string caption_;
     bool checked_ = false;
+    bool poppingUp_ = false;
 };
 
 }  // namespace ui

@@ -109,6 +109,12 @@ void Form::putInRow(std::initializer_list<Control*> controls) {
 }
 
 MenuItem* Form::popupMenu(MenuItem& menu) {
+    struct Emergente {
+        MenuItem& menu;
+        bool antes;
+        ~Emergente() { menu.poppingUp_ = antes; }
+    } emergente{menu, menu.poppingUp_};
+    menu.poppingUp_ = true;
     return host_.popupMenu(*this, menu);
 }
 

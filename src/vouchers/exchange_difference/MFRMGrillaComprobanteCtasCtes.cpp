@@ -611,9 +611,7 @@ void MFRMGrillaComprobanteCtasCtes::SCMDAgregar_Click() {
         }
         FacturarPorConceptos = CodigoSeleccionado == "FV";
         if (!FacturarPorConceptos) {
-            MNU_TipoFacturacion.setVisible(true);
             popupMenu(MNU_TipoFacturacion);
-            MNU_TipoFacturacion.setVisible(false);
         }
         if (FacturarPorConceptos)
             abrirFacturacion();

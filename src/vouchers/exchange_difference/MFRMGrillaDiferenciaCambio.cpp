@@ -305,9 +305,7 @@ MFRMGrillaDiferenciaCambio::MFRMGrillaDiferenciaCambio(data::Session& s)
     };
     FSPRDiferenciaCambio.onRightClick = [this](int, int, int, int, int) {
         if (!AjusteAgrupado) return;
-        MNUEliminar.setVisible(true);
         popupMenu(MNUEliminar);
-        MNUEliminar.setVisible(false);
     };
     FSPRDiferenciaCambioMA.onRightClick = [this](int, int, int fila, int, int) {
         ui::Grid& g = FSPRDiferenciaCambioMA;

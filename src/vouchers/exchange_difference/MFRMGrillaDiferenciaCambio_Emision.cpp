@@ -292,9 +292,7 @@ void MFRMGrillaDiferenciaCambio::SCMDAjustes_Click() {
     } else if (!esVenta() && !AjusteAgrupado) {
         mnuComprasGenero.setCaption(s_.GLO_CuentaYOrden == "S" ? "Emitir por Operación &Cuenta y Orden"
                                                                : "Emitir un comprobante &Propio");
-        mnuAjustesdecompras.setVisible(true);
         popupMenu(mnuAjustesdecompras);
-        mnuAjustesdecompras.setVisible(false);
     } else {
         abrirNotaVentas(CodigoNota(EmisorNotaDiferencia::Venta));
     }

@@ -225,6 +225,20 @@ TEST(UiTestHostTest, PopupMenuRunsTheChoiceOrIsDismissed) {
     EXPECT_THROW(host.popupMenu(form, form.MNUArchivo), ui::TestHostFailure);
 }
 
+// A pop-up menu stays hidden from the menu bar: the form pops it up without showing it, its items can be
+// chosen while it is up, and not once it is down again.
+TEST(UiTestHostTest, AHiddenMenuPopsUpWithoutBeingShown) {
+    ui::TestHost host;
+    uitest::SampleForm form(host);
+    form.show();
+    form.MNUArchivo.setVisible(false);
+    host.answerPopup("MNUSalir");
+    EXPECT_EQ(form.popupMenu(form.MNUArchivo), &form.MNUSalir);
+    EXPECT_EQ(form.events.back(), "MNUSalir.Click");
+    EXPECT_FALSE(form.MNUArchivo.visible());
+    EXPECT_FALSE(form.MNUSalir.isAvailable());
+}
+
 TEST(UiTestHostTest, ClipboardScreenAndPointer) {
     ui::TestHost host;
     host.setClipboardText("a\tb\r\n");
