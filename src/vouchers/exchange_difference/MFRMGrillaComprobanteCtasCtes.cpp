@@ -610,9 +610,8 @@ void MFRMGrillaComprobanteCtasCtes::SCMDAgregar_Click() {
             return true;
         }
         FacturarPorConceptos = CodigoSeleccionado == "FV";
-        if (!FacturarPorConceptos) {
-            popupMenu(MNU_TipoFacturacion);
-        }
+        // The kind of invoicing is asked; a menu dismissed opens nothing.
+        if (!FacturarPorConceptos && !popupMenu(MNU_TipoFacturacion)) return true;
         if (FacturarPorConceptos)
             abrirFacturacion();
         else

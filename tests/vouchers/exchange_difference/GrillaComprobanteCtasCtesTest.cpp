@@ -234,6 +234,16 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
         g.clickControl(g.SCMDAgregar);
     });
     EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 1", "compra NDEB  ."}));
+
+    // The kind of invoicing dismissed: nothing opens.
+    notas.clear();
+    host_.answerPopup("");
+    host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
+    grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
+        elegir(g, "NCRE");
+        g.clickControl(g.SCMDAgregar);
+    });
+    EXPECT_TRUE(notas.empty());
 }
 
 // A date range that ends before it starts lists nothing and says so; consult and delete stay off.
