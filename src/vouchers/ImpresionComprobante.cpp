@@ -17,6 +17,22 @@ reports::ColeccionCampos ValoresListadoComprobante(const business::ClaveDocument
     return v;
 }
 
+reports::ColeccionCampos ValoresListadoCertificado(std::int16_t sucursal, std::int32_t numero) {
+    reports::ColeccionCampos v;
+    reports::AgregarParametroReporte(v, 1, "2", db::Value(sucursal));
+    reports::AgregarParametroReporte(v, 2, "3", db::Value(numero));
+    return v;
+}
+
+std::string ReporteWebPI(const std::string& reporte) {
+    if (TerminaEnRPT(reporte)) {
+        const std::size_t g = reporte.find('_');
+        return reporte.substr(0, g != std::string::npos ? g : reporte.find('.')) + "WEB.rpt";
+    }
+    const std::size_t y = reporte.find('&');
+    return (y != std::string::npos ? reporte.substr(0, y) : reporte) + "WEB.rpt";
+}
+
 std::string LiteralListado(std::string_view texto) {
     std::string r = "'";
     for (char c : texto) r += c == '\'' ? std::string("''") : std::string(1, c);

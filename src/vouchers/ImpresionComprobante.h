@@ -14,6 +14,13 @@ namespace vouchers {
 // number, the date "yyyymmdd" (text), account UEN and account.
 reports::ColeccionCampos ValoresListadoComprobante(const business::ClaveDocumento& k);
 
+// A certificate as its listings take it: its branch and its number (or identification).
+reports::ColeccionCampos ValoresListadoCertificado(std::int16_t sucursal, std::int32_t numero);
+
+// The web layout a "PI" voucher always prints with: the name cut before its first "_" (or its "."
+// without one) when it is a template, before its "&" when it has one, then "WEB.rpt".
+std::string ReporteWebPI(const std::string& reporte);
+
 // A text literal of a listing's argument list: in single quotes, an inner quote doubled.
 std::string LiteralListado(std::string_view texto);
 

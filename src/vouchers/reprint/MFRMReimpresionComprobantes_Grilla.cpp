@@ -18,6 +18,10 @@ struct Parte {
     std::string fecha, codigo, letra, sucursal, numero, tipo, uen, cuenta, nombre;
     std::string descripcion = "''", reporte = "TCC_REPORTE", copias = "TCC_COPIAS", es = "' '";
     std::string ofSucursal = "0", ofNumero = "0", ofLetra = "''", comprobante = "''";
+    // The certificate's letter, branch and number (columns 14 to 16); the voucher's own when empty.
+    std::string certLetra, certSucursal, certNumero;
+    // The voucher text's type prefix, and the branch and number it shows when not the voucher's own.
+    std::string prefijo = "''", verSucursal, verNumero;
     std::string extra;
 };
 
@@ -57,6 +61,55 @@ bool esDocumento(const std::string& t) {
     return false;
 }
 
+bool esRetencion(const std::string& t) {
+    for (const char* k : {"R3", "RI", "FA", "RJ", "RB", "RH", "RA", "PD", "PB", "PI"})
+        if (t == k) return true;
+    return false;
+}
+
+// A withholding voucher with its certificate row, when the certificate was not issued with a treasury
+// document (those list from their own rows).
+Parte retencionComprobante() {
+    Parte x = parteConPrefijo("RETENCIONESCABEZA", "REC_", false);
+    x.desde +=
+        " LEFT JOIN IETIPOSENTRETEN ON PRR_CODIGOUEN = REC_CODIGOUENCTA AND PRR_CODIGOMAE = REC_CODIGOMAE "
+        "AND "
+        "PRR_TIPOCONCTACTE = REC_TIPOCOMPROBANTE AND PRR_CONCEPTOCTACTE = REC_CODIGOCOMPROBANTE AND "
+        "PRR_NROCERTIFICADO = REC_NUMEROCOMPROBANTE";
+    x.descripcion = "REC_DETALLE";
+    x.prefijo = "REC_TIPOCOMPROBANTE";
+    x.certLetra = "REC_LETRACOMPROBANTE";
+    x.certSucursal = "PRR_SUCURSAL";
+    x.certNumero = "PRR_IDCERTIFICADO";
+    x.extra = "COALESCE(PRR_CARATULA, 0) = 0 AND TCC_IMPRIME = 'S'";
+    return x;
+}
+
+// A withholding certificate issued with a treasury document: its own voucher code, shown by the
+// treasury document's branch and number.
+Parte retencionCaratula() {
+    Parte x;
+    x.fecha = "PRR_FECHACERTIFICADO";
+    x.codigo = "PRR_CONCEPTOCTACTE";
+    x.letra = "' '";
+    x.sucursal = "PRR_SUCURSAL";
+    x.numero = "PRR_NROCERTIFICADO";
+    x.tipo = "PRR_TIPCOMRETENCION";
+    x.uen = "PRR_CODIGOUEN";
+    x.cuenta = "PRR_CODIGOMAE";
+    x.nombre = "PRR_RAZONCERTIFICADO";
+    x.desde = conCodigo("IETIPOSENTRETEN", "PRR_TIPCOMRETENCION", "PRR_CODCOMRETENCION") +
+              " INNER JOIN IECARATULAS ON CAR_SUCURSAL = PRR_SUCURSAL AND CAR_CARATULA = PRR_CARATULA";
+    x.prefijo = "PRR_TIPOCONCTACTE";
+    x.verSucursal = "CAR_SUCURSAL";
+    x.verNumero = "CAR_CARATULA";
+    x.certLetra = "' '";
+    x.certSucursal = "PRR_SUCURSAL";
+    x.certNumero = "PRR_IDCERTIFICADO";
+    x.extra = "COALESCE(PRR_SUCURSAL, 0) > 0 AND COALESCE(PRR_CARATULA, 0) > 0 AND TCC_IMPRIME = 'S'";
+    return x;
+}
+
 std::optional<Fuente> fuenteDe(const std::string& t) {
     Fuente f;
     if (t == "CA" || t == "CC" || t == "TL") {
@@ -94,6 +147,8 @@ std::optional<Fuente> fuenteDe(const std::string& t) {
             "CASE WHEN PAV_SUCURSALCOMPROBANTE > 3000 THEN CASE WHEN PAV_CODIGOCOMPROBANTE = 'LQVTA' THEN "
             "'LSG LIQ' ELSE 'LSG AJU' END ELSE TCC_REPORTE END";
         f.partes.push_back(pv);
+    } else if (esRetencion(t)) {
+        f.partes = {retencionComprobante(), retencionCaratula()};
     } else if (esDocumento(t)) {
         Parte x;
         x.desde = "vist_documento";
@@ -153,8 +208,7 @@ std::string ultimos(const std::string& t, std::size_t n) {
 
 // The kinds of grain vouchers that other areas still have to store; the list cannot read them yet.
 bool tipoPendiente(const std::string& t) {
-    for (const char* k : {"RT", "LF", "LI", "LP", "NK", "PG", "VT", "RK", "RG", "R3", "RI", "FA", "RJ", "RB",
-                          "RH", "RA", "PD", "PB", "PI"})
+    for (const char* k : {"RT", "LF", "LI", "LP", "NK", "PG", "VT", "RK", "RG"})
         if (t == k) return true;
     return false;
 }
@@ -189,8 +243,13 @@ ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& 
                   " AS DESCRIPCION, " + x.uen + " AS UEN, " + x.cuenta + " AS CUENTA, " + x.nombre +
                   " AS NOMBRE, " + x.reporte + " AS REPORTE, " + x.copias + " AS COPIAS, " + x.es +
                   " AS ES, " + x.ofSucursal + " AS OFSUCURSAL, " + x.ofNumero + " AS OFNUMERO, " + x.ofLetra +
-                  " AS OFLETRA, " + x.comprobante + " AS COMPROBANTE FROM " + x.desde + " WHERE " +
-                  x.sucursal + " = ?";
+                  " AS OFLETRA, " + x.comprobante + " AS COMPROBANTE, " +
+                  (x.certLetra.empty() ? x.letra : x.certLetra) + " AS CERTLETRA, " +
+                  (x.certSucursal.empty() ? x.sucursal : x.certSucursal) + " AS CERTSUCURSAL, " +
+                  (x.certNumero.empty() ? x.numero : x.certNumero) + " AS CERTNUMERO, " + x.prefijo +
+                  " AS PREFIJO, " + (x.verSucursal.empty() ? x.sucursal : x.verSucursal) +
+                  " AS VERSUCURSAL, " + (x.verNumero.empty() ? x.numero : x.verNumero) +
+                  " AS VERNUMERO FROM " + x.desde + " WHERE " + x.sucursal + " = ?";
         c.parametros.emplace_back(t.Sucursal);
         if (!filtros) {
             partes += " AND " + x.numero + " > ?";
@@ -266,11 +325,13 @@ void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
         const std::string letra = texto(rs["LETRA"]);
         const long long sucursal = numero(rs["SUCURSAL"]), nro = numero(rs["NUMERO"]);
         const std::string comprobante = texto(rs["COMPROBANTE"]);
+        const std::string prefijo = os::Trim(texto(rs["PREFIJO"]));
         g.setText(fila, ColFecha, rs["FECHA"].isNull() ? "" : rs["FECHA"].toDate().ddmmyyyy());
         g.setText(fila, ColComprobante,
                   !comprobante.empty()
                       ? comprobante
-                      : codigo + "-" + letra + " " + ceros(sucursal, 4) + "-" + ceros(nro, 8));
+                      : (prefijo.empty() ? "" : prefijo + "-") + codigo + "-" + letra + " " +
+                            ceros(numero(rs["VERSUCURSAL"]), 4) + "-" + ceros(numero(rs["VERNUMERO"]), 8));
         const std::string ofLetra = texto(rs["OFLETRA"]);
         g.setText(fila, ColDescripcion,
                   !ofLetra.empty()
@@ -287,9 +348,9 @@ void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
         g.setText(fila, ColLetra, letra);
         g.setText(fila, ColSucursal, std::to_string(sucursal));
         g.setText(fila, ColNumero, std::to_string(nro));
-        g.setText(fila, ColLetraCertificado, letra);
-        g.setText(fila, ColSucursalCertificado, std::to_string(sucursal));
-        g.setText(fila, ColNumeroCertificado, std::to_string(nro));
+        g.setText(fila, ColLetraCertificado, texto(rs["CERTLETRA"]));
+        g.setText(fila, ColSucursalCertificado, std::to_string(numero(rs["CERTSUCURSAL"])));
+        g.setText(fila, ColNumeroCertificado, std::to_string(numero(rs["CERTNUMERO"])));
     }
     g.setRowHeight(-1, 14 * ui::TwipsPerPixel);
     g.setReDraw(true);

@@ -68,16 +68,8 @@ NombresReporte NombresReporteReimpresion(const std::string& reporteFila, const s
         }
     }
     n.Base = os::upperCase(n.Base);
-    if (tipo != "PI") {
-        n.Plantilla = print::AjustarReporteElectronico(tipoTalonario, nombre, 0, "", "", false);
-    } else if (terminaCon(os::upperCase(nombre), "RPT")) {
-        const std::size_t g = nombre.find('_');
-        n.Plantilla = nombre.substr(0, g != std::string::npos ? g : nombre.find('.')) + "WEB.rpt";
-    } else if (const std::size_t y = nombre.find('&'); y != std::string::npos) {
-        n.Plantilla = nombre.substr(0, y) + "WEB.rpt";
-    } else {
-        n.Plantilla = nombre + "WEB.rpt";
-    }
+    n.Plantilla = tipo != "PI" ? print::AjustarReporteElectronico(tipoTalonario, nombre, 0, "", "", false)
+                               : ReporteWebPI(nombre);
     return n;
 }
 
@@ -232,16 +224,11 @@ bool MFRMReimpresionComprobantes::prepararReporte() {
             v.insert(v.begin(), texto(s_.GLO_EntradaSalidaComprobante));
             break;
         case A::Certificado:
-        case A::Vale: {
-            reports::ColeccionCampos c;
-            const bool vale = l->Argumentos == A::Vale;
-            reports::AgregarParametroReporte(
-                c, 1, "2", db::Value(vale ? s_.GLO_SucursalComprobante : SucursalCertificado));
-            reports::AgregarParametroReporte(c, 2, "3",
-                                             db::Value(vale ? s_.GLO_NumeroComprobante : NumeroCertificado));
-            v = c;
+        case A::Vale:
+            v = l->Argumentos == A::Vale
+                    ? ValoresListadoCertificado(s_.GLO_SucursalComprobante, s_.GLO_NumeroComprobante)
+                    : ValoresListadoCertificado(SucursalCertificado, NumeroCertificado);
             break;
-        }
         case A::Ninguno:
             v.clear();
             break;

@@ -6,6 +6,7 @@
 #include "reports/CampoVB.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
+#include "vouchers/ImpresionComprobante.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 namespace vouchers {
@@ -24,17 +25,6 @@ std::string nombreBase(const std::string& reporte) {
     else if (base.size() >= 4 && os::upperCase(base.substr(base.size() - 4)) == ".RPT")
         base = base.substr(0, base.size() - 4);
     return os::upperCase(base);
-}
-
-// A "PI" voucher's own web report.
-std::string reporteWebPI(const std::string& reporte) {
-    if (terminaEnRPT(reporte)) {
-        const std::size_t corte =
-            reporte.find('_') != std::string::npos ? reporte.find('_') : reporte.find('.');
-        return reporte.substr(0, corte) + "WEB.rpt";
-    }
-    const std::size_t y = reporte.find('&');
-    return (y != std::string::npos ? reporte.substr(0, y) : reporte) + "WEB.rpt";
 }
 
 // A text literal of a listing call: in single quotes, an inner quote doubled.
@@ -82,7 +72,7 @@ reports::SolicitudReporte MFRMVentasComprasRetenciones::SolicitudImpresion() {
         archivo = print::AjustarReporteElectronico(s_.GLO_TipoTalonario, base, 0, "", "", false);
         if (!terminaEnRPT(archivo)) archivo += ".RPT";
     } else {
-        archivo = reporteWebPI(reporte);
+        archivo = ReporteWebPI(reporte);
     }
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = r.RutaReporte(archivo);
@@ -91,11 +81,9 @@ reports::SolicitudReporte MFRMVentasComprasRetenciones::SolicitudImpresion() {
     pedido.Titulo = "Impresión de " + k.Codigo + "-" + k.Letra + "-" + std::to_string(k.Sucursal) + "-" +
                     std::to_string(k.Numero);
     if (base == "CERTIFB4396" || base == "CERTIFG2784") {
-        reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(s_.GLO_UenProceso));
-        reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(LOC_NumeroCertificado));
-        pedido.TextoSQL = reports::ArmarExecReporte("List_CertificadoRetencion", r.GLO_ParametrosReporte);
         // The certificate's values are the listing's; the template takes no parameters.
-        reports::VaciarColeccion(r.GLO_ParametrosReporte);
+        pedido.TextoSQL = reports::ArmarExecReporte(
+            "List_CertificadoRetencion", ValoresListadoCertificado(s_.GLO_UenProceso, LOC_NumeroCertificado));
         pedido.Destino = "P";
         return pedido;
     }

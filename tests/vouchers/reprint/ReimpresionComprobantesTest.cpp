@@ -410,6 +410,129 @@ TEST_P(Reimpresion, ACopyPreviewsOneCopyAndKeepsTheBooksNumber) {
     }
 }
 
+// Withholding vouchers of book RI, point of sale 1: voucher 5 with its own certificate 1/77; voucher 8,
+// whose certificate 1/78 went out with treasury document 1-9, lists once, from the certificate's row;
+// a "PI" voucher of the same point of sale belongs to another book.
+class ReimpresionRetenciones : public Reimpresion {
+  protected:
+    void SetUp() override {
+        Reimpresion::SetUp();
+        if (IsSkipped()) return;
+        codigo("RI", "G2784", "CertifG2784.rpt", 2);
+        codigo("PI", "G2784", "CertifG2784.rpt", 2);
+        retencion("RI", 5, "Ganancias marzo");
+        certificadoRetencion("RI", 5, 77, 0);
+        retencion("RI", 8, "Ganancias pagada");
+        certificadoRetencion("RI", 8, 78, 9);
+        prueba::fila(*admin, "IECARATULAS", {{"CAR_SUCURSAL", Value(i16(1))}, {"CAR_CARATULA", Value(9)}});
+        retencion("PI", 6, "Percepción");
+        certificadoRetencion("PI", 6, 79, 0);
+    }
+    void retencion(const char* tipo, int numero, const char* detalle) {
+        prueba::fila(*admin, "RETENCIONESCABEZA",
+                     {{"REC_TIPOCOMPROBANTE", Value(tipo)},
+                      {"REC_CODIGOCOMPROBANTE", Value("G2784")},
+                      {"REC_LETRACOMPROBANTE", Value("A")},
+                      {"REC_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"REC_NUMEROCOMPROBANTE", Value(numero)},
+                      {"REC_FECHA", Value(db::DateTime::date(2024, 3, 5))},
+                      {"REC_CODIGOUENCTA", Value(i16(1))},
+                      {"REC_CODIGOMAE", Value(100)},
+                      {"REC_RAZONSOCIALMAE", Value("Cuenta 100")},
+                      {"REC_DETALLE", Value(detalle)}});
+    }
+    // The certificate of voucher `numero`; `caratula` above 0 when a treasury document issued it.
+    void certificadoRetencion(const char* tipo, int numero, int id, int caratula) {
+        prueba::fila(*admin, "IETIPOSENTRETEN",
+                     {{"PRR_SUCURSAL", Value(i16(1))},
+                      {"PRR_IDCERTIFICADO", Value(id)},
+                      {"PRR_CODIGOUEN", Value(i16(1))},
+                      {"PRR_CODIGOMAE", Value(100)},
+                      {"PRR_TIPCOMRETENCION", Value(tipo)},
+                      {"PRR_CODCOMRETENCION", Value("G2784")},
+                      {"PRR_TIPOCONCTACTE", Value(tipo)},
+                      {"PRR_CONCEPTOCTACTE", Value("G2784")},
+                      {"PRR_CARATULA", caratula ? Value(caratula) : Value::null()},
+                      {"PRR_NROCERTIFICADO", Value(numero)},
+                      {"PRR_FECHACERTIFICADO", Value(db::DateTime::date(2024, 3, 5))},
+                      {"PRR_RAZONCERTIFICADO", Value("Certificado " + std::to_string(id))}});
+    }
+};
+
+// The book's list holds its vouchers and the certificates its treasury documents issued, each with
+// the certificate the print feeds its listing from.
+TEST_P(ReimpresionRetenciones, TheListHoldsTheVouchersAndTheTreasuryCertificates) {
+    talonario("RI", 0, 0);
+    abrir(0);
+    elegir(1);
+    struct Fila {
+        std::string comprobante, descripcion, nombre, codigo, letra, numero, letraCert, sucursalCert, idCert;
+    };
+    const std::vector<Fila> esperadas = {
+        {"RI-G2784-A 0001-00000005", "Ganancias marzo", "Cuenta 100", "G2784", "A", "5", "A", "1", "77"},
+        {"RI-G2784-  0001-00000009", "", "Certificado 78", "G2784", " ", "8", " ", "1", "78"},
+    };
+    ASSERT_EQ(f_->FSPRComprobantes.maxRows(), static_cast<int>(esperadas.size()));
+    for (int i = 1; i <= f_->FSPRComprobantes.maxRows(); ++i) {
+        SCOPED_TRACE(i);
+        const Fila& e = esperadas[static_cast<std::size_t>(i - 1)];
+        const ui::Grid& g = f_->FSPRComprobantes;
+        EXPECT_EQ(g.text(i, Col::ColComprobante), e.comprobante);
+        EXPECT_EQ(g.text(i, Col::ColDescripcion), e.descripcion);
+        EXPECT_EQ(g.text(i, Col::ColNombre), e.nombre);
+        EXPECT_EQ(g.text(i, Col::ColCodigo), e.codigo);
+        EXPECT_EQ(g.text(i, Col::ColLetra), e.letra);
+        EXPECT_EQ(g.text(i, Col::ColNumero), e.numero);
+        EXPECT_EQ(g.text(i, Col::ColLetraCertificado), e.letraCert);
+        EXPECT_EQ(g.text(i, Col::ColSucursalCertificado), e.sucursalCert);
+        EXPECT_EQ(g.text(i, Col::ColNumeroCertificado), e.idCert);
+        EXPECT_EQ(g.text(i, Col::ColReporte), "CertifG2784.rpt");
+        EXPECT_EQ(g.text(i, Col::ColCopias), "2");
+    }
+    // The copy-mode filters reach both parts: from number 6 only the treasury certificate is left.
+    f_->FPLINumeroComprobante.setText("6");
+    f_->FSPRComprobantes_GotFocus();
+    EXPECT_EQ(columna(Col::ColNumero), (std::vector<std::string>{"8"}));
+}
+
+// A first print of a CAI book prints each certificate with its code's copies and advances the book to
+// the last one; a copy previews one and leaves the book where it was.
+TEST_P(ReimpresionRetenciones, AFirstPrintAdvancesTheBookAndACopyDoesNot) {
+    talonario("RI", 1, 4);
+    for (bool copiaFiel : {false, true}) {
+        SCOPED_TRACE(copiaFiel ? "copy" : "first print");
+        std::vector<int> vistas;
+        host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            vistas.push_back(static_cast<reports::MFRMCrystalReportViewer&>(v).CopiasReporte);
+            v.hide();
+        });
+        const std::string antes = impresiones();
+        MFRMReimpresionComprobantes& f = abrir(1, copiaFiel);
+        elegir(1);
+        if (copiaFiel) {  // a copy starts at the typed number, preset to the book's printed one
+            f.FPLINumeroComprobante.setText("1");
+            f.FSPRComprobantes_GotFocus();
+        }
+        ASSERT_EQ(f.FSPRComprobantes.maxRows(), 2);
+        f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+        f.SCMDImprimir_Click();
+        EXPECT_EQ(f.TextoSQL, "Exec List_CertificadoRetencion '1', '78'");
+        const std::string lp = impresiones().substr(antes.size());
+        std::size_t trabajos = 0;
+        for (std::size_t i = 0; (i = lp.find("-n\n2\n", i)) != std::string::npos; ++i) ++trabajos;
+        if (copiaFiel) {
+            EXPECT_EQ(vistas, (std::vector<int>{1, 1}));
+            EXPECT_EQ(lp, "");
+            EXPECT_EQ(impreso("RI"), 8);  // as the first print left it
+        } else {
+            EXPECT_TRUE(vistas.empty());
+            EXPECT_EQ(trabajos, 2u) << lp;
+            EXPECT_EQ(impreso("RI"), 8);
+            EXPECT_EQ(f.Talonarios[0].NumeroImpreso, 8);
+        }
+    }
+}
+
 // The report name of a row picks its listing and its template or dot-matrix layout.
 TEST(NombresReporteReimpresion, TheRowsReportNamePicksItsListing) {
     struct Caso {
@@ -720,5 +843,6 @@ TEST_P(ReimpresionMail, AWaybillThatCouldNotBeExportedStopsItsInvoicesMail) {
 
 ORV_ON_BOTH_ENGINES(Reimpresion);
 ORV_ON_BOTH_ENGINES(ReimpresionMail);
+ORV_ON_BOTH_ENGINES(ReimpresionRetenciones);
 
 }  // namespace
