@@ -3,9 +3,9 @@
 #include "business/CuentaContable.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/ImputacionesAjuste.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -45,12 +45,6 @@ std::string ColumnasNota(const char* prefijo, std::initializer_list<const char*>
 namespace {
 
 constexpr const char* kAdvertencia = "Advertencia";
-
-std::string digitos(long v, int ancho) {
-    char t[24];
-    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
-    return t;
-}
 
 }  // namespace
 
@@ -141,12 +135,12 @@ std::string MensajeComprobanteEnCanje(const db::RecordSet& canje) {
     const std::string codigo = rg.isNull() ? std::string() : os::Trim(rg.toText());
     if (codigo.empty())
         return "Comprobante afectado a un Canje \r\ren Contrato: " +
-               digitos(canje["CEC_UENCONTRATO"].toInt32Or(0), 4) + "-" +
-               digitos(canje["CEC_NUMEROCONTRATO"].toInt32Or(0), 8) + "/" +
-               digitos(std::atol(canje["CEC_SECUENCIACONTRATO"].toText().c_str()), 3);
+               ConCeros(canje["CEC_UENCONTRATO"].toInt32Or(0), 4) + "-" +
+               ConCeros(canje["CEC_NUMEROCONTRATO"].toInt32Or(0), 8) + "/" +
+               ConCeros(std::atol(canje["CEC_SECUENCIACONTRATO"].toText().c_str()), 3);
     return "Comprobante con Ajuste de Perc. IVA Realizado\r\ren: " + codigo + " " +
-           digitos(canje["CEC_COMPROBANTERG2459SUCURSAL"].toInt32Or(0), 4) + "-" +
-           digitos(canje["CEC_COMPROBANTERG2459NUMERO"].toInt32Or(0), 8) + " (" +
+           ConCeros(canje["CEC_COMPROBANTERG2459SUCURSAL"].toInt32Or(0), 4) + "-" +
+           ConCeros(canje["CEC_COMPROBANTERG2459NUMERO"].toInt32Or(0), 8) + " (" +
            canje["CEC_COMPROBANTERG2459FECHA"].toDate().dateOnly().ddmmyyyy() + ")";
 }
 

@@ -3,7 +3,10 @@
 
 #include "accounts/ServicioEmailCuenta.h"
 #include "business/Archivos.h"
+#include "data/Auditoria.h"
 #include "data/Bloqueos.h"
+#include "data/Errores.h"
+#include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/ParametrosGenerales.h"
 #include "data/config/ErrorEjecucion.h"
@@ -35,6 +38,59 @@ std::string ConCeros(long valor, int ancho) {
     char t[32];
     std::snprintf(t, sizeof t, "%0*ld", ancho, valor);
     return t;
+}
+
+bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo) {
+    bool ok = false;
+    s.ProcesoGrabacion.clear();
+    try {
+        data::TransaccionGrabacion grabacion(s);
+        ok = cuerpo();
+        if (ok) ok = grabacion.CommitTrans();
+        if (!ok) grabacion.RollbackTrans();
+    } catch (const std::exception& e) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s, s.Err.Number);
+        ok = false;
+    }
+    return ok;
+}
+
+EstadoAntesDeGrabar::EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento,
+                                         std::int32_t& numeroAsiento)
+    : numero_(numero),
+      numeroTipeado_(numero.text()),
+      sucursalAsiento_(sucursalAsiento),
+      numeroAsiento_(numeroAsiento),
+      sucursalAnterior_(sucursalAsiento),
+      numeroAnterior_(numeroAsiento) {}
+
+void EstadoAntesDeGrabar::Devolver() const {
+    numero_.setText(numeroTipeado_);
+    sucursalAsiento_ = sucursalAnterior_;
+    numeroAsiento_ = numeroAnterior_;
+}
+
+std::string InformacionAuditoria(const business::ClaveDocumento& k, const std::string& nombre) {
+    return k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) + " (" +
+           ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " + nombre;
+}
+
+bool GrabarAuditoriaVoucher(data::Session& s, const std::string& informacion, const std::string& tabla,
+                            const std::string& operacion, std::int16_t sucursalAsiento,
+                            std::int32_t numeroAsiento) {
+    data::DatosAuditoria a;
+    a.Uen = s.GLO_CodigoUEN;
+    a.Usuario = s.GLO_Usuario;
+    a.Informacion = informacion;
+    a.Fecha = s.GLO_FechaResto;
+    a.Tabla = tabla;
+    a.Operacion = operacion;
+    a.Subsistema = s.GLO_Subsistema;
+    a.SucursalAsiento = sucursalAsiento;
+    a.NumeroAsiento = numeroAsiento;
+    return data::GrabarAuditoria(s, a);
 }
 
 void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que) {

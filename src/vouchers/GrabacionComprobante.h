@@ -1,12 +1,17 @@
 #pragma once
-// What the saves of the vouchers typed by hand share (the sales note, the withholding voucher): the
-// call text of a write step, the step that names itself when an error leaves it, the numbers drawn
-// inside the save, the QR image stored after the commit, and the mail of the voucher's PDF.
+// What the saves of the vouchers typed by hand share (the sales and purchase notes, the withholding
+// voucher, the livestock settlement, the exchange-difference voucher): the save's transaction, what
+// the form gets back when it fails, the audit row, the call text of a write step, the step that names
+// itself when an error leaves it, the numbers drawn inside the save, the QR image stored after the
+// commit, and the mail of the voucher's PDF.
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "platform/os/Text.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -21,6 +26,53 @@ std::string LlamadaProcedimiento(const char* procedimiento, int n);
 
 // A number as digits, zeros in front up to `ancho`.
 std::string ConCeros(long valor, int ancho);
+
+// The save's transaction on Graba_conexion around `cuerpo`: its false rolls back; an unexpected
+// error rolls back too and is shown under the step named in ProcesoGrabacion ("SCMDGrabar" when none
+// named itself). True only once committed.
+bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
+
+// The voucher's key as the form's heading shows it (FTXTCodigoComprobante, FTXTLetracomprobante,
+// FPLISucursalComprobante, FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta),
+// over `k` for the rest; a new voucher typed without a letter is stored with " ".
+template <class Formulario>
+business::ClaveDocumento ClaveTipeada(const Formulario& f, business::ClaveDocumento k, bool alta) {
+    auto entero = [](const ui::Edit& e) { return std::atol(os::Trim(e.value()).c_str()); };
+    k.Codigo = f.FTXTCodigoComprobante.text();
+    const std::string letra = f.FTXTLetracomprobante.text();
+    k.Letra = alta && os::Trim(letra).empty() ? " " : letra;
+    k.Sucursal = static_cast<std::int16_t>(entero(f.FPLISucursalComprobante));
+    k.Numero = static_cast<std::int32_t>(entero(f.FPLINumeroComprobante));
+    k.Fecha = db::DateTime::parse(f.FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
+    k.UenCuenta = static_cast<std::int16_t>(entero(f.FPLICodigoUENCta));
+    k.CodigoCuenta = static_cast<std::int32_t>(entero(f.FPLICodigoCuenta));
+    return k;
+}
+
+// What a save changes in the form, taken before it: the typed number (the save may draw another)
+// and the journal entry's branch and number. Devolver gives them back after a failed save.
+class EstadoAntesDeGrabar {
+  public:
+    EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento, std::int32_t& numeroAsiento);
+    void Devolver() const;
+
+  private:
+    ui::Edit& numero_;
+    std::string numeroTipeado_;
+    std::int16_t& sucursalAsiento_;
+    std::int32_t& numeroAsiento_;
+    std::int16_t sucursalAnterior_;
+    std::int32_t numeroAnterior_;
+};
+
+// The audit row's text of a voucher: "<code> <letter> SSSS-NNNNNNNN (UU-CCCCCC) <name>".
+std::string InformacionAuditoria(const business::ClaveDocumento& k, const std::string& nombre);
+
+// The voucher's audit row, written in the running save by the session's user, unit and subsystem,
+// with the journal entry the voucher posted (0 and 0 when none). False after the save error box.
+bool GrabarAuditoriaVoucher(data::Session& s, const std::string& informacion, const std::string& tabla,
+                            const std::string& operacion, std::int16_t sucursalAsiento = 0,
+                            std::int32_t numeroAsiento = 0);
 
 // A write step's body: an unexpected error names the step in ProcesoGrabacion (when nothing is
 // named yet) and goes on to the save, which rolls back.

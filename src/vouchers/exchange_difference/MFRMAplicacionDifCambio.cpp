@@ -2,8 +2,6 @@
 
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
-#include "data/Auditoria.h"
-#include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
@@ -432,27 +430,15 @@ bool MFRMAplicacionDifCambio::GrabarBajaFacturaVenta() {
 }
 
 bool MFRMAplicacionDifCambio::GrabarAuditoriaComprobante() {
-    const business::ClaveDocumento& k = clave_;
-    data::DatosAuditoria a;
-    a.Uen = s_.GLO_CodigoUEN;
-    a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
-                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
-                    FTXTNombre.text();
-    a.Fecha = s_.GLO_FechaResto;
-    a.Tabla = FTXTComprobante.text();
-    a.Operacion = ModoOperacion;
-    a.Subsistema = s_.GLO_Subsistema;
-    return data::GrabarAuditoria(s_, a);
+    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(clave_, FTXTNombre.text()), FTXTComprobante.text(),
+                                  ModoOperacion);
 }
 
 bool MFRMAplicacionDifCambio::GrabarComprobante() {
     const bool alta = ModoOperacion == "A";
     const std::string numeroMostrado = FPLINumeroComprobante.text();
-    bool ok = false;
-    s_.ProcesoGrabacion.clear();
-    try {
-        data::TransaccionGrabacion grabacion(s_);
+    const bool ok = GrabarEnTransaccion(s_, [&] {
+        bool ok = false;
         if (alta) {
             clave_ = claveComprobante();
             if (!business::ValidarCuenta(s_, clave_.UenCuenta, clave_.CodigoCuenta, "L", "C", RsCuenta)) {
@@ -464,15 +450,8 @@ bool MFRMAplicacionDifCambio::GrabarComprobante() {
             clave_ = business::ClaveDeSesion(s_);
             ok = GrabarBajaFacturaVenta() && BajaIeCtasCtesDCApl(s_, clave_);
         }
-        if (ok) ok = GrabarAuditoriaComprobante();
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
-    } catch (const std::exception& e) {
-        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        data::TomarError(s_, e, data::NumeroErrorRDO(e));
-        data::MostrarErrorGrabacion(s_, s_.Err.Number);
-        ok = false;
-    }
+        return ok && GrabarAuditoriaComprobante();
+    });
     // A failed save leaves the voucher as it was shown.
     if (!ok && alta) FPLINumeroComprobante.setText(numeroMostrado);
     s_.GLO_Respuesta = Value(ok);

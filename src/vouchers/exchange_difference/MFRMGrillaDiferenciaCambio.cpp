@@ -26,14 +26,6 @@ std::string decimales(double v, int n) {
     return b;
 }
 
-double numeroDe(const std::string& t) {
-    const std::string v = os::Trim(t);
-    if (v.empty()) return 0;
-    char* fin = nullptr;
-    const double d = std::strtod(v.c_str(), &fin);
-    return fin && *fin == '\0' ? d : 0;
-}
-
 struct Columna {
     const char* titulo;
     bool visible;
@@ -85,6 +77,14 @@ double RedondearImporte(double v, int decimales) {
     // The amounts come from decimal columns: a tiny nudge keeps 0.005 from rounding down as binary.
     const double x = v * f;
     return (x < 0 ? -std::floor(-x + 0.5 + 1e-9) : std::floor(x + 0.5 + 1e-9)) / f;
+}
+
+double NumeroCelda(const std::string& t) {
+    const std::string v = os::Trim(t);
+    if (v.empty()) return 0;
+    char* fin = nullptr;
+    const double d = std::strtod(v.c_str(), &fin);
+    return fin && *fin == '\0' ? d : 0;
 }
 
 MFRMGrillaDiferenciaCambio::MFRMGrillaDiferenciaCambio(data::Session& s)
@@ -625,7 +625,7 @@ int MFRMGrillaDiferenciaCambio::LeerAplicacionMultiple() {
     }
     for (int r = 1; r <= fila; ++r) {
         const double aplicado = ObtenerAplicadoDiferencia(r);
-        const double importe = RedondearImporte(numeroDe(g.value(r, MImporte)), 4);
+        const double importe = RedondearImporte(NumeroCelda(g.value(r, MImporte)), 4);
         g.setValue(r, MAplicado, decimales(aplicado, 4));
         g.setValue(r, MPendiente, decimales(RedondearImporte(importe - aplicado, 4), 4));
         total += ObtenerLadoDiferencia(r) == "D" ? importe : -importe;
@@ -673,8 +673,8 @@ void MFRMGrillaDiferenciaCambio::validarAplicar(int fila, bool& cancel) {
     ui::Grid& g = FSPRDiferenciaCambioMA;
     if (!ValidarAplicar || fila < 1 || fila > g.maxRows()) return;
     if (focusTarget() == &SCMDSalir || activeControl() == &SCMDSalir) return;
-    const double aplicar = RedondearImporte(numeroDe(g.value(fila, MAplicar)), 4);
-    const double pendiente = RedondearImporte(numeroDe(g.value(fila, MPendiente)), 4);
+    const double aplicar = RedondearImporte(NumeroCelda(g.value(fila, MAplicar)), 4);
+    const double pendiente = RedondearImporte(NumeroCelda(g.value(fila, MPendiente)), 4);
     if (aplicar > pendiente + 1e-9) {
         host().msgBox(kMayorPendiente, ui::msg::Exclamation, kAtencion);
         cancel = true;
@@ -687,7 +687,7 @@ void MFRMGrillaDiferenciaCambio::CalcularAplicado() {
     const ui::Grid& g = FSPRDiferenciaCambioMA;
     double total = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        const double v = numeroDe(g.value(r, MAplicar));
+        const double v = NumeroCelda(g.value(r, MAplicar));
         total += ObtenerLadoDiferencia(r) == "D" ? v : -v;
     }
     FPDSAplicado.setValue(decimales(RedondearImporte(total, 2), 2));

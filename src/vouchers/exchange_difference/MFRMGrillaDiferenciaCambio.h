@@ -42,6 +42,9 @@ CodigoNotaDiferencia CodigoNotaDC(EmisorNotaDiferencia emisor, bool cuentaYOrden
 // Rounded to `decimales`, halves away from zero (the amounts of the grids).
 double RedondearImporte(double v, int decimales);
 
+// A grid cell's number: blank or not wholly a number reads as 0.
+double NumeroCelda(const std::string& t);
+
 class MFRMGrillaDiferenciaCambio : public ui::Form {
   public:
     explicit MFRMGrillaDiferenciaCambio(data::Session& s);

@@ -25,16 +25,40 @@ std::string cuatroDecimales(double v) {
     return b;
 }
 
-double numeroDe(const std::string& t) {
-    const std::string v = os::Trim(t);
-    if (v.empty()) return 0;
-    char* fin = nullptr;
-    const double d = std::strtod(v.c_str(), &fin);
-    return fin && *fin == '\0' ? d : 0;
-}
-
 long enteroDe(const ui::Grid& g, int fila, int col) {
     return std::atol(os::Trim(g.text(fila, col)).c_str());
+}
+
+// Both grids keep the difference's voucher in six columns in a row from its type (type, code, letter,
+// branch, number, date) and its cover in five from the cover's branch (branch, number, currency,
+// entity type, account): a grid is named by where the two runs start.
+struct ColumnasDiferencia {
+    int Tipo, SucursalCaratula;
+};
+using Grilla = MFRMGrillaDiferenciaCambio;
+static_assert(Grilla::PFecha == Grilla::PTipo + 5 && Grilla::PCodigoCtaCte == Grilla::PSucursalCaratula + 4);
+static_assert(Grilla::MFecha == Grilla::MTipo + 5 && Grilla::MCodigoCtaCte == Grilla::MSucursalCaratula + 4);
+constexpr ColumnasDiferencia kColumnasP{Grilla::PTipo, Grilla::PSucursalCaratula};
+constexpr ColumnasDiferencia kColumnasM{Grilla::MTipo, Grilla::MSucursalCaratula};
+
+// The difference of a grid row, as the note that settles it receives it.
+data::DiferenciaCambioSeleccionada diferenciaDeFila(const ui::Grid& g, int fila,
+                                                    const ColumnasDiferencia& c) {
+    auto texto = [&](int col) { return os::Trim(g.text(fila, col)); };
+    auto entero = [&](int col) { return enteroDe(g, fila, col); };
+    const int t = c.Tipo, k = c.SucursalCaratula;
+    data::DiferenciaCambioSeleccionada d;
+    d.TipoComprobante = texto(t);
+    d.CodigoComprobante = texto(t + 1);
+    d.LetraComprobante = texto(t + 2);
+    d.PuntoVenta = static_cast<std::int16_t>(entero(t + 3));
+    d.Numero = static_cast<std::int32_t>(entero(t + 4));
+    d.Fecha = db::DateTime::parse(texto(t + 5)).value_or(db::DateTime());
+    d.SucursalCaratula = static_cast<std::int16_t>(entero(k));
+    d.NumeroCaratula = static_cast<std::int32_t>(entero(k + 1));
+    d.TipoEntidad = static_cast<std::int16_t>(entero(k + 3));
+    d.CodigoCtaCte = static_cast<std::int32_t>(entero(k + 4));
+    return d;
 }
 
 }  // namespace
@@ -76,30 +100,20 @@ bool MFRMGrillaDiferenciaCambio::PrepararDiferenciaSeleccionada() {
     ObservacionNota = std::string("Diferencia de Cambio") + kCRLF + std::string(20, '-') + kCRLF + kCRLF +
                       "Aplicado a: " + g.text(fila, PComprobanteAplicado) + kCRLF +
                       "Fecha: " + fecha(PFecha) +
-                      " Cambio: " + cuatroDecimales(numeroDe(g.value(fila, PCambioAplicado))) + kCRLF +
+                      " Cambio: " + cuatroDecimales(NumeroCelda(g.value(fila, PCambioAplicado))) + kCRLF +
                       kCRLF + "Cancelado por: " + g.text(fila, PComprobanteCancelatorio) + kCRLF +
                       "Fecha: " + fecha(PFechaCaratula) +
-                      " Cambio: " + cuatroDecimales(numeroDe(g.value(fila, PCambioCancelatorio))) + kCRLF;
+                      " Cambio: " + cuatroDecimales(NumeroCelda(g.value(fila, PCambioCancelatorio))) + kCRLF;
     if (esVenta()) ObservacionNota += std::string(kCRLF) + "--- COMPROBANTE CANCELADO ---";
     LadoNota = os::Trim(g.text(fila, PDH));
     s_.GLO_UenElegida = static_cast<std::int16_t>(enteroDe(g, fila, PUenCuenta));
     s_.GLO_CodigoElegido = static_cast<std::int32_t>(enteroDe(g, fila, PCodigoCuenta));
-    ImporteNota = RedondearImporte(numeroDe(g.value(fila, PImporte)), 2);
+    ImporteNota = RedondearImporte(NumeroCelda(g.value(fila, PImporte)), 2);
     DescripcionNota =
         "Dif.Cambio e/" + os::Trim(g.text(fila, PTipo)) + "-" + os::Trim(g.text(fila, PCodigo)) + "-" +
         os::Trim(g.text(fila, PLetra)) + "-" + std::to_string(enteroDe(g, fila, PSucursal)) + "-" +
         std::to_string(enteroDe(g, fila, PNumero)) + " y " + g.text(fila, PComprobanteCancelatorio);
-    data::DiferenciaCambioSeleccionada d;
-    d.TipoComprobante = os::Trim(g.text(fila, PTipo));
-    d.CodigoComprobante = os::Trim(g.text(fila, PCodigo));
-    d.LetraComprobante = os::Trim(g.text(fila, PLetra));
-    d.PuntoVenta = static_cast<std::int16_t>(enteroDe(g, fila, PSucursal));
-    d.Numero = static_cast<std::int32_t>(enteroDe(g, fila, PNumero));
-    d.Fecha = db::DateTime::parse(os::Trim(g.text(fila, PFecha))).value_or(db::DateTime());
-    d.SucursalCaratula = static_cast<std::int16_t>(enteroDe(g, fila, PSucursalCaratula));
-    d.NumeroCaratula = static_cast<std::int32_t>(enteroDe(g, fila, PNumCaratula));
-    d.TipoEntidad = static_cast<std::int16_t>(enteroDe(g, fila, PTipoEntidad));
-    d.CodigoCtaCte = static_cast<std::int32_t>(enteroDe(g, fila, PCodigoCtaCte));
+    const data::DiferenciaCambioSeleccionada d = diferenciaDeFila(g, fila, kColumnasP);
     s_.GLO_CuentaYOrden = EsCuentaYOrden(d.TipoComprobante, d.CodigoComprobante) ? "S" : "N";
     claveDesde(d);
     MonedaDiferencia = static_cast<std::int32_t>(enteroDe(g, fila, PMoneda));
@@ -120,13 +134,11 @@ bool MFRMGrillaDiferenciaCambio::PrepararAplicacionMultiple() {
     double neto = 0;
     std::vector<data::DiferenciaCambioSeleccionada> elegidas;
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        const double aplicar = RedondearImporte(numeroDe(g.value(fila, MAplicar)), 4);
+        const double aplicar = RedondearImporte(NumeroCelda(g.value(fila, MAplicar)), 4);
         if (!(aplicar > 0)) continue;
         MonedaDiferencia = static_cast<std::int32_t>(enteroDe(g, fila, MMoneda));
         ObservacionNota += g.text(fila, MComprobanteAplicado) + " ";
-        data::DiferenciaCambioSeleccionada d;
-        d.TipoComprobante = os::Trim(g.text(fila, MTipo));
-        d.CodigoComprobante = os::Trim(g.text(fila, MCodigo));
+        data::DiferenciaCambioSeleccionada d = diferenciaDeFila(g, fila, kColumnasM);
         const std::string cyo = EsCuentaYOrden(d.TipoComprobante, d.CodigoComprobante) ? "S" : "N";
         if (elegidas.empty()) {
             s_.GLO_CuentaYOrden = cyo;
@@ -135,16 +147,8 @@ bool MFRMGrillaDiferenciaCambio::PrepararAplicacionMultiple() {
                           ui::msg::Exclamation, kAtencion);
             return false;
         }
-        d.LetraComprobante = os::Trim(g.text(fila, MLetra));
-        d.PuntoVenta = static_cast<std::int16_t>(enteroDe(g, fila, MSucursal));
-        d.Numero = static_cast<std::int32_t>(enteroDe(g, fila, MNumero));
-        d.Fecha = db::DateTime::parse(os::Trim(g.text(fila, MFecha))).value_or(db::DateTime());
         d.Cuota = static_cast<std::int16_t>(enteroDe(g, fila, MCuota));
         d.NumeroDC = static_cast<std::int16_t>(enteroDe(g, fila, MNumeroDC));
-        d.SucursalCaratula = static_cast<std::int16_t>(enteroDe(g, fila, MSucursalCaratula));
-        d.NumeroCaratula = static_cast<std::int32_t>(enteroDe(g, fila, MNumCaratula));
-        d.TipoEntidad = static_cast<std::int16_t>(enteroDe(g, fila, MTipoEntidad));
-        d.CodigoCtaCte = static_cast<std::int32_t>(enteroDe(g, fila, MCodigoCtaCte));
         d.ImporteAplicar = aplicar;
         neto += ObtenerLadoDiferencia(fila) == "D" ? aplicar : -aplicar;
         elegidas.push_back(d);
@@ -183,19 +187,8 @@ bool MFRMGrillaDiferenciaCambio::PrepararAjusteAgrupado() {
     for (int fila = desde; fila <= hasta; ++fila) {
         MonedaDiferencia = static_cast<std::int32_t>(enteroDe(g, fila, PMoneda));
         ObservacionNota += g.text(fila, PComprobanteAplicado) + " ";
-        ImporteNota += numeroDe(g.value(fila, PImporte));
-        data::DiferenciaCambioSeleccionada d;
-        d.TipoComprobante = os::Trim(g.text(fila, PTipo));
-        d.CodigoComprobante = os::Trim(g.text(fila, PCodigo));
-        d.LetraComprobante = os::Trim(g.text(fila, PLetra));
-        d.PuntoVenta = static_cast<std::int16_t>(enteroDe(g, fila, PSucursal));
-        d.Numero = static_cast<std::int32_t>(enteroDe(g, fila, PNumero));
-        d.Fecha = db::DateTime::parse(os::Trim(g.text(fila, PFecha))).value_or(db::DateTime());
-        d.SucursalCaratula = static_cast<std::int16_t>(enteroDe(g, fila, PSucursalCaratula));
-        d.NumeroCaratula = static_cast<std::int32_t>(enteroDe(g, fila, PNumCaratula));
-        d.TipoEntidad = static_cast<std::int16_t>(enteroDe(g, fila, PTipoEntidad));
-        d.CodigoCtaCte = static_cast<std::int32_t>(enteroDe(g, fila, PCodigoCtaCte));
-        elegidas.push_back(d);
+        ImporteNota += NumeroCelda(g.value(fila, PImporte));
+        elegidas.push_back(diferenciaDeFila(g, fila, kColumnasP));
     }
     ImporteNota = RedondearImporte(ImporteNota, 2);
     s_.GLO_DifCambioSeleccionadas = elegidas;

@@ -4,9 +4,6 @@
 // or failed save keeps the form as it was, with its due dates, for another try.
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
-#include "data/Auditoria.h"
-#include "data/Errores.h"
-#include "data/Grabacion.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
@@ -132,59 +129,24 @@ bool MFRMVentasComprasHacienda::grabarBaja() {
 }
 
 bool MFRMVentasComprasHacienda::grabarAuditoria() {
-    const business::ClaveDocumento k = clave();
-    data::DatosAuditoria a;
-    a.Uen = s_.GLO_CodigoUEN;
-    a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
-                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
-                    FTXTNombre.text();
-    a.Fecha = s_.GLO_FechaResto;
-    a.Tabla = FTXTComprobante.text();
-    a.Operacion = ModoFormulario;
-    a.Subsistema = s_.GLO_Subsistema;
-    a.SucursalAsiento = LOC_AsientoSucursal;
-    a.NumeroAsiento = LOC_AsientoNumero;
-    return data::GrabarAuditoria(s_, a);
+    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(clave(), FTXTNombre.text()),
+                                  FTXTComprobante.text(), ModoFormulario, LOC_AsientoSucursal,
+                                  LOC_AsientoNumero);
 }
 
 bool MFRMVentasComprasHacienda::grabarLiquidacion() {
     const bool alta = ModoFormulario == "A";
     // What the save changes in the form and the session, given back when it fails.
-    const std::string numeroTipeado = FPLINumeroComprobante.text();
-    const std::int16_t sucursalAsiento = LOC_AsientoSucursal;
-    const std::int32_t numeroAsiento = LOC_AsientoNumero;
+    const EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
     const business::ClaveDocumento anterior = clave();
-    bool ok = false;
-    s_.ProcesoGrabacion.clear();
-    try {
-        data::TransaccionGrabacion grabacion(s_);
-        business::ClaveDocumento k = anterior;
-        k.Codigo = FTXTCodigoComprobante.text();
-        const std::string letra = FTXTLetracomprobante.text();
-        k.Letra = alta && os::Trim(letra).empty() ? " " : letra;
-        k.Sucursal = static_cast<std::int16_t>(entero(FPLISucursalComprobante));
-        k.Numero = static_cast<std::int32_t>(entero(FPLINumeroComprobante));
-        k.Fecha = db::DateTime::parse(FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
-        k.UenCuenta = static_cast<std::int16_t>(entero(FPLICodigoUENCta));
-        k.CodigoCuenta = static_cast<std::int32_t>(entero(FPLICodigoCuenta));
-        business::ClaveASesion(s_, k);
-        ok = alta ? grabarAlta() : grabarBaja();
-        if (ok) ok = grabarAuditoria();
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
-    } catch (const std::exception& e) {
-        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        data::TomarError(s_, e, data::NumeroErrorRDO(e));
-        data::MostrarErrorGrabacion(s_, s_.Err.Number);
-        ok = false;
-    }
+    const bool ok = GrabarEnTransaccion(s_, [&] {
+        business::ClaveASesion(s_, ClaveTipeada(*this, anterior, alta));
+        return (alta ? grabarAlta() : grabarBaja()) && grabarAuditoria();
+    });
     RenglonesAsiento.clear();
     s_.GLO_Respuesta = db::Value(ok);
     if (!ok) {
-        FPLINumeroComprobante.setText(numeroTipeado);
-        LOC_AsientoSucursal = sucursalAsiento;
-        LOC_AsientoNumero = numeroAsiento;
+        antes.Devolver();
         business::ClaveASesion(s_, anterior);
     }
     return ok;

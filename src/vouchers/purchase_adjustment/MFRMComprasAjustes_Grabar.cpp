@@ -5,9 +5,6 @@
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
 #include "business/ValidacionesComprobante.h"
-#include "data/Auditoria.h"
-#include "data/Errores.h"
-#include "data/Grabacion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -23,12 +20,6 @@ namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
-
-std::string digitos(long v, int ancho) {
-    char t[24];
-    std::snprintf(t, sizeof t, "%0*ld", ancho, v);
-    return t;
-}
 
 std::string dosDecimales(double v) {
     char t[40];
@@ -145,42 +136,19 @@ bool MFRMComprasAjustes::GrabarBajaNota() {
 }
 
 bool MFRMComprasAjustes::GrabarAuditoriaNota() {
-    const business::ClaveDocumento k = claveNota();
-    data::DatosAuditoria a;
-    a.Uen = s_.GLO_CodigoUEN;
-    a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + digitos(k.Sucursal, 4) + "-" + digitos(k.Numero, 8) +
-                    " (" + digitos(k.UenCuenta, 2) + "-" + digitos(k.CodigoCuenta, 6) + ") " +
-                    FTXTNombre.text();
-    a.Fecha = s_.GLO_FechaResto;
-    a.Tabla = FTXTComprobante.text();
-    a.Operacion = ModoOperacion;
-    a.Subsistema = s_.GLO_Subsistema;
-    a.SucursalAsiento = SucursalAsiento;
-    a.NumeroAsiento = NumeroAsiento;
-    return data::GrabarAuditoria(s_, a);
+    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(claveNota(), FTXTNombre.text()),
+                                  FTXTComprobante.text(), ModoOperacion, SucursalAsiento, NumeroAsiento);
 }
 
 bool MFRMComprasAjustes::GrabarNota() {
     const bool alta = ModoOperacion == "A";
-    bool ok = false;
-    s_.ProcesoGrabacion.clear();
     // The entry numbers the save draws are the form's only after a commit.
     const std::int16_t sucursal = SucursalAsiento;
     const std::int32_t numero = NumeroAsiento;
-    try {
-        data::TransaccionGrabacion grabacion(s_);
+    const bool ok = GrabarEnTransaccion(s_, [&] {
         tomarClaveFormulario();
-        ok = alta ? GrabarAltaNota() : GrabarBajaNota();
-        if (ok) ok = GrabarAuditoriaNota();
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
-    } catch (const std::exception& e) {
-        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        data::TomarError(s_, e, data::NumeroErrorRDO(e));
-        data::MostrarErrorGrabacion(s_, s_.Err.Number);
-        ok = false;
-    }
+        return (alta ? GrabarAltaNota() : GrabarBajaNota()) && GrabarAuditoriaNota();
+    });
     if (!ok && alta) {
         SucursalAsiento = sucursal;
         NumeroAsiento = numero;

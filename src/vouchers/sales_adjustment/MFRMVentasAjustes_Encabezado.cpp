@@ -9,10 +9,10 @@
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace vouchers {
@@ -23,12 +23,6 @@ constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla"
 
 std::int16_t entero16(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32Or(0));
-}
-
-std::string ceros(long valor, int ancho) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, valor);
-    return b;
 }
 
 }  // namespace
@@ -141,7 +135,7 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
         "SELECT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_TIPOTALONARIO = 1 AND "
         "TCO_SUCURSAL <> 0 AND (SUBSTR(TCO_CUENTAFISICA, 1, 12) = ? OR TCO_CUENTAFISICA IS NULL OR "
         "TRIM(TCO_CUENTAFISICA) = '') ORDER BY TCO_SUCURSAL",
-        {db::Value(s_.GLO_TipoComprobante), db::Value(ceros(uenCuenta(), 4) + ceros(cuenta(), 8))});
+        {db::Value(s_.GLO_TipoComprobante), db::Value(ConCeros(uenCuenta(), 4) + ConCeros(cuenta(), 8))});
     const auto sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
     std::string posibles;
     bool reservada = false;

@@ -5,9 +5,6 @@
 // exchange differences the note settled. A refused or failed save keeps the form as it was typed.
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
-#include "data/Auditoria.h"
-#include "data/Errores.h"
-#include "data/Grabacion.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
@@ -164,21 +161,12 @@ bool MFRMVentasAjustes::GrabarBajaNota() {
 }
 
 bool MFRMVentasAjustes::GrabarAuditoriaNota() {
-    const business::ClaveDocumento k = claveNota();
-    data::DatosAuditoria a;
-    a.Uen = s_.GLO_CodigoUEN;
-    a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
-                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
-                    (Desenganchar && ModoOperacion == "B" ? std::string("Desengancha Comprobantes Asociados")
-                                                          : FTXTNombre.text());
-    a.Fecha = s_.GLO_FechaResto;
-    a.Tabla = FTXTComprobante.text();
-    a.Operacion = Desenganchar && ModoOperacion == "B" ? "M" : ModoOperacion;
-    a.Subsistema = s_.GLO_Subsistema;
-    a.SucursalAsiento = SucursalAsiento;
-    a.NumeroAsiento = NumeroAsiento;
-    return data::GrabarAuditoria(s_, a);
+    const bool desengancha = Desenganchar && ModoOperacion == "B";
+    return GrabarAuditoriaVoucher(
+        s_,
+        InformacionAuditoria(
+            claveNota(), desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
+        FTXTComprobante.text(), desengancha ? "M" : ModoOperacion, SucursalAsiento, NumeroAsiento);
 }
 
 // After the commit: the image into the QR row in a short save of its own.
@@ -188,25 +176,16 @@ void MFRMVentasAjustes::GuardarImagenQR() {
 
 bool MFRMVentasAjustes::GrabarNota() {
     const bool alta = ModoOperacion == "A";
-    bool ok = false;
-    s_.ProcesoGrabacion.clear();
-    try {
-        data::TransaccionGrabacion grabacion(s_);
+    const bool ok = GrabarEnTransaccion(s_, [&] {
         tomarClaveFormulario();
-        ok = alta ? GrabarAltaNota(ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
+        bool ok = alta ? GrabarAltaNota(ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
         // The kept CAE goes with the note's rows, so that a rolled-back save keeps it for the next try.
         if (ok && alta && caeAjuste_.CbteNro != 0)
             ok = BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);
         if (ok) ok = GrabarAuditoriaNota();
         s_.GLO_Respuesta = db::Value(ok);
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
-    } catch (const std::exception& e) {
-        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        data::TomarError(s_, e, data::NumeroErrorRDO(e));
-        data::MostrarErrorGrabacion(s_, s_.Err.Number);
-        ok = false;
-    }
+        return ok;
+    });
     s_.GLO_Respuesta = db::Value(ok);
     return ok;
 }

@@ -7,9 +7,6 @@
 #include "business/BajasComprobantes.h"
 #include "business/CondicionIvaAFIP.h"
 #include "business/journal/Asientos.h"
-#include "data/Auditoria.h"
-#include "data/Errores.h"
-#include "data/Grabacion.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/Asientos.h"
@@ -251,39 +248,21 @@ bool MFRMVentasComprasRetenciones::GrabarBajaRetencion() {
 bool MFRMVentasComprasRetenciones::GrabarAuditoriaRetencion() {
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
     const bool desengancha = LOC_Desengancha && ModoFormulario == "B";
-    data::DatosAuditoria a;
-    a.Uen = s_.GLO_CodigoUEN;
-    a.Usuario = s_.GLO_Usuario;
-    a.Informacion = k.Codigo + " " + k.Letra + " " + ConCeros(k.Sucursal, 4) + "-" + ConCeros(k.Numero, 8) +
-                    " (" + ConCeros(k.UenCuenta, 2) + "-" + ConCeros(k.CodigoCuenta, 6) + ") " +
-                    (desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text());
-    a.Fecha = s_.GLO_FechaResto;
-    a.Tabla = s_.GLO_DenominacionComprobante;
-    a.Operacion = desengancha ? "M" : ModoFormulario;
-    a.Subsistema = s_.GLO_Subsistema;
-    a.SucursalAsiento = LOC_AsientoSucursal;
-    a.NumeroAsiento = LOC_AsientoNumero;
-    return data::GrabarAuditoria(s_, a);
+    return GrabarAuditoriaVoucher(
+        s_,
+        InformacionAuditoria(
+            k, desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
+        s_.GLO_DenominacionComprobante, desengancha ? "M" : ModoFormulario, LOC_AsientoSucursal,
+        LOC_AsientoNumero);
 }
 
 bool MFRMVentasComprasRetenciones::GrabarRetencion() {
     const bool alta = ModoFormulario == "A";
     // What the save changes in the form, given back when it fails.
-    const std::string numeroTipeado = FPLINumeroComprobante.text();
-    const std::int16_t sucursalAsiento = LOC_AsientoSucursal;
-    const std::int32_t numeroAsiento = LOC_AsientoNumero;
-    bool ok = false;
-    s_.ProcesoGrabacion.clear();
-    try {
-        data::TransaccionGrabacion grabacion(s_);
-        s_.GLO_CodigoComprobante = FTXTCodigoComprobante.text();
-        const std::string letra = FTXTLetracomprobante.text();
-        s_.GLO_LetraComprobante = alta && os::Trim(letra).empty() ? " " : letra;
-        s_.GLO_SucursalComprobante = static_cast<std::int16_t>(entero(FPLISucursalComprobante));
-        s_.GLO_NumeroComprobante = static_cast<std::int32_t>(entero(FPLINumeroComprobante));
-        s_.GLO_FechaComprobante = db::DateTime::parse(FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
-        s_.GLO_UenCuentaComprobante = static_cast<std::int16_t>(entero(FPLICodigoUENCta));
-        s_.GLO_CodigoCuentaComprobante = static_cast<std::int32_t>(entero(FPLICodigoCuenta));
+    const EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
+    const bool ok = GrabarEnTransaccion(s_, [&] {
+        bool ok = false;
+        business::ClaveASesion(s_, ClaveTipeada(*this, business::ClaveDeSesion(s_), alta));
         LOC_ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
                         ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) +
                         ".jpg";
@@ -300,20 +279,11 @@ bool MFRMVentasComprasRetenciones::GrabarRetencion() {
         // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the next try.
         if (ok && alta && caeRetencion_.CbteNro != 0)
             ok = BajaCAEPendiente(s_, caeRetencion_.CbteTipo, caeRetencion_.PtoVta, caeRetencion_.CbteNro);
-        if (ok) ok = GrabarAuditoriaRetencion();
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
-    } catch (const std::exception& e) {
-        if (s_.ProcesoGrabacion.empty()) s_.ProcesoGrabacion = "SCMDGrabar";
-        data::TomarError(s_, e, data::NumeroErrorRDO(e));
-        data::MostrarErrorGrabacion(s_, s_.Err.Number);
-        ok = false;
-    }
+        return ok && GrabarAuditoriaRetencion();
+    });
     s_.GLO_Respuesta = db::Value(ok);
     if (!ok) {
-        FPLINumeroComprobante.setText(numeroTipeado);
-        LOC_AsientoSucursal = sucursalAsiento;
-        LOC_AsientoNumero = numeroAsiento;
+        antes.Devolver();
         LOC_NumeroCertificado = 0;
     }
     return ok;
