@@ -97,13 +97,6 @@ bool TieneExplotacionesPropias(data::Session& s, std::int16_t uen, std::int32_t 
                .toInt32Or(0) > 0;
 }
 
-bool ExisteImputacionExplotacion(data::Session& s, const std::string& imputacion) {
-    return lectura(s)
-               .scalar("SELECT COUNT(*) FROM EXPLOTACIONESCUENTA WHERE EXC_IMPUTACION = ?",
-                       {db::Value(imputacion)})
-               .toInt32Or(0) > 0;
-}
-
 std::string LlenarComboClasesValores(data::Session& s, std::int32_t claseValor, ui::ComboBox& combo,
                                      std::int16_t seleccionar) {
     combo.clear();

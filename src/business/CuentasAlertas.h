@@ -27,7 +27,6 @@ bool VerificarCuentaBloqueada(data::Session& s, std::int16_t uen, std::int32_t c
 // keep the new key.
 bool DetectarCambioCuenta(ui::Control& uen, ui::Control* cuenta);
 bool TieneExplotacionesPropias(data::Session& s, std::int16_t uen, std::int32_t cuenta);
-bool ExisteImputacionExplotacion(data::Session& s, const std::string& imputacion);
 // "Todos..." and every classifier for a user cleared for secure accounts or when no classifier is
 // reserved (negative); otherwise only the classifiers above 0. The first item is selected.
 void LlenarComboClasificador(data::Session& s, ui::ComboBox& combo);

@@ -77,14 +77,12 @@ TEST_P(Cuentas, AccountChangeIsSeenOnce) {
     EXPECT_TRUE(business::DetectarCambioCuenta(uen, &cta));
 }
 
-TEST_P(Cuentas, OwnFarmsAndImputations) {
+TEST_P(Cuentas, AnAccountWithOwnFarms) {
     con().execute(
         "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, EXC_DESCRIPCION, "
         "EXC_IMPUTACION) VALUES (1, 500, 4, 'La Loma', '1.1.01')");
     EXPECT_TRUE(business::TieneExplotacionesPropias(*s, 1, 500));
     EXPECT_FALSE(business::TieneExplotacionesPropias(*s, 1, 501));
-    EXPECT_TRUE(business::ExisteImputacionExplotacion(*s, "1.1.01"));
-    EXPECT_FALSE(business::ExisteImputacionExplotacion(*s, "1.1.02"));
 }
 
 TEST_P(Cuentas, ValueClassesCombo) {
