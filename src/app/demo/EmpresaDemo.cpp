@@ -844,7 +844,6 @@ void poblarRetenciones(db::Connection& c) {
                  {db::Value(uen)});
 }
 
-// The file holding the password for the user: created with mode 0600, never readable by others.
 // The activity types, a few activities and agricultural zones, as the potential customers use them.
 void poblarZonasActividades(db::Connection& c) {
     insertar(
@@ -862,6 +861,7 @@ void poblarZonasActividades(db::Connection& c) {
         {});
 }
 
+// The file holding the password for the user: created with mode 0600, never readable by others.
 void escribirClave(const std::filesystem::path& archivo, const std::string& clave) {
     int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), archivo.string());
