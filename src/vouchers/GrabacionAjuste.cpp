@@ -76,13 +76,12 @@ bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const
     });
 }
 
-bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k) {
-    return PasoGrabacion(s, "BajaIeCtasCtesDCApl", [&] {
+bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, const char* paso) {
+    return PasoGrabacion(s, paso, [&] {
         std::vector<Value> p;
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "BajaIeCtasCtesDCApl", LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9),
-                                   p);
+        return data::GrabarLlamada(s, paso, LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
     });
 }
 

@@ -30,7 +30,9 @@ void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento&
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota, int indice);
 bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& nota, const std::string& modo,
                       int indice, const std::string& fechaVacia);
-bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota);
+// `paso` names the step in the error shown when it fails (each form has its own).
+bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota,
+                         const char* paso = "BajaIeCtasCtesDCApl");
 
 // What a note's journal-entry header shows besides its key.
 struct DatosAsientoAjuste {

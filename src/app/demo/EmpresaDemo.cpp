@@ -25,6 +25,27 @@ void insertar(db::Connection& c, const char* sql, db::Params p) {
     c.execute(sql, p);
 }
 
+// One line of an accounting document's entry model at the head office: its side, order, logical key,
+// entry kind and the ledger account it posts to (none: the one the voucher brings).
+void lineaModelo(db::Connection& c, const char* documento, const char* columna, std::int16_t secuencia,
+                 const char* clave, std::int16_t tipoEntrada, const char* cuenta) {
+    insertar(c,
+             "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+             "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+             "VALUES (?, ?, ?, ?, ?, ?, -1, 0, ?)",
+             {db::Value(kUenCentral), db::Value(documento), db::Value(columna), db::Value(secuencia),
+              db::Value(clave), db::Value(tipoEntrada), cuenta && *cuenta ? db::Value(cuenta) : db::Value()});
+}
+
+// A ledger account for entries (not for cash), unless the chart already has it.
+void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre) {
+    insertar(c,
+             "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+             "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
+             "CTA_CODIGOCUENTA = ?)",
+             {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+}
+
 void poblarParametros(db::Connection& c, const std::string& carpeta) {
     insertar(
         c,
@@ -185,13 +206,7 @@ void poblarAsientos(db::Connection& c) {
             {db::Value(kUenCentral), db::Value(codigo), db::Value(nombre),
              db::Value(std::int16_t(automatico[0] - '0'))});
         for (const auto& [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
-            insertar(
-                c,
-                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE) VALUES (?, ?, ?, 1, "
-                "?, 0, "
-                "-1, 0)",
-                {db::Value(kUenCentral), db::Value(codigo), db::Value(columna), db::Value(clave)});
+            lineaModelo(c, codigo, columna, 1, clave, 0, nullptr);
     }
     struct Asiento {
         std::int32_t numero;
@@ -549,12 +564,7 @@ void poblarNotasAjuste(db::Connection& c) {
                                 {kProveedores, "Proveedores"},
                                 {kIvaDebito, "IVA Débito Fiscal"},
                                 {kPercIvaDepositar, "Percepciones de IVA a Depositar"}};
-    for (const auto& [cuenta, nombre] : cuentas)
-        insertar(c,
-                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
-                 "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
-                 "CTA_CODIGOCUENTA = ?)",
-                 {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+    for (const auto& [cuenta, nombre] : cuentas) cuentaContableSiFalta(c, cuenta, nombre);
     insertar(c,
              "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) SELECT ?, "
              "'NUMERADOR_ASIENTOS', (SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) FROM IECTBASIENTO WHERE "
@@ -630,13 +640,7 @@ void poblarNotasAjuste(db::Connection& c) {
             {db::Value(kUenCentral), db::Value(d.codigo), db::Value(d.nombre), db::Value(d.subdiarioIva)});
         std::int16_t secuencia = 0;
         for (const Linea& l : d.lineas)
-            insertar(
-                c,
-                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
-                "VALUES (?, ?, ?, ?, ?, 0, -1, 0, ?)",
-                {db::Value(kUenCentral), db::Value(d.codigo), db::Value(l.columna), db::Value(++secuencia),
-                 db::Value(l.clave), *l.cuenta ? db::Value(l.cuenta) : db::Value()});
+            lineaModelo(c, d.codigo, l.columna, ++secuencia, l.clave, 0, l.cuenta);
     }
 
     // The codes: a supplier's debit note raises what the company owes him (H), a customer's debit
@@ -710,13 +714,7 @@ void poblarModelosTerceros(db::Connection& c) {
     for (const auto& [documento, ladoImpuestos] : {std::pair{"FACPR", "D"}, std::pair{"NCPRO", "H"}}) {
         std::int16_t secuencia = 0;
         auto linea = [&](const char* columna, const char* clave, std::int16_t tipo, const char* cuenta) {
-            insertar(
-                c,
-                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
-                "VALUES (?, ?, ?, ?, ?, ?, -1, 0, ?)",
-                {db::Value(kUenCentral), db::Value(documento), db::Value(columna), db::Value(++secuencia),
-                 db::Value(clave), db::Value(tipo), cuenta ? db::Value(cuenta) : db::Value()});
+            lineaModelo(c, documento, columna, ++secuencia, clave, tipo, cuenta);
         };
         for (const char* lado : {"D", "H"}) {
             linea(lado, "IMPUTACIONES_GRAVADAS", 0, nullptr);
@@ -746,12 +744,7 @@ void poblarRetenciones(db::Connection& c) {
     const char* cuentas[][2] = {{kRetGanancias, "Retenciones de Ganancias a Depositar"},
                                 {kRetIibb, "Retenciones de II.BB. a Depositar"},
                                 {kPercIibb, "Percepciones de II.BB. a Depositar"}};
-    for (const auto& [cuenta, nombre] : cuentas)
-        insertar(c,
-                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
-                 "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
-                 "CTA_CODIGOCUENTA = ?)",
-                 {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+    for (const auto& [cuenta, nombre] : cuentas) cuentaContableSiFalta(c, cuenta, nombre);
     const char* documentos[][3] = {{"RETGA", "Retenciones de Ganancias", kRetGanancias},
                                    {"RETIB", "Retenciones de II.BB.", kRetIibb},
                                    {"PERVT", "Percepciones de Ventas", kDeudores}};
@@ -764,13 +757,7 @@ void poblarRetenciones(db::Connection& c) {
             {db::Value(kUenCentral), db::Value(codigo), db::Value(nombre)});
         std::int16_t secuencia = 0;
         for (const char* columna : {"D", "H"})
-            insertar(
-                c,
-                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
-                "VALUES (?, ?, ?, ?, 'PASE', 0, -1, 0, ?)",
-                {db::Value(kUenCentral), db::Value(codigo), db::Value(columna), db::Value(++secuencia),
-                 db::Value(contrapartida)});
+            lineaModelo(c, codigo, columna, ++secuencia, "PASE", 0, contrapartida);
     }
     struct Codigo {
         const char* tipo;

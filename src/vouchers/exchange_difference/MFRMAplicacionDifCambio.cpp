@@ -448,7 +448,7 @@ bool MFRMAplicacionDifCambio::GrabarComprobante() {
             ok = GrabarAltaCabeza() && GrabarAltaApl();
         } else {
             clave_ = business::ClaveDeSesion(s_);
-            ok = GrabarBajaFacturaVenta() && BajaIeCtasCtesDCApl(s_, clave_);
+            ok = GrabarBajaFacturaVenta() && BajaIeCtasCtesDCApl(s_, clave_, "GrabarBajaApl");
         }
         return ok && GrabarAuditoriaComprobante();
     });
