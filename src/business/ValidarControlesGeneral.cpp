@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 
 #include <stdexcept>
 
@@ -97,6 +98,12 @@ bool LeerEmpresa(data::Session& s, std::string_view, std::string_view modo, std:
 bool LeerParametrosLiquidacion(data::Session& s, std::int16_t registro, std::string_view modo,
                                std::string_view, db::RecordSet& rs) {
     return leerRegistro(s, "SELECT * FROM PARAMETROSLIQUIDACION WHERE PAL_REGISTRO = ?", registro, modo, rs);
+}
+
+std::string ParametroLiquidacion(const data::Session& s, const std::string& columna) {
+    const db::RecordSet& liq = s.GLO_RsParametrosLiquidacion;
+    if (!liq.hasColumn(columna) || liq.eof() || liq[columna].isNull()) return "";
+    return os::Trim(liq[columna].toText());
 }
 
 bool LeerParametrosFletes(data::Session& s, std::int16_t registro, std::string_view modo, std::string_view,

@@ -22,6 +22,9 @@ bool LeerEmpresa(data::Session& s, std::string_view clave, std::string_view modo
                  db::RecordSet& rs);
 bool LeerParametrosLiquidacion(data::Session& s, std::int16_t registro, std::string_view modo,
                                std::string_view operacion, db::RecordSet& rs);
+// One column of the session's settlement parameters (GLO_RsParametrosLiquidacion), trimmed; empty when
+// the row, the column or its value is missing.
+std::string ParametroLiquidacion(const data::Session& s, const std::string& columna);
 bool LeerParametrosFletes(data::Session& s, std::int16_t registro, std::string_view modo,
                           std::string_view operacion, db::RecordSet& rs);
 // usn_nivelautorizado of the user in the module; 0 when there is no row.

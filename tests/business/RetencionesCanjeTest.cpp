@@ -150,6 +150,7 @@ class RetencionesEnBase : public biztest::BaseNegocio {
                                      "ajustes_ventas",
                                      "control_afip",
                                      "reimpresion",
+                                     "reimpresion_granos",
                                      "ajustes_compras",
                                      "ep1_presupuesto",
                                      "distribucion_ep",

@@ -83,12 +83,12 @@ class NumeracionTest : public ReportesTest {
     // lines; the voucher books' and sellers' columns; the own-farm distribution's item columns; the
     // exchange-difference application's index of the sales headers and lines).
     prueba::Esquema esquema() const override {
-        return prueba::Esquema::Sin({"comprobantes", "ctacte", "retenciones", "bancos", "codigos_cajas",
-                                     "talonarios", "analisis_contratos", "cuentas_subregistros",
-                                     "cierre_ctasctes", "resumen_fletes", "articulos_gtin",
-                                     "talonarios_vendedores", "codigos_comprobante", "ajustes_ventas",
-                                     "reimpresion", "ep1_presupuesto", "distribucion_ep",
-                                     "aplicacion_difcambio", "diferencias_cambio"});
+        return prueba::Esquema::Sin(
+            {"comprobantes",        "ctacte",          "retenciones",          "bancos",
+             "codigos_cajas",       "talonarios",      "analisis_contratos",   "cuentas_subregistros",
+             "cierre_ctasctes",     "resumen_fletes",  "articulos_gtin",       "talonarios_vendedores",
+             "codigos_comprobante", "ajustes_ventas",  "reimpresion",          "reimpresion_granos",
+             "ep1_presupuesto",     "distribucion_ep", "aplicacion_difcambio", "diferencias_cambio"});
     }
     void SetUp() override {
         ReportesTest::SetUp();

@@ -123,7 +123,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The sales adjustment notes' file completes the current accounts' tables: it goes with them.
     // The AFIP control's file completes the settlements' tables: it goes with them.
     // The reprint's file completes the certificates, the invoice lines and the weighing tickets: it goes too.
-    // The own farms' budget completes the master plan's model and the packages: it goes with them.
+    // The reprint's grain file completes the settlements, orders, delivery notes and freight vouchers: it
+    // goes too. The own farms' budget completes the master plan's model and the packages: it goes with them.
     // The own-farm distribution's file completes the invoice lines: it goes too.
     // The exchange-difference application's file indexes the sales headers and lines: it goes too.
     // The exchange-difference grid's file completes the current accounts' differences: it goes with them.
@@ -139,6 +140,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ajustes_ventas",
                               "selecciones_nota",
                               "reimpresion",
+                              "reimpresion_granos",
                               "distribucion_ep",
                               "aplicacion_difcambio",
                               "control_afip",

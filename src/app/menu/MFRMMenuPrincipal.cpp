@@ -3,6 +3,7 @@
 #include "app/MFRMFondo.h"
 #include "app/menu/ArbolMenu.h"
 #include "app/menu/Entorno.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
@@ -188,11 +189,8 @@ void MFRMMenuPrincipal::AplicarReglasVisibilidad() {
     }
     item("MNUCopiaFiel").setVisible(HabilitaCopiaFiel);
 
-    std::string tipoEmpresa;
-    db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
-    if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && !liq["PAL_TIPOEMPRESA"].isNull())
-        tipoEmpresa = os::Trim(liq["PAL_TIPOEMPRESA"].toText());
-    if (tipoEmpresa == "T" && permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 20) == "1") {
+    if (business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA") == "T" &&
+        permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 20) == "1") {
         item("MNUVisualizacionResumenFlete").setVisible(true);
         item("SepResumencuentaflete").setVisible(true);
     }

@@ -38,6 +38,9 @@ struct FiltrosReimpresion {
     std::int32_t NumeroDesde = 0;
     std::int16_t UenCuenta = 0;
     std::int32_t CodigoCuenta = 0;
+    // The settlement parameters name an installation of kind "K": its grain settlements list only
+    // the ones it issued itself (TRA_OPERACION 'M').
+    bool EmpresaK = false;
 };
 
 struct ConsultaReimpresion {
@@ -49,7 +52,8 @@ struct ConsultaReimpresion {
 bool TipoReimprimible(const std::string& tipo);
 // The list of a book (`conFecha` false: the from-date query, without the date condition), with the
 // columns FECHA, CODIGO, LETRA, SUCURSAL, NUMERO, DESCRIPCION, UEN, CUENTA, NOMBRE, REPORTE, COPIAS,
-// ES, OFSUCURSAL, OFNUMERO, OFLETRA and COMPROBANTE, ordered by number. Typed values are bound.
+// ES, OFSUCURSAL, OFNUMERO, OFLETRA, OFPALABRA and COMPROBANTE, ordered by number. Typed values are
+// bound.
 ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& t,
                                                     const FiltrosReimpresion& f, bool conFecha);
 
@@ -194,10 +198,12 @@ class MFRMReimpresionComprobantes : public ui::Form {
     void ponerCuenta(const db::RecordSet* rs);
     void vaciarGrilla();
     void ObtenerFechaPrimerComprobante(const TalonarioReimpresion& t);
+    FiltrosReimpresion filtrosLista() const;
     // False when the row was neither printed nor mailed.
     bool imprimirFila(int fila, bool primeraImpresion);
     // Imprimir: false when nothing was printed or exported.
     bool imprimir();
+    void ajustarLiquidacionGranos();
     bool prepararReporte();
     bool rutaAFIP(bool primeraImpresion);
     void mailAFIP(const std::string& nombre);

@@ -1,11 +1,12 @@
 // The list of the reprint: the vouchers of the chosen book from their own tables, one source per
 // voucher kind, and the row values the print reads back from the grid.
-#include "forms/Aperturas.h"
+#include "business/ValidarControlesGeneral.h"
 #include "platform/os/Text.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace vouchers {
 namespace {
@@ -17,7 +18,9 @@ struct Parte {
     std::string desde;
     std::string fecha, codigo, letra, sucursal, numero, tipo, uen, cuenta, nombre;
     std::string descripcion = "''", reporte = "TCC_REPORTE", copias = "TCC_COPIAS", es = "' '";
-    std::string ofSucursal = "0", ofNumero = "0", ofLetra = "''", comprobante = "''";
+    // The official text (column 3) from these, when the letter is not empty; its word unless "COE ".
+    std::string ofSucursal = "0", ofNumero = "0", ofLetra = "''", ofPalabra = "'CAC '";
+    std::string comprobante = "''";
     // The certificate's letter, branch and number (columns 14 to 16); the voucher's own when empty.
     std::string certLetra, certSucursal, certNumero;
     // The voucher text's type prefix, and the branch and number it shows when not the voucher's own.
@@ -110,7 +113,93 @@ Parte retencionCaratula() {
     return x;
 }
 
-std::optional<Fuente> fuenteDe(const std::string& t) {
+// The grain settlements (FINALCOMPRA "FIC_", PARCIALCOMPRA "PAC_"): producer, official number and the
+// F1116 B/C mark in place of the letter of the certificate columns.
+Parte liquidacionGranos(const std::string& tabla, const std::string& p) {
+    Parte x;
+    x.fecha = p + "FECHA";
+    x.codigo = p + "CODIGOCOMPROBANTE";
+    x.letra = p + "LETRACOMPROBANTE";
+    x.sucursal = p + "SUCURSALCOMPROBANTE";
+    x.numero = p + "NUMEROCOMPROBANTE";
+    x.tipo = p + "TIPOCOMPROBANTE";
+    x.uen = p + "UENPRODUCTOR";
+    x.cuenta = p + "CODIGOPRODUCTOR";
+    x.nombre = p + "RAZONSOCIAL";
+    x.desde = conCodigo(tabla, x.tipo, x.codigo);
+    x.ofSucursal = p + "UENOFICIAL";
+    x.ofNumero = p + "NUMEROOFICIAL";
+    x.ofLetra = "COALESCE(" + p + "AFECTAF1116B, ' ')";
+    x.certLetra = p + "AFECTAF1116B";
+    x.extra = "TCC_IMPRIME = 'S'";
+    return x;
+}
+
+// An installation of kind "K" lists only the settlements it issued itself.
+void soloPropias(Parte& x, const std::string& tabla, bool empresaK) {
+    if (empresaK) x.extra += " AND " + tabla + ".TRA_OPERACION = 'M'";
+}
+
+// The "LF" list: final settlements with the first certificate they apply on their date (which names
+// the kind of settlement AFIP keeps), its LPG debit and credit notes, and the partial settlements that
+// are not themselves final ones. The from-date query reads the settlements alone.
+std::vector<Parte> liquidacionesLF(bool paraFecha, bool empresaK) {
+    Parte fin = liquidacionGranos("FINALCOMPRA", "FIC_");
+    soloPropias(fin, "FINALCOMPRA", empresaK);
+    Parte parcial = liquidacionGranos("PARCIALCOMPRA", "PAC_");
+    parcial.reporte = "CASE WHEN PAC_UENOFICIAL > 3000 THEN 'LIQ LPG' ELSE TCC_REPORTE END";
+    parcial.extra += " AND PAC_CODIGOCOMPROBANTE <> 'LF'";
+    soloPropias(parcial, "PARCIALCOMPRA", empresaK);
+    if (paraFecha) return {fin, parcial};
+    Parte notas = fin;
+    notas.reporte = "'LIQ LPG'";
+    notas.extra += " AND FIC_CODIGOCOMPROBANTE IN ('NDLPG', 'NCLPG')";
+    // A certificate row of this final settlement on its date, in the table named `cyf`.
+    auto deLaLiquidacion = [](const std::string& cyf) {
+        std::string c;
+        for (const auto& [certificado, liquidacion] :
+             std::initializer_list<std::pair<const char*, const char*>>{
+                 {"TIPOCOMPROBANTEFINAL", "TIPOCOMPROBANTE"},
+                 {"CODIGOCOMPROBANTEFINAL", "CODIGOCOMPROBANTE"},
+                 {"LETRACOMPROBANTEFINAL", "LETRACOMPROBANTE"},
+                 {"SUCURSALCOMPROBANTEFINAL", "SUCURSALCOMPROBANTE"},
+                 {"NUMEROCOMPROBANTEFINAL", "NUMEROCOMPROBANTE"},
+                 {"UENPRODUCTOR", "UENPRODUCTOR"},
+                 {"CODIGOPRODUCTOR", "CODIGOPRODUCTOR"},
+                 {"FECHAOPERACION", "FECHA"}})
+            c +=
+                std::string(c.empty() ? "" : " AND ") + cyf + ".CYF_" + certificado + " = FIC_" + liquidacion;
+        return c;
+    };
+    fin.desde += " INNER JOIN CERTIFICADOSFINAL ON " + deLaLiquidacion("CERTIFICADOSFINAL") +
+                 " AND CERTIFICADOSFINAL.TRA_IDENTIFICACION = (SELECT MIN(C1.TRA_IDENTIFICACION) FROM "
+                 "CERTIFICADOSFINAL C1 WHERE " +
+                 deLaLiquidacion("C1") + ")";
+    fin.reporte =
+        "CASE WHEN FIC_UENOFICIAL > 3000 THEN CASE WHEN CYF_CODIGOCOMPROBANTEPARCIAL = 'LF' THEN 'LIQ LPG' "
+        "ELSE 'AJU LPG' END ELSE TCC_REPORTE END";
+    // The LPG notes list once, from their own part.
+    fin.extra += " AND FIC_CODIGOCOMPROBANTE NOT IN ('NDLPG', 'NCLPG')";
+    return {fin, notas, parcial};
+}
+
+// The "LI" list: the internal settlements, final and partial, with the official number as column 9.
+std::vector<Parte> liquidacionesLI(bool paraFecha, bool empresaK) {
+    Parte fin = liquidacionGranos("FINALCOMPRA", "FIC_");
+    Parte parcial = liquidacionGranos("PARCIALCOMPRA", "PAC_");
+    parcial.extra += " AND PAC_CODIGOCOMPROBANTE <> 'LF'";
+    for (Parte* x : {&fin, &parcial}) {
+        x->ofPalabra = "'INT '";
+        x->es = "CAST(" + x->ofNumero + " AS VARCHAR(10))";
+    }
+    if (paraFecha) {
+        soloPropias(fin, "FINALCOMPRA", empresaK);
+        soloPropias(parcial, "PARCIALCOMPRA", empresaK);
+    }
+    return {fin, parcial};
+}
+
+std::optional<Fuente> fuenteDe(const std::string& t, bool paraFecha = false, bool empresaK = false) {
     Fuente f;
     if (t == "CA" || t == "CC" || t == "TL") {
         Parte x = parteConPrefijo("LIQUIDACIONCTAORDENCABEZA", "LCA_", false);
@@ -134,6 +223,93 @@ std::optional<Fuente> fuenteDe(const std::string& t) {
         x.ofLetra = "'A'";
         x.extra = "TCC_IMPRIME = 'S'";
         f.partes.push_back(x);
+    } else if (t == "RT") {
+        Parte x;
+        x.fecha = "CRT_FECHAEMISION";
+        x.codigo = "CRT_CODIGOC1116RT";
+        x.letra = "CRT_LETRAC1116RT";
+        x.sucursal = "CRT_SUCUC1116RT";
+        x.numero = "CRT_NUMEC1116RT";
+        x.tipo = "CRT_TIPOC1116RT";
+        x.uen = "CRT_UENDEPOSITANTE";
+        x.cuenta = "CRT_CODIGODEPOSITANTE";
+        x.nombre = "CRT_RAZONSOCIALDEPOSITANTE";
+        x.desde = conCodigo("C1116RT", x.tipo, x.codigo);
+        x.reporte = "CASE WHEN CRT_SUCUC1116RTOFICIAL > 3000 THEN 'CG  CG ' ELSE TCC_REPORTE END";
+        x.ofSucursal = "CRT_SUCUC1116RTOFICIAL";
+        x.ofNumero = "CRT_NUMEC1116RTOFICIAL";
+        x.ofLetra = "COALESCE(CRT_USORETIROTRANSF, ' ')";
+        x.extra = "TCC_IMPRIME = 'S'";
+        f.partes.push_back(x);
+    } else if (t == "LF") {
+        f.partes = liquidacionesLF(paraFecha, empresaK);
+    } else if (t == "LI") {
+        f.partes = liquidacionesLI(paraFecha, empresaK);
+        f.filtrosCopia = false;
+    } else if (t == "LP") {
+        Parte x = liquidacionGranos("PARCIALCOMPRA", "PAC_");
+        x.ofLetra = "''";
+        x.descripcion = "PAC_DETALLE";
+        soloPropias(x, "PARCIALCOMPRA", empresaK);
+        f.partes.push_back(x);
+        f.filtrosCopia = false;
+    } else if (t == "NK" || t == "PG" || t == "RG") {
+        const bool pedido = t == "PG", remito = t == "RG";
+        const char* tabla = pedido ? "PEDIDOSCABEZA" : remito ? "REMITOSCABEZA" : "NOTACANJECABEZA";
+        const std::string p = pedido ? "CPE_" : remito ? "CRE_" : "CNC_";
+        Parte x = parteConPrefijo(tabla, p, false);
+        x.extra = "TCC_IMPRIME = 'S'";
+        x.descripcion = pedido ? "CPE_OBSERVACION" : remito ? "CRE_OBSERVACION" : "CNC_DETALLE";
+        if (pedido) x.nombre = "CPE_RAZONSOCIAL";
+        if (remito) {
+            x.es = "CRE_ENTRADASALIDA";
+            // The book's pre-printed form picks its own layout; the book of the note's letter first.
+            const std::string libro =
+                "FROM IETCOMPROBSUC WHERE TCO_TIPO = CRE_TIPOCOMPROBANTE AND "
+                "TCO_SUCURSAL = CRE_SUCURSALCOMPROBANTE";
+            const std::string preimpreso =
+                "TRIM(COALESCE((SELECT TCO_FORPREIMPRESO " + libro +
+                " AND TCO_LETRA = CRE_LETRACOMPROBANTE), (SELECT MAX(TCO_FORPREIMPRESO) " + libro + "), ''))";
+            x.reporte = "CASE WHEN " + preimpreso + " <> '' THEN TRIM(TCC_REPORTE) || '_' || " + preimpreso +
+                        " || '.RPT' ELSE TCC_REPORTE END";
+        }
+        f.partes.push_back(x);
+        f.filtrosCopia = false;
+    } else if (t == "VT") {
+        Parte x;
+        x.fecha = "VAF_FECHA";
+        x.codigo = "'VT'";
+        x.letra = "'X'";
+        x.sucursal = "VAF_CODIGOUENVALE";
+        x.numero = "VAF_NUMEROVALE";
+        x.uen = "VAF_UENTRANSPORTISTA";
+        x.cuenta = "VAF_CODIGOTRANSPORTISTA";
+        x.nombre = "''";
+        x.desde = conCodigo("VALEFLETE", "'VT'", "'VT'");
+        x.descripcion = "VAF_OBSERVACIONES";
+        x.es = "VAF_ENTRADASALIDA";
+        x.certLetra = "VAF_ENTRADASALIDA";
+        x.extra = "TCC_IMPRIME = 'S'";
+        f.partes.push_back(x);
+        f.filtrosCopia = false;
+    } else if (t == "RK") {
+        Parte x;
+        x.fecha = "RCC_REMITOFECHA";
+        x.codigo = "RCC_REMITOCODIGO";
+        x.letra = "RCC_REMITOLETRA";
+        x.sucursal = "RCC_REMITOSUCURSAL";
+        x.numero = "RCC_REMITONUMERO";
+        x.tipo = "RCC_REMITOTIPO";
+        x.uen = "RCC_REMITOCODIGOUEN";
+        x.cuenta = "RCC_REMITOCODIGOMAE";
+        x.nombre = "MAE_RAZONSOCIAL";
+        x.desde = conCodigo("REMITOSCARGACEREAL", x.tipo, x.codigo) +
+                  " LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = RCC_REMITOCODIGOUEN AND MAE_CODIGO = "
+                  "RCC_REMITOCODIGOMAE";
+        x.descripcion = "RCC_DESTINO";
+        x.extra = "TCC_IMPRIME = 'S'";
+        f.partes.push_back(x);
+        f.filtrosCopia = false;
     } else if (t == "DI") {
         Parte fv = parteConPrefijo("FACTURAVENTACABEZA", "FVE_", true);
         fv.descripcion = "substr(COALESCE(FVE_OBSERVACIONES, ''), 1, 30)";
@@ -206,13 +382,6 @@ std::string ultimos(const std::string& t, std::size_t n) {
     return t.size() <= n ? t : t.substr(t.size() - n);
 }
 
-// The kinds of grain vouchers that other areas still have to store; the list cannot read them yet.
-bool tipoPendiente(const std::string& t) {
-    for (const char* k : {"RT", "LF", "LI", "LP", "NK", "PG", "VT", "RK", "RG"})
-        if (t == k) return true;
-    return false;
-}
-
 }  // namespace
 
 bool TipoReimprimible(const std::string& tipo) {
@@ -232,7 +401,7 @@ std::string TextoOficial(const std::string& palabra, const std::string& letra, s
 ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& t,
                                                     const FiltrosReimpresion& f, bool conFecha) {
     ConsultaReimpresion c;
-    const std::optional<Fuente> fuente = fuenteDe(t.Tipo);
+    const std::optional<Fuente> fuente = fuenteDe(t.Tipo, !conFecha, f.EmpresaK);
     if (!fuente) return c;
     const bool filtros = f.Copia && fuente->filtrosCopia;
     std::string partes;
@@ -243,7 +412,7 @@ ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& 
                   " AS DESCRIPCION, " + x.uen + " AS UEN, " + x.cuenta + " AS CUENTA, " + x.nombre +
                   " AS NOMBRE, " + x.reporte + " AS REPORTE, " + x.copias + " AS COPIAS, " + x.es +
                   " AS ES, " + x.ofSucursal + " AS OFSUCURSAL, " + x.ofNumero + " AS OFNUMERO, " + x.ofLetra +
-                  " AS OFLETRA, " + x.comprobante + " AS COMPROBANTE, " +
+                  " AS OFLETRA, " + x.ofPalabra + " AS OFPALABRA, " + x.comprobante + " AS COMPROBANTE, " +
                   (x.certLetra.empty() ? x.letra : x.certLetra) + " AS CERTLETRA, " +
                   (x.certSucursal.empty() ? x.sucursal : x.certSucursal) + " AS CERTSUCURSAL, " +
                   (x.certNumero.empty() ? x.numero : x.certNumero) + " AS CERTNUMERO, " + x.prefijo +
@@ -266,8 +435,11 @@ ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& 
             partes += " AND " + x.numero + " >= ?";
             c.parametros.emplace_back(f.NumeroDesde);
         }
-        partes += " AND " + x.tipo + " = ?";
-        c.parametros.emplace_back(t.Tipo);
+        // A freight voucher has no type of its own: its book is the "VT" code row.
+        if (!x.tipo.empty()) {
+            partes += " AND " + x.tipo + " = ?";
+            c.parametros.emplace_back(t.Tipo);
+        }
         if (conFecha) {
             partes += " AND " + x.fecha + " >= ?";
             c.parametros.emplace_back(f.FechaDesde.dateOnly());
@@ -293,25 +465,13 @@ void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
     if (FPDTFechaDesde.isEmpty()) FechaDesde = db::DateTime::date(1980, 1, 1);
     s_.GLO_TipoTalonario = t->TipoTalonario;
     if (!TipoReimprimible(t->Tipo)) {
-        if (tipoPendiente(t->Tipo))
-            forms::AvisarFuncionNoDisponible(host());
-        else
-            host().msgBox("El comprobante seleccionado no puede ser impreso por esta Opción",
-                          ui::msg::Exclamation, kAtencion);
+        host().msgBox("El comprobante seleccionado no puede ser impreso por esta Opción",
+                      ui::msg::Exclamation, kAtencion);
         return;
     }
     if (FechaDesde == db::DateTime::date(1980, 1, 1)) ObtenerFechaPrimerComprobante(*t);
-    FiltrosReimpresion f;
-    f.Copia = ModoCopia();
+    FiltrosReimpresion f = filtrosLista();
     f.FechaDesde = FechaDesde;
-    auto valor = [](const ui::Edit& e) {
-        long long v = 0;
-        entero(e.value(), v);
-        return v;
-    };
-    f.NumeroDesde = static_cast<std::int32_t>(valor(FPLINumeroComprobante));
-    f.UenCuenta = static_cast<std::int16_t>(valor(FPLIcodigoUencuenta));
-    f.CodigoCuenta = static_cast<std::int32_t>(valor(FPLICodigoCuenta));
     const ConsultaReimpresion c = ConsultaComprobantesReimpresion(*t, f, true);
     TextoSQL = c.sql;
     db::RecordSet rs;
@@ -327,17 +487,20 @@ void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
         const std::string comprobante = texto(rs["COMPROBANTE"]);
         const std::string prefijo = os::Trim(texto(rs["PREFIJO"]));
         g.setText(fila, ColFecha, rs["FECHA"].isNull() ? "" : rs["FECHA"].toDate().ddmmyyyy());
+        const std::string lugar =
+            ceros(numero(rs["VERSUCURSAL"]), 4) + "-" + ceros(numero(rs["VERNUMERO"]), 8);
+        // A freight voucher shows its entry/exit mark in place of code and letter.
         g.setText(fila, ColComprobante,
-                  !comprobante.empty()
-                      ? comprobante
-                      : (prefijo.empty() ? "" : prefijo + "-") + codigo + "-" + letra + " " +
-                            ceros(numero(rs["VERSUCURSAL"]), 4) + "-" + ceros(numero(rs["VERNUMERO"]), 8));
+                  !comprobante.empty() ? comprobante
+                  : t->Tipo == "VT"
+                      ? texto(rs["ES"]) + " " + lugar
+                      : (prefijo.empty() ? "" : prefijo + "-") + codigo + "-" + letra + " " + lugar);
         const std::string ofLetra = texto(rs["OFLETRA"]);
         g.setText(fila, ColDescripcion,
-                  !ofLetra.empty()
-                      ? TextoOficial("CAC ", ofLetra, static_cast<std::int32_t>(numero(rs["OFSUCURSAL"])),
-                                     static_cast<std::int32_t>(numero(rs["OFNUMERO"])))
-                      : texto(rs["DESCRIPCION"]));
+                  !ofLetra.empty() ? TextoOficial(texto(rs["OFPALABRA"]), ofLetra,
+                                                  static_cast<std::int32_t>(numero(rs["OFSUCURSAL"])),
+                                                  static_cast<std::int32_t>(numero(rs["OFNUMERO"])))
+                                   : texto(rs["DESCRIPCION"]));
         g.setText(fila, ColUen, std::to_string(numero(rs["UEN"])));
         g.setText(fila, ColCuenta, std::to_string(numero(rs["CUENTA"])));
         g.setText(fila, ColNombre, texto(rs["NOMBRE"]));
@@ -365,19 +528,25 @@ void MFRMReimpresionComprobantes::CargarGrillaComprobantes() {
     cargandoGrilla_ = false;
 }
 
-// The list starts at the date of the lowest pending number (the last of its rows in number order).
-void MFRMReimpresionComprobantes::ObtenerFechaPrimerComprobante(const TalonarioReimpresion& t) {
-    FiltrosReimpresion f;
-    f.Copia = ModoCopia();
+// The typed filters of the list, with the installation's kind.
+FiltrosReimpresion MFRMReimpresionComprobantes::filtrosLista() const {
     auto valor = [](const ui::Edit& e) {
         long long v = 0;
         entero(e.value(), v);
         return v;
     };
+    FiltrosReimpresion f;
+    f.Copia = ModoCopia();
     f.NumeroDesde = static_cast<std::int32_t>(valor(FPLINumeroComprobante));
     f.UenCuenta = static_cast<std::int16_t>(valor(FPLIcodigoUencuenta));
     f.CodigoCuenta = static_cast<std::int32_t>(valor(FPLICodigoCuenta));
-    const ConsultaReimpresion c = ConsultaComprobantesReimpresion(t, f, false);
+    f.EmpresaK = business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA") == "K";
+    return f;
+}
+
+// The list starts at the date of the lowest pending number (the last of its rows in number order).
+void MFRMReimpresionComprobantes::ObtenerFechaPrimerComprobante(const TalonarioReimpresion& t) {
+    const ConsultaReimpresion c = ConsultaComprobantesReimpresion(t, filtrosLista(), false);
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, c.sql, c.parametros);
     if (rs.eof()) return;

@@ -2,6 +2,7 @@
 // template fed by its listing, or its dot-matrix layout; a first print records the book's printed
 // number once the voucher was printed.
 #include "business/Textos.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
@@ -14,6 +15,7 @@
 #include "vouchers/ImpresionComprobante.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -319,8 +321,30 @@ void MFRMReimpresionComprobantes::Imprimir() {
     imprimir();
 }
 
+// A grain settlement's "B" and "C" forms print on the settlement parameters' own templates; an internal
+// settlement that is its own official one prints once.
+void MFRMReimpresionComprobantes::ajustarLiquidacionGranos() {
+    const std::string& tipo = s_.GLO_TipoComprobante;
+    if (tipo == "LI") {
+        std::int32_t oficial = 0;
+        const std::string es = os::Trim(s_.GLO_EntradaSalidaComprobante);
+        if (!es.empty() && std::from_chars(es.data(), es.data() + es.size(), oficial).ec == std::errc() &&
+            oficial == s_.GLO_NumeroComprobante) {
+            CopiasFila = 1;
+            return;
+        }
+    }
+    if (tipo != "LF" && tipo != "LI") return;
+    const std::string letra = os::Trim(LetraCertificado);
+    const std::string propio = letra == "B"   ? business::ParametroLiquidacion(s_, "PAL_REPORTEB")
+                               : letra == "C" ? business::ParametroLiquidacion(s_, "PAL_REPORTEC")
+                                              : std::string();
+    if (!propio.empty()) ReporteFila = propio;
+}
+
 bool MFRMReimpresionComprobantes::imprimir() {
     reports::Reportes& r = reportes();
+    ajustarLiquidacionGranos();
     const std::string nombre = os::upperCase(os::Trim(ReporteFila));
     if (s_.GLO_TipoTalonario != 3 && !TerminaEnRPT(ReporteFila) && !empiezaCon(nombre, "LAS")) {
         std::string archivo;

@@ -1,5 +1,6 @@
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 
+#include "business/ValidarControlesGeneral.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Denominaciones.h"
@@ -271,11 +272,7 @@ void MFRMGrillaComprobantesRetenciones::InicializarFiltros() {
             SOPTCompra.setValue(compra);
             SOPTVenta.setValue(!compra);
         } else {
-            std::string tipoEmpresa;
-            db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
-            if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof())
-                tipoEmpresa = os::Trim(liq["PAL_TIPOEMPRESA"].toText());
-            const bool venta = tipoEmpresa == "A";
+            const bool venta = business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA") == "A";
             FTXTCompraVenta.setText(venta ? "V" : "C");
             SOPTCompra.setValue(!venta);
             SOPTVenta.setValue(venta);

@@ -1,5 +1,6 @@
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
+#include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
@@ -189,9 +190,7 @@ void MFRMVentasComprasRetenciones::Form_Activate() {
     MDBCComprobantes.clear();
     Limpiarcontroles();
     InicializacionGeneral();
-    db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
-    if (liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && os::Trim(liq["PAL_TIPOEMPRESA"].toText()) == "K")
-        SFRMVencimientos.setVisible(false);
+    if (business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA") == "K") SFRMVencimientos.setVisible(false);
     LOC_ComprobanteOPFFA = EsComprobanteOPFFA(s_.GLO_CodigoComprobante);
     if (ModoFormulario == "M" || ModoFormulario == "C" || ModoFormulario == "B") {
         FSPRItemsParcial.setOperationMode(ui::Grid::OperationMode::SingleSelect);

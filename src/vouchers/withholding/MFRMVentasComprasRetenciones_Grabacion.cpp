@@ -5,6 +5,7 @@
 // through the save protocol and gives true when it returned 0; an unexpected error names the writer
 // in ProcesoGrabacion and goes on to the save, which rolls everything back.
 #include "business/ValidacionesComprobante.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "platform/db/Rounding.h"
@@ -107,8 +108,7 @@ std::int32_t MFRMVentasComprasRetenciones::datoCombo(const ui::ComboBox& c) cons
 }
 
 bool MFRMVentasComprasRetenciones::esInstalacionK() const {
-    const db::RecordSet& liq = s_.GLO_RsParametrosLiquidacion;
-    return liq.hasColumn("PAL_TIPOEMPRESA") && !liq.eof() && os::Trim(liq["PAL_TIPOEMPRESA"].toText()) == "K";
+    return business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA") == "K";
 }
 
 std::string MFRMVentasComprasRetenciones::referenciaAsiento() const {

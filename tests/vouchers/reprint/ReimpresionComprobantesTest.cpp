@@ -2,6 +2,7 @@
 // first print starts, what copy mode filters), the printed range and the book's printed number, the
 // three print routes, the mail with its file names and archives, and the official-number dialog.
 #include "accounts/ServicioEmailCuenta.h"
+#include "business/ValidarControlesGeneral.h"
 #include "forms/Aperturas.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/Catalogue.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -275,26 +277,16 @@ TEST_P(Reimpresion, CopyModeFiltersByNumberAndAccountWhereTheKindAllows) {
     }
 }
 
-// A kind without a source says so and lists nothing; the grain kinds whose vouchers are not stored yet
-// say that the function is not available. A date that is no date keeps the list closed.
+// A kind without a source says so and lists nothing. A date that is no date keeps the list closed.
 TEST_P(Reimpresion, KindsWithoutASourceListNothing) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"FV", "El comprobante seleccionado no puede ser impreso por esta Opción"},
-        {"RT", "Esta función todavía no está disponible."},
-    };
-    for (const auto& [tipo, mensaje] : casos) {
-        codigo(tipo, "X", "X.rpt", 1);
-        talonario(tipo, 0, 0);
-    }
+    codigo("FV", "X", "X.rpt", 1);
+    talonario("FV", 0, 0);
     MFRMReimpresionComprobantes& f = abrir(0);
-    for (int libro = 1; libro <= 2; ++libro) {
-        f.MDBCComprobante.setListIndex(libro);
-        const std::string tipo = f.talonarioElegido()->Tipo;
-        SCOPED_TRACE(tipo);
-        host_.expectMessage(tipo == "FV" ? casos[0].second : casos[1].second, MsgResult::OK);
-        f.FSPRComprobantes_GotFocus();
-        EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
-    }
+    f.MDBCComprobante.setListIndex(1);
+    host_.expectMessage("El comprobante seleccionado no puede ser impreso por esta Opción", MsgResult::OK,
+                        kAtencion);
+    f.FSPRComprobantes_GotFocus();
+    EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
     f.FPDTFechaDesde.setText("31/02/2024");
     host_.expectMessage("Fecha Inválida", MsgResult::OK, kAtencion);
     f.MTXTAntesgrilla.setFocus();
@@ -839,6 +831,312 @@ TEST_P(ReimpresionMail, AWaybillThatCouldNotBeExportedStopsItsInvoicesMail) {
     enviar();
     EXPECT_TRUE(envios_.empty());
     EXPECT_FALSE(fs::exists(fs::path(s().GLO_PathMails) / "ABC-TA-0001A00000009.zip"));
+}
+
+// The grain documents, each kind from its own table, one voucher of each: the voucher text, the
+// description the kind shows, account and name, report, entry/exit mark, code, letter and the
+// certificate columns the print reads.
+TEST_P(Reimpresion, GrainDocumentsListFromTheirOwnTables) {
+    const db::DateTime fecha = db::DateTime::date(2024, 3, 5);
+    prueba::fila(*admin, "C1116RT",
+                 {{"CRT_TIPOC1116RT", Value("RT")},
+                  {"CRT_CODIGOC1116RT", Value("C1116")},
+                  {"CRT_LETRAC1116RT", Value("A")},
+                  {"CRT_SUCUC1116RT", Value(i16(1))},
+                  {"CRT_NUMEC1116RT", Value(7)},
+                  {"CRT_FECHAEMISION", Value(fecha)},
+                  {"CRT_UENDEPOSITANTE", Value(i16(1))},
+                  {"CRT_CODIGODEPOSITANTE", Value(100)},
+                  {"CRT_RAZONSOCIALDEPOSITANTE", Value("Depositante")},
+                  {"CRT_USORETIROTRANSF", Value("T")},
+                  {"CRT_SUCUC1116RTOFICIAL", Value(i16(3001))},
+                  {"CRT_NUMEC1116RTOFICIAL", Value(456)}});
+    prueba::fila(*admin, "PARCIALCOMPRA",
+                 {{"PAC_TIPOCOMPROBANTE", Value("LP")},
+                  {"PAC_CODIGOCOMPROBANTE", Value("LP")},
+                  {"PAC_LETRACOMPROBANTE", Value("A")},
+                  {"PAC_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"PAC_NUMEROCOMPROBANTE", Value(3)},
+                  {"PAC_FECHA", Value(fecha)},
+                  {"PAC_UENPRODUCTOR", Value(i16(1))},
+                  {"PAC_CODIGOPRODUCTOR", Value(200)},
+                  {"PAC_RAZONSOCIAL", Value("Productor")},
+                  {"PAC_DETALLE", Value("Parcial de soja")},
+                  {"PAC_AFECTAF1116B", Value("B")},
+                  {"PAC_UENOFICIAL", Value(i16(5))},
+                  {"PAC_NUMEROOFICIAL", Value(3)}});
+    prueba::fila(*admin, "NOTACANJECABEZA",
+                 {{"CNC_TIPOCOMPROBANTE", Value("NK")},
+                  {"CNC_CODIGOCOMPROBANTE", Value("NCJ")},
+                  {"CNC_LETRACOMPROBANTE", Value("A")},
+                  {"CNC_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CNC_NUMEROCOMPROBANTE", Value(4)},
+                  {"CNC_CODIGOUENCTA", Value(i16(1))},
+                  {"CNC_CODIGOMAE", Value(100)},
+                  {"CNC_FECHA", Value(fecha)},
+                  {"CNC_RAZONSOCIALMAE", Value("Canjeador")},
+                  {"CNC_DETALLE", Value("Canje por gasoil")}});
+    prueba::fila(*admin, "PEDIDOSCABEZA",
+                 {{"CPE_TIPOCOMPROBANTE", Value("PG")},
+                  {"CPE_CODIGOCOMPROBANTE", Value("PED")},
+                  {"CPE_LETRACOMPROBANTE", Value("X")},
+                  {"CPE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CPE_NUMEROCOMPROBANTE", Value(8)},
+                  {"CPE_FECHA", Value(fecha)},
+                  {"CPE_CODIGOUENCTA", Value(i16(1))},
+                  {"CPE_CODIGOMAE", Value(200)},
+                  {"CPE_RAZONSOCIAL", Value("Cliente del pedido")},
+                  {"CPE_OBSERVACION", Value("Entregar el lunes")}});
+    prueba::fila(*admin, "VALEFLETE",
+                 {{"VAF_ENTRADASALIDA", Value("S")},
+                  {"VAF_CODIGOUENVALE", Value(i16(1))},
+                  {"VAF_NUMEROVALE", Value(12)},
+                  {"VAF_FECHA", Value(fecha)},
+                  {"VAF_UENTRANSPORTISTA", Value(i16(1))},
+                  {"VAF_CODIGOTRANSPORTISTA", Value(200)},
+                  {"VAF_OBSERVACIONES", Value("Flete a puerto")}});
+    prueba::fila(*admin, "REMITOSCARGACEREAL",
+                 {{"RCC_REMITOTIPO", Value("RK")},
+                  {"RCC_REMITOCODIGO", Value("RCC")},
+                  {"RCC_REMITOLETRA", Value("R")},
+                  {"RCC_REMITOSUCURSAL", Value(i16(1))},
+                  {"RCC_REMITONUMERO", Value(21)},
+                  {"RCC_REMITOFECHA", Value(fecha)},
+                  {"RCC_REMITOCODIGOUEN", Value(i16(1))},
+                  {"RCC_REMITOCODIGOMAE", Value(100)},
+                  {"RCC_DESTINO", Value("Puerto Quequén")}});
+    prueba::fila(*admin, "REMITOSCABEZA",
+                 {{"CRE_ENTRADASALIDA", Value("E")},
+                  {"CRE_TIPOCOMPROBANTE", Value("RG")},
+                  {"CRE_CODIGOCOMPROBANTE", Value("REM")},
+                  {"CRE_LETRACOMPROBANTE", Value("R")},
+                  {"CRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CRE_NUMEROCOMPROBANTE", Value(30)},
+                  {"CRE_FECHA", Value(fecha)},
+                  {"CRE_CODIGOUENCTA", Value(i16(1))},
+                  {"CRE_CODIGOMAE", Value(100)},
+                  {"CRE_RAZONSOCIALMAE", Value("Cuenta 100")},
+                  {"CRE_OBSERVACION", Value("Entrega parcial")}});
+    codigo("RT", "C1116", "ComprobanteC1116RT.rpt", 2);
+    codigo("LP", "LP", "ComprobanteLPG.rpt", 1);
+    codigo("NK", "NCJ", "ComprobanteCanje.rpt", 1);
+    codigo("PG", "PED", "ComprobantePedido.rpt", 1);
+    codigo("VT", "VT", "ComprobanteValeFlete.rpt", 1);
+    codigo("RK", "RCC", "ComprobanteRemitoCarga.rpt", 1);
+    codigo("RG", "REM", "ComprobanteRemito", 1);
+    for (const char* tipo : {"RT", "LP", "NK", "PG", "VT", "RK", "RG"}) talonario(tipo, 0, 0);
+    // The delivery notes' book prints on its pre-printed form.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_FORPREIMPRESO = 'F1 ' WHERE TCO_TIPO = 'RG'");
+    struct Fila {
+        std::string comprobante, descripcion, cuenta, nombre, reporte, es, codigo, letra, certificado;
+    };
+    const std::map<std::string, Fila> esperadas = {
+        {"RT",
+         {"C1116-A 0001-00000007", "COE T 3001-     456", "100", "Depositante", "CG  CG ", " ", "C1116", "A",
+          "A/1/7"}},
+        {"LP",
+         {"LP-A 0001-00000003", "Parcial de soja", "200", "Productor", "ComprobanteLPG.rpt", " ", "LP", "A",
+          "B/1/3"}},
+        {"NK",
+         {"NCJ-A 0001-00000004", "Canje por gasoil", "100", "Canjeador", "ComprobanteCanje.rpt", " ", "NCJ",
+          "A", "A/1/4"}},
+        {"PG",
+         {"PED-X 0001-00000008", "Entregar el lunes", "200", "Cliente del pedido", "ComprobantePedido.rpt",
+          " ", "PED", "X", "X/1/8"}},
+        {"VT",
+         {"S 0001-00000012", "Flete a puerto", "200", "", "ComprobanteValeFlete.rpt", "S", "VT", "X",
+          "S/1/12"}},
+        {"RK",
+         {"RCC-R 0001-00000021", "Puerto Quequén", "100", "Cuenta 100", "ComprobanteRemitoCarga.rpt", " ",
+          "RCC", "R", "R/1/21"}},
+        {"RG",
+         {"REM-R 0001-00000030", "Entrega parcial", "100", "Cuenta 100", "ComprobanteRemito_F1.RPT", "E",
+          "REM", "R", "R/1/30"}},
+    };
+    MFRMReimpresionComprobantes& f = abrir(0);
+    ASSERT_EQ(f.MDBCComprobante.listCount(), 8);
+    for (int libro = 1; libro < f.MDBCComprobante.listCount(); ++libro) {
+        f.MDBCComprobante.setFocus();
+        elegir(libro);
+        const std::string tipo = f.talonarioElegido()->Tipo;
+        SCOPED_TRACE(tipo);
+        ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+        const ui::Grid& g = f.FSPRComprobantes;
+        const Fila& e = esperadas.at(tipo);
+        EXPECT_EQ(g.text(1, Col::ColFecha), "05/03/2024");
+        EXPECT_EQ(g.text(1, Col::ColComprobante), e.comprobante);
+        EXPECT_EQ(g.text(1, Col::ColDescripcion), e.descripcion);
+        EXPECT_EQ(g.text(1, Col::ColCuenta), e.cuenta);
+        EXPECT_EQ(g.text(1, Col::ColNombre), e.nombre);
+        EXPECT_EQ(g.text(1, Col::ColReporte), e.reporte);
+        EXPECT_EQ(g.text(1, Col::ColEntradaSalida), e.es);
+        EXPECT_EQ(g.text(1, Col::ColCodigo), e.codigo);
+        EXPECT_EQ(g.text(1, Col::ColLetra), e.letra);
+        EXPECT_EQ(g.text(1, Col::ColLetraCertificado) + "/" + g.text(1, Col::ColSucursalCertificado) + "/" +
+                      g.text(1, Col::ColNumeroCertificado),
+                  e.certificado);
+        EXPECT_EQ(f.SCMDNumerooficial.enabled(), tipo == "RT");
+        EXPECT_FALSE(f.SCHKCopiaAdicional.visible());
+    }
+}
+
+// Final purchase settlements ("LF"): each with the first certificate it applies on its date, which
+// names AFIP's kind of settlement; its LPG notes once, without certificates; the partial settlements
+// that are not final ones. An installation of kind "K" lists only the ones it issued itself.
+TEST_P(Reimpresion, FinalSettlementsListWithTheirFirstCertificate) {
+    const db::DateTime fecha = db::DateTime::date(2024, 3, 5);
+    auto liquidacion = [&](const char* tabla, const char* p, const char* cod, int numero, int sucursalOficial,
+                           const char* afecta, const char* operacion) {
+        const std::string x = p;
+        prueba::fila(*admin, tabla,
+                     {{x + "TIPOCOMPROBANTE", Value("LF")},
+                      {x + "CODIGOCOMPROBANTE", Value(cod)},
+                      {x + "LETRACOMPROBANTE", Value("A")},
+                      {x + "SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {x + "NUMEROCOMPROBANTE", Value(numero)},
+                      {x + "FECHA", Value(fecha)},
+                      {x + "UENPRODUCTOR", Value(i16(1))},
+                      {x + "CODIGOPRODUCTOR", Value(100)},
+                      {x + "RAZONSOCIAL", Value("Productor")},
+                      {x + "AFECTAF1116B", Value(afecta)},
+                      {x + "UENOFICIAL", Value(i16(sucursalOficial))},
+                      {x + "NUMEROOFICIAL", Value(50 + numero)},
+                      {"TRA_OPERACION", operacion ? Value(operacion) : Value::null()}});
+    };
+    auto certificadoFinal = [&](int numero, db::DateTime dia, const char* parcial, int id) {
+        prueba::fila(*admin, "CERTIFICADOSFINAL",
+                     {{"CYF_UENPRODUCTOR", Value(i16(1))},
+                      {"CYF_CODIGOPRODUCTOR", Value(100)},
+                      {"CYF_FECHAOPERACION", Value(dia)},
+                      {"CYF_CODIGOCOMPROBANTEPARCIAL", Value(parcial)},
+                      {"CYF_TIPOCOMPROBANTEFINAL", Value("LF")},
+                      {"CYF_CODIGOCOMPROBANTEFINAL", Value("LF1")},
+                      {"CYF_LETRACOMPROBANTEFINAL", Value("A")},
+                      {"CYF_SUCURSALCOMPROBANTEFINAL", Value(i16(1))},
+                      {"CYF_NUMEROCOMPROBANTEFINAL", Value(numero)},
+                      {"TRA_IDENTIFICACION", Value(id)}});
+    };
+    liquidacion("FINALCOMPRA", "FIC_", "LF1", 1, 3001, "B", "M");
+    certificadoFinal(1, fecha, "AJ", 9);
+    certificadoFinal(1, fecha, "LF", 4);  // the first of the day: a settlement
+    certificadoFinal(1, db::DateTime::date(2024, 3, 4), "AJ", 1);
+    liquidacion("FINALCOMPRA", "FIC_", "LF1", 2, 12, "C", "M");
+    certificadoFinal(2, fecha, "AJ", 3);
+    liquidacion("FINALCOMPRA", "FIC_", "NDLPG", 3, 3001, "B", nullptr);
+    liquidacion("PARCIALCOMPRA", "PAC_", "PLF", 4, 12, "B", "M");
+    liquidacion("PARCIALCOMPRA", "PAC_", "LF", 5, 12, "B", "M");  // a final one: listed as such
+    codigo("LF", "LF1", "ComprobanteFinalCompra.rpt", 2);
+    codigo("LF", "NDLPG", "ComprobanteFinalCompra.rpt", 1);
+    codigo("LF", "PLF", "ComprobanteLPG.rpt", 1);
+    codigo("LF", "LF", "ComprobanteLPG.rpt", 1);
+    talonario("LF", 0, 0);
+    MFRMReimpresionComprobantes& f = abrir(0);
+    elegir(1);
+    EXPECT_TRUE(f.SCHKCopiaAdicional.visible());
+    EXPECT_TRUE(f.SCMDNumerooficial.enabled());
+    EXPECT_EQ(columna(Col::ColNumero), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(columna(Col::ColReporte), (std::vector<std::string>{"LIQ LPG", "ComprobanteFinalCompra.rpt",
+                                                                  "LIQ LPG", "ComprobanteLPG.rpt"}));
+    EXPECT_EQ(columna(Col::ColDescripcion),
+              (std::vector<std::string>{"COE B 3001-      51", "CAC C   12-      52", "COE B 3001-      53",
+                                        "CAC B   12-      54"}));
+    EXPECT_EQ(columna(Col::ColLetraCertificado), (std::vector<std::string>{"B", "C", "B", "B"}));
+
+    // AFIP's settlement: its PDF by the official number, kind and service from the report.
+    ASSERT_TRUE(f.LeerFilaComprobante(1));
+    EXPECT_EQ(f.AutorizacionFila, "COE");
+    EXPECT_EQ(f.SucursalCertificado, 3001);
+    EXPECT_EQ(f.NumeroCertificado, 51);
+    EXPECT_EQ(f.TipoComprobanteAFIP, "LIQ");
+    EXPECT_EQ(f.ServicioAFIP, "LPG");
+
+    prueba::fila(*admin, "PARAMETROSLIQUIDACION",
+                 {{"PAL_REGISTRO", Value(i16(1))}, {"PAL_TIPOEMPRESA", Value("K")}});
+    business::LeerParametrosLiquidacion(s(), 1, "L", "", s().GLO_RsParametrosLiquidacion);
+    f.FSPRComprobantes_GotFocus();
+    EXPECT_EQ(columna(Col::ColNumero), (std::vector<std::string>{"1", "2", "4"}));
+}
+
+// The settlements' listing belongs to the grain settlements, not built yet: the settlement's number
+// stands in for it.
+const db::Registration kLiquidacionSustituta{
+    {"List_ComprobanteFinalCompra",
+     {{"TIPOCOMPROBANTE", db::adVarChar},
+      {"CODIGOCOMPROBANTE", db::adVarChar},
+      {"LETRACOMPROBANTE", db::adVarChar},
+      {"SUCURSALCOMPROBANTE", db::adSmallInt},
+      {"NUMEROCOMPROBANTE", db::adInteger},
+      {"FECHA", db::adVarChar},
+      {"CODIGOUENCTA", db::adSmallInt},
+      {"CODIGOMAE", db::adInteger}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         c.addResult(c.connection().query(
+             "SELECT FIC_NUMEROCOMPROBANTE AS NUMERO FROM FINALCOMPRA WHERE FIC_TIPOCOMPROBANTE = ? AND "
+             "FIC_NUMEROCOMPROBANTE = ? UNION ALL SELECT PAC_NUMEROCOMPROBANTE FROM PARCIALCOMPRA WHERE "
+             "PAC_TIPOCOMPROBANTE = ? AND PAC_NUMEROCOMPROBANTE = ?",
+             {c.arg(0), c.arg(4), c.arg(0), c.arg(4)}));
+     }}};
+
+// An internal settlement ("LI") that is its own official one prints once; another of form "B" prints on
+// the settlement parameters' "B" template with its voucher code's copies, fed by the settlement's
+// listing. The official number shows as the row's mark.
+TEST_P(Reimpresion, AnInternalSettlementPrintsOnItsOwnForm) {
+    const db::DateTime fecha = db::DateTime::date(2024, 3, 5);
+    for (const auto& [tabla, p, numero, oficial] :
+         std::initializer_list<std::tuple<const char*, std::string, int, int>>{
+             {"FINALCOMPRA", "FIC_", 11, 11}, {"PARCIALCOMPRA", "PAC_", 12, 99}}) {
+        prueba::fila(*admin, tabla,
+                     {{p + "TIPOCOMPROBANTE", Value("LI")},
+                      {p + "CODIGOCOMPROBANTE", Value("LIQ")},
+                      {p + "LETRACOMPROBANTE", Value("A")},
+                      {p + "SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {p + "NUMEROCOMPROBANTE", Value(numero)},
+                      {p + "FECHA", Value(fecha)},
+                      {p + "UENPRODUCTOR", Value(i16(1))},
+                      {p + "CODIGOPRODUCTOR", Value(100)},
+                      {p + "RAZONSOCIAL", Value("Productor")},
+                      {p + "AFECTAF1116B", Value("B")},
+                      {p + "UENOFICIAL", Value(i16(12))},
+                      {p + "NUMEROOFICIAL", Value(oficial)}});
+    }
+    prueba::fila(*admin, "PARAMETROSLIQUIDACION",
+                 {{"PAL_REGISTRO", Value(i16(1))}, {"PAL_REPORTEB", Value("LiquidacionFormB.rpt")}});
+    business::LeerParametrosLiquidacion(s(), 1, "L", "", s().GLO_RsParametrosLiquidacion);
+    codigo("LI", "LIQ", "ComprobanteFinalCompra.rpt", 3);
+    talonario("LI", 1, 10);
+    // Each template says which it is; the printer keeps each job's file.
+    fs::create_directories(dir_ / "reportes");
+    for (const auto& [archivo, nombre] : {std::pair{"ComprobanteFinalCompra.rpt", "Formulario propio"},
+                                          std::pair{"LiquidacionFormB.rpt", "Formulario B"}})
+        prueba::writeFile(dir_ / "reportes" / archivo,
+                          std::string("report \"Liquidación\"\npaper A4\nfont default \"Sans\" 9\n"
+                                      "detail height=6mm\n  field 0 0 {\"") +
+                              nombre + " \" & NUMERO} width=80mm\nend\n");
+    r_->GLO_PathReportes = (dir_ / "reportes").string() + "/";
+    fs::create_directories(dir_ / "trabajos");
+    prueba::writeScript(dir_ / "lp-copia", "printf '%s\\n' \"$@\" >> '" + (dir_ / "impresiones").string() +
+                                               "'\nfor a; do ultimo=$a; done\n"
+                                               "cp \"$ultimo\" '" +
+                                               (dir_ / "trabajos").string() + "'/$(ls '" +
+                                               (dir_ / "trabajos").string() + "' | wc -l).pdf\n");
+    r_->ProgramaImpresion = (dir_ / "lp-copia").string();
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 2);
+    EXPECT_EQ(columna(Col::ColEntradaSalida), (std::vector<std::string>{"11", "99"}));
+    EXPECT_EQ(columna(Col::ColDescripcion),
+              (std::vector<std::string>{"INT B   12-      11", "INT B   12-      99"}));
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+    f.SCMDImprimir_Click();
+    const std::string lp = impresiones();
+    const std::size_t segundo = lp.find("-n\n", lp.find("-n\n") + 1);
+    ASSERT_NE(segundo, std::string::npos) << lp;
+    EXPECT_EQ(lp.substr(lp.find("-n\n"), 5), "-n\n1\n") << lp;
+    EXPECT_EQ(lp.substr(segundo, 5), "-n\n3\n") << lp;
+    EXPECT_NE(prueba::pdfText(dir_ / "trabajos" / "0.pdf").find("Formulario propio 11"), std::string::npos);
+    EXPECT_NE(prueba::pdfText(dir_ / "trabajos" / "1.pdf").find("Formulario B 12"), std::string::npos);
+    EXPECT_EQ(impreso("LI"), 12);
 }
 
 ORV_ON_BOTH_ENGINES(Reimpresion);
