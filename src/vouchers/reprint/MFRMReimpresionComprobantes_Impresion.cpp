@@ -3,6 +3,7 @@
 // number once the voucher was printed.
 #include "business/Textos.h"
 #include "business/ValidarControlesGeneral.h"
+#include "data/config/ErrorEjecucion.h"
 #include "data/config/SistemaIni.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
@@ -387,6 +388,8 @@ bool MFRMReimpresionComprobantes::imprimir() {
         reports::ImprimirReporte(r, pedido);
     } catch (const reports::ErrorReporte&) {
         return false;  // the report output said why
+    } catch (const config::ErrorEjecucion&) {
+        return false;  // the listing could not be read: the gateway said why
     }
     return true;
 }

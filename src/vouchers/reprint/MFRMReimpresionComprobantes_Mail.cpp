@@ -3,6 +3,7 @@
 #include "accounts/ServicioEmailCuenta.h"
 #include "business/journal/Comprobantes.h"
 #include "data/ParametrosGenerales.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
@@ -157,9 +158,11 @@ bool MFRMReimpresionComprobantes::ComprimirCartasPorte(std::string& archivoMail)
         pedido.OrigenDatos = "OLEDB";
         pedido.TextoSQL = reports::ArmarExecReporte("List_ComprobanteCartaPorte_Email", v);
         pedido.Titulo = " ";
+        // A waybill that could not be exported (the report or the gateway said why) is reported below.
         try {
             reports::ImprimirReporte(r, pedido);
         } catch (const reports::ErrorReporte&) {
+        } catch (const config::ErrorEjecucion&) {
         }
         std::error_code ec;
         if (!fs::exists(archivo, ec)) {

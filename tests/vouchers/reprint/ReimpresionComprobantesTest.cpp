@@ -980,6 +980,34 @@ TEST_P(Reimpresion, GrainDocumentsListFromTheirOwnTables) {
     }
 }
 
+// A voucher whose listing cannot be read (here the certificates' listing, which is not there) is not
+// printed: the gateway says why, the first print stops there and the book keeps its number.
+TEST_P(Reimpresion, AVoucherWhoseListingFailsIsNotPrinted) {
+    for (int numero : {1, 2})
+        prueba::fila(*admin, "C1116RT",
+                     {{"CRT_TIPOC1116RT", Value("RT")},
+                      {"CRT_CODIGOC1116RT", Value("C1116")},
+                      {"CRT_LETRAC1116RT", Value("A")},
+                      {"CRT_SUCUC1116RT", Value(i16(1))},
+                      {"CRT_NUMEC1116RT", Value(numero)},
+                      {"CRT_FECHAEMISION", Value(db::DateTime::date(2024, 3, 5))},
+                      {"CRT_UENDEPOSITANTE", Value(i16(1))},
+                      {"CRT_CODIGODEPOSITANTE", Value(100)},
+                      {"CRT_USORETIROTRANSF", Value("R")},
+                      {"CRT_SUCUC1116RTOFICIAL", Value(i16(12))},
+                      {"CRT_NUMEC1116RTOFICIAL", Value(numero)}});
+    codigo("RT", "C1116", "ComprobanteC1116RT.rpt", 1);
+    talonario("RT", 1, 0);
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 2);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+    host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(impresiones(), "");
+    EXPECT_EQ(impreso("RT"), 0);
+}
+
 // Final purchase settlements ("LF"): each with the first certificate it applies on its date, which
 // names AFIP's kind of settlement; its LPG notes once, without certificates; the partial settlements
 // that are not final ones. An installation of kind "K" lists only the ones it issued itself.
