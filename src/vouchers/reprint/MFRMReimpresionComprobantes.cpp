@@ -26,8 +26,9 @@ long long numero(const db::Value& v) {
 
 MFRMReimpresionComprobantes::MFRMReimpresionComprobantes(data::Session& s)
     : ui::Form(s.host, kFormulario), s_(s) {
-    // The first focus goes through it to the first field; it is never drawn.
+    // The first focus goes through one to the first field, the grid through the other; neither is drawn.
     Auxiliar.setFocusStop(true);
+    MTXTAntesgrilla.setFocusStop(true);
     setCaption("Impresión de Comprobantes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { enterAsTab(key); };
@@ -68,7 +69,7 @@ MFRMReimpresionComprobantes::MFRMReimpresionComprobantes(data::Session& s)
         double ancho;
     };
     const Columna columnas[ColCantidad] = {
-        {"Fecha", 8},           {"Comprobante", 18},
+        {"Fecha", 10},          {"Comprobante", 18},
         {"Descripción", 22},    {"Uen", 4},
         {"Cuenta", 6},          {"Nombre o Razón Social", 24},
         {"Reporte", 0},         {"Copias", 0},
