@@ -38,24 +38,47 @@ std::string conCodigo(const std::string& tabla, const std::string& tipo, const s
     return tabla + " INNER JOIN IETCOMPROBTCODIGO ON TCC_TIPO = " + tipo + " AND TCC_CODIGO = " + codigo;
 }
 
-Parte parteConPrefijo(const std::string& tabla, const std::string& p, bool conMaestro) {
+// The key columns of a source, in the order of the grid's values.
+struct Columnas {
+    std::string fecha, codigo, letra, sucursal, numero, tipo, uen, cuenta, nombre;
+};
+
+// A source with its voucher-code row (by its own type and code); without a table the caller names
+// what it reads from.
+Parte parteDe(const std::string& tabla, const Columnas& c) {
     Parte x;
-    x.fecha = p + "FECHA";
-    x.codigo = p + "CODIGOCOMPROBANTE";
-    x.letra = p + "LETRACOMPROBANTE";
-    x.sucursal = p + "SUCURSALCOMPROBANTE";
-    x.numero = p + "NUMEROCOMPROBANTE";
-    x.tipo = p + "TIPOCOMPROBANTE";
-    x.uen = p + "CODIGOUENCTA";
-    x.cuenta = p + "CODIGOMAE";
-    x.desde = conCodigo(tabla, x.tipo, x.codigo);
+    x.fecha = c.fecha;
+    x.codigo = c.codigo;
+    x.letra = c.letra;
+    x.sucursal = c.sucursal;
+    x.numero = c.numero;
+    x.tipo = c.tipo;
+    x.uen = c.uen;
+    x.cuenta = c.cuenta;
+    x.nombre = c.nombre;
+    if (!tabla.empty()) x.desde = conCodigo(tabla, c.tipo, c.codigo);
+    return x;
+}
+
+// A source whose key columns are the prefix and the usual names ("..._CODIGOCOMPROBANTE").
+Parte parteConPrefijo(const std::string& tabla, const std::string& p, bool conMaestro) {
+    Parte x = parteDe(tabla, {p + "FECHA", p + "CODIGOCOMPROBANTE", p + "LETRACOMPROBANTE",
+                              p + "SUCURSALCOMPROBANTE", p + "NUMEROCOMPROBANTE", p + "TIPOCOMPROBANTE",
+                              p + "CODIGOUENCTA", p + "CODIGOMAE", p + "RAZONSOCIALMAE"});
     if (conMaestro) {
         x.desde += " INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = " + x.uen + " AND MAE_CODIGO = " + x.cuenta;
         x.nombre = "MAE_RAZONSOCIAL";
-    } else {
-        x.nombre = p + "RAZONSOCIALMAE";
     }
     return x;
+}
+
+// A grain certificate's official number: above official branch 3000 AFIP keeps its PDF ("CG").
+void oficialGranos(Parte& x, const std::string& sucursal, const std::string& numero,
+                   const std::string& letra) {
+    x.reporte = "CASE WHEN " + sucursal + " > 3000 THEN 'CG  CG ' ELSE TCC_REPORTE END";
+    x.ofSucursal = sucursal;
+    x.ofNumero = numero;
+    x.ofLetra = letra;
 }
 
 bool esDocumento(const std::string& t) {
@@ -91,16 +114,9 @@ Parte retencionComprobante() {
 // A withholding certificate issued with a treasury document: its own voucher code, shown by the
 // treasury document's branch and number.
 Parte retencionCaratula() {
-    Parte x;
-    x.fecha = "PRR_FECHACERTIFICADO";
-    x.codigo = "PRR_CONCEPTOCTACTE";
-    x.letra = "' '";
-    x.sucursal = "PRR_SUCURSAL";
-    x.numero = "PRR_NROCERTIFICADO";
-    x.tipo = "PRR_TIPCOMRETENCION";
-    x.uen = "PRR_CODIGOUEN";
-    x.cuenta = "PRR_CODIGOMAE";
-    x.nombre = "PRR_RAZONCERTIFICADO";
+    Parte x = parteDe(
+        "", {"PRR_FECHACERTIFICADO", "PRR_CONCEPTOCTACTE", "' '", "PRR_SUCURSAL", "PRR_NROCERTIFICADO",
+             "PRR_TIPCOMRETENCION", "PRR_CODIGOUEN", "PRR_CODIGOMAE", "PRR_RAZONCERTIFICADO"});
     x.desde = conCodigo("IETIPOSENTRETEN", "PRR_TIPCOMRETENCION", "PRR_CODCOMRETENCION") +
               " INNER JOIN IECARATULAS ON CAR_SUCURSAL = PRR_SUCURSAL AND CAR_CARATULA = PRR_CARATULA";
     x.prefijo = "PRR_TIPOCONCTACTE";
@@ -116,17 +132,9 @@ Parte retencionCaratula() {
 // The grain settlements (FINALCOMPRA "FIC_", PARCIALCOMPRA "PAC_"): producer, official number and the
 // F1116 B/C mark in place of the letter of the certificate columns.
 Parte liquidacionGranos(const std::string& tabla, const std::string& p) {
-    Parte x;
-    x.fecha = p + "FECHA";
-    x.codigo = p + "CODIGOCOMPROBANTE";
-    x.letra = p + "LETRACOMPROBANTE";
-    x.sucursal = p + "SUCURSALCOMPROBANTE";
-    x.numero = p + "NUMEROCOMPROBANTE";
-    x.tipo = p + "TIPOCOMPROBANTE";
-    x.uen = p + "UENPRODUCTOR";
-    x.cuenta = p + "CODIGOPRODUCTOR";
-    x.nombre = p + "RAZONSOCIAL";
-    x.desde = conCodigo(tabla, x.tipo, x.codigo);
+    Parte x = parteDe(tabla, {p + "FECHA", p + "CODIGOCOMPROBANTE", p + "LETRACOMPROBANTE",
+                              p + "SUCURSALCOMPROBANTE", p + "NUMEROCOMPROBANTE", p + "TIPOCOMPROBANTE",
+                              p + "UENPRODUCTOR", p + "CODIGOPRODUCTOR", p + "RAZONSOCIAL"});
     x.ofSucursal = p + "UENOFICIAL";
     x.ofNumero = p + "NUMEROOFICIAL";
     x.ofLetra = "COALESCE(" + p + "AFECTAF1116B, ' ')";
@@ -206,39 +214,20 @@ std::optional<Fuente> fuenteDe(const std::string& t, bool paraFecha = false, boo
         x.extra = "TCC_IMPRIME = 'S'";
         f.partes.push_back(x);
     } else if (t == "CD") {
-        Parte x;
-        x.fecha = "CDO_FECHACERTIFICADO";
-        x.codigo = "CDO_CODIGOCERTIFICADO";
-        x.letra = "CDO_LETRACERTIFICADO";
-        x.sucursal = "CDO_SUCURSALCERTIFICADO";
-        x.numero = "CDO_NUMEROCERTIFICADO";
-        x.tipo = "CDO_TIPOCERTIFICADO";
-        x.uen = "CDO_UENPRODUCTOR";
-        x.cuenta = "CDO_CODIGOPRODUCTOR";
-        x.nombre = "CDO_RAZONSOCIAL";
-        x.desde = conCodigo("CERTIFICADOS", x.tipo, x.codigo);
-        x.reporte = "CASE WHEN CDO_UENOFICIAL > 3000 THEN 'CG  CG ' ELSE TCC_REPORTE END";
-        x.ofSucursal = "CDO_UENOFICIAL";
-        x.ofNumero = "CDO_NUMEROOFICIAL";
-        x.ofLetra = "'A'";
+        Parte x = parteDe("CERTIFICADOS",
+                          {"CDO_FECHACERTIFICADO", "CDO_CODIGOCERTIFICADO", "CDO_LETRACERTIFICADO",
+                           "CDO_SUCURSALCERTIFICADO", "CDO_NUMEROCERTIFICADO", "CDO_TIPOCERTIFICADO",
+                           "CDO_UENPRODUCTOR", "CDO_CODIGOPRODUCTOR", "CDO_RAZONSOCIAL"});
+        oficialGranos(x, "CDO_UENOFICIAL", "CDO_NUMEROOFICIAL", "'A'");
         x.extra = "TCC_IMPRIME = 'S'";
         f.partes.push_back(x);
     } else if (t == "RT") {
-        Parte x;
-        x.fecha = "CRT_FECHAEMISION";
-        x.codigo = "CRT_CODIGOC1116RT";
-        x.letra = "CRT_LETRAC1116RT";
-        x.sucursal = "CRT_SUCUC1116RT";
-        x.numero = "CRT_NUMEC1116RT";
-        x.tipo = "CRT_TIPOC1116RT";
-        x.uen = "CRT_UENDEPOSITANTE";
-        x.cuenta = "CRT_CODIGODEPOSITANTE";
-        x.nombre = "CRT_RAZONSOCIALDEPOSITANTE";
-        x.desde = conCodigo("C1116RT", x.tipo, x.codigo);
-        x.reporte = "CASE WHEN CRT_SUCUC1116RTOFICIAL > 3000 THEN 'CG  CG ' ELSE TCC_REPORTE END";
-        x.ofSucursal = "CRT_SUCUC1116RTOFICIAL";
-        x.ofNumero = "CRT_NUMEC1116RTOFICIAL";
-        x.ofLetra = "COALESCE(CRT_USORETIROTRANSF, ' ')";
+        Parte x =
+            parteDe("C1116RT", {"CRT_FECHAEMISION", "CRT_CODIGOC1116RT", "CRT_LETRAC1116RT",
+                                "CRT_SUCUC1116RT", "CRT_NUMEC1116RT", "CRT_TIPOC1116RT", "CRT_UENDEPOSITANTE",
+                                "CRT_CODIGODEPOSITANTE", "CRT_RAZONSOCIALDEPOSITANTE"});
+        oficialGranos(x, "CRT_SUCUC1116RTOFICIAL", "CRT_NUMEC1116RTOFICIAL",
+                      "COALESCE(CRT_USORETIROTRANSF, ' ')");
         x.extra = "TCC_IMPRIME = 'S'";
         f.partes.push_back(x);
     } else if (t == "LF") {
@@ -276,15 +265,8 @@ std::optional<Fuente> fuenteDe(const std::string& t, bool paraFecha = false, boo
         f.partes.push_back(x);
         f.filtrosCopia = false;
     } else if (t == "VT") {
-        Parte x;
-        x.fecha = "VAF_FECHA";
-        x.codigo = "'VT'";
-        x.letra = "'X'";
-        x.sucursal = "VAF_CODIGOUENVALE";
-        x.numero = "VAF_NUMEROVALE";
-        x.uen = "VAF_UENTRANSPORTISTA";
-        x.cuenta = "VAF_CODIGOTRANSPORTISTA";
-        x.nombre = "''";
+        Parte x = parteDe("", {"VAF_FECHA", "'VT'", "'X'", "VAF_CODIGOUENVALE", "VAF_NUMEROVALE", "",
+                               "VAF_UENTRANSPORTISTA", "VAF_CODIGOTRANSPORTISTA", "''"});
         x.desde = conCodigo("VALEFLETE", "'VT'", "'VT'");
         x.descripcion = "VAF_OBSERVACIONES";
         x.es = "VAF_ENTRADASALIDA";
@@ -293,19 +275,13 @@ std::optional<Fuente> fuenteDe(const std::string& t, bool paraFecha = false, boo
         f.partes.push_back(x);
         f.filtrosCopia = false;
     } else if (t == "RK") {
-        Parte x;
-        x.fecha = "RCC_REMITOFECHA";
-        x.codigo = "RCC_REMITOCODIGO";
-        x.letra = "RCC_REMITOLETRA";
-        x.sucursal = "RCC_REMITOSUCURSAL";
-        x.numero = "RCC_REMITONUMERO";
-        x.tipo = "RCC_REMITOTIPO";
-        x.uen = "RCC_REMITOCODIGOUEN";
-        x.cuenta = "RCC_REMITOCODIGOMAE";
-        x.nombre = "MAE_RAZONSOCIAL";
-        x.desde = conCodigo("REMITOSCARGACEREAL", x.tipo, x.codigo) +
-                  " LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = RCC_REMITOCODIGOUEN AND MAE_CODIGO = "
-                  "RCC_REMITOCODIGOMAE";
+        Parte x =
+            parteDe("REMITOSCARGACEREAL", {"RCC_REMITOFECHA", "RCC_REMITOCODIGO", "RCC_REMITOLETRA",
+                                           "RCC_REMITOSUCURSAL", "RCC_REMITONUMERO", "RCC_REMITOTIPO",
+                                           "RCC_REMITOCODIGOUEN", "RCC_REMITOCODIGOMAE", "MAE_RAZONSOCIAL"});
+        x.desde +=
+            " LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = RCC_REMITOCODIGOUEN AND MAE_CODIGO = "
+            "RCC_REMITOCODIGOMAE";
         x.descripcion = "RCC_DESTINO";
         x.extra = "TCC_IMPRIME = 'S'";
         f.partes.push_back(x);
@@ -326,17 +302,11 @@ std::optional<Fuente> fuenteDe(const std::string& t, bool paraFecha = false, boo
     } else if (esRetencion(t)) {
         f.partes = {retencionComprobante(), retencionCaratula()};
     } else if (esDocumento(t)) {
-        Parte x;
+        // The view brings its own report and copies: no voucher-code row.
+        Parte x = parteDe(
+            "", {"FECHA", "CODIGOCOMPROBANTE", "LETRACOMPROBANTE", "SUCURSALCOMPROBANTE", "NUMEROCOMPROBANTE",
+                 "tipocomprobante", "uencuenta", "codigocuenta", "nombrecuenta"});
         x.desde = "vist_documento";
-        x.fecha = "FECHA";
-        x.codigo = "CODIGOCOMPROBANTE";
-        x.letra = "LETRACOMPROBANTE";
-        x.sucursal = "SUCURSALCOMPROBANTE";
-        x.numero = "NUMEROCOMPROBANTE";
-        x.tipo = "tipocomprobante";
-        x.uen = "uencuenta";
-        x.cuenta = "codigocuenta";
-        x.nombre = "nombrecuenta";
         x.descripcion = "descripcion";
         x.reporte = "reporte";
         x.copias = "copias";
