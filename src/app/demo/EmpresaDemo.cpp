@@ -21,6 +21,20 @@ namespace demo {
 
 namespace {
 
+// The ledger accounts the vouchers' entry models post to.
+constexpr const char* kDeudores = "00001000010000100003000010000000000";
+constexpr const char* kIvaCredito = "00001000010000100004000010000000000";
+constexpr const char* kPercIvaSufridas = "00001000010000100004000020000000000";
+constexpr const char* kPercIibbSufridas = "00001000010000100004000030000000000";
+constexpr const char* kProveedores = "00002000010000100001000010000000000";
+constexpr const char* kIvaDebito = "00002000010000100002000010000000000";
+constexpr const char* kPercIvaDepositar = "00002000010000100002000020000000000";
+constexpr const char* kRetGanancias = "00002000010000100003000010000000000";
+constexpr const char* kRetIibb = "00002000010000100003000020000000000";
+constexpr const char* kPercIibb = "00002000010000100003000030000000000";
+constexpr const char* kVentasHacienda = "00004000010000100002000010000000000";
+constexpr const char* kComprasHacienda = "00005000010000100002000010000000000";
+
 void insertar(db::Connection& c, const char* sql, db::Params p) {
     c.execute(sql, p);
 }
@@ -355,6 +369,10 @@ void poblarCuentas(db::Connection& c) {
     insertar(c,
              "UPDATE MAESTROCUENTAS SET MAE_EMAIL = 'administracion@losaromos.test' WHERE MAE_CODIGO = 1001",
              {});
+    // No account is under an II.BB. perception regime: each holds "Sin régimen", as the account form saves
+    // it.
+    insertar(c, "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0 WHERE MAE_CODIGOPERCIIBB3895 IS NULL",
+             {});
     insertar(
         c,
         "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_CUENTAS', "
@@ -550,13 +568,6 @@ void poblarComprobantesTerceros(db::Connection& c) {
 // Rows another part of the demo may hold already (numerator, "CT" book, ledger accounts) are added
 // only when missing.
 void poblarNotasAjuste(db::Connection& c) {
-    const char* kDeudores = "00001000010000100003000010000000000";
-    const char* kIvaCredito = "00001000010000100004000010000000000";
-    const char* kPercIvaSufridas = "00001000010000100004000020000000000";
-    const char* kPercIibbSufridas = "00001000010000100004000030000000000";
-    const char* kProveedores = "00002000010000100001000010000000000";
-    const char* kIvaDebito = "00002000010000100002000010000000000";
-    const char* kPercIvaDepositar = "00002000010000100002000020000000000";
     const char* cuentas[][2] = {{kDeudores, "Deudores por Ventas"},
                                 {kIvaCredito, "IVA Crédito Fiscal"},
                                 {kPercIvaSufridas, "Percepciones de IVA Sufridas"},
@@ -704,8 +715,6 @@ void poblarNotasAjuste(db::Connection& c) {
 // their own accounts on either side, the taxes on the VAT credit on the voucher's side, the total on the
 // suppliers' account. Their ledger accounts are those of the adjustment notes.
 void poblarModelosTerceros(db::Connection& c) {
-    const char* kProveedores = "00002000010000100001000010000000000";
-    const char* kIvaCredito = "00001000010000100004000010000000000";
     // The movement each code is taken for (1 invoice, 2 credit note): a concept of another class is
     // refused.
     for (const auto& [codigo, clase] : {std::pair{"FACPR", 1}, std::pair{"NCPRO", 2}})
@@ -735,12 +744,6 @@ void poblarModelosTerceros(db::Connection& c) {
 // accounting document whose model takes the counterpart account on either side (the items carry
 // their own); the certificates take their numbers from "NUMERADOR_CERTIFICADOS" of each UEN.
 void poblarRetenciones(db::Connection& c) {
-    const char* kProveedores = "00002000010000100001000010000000000";
-    const char* kDeudores = "00001000010000100003000010000000000";
-    const char* kRetGanancias = "00002000010000100003000010000000000";
-    const char* kRetIibb = "00002000010000100003000020000000000";
-    const char* kPercIibb = "00002000010000100003000030000000000";
-    const char* kPercIva = "00002000010000100002000020000000000";
     const char* cuentas[][2] = {{kRetGanancias, "Retenciones de Ganancias a Depositar"},
                                 {kRetIibb, "Retenciones de II.BB. a Depositar"},
                                 {kPercIibb, "Percepciones de II.BB. a Depositar"}};
@@ -798,7 +801,7 @@ void poblarRetenciones(db::Connection& c) {
                           Item{2, "Retención de II.BB.", "1.5", "D", 211, kProveedores},
                           Item{3, "Percepción de II.BB.", "3", "H", 235, kPercIibb},
                           Item{4, "Percepción de II.BB.", "3", "D", 236, kPercIibb},
-                          Item{5, "Percepción de I.V.A.", "3", "H", 237, kPercIva}})
+                          Item{5, "Percepción de I.V.A.", "3", "H", 237, kPercIvaDepositar}})
         insertar(
             c,
             "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_AFECTACION, "
@@ -829,6 +832,86 @@ void poblarRetenciones(db::Connection& c) {
                  "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
                  "'NUMERADOR_CERTIFICADOS', 0)",
                  {db::Value(uen)});
+}
+
+// The livestock settlements that consignees make ("Liquidaciones NO Propias"): the purchase (class
+// 114, what the company owes the consignee, H) and the sale (class 113, D) under type "LH"; their book
+// at branch 0 (the consignee's point of sale and number are typed as they stand); the items of each
+// class (the livestock at 100 % of its price, its VAT at 10.5 %) and an entry model per side.
+void poblarHacienda(db::Connection& c) {
+    for (const auto& [cuenta, nombre] : {std::pair{kVentasHacienda, "Ventas de Hacienda"},
+                                         std::pair{kComprasHacienda, "Compras de Hacienda"}})
+        cuentaContableSiFalta(c, cuenta, nombre);
+    struct Documento {
+        const char* codigo;
+        const char* nombre;
+        const char* subdiarioIva;
+        const char* ladoCuenta;
+        const char* claveCuenta;
+        const char* cuenta;
+        const char* claveNeto;
+        const char* iva;
+    };
+    for (const Documento& d : {Documento{"LIQHC", "Liquidaciones de Compra de Hacienda", "C", "H",
+                                         "ACREEDORES_CEREAL", kProveedores, "COMPRAS", kIvaCredito},
+                               Documento{"LIQHV", "Liquidaciones de Venta de Hacienda", "V", "D",
+                                         "DEUDORES_CEREAL", kDeudores, "VENTAS", kIvaDebito}}) {
+        insertar(
+            c,
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+            "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL, "
+            "CTD_SUBDIARIOIVA) VALUES (?, ?, ?, 1, 0, 1, 1, 1, 0, ?)",
+            {db::Value(kUenCentral), db::Value(d.codigo), db::Value(d.nombre), db::Value(d.subdiarioIva)});
+        const char* otroLado = *d.ladoCuenta == 'H' ? "D" : "H";
+        lineaModelo(c, d.codigo, d.ladoCuenta, 1, d.claveCuenta, 0, d.cuenta);
+        lineaModelo(c, d.codigo, otroLado, 2, d.claveNeto, 0, "");
+        lineaModelo(c, d.codigo, otroLado, 3, "IVA", 0, d.iva);
+    }
+    struct Codigo {
+        const char* codigo;
+        const char* nombre;
+        std::int16_t clase;
+        const char* afectacion;
+        const char* documento;
+    };
+    for (const Codigo& k : {Codigo{"LHC", "Liquidación de Compra de Hacienda", 114, "H", "LIQHC"},
+                            Codigo{"LHV", "Liquidación de Venta de Hacienda", 113, "D", "LIQHV"}}) {
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+            "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
+            "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES ('LH', ?, "
+            "'A', ?, 1, 10, 'N', ?, ?, ?, 1, 100, 1, 1)",
+            {db::Value(k.codigo), db::Value(k.nombre), db::Value(k.documento), db::Value(k.afectacion),
+             db::Value(k.clase)});
+        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, 'LH', ?)",
+                 {db::Value(k.codigo)});
+    }
+    struct Item {
+        std::int16_t codigo;
+        const char* descripcion;
+        const char* porcentaje;
+        const char* acumulador;
+        std::int32_t clase;
+        const char* cuenta;
+    };
+    for (const Item& i : {Item{6, "Hacienda Bovina", "100", "N", 114, kComprasHacienda},
+                          Item{7, "I.V.A. 10,5 %", "10.5", "I", 114, kIvaCredito},
+                          Item{8, "Hacienda Bovina", "100", "N", 113, kVentasHacienda},
+                          Item{9, "I.V.A. 10,5 %", "10.5", "I", 113, kIvaDebito}})
+        insertar(
+            c,
+            "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_ACUMULADOR, "
+            "ITC_AFECTACION, ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, 'D', ?, 0, ?)",
+            {db::Value(i.codigo), db::Value(i.descripcion), db::Value(*db::Currency::parse(i.porcentaje)),
+             db::Value(i.acumulador), db::Value(i.clase), db::Value(i.cuenta)});
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+        "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA, "
+        "TCO_DESCRIPCION, TCO_NUMEROIMPRESO) VALUES ('LH', 0, 'A', 0, 99999999, '2000-01-01', 0, 0, 0, 0, "
+        "'Liquidaciones de Hacienda', 0)",
+        {});
 }
 
 // The activity types, a few activities and agricultural zones, as the potential customers use them.
@@ -944,6 +1027,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNotasAjuste(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
+    poblarHacienda(c);
     poblarZonasActividades(c);
     t.commit();
 }

@@ -1,6 +1,7 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
 #include "accounts/Registro.h"
+#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "app/admin/MFRMBackup.h"
@@ -21,6 +22,7 @@
 #include "treasury/Parametros.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
@@ -62,6 +64,8 @@ class Demo : public ::testing::Test {
     void ingresar(data::Session& s, app::Programa& p, const std::string& clave);
     // The withholding vouchers, the electronic books' forms and the received voucher (below).
     void probarRetencionesYLibros(ui::TestHost& host, data::Session& s);
+    // The livestock settlements made by others: their list and a purchase typed and saved (below).
+    void probarHacienda(ui::TestHost& host, data::Session& s);
     std::filesystem::path carpeta_;
 };
 
@@ -451,7 +455,7 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
 // reprint of electronic vouchers list the demo's electronic books; the received invoice and credit
 // note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
 // Existentes") fails the test.
-TEST_F(Demo, TheWithholdingVoucherAndTheElectronicBooksWorkOnTheDemo) {
+TEST_F(Demo, TheWithholdingVouchersLivestockSettlementsAndElectronicBooksWorkOnTheDemo) {
     demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     permisos::RegistrarFormularios();
@@ -467,6 +471,7 @@ TEST_F(Demo, TheWithholdingVoucherAndTheElectronicBooksWorkOnTheDemo) {
     try {
         ingresar(s, p, r.clave);
         if (!HasFatalFailure()) probarRetencionesYLibros(host, s);
+        if (!HasFatalFailure()) probarHacienda(host, s);
     } catch (const ui::TestHostFailure& f) {
         ADD_FAILURE() << f.message;
     }
@@ -603,6 +608,86 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         EXPECT_EQ(f.activeControl(), &f.FintUenCuenta);
         f.unload();
     }
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
+    // Each side of the list offers its settlement code.
+    std::vector<int> ofrecidos;
+    host.onModal("MFRMGrillaComprobantesRetenciones", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(f);
+        for (ui::OptionButton* lado : {&g.SOPTCompra, &g.SOPTVenta}) {
+            g.clickControl(*lado);
+            ofrecidos.push_back(g.MDBCComprobantes.listCount() - 1);  // without "Todos"
+        }
+        g.clickControl(g.SCMDSalir);
+    });
+    vouchers::AbrirListaRetenciones(s, "LH");
+    EXPECT_EQ(ofrecidos, (std::vector<int>{1, 1}));
+
+    // A consignee's purchase settlement as the list's "Agregar" opens it: the consignee's number and
+    // CAI, the account, one line of livestock, its due date, saved with its journal entry.
+    s.GLO_Modo = "A";
+    s.GLO_CompraVenta = "C";
+    s.GLO_TipoComprobante = "LH";
+    s.GLO_CodigoComprobante = "LHC";
+    s.GLO_LetraComprobante = " ";
+    s.GLO_SucursalComprobante = 0;
+    s.GLO_NumeroComprobante = 0;
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<accounts::MFRMNovedadesVencimientos&>(f);
+        e.requestFocus(e.FSPRVencimientos);  // one instalment for the whole total
+        e.clickControl(e.SCMDGrabar);
+    });
+    bool mostrado = false;
+    host.onModal("MFRMVentasComprasHacienda", [&](ui::Form& f) {
+        mostrado = true;
+        auto& v = static_cast<vouchers::MFRMVentasComprasHacienda&>(f);
+        EXPECT_EQ(v.FTXTComprobante.text(), "Liquidación de Compra de Hacienda");
+        auto tipear = [&v](ui::Control& campo, const char* texto, ui::Control& siguiente) {
+            v.requestFocus(campo);
+            static_cast<ui::Edit&>(campo).setText(texto);
+            v.requestFocus(siguiente);
+        };
+        tipear(v.FPLISucursalComprobante, "5", v.FPLINumeroComprobante);
+        tipear(v.FPLINumeroComprobante, "123", v.FTXTCAI);
+        tipear(v.FTXTCAI, "12345678901234", v.FPDTVtoCAI);
+        tipear(v.FPDTVtoCAI, "31/12/2030", v.FTXTCompFiscal);
+        tipear(v.FTXTCompFiscal, "N", v.FPLICodigoUENCta);
+        tipear(v.FPLICodigoUENCta, "1", v.FPLICodigoCuenta);
+        tipear(v.FPLICodigoCuenta, "1001", v.FTXTLetracomprobante);
+        EXPECT_EQ(v.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
+        v.requestFocus(v.FSPRItemsParcial);
+        for (const auto& [col, texto] : {std::pair{1, "6"}, std::pair{3, "10"}, std::pair{4, "5000"}}) {
+            v.FSPRItemsParcial.setActiveCell(1, col);
+            v.FSPRItemsParcial.setValue(1, col, "");
+            v.typeText(texto);
+            v.pressKey(ui::keys::Tab);
+        }
+        EXPECT_EQ(v.FPDSTotal.value(), "50000");
+        v.clickControl(v.SCMDVencimientos);
+        v.clickControl(v.SCMDGrabar);
+        f.hide();
+    });
+    forms::Apertura a{s, "MFRMVentasComprasHacienda"};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(mostrado);
+    EXPECT_EQ(s.conexion
+                  ->scalar("SELECT COUNT(*) FROM FINALCABEZA WHERE FIV_CODIGOCOMPROBANTE = 'LHC' AND "
+                           "FIV_NUMEROCOMPROBANTE = 123")
+                  .toInt32Or(0),
+              1);
+    // Its entry: the livestock bought on its account against what is owed to the consignee.
+    db::RecordSet lineas = s.conexion->query(
+        "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_TOTAL FROM IECTBASIENTODET INNER JOIN IECTBASIENTO ON "
+        "ASE_SUCURSAL = ASD_SUCURSAL AND ASE_NUMEROASIENTOINT = ASD_NUMEROASIENTOINT WHERE "
+        "ASE_CONCEPTOCTACTE = 'LHC' ORDER BY ASD_COLUMNA");
+    std::vector<std::string> asiento;
+    for (; !lineas.eof(); lineas.moveNext())
+        asiento.push_back(lineas[0].toText() + " " + lineas[1].toText() + " " +
+                          db::Currency::fromDouble(lineas[2].toDouble()).toString());
+    EXPECT_EQ(asiento, (std::vector<std::string>{"D 00005000010000100002000010000000000 50000",
+                                                 "H 00002000010000100001000010000000000 50000"}));
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 
