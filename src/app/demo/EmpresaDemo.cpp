@@ -51,6 +51,18 @@ void lineaModelo(db::Connection& c, const char* documento, const char* columna, 
               db::Value(clave), db::Value(tipoEntrada), cuenta && *cuenta ? db::Value(cuenta) : db::Value()});
 }
 
+// An item of the vouchers of a movement class, posting to a ledger account; its accumulator (the
+// total it adds to) only where the vouchers' lines have one.
+void itemComprobante(db::Connection& c, std::int16_t codigo, const char* descripcion, const char* porcentaje,
+                     const char* afectacion, const char* acumulador, std::int32_t clase, const char* cuenta) {
+    insertar(c,
+             "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_AFECTACION, "
+             "ITC_ACUMULADOR, ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+             {db::Value(codigo), db::Value(descripcion), db::Value(*db::Currency::parse(porcentaje)),
+              db::Value(afectacion), acumulador ? db::Value(acumulador) : db::Value(), db::Value(clase),
+              db::Value(cuenta)});
+}
+
 // A ledger account for entries (not for cash), unless the chart already has it.
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre) {
     insertar(c,
@@ -789,25 +801,11 @@ void poblarRetenciones(db::Connection& c) {
                  {db::Value(k.tipo), db::Value(k.codigo)});
     }
     // The items of each code's class, on the account each posts to.
-    struct Item {
-        std::int16_t codigo;
-        const char* descripcion;
-        const char* porcentaje;
-        const char* afectacion;
-        std::int32_t clase;
-        const char* cuenta;
-    };
-    for (const Item& i : {Item{1, "Retención de Ganancias", "2", "D", 210, kProveedores},
-                          Item{2, "Retención de II.BB.", "1.5", "D", 211, kProveedores},
-                          Item{3, "Percepción de II.BB.", "3", "H", 235, kPercIibb},
-                          Item{4, "Percepción de II.BB.", "3", "D", 236, kPercIibb},
-                          Item{5, "Percepción de I.V.A.", "3", "H", 237, kPercIvaDepositar}})
-        insertar(
-            c,
-            "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_AFECTACION, "
-            "ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, ?, 0, ?)",
-            {db::Value(i.codigo), db::Value(i.descripcion), db::Value(*db::Currency::parse(i.porcentaje)),
-             db::Value(i.afectacion), db::Value(i.clase), db::Value(i.cuenta)});
+    itemComprobante(c, 1, "Retención de Ganancias", "2", "D", nullptr, 210, kProveedores);
+    itemComprobante(c, 2, "Retención de II.BB.", "1.5", "D", nullptr, 211, kProveedores);
+    itemComprobante(c, 3, "Percepción de II.BB.", "3", "H", nullptr, 235, kPercIibb);
+    itemComprobante(c, 4, "Percepción de II.BB.", "3", "D", nullptr, 236, kPercIibb);
+    itemComprobante(c, 5, "Percepción de I.V.A.", "3", "H", nullptr, 237, kPercIvaDepositar);
     // The books at point of sale 1: the withholdings and the VAT perception numbered by the branch, the
     // debit and credit notes authorised by AFIP (its codes 2 and 3).
     struct Libro {
@@ -887,24 +885,10 @@ void poblarHacienda(db::Connection& c) {
         insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, 'LH', ?)",
                  {db::Value(k.codigo)});
     }
-    struct Item {
-        std::int16_t codigo;
-        const char* descripcion;
-        const char* porcentaje;
-        const char* acumulador;
-        std::int32_t clase;
-        const char* cuenta;
-    };
-    for (const Item& i : {Item{6, "Hacienda Bovina", "100", "N", 114, kComprasHacienda},
-                          Item{7, "I.V.A. 10,5 %", "10.5", "I", 114, kIvaCredito},
-                          Item{8, "Hacienda Bovina", "100", "N", 113, kVentasHacienda},
-                          Item{9, "I.V.A. 10,5 %", "10.5", "I", 113, kIvaDebito}})
-        insertar(
-            c,
-            "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_ACUMULADOR, "
-            "ITC_AFECTACION, ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, 'D', ?, 0, ?)",
-            {db::Value(i.codigo), db::Value(i.descripcion), db::Value(*db::Currency::parse(i.porcentaje)),
-             db::Value(i.acumulador), db::Value(i.clase), db::Value(i.cuenta)});
+    itemComprobante(c, 6, "Hacienda Bovina", "100", "D", "N", 114, kComprasHacienda);
+    itemComprobante(c, 7, "I.V.A. 10,5 %", "10.5", "D", "I", 114, kIvaCredito);
+    itemComprobante(c, 8, "Hacienda Bovina", "100", "D", "N", 113, kVentasHacienda);
+    itemComprobante(c, 9, "I.V.A. 10,5 %", "10.5", "D", "I", 113, kIvaDebito);
     insertar(
         c,
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "

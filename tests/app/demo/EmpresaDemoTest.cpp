@@ -66,6 +66,8 @@ class Demo : public ::testing::Test {
     void probarRetencionesYLibros(ui::TestHost& host, data::Session& s);
     // The livestock settlements made by others: their list and a purchase typed and saved (below).
     void probarHacienda(ui::TestHost& host, data::Session& s);
+    // How many codes the voucher list of a process offers on each side, purchases first.
+    static std::vector<int> codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso);
     std::filesystem::path carpeta_;
 };
 
@@ -485,17 +487,7 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
 
     // The list of each side offers its codes.
-    std::vector<int> ofrecidos;
-    host.onModal("MFRMGrillaComprobantesRetenciones", [&](ui::Form& f) {
-        auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(f);
-        for (ui::OptionButton* lado : {&g.SOPTCompra, &g.SOPTVenta}) {
-            g.clickControl(*lado);
-            ofrecidos.push_back(g.MDBCComprobantes.listCount() - 1);  // without "Todos"
-        }
-        g.clickControl(g.SCMDSalir);
-    });
-    vouchers::AbrirListaRetenciones(s, "R");
-    EXPECT_EQ(ofrecidos, (std::vector<int>{2, 3}));
+    EXPECT_EQ(codigosOfrecidos(host, s, "R"), (std::vector<int>{2, 3}));
 
     struct Codigo {
         const char *lado, *tipo, *codigo, *caption;
@@ -611,8 +603,7 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 
-void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
-    // Each side of the list offers its settlement code.
+std::vector<int> Demo::codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso) {
     std::vector<int> ofrecidos;
     host.onModal("MFRMGrillaComprobantesRetenciones", [&](ui::Form& f) {
         auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(f);
@@ -622,8 +613,13 @@ void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
         }
         g.clickControl(g.SCMDSalir);
     });
-    vouchers::AbrirListaRetenciones(s, "LH");
-    EXPECT_EQ(ofrecidos, (std::vector<int>{1, 1}));
+    vouchers::AbrirListaRetenciones(s, proceso);
+    return ofrecidos;
+}
+
+void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
+    // Each side of the list offers its settlement code.
+    EXPECT_EQ(codigosOfrecidos(host, s, "LH"), (std::vector<int>{1, 1}));
 
     // A consignee's purchase settlement as the list's "Agregar" opens it: the consignee's number and
     // CAI, the account, one line of livestock, its due date, saved with its journal entry.
