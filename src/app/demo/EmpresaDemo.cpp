@@ -723,6 +723,67 @@ void poblarNotasAjuste(db::Connection& c) {
              db::Value(l.codigoAfip), db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra)});
 }
 
+// An exchange difference waiting for its note: the seed sale in dollars (1-1002, FC FAC 125, rate 1072)
+// was half paid by the dollar receipt 318 at 1100 (treasury document 1-1), which leaves 2,500 x 28 =
+// 70,000 pesos to debit the customer. With it the sales and receipts codes the statement's movements name (in
+// the sales group), and the exchange-difference notes "NDDC" / "NCDC" on the sales notes' books and
+// documents.
+void poblarDiferenciaCambio(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBTCODIGOGRU (CCG_CLAVE, CCG_CODIGO, CCG_DENOMINACION, CCG_ASOCIACION) VALUES "
+        "('COMPRAVENTA', 1, 'Ventas', 1), ('COMPRAVENTA', 2, 'Compras', 2)",
+        {});
+    struct Codigo {
+        const char* tipo;
+        const char* codigo;
+        const char* nombre;
+        std::int16_t clase;
+        const char* afectacion;
+        const char* documento;
+    };
+    for (const Codigo& k :
+         {Codigo{"FC", "FAC", "Factura de Venta", 0, "D", ""}, Codigo{"RC", "REC", "Recibo", 0, "H", ""},
+          Codigo{"ND", "NDDC", "Nota de Débito Dif. Cambio", 3, "D", "AJNDV"},
+          Codigo{"NC", "NCDC", "Nota de Crédito Dif. Cambio", 2, "H", "AJNCV"}}) {
+        insertar(c,
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
+                 "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION, "
+                 "TCC_GRUPOCOMPRASVENTAS) VALUES (?, ?, 'A', ?, 1, 1, 'N', ?, ?, ?, 1, 100, 1, 1, 1)",
+                 {db::Value(k.tipo), db::Value(k.codigo), db::Value(k.nombre),
+                  *k.documento ? db::Value(k.documento) : db::Value(), db::Value(k.afectacion),
+                  db::Value(k.clase)});
+        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
+                 {db::Value(k.tipo), db::Value(k.codigo)});
+    }
+    insertar(
+        c,
+        "UPDATE IECTASCTES SET DEU_CAMBIO = 1100, DEU_IMPORTELOCAL = 2750000, DEU_SUCURSAL = ?, DEU_CARATULA "
+        "= 1 WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'RC' AND DEU_NUMEROCBANTE = 318",
+        {db::Value(kUenCentral)});
+    insertar(
+        c,
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_MONEDA, CAR_CAMBIO, CAR_FECHAMOVIMIENTO, "
+        "CAR_DETALLE, CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_NROEXTERNO, CAR_TIPOENTIDAD, "
+        "CAR_CODIGOENTIDAD, CAR_NOMBREENTIDAD, CAR_CODIGOCTACTE, CAR_FECHABAJA) SELECT ?, 1, 2, 1100, "
+        "DEU_FECHACBANTE, 'Cobranza en dólares', 'RC', 'REC', '318', 1, '000010000001002', "
+        "'Martínez, Juan Carlos', 100, '1900-01-01' FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND "
+        "DEU_TIPOCONCTACTE = 'RC' AND DEU_NUMEROCBANTE = 318",
+        {db::Value(kUenCentral)});
+    insertar(
+        c,
+        "INSERT INTO IECTASCTESDC (DDC_TIPOENTIDAD, DDC_CODIGOUEN, DDC_CODIGOMAE, DDC_CODIGOCTACTE, "
+        "DDC_TIPOCONCTACTE, DDC_CONCEPTOCTACTE, DDC_LETRACBANTE, DDC_PUNTOVENTACBANTE, DDC_NUMEROCBANTE, "
+        "DDC_FECHACBANTE, DDC_CUOTA, DDC_NUMERODC, DDC_SUCURSAL, DDC_CARATULA, DDC_AFECTACION, "
+        "DDC_IMPORTEFINAL, DDC_CANCELADA, DDC_CAMBIOACTUALIZADO, TRA_OPERACION, TRA_SUCURSAL) SELECT "
+        "DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+        "DEU_CUOTA, 1, ?, 1, 'D', 70000, 0, 1100, 'A', ? FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND "
+        "DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = 125 AND DEU_CUOTA = 1",
+        {db::Value(kUenCentral), db::Value(kUenCentral)});
+}
+
 // The models of the received invoice and credit note ("FACPR", "NCPRO") and their classes: the grid's rows on
 // their own accounts on either side, the taxes on the VAT credit on the voucher's side, the total on the
 // suppliers' account. Their ledger accounts are those of the adjustment notes.
@@ -1009,6 +1070,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientos(c);
     poblarMovimientos(c);
     poblarNotasAjuste(c);
+    poblarDiferenciaCambio(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

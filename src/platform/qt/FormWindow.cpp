@@ -843,9 +843,13 @@ void FormWindow::applyWidth(ui::Control& c) {
             e.password()
                 ? fm.horizontalAdvance(QString(static_cast<int>(ui::toU32(e.text()).size()), QChar(0x25CF)))
                 : fm.horizontalAdvance(le->text());
-        int width =
-            std::max(charactersWidth(fm, editCharacters(e)), shown + fm.horizontalAdvance(QLatin1Char('0'))) +
-            chrome;
+        // A box grows to show its text, but never past half the screen: a long text (observations) scrolls
+        // in the box instead of widening the window off the screen.
+        QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        int limit = screen ? screen->availableGeometry().width() / 2 : 640;
+        int width = std::max(charactersWidth(fm, editCharacters(e)),
+                             std::min(shown + fm.horizontalAdvance(QLatin1Char('0')), limit)) +
+                    chrome;
         if (w->property("orvExpands").toBool()) {
             w->setMinimumWidth(width);
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

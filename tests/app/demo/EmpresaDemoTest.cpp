@@ -22,6 +22,7 @@
 #include "treasury/Parametros.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -66,6 +67,8 @@ class Demo : public ::testing::Test {
     void probarRetencionesYLibros(ui::TestHost& host, data::Session& s);
     // The livestock settlements made by others: their list and a purchase typed and saved (below).
     void probarHacienda(ui::TestHost& host, data::Session& s);
+    // The exchange difference waiting for its note (below).
+    void probarDiferenciaCambio(ui::TestHost& host, data::Session& s);
     // How many codes the voucher list of a process offers on each side, purchases first.
     static std::vector<int> codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso);
     std::filesystem::path carpeta_;
@@ -457,7 +460,7 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
 // reprint of electronic vouchers list the demo's electronic books; the received invoice and credit
 // note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
 // Existentes") fails the test.
-TEST_F(Demo, TheWithholdingVouchersLivestockSettlementsAndElectronicBooksWorkOnTheDemo) {
+TEST_F(Demo, WithholdingsLivestockSettlementsExchangeDifferencesAndElectronicBooksWorkOnTheDemo) {
     demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     permisos::RegistrarFormularios();
@@ -474,6 +477,7 @@ TEST_F(Demo, TheWithholdingVouchersLivestockSettlementsAndElectronicBooksWorkOnT
         ingresar(s, p, r.clave);
         if (!HasFatalFailure()) probarRetencionesYLibros(host, s);
         if (!HasFatalFailure()) probarHacienda(host, s);
+        if (!HasFatalFailure()) probarDiferenciaCambio(host, s);
     } catch (const ui::TestHostFailure& f) {
         ADD_FAILURE() << f.message;
     }
@@ -684,6 +688,29 @@ void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
                           db::Currency::fromDouble(lineas[2].toDouble()).toString());
     EXPECT_EQ(asiento, (std::vector<std::string>{"D 00005000010000100002000010000000000 50000",
                                                  "H 00002000010000100001000010000000000 50000"}));
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+void Demo::probarDiferenciaCambio(ui::TestHost& host, data::Session& s) {
+    using G = vouchers::MFRMGrillaDiferenciaCambio;
+    std::vector<std::string> fila;
+    host.onModal("MFRMGrillaDiferenciaCambio", [&](ui::Form& f) {
+        auto& g = static_cast<G&>(f);
+        g.MCBXSeleccione.setListIndex(0);
+        g.SOPTOperacionVenta.setValue(true);
+        const ui::Grid& p = g.FSPRDiferenciaCambio;
+        if (p.maxRows() == 1)
+            fila = {p.text(1, G::PComprobanteAplicado), p.text(1, G::PComprobanteCancelatorio),
+                    p.text(1, G::PDH),
+                    db::Currency::fromDouble(std::atof(p.value(1, G::PImporte).c_str())).toString(),
+                    p.text(1, G::PCuenta)};
+        g.SCMDSalir_Click();
+    });
+    forms::Apertura a{s, "MFRMGrillaDiferenciaCambio"};
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(fila, (std::vector<std::string>{"FC-FAC-A-0001-00000125", "RC-REC-1-318", "D", "70000",
+                                              "01-001002 Martínez, Juan Carlos"}));
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 

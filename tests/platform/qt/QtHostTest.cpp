@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -839,6 +841,39 @@ TEST_F(QtHostTest, FocusIsDrawnOnButtonsChecksOptionsAndCombos) {
 
 // A focus stop has no widget, in a window laid out in rows or by twips: the model gives it the
 // focus and runs its events, and the keyboard goes to the field it passes the focus on to.
+// A box grows to show a text longer than its width, but a long one (observations) stops at half the
+// screen and scrolls in the box: the window stays on the screen.
+TEST_F(QtHostTest, ABoxGrowsToShowItsTextUpToHalfTheScreen) {
+    class ConTexto : public ui::Form {
+      public:
+        explicit ConTexto(ui::Host& h) : ui::Form(h, "MFRMTexto") {
+            setCaption("Observaciones");
+            FTXTObservaciones.setWidthChars(20);
+            FTXTObservaciones.setLayoutRow(1);
+        }
+        ui::TextBox& FTXTObservaciones = add<ui::TextBox>("FTXTObservaciones");
+    };
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int largo : {30, 400}) {
+        SCOPED_TRACE(largo);
+        ConTexto f(host);
+        const std::string texto(static_cast<size_t>(largo), 'M');
+        f.FTXTObservaciones.setText(texto);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        auto* caja = qobject_cast<QLineEdit*>(w(f.FTXTObservaciones));
+        ASSERT_NE(caja, nullptr);
+        const int ancho = caja->fontMetrics().horizontalAdvance(QString::fromStdString(texto));
+        if (ancho < pantalla.width() / 2)
+            EXPECT_GE(caja->width(), ancho);
+        else
+            EXPECT_LE(caja->width(), pantalla.width() / 2 + 40);
+        EXPECT_LE(caja->window()->frameGeometry().width(), pantalla.width());
+        f.unload();
+    }
+}
+
 TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
     class ConParada : public ui::Form {
       public:
