@@ -710,8 +710,10 @@ void MFRMGrillaDiferenciaCambio::FijarCuenta(ui::Grid& g) {
     const int fila = g.activeRow();
     if (fila < 1 || fila > g.maxRows()) return;
     const bool manual = &g == &FSPRDiferenciaCambioMA;
-    const int colUen = manual ? MUenCuenta : PUenCuenta, colCod = manual ? MCodigoCuenta : PCodigoCuenta,
-              colCta = manual ? MCuenta : PCuenta;
+    // The two grids number their columns apart.
+    const int colUen = manual ? int{MUenCuenta} : int{PUenCuenta},
+              colCod = manual ? int{MCodigoCuenta} : int{PCodigoCuenta},
+              colCta = manual ? int{MCuenta} : int{PCuenta};
     FPLIUENCuenta.setText(g.text(fila, colUen));
     FPLICodigoCuenta.setText(g.text(fila, colCod));
     const std::string texto = g.text(fila, colCta);

@@ -157,8 +157,8 @@ MFRMFacturaVariosEPDetalle::MFRMFacturaVariosEPDetalle(data::Session& s,
     ui::CellFormat numero;
     numero.type = ui::CellType::Number;
     numero.decimals = 2;
-    numero.min = -9999999.99;
-    numero.max = 9999999.99;
+    numero.min = "-9999999.99";
+    numero.max = "9999999.99";
     g.setColumnFormat(colep::Importe, numero);
     g.setLock(ui::Block::cols(1, colep::kColumnas), true);
 
