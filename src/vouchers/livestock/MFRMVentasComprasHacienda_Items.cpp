@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace vouchers {
 namespace {
@@ -62,11 +64,18 @@ void MFRMVentasComprasHacienda::conectarGrilla() {
     for (int col :
          {ColDescripcion, ColPorcentaje, ColImporte, ColAfectacion, ColAcumulador, ColImputacion, ColTasaIva})
         g.setLock(ui::Block{-1, col, -1, col}, true);
-    g.setColWidthChars(ColDescripcion, 26);
-    g.setColWidthChars(ColAcumulador, 10);
-    g.setColWidthChars(ColCantidad, 10);
-    g.setColWidthChars(ColPrecio, 12);
-    g.setColWidthChars(ColImputacion, 14);
+    // Every column has its width, so that the window keeps its size while the lines are typed.
+    for (const auto& [col, ancho] : std::initializer_list<std::pair<int, double>>{{ColItem, 6},
+                                                                                  {ColDescripcion, 26},
+                                                                                  {ColCantidad, 10},
+                                                                                  {ColPrecio, 12},
+                                                                                  {ColPorcentaje, 7},
+                                                                                  {ColImporte, 14},
+                                                                                  {ColAfectacion, 4},
+                                                                                  {ColAcumulador, 10},
+                                                                                  {ColImputacion, 14},
+                                                                                  {ColTasaIva, 8}})
+        g.setColWidthChars(col, ancho);
     // The VAT-withholding concept shows once the lines carry such a withholding.
     MLBLCategoria.setVisible(false);
     MDBCCategoriaGanancias.setVisible(false);
