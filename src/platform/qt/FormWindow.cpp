@@ -860,8 +860,8 @@ void FormWindow::applyWidth(ui::Control& c) {
         auto& cb = static_cast<ui::ComboBox&>(c);
         auto* q = static_cast<QComboBox*>(w);
         std::vector<std::string> items;
-        for (int i = 0; i < cb.listCount(); ++i) items.push_back(cb.list(i));
-        items.push_back(cb.text());
+        for (int i = 0; i < cb.listCount(); ++i) items.push_back(shownPart(cb.list(i)));
+        items.push_back(shownPart(cb.text()));
         int widest = widestText(fm, items);
         // The drop-down list is at least as wide as its widest item.
         int scroll = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -1227,11 +1227,13 @@ void FormWindow::syncControl(ui::Control& c) {
         case ui::Kind::Combo: {
             auto& cb = static_cast<ui::ComboBox&>(c);
             auto* q = static_cast<QComboBox*>(w);
+            // The list shows each item's readable part; the model keeps the whole item.
             bool same = q->count() == cb.listCount();
-            for (int i = 0; same && i < cb.listCount(); ++i) same = q->itemText(i) == qs(cb.list(i));
+            for (int i = 0; same && i < cb.listCount(); ++i)
+                same = q->itemText(i) == qs(shownPart(cb.list(i)));
             if (!same) {
                 q->clear();
-                for (int i = 0; i < cb.listCount(); ++i) q->addItem(qs(cb.list(i)));
+                for (int i = 0; i < cb.listCount(); ++i) q->addItem(qs(shownPart(cb.list(i))));
             }
             bool editable = cb.style() != ui::ComboBox::Style::DropDownList;
             if (q->isEditable() != editable) {
@@ -1239,7 +1241,11 @@ void FormWindow::syncControl(ui::Control& c) {
                 if (editable) q->lineEdit()->installEventFilter(this);
             }
             q->setCurrentIndex(cb.listIndex());
-            if (editable && q->lineEdit()->text() != qs(cb.text())) q->lineEdit()->setText(qs(cb.text()));
+            if (editable && q->lineEdit()->text() != qs(cb.text())) {
+                q->lineEdit()->setText(qs(cb.text()));
+                // From its start: the data after an item's padding stays out of view.
+                q->lineEdit()->setCursorPosition(0);
+            }
             // Sized to its longest item whenever the items change.
             applyWidth(c);
             break;

@@ -128,6 +128,15 @@ int widestText(const QFontMetrics& metrics, const std::vector<std::string>& text
     return widest;
 }
 
+std::string shownPart(const std::string& item) {
+    constexpr std::size_t kRelleno = 10;
+    const std::size_t blancos = item.find(std::string(kRelleno, ' '));
+    if (blancos == std::string::npos) return item;
+    std::size_t fin = blancos;
+    while (fin > 0 && item[fin - 1] == ' ') --fin;
+    return item.substr(0, fin);
+}
+
 int charactersWidth(const QFontMetrics& metrics, int chars) {
     // Upper-case codes and digits are wider than the average letter: take the wider of the two.
     int each = std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));

@@ -28,6 +28,9 @@ bool takesSpareHeight(const ui::Control& control);
 int editCharacters(const ui::Edit& edit);
 // The widest of the texts in pixels.
 int widestText(const QFontMetrics& metrics, const std::vector<std::string>& texts);
+// The part of a list item the user reads: an item padded with a long run of blanks carries, after
+// them, data the program reads back (a voucher's type and code), which a list keeps out of view.
+std::string shownPart(const std::string& item);
 // Pixels of `chars` characters of the font (digits and letters of a middle width).
 int charactersWidth(const QFontMetrics& metrics, int chars);
 

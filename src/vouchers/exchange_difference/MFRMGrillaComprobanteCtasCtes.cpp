@@ -199,6 +199,8 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     FTXTNombreuen.setWidthChars(30);
     FTXTRazonSocial.setWidthChars(40);
     MDBCComprobantes.setWidthChars(60);
+    // A list to choose from: its items carry the type and code after the name, out of view.
+    MDBCComprobantes.setStyle(ui::ComboBox::Style::DropDownList);
     FPLICodigoCuenta.setRange("0", "99999");
     FPLIUENComprobante.setRange("0", "9999");
     FPLINumeroComprobante.setRange("0", "99999999");

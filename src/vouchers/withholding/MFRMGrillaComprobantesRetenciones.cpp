@@ -148,6 +148,8 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
     FTXTNombreuen.setWidthChars(30);
     FTXTRazonSocial.setWidthChars(40);
     MDBCComprobantes.setWidthChars(60);
+    // A list to choose from: its items carry the type and code after the name, out of view.
+    MDBCComprobantes.setStyle(ui::ComboBox::Style::DropDownList);
 
     FSPRComprobantes.setMaxCols(16);
     const char* titulos[] = {"Fecha",

@@ -34,6 +34,8 @@ MFRMVentasComprasRetenciones::MFRMVentasComprasRetenciones(data::Session& s)
     SOPTCompra.setCaption("Compra");
     SOPTVenta.setCaption("Venta");
     MDBCComprobantes.setWidthChars(60);
+    // A list to choose from: its items carry the type and code after the name, out of view.
+    MDBCComprobantes.setStyle(ui::ComboBox::Style::DropDownList);
     MLBLCategoria.setCaption("Categoria");
     MLBLRegistroProductores.setCaption("Reg. Productores");
     SCHKOperacionPrimaria.setCaption("Operación Primaria");

@@ -841,6 +841,38 @@ TEST_F(QtHostTest, FocusIsDrawnOnButtonsChecksOptionsAndCombos) {
 
 // A focus stop has no widget, in a window laid out in rows or by twips: the model gives it the
 // focus and runs its events, and the keyboard goes to the field it passes the focus on to.
+// A list item padded with blanks carries its voucher's type and code after them: the list shows the
+// name alone and is no wider for the code, while the model keeps the whole item; an editable box shows
+// the chosen item from its start.
+TEST_F(QtHostTest, AListShowsItsPaddedItemsWithoutTheirCodes) {
+    const std::string nombre = "Nota de Crédito";
+    const std::string item = nombre + std::string(60, ' ') + "ÇNC^ NCRE";
+    for (const auto estilo : {ui::ComboBox::Style::DropDownList, ui::ComboBox::Style::DropDownCombo}) {
+        SCOPED_TRACE(estilo == ui::ComboBox::Style::DropDownList ? "list" : "editable");
+        ui::Form f(host, "MFRMCodigos");
+        auto& combo = f.add<ui::ComboBox>("MDBCComprobantes");
+        combo.setStyle(estilo);
+        combo.setLayoutRow(1);
+        combo.addItem("Todos los Comprobantes");
+        combo.addItem(item);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        auto* q = static_cast<QComboBox*>(w(combo));
+        EXPECT_EQ(q->itemText(1).toStdString(), nombre);
+        EXPECT_LT(q->width(), q->fontMetrics().horizontalAdvance(QString::fromStdString(item)) / 2);
+        emit q->activated(1);
+        host.sync();
+        QApplication::processEvents();
+        EXPECT_EQ(combo.list(combo.listIndex()), item);
+        if (q->isEditable()) {
+            EXPECT_EQ(q->lineEdit()->text().toStdString(), item);
+            EXPECT_EQ(q->lineEdit()->cursorPosition(), 0);
+        }
+        f.unload();
+    }
+}
+
 // A box grows to show a text longer than its width, but a long one (observations) stops at half the
 // screen and scrolls in the box: the window stays on the screen.
 TEST_F(QtHostTest, ABoxGrowsToShowItsTextUpToHalfTheScreen) {
