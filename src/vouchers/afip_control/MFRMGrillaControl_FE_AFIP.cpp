@@ -131,14 +131,14 @@ MFRMGrillaControl_FE_AFIP::MFRMGrillaControl_FE_AFIP(data::Session& s)
         double ancho;
     };
     const Columna columnas[ColCantidad] = {
-        {"Fecha", 7.5},
+        {"Fecha", 10},
         // Wide enough for their titles, and the state narrower, so that the columns fit the screen.
         {"Comprobante Grenvola", 18},
         {"Importe en Grenvola", 16},
         {"C.A.E. Grenvola", 13},
         {"Cbante. AFIP", 15},
         {"C.A.E. AFIP", 13},
-        {"Estado", 26},
+        {"Estado", 23.5},
         {"Razon social", 0},
         {"Codigo Comprobante", 0},
         {"Sucursal Comprobante", 0},

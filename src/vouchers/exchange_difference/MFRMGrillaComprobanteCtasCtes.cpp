@@ -226,7 +226,7 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
         g.setColumnHeader(c, titulos[c - 1]);
         g.setColHidden(c, c >= ColEntradaSalida && c <= ColCodigoCuenta);
     }
-    const double anchos[] = {8.5, 18.75, 31.25, 31.5};
+    const double anchos[] = {10, 21, 31.25, 31.5};
     for (int c = 1; c <= 4; ++c) g.setColWidthChars(c, anchos[c - 1]);
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
     g.setMaxRows(0);
