@@ -34,6 +34,7 @@ constexpr const char* kRetIibb = "00002000010000100003000020000000000";
 constexpr const char* kPercIibb = "00002000010000100003000030000000000";
 constexpr const char* kVentasHacienda = "00004000010000100002000010000000000";
 constexpr const char* kComprasHacienda = "00005000010000100002000010000000000";
+constexpr const char* kDiferenciasCambio = "00004000010000100003000010000000000";
 
 void insertar(db::Connection& c, const char* sql, db::Params p) {
     c.execute(sql, p);
@@ -726,9 +727,17 @@ void poblarNotasAjuste(db::Connection& c) {
 // An exchange difference waiting for its note: the seed sale in dollars (1-1002, FC FAC 125, rate 1072)
 // was half paid by the dollar receipt 318 at 1100 (treasury document 1-1), which leaves 2,500 x 28 =
 // 70,000 pesos to debit the customer. With it the sales and receipts codes the statement's movements name (in
-// the sales group), and the exchange-difference notes "NDDC" / "NCDC" on the sales notes' books and
-// documents.
+// the sales group), the exchange-difference notes "NDDC" / "NCDC" on the sales notes' books and
+// documents, and the currencies' exchange-difference account.
 void poblarDiferenciaCambio(db::Connection& c) {
+    // The notes' rows post to the currency's exchange-difference account, in pesos and in dollars.
+    cuentaContableSiFalta(c, kDiferenciasCambio, "Diferencias de Cambio");
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(
+            c,
+            "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES (?, 1, "
+            "'DIFERENCIA_COTIZACION', ?), (?, 2, 'DIFERENCIA_COTIZACION', ?)",
+            {db::Value(uen), db::Value(kDiferenciasCambio), db::Value(uen), db::Value(kDiferenciasCambio)});
     insertar(
         c,
         "INSERT INTO IETCOMPROBTCODIGOGRU (CCG_CLAVE, CCG_CODIGO, CCG_DENOMINACION, CCG_ASOCIACION) VALUES "

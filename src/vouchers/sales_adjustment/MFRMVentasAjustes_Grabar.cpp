@@ -121,8 +121,15 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         return aviso(
             "Se ha encontrado diferencias en el asiento contable\rPor favor verifique y vuelva a intentar...",
             FSPRImputaciones);
-    if (FSPRImputaciones.enabled() && !RenglonesCompletos())
-        return aviso("Verifique la completitud y corrección de los datos en renglones", FSPRImputaciones);
+    if (!RenglonesCompletos()) {
+        if (FSPRImputaciones.enabled())
+            return aviso("Verifique la completitud y corrección de los datos en renglones", FSPRImputaciones);
+        // The rows the program filled (an exchange difference's) take the currency's exchange-difference
+        // account: without it the amount would post nowhere and the entry balance on another account.
+        return aviso(
+            "No está definida la cuenta contable de Diferencia de Cotización de la moneda del comprobante.",
+            SCMDSalir);
+    }
     return true;
 }
 

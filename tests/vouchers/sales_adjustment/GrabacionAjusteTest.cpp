@@ -751,6 +751,18 @@ TEST_P(GrabarAjuste, TheChecksThenTheSave) {
          },
          "Verifique la completitud y corrección de los datos en renglones", ui::MsgResult::OK,
          &f().FSPRImputaciones},
+        // The row an exchange difference's note fills (the grid locked) takes the currency's
+        // exchange-difference account; without one it would post nowhere.
+        {"a locked row without an account",
+         [&] {
+             f().FSPRImputaciones.setMaxCols(MFRMVentasAjustes::ColImporte);
+             f().FSPRImputaciones.setMaxRows(1);
+             f().FSPRImputaciones.setText(1, MFRMVentasAjustes::ColLado, "H");
+             f().FSPRImputaciones.setText(1, MFRMVentasAjustes::ColImporte, "1000");
+             f().FSPRImputaciones.setEnabled(false);
+         },
+         "No está definida la cuenta contable de Diferencia de Cotización de la moneda del comprobante.",
+         ui::MsgResult::OK, &f().SCMDSalir},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -766,6 +778,7 @@ TEST_P(GrabarAjuste, TheChecksThenTheSave) {
         f().MLBLComprobanteFCE.setVisible(false);
         f().FPDSTotal.setText("1210");
         f().FSPRImputaciones.setMaxRows(0);
+        f().FSPRImputaciones.setEnabled(true);
         acumulado("1210");
     }
 
