@@ -73,7 +73,8 @@ MFRMVercuentacorriente::MFRMVercuentacorriente(data::Session& s)
                              "Saldo",    "TipoCbte",          "FechaCbte",   "Cod.Cta.Cte", "Sucursal",
                              "Caratula", "CodCbte",           "LetraCbte",   "SucCbte",     "NumCbte",
                              "Cuota",    "DOLAR Debe",        "DOLAR Haber", "DOLAR Saldo"};
-    const double anchos[] = {9, 20, 24, 11, 11, 12};
+    // A whole date and voucher with its instalment ("FAC-A 0001-00000125/01"); the description gives way.
+    const double anchos[] = {10, 23, 21, 11, 11, 12};
     for (int c = 1; c <= CantidadColumnasResumen; ++c) {
         g.setColumnHeader(c, titulos[c - 1]);
         if (c <= ColSaldo)
@@ -290,8 +291,8 @@ void MFRMVercuentacorriente::Form_Activate() {
     FSPRCuentascorrientes.setColHidden(ColDolarSaldo, modo_ != "d");
     // The two column sets share the width of one statement.
     if (modo_ == "d") {
-        FSPRCuentascorrientes.setColWidthChars(ColComprobante, 18);
-        FSPRCuentascorrientes.setColWidthChars(ColDescripcion, 18);
+        FSPRCuentascorrientes.setColWidthChars(ColComprobante, 23);
+        FSPRCuentascorrientes.setColWidthChars(ColDescripcion, 13);
     }
     try {
         LlenarMonedas();

@@ -86,7 +86,7 @@ MFRMVercuentacorrienteFlete::MFRMVercuentacorrienteFlete(data::Session& s)
         "Venci miento", "Vale Flete", "Comprobante/Cuota", "Descripción",   "Importe",  "Saldo Vale/Cbte",
         "Saldo",        "TipoCbte",   "FechaCbte",         "Cod.Cta.Cte",   "Sucursal", "Caratula",
         "VtoReal",      "CuentaUen",  "CuentaMae",         "Identificacion"};
-    const double anchos[] = {10, 9, 20, 22, 11, 12, 12};
+    const double anchos[] = {10, 9, 23, 19, 11, 12, 12};
     for (int c = 1; c <= CantidadColumnasFlete; ++c) {
         g.setColumnHeader(c, titulos[c - 1]);
         if (c <= ColFleSaldo) g.setColWidthChars(c, anchos[c - 1]);

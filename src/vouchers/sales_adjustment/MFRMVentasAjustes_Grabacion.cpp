@@ -93,8 +93,18 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         p.push_back(Value(k.Fecha.ddmmyyyy()));
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
-        return data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                   LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p);
+        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza", LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46),
+                                 p))
+            return false;
+        // A note passed without a number took the next one inside the procedure: its movements and
+        // the differences it settles are written under that number too.
+        if (k.Numero == 0) {
+            s_.GLO_NumeroComprobante = s_.ElQuery(5).Value.toInt32Or(0);
+            if (s_.GLO_NumeroComprobante < 1)
+                SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
+            FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
+        }
+        return true;
     });
 }
 

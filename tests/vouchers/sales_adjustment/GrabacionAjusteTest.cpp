@@ -127,19 +127,20 @@ class GrabacionAjuste : public Retenciones {
 ORV_ON_BOTH_ENGINES(GrabacionAjuste);
 
 // The number stored: the book's next one for a pre-numbered book, AFIP's for an electronic one
-// (whose pre-numbered book still advances), the form's otherwise; the entry from the branch's
-// numerator.
+// (whose pre-numbered book still advances), the form's otherwise, and the next one of the stored
+// notes when the form holds none (the note's later rows, its movements, take that number too); the
+// entry from the branch's numerator.
 TEST_P(GrabacionAjuste, TheHeaderNumberAndItsEntry) {
     struct Caso {
         const char* nombre;
         bool prenumerado;
         int talonario;
-        int numero, libro;
+        int tipeado, numero, libro;
     };
-    for (const Caso& c : {Caso{"pre-numbered", true, 0, 42, 42}, Caso{"electronic", true, 3, 7, 42},
-                          Caso{"own numbering", false, 0, 7, 41}}) {
+    for (const Caso& c : {Caso{"pre-numbered", true, 0, 7, 42, 42}, Caso{"electronic", true, 3, 7, 7, 42},
+                          Caso{"own numbering", false, 0, 7, 7, 41}, Caso{"no number", false, 0, 0, 1, 41}}) {
         SCOPED_TRACE(c.nombre);
-        s().GLO_NumeroComprobante = 7;
+        s().GLO_NumeroComprobante = c.tipeado;
         s().GLO_Prenumerado = c.prenumerado;
         s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
         s().GLO_CAEComprobante = "74123456789012";
@@ -151,6 +152,8 @@ TEST_P(GrabacionAjuste, TheHeaderNumberAndItsEntry) {
         }
         db::RecordSet r = cabeza();
         EXPECT_EQ(r["FVE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(s().GLO_NumeroComprobante, c.numero);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), std::to_string(c.numero));
         EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC"), c.libro);
         EXPECT_EQ(r["FVE_SUCURSAL"].toInt32(), 1);
         EXPECT_EQ(r["FVE_ASIENTO"].toInt32(), 501);  // the numerator held the last one given
