@@ -64,6 +64,38 @@ void itemComprobante(db::Connection& c, std::int16_t codigo, const char* descrip
               db::Value(cuenta)});
 }
 
+// A voucher code of the demo's vouchers, allowed in grouping 1: its letter, accounting document and report
+// null when empty, its sales/purchases group null when 0.
+struct CodigoDemo {
+    const char* tipo;
+    const char* codigo;
+    const char* letra;
+    const char* nombre;
+    std::int16_t clase;
+    const char* afectacion;
+    const char* documento;
+    const char* reporte = "";
+    const char* imprime = "N";
+    std::int16_t renglones = 1;
+    std::int16_t codigoCtaCte = 100;
+    std::int32_t grupo = 0;
+};
+
+void codigoComprobante(db::Connection& c, const CodigoDemo& k) {
+    auto oNulo = [](const char* t) { return *t ? db::Value(t) : db::Value(); };
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
+        "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_CLASEMOV, TCC_COPIAS, "
+        "TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION, TCC_GRUPOCOMPRASVENTAS) VALUES (?, "
+        "?, ?, ?, 1, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, ?)",
+        {db::Value(k.tipo), db::Value(k.codigo), oNulo(k.letra), db::Value(k.nombre), db::Value(k.renglones),
+         db::Value(k.imprime), oNulo(k.documento), db::Value(k.afectacion), db::Value(k.clase),
+         oNulo(k.reporte), db::Value(k.codigoCtaCte), k.grupo ? db::Value(k.grupo) : db::Value()});
+    insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
+             {db::Value(k.tipo), db::Value(k.codigo)});
+}
+
 // A ledger account for entries (not for cash), unless the chart already has it.
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre) {
     insertar(c,
@@ -669,35 +701,15 @@ void poblarNotasAjuste(db::Connection& c) {
 
     // The codes: a supplier's debit note raises what the company owes him (H), a customer's debit
     // note what he owes (D); credit notes the other way.
-    struct Codigo {
-        const char* tipo;
-        const char* codigo;
-        const char* letra;
-        const char* nombre;
-        std::int16_t clase;
-        const char* afectacion;
-        const char* documento;
-        std::int16_t codigoCtaCte;
-    };
-    const Codigo codigos[] = {{"CA", "NDEB", "A", "Nota de Débito de Compra", 3, "H", "AJNDC", 100},
-                              {"CA", "NCRE", "A", "Nota de Crédito de Compra", 2, "D", "AJNCC", 100},
-                              {"CC", "NDEB", "B", "Nota de Débito de Compra", 3, "H", "AJNDC", 100},
-                              {"CC", "NCRE", "B", "Nota de Crédito de Compra", 2, "D", "AJNCC", 100},
-                              {"ND", "NDEB", "A", "Nota de Débito de Venta", 3, "D", "AJNDV", 100},
-                              {"NC", "NCRE", "A", "Nota de Crédito de Venta", 2, "H", "AJNCV", 100},
-                              {"CT", "AJIVA", "", "Ajuste de I.V.A. Compras", 40, "H", "AJIVA", 3}};
-    for (const Codigo& k : codigos) {
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
-                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
-                 "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES (?, ?, "
-                 "?, ?, 1, 1, 'N', ?, ?, ?, 1, ?, 1, 1)",
-                 {db::Value(k.tipo), db::Value(k.codigo), *k.letra ? db::Value(k.letra) : db::Value(),
-                  db::Value(k.nombre), db::Value(k.documento), db::Value(k.afectacion), db::Value(k.clase),
-                  db::Value(k.codigoCtaCte)});
-        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
-                 {db::Value(k.tipo), db::Value(k.codigo)});
-    }
+    for (const CodigoDemo& k :
+         {CodigoDemo{"CA", "NDEB", "A", "Nota de Débito de Compra", 3, "H", "AJNDC"},
+          CodigoDemo{"CA", "NCRE", "A", "Nota de Crédito de Compra", 2, "D", "AJNCC"},
+          CodigoDemo{"CC", "NDEB", "B", "Nota de Débito de Compra", 3, "H", "AJNDC"},
+          CodigoDemo{"CC", "NCRE", "B", "Nota de Crédito de Compra", 2, "D", "AJNCC"},
+          CodigoDemo{"ND", "NDEB", "A", "Nota de Débito de Venta", 3, "D", "AJNDV"},
+          CodigoDemo{"NC", "NCRE", "A", "Nota de Crédito de Venta", 2, "H", "AJNCV"},
+          CodigoDemo{"CT", "AJIVA", "", "Ajuste de I.V.A. Compras", 40, "H", "AJIVA", "", "N", 1, 3}})
+        codigoComprobante(c, k);
     insertar(c,
              "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
              "('CT', 'AJIVA', ?, 'AJIVA')",
@@ -743,29 +755,13 @@ void poblarDiferenciaCambio(db::Connection& c) {
         "INSERT INTO IETCOMPROBTCODIGOGRU (CCG_CLAVE, CCG_CODIGO, CCG_DENOMINACION, CCG_ASOCIACION) VALUES "
         "('COMPRAVENTA', 1, 'Ventas', 1), ('COMPRAVENTA', 2, 'Compras', 2)",
         {});
-    struct Codigo {
-        const char* tipo;
-        const char* codigo;
-        const char* nombre;
-        std::int16_t clase;
-        const char* afectacion;
-        const char* documento;
-    };
-    for (const Codigo& k :
-         {Codigo{"FC", "FAC", "Factura de Venta", 0, "D", ""}, Codigo{"RC", "REC", "Recibo", 0, "H", ""},
-          Codigo{"ND", "NDDC", "Nota de Débito Dif. Cambio", 3, "D", "AJNDV"},
-          Codigo{"NC", "NCDC", "Nota de Crédito Dif. Cambio", 2, "H", "AJNCV"}}) {
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
-                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
-                 "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION, "
-                 "TCC_GRUPOCOMPRASVENTAS) VALUES (?, ?, 'A', ?, 1, 1, 'N', ?, ?, ?, 1, 100, 1, 1, 1)",
-                 {db::Value(k.tipo), db::Value(k.codigo), db::Value(k.nombre),
-                  *k.documento ? db::Value(k.documento) : db::Value(), db::Value(k.afectacion),
-                  db::Value(k.clase)});
-        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
-                 {db::Value(k.tipo), db::Value(k.codigo)});
-    }
+    // In the sales group (1).
+    for (const CodigoDemo& k :
+         {CodigoDemo{"FC", "FAC", "A", "Factura de Venta", 0, "D", "", "", "N", 1, 100, 1},
+          CodigoDemo{"RC", "REC", "A", "Recibo", 0, "H", "", "", "N", 1, 100, 1},
+          CodigoDemo{"ND", "NDDC", "A", "Nota de Débito Dif. Cambio", 3, "D", "AJNDV", "", "N", 1, 100, 1},
+          CodigoDemo{"NC", "NCDC", "A", "Nota de Crédito Dif. Cambio", 2, "H", "AJNCV", "", "N", 1, 100, 1}})
+        codigoComprobante(c, k);
     insertar(
         c,
         "UPDATE IECTASCTES SET DEU_CAMBIO = 1100, DEU_IMPORTELOCAL = 2750000, DEU_SUCURSAL = ?, DEU_CARATULA "
@@ -844,32 +840,16 @@ void poblarRetenciones(db::Connection& c) {
         for (const char* columna : {"D", "H"})
             lineaModelo(c, codigo, columna, ++secuencia, "PASE", 0, contrapartida);
     }
-    struct Codigo {
-        const char* tipo;
-        const char* codigo;
-        const char* nombre;
-        std::int16_t clase;
-        const char* afectacion;
-        const char* documento;
-        const char* reporte;
-    };
-    const Codigo codigos[] = {
-        {"RI", "G2784", "Retención de Ganancias", 210, "H", "RETGA", "CertifG2784.rpt"},
-        {"RI", "B4396", "Retención de II.BB.", 211, "H", "RETIB", "CertifB4396.rpt"},
-        {"PI", "I2459", "Percepción I.V.A. RG 2459", 237, "D", "PERVT", "ComprobantePercepcionI2459.rpt"},
-        {"BA", "B3895", "Débito Percepción II.BB.", 235, "D", "PERVT", "ComprobanteRetencionI129.rpt"},
-        {"TA", "D3895", "Crédito Percepción II.BB.", 236, "H", "PERVT", "ComprobanteRetencionI129.rpt"}};
-    for (const Codigo& k : codigos) {
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
-                 "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
-                 "TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) "
-                 "VALUES (?, ?, 'A', ?, 1, 1, 'S', ?, ?, ?, 1, ?, 100, 1, 1)",
-                 {db::Value(k.tipo), db::Value(k.codigo), db::Value(k.nombre), db::Value(k.documento),
-                  db::Value(k.afectacion), db::Value(k.clase), db::Value(k.reporte)});
-        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
-                 {db::Value(k.tipo), db::Value(k.codigo)});
-    }
+    for (const CodigoDemo& k :
+         {CodigoDemo{"RI", "G2784", "A", "Retención de Ganancias", 210, "H", "RETGA", "CertifG2784.rpt", "S"},
+          CodigoDemo{"RI", "B4396", "A", "Retención de II.BB.", 211, "H", "RETIB", "CertifB4396.rpt", "S"},
+          CodigoDemo{"PI", "I2459", "A", "Percepción I.V.A. RG 2459", 237, "D", "PERVT",
+                     "ComprobantePercepcionI2459.rpt", "S"},
+          CodigoDemo{"BA", "B3895", "A", "Débito Percepción II.BB.", 235, "D", "PERVT",
+                     "ComprobanteRetencionI129.rpt", "S"},
+          CodigoDemo{"TA", "D3895", "A", "Crédito Percepción II.BB.", 236, "H", "PERVT",
+                     "ComprobanteRetencionI129.rpt", "S"}})
+        codigoComprobante(c, k);
     // The items of each code's class, on the account each posts to.
     itemComprobante(c, 1, "Retención de Ganancias", "2", "D", nullptr, 210, kProveedores);
     itemComprobante(c, 2, "Retención de II.BB.", "1.5", "D", nullptr, 211, kProveedores);
@@ -935,26 +915,10 @@ void poblarHacienda(db::Connection& c) {
         lineaModelo(c, d.codigo, otroLado, 2, d.claveNeto, 0, "");
         lineaModelo(c, d.codigo, otroLado, 3, "IVA", 0, d.iva);
     }
-    struct Codigo {
-        const char* codigo;
-        const char* nombre;
-        std::int16_t clase;
-        const char* afectacion;
-        const char* documento;
-    };
-    for (const Codigo& k : {Codigo{"LHC", "Liquidación de Compra de Hacienda", 114, "H", "LIQHC"},
-                            Codigo{"LHV", "Liquidación de Venta de Hacienda", 113, "D", "LIQHV"}}) {
-        insertar(
-            c,
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
-            "TCC_TIPOENTIDAD, TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, "
-            "TCC_CLASEMOV, TCC_COPIAS, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION) VALUES ('LH', ?, "
-            "'A', ?, 1, 10, 'N', ?, ?, ?, 1, 100, 1, 1)",
-            {db::Value(k.codigo), db::Value(k.nombre), db::Value(k.documento), db::Value(k.afectacion),
-             db::Value(k.clase)});
-        insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, 'LH', ?)",
-                 {db::Value(k.codigo)});
-    }
+    for (const CodigoDemo& k :
+         {CodigoDemo{"LH", "LHC", "A", "Liquidación de Compra de Hacienda", 114, "H", "LIQHC", "", "N", 10},
+          CodigoDemo{"LH", "LHV", "A", "Liquidación de Venta de Hacienda", 113, "D", "LIQHV", "", "N", 10}})
+        codigoComprobante(c, k);
     itemComprobante(c, 6, "Hacienda Bovina", "100", "D", "N", 114, kComprasHacienda);
     itemComprobante(c, 7, "I.V.A. 10,5 %", "10.5", "D", "I", 114, kIvaCredito);
     itemComprobante(c, 8, "Hacienda Bovina", "100", "D", "N", 113, kVentasHacienda);
