@@ -25,6 +25,10 @@ namespace procedimientos {
 
 // adCurrency: amounts keep their four decimals.
 inline constexpr int kMoneda = 6;
+// The argument kinds of the writers' tables: text, 16-bit and 32-bit integers.
+inline constexpr int kTexto = db::adVarChar;
+inline constexpr int kCorto = db::adSmallInt;
+inline constexpr int kEntero = db::adInteger;
 
 // A date argument as the program sends it ("dd/mm/yyyy" text); an empty text is the database null,
 // anything that is no date a ConversionError.

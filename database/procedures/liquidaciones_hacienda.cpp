@@ -11,12 +11,11 @@ namespace {
 
 using procedimientos::Argumento;
 using procedimientos::fecha;
+using procedimientos::kCorto;
+using procedimientos::kEntero;
 using procedimientos::kMoneda;
+using procedimientos::kTexto;
 using procedimientos::parametros;
-
-constexpr int kTexto = db::adVarChar;
-constexpr int kCorto = db::adSmallInt;
-constexpr int kEntero = db::adInteger;
 
 // The header's 40 arguments in the columns of the kind's prefix ("PAV_" or "FIV_").
 std::vector<Argumento> cabeza(const char* p) {

@@ -13,12 +13,11 @@ namespace {
 using db::Value;
 using procedimientos::Argumento;
 using procedimientos::fecha;
+using procedimientos::kCorto;
+using procedimientos::kEntero;
 using procedimientos::kMoneda;
+using procedimientos::kTexto;
 using procedimientos::parametros;
-
-constexpr int kTexto = db::adVarChar;
-constexpr int kCorto = db::adSmallInt;
-constexpr int kEntero = db::adInteger;
 
 Value resultado(bool hecho) {
     return Value(std::int32_t{hecho ? 0 : 1});

@@ -1,10 +1,11 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 
+#include "business/journal/Comprobantes.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
+#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
-#include <cstdio>
 #include <initializer_list>
 
 namespace vouchers {
@@ -92,12 +93,6 @@ std::string mismaClave(const std::string& y, const char* tipo, const char* codig
            letra + " = FVE_LETRACOMPROBANTE AND " + y + sucursal + " = FVE_SUCURSALCOMPROBANTE AND " + y +
            numero + " = FVE_NUMEROCOMPROBANTE AND " + y + uen + " = FVE_CODIGOUENCTA AND " + y + cuenta +
            " = FVE_CODIGOMAE AND " + y + fecha + " = FVE_FECHA";
-}
-
-std::string ceros(std::int64_t n, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*lld", ancho, static_cast<long long>(n));
-    return b;
 }
 
 std::int64_t numero(const db::Value& v) {
@@ -442,8 +437,9 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
             const std::string cyo = t("CYO");
             g.setText(fila, ColFecha, rs["FECHA"].isNull() ? "" : rs["FECHA"].toDate().dateOnly().ddmmyyyy());
             g.setText(fila, ColComprobante,
-                      t("CODIGO") + "-" + t("LETRA") + "-" + ceros(numero(rs["SUCURSAL"]), 4) + "-" +
-                          ceros(numero(rs["NUMERO"]), 8) + (cyo == "S" ? " (E)" : ""));
+                      t("CODIGO") + "-" + t("LETRA") + "-" +
+                          ConCeros(static_cast<long>(numero(rs["SUCURSAL"])), 4) + "-" +
+                          ConCeros(static_cast<long>(numero(rs["NUMERO"])), 8) + (cyo == "S" ? " (E)" : ""));
             g.setText(fila, ColCuenta,
                       "(" + std::to_string(numero(rs["UEN"])) + "-" + std::to_string(numero(rs["CUENTA"])) +
                           ") - " + t("RAZONSOCIAL"));
@@ -598,14 +594,8 @@ void MFRMGrillaComprobanteCtasCtes::SCMDAgregar_Click() {
         }
         if (SOPTOtros.value()) return true;
         s_.GLO_CodigoComprobanteAlta = CodigoSeleccionado;
-        s_.GLO_TipoComprobante.clear();
-        s_.GLO_CodigoComprobante = CodigoSeleccionado;
-        s_.GLO_LetraComprobante = " ";
-        s_.GLO_SucursalComprobante = 0;
-        s_.GLO_NumeroComprobante = 0;
-        s_.GLO_FechaComprobante = s_.GLO_FechaResto;
-        s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
-        s_.GLO_CodigoCuentaComprobante = 0;
+        business::ClaveASesion(s_,
+                               {"", CodigoSeleccionado, " ", 0, 0, s_.GLO_UenProceso, 0, s_.GLO_FechaResto});
         s_.GLO_TextoAuxiliar.clear();
         if (SOPTCompra.value()) {
             abrir("MFRMComprasAjustes");

@@ -1,5 +1,6 @@
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
+#include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -164,14 +165,8 @@ void MFRMVentasAjustes::Form_Activate() {
     setCaption("Alta de Comprobante");
     ComprobanteAsociado = {s_.GLO_TipoComprobante,     s_.GLO_CodigoComprobante, s_.GLO_LetraComprobante,
                            s_.GLO_SucursalComprobante, s_.GLO_NumeroComprobante, s_.GLO_FechaComprobante};
-    s_.GLO_TipoComprobante = " ";
-    s_.GLO_CodigoComprobante = s_.GLO_CodigoComprobanteAlta;
-    s_.GLO_LetraComprobante = " ";
-    s_.GLO_SucursalComprobante = 0;
-    s_.GLO_NumeroComprobante = 0;
-    s_.GLO_FechaComprobante = s_.GLO_FechaResto;
-    s_.GLO_UenCuentaComprobante = s_.GLO_UenProceso;
-    s_.GLO_CodigoCuentaComprobante = 0;
+    business::ClaveASesion(
+        s_, {" ", s_.GLO_CodigoComprobanteAlta, " ", 0, 0, s_.GLO_UenProceso, 0, s_.GLO_FechaResto});
     Auxiliar.setFocus();
 }
 
