@@ -1,5 +1,7 @@
 #include "reports/Reportes.h"
 
+#include "RutasProyecto.h"
+
 #include <cstdlib>
 
 namespace reports {

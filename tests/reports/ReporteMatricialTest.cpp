@@ -1,4 +1,5 @@
 #include "Prueba.h"
+#include "RutasProyecto.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ReporteMatricial.h"
 

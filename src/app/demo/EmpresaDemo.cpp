@@ -1,5 +1,6 @@
 #include "app/demo/EmpresaDemo.h"
 
+#include "RutasProyecto.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/CompanyDatabase.h"

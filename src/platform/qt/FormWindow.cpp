@@ -1,5 +1,6 @@
 #include "platform/qt/FormWindow.h"
 
+#include "RutasProyecto.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/Sizing.h"
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Pictures.h"
 
+#include "RutasProyecto.h"
+
 #include <string>
 
 namespace ui {

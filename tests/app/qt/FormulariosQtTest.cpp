@@ -5,6 +5,7 @@
 // ending together), Enter moving like Tab on every field and button without pressing one, Shift+F12 in
 // the main menu (and Alt+letter opening its menus), and one picture per form under the scratch
 // folder.
+#include "RutasProyecto.h"
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"

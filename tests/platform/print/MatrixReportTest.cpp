@@ -1,3 +1,4 @@
+#include "RutasProyecto.h"
 #include "TestSupport.h"
 #include "platform/print/MatrixReport.h"
 #include "tests/support/Scratch.h"

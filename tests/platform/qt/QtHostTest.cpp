@@ -1,5 +1,6 @@
 // The Qt host on the offscreen platform: a screenshot per control kind, and the focus, key and
 // grid cases driven through real Qt events giving the same results as headless.
+#include "RutasProyecto.h"
 #include "platform/qt/GridPrinter.h"
 #include "platform/qt/QtHost.h"
 #include "tests/platform/ui/SampleForm.h"
