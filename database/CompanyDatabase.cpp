@@ -1,5 +1,6 @@
 #include "database/CompanyDatabase.h"
 
+#include "RutasProyecto.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqliteIntegrity.h"
 
