@@ -6,7 +6,8 @@
 #   orv_test(NAME [DEPS targets...] [SOURCES files...])
 #     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
 #     ctest through gtest_discover_tests, linked to the test support of tests/support and to the
-#     release of the font caches at its end (orv_test_fonts).
+#     release of the font caches at its end (orv_test_fonts), compiled with the tests' precompiled
+#     header (orv_test_pch).
 
 # Every .cpp below the calling folder, leaving out subfolders that have their own CMakeLists.txt.
 function(orv_folder_sources out)
@@ -71,6 +72,7 @@ function(orv_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} orv_test_support orv_test_fonts GTest::gtest
     GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM orv_test_pch)
   # Discovery at test time keeps the build from running every test binary. One variable per
   # property: a list given to ENVIRONMENT would be split into separate properties on the way.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
