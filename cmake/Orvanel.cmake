@@ -2,7 +2,8 @@
 #
 #   orv_library(NAME [DEPS targets...])
 #     A static library of every .cpp in the calling folder and its subfolders (except subfolders
-#     with a CMakeLists.txt of their own, which are separate targets), linked to orv_options.
+#     with a CMakeLists.txt of their own, which are separate targets), linked to orv_options; a
+#     program area above the forms library is compiled with the areas' precompiled header.
 #   orv_test(NAME [DEPS targets...] [SOURCES files...])
 #     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
 #     ctest through gtest_discover_tests, linked to the test support of tests/support and to the
@@ -29,6 +30,9 @@ function(orv_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC orv_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(ORV_AREA_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${ORV_AREA_PCH})
+  endif()
   set_property(GLOBAL APPEND PROPERTY ORV_LIBRARIES ${name})
 endfunction()
 
@@ -72,7 +76,11 @@ function(orv_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE orv_options ${ARG_DEPS} orv_test_support orv_test_fonts GTest::gtest
     GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} REUSE_FROM orv_test_pch)
+  if(ARG_DEPS MATCHES "Qt6::")
+    target_precompile_headers(${name} REUSE_FROM orv_test_pch_qt)
+  else()
+    target_precompile_headers(${name} REUSE_FROM orv_test_pch)
+  endif()
   # Discovery at test time keeps the build from running every test binary. One variable per
   # property: a list given to ENVIRONMENT would be split into separate properties on the way.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

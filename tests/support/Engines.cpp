@@ -117,6 +117,7 @@ db::ConnectionString postgresServer() {
 FreshDatabase::FreshDatabase(db::Engine engine) {
     if (engine == db::Engine::SQLite) {
         file_ = scratchRoot() / (uniqueName("db_") + ".db");
+        removeSqlite(file_);  // a file a killed run left under this process number
         cs_ = db::ConnectionString::sqlite(file_.string());
         cs_.set("busy_timeout", kBusyTimeoutMs);
         db::createDatabase(cs_);
@@ -136,6 +137,7 @@ FreshDatabase::FreshDatabase(db::Engine engine, const DatabaseTemplate& from) {
     if (engine == db::Engine::SQLite) {
         const fs::path model = sqliteTemplate(from);
         file_ = scratchRoot() / (uniqueName("db_") + ".db");
+        removeSqlite(file_);  // a file a killed run left under this process number
         fs::copy_file(model, file_);
         cs_ = db::ConnectionString::sqlite(file_.string());
         cs_.set("busy_timeout", kBusyTimeoutMs);
