@@ -120,7 +120,8 @@ Consulta ConsultaMovimientos(const Filtro& f) {
         c.sql += " AND DEU_MONEDA = ?";
         c.parametros.emplace_back(f.moneda);
     } else if (f.moneda == kDiscriminada) {
-        c.sql += " AND DEU_MONEDA IN (1, 2)";
+        // Every movement of the account is listed: one in a currency other than the two shows with
+        // its amounts empty and leaves both running balances as they are.
         c.sql += kSinPrimeraCuotaConDiferencia;
     }
     // The letter is part of the voucher: two vouchers that differ only by it are two rows.

@@ -22,7 +22,8 @@
 namespace resumen {
 
 // LOC_MONEDA: 0 the local amounts of every movement, a currency code the amounts in that currency
-// of its movements, -1 discriminated (local-currency movements and currency-2 movements apart).
+// of its movements, -1 discriminated (local-currency movements and currency-2 movements apart; a
+// movement in any other currency is listed without amounts).
 inline constexpr std::int16_t kMonedaLocal = 0;
 inline constexpr std::int16_t kDiscriminada = -1;
 // The open end of a period, and the opening-balance day of a historic statement without a start.

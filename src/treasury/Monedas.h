@@ -55,7 +55,9 @@ std::string ObtenerModoMonedaAsientos(data::Session& s, std::int16_t uen);
 // The currency choice of a stored entry's windows: 1 "En Moneda Local" (local currency, rate 1),
 // 2 "En Moneda Funcional" (dollar lines, header amount 0: dollar, rate 0), 3 "En Moneda Local y
 // Funcional" (dollar lines: dollar, the lines' rate, or the carátula's: its own rate when it is in
-// dollars, else the dollar's rate of its movement date). Any failure: 1, local currency, rate 1.
+// dollars, else the dollar's rate of its movement date). Any failure: 1, local currency, rate 1; with
+// the parameter row unreadable the local currency is unknown and the out currency stays 0. The windows
+// take only the result and the rate; the lines of an entry take their currency where they are built.
 std::int16_t ObtenerMonedaAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numeroInterno,
                                   std::int16_t& moneda, db::Currency& cambio);
 

@@ -185,6 +185,7 @@ TEST_P(Monedas, TheCurrencyModeOfAUenFallsBackToTheCentralBranchsOption140) {
 TEST_P(Monedas, TheCurrencyOfAStoredEntry) {
     cargarParametros();
     cambio(2, DateTime::date(2024, 11, 1), db::Value(pesos("3")));
+    cambio(2, DateTime::date(2024, 11, 20), db::Value(pesos("0")));
     auto asiento = [&](std::int32_t numero, const char* importe, std::int32_t caratula,
                        std::vector<std::pair<int, const char*>> lineas) {
         admin->execute(
@@ -203,7 +204,8 @@ TEST_P(Monedas, TheCurrencyOfAStoredEntry) {
     admin->execute(
         "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_MONEDA, CAR_CAMBIO, CAR_FECHAMOVIMIENTO) "
         "VALUES "
-        "(1, 50, 2, 350, '2024-11-05'), (1, 51, 1, 1, '2024-11-05'), (1, 52, 1, 1, '2024-10-05')");
+        "(1, 50, 2, 350, '2024-11-05'), (1, 51, 1, 1, '2024-11-05'), (1, 52, 1, 1, '2024-10-05'), "
+        "(1, 53, 1, 1, '2024-11-25')");
     asiento(1, "100", 0, {{1, "1"}, {1, "1"}});
     asiento(2, "0", 0, {{2, "360"}, {1, "1"}});
     asiento(3, "100", 50, {{2, "360"}});
@@ -212,6 +214,7 @@ TEST_P(Monedas, TheCurrencyOfAStoredEntry) {
     asiento(6, "100", 51, {{2, "360"}});
     asiento(7, "100", 52, {{2, "360"}});
     asiento(8, "100", 0, {});
+    asiento(9, "100", 53, {{2, "360"}});
     struct Caso {
         const char* nombre;
         std::int32_t numero;
@@ -226,6 +229,7 @@ TEST_P(Monedas, TheCurrencyOfAStoredEntry) {
         {"a currency above the dollar", 5, 1, 1, "1"},
         {"a carátula in pesos: the dollar of its date", 6, 3, 2, "3"},
         {"a carátula in pesos before any rate", 7, 3, 2, "1"},
+        {"a carátula in pesos whose dollar rate is stored as 0", 9, 3, 2, "1"},
         {"no lines", 8, 1, 1, "1"},
         {"no entry", 99, 1, 1, "1"},
     };

@@ -99,6 +99,7 @@ TEST_P(Parametros, AnEmptyParameterTableMakesEveryReaderAnswerItsErrorDefault) {
     db::Currency tasa;
     EXPECT_EQ(treasury::ObtenerMonedaAsiento(s(), 1, 1, moneda, tasa), 1);
     EXPECT_EQ(tasa, pesos("1"));
+    EXPECT_EQ(moneda, 0) << "no local currency to name";
     EXPECT_THROW(treasury::ContextoMonedasSesion(s()), config::ErrorEjecucion);
     // The rate itself reads no parameter.
     EXPECT_EQ(treasury::ObtenerCotizacionMoneda(s(), 2, "20241205", ""), pesos("1000"));

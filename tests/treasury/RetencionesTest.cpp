@@ -177,6 +177,8 @@ TEST_P(Retenciones, IncomeTaxOfTheFlatConceptsAndOfThePaymentAloneFamily) {
         {"below the smallest withholding, even with nothing withheld yet", 1, 50, "3400", "0", "0", "0", "0",
          "2", "1000"},
         {"the excess over what the month withheld", 1, 50, "5000", "0", "30", "0", "50", "2", "1000"},
+        {"the smallest withholding is met by W itself, not by the excess", 1, 50, "6000", "0", "60", "0",
+         "40", "2", "1000"},
         {"never below 0", 1, 50, "5000", "0", "100", "0", "0", "2", "1000"},
         {"under the minimum not taxable: 0, the minimum reported", 1, 50, "900", "100", "0", "0", "0", "2",
          "1000"},

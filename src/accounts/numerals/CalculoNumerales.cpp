@@ -37,7 +37,8 @@ double SumarIntereses(const TablaDiaria& tabla) {
 }  // namespace
 
 double TasaDiaria(double tasaMensual) {
-    return db::roundHalfEven(tasaMensual / 30.0, 4);
+    // The rate is the one the form shows as "######0.0000" and reads back: a formatted value.
+    return db::roundHalfAwayFromZero(tasaMensual / 30.0, 4);
 }
 
 TablaDiaria TasasUniformes(const db::DateTime& desde, const db::DateTime& hasta, double tasaMensual) {

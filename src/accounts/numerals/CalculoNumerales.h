@@ -24,7 +24,8 @@ struct DiaNumeral {
 };
 using TablaDiaria = std::vector<DiaNumeral>;
 
-// The monthly rate over 30 days (a month counts 30 days), to 4 decimals, half to even.
+// The monthly rate over 30 days (a month counts 30 days), to 4 decimals, half away from zero (the
+// rate is shown with 4 decimals and read back).
 double TasaDiaria(double tasaMensual);
 // One record per day from `desde` to `hasta` (both included) at the monthly rate's daily rate.
 TablaDiaria TasasUniformes(const db::DateTime& desde, const db::DateTime& hasta, double tasaMensual);

@@ -250,6 +250,38 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     EXPECT_EQ(f.activeControl(), &f.FPLIUen);
 }
 
+// The red mark compares the credit limit with the overdue balance alone: what falls due later does not
+// put an account over its limit.
+TEST_P(Anticuacion, TheRedMarkComparesTheLimitWithTheOverdueBalance) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    struct Caso {
+        std::int32_t cuenta;
+        const char* nombre;
+        const char *vencido, *diferido;
+        bool roja;
+    };
+    const Caso casos[] = {
+        {10, "900 overdue and 500 not yet due: within the limit", "900", "500", false},
+        {20, "1,100 overdue: over the limit", "1100", "", true},
+        {30, "exactly the limit overdue: within it", "1000", "", false},
+    };
+    for (const Caso& c : casos) {
+        cuenta(1, c.cuenta, c.nombre);
+        cuota(1, c.cuenta, dia(1, 2, 2024), "D", c.vencido);
+        if (*c.diferido) cuota(1, c.cuenta, dia(1, 5, 2024), "D", c.diferido);
+    }
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_LIMITECREDITO = 1000");
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(g.maxRows(), 3);
+    for (const Caso& c : casos) {
+        const int fila = filaDe(g, ColCodigo, c.cuenta);
+        ASSERT_GT(fila, 0) << c.nombre;
+        EXPECT_EQ(g.foreColor(fila, ColCuenta) == ui::rgb(255, 0, 0), c.roja) << c.nombre;
+    }
+}
+
 // "&Cta.Cte." opens the historic statement by due date of the selected account from the earliest limit.
 TEST_P(Anticuacion, StatementOfTheSelectedAccountInHistoricMode) {
     s().GLO_FechaResto = dia(31, 3, 2024);

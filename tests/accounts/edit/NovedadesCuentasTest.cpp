@@ -115,6 +115,14 @@ TEST_P(Novedades, TheChecksBeforeSavingInTheirOrder) {
          },
          "Debe seleccionar un Clasificador", Generales,
          [](MFRMNovedadesCuentas& f) -> ui::Control& { return f.MCBXClasificador; }},
+        {"15 only with a document: without one check 16 asks",
+         [](MFRMNovedadesCuentas& f) {
+             f.ClasificadorObligatorio = true;
+             f.MCBXClasificador.setListIndex(0);
+             f.FMSKDnicuit.setText("");
+         },
+         "Desea continuar..?", Generales,
+         [](MFRMNovedadesCuentas& f) -> ui::Control& { return f.FMSKDnicuit; }, MsgResult::No},
         {"16 no document, not for internal use", [](MFRMNovedadesCuentas& f) { f.FMSKDnicuit.setText(""); },
          "Desea continuar..?", Generales,
          [](MFRMNovedadesCuentas& f) -> ui::Control& { return f.FMSKDnicuit; }, MsgResult::No},
@@ -146,6 +154,33 @@ TEST_P(Novedades, TheChecksBeforeSavingInTheirOrder) {
     host_.expectMessage("Unicamente se permite esta situación, si se trata de una cuenta de uso interno.",
                         MsgResult::Yes, "Atención");
     EXPECT_TRUE(f.ValidarFormulario());
+}
+
+// Leaving the IVA condition: "Monotributo" shows the category with its label, puts the focus on it and
+// makes the income-tax situation "Monotributo"; any other condition hides it again and makes the
+// situation "Inscripto".
+TEST_P(Novedades, TheIvaConditionShowsTheMonotributoCategory) {
+    struct Caso {
+        int condicion;
+        bool categoria;
+        const char* situacion;
+    };
+    MFRMNovedadesCuentas& f = abrir("A");
+    f.SCMDSalir.setFocus();  // out of the key, whose rules would run on the way
+    for (const Caso& c : {Caso{4, true, "Monotributo"}, Caso{1, false, "Inscripto"},
+                          Caso{4, true, "Monotributo"}, Caso{2, false, "Inscripto"}}) {
+        SCOPED_TRACE(c.condicion);
+        f.MCBXCondicionIva.setFocus();
+        f.MCBXCondicionIva.setListIndex(c.condicion);
+        f.pressKey(ui::keys::Tab);
+        EXPECT_EQ(f.MCBXCondicionIva.list(4), "Monotributo");
+        EXPECT_EQ(f.MCBXCatMonotributista.visible(), c.categoria);
+        EXPECT_EQ(f.MLBLCatMonotributista.visible(), c.categoria);
+        EXPECT_EQ(f.MCBXSituaciongcias.text(), c.situacion);
+        if (c.categoria) {
+            EXPECT_EQ(f.activeControl(), &f.MCBXCatMonotributista);
+        }
+    }
 }
 
 // The IVA conditions 2 and 7 put every rate list on its first entry once the account is valid.

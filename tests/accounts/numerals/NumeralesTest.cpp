@@ -271,11 +271,19 @@ TEST_P(Numerales, EachAccountEqualsTheSumOfItsDailyBalancesQueriedDayByDay) {
     EXPECT_EQ(f.FPDSTotalH.text(), os::formatearNumero(totalH, 2));
 }
 
-// The program's own rounding sends halves to even; ROUND inside a grid formula sends them away from
-// zero, as a spreadsheet does.
-TEST(RedondeoNumerales, RateHalvesToEvenGridFormulaHalvesAwayFromZero) {
-    EXPECT_DOUBLE_EQ(accounts::TasaDiaria(0.0015), 0.0000);  // 0.00005 per day
-    EXPECT_DOUBLE_EQ(accounts::TasaDiaria(0.0045), 0.0002);  // 0.00015
+// The daily rate is shown with four decimals and read back, so its halves go away from zero, as those
+// of ROUND inside a grid formula do (a spreadsheet's); the program's own rounding sends them to even.
+TEST(RedondeoNumerales, RateAndGridFormulaHalveAwayFromZero) {
+    struct Caso {
+        double mensual, diaria;
+    };
+    const Caso casos[] = {
+        {3.0015, 0.1001},  // 0.10005 per day
+        {0.0015, 0.0001},  // 0.00005
+        {0.0045, 0.0002},  // 0.00015
+        {-3.0015, -0.1001}, {3, 0.1},
+    };
+    for (const Caso& c : casos) EXPECT_DOUBLE_EQ(accounts::TasaDiaria(c.mensual), c.diaria) << c.mensual;
     ui::TestHost host;
     ui::Form form(host, "F");
     ui::Grid& g = form.add<ui::Grid>("G");

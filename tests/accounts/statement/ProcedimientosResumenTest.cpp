@@ -74,12 +74,18 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     m.fechaCbte = dia(6, 3, 2024);  // issued after the top date: not in the statement
     m.fechaDeuda = dia(6, 3, 2024);
     mov(m);
+    m.numero = 6;
+    m.importe = "0.5";
+    m.fechaCbte = dia(5, 3, 2024);  // issued on the top date itself: in the statement
+    m.fechaDeuda = dia(5, 3, 2024);
+    mov(m);
 
     db::RecordSet local = listar("List_ResumenCuenta", 0, 1);
-    EXPECT_EQ(columna(local, "SALDO"), (std::vector<std::string>{"100", "69.44", "969.44", "1019.44"}));
+    EXPECT_EQ(columna(local, "SALDO"),
+              (std::vector<std::string>{"100", "69.44", "969.44", "969.94", "1019.94"}));
     local.moveFirst();
     EXPECT_EQ(local["DESCRIPCION"].toText(), "Saldo inicial al 01/02/2024");
-    EXPECT_EQ(local["VENCIDO"].toCurrency().toString(), "969.44");
+    EXPECT_EQ(local["VENCIDO"].toCurrency().toString(), "969.94");
     EXPECT_EQ(local["DIFERIDO"].toCurrency().toString(), "50");
     EXPECT_EQ(local["MAE_RAZONSOCIAL"].toText(), "Agro Norte S.A.");
     local.moveNext();
@@ -90,12 +96,13 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1), "SALDO"), (std::vector<std::string>{"0", "50"}))
         << "one grouping";
     db::RecordSet discriminado = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
-    EXPECT_EQ(columna(discriminado, "SALDO"), (std::vector<std::string>{"100", "69.44", "69.44", "119.44"}));
-    EXPECT_EQ(columna(discriminado, "SALDOMONEDA"), (std::vector<std::string>{"0", "0", "9", "9"}));
+    EXPECT_EQ(columna(discriminado, "SALDO"),
+              (std::vector<std::string>{"100", "69.44", "69.44", "69.94", "119.94"}));
+    EXPECT_EQ(columna(discriminado, "SALDOMONEDA"), (std::vector<std::string>{"0", "0", "9", "9", "9"}));
     // By issue date one row per voucher, and the top date limits nothing: the voucher issued on
     // 06/03/2024 is there.
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "E"), "SALDO"),
-              (std::vector<std::string>{"100", "69.44", "119.44", "1019.44", "8019.44"}));
+              (std::vector<std::string>{"100", "69.44", "119.44", "1019.44", "1019.94", "8019.94"}));
 }
 
 // The listing's arguments are values: a basis that carries a quote and SQL is no basis and is refused.

@@ -571,6 +571,21 @@ const CasoRefresco kRefrescos[] = {
      "100",
      "0",
      "100"},
+    {"discriminated: a third currency's movement listed without amounts, the balances untouched",
+     {mv(1, dia(10, 2, 2024), "D", "100"), mv(2, dia(11, 2, 2024), "H", "44000", 3, "40"),
+      mv(3, dia(12, 2, 2024), "D", "10700", 2, "10")},
+     "d",
+     "V",
+     "Discriminada",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000001/01", "100.00", "", "100.00"},
+      {"FAC-A 0001-00000002/01", "", "", "100.00"},
+      {"FAC-A 0001-00000003/01", "", "", "100.00"}},
+     {{"", "", "0.00"}, {"", "", "0.00"}, {"", "", "0.00"}, {"10.00", "", "10.00"}},
+     {},
+     "100",
+     "0",
+     "100"},
 };
 
 TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {

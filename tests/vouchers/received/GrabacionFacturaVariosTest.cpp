@@ -20,6 +20,27 @@ namespace {
 
 using F = MFRMFacturaVarios;
 
+// A supplier's voucher FACPR A 0004-00001500 of account 3-125 in pesos, issued on 01/03/2024, with its
+// total and its count of instalments, ready for the current-account writer.
+void comprobanteProveedor(F& f, const char* total, const char* cuotas) {
+    f.McboFacturaa.setListIndex(f.McboFacturaa.findItemData(vouchers::facturaa::Proveedores));
+    f.FmskConcepto.setUnFmtText("CTFACPR");
+    f.LlenarCampo(8);
+    f.FintUenCuenta.setValue("3");
+    f.FintCodigoCuenta.setValue("125");
+    f.FtxtLetra.setText("A");
+    f.FintSucursal.setValue("4");
+    f.FintComprobante.setValue("1500");
+    f.FmskFechaEmision.setUnFmtText("01032024");
+    f.TipoEntidad = 1;
+    f.CodigoCtaCte = 3;
+    f.MonedaComprobante = 1;
+    f.FdblCambio.setValue("1");
+    f.FdblSubtotal.setValue(total);
+    f.FdblTotalesGenNeto.setValue(total);
+    f.FintCuotas.setValue(cuotas);
+}
+
 TEST_P(GrabacionFacturaVarios, AnEntryFromASelectionHandsItsNewKeyBack) {
     auto f = tipeada(2);
     ASSERT_EQ(monto(f->FdblTotalesGenNeto.value()), monto("363"));
@@ -326,25 +347,38 @@ TEST_P(GrabacionFacturaVarios, TheMovementsAndTaxRowsOfAVoucher) {
     }
 }
 
+// The movement class of the movements is the movement type when it is one of the six the form offers;
+// any other type leaves it empty, which the movement keeps as 0.
+TEST_P(GrabacionFacturaVarios, TheMovementClassOfEachMovementType) {
+    struct Caso {
+        long tipo;
+        std::int32_t clase;
+    };
+    const Caso casos[] = {{1, 1}, {2, 2}, {3, 3}, {56, 56}, {57, 57}, {58, 58}, {4, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        admin->execute("DELETE FROM IECTASCTES");
+        auto f = abrir(1);
+        comprobanteProveedor(*f, "100", "1");
+        f->FmskFechaVencimiento.setUnFmtText("01042024");
+        if (f->McboTipoMovimiento.findItemData(c.tipo) < 0) f->McboTipoMovimiento.addItem("Otro", c.tipo);
+        f->McboTipoMovimiento.setListIndex(f->McboTipoMovimiento.findItemData(c.tipo));
+        {
+            data::TransaccionGrabacion grabacion(s());
+            f->ActCtasCtes();
+            ASSERT_TRUE(grabacion.CommitTrans());
+        }
+        db::RecordSet m = admin->query("SELECT DEU_CLASEMOV FROM IECTASCTES");
+        ASSERT_EQ(m.recordCount(), 1);
+        EXPECT_EQ(m[0].toInt32Or(-1), c.clase);
+        f->ScmdSalir_Click();
+    }
+}
+
 // The instalments of the due-date editor, one movement each; the tax rows once.
 TEST_P(GrabacionFacturaVarios, ThreeInstalmentsFromTheEditorAreThreeMovements) {
     auto f = abrir(1);
-    f->McboFacturaa.setListIndex(f->McboFacturaa.findItemData(vouchers::facturaa::Proveedores));
-    f->FmskConcepto.setUnFmtText("CTFACPR");
-    f->LlenarCampo(8);
-    f->FintUenCuenta.setValue("3");
-    f->FintCodigoCuenta.setValue("125");
-    f->FtxtLetra.setText("A");
-    f->FintSucursal.setValue("4");
-    f->FintComprobante.setValue("1500");
-    f->FmskFechaEmision.setUnFmtText("01032024");
-    f->TipoEntidad = 1;
-    f->CodigoCtaCte = 3;
-    f->MonedaComprobante = 1;
-    f->FdblCambio.setValue("1");
-    f->FdblSubtotal.setValue("300");
-    f->FdblTotalesGenNeto.setValue("300");
-    f->FintCuotas.setValue("3");
+    comprobanteProveedor(*f, "300", "3");
     accounts::MFRMNovedadesVencimientos& editor = accounts::EditorVencimientos(s());
     ui::Grid& g = editor.FSPRVencimientos;
     g.setMaxRows(3);

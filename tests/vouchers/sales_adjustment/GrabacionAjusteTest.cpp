@@ -91,13 +91,20 @@ class GrabacionAjuste : public Retenciones {
     MFRMVentasAjustes& f() { return *f_; }
     // The instalment editor's plan: due date and amount (in pesos and in the note's currency).
     void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
+        std::vector<std::tuple<const char*, const char*, const char*>> plan;
+        for (auto [vence, importe] : filas) plan.emplace_back(vence, importe, importe);
+        cuotas(plan);
+    }
+    // The same with the amount in the note's currency and the one in pesos apart.
+    void cuotas(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
         accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
         ui::Grid& g = e.FSPRVencimientos;
         g.setMaxRows(static_cast<int>(filas.size()));
         for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-            g.setText(i + 1, e.ColVencimiento, filas[i].first);
-            g.setText(i + 1, e.ColImporteMoneda, filas[i].second);
-            g.setText(i + 1, e.ColImporte, filas[i].second);
+            const auto& [vence, enMoneda, enPesos] = filas[i];
+            g.setText(i + 1, e.ColVencimiento, vence);
+            g.setText(i + 1, e.ColImporteMoneda, enMoneda);
+            g.setText(i + 1, e.ColImporte, enPesos);
         }
         e.FTXTDescripcion.setText("Ajuste");
     }
@@ -216,6 +223,45 @@ TEST_P(GrabacionAjuste, TwoInstalmentsOnOneDueDate) {
     EXPECT_TRUE(r.eof());
 }
 
+// A note in dollars at 850: each movement keeps the editor's amount in dollars and the one in pesos in
+// their own columns, and the taxable bases of its tax detail are in dollars (the subtotal, or the
+// row's base, over the rate, to two decimals), while the register keeps the base in pesos.
+TEST_P(GrabacionAjuste, ADollarNoteWritesEachAmountInItsColumn) {
+    f().MCBXMoneda.addItem("Dólares", 2);
+    f().MCBXMoneda.setListIndex(0);
+    f().FPDSCotizacionDolar.setText("850");
+    f().FPDSSubtotal.setText("70000");
+    f().FPDSPercIVa.setText("2100");
+    f().TasaPercepcionIVA = 3;
+    cuotas({std::tuple{"05/04/2024", "100", "85000"}});
+    percepciones({{"IB_PERCEPCION_013_0000_C1000", "25", "2.5"}});
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCtaCte(1));
+        ASSERT_TRUE(f().GrabarImpuestos());
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    db::RecordSet m =
+        admin->query("SELECT DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IECTASCTES");
+    ASSERT_EQ(m.recordCount(), 1);
+    EXPECT_EQ(m[0].toInt32(), 2);
+    EXPECT_EQ(m[1].toCurrency().toString(), "850");
+    EXPECT_EQ(m[2].toCurrency().toString(), "100");
+    EXPECT_EQ(m[3].toCurrency().toString(), "85000");
+    std::vector<std::string> bases;
+    for (db::RecordSet r = admin->query("SELECT DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE FROM IECTASCTESIM "
+                                        "ORDER BY DIM_CODCOMCONIMPOSITIV");
+         !r.eof(); r.moveNext())
+        bases.push_back(r[0].toText() + " " + r[1].toCurrency().toString());
+    // 70,000 / 850 = 82.3529...; the row's base 1,000 / 850 = 1.1764...
+    EXPECT_EQ(bases, (std::vector<std::string>{"B3895 1.18", "I3337 82.35"}));
+    EXPECT_EQ(
+        admin->scalar("SELECT PRR_BASERETENCION FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = 'D3337'")
+            .toCurrency()
+            .toString(),
+        "70000");
+}
+
 // The header's IIBB rate is the row's with one perception row and 0 with several; a single row posts
 // under the province's keys whatever its jurisdiction, several rows by theirs, a row of 0 not at all.
 // Each register row carries its own certificate and the note's 36-character movement key.
@@ -230,6 +276,7 @@ TEST_P(GrabacionAjuste, PerceptionsByRowCount) {
     };
     const Caso casos[] = {
         {"one row", {{caba, "25", "2.5"}}, 2.5, {"B3895"}, {"D3895"}},
+        {"two rows", {{bsas, "30", "3"}, {caba, "25", "2.5"}}, 0, {"B3895", "B939"}, {"D3895", "D939"}},
         {"several rows",
          {{bsas, "30", "3"}, {caba, "0", "2.5"}, {caba, "25", "2.5"}},
          0,

@@ -250,6 +250,37 @@ TEST_P(GrabacionRetenciones, WhatEachKindOfSaveWrites) {
     }
 }
 
+// The perception codes write the voucher's tax detail row under their own code, with the base in the
+// voucher's currency; any other code writes none.
+TEST_P(GrabacionRetenciones, TheTaxDetailRowOfEachPerceptionCode) {
+    struct Caso {
+        const char* codigo;
+        bool detalle;
+    };
+    const Caso casos[] = {{"B3895", true}, {"D3895", true}, {"B939", true},  {"D939", true},
+                          {"C3895", true}, {"E3895", true}, {"I129", false}, {"G2784", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        vaciar();
+        admin->execute("DELETE FROM IECTASCTESIM");
+        nuevoFormulario();
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        f().FPDSCotizacionDolar.setText("4");
+        grabar();
+        ASSERT_EQ(filas("RETENCIONESCABEZA"), 1);
+        db::RecordSet r = admin->query(
+            "SELECT DIM_CODCOMCONIMPOSITIV, DIM_TIPCOMCONIMPOSITIV, DIM_BASEIMPONIBLE, DIM_CUOTA, "
+            "DIM_NUMEROCBANTE FROM IECTASCTESIM");
+        ASSERT_EQ(r.recordCount(), c.detalle ? 1 : 0);
+        if (!c.detalle) continue;
+        EXPECT_EQ(r[0].toText(), c.codigo);
+        EXPECT_EQ(r[1].toText(), "CB");
+        EXPECT_EQ(r[2].toCurrency().toString(), "250") << "the base of 1,000 at rate 4";
+        EXPECT_EQ(r[3].toInt32(), 1);
+        EXPECT_EQ(r[4].toInt32(), 42);
+    }
+}
+
 // "G2784" books its register line in the due date's month and on the due date; a voucher dated in a
 // closed VAT month books the others on day 1 of the first open month.
 TEST_P(GrabacionRetenciones, TheMonthOfTheRegisterLine) {

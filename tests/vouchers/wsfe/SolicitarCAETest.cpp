@@ -195,6 +195,15 @@ TEST_P(SolicitarCAETest, WhatTheEnvelopeCarries) {
         {"tipo 201, concepto 1",
          [](ComprobanteWSFE& c) { c.CbteTipo = 201; },
          {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        {"tipo 211, concepto 1",
+         [](ComprobanteWSFE& c) { c.CbteTipo = 211; },
+         {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        {"tipo 211, concepto 3",
+         [](ComprobanteWSFE& c) {
+             c.Concepto = 3;
+             c.CbteTipo = 211;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", "20240331"}}},
         {"once asociados, y sin período",
          [](ComprobanteWSFE& c) {
              for (int i = 1; i <= 11; ++i) c.CbtesAsoc.push_back(asociado(i));
