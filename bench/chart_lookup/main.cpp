@@ -31,7 +31,7 @@ void cargar(db::Connection& c, long filas) {
         "VALUES (1, 5, 1, 2, 2, 2, 2, '#.##.##.##.##')");
     auto w = c.bulkWriter("IECTBPLANCUENTAS",
                           {"CTA_CODIGOCUENTA", "CTA_DENOMINACION", "CTA_IMPUTCONTAB", "CTA_IMPUTCAJA"});
-    char codigo[40], nombre[48];
+    char codigo[128], nombre[48];
     for (long i = 1; i <= filas; ++i) {
         std::snprintf(codigo, sizeof codigo, "%05ld%05ld%05ld%05ld%05ld%010d", 1 + i / 10000, (i / 100) % 100,
                       i % 100, (i * 7) % 100, (i * 13) % 100, 0);

@@ -40,7 +40,7 @@ void cargar(db::Connection& c, long filas) {
     auto w = c.bulkWriter("MAESTROCUENTAS", {"MAE_CODIGOUEN", "MAE_CODIGO", "MAE_RAZONSOCIAL", "MAE_CALLE",
                                              "MAE_NUMERO", "MAE_TELEFONO", "MAE_DNICUIT", "MAE_CODIGOPOSTAL",
                                              "MAE_SITUACIONIVA", "MAE_CLASIFICADOR", "MAE_DESHABILITADO"});
-    char nombre[48], cuit[16];
+    char nombre[48], cuit[32];
     for (long i = 1; i <= filas; ++i) {
         std::snprintf(nombre, sizeof nombre, "CUENTA %06ld", (i * 104729) % filas);
         std::snprintf(cuit, sizeof cuit, "30%09ld", i);

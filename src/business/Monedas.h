@@ -30,7 +30,7 @@ struct ContextoMonedas {
     std::int16_t monedaPesos = 0;       // PAR_GEN_MONEDAPESOS
     std::int16_t monedaDolares = 0;     // PAR_GEN_MONEDADOLARES
     std::int16_t monedaPorDefecto = 0;  // behaviour option 56 of the installation's UEN (0 = none)
-    ObtenerCotizacion cotizacion;
+    ObtenerCotizacion cotizacion{};
     ui::StatusBar* barraEstado = nullptr;  // `sb` of MFRMFondo; its panel 3 shows the rate
 };
 

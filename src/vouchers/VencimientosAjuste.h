@@ -19,8 +19,8 @@ struct EntregaVencimientos {
     std::string fecha;        // the note date as its field shows it
     std::string descripcion;  // the instalments' description for a new plan
     double total = 0;
-    std::string totalTexto;   // the total as its field shows it (the editor's plan is kept by it)
-    bool automatica = false;  // an automatic exchange-difference note
+    std::string totalTexto{};  // the total as its field shows it (the editor's plan is kept by it)
+    bool automatica = false;   // an automatic exchange-difference note
     double importeDiferencia = 0;
     // A plan whose instalments may be negative (the purchase exchange-difference notes).
     bool permiteNegativos = false;

@@ -11,7 +11,7 @@ namespace cuentastest {
 
 // A 35-character internal account code: level 1 "00001", level 2 the number, the rest empty.
 inline std::string cta(int n) {
-    char nivel[6];
+    char nivel[16];
     std::snprintf(nivel, sizeof nivel, "%05d", n % 100000);
     return "00001" + std::string(nivel) + std::string(25, '0');
 }

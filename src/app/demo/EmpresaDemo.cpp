@@ -189,7 +189,7 @@ std::string ultimoMesIvaCerrado() {
         mes += 12;
         --anio;
     }
-    char t[8];
+    char t[24];  // room for any two numbers: the compiler cannot know the year has four digits
     std::snprintf(t, sizeof t, "%04d%02d", anio, mes);
     return t;
 }

@@ -202,7 +202,7 @@ bool MFRMFacturaVarios::ReglaFechaEmision(ui::Control& c, const std::function<bo
     if (!emision) return RechazarCampo(c, "Fecha Invalida");
     const db::DateTime& t = s_.GLO_FechaResto;
     const int anio = t.month == 12 ? t.year + 1 : t.year, mes = t.month == 12 ? 1 : t.month + 1;
-    char tope[9];
+    char tope[24];  // room for any two numbers: the compiler cannot know the year has four digits
     std::snprintf(tope, sizeof tope, "%04d%02d", anio, mes);
     const std::string limite = std::string(tope) + business::UltimoDiaMes(tope);
     if (emision->yyyymmdd() > limite) return RechazarCampo(c, "Fecha Invalida");

@@ -202,9 +202,10 @@ TEST_P(AjusteVenta, TheCopiesAndTheRoadOfThePrintout) {
         else
             EXPECT_NE(lp().find(c.lp), std::string::npos) << lp();
         EXPECT_EQ(fs::exists(tmp_ / "cbte.args"), c.matricial);
-        if (c.matricial)
+        if (c.matricial) {
             EXPECT_NE(prueba::readFile(tmp_ / "cbte.args").find("AJIVA.TXT|2|"), std::string::npos)
                 << prueba::readFile(tmp_ / "cbte.args");
+        }
         EXPECT_EQ(
             valor("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
                 .toInt32(),

@@ -161,7 +161,9 @@ TEST_P(AjusteNuevo, EachRuleRefusesWithItsMessage) {
         if (!acepta)
             host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, kValidacion);
         EXPECT_EQ(f->ValidarCampo(c.campo, control, c.etiqueta), acepta);
-        if (!acepta) EXPECT_EQ(f->activeControl(), &control);
+        if (!acepta) {
+            EXPECT_EQ(f->activeControl(), &control);
+        }
         EXPECT_EQ(host().pendingAnswers(), 0u);
         f->ScmdSalir_Click();
         admin->execute("DELETE FROM IETERCEROSCOM");

@@ -151,7 +151,9 @@ TEST_P(GrillaAjustesIva, AnEmptyListShowsZeroTotalsDisablesItsButtonsAndMovesThe
             EXPECT_EQ(numero(*b), "0") << b->name();
         EXPECT_EQ(g.FdblSaldo.backColor(), G::kSaldoPositivo);
         for (const ui::Button* b : {&g.SCMDConsultar, &g.SCMDEliminar, &g.ScmdListar})
-            if (b->visible()) EXPECT_FALSE(b->enabled()) << b->name();
+            if (b->visible()) {
+                EXPECT_FALSE(b->enabled()) << b->name();
+            }
         ASSERT_NE(g.activeControl(), nullptr);
         EXPECT_EQ(g.activeControl()->name(), c.foco);
         // The account with its adjustment: the buttons come back.

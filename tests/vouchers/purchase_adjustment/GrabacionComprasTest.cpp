@@ -416,7 +416,9 @@ TEST_P(GrabacionCompras, TheEntryCurrencyOfABranchPostingInDollars) {
         int lineas = 0;
         for (; !r.eof(); r.moveNext(), ++lineas) {
             EXPECT_EQ(r["ASD_CODIGOMONEDA"].toInt32(), c.enPesos ? 1 : 2);
-            if (c.enPesos) EXPECT_EQ(r["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency::fromDouble(1));
+            if (c.enPesos) {
+                EXPECT_EQ(r["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency::fromDouble(1));
+            }
         }
         // The creditor, the purchases and the model's VAT line of 0.
         EXPECT_EQ(lineas, 3);

@@ -170,7 +170,9 @@ TEST_P(AntesDeGrabar, TheAmountAndTotalRules) {
         ui::Control& control = c.control(*f);
         EXPECT_EQ(f->ValidarCampo(c.campo, control, "Total Neto"), c.mensaje.empty());
         EXPECT_EQ(host().pendingAnswers(), 0u);
-        if (!c.mensaje.empty()) EXPECT_EQ(f->activeControl(), &control);
+        if (!c.mensaje.empty()) {
+            EXPECT_EQ(f->activeControl(), &control);
+        }
         s().GLO_EditorVencimientos.reset();
     }
 }

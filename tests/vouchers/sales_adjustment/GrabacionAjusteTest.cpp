@@ -820,7 +820,9 @@ TEST_P(GrabarAjuste, TheChecksThenTheSave) {
         host_.expectMessage(c.mensaje, c.respuesta, "Atención");
         grabar();
         EXPECT_EQ(host_.pendingAnswers(), 0u);
-        if (c.foco) EXPECT_EQ(f().activeControl(), c.foco);
+        if (c.foco) {
+            EXPECT_EQ(f().activeControl(), c.foco);
+        }
         EXPECT_TRUE(f().SCMDGrabar.enabled());
         EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("AUDITORIA"), 0);
         f().SCMDSalir.setFocus();  // away from the field, whose own checks are not these

@@ -244,7 +244,9 @@ TEST_P(GrabacionRetenciones, WhatEachKindOfSaveWrites) {
         EXPECT_EQ(r[1].toInt32Or(0), c.moneda);
         EXPECT_EQ(filas("IECTASCTES"), c.movimientos);
         EXPECT_EQ(filas("IETIPOSENTRETEN"), c.registro);
-        if (c.movimientos) EXPECT_EQ(admin->scalar("SELECT DEU_AFECTACION FROM IECTASCTES").toText(), c.lado);
+        if (c.movimientos) {
+            EXPECT_EQ(admin->scalar("SELECT DEU_AFECTACION FROM IECTASCTES").toText(), c.lado);
+        }
         s().GLO_RsParametrosLiquidacion = db::RecordSet();
         admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = NULL");
     }
@@ -793,7 +795,9 @@ TEST_P(GrabacionRetenciones, TheReportRequest) {
             EXPECT_EQ(p.Copias, 3);
             EXPECT_FALSE(p.Controles[0]);
         }
-        if (p.Destino == "E") EXPECT_EQ(p.ArchivoExportacion, "/tmp/x.pdf");
+        if (p.Destino == "E") {
+            EXPECT_EQ(p.ArchivoExportacion, "/tmp/x.pdf");
+        }
     }
 }
 
