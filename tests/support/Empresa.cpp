@@ -52,6 +52,10 @@ std::vector<db::SchemaFile> Esquema::archivos() const {
     return elegidos;
 }
 
+std::string Esquema::huella() const {
+    return prueba::huella(archivos());
+}
+
 namespace {
 
 DatabaseTemplate plantilla(const Esquema& esquema) {

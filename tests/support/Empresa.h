@@ -34,6 +34,9 @@ class Esquema {
 
     // The files, in number order; throws on an area that has no file.
     std::vector<db::SchemaFile> archivos() const;
+    // Sixteen hexadecimal digits that tell the files' names and texts apart: the name of what is
+    // made from them once per run (a template database, a template folder).
+    std::string huella() const;
 
   private:
     std::vector<std::string> sin_;

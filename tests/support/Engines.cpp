@@ -65,6 +65,25 @@ fs::path sqliteTemplate(const DatabaseTemplate& t) {
     return file;
 }
 
+}  // namespace
+
+fs::path templateFolder(const std::string& name, const std::function<void(const fs::path&)>& build) {
+    const fs::path dir = scratchRoot() / "templates";
+    const fs::path folder = dir / name;
+    if (fs::exists(folder)) return folder;
+    fs::create_directories(dir);
+    FileLock lock(dir / (name + ".lock"));
+    if (fs::exists(folder)) return folder;
+    const fs::path building = dir / (name + ".building");
+    fs::remove_all(building);  // what a builder that died left
+    fs::create_directories(building);
+    build(building);
+    fs::rename(building, folder);
+    return folder;
+}
+
+namespace {
+
 bool postgresDatabaseExists(db::Connection& server, const std::string& name) {
     return !server.query("SELECT 1 FROM pg_database WHERE datname = ?", {db::Value(name)}).eof();
 }

@@ -68,6 +68,12 @@ struct DatabaseTemplate {
     std::function<void(db::Connection&)> build;
 };
 
+// A folder made once for every test process of the run, as the template databases are: the first
+// process that asks runs `build` on an empty folder, under a lock; the folder takes its name only
+// when complete. Callers copy what they need out of it and never change it.
+std::filesystem::path templateFolder(const std::string& name,
+                                     const std::function<void(const std::filesystem::path&)>& build);
+
 // A database of its own for one test, removed with the object. Empty: a new SQLite file under
 // scratchRoot() or a new schema on the PostgreSQL server. From a template: a copy of the template,
 // which the first process that asks builds, under a lock, for all the others (an SQLite file beside
