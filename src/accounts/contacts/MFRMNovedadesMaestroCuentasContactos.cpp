@@ -158,7 +158,10 @@ bool MFRMNovedadesMaestroCuentasContactos::ValidarDatos() {
     const std::string email = FTXTEmail.text();
     if (EsFijo()) {
         if (!ValidarDireccionEmail(email))
-            return Advertir(FTXTEmail, "El formato de la dirección de email es inválido o no fue ingresado");
+            return Advertir(FTXTEmail,
+                            ("El formato de la dirección de email es inválido o no fue ingresado\r" +
+                             MotivoDireccionEmail(email))
+                                .c_str());
         return true;
     }
     if (email.empty()) {
@@ -170,7 +173,9 @@ bool MFRMNovedadesMaestroCuentasContactos::ValidarDatos() {
         return false;
     }
     if (!ValidarDireccionEmail(email))
-        return Advertir(FTXTEmail, "El formato de la dirección de email es inválido");
+        return Advertir(
+            FTXTEmail,
+            ("El formato de la dirección de email es inválido\r" + MotivoDireccionEmail(email)).c_str());
     return true;
 }
 
