@@ -31,6 +31,18 @@ class Emails : public correotest::Correo {
                                  "Envío de Resumen de Cuenta", "Estimado (a):  \r\nSe adjunta el resumen.",
                                  "", 0, "", 0);
     }
+    // The mail form as the service shows it, with option 46 at `opcion`, to (1-20) juan@martinez.test.
+    void formulario(accounts::MFRMEnvioEmailNuevo& f, const char* opcion) {
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        prueba::opcion(*admin, 1, 46, opcion);
+        f.load();
+        f.CuentaUen = 1;
+        f.CuentaMae = 20;
+        f.EmailDestino = "juan@martinez.test";
+        f.FTXTAsunto.setText("Aviso");
+        f.PrimeraActivacion = true;
+        f.Automatico = true;
+    }
     // Every attachment name of each mail the sink kept.
     std::vector<std::vector<std::string>> adjuntos() const {
         std::vector<std::vector<std::string>> out;
@@ -116,21 +128,14 @@ TEST_P(Emails, TheMailFormRefusesAnAddressThatWouldChangeTheMailAndNamesIt) {
         {"respuesta", "rta@acopios.test\n", "rta@acopios.test<LF>"},
     };
     for (const char* opcion : {"0", "1"}) {
-        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
-        prueba::opcion(*admin, 1, 46, opcion);
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(opcion) + " " + c.caja);
             accounts::MFRMEnvioEmailNuevo f(s());
-            f.load();
-            f.CuentaUen = 1;
-            f.CuentaMae = 20;
-            f.EmailDestino = std::string(c.caja) == "Para" ? c.direccion : "juan@martinez.test";
+            formulario(f, opcion);
+            if (std::string(c.caja) == "Para") f.EmailDestino = c.direccion;
             if (std::string(c.caja) == "C.C.") f.FTXTCC.setText(c.direccion);
             if (std::string(c.caja) == "C.C.O.") f.FTXTCCO.setText(c.direccion);
             if (std::string(c.caja) == "respuesta") f.DireccionRta = c.direccion;
-            f.FTXTAsunto.setText("Aviso");
-            f.PrimeraActivacion = true;
-            f.Automatico = true;
             s().GLO_Respuesta = true;
             host_.expectMessage(
                 ui::MsgIcon::Exclamation,
@@ -167,17 +172,9 @@ TEST_P(Emails, AListTypedWithCommasIsOneMailForEachOfItsAddresses) {
 TEST_P(Emails, ACopyThatDoesNotGoOutIsToldAndTheMailIsNotSent) {
     iniciarSink({"copia@acopios.test"});
     for (const char* opcion : {"0", "1"}) {
-        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
-        prueba::opcion(*admin, 1, 46, opcion);
         accounts::MFRMEnvioEmailNuevo f(s());
-        f.load();
-        f.CuentaUen = 1;
-        f.CuentaMae = 20;
-        f.EmailDestino = "juan@martinez.test";
+        formulario(f, opcion);
         f.FTXTCC.setText("copia@acopios.test");
-        f.FTXTAsunto.setText("Aviso");
-        f.PrimeraActivacion = true;
-        f.Automatico = true;
         s().GLO_Respuesta = true;
         host_.expectMessage(*opcion == '0' ? "No se envió la copia (C.C.) a copia@acopios.test." : "550",
                             MsgResult::OK);
@@ -262,18 +259,10 @@ TEST_P(Emails, TheCopiesFollowTheRecipientsAndAreNotLogged) {
 // one message carries them.
 TEST_P(Emails, OptionFortySixChoosesSeparateCopiesOrOneMessage) {
     for (const char* opcion : {"0", "1"}) {
-        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
-        prueba::opcion(*admin, 1, 46, opcion);
         accounts::MFRMEnvioEmailNuevo f(s());
-        f.load();
-        f.CuentaUen = 1;
-        f.CuentaMae = 20;
-        f.EmailDestino = "juan@martinez.test";
+        formulario(f, opcion);
         f.FTXTCC.setText("copia@acopios.test");
         f.FTXTCCO.setText("oculta@acopios.test");
-        f.FTXTAsunto.setText("Aviso");
-        f.PrimeraActivacion = true;
-        f.Automatico = true;
         s().GLO_Respuesta = false;
         f.showModal();
         EXPECT_EQ(s().GLO_Respuesta, db::Value(true)) << opcion;
