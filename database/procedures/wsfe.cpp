@@ -1,6 +1,6 @@
 // The CAEs kept between AFIP's answer and their voucher's save (WSFECAEPENDIENTES): the row written
-// before the request is sent (no CAE yet) and again with AFIP's CAE, its deletion by the voucher's
-// save, and the mark that the user was told of a CAE that will not be used. Each returns 0.
+// before the request is sent (no CAE yet, every amount sent) and again with AFIP's CAE, its deletion by the
+// voucher's save, and the mark that the user was told of a CAE that will not be used. Each returns 0.
 #include "database/procedures/Procedures.h"
 
 namespace {
@@ -12,6 +12,11 @@ db::Value fecha(const db::Value& v) {
     auto d = db::DateTime::parse(v.toText());
     if (!d) throw db::ConversionError("fecha inválida: " + v.toText());
     return db::Value(d->dateOnly());
+}
+
+// An amount in cents; Null stays Null (a row kept without its amounts).
+db::Value importe(const db::Value& v) {
+    return v.isNull() ? db::Value() : db::Value(db::Currency::fromDouble(v.toDouble()));
 }
 
 // The workstation and the voucher.
@@ -40,7 +45,12 @@ const db::Registration kAltaCAEPendiente{
       {"WCP_USUARIO", db::adVarChar},
       {"WCP_FECHACOMPROBANTE", db::adVarChar},
       {"WCP_CAE", db::adVarChar},
-      {"WCP_CAEFCHVTO", db::adVarChar}},
+      {"WCP_CAEFCHVTO", db::adVarChar},
+      {"WCP_IMPTOTCONC", db::adDouble},
+      {"WCP_IMPNETO", db::adDouble},
+      {"WCP_IMPOPEX", db::adDouble},
+      {"WCP_IMPTRIB", db::adDouble},
+      {"WCP_IMPIVA", db::adDouble}},
      db::adInteger,
      [](db::ProcedureCall& c) {
          // Replaces the row of the voucher: the one written before the request gains its CAE.
@@ -51,11 +61,17 @@ const db::Registration kAltaCAEPendiente{
              "WCP_CBTEFCH, WCP_IMPTOTAL, WCP_MONID, WCP_MONCOTIZ, WCP_TIPOCOMPROBANTE, "
              "WCP_CODIGOCOMPROBANTE, "
              "WCP_LETRACOMPROBANTE, WCP_NOMBREPC, WCP_USUARIO, WCP_FECHACOMPROBANTE, WCP_CAE, WCP_CAEFCHVTO, "
-             "WCP_AVISADO, WCP_FECHAALTA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
-             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5),
-              db::Value(db::Currency::fromDouble(c.arg(6).toDouble())), c.arg(7), c.arg(8), c.arg(9),
-              c.arg(10), c.arg(11), c.arg(12), c.arg(13), fecha(c.arg(14)), c.arg(15), fecha(c.arg(16)),
-              db::Value(db::DateTime::now())});
+             "WCP_AVISADO, WCP_FECHAALTA, WCP_IMPTOTCONC, WCP_IMPNETO, WCP_IMPOPEX, WCP_IMPTRIB, WCP_IMPIVA) "
+             "VALUES "
+             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)",
+             {c.arg(0),           c.arg(1),           c.arg(2),
+              c.arg(3),           c.arg(4),           c.arg(5),
+              importe(c.arg(6)),  c.arg(7),           c.arg(8),
+              c.arg(9),           c.arg(10),          c.arg(11),
+              c.arg(12),          c.arg(13),          fecha(c.arg(14)),
+              c.arg(15),          fecha(c.arg(16)),   db::Value(db::DateTime::now()),
+              importe(c.arg(17)), importe(c.arg(18)), importe(c.arg(19)),
+              importe(c.arg(20)), importe(c.arg(21))});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

@@ -14,6 +14,7 @@
 #include "platform/qt/QtHost.h"
 #include "treasury/Registro.h"
 #include "vouchers/Registro.h"
+#include "vouchers/tax_rolls/ActualizacionPadron.h"
 
 #include <cstdlib>
 
@@ -45,7 +46,11 @@ int main(int argc, char** argv) {
     return qthost::runProgram(argc, argv, options, [&argc, argv](qthost::QtHost& host) {
         return app::Ejecutar(host, argc, argv, [](app::Programa& programa) {
             login::InstalarLogin(programa);
-            menu::InstalarMenuPrincipal(programa);
+            // Logged in, before the menu: a tax roll replacement that a run left pending is completed,
+            // so that the roll the withholding forms read is the one the accounts were updated from.
+            menu::InstalarMenuPrincipal(programa, [&programa](menu::MFRMMenuPrincipal&) {
+                vouchers::CompletarReemplazosPadron(programa.sesion);
+            });
         });
     });
 }

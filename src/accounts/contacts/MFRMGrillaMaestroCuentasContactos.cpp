@@ -229,7 +229,8 @@ void MFRMGrillaMaestroCuentasContactos::GrabarEmail() {
     }
     const std::string email = FTXTEmail.text();
     if (!ValidarDireccionEmail(email)) {
-        host().msgBox("El formato de la dirección de email es inválido", ui::msg::Exclamation, "Advertencia");
+        host().msgBox("El formato de la dirección de email es inválido\r" + MotivoDireccionEmail(email),
+                      ui::msg::Exclamation, "Advertencia");
     } else {
         const std::string tipo = s_.GLO_TipoContacto, id = s_.GLO_IdContacto;
         const std::int16_t uen = Uen();

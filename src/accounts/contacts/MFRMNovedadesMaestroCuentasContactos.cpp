@@ -157,8 +157,12 @@ bool MFRMNovedadesMaestroCuentasContactos::ValidarDatos() {
     if (Modo() != "A") return true;
     const std::string email = FTXTEmail.text();
     if (EsFijo()) {
-        if (!ValidarDireccionEmail(email))
-            return Advertir(FTXTEmail, "El formato de la dirección de email es inválido o no fue ingresado");
+        if (!ValidarDireccionEmail(email)) {
+            // An address typed is named with what is wrong with it; none typed needs no more words.
+            const std::string texto = "El formato de la dirección de email es inválido o no fue ingresado" +
+                                      (email.empty() ? std::string() : "\r" + MotivoDireccionEmail(email));
+            return Advertir(FTXTEmail, texto.c_str());
+        }
         return true;
     }
     if (email.empty()) {
@@ -170,7 +174,9 @@ bool MFRMNovedadesMaestroCuentasContactos::ValidarDatos() {
         return false;
     }
     if (!ValidarDireccionEmail(email))
-        return Advertir(FTXTEmail, "El formato de la dirección de email es inválido");
+        return Advertir(
+            FTXTEmail,
+            ("El formato de la dirección de email es inválido\r" + MotivoDireccionEmail(email)).c_str());
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include "security/Permisos.h"
 
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace accounts {
@@ -194,6 +196,18 @@ bool MFRMEnvioEmailNuevo::ValidarDatosEnvio() {
         return false;
     };
     if (FTXTPara.text().empty()) return falta(FTXTPara, "Debe especificar una dirección email de destino");
+    // Each address goes into the mail's envelope and headers as it is: a line break, an angle bracket
+    // or a list would change what is sent, or to whom.
+    const std::pair<ui::Edit*, std::string> direcciones[] = {{&FTXTPara, os::Trim(FTXTPara.text())},
+                                                             {&FTXTCC, os::Trim(FTXTCC.text())},
+                                                             {&FTXTCCO, os::Trim(FTXTCCO.text())},
+                                                             {&FTXTPara, os::Trim(DireccionRta)}};
+    for (std::size_t i = 0; i < std::size(direcciones); ++i) {
+        const auto& [campo, direccion] = direcciones[i];
+        if (i > 0 && direccion.empty()) continue;
+        const std::string motivo = MotivoDireccionEmail(direccion);
+        if (!motivo.empty()) return falta(*campo, motivo.c_str());
+    }
     if (FTXTAsunto.text().empty()) return falta(FTXTAsunto, "Debe especificar un asunto");
     if (FPMEObservaciones.text().empty())
         return falta(FPMEObservaciones, "Debe especificar un Cuerpo del Email");
@@ -231,13 +245,17 @@ void MFRMEnvioEmailNuevo::SCMDEnviar_Click() {
     const std::string cc = os::Trim(FTXTCC.text()), cco = os::Trim(FTXTCCO.text());
     int resultado = 0;
     if (transporte_ == kCDO) {
-        resultado = EnviarMensaje(datos->servidor, remitente, destino, cc, cco);
+        resultado = EnviarMensaje(datos->servidor, remitente, destino, cc, cco, Copia);
     } else {
         // The main message's own result decides: a copy that goes out after it failed does not make
         // the mail sent.
-        resultado = EnviarMensaje(datos->servidor, remitente, destino, {}, {});
-        if (!cc.empty()) EnviarMensaje(datos->servidor, remitente, {cc, " "}, {}, {});
-        if (!cco.empty()) EnviarMensaje(datos->servidor, remitente, {cco, " "}, {}, {});
+        resultado = EnviarMensaje(datos->servidor, remitente, destino, {}, {}, Copia);
+        // A copy that does not go out is told, and the mail is not sent to everyone.
+        for (const auto& [copia, caja] : {std::pair{cc, "C.C."}, std::pair{cco, "C.C.O."}})
+            if (!copia.empty()) {
+                const int r = EnviarMensaje(datos->servidor, remitente, {copia, " "}, {}, {}, caja);
+                if (resultado == 0) resultado = r;
+            }
     }
     habilitar();
     Cerrar(resultado == 0);
@@ -268,7 +286,7 @@ std::pair<std::string, std::string> MFRMEnvioEmailNuevo::MensajeError(std::int16
 
 int MFRMEnvioEmailNuevo::EnviarMensaje(const net::SmtpSettings& servidor, const net::MailAddress& remitente,
                                        const net::MailAddress& destino, const std::string& copia,
-                                       const std::string& copiaOculta) {
+                                       const std::string& copiaOculta, const std::string& comoCopia) {
     net::MailMessage m;
     m.from = remitente;
     m.to.push_back(destino);
@@ -278,15 +296,19 @@ int MFRMEnvioEmailNuevo::EnviarMensaje(const net::SmtpSettings& servidor, const 
     m.subject = FTXTAsunto.text();
     m.body = FPMEObservaciones.text();
     for (const std::string& ruta : Adjuntos()) m.attachments.push_back({ruta, {}, {}});
+    // A copy's failure says which copy did not go out before the transport's own words.
+    const std::string cual = comoCopia.empty()
+                                 ? std::string()
+                                 : "No se envió la copia (" + comoCopia + ") a " + destino.address + ".\r";
     try {
         net::SmtpClient(servidor).send(m);
         return 0;
     } catch (const net::MailError& e) {
         const auto [texto, titulo] = MensajeError(transporte_, e);
-        host().msgBox(texto, ui::msg::Critical, titulo);
+        host().msgBox(cual + texto, ui::msg::Critical, titulo);
         return transporte_ == kCDO ? -1 : net::mailControlCode(e.failure());
     } catch (const std::exception& e) {
-        host().msgBox(transporte_ == kCDO ? e.what() : "Error no esperado", ui::msg::Critical,
+        host().msgBox(cual + (transporte_ == kCDO ? e.what() : "Error no esperado"), ui::msg::Critical,
                       transporte_ == kCDO ? " No se envió el correo. " : kTituloControl);
         return transporte_ == kCDO ? -1 : kErrorNoEsperado;
     }

@@ -4,7 +4,9 @@
 // works as a visible dialog. Both values of behaviour option 46 go through the one SMTP client: "1"
 // sends one message with copy and blind copy, any other value the main message and then a separate
 // message to each copy box. The sending settings are read at each send; the account's password is
-// used only to authenticate. GLO_Respuesta is True when the main message went out.
+// used only to authenticate. Every address (recipient, copies, reply-to) is checked before anything
+// is sent, and one that is not well formed is refused with a box that names it. GLO_Respuesta is
+// True when the mail reached every recipient: the main message and each copy.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/net/Mail.h"
@@ -52,6 +54,8 @@ class MFRMEnvioEmailNuevo : public forms::Formulario {
     std::string ArchivoPDF;            // their names joined by ";"; empty: none
     std::string DireccionRta;
     std::string EmailDestino;
+    // The recipient is the installation's copy of a run ("C.C." or "C.C.O."): a failure names it.
+    std::string Copia;
 
     // The message of a failed send as each transport has always shown it: text and title.
     static std::pair<std::string, std::string> MensajeError(std::int16_t transporte, const net::MailError& e);
@@ -74,10 +78,11 @@ class MFRMEnvioEmailNuevo : public forms::Formulario {
     bool CargarDatosEnvio();
     void SCMDEnviar_Click();
     bool ValidarDatosEnvio();
-    // One message; 0 when it went out, else the error number after its message.
+    // One message; 0 when it went out, else the error number after its message. `comoCopia` names
+    // the copy box a separate message goes to ("" for the main message).
     int EnviarMensaje(const net::SmtpSettings& servidor, const net::MailAddress& remitente,
                       const net::MailAddress& destino, const std::string& copia,
-                      const std::string& copiaOculta);
+                      const std::string& copiaOculta, const std::string& comoCopia = {});
     void SCMDSalir_Click();
 
     std::int16_t transporte_ = 0;

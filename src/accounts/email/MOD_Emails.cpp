@@ -3,6 +3,7 @@
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "data/config/SistemaIni.h"
 #include "platform/archive/Unpack.h"
+#include "platform/os/ControlesVisibles.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -196,7 +197,21 @@ void CargarDestinatariosTexto(data::Session& s, std::string_view texto) {
     std::size_t desde = 0;
     for (;;) {
         const std::size_t hasta = texto.find(';', desde);
-        lista.emplace_back(texto.substr(desde, hasta == std::string_view::npos ? hasta : hasta - desde));
+        const std::string_view parte =
+            texto.substr(desde, hasta == std::string_view::npos ? hasta : hasta - desde);
+        if (parte.find(',') == std::string_view::npos) {
+            lista.emplace_back(parte);
+        } else {
+            // A list typed with commas: each of its addresses is a recipient of its own.
+            std::size_t d = 0;
+            for (;;) {
+                const std::size_t h = parte.find(',', d);
+                const std::string una = os::Trim(parte.substr(d, h == std::string_view::npos ? h : h - d));
+                if (!una.empty()) lista.push_back(una);
+                if (h == std::string_view::npos) break;
+                d = h + 1;
+            }
+        }
         if (hasta == std::string_view::npos) break;
         desde = hasta + 1;
     }
@@ -236,17 +251,38 @@ void ArmarCuerpoEmailComprobante(data::Session& s, std::string_view descripcion)
                         kCrLf + "Por favor no responder a este correo." + kCrLf + kCrLf + cierre;
 }
 
-bool ValidarDireccionEmail(std::string_view direccion) {
-    if (os::Trim(direccion).empty()) return false;
-    if (direccion.find(' ') != std::string_view::npos || direccion.find('\t') != std::string_view::npos)
-        return false;
+namespace {
+
+// What is wrong with an address, in the order of the checks; "" when nothing is.
+std::string FaltaDireccion(std::string_view direccion) {
+    if (os::Trim(direccion).empty()) return "está en blanco";
+    for (unsigned char c : direccion)
+        if (c < 0x20 || c == 0x7F) return "tiene un salto de línea u otro carácter de control";
+    if (direccion.find_first_of(",;") != std::string_view::npos)
+        return "tiene más de una dirección (separadas por coma o punto y coma); escriba una sola";
+    if (direccion.find(' ') != std::string_view::npos) return "tiene espacios";
+    if (direccion.find_first_of("<>") != std::string_view::npos) return "tiene los signos < o >";
     const std::size_t arroba = direccion.find('@');
-    if (arroba == std::string_view::npos) return false;
-    if (direccion.find(';') != std::string_view::npos) return false;
-    if (os::Trim(direccion.substr(0, arroba)).empty()) return false;
-    const std::string_view dominio = direccion.substr(arroba + 1);
-    if (os::Trim(dominio).empty() || dominio.find('@') != std::string_view::npos) return false;
-    return dominio.find('.') != std::string_view::npos;
+    const std::string_view dominio = arroba == std::string_view::npos ? "" : direccion.substr(arroba + 1);
+    if (arroba == std::string_view::npos || os::Trim(direccion.substr(0, arroba)).empty() ||
+        os::Trim(dominio).empty() || dominio.find('@') != std::string_view::npos ||
+        dominio.find('.') == std::string_view::npos)
+        return "no tiene la forma nombre@dominio";
+    if (direccion.size() > 254) return "tiene más de 254 caracteres";
+    if (arroba > 64) return "tiene más de 64 caracteres antes de la @";
+    return {};
+}
+
+}  // namespace
+
+bool ValidarDireccionEmail(std::string_view direccion) {
+    return FaltaDireccion(direccion).empty();
+}
+
+std::string MotivoDireccionEmail(std::string_view direccion) {
+    const std::string falta = FaltaDireccion(direccion);
+    if (falta.empty()) return {};
+    return "La dirección de email \"" + os::controlesVisibles(direccion) + "\" no es válida: " + falta + ".";
 }
 
 bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
@@ -266,7 +302,7 @@ bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
         }
         MFRMEnvioEmailNuevo envio(s);
         envio.load();
-        auto enviar = [&](const std::string& destino, const std::string& rta) {
+        auto enviar = [&](const std::string& destino, const std::string& rta, const std::string& copia) {
             envio.CuentaUen = uen;
             envio.CuentaMae = cuenta;
             envio.UenUsuario = uenUsuario;
@@ -276,6 +312,7 @@ bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
             envio.ArchivoPDF = adjuntos.lista;
             envio.DireccionRta = rta;
             envio.EmailDestino = destino;
+            envio.Copia = copia;
             envio.FTXTAsunto.setText(asunto);
             envio.FPMEObservaciones.setText(cuerpo);
             envio.PrimeraActivacion = true;
@@ -287,7 +324,7 @@ bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
         db::Value numero(std::int32_t{0});
         const std::vector<std::string> destinatarios = s.GLO_DestinatariosEmail;
         for (const std::string& destino : destinatarios) {
-            if (!enviar(destino, direccionRta)) {
+            if (!enviar(destino, direccionRta, {})) {
                 todosEnviados = false;  // not logged; the others still go, the caller is told
                 continue;
             }
@@ -299,7 +336,9 @@ bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
         }
         for (const char* clave : {"CC", "CCO"}) {
             const std::string copia = os::Trim(LeerIniEmail(s, clave));
-            if (!copia.empty()) enviar(copia, "");
+            // The form's box names a copy that does not go out; the run is then not all sent.
+            if (!copia.empty() && !enviar(copia, "", std::string(clave) == "CC" ? "C.C." : "C.C.O."))
+                todosEnviados = false;
         }
         envio.unload();
     } catch (const std::exception&) {

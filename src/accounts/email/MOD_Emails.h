@@ -29,7 +29,9 @@ bool CargarDestinatariosEmail(data::Session& s, std::int16_t uen, std::int32_t c
 bool CargarDestinatariosEmailColeccion(data::Session& s, std::int16_t uen, std::int32_t cuenta,
                                        std::string_view tipo, std::string_view id,
                                        std::vector<std::string>& coleccion);
-// GLO_DestinatariosEmail from addresses joined by ";" (an empty text: one empty element).
+// GLO_DestinatariosEmail from addresses joined by ";" (an empty text: one empty element), each part
+// as given. A part typed as a list with commas ("a@b.com, c@d.com") gives one recipient for each of
+// its addresses, trimmed.
 void CargarDestinatariosTexto(data::Session& s, std::string_view texto);
 
 // GLO_CuerpoEmail for a document: the standard body, or with [EMAIL] TextoEmailComprobante naming a
@@ -37,15 +39,21 @@ void CargarDestinatariosTexto(data::Session& s, std::string_view texto);
 void ArmarCuerpoEmailComprobante(data::Session& s, std::string_view descripcion);
 
 // One well-formed address: not blank, no blank or ";" anywhere, one "@" with text before it and a
-// "." after it.
+// "." after it; and, since it goes between angle brackets into the mail's envelope and headers, no
+// line break or other control character, no "<", ">" or "," (a list is not one address), at most
+// 254 characters with at most 64 before the "@" (the SMTP limits).
 bool ValidarDireccionEmail(std::string_view direccion);
+// "" for a well-formed address; else the message that names it and says what is wrong
+// ("La dirección de email "a@b.com<CR><LF>Bcc: x" no es válida: tiene un salto de línea ...").
+std::string MotivoDireccionEmail(std::string_view direccion);
 
 // Mails every address of GLO_DestinatariosEmail through the mail form, logs each mail that went out
-// (Alta_MAD_EmailsEnviados) and then sends the copies. With behaviour option 153 "1" a ".zip" or
+// (Alta_MAD_EmailsEnviados) and then sends the copies; a copy that does not go out is told (the
+// form's box names it) and the run is then not all sent. With behaviour option 153 "1" a ".zip" or
 // ".rar" attachment is unpacked into a private folder of the run and every file in it is attached,
 // the folder removed at the end whatever happened. True only when every mail went out and was
-// logged; a mail that did not go out is not logged and the others still go; a log row that cannot
-// be written ends the run there (no more mails, no copies). The list is emptied afterwards.
+// logged (the copies included); a mail that did not go out is not logged and the others still go; a log row
+// that cannot be written ends the run there (no more mails, no copies). The list is emptied afterwards.
 bool EnviarEmailCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta,
                        const std::string& tipoContacto, const std::string& idContacto,
                        const std::string& carpetaAdjunto, const std::string& archivoAdjunto,

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <system_error>
+#include <vector>
 
 namespace vouchers {
 
@@ -49,11 +52,22 @@ std::string motivoLinea(const db::LineError& e) {
     return r;
 }
 
-// The roll's file into `tabla` on `conexion`; a refused line or any failure raised by stage.
+ErrorActualizacion errorLectura(const std::string& descripcion) {
+    return ErrorActualizacion(Etapa::Lectura, 0, descripcion);
+}
+
+// A roll file without one data line: a failed download leaves exactly this file, and loading it
+// would empty the roll and move every account out of it.
+constexpr const char* kArchivoVacio =
+    "El archivo no tiene ningún registro del padrón (está vacío o solo tiene líneas en blanco). No se "
+    "modificaron el padrón ni las cuentas.";
+
+// The roll's file into `tabla` on `conexion`; a refused line, a file without rows, or any failure
+// raised by stage.
 void cargar(db::Connection& conexion, const DisenoPadron& d, const std::string& tabla,
             const std::string& indice, const std::filesystem::path& archivo) {
     try {
-        CargarPadron(conexion, d, tabla, indice, archivo);
+        if (CargarPadron(conexion, d, tabla, indice, archivo) == 0) throw errorLectura(kArchivoVacio);
     } catch (const db::LineError& e) {
         throw ErrorActualizacion(Etapa::Lectura, 0,
                                  "Línea " + std::to_string(e.line()) + ": " + motivoLinea(e), {}, e.line());
@@ -62,6 +76,24 @@ void cargar(db::Connection& conexion, const DisenoPadron& d, const std::string& 
         if (e.kind() == db::ErrorKind::BadArgument) throw ErrorActualizacion(Etapa::Lectura, 0, e.what());
         throw errorDe(Etapa::Lectura, e);
     }
+}
+
+// What can be told of the file before anything is touched: that it is there, is a file, can be read
+// and holds a line that is not blank.
+void RevisarArchivo(const std::filesystem::path& archivo) {
+    std::error_code ec;
+    const std::filesystem::file_status estado = std::filesystem::status(archivo, ec);
+    if (!std::filesystem::exists(estado)) throw errorLectura("El archivo no existe.");
+    if (std::filesystem::is_directory(estado)) throw errorLectura("Es una carpeta, no un archivo de padrón.");
+    std::ifstream in(archivo, std::ios::binary);
+    if (!std::filesystem::is_regular_file(estado) || !in) throw errorLectura("No se puede leer el archivo.");
+    char bloque[4096];
+    while (in.read(bloque, sizeof bloque) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            if (bloque[i] != ' ' && bloque[i] != '\t' && bloque[i] != '\r' && bloque[i] != '\n') return;
+    }
+    if (in.bad()) throw errorLectura("No se puede leer el archivo.");
+    throw errorLectura(kArchivoVacio);
 }
 
 void registrarLog(data::Session& s, const DecisionCuenta& d, const CuentaPadron& c) {
@@ -217,17 +249,112 @@ ResultadoActualizacion enBaseEmpresa(data::Session& s, const PedidoActualizacion
     });
 }
 
-ResultadoActualizacion enBaseSeparada(data::Session& s, const PedidoActualizacion& p) {
-    const DisenoPadron& d = DisenoDe(p.tipo);
-    const std::string tabla = d.tabla, carga = tabla + "_CARGA", indiceCarga = tabla + "_CUIT_CARGA";
+std::string tablaCarga(const std::string& tabla) {
+    return tabla + "_CARGA";
+}
+std::string indiceCarga(const std::string& tabla) {
+    return tabla + "_CUIT_CARGA";
+}
+
+// The roll tables a replacement may name (the name enters the statements).
+bool EsTablaPadron(const std::string& tabla) {
+    for (T t : {T::PercepcionARBA, T::RetencionARBA, T::MonotributoLocal, T::Agropecuario, T::PercepcionCABA})
+        if (tabla == DisenoDe(t).tabla) return true;
+    return false;
+}
+
+// The staging copy replaces the roll, in one transaction of the roll database. With the staging copy
+// gone the replacement was done already: nothing left to do.
+void reemplazar(db::Connection& padron, const std::string& tabla, const std::function<void()>& durante) {
+    db::Transaction t(padron);
+    if (!padron.tableExists(tablaCarga(tabla))) return;
+    padron.execute("DROP TABLE IF EXISTS " + tabla);
+    padron.execute("ALTER TABLE " + tablaCarga(tabla) + " RENAME TO " + tabla);
+    if (durante) durante();
+    padron.execute("DROP INDEX IF EXISTS " + indiceCarga(tabla));
+    padron.execute("CREATE INDEX " + IndiceCuit(tabla) + " ON " + tabla + " (CUIT)");
+    t.commit();
+}
+
+// The record of the replacement, inside the company transaction that updates the accounts.
+void registrarReemplazo(data::Session& s, const std::string& tabla, const std::string& base) {
+    s.GLO_SQLADO.ExecCmdSql(s.GLO_ConexionTransaccion, "DELETE FROM PADRONESREEMPLAZOS WHERE PRM_TABLA = ?",
+                            {db::Value(tabla)});
+    s.GLO_SQLADO.ExecCmdSql(
+        s.GLO_ConexionTransaccion,
+        "INSERT INTO PADRONESREEMPLAZOS (PRM_TABLA, PRM_BASE, PRM_NOMBREPC, PRM_FECHA) VALUES "
+        "(?, ?, ?, ?)",
+        {db::Value(tabla), db::Value(base), db::Value(s.GLO_NombrePC), db::Value(db::DateTime::now())});
+}
+
+void quitarReemplazo(data::Session& s, const std::string& tabla) {
+    s.GLO_SQLADO.ExecCmdSql(s.GLO_ConexionADO, "DELETE FROM PADRONESREEMPLAZOS WHERE PRM_TABLA = ?",
+                            {db::Value(tabla)});
+}
+
+db::ConnectionString conexionPadron(data::Session& s, const std::string& base) {
     if (!s.GLO_ConexionADO)
         throw ErrorActualizacion(Etapa::Incorporacion, data::kErrorConexion,
                                  "GLO_ConexionADO no está abierta");
-    const db::ConnectionString cs =
-        business::ConexionPadrones(s.GLO_ConexionADO->connectionString(), p.nombreBase, true);
+    return business::ConexionPadrones(s.GLO_ConexionADO->connectionString(), base, true);
+}
+
+// The replacements left pending (of `soloTabla`, or of every roll): each completed and its record
+// removed. Raises what failed, without the roll database's password; the record then stays.
+void completarPendientes(data::Session& s, const std::string& soloTabla) {
+    struct Pendiente {
+        std::string tabla, base;
+    };
+    std::vector<Pendiente> pendientes;
+    {
+        db::RecordSet rs;
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                           "SELECT PRM_TABLA, PRM_BASE FROM PADRONESREEMPLAZOS ORDER BY PRM_TABLA");
+        for (; !rs.eof(); rs.moveNext()) {
+            Pendiente p{texto(rs["PRM_TABLA"]), texto(rs["PRM_BASE"])};
+            if (soloTabla.empty() || p.tabla == soloTabla) pendientes.push_back(std::move(p));
+        }
+    }
+    for (const Pendiente& p : pendientes) {
+        if (!EsTablaPadron(p.tabla))
+            throw ErrorActualizacion(
+                Etapa::Reemplazo, 0,
+                "El reemplazo pendiente nombra la tabla " + p.tabla + ", que no es un padrón.");
+        const db::ConnectionString cs = conexionPadron(s, p.base);
+        try {
+            auto padron = db::open(cs);
+            reemplazar(*padron, p.tabla, nullptr);
+        } catch (const std::exception& e) {
+            ErrorActualizacion err = errorDe(Etapa::Reemplazo, e);
+            err.descripcion = business::SinClave(err.descripcion, cs);
+            err.detalle = business::SinClave(err.detalle, cs);
+            throw err;
+        }
+        quitarReemplazo(s, p.tabla);
+    }
+}
+
+ResultadoActualizacion enBaseSeparada(data::Session& s, const PedidoActualizacion& p) {
+    const DisenoPadron& d = DisenoDe(p.tipo);
+    const std::string tabla = d.tabla, carga = tablaCarga(tabla);
+    // A replacement an earlier run left pending goes first: its staging copy is the roll the
+    // accounts were updated from.
+    try {
+        completarPendientes(s, tabla);
+    } catch (const ErrorActualizacion& e) {
+        throw ErrorActualizacion(
+            Etapa::Incorporacion, e.numero,
+            "No se pudo completar el reemplazo pendiente del padrón " + tabla + ": " + e.descripcion,
+            e.detalle);
+    } catch (const std::exception& e) {
+        throw errorDe(Etapa::Incorporacion, e);
+    }
+    const db::ConnectionString cs = conexionPadron(s, p.nombreBase);
     data::ConexionADO padron;
     try {
         padron = db::open(cs);
+        // A staging copy without a pending replacement is what a run cut short before its commit
+        // left: stale.
         padron->execute("DROP TABLE IF EXISTS " + carga);
         padron->execute("CREATE TABLE " + carga + " AS SELECT * FROM " + tabla + " WHERE 1 = 0");
     } catch (const std::exception& e) {
@@ -236,33 +363,29 @@ ResultadoActualizacion enBaseSeparada(data::Session& s, const PedidoActualizacio
         err.detalle = business::SinClave(err.detalle, cs);
         throw err;
     }
-    auto descartar = [&] {
+    ResultadoActualizacion r;
+    try {
+        cargar(*padron, d, carga, indiceCarga(tabla), p.archivo);
+        r = enTransaccion(s, [&] {
+            vaciarLog(s);
+            ResultadoActualizacion res = comparar(s, p, padron, carga);
+            registrarReemplazo(s, tabla, p.nombreBase);
+            return res;
+        });
+    } catch (...) {
         try {
             padron->execute("DROP TABLE IF EXISTS " + carga);
         } catch (...) {
             // Left for the next import, which drops it first.
         }
-    };
-    ResultadoActualizacion r;
-    try {
-        cargar(*padron, d, carga, indiceCarga, p.archivo);
-        r = enTransaccion(s, [&] {
-            vaciarLog(s);
-            return comparar(s, p, padron, carga);
-        });
-    } catch (...) {
-        descartar();
         throw;
     }
+    // From here the accounts follow the staging copy: a replacement that fails keeps it and its
+    // record, and the next import or start of the program completes it.
     try {
-        db::Transaction t(*padron);
-        padron->execute("DROP TABLE " + tabla);
-        padron->execute("ALTER TABLE " + carga + " RENAME TO " + tabla);
-        padron->execute("DROP INDEX IF EXISTS " + indiceCarga);
-        padron->execute("CREATE INDEX " + IndiceCuit(tabla) + " ON " + tabla + " (CUIT)");
-        t.commit();
+        reemplazar(*padron, tabla, p.alReemplazar);
+        quitarReemplazo(s, tabla);
     } catch (const std::exception& e) {
-        descartar();
         throw errorDe(Etapa::Reemplazo, e);
     }
     return r;
@@ -385,6 +508,7 @@ ResultadoActualizacion CompararPadron(data::Session& s, const PedidoActualizacio
 }
 
 ResultadoActualizacion ActualizarPadron(data::Session& s, const PedidoActualizacion& p) {
+    RevisarArchivo(p.archivo);
     bool separados = false;
     try {
         separados = business::PadronesSeparados(s);
@@ -392,6 +516,26 @@ ResultadoActualizacion ActualizarPadron(data::Session& s, const PedidoActualizac
         throw errorDe(Etapa::Incorporacion, e);
     }
     return separados ? enBaseSeparada(s, p) : enBaseEmpresa(s, p);
+}
+
+bool CompletarReemplazosPadron(data::Session& s) {
+    try {
+        completarPendientes(s, {});
+        return true;
+    } catch (const ErrorActualizacion& e) {
+        s.host.msgBox(
+            "No se pudo completar el reemplazo pendiente de un padrón en la base de datos de "
+            "padrones.\r" +
+                std::to_string(e.numero) + "-" + e.descripcion,
+            ui::msg::Critical, "Atención", e.detalle);
+    } catch (const std::exception& e) {
+        s.host.msgBox(
+            "No se pudo completar el reemplazo pendiente de un padrón en la base de datos de "
+            "padrones.\r" +
+                std::string(e.what()),
+            ui::msg::Critical, "Atención");
+    }
+    return false;
 }
 
 }  // namespace vouchers

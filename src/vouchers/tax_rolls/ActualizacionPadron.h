@@ -6,9 +6,15 @@
 // CUIT index, the log of the workstation (LST_DN4212), the comparison of every account, the account
 // updates and the audit row. Rolls in the database "Padrones" (behaviour option 137 "1"), which cannot
 // share that transaction: the file is loaded into a staging copy there, the comparison, the updates, the
-// log and the audit run in the company transaction reading the staging rows, and the staging copy
-// replaces the roll after that commit. A failure before that leaves the previous roll and every account
-// as they were; a failed swap is reported (the accounts stay updated).
+// log, the audit and the record of the pending replacement (PADRONESREEMPLAZOS) run in the company
+// transaction reading the staging rows, and the staging copy replaces the roll after that commit. A
+// failure before that leaves the previous roll and every account as they were. A replacement that
+// fails or is cut short after it keeps the staging copy and its record: the next import of the roll,
+// or the next start of the program (CompletarReemplazosPadron), completes it first, so that the roll
+// and the accounts always agree.
+//
+// A file that is missing, a folder, unreadable, or without one data line (empty, or blank lines
+// only: what a failed download leaves) is refused before anything is touched.
 #include "data/Session.h"
 #include "vouchers/tax_rolls/CargaPadron.h"
 
@@ -92,6 +98,9 @@ struct PedidoActualizacion {
     std::string nombreBase = "Padrones";  // the roll database (option 137 "1")
     // Each account in turn: its position from 1, the total, "Procesando: uen-code-name".
     std::function<void(std::int32_t, std::int32_t, const std::string&)> avance;
+    // Rolls apart: called inside the replacement's transaction, the old roll dropped and the new one
+    // not yet committed (the tests end the program there).
+    std::function<void()> alReemplazar;
 };
 
 // The comparison, the log, the account updates and the audit row over the roll as it stands in the
@@ -100,5 +109,9 @@ ResultadoActualizacion CompararPadron(data::Session& s, const PedidoActualizacio
 
 // The whole update. Raises ErrorActualizacion; a box the gateway showed comes first.
 ResultadoActualizacion ActualizarPadron(data::Session& s, const PedidoActualizacion& pedido);
+
+// For the start of the program: completes every replacement of a separate roll that a run left
+// pending. False after its box when one could not be completed (its record stays for the next try).
+bool CompletarReemplazosPadron(data::Session& s);
 
 }  // namespace vouchers

@@ -1,5 +1,7 @@
 #include "vouchers/tax_rolls/CargaPadron.h"
 
+#include "platform/os/ControlesVisibles.h"
+
 #include <string>
 
 namespace vouchers {
@@ -36,6 +38,13 @@ std::size_t caracteres(std::string_view v) {
     for (unsigned char c : v)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
+}
+
+// A control character (NUL, a tab...): no roll text holds one, and the engines do not agree on them.
+bool conControl(std::string_view v) {
+    for (unsigned char c : v)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
 }
 
 // ARBA's layout of DN 70/07, shared by DN 42/12: its last field the regime's group.
@@ -105,7 +114,7 @@ namespace {
 bool campoValido(const ColumnaPadron& columna, std::string_view v) {
     switch (columna.campo) {
         case C::Texto:
-            return caracteres(v) <= static_cast<std::size_t>(columna.ancho);
+            return caracteres(v) <= static_cast<std::size_t>(columna.ancho) && !conControl(v);
         case C::Cuit:
             return v.size() == 11 && digitos(v);
         case C::Fecha:
@@ -127,10 +136,11 @@ bool campoValido(const ColumnaPadron& columna, std::string_view v) {
 
 std::string MotivoCampo(const ColumnaPadron& columna, std::string_view v) {
     if (campoValido(columna, v)) return {};
-    const std::string valor = "\"" + std::string(v) + "\"";
+    const std::string valor = "\"" + os::controlesVisibles(v) + "\"";
     const std::string que = std::string(columna.nombre) + " " + valor;
     switch (columna.campo) {
         case C::Texto:
+            if (conControl(v)) return que + " tiene un carácter de control";
             return que + " tiene más de " + std::to_string(columna.ancho) + " caracteres";
         case C::Cuit:
             return "el CUIT " + valor + " no tiene 11 dígitos";

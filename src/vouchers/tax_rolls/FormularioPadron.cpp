@@ -130,7 +130,8 @@ void FormularioPadron::SCMDAceptar_Click() {
             case E::Reemplazo:
                 host().msgBox(
                     "Las cuentas se actualizaron, pero no se pudo reemplazar el padrón en la base de "
-                    "datos de padrones." +
+                    "datos de padrones. Se completará en la próxima actualización o al iniciar el "
+                    "programa." +
                         numeroDescripcion,
                     ui::msg::Critical, kAtencion, e.detalle);
                 break;

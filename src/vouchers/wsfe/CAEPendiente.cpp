@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 namespace vouchers {
 
 namespace {
 
-constexpr const char* kAlta = "{? = call Alta_WSFECAEPENDIENTE (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
+constexpr const char* kAlta =
+    "{? = call Alta_WSFECAEPENDIENTE (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
 constexpr const char* kModiAvisado = "{? = call Modi_WSFECAEPENDIENTEAvisado (?,?,?,?)}";
 constexpr const char* kBaja = "{? = call Baja_WSFECAEPENDIENTE (?,?,?,?)}";
 
@@ -20,6 +23,10 @@ std::string fechaOVacia(const db::DateTime& d) {
 
 db::DateTime fechaOVacia(const db::Value& v) {
     return v.isNull() ? db::DateTime{} : v.toDate().dateOnly();
+}
+
+db::Value importe(const CAEPendiente& p, double valor) {
+    return p.ConImportes ? db::Value(valor) : db::Value();
 }
 
 std::vector<db::Value> valoresAlta(const CAEPendiente& p) {
@@ -39,7 +46,12 @@ std::vector<db::Value> valoresAlta(const CAEPendiente& p) {
             db::Value(p.Usuario),
             db::Value(fechaOVacia(p.FechaComprobante)),
             db::Value(p.CAE),
-            db::Value(fechaOVacia(p.CAEFchVto))};
+            db::Value(fechaOVacia(p.CAEFchVto)),
+            importe(p, p.ImpTotConc),
+            importe(p, p.ImpNeto),
+            importe(p, p.ImpOpEx),
+            importe(p, p.ImpTrib),
+            importe(p, p.ImpIVA)};
 }
 
 std::vector<db::Value> clave(const CAEPendiente& p) {
@@ -98,9 +110,9 @@ bool LeerCAEPendientes(data::Session& s, std::int16_t cbteTipo, std::int16_t pto
     db::RecordSet rs;
     try {
         s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                           "SELECT * FROM WSFECAEPENDIENTES WHERE WCP_NOMBREPC = ? AND WCP_CBTETIPO = ? AND "
-                           "WCP_PTOVTA = ? ORDER BY WCP_CBTENRO",
-                           {db::Value(s.GLO_NombrePC), db::Value(cbteTipo), db::Value(ptoVta)});
+                           "SELECT * FROM WSFECAEPENDIENTES WHERE WCP_CBTETIPO = ? AND WCP_PTOVTA = ? "
+                           "ORDER BY WCP_CBTENRO, WCP_NOMBREPC",
+                           {db::Value(cbteTipo), db::Value(ptoVta)});
         for (; !rs.eof(); rs.moveNext()) {
             CAEPendiente p;
             p.CbteTipo = rs.field("WCP_CBTETIPO").toInt16();
@@ -110,6 +122,14 @@ bool LeerCAEPendientes(data::Session& s, std::int16_t cbteTipo, std::int16_t pto
             p.DocNro = os::Trim(rs.field("WCP_DOCNRO").toText());
             p.CbteFch = os::Trim(rs.field("WCP_CBTEFCH").toText());
             p.ImpTotal = rs.field("WCP_IMPTOTAL").toDouble();
+            p.ConImportes = !rs.field("WCP_IMPNETO").isNull();
+            if (p.ConImportes) {
+                p.ImpTotConc = rs.field("WCP_IMPTOTCONC").toDouble();
+                p.ImpNeto = rs.field("WCP_IMPNETO").toDouble();
+                p.ImpOpEx = rs.field("WCP_IMPOPEX").toDouble();
+                p.ImpTrib = rs.field("WCP_IMPTRIB").toDouble();
+                p.ImpIVA = rs.field("WCP_IMPIVA").toDouble();
+            }
             p.MonId = os::Trim(rs.field("WCP_MONID").toText());
             p.MonCotiz = rs.field("WCP_MONCOTIZ").toDouble();
             p.TipoComprobante = os::Trim(rs.field("WCP_TIPOCOMPROBANTE").toText());
@@ -128,6 +148,32 @@ bool LeerCAEPendientes(data::Session& s, std::int16_t cbteTipo, std::int16_t pto
         return false;
     }
     return true;
+}
+
+std::string TitularCAE(data::Session& s, const std::string& nombrePC, std::int16_t cbteTipo,
+                       std::int16_t ptoVta, std::int32_t cbteNro, const std::string& cae) {
+    if (!s.GLO_ConexionADO) throw std::runtime_error("GLO_ConexionADO no está abierta");
+    db::Connection& c = *s.GLO_ConexionADO;
+    db::RecordSet rs = c.query(
+        "SELECT WCP_NOMBREPC FROM WSFECAEPENDIENTES WHERE WCP_CBTETIPO = ? AND WCP_PTOVTA = ? AND "
+        "WCP_NOMBREPC <> ? "
+        "AND (WCP_CBTENRO = ? OR WCP_CAE = ?)",
+        {db::Value(cbteTipo), db::Value(ptoVta), db::Value(nombrePC), db::Value(cbteNro), db::Value(cae)});
+    if (!rs.eof()) return "lo pidió la estación " + os::Trim(rs.field("WCP_NOMBREPC").toText());
+    // The vouchers the program stores with their CAE (the CAI columns of the electronic books).
+    static const std::pair<const char*, const char*> kGrabados[] = {{"FACTURAVENTACABEZA", "FVE_CAI"},
+                                                                    {"RETENCIONESCABEZA", "REC_CAI"},
+                                                                    {"PARCIALCABEZA", "PAV_CAI"},
+                                                                    {"FINALCABEZA", "FIV_CAI"},
+                                                                    {"LIQUIDACIONCTAORDENCABEZA", "LCA_CAI"},
+                                                                    {"FACTURACOMPRACABEZA", "FCO_CAI"},
+                                                                    {"IETERCEROSCOM", "TCE_CAI"}};
+    for (const auto& [tabla, columna] : kGrabados)
+        if (c.scalar(std::string("SELECT COUNT(*) FROM ") + tabla + " WHERE " + columna + " = ?",
+                     {db::Value(cae)})
+                .toInt32() > 0)
+            return "su C.A.E. ya está grabado en otro comprobante";
+    return {};
 }
 
 bool MarcarCAEPendienteAvisado(data::Session& s, const CAEPendiente& p) {

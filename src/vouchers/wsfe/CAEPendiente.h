@@ -23,11 +23,13 @@ struct CAEPendiente {
     std::int16_t CbteTipo = 0;  // AFIP's voucher type
     std::int16_t PtoVta = 0;
     std::int32_t CbteNro = 0;
-    // The request as sent: document, date ("yyyymmdd"), total, currency and rate.
+    // The request as sent: document, date ("yyyymmdd"), amounts, currency and rate.
     std::int16_t DocTipo = 0;
     std::string DocNro;
     std::string CbteFch;
     double ImpTotal = 0;
+    double ImpTotConc = 0, ImpNeto = 0, ImpOpEx = 0, ImpTrib = 0, ImpIVA = 0;
+    bool ConImportes = true;  // false on a row kept before the amounts besides the total were
     std::string MonId;
     double MonCotiz = 1;
     // The system's voucher.
@@ -49,10 +51,17 @@ struct CAEPendiente {
 bool GuardarCAEPendiente(data::Session& s, const CAEPendiente& pendiente);
 // Removes a row that no longer stands for a CAE of ours, in a short transaction of its own.
 bool QuitarCAEPendiente(data::Session& s, const CAEPendiente& pendiente);
-// The kept CAEs of this workstation for the AFIP type and point of sale, in number order. False
-// when they cannot be read (the gateway has shown why).
+// The kept requests of every workstation for the AFIP type and point of sale, in number order: a
+// kept CAE is its workstation's to use, a request in doubt is settled by whichever workstation asks
+// next. False when they cannot be read (the gateway has shown why).
 bool LeerCAEPendientes(data::Session& s, std::int16_t cbteTipo, std::int16_t ptoVta,
                        std::vector<CAEPendiente>& pendientes);
+// Who else holds AFIP's voucher `cbteNro` with `cae`: a stored voucher of the company with that CAE,
+// or a request of another workstation than `nombrePC` kept under that number or with that CAE. ""
+// when nobody does; else the words for the user. Raises when it cannot be read: the CAE is then not
+// taken.
+std::string TitularCAE(data::Session& s, const std::string& nombrePC, std::int16_t cbteTipo,
+                       std::int16_t ptoVta, std::int32_t cbteNro, const std::string& cae);
 // Records that the user was told of the kept CAE, in a short transaction of its own.
 bool MarcarCAEPendienteAvisado(data::Session& s, const CAEPendiente& pendiente);
 // For the callers' saves: deletes this workstation's kept CAE of the voucher inside the save open

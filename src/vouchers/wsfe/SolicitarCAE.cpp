@@ -86,22 +86,43 @@ db::DateTime FechaDeAFIP(const std::string& texto) {
     return d;
 }
 
-// What the request sends of the receiver, date, total and currency: what AFIP's voucher and a
-// kept CAE are compared with.
+// The rate as AFIP reads it (six decimals).
+long long millonesimos(double cotizacion) {
+    return std::llround(cotizacion * 1e6);
+}
+
+// What the request sends of the receiver, date, amounts and currency: what AFIP's voucher and a
+// kept request are compared with.
 struct Enviado {
     int docTipo = 0;
     long long docNro = 0;
     std::string cbteFch;
-    long long total = 0;  // cents
+    long long total = 0;  // cents, as the five below
+    long long totConc = 0, neto = 0, opEx = 0, trib = 0, iva = 0;
+    bool conImportes = true;  // a request kept before the amounts besides the total were
     std::string monId;
     double monCotiz = 1;
 
     static Enviado De(const CAEPendiente& g) {
-        return {g.DocTipo, numeroDocumento(g.DocNro), g.CbteFch, centavos(g.ImpTotal), g.MonId, g.MonCotiz};
+        return {g.DocTipo,
+                numeroDocumento(g.DocNro),
+                g.CbteFch,
+                centavos(g.ImpTotal),
+                centavos(g.ImpTotConc),
+                centavos(g.ImpNeto),
+                centavos(g.ImpOpEx),
+                centavos(g.ImpTrib),
+                centavos(g.ImpIVA),
+                g.ConImportes,
+                g.MonId,
+                g.MonCotiz};
     }
     bool operator==(const Enviado& o) const {
         return docTipo == o.docTipo && docNro == o.docNro && cbteFch == o.cbteFch && total == o.total &&
-               monId == o.monId;
+               (!conImportes || !o.conImportes ||
+                (totConc == o.totConc && neto == o.neto && opEx == o.opEx && trib == o.trib &&
+                 iva == o.iva)) &&
+               monId == o.monId && millonesimos(monCotiz) == millonesimos(o.monCotiz);
     }
 };
 
@@ -115,12 +136,23 @@ std::string Diferencia(const net::wsfe::QueriedVoucher& v, int cbteTipo, int pto
     if (v.docNro != e.docNro) return "número de documento";
     if (os::Trim(v.cbteFch) != e.cbteFch) return "fecha";
     if (centavos(v.impTotal) != e.total) return "total";
+    if (e.conImportes) {
+        if (centavos(v.impNeto) != e.neto) return "neto gravado";
+        if (centavos(v.impIva) != e.iva) return "IVA";
+        if (centavos(v.impTrib) != e.trib) return "otros tributos";
+        if (centavos(v.impOpEx) != e.opEx) return "importe exento";
+        if (centavos(v.impTotConc) != e.totConc) return "importe no gravado";
+    }
     if (os::Trim(v.monId) != e.monId) return "moneda";
+    if (millonesimos(v.monCotiz) != millonesimos(e.monCotiz)) return "cotización";
     if (os::Trim(v.resultado) != "A" || os::Trim(v.codAutorizacion).empty()) return "resultado";
     std::string emision = os::asciiUpper(os::Trim(v.emisionTipo));
     if (!emision.empty() && emision != "CAE") return "tipo de autorización";
     return {};
 }
+
+// AFIP: "no data for the parameters given", the one answer of a query that says the voucher is not there.
+constexpr int kNoExiste = 602;
 
 // Step 14's reading of AFIP's answer.
 struct Veredicto {
@@ -195,6 +227,11 @@ class Solicitud {
             }
         enviado_.cbteFch = aaaammdd(c_.CbteFch, "fecha");
         enviado_.total = centavos(c_.ImpTotal);
+        enviado_.totConc = centavos(c_.ImpTotConc);
+        enviado_.neto = centavos(c_.ImpNeto);
+        enviado_.opEx = centavos(c_.ImpOpEx);
+        enviado_.trib = centavos(c_.ImpTrib);
+        enviado_.iva = centavos(c_.ImpIVA);
         bool pesos = os::Trim(c_.MonId).empty();
         enviado_.monId = pesos ? "PES" : os::Trim(c_.MonId);
         enviado_.monCotiz = pesos ? 1 : c_.MonCotiz;
@@ -227,9 +264,11 @@ class Solicitud {
         MarcarCAEPendienteAvisado(s_, g);
     }
 
-    // A kept CAE of this voucher is taken instead of asking AFIP again (usado); the others are
-    // left alone and told once; requests whose answer never came wait for AFIP (ResolverEnDuda).
-    // False when they cannot be read: asking anew could authorise the voucher twice.
+    // A kept CAE of this workstation's voucher is taken instead of asking AFIP again (usado); its
+    // others are left alone and told once; other workstations' CAEs are theirs. Requests whose
+    // answer never came, of any workstation, wait for AFIP (ResolverEnDuda): the number is settled
+    // before another is taken. False when they cannot be read: asking anew could authorise the
+    // voucher twice.
     bool UsarCAEGuardado(bool& usado) {
         std::vector<CAEPendiente> guardados;
         if (!LeerCAEPendientes(s_, c_.CbteTipo, c_.PtoVta, guardados)) {
@@ -240,6 +279,8 @@ class Solicitud {
         for (const CAEPendiente& g : guardados) {
             if (g.EnDuda()) {
                 enDuda_.push_back(g);
+            } else if (g.NombrePC != s_.GLO_NombrePC) {
+                continue;
             } else if (!elegido && Coincide(g)) {
                 elegido = &g;
             } else if (!g.Avisado) {
@@ -252,25 +293,32 @@ class Solicitud {
         return true;
     }
 
-    // A request of this workstation whose answer never came, and that AFIP could not be asked
-    // about then: AFIP's voucher under its number is taken when it is this one, kept and told
-    // when it is that earlier voucher, and forgotten when AFIP holds none or another's. A query
-    // that fails is raised: a new number could authorise the voucher twice.
+    // A request whose answer never came, and that AFIP could not be asked about then: AFIP's voucher
+    // under its number is taken when it is this one; kept for its workstation when it is that
+    // request (and told when it is this workstation's earlier voucher); forgotten when AFIP holds
+    // none or another's. A query that cannot tell is raised: a new number could authorise the
+    // voucher twice.
     void ResolverEnDuda(bool& usado) {
         for (CAEPendiente& g : enDuda_) {
-            afip_.ConsultarComprobante(g.PtoVta, g.CbteTipo, g.CbteNro);
-            if (afip_.CodigoError() != 0)
+            std::string motivo;
+            const Consulta r =
+                ConsultarAFIP(g.PtoVta, g.CbteTipo, g.CbteNro, Enviado::De(g), g.NombrePC, motivo);
+            if (r == Consulta::SinRespuesta)
                 throw std::runtime_error("AFIP no informó el comprobante " + std::to_string(g.CbteNro) +
-                                         " pedido antes sin respuesta: " + afip_.TextoError());
-            const net::wsfe::QueriedVoucher* v = afip_.ComprobanteConsultado();
-            if (afip_.CantidadErrores() > 0 || !v ||
-                !Diferencia(*v, g.CbteTipo, g.PtoVta, g.CbteNro, Enviado::De(g)).empty()) {
+                                         " pedido antes sin respuesta: " + motivo);
+            if (r != Consulta::Este) {
                 QuitarCAEPendiente(s_, g);
                 continue;
             }
-            g.FechaComprobante = FechaDeAFIP(v->cbteFch);
-            g.CAE = os::Trim(v->codAutorizacion);
-            g.CAEFchVto = FechaDeAFIP(v->fchVto);
+            const net::wsfe::QueriedVoucher& v = *afip_.ComprobanteConsultado();
+            g.FechaComprobante = FechaDeAFIP(v.cbteFch);
+            g.CAE = os::Trim(v.codAutorizacion);
+            g.CAEFchVto = FechaDeAFIP(v.fchVto);
+            if (g.NombrePC != s_.GLO_NombrePC) {
+                // That workstation's voucher: kept for it, whose next request of it takes the CAE.
+                GuardarCAEPendiente(s_, g);
+                continue;
+            }
             if (!usado && Coincide(g)) {
                 GuardarCAEPendiente(s_, g);
                 Tomar(g);
@@ -290,6 +338,11 @@ class Solicitud {
         p.DocNro = std::to_string(enviado_.docNro);
         p.CbteFch = enviado_.cbteFch;
         p.ImpTotal = static_cast<double>(enviado_.total) / 100;
+        p.ImpTotConc = static_cast<double>(enviado_.totConc) / 100;
+        p.ImpNeto = static_cast<double>(enviado_.neto) / 100;
+        p.ImpOpEx = static_cast<double>(enviado_.opEx) / 100;
+        p.ImpTrib = static_cast<double>(enviado_.trib) / 100;
+        p.ImpIVA = static_cast<double>(enviado_.iva) / 100;
         p.MonId = enviado_.monId;
         p.MonCotiz = enviado_.monCotiz;
         p.TipoComprobante = os::Trim(c_.TipoComprobante);
@@ -493,13 +546,18 @@ class Solicitud {
         const bool respondido = afip_.CodigoError() == 0 && afip_.CodigoErrorAdicional2() == 0;
         if (!v.ok && TieneCodigo(kNoEsElProximo)) {
             // The request may have reached AFIP before (an answer lost on the way): AFIP's voucher
-            // under the number is this one's when everything sent matches.
+            // under the number is this one's when everything sent matches. A query that cannot
+            // tell leaves the request in doubt, as a lost answer does: the next request settles it
+            // before it takes a number.
             std::string motivo;
+            Consulta r = Consulta::SinRespuesta;
             try {
-                if (TomarDeAFIP(motivo)) return true;
-            } catch (const std::exception&) {
-                // The query itself failed: AFIP's refusal stands.
+                r = TomarDeAFIP(motivo);
+            } catch (const std::exception& e) {
+                motivo = e.what();
             }
+            if (r == Consulta::Este) return true;
+            if (r == Consulta::SinRespuesta) return SinResolver(motivo);
         }
         if (v.ok) {
             c_.CbteFch = v.fecha;
@@ -514,33 +572,66 @@ class Solicitud {
         return v.ok;
     }
 
-    // Queries AFIP's voucher under CbteNro and takes its CAE when it is this voucher; otherwise
-    // `motivo` says why not.
-    bool TomarDeAFIP(std::string& motivo) {
-        afip_.ConsultarComprobante(c_.PtoVta, c_.CbteTipo, c_.CbteNro);
-        if (afip_.CodigoError() != 0 || afip_.CantidadErrores() > 0) {
-            motivo = afip_.TextoError();
-            return false;
+    // What AFIP's voucher under a number is to the request `e` of workstation `nombrePC`.
+    enum class Consulta {
+        Este,          // that request: its CAE may be taken
+        Otro,          // another voucher, or one whose CAE another holds
+        Ninguno,       // AFIP holds none under the number
+        SinRespuesta,  // the query could not tell
+    };
+    Consulta ConsultarAFIP(std::int16_t ptoVta, std::int16_t cbteTipo, std::int32_t numero, const Enviado& e,
+                           const std::string& nombrePC, std::string& motivo) {
+        afip_.ConsultarComprobante(ptoVta, cbteTipo, numero);
+        motivo = afip_.TextoError();
+        if (afip_.CodigoError() != 0) return Consulta::SinRespuesta;
+        for (int i = 0; i < afip_.CantidadErrores(); ++i) {
+            afip_.IndiceItem = i;
+            if (afip_.CodigoErrorItem() != kNoExiste) return Consulta::SinRespuesta;
         }
         const net::wsfe::QueriedVoucher* v = afip_.ComprobanteConsultado();
-        if (!v) {
-            motivo = "AFIP no informó el comprobante " + std::to_string(c_.CbteNro);
-            return false;
+        if (afip_.CantidadErrores() > 0 || !v) {
+            if (motivo.empty()) motivo = "AFIP no informó el comprobante " + std::to_string(numero);
+            return Consulta::Ninguno;
         }
-        if (std::string campo = Diferencia(*v, c_.CbteTipo, c_.PtoVta, c_.CbteNro, enviado_);
-            !campo.empty()) {
-            otroComprobante_ = true;
-            motivo = "El comprobante " + std::to_string(c_.CbteNro) + " autorizado por AFIP no es este (" +
-                     campo + " distinto): lo emitió otra estación o es otro comprobante.";
-            return false;
+        const std::string otro =
+            "El comprobante " + std::to_string(numero) + " autorizado por AFIP no es este (";
+        if (std::string campo = Diferencia(*v, cbteTipo, ptoVta, numero, e); !campo.empty()) {
+            motivo = otro + campo + " distinto): lo emitió otra estación o es otro comprobante.";
+            return Consulta::Otro;
         }
+        // Everything matches and still it may be another's: an identical voucher of another
+        // workstation, or one stored already. Its number and CAE are never taken twice.
+        if (std::string titular =
+                TitularCAE(s_, nombrePC, cbteTipo, ptoVta, numero, os::Trim(v->codAutorizacion));
+            !titular.empty()) {
+            motivo = otro + titular + ").";
+            return Consulta::Otro;
+        }
+        motivo.clear();
+        return Consulta::Este;
+    }
+
+    // Queries AFIP's voucher under CbteNro and takes its CAE when it is this voucher; otherwise
+    // `motivo` says why not.
+    Consulta TomarDeAFIP(std::string& motivo) {
+        const Consulta r =
+            ConsultarAFIP(c_.PtoVta, c_.CbteTipo, c_.CbteNro, enviado_, s_.GLO_NombrePC, motivo);
+        if (r != Consulta::Este) return r;
+        const net::wsfe::QueriedVoucher* v = afip_.ComprobanteConsultado();
         c_.CbteFch = FechaDeAFIP(v->cbteFch);
         c_.CAE = os::Trim(v->codAutorizacion);
         c_.CAEFchVto = FechaDeAFIP(v->fchVto);
         GuardarCAE();
         afip_.EscribirImagenQR(DatosQR());
         s_.GLO_TextoAuxiliar.clear();
-        return true;
+        return r;
+    }
+
+    // A request whose fate AFIP could not tell: it stays recorded without a CAE.
+    bool SinResolver(const std::string& motivo) {
+        s_.GLO_TextoAuxiliar = motivo;
+        Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion);
+        return false;
     }
 
     // The run-time failure path: a voucher that AFIP authorised while its answer went missing
@@ -559,24 +650,24 @@ class Solicitud {
                 return false;
             }
             std::string porque;
-            if (TomarDeAFIP(porque)) return true;
+            const Consulta r = TomarDeAFIP(porque);
+            if (r == Consulta::Este) return true;
             s_.GLO_TextoAuxiliar = porque;
             // The number is another's: this request has nothing at AFIP. Otherwise (AFIP has no
-            // voucher there yet) the next request asks again before it takes a new number.
-            if (otroComprobante_) OlvidarPedido();
+            // voucher there yet, or could not tell) the next request asks again before it takes a
+            // new number.
+            if (r == Consulta::Otro) OlvidarPedido();
         } catch (const std::exception& e) {
             s_.GLO_TextoAuxiliar = e.what();
         }
-        Mostrar("No Se Pudo Obetener El CAE. Error " + s_.GLO_TextoAuxiliar, kTituloRecuperacion);
-        return false;
+        return SinResolver(s_.GLO_TextoAuxiliar);
     }
 
     data::Session& s_;
     ComprobanteWSFE& c_;
     business::ComponenteWSAFIP afip_;
     Enviado enviado_;
-    std::vector<CAEPendiente> enDuda_;  // requests of this workstation whose answer never came
-    bool otroComprobante_ = false;      // AFIP holds another voucher under this number
+    std::vector<CAEPendiente> enDuda_;  // requests on this book whose answer never came
     bool pedidoEnviado_ = false;        // the CAE request left: AFIP may hold the voucher
 };
 

@@ -12,7 +12,10 @@
 // the caller's save deletes it with BajaCAEPendiente, and a request of this workstation that
 // matches a kept CAE gets that CAE back without asking AFIP. An answer lost on the way, or AFIP's
 // "not the next number" (10016), is settled by querying AFIP's voucher under that number: its CAE
-// is taken only when the voucher is this one.
+// is taken only when the voucher is this one (document, date, every amount, currency and rate) and
+// nobody else holds it (a stored voucher with that CAE, another workstation's request under that
+// number). A query that cannot tell leaves the request in doubt; the next request on that point of
+// sale and type, from whichever workstation, settles it before it takes a number.
 //
 // On False the reason is in GLO_TextoAuxiliar (the document rule leaves only that text; every
 // other refusal has shown its box), and the caller shows "No Se Pudo Obtener el CAE.-".

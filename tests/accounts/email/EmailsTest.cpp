@@ -31,6 +31,18 @@ class Emails : public correotest::Correo {
                                  "Envío de Resumen de Cuenta", "Estimado (a):  \r\nSe adjunta el resumen.",
                                  "", 0, "", 0);
     }
+    // The mail form as the service shows it, with option 46 at `opcion`, to (1-20) juan@martinez.test.
+    void formulario(accounts::MFRMEnvioEmailNuevo& f, const char* opcion) {
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        prueba::opcion(*admin, 1, 46, opcion);
+        f.load();
+        f.CuentaUen = 1;
+        f.CuentaMae = 20;
+        f.EmailDestino = "juan@martinez.test";
+        f.FTXTAsunto.setText("Aviso");
+        f.PrimeraActivacion = true;
+        f.Automatico = true;
+    }
     // Every attachment name of each mail the sink kept.
     std::vector<std::vector<std::string>> adjuntos() const {
         std::vector<std::vector<std::string>> out;
@@ -66,6 +78,119 @@ TEST(ValidarDireccionEmail, RefusesEverythingButOneWellFormedAddress) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(accounts::ValidarDireccionEmail(c.direccion), c.valida) << "'" << c.direccion << "'";
+}
+
+// What would change the mail or whom it reaches, were it put in its envelope and headers: refused,
+// with a message that names the address as it came and says why.
+TEST(ValidarDireccionEmail, AnAddressThatWouldChangeTheMailIsRefusedByName) {
+    const std::string largo(250, 'x'), local(65, 'y');
+    const struct {
+        std::string direccion;
+        std::string mensaje;  // "" when valid
+    } casos[] = {
+        {"pagos@agronorte.test\r\nBcc: espia@otro.test",
+         "La dirección de email \"pagos@agronorte.test<CR><LF>Bcc: espia@otro.test\" no es válida: tiene un "
+         "salto de línea u otro carácter de control."},
+        {"pagos@agronorte.test\n", "\"pagos@agronorte.test<LF>\" no es válida: tiene un salto de línea"},
+        {"pagos@agronorte.test>", "\"pagos@agronorte.test>\" no es válida: tiene los signos < o >."},
+        {"<pagos@agronorte.test", "tiene los signos < o >."},
+        {"a@b.com, c@d.com",
+         "\"a@b.com, c@d.com\" no es válida: tiene más de una dirección (separadas por coma o punto y coma); "
+         "escriba una sola."},
+        {"a@b.com,c@d.com", "tiene más de una dirección"},
+        {largo + "@b.com", "tiene más de 254 caracteres"},
+        {local + "@b.com", "tiene más de 64 caracteres antes de la @"},
+        {std::string(64, 'y') + "@" + std::string(180, 'd') + ".com", ""},
+        {"pagos@agronorte.test", ""},
+    };
+    for (const auto& c : casos) {
+        const std::string motivo = accounts::MotivoDireccionEmail(c.direccion);
+        EXPECT_EQ(accounts::ValidarDireccionEmail(c.direccion), c.mensaje.empty()) << c.direccion;
+        if (c.mensaje.empty())
+            EXPECT_EQ(motivo, "") << c.direccion;
+        else
+            EXPECT_NE(motivo.find(c.mensaje), std::string::npos) << motivo;
+    }
+}
+
+// At the mail form, the recipient, a copy box or the reply-to that would change the mail is refused
+// with that message before anything is sent; with either transport nothing goes out.
+TEST_P(Emails, TheMailFormRefusesAnAddressThatWouldChangeTheMailAndNamesIt) {
+    const struct {
+        const char* caja;
+        std::string direccion;
+        const char* nombrada;
+    } casos[] = {
+        {"Para", "juan@martinez.test\r\nBcc: espia@otro.test",
+         "juan@martinez.test<CR><LF>Bcc: espia@otro.test"},
+        {"C.C.", "copia@acopios.test>", "copia@acopios.test>"},
+        {"C.C.O.", "a@acopios.test, b@acopios.test", "a@acopios.test, b@acopios.test"},
+        {"respuesta", "rta@acopios.test\n", "rta@acopios.test<LF>"},
+    };
+    for (const char* opcion : {"0", "1"}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(opcion) + " " + c.caja);
+            accounts::MFRMEnvioEmailNuevo f(s());
+            formulario(f, opcion);
+            if (std::string(c.caja) == "Para") f.EmailDestino = c.direccion;
+            if (std::string(c.caja) == "C.C.") f.FTXTCC.setText(c.direccion);
+            if (std::string(c.caja) == "C.C.O.") f.FTXTCCO.setText(c.direccion);
+            if (std::string(c.caja) == "respuesta") f.DireccionRta = c.direccion;
+            s().GLO_Respuesta = true;
+            host_.expectMessage(
+                ui::MsgIcon::Exclamation,
+                "La dirección de email \"" + std::string(c.nombrada) + "\" no es válida: " +
+                    (std::string(c.caja) == "C.C.O." ? "tiene más de una dirección (separadas por "
+                                                       "coma o punto y coma); escriba una sola."
+                     : std::string(c.caja) == "C.C." ? "tiene los signos < o >."
+                                                     : "tiene un salto de línea u otro carácter de "
+                                                       "control."),
+                MsgResult::OK, "Atención");
+            f.showModal();
+            EXPECT_EQ(s().GLO_Respuesta, db::Value(false));
+            f.unload();
+        }
+    }
+    EXPECT_TRUE(sink_->mails().empty());
+}
+
+// A list typed with commas is split into its recipients: the service mails and logs each.
+TEST_P(Emails, AListTypedWithCommasIsOneMailForEachOfItsAddresses) {
+    accounts::CargarDestinatariosTexto(s(),
+                                       "info@agronorte.test, ventas@agronorte.test;pagos@agronorte.test");
+    EXPECT_EQ(
+        s().GLO_DestinatariosEmail,
+        (std::vector<std::string>{"info@agronorte.test", "ventas@agronorte.test", "pagos@agronorte.test"}));
+    ASSERT_TRUE(enviar());
+    EXPECT_EQ(destinos(), (std::vector<std::vector<std::string>>{
+                              {"info@agronorte.test"}, {"ventas@agronorte.test"}, {"pagos@agronorte.test"}}));
+    EXPECT_EQ(registro().size(), 3u);
+}
+
+// A copy that does not go out is told by name, and the mail does not count as sent: the form's copy
+// box with either transport, and the installation's copy of a run.
+TEST_P(Emails, ACopyThatDoesNotGoOutIsToldAndTheMailIsNotSent) {
+    iniciarSink({"copia@acopios.test"});
+    for (const char* opcion : {"0", "1"}) {
+        accounts::MFRMEnvioEmailNuevo f(s());
+        formulario(f, opcion);
+        f.FTXTCC.setText("copia@acopios.test");
+        s().GLO_Respuesta = true;
+        host_.expectMessage(*opcion == '0' ? "No se envió la copia (C.C.) a copia@acopios.test." : "550",
+                            MsgResult::OK);
+        f.showModal();
+        EXPECT_EQ(s().GLO_Respuesta, db::Value(false)) << opcion;
+        f.unload();
+    }
+    // The installation's copy: the recipients' mails are logged, the run is not all sent.
+    admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+    ini("copia@acopios.test", "");
+    accounts::CargarDestinatariosTexto(s(), "info@agronorte.test");
+    host_.expectMessage(ui::MsgIcon::Critical,
+                        "No se envió la copia (C.C.) a copia@acopios.test.\rError no esperado", MsgResult::OK,
+                        "ERROR AL ENVIAR EL MAIL");
+    EXPECT_FALSE(enviar());
+    EXPECT_EQ(registro().size(), 1u);
 }
 
 TEST_P(Emails, AContactWithoutAddressesFallsBackToGeneralAndTheLogKeepsTheContactAsked) {
@@ -134,18 +259,10 @@ TEST_P(Emails, TheCopiesFollowTheRecipientsAndAreNotLogged) {
 // one message carries them.
 TEST_P(Emails, OptionFortySixChoosesSeparateCopiesOrOneMessage) {
     for (const char* opcion : {"0", "1"}) {
-        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
-        prueba::opcion(*admin, 1, 46, opcion);
         accounts::MFRMEnvioEmailNuevo f(s());
-        f.load();
-        f.CuentaUen = 1;
-        f.CuentaMae = 20;
-        f.EmailDestino = "juan@martinez.test";
+        formulario(f, opcion);
         f.FTXTCC.setText("copia@acopios.test");
         f.FTXTCCO.setText("oculta@acopios.test");
-        f.FTXTAsunto.setText("Aviso");
-        f.PrimeraActivacion = true;
-        f.Automatico = true;
         s().GLO_Respuesta = false;
         f.showModal();
         EXPECT_EQ(s().GLO_Respuesta, db::Value(true)) << opcion;

@@ -3,7 +3,12 @@
 // they were, with the rolls in the company database and in the separate one.
 #include "tests/vouchers/tax_rolls/Padrones.h"
 
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace padronestest {
 namespace {
@@ -191,6 +196,143 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
             EXPECT_EQ(log(), logAntes);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
         }
+    }
+}
+
+// A file with nothing to load (0 bytes, or blank lines only: what a failed download leaves), a file
+// that is not there, a folder: every roll import refuses it in Spanish before anything is touched,
+// with the rolls in the company database and in the separate one. A refused line's reason shows a
+// NUL byte of the line and what follows it.
+TEST_P(Actualizacion, AFileWithNothingToLoadChangesNothing) {
+    const std::vector<std::pair<T, std::string>> previos = {
+        {T::PercepcionARBA, arba("P", kA, "07")},
+        {T::MonotributoLocal, std::string(kA) + "*Juan*01032024*31032024*"},
+        {T::Agropecuario, arba("R", kA, "03")},
+        {T::PercepcionCABA, caba(kA, "D", "2,5", "0,00", "3", "1")},
+    };
+    const std::string vacio = "El archivo no tiene ningún registro del padrón";
+    const std::string conNulo = std::string(kB) + "*Pe" + std::string(1, '\0') + "a Juan*01032024*31032024*";
+    const struct {
+        const char* nombre;
+        std::function<std::filesystem::path()> archivo;
+        std::string motivo;
+        bool todos;  // tried on every roll (else on the monotributo list, whose names are text)
+    } casos[] = {
+        {"0 bytes", [&] { return archivo("vacio.txt", {}); }, vacio, true},
+        {"blank lines",
+         [&] {
+             return archivo("blancos.txt", {"", "", "   ", "\t"});
+         },
+         vacio, true},
+        {"missing", [&] { return carpeta_ / "Importaciones" / "no-esta.txt"; }, "El archivo no existe.",
+         true},
+        {"folder", [&] { return carpeta_ / "Importaciones"; }, "Es una carpeta, no un archivo de padrón.",
+         true},
+        {"a NUL in a name", [&] { return archivo("nulo.txt", {conNulo}); },
+         "Línea 1: RAZONSOCIAL \"Pe<NUL>a Juan\" tiene un carácter de control", false},
+    };
+    for (bool separada : {false, true}) {
+        SCOPED_TRACE(separada ? "rolls in the Padrones database" : "rolls in the company database");
+        std::unique_ptr<db::Connection> padron;
+        if (separada) padron = baseDePadrones();
+        db::Connection& rollos = separada ? *padron : *admin;
+        for (const auto& [tipo, linea] : previos) {
+            const std::string tabla = vouchers::DisenoDe(tipo).tabla;
+            SCOPED_TRACE(tabla);
+            actualizar(tipo, archivo("previo.txt", {linea}));
+            const std::string antes = cuentas(), logAntes = log();
+            const std::int32_t auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+            for (const auto& c : casos) {
+                if (!c.todos && tipo != T::MonotributoLocal) continue;
+                SCOPED_TRACE(c.nombre);
+                try {
+                    actualizar(tipo, c.archivo());
+                    ADD_FAILURE() << "loaded";
+                } catch (const ErrorActualizacion& e) {
+                    EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
+                    EXPECT_NE(e.descripcion.find(c.motivo), std::string::npos) << e.descripcion;
+                    EXPECT_EQ(e.descripcion.find('\0'), std::string::npos);
+                }
+                EXPECT_EQ(contar("SELECT COUNT(*) FROM " + tabla, {}, &rollos), 1);
+                EXPECT_EQ(contar("SELECT COUNT(*) FROM " + tabla + " WHERE CUIT = ?", {Value(kA)}, &rollos),
+                          1);
+                EXPECT_EQ(cuentas(), antes);
+                EXPECT_EQ(log(), logAntes);
+                EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+            }
+        }
+    }
+}
+
+// A run killed inside the replacement of a separate roll, after the company commit: the accounts
+// follow the new roll while the old one is still in place, its staging copy beside it. The next
+// start of the program, or the next import of that roll, completes the replacement first: the roll
+// and the accounts agree, and no staging copy is left.
+TEST_P(Actualizacion, AReplacementCutShortIsCompletedAtTheNextStart) {
+    std::unique_ptr<db::Connection> padron = baseDePadrones();
+    for (const char* siguiente : {"the program", "the import"}) {
+        SCOPED_TRACE(std::string("completed by the next start of ") + siguiente);
+        actualizar(T::RetencionARBA, archivo("previo.txt", {arba("R", kA, "07")}));
+        const std::filesystem::path nuevo = archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")});
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            // Another run of the program on this workstation, ended inside the replacement.
+            try {
+                ui::TestHost h;
+                auto sesion = prueba::sesionIniciada(h, base->cs(), "ANA", "PC-ANA");
+                sesion->GLO_Subsistema = "Orvanel";
+                sesion->GLO_CodigoUEN = 1;
+                sesion->GLO_FechaResto = db::DateTime::date(2024, 3, 5);
+                sesion->GLO_NombrePC = "PC-ANA";
+                vouchers::PedidoActualizacion p;
+                p.tipo = T::RetencionARBA;
+                p.archivo = nuevo;
+                p.informacion = "nuevo.txt";
+                p.nombreBase = nombrePadrones_;
+                p.alReemplazar = [&] {
+                    if (write(tubo[1], "R", 1) != 1) _exit(2);
+                    for (;;) pause();
+                };
+                vouchers::ActualizarPadron(*sesion, p);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "import: %s\n", e.what());
+            } catch (...) {
+            }
+            if (write(tubo[1], "X", 1) != 1) _exit(2);
+            _exit(1);
+        }
+        char senal = 0;
+        if (read(tubo[0], &senal, 1) != 1) senal = 0;
+        kill(hijo, SIGKILL);
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        close(tubo[0]);
+        close(tubo[1]);
+        ASSERT_EQ(senal, 'R');
+        // What the kill left: the accounts from the new roll, the old roll, the replacement pending.
+        EXPECT_EQ(columna(1, "MAE_CODIGORETIIBB4396").toInt32(), 9);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRONESREEMPLAZOS"), 1);
+        {
+            auto visto = db::open(*padrones_);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE GRUPO = 7", {}, visto.get()), 1);
+        }
+        if (std::string(siguiente) == "the program") {
+            EXPECT_TRUE(vouchers::CompletarReemplazosPadron(s()));
+        } else {
+            const vouchers::ResultadoActualizacion r = actualizar(T::RetencionARBA, nuevo);
+            EXPECT_EQ(r.procesadas, 0);  // the accounts were updated already
+        }
+        auto visto = db::open(*padrones_);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET", {}, visto.get()), 2);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE CUIT = ? AND GRUPO = 9", {Value(kA)},
+                         visto.get()),
+                  1);
+        EXPECT_EQ(columna(2, "MAE_CODIGORETIIBB4396").toInt32(), 2);
+        EXPECT_FALSE(visto->tableExists("PADRON_DN7007RET_CARGA"));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRONESREEMPLAZOS"), 0);
     }
 }
 

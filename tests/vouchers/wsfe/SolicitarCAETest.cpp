@@ -124,9 +124,10 @@ class SolicitarCAETest : public prueba::EmpresaTest {
     int guardados() { return contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_CAE <> ''"); }
     int enDuda() { return contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_CAE = ''"); }
     // The save of the voucher: deletes the kept CAE, then commits or fails.
-    void grabarComprobante(const ComprobanteWSFE& c, bool exito) {
-        data::TransaccionGrabacion grabacion(s);
-        ASSERT_TRUE(vouchers::BajaCAEPendiente(s, c.CbteTipo, c.PtoVta, c.CbteNro));
+    void grabarComprobante(const ComprobanteWSFE& c, bool exito) { grabarComprobante(s, c, exito); }
+    void grabarComprobante(data::Session& sesion, const ComprobanteWSFE& c, bool exito) {
+        data::TransaccionGrabacion grabacion(sesion);
+        ASSERT_TRUE(vouchers::BajaCAEPendiente(sesion, c.CbteTipo, c.PtoVta, c.CbteNro));
         if (exito)
             ASSERT_TRUE(grabacion.CommitTrans());
         else
@@ -464,52 +465,106 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAsked) {
 
 // ---- lost answers and 10016 -------------------------------------------------------------------------
 
+// AFIP's voucher under the number is this one only when everything sent matches (every amount and
+// the rate too) and nobody else holds its CAE: another workstation's request of an identical
+// voucher, or a voucher stored already.
 TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
-    FakeWsfe::Voucher otro;
-    otro.ptoVta = 3;
-    otro.cbteTipo = 2;
-    otro.docNro = 30700112234;
-    otro.cbteFch = "20240301";
-    otro.impTotal = 999;
+    FakeWsfe::Voucher igual;  // what comprobante() sends
+    igual.ptoVta = 3;
+    igual.cbteTipo = 2;
+    igual.docNro = 30700112234;
+    igual.cbteFch = "20240301";
+    igual.impTotal = 1210;
+    igual.impNeto = 1000;
+    igual.impIva = 210;
+    igual.cae = "71111111111111";
+    using Cambio = std::function<void(FakeWsfe::Voucher&)>;
+    const Cambio mismo = [](FakeWsfe::Voucher&) {};
+    const Cambio otroTotal = [](FakeWsfe::Voucher& v) { v.impTotal = 999; };
+    const Cambio otroNetoEIva = [](FakeWsfe::Voucher& v) {
+        v.impNeto = 1100;
+        v.impIva = 110;
+    };
+    const Cambio otraCotizacion = [](FakeWsfe::Voucher& v) { v.monCotiz = 1.25; };
+    using Titular = std::function<void(long long numero)>;
+    const Titular guardadoPorBeto = [&](long long numero) {
+        vouchers::CAEPendiente g;
+        g.CbteTipo = 2;
+        g.PtoVta = 3;
+        g.CbteNro = static_cast<std::int32_t>(numero);
+        g.NombrePC = "PC-BETO";
+        g.Usuario = "BETO";
+        g.CAE = igual.cae;
+        g.FechaComprobante = db::DateTime::date(2024, 3, 1);
+        g.CAEFchVto = db::DateTime::date(2024, 3, 11);
+        ASSERT_TRUE(vouchers::GuardarCAEPendiente(s, g));
+    };
+    const Titular yaGrabado = [&](long long numero) {
+        prueba::fila(*admin, "FACTURAVENTACABEZA",
+                     {{"FVE_TIPOCOMPROBANTE", db::Value("ND")},
+                      {"FVE_CODIGOCOMPROBANTE", db::Value("NDV")},
+                      {"FVE_LETRACOMPROBANTE", db::Value("A")},
+                      {"FVE_SUCURSALCOMPROBANTE", db::Value(std::int16_t{3})},
+                      {"FVE_NUMEROCOMPROBANTE", db::Value(static_cast<std::int32_t>(numero))},
+                      {"FVE_CODIGOUENCTA", db::Value(std::int16_t{1})},
+                      {"FVE_CODIGOMAE", db::Value(std::int32_t{10})},
+                      {"FVE_FECHA", db::Value(db::DateTime::date(2024, 3, 1))},
+                      {"FVE_CAI", db::Value(igual.cae)}});
+    };
+    const std::string rechazada = "Errores AFIP - Solicitud Rechazada ";
+    const std::string k10016 =
+        "10016 El numero o fecha del comprobante no se corresponde con el proximo a autorizar. Consultar "
+        "metodo FECompUltimoAutorizado. \r";
+    const std::string noEsEste =
+        "No Se Pudo Obetener El CAE. Error El comprobante {n} autorizado por AFIP no es este (";
+    const std::string deOtro = " distinto): lo emitió otra estación o es otro comprobante.";
     struct Caso {
         const char* caso;
         FakeWsfe::Mode modo;
-        bool otraEstacion;  // another voucher takes the number before this one arrives
-        bool resultado;
-        const char* titulo;
-        std::string texto;
+        Cambio otro;  // set: another voucher, `igual` so changed, takes the number before this one arrives
+        Titular titular = nullptr;  // someone who holds that voucher's CAE
+        bool resultado = false;
+        std::string titulo = {};
+        std::string texto = {};
     } casos[] = {
-        {"autorizado y respuesta perdida", FakeWsfe::Mode::AuthoriseAndDrop, false, true, nullptr, ""},
-        {"autorizado y respuesta tarde", FakeWsfe::Mode::Slow, false, true, nullptr, ""},
-        {"10016 con este comprobante", FakeWsfe::Mode::NotNext, false, true, nullptr, ""},
-        {"10016 con otro comprobante", FakeWsfe::Mode::Approve, true, false,
-         "Errores AFIP - Solicitud Rechazada ",
-         "10016 El numero o fecha del comprobante no se corresponde con el proximo a autorizar. Consultar "
-         "metodo "
-         "FECompUltimoAutorizado. \r"},
-        {"respuesta perdida con otro comprobante", FakeWsfe::Mode::AuthoriseAndDrop, true, false,
-         "Errores AFIP",
-         "No Se Pudo Obetener El CAE. Error El comprobante {n} autorizado por AFIP no es este (total "
-         "distinto): lo "
-         "emitió otra estación o es otro comprobante."},
+        {"autorizado y respuesta perdida", FakeWsfe::Mode::AuthoriseAndDrop, nullptr, nullptr, true},
+        {"autorizado y respuesta tarde", FakeWsfe::Mode::Slow, nullptr, nullptr, true},
+        {"10016 con este comprobante", FakeWsfe::Mode::NotNext, nullptr, nullptr, true},
+        {"10016 con otro comprobante", FakeWsfe::Mode::Approve, otroTotal, nullptr, false, rechazada, k10016},
+        {"10016 con otro neto e IVA", FakeWsfe::Mode::Approve, otroNetoEIva, nullptr, false, rechazada,
+         k10016},
+        {"10016 con otra cotización", FakeWsfe::Mode::Approve, otraCotizacion, nullptr, false, rechazada,
+         k10016},
+        {"10016 con uno idéntico pedido por otra estación", FakeWsfe::Mode::Approve, mismo, guardadoPorBeto,
+         false, rechazada, k10016},
+        {"respuesta perdida con otro comprobante", FakeWsfe::Mode::AuthoriseAndDrop, otroTotal, nullptr,
+         false, "Errores AFIP", noEsEste + "total" + deOtro},
+        {"respuesta perdida con otro neto e IVA", FakeWsfe::Mode::AuthoriseAndDrop, otroNetoEIva, nullptr,
+         false, "Errores AFIP", noEsEste + "neto gravado" + deOtro},
+        {"respuesta perdida con otra cotización", FakeWsfe::Mode::AuthoriseAndDrop, otraCotizacion, nullptr,
+         false, "Errores AFIP", noEsEste + "cotización" + deOtro},
+        {"respuesta perdida con uno idéntico ya grabado", FakeWsfe::Mode::AuthoriseAndDrop, mismo, yaGrabado,
+         false, "Errores AFIP", noEsEste + "su C.A.E. ya está grabado en otro comprobante)."},
     };
     tiempoWsfe = 1000ms;
     wsfe.setSlowDelay(1400ms);
     for (const Caso& k : casos) {
         wsfe.setMode(k.modo);
         const long long numero = wsfe.last(3, 2) + 1;
-        bool hecho = !k.otraEstacion;
+        bool hecho = !k.otro;
         wsfe.beforeCae = [&, numero]() mutable {
             if (hecho) return;
             hecho = true;
-            FakeWsfe::Voucher v = otro;
+            FakeWsfe::Voucher v = igual;
+            k.otro(v);
             v.cbteNro = numero;
             wsfe.authorise(v);
         };
+        if (k.titular) k.titular(numero);
         std::string texto = k.texto;
         if (auto at = texto.find("{n}"); at != std::string::npos)
             texto.replace(at, 3, std::to_string(numero));
-        if (k.titulo) host.expectMessage(ui::MsgIcon::Critical, texto, ui::MsgResult::OK, k.titulo);
+        if (!k.titulo.empty()) host.expectMessage(ui::MsgIcon::Critical, texto, ui::MsgResult::OK, k.titulo);
         const int consultas = wsfe.requestCount("FECompConsultar");
         const int guardadosAntes = guardados();
         ComprobanteWSFE c = comprobante();
@@ -538,6 +593,7 @@ TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
         }
         EXPECT_EQ(enDuda(), 0) << k.caso;  // settled: nothing to ask AFIP about next time
         wsfe.beforeCae = nullptr;
+        admin->execute("DELETE FROM WSFECAEPENDIENTES WHERE WCP_NOMBREPC = 'PC-BETO'");
     }
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
@@ -558,23 +614,37 @@ TEST_P(SolicitarCAETest, ALostAnswerWithoutAccessAgainIsReportedAndLeftInDoubt) 
     EXPECT_EQ(enDuda(), 1);
 }
 
-// An answer lost, and AFIP out of reach for the query too: the request stays recorded without a CAE
-// and the workstation's next request asks AFIP about that number before it takes another.
+// An answer lost, or a 10016 whose query failed (dropped, or the service's error 500): the request
+// stays recorded without a CAE, and the next request on the point of sale and type, whichever
+// workstation asks, settles that number with AFIP before it takes another. No voucher is authorised
+// twice, and two workstations never share a number or a CAE.
 TEST_P(SolicitarCAETest, ARequestLeftInDoubtIsSettledBeforeANewNumber) {
+    enum class Consulta { Cortada, Error500 };
     struct Caso {
         const char* caso;
         FakeWsfe::Mode perdida;  // how the first request was lost
+        Consulta consulta;       // how the query after it failed
         bool cambiado;           // the voucher asked for the second time is another
+        bool otraEstacion;       // the second request is another workstation's, of an identical voucher
         long long esperado;      // the second request's number, from the first one's
         bool avisado;
     } casos[] = {
-        {"AFIP lo autorizó: se toma su CAE", FakeWsfe::Mode::AuthoriseAndDrop, false, 0, false},
-        {"AFIP no lo recibió: se olvida", FakeWsfe::Mode::Drop, false, 0, false},
-        {"AFIP autorizó el anterior: se guarda y se avisa", FakeWsfe::Mode::AuthoriseAndDrop, true, 1, true},
+        {"AFIP lo autorizó: se toma su CAE", FakeWsfe::Mode::AuthoriseAndDrop, Consulta::Cortada, false,
+         false, 0, false},
+        {"AFIP no lo recibió: se olvida", FakeWsfe::Mode::Drop, Consulta::Cortada, false, false, 0, false},
+        {"AFIP autorizó el anterior: se guarda y se avisa", FakeWsfe::Mode::AuthoriseAndDrop,
+         Consulta::Cortada, true, false, 1, true},
+        {"10016 y la consulta cortada: se toma su CAE", FakeWsfe::Mode::NotNext, Consulta::Cortada, false,
+         false, 0, false},
+        {"10016 y la consulta con error 500: se toma su CAE", FakeWsfe::Mode::NotNext, Consulta::Error500,
+         false, false, 0, false},
+        {"perdido antes de AFIP y otra estación con uno idéntico", FakeWsfe::Mode::Drop, Consulta::Cortada,
+         false, true, 0, false},
     };
     for (const Caso& k : casos) {
         wsfe.setMode(k.perdida);
-        wsfe.setDropQueries(true);
+        wsfe.setDropQueries(k.consulta == Consulta::Cortada);
+        wsfe.setQueryFault(k.consulta == Consulta::Error500);
         host.expectMessage("No Se Pudo Obetener El CAE. Error ", ui::MsgResult::OK, "Errores AFIP");
         ComprobanteWSFE perdido = comprobante();
         EXPECT_FALSE(pedir(perdido)) << k.caso;
@@ -586,21 +656,37 @@ TEST_P(SolicitarCAETest, ARequestLeftInDoubtIsSettledBeforeANewNumber) {
 
         wsfe.setMode(FakeWsfe::Mode::Approve);
         wsfe.setDropQueries(false);
+        wsfe.setQueryFault(false);
         if (k.avisado)
             host.expectMessage("AFIP autorizó el comprobante número " + std::to_string(numero),
                                ui::MsgResult::OK, "Atención");
         const int numeros = wsfe.requestCount("FECompUltimoAutorizado");
         const int pedidos = pedidosCAE();
+        std::unique_ptr<prueba::Estacion> beto;
+        if (k.otraEstacion) {
+            beto = estacion("BETO", "PC-BETO");
+            prepararSesion(*beto->s);
+        }
+        data::Session& segunda = beto ? *beto->s : s;
         ComprobanteWSFE otraVez = comprobante();
         if (k.cambiado) otraVez.DocNro = "30500443321";
-        ASSERT_TRUE(pedir(otraVez)) << k.caso << ": " << s.GLO_TextoAuxiliar;
+        ASSERT_TRUE(pedir(segunda, otraVez)) << k.caso << ": " << segunda.GLO_TextoAuxiliar;
         EXPECT_EQ(otraVez.CbteNro, numero + k.esperado) << k.caso;
         EXPECT_EQ(otraVez.CAE, wsfe.voucher(3, 2, otraVez.CbteNro)->cae) << k.caso;
+        EXPECT_EQ(wsfe.last(3, 2), otraVez.CbteNro) << k.caso;  // one voucher at AFIP for one request
         const bool pidioOtro = k.perdida == FakeWsfe::Mode::Drop || k.cambiado;
         EXPECT_EQ(pedidosCAE(), pedidos + (pidioOtro ? 1 : 0)) << k.caso;
         EXPECT_EQ(wsfe.requestCount("FECompUltimoAutorizado"), numeros + (pidioOtro ? 1 : 0)) << k.caso;
         EXPECT_EQ(enDuda(), 0) << k.caso;
-        grabarComprobante(otraVez, true);
+        grabarComprobante(segunda, otraVez, true);
+        if (k.otraEstacion) {
+            // The first workstation asks again for the same voucher: a number and a CAE of its own.
+            ComprobanteWSFE deAna = comprobante();
+            ASSERT_TRUE(pedir(deAna)) << k.caso << ": " << s.GLO_TextoAuxiliar;
+            EXPECT_EQ(deAna.CbteNro, otraVez.CbteNro + 1) << k.caso;
+            EXPECT_NE(deAna.CAE, otraVez.CAE) << k.caso;
+            grabarComprobante(deAna, true);
+        }
         if (k.cambiado) {
             EXPECT_EQ(
                 contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_CBTENRO = ? AND WCP_AVISADO = 1 AND "

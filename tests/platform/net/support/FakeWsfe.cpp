@@ -293,6 +293,10 @@ void FakeWsfe::setDropQueries(bool drop) {
     std::lock_guard lock(mutex_);
     dropQueries_ = drop;
 }
+void FakeWsfe::setQueryFault(bool fault) {
+    std::lock_guard lock(mutex_);
+    queryFault_ = fault;
+}
 void FakeWsfe::setQueryErrors(std::vector<net::wsfe::Message> errors, int times) {
     std::lock_guard lock(mutex_);
     queryErrors_ = std::move(errors);
@@ -430,6 +434,7 @@ std::optional<std::string> FakeWsfe::answer(Request& request, std::chrono::milli
     if (request.operation == "FECompConsultar") {
         std::lock_guard lock(mutex_);
         if (dropQueries_) return std::nullopt;
+        if (queryFault_) return serverFault("Error interno del servicio de consulta");
     }
     if (request.operation == "FECompConsultar") return query(op);
     if (request.operation == "FECAESolicitar") {

@@ -88,6 +88,8 @@ class FakeWsfe {
     void setSlowDelay(std::chrono::milliseconds delay);
     // Voucher queries closed without an answer (AFIP out of reach again).
     void setDropQueries(bool drop);
+    // Voucher queries answered with a SOAP fault, HTTP status 500 (the service failing).
+    void setQueryFault(bool fault);
     // The next `times` voucher queries get these errors (texts may be blank) instead of the voucher.
     void setQueryErrors(std::vector<net::wsfe::Message> errors, int times);
     // A token the service accepts; others get error 600. Unset: any token.
@@ -123,7 +125,7 @@ class FakeWsfe {
     std::vector<net::wsfe::Message> observations_, errors_, lastErrors_;
     std::string answerDate_;
     std::chrono::milliseconds slowDelay_{std::chrono::seconds(3)};
-    bool dropQueries_ = false;
+    bool dropQueries_ = false, queryFault_ = false;
     std::vector<net::wsfe::Message> queryErrors_;
     int queryErrorsLeft_ = 0;
     std::function<bool(const std::string&)> tokenCheck_;
