@@ -19,12 +19,14 @@ struct Motivo {
 Motivo MotivoSinAcceso(const std::string& falla, const std::string& certificado) {
     std::error_code ec;
     if (!std::filesystem::exists(certificado, ec))
-        return {"falta el certificado de la empresa",
-                "Pida a su administrador que instale el certificado de AFIP de la empresa y vuelva a grabar."};
+        return {
+            "falta el certificado de la empresa",
+            "Pida a su administrador que instale el certificado de AFIP de la empresa y vuelva a grabar."};
     if (falla.rfind("Fallo de Acceso", 0) == 0 || falla.rfind("Fallo al Iniciar", 0) == 0)
-        return {"no se pudo iniciar la sesión en AFIP",
-                "Verifique la conexión a Internet y que el certificado de la empresa esté vigente, y vuelva a "
-                "grabar; si sigue sin poder, avise a su administrador."};
+        return {
+            "no se pudo iniciar la sesión en AFIP",
+            "Verifique la conexión a Internet y que el certificado de la empresa esté vigente, y vuelva a "
+            "grabar; si sigue sin poder, avise a su administrador."};
     return {"AFIP no respondió",
             "Verifique la conexión a Internet y vuelva a grabar; si sigue sin poder, avise a su "
             "administrador."};
@@ -39,10 +41,12 @@ void AvisarCAENoObtenido(data::Session& s, const ComprobanteWSFE& c) {
     }
     const std::string certificado = business::ArchivoCertificadoAFIP(s);
     const Motivo m = MotivoSinAcceso(c.SinAcceso, certificado);
+    std::string detalle = c.SinAcceso;
+    if (detalle.find(certificado) == std::string::npos)
+        detalle += "\r\nCertificado de la empresa: " + certificado;
     s.host.msgBox(std::string("No se pudo autorizar el comprobante en AFIP: ") + m.causa +
                       ". El comprobante no se grabó.\r" + m.remedio,
-                  ui::msg::Critical, kAtencion,
-                  c.SinAcceso + "\r\nCertificado de la empresa: " + certificado);
+                  ui::msg::Critical, kAtencion, detalle);
 }
 
 }  // namespace vouchers
