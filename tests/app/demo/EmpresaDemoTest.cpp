@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -77,6 +78,30 @@ class Demo : public ::testing::Test {
     void probarHacienda(ui::TestHost& host, data::Session& s);
     // The exchange difference waiting for its note (below).
     void probarDiferenciaCambio(ui::TestHost& host, data::Session& s);
+    // A VAT adjustment's field typed and left, as the user does.
+    static void tipearAjuste(accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
+        campo.setFocus();
+        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
+            c->setListIndex(c->findItemData(std::stol(valor)));
+        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
+            m->setUnFmtText(valor);
+        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
+            e->setText(valor);
+        f.ftxtprimerfoco.setFocus();
+    }
+    // A new VAT adjustment shown, of a purchase invoice of the received vouchers' supplier 1-1004.
+    static void nuevoAjusteProveedor(accounts::IEMFRMAjustesIva& ajuste) {
+        ajuste.Action = 1;
+        ajuste.primeractivacion = true;
+        ajuste.show();
+        tipearAjuste(ajuste, ajuste.McboAjustede, "1");
+        tipearAjuste(ajuste, ajuste.FintUenCuenta, "1");
+        tipearAjuste(ajuste, ajuste.FintCodigoCuenta, "1004");
+        tipearAjuste(ajuste, ajuste.McboTipoMovimiento, "1");
+    }
+    // The demo created, the forms registered and the supervisor logged in; `prueba` runs on that
+    // session, and an unexpected box fails the test with its text.
+    void enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba);
     // How many codes the voucher list of a process offers on each side, purchases first.
     static std::vector<int> codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso);
     std::filesystem::path carpeta_;
@@ -458,24 +483,9 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     }
 
     // The VAT adjustment of a purchase invoice: the concept lookup on "CT" offers the demo's code.
-    auto tipear = [](accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
-        campo.setFocus();
-        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
-            c->setListIndex(c->findItemData(std::stol(valor)));
-        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
-            m->setUnFmtText(valor);
-        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
-            e->setText(valor);
-        f.ftxtprimerfoco.setFocus();
-    };
+    auto tipear = &Demo::tipearAjuste;
     accounts::IEMFRMAjustesIva ajuste(s);
-    ajuste.Action = 1;
-    ajuste.primeractivacion = true;
-    ajuste.show();
-    tipear(ajuste, ajuste.McboAjustede, "1");
-    tipear(ajuste, ajuste.FintUenCuenta, "1");
-    tipear(ajuste, ajuste.FintCodigoCuenta, "1004");
-    tipear(ajuste, ajuste.McboTipoMovimiento, "1");
+    nuevoAjusteProveedor(ajuste);
     EXPECT_EQ(ajuste.FtxtNombreCuenta.text(), "Transportes del Litoral S.A.");
     std::vector<std::string> ofrecidos;
     host.onModal("MFRMAyuCodComprobante", [&](ui::Form& f) {
@@ -503,6 +513,10 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
 // stay), a VAT adjustment of the received vouchers' supplier (numbered after the stored received
 // voucher) and the self-adhesive labels through the "QQ" code's report. An unexpected box fails.
 TEST_F(Demo, NewAccountsAnUnchangedAccountAVatAdjustmentAndLabelsSaveOnTheDemo) {
+    enSesion([this](ui::TestHost& host, data::Session& s) { probarAltasAjusteEtiquetas(host, s); });
+}
+
+void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba) {
     demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     permisos::RegistrarFormularios();
@@ -517,7 +531,7 @@ TEST_F(Demo, NewAccountsAnUnchangedAccountAVatAdjustmentAndLabelsSaveOnTheDemo) 
     p.carpetaInstancia = carpeta_ / "bin";
     try {
         ingresar(s, p, r.clave);
-        if (!HasFatalFailure()) probarAltasAjusteEtiquetas(host, s);
+        if (!HasFatalFailure()) prueba(host, s);
     } catch (const ui::TestHostFailure& f) {
         ADD_FAILURE() << f.message;
     }
@@ -594,25 +608,10 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
     EXPECT_EQ(fila(), antes);
 
     // A VAT adjustment of the supplier's purchase invoice.
-    auto tipear = [](accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
-        campo.setFocus();
-        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
-            c->setListIndex(c->findItemData(std::stol(valor)));
-        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
-            m->setUnFmtText(valor);
-        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
-            e->setText(valor);
-        f.ftxtprimerfoco.setFocus();
-    };
+    auto tipear = &Demo::tipearAjuste;
     {
         accounts::IEMFRMAjustesIva ajuste(s);
-        ajuste.Action = 1;
-        ajuste.primeractivacion = true;
-        ajuste.show();
-        tipear(ajuste, ajuste.McboAjustede, "1");
-        tipear(ajuste, ajuste.FintUenCuenta, "1");
-        tipear(ajuste, ajuste.FintCodigoCuenta, "1004");
-        tipear(ajuste, ajuste.McboTipoMovimiento, "1");
+        nuevoAjusteProveedor(ajuste);
         tipear(ajuste, ajuste.FmskConcepto, "CTAJIVA");
         tipear(ajuste, ajuste.McboAgrupacion, "1");
         tipear(ajuste, ajuste.FtxtLetra, "A");
@@ -705,29 +704,11 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
 // note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
 // Existentes") fails the test.
 TEST_F(Demo, WithholdingsLivestockSettlementsExchangeDifferencesAndElectronicBooksWorkOnTheDemo) {
-    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
-    ASSERT_TRUE(r.creada);
-    permisos::RegistrarFormularios();
-    accounts::RegistrarFormularios();
-    vouchers::RegistrarFormularios();
-    lookups::RegistrarFormularios();
-    ui::TestHost host;
-    data::Session s(host);
-    s.GLO_Subsistema = "Orvanel";
-    app::Programa p(s);
-    p.carpetaPrograma = carpeta_ / "bin";
-    p.carpetaInstancia = carpeta_ / "bin";
-    try {
-        ingresar(s, p, r.clave);
-        if (!HasFatalFailure()) probarRetencionesYLibros(host, s);
+    enSesion([this](ui::TestHost& host, data::Session& s) {
+        probarRetencionesYLibros(host, s);
         if (!HasFatalFailure()) probarHacienda(host, s);
         if (!HasFatalFailure()) probarDiferenciaCambio(host, s);
-    } catch (const ui::TestHostFailure& f) {
-        ADD_FAILURE() << f.message;
-    }
-    s.conexion.reset();
-    s.Graba_conexion.reset();
-    s.GLO_ConexionADO.reset();
+    });
 }
 
 void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
