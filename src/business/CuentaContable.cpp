@@ -112,4 +112,19 @@ std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_vi
     return FormatearCodigoNiveles(formato, interna, puntos, formato.niveles);
 }
 
+std::string MascaraCuentaContable(const FormatoCuenta& formato, char digito) {
+    std::string mascara;
+    for (int i = 0; i < formato.niveles && i < kNivelesCuenta; ++i) {
+        if (formato.digitos[static_cast<std::size_t>(i)] <= 0) break;
+        if (!mascara.empty()) mascara += '.';
+        mascara.append(static_cast<std::size_t>(formato.digitos[static_cast<std::size_t>(i)]), digito);
+    }
+    if (!mascara.empty()) return mascara;
+    // No layout loaded: the five levels of 1-2-2-2-2.
+    mascara = "9.99.99.99.99";
+    for (char& c : mascara)
+        if (c == '9') c = digito;
+    return mascara;
+}
+
 }  // namespace business

@@ -64,4 +64,9 @@ void CodificarCuentaContable(const FormatoCuenta& formato, std::string& tipeada,
 // The display form of an internal code, with or without dots; "" for "".
 std::string FormatearCuentaContable(const FormatoCuenta& formato, std::string_view interna, bool puntos);
 
+// The screen mask of a ledger account in the chart's layout: `digito` for each digit of each level,
+// "." between levels ("9.9.99.99.999" for 1-1-2-2-3), so that a masked field or cell shows the display
+// code as FormatearCuentaContable(..., true) does. Without a layout, "9.99.99.99.99".
+std::string MascaraCuentaContable(const FormatoCuenta& formato, char digito = '9');
+
 }  // namespace business

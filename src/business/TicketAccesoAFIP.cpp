@@ -310,7 +310,14 @@ void AvisarVencimientoCertificado(data::Session& s, ComponenteWSAFIP& c) {
 }  // namespace
 
 bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, ComponenteWSAFIP& componente,
-                             std::int16_t modo) {
+                             std::int16_t modo, std::string* falla) {
+    auto fallar = [&](const std::string& texto) {
+        if (falla)
+            *falla = texto;
+        else
+            s.host.msgBox(texto, ui::msg::OKOnly);
+        return false;
+    };
     AlmacenTicketsAFIP almacen(s);
     std::string nombre = ServicioWSAA(servicio);
     std::string guardado;
@@ -322,8 +329,7 @@ bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, Comp
 
     if (!componente.Inicializar(modo, s.GLO_CuitEmpresa, ArchivoCertificadoAFIP(s))) {
         MostrarVersion(s, componente);
-        s.host.msgBox("Fallo al Iniciar: " + componente.TextoError(), ui::msg::OKOnly);
-        return false;
+        return fallar("Fallo al Iniciar: " + componente.TextoError());
     }
     if (componente.Configuracion().ConClave) componente.UsarClaveCertificado(os::Trim(s.GLO_CuitEmpresa));
     MostrarVersion(s, componente);
@@ -333,8 +339,7 @@ bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, Comp
         if (Reutilizable(componente, servicio, guardado)) {
             resultado = true;
         } else if (!componente.IniciarSesion(servicio, &almacen)) {
-            s.host.msgBox("Fallo de Acceso: " + componente.TextoError(), ui::msg::OKOnly);
-            return false;
+            return fallar("Fallo de Acceso: " + componente.TextoError());
         } else {
             try {
                 almacen.save(nombre, componente.TicketAcceso(servicio));

@@ -233,10 +233,10 @@ class AlmacenTicketsAFIP : public net::TicketStore {
 
 // Makes `componente` ready for one service (mode 1 in this system). True: initialised and holding
 // a valid ticket of the service. False: a message has been shown ("Fallo al Iniciar: ",
-// "Fallo de Acceso: "), or the service code is none of the five. Sets GLO_VersionWSAFIP,
-// GLO_CodigoWSAFIP and GLO_VenceCertificadoAFIP, and warns when the certificate expires within 31
-// days.
+// "Fallo de Acceso: "), or, when `falla` is given, that text is left there for the caller to tell
+// instead; or the service code is none of the five. Sets GLO_VersionWSAFIP, GLO_CodigoWSAFIP and
+// GLO_VenceCertificadoAFIP, and warns when the certificate expires within 31 days.
 bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, ComponenteWSAFIP& componente,
-                             std::int16_t modo);
+                             std::int16_t modo, std::string* falla = nullptr);
 
 }  // namespace business

@@ -4,7 +4,7 @@ namespace catalogs {
 
 MFRMGrillaCereales::MFRMGrillaCereales(data::Session& s)
     : GrillaCatalogo(s, "MFRMGrillaCereales", "FSPRCereales",
-                     {.caption = "Tabla de Daduzude",
+                     {.caption = "Tabla de Cereales",
                       .area = "SAR_SPRCEREALES",
                       .filasPagina = 13,
                       .columnas = {{"Código", "CER_CODIGO", 1275, "INT", ""},

@@ -1,5 +1,5 @@
 #pragma once
-// "Tabla de Daduzude": the cereals of CEREALES. As a lookup (ValidarCereal) it offers Agregar,
+// "Tabla de Cereales": the cereals of CEREALES. As a lookup (ValidarCereal) it offers Agregar,
 // Seleccionar and Salir; from its buttons it edits them in MFRMNovedadesCereales, only at the central
 // installation (Agregar and Borrar also only for the supervisor). It opens by description, descending;
 // a header click sorts by that column and inverts the direction (by code the search is a number).

@@ -25,7 +25,7 @@ MFRMNovedadesArticulosImpuestos::MFRMNovedadesArticulosImpuestos(data::Session& 
     FTXTRubro.setMaxLength(2);
     FPLIArticulo.setRange("0", "32767");
     FPDSValor.setRange("0", "9999999.9999");
-    for (ui::MaskBox* m : {&FMSKImputacion, &FMSKImputacionCompra}) m->setMask(kMascaraCuenta);
+    for (ui::MaskBox* m : {&FMSKImputacion, &FMSKImputacionCompra}) m->setMask(MascaraCuentas());
     // What the article shows is read from it, never typed.
     for (ui::Edit* e :
          std::initializer_list<ui::Edit*>{&FTXTDescripcion, &FTXTTipoenvase, &FPLICantidadenvase, &FTXTUnidad,

@@ -19,8 +19,6 @@ class MFRMNovedadesArticulosImpuestos : public NovedadesCatalogo {
     explicit MFRMNovedadesArticulosImpuestos(data::Session& s);
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
 
-    static constexpr const char* kMascaraCuenta = "#.##.##.##.##";
-
     std::int16_t codigoimpuesto = 0;
 
     ui::Frame& SFRMArticulo = addTo<ui::Frame>(SFRMCampos, "SFRMArticulo");

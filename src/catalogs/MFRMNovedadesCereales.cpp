@@ -34,7 +34,7 @@ constexpr const char* kColumnasCheck[] = {"CER_PARITARIASSECADO", "CER_PARITARIA
 
 MFRMNovedadesCereales::MFRMNovedadesCereales(data::Session& s)
     : NovedadesCatalogo(s, "MFRMNovedadesCereales", ProtocoloGrabacion::RDO) {
-    setCaption("Actualización de Daduzude");
+    setCaption("Actualización de Cereales");
     MLBLCodigoCereal.setCaption("Cereal:");
     MLBLDescripcionCereal.setCaption("Descripción:");
     SFRMParametrosFormulaHumedad.setCaption("Parámetros Fórmula Humedad");
@@ -43,7 +43,7 @@ MFRMNovedadesCereales::MFRMNovedadesCereales(data::Session& s)
     MLBLCoeficiente.setCaption("Coeficiente:");
     MLBLReferencias.setCaption(
         "Arroz: 0.125 %\rAvena, Cebada, Centeno 0.20 %\rTrigo: 0.10 %\rGirasol, Maíz, Soja: 0.25 %");
-    MLBLReferencias2.setCaption("Resto de los Daduzude y Oleaginosas: 0.5 %\rSorgo: 1.5 %\rMaíz: 1 %");
+    MLBLReferencias2.setCaption("Resto de los Cereales y Oleaginosas: 0.5 %\rSorgo: 1.5 %\rMaíz: 1 %");
     MLBLRebajaEspecial.setCaption("Rebaja Especial:");
     SFRMZarandeo.setCaption("&Zarandeo");
     SOPTZarandeoSi.setCaption("S&i");

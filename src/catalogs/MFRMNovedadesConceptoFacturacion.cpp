@@ -146,7 +146,7 @@ ui::Control* MFRMNovedadesConceptoFacturacion::PrimerCampo() {
 // What every mode shows of the kind: the cost-list check (not for own-farm concepts), the prices and
 // accounts (not for other firms' articles).
 void MFRMNovedadesConceptoFacturacion::PrepararTipo() {
-    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(kMascaraCuenta);
+    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(MascaraCuentas());
     SCHKListacosto.setVisible(FacturacionExplotacion != "E");
     SCMDSalir.setCaption("&Cancelar");
     if (!ConPrecios()) {

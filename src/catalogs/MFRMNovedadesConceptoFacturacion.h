@@ -33,7 +33,6 @@ class MFRMNovedadesConceptoFacturacion : public NovedadesCatalogo {
     explicit MFRMNovedadesConceptoFacturacion(data::Session& s);
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
 
-    static constexpr const char* kMascaraCuenta = "#.##.##.##.##";
     static constexpr const char* kValorInvalido = "Debe Ingresar un Valor Valido";
 
     std::string FacturacionExplotacion = "C";

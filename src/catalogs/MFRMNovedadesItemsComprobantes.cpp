@@ -111,6 +111,7 @@ MFRMNovedadesItemsComprobantes::MFRMNovedadesItemsComprobantes(data::Session& s)
     };
     FPLICodigoCarga.onValidate = [this](bool& cancelar) { FPLICodigoCarga_Validate(cancelar); };
     FMSKImputacion.onValidate = [this](bool& cancelar) { FMSKImputacion_Validate(cancelar); };
+    FMSKImputacion.setMask(MascaraCuentas());
 }
 
 bool MFRMNovedadesItemsComprobantes::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {

@@ -123,7 +123,7 @@ MFRMNovedadesarticulos::MFRMNovedadesarticulos(data::Session& s)
     MCBXTipoBien.setStyle(ui::ComboBox::Style::DropDownList);
     MCBXMoneda.setStyle(ui::ComboBox::Style::DropDownList);
     MCBXProducto.setStyle(ui::ComboBox::Style::DropDownList);
-    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(kMascaraCuenta);
+    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(MascaraCuentas());
     for (ui::TextBox* t : {&FTXTTipoenvase, &FTXTUnidad, &FTXTImputacionCompra, &FTXTImputacionVenta}) {
         Bloquear(*t, true);
         t->setTabStop(false);

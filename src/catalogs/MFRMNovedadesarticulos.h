@@ -31,7 +31,6 @@ class MFRMNovedadesarticulos : public NovedadesCatalogo {
     // The browse's inputs by name (SetEnvaseContenidoTrazabilidad); false for another name.
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
 
-    static constexpr const char* kMascaraCuenta = "#.##.##.##.##";
     static constexpr int kOtros = 25;
 
     bool SetEnvaseContenidoTrazabilidad = false;

@@ -26,7 +26,7 @@ MFRMNovedadesrubroart::MFRMNovedadesrubroart(data::Session& s)
     SCMDSalir.setCaption("&Cancelar");
     FTXTRubro.setMaxLength(2);
     FTXTDescripcion.setMaxLength(60);
-    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(kMascaraCuenta);
+    for (ui::MaskBox* m : {&FMSKImputacionCompra, &FMSKImputacionVenta}) m->setMask(MascaraCuentas());
     for (ui::TextBox* t : {&FTXTImputacionCompra, &FTXTImputacionVenta}) {
         Bloquear(*t, true);
         t->setTabStop(false);

@@ -1,6 +1,6 @@
 #pragma once
 // One article category (rubro) of GLO_RubroElegido added ("A"), modified ("M"), deleted ("B") or shown
-// ("C"), with its purchase and sale ledger accounts typed through the mask "#.##.##.##.##". Leaving an
+// ("C"), with its purchase and sale ledger accounts typed through the chart's mask. Leaving an
 // account field checks it against the chart (business::ValidarCuentaContable: an unknown or empty one
 // opens the chart's lookup; bank, cash-desk, current-account, tax, automatic and rejected-cheque
 // accounts are refused with their messages). The save is one call of nove_rubroarticulo, which writes
@@ -15,8 +15,6 @@ namespace catalogs {
 class MFRMNovedadesrubroart : public NovedadesCatalogo {
   public:
     explicit MFRMNovedadesrubroart(data::Session& s);
-
-    static constexpr const char* kMascaraCuenta = "#.##.##.##.##";
 
     ui::Frame& SFRMContenedor = SFRMCampos;
     ui::Frame& SFRMRubro = addTo<ui::Frame>(SFRMCampos, "SFRMRubro");

@@ -246,6 +246,11 @@ double NovedadesCatalogo::DecimalCampo(const ui::Edit& campo) {
     return t.empty() ? 0.0 : std::strtod(t.c_str(), nullptr);
 }
 
+std::string NovedadesCatalogo::MascaraCuentas() const {
+    return business::MascaraCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                                           '#');
+}
+
 business::FormatoCuenta NovedadesCatalogo::FormatoCuentas() const {
     if (!s_.GLO_ParametrosIE)
         throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "GLO_ParametrosIE");

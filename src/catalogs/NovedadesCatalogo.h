@@ -119,6 +119,9 @@ class NovedadesCatalogo : public forms::Formulario {
     // account may stay empty: an empty one, or an unknown one with nothing chosen in the lookup,
     // empties both boxes and is accepted; one of a refused kind is shown with its name.
     business::FormatoCuenta FormatoCuentas() const;
+    // The mask of a ledger-account field in the chart's layout ("#.##.##.##.##" while no parameters
+    // are loaded).
+    std::string MascaraCuentas() const;
     std::string CodificarCuentaCampo(const ui::MaskBox& campo) const;
     void MostrarCuentaCampo(const db::Value& interna, ui::MaskBox& campo, ui::TextBox& nombre);
     void ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nombre, bool& cancel, bool opcional = false);

@@ -231,6 +231,15 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
     }
 }
 
+void AvisarNumeroOcupado(Session& s, db::Connection& conexion, const std::string& que,
+                         const std::string& numerador) {
+    MostrarFueraDeGrabacion(s, conexion,
+                            que + " ya existe: " + numerador +
+                                " quedó atrás de lo grabado.\rNo se grabó nada. Avise por favor a su "
+                                "Administrador para que corrija el numerador.",
+                            ui::msg::Exclamation, "Numerador atrasado");
+}
+
 bool ExisteNumeradorSucursal(Session& s, std::int16_t sucursal, std::string_view numerador) {
     try {
         if (!s.GLO_ConexionADO) return false;

@@ -37,6 +37,12 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                                 std::string_view campoNumerador, std::string_view campoTope = {},
                                 bool postIncremento = false);
 
+// The box of a counter that stands behind what is stored: the number it gave (`que`, e.g. "La cuenta
+// 1004 de la UEN 1") is taken already; `numerador` names the counter for the user. The caller writes
+// nothing and rolls its save back.
+void AvisarNumeroOcupado(Session& s, db::Connection& conexion, const std::string& que,
+                         const std::string& numerador);
+
 // A branch numerator exists (False also on any error, silently).
 bool ExisteNumeradorSucursal(Session& s, std::int16_t sucursal, std::string_view numerador);
 // The next value of a branch numerator without taking it; 0 when there is no row, the value is

@@ -22,7 +22,7 @@ class Cereales : public catalogostest::CatalogosComprobantes {
 
 TEST_P(Cereales, TheListOpensDescendingByDescriptionAndAHeaderClickTogglesIt) {
     ASSERT_TRUE(abrir("MFRMGrillaCereales", [](lookups::AyudaBusqueda& g) {
-        EXPECT_EQ(g.caption(), "Tabla de Daduzude");
+        EXPECT_EQ(g.caption(), "Tabla de Cereales");
         listar(g);
         EXPECT_EQ(columna(g.grilla, 2), (Lista{"Trigo", "Soja", "Maíz"}));
         g.grilla.userClickCell(0, 2);
@@ -50,6 +50,9 @@ TEST_P(Cereales, OnlyTheSupervisorChangesTheMoistureFormulaOfAStoredCereal) {
         s().GLO_Usuario = usuario;
         modificar([&](MFRMNovedadesCereales& f) {
             EXPECT_EQ(f.FTXTDescripcionCereal.text(), "Maíz");
+            EXPECT_EQ(f.caption(), "Actualización de Cereales");
+            EXPECT_NE(f.MLBLReferencias2.caption().find("Resto de los Cereales y Oleaginosas"),
+                      std::string::npos);
             EXPECT_EQ(f.SFRMParametrosFormulaHumedad.enabled(), habilitado);
             EXPECT_TRUE(f.FPLICodigoCereal.readOnly());
             EXPECT_EQ(f.SCMDGrabar.caption(), "&Aceptar");

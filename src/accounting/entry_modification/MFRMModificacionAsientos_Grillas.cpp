@@ -68,7 +68,7 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
     ui::Grid& g = gr.grid;
     g.setMaxCols(colmod::Cantidad);
     g.setMaxRows(1);
-    FormatearColumnasContables(g, gr.modificable ? "999999999.99" : "9999999999.99");
+    FormatearColumnasContables(g, gr.modificable ? "999999999.99" : "9999999999.99", Formato());
     g.setColumnHeader(colmod::ClaveLogica, "Clave Logica");
     g.setColumnHeader(24, "");
     g.setColumnHeader(colmod::PorcIva, "PorcIva");

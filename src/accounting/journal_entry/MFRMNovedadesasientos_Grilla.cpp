@@ -26,7 +26,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     g.setMaxCols(col::Cantidad);
     g.setMaxRows(1);
     g.setVisibleRows(consulta_ ? 15 : 16);
-    FormatearColumnasContables(g, "9999999999.99");
+    FormatearColumnasContables(g, "9999999999.99", Formato());
     for (int c = col::FilaAutomatica + 1; c <= col::Cantidad; ++c) g.setColumnHeader(c, "");
     g.setColHidden(23, true);
 

@@ -71,7 +71,8 @@ std::string ConceptoElegido(const std::map<std::string, db::Value, std::less<>>&
     return business::CodigoConceptoContable(valor("CCT_GRUPOCONTABLE"), valor("CCT_CODIGO"));
 }
 
-void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo) {
+void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo,
+                                const business::FormatoCuenta& formato) {
     const char* titulos[] = {"",
                              "Concepto",
                              "",
@@ -101,7 +102,7 @@ void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo) {
     concepto.mask = "99-99999";
     g.setColumnFormat(col::Concepto, concepto);
     ui::CellFormat cuenta = concepto;
-    cuenta.mask = "9.99.99.99.99";
+    cuenta.mask = business::MascaraCuentaContable(formato);
     g.setColumnFormat(col::Cuenta, cuenta);
     ui::CellFormat boton;
     boton.type = ui::CellType::Button;

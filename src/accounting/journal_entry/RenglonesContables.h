@@ -3,6 +3,7 @@
 // share: the closing documents whose lines take any account, the bank-voucher dialog of a bank line,
 // the concept code a lookup chose, the grid's common columns, the currency of a written line and the
 // audit row of a saved entry.
+#include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
@@ -29,10 +30,12 @@ void DialogoBancarioFila(data::Session& s, ui::Form& llamador, ui::Grid& grid, f
 // The concept code of the concept lookup's choice: the group "00" and the code; a null part is left out.
 std::string ConceptoElegido(const std::map<std::string, db::Value, std::less<>>& resultado);
 
-// The columns both grids share (1 to 22 of col::): their titles, the concept and account masks, the
-// "..." buttons, the reference and side lengths, the amounts up to `montoMaximo` and the rate, with the
-// working columns hidden. Each form adds its own columns after them.
-void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo);
+// The columns both grids share (1 to 22 of col::): their titles, the concept mask and the account
+// mask of the chart's layout `formato`, the "..." buttons, the reference and side lengths, the amounts
+// up to `montoMaximo` and the rate, with the working columns hidden. Each form adds its own columns
+// after them.
+void FormatearColumnasContables(ui::Grid& g, const std::string& montoMaximo,
+                                const business::FormatoCuenta& formato);
 
 // The currency, amount in currency and rate of a line about to be written, from its local amount
 // (`r.ASD_TOTAL`) by the entry's currency mode: 2 the functional currency with the grid's amount

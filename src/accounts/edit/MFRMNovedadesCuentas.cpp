@@ -14,6 +14,7 @@
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -480,8 +481,8 @@ bool MFRMNovedadesCuentas::CargarCuentaLeida(const db::RecordSet& rs) {
     tipoDocumentoCargado_ = static_cast<std::int16_t>(entero(rs["MAE_CODIGOIDENTIFICACION"]));
     documentoCargado_ = os::Trim(texto(rs["MAE_DNICUIT"]));
     const std::int32_t iva = entero(rs["MAE_SITUACIONIVA"]);
-    MLBLCatMonotributista.setVisible(iva == 4);
-    MCBXCatMonotributista.setVisible(iva == 4);
+    MLBLCatMonotributista.setVisible(iva == kCondicionMonotributo);
+    MCBXCatMonotributista.setVisible(iva == kCondicionMonotributo);
     const int categoria = posicionDe(MCBXCatMonotributista, entero(rs["MAE_CATEGORIAMONOTRIBUTO"]));
     MCBXCatMonotributista.setListIndex(categoria < 0 ? 0 : categoria);
 
@@ -543,7 +544,9 @@ bool MFRMNovedadesCuentas::CargarCuentaLeida(const db::RecordSet& rs) {
         codigoPostal2_ = 0;
     }
 
-    MCBXCondicionIva.setListIndex(iva < MCBXCondicionIva.listCount() ? iva : -1);
+    // By code: a code the table lacks leaves the list without a choice, so that the save asks for one
+    // instead of storing another condition.
+    MCBXCondicionIva.setListIndex(posicionDe(MCBXCondicionIva, iva));
     FTXTTelefono2.setText(texto(rs["MAE_TELEFONO2"]));
     FPCULimitecredito.setValue(
         rs["MAE_LIMITECREDITO"].isNull() ? "0" : ui::canonicalNumber(rs["MAE_LIMITECREDITO"].toText()));
@@ -559,8 +562,8 @@ bool MFRMNovedadesCuentas::CargarCuentaLeida(const db::RecordSet& rs) {
         if (MDBCFirmanteTipoDoc.list(i) == os::Trim(texto(rs["MAE_FIRMANTETIPODOC"])))
             MDBCFirmanteTipoDoc.setListIndex(i);
     const std::int32_t actividad = entero(rs["MAE_CODIGOACTIVIDAD"]);
-    MCBXCodigoActividadOncca.setListIndex(
-        actividad >= 0 && actividad < MCBXCodigoActividadOncca.listCount() ? actividad : 0);
+    const int posicionActividad = posicionDe(MCBXCodigoActividadOncca, actividad);
+    MCBXCodigoActividadOncca.setListIndex(posicionActividad < 0 ? 0 : posicionActividad);
     FPLICodigoOperadorOnccaNOAr.setText(std::to_string(entero(rs["MAE_CODOPONCCANOARANCELADO"])));
     FPLICodigoOperadorOnccaAr.setText(std::to_string(entero(rs["MAE_CODOPONCCAARANCELADO"])));
     FPDTVencimientoCuit.setText(
@@ -628,7 +631,7 @@ DatosCuenta MFRMNovedadesCuentas::DatosDelFormulario() const {
     c.MAE_CELULAR = FTXTCelular.text();
     c.MAE_CODIGOIDENTIFICACION = TipoDocumento();
     c.MAE_DNICUIT = DocumentoTipeado();
-    c.MAE_SITUACIONIVA = static_cast<std::int16_t>(codigo(MCBXCondicionIva));
+    c.MAE_SITUACIONIVA = static_cast<std::int16_t>(std::max(CondicionIvaElegida(), 0L));
     for (int i = 0; i < CantidadRegimenes; ++i) {
         const FilaImpuesto& f = *filas_[static_cast<std::size_t>(i)];
         RegimenCuenta& r = c.Regimenes[static_cast<std::size_t>(i)];

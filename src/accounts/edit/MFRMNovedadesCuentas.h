@@ -198,6 +198,9 @@ class MFRMNovedadesCuentas : public forms::Formulario {
     ui::Button& SCMDAltaPotCliente = addTo<ui::Button>(SFRMBotones, "SCMDAltaPotCliente");
     ui::Button& SCMDRegSISAConsulta = addTo<ui::Button>(SFRMBotones, "SCMDRegSISAConsulta");
 
+    // The VAT condition code (`IVA_CODIGO`) of the monotributo taxpayers.
+    static constexpr long kCondicionMonotributo = 4;
+
     // The tax rows, in the order of the table of regimes: the eight of the record, then income tax.
     enum FilaImpuestoIndice {
         FilaPercepcionIIBB,
@@ -290,6 +293,8 @@ class MFRMNovedadesCuentas : public forms::Formulario {
     // The document's digits; "" when nothing but zeros was typed (the empty mask's "00-00000000-0").
     std::string DocumentoTipeado() const;
     std::int16_t TipoDocumento() const;
+    // The code of the chosen VAT condition (`IVA_CODIGO`); -1 when none is chosen.
+    long CondicionIvaElegida() const;
     bool Fallar(const std::string& mensaje, int tab, ui::Control& foco);
     bool HaciaBoton() const;
 

@@ -391,7 +391,7 @@ void MFRMNovedadesCuentas::FMSKDnicuit_LostFocus() {
 }
 
 void MFRMNovedadesCuentas::MCBXCondicionIva_LostFocus() {
-    const bool monotributo = MCBXCondicionIva.listIndex() == 4;
+    const bool monotributo = CondicionIvaElegida() == kCondicionMonotributo;
     MCBXSituaciongcias.setListIndex(monotributo ? 3 : 1);
     MLBLCatMonotributista.setVisible(monotributo);
     MCBXCatMonotributista.setVisible(monotributo);
@@ -478,6 +478,11 @@ void MFRMNovedadesCuentas::FechaImpuesto_LostFocus(ui::DateBox& fecha) {
 
 // ---- the checks before saving
 
+long MFRMNovedadesCuentas::CondicionIvaElegida() const {
+    const int i = MCBXCondicionIva.listIndex();
+    return i < 0 ? -1 : MCBXCondicionIva.itemData(i);
+}
+
 bool MFRMNovedadesCuentas::Fallar(const std::string& mensaje, int tab, ui::Control& foco) {
     host().msgBox(mensaje, ui::msg::Exclamation, kTitulo);
     MTABNovedadesCuenta.setEnabled(true);
@@ -490,8 +495,7 @@ bool MFRMNovedadesCuentas::ValidarFormulario() {
     enum { Generales = 0, Impuestos = 1, Otros = 2 };
     const auto uen = static_cast<std::int16_t>(numero(FPLICodigouen));
     const std::string documento = DocumentoTipeado();
-    const int iva = MCBXCondicionIva.listIndex();
-    const long codigoIva = iva < 0 ? -1 : MCBXCondicionIva.itemData(iva);
+    const long codigoIva = CondicionIvaElegida();
     if (uen != s_.GLO_CodigoUEN && numero(FPLICodigo) == 0 && FPLICodigo.tag().empty())
         return Fallar("Para cuentas de otras uen, debe ingresar el código de la uen y el numero de cuenta.",
                       Generales, FPLICodigouen);
@@ -508,7 +512,7 @@ bool MFRMNovedadesCuentas::ValidarFormulario() {
                       FTXTCpostal2);
     if (MCBXIdentificacion.listIndex() < 0)
         return Fallar("El código de identificación no ha sido ingresado", Generales, MCBXIdentificacion);
-    if (iva < 0) return Fallar("La condicion de iva no ha sido ingresada", Generales, MCBXCondicionIva);
+    if (codigoIva < 0) return Fallar("La condicion de iva no ha sido ingresada", Generales, MCBXCondicionIva);
     if (modo_ == "A" && numero(FPLICodigoagrupacion) == 0)
         return Fallar("La agrupación no ha sido ingresada", Generales, FPLICodigoagrupacion);
     if (MCBXSituaciongcias.listIndex() < 0)

@@ -227,7 +227,7 @@ void MFRMNovedadesCuentas::PrecargarImpuestosPadron(const std::string& cuit) {
         for (int fila : kOrdenPadron) {
             if (!EsAgente(kFilas[fila].marca)) continue;
             const std::int16_t grupo =
-                ObtenerGrupoPadron(s_, *conexion, kFilas[fila].padron, cuit, MCBXCondicionIva.listIndex());
+                ObtenerGrupoPadron(s_, *conexion, kFilas[fila].padron, cuit, CondicionIvaElegida());
             FilaImpuesto& f = Fila(fila);
             // A group the list has no entry for leaves the list where it is.
             if (grupo < 0 || grupo >= f.lista.listCount()) continue;

@@ -57,7 +57,7 @@ data::ConexionADO* ConexionLecturaPadrones(data::Session& s, data::ConexionADO& 
 }
 
 std::int16_t ObtenerGrupoPadron(data::Session& s, data::ConexionADO& conexion, std::string_view regimen,
-                                const std::string& cuit, int posicionIva) {
+                                const std::string& cuit, long condicionIva) {
     const RegimenPadron& r = regimenPadron(regimen);
     std::string sql =
         std::string("SELECT ") + r.columna + " AS GRUPOASIGNADO FROM " + r.tabla + " WHERE CUIT = ?";
@@ -72,7 +72,7 @@ std::int16_t ObtenerGrupoPadron(data::Session& s, data::ConexionADO& conexion, s
     db::RecordSet rs;
     s.GLO_SQLADO.GetRS(rs, conexion, sql, p);
     if (!rs.eof() && !rs["GRUPOASIGNADO"].isNull()) return rs["GRUPOASIGNADO"].toInt16();
-    const bool ivaSinGrupo = posicionIva == 2 || posicionIva == 7;
+    const bool ivaSinGrupo = condicionIva == 2 || condicionIva == 7;
     return ivaSinGrupo ? std::int16_t{1} : r.sinFila;
 }
 

@@ -30,9 +30,9 @@ data::ConexionADO* ConexionLecturaPadrones(data::Session& s, data::ConexionADO& 
 // (PADRON_DN7007PER), "RetIIBBAgrop" (PADRON_DN4212, not dated), "PercCABA" and "RetCABA"
 // (PADRON_DN93913). The group of the CUIT's first row that holds at the general date
 // (GLO_FechaResto: its "ddmmyyyy" window, both ends included). Without one: 23 for "RetIIBB" and 26
-// for "PercIIBB", both 1 when the IVA condition is at position 2 or 7; 1 for the others. A read that
+// for "PercIIBB", both 1 for the IVA conditions (codes) 2 and 7; 1 for the others. A read that
 // fails shows the gateway's box and raises.
 std::int16_t ObtenerGrupoPadron(data::Session& s, data::ConexionADO& conexion, std::string_view regimen,
-                                const std::string& cuit, int posicionIva);
+                                const std::string& cuit, long condicionIva);
 
 }  // namespace accounts

@@ -5,6 +5,7 @@
 #include "business/CondicionIvaAFIP.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "vouchers/wsfe/AvisoCAE.h"
 #include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdlib>
@@ -69,7 +70,7 @@ bool IEMFRMAjustesIva::ObtenerCAE() {
     CAEAjuste = CAEAutorizado{};
     const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : vouchers::SolicitarCAE(s_, c);
     if (!ok) {
-        host().msgBox("No Se Pudo Obtener el CAE.-", ui::msg::Critical, "Atención");
+        vouchers::AvisarCAENoObtenido(s_, c);
         ScmdGrabar.setEnabled(true);
         setMousePointer(ui::MousePointer::Default);
         return false;

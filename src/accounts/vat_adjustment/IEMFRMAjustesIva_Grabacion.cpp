@@ -81,6 +81,13 @@ void ejecutar(data::Session& s, const char* procedimiento, const std::vector<Val
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTituloBaja = "Eliminar Comprobante de Ajuste de Iva";
 
+// A third-party voucher with this internal number is stored at the branch.
+bool ComprobanteTercerosExiste(db::Connection& c, std::int16_t sucursal, std::int32_t id) {
+    return c.scalar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+                    {Value(sucursal), Value(id)})
+               .toInt32Or(0) > 0;
+}
+
 // An error whose box has been shown already: the save rolls back without a second one.
 struct ErrorInformado : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -187,7 +194,14 @@ bool IEMFRMAjustesIva::GrabarForm() {
                 kTipoAjusteCompras + conCeros(UenComprobante, 5),
                 {{"TCO_TIPO", Value(kTipoAjusteCompras)}, {"TCO_SUCURSAL", Value(UenComprobante)}},
                 "Numeración de un Comprobante", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
-            if (n > 0) {
+            if (n > 0 && ComprobanteTercerosExiste(*s_.Graba_conexion, UenComprobante, n)) {
+                // A book behind the stored vouchers: the number is said, not a duplicate key.
+                data::AvisarNumeroOcupado(s_, *s_.Graba_conexion,
+                                          "El comprobante interno " + std::to_string(n) + " de la UEN " +
+                                              std::to_string(UenComprobante),
+                                          std::string("el numerador del tipo \"") + kTipoAjusteCompras +
+                                              "\" de esa UEN (Numeradores y Datos Tipos Comprobantes)");
+            } else if (n > 0) {
                 NumeroInterno = n;
                 GI_Cla_CAR_SUCURSAL = UenComprobante;
                 GL_Cla_CAR_COMPROBA = n;

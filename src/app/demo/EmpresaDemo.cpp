@@ -1,6 +1,7 @@
 #include "app/demo/EmpresaDemo.h"
 
 #include "RutasProyecto.h"
+#include "business/journal/Comprobantes.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/CompanyDatabase.h"
@@ -134,8 +135,15 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
              {});
     insertar(c,
              "INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT, EMP_SITUACIONIVA, EMP_CODSUCURSAL) VALUES "
-             "('Acopios del Sur S.A. (demo)', '30-71234567-1', 1, ?)",
+             "('Acopios del Sur S.A. (demo)', '30-71234567-1', 0, ?)",
              {db::Value(kUenCentral)});
+    // An agent of ARBA's DN 70/07 perception and withholding.
+    insertar(c, "UPDATE IEEMPRESA SET EMP_PERCIIBB3895 = 'S', EMP_RETENCIONIBR = 'S'", {});
+    // Behaviour option 60: a supervisor may modify journal entries.
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(c,
+                 "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, 60, '1')",
+                 {db::Value(uen)});
     insertar(c, "INSERT INTO PAISESONCCA (PAI_CODIGO, PAI_DESCRIPCION) VALUES (1, 'Argentina')", {});
     insertar(c,
              "INSERT INTO PROVINCIAS (PCI_CODIGO, PCI_DESCRIPCION, PCI_CODIGOFISCAL, PCI_CODIGOSAGPYA, "
@@ -313,7 +321,9 @@ void poblarAsientos(db::Connection& c) {
 }
 
 // The VAT conditions with AFIP's id of each, which every CAE request sends for its receiver; the
-// non-registered one no longer exists for AFIP and has none.
+// non-registered one no longer exists for AFIP and has none. Numbered from 0 as the forms rely on:
+// 4 the monotributo, 2 the final consumer (the one condition with a document other than a CUIT), 2
+// and 7 without withholding or perception regimes.
 void poblarCondicionesIva(db::Connection& c) {
     struct Condicion {
         std::int16_t codigo;
@@ -321,10 +331,10 @@ void poblarCondicionesIva(db::Connection& c) {
         std::int16_t afip;  // 0: none
     };
     for (const Condicion& k :
-         {Condicion{1, "Responsable Inscripto", 1}, Condicion{2, "Responsable No Inscripto", 0},
-          Condicion{3, "Exento", 4}, Condicion{4, "Consumidor Final", 5},
-          Condicion{5, "Responsable Monotributo", 6}, Condicion{6, "No Categorizado", 7},
-          Condicion{7, "Cliente del Exterior", 9}})
+         {Condicion{0, "Responsable Inscripto", 1}, Condicion{1, "Responsable No Inscripto", 0},
+          Condicion{2, "Consumidor Final", 5}, Condicion{3, "Exento", 4},
+          Condicion{4, "Responsable Monotributo", 6}, Condicion{5, "Sujeto No Categorizado", 7},
+          Condicion{6, "Proveedor del Exterior", 8}, Condicion{7, "Cliente del Exterior", 9}})
         insertar(c,
                  "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION, IVA_CODIGOAFIP) "
                  "VALUES (?, ?, ?, ?)",
@@ -332,7 +342,7 @@ void poblarCondicionesIva(db::Connection& c) {
                   k.afip ? db::Value(k.afip) : db::Value()});
     // The registered ones receive A vouchers, which show their VAT apart.
     insertar(
-        c, "UPDATE CONDICIONIVA SET IVA_DISCRIMINAIVA = CASE WHEN IVA_CODIGO IN (1, 2) THEN 'D' ELSE 'N' END",
+        c, "UPDATE CONDICIONIVA SET IVA_DISCRIMINAIVA = CASE WHEN IVA_CODIGO IN (0, 1) THEN 'D' ELSE 'N' END",
         {});
     // The identification kinds an account's document is typed in (AFIP's codes): every demo account
     // holds a CUIT (80), so that the account edit form can show it.
@@ -342,7 +352,22 @@ void poblarCondicionesIva(db::Connection& c) {
              {});
     // The rates of the taxes an account's tax tab lists (IIBB perceptions and withholdings, VAT and
     // SUSS), each with its rate 0 that an account without a regime holds, and the income-tax concepts.
-    for (std::int16_t impuesto : {2, 3, 4, 5, 7, 8, 13, 14})
+    // The DN 70/07 perception (2) and withholding (4) list ARBA's groups 1 to 30, each at its position,
+    // as the tax rolls name them.
+    for (std::int16_t impuesto : {2, 4}) {
+        insertar(c,
+                 "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION, ITO_PORCENTAJE) "
+                 "VALUES (?, 0, 'Sin régimen', 0)",
+                 {db::Value(impuesto)});
+        for (std::int16_t grupo = 1; grupo <= 30; ++grupo)
+            insertar(
+                c,
+                "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION, ITO_PORCENTAJE) "
+                "VALUES (?, ?, ?, ?)",
+                {db::Value(impuesto), db::Value(grupo), db::Value("Grupo " + std::to_string(grupo)),
+                 db::Value(0.25 * grupo)});
+    }
+    for (std::int16_t impuesto : {3, 5, 7, 8, 13, 14})
         insertar(c,
                  "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION, ITO_PORCENTAJE) "
                  "VALUES (?, 0, 'Sin régimen', 0), (?, 1, 'Tasa general', 3), (?, 2, 'Tasa reducida', 1.5)",
@@ -389,11 +414,11 @@ void poblarCuentas(db::Connection& c) {
         std::int32_t vendedor;
     };
     for (const Cuenta& k :
-         {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30712345671", 1, "Av. San Martín", 1250, 0, 0},
-          Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30700112256", 1, "Ruta 8", 371, 1, 5},
-          Cuenta{1, 1002, "Martínez, Juan Carlos", "20145556660", 5, "Belgrano", 455, 1, 5},
+         {Cuenta{1, 1, "Acopios del Sur S.A. (demo)", "30712345671", 0, "Av. San Martín", 1250, 0, 0},
+          Cuenta{1, 1001, "Agropecuaria Los Aromos S.R.L.", "30700112256", 0, "Ruta 8", 371, 1, 5},
+          Cuenta{1, 1002, "Martínez, Juan Carlos", "20145556660", 4, "Belgrano", 455, 1, 5},
           Cuenta{1, 1003, "Cooperativa Agrícola La Unión", "30500443320", 3, "Mitre", 1020, -1, 1},
-          Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30699887761", 1, "Ruta 33", 612, 0, 0}}) {
+          Cuenta{2, 2001, "Estancia El Ñandú S.A.", "30699887761", 0, "Ruta 33", 612, 0, 0}}) {
         insertar(
             c,
             "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
@@ -415,16 +440,26 @@ void poblarCuentas(db::Connection& c) {
     insertar(c,
              "UPDATE MAESTROCUENTAS SET MAE_EMAIL = 'administracion@losaromos.test' WHERE MAE_CODIGO = 1001",
              {});
-    // No account is under an II.BB. perception regime: each holds "Sin régimen", as the account form saves
-    // it.
-    insertar(c, "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0 WHERE MAE_CODIGOPERCIIBB3895 IS NULL",
+    // The company is an agent of the DN 70/07 regimes: every account is in the groups of a CUIT the
+    // rolls do not list (26 for the perception, 23 for the withholding) until a roll says otherwise;
+    // the other regimes hold "Sin régimen", as the account form saves it.
+    insertar(c,
+             "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 26, MAE_CODIGORETIIBB4396 = 23, "
+             "MAE_CODIGORETIVA = 0, MAE_CODIGORETIIBBPARCIAL = 0, MAE_CODIGORETIVA3125 = 0, "
+             "MAE_CODIGOPERCIVA3337 = 0, MAE_CODIGOPERCIIBBCABA = 0, MAE_CODIGORETIIBBCABA = 0",
              {});
-    insertar(
-        c,
-        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_CUENTAS', "
-        "1003), (2, 'NUMERADOR_CUENTAS', 2001)",
-        {});
+    // Each UEN's counter holds its last account (the received vouchers' supplier among them).
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(c,
+                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) SELECT ?, "
+                 "'NUMERADOR_CUENTAS', MAX(MAE_CODIGO) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ?",
+                 {db::Value(uen), db::Value(uen)});
     insertar(c, "INSERT INTO NUMERADORES (NUM_CODIGO, NUM_PROXIMACUENTA) VALUES (1, 3001)", {});
+    // Every account's mailing label, marked for the next label run.
+    insertar(c,
+             "INSERT INTO MAESTROETIQUETAS (MET_CODIGOUEN, MET_CODIGO, MET_MARCATRABAJO, TRA_OPERACION, "
+             "TRA_SUCURSAL) SELECT MAE_CODIGOUEN, MAE_CODIGO, 1, 'A', ? FROM MAESTROCUENTAS",
+             {db::Value(kUenCentral)});
 }
 
 // A voucher code of the system's own (type and code alike, letter "X") with its report and a book in
@@ -454,7 +489,8 @@ void comprobanteSistema(db::Connection& c, const char* tipo, const char* denomin
 // the statements have something to show.
 void poblarMovimientos(db::Connection& c) {
     comprobanteSistema(c, "SA", "Saldo de Apertura", "N", "SALAP", 9, "SA", 100);
-    comprobanteSistema(c, "QQ", "Etiquetas de Mailing", "S", "", 0, "EtiquetasMailing.rpt", 0);
+    // The loader of a voucher code refuses one without a movement class.
+    comprobanteSistema(c, "QQ", "Etiquetas de Mailing", "S", "", 99, "EtiquetasMailing.rpt", 0);
     insertar(c, "UPDATE AGRUPACIONES SET AGP_CODIGOCTACTE = 100 WHERE AGP_CODIGO = 1", {});
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     auto dia = [&](int dias) {
@@ -539,7 +575,7 @@ void poblarComprobantesTerceros(db::Connection& c) {
              "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
              "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_DOMICILIOURBANORURAL, MAE_CALLE, MAE_NUMERO, "
              "MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_TELEFONO, TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 1004, "
-             "'Transportes del Litoral S.A.', '30711223343', 80, 1, 1, 'Av. Pellegrini', 840, 2600, 21, "
+             "'Transportes del Litoral S.A.', '30711223343', 80, 0, 1, 'Av. Pellegrini', 840, 2600, 21, "
              "'0341-4400000', 'A', ?)",
              {db::Value(kUenCentral)});
     insertar(c,
@@ -592,7 +628,7 @@ void poblarComprobantesTerceros(db::Connection& c) {
         "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TCE_CONFIS, TRA_OPERACION) "
         "VALUES (?, 1, 1, '000010000001004', 1, 'A', 3, 15872, ?, ?, '1900-01-01', ?, ?, 'FACPR', 1, 0, "
         "'3', 1, 'CT', 'FACPR', 'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 0, '0341-4400000', "
-        "1, '30711223343', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
+        "0, '30711223343', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
         "31500, 0, 0, 0, 0, 0, 0, 0, 0, 181500, 181500, ?, ?, 'N', 'A')",
         {db::Value(kUenCentral), db::Value(hoy), db::Value(hoy),
          db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),
@@ -735,6 +771,12 @@ void poblarNotasAjuste(db::Connection& c) {
             "(SELECT 1 FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ?)",
             {db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra), db::Value(l.tipoTalonario),
              db::Value(l.codigoAfip), db::Value(l.tipo), db::Value(l.sucursal), db::Value(l.letra)});
+    // The branch's "CT" book numbers every third-party voucher (received ones and VAT adjustments
+    // alike): it continues after the stored ones.
+    insertar(c,
+             "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = (SELECT COALESCE(MAX(TCE_IDCOMPROBANTE), 0) FROM "
+             "IETERCEROSCOM WHERE TCE_SUCURSAL = ?) WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
+             {db::Value(kUenCentral), db::Value(kUenCentral)});
 }
 
 // An exchange difference waiting for its note: the seed sale in dollars (1-1002, FC FAC 125, rate 1072)
@@ -950,6 +992,146 @@ void poblarZonasActividades(db::Connection& c) {
         {});
 }
 
+// A few cereals of the catalogue, with their shrink moisture and the clients' drying tariffs.
+void poblarCereales(db::Connection& c) {
+    struct Cereal {
+        std::int16_t codigo;
+        const char* nombre;
+        double humedad, manipuleo, coeficiente, secado;
+    };
+    for (const Cereal& k : {Cereal{1, "Soja", 13.5, 0.25, 1.25, 1.8}, Cereal{2, "Maíz", 14.5, 0.25, 1.1, 2.1},
+                            Cereal{3, "Trigo", 14.0, 0.1, 1.15, 1.6}})
+        insertar(
+            c,
+            "INSERT INTO CEREALES (CER_CODIGO, CER_DESCRIPCION, CER_HUMEDADINICIAL, CER_MANIPULEO, "
+            "CER_COEFICIENTE, CER_HUMEDADINFERIOR, CER_HUMEDADSUPERIOR, CER_TARIFASECADO, "
+            "CER_MONEDATARIFAS, CER_CODIGOTIPOGRANO, CER_CODIGOVARIEDAD, TRA_OPERACION, TRA_SUCURSAL) "
+            "VALUES (?, ?, ?, ?, ?, ?, 25, ?, 1, 0, 1, 'A', ?)",
+            {db::Value(k.codigo), db::Value(k.nombre), db::Value(k.humedad), db::Value(k.manipuleo),
+             db::Value(k.coeficiente), db::Value(k.humedad), db::Value(k.secado), db::Value(kUenCentral)});
+}
+
+// The automatic journal entries of the stored vouchers, as their saves would have written them: each
+// current-account voucher (its instalments together) on the customers' account against sales or
+// cash, the received invoice on expenses and VAT credit against the suppliers; the receipt with a
+// treasury document and the received invoice name their entry, the others are found by their
+// movement key. The branch's entry counter continues after them.
+void poblarAsientosComprobantes(db::Connection& c) {
+    constexpr const char* kVentas = "00004000010000100001000010000000000";
+    constexpr const char* kCaja = "00001000010000100001000010000000000";
+    constexpr const char* kGastos = "00005000010000100001000010000000000";
+    insertar(c,
+             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+             "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES "
+             "(?, 'CTACT', 'Comprobantes de Cuenta Corriente', 1, 0, 1, 1, 0, 0)",
+             {db::Value(kUenCentral)});
+    std::int32_t numero =
+        c.scalar("SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) FROM IECTBASIENTO WHERE ASE_SUCURSAL = ?",
+                 {db::Value(kUenCentral)})
+            .toInt32Or(0);
+    struct Linea {
+        const char* columna;
+        const char* cuenta;
+        db::Currency importe;
+    };
+    auto asiento = [&](const char* documento, const db::DateTime& fecha, const std::string& referencia,
+                       const business::ClaveDocumento* clave, db::Currency total,
+                       const std::vector<Linea>& lineas) {
+        ++numero;
+        insertar(
+            c,
+            "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, "
+            "ASE_NUMEROASIENTOEXT, ASE_CARATULA, ASE_NROIMPUTACION, ASE_TIPOENTIDAD, ASE_DOCCONTABLE, "
+            "ASE_REFERENCIA, ASE_IMPORTE, ASE_TIPOASIENTO, ASE_SUBDIARIO, ASE_FECHACARGA, ASE_FECHABAJA, "
+            "ASE_CLASEMOV, ASE_TIPOCONCTACTE, ASE_CONCEPTOCTACTE, ASE_CLAVEMOVIMIENTO, "
+            "ASE_CODIGOENTIDAD) VALUES (?, ?, ?, 0, 0, 0, 1, ?, ?, ?, 1, 1, ?, ?, 0, ?, ?, ?, ?)",
+            {db::Value(kUenCentral), db::Value(numero), db::Value(fecha), db::Value(documento),
+             db::Value(referencia), db::Value(total), db::Value(fecha),
+             db::Value(db::DateTime::date(1900, 1, 1)), clave ? db::Value(clave->Tipo) : db::Value(),
+             clave ? db::Value(clave->Codigo) : db::Value(),
+             clave ? db::Value(business::ClaveMovimiento(*clave)) : db::Value(),
+             clave ? db::Value(business::CodigoEntidad(*clave)) : db::Value()});
+        std::int32_t secuencia = 0;
+        for (const Linea& l : lineas)
+            insertar(
+                c,
+                "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, "
+                "ASD_COLUMNA, ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_REFERENCIA, ASD_CODIGOMONEDA, "
+                "ASD_TOTALMONEDA, ASD_CAMBIOMONEDA, ASD_TOTAL, ASD_CARATULA, ASD_NROIMPUTACION, "
+                "ASD_NROLINEA) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?, 0, 0, 0)",
+                {db::Value(kUenCentral), db::Value(numero), db::Value(++secuencia), db::Value(l.columna),
+                 db::Value(l.cuenta), db::Value(*l.columna == 'D' ? "DEBE" : "HABER"), db::Value(referencia),
+                 db::Value(l.importe), db::Value(l.importe)});
+    };
+    db::RecordSet rs = c.query(
+        "SELECT DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, "
+        "DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, "
+        "DEU_CARATULA, SUM(DEU_IMPORTELOCAL) FROM IECTASCTES GROUP BY DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
+        "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, "
+        "DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, DEU_CARATULA ORDER BY DEU_FECHACBANTE, "
+        "DEU_NUMEROCBANTE");
+    for (; !rs.eof(); rs.moveNext()) {
+        const business::ClaveDocumento clave{rs[0].toText(),  rs[1].toText(),  rs[2].toText(),
+                                             rs[3].toInt16(), rs[4].toInt32(), rs[5].toInt16(),
+                                             rs[6].toInt32(), rs[7].toDate()};
+        const db::Currency total = db::Currency::fromDouble(rs[11].toDouble());
+        const bool debe = rs[8].toText() == "D";
+        const std::string referencia = clave.Tipo + " " + clave.Codigo + " " + std::to_string(clave.Numero);
+        asiento("CTACT", clave.Fecha, referencia, &clave, total,
+                {{"D", debe ? kDeudores : kCaja, total}, {"H", debe ? kVentas : kDeudores, total}});
+        if (rs[10].toInt32Or(0) > 0)
+            insertar(
+                c,
+                "UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = ? WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                {db::Value(numero), rs[9], rs[10]});
+    }
+    db::RecordSet tercero = c.query(
+        "SELECT TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_FECHAEMISION, TCE_REFERENCIA, TCE_NETOLOCAL, "
+        "TCE_IVALOCAL, TCE_TOTALLOCAL FROM IETERCEROSCOM ORDER BY TCE_IDCOMPROBANTE");
+    for (; !tercero.eof(); tercero.moveNext()) {
+        auto importe = [&](int i) { return db::Currency::fromDouble(tercero[i].toDouble()); };
+        asiento(
+            "FACPR", tercero[2].toDate(), tercero[3].toText(), nullptr, importe(6),
+            {{"D", kGastos, importe(4)}, {"D", kIvaCredito, importe(5)}, {"H", kProveedores, importe(6)}});
+        insertar(c,
+                 "UPDATE IETERCEROSCOM SET TCE_ASIENTOINGRESO = ? WHERE TCE_SUCURSAL = ? AND "
+                 "TCE_IDCOMPROBANTE = ?",
+                 {db::Value(numero), tercero[0], tercero[1]});
+    }
+    insertar(c,
+             "UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
+             "'NUMERADOR_ASIENTOS'",
+             {db::Value(numero), db::Value(kUenCentral)});
+}
+
+// Two tax rolls of ARBA's DN 70/07 for this month in the folder the roll imports read, unless the
+// folder has them: the perception and the withholding groups of two demo accounts.
+void escribirPadronesDemo(const std::filesystem::path& carpeta) {
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    const db::DateTime desde = db::DateTime::date(hoy.year, hoy.month, 1);
+    const db::DateTime siguiente = hoy.month == 12 ? db::DateTime::date(hoy.year + 1, 1, 1)
+                                                   : db::DateTime::date(hoy.year, hoy.month + 1, 1);
+    const db::DateTime hasta = db::DateTime::fromSerial(siguiente.toSerial() - 1).dateOnly();
+    auto ddmmyyyy = [](const db::DateTime& d) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d%02d%04d", d.day, d.month, d.year);
+        return std::string(t);
+    };
+    char mes[8];
+    std::snprintf(mes, sizeof mes, "%02d%04d", hoy.month, hoy.year);
+    for (const auto& [regimen, nombre, grupoA, grupoB] :
+         {std::tuple{"P", "Per", "03", "08"}, std::tuple{"R", "Ret", "04", "09"}}) {
+        const std::filesystem::path archivo = carpeta / (std::string("PadronRGS") + nombre + mes + ".txt");
+        if (std::filesystem::exists(archivo)) continue;
+        std::FILE* f = std::fopen(archivo.c_str(), "wb");
+        if (!f) throw std::system_error(errno, std::generic_category(), archivo.string());
+        for (const auto& [cuit, grupo] : {std::pair{"30700112256", grupoA}, std::pair{"20145556660", grupoB}})
+            std::fprintf(f, "%s;%s;%s;%s;%s;D;N;N;1,50;%s;\r\n", regimen, ddmmyyyy(desde).c_str(),
+                         ddmmyyyy(desde).c_str(), ddmmyyyy(hasta).c_str(), cuit, grupo);
+        std::fclose(f);
+    }
+}
+
 // The file holding the password for the user: created with mode 0600, never readable by others.
 void escribirClave(const std::filesystem::path& archivo, const std::string& clave) {
     int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -993,16 +1175,18 @@ void escribirSistemaIni(const std::filesystem::path& ruta, const std::filesystem
     ini.save();
 }
 
-// The folders of the shared folder the program writes into without creating them: the backups
-// (<PAR_DIRECTORIO>\Backup) and the transport documents (PAR_DIRECTORIOCOT).
+// The folders of the shared folder the program writes into or reads from without creating them: the
+// backups (<PAR_DIRECTORIO>\Backup), the transport documents (PAR_DIRECTORIOCOT) and the files to
+// import (<PAR_DIRECTORIO>\Importaciones, with this month's tax rolls).
 void crearCarpetasCompartidas(const std::filesystem::path& compartidos) {
     // Private: backups carry password hashes and the AFIP ticket.
-    for (const char* carpeta : {"Backup", "COT"}) {
+    for (const char* carpeta : {"Backup", "COT", "Importaciones"}) {
         const std::filesystem::path ruta = compartidos / carpeta;
         if (std::filesystem::exists(ruta)) continue;
         std::filesystem::create_directories(ruta);
         std::filesystem::permissions(ruta, std::filesystem::perms::owner_all);
     }
+    escribirPadronesDemo(compartidos / "Importaciones");
 }
 
 }  // namespace
@@ -1033,6 +1217,14 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
         "TRA_IDENTIFICACION) VALUES (?, ?, 'Supervisor del sistema', ?, ?, 'S', 'N', 0, 0, 0, 0, 'A', ?, 1)",
         {db::Value(kUenCentral), db::Value(kUsuarioDemo), db::Value(claveAlmacenada.contrasenia),
          db::Value(claveAlmacenada.mayusculas), db::Value(kUenCentral)});
+    // The supervisor is the supervising operator (group 1, code 1) of both branches.
+    insertar(c, "UPDATE SEG_USUARIOS SET USU_GRUPOOPERADOR = 1, USU_CODIGOOPERADOR = 1 WHERE USU_USUARIO = ?",
+             {db::Value(kUsuarioDemo)});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(c,
+                 "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_NOMBRE, OPE_UENUSUARIO, "
+                 "OPE_USUARIO, OPE_SUPERVISOR) VALUES (?, 1, 1, 'Supervisor del sistema', ?, ?, 1)",
+                 {db::Value(uen), db::Value(kUenCentral), db::Value(kUsuarioDemo)});
     insertar(c,
              "INSERT INTO SEG_USUARIOSNIVELES (USN_UENUSUARIO, USN_USUARIO, USN_MODULO, USN_NIVELAUTORIZADO) "
              "VALUES (?, ?, 'Orvanel', 9)",
@@ -1049,6 +1241,8 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetenciones(c);
     poblarHacienda(c);
     poblarZonasActividades(c);
+    poblarCereales(c);
+    poblarAsientosComprobantes(c);
     t.commit();
 }
 

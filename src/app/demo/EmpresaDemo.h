@@ -22,13 +22,15 @@ inline constexpr std::int16_t kUenSucursal = 2;
 std::filesystem::path CarpetaDemo();
 
 // The demo company's shared folder (PAR_DIRECTORIO, the session's GLO_Path), with the folders the
-// program writes into (Backup, COT).
+// program writes into (Backup, COT) and reads from (Importaciones, with this month's DN 70/07 rolls).
 std::filesystem::path CarpetaCompartida(const std::filesystem::path& carpetaDemo);
 
-// Fills a company database whose schema is applied: parameters, company, two UENs, four session
-// dates, the weighbridge head, the user SUPERVISOR with these stored password values, the VAT
-// conditions with AFIP's ids, a few accounts with their VAT condition. `carpetaArchivos` is the root of the
-// shared files (PAR_DIRECTORIO).
+// Fills a company database whose schema is applied: parameters, company (an agent of the DN 70/07
+// IIBB regimes, behaviour option 60), two UENs, four session dates, the weighbridge head, the user
+// SUPERVISOR with these stored password values (the supervising operator of both UENs), the VAT
+// conditions from 0 with AFIP's ids, a few accounts with their VAT condition and IIBB groups, vouchers
+// with their journal entries, cereals; every counter continues after the stored rows.
+// `carpetaArchivos` is the root of the shared files (PAR_DIRECTORIO).
 void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmacenada,
                        const std::string& carpetaArchivos);
 

@@ -266,9 +266,9 @@ bool MFRMVentasComprasHacienda::InicializoDatosContribuyente(db::RecordSet& rs) 
             MCBXContribuyenteIdentificacion.setListIndex(i);
     MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, rs["MAE_DNICUIT"].toText(),
                      kMascaraDniContribuyente);
-    // The VAT condition code is the entry's position in the combo.
-    const int posicion = rs["MAE_SITUACIONIVA"].toInt32Or(-1);
-    if (posicion >= 0 && posicion < MCBXCondicionIva.listCount()) MCBXCondicionIva.setListIndex(posicion);
+    // The entry of the account's VAT condition code (the codes need not be positions).
+    const int posicion = MCBXCondicionIva.findItemData(rs["MAE_SITUACIONIVA"].toInt32Or(-1));
+    if (posicion >= 0) MCBXCondicionIva.setListIndex(posicion);
     return true;
 }
 

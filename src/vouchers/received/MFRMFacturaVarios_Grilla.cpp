@@ -64,7 +64,8 @@ void MFRMFacturaVarios::ConectarGrilla() {
     // The columns the journal entries' grids share (1 to 22), then this voucher's own: its amounts may
     // be typed negative, the rates and currencies carry their own ranges, and the currency amount, the
     // quality order's UEN and number stay hidden.
-    accounting::FormatearColumnasContables(g, "999999999.99");
+    accounting::FormatearColumnasContables(g, "999999999.99",
+                                           business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
     g.setColumnHeader(colfv::MontoMoneda, "Monto Moneda");
     g.setColumnHeader(colfv::Monto, "Monto $");
     g.setColumnHeader(colfv::PorcIva, "%IVA");

@@ -7,14 +7,13 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/wsfe/AvisoCAE.h"
 #include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdlib>
 
 namespace vouchers {
 namespace {
-
-constexpr const char* kAtencion = "Atención";
 
 double redondear(double v) {
     return db::roundHalfEven(v, 2);
@@ -149,7 +148,7 @@ bool MFRMVentasAjustes::SolicitarCAEAjuste() {
     ComprobanteWSFE c = ArmarComprobanteElectronico();
     const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
     if (!ok) {
-        host().msgBox("No Se Pudo Obtener el CAE.-", ui::msg::Critical, kAtencion);
+        AvisarCAENoObtenido(s_, c);
         return false;
     }
     FPLINumeroComprobante.setText(std::to_string(c.CbteNro));

@@ -14,6 +14,7 @@
 #include "vouchers/GrabacionComprobante.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+#include "vouchers/wsfe/AvisoCAE.h"
 #include "vouchers/wsfe/CAEPendiente.h"
 #include "vouchers/wsfe/SolicitarCAE.h"
 
@@ -174,7 +175,7 @@ bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
     ComprobanteWSFE c = ArmarComprobanteElectronico();
     const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
     if (!ok) {
-        host().msgBox("No Se Pudo Obtener el CAE.-", ui::msg::Critical, kAtencion);
+        AvisarCAENoObtenido(s_, c);
         return false;
     }
     FPLINumeroComprobante.setText(std::to_string(c.CbteNro));

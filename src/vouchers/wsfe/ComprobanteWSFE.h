@@ -54,6 +54,10 @@ struct ComprobanteWSFE {
     // (RG 5616); the callers take it from the account's condition (ObtenerIdCondicionIvaAFIP).
     // 0: the condition has none, and no request is made.
     std::int16_t CondicionIVAReceptorId = 0;
+    // Ours, out: why AFIP could not be reached before anything was sent (no access: the company's
+    // certificate missing or refused, no connection), as the component says it; "" otherwise. The
+    // caller tells the user once (AvisarCAENoObtenido).
+    std::string SinAcceso;
 };
 
 }  // namespace vouchers

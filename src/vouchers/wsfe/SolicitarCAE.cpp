@@ -178,6 +178,7 @@ class Solicitud {
 
     bool Ejecutar() {
         s_.GLO_TextoAuxiliar.clear();
+        c_.SinAcceso.clear();
         c_.CAE.clear();
         c_.CAEFchVto = db::DateTime::date(1980, 1, 1);
         c_.CbteNro = 0;
@@ -379,8 +380,11 @@ class Solicitud {
     // ---- the request (steps 2 to 14) ----------------------------------------------------------
 
     bool Pedir() {
-        if (!business::ObtenerTicketAccesoAFIP(s_, kServicio, afip_, 1)) {
-            Mostrar("Falló inicio " + afip_.TextoError(), kTituloErrorAFIP);
+        std::string falla;
+        if (!business::ObtenerTicketAccesoAFIP(s_, kServicio, afip_, 1, &falla)) {
+            // Nothing was sent: the caller tells why, once.
+            c_.SinAcceso = falla.empty() ? "Falló inicio " + afip_.TextoError() : falla;
+            s_.GLO_TextoAuxiliar = c_.SinAcceso;
             return false;
         }
         PrepararCopias();
@@ -393,7 +397,13 @@ class Solicitud {
         afip_.TipoComprobante = c_.CbteTipo;
 
         std::int32_t ultimo = afip_.UltimoComprobanteAutorizado(c_.PtoVta, c_.CbteTipo);
-        if (afip_.CantidadErrores() > 0 || afip_.CodigoError() != 0) {
+        if (afip_.CantidadErrores() == 0 && afip_.CodigoError() != 0) {
+            // AFIP did not answer (no connection): nothing was sent, the caller tells why, once.
+            c_.SinAcceso = "Errores Al Recuperar Ultimo Número de Orden Autorizado " + afip_.TextoError();
+            s_.GLO_TextoAuxiliar = c_.SinAcceso;
+            return false;
+        }
+        if (afip_.CantidadErrores() > 0) {
             Mostrar("Errores Al Recuperar Ultimo Número de Orden Autorizado " + afip_.TextoError(),
                     kTituloErrorAFIP);
             return false;

@@ -18,7 +18,9 @@
 // sale and type, from whichever workstation, settles it before it takes a number.
 //
 // On False the reason is in GLO_TextoAuxiliar (the document rule leaves only that text; every
-// other refusal has shown its box), and the caller shows "No Se Pudo Obtener el CAE.-".
+// other refusal has shown its box), and the caller shows "No Se Pudo Obtener el CAE.-"; when AFIP
+// could not be reached nothing is shown and the record's SinAcceso says why, for the caller's one
+// box in plain words (AvisoCAE.h).
 #include "business/TicketAccesoAFIP.h"
 #include "data/Session.h"
 #include "vouchers/wsfe/ComprobanteWSFE.h"

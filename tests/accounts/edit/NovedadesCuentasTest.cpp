@@ -193,6 +193,63 @@ TEST_P(Novedades, ExemptConditionsPutTheRatesOnTheirFirstEntry) {
     for (int i = 0; i < accounts::CantidadRegimenes; ++i) EXPECT_EQ(f.Fila(i).lista.listIndex(), 0) << i;
 }
 
+// Modifying an account without a change stores what it held: the VAT condition and the ONCCA
+// activity are chosen by code, also where the codes are not the lists' positions (a condition table
+// from 1, an activity code past a gap), and for a company that is an agent of the IIBB regimes the
+// groups stay where they were.
+TEST_P(Novedades, AnAccountSavedUnchangedKeepsItsConditionAndRegimes) {
+    admin->execute("DELETE FROM CONDICIONIVA WHERE IVA_CODIGO = 0");
+    prueba::fila(*admin, "ACTIVIDADOPERADOR",
+                 {{"AOP_CODIGO", Value(7)}, {"AOP_DESCRIPCION", Value("Exportador")}});
+    auto guardado = [this](std::int32_t codigo) {
+        db::RecordSet rs = admin->query(
+            "SELECT MAE_SITUACIONIVA, MAE_CODIGOACTIVIDAD, MAE_CATEGORIAMONOTRIBUTO, MAE_SITUACIONGCIAS, "
+            "MAE_CODIGOPERCIIBB3895, MAE_CODIGORETIVA, MAE_CODIGORETIIBB4396, MAE_CODIGORETIIBBPARCIAL, "
+            "MAE_CODIGORETIVA3125, MAE_CODIGOPERCIVA3337, MAE_CODIGOPERCIIBBCABA, MAE_CODIGORETIIBBCABA "
+            "FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = ?",
+            {Value(codigo)});
+        std::vector<std::string> valores;
+        for (int i = 0; i < rs.fieldCount(); ++i) valores.push_back(rs[i].isNull() ? "-" : rs[i].toText());
+        return valores;
+    };
+    struct Caso {
+        std::int16_t iva;
+        std::int32_t actividad;
+        std::int16_t categoria;
+        const char* condicion;
+    };
+    for (const Caso& k : {Caso{1, 7, 0, "Responsable Inscripto"}, Caso{4, 1, 1, "Monotributo"},
+                          Caso{3, 0, 0, "No Responsable"}}) {
+        SCOPED_TRACE(k.condicion);
+        const std::int32_t codigo = 20 + k.iva;
+        cuentaCompleta(1, codigo, kCuit,
+                       {{"MAE_SITUACIONIVA", Value(k.iva)},
+                        {"MAE_CODIGOACTIVIDAD", Value(k.actividad)},
+                        {"MAE_CATEGORIAMONOTRIBUTO", Value(k.categoria)},
+                        {"MAE_CODIGORETIIBBPARCIAL", Value(std::int16_t{2})},
+                        {"MAE_CODIGORETIVA3125", Value(std::int16_t{0})},
+                        {"MAE_CODIGOPERCIVA3337", Value(std::int16_t{0})},
+                        {"MAE_CODIGOPERCIIBBCABA", Value(std::int16_t{4})},
+                        {"MAE_CODIGORETIIBBCABA", Value(std::int16_t{5})}});
+        const std::vector<std::string> antes = guardado(codigo);
+        MFRMNovedadesCuentas& f = abrir("M", 1, codigo);
+        EXPECT_EQ(f.MCBXCondicionIva.text(), k.condicion);
+        EXPECT_EQ(f.MCBXCatMonotributista.visible(), k.iva == 4);
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(guardado(codigo), antes);
+    }
+    // A stored condition the table lacks chooses none, and the save asks for one.
+    cuentaCompleta(1, 30, kCuit, {{"MAE_SITUACIONIVA", Value(std::int16_t{0})}});
+    MFRMNovedadesCuentas& f = abrir("M", 1, 30);
+    EXPECT_EQ(f.MCBXCondicionIva.listIndex(), -1);
+    host_.expectMessage("La condicion de iva no ha sido ingresada", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(admin->scalar("SELECT MAE_SITUACIONIVA FROM MAESTROCUENTAS WHERE MAE_CODIGO = 30").toInt32(),
+              0);
+}
+
 // A new account saved from the form: numbered at saving, written with what was typed, and the form
 // closes with the key in the chosen-account globals.
 TEST_P(Novedades, ANewAccountIsSavedAndTheFormCloses) {
@@ -211,6 +268,27 @@ TEST_P(Novedades, ANewAccountIsSavedAndTheFormCloses) {
     EXPECT_EQ(rs["MAE_CODIGOPOSTAL2"].toInt16(), kVenado);
     EXPECT_EQ(rs["MAE_CODIGOPERCIIBB3895"].toInt16(), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AGRUPACIONESCUENTA WHERE ACU_CODIGOMAE = 200"), 1);
+}
+
+// A counter behind the stored accounts gives a number that is taken: the save says which, writes
+// nothing (the counter included) and keeps the form as typed.
+TEST_P(Novedades, ACounterBehindTheStoredAccountsSaysWhichNumberIsTaken) {
+    cuentaCompleta(1, 10, kOtroCuit);
+    numeradorCuentas(1, Value(9));
+    MFRMNovedadesCuentas& f = abrir("A");
+    completar(f);
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "La cuenta 10 de la UEN 1 ya existe: el numerador de cuentas de esa UEN quedó atrás de "
+        "lo grabado.\rNo se grabó nada. Avise por favor a su Administrador para que corrija el "
+        "numerador.",
+        MsgResult::OK, "Numerador atrasado");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FTXTNombre.text(), "Agropecuaria Los Aromos");
+    EXPECT_EQ(cuentas(), 1);
+    EXPECT_EQ(nombre(1, 10), "La Esperanza S.A.");
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CUENTAS'"), 9);
 }
 
 // Leaving the document: a wrong check digit is said and the duplicate question still comes; a change

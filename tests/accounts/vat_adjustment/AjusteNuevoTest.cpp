@@ -279,6 +279,29 @@ TEST_P(AjusteNuevo, ANumeratorThatGivesNoNumberSavesNothingAndKeepsTheForm) {
     EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
 }
 
+// The branch's book behind its stored third-party vouchers: the number taken is said and nothing is
+// written, the book and the entry counter included.
+TEST_P(AjusteNuevo, ABookBehindTheStoredVouchersSaysWhichNumberIsTaken) {
+    auto f = compra();
+    aceptar(*f);
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101"), 1);
+    // Another supplier's number, so that the same one typed again is no duplicate voucher.
+    admin->execute("UPDATE IETERCEROSCOM SET TCE_COMPROBANTE = 999 WHERE TCE_IDCOMPROBANTE = 101");
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 100 WHERE TCO_TIPO = 'CT'");
+    auto g = compra();
+    host().expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El comprobante interno 101 de la UEN 1 ya existe: el numerador del tipo \"CT\" de esa "
+        "UEN (Numeradores y Datos Tipos Comprobantes) quedó atrás de lo grabado.\rNo se grabó "
+        "nada. Avise por favor a su Administrador para que corrija el numerador.",
+        ui::MsgResult::OK, "Numerador atrasado");
+    aceptar(*g);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 51);
+    EXPECT_EQ(g->FtxtReferencia.text(), "Ajuste marzo");
+}
+
 TEST_P(AjusteNuevo, ABranchWithoutEntriesSavesWithEntryZero) {
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
     auto f = compra();

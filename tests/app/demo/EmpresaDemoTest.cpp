@@ -1,7 +1,10 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
+#include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
 #include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "accounts/edit/MFRMNovedadesCuentas.h"
+#include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "app/admin/MFRMBackup.h"
@@ -18,6 +21,7 @@
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "vouchers/Registro.h"
@@ -28,6 +32,7 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/tax_rolls/ActualizacionPadron.h"
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -35,7 +40,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
@@ -63,12 +70,38 @@ class Demo : public ::testing::Test {
     void probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa& p, const std::string& clave);
     // The supervisor logged in on the demo, the parameters loaded as the main menu does.
     void ingresar(data::Session& s, app::Programa& p, const std::string& clave);
+    // New accounts in each UEN, an account saved unchanged, a VAT adjustment and a label run (below).
+    void probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s);
     // The withholding vouchers, the electronic books' forms and the received voucher (below).
     void probarRetencionesYLibros(ui::TestHost& host, data::Session& s);
     // The livestock settlements made by others: their list and a purchase typed and saved (below).
     void probarHacienda(ui::TestHost& host, data::Session& s);
     // The exchange difference waiting for its note (below).
     void probarDiferenciaCambio(ui::TestHost& host, data::Session& s);
+    // A VAT adjustment's field typed and left, as the user does.
+    static void tipearAjuste(accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
+        campo.setFocus();
+        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
+            c->setListIndex(c->findItemData(std::stol(valor)));
+        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
+            m->setUnFmtText(valor);
+        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
+            e->setText(valor);
+        f.ftxtprimerfoco.setFocus();
+    }
+    // A new VAT adjustment shown, of a purchase invoice of the received vouchers' supplier 1-1004.
+    static void nuevoAjusteProveedor(accounts::IEMFRMAjustesIva& ajuste) {
+        ajuste.Action = 1;
+        ajuste.primeractivacion = true;
+        ajuste.show();
+        tipearAjuste(ajuste, ajuste.McboAjustede, "1");
+        tipearAjuste(ajuste, ajuste.FintUenCuenta, "1");
+        tipearAjuste(ajuste, ajuste.FintCodigoCuenta, "1004");
+        tipearAjuste(ajuste, ajuste.McboTipoMovimiento, "1");
+    }
+    // The demo created, the forms registered and the supervisor logged in; `prueba` runs on that
+    // session, and an unexpected box fails the test with its text.
+    void enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba);
     // How many codes the voucher list of a process offers on each side, purchases first.
     static std::vector<int> codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso);
     std::filesystem::path carpeta_;
@@ -196,6 +229,42 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
              "SELECT COUNT(*) FROM (SELECT ASD_NUMEROASIENTOINT FROM IECTBASIENTODET GROUP BY "
              "ASD_SUCURSAL, ASD_NUMEROASIENTOINT HAVING SUM(CASE ASD_COLUMNA WHEN 'D' THEN ASD_TOTAL ELSE "
              "-ASD_TOTAL END) <> 0) X")
+            .toInt32(),
+        0);
+}
+
+// Every counter of the demo continues after what is stored: the accounts of each UEN, the branch's
+// third-party vouchers ("CT" book) and the entries; every stored voucher has its journal entry.
+TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
+    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IESUCURSALESNUM N WHERE N.SUN_NUMERADOR = 'NUMERADOR_CUENTAS' AND "
+                  "N.SUN_VALOR < (SELECT MAX(MAE_CODIGO) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = "
+                  "N.SUN_CODIGO)")
+            .toInt32(),
+        0);
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CUENTAS'").toInt32(),
+        2);
+    EXPECT_GE(
+        c->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = 1")
+            .toInt32(),
+        c->scalar("SELECT MAX(TCE_IDCOMPROBANTE) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1").toInt32());
+    EXPECT_EQ(
+        c->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
+                  "'NUMERADOR_ASIENTOS'")
+            .toInt32(),
+        c->scalar("SELECT MAX(ASE_NUMEROASIENTOINT) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1").toInt32());
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_ASIENTOINGRESO NOT IN (SELECT "
+                        "ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_SUCURSAL = TCE_SUCURSAL)")
+                  .toInt32(),
+              0);
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IECTASCTES D WHERE NOT EXISTS (SELECT 1 FROM IECTBASIENTO A WHERE "
+                  "A.ASE_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE AND A.ASE_CONCEPTOCTACTE = "
+                  "D.DEU_CONCEPTOCTACTE AND A.ASE_CODIGOENTIDAD = '01' || SUBSTR('000000' || "
+                  "D.DEU_CODIGOMAE, -6))")
             .toInt32(),
         0);
 }
@@ -414,24 +483,9 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     }
 
     // The VAT adjustment of a purchase invoice: the concept lookup on "CT" offers the demo's code.
-    auto tipear = [](accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
-        campo.setFocus();
-        if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
-            c->setListIndex(c->findItemData(std::stol(valor)));
-        else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
-            m->setUnFmtText(valor);
-        else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
-            e->setText(valor);
-        f.ftxtprimerfoco.setFocus();
-    };
+    auto tipear = &Demo::tipearAjuste;
     accounts::IEMFRMAjustesIva ajuste(s);
-    ajuste.Action = 1;
-    ajuste.primeractivacion = true;
-    ajuste.show();
-    tipear(ajuste, ajuste.McboAjustede, "1");
-    tipear(ajuste, ajuste.FintUenCuenta, "1");
-    tipear(ajuste, ajuste.FintCodigoCuenta, "1004");
-    tipear(ajuste, ajuste.McboTipoMovimiento, "1");
+    nuevoAjusteProveedor(ajuste);
     EXPECT_EQ(ajuste.FtxtNombreCuenta.text(), "Transportes del Litoral S.A.");
     std::vector<std::string> ofrecidos;
     host.onModal("MFRMAyuCodComprobante", [&](ui::Form& f) {
@@ -454,13 +508,15 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
 }
 
-// The withholding vouchers, the electronic books and the received voucher on the demo after a login:
-// the list offers the codes of either side and each code opens its voucher on its book; a
-// withholding saved draws its certificate from the branch's numerator; the AFIP control and the
-// reprint of electronic vouchers list the demo's electronic books; the received invoice and credit
-// note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
-// Existentes") fails the test.
-TEST_F(Demo, WithholdingsLivestockSettlementsExchangeDifferencesAndElectronicBooksWorkOnTheDemo) {
+// What a new user saves first on the demo: an account in each UEN (numbered after the stored ones),
+// an account modified without a change (its VAT condition and the IIBB groups of an agent company
+// stay), a VAT adjustment of the received vouchers' supplier (numbered after the stored received
+// voucher) and the self-adhesive labels through the "QQ" code's report. An unexpected box fails.
+TEST_F(Demo, NewAccountsAnUnchangedAccountAVatAdjustmentAndLabelsSaveOnTheDemo) {
+    enSesion([this](ui::TestHost& host, data::Session& s) { probarAltasAjusteEtiquetas(host, s); });
+}
+
+void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba) {
     demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     permisos::RegistrarFormularios();
@@ -475,15 +531,184 @@ TEST_F(Demo, WithholdingsLivestockSettlementsExchangeDifferencesAndElectronicBoo
     p.carpetaInstancia = carpeta_ / "bin";
     try {
         ingresar(s, p, r.clave);
-        if (!HasFatalFailure()) probarRetencionesYLibros(host, s);
-        if (!HasFatalFailure()) probarHacienda(host, s);
-        if (!HasFatalFailure()) probarDiferenciaCambio(host, s);
+        if (!HasFatalFailure()) prueba(host, s);
     } catch (const ui::TestHostFailure& f) {
         ADD_FAILURE() << f.message;
     }
     s.conexion.reset();
     s.Graba_conexion.reset();
     s.GLO_ConexionADO.reset();
+}
+
+void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    auto abrirCuenta = [&](const char* modo, std::int16_t uen, std::int32_t codigo) {
+        s.GLO_Modo = modo;
+        s.GLO_UenElegida = uen;
+        s.GLO_CodigoElegido = codigo;
+        auto f = std::make_unique<accounts::MFRMNovedadesCuentas>(s);
+        f->PrimeraActivacion = true;
+        f->show();
+        return f;
+    };
+    auto salir = [](accounts::MFRMNovedadesCuentas& f, ui::Control& campo, const std::string& texto) {
+        campo.setFocus();
+        static_cast<ui::Edit&>(campo).setText(texto);
+        f.pressKey(ui::keys::Tab);
+    };
+    struct Alta {
+        std::int16_t uen;
+        const char* cuit;
+        std::int32_t codigo;
+    };
+    for (const Alta& a :
+         {Alta{demo::kUenCentral, "20123456786", 1005}, Alta{demo::kUenSucursal, "27000000001", 2002}}) {
+        SCOPED_TRACE(a.uen);
+        auto f = abrirCuenta("A", 0, 0);
+        salir(*f, f->FPLICodigouen, std::to_string(a.uen));
+        f->SCMDSalir.setFocus();  // no rule runs on the way to Cancelar
+        f->FTXTNombre.setText("Nueva Cuenta S.A.");
+        f->FPLICodigoagrupacion.setText("1");
+        f->FTXTCalle.setText("Belgrano");
+        f->FPLINumero.setText("455");
+        salir(*f, f->FTXTCpostal, "S2600");
+        f->SCMDSalir.setFocus();
+        f->FMSKDnicuit.setText(a.cuit);
+        f->MCBXCondicionIva.setListIndex(f->MCBXCondicionIva.findItemData(0));
+        f->MCBXPercepcionIIBB.setListIndex(26);
+        f->MCBXRetencionIIBB.setListIndex(23);
+        f->clickControl(f->SCMDGrabar);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                    {db::Value(a.uen), db::Value(a.codigo)})
+                .toText(),
+            "Nueva Cuenta S.A.");
+    }
+
+    // Account 1001 modified without a change: the registered taxpayer stays one, and its groups stay.
+    auto fila = [&] {
+        db::RecordSet rs = s.conexion->query(
+            "SELECT MAE_SITUACIONIVA, MAE_CODIGOPERCIIBB3895, MAE_CODIGORETIIBB4396 FROM MAESTROCUENTAS "
+            "WHERE "
+            "MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
+        return std::vector<std::string>{rs[0].toText(), rs[1].toText(), rs[2].toText()};
+    };
+    const std::vector<std::string> antes = fila();
+    EXPECT_EQ(antes, (std::vector<std::string>{"0", "26", "23"}));
+    {
+        auto f = abrirCuenta("M", 1, 1001);
+        EXPECT_EQ(f->MCBXCondicionIva.text(), "Responsable Inscripto");
+        f->clickControl(f->SCMDGrabar);
+        EXPECT_FALSE(f->isVisible());
+    }
+    EXPECT_EQ(fila(), antes);
+
+    // A VAT adjustment of the supplier's purchase invoice.
+    auto tipear = &Demo::tipearAjuste;
+    {
+        accounts::IEMFRMAjustesIva ajuste(s);
+        nuevoAjusteProveedor(ajuste);
+        tipear(ajuste, ajuste.FmskConcepto, "CTAJIVA");
+        tipear(ajuste, ajuste.McboAgrupacion, "1");
+        tipear(ajuste, ajuste.FtxtLetra, "A");
+        tipear(ajuste, ajuste.FintSucursal, "3");
+        tipear(ajuste, ajuste.FintComprobante, "15873");
+        const db::DateTime hoy = db::DateTime::now();
+        char fecha[16];
+        std::snprintf(fecha, sizeof fecha, "%02d%02d%04d", hoy.day, hoy.month, hoy.year);
+        tipear(ajuste, ajuste.FmskFechaEmision, fecha);
+        tipear(ajuste, ajuste.FtxtReferencia, "Ajuste de fletes");
+        tipear(ajuste, ajuste.FmemDetalle, "Diferencia de alícuota");
+        tipear(ajuste, ajuste.FdblPorcentajeIva, "21");
+        tipear(ajuste, ajuste.Fdbliva, "2100");
+        ajuste.ScmdGrabar.setFocus();
+        ajuste.SCMDGrabar_Click();
+        ajuste.unload();
+    }
+    EXPECT_EQ(
+        s.conexion
+            ->scalar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1 AND TCE_IDCOMPROBANTE = 2")
+            .toInt32Or(0),
+        1);
+
+    // The self-adhesive labels of every UEN print through the "QQ" code's report.
+    std::string reporte;
+    host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+        reporte = visor.NombreReporte;
+        visor.clickControl(visor.SCMDSalir);
+    });
+    {
+        accounts::MFRMMailingImpresion etiquetas(s);
+        etiquetas.PrimeraActivacion = true;
+        etiquetas.show();
+        etiquetas.MCBXFormato.setListIndex(0);
+        etiquetas.clickControl(etiquetas.SCMDImprimir);
+        etiquetas.unload();
+    }
+    EXPECT_TRUE(reporte.ends_with("EtiquetasMailing.rpt")) << reporte;
+
+    // The agent's rolls of this month, in the folder the imports read: each import moves the two
+    // accounts it lists to their groups.
+    const db::DateTime hoy = db::DateTime::now();
+    char mes[8];
+    std::snprintf(mes, sizeof mes, "%02d%04d", hoy.month, hoy.year);
+    for (const auto& [tipo, nombre, columna, grupo] :
+         {std::tuple{vouchers::TipoActualizacion::PercepcionARBA, "Per", "MAE_CODIGOPERCIIBB3895", 3},
+          std::tuple{vouchers::TipoActualizacion::RetencionARBA, "Ret", "MAE_CODIGORETIIBB4396", 4}}) {
+        SCOPED_TRACE(nombre);
+        vouchers::PedidoActualizacion pedido;
+        pedido.tipo = tipo;
+        pedido.archivo = demo::CarpetaCompartida(demo()) / "Importaciones" /
+                         (std::string("PadronRGS") + nombre + mes + ".txt");
+        pedido.informacion = "Padrón de la demo";
+        ASSERT_TRUE(std::filesystem::exists(pedido.archivo));
+        vouchers::ActualizarPadron(s, pedido);
+        EXPECT_EQ(s.conexion
+                      ->scalar(std::string("SELECT ") + columna +
+                               " FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001")
+                      .toInt32Or(-1),
+                  grupo);
+    }
+
+    // The supervisor is the branch's supervising operator, and behaviour option 60 lets a stored
+    // entry be modified from its viewer.
+    EXPECT_EQ(s.GLO_OperadorGrupo, 1);
+    EXPECT_EQ(s.GLO_OperadorCodigo, 1);
+    const db::Value asiento = s.conexion->scalar(
+        "SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_TIPOCONCTACTE = 'FC' ORDER BY "
+        "ASE_NUMEROASIENTOINT");
+    ASSERT_FALSE(asiento.isNull()) << "the stored vouchers have their entries";
+    {
+        accounting::MFRMNovedadesasientos visor(s);
+        visor.Action = 4;
+        visor.primeractivacion = true;
+        visor.GS_Cla_ASE_SUCURSAL = demo::kUenCentral;
+        visor.GS_Cla_ASE_NUMEROASIENTOINT = asiento.toText();
+        visor.show();
+        EXPECT_TRUE(visor.ScmdModificar.visible());
+        visor.unload();
+    }
+    EXPECT_GE(s.conexion->scalar("SELECT COUNT(*) FROM CEREALES").toInt32Or(0), 1);
+    EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+// The withholding vouchers, the electronic books and the received voucher on the demo after a login:
+// the list offers the codes of either side and each code opens its voucher on its book; a
+// withholding saved draws its certificate from the branch's numerator; the AFIP control and the
+// reprint of electronic vouchers list the demo's electronic books; the received invoice and credit
+// note take their concept with its accounting model. An unexpected box (such as "Comprobantes No
+// Existentes") fails the test.
+TEST_F(Demo, WithholdingsLivestockSettlementsExchangeDifferencesAndElectronicBooksWorkOnTheDemo) {
+    enSesion([this](ui::TestHost& host, data::Session& s) {
+        probarRetencionesYLibros(host, s);
+        if (!HasFatalFailure()) probarHacienda(host, s);
+        if (!HasFatalFailure()) probarDiferenciaCambio(host, s);
+    });
 }
 
 void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {

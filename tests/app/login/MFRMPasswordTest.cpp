@@ -403,11 +403,10 @@ TEST_F(LoginTest, ABlankStoredPasswordMatchesAnEmptyEntryAndStillExpires) {
 }
 
 TEST_F(LoginTest, TwoCashOperatorRowsWarnAndGiveNoOperator) {
-    for (int codigo : {1, 2})
-        empresa()->execute(
-            "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
-            "VALUES (1, 1, ?, 1, 'SUPERVISOR')",
-            {db::Value(codigo)});
+    // Beside the demo's own operator row of the supervisor (group 1, code 1), a second one.
+    empresa()->execute(
+        "INSERT INTO IEOPERADORES (OPE_SUCURSAL, OPE_GRUPO, OPE_CODIGO, OPE_UENUSUARIO, OPE_USUARIO) "
+        "VALUES (1, 1, 2, 1, 'SUPERVISOR')");
     alIngresar([this](login::MFRMPassword& d) {
         host_.expectMessage(ui::MsgIcon::Exclamation,
                             "Existe más de un registro de Operador de Uen 1, para el usuario 1-SUPERVISOR.\r"

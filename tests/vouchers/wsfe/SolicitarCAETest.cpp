@@ -11,6 +11,7 @@
 #include "support/TestPki.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
+#include "vouchers/wsfe/AvisoCAE.h"
 #include "vouchers/wsfe/CAEPendiente.h"
 #include "vouchers/wsfe/SolicitarCAE.h"
 
@@ -451,15 +452,52 @@ TEST_P(SolicitarCAETest, LastNumberErrorsStopTheRequest) {
     EXPECT_EQ(pedidosCAE(), 0);
 }
 
-TEST_P(SolicitarCAETest, WithoutAccessNothingIsAsked) {
-    std::filesystem::remove(certificado());
-    std::string motivo = "No se puede abrir el certificado AFIP " + certificado().string();
-    host.expectMessage(ui::MsgIcon::None, "Fallo al Iniciar: " + motivo, ui::MsgResult::OK);
-    host.expectMessage(ui::MsgIcon::Critical, "Falló inicio " + motivo, ui::MsgResult::OK, "Error AFIP:");
-    ComprobanteWSFE c = comprobante();
-    EXPECT_FALSE(pedir(c));
-    EXPECT_EQ(s.GLO_TextoAuxiliar, "");
-    EXPECT_TRUE(wsfe.requests().empty());
+// Without access to AFIP (no company certificate, AFIP out of reach) nothing is asked nor shown by
+// the request: the form then says it once, in plain words, with the component's text and the
+// certificate's file under the box's details.
+TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(business::ConfiguracionWSAFIP&)> preparar;
+        std::string falla;
+        const char* causa;
+    };
+    const std::string sinArchivo = "No se puede abrir el certificado AFIP " + certificado().string();
+    const Caso casos[] = {
+        {"AFIP fuera de alcance",
+         [](business::ConfiguracionWSAFIP& c) {
+             c.wsaa.endpoint = "https://127.0.0.1:9/ws/services/LoginCms";
+         },
+         "Fallo de Acceso: ", "no se pudo iniciar la sesión en AFIP"},
+        {"sin certificado",
+         [this](business::ConfiguracionWSAFIP&) { std::filesystem::remove(certificado()); },
+         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        business::ConfiguracionWSAFIP config = configuracion();
+        k.preparar(config);
+        ComprobanteWSFE c = comprobante();
+        const std::size_t antes = host.messages().size();
+        EXPECT_FALSE(vouchers::SolicitarCAE(s, c, config));
+        EXPECT_EQ(host.messages().size(), antes) << host.lastMessage()->text;
+        EXPECT_EQ(c.SinAcceso.rfind(k.falla, 0), 0u) << c.SinAcceso;
+        EXPECT_EQ(s.GLO_TextoAuxiliar, c.SinAcceso);
+        EXPECT_TRUE(wsfe.requests().empty());
+
+        host.expectMessage(std::string("No se pudo autorizar el comprobante en AFIP: ") + k.causa +
+                               ". El comprobante no se grabó.\r",
+                           ui::MsgResult::OK, "Atención");
+        vouchers::AvisarCAENoObtenido(s, c);
+        ASSERT_EQ(host.messages().size(), antes + 1);
+        EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
+        const std::string& detalle = host.lastMessage()->detail;
+        EXPECT_NE(detalle.find(c.SinAcceso), std::string::npos) << detalle;
+        EXPECT_NE(detalle.find(certificado().string()), std::string::npos) << detalle;
+    }
+    // Any other refusal has shown AFIP's reason: the form's box is the short one.
+    host.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+    vouchers::AvisarCAENoObtenido(s, comprobante());
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 

@@ -110,6 +110,13 @@ std::int32_t NumerarCuenta(data::Session& s, std::int16_t uen) {
                                     "NUM_PROXIMACUENTA", {}, true);
 }
 
+bool CuentaExiste(data::Session& s, std::int16_t uen, std::int32_t codigo) {
+    return grabacion(s)
+               ->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                        {db::Value(uen), db::Value(codigo)})
+               .toInt32Or(0) > 0;
+}
+
 // The potential customer with the account's key takes its seller (only a seller: UEN above 0).
 void ActualizarVendedorPotencial(data::Session& s, const DatosCuenta& c) {
     if (c.MAE_UENVENDEDOR <= 0) return;
@@ -179,6 +186,14 @@ bool GrabarAlta(data::Session& s, DatosCuenta& cuenta) {
                                           "El numerador de cuentas no dio un número de cuenta válido.\r"
                                           "Avise por favor a su Administrador.",
                                           ui::msg::Critical, "Mensaje de Error");
+            return false;
+        }
+        if (CuentaExiste(s, cuenta.MAE_CODIGOUEN, codigo)) {
+            // A counter behind the stored accounts: the number is said, not a duplicate key.
+            data::AvisarNumeroOcupado(
+                s, *grabacion(s),
+                "La cuenta " + std::to_string(codigo) + " de la UEN " + std::to_string(cuenta.MAE_CODIGOUEN),
+                "el numerador de cuentas de esa UEN");
             return false;
         }
         cuenta.MAE_CODIGO = codigo;
