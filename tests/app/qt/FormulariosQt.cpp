@@ -17,6 +17,7 @@
 #include "app/security/Registro.h"
 #include "forms/Libreria.h"
 #include "platform/qt/QtHost.h"
+#include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,9 +37,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <filesystem>
@@ -146,7 +151,7 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
             int widest = 0;
             for (int i = 0; i < cb->count(); ++i)
                 widest = std::max(widest, fm.horizontalAdvance(cb->itemText(i)));
-            int necesario = c->geometry().set ? 0 : widest + 16;
+            int necesario = c->geometry().set ? 0 : std::min(widest + 16, pantalla.width() / 2);
             EXPECT_GE(cb->width(), necesario) << "narrower than its widest item";
             EXPECT_GE(std::max(cb->view()->width(), cb->view()->minimumWidth()), widest) << "its list";
         } else if (auto* l = qobject_cast<QLabel*>(w);
@@ -172,9 +177,14 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
                     << "a column narrower than its title";
             }
             int vista = v->viewport()->width();
-            // Every column in view, and the room filled (one column takes what the others leave).
+            // Every column in view, and the room filled (one column takes what the others leave); a
+            // grid as wide as a window may be scrolls instead.
+            const bool tope =
+                v->minimumWidth() >= pantalla.width() * 9 / 10 || v->horizontalScrollBar()->isVisible();
             if (columnas > 0) {
-                EXPECT_LE(suma, vista) << "columns out of view";
+                if (!tope) {
+                    EXPECT_LE(suma, vista) << "columns out of view";
+                }
                 EXPECT_GE(suma, vista - 4) << "no column takes the room left";
             }
         }
@@ -192,6 +202,62 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
             for (QGroupBox* g : columna)
                 EXPECT_EQ(g->geometry().right(), columna.front()->geometry().right())
                     << g->objectName().toStdString();
+    }
+}
+
+// No label stands alone in its row of a grid of label/field pairs while its field sits in another:
+// a label of a field ("... :") that shares its row with nothing else shown.
+void verificarEtiquetas(Entorno& e, ui::Form& form) {
+    QWidget* ventana = e.host.window(form);
+    for (ui::Control* c : form.controls()) {
+        if (c->kind() != ui::Kind::Label || !c->isShown()) continue;
+        auto* l = qobject_cast<QLabel*>(e.host.widget(*c));
+        if (!l || !l->isVisibleTo(ventana) || !l->parentWidget()) continue;
+        QString texto = l->text().trimmed();
+        if (!texto.endsWith(':')) continue;
+        auto* grid = l->parentWidget()->findChild<QGridLayout*>();
+        int index = grid ? grid->indexOf(l) : -1;
+        if (index < 0) continue;  // placed by twips, or one of a row of texts
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        grid->getItemPosition(index, &fila, &columna, &filas, &columnas);
+        bool acompanada = false;
+        std::function<bool(QLayoutItem*)> muestra = [&](QLayoutItem* item) {
+            if (!item) return false;
+            if (QWidget* w = item->widget()) return w != l && w->isVisibleTo(ventana);
+            if (QLayout* sub = item->layout())
+                for (int i = 0; i < sub->count(); ++i)
+                    if (muestra(sub->itemAt(i))) return true;
+            return false;
+        };
+        for (int col = 0; col < grid->columnCount() && !acompanada; ++col)
+            acompanada = muestra(grid->itemAtPosition(fila, col));
+        EXPECT_TRUE(acompanada) << "the label " << c->name() << " (\"" << texto.toStdString()
+                                << "\") stands alone in its row";
+    }
+}
+
+// The amounts a grid shows are whole in their columns: no cell that reads as a number is wider than
+// its column.
+void verificarImportes(Entorno& e, ui::Form& form) {
+    static const QRegularExpression importe(R"(^-?[0-9][0-9,]*\.[0-9]+$)");
+    for (ui::Control* c : form.controls()) {
+        if (c->kind() != ui::Kind::Grid) continue;
+        auto* v = qobject_cast<QTableView*>(e.host.widget(*c));
+        if (!v || !v->isVisibleTo(e.host.window(form))) continue;
+        QFontMetrics fm(v->font());
+        int margen = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        auto& g = static_cast<ui::Grid&>(*c);
+        int primera = std::max(1, g.topRow()),
+            ultima = std::min(g.maxRows(), primera + std::max(1, g.visibleRows()) - 1);
+        for (int fila = primera; fila <= ultima; ++fila)
+            for (int col = 1; col <= g.maxCols(); ++col) {
+                if (v->isColumnHidden(col - 1)) continue;
+                QString texto = QString::fromStdString(g.text(fila, col)).trimmed();
+                if (!importe.match(texto).hasMatch()) continue;
+                EXPECT_LE(fm.horizontalAdvance(texto) + margen, v->columnWidth(col - 1))
+                    << c->name() << " row " << fila << " column " << col << ": \"" << texto.toStdString()
+                    << "\" elided";
+            }
     }
 }
 
@@ -362,9 +428,20 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
     ASSERT_NE(ventana, nullptr);
     e.ultima = ventana->window();
     verificarInvariantes(e, *form);
+    verificarEtiquetas(e, *form);
     QWidget* captura = form->embeddedIn() ? ventana->window() : ventana;
     EXPECT_TRUE(captura->grab().save(carpetaCapturas() + "/" + caso.nombre + ".png"));
+    // Shown, the window keeps its place and size whatever its fields fill in as the focus walks
+    // them (grids load on their focus); it fits the least screen the program accepts.
+    const QRect mostrada = ventana->frameGeometry();
+    EXPECT_LE(mostrada.width(), kAncho);
+    EXPECT_LE(mostrada.height(), kAlto);
     verificarEnter(e, *form);
+    e.host.sync();
+    if (form->isVisible() && !form->embeddedIn()) {
+        EXPECT_EQ(ventana->frameGeometry(), mostrada) << "the window moved or resized by itself";
+        verificarImportes(e, *form);
+    }
     e.ultima = nullptr;
     form->hide();
     form->unload();

@@ -21,6 +21,10 @@
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -150,5 +154,100 @@ const Caso kCasos[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Todos, FormulariosQt, ::testing::ValuesIn(kCasos), nombreDelCaso);
+
+namespace {
+
+// The user's click where a button was seen: at that point of the screen, on whatever is there now.
+bool clicEnPantalla(QWidget* ventana, QPoint donde) {
+    QWidget* w = ventana->childAt(ventana->mapFromGlobal(donde));
+    if (!w) return false;
+    QPointF local = w->mapFromGlobal(QPointF(donde));
+    QMouseEvent abajo(QEvent::MouseButtonPress, local, QPointF(donde), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &abajo);
+    QMouseEvent arriba(QEvent::MouseButtonRelease, local, QPointF(donde), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &arriba);
+    QApplication::processEvents();
+    return true;
+}
+
+QPoint centroEnPantalla(Entorno& e, ui::Control& c) {
+    QWidget* w = e.host.widget(c);
+    return w->mapToGlobal(w->rect().center());
+}
+
+}  // namespace
+
+// The first click after a choice in a list or F12 in a grid acts: the window does not move or
+// resize under the pointer (Agregar of the withholding list, Grabar of the withholding form).
+TEST_F(FormulariosQt, TheFirstClickAfterAComboChoiceOrF12Acts) {
+    Entorno& e = *g_entorno;
+    {
+        e.s.GLO_TipoProceso = "R";
+        vouchers::MFRMGrillaComprobantesRetenciones lista(e.s);
+        lista.PrimeraActivacion = true;
+        lista.show();
+        e.host.sync();
+        QWidget* ventana = e.host.window(lista);
+        e.ultima = ventana;
+        int agregados = 0;
+        lista.SCMDAgregar.onClick = [&] { ++agregados; };
+        const QPoint agregar = centroEnPantalla(e, lista.SCMDAgregar);
+        ASSERT_GT(lista.MDBCComprobantes.listCount(), 1);
+        lista.MDBCComprobantes.setFocus();
+        e.host.sync();
+        auto* combo = qobject_cast<QComboBox*>(e.host.widget(lista.MDBCComprobantes));
+        ASSERT_NE(combo, nullptr);
+        emit combo->activated(1);  // the user's choice in the list
+        e.host.sync();
+        QApplication::processEvents();
+        ASSERT_TRUE(clicEnPantalla(ventana, agregar));
+        EXPECT_EQ(agregados, 1) << "the click after the choice was lost";
+        lista.hide();
+        lista.unload();
+    }
+    {
+        // A withholding of income tax typed as a user does: its supplier, a concept, one item, F12.
+        treasury::IECargarParametros(e.s);
+        e.s.GLO_Modo = "A";
+        e.s.GLO_CompraVenta = "C";
+        e.s.GLO_TipoComprobante = "RI";
+        e.s.GLO_CodigoComprobante = "G2784";
+        vouchers::MFRMVentasComprasRetenciones v(e.s);
+        v.PrimeraActivacion = true;
+        v.show();
+        e.host.sync();
+        QWidget* ventana = e.host.window(v);
+        e.ultima = ventana;
+        int grabados = 0;
+        v.SCMDGrabar.onClick = [&] { ++grabados; };
+        const QPoint grabar = centroEnPantalla(e, v.SCMDGrabar);
+        v.requestFocus(v.FPLICodigoUENCta);
+        v.FPLICodigoUENCta.setText("1");
+        v.requestFocus(v.FPLICodigoCuenta);
+        v.FPLICodigoCuenta.setText("1004");
+        v.requestFocus(v.FPDTFecha);
+        ASSERT_EQ(v.FTXTNombre.text(), "Transportes del Litoral S.A.");
+        v.MDBCCategoriaGanancias.setListIndex(v.MDBCCategoriaGanancias.listCount() - 1);
+        v.requestFocus(v.FSPRItemsParcial);
+        v.FSPRItemsParcial.setActiveCell(1, 1);
+        v.typeText("1");
+        v.pressKey(ui::keys::Tab);
+        v.FSPRItemsParcial.setActiveCell(1, 3);
+        v.typeText("100000");
+        v.pressKey(ui::keys::Tab);
+        ASSERT_EQ(v.activeControl(), &v.FSPRItemsParcial);
+        v.pressKey(ui::keys::F12);
+        e.host.sync();
+        QApplication::processEvents();
+        ASSERT_NE(v.activeControl(), &v.FSPRItemsParcial) << "F12 leaves the items";
+        ASSERT_TRUE(clicEnPantalla(ventana, grabar));
+        EXPECT_EQ(grabados, 1) << "the click after F12 was lost";
+        v.hide();
+        v.unload();
+    }
+    e.ultima = nullptr;
+}
 
 }  // namespace formulariosqt
