@@ -85,7 +85,7 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombr
     for (ui::DecimalBox* t : {&FdblAjusteUss, &FdblDCContabilidadDebeUss, &FdblDCContabilidadHaberUss,
                               &FdblDCContabilidadDebe, &FdblDCContabilidadHaber})
         t->setWidthChars(10);
-    int fila = 1;
+    int fila = 2;  // the first-focus box keeps row 1 to itself
     putInRow({&MLBLUen, &FintUenAsiento, &FtxtUenNombre, &ScmdAyuSucursal, &MLBLOrden, &FintNroAsientoInt,
               &MLBLNroAsiento, &FintNroAsientoExt});
     MLBLUen.setLayoutRow(fila++);

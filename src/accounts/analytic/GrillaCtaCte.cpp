@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <type_traits>
+#include <utility>
 
 namespace accounts {
 
@@ -88,6 +89,7 @@ GrillaCtaCte::GrillaCtaCte(data::Session& s, std::string nombre, std::string sub
     FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintUenCuenta, 1, "Uen de Cuenta"); };
     FintCodigoCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintCodigoCuenta, 2, "Codigo de Cuenta"); };
     ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };
+    ScmdAyuCuenta.onLostFocus = [this] { ScmdAyuCuenta_LostFocus(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
     McboAgrupacion.onLostFocus = [this] { CampoPerdioFoco(McboAgrupacion, 5, "Agrupación"); };
     FmskFechaDesde.onLostFocus = [this] { CampoPerdioFoco(FmskFechaDesde, 8, "Fecha Desde"); };
@@ -305,10 +307,25 @@ bool GrillaCtaCte::CuentaVerificada() const {
            (*cuenta_)["MAE_CODIGO"].toText() == os::Trim(FintCodigoCuenta.text());
 }
 
+bool GrillaCtaCte::SaleSinVerificar(ui::IntegerBox& campo) {
+    if (!forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) {
+        cuentaPendiente_ = nullptr;
+        return false;
+    }
+    if (activeControl() == &ScmdAyuCuenta) cuentaPendiente_ = &campo;
+    return true;
+}
+
+void GrillaCtaCte::ScmdAyuCuenta_LostFocus() {
+    // The field's own check, as if the focus had left it for the control that takes it now.
+    ui::IntegerBox* campo = std::exchange(cuentaPendiente_, nullptr);
+    if (campo && campo->onLostFocus) campo->onLostFocus();
+}
+
 void GrillaCtaCte::CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta) {
-    // Leaving for the lookup or Salir checks nothing; an account typed and left so is not the
-    // checked one, and the grid lists nothing for it.
-    if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) {
+    // Leaving for Salir checks nothing, for the lookup not yet; an account typed and left so is not
+    // the checked one, and the grid lists nothing for it meanwhile.
+    if (SaleSinVerificar(campo)) {
         if (!CuentaVerificada()) SetActiva(false);
         return;
     }
@@ -357,6 +374,7 @@ void GrillaCtaCte::ScmdAyuCuenta_Click() {
         business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
         SfrmFondo.refresh();
         if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
+            cuentaPendiente_ = nullptr;  // the account chosen replaces the one typed
             FintUenCuenta.setText(std::to_string(s_.GLO_UenElegida));
             FintCodigoCuenta.setText(std::to_string(s_.GLO_CodigoElegido));
             SetActiva(false);

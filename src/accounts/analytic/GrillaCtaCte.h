@@ -133,6 +133,11 @@ class GrillaCtaCte : public forms::Formulario {
     // Whether a UEN or account typed as "0" opens the account lookup instead of being checked.
     virtual bool CeroAbreAyudaCuenta() const { return true; }
     void HabilitarAgrupaciones();
+    // Whether an account field's check is skipped as its focus leaves (CMCancelLostFocus with the
+    // lookup and Salir as exits). Leaving for the lookup only puts the check off: it runs when the
+    // focus goes on from the lookup button to another control without a lookup choice, so that an
+    // account typed and tabbed past "..." is checked and loaded all the same.
+    bool SaleSinVerificar(ui::IntegerBox& campo);
     bool Rechazar(ui::Control& c, const std::string& mensaje);
     void SetActiva(bool on);
 
@@ -167,6 +172,7 @@ class GrillaCtaCte : public forms::Formulario {
     bool CuentaVerificada() const;
     void CampoPerdioFoco(ui::Control& campo, int numero, const char* etiqueta);
     void ScmdAyuCuenta_Click();
+    void ScmdAyuCuenta_LostFocus();
     void McboAgrupacion_GotFocus();
     void OpcionMoneda_LostFocus(ui::OptionButton& opcion);
     void SchkCambioOriginal_Cambio();
@@ -181,6 +187,7 @@ class GrillaCtaCte : public forms::Formulario {
     int filasPagina_;
     std::unique_ptr<forms::ResultadoGrilla> detalle_;
     std::optional<db::RecordSet> cuenta_;
+    ui::IntegerBox* cuentaPendiente_ = nullptr;  // the account field whose check waits (SaleSinVerificar)
     int cantidad_ = 0;
     bool activa_ = false;  // before the registry entry exists
 };

@@ -108,6 +108,10 @@ MFRMNumerales::MFRMNumerales(data::Session& s) : forms::Formulario(s.host, "MFRM
         t->setWidthChars(11);
     }
     putInRow({&MLBLTotales, &FPDSTotalD, &FPDSTotalH, &FPDSTotalNeto});
+    // Each under its column: the interest lost, the interest earned and the net interest.
+    FPDSTotalD.setUnderColumn(g, 3);
+    FPDSTotalH.setUnderColumn(g, 5);
+    FPDSTotalNeto.setUnderColumn(g, ColNeto);
     SFRMProcesando.setCaption("Procesando Cuentas...");
     SFRMProcesando.setVisible(false);
     SCMDCopiaralportapapeles.setCaption("Copiar al &Portapapeles");

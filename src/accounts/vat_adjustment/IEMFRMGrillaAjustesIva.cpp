@@ -270,7 +270,7 @@ void IEMFRMGrillaAjustesIva::McboComprasa_Aceptado() {
 // 0 in either account field means every account: the other becomes 0 and no lookup opens.
 void IEMFRMGrillaAjustesIva::CuentaPerdioFoco(bool uen) {
     ui::IntegerBox& campo = uen ? FintUenCuenta : FintCodigoCuenta;
-    if (forms::CMCancelLostFocus(*this, campo, {&ScmdAyuCuenta, &ScmdSalir})) return;
+    if (SaleSinVerificar(campo)) return;
     SetActiva(false);
     if (!ValidarCampo(uen ? 5 : 6, campo, uen ? "Uen de Cuenta" : "Codigo de Cuenta")) return;
     SetActiva(true);

@@ -39,6 +39,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -150,8 +151,6 @@ bool draws(const ui::Control& c) {
            !c.focusStop();
 }
 
-// The least a grid shows: its header and some rows.
-constexpr int kGridMinRows = 6;
 // Buttons of a dialog are at least this wide, as the platform drew them.
 constexpr int kButtonMinWidth = 80;
 // Wrapped labels break their lines at about this many characters.
@@ -204,11 +203,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::CheckStateRole:
             if (grid_.cellType(row, col) != ui::CellType::Check) return {};
             return grid_.value(row, col) == "1" ? Qt::Checked : Qt::Unchecked;
+        // One selection colour for the chosen row, the selection and the active cell, its text in
+        // the colour that reads on it.
         case Qt::BackgroundRole:
-            if (marked(row, col)) return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-            return active ? QColor(Qt::darkBlue).lighter(170) : qcolor(grid_.backColor(row, col));
+            if (active || marked(row, col))
+                return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+            return qcolor(grid_.backColor(row, col));
         case Qt::ForegroundRole:
-            if (marked(row, col))
+            if (active || marked(row, col))
                 return QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
             return qcolor(grid_.locked(row, col) ? grid_.lockForeColor(row, col) : grid_.foreColor(row, col));
         case Qt::FontRole:
@@ -218,8 +220,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                 return f;
             }
             return {};
-        case Qt::TextAlignmentRole:
-            return static_cast<int>(qalign(grid_.cellFormat(row, col).alignment));
+        case Qt::TextAlignmentRole: {
+            // Amounts align right unless the form centres them.
+            const ui::CellFormat& f = grid_.cellFormat(row, col);
+            ui::Alignment a = f.alignment;
+            if (a == ui::Alignment::Left && isAmountCell(f)) a = ui::Alignment::Right;
+            return static_cast<int>(qalign(a));
+        }
         default:
             return {};
     }
@@ -385,7 +392,7 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
         rows.back().push_back(c);
     }
 
-    enum class Shape { Pairs, Text, Blocks, Bar };
+    enum class Shape { Pairs, Text, Blocks, Bar, Totals };
     struct Pair {
         ui::Control* label = nullptr;
         std::vector<ui::Control*> fields;
@@ -409,6 +416,10 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             }
         }
         int n = static_cast<int>(row.size());
+        // Boxes each under a grid column (with their labels) are a row of totals.
+        int under = static_cast<int>(
+            std::count_if(row.begin(), row.end(), [](ui::Control* c) { return c->underGrid() != nullptr; }));
+        if (under > 0 && under + labels == n) return Shape::Totals;
         // A row of buttons (a tool row of them with its page label and zoom list too) is a bar.
         if (buttons == n || (buttons >= 3 && edits == 0 && blocks == 0 && buttons * 2 >= n))
             return Shape::Bar;
@@ -441,7 +452,18 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             bars.push_back(row);
             continue;
         }
-        if (shape == Shape::Text || shape == Shape::Blocks) {
+        if (shape == Shape::Totals) {
+            auto* strip = new QWidget(into);
+            strip->setObjectName("totales");
+            int height = 0;
+            for (ui::Control* c : row)
+                height = std::max(height, createWidget(*c, strip)->sizeHint().height());
+            strip->setMinimumHeight(height);
+            strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            strip->installEventFilter(this);  // its boxes follow its size
+            grid->addWidget(strip, r, 0, 1, columns);
+            totals_.push_back({strip, row});
+        } else if (shape == Shape::Text || shape == Shape::Blocks) {
             if (row.size() == 1) {
                 grid->addWidget(createWidget(*row.front(), into), r, 0, 1, columns);
             } else {
@@ -679,6 +701,9 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
                 host_.guarded([&] { g.userScroll(value + 1, g.leftCol()); });
                 host_.scheduleSync();
             });
+            QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+                if (!totals_.empty()) placeTotals();
+            });
             QObject::connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                              [this, &g](int value) {
                                  if (syncing_) return;
@@ -832,6 +857,7 @@ void FormWindow::applyWidth(ui::Control& c) {
     if (!w) return;
     QWidget* outer = outerOf(c);
     bool absolute = outer->parentWidget() && absolutes_.count(outer->parentWidget());
+    if (c.underGrid()) return;  // its column gives its width
     QFontMetrics fm(w->font());
     int before = w->minimumWidth();
     if (isEditKind(c.kind())) {
@@ -871,7 +897,9 @@ void FormWindow::applyWidth(ui::Control& c) {
         q->setMinimumContentsLength(c.widthChars() > 0 ? c.widthChars() : 8);
         int width = std::max(q->sizeHint().width(), widest + scroll + 24);
         if (c.widthChars() > 0) width = std::max(width, charactersWidth(fm, c.widthChars()) + scroll + 16);
-        q->setFixedWidth(width);
+        // As a box, never past half the screen: its drop-down list shows a longer item whole.
+        QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        q->setFixedWidth(std::min(width, screen ? screen->availableGeometry().width() / 2 : 640));
     } else if (c.kind() == ui::Kind::Button) {
         if (absolute) return;
         auto* b = static_cast<QPushButton*>(w);
@@ -879,7 +907,7 @@ void FormWindow::applyWidth(ui::Control& c) {
         if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2)
             width = std::max(width, kButtonMinWidth);
         b->setMinimumWidth(width);
-    } else if (c.kind() == ui::Kind::Label && static_cast<ui::Label&>(c).wordWrap()) {
+    } else if (c.kind() == ui::Kind::Label && static_cast<QLabel*>(w)->wordWrap()) {
         if (absolute) return;
         auto* l = static_cast<QLabel*>(w);
         int text = fm.horizontalAdvance(l->text());
@@ -903,10 +931,24 @@ void FormWindow::updateStretch(const Stretcher& s) {
     s.box->setStretch(s.box->indexOf(s.grid) + 1, any ? 0 : 1);
 }
 
+bool FormWindow::isLongLabel(const QLabel& label) const {
+    // A label laid out in rows whose one line would take more than half the screen wraps: the
+    // window stays inside the screen. One placed by twips keeps its place.
+    if (label.parentWidget() && absolutes_.count(label.parentWidget())) return false;
+    QScreen* screen = label.screen() ? label.screen() : QGuiApplication::primaryScreen();
+    const int limit = screen ? screen->availableGeometry().width() / 2 : 512;
+    QString plain = label.textFormat() == Qt::RichText
+                        ? QTextDocumentFragment::fromHtml(label.text()).toPlainText()
+                        : label.text();
+    const QFontMetrics fm(label.font());
+    for (const QString& line : plain.split('\n'))
+        if (fm.horizontalAdvance(line) > limit) return true;
+    return false;
+}
+
 void FormWindow::fitWrappedLabels() {
     for (auto& [control, w] : widgets_) {
-        if (control->kind() != ui::Kind::Label || !static_cast<const ui::Label*>(control)->wordWrap())
-            continue;
+        if (control->kind() != ui::Kind::Label || !static_cast<QLabel*>(w)->wordWrap()) continue;
         auto* l = static_cast<QLabel*>(w);
         if (!l->isVisibleTo(this) || (l->parentWidget() && absolutes_.count(l->parentWidget()))) continue;
         int h = l->heightForWidth(std::max(1, l->width()));
@@ -939,6 +981,45 @@ void FormWindow::placeAbsolute(QWidget* area) {
         int right = static_cast<int>(std::lround(px(g.left + g.width) * sx));
         w->setGeometry(left, px(g.top), std::max(1, right - left),
                        std::max(c->kind() == ui::Kind::Line ? 2 : 1, px(g.height)));
+    }
+}
+
+void FormWindow::scrollBody() {
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("desplazamiento");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    const int at = outer_->indexOf(body_);
+    outer_->removeWidget(body_);
+    scroll_->setWidget(body_);
+    outer_->insertWidget(at, scroll_, 1);
+    scroll_->show();
+}
+
+void FormWindow::placeTotals() {
+    for (const Totals& t : totals_) {
+        int first = t.strip->width();
+        for (ui::Control* c : t.controls) {
+            QWidget* w = widgetOf(*c);
+            auto* view = c->underGrid() ? qobject_cast<QTableView*>(widgetOf(*c->underGrid())) : nullptr;
+            if (!w || !view) continue;
+            const int col = c->underColumn() - 1;
+            QPoint at = t.strip->mapFrom(
+                this, view->viewport()->mapTo(this, QPoint(view->columnViewportPosition(col), 0)));
+            const int width = std::max(20, view->columnWidth(col));
+            w->setGeometry(at.x(), 0, width, t.strip->height());
+            first = std::min(first, at.x());
+        }
+        // The labels end where the first total begins.
+        int right = first - 6;
+        for (auto it = t.controls.rbegin(); it != t.controls.rend(); ++it) {
+            if ((*it)->underGrid()) continue;
+            QWidget* w = widgetOf(**it);
+            if (!w) continue;
+            const int width = w->sizeHint().width();
+            w->setGeometry(std::max(0, right - width), 0, width, t.strip->height());
+            right -= width + 6;
+        }
     }
 }
 
@@ -999,64 +1080,101 @@ void FormWindow::fit() {
                  form_.borderStyle() == ui::Form::BorderStyle::FixedDialog;
     // The sizes asked for now, not the ones the layouts kept from before: inner containers
     // first, each telling its container that its size changed.
-    std::vector<std::pair<int, QWidget*>> containers;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (!w->layout() || dynamic_cast<FormWindow*>(w)) continue;
-        int depth = 0;
-        for (QWidget* p = w; p && p != this; p = p->parentWidget()) ++depth;
-        containers.emplace_back(depth, w);
+    auto leastNow = [this] {
+        std::vector<std::pair<int, QWidget*>> containers;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (!w->layout() || dynamic_cast<FormWindow*>(w)) continue;
+            int depth = 0;
+            for (QWidget* p = w; p && p != this; p = p->parentWidget()) ++depth;
+            containers.emplace_back(depth, w);
+        }
+        std::stable_sort(containers.begin(), containers.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [depth, w] : containers) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+            w->updateGeometry();
+        }
+        outer_->invalidate();
+        outer_->activate();
+        return outer_->totalMinimumSize();
+    };
+    QSize least = leastNow();
+    // Taller than the screen: the grids show fewer rows (they scroll).
+    while (least.height() > room.height() && gridMinRows_ > 2) {
+        --gridMinRows_;
+        for (auto& [control, model] : gridModels_)
+            if (auto* view = static_cast<QTableView*>(widgetOf(*control)))
+                setGridMinimumHeight(*static_cast<ui::Grid*>(const_cast<ui::Control*>(control)), *view);
+        least = leastNow();
     }
-    std::stable_sort(containers.begin(), containers.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [depth, w] : containers) {
-        w->layout()->invalidate();
-        w->layout()->activate();
-        w->updateGeometry();
+    // Still larger than the screen, or, once settled, than the window: its controls scroll inside
+    // the window, which keeps its size.
+    const QSize limit = settled_ ? size().boundedTo(room) : room;
+    if (!scroll_ && (least.width() > limit.width() || least.height() > limit.height())) {
+        scrollBody();
+        least = leastNow();
     }
-    outer_->invalidate();
-    outer_->activate();
-    // What the controls ask for; the form's own size is the least it gets; the screen the most,
-    // short of squeezing the controls below their own least size.
-    QSize least = outer_->totalMinimumSize();
-    QSize want = outer_->totalSizeHint().expandedTo(least);
-    if (form_.hasSize()) want = want.expandedTo(QSize(px(form_.width()), px(form_.height())));
-    want = want.boundedTo(room).expandedTo(least);
-    if (outer_->hasHeightForWidth())
-        want.setHeight(std::max(
-            least.height(),
-            std::min(room.height(), std::max(want.height(), outer_->totalHeightForWidth(want.width())))));
-    if (!fixed && fitted_) want = want.expandedTo(size()).boundedTo(room).expandedTo(least);
+    // Never larger than the screen, whatever its controls ask for.
+    const QSize bounded = least.boundedTo(room);
+    QSize want;
+    if (settled_) {
+        // Shown and activated: the window keeps its size, growing only when what it shows now
+        // would not fit in it.
+        want = size().expandedTo(least).boundedTo(room);
+    } else {
+        // What the controls ask for; the form's own size is the least it gets; the screen the most.
+        want = outer_->totalSizeHint().expandedTo(least);
+        if (scroll_) {
+            // The scrolled controls ask for their whole size, their scroll bars beside them.
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            want += body_->sizeHint().expandedTo(body_->minimumSizeHint()) + QSize(bar, bar) -
+                    scroll_->sizeHint();
+        }
+        if (form_.hasSize()) want = want.expandedTo(QSize(px(form_.width()), px(form_.height())));
+        want = want.boundedTo(room).expandedTo(bounded);
+        if (outer_->hasHeightForWidth())
+            want.setHeight(std::max(
+                bounded.height(),
+                std::min(room.height(), std::max(want.height(), outer_->totalHeightForWidth(want.width())))));
+        if (!fixed && fitted_) want = want.expandedTo(size()).boundedTo(room);
+    }
     if (fixed) {
         setFixedSize(want);
     } else {
-        setMinimumSize(least);
+        setMinimumSize(bounded);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(want);
     }
     outer_->activate();
-    // Wrapped labels take the height their width needs; the window grows for them.
+    // Wrapped labels take the height their width needs; the window grows for them (within the
+    // screen).
     fitWrappedLabels();
     outer_->activate();
     QSize needed = outer_->totalMinimumSize();
-    if (needed.height() > height() || needed.width() > width()) {
-        QSize grown = size().expandedTo(needed);
+    if (settled_ && !scroll_ && (needed.height() > height() || needed.width() > width())) {
+        scrollBody();
+        outer_->activate();
+    } else if (needed.height() > height() || needed.width() > width()) {
+        QSize grown = size().expandedTo(needed).boundedTo(room);
         if (fixed)
             setFixedSize(grown);
         else {
-            setMinimumSize(needed);
+            setMinimumSize(needed.boundedTo(room));
             resize(grown);
         }
         outer_->activate();
     }
     for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
 
-    // The place: centred on the owner or the screen unless placed by code or moved by the user.
+    // The place: centred on the owner or the screen unless placed by code, moved by the user or
+    // settled (a window on screen does not move by itself).
     QSize outerSize = size() + frame;
     QPoint at = pos();
     using SP = ui::Form::StartPosition;
     if (form_.startPosition() == SP::Manual) {
         at = QPoint(px(form_.left()), px(form_.top()));
-    } else if (!movedByUser_) {
+    } else if (!movedByUser_ && !settled_) {
         QRect around = area;
         // A tiny owner (the start-up window) is no place to centre on.
         if (form_.startPosition() == SP::CenterOwner && ownerWindow_ && ownerWindow_->isVisible() &&
@@ -1108,18 +1226,28 @@ void FormWindow::syncControl(ui::Control& c) {
         case ui::Kind::Currency: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
-            QString text = qs(e.text());
+            // A number box that only shows (a total) reads as the grids show amounts: with thousands
+            // separators, to the right.
+            const bool total = (c.kind() == ui::Kind::Decimal || c.kind() == ui::Kind::Currency) &&
+                               e.readOnly() && !e.value().empty();
+            QString text = qs(total ? ui::formatNumber(e.value(), e.decimals(), true) : e.text());
             if (le->text() != text) le->setText(text);
             // The model's caret and selection (Ctrl+A, Shift+End, the whole text on a Tab).
-            if (e.selectionLength() > 0)
+            if (total) {
+                if (e.selectionLength() > 0)
+                    le->selectAll();
+                else
+                    le->deselect();
+            } else if (e.selectionLength() > 0) {
                 le->setSelection(e.selectionStart(), e.selectionLength());
-            else {
+            } else {
                 le->deselect();
                 le->setCursorPosition(e.caretPosition());
             }
             le->setReadOnly(e.readOnly());
             le->setEchoMode(e.password() ? QLineEdit::Password : QLineEdit::Normal);
-            le->setAlignment(qalign(e.alignment()));
+            le->setAlignment(
+                qalign(total && e.alignment() == ui::Alignment::Left ? ui::Alignment::Right : e.alignment()));
             // A read-only box takes the locked colour unless the form gave its own.
             ui::Color back = c.backColor();
             if (e.readOnly() && back == ui::colors::White) back = ui::colors::ReadOnlyGreen;
@@ -1155,7 +1283,7 @@ void FormWindow::syncControl(ui::Control& c) {
                 fitPending_ = true;
             }
             ql->setAlignment(qalign(l.alignment()));
-            ql->setWordWrap(l.wordWrap());
+            ql->setWordWrap(l.wordWrap() || isLongLabel(*ql));
             setPaletteColor(ql, QPalette::WindowText, c.foreColor());
             if (c.backColor() != ui::colors::ButtonFace) {
                 ql->setAutoFillBackground(true);
@@ -1443,15 +1571,20 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
         last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
     for (int c = 1; c <= g.maxCols(); ++c) {
         if (g.colHidden(c)) continue;
+        // An amount column shows 12 digits whole, whatever width the form gave it.
+        const ui::CellFormat& format = g.cellFormat(std::max(1, first), c);
+        const int amounts = isAmountCell(format) ? amountWidth(fm, format) + 12 : 0;
+        const int title =
+            fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString());
         if (g.colWidthGiven(c)) {
-            natural[static_cast<size_t>(c)] = px(g.colWidth(c));
+            // The width the form gave, never narrower than the column's title.
+            natural[static_cast<size_t>(c)] = std::max({px(g.colWidth(c)), amounts, title + 4});
             continue;
         }
-        int widest =
-            fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
+        int widest = title + 16;
         for (int r = first; r <= last; ++r)
             widest = std::max(widest, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
-        natural[static_cast<size_t>(c)] = std::clamp(widest, 40, 480);
+        natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), amounts);
     }
     // The grid asks for the width that shows all its columns (within the screen).
     int total = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
@@ -1459,21 +1592,33 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     for (int c = 1; c < static_cast<int>(natural.size()); ++c) total += natural[static_cast<size_t>(c)];
     QScreen* screen = v.screen() ? v.screen() : QGuiApplication::primaryScreen();
     int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 900;
-    if (!g.geometry().set && v.minimumWidth() != std::min(total, widest)) {
-        v.setMinimumWidth(std::min(total, widest));
+    // Once the window is settled on screen the grid asks for no more room: rows filled later
+    // scroll in it instead of widening the window.
+    const int asked = std::min(total, widest);
+    if (!g.geometry().set && v.minimumWidth() != asked && (!settled_ || asked < v.minimumWidth())) {
+        v.setMinimumWidth(asked);
         fitPending_ = true;
     }
     sizeGridColumns(g, v);
-    // The view shows at least some rows and takes the height its container leaves.
-    int height = (g.displayColHeaders() ? headerPx : 0) +
-                 rowPx * std::min(std::max(1, g.visibleRows()), kGridMinRows) + 2 * v.frameWidth() +
-                 v.horizontalScrollBar()->sizeHint().height();
-    if (!g.geometry().set && v.minimumHeight() != height) {
+    setGridMinimumHeight(g, v);
+    if (g.maxRows() > 0) v.verticalScrollBar()->setValue(g.topRow() - 1);
+    if (g.maxCols() > 0) v.horizontalScrollBar()->setValue(g.leftCol() - 1);
+}
+
+void FormWindow::setGridMinimumHeight(ui::Grid& g, QTableView& v) {
+    if (g.geometry().set) return;
+    // The view shows at least some rows (fewer on a window that would not fit the screen) and takes
+    // the height its container leaves.
+    QFontMetrics fm(v.font());
+    const int rowPx = std::max(px(g.rowHeight(1)), fm.height() + 4);
+    const int headerPx = std::max(px(g.rowHeight(0)), fm.height() + 6);
+    const int height = (g.displayColHeaders() ? headerPx : 0) +
+                       rowPx * std::min(std::max(1, g.visibleRows()), gridMinRows_) + 2 * v.frameWidth() +
+                       v.horizontalScrollBar()->sizeHint().height();
+    if (v.minimumHeight() != height) {
         v.setMinimumHeight(height);
         fitPending_ = true;
     }
-    if (g.maxRows() > 0) v.verticalScrollBar()->setValue(g.topRow() - 1);
-    if (g.maxCols() > 0) v.horizontalScrollBar()->setValue(g.leftCol() - 1);
 }
 
 void FormWindow::sizeGridColumns(ui::Grid& g, QTableView& v) {
@@ -1501,6 +1646,7 @@ void FormWindow::sizeGridColumns(ui::Grid& g, QTableView& v) {
         if (c == stretch && room - 2 > sum) w += room - 2 - sum;
         if (v.columnWidth(c - 1) != w) v.setColumnWidth(c - 1, w);
     }
+    if (!totals_.empty()) placeTotals();
 }
 
 void FormWindow::syncFocus() {
@@ -1719,6 +1865,7 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
                     sizeGridColumns(static_cast<ui::Grid&>(*c), *static_cast<QTableView*>(widgetOf(*c)));
             }
             if (watched == body_) placeEmbedded();
+            if (!totals_.empty()) placeTotals();
             return false;
         case QEvent::ShortcutOverride:
             // Keys are the model's: no Qt shortcut or mnemonic takes them.

@@ -28,6 +28,7 @@ class QAction;
 class QVBoxLayout;
 class QLabel;
 class QGridLayout;
+class QScrollArea;
 
 namespace qthost {
 
@@ -67,6 +68,10 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     // and centres it on its owner or the screen unless it was placed by code or moved by the
     // user. An embedded form fills its owner's work area instead.
     void fit();
+    // The show is over (the first activation filled the window): later fits keep the place and size.
+    void settle() { settled_ = true; }
+    // Shown again: placed and sized afresh.
+    void unsettle() { settled_ = false; }
     // The window this one is a dialog of (nullptr: none).
     void setOwnerWindow(QWidget* owner) { ownerWindow_ = owner; }
     // Embedded forms: the child takes this window's work area.
@@ -108,12 +113,24 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     // The widget a layout holds for a control (a picture's scroll area; else the control's own).
     QWidget* outerOf(const ui::Control& control) const;
     void placeAbsolute(QWidget* area);
+    // A row of totals under a grid's columns: each box is placed under its column and follows the
+    // column's place and width; the row's labels end before its first box.
+    struct Totals {
+        QWidget* strip;
+        std::vector<ui::Control*> controls;
+    };
+    void placeTotals();
+    // The controls of a window that would not fit the screen scroll inside it.
+    void scrollBody();
     void placeEmbedded();
     void applyWidth(ui::Control& control);
+    // A label whose one line would be wider than half the screen: it wraps.
+    bool isLongLabel(const QLabel& label) const;
     void fitWrappedLabels();
     void syncControl(ui::Control& control);
     void syncGrid(ui::Grid& grid, QTableView& view);
     void sizeGridColumns(ui::Grid& grid, QTableView& view);
+    void setGridMinimumHeight(ui::Grid& grid, QTableView& view);
     void syncPicture(ui::Image& image);
     void syncStatusBar(ui::StatusBar& bar);
     void syncWindow();
@@ -136,6 +153,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     ui::Form& form_;
     QVBoxLayout* outer_ = nullptr;
     QWidget* body_ = nullptr;
+    QScrollArea* scroll_ = nullptr;  // holds the body when it would not fit the screen
     QMenuBar* menuBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QPointer<QWidget> ownerWindow_;
@@ -152,12 +170,17 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored
     std::map<const QWidget*, Absolute> absolutes_;
+    std::vector<Totals> totals_;
     std::vector<Stretcher> stretchers_;
     std::set<ui::Control*> dirty_;
     QPoint placedAt_;
     Qt::WindowFlags flags_;
     bool formDirty_ = true, focusDirty_ = true, syncing_ = false, placing_ = false;
     bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
+    // Shown and activated: from now on the window keeps its place and size (see fit()).
+    bool settled_ = false;
+    // The rows a grid shows at least (fewer when the window would not fit the screen).
+    int gridMinRows_ = 6;
 };
 
 }  // namespace qthost

@@ -208,6 +208,7 @@ void QtHost::presentForm(ui::Form& form) {
     }
     auto& window = windows_[&form];
     if (!window) window = std::make_unique<FormWindow>(*this, form);
+    window->unsettle();
     if (ui::Form* into = form.embeddedIn(); into && this->window(*into)) {
         // Inside the owner's work area, as a borderless child filling it.
         static_cast<FormWindow*>(this->window(*into))->embed(window.get());
@@ -245,9 +246,11 @@ void QtHost::presentForm(ui::Form& form) {
 
 void QtHost::formActivated(ui::Form& form) {
     // The first activation fills lists and shows frames: the window takes its size from them.
+    // From then on it keeps its place and size unless the user changes them.
     if (auto it = windows_.find(&form); it != windows_.end()) {
         it->second->syncPending();
         it->second->fit();
+        it->second->settle();
     }
 }
 

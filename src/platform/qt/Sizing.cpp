@@ -143,6 +143,36 @@ int charactersWidth(const QFontMetrics& metrics, int chars) {
     return each * chars;
 }
 
+bool isAmountCell(const ui::CellFormat& f) {
+    switch (f.type) {
+        case ui::CellType::Float:
+        case ui::CellType::Number:
+        case ui::CellType::Percent:
+            return f.decimals > 0;
+        case ui::CellType::Currency:
+            return true;
+        case ui::CellType::Edit:
+        case ui::CellType::Static:
+            return f.alignment == ui::Alignment::Right;
+        default:
+            return false;
+    }
+}
+
+int amountWidth(const QFontMetrics& metrics, const ui::CellFormat& f) {
+    const int decimals = f.type == ui::CellType::Edit || f.type == ui::CellType::Static ? 2 : f.decimals;
+    std::string widest;
+    if (!f.min.empty() && !f.max.empty() && f.type != ui::CellType::Edit && f.type != ui::CellType::Static) {
+        for (const std::string& bound : {f.min, f.max}) {
+            std::string shown = ui::formatNumber(ui::canonicalNumber(bound), decimals, f.thousands);
+            if (shown.size() > widest.size()) widest = shown;
+        }
+    } else {
+        widest = ui::formatNumber("-9999999999", decimals, true);  // 12 digits with the decimals
+    }
+    return metrics.horizontalAdvance(QString::fromStdString(widest));
+}
+
 std::string captionMarkup(const std::string& caption, bool& rich) {
     rich = false;
     std::string out;

@@ -33,6 +33,12 @@ int widestText(const QFontMetrics& metrics, const std::vector<std::string>& text
 std::string shownPart(const std::string& item);
 // Pixels of `chars` characters of the font (digits and letters of a middle width).
 int charactersWidth(const QFontMetrics& metrics, int chars);
+// Whether a grid cell of this format shows an amount (numbers with decimals, and the text columns a
+// form aligns to the right, which hold amounts it formats itself): such cells align right.
+bool isAmountCell(const ui::CellFormat& format);
+// The least width in pixels that shows every amount of a column of this format whole: its range
+// when it has one, else 12 digits with their separators, sign and decimals.
+int amountWidth(const QFontMetrics& metrics, const ui::CellFormat& format);
 
 // The caption as rich text with its accelerator letter underlined ("&Usuario" -> "<u>U</u>suario"),
 // or the plain caption when it has none.

@@ -247,6 +247,13 @@ void Control::resize(int width, int height) {
 
 void Control::setLayoutRow(int row) {
     layoutRow_ = row;
+    rowLeader_ = nullptr;
+    changed();
+}
+
+void Control::setUnderColumn(const Control& grid, int col) {
+    underGrid_ = &grid;
+    underColumn_ = col;
     changed();
 }
 

@@ -136,14 +136,21 @@ class Control {
     void resize(int width, int height);
     // Automatic layout (controls without geometry): controls of one container with the same row
     // number share a row, in declaration order; rows go top to bottom by number. The default row
-    // is the declaration position, so each control gets its own row.
-    int layoutRow() const { return layoutRow_; }
+    // is the declaration position, so each control gets its own row. The controls a form put in one
+    // row (Form::putInRow) follow its first one when that one's row changes later; a row set on
+    // one of the others takes that one out of the row.
+    int layoutRow() const { return rowLeader_ ? rowLeader_->layoutRow() : layoutRow_; }
     void setLayoutRow(int row);
     // The width a control laid out in rows takes, in characters of its font, for the few fields
     // whose width their content does not give; 0 (the default): from the content (maximum
     // length, mask, digits, items).
     int widthChars() const { return widthChars_; }
     void setWidthChars(int chars);
+    // A total shown under a column of a grid (its column `col`): a host laying the form out in
+    // rows lines the control up with that column, in a row of such totals.
+    const Control* underGrid() const { return underGrid_; }
+    int underColumn() const { return underColumn_; }
+    void setUnderColumn(const Control& grid, int col);
 
     bool hasFocus() const;
     // The platform's SetFocus: moves the focus here with the full event sequence. False (and no
@@ -193,6 +200,9 @@ class Control {
     bool enabled_ = true, visible_ = true, tabStop_ = true, causesValidation_ = true, focusStop_ = false;
     int tabIndex_ = 0;
     int layoutRow_ = 0;
+    const Control* rowLeader_ = nullptr;  // the first control of the row putInRow gave it
+    const Control* underGrid_ = nullptr;
+    int underColumn_ = 0;
     int widthChars_ = 0;
     int order_ = 0;  // declaration position in the form
     std::string tag_, toolTip_;

@@ -34,8 +34,15 @@ int asciiFor(int keyCode, int shift) {
     return 0;
 }
 
-bool keepsEnter(const Control* c) {
-    return c && (c->kind() == Kind::Grid || c->kind() == Kind::Memo);
+// A memo keeps its Enter for a new line; a grid keeps it for the default button, which a browse
+// grid makes of its row's action (Modificar, Seleccionar): any other grid moves on as Tab does.
+bool keepsEnter(const Form& form, const Control* c) {
+    return c && (c->kind() == Kind::Memo || (c->kind() == Kind::Grid && form.defaultButton()));
+}
+
+// Option buttons of one container are one group: one Tab stop, the arrows move inside it.
+bool sameGroup(const Control* a, const Control* b) {
+    return a->kind() == Kind::Option && b->kind() == Kind::Option && a->parent() == b->parent();
 }
 
 }  // namespace
@@ -104,8 +111,15 @@ std::vector<MenuItem*> Form::menuBar() const {
 
 void Form::putInRow(std::initializer_list<Control*> controls) {
     if (controls.size() == 0) return;
-    int row = (*controls.begin())->layoutRow();
-    for (Control* c : controls) c->setLayoutRow(row);
+    // The row is its first control's, wherever the form puts that one later.
+    const Control* first = *controls.begin();
+    while (first->rowLeader_) first = first->rowLeader_;
+    for (Control* c : controls) {
+        if (c == first) continue;
+        c->layoutRow_ = first->layoutRow_;
+        c->rowLeader_ = first;
+        c->changed();
+    }
 }
 
 MenuItem* Form::popupMenu(MenuItem& menu) {
@@ -246,7 +260,22 @@ std::vector<Control*> Form::tabOrder() const {
         if (c->tabStop() && c->canTakeFocus()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
-    return out;
+    // An option group is one stop: the option with the focus, else the chosen one, else its first.
+    auto stopOf = [&](const Control* option) {
+        const Control* stop = nullptr;
+        for (const Control* c : out) {
+            if (!sameGroup(c, option)) continue;
+            if (c == active_) return c;
+            if (!stop || (static_cast<const OptionButton*>(c)->value() &&
+                          !static_cast<const OptionButton*>(stop)->value()))
+                stop = c;
+        }
+        return stop;
+    };
+    std::vector<Control*> stops;
+    for (Control* c : out)
+        if (c->kind() != Kind::Option || stopOf(c) == c) stops.push_back(c);
+    return stops;
 }
 
 Control* Form::nextInTabOrder(const Control* from, bool backwards, bool wrap) const {
@@ -517,7 +546,7 @@ void Form::flushPostedKeys() {
 }
 
 void Form::enterAsTab(int& keyAscii) {
-    if (keyAscii != keys::Return || keepsEnter(active_)) return;
+    if (keyAscii != keys::Return || keepsEnter(*this, active_)) return;
     keyAscii = 0;
     postKey(keys::Tab, 0, true);
 }

@@ -108,7 +108,8 @@ class Form {
     }
     // The elements of a control array, by index.
     std::vector<Control*> controlArray(const std::string& name) const;
-    // Automatic layout: puts the controls in one row (the row of the first), in this order.
+    // Automatic layout: puts the controls in one row, the row of the first, which they follow when
+    // the first's row is set later.
     void putInRow(std::initializer_list<Control*> controls);
     // The items of the menu bar (top-level menu items), in declaration order.
     std::vector<MenuItem*> menuBar() const;
@@ -187,7 +188,9 @@ class Form {
     // While a Validate or a grid's LeaveCell(-1, -1) runs: the control the focus is moving to
     // (a Validate handler may skip its check for "&Cancelar"); nullptr otherwise.
     Control* focusTarget() const { return focusTarget_; }
-    // Focusable controls with TabStop, in TabIndex order (declaration order breaks ties).
+    // Focusable controls with TabStop, in TabIndex order (declaration order breaks ties); the
+    // option buttons of one container are one stop (the one with the focus, else the chosen one,
+    // else the first), the arrows moving inside the group.
     std::vector<Control*> tabOrder() const;
     // The next (or previous) control of the tab order after `from`; with wrap, past the end
     // starts again; nullptr when none.
@@ -219,10 +222,12 @@ class Form {
     // Synthetic keystrokes: delivered after the running handler returns (at once when none).
     // `noWrap` keeps an injected Tab on the last field of the tab order.
     void postKey(int keyCode, int shift = 0, bool noWrap = false);
-    // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. Grids and
-    // memos keep their Enter (the key passes unchanged); a focused button moves on like a field
-    // (Space and a click press it); the injected Tab on the last control of the tab order leaves
-    // the focus where it is.
+    // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. In a grid the
+    // Tab goes to the next cell when the grid processes Tab (its LeaveCell checks the cell, as for
+    // a Tab), else it leaves the grid; a grid keeps its Enter only for the form's default button
+    // (a browse grid's row action), a memo for a new line (the key passes unchanged); a focused
+    // button moves on like a field (Space and a click press it); the injected Tab on the last
+    // control of the tab order leaves the focus where it is.
     void enterAsTab(int& keyAscii);
     // Shift+Tab keystroke on Escape (key set to 0).
     void escapeAsBackTab(int& keyCode);

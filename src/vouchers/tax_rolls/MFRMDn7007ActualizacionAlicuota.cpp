@@ -15,7 +15,7 @@ MFRMDn7007ActualizacionAlicuota::MFRMDn7007ActualizacionAlicuota(data::Session& 
     MLBLActualizar.setCaption("Actualizar Alícuotas de:");
     MOPTRetencion.setCaption("Retención");
     MOPTPercepcion.setCaption("Percepción");
-    MOPTRetencion.setLayoutRow(MOPTPercepcion.layoutRow());
+    putInRow({&MLBLActualizar, &MOPTPercepcion, &MOPTRetencion});  // the caption beside its choices
     onActivate = [this] { Form_Activate(); };
     MFILArchivos.onClick = [this] { MFILArchivos_Click(true); };
 }

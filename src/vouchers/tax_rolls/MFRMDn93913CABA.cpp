@@ -11,7 +11,7 @@ MFRMDn93913CABA::MFRMDn93913CABA(data::Session& s) : FormularioPadron(s, "MFRMDn
     MLBLActualizar.setCaption("Actualizar Alícuotas de:");
     MOPTRetencion.setCaption("Retención");
     MOPTPercepcion.setCaption("Percepción");
-    MOPTRetencion.setLayoutRow(MOPTPercepcion.layoutRow());
+    putInRow({&MLBLActualizar, &MOPTPercepcion, &MOPTRetencion});  // the caption beside its choices
     onActivate = [this] { Form_Activate(); };
     MFILArchivos.onClick = [this] { MFILArchivos_Click(true); };
 }

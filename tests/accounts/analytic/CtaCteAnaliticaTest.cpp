@@ -568,7 +568,8 @@ TEST_P(ListadoCtaCte, AFailedStepRollsBackAndReleasesTheLock) {
 }  // namespace
 
 // The grid lists only the account the header's check accepted: an account left for the lookup
-// button is not checked (restrictions, secure accounts) and lists nothing.
+// button is not checked yet (restrictions, secure accounts) and lists nothing; its check runs when
+// the focus goes on from the button to any other control, which then lists it.
 TEST_P(CtaCteAnalitica, OnlyACheckedAccountIsListedAndShowsItsName) {
     cuota(1, "D", "100");
     auto& q = abrirConsulta();
@@ -578,8 +579,10 @@ TEST_P(CtaCteAnalitica, OnlyACheckedAccountIsListedAndShowsItsName) {
     q.FintCodigoCuenta.setText("10");
     q.requestFocus(q.ScmdAyuCuenta);
     EXPECT_FALSE(q.Activa()) << "a valid UEN alone opens nothing";
+    EXPECT_EQ(q.FtxtNombreCuenta.text(), "");
     q.requestFocus(q.Ssprtabla);
-    EXPECT_EQ(q.Ssprtabla.maxRows(), 0);
+    EXPECT_TRUE(q.Activa()) << "the account typed is checked once the focus goes on from the lookup";
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
     q.requestFocus(q.FintCodigoCuenta);
     q.requestFocus(q.FmskFechaDesde);
     EXPECT_TRUE(q.Activa());
@@ -592,4 +595,32 @@ TEST_P(CtaCteAnalitica, OnlyACheckedAccountIsListedAndShowsItsName) {
     q.FintCodigoCuenta.setText("20");
     q.requestFocus(q.ScmdAyuCuenta);
     EXPECT_FALSE(q.Activa());
+    // Back in the field, the check waits for the field's own leaving; Salir checks nothing.
+    q.requestFocus(q.FintCodigoCuenta);
+    q.FintCodigoCuenta.setText("10");
+    q.requestFocus(q.ScmdAyuCuenta);
+    q.requestFocus(q.ScmdSalir);
+    EXPECT_FALSE(q.Activa());
+}
+
+// Typed and tabbed through, as a user enters an account: Tab from the code goes to "..." and on to
+// the grouping, and the account typed is loaded (its name, its instalments when the grid has the
+// focus).
+TEST_P(CtaCteAnalitica, AnAccountTypedAndTabbedPastTheLookupIsLoaded) {
+    cuota(1, "D", "100");
+    auto& q = abrirConsulta();
+    q.requestFocus(q.FintUenCuenta);
+    q.typeText("1");
+    q.pressKey(ui::keys::Tab);
+    ASSERT_EQ(q.activeControl(), &q.FintCodigoCuenta);
+    q.typeText("10");
+    q.pressKey(ui::keys::Tab);
+    ASSERT_EQ(q.activeControl(), &q.ScmdAyuCuenta);
+    q.pressKey(ui::keys::Tab);
+    EXPECT_EQ(q.activeControl(), &q.McboAgrupacion);
+    EXPECT_EQ(q.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+    EXPECT_TRUE(q.Activa());
+    q.requestFocus(q.Ssprtabla);
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
+    EXPECT_TRUE(host_.messages().empty()) << "no box on the way";
 }

@@ -907,6 +907,105 @@ TEST_F(QtHostTest, ABoxGrowsToShowItsTextUpToHalfTheScreen) {
     }
 }
 
+// A window never passes the screen (a long label wraps, grids show fewer rows) and, once shown, keeps
+// its place and size while its grids fill (their rows scroll); amount columns show 12 digits whole,
+// to the right; totals put under a grid's columns stand under them; the active cell is drawn in the
+// selection colour with its text in contrast.
+TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
+    class Larga : public ui::Form {
+      public:
+        explicit Larga(ui::Host& h) : ui::Form(h, "MFRMLarga") {
+            setCaption("Ventana larga");
+            ui::CellFormat importe;
+            importe.type = ui::CellType::Number;
+            importe.decimals = 2;
+            importe.thousands = true;
+            for (ui::Grid* g : {&FSPRUno, &FSPRDos, &FSPRTres}) {
+                g->setMaxCols(3);
+                g->setMaxRows(40);
+                g->setVisibleRows(25);
+                g->setColumnHeader(1, "Cuenta");
+                g->setColumnHeader(2, "Debe");
+                g->setColumnHeader(3, "Haber");
+                g->setColWidthChars(2, 6);  // narrower than its amounts: the host widens it
+                g->setColumnFormat(2, importe);
+                g->setColumnFormat(3, importe);
+            }
+            MLBLTotales.setCaption("Totales");
+            FPDSDebe.setReadOnly(true);
+            FPDSHaber.setReadOnly(true);
+            putInRow({&MLBLTotales, &FPDSDebe, &FPDSHaber});
+            FPDSDebe.setUnderColumn(FSPRUno, 2);
+            FPDSHaber.setUnderColumn(FSPRUno, 3);
+        }
+        ui::Grid& FSPRUno = add<ui::Grid>("FSPRUno");
+        ui::Label& MLBLTotales = add<ui::Label>("MLBLTotales");
+        ui::DecimalBox& FPDSDebe = add<ui::DecimalBox>("FPDSDebe");
+        ui::DecimalBox& FPDSHaber = add<ui::DecimalBox>("FPDSHaber");
+        ui::Grid& FSPRDos = add<ui::Grid>("FSPRDos");
+        ui::Grid& FSPRTres = add<ui::Grid>("FSPRTres");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    };
+    Larga f(host);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    QWidget* ventana = w(f.SCMDSalir)->window();
+    const QRect pantalla = ventana->screen()->availableGeometry();
+    const QRect mostrada = ventana->frameGeometry();
+    EXPECT_TRUE(pantalla.contains(mostrada)) << mostrada.width() << "x" << mostrada.height();
+    EXPECT_LT(mostrada.width(), pantalla.width() - 100) << "room to grow, which it must not take";
+
+    // Filled once shown: nothing moves, the amounts are whole and to the right.
+    for (int fila = 1; fila <= 40; ++fila) {
+        f.FSPRUno.setText(fila, 1, "Cuenta de nombre largo número " + std::string(40, 'N'));
+        f.FSPRUno.setValue(fila, 2, "2610000.5");
+    }
+    f.FPDSDebe.setText("2610000.5");
+    f.FSPRUno.setFocus();
+    host.sync();
+    QApplication::processEvents();
+    EXPECT_EQ(ventana->frameGeometry(), mostrada) << "the window moved or resized by itself";
+    auto* vista = qobject_cast<QTableView*>(w(f.FSPRUno));
+    ASSERT_NE(vista, nullptr);
+    const QString importe = QString::fromStdString(f.FSPRUno.text(1, 2));
+    EXPECT_EQ(importe, "2,610,000.50");
+    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance("-9,999,999,999.00"));
+    const QModelIndex celda = vista->model()->index(0, 1);
+    EXPECT_TRUE(vista->model()->data(celda, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    // The total reads as the grid does and stands under its column.
+    auto* debe = qobject_cast<QLineEdit*>(w(f.FPDSDebe));
+    EXPECT_EQ(debe->text(), "2,610,000.50");
+    EXPECT_EQ(f.FPDSDebe.text().find(','), std::string::npos) << "the model keeps its text";
+    const int columna = vista->viewport()->mapTo(ventana, QPoint(vista->columnViewportPosition(1), 0)).x();
+    EXPECT_NEAR(debe->mapTo(ventana, QPoint(0, 0)).x(), columna, 2);
+    EXPECT_EQ(debe->width(), vista->columnWidth(1));
+    // The active cell of an edit grid with the focus: the selection colour, its text in contrast.
+    f.FSPRUno.setActiveCell(1, 2);
+    host.sync();
+    const QModelIndex activa = vista->model()->index(0, 1);
+    EXPECT_EQ(vista->model()->data(activa, Qt::BackgroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(vista->model()->data(activa, Qt::ForegroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
+    EXPECT_TRUE(ventana->grab().save(screenshotDir() + "/ventana-larga.png"));
+    f.unload();
+
+    // A label longer than half the screen wraps, and its window stays on the screen.
+    ui::Form aviso(host, "MFRMAviso");
+    aviso.setCaption("Aviso");
+    auto& texto = aviso.add<ui::Label>("MLBLAviso");
+    std::string largo;
+    for (int i = 0; i < 40; ++i) largo += "Percepción ";
+    texto.setCaption(largo);
+    aviso.show();
+    host.sync();
+    QApplication::processEvents();
+    EXPECT_TRUE(qobject_cast<QLabel*>(w(texto))->wordWrap()) << "a long label wraps";
+    EXPECT_TRUE(pantalla.contains(w(texto)->window()->frameGeometry()));
+    aviso.unload();
+}
+
 TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
     class ConParada : public ui::Form {
       public:

@@ -311,6 +311,15 @@ TEST_F(UiControlsTest, PutInRowSharesTheFirstControlsRow) {
     EXPECT_EQ(form.FPMEObservaciones.layoutRow(), form.MLBLTitulo.layoutRow());
     EXPECT_EQ(form.SCMDSalir.layoutRow(), form.MLBLTitulo.layoutRow());
     EXPECT_NE(form.SCMDAceptar.layoutRow(), form.MLBLTitulo.layoutRow());
+    // The row follows its first control when the form numbers its rows afterwards; a row set on
+    // another of them takes that one out.
+    form.MLBLTitulo.setLayoutRow(1);
+    EXPECT_EQ(form.FPMEObservaciones.layoutRow(), 1);
+    EXPECT_EQ(form.SCMDSalir.layoutRow(), 1);
+    form.SCMDSalir.setLayoutRow(7);
+    form.MLBLTitulo.setLayoutRow(2);
+    EXPECT_EQ(form.FPMEObservaciones.layoutRow(), 2);
+    EXPECT_EQ(form.SCMDSalir.layoutRow(), 7);
 }
 
 TEST_F(UiControlsTest, FileListShowsTheFilesMatchingItsPattern) {

@@ -3,6 +3,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/platform/ui/SampleForm.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,18 +31,19 @@ TEST_F(UiKeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(UiKeysTest, MemoAndGridKeepTheirEnterAButtonMovesOnAndPressesWithSpace) {
+TEST_F(UiKeysTest, AMemoKeepsItsEnterAGridMovesAsTabAButtonMovesOnAndPressesWithSpace) {
     form.FPMEObservaciones.setFocus();
     form.typeText("uno");
     form.pressKey(ui::keys::Return);
     EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
     EXPECT_EQ(form.FPMEObservaciones.text(), "uno\r\n");
 
+    // A grid that leaves Tab to the form is left by Enter as by Tab (its KeyDown saw the Enter).
     int gridEnters = 0;
     form.FSPRDetalle.onKeyDown = [&](int& key, int) { gridEnters += key == ui::keys::Return; };
     form.FSPRDetalle.setFocus();
     form.pressKey(ui::keys::Return);
-    EXPECT_EQ(form.activeControl(), &form.FSPRDetalle);
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
     EXPECT_EQ(gridEnters, 1);
 
     // A focused button: Enter moves on as from a field (the form turns it into Tab), nothing is
@@ -64,6 +66,64 @@ TEST_F(UiKeysTest, MemoAndGridKeepTheirEnterAButtonMovesOnAndPressesWithSpace) {
     form.onKeyPress = nullptr;
     form.pressKey(ui::keys::Return);
     EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.Click", "SCMDSalir.Click"}));
+}
+
+// In a grid that moves from cell to cell with Tab, Enter does what Tab does: the cell's check
+// (LeaveCell) runs and the next cell, or the first of the next row, becomes active; a check that
+// refuses keeps the cell. A browse grid whose form has a default button (its row's action) keeps
+// the Enter for that button.
+TEST_F(UiKeysTest, EnterInAGridCellRunsItsCheckAndMovesOnAsTab) {
+    ui::Grid& g = form.FSPRDetalle;
+    g.setProcessTab(true);
+    std::vector<std::string> checks;
+    bool refuse = false;
+    g.onLeaveCell = [&](int col, int row, int newCol, int newRow, bool& cancel) {
+        checks.push_back(std::to_string(row) + "," + std::to_string(col) + ">" + std::to_string(newRow) +
+                         "," + std::to_string(newCol));
+        cancel = refuse;
+    };
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    checks.clear();
+    form.typeText("125");
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(g.value(1, 3), "125") << "the edit is committed";
+    EXPECT_EQ(checks, (Events{"1,3>1,4"}));
+    EXPECT_EQ(g.activeCol(), 4);
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 1);
+    EXPECT_EQ(form.activeControl(), &g);
+    refuse = true;
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(checks.back(), "2,1>2,2");
+    EXPECT_EQ(g.activeCol(), 1) << "a refused check keeps the cell";
+
+    refuse = false;
+    g.setProcessTab(false);
+    form.SCMDAceptar.setDefault(true);
+    size_t mark = form.events.size();
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.Click"}));
+    EXPECT_EQ(form.activeControl(), &g);
+}
+
+TEST_F(UiKeysTest, AnOptionGroupIsOneTabStopAndTheArrowsMoveInsideIt) {
+    form.SCHKActivo.setFocus();
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(form.activeControl(), &form.SOPTOrden0) << "the chosen option is the group's stop";
+    form.pressKey(ui::keys::Down);
+    EXPECT_EQ(form.activeControl(), &form.SOPTOrden1);
+    EXPECT_TRUE(form.SOPTOrden1.value());
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo) << "Tab leaves the group";
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(form.activeControl(), &form.SOPTOrden1);
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_NE(form.activeControl(), &form.SOPTOrden0);
+    const std::vector<ui::Control*> order = form.tabOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), &form.SOPTOrden0), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), &form.SOPTOrden1), 1);
 }
 
 TEST_F(UiKeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {

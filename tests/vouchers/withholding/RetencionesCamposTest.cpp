@@ -212,8 +212,13 @@ TEST_P(RetencionesCampos, TheItemsGridAndItsTotals) {
         EXPECT_EQ(g.value(1, 5), "10");
         EXPECT_EQ(total(f.FPDSTasa), "10");
         EXPECT_EQ(total(f.FPDSBaseImponible), "100");
+        // Ins adds a row and sends Enter, which moves on as Tab does: the new row's item, still 0,
+        // is checked and opens the items lookup (here not there: nothing is chosen).
+        host_.expectMessage("MFRMGrillaItemsComprobantes", ui::MsgResult::OK);
         f.pressKey(ui::keys::Insert);
         ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.activeRow(), 2);
+        EXPECT_EQ(g.activeCol(), 1);
         renglon(f, 2, 6, "100");
         EXPECT_EQ(total(f.FPDSBaseImponible), "30");
         EXPECT_EQ(total(f.FPDSTasa), "100");

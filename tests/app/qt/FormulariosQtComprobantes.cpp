@@ -1,0 +1,253 @@
+// The offscreen form table (FormulariosQt.h): the vouchers: adjustments, withholdings, livestock, tax rolls,
+// AFIP control and reprint.
+#include "tests/app/qt/FormulariosQt.h"
+#include "treasury/Parametros.h"
+#include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
+#include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
+#include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
+#include "vouchers/received/MFRMEvaluacionProveedor.h"
+#include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/tax_rolls/MFRMDn4212.h"
+#include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
+#include "vouchers/tax_rolls/MFRMDn93913CABA.h"
+#include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
+#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace formulariosqt {
+
+namespace {
+
+const Caso kCasos[] = {
+    {"MFRMDn7007ActualizacionAlicuota",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn7007ActualizacionAlicuota>(e.s); }},
+    {"MFRMDn7007ActualizacionAlicuota_Monotributo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = conPrimeraActivacion<vouchers::MFRMDn7007ActualizacionAlicuota>(e.s);
+         static_cast<vouchers::MFRMDn7007ActualizacionAlicuota&>(*f).MonotributistaLocal = true;
+         return f;
+     }},
+    {"MFRMDn4212", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn4212>(e.s); }},
+    {"MFRMDn93913CABA", [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn93913CABA>(e.s); }},
+    {"MFRMGrillaComprobantesRetenciones",
+     [](Entorno& e) {
+         e.s.GLO_TipoProceso = "R";
+         return conPrimeraActivacion<vouchers::MFRMGrillaComprobantesRetenciones>(e.s);
+     }},
+    {"MFRMVentasComprasRetenciones",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);  // as the main menu left them (the currencies)
+         e.s.GLO_CompraVenta = "V";
+         return novedades<vouchers::MFRMVentasComprasRetenciones>(e, "A");
+     }},
+    {"MFRMVentasComprasHacienda",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_TipoLiquidacion = "P";
+         // No stored settlement: the form stays cleared; the taxpayer frame shown for its layout.
+         auto f = novedades<vouchers::MFRMVentasComprasHacienda>(e, "C");
+         static_cast<vouchers::MFRMVentasComprasHacienda&>(*f).SFRMContribuyente.setVisible(true);
+         return f;
+     }},
+    {"MFRMVentasAjustes",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_CodigoComprobanteAlta = "NCRE";  // a credit note from the main menu
+         return novedades<vouchers::MFRMVentasAjustes>(e, "A");
+     }},
+    {"MFRMComprasAjustes",
+     [](Entorno& e) {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_CodigoComprobante = "NCRE";  // a credit note from the main menu
+         return novedades<vouchers::MFRMComprasAjustes>(e, "A");
+     }},
+    // The applications of one difference (no header; the demo has none, which it says).
+    {"MFRMAplicacionDifCambio",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "C";
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 1001;
+         auto f = std::make_unique<vouchers::MFRMAplicacionDifCambio>(e.s);
+         f->Consulta = 1;
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaComprobanteCtasCtes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMGrillaComprobanteCtasCtes>(e.s);
+         f->ComunDifCambio = "C";
+         f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaControl_FE_AFIP",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaControl_FE_AFIP>(e.s); }},
+    {"MFRMGrillaDiferenciaCambio",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMGrillaDiferenciaCambio>(e.s); }},
+    // Without its first activation: the offscreen run asks AFIP nothing; the register button shown.
+    {"MFRMComprobanteAFIPFE",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMComprobanteAFIPFE>(e.s);
+         f->SCMDAgregar.setVisible(true);
+         return f;
+     }},
+    // The voucher reprint with its copy-mode filters shown.
+    {"MFRMReimpresionComprobantes",
+     [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMReimpresionComprobantes>(e.s); }},
+    {"MFRMFacturaVarios", [](Entorno& e) { return enModo<vouchers::MFRMFacturaVarios>(e, 1); }},
+    {"IEMFRMSelOrdenCompraCalidad",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::IEMFRMSelOrdenCompraCalidad>(e.s);
+         f->Action = 5;
+         f->FI_UenCuenta = 1;
+         f->FI_CodigoCuenta = 1001;
+         f->FI_NombreCuenta = "Agropecuaria Los Aromos S.R.L.";
+         return f;
+     }},
+    {"MFRMEvaluacionProveedor",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMEvaluacionProveedor>(e.s);
+         f->PrimeraActivacion = true;
+         f->CuentaUen = 1;
+         f->CuentaCod = 1001;
+         return f;
+     }},
+    {"MFRMFacturaVarios_4",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMFacturaVarios>(e.s);
+         f->Action = 4;  // the demo company's stored invoice
+         f->primeractivacion = true;
+         f->GI_Cla_CAR_SUCURSAL = 1;
+         f->GL_Cla_CAR_COMPROBA = 1;
+         return f;
+     }},
+    {"MFRMFacturaVariosEPDetalle",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMFacturaVariosEPDetalle>(e.s, e.s.RenglonDistribucionEP);
+         f->Action = 1;
+         f->primeractivacion = true;
+         f->parOrigenMovimiento = 1;
+         f->parafectacion = "D";
+         f->parImporteADistribuir = db::Currency::parse("1000").value_or(db::Currency{});
+         f->parI = 1;
+         f->ParComprobante = "A-4-1234";
+         f->parCuentaFC = "1-1001-Agropecuaria Los Aromos S.R.L.";
+         f->FtxtImputacion.setText("1.02.03.00.00");
+         return f;
+     }},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Todos, FormulariosQt, ::testing::ValuesIn(kCasos), nombreDelCaso);
+
+namespace {
+
+// The user's click where a button was seen: at that point of the screen, on whatever is there now.
+bool clicEnPantalla(QWidget* ventana, QPoint donde) {
+    QWidget* w = ventana->childAt(ventana->mapFromGlobal(donde));
+    if (!w) return false;
+    QPointF local = w->mapFromGlobal(QPointF(donde));
+    QMouseEvent abajo(QEvent::MouseButtonPress, local, QPointF(donde), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &abajo);
+    QMouseEvent arriba(QEvent::MouseButtonRelease, local, QPointF(donde), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &arriba);
+    QApplication::processEvents();
+    return true;
+}
+
+QPoint centroEnPantalla(Entorno& e, ui::Control& c) {
+    QWidget* w = e.host.widget(c);
+    return w->mapToGlobal(w->rect().center());
+}
+
+}  // namespace
+
+// The first click after a choice in a list or F12 in a grid acts: the window does not move or
+// resize under the pointer (Agregar of the withholding list, Grabar of the withholding form).
+TEST_F(FormulariosQt, TheFirstClickAfterAComboChoiceOrF12Acts) {
+    Entorno& e = *g_entorno;
+    {
+        e.s.GLO_TipoProceso = "R";
+        vouchers::MFRMGrillaComprobantesRetenciones lista(e.s);
+        lista.PrimeraActivacion = true;
+        lista.show();
+        e.host.sync();
+        QWidget* ventana = e.host.window(lista);
+        e.ultima = ventana;
+        int agregados = 0;
+        lista.SCMDAgregar.onClick = [&] { ++agregados; };
+        const QPoint agregar = centroEnPantalla(e, lista.SCMDAgregar);
+        ASSERT_GT(lista.MDBCComprobantes.listCount(), 1);
+        lista.MDBCComprobantes.setFocus();
+        e.host.sync();
+        auto* combo = qobject_cast<QComboBox*>(e.host.widget(lista.MDBCComprobantes));
+        ASSERT_NE(combo, nullptr);
+        emit combo->activated(1);  // the user's choice in the list
+        e.host.sync();
+        QApplication::processEvents();
+        ASSERT_TRUE(clicEnPantalla(ventana, agregar));
+        EXPECT_EQ(agregados, 1) << "the click after the choice was lost";
+        lista.hide();
+        lista.unload();
+    }
+    {
+        // A withholding of income tax typed as a user does: its supplier, a concept, one item, F12.
+        treasury::IECargarParametros(e.s);
+        e.s.GLO_Modo = "A";
+        e.s.GLO_CompraVenta = "C";
+        e.s.GLO_TipoComprobante = "RI";
+        e.s.GLO_CodigoComprobante = "G2784";
+        vouchers::MFRMVentasComprasRetenciones v(e.s);
+        v.PrimeraActivacion = true;
+        v.show();
+        e.host.sync();
+        QWidget* ventana = e.host.window(v);
+        e.ultima = ventana;
+        int grabados = 0;
+        v.SCMDGrabar.onClick = [&] { ++grabados; };
+        const QPoint grabar = centroEnPantalla(e, v.SCMDGrabar);
+        v.requestFocus(v.FPLICodigoUENCta);
+        v.FPLICodigoUENCta.setText("1");
+        v.requestFocus(v.FPLICodigoCuenta);
+        v.FPLICodigoCuenta.setText("1004");
+        v.requestFocus(v.FPDTFecha);
+        ASSERT_EQ(v.FTXTNombre.text(), "Transportes del Litoral S.A.");
+        v.MDBCCategoriaGanancias.setListIndex(v.MDBCCategoriaGanancias.listCount() - 1);
+        v.requestFocus(v.FSPRItemsParcial);
+        v.FSPRItemsParcial.setActiveCell(1, 1);
+        v.typeText("1");
+        v.pressKey(ui::keys::Tab);
+        v.FSPRItemsParcial.setActiveCell(1, 3);
+        v.typeText("100000");
+        v.pressKey(ui::keys::Tab);
+        ASSERT_EQ(v.activeControl(), &v.FSPRItemsParcial);
+        v.pressKey(ui::keys::F12);
+        e.host.sync();
+        QApplication::processEvents();
+        ASSERT_NE(v.activeControl(), &v.FSPRItemsParcial) << "F12 leaves the items";
+        ASSERT_TRUE(clicEnPantalla(ventana, grabar));
+        EXPECT_EQ(grabados, 1) << "the click after F12 was lost";
+        v.hide();
+        v.unload();
+    }
+    e.ultima = nullptr;
+}
+
+}  // namespace formulariosqt
