@@ -19,6 +19,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
+#include "tests/app/qt/DemoCopiada.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 
@@ -365,7 +366,7 @@ void FormulariosQt::SetUpTestSuite() {
     g_entorno = e;
     e->carpeta = prueba::scratchRoot() / prueba::uniqueName("formularios_qt_");
     fs::create_directories(e->carpeta);
-    demo::ResultadoDemo demo = demo::CrearDemo(e->carpeta / "demo", e->carpeta);
+    demo::ResultadoDemo demo = prueba::DemoCopiada(e->carpeta);
     e->clave = demo.clave;
     e->s.GLO_Subsistema = "Orvanel";
     e->p.carpetaPrograma = e->carpeta;

@@ -100,7 +100,7 @@ TEST_P(BulkLoad, AFileLargerThanAChunkStreams) {
         return 0L;
     };
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from now
-    const long antes = picoKb();
+    [[maybe_unused]] const long antes = picoKb();
     EXPECT_EQ(load(), 1500000);
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer keeps freed memory quarantined: no peak to read
     EXPECT_LT(picoKb() - antes, 32 * 1024) << "peak grew by " << picoKb() - antes << " kB for "
