@@ -1,6 +1,9 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/Engines.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -55,6 +58,105 @@ void lockSchema(Connection& conn) {
 
 }  // namespace
 
+namespace {
+
+// Widths: PostgreSQL refuses a text longer than its VARCHAR(n)/CHAR(n) column, SQLite would keep it
+// whole. On SQLite every table with declared widths gets two triggers (before insert, and before an
+// update of those columns) that refuse such a text, raised as db::TextTooLong naming the column, so
+// that the two engines keep and refuse the same values. They are written from the declared types
+// once the pending files are applied (dropped while the files run, so that a rebuilt table gets them
+// anew) and whenever the database has none. Excess trailing blanks pass, as PostgreSQL cuts them; an
+// update leaves alone a column it does not change (a text stored before the checks existed).
+
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+// The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.
+int declaredWidth(const std::string& type) {
+    static const std::regex kWidth(
+        R"(^\s*(N?VARCHAR2?|CHARACTER\s+VARYING|N?CHAR|CHARACTER)\s*\(\s*(\d+)\s*\))", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(type, m, kWidth)) return 0;
+    return std::stoi(m[2].str());
+}
+
+bool hasWidthChecks(Connection& conn) {
+    return !conn.query(
+                    "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND substr(name, 1, ?) = ? LIMIT 1",
+                    {Value(static_cast<std::int32_t>(detail::kWidthTriggerPrefix.size())),
+                     Value(std::string(detail::kWidthTriggerPrefix))})
+                .eof();
+}
+
+void dropWidthChecks(Connection& conn) {
+    std::vector<std::string> names;
+    for (RecordSet rs =
+             conn.query("SELECT name FROM sqlite_master WHERE type = 'trigger' AND substr(name, 1, ?) = ?",
+                        {Value(static_cast<std::int32_t>(detail::kWidthTriggerPrefix.size())),
+                         Value(std::string(detail::kWidthTriggerPrefix))});
+         !rs.eof(); rs.moveNext())
+        names.push_back(rs.field(0).toText());
+    for (const std::string& n : names) conn.execute("DROP TRIGGER IF EXISTS " + quoted(n));
+}
+
+// The two triggers of one table, or nothing when it declares no width.
+void createWidthChecks(Connection& conn, const std::string& table) {
+    std::string onInsert, onUpdate, columns;
+    for (RecordSet rs = conn.query("SELECT name, type FROM pragma_table_info(?)", {Value(table)}); !rs.eof();
+         rs.moveNext()) {
+        const std::string column = rs.field(0).toText();
+        const int width = declaredWidth(rs.field(1).toText());
+        if (width <= 0) continue;
+        const std::string value = "NEW." + quoted(column), n = std::to_string(width);
+        std::string refusal;
+        for (char c : std::string(detail::kWidthRefusalPrefix) + table + "|" + column + "|" + n)
+            refusal += c == '\'' ? std::string("''") : std::string(1, c);
+        // length() counts characters, as PostgreSQL does; the trim only runs for a text already too long.
+        const std::string tooLong =
+            " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
+        const std::string raise = " THEN RAISE(ABORT, '" + refusal + "')";
+        onInsert += tooLong + raise;
+        onUpdate += tooLong + " AND " + value + " IS NOT OLD." + quoted(column) + raise;
+        columns += (columns.empty() ? "" : ", ") + quoted(column);
+    }
+    if (columns.empty()) return;
+    const std::string prefix(detail::kWidthTriggerPrefix);
+    conn.execute("CREATE TRIGGER " + quoted(prefix + "i_" + table) + " BEFORE INSERT ON " + quoted(table) +
+                 " FOR EACH ROW BEGIN SELECT CASE" + onInsert + " END; END");
+    conn.execute("CREATE TRIGGER " + quoted(prefix + "u_" + table) + " BEFORE UPDATE OF " + columns + " ON " +
+                 quoted(table) + " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END");
+}
+
+// Writes the width checks of every table again.
+void writeWidthChecks(Connection& conn) {
+    Transaction tx(conn);
+    dropWidthChecks(conn);
+    std::vector<std::string> tables;
+    for (RecordSet rs = conn.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                   "'sqlite\\_%' ESCAPE '\\'");
+         !rs.eof(); rs.moveNext())
+        tables.push_back(rs.field(0).toText());
+    for (const std::string& t : tables) createWidthChecks(conn, t);
+    tx.commit();
+}
+
+}  // namespace
+
+bool detail::widthRefusal(std::string_view message, std::string& table, std::string& column, int& width) {
+    const std::size_t at = message.find(kWidthRefusalPrefix);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = message.substr(at + kWidthRefusalPrefix.size());
+    const std::size_t a = rest.find('|'), b = a == std::string_view::npos ? a : rest.find('|', a + 1);
+    if (b == std::string_view::npos) return false;
+    table = std::string(rest.substr(0, a));
+    column = std::string(rest.substr(a + 1, b - a - 1));
+    width = std::atoi(std::string(rest.substr(b + 1)).c_str());
+    return width > 0;
+}
+
 int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) {
     if (conn.inTransaction())
         throw Error(ErrorKind::General, "the schema is applied outside any transaction");
@@ -67,6 +169,30 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     std::set<int> applied;
     for (RecordSet rs = conn.query("SELECT VES_NUMERO FROM VERSIONESQUEMA"); !rs.eof(); rs.moveNext())
         applied.insert(rs.field(0).toInt32());
+    const bool sqlite = conn.engine() == Engine::SQLite;
+    const bool pending = std::any_of(files.begin(), files.end(),
+                                     [&](const SchemaFile& f) { return !applied.count(f.number); });
+    if (sqlite && !pending) {
+        if (!hasWidthChecks(conn)) writeWidthChecks(conn);
+        return 0;
+    }
+    if (sqlite) {
+        Transaction tx(conn);
+        dropWidthChecks(conn);
+        tx.commit();
+    }
+    // The checks come back also when a file fails (the files before it stay applied).
+    struct Checks {
+        Connection& conn;
+        bool on;
+        ~Checks() {
+            if (on) try {
+                    writeWidthChecks(conn);
+                } catch (...) {
+                    // Written at the next opening, which finds none.
+                }
+        }
+    } checks{conn, sqlite};
     int count = 0;
     for (const SchemaFile& file : files) {
         if (applied.count(file.number)) continue;
@@ -86,6 +212,8 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
         tx.commit();
         ++count;
     }
+    checks.on = false;
+    if (sqlite) writeWidthChecks(conn);
     return count;
 }
 

@@ -76,6 +76,12 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
         kind = ErrorKind::Busy;
     else if ((rc & 0xff) == SQLITE_CANTOPEN)
         kind = ErrorKind::NotFound;
+    if (ext == SQLITE_CONSTRAINT_TRIGGER) {
+        std::string table, column;
+        int width = 0;
+        if (widthRefusal(msg, table, column, width))
+            return std::make_exception_ptr(TextTooLong(table, column, width));
+    }
     std::string text = std::string("SQLite: ") + msg;
     if ((rc & 0xff) == SQLITE_INTERRUPT) {
         kind = ErrorKind::Busy;
@@ -543,9 +549,11 @@ class SqliteConnection : public Connection {
         return out;
     }
     std::vector<std::string> triggers() override {
+        // The width checks are the engine's own (see Schema.h), not the database's triggers.
         RecordSet rs = query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
         std::vector<std::string> out;
-        for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
+        for (; !rs.eof(); rs.moveNext())
+            if (rs.field(0).toText().rfind(kWidthTriggerPrefix, 0) != 0) out.push_back(rs.field(0).toText());
         return out;
     }
     std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
