@@ -42,7 +42,7 @@ db::ConnectionString crear(const fs::path& archivo, bool controles) {
             nombres.push_back(rs.field(0).toText());
         for (const std::string& n : nombres) c->execute("DROP TRIGGER \"" + n + "\"");
     }
-    cs.set("synchronous", "normal");
+    cs.set("synchronous", std::getenv("ORV_BENCH_FULL") ? "full" : "normal");
     return cs;
 }
 
@@ -67,11 +67,13 @@ void grabar(db::Connection& c, int numero) {
 }
 
 void cargar(db::Connection& c, int desde) {
-    auto w = c.bulkWriter("IECTBASIENTODET", {"ASD_SUCURSAL", "ASD_NUMEROASIENTOINT", "ASD_NROSECUENCIA",
-                                              "ASD_COLUMNA", "ASD_CUENTAFISICA", "ASD_REFERENCIA", "ASD_TOTAL"});
+    auto w =
+        c.bulkWriter("IECTBASIENTODET", {"ASD_SUCURSAL", "ASD_NUMEROASIENTOINT", "ASD_NROSECUENCIA",
+                                         "ASD_COLUMNA", "ASD_CUENTAFISICA", "ASD_REFERENCIA", "ASD_TOTAL"});
     for (int i = 0; i < kMasivas; ++i) {
         const std::string numero = std::to_string(desde + i);
-        w->addRow({"2", numero, "1", "D", "00001000010000200003000040000000000", "Línea de una carga", "10.5"});
+        w->addRow(
+            {"2", numero, "1", "D", "00001000010000200003000040000000000", "Línea de una carga", "10.5"});
     }
     w->finish();
 }

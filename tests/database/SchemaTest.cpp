@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -193,6 +194,16 @@ TEST_P(Schema, TextsWiderThanTheirColumnAreRefusedAlike) {
         }
         tx.rollback();
         EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM T").toInt32(), 0);
+    }
+    // A bulk load, in a transaction of its own or of the caller's, leaves the checks as it found them.
+    for (bool propia : {true, false}) {
+        std::optional<db::Transaction> tx;
+        if (!propia) tx.emplace(*conn);
+        auto w = conn->bulkWriter("T", {"C", "A"});
+        w->addRow({"7", "abc"});
+        w->finish();
+        if (tx) tx->commit();
+        EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
     }
     // Opened again, the checks are still there; a database that has none gets them.
     EXPECT_EQ(db::SchemaRunner::apply(*conn, {{1, "001_t.sql", ""}}), 0);

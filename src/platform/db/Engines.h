@@ -24,6 +24,8 @@ bool postgresExists(const ConnectionString& cs);
 // their refusal's text with the second, followed by "TABLE|COLUMN|width".
 inline constexpr std::string_view kWidthTriggerPrefix = "orv_ancho_";
 inline constexpr std::string_view kWidthRefusalPrefix = "orv_ancho|";
+// The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.
+int declaredWidth(const std::string& type);
 // The refusal an SQLite message of a width check stands for; false when it is no such message.
 bool widthRefusal(std::string_view message, std::string& table, std::string& column, int& width);
 

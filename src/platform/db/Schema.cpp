@@ -3,8 +3,10 @@
 #include "platform/db/Engines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -74,15 +76,6 @@ std::string quoted(const std::string& name) {
     return out + "\"";
 }
 
-// The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.
-int declaredWidth(const std::string& type) {
-    static const std::regex kWidth(
-        R"(^\s*(N?VARCHAR2?|CHARACTER\s+VARYING|N?CHAR|CHARACTER)\s*\(\s*(\d+)\s*\))", std::regex::icase);
-    std::smatch m;
-    if (!std::regex_search(type, m, kWidth)) return 0;
-    return std::stoi(m[2].str());
-}
-
 bool hasWidthChecks(Connection& conn) {
     return !conn.query(
                     "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND substr(name, 1, ?) = ? LIMIT 1",
@@ -103,12 +96,40 @@ void dropWidthChecks(Connection& conn) {
 }
 
 // The two triggers of one table, or nothing when it declares no width.
-void createWidthChecks(Connection& conn, const std::string& table) {
+// The types the files give columns on PostgreSQL only ("--@postgresql ALTER TABLE t ALTER COLUMN c
+// TYPE VARCHAR(35)": SQLite cannot change a column's type, so its declared one stays the first), by
+// "TABLE.COLUMN" in upper case; the checks follow them.
+using Retyped = std::map<std::string, std::string>;
+Retyped retypedColumns(const std::vector<SchemaFile>& files) {
+    static const std::regex kRetype(
+        R"(^--@postgresql\s+ALTER\s+TABLE\s+(\w+)\s+ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+([A-Za-z ]+(\(\s*\d+\s*\))?))",
+        std::regex::icase);
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    Retyped out;
+    for (const SchemaFile& f : files) {
+        std::istringstream in(f.sql);
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, kRetype))
+                out[upper(m[1].str()) + "." + upper(m[2].str())] = m[3].str();
+        }
+    }
+    return out;
+}
+
+void createWidthChecks(Connection& conn, const std::string& table, const Retyped& retyped) {
     std::string onInsert, onUpdate, columns;
     for (RecordSet rs = conn.query("SELECT name, type FROM pragma_table_info(?)", {Value(table)}); !rs.eof();
          rs.moveNext()) {
         const std::string column = rs.field(0).toText();
-        const int width = declaredWidth(rs.field(1).toText());
+        std::string key = table + "." + column;
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto other = retyped.find(key);
+        const int width =
+            detail::declaredWidth(other == retyped.end() ? rs.field(1).toText() : other->second);
         if (width <= 0) continue;
         const std::string value = "NEW." + quoted(column), n = std::to_string(width);
         std::string refusal;
@@ -131,7 +152,7 @@ void createWidthChecks(Connection& conn, const std::string& table) {
 }
 
 // Writes the width checks of every table again.
-void writeWidthChecks(Connection& conn) {
+void writeWidthChecks(Connection& conn, const std::vector<SchemaFile>& files) {
     Transaction tx(conn);
     dropWidthChecks(conn);
     std::vector<std::string> tables;
@@ -139,11 +160,20 @@ void writeWidthChecks(Connection& conn) {
                                    "'sqlite\\_%' ESCAPE '\\'");
          !rs.eof(); rs.moveNext())
         tables.push_back(rs.field(0).toText());
-    for (const std::string& t : tables) createWidthChecks(conn, t);
+    const Retyped retyped = retypedColumns(files);
+    for (const std::string& t : tables) createWidthChecks(conn, t, retyped);
     tx.commit();
 }
 
 }  // namespace
+
+int detail::declaredWidth(const std::string& type) {
+    static const std::regex kWidth(
+        R"(^\s*(N?VARCHAR2?|CHARACTER\s+VARYING|N?CHAR|CHARACTER)\s*\(\s*(\d+)\s*\))", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(type, m, kWidth)) return 0;
+    return std::stoi(m[2].str());
+}
 
 bool detail::widthRefusal(std::string_view message, std::string& table, std::string& column, int& width) {
     const std::size_t at = message.find(kWidthRefusalPrefix);
@@ -173,7 +203,7 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     const bool pending = std::any_of(files.begin(), files.end(),
                                      [&](const SchemaFile& f) { return !applied.count(f.number); });
     if (sqlite && !pending) {
-        if (!hasWidthChecks(conn)) writeWidthChecks(conn);
+        if (!hasWidthChecks(conn)) writeWidthChecks(conn, files);
         return 0;
     }
     if (sqlite) {
@@ -184,15 +214,16 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     // The checks come back also when a file fails (the files before it stay applied).
     struct Checks {
         Connection& conn;
+        const std::vector<SchemaFile>& files;
         bool on;
         ~Checks() {
             if (on) try {
-                    writeWidthChecks(conn);
+                    writeWidthChecks(conn, files);
                 } catch (...) {
                     // Written at the next opening, which finds none.
                 }
         }
-    } checks{conn, sqlite};
+    } checks{conn, files, sqlite};
     int count = 0;
     for (const SchemaFile& file : files) {
         if (applied.count(file.number)) continue;
@@ -213,7 +244,7 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
         ++count;
     }
     checks.on = false;
-    if (sqlite) writeWidthChecks(conn);
+    if (sqlite) writeWidthChecks(conn, files);
     return count;
 }
 

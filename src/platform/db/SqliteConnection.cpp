@@ -6,9 +6,11 @@
 // to it refuses writes from then on (CorruptDatabase), so a damaged company is not written further.
 #include "platform/db/Collation.h"
 #include "platform/db/Engines.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -350,27 +352,40 @@ class SqliteStatement : public Statement {
 
 class SqliteConnection;
 
+// Rows written in bulk. The table's width check (see Schema.cpp) would run a trigger for every row,
+// which nearly doubles a load: it is taken out inside the load's transaction and put back before the
+// transaction ends (a rollback puts it back by itself), the widths checked here meanwhile.
 class SqliteBulkWriter : public BulkWriter {
   public:
-    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock,
-                     const WriteGuard& guard)
-        : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock), guard_(guard) {
-        if (!conn_.inTransaction()) {
-            try {
+    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, std::string_view table,
+                     const std::vector<std::string>& columns, CommandClock& clock, const WriteGuard& guard)
+        : conn_(conn), db_(db), st_(st), columns_(columns.size()), clock_(clock), guard_(guard) {
+        try {
+            if (!conn_.inTransaction()) {
                 conn_.begin(TransactionMode::Save);
-            } catch (...) {
-                // No destructor runs for a writer that was never made: the statement goes here, or
-                // the connection could never be closed.
-                sqlite3_finalize(st_);
-                throw;
+                own_ = true;
             }
-            own_ = true;
+            takeWidthCheck(table, columns);
+        } catch (...) {
+            // No destructor runs for a writer that was never made: the statement goes here, or
+            // the connection could never be closed.
+            sqlite3_finalize(st_);
+            if (own_) try {
+                    conn_.rollback();
+                } catch (...) {
+                }
+            throw;
         }
     }
     ~SqliteBulkWriter() override {
         sqlite3_finalize(st_);
         if (own_ && !finished_) try {
                 conn_.rollback();
+            } catch (...) {
+            }
+        else if (!finished_)
+            try {
+                putWidthCheckBack();  // the caller's transaction may still commit
             } catch (...) {
             }
     }
@@ -380,6 +395,15 @@ class SqliteBulkWriter : public BulkWriter {
                                                     std::to_string(count) + " fields, " +
                                                     std::to_string(columns_) + " expected");
         guard_.check();
+        for (size_t i = 0; i < count; ++i)
+            if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
+                std::string_view f = fields[i];
+                if (f.size() <= static_cast<size_t>(widths_[i]))
+                    continue;  // never more characters than bytes
+                while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+                if (os::utf8Length(f) > static_cast<size_t>(widths_[i]))
+                    throw TextTooLong(table_, names_[i], widths_[i]);
+            }
         for (size_t i = 0; i < count; ++i) {
             const std::string_view& f = fields[i];
             if (f.data() == nullptr)
@@ -395,12 +419,49 @@ class SqliteBulkWriter : public BulkWriter {
         ++rows_;
     }
     std::int64_t finish() override {
+        if (!finished_) putWidthCheckBack();
         if (own_ && !finished_) conn_.commit();
         finished_ = true;
         return rows_;
     }
 
   private:
+    void takeWidthCheck(std::string_view table, const std::vector<std::string>& columns) {
+        RecordSet rs = conn_.query(
+            "SELECT t.name, t.sql, m.name FROM sqlite_master t JOIN sqlite_master m ON m.type = 'table' AND "
+            "m.name = t.tbl_name WHERE t.type = 'trigger' AND lower(t.tbl_name) = lower(?) AND t.name = ? || "
+            "t.tbl_name",
+            {Value(std::string(table)), Value(std::string(kWidthTriggerPrefix) + "i_")});
+        if (rs.eof()) return;
+        const std::string trigger = rs.field(0).toText();
+        check_ = rs.field(1).toText();
+        table_ = rs.field(2).toText();
+        names_ = columns;
+        widths_.assign(columns.size(), 0);
+        for (RecordSet c = conn_.query("SELECT name, type FROM pragma_table_info(?)", {Value(table_)});
+             !c.eof(); c.moveNext())
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (equalsNoCase(columns[i], c.field(0).toText())) {
+                    names_[i] = c.field(0).toText();
+                    widths_[i] = declaredWidth(c.field(1).toText());
+                }
+        conn_.execute("DROP TRIGGER \"" + trigger + "\"");
+    }
+    void putWidthCheckBack() {
+        if (check_.empty()) return;
+        conn_.execute(check_);
+        check_.clear();
+    }
+    static bool equalsNoCase(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) ==
+                          std::toupper(static_cast<unsigned char>(y));
+               });
+    }
+
+    std::string check_, table_;  // the insert check taken out, and the table's declared name
+    std::vector<std::string> names_;
+    std::vector<int> widths_;  // of the load's columns, 0 for a column without one
     Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* st_;
@@ -566,7 +627,7 @@ class SqliteConnection : public Connection {
         }
         sql += ") VALUES (" + marks + ")";
         sqlite3_stmt* st = compile(sql);
-        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_, guard_);
+        return std::make_unique<SqliteBulkWriter>(*this, db_, st, table, columns, clock_, guard_);
     }
 
   protected:

@@ -80,8 +80,8 @@ std::string bare(const std::string& name) {
 bool isMarker(const std::vector<Token>& t, std::size_t from, std::size_t to) {
     if (to == from + 1) return t[from].kind == Token::Marker;
     return to > from + 4 && t[from].kind == Token::Word && t[from].text == "CAST" &&
-           t[from + 1].kind == Token::Open && t[from + 2].kind == Token::Marker && t[from + 3].kind == Token::Word &&
-           t[from + 3].text == "AS" && t[to - 1].kind == Token::Close;
+           t[from + 1].kind == Token::Open && t[from + 2].kind == Token::Marker &&
+           t[from + 3].kind == Token::Word && t[from + 3].text == "AS" && t[to - 1].kind == Token::Close;
 }
 
 }  // namespace
@@ -97,7 +97,9 @@ WriteTarget writeTarget(std::string_view sql) {
     std::vector<int> markerAt(t.size(), -1);
     for (std::size_t i = 0, n = 0; i < t.size(); ++i)
         if (t[i].kind == Token::Marker) markerAt[i] = static_cast<int>(n++);
-    auto word = [&](std::size_t i, const char* w) { return i < t.size() && t[i].kind == Token::Word && t[i].text == w; };
+    auto word = [&](std::size_t i, const char* w) {
+        return i < t.size() && t[i].kind == Token::Word && t[i].text == w;
+    };
     // The end of the expression starting at i: the next comma or closing parenthesis at its depth, or
     // a word of `stops` at depth 0.
     auto expressionEnd = [&](std::size_t i, bool inParentheses) {
@@ -106,8 +108,7 @@ WriteTarget writeTarget(std::string_view sql) {
             if (t[i].kind == Token::Open) ++depth;
             if (t[i].kind == Token::Close && depth-- == 0) break;
             if (depth == 0 && t[i].kind == Token::Comma) break;
-            if (!inParentheses && depth == 0 &&
-                (word(i, "WHERE") || word(i, "FROM") || word(i, "RETURNING")))
+            if (!inParentheses && depth == 0 && (word(i, "WHERE") || word(i, "FROM") || word(i, "RETURNING")))
                 break;
         }
         return i;
@@ -133,7 +134,8 @@ WriteTarget writeTarget(std::string_view sql) {
                 const std::size_t end = expressionEnd(i, true);
                 if (c < columns.size() && isMarker(t, i, end))
                     for (std::size_t j = i; j < end; ++j)
-                        if (markerAt[j] >= 0) w.markerColumns[static_cast<std::size_t>(markerAt[j])] = columns[c];
+                        if (markerAt[j] >= 0)
+                            w.markerColumns[static_cast<std::size_t>(markerAt[j])] = columns[c];
                 ++c;
                 i = end;
                 if (i >= t.size() || t[i].kind == Token::Close) break;
