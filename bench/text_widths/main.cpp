@@ -1,13 +1,12 @@
 // What the width checks cost on SQLite: 2,000 saves of a journal entry (its header and four lines, one
 // transaction each, as a station saves them) and a bulk load of 100,000 entry lines, on a company
 // file with the checks the schema runner writes against the same file without them, in alternating
-// rounds. synchronous=NORMAL, so that the disk's flushes do not hide the work the checks add (the
-// program saves with FULL, where their share is smaller still).
-// Last lines: "bulk ratio: X" and "ratio: X" (the saves), with checks over without.
+// rounds. synchronous=NORMAL (FULL with ORV_BENCH_FULL set), so that the disk's flushes do not hide the work
+// the checks add (the program saves with FULL, where their share is smaller still). Last lines: "bulk ratio:
+// X" and "ratio: X" (the saves), with checks over without.
 //
 //   bench_text_widths [saves]
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
+#include "bench/Asientos.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,43 +26,16 @@ constexpr int kLineas = 4;
 constexpr int kMasivas = 100000;
 
 db::ConnectionString crear(const fs::path& archivo, bool controles) {
-    for (const char* s : {"", "-wal", "-shm"}) fs::remove(archivo.string() + s);
-    auto cs = db::ConnectionString::sqlite(archivo.string());
-    db::createDatabase(cs);
-    std::vector<db::SchemaFile> archivos;
-    for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-        if (f.number == 1 || f.number == 30) archivos.push_back(std::move(f));
-    auto c = db::open(cs);
-    db::SchemaRunner::apply(*c, archivos);
+    auto cs = banco::baseAsientos(archivo, std::getenv("ORV_BENCH_FULL") ? "full" : "normal");
     if (!controles) {
+        auto c = db::open(cs);
         std::vector<std::string> nombres;
         for (db::RecordSet rs = c->query("SELECT name FROM sqlite_master WHERE type = 'trigger'"); !rs.eof();
              rs.moveNext())
             nombres.push_back(rs.field(0).toText());
         for (const std::string& n : nombres) c->execute("DROP TRIGGER \"" + n + "\"");
     }
-    cs.set("synchronous", std::getenv("ORV_BENCH_FULL") ? "full" : "normal");
     return cs;
-}
-
-void grabar(db::Connection& c, int numero) {
-    db::Transaction t(c);
-    const db::DateTime hoy = db::DateTime::date(2024, 5, 17);
-    c.execute(
-        "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
-        "ASE_DOCCONTABLE, ASE_REFERENCIA, ASE_IMPORTE, ASE_SUBDIARIO, ASE_FECHACARGA, ASE_FECHABAJA) "
-        "VALUES (1, ?, ?, ?, 'FACVE', ?, ?, 1, ?, ?)",
-        {db::Value(numero), db::Value(hoy), db::Value(numero),
-         db::Value("Factura A 0001-" + std::to_string(numero)), db::Value(db::Currency{12345678}),
-         db::Value(hoy), db::Value(db::DateTime::date(1900, 1, 1))});
-    for (int l = 1; l <= kLineas; ++l)
-        c.execute(
-            "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, ASD_COLUMNA, "
-            "ASD_CUENTAFISICA, ASD_REFERENCIA, ASD_TOTAL, ASD_NROLINEA) VALUES (1, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value(numero), db::Value(l), db::Value(l % 2 ? "D" : "H"),
-             db::Value("00001000010000200003000040000000000"), db::Value("línea " + std::to_string(l)),
-             db::Value(db::Currency{3086419}), db::Value(static_cast<std::int16_t>(l))});
-    t.commit();
 }
 
 void cargar(db::Connection& c, int desde) {
@@ -101,7 +73,7 @@ int main(int argc, char** argv) {
             for (bool controles : {r % 2 == 0, r % 2 != 0}) {
                 auto c = db::open(controles ? con : sin);
                 auto t0 = Clock::now();
-                for (int n = 1; n <= grabaciones; ++n) grabar(*c, r * grabaciones + n);
+                for (int n = 1; n <= grabaciones; ++n) banco::grabarAsiento(*c, r * grabaciones + n, kLineas);
                 (controles ? tCon : tSin).push_back(segundos(Clock::now() - t0));
                 t0 = Clock::now();
                 cargar(*c, 1000000 + r * kMasivas);

@@ -97,11 +97,11 @@ WriteTarget writeTarget(std::string_view sql) {
     std::vector<int> markerAt(t.size(), -1);
     for (std::size_t i = 0, n = 0; i < t.size(); ++i)
         if (t[i].kind == Token::Marker) markerAt[i] = static_cast<int>(n++);
-    auto word = [&](std::size_t i, const char* w) {
-        return i < t.size() && t[i].kind == Token::Word && t[i].text == w;
+    auto word = [&](std::size_t i, const char* text) {
+        return i < t.size() && t[i].kind == Token::Word && t[i].text == text;
     };
-    // The end of the expression starting at i: the next comma or closing parenthesis at its depth, or
-    // a word of `stops` at depth 0.
+    // The end of the expression starting at i: the next comma or closing parenthesis at its depth,
+    // or, outside parentheses, the clause that follows the assignments.
     auto expressionEnd = [&](std::size_t i, bool inParentheses) {
         int depth = 0;
         for (; i < t.size(); ++i) {
