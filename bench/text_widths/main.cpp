@@ -27,14 +27,8 @@ constexpr int kMasivas = 100000;
 
 db::ConnectionString crear(const fs::path& archivo, bool controles) {
     auto cs = banco::baseAsientos(archivo, std::getenv("ORV_BENCH_FULL") ? "full" : "normal");
-    if (!controles) {
-        auto c = db::open(cs);
-        std::vector<std::string> nombres;
-        for (db::RecordSet rs = c->query("SELECT name FROM sqlite_master WHERE type = 'trigger'"); !rs.eof();
-             rs.moveNext())
-            nombres.push_back(rs.field(0).toText());
-        for (const std::string& n : nombres) c->execute("DROP TRIGGER \"" + n + "\"");
-    }
+    // Without the widths the runner keeps, a connection writes no checks.
+    if (!controles) db::open(cs)->execute("DROP TABLE ORV_ANCHOS");
     return cs;
 }
 

@@ -20,8 +20,8 @@ void createPostgres(const ConnectionString& cs);
 bool sqliteExists(const ConnectionString& cs);
 bool postgresExists(const ConnectionString& cs);
 
-// The width checks of an SQLite database (see SchemaRunner): the triggers' names begin with the first,
-// their refusal's text with the second, followed by "TABLE|COLUMN|width".
+// The width checks of an SQLite connection (see Schema.cpp, SqliteConnection.cpp): the triggers' names
+// begin with the first, their refusal's text with the second, followed by "TABLE|COLUMN|width".
 inline constexpr std::string_view kWidthTriggerPrefix = "orv_ancho_";
 inline constexpr std::string_view kWidthRefusalPrefix = "orv_ancho|";
 // The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.

@@ -63,25 +63,16 @@ void lockSchema(Connection& conn) {
 namespace {
 
 // Widths: PostgreSQL refuses a text longer than its VARCHAR(n)/CHAR(n) column, SQLite would keep it
-// whole. On SQLite every table with declared widths gets two triggers (before insert, and before an
-// update of those columns) that refuse such a text, raised as db::TextTooLong naming the column, so
-// that the two engines keep and refuse the same values. They are written from the declared types
-// once the pending files are applied (dropped while the files run, so that a rebuilt table gets them
-// anew) and whenever the database has none. Excess trailing blanks pass, as PostgreSQL cuts them; an
-// update leaves alone a column it does not change (a text stored before the checks existed).
+// whole. The runner writes the width of every such column into ORV_ANCHOS (on both engines, so that
+// the two hold the same tables), from the declared types and the ones the files give on PostgreSQL
+// only, once the pending files are applied and whenever the table is missing; an SQLite connection
+// checks what it writes against them (see SqliteConnection.cpp). Schema triggers of earlier
+// versions, which every connection had to read when it opened, are dropped.
 
 std::string quoted(const std::string& name) {
     std::string out = "\"";
     for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
-}
-
-bool hasWidthChecks(Connection& conn) {
-    return !conn.query(
-                    "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND substr(name, 1, ?) = ? LIMIT 1",
-                    {Value(static_cast<std::int32_t>(detail::kWidthTriggerPrefix.size())),
-                     Value(std::string(detail::kWidthTriggerPrefix))})
-                .eof();
 }
 
 void dropWidthChecks(Connection& conn) {
@@ -95,7 +86,6 @@ void dropWidthChecks(Connection& conn) {
     for (const std::string& n : names) conn.execute("DROP TRIGGER IF EXISTS " + quoted(n));
 }
 
-// The two triggers of one table, or nothing when it declares no width.
 // The types the files give columns on PostgreSQL only ("--@postgresql ALTER TABLE t ALTER COLUMN c
 // TYPE VARCHAR(35)": SQLite cannot change a column's type, so its declared one stays the first), by
 // "TABLE.COLUMN" in upper case; the checks follow them.
@@ -120,48 +110,39 @@ Retyped retypedColumns(const std::vector<SchemaFile>& files) {
     return out;
 }
 
-void createWidthChecks(Connection& conn, const std::string& table, const Retyped& retyped) {
-    std::string onInsert, onUpdate, columns;
-    for (RecordSet rs = conn.query("SELECT name, type FROM pragma_table_info(?)", {Value(table)}); !rs.eof();
-         rs.moveNext()) {
-        const std::string column = rs.field(0).toText();
+// Writes ORV_ANCHOS again: table, column (as declared) and width of every column with one.
+void writeWidths(Connection& conn, const std::vector<SchemaFile>& files) {
+    const bool sqlite = conn.engine() == Engine::SQLite;
+    Transaction tx(conn);
+    lockSchema(conn);  // two stations opening at once write it one after the other
+    if (sqlite) dropWidthChecks(conn);
+    conn.execute(
+        "CREATE TABLE IF NOT EXISTS ORV_ANCHOS (ANC_TABLA VARCHAR(128) NOT NULL, ANC_COLUMNA VARCHAR(128) "
+        "NOT "
+        "NULL, ANC_ANCHO INTEGER NOT NULL, PRIMARY KEY (ANC_TABLA, ANC_COLUMNA))");
+    conn.execute("DELETE FROM ORV_ANCHOS");
+    const Retyped retyped = retypedColumns(files);
+    auto alta = conn.prepare("INSERT INTO ORV_ANCHOS (ANC_TABLA, ANC_COLUMNA, ANC_ANCHO) VALUES (?, ?, ?)");
+    const char* columnas =
+        sqlite
+            ? "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type "
+              "= 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, p.cid"
+            : "SELECT upper(table_name), upper(column_name), data_type || '(' || character_maximum_length || "
+              "')' FROM information_schema.columns WHERE table_schema = current_schema() AND "
+              "character_maximum_length IS NOT NULL ORDER BY table_name, ordinal_position";
+    for (RecordSet rs = conn.query(columnas); !rs.eof(); rs.moveNext()) {
+        const std::string table = rs.field(0).toText(), column = rs.field(1).toText();
         std::string key = table + "." + column;
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const auto other = retyped.find(key);
         const int width =
-            detail::declaredWidth(other == retyped.end() ? rs.field(1).toText() : other->second);
-        if (width <= 0) continue;
-        const std::string value = "NEW." + quoted(column), n = std::to_string(width);
-        std::string refusal;
-        for (char c : std::string(detail::kWidthRefusalPrefix) + table + "|" + column + "|" + n)
-            refusal += c == '\'' ? std::string("''") : std::string(1, c);
-        // length() counts characters, as PostgreSQL does; the trim only runs for a text already too long.
-        const std::string tooLong =
-            " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
-        const std::string raise = " THEN RAISE(ABORT, '" + refusal + "')";
-        onInsert += tooLong + raise;
-        onUpdate += tooLong + " AND " + value + " IS NOT OLD." + quoted(column) + raise;
-        columns += (columns.empty() ? "" : ", ") + quoted(column);
+            detail::declaredWidth(sqlite && other != retyped.end() ? other->second : rs.field(2).toText());
+        if (width > 0) alta->execute({Value(table), Value(column), Value(width)});
     }
-    if (columns.empty()) return;
-    const std::string prefix(detail::kWidthTriggerPrefix);
-    conn.execute("CREATE TRIGGER " + quoted(prefix + "i_" + table) + " BEFORE INSERT ON " + quoted(table) +
-                 " FOR EACH ROW BEGIN SELECT CASE" + onInsert + " END; END");
-    conn.execute("CREATE TRIGGER " + quoted(prefix + "u_" + table) + " BEFORE UPDATE OF " + columns + " ON " +
-                 quoted(table) + " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END");
-}
-
-// Writes the width checks of every table again.
-void writeWidthChecks(Connection& conn, const std::vector<SchemaFile>& files) {
-    Transaction tx(conn);
-    dropWidthChecks(conn);
-    std::vector<std::string> tables;
-    for (RecordSet rs = conn.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                   "'sqlite\\_%' ESCAPE '\\'");
-         !rs.eof(); rs.moveNext())
-        tables.push_back(rs.field(0).toText());
-    const Retyped retyped = retypedColumns(files);
-    for (const std::string& t : tables) createWidthChecks(conn, t, retyped);
+    alta.reset();
+    // A change of the schema after the rows tells every connection to read the widths again.
+    conn.execute("DROP INDEX IF EXISTS ORV_ANCHOS_ANCHO");
+    conn.execute("CREATE INDEX ORV_ANCHOS_ANCHO ON ORV_ANCHOS (ANC_ANCHO)");
     tx.commit();
 }
 
@@ -199,31 +180,12 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     std::set<int> applied;
     for (RecordSet rs = conn.query("SELECT VES_NUMERO FROM VERSIONESQUEMA"); !rs.eof(); rs.moveNext())
         applied.insert(rs.field(0).toInt32());
-    const bool sqlite = conn.engine() == Engine::SQLite;
     const bool pending = std::any_of(files.begin(), files.end(),
                                      [&](const SchemaFile& f) { return !applied.count(f.number); });
-    if (sqlite && !pending) {
-        if (!hasWidthChecks(conn)) writeWidthChecks(conn, files);
+    if (!pending) {
+        if (!conn.tableExists("ORV_ANCHOS")) writeWidths(conn, files);
         return 0;
     }
-    if (sqlite) {
-        Transaction tx(conn);
-        dropWidthChecks(conn);
-        tx.commit();
-    }
-    // The checks come back also when a file fails (the files before it stay applied).
-    struct Checks {
-        Connection& conn;
-        const std::vector<SchemaFile>& files;
-        bool on;
-        ~Checks() {
-            if (on) try {
-                    writeWidthChecks(conn, files);
-                } catch (...) {
-                    // Written at the next opening, which finds none.
-                }
-        }
-    } checks{conn, files, sqlite};
     int count = 0;
     for (const SchemaFile& file : files) {
         if (applied.count(file.number)) continue;
@@ -243,8 +205,7 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
         tx.commit();
         ++count;
     }
-    checks.on = false;
-    if (sqlite) writeWidthChecks(conn, files);
+    writeWidths(conn, files);
     return count;
 }
 

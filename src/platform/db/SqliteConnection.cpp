@@ -352,20 +352,42 @@ class SqliteStatement : public Statement {
 
 class SqliteConnection;
 
-// Rows written in bulk. The table's width check (see Schema.cpp) would run a trigger for every row,
-// which nearly doubles a load: it is taken out inside the load's transaction and put back before the
-// transaction ends (a rollback puts it back by itself), the widths checked here meanwhile.
+// What an SQLite connection checks the widths of one table with (see SqliteConnection::widthsOf).
+struct TableWidths {
+    std::string table;                                 // as declared
+    std::vector<std::pair<std::string, int>> columns;  // declared name, width
+};
+
+// Rows written in bulk. The table's width check would run a trigger for every row, which nearly
+// doubles a load: while the load runs it is taken out (`drop`) and the widths are checked here, and it
+// is put back (`create`) when the load ends, whichever way.
 class SqliteBulkWriter : public BulkWriter {
   public:
-    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, std::string_view table,
-                     const std::vector<std::string>& columns, CommandClock& clock, const WriteGuard& guard)
-        : conn_(conn), db_(db), st_(st), columns_(columns.size()), clock_(clock), guard_(guard) {
+    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, const TableWidths& widths,
+                     const std::vector<std::string>& columns, std::string drop, std::string create,
+                     CommandClock& clock, const WriteGuard& guard)
+        : conn_(conn),
+          db_(db),
+          st_(st),
+          columns_(columns.size()),
+          clock_(clock),
+          guard_(guard),
+          table_(widths.table),
+          create_(std::move(create)) {
+        names_ = columns;
+        widths_.assign(columns.size(), 0);
+        for (size_t i = 0; i < columns.size(); ++i)
+            for (const auto& [name, width] : widths.columns)
+                if (equalsNoCase(columns[i], name)) {
+                    names_[i] = name;
+                    widths_[i] = width;
+                }
         try {
             if (!conn_.inTransaction()) {
                 conn_.begin(TransactionMode::Save);
                 own_ = true;
             }
-            takeWidthCheck(table, columns);
+            if (!drop.empty()) conn_.executeScript(drop);
         } catch (...) {
             // No destructor runs for a writer that was never made: the statement goes here, or
             // the connection could never be closed.
@@ -374,6 +396,7 @@ class SqliteBulkWriter : public BulkWriter {
                     conn_.rollback();
                 } catch (...) {
                 }
+            putWidthCheckBack();
             throw;
         }
     }
@@ -383,11 +406,10 @@ class SqliteBulkWriter : public BulkWriter {
                 conn_.rollback();
             } catch (...) {
             }
-        else if (!finished_)
-            try {
-                putWidthCheckBack();  // the caller's transaction may still commit
-            } catch (...) {
-            }
+        try {
+            putWidthCheckBack();
+        } catch (...) {
+        }
     }
     void addRow(const std::string_view* fields, std::size_t count) override {
         if (count != columns_)
@@ -419,38 +441,18 @@ class SqliteBulkWriter : public BulkWriter {
         ++rows_;
     }
     std::int64_t finish() override {
-        if (!finished_) putWidthCheckBack();
         if (own_ && !finished_) conn_.commit();
+        putWidthCheckBack();
         finished_ = true;
         return rows_;
     }
 
   private:
-    void takeWidthCheck(std::string_view table, const std::vector<std::string>& columns) {
-        RecordSet rs = conn_.query(
-            "SELECT t.name, t.sql, m.name FROM sqlite_master t JOIN sqlite_master m ON m.type = 'table' AND "
-            "m.name = t.tbl_name WHERE t.type = 'trigger' AND lower(t.tbl_name) = lower(?) AND t.name = ? || "
-            "t.tbl_name",
-            {Value(std::string(table)), Value(std::string(kWidthTriggerPrefix) + "i_")});
-        if (rs.eof()) return;
-        const std::string trigger = rs.field(0).toText();
-        check_ = rs.field(1).toText();
-        table_ = rs.field(2).toText();
-        names_ = columns;
-        widths_.assign(columns.size(), 0);
-        for (RecordSet c = conn_.query("SELECT name, type FROM pragma_table_info(?)", {Value(table_)});
-             !c.eof(); c.moveNext())
-            for (size_t i = 0; i < columns.size(); ++i)
-                if (equalsNoCase(columns[i], c.field(0).toText())) {
-                    names_[i] = c.field(0).toText();
-                    widths_[i] = declaredWidth(c.field(1).toText());
-                }
-        conn_.execute("DROP TRIGGER \"" + trigger + "\"");
-    }
     void putWidthCheckBack() {
-        if (check_.empty()) return;
-        conn_.execute(check_);
-        check_.clear();
+        if (create_.empty()) return;
+        const std::string create = std::move(create_);
+        create_.clear();
+        conn_.executeScript(create);
     }
     static bool equalsNoCase(std::string_view a, std::string_view b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -459,15 +461,15 @@ class SqliteBulkWriter : public BulkWriter {
                });
     }
 
-    std::string check_, table_;  // the insert check taken out, and the table's declared name
-    std::vector<std::string> names_;
-    std::vector<int> widths_;  // of the load's columns, 0 for a column without one
     Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* st_;
     size_t columns_;
     CommandClock& clock_;
     const WriteGuard& guard_;
+    std::string table_, create_;  // the table's declared name; what puts its check back
+    std::vector<std::string> names_;
+    std::vector<int> widths_;  // of the load's columns, 0 for a column without one
     std::int64_t rows_ = 0;
     bool own_ = false, finished_ = false;
 };
@@ -580,6 +582,11 @@ class SqliteConnection : public Connection {
         // On a damaged file only what ends a save or reads may run.
         if (!endsOrReads(sql)) guard_.check();
         runScript(sql);
+        // A rollback takes back the width checks written inside what it undoes: they come back at once,
+        // for the statements kept prepared that run again.
+        const std::size_t at = sql.find_first_not_of(" \t\r\n");
+        if (at != std::string_view::npos && upper(std::string(sql.substr(at, 8))) == "ROLLBACK")
+            for (const std::string& t : checked_) createWidthChecks(t);
     }
     // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
@@ -610,7 +617,8 @@ class SqliteConnection : public Connection {
         return out;
     }
     std::vector<std::string> triggers() override {
-        // The width checks are the engine's own (see Schema.h), not the database's triggers.
+        // The width checks are the engine's own (temporary; a database of an earlier version kept them
+        // among its triggers until the schema runner dropped them), not the database's triggers.
         RecordSet rs = query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
         std::vector<std::string> out;
         for (; !rs.eof(); rs.moveNext())
@@ -626,8 +634,17 @@ class SqliteConnection : public Connection {
             marks += i ? ", ?" : "?";
         }
         sql += ") VALUES (" + marks + ")";
-        sqlite3_stmt* st = compile(sql);
-        return std::make_unique<SqliteBulkWriter>(*this, db_, st, table, columns, clock_, guard_);
+        const TableWidths& widths = widthsOf(table);
+        std::string drop, create;
+        if (checked_.count(upper(std::string(table))) && !widths.columns.empty()) {
+            const auto checks = widthChecks(widths);
+            drop = "DROP TRIGGER IF EXISTS temp." +
+                   quoted(std::string(kWidthTriggerPrefix) + "i_" + widths.table);
+            create = checks.first;
+        }
+        sqlite3_stmt* st = compile(sql, false);
+        return std::make_unique<SqliteBulkWriter>(*this, db_, st, widths, columns, drop, create, clock_,
+                                                  guard_);
     }
 
   protected:
@@ -665,7 +682,8 @@ class SqliteConnection : public Connection {
         }
     }
 
-    sqlite3_stmt* compile(std::string_view sql) {
+    sqlite3_stmt* compile(std::string_view sql, bool checkWidths = true) {
+        if (checkWidths) ensureWidthChecks(sql);
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -701,11 +719,126 @@ class SqliteConnection : public Connection {
         return st;
     }
 
+    // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
+    // the table two temporary triggers (this connection's own, so that no connection reads the checks
+    // of every table when it opens) that refuse a text longer than its column, before an insert and
+    // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
+    // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
+    static std::string quoted(const std::string& name) {
+        std::string out = "\"";
+        for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return out + "\"";
+    }
+    static std::string upper(std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    }
+    void loadWidths() {
+        const std::int64_t version = scalarOf("PRAGMA main.schema_version");
+        if (version == widthsVersion_) return;
+        widthsVersion_ = version;
+        widths_.clear();
+        std::vector<std::string> old;
+        for (RecordSet rs = queryPlain(
+                 "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' AND substr(name, 1, " +
+                 std::to_string(kWidthTriggerPrefix.size()) + ") = '" + std::string(kWidthTriggerPrefix) +
+                 "'");
+             !rs.eof(); rs.moveNext())
+            old.push_back(rs.field(0).toText());
+        for (const std::string& n : old) runScript("DROP TRIGGER IF EXISTS temp." + quoted(n));
+        if (!queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof())
+            for (RecordSet rs = queryPlain("SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS");
+                 !rs.eof(); rs.moveNext()) {
+                TableWidths& t = widths_[upper(rs.field(0).toText())];
+                t.table = rs.field(0).toText();
+                t.columns.emplace_back(rs.field(1).toText(), rs.field(2).toInt32());
+            }
+        // The tables this connection writes keep their checks, with the widths read now (statements
+        // it keeps prepared are compiled again with them).
+        for (const std::string& t : checked_) createWidthChecks(t);
+    }
+    void createWidthChecks(const std::string& table) {
+        auto it = widths_.find(table);
+        if (it == widths_.end() || it->second.columns.empty()) return;
+        const auto checks = widthChecks(it->second);
+        try {
+            runScript(checks.first);
+            runScript(checks.second);
+        } catch (const Error&) {
+            // A table that is gone has nothing to check.
+        }
+    }
+    const TableWidths& widthsOf(std::string_view table) {
+        static const TableWidths kNone;
+        loadWidths();
+        auto it = widths_.find(upper(std::string(table)));
+        return it == widths_.end() ? kNone : it->second;
+    }
+    // The statements that create the insert and the update check of a table.
+    static std::pair<std::string, std::string> widthChecks(const TableWidths& t) {
+        std::string onInsert, onUpdate, columns;
+        for (const auto& [column, width] : t.columns) {
+            const std::string value = "NEW." + quoted(column), n = std::to_string(width);
+            std::string refusal;
+            for (char c : std::string(kWidthRefusalPrefix) + t.table + "|" + column + "|" + n)
+                refusal += c == '\'' ? std::string("''") : std::string(1, c);
+            // length() counts characters, as PostgreSQL does; the trim only runs for a text already too long.
+            const std::string tooLong =
+                " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
+            const std::string raise = " THEN RAISE(ABORT, '" + refusal + "')";
+            onInsert += tooLong + raise;
+            onUpdate += tooLong + " AND " + value + " IS NOT OLD." + quoted(column) + raise;
+            columns += (columns.empty() ? "" : ", ") + quoted(column);
+        }
+        const std::string prefix(kWidthTriggerPrefix);
+        return {"CREATE TEMP TRIGGER IF NOT EXISTS " + quoted(prefix + "i_" + t.table) +
+                    " BEFORE INSERT ON main." + quoted(t.table) + " FOR EACH ROW BEGIN SELECT CASE" +
+                    onInsert + " END; END",
+                "CREATE TEMP TRIGGER IF NOT EXISTS " + quoted(prefix + "u_" + t.table) +
+                    " BEFORE UPDATE OF " + columns + " ON main." + quoted(t.table) +
+                    " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END"};
+    }
+    void ensureWidthChecks(std::string_view sql) {
+        if (inWidths_) return;
+        std::size_t at = sql.find_first_not_of(" \t\r\n(");
+        if (at == std::string_view::npos) return;
+        const std::string verb = upper(std::string(sql.substr(at, 7)));
+        if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
+            return;
+        const std::string table = upper(writeTarget(sql.substr(at)).table);
+        if (table.empty()) return;
+        struct Guard {
+            bool& b;
+            ~Guard() { b = false; }
+        } guard{inWidths_ = true};
+        loadWidths();
+        if (checked_.insert(table).second) createWidthChecks(table);
+    }
+    std::int64_t scalarOf(const std::string& sql) {
+        RecordSet rs = queryPlain(sql);
+        return rs.eof() ? 0 : rs.field(0).toInt32();
+    }
+    // A read of the connection's own bookkeeping: compiled apart, never cached.
+    RecordSet queryPlain(const std::string& sql) {
+        sqlite3_stmt* st = compile(sql, false);
+        struct Finalize {
+            sqlite3_stmt* s;
+            ~Finalize() { sqlite3_finalize(s); }
+        } f{st};
+        RecordSet rs;
+        run(db_, st, {}, &rs, clock_, guard_);
+        return rs;
+    }
+
     sqlite3* db_ = nullptr;
     CommandClock clock_;
     WriteGuard guard_;
     std::unordered_map<std::string, Cached> cache_;
     std::list<std::string> ages_;
+    std::unordered_map<std::string, TableWidths> widths_;  // by table in upper case
+    std::set<std::string> checked_;                        // tables given their checks, upper case
+    std::int64_t widthsVersion_ = -1;
+    bool inWidths_ = false;
 };
 
 }  // namespace

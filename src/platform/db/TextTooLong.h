@@ -1,6 +1,7 @@
 // A text longer than the declared width of its column (VARCHAR(n), CHAR(n), counted in characters),
-// refused alike by both engines: SQLite through the width checks the schema runner writes (see
-// Schema.h), PostgreSQL by its own type, its "value too long" mapped here. The message, the program's
+// refused alike by both engines: SQLite through the width checks its connections write from the
+// widths the schema runner keeps (Schema.cpp, SqliteConnection.cpp), PostgreSQL by its own type, its
+// "value too long" mapped here. The message, the program's
 // own words, names the column, or only the table and the width when the statement does not tell
 // which column took the text.
 #pragma once
