@@ -746,21 +746,32 @@ class SqliteConnection : public Connection {
              !rs.eof(); rs.moveNext())
             old.push_back(rs.field(0).toText());
         for (const std::string& n : old) runScript("DROP TRIGGER IF EXISTS temp." + quoted(n));
-        if (!queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof())
-            for (RecordSet rs = queryPlain("SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS");
-                 !rs.eof(); rs.moveNext()) {
-                TableWidths& t = widths_[upper(rs.field(0).toText())];
-                t.table = rs.field(0).toText();
-                t.columns.emplace_back(rs.field(1).toText(), rs.field(2).toInt32());
-            }
+        hasWidths_ =
+            !queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof();
         // The tables this connection writes keep their checks, with the widths read now (statements
         // it keeps prepared are compiled again with them).
         for (const std::string& t : checked_) createWidthChecks(t);
     }
-    void createWidthChecks(const std::string& table) {
+    // The widths of one table (upper case), read once per schema version.
+    const TableWidths& tableWidths(const std::string& table) {
         auto it = widths_.find(table);
-        if (it == widths_.end() || it->second.columns.empty()) return;
-        const auto checks = widthChecks(it->second);
+        if (it != widths_.end()) return it->second;
+        TableWidths& t = widths_[table];
+        if (!hasWidths_) return t;
+        for (RecordSet rs =
+                 queryPlain("SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
+                            "COLLATE NOCASE",
+                            {Value(table)});
+             !rs.eof(); rs.moveNext()) {
+            t.table = rs.field(0).toText();
+            t.columns.emplace_back(rs.field(1).toText(), rs.field(2).toInt32());
+        }
+        return t;
+    }
+    void createWidthChecks(const std::string& table) {
+        const TableWidths& widths = tableWidths(table);
+        if (widths.columns.empty()) return;
+        const auto checks = widthChecks(widths);
         try {
             runScript(checks.first);
             runScript(checks.second);
@@ -769,10 +780,8 @@ class SqliteConnection : public Connection {
         }
     }
     const TableWidths& widthsOf(std::string_view table) {
-        static const TableWidths kNone;
         loadWidths();
-        auto it = widths_.find(upper(std::string(table)));
-        return it == widths_.end() ? kNone : it->second;
+        return tableWidths(upper(std::string(table)));
     }
     // The statements that create the insert and the update check of a table.
     static std::pair<std::string, std::string> widthChecks(const TableWidths& t) {
@@ -819,14 +828,14 @@ class SqliteConnection : public Connection {
         return rs.eof() ? 0 : rs.field(0).toInt32();
     }
     // A read of the connection's own bookkeeping: compiled apart, never cached.
-    RecordSet queryPlain(const std::string& sql) {
+    RecordSet queryPlain(const std::string& sql, const Params& params = {}) {
         sqlite3_stmt* st = compile(sql, false);
         struct Finalize {
             sqlite3_stmt* s;
             ~Finalize() { sqlite3_finalize(s); }
         } f{st};
         RecordSet rs;
-        run(db_, st, {}, &rs, clock_, guard_);
+        run(db_, st, params, &rs, clock_, guard_);
         return rs;
     }
 
@@ -835,10 +844,10 @@ class SqliteConnection : public Connection {
     WriteGuard guard_;
     std::unordered_map<std::string, Cached> cache_;
     std::list<std::string> ages_;
-    std::unordered_map<std::string, TableWidths> widths_;  // by table in upper case
+    std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
     std::int64_t widthsVersion_ = -1;
-    bool inWidths_ = false;
+    bool hasWidths_ = false, inWidths_ = false;
 };
 
 }  // namespace
