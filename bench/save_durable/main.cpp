@@ -5,8 +5,7 @@
 // Last line: "ratio: X" (FULL over NORMAL).
 //
 //   bench_save_durable [saves]
-#include "database/CompanyDatabase.h"
-#include "platform/db/Schema.h"
+#include "bench/Asientos.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,39 +21,6 @@ namespace {
 constexpr int kRondas = 10;
 constexpr int kLineas = 4;
 
-db::ConnectionString crear(const fs::path& archivo, const char* synchronous) {
-    for (const char* s : {"", "-wal", "-shm"}) fs::remove(archivo.string() + s);
-    auto cs = db::ConnectionString::sqlite(archivo.string());
-    db::createDatabase(cs);
-    std::vector<db::SchemaFile> archivos;
-    for (auto& f : db::SchemaRunner::scan(database::schemaFolder()))
-        if (f.number == 1 || f.number == 30) archivos.push_back(std::move(f));
-    db::SchemaRunner::apply(*db::open(cs), archivos);
-    cs.set("synchronous", synchronous);
-    return cs;
-}
-
-// One voucher: its entry and lines in one save, acknowledged when the commit returns.
-void grabar(db::Connection& c, int numero) {
-    db::Transaction t(c);
-    const db::DateTime hoy = db::DateTime::date(2024, 5, 17);
-    c.execute(
-        "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
-        "ASE_DOCCONTABLE, ASE_REFERENCIA, ASE_IMPORTE, ASE_SUBDIARIO, ASE_FECHACARGA, ASE_FECHABAJA) "
-        "VALUES (1, ?, ?, ?, 'FACVE', ?, ?, 1, ?, ?)",
-        {db::Value(numero), db::Value(hoy), db::Value(numero),
-         db::Value("Factura A 0001-" + std::to_string(numero)), db::Value(db::Currency{12345678}),
-         db::Value(hoy), db::Value(db::DateTime::date(1900, 1, 1))});
-    for (int l = 1; l <= kLineas; ++l)
-        c.execute(
-            "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, ASD_COLUMNA, "
-            "ASD_CUENTAFISICA, ASD_REFERENCIA, ASD_TOTAL, ASD_NROLINEA) VALUES (1, ?, ?, ?, ?, ?, ?, ?)",
-            {db::Value(numero), db::Value(l), db::Value(l % 2 ? "D" : "H"),
-             db::Value("1.1.01.0" + std::to_string(l)), db::Value("línea " + std::to_string(l)),
-             db::Value(db::Currency{3086419}), db::Value(static_cast<std::int16_t>(l))});
-    t.commit();
-}
-
 double segundos(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -66,8 +32,8 @@ int main(int argc, char** argv) {
     try {
         fs::path dir = ORV_BENCH_WORK_DIR;
         fs::create_directories(dir);
-        auto full = db::open(crear(dir / "full.db", "full"));
-        auto normal = db::open(crear(dir / "normal.db", "normal"));
+        auto full = db::open(banco::baseAsientos(dir / "full.db", "full"));
+        auto normal = db::open(banco::baseAsientos(dir / "normal.db", "normal"));
         if (full->scalar("PRAGMA synchronous").toInt32() != 2 ||
             normal->scalar("PRAGMA synchronous").toInt32() != 1)
             throw std::runtime_error("the connections do not run the settings measured");
@@ -76,9 +42,9 @@ int main(int argc, char** argv) {
         for (int r = 0; r < kRondas; ++r) {
             int desde = hechas + 1, hasta = grabaciones * (r + 1) / kRondas;
             auto a = Clock::now();
-            for (int n = desde; n <= hasta; ++n) grabar(*full, n);
+            for (int n = desde; n <= hasta; ++n) banco::grabarAsiento(*full, n, kLineas);
             auto b = Clock::now();
-            for (int n = desde; n <= hasta; ++n) grabar(*normal, n);
+            for (int n = desde; n <= hasta; ++n) banco::grabarAsiento(*normal, n, kLineas);
             auto c = Clock::now();
             tiempoFull += b - a;
             tiempoNormal += c - b;

@@ -303,6 +303,75 @@ TEST_P(GrabacionAsientos, DeleteAndReEnableKeepTheSummaryInStep) {
                                         "R 1-30 Asientos Manuales Caja y Contabilidad"}));
 }
 
+// What the columns cannot hold, through "Aceptar": an amount that is no number or out of the
+// column's range, and a reference wider than ASE_REFERENCIA. Each is refused with one message, the
+// same on both engines, and nothing is written (no entry, no number taken, no audit row); the form
+// stays open with what was typed.
+TEST_P(GrabacionAsientos, WhatTheColumnsCannotHoldIsRefusedAndNothingIsWritten) {
+    const std::int64_t antes = asientos();
+    const std::string referencia(300, 'r');
+    struct Caso {
+        const char* nombre;
+        const char* importe;  // typed into both rows
+        bool referenciaLarga;
+        const char* mensaje;
+        const char* titulo;
+    };
+    for (const Caso& c : {
+             Caso{"1e15", "1e15", false, "El importe Monto de la fila 1 no es un número.",
+                  "Mensaje de Validacion"},
+             Caso{"abc", "abc", false, "El importe Monto de la fila 1 no es un número.",
+                  "Mensaje de Validacion"},
+             Caso{"1e15 written out", "1000000000000000", false,
+                  "El importe Monto de la fila 1 está fuera de lo que admite la columna (de 0.00 a "
+                  "9,999,999,999.99).",
+                  "Mensaje de Validacion"},
+             Caso{"1e300 written out", nullptr, false,
+                  "El importe Monto de la fila 1 está fuera de lo que admite", "Mensaje de Validacion"},
+             Caso{"a 300-character reference", "10", true,
+                  "El dato ASE_REFERENCIA (tabla IECTBASIENTO) admite hasta 255 caracteres: el texto es más "
+                  "largo "
+                  "y no se grabó.",
+                  "Mensaje de Error"},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        auto f = abrir(1);
+        const std::string importe = c.importe ? c.importe : "1" + std::string(300, '0');
+        tipearNuevo(*f, "10");
+        for (int fila : {1, 2}) f->SsprDCContabilidad.setValue(fila, col::Monto, importe);
+        if (c.referenciaLarga) {
+            // The box holds what its column holds; one without that limit meets the database's refusal.
+            f->FtxtReferencia.setText(referencia);
+            EXPECT_EQ(f->FtxtReferencia.text().size(), 255u);
+            f->FtxtReferencia.setMaxLength(0);
+            f->FtxtReferencia.setText(referencia);
+        }
+        ana_->host.expectMessage(c.mensaje, ui::MsgResult::OK, c.titulo);
+        aceptar(*f);
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->FtxtReferencia.text().size(), c.referenciaLarga ? 300u : 5u);
+        EXPECT_EQ(asientos(), antes);
+        EXPECT_EQ(numerador(), 40);
+        EXPECT_TRUE(auditorias().empty());
+        f->clickControl(f->ScmdCancelar);
+    }
+}
+
+// A date the save cannot read is refused once, before anything is written; it never becomes the
+// session's date.
+TEST_P(GrabacionAsientos, ADateTheSaveCannotReadIsRefused) {
+    const std::int64_t antes = asientos();
+    auto f = abrir(1);
+    tipearNuevo(*f);
+    f->FmskFechaAsi.setText("");
+    ana_->host.expectMessage("Fecha Invalida", ui::MsgResult::OK, "Mensaje de Validacion");
+    EXPECT_EQ(f->GrabarForm(), Resultado::Fallida);
+    EXPECT_EQ(ana_->host.messages().size(), 1u);
+    EXPECT_EQ(asientos(), antes);
+    EXPECT_EQ(numerador(), 40);
+}
+
 // The lines handed to the engine from the grid, one case per row.
 TEST_P(GrabacionAsientos, LinesFromTheGrid) {
     struct Caso {

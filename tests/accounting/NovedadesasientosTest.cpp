@@ -515,3 +515,36 @@ TEST_P(Novedadesasientos, OpeningAndClosingDatesFollowTheFiscalYear) {
 }
 
 }  // namespace
+
+namespace {
+using namespace asientosform;
+
+// A date that is no date is refused once as the user leaves it: moving on again with the same text
+// says nothing more (the user may fill the other fields first), a new text is checked again, and
+// "Aceptar" still refuses the date, with nothing written.
+TEST_P(Novedadesasientos, AWrongDateIsRefusedOnce) {
+    auto f = abrir(1);
+    const std::int64_t asientos = admin->scalar("SELECT COUNT(*) FROM IECTBASIENTO").toInt32();
+    f->FmskFechaAsi.setFocus();
+    f->FmskFechaAsi.setText("31/02/2024");
+    ana_->host.expectMessage(ui::MsgIcon::Exclamation, "Fecha Invalida", ui::MsgResult::OK,
+                             "Mensaje de Validacion");
+    f->pressKey(9);
+    EXPECT_EQ(f->activeControl(), &f->FmskFechaAsi);
+    f->FtxtDocumcontab.setFocus();
+    f->pressKey(9);
+    EXPECT_EQ(ana_->host.messages().size(), 1u);
+    // Typed again wrong, it is refused again; then "Aceptar" refuses it.
+    f->FmskFechaAsi.setFocus();
+    f->FmskFechaAsi.setText("32/01/2024");
+    ana_->host.expectMessage("Fecha Invalida", ui::MsgResult::OK, "Mensaje de Validacion");
+    f->pressKey(9);
+    f->FtxtDocumcontab.setFocus();
+    ana_->host.expectMessage("Fecha Invalida", ui::MsgResult::OK, "Mensaje de Validacion");
+    f->ScmdAceptar.setFocus();
+    f->clickControl(f->ScmdAceptar);
+    EXPECT_EQ(ana_->host.messages().size(), 3u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM IECTBASIENTO").toInt32(), asientos);
+}
+}  // namespace

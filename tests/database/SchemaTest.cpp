@@ -1,13 +1,16 @@
 // The schema runner and the company database on both engines: files applied in order once, recorded
 // in the version table, engine lines, and a failing file leaving nothing of itself.
 #include "database/CompanyDatabase.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Schema.h"
+#include "platform/db/TextTooLong.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -92,6 +95,119 @@ TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
     }
     EXPECT_EQ(total, 5);
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM VERSIONESQUEMA").toInt32(), 5);
+}
+
+// A text wider than its VARCHAR(n) is refused alike on both engines, whatever road it takes (a
+// statement, a prepared one, a stored procedure, a bulk load), with one Spanish message naming the
+// column; nothing of the row stays. A text as wide as its column, counted in characters, goes in.
+TEST_P(Schema, TextsWiderThanTheirColumnAreRefusedAlike) {
+    db::SchemaRunner::apply(
+        *conn,
+        {{1, "001_t.sql",
+          "CREATE TABLE T (C INTEGER, A VARCHAR(5), B VARCHAR(10), N CHAR(3), L VARCHAR(255), X TEXT);"}});
+    // The engine's checks are not the database's triggers (the replication counts them).
+    EXPECT_TRUE(conn->triggers().empty());
+    db::Catalogue catalogo;
+    catalogo.add(
+        {"Alta_T", {{"A", db::adVarChar}, {"B", db::adVarChar}}, std::nullopt, [](db::ProcedureCall& c) {
+             c.connection().execute("INSERT INTO T (C, A, B) VALUES (9, ?, ?)", {c.arg(0), c.arg(1)});
+         }});
+    const std::string seis(6, 'x'), once(11, 'y');
+    struct Caso {
+        const char* nombre;
+        std::function<void()> escribir;
+        const char* columna;  // "" when it goes in
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"insert", [&] { conn->execute("INSERT INTO T (C, A) VALUES (1, ?)", {db::Value(seis)}); }, "A"},
+             {"insert with a cast",
+              [&] {
+                  conn->execute("INSERT INTO T (C, B) VALUES (1, CAST(? AS VARCHAR(20)))", {db::Value(once)});
+              },
+              "B"},
+             {"prepared",
+              [&] {
+                  conn->prepare("INSERT INTO T (B, C) VALUES (?, ?)")->execute({db::Value(once), 1});
+              },
+              "B"},
+             {"two too wide: the first in the table's order",
+              [&] {
+                  conn->execute("INSERT INTO T (B, A) VALUES (?, ?)", {db::Value(once), db::Value(seis)});
+              },
+              "A"},
+             {"a shorter text too wide for its own narrower column",
+              [&] {
+                  conn->execute("INSERT INTO T (B, A) VALUES (?, ?)", {db::Value(seis), db::Value(seis)});
+              },
+              "A"},
+             {"procedure",
+              [&] {
+                  catalogo.call(*conn, "Alta_T", {db::Value("ok"), db::Value(once)});
+              },
+              "B"},
+             {"update",
+              [&] {
+                  conn->execute("INSERT INTO T (C, A) VALUES (2, 'abc')");
+                  conn->execute("UPDATE T SET A = ? WHERE C = ?", {db::Value(seis), 2});
+              },
+              "A"},
+             {"bulk load",
+              [&] {
+                  auto w = conn->bulkWriter("T", {"C", "L"});
+                  w->addRow({"3", std::string(256, 'z')});
+                  w->finish();
+              },
+              "L"},
+             {"as wide as the column, in characters",
+              [&] {
+                  conn->execute("INSERT INTO T (C, A, L) VALUES (4, ?, ?)",
+                                {db::Value("ñáéíó"), db::Value(std::string(255, 'z'))});
+              },
+              ""},
+             {"excess blanks are cut, not refused",
+              [&] { conn->execute("INSERT INTO T (C, N) VALUES (5, ?)", {db::Value("abc   ")}); }, ""},
+             {"a text column has no width",
+              [&] {
+                  conn->execute("INSERT INTO T (C, X) VALUES (6, ?)", {db::Value(std::string(10000, 'x'))});
+              },
+              ""},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        conn->execute("DELETE FROM T");
+        db::Transaction tx(*conn);
+        if (!*c.columna) {
+            EXPECT_NO_THROW(c.escribir());
+            continue;
+        }
+        try {
+            c.escribir();
+            ADD_FAILURE() << "stored";
+        } catch (const db::TextTooLong& e) {
+            EXPECT_EQ(e.column(), c.columna);
+            EXPECT_EQ(e.table(), "T");
+            const std::string ancho = std::string(c.columna) == "A"   ? "5"
+                                      : std::string(c.columna) == "B" ? "10"
+                                                                      : "255";
+            EXPECT_EQ(std::string(e.what()), std::string("El dato ") + c.columna +
+                                                 " (tabla T) admite hasta " + ancho +
+                                                 " caracteres: el texto es más largo y no se grabó.");
+        }
+        tx.rollback();
+        EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM T").toInt32(), 0);
+    }
+    // A bulk load, in a transaction of its own or of the caller's, leaves the checks as it found them.
+    for (bool propia : {true, false}) {
+        std::optional<db::Transaction> tx;
+        if (!propia) tx.emplace(*conn);
+        auto w = conn->bulkWriter("T", {"C", "A"});
+        w->addRow({"7", "abc"});
+        w->finish();
+        if (tx) tx->commit();
+        EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
+    }
+    // Opened again, the checks are still there; a database that has none gets them.
+    EXPECT_EQ(db::SchemaRunner::apply(*conn, {{1, "001_t.sql", ""}}), 0);
+    EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
 }
 
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {

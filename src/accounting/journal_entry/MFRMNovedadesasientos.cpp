@@ -48,6 +48,7 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombr
     MLBLFecha.setCaption("Fecha :");
     MLBLDocumento.setCaption("Documento:");
     FtxtDocumcontab.setMaxLength(5);
+    FtxtReferencia.setMaxLength(255);  // ASE_REFERENCIA
     ScmdAyuDocum.setCaption("...");
     MLBLMoneda.setCaption("Tipo Moneda :");
     McboMoneda.addItem("1=En Moneda Local", 1);

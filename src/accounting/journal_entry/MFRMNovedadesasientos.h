@@ -261,8 +261,20 @@ class MFRMNovedadesasientos : public forms::Formulario {
     void Asignar(int fila, int columna, std::string valor);
     db::Currency ImporteCelda(int fila, int columna) const;
     std::int16_t Uen() const;
-    // The entry's date as typed; the session's date while the field holds none.
+    // The entry's date as typed; none while the field holds no date it can read.
+    std::optional<db::DateTime> FechaTipeada();
+    // The date a save writes: a date that cannot be read is refused ("Fecha Invalida"), never
+    // replaced by another.
     db::DateTime FechaAsiento();
+    // The date of a dollar amount shown while the user types: the entry's own rate converts it, so the
+    // date only goes along (the typed one, or none); the save converts again with FechaAsiento.
+    db::DateTime FechaCalculo();
+    // Every line's amounts within their column's range ("Aceptar", before the totals): a typed amount
+    // that is no number, or any amount out of the column's range, is refused on its cell.
+    bool ValidarImportes();
+    // The grid rows an entry is written from: none while the grid is disabled; a trailing empty row
+    // is not one.
+    int FilasAsiento();
 
     data::Session& s_;
     const bool consulta_;
@@ -281,6 +293,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     std::optional<CargaRenglones> carga_;
     std::int16_t sucursal_ = 0;
     std::string docAnterior_, docElegido_;
+    // The date text the date field's check refused last ("" when it passed).
+    std::string fechaRechazada_;
     db::DateTime fechaDefecto_;
     int modoGuardado_ = 1;
     db::Currency cambioGuardado_;

@@ -2,6 +2,8 @@
 // check, the field events, the UEN and document lookups, the currency modes and "Cot.".
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "data/config/ErrorEjecucion.h"
+#include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "treasury/Asientos.h"
@@ -33,7 +35,10 @@ void MFRMNovedadesasientos::ConectarEncabezado() {
     };
     FmskFechaAsi.onLostFocus = [this] {
         if (forms::CMCancelLostFocus(*this, FmskFechaAsi, {&ScmdCancelar})) return;
-        ValidarCampo(6, &FmskFechaAsi, "Fecha Asiento");
+        // A date is refused once: leaving the field again with the same text says nothing more, so
+        // that the user may go on with the other fields; "Aceptar" refuses it still.
+        if (!fechaRechazada_.empty() && FmskFechaAsi.text() == fechaRechazada_) return;
+        fechaRechazada_ = ValidarCampo(6, &FmskFechaAsi, "Fecha Asiento") ? "" : FmskFechaAsi.text();
     };
     FtxtDocumcontab.onGotFocus = [this] {
         if (FtxtDocumcontab.text().empty()) {
@@ -82,9 +87,17 @@ int MFRMNovedadesasientos::ModoMoneda() const {
     return i < 0 ? 1 : static_cast<int>(McboMoneda.itemData(i));
 }
 
+std::optional<db::DateTime> MFRMNovedadesasientos::FechaTipeada() {
+    return db::DateTime::parse(forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
+}
+
 db::DateTime MFRMNovedadesasientos::FechaAsiento() {
-    return db::DateTime::parse(forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"))
-        .value_or(s_.GLO_FechaResto);
+    if (auto f = FechaTipeada()) return *f;
+    throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden, "Fecha Invalida");
+}
+
+db::DateTime MFRMNovedadesasientos::FechaCalculo() {
+    return FechaTipeada().value_or(db::DateTime{});
 }
 
 std::int16_t MFRMNovedadesasientos::Uen() const {
@@ -304,6 +317,35 @@ bool MFRMNovedadesasientos::ValidarFechaCierre(const std::string& doc) {
     return fecha->year == anio && fecha->month == mes && fecha->day == ultimoDiaMes(anio, mes);
 }
 
+bool MFRMNovedadesasientos::ValidarImportes() {
+    ui::Grid& g = SsprDCContabilidad;
+    const int tipeada = ColumnaMonto();
+    for (int fila = 1, filas = FilasAsiento(); fila <= filas; ++fila)
+        for (int columna : {tipeada, tipeada == col::Monto ? static_cast<int>(col::MontoUss)
+                                                           : static_cast<int>(col::Monto)}) {
+            const std::string texto = Celda(fila, columna);
+            const std::string nombre = columna == col::MontoUss ? "Monto US$" : "Monto";
+            const std::string donde = "El importe " + nombre + " de la fila " + std::to_string(fila);
+            // The amount the user types must be there; the other one is 0 when empty.
+            if (texto.empty() && columna != tipeada) continue;
+            const std::string numero = ui::canonicalNumber(texto);
+            if (numero.empty()) {
+                grilla_->AvisoGrilla(fila, columna, donde + " no es un número.");
+                return false;
+            }
+            const ui::CellFormat& f = g.cellFormat(fila, columna);
+            if ((!f.min.empty() && ui::compareNumbers(numero, f.min) < 0) ||
+                (!f.max.empty() && ui::compareNumbers(numero, f.max) > 0) || !db::Currency::parse(numero)) {
+                grilla_->AvisoGrilla(fila, columna,
+                                     donde + " está fuera de lo que admite la columna (de " +
+                                         ui::formatNumber(f.min.empty() ? "0" : f.min, f.decimals, true) +
+                                         " a " + ui::formatNumber(f.max, f.decimals, true) + ").");
+                return false;
+            }
+        }
+    return true;
+}
+
 bool MFRMNovedadesasientos::EsUltimoAsientoCierre() {
     const std::int32_t propio =
         db::Value(FintNroAsientoInt.value().empty() ? "0" : FintNroAsientoInt.value()).toInt32();
@@ -322,7 +364,7 @@ bool MFRMNovedadesasientos::ValidarForm() {
                ValidarCampo(6, &FmskFechaAsi, "Fecha Asiento") &&
                ValidarCampo(7, &FtxtDocumcontab, "Documento Contable") &&
                ValidarCampo(11, &McboMoneda, "Tipo Moneda") && ValidarCampo(12, &FdblCambio, "Cambio") &&
-               ValidarCampo(16, &SsprDCContabilidad, "Tabla Vacia") &&
+               ValidarCampo(16, &SsprDCContabilidad, "Tabla Vacia") && ValidarImportes() &&
                ValidarCampo(15, &FdblDCContabilidadDebe, "Total Debe/Haber");
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMNovedadesasientosValidarForm - ");
@@ -429,7 +471,7 @@ void MFRMNovedadesasientos::RecalcularImportes() {
             treasury::CalcularImporteEnDolares(
                 s_, treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16(),
                 db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
-                ImporteCelda(fila, col::Monto), FechaAsiento(), cambio, dolares);
+                ImporteCelda(fila, col::Monto), FechaCalculo(), cambio, dolares);
             Asignar(fila, col::MontoUss, dolares.toFixed());
         } else {
             Asignar(fila, col::MontoUss, "0");

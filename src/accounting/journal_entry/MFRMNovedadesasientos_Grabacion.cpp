@@ -79,6 +79,11 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
                           "Rehabilitar Asientos") != ui::MsgResult::OK)
             return ResultadoGrabacion::Cancelada;
     }
+    // A date that cannot be read is refused before anything is written (never the session's in its place).
+    if (!FechaTipeada()) {
+        RechazarCampo(FmskFechaAsi, "Fecha Invalida");
+        return ResultadoGrabacion::Fallida;
+    }
     // What add mode shows before the save, given back when it does not commit.
     const std::string nroInt = FintNroAsientoInt.value(), nroExt = FintNroAsientoExt.value();
     const std::int16_t claSucursal = GS_Cla_ASE_SUCURSAL;
@@ -192,15 +197,18 @@ void MFRMNovedadesasientos::RehabilitarMaestro() {
     }
 }
 
+int MFRMNovedadesasientos::FilasAsiento() {
+    if (!SsprDCContabilidad.enabled()) return 0;
+    int filas = SsprDCContabilidad.dataRowCnt();
+    if (filas > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), filas)) --filas;
+    return filas;
+}
+
 void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
     renglones_.clear();
     const db::DateTime vacia = db::DateTime::parse(treasury::ParametroIE(s_, "PAR_GEN_FECHASINI").toText())
                                    .value_or(db::DateTime::date(1900, 1, 1));
-    int filas = 0;
-    if (SsprDCContabilidad.enabled()) {
-        filas = SsprDCContabilidad.dataRowCnt();
-        if (filas > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), filas)) --filas;
-    }
+    const int filas = FilasAsiento();
     const int modo = ModoMoneda();
     const db::Currency cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
     const db::DateTime fecha = FechaAsiento();

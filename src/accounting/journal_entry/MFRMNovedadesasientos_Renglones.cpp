@@ -150,7 +150,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_CompletarFila(int fila, int colum
                     treasury::CalcularImporteEnDolares(
                         s_, treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16(),
                         db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
-                        ImporteCelda(fila, col::Monto), FechaAsiento(), tasa, dolares);
+                        ImporteCelda(fila, col::Monto), FechaCalculo(), tasa, dolares);
                     Asignar(fila, col::MontoUss, dolares.toFixed());
                 } else if (modo != 2) {
                     Asignar(fila, col::MontoUss, "0");

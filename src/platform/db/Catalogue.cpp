@@ -1,6 +1,7 @@
 #include "platform/db/Catalogue.h"
 
 #include "platform/db/Collation.h"
+#include "platform/db/TextTooLong.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
@@ -214,6 +215,8 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
         proc.body(call);
     } catch (const ProcedureRefusal&) {
         throw;  // worded for the user: it goes as it stands
+    } catch (const TextTooLong&) {
+        throw;  // names the column itself
     } catch (const Error& e) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;

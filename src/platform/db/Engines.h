@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/TextTooLong.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -17,6 +19,23 @@ void createSqlite(const ConnectionString& cs);
 void createPostgres(const ConnectionString& cs);
 bool sqliteExists(const ConnectionString& cs);
 bool postgresExists(const ConnectionString& cs);
+
+// The width checks of an SQLite connection (see Schema.cpp, SqliteConnection.cpp): the triggers' names
+// begin with the first, their refusal's text with the second, followed by "TABLE|COLUMN|width".
+inline constexpr std::string_view kWidthTriggerPrefix = "orv_ancho_";
+inline constexpr std::string_view kWidthRefusalPrefix = "orv_ancho|";
+// The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.
+int declaredWidth(const std::string& type);
+// The refusal an SQLite message of a width check stands for; false when it is no such message.
+bool widthRefusal(std::string_view message, std::string& table, std::string& column, int& width);
+
+// The table a writing statement writes and, for each of its markers in order, the column the marker
+// fills by itself ("" for a marker inside an expression or a condition); see WriteTarget.cpp.
+struct WriteTarget {
+    std::string table;
+    std::vector<std::string> markerColumns;
+};
+WriteTarget writeTarget(std::string_view sql);
 
 // A text about to be bound: throws InvalidText when it holds a NUL or malformed UTF-8.
 void requireBindableText(std::string_view text, std::size_t position);

@@ -1,5 +1,7 @@
 #include "platform/db/Error.h"
 
+#include "platform/db/TextTooLong.h"
+
 namespace db {
 
 namespace {
@@ -30,5 +32,22 @@ InvalidText::InvalidText(std::size_t position, bool nul)
                                         std::to_string(position) +
                                         (nul ? " contiene un carácter nulo (código 0)."
                                              : " tiene caracteres mal codificados (no es UTF-8 válido).")) {}
+
+namespace {
+std::string mensajeTextoLargo(const std::string& tabla, const std::string& columna, int ancho) {
+    const std::string hasta = "admite hasta " + std::to_string(ancho) + " caracteres";
+    if (columna.empty())
+        return "Un texto es más largo de lo que admite su columna" +
+               (tabla.empty() ? "" : " en la tabla " + tabla) + " (" + hasta + "): no se grabó.";
+    return "El dato " + columna + " (tabla " + tabla + ") " + hasta +
+           ": el texto es más largo y no se grabó.";
+}
+}  // namespace
+
+TextTooLong::TextTooLong(std::string table, std::string column, int width)
+    : Error(ErrorKind::BadArgument, mensajeTextoLargo(table, column, width)),
+      table_(std::move(table)),
+      column_(std::move(column)),
+      width_(width) {}
 
 }  // namespace db

@@ -2,8 +2,11 @@
 // the SQL text), results read in text form and typed by their column types.
 #include "platform/db/Engines.h"
 #include "platform/db/PostgresCopy.h"
+#include "platform/os/Text.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
 #include <optional>
@@ -61,6 +64,71 @@ Error pgError(PGconn* conn, const PGresult* res, std::string_view sql) {
         text += " (" + std::string(where) + ")";
     if (!sql.empty()) text += " [" + std::string(sql.substr(0, 300)) + "]";
     return Error(kind, text);
+}
+
+// PostgreSQL's refusal of a text longer than its column ("value too long for type character
+// varying(60)", SQLSTATE 22001) as the refusal SQLite gives (TextTooLong naming the column). The
+// server names no column: a bulk load's context does ("COPY t, line 3, column c: ..."); otherwise the
+// statement's text tells which column each marker fills, and of the values longer than the width the
+// one the refusal is about is the first, in the table's order, longer than its own column (asked on
+// the lock connection of `owner`, outside the failed transaction). Nothing for any other error.
+std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, const Params& params,
+                                   Connection* owner) {
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || std::string_view(state) != "22001") return std::nullopt;
+    const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string_view msg = primary ? primary : "";
+    if (msg.find("too long") == std::string_view::npos) return std::nullopt;
+    const std::size_t open = msg.rfind('(');
+    const int width =
+        open == std::string_view::npos ? 0 : std::atoi(std::string(msg.substr(open + 1)).c_str());
+    if (width <= 0) return std::nullopt;
+    if (const char* where = PQresultErrorField(res, PG_DIAG_CONTEXT)) {
+        const std::string_view c = where;
+        const std::size_t column = c.find(", column ");
+        if (c.rfind("COPY ", 0) == 0 && column != std::string_view::npos) {
+            const std::size_t comma = c.find(',');
+            const std::size_t end = c.find(':', column);
+            // The server folds the names to lower case; the schema writes them in upper case.
+            auto upper = [](std::string_view n) {
+                std::string u(n);
+                for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                return u;
+            };
+            return TextTooLong(
+                upper(c.substr(5, comma - 5)),
+                upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9)), width);
+        }
+    }
+    const WriteTarget target = writeTarget(sql);
+    auto length = [](const Value& v) {
+        if (v.type() != Type::Text) return std::size_t{0};
+        std::string_view t = v.text();
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);  // excess blanks are cut, not refused
+        return os::utf8Length(t);
+    };
+    std::vector<std::pair<std::string, std::size_t>> candidates;  // column, length
+    for (std::size_t i = 0; i < params.size() && i < target.markerColumns.size(); ++i)
+        if (!target.markerColumns[i].empty() && length(params[i]) > static_cast<std::size_t>(width))
+            candidates.emplace_back(target.markerColumns[i], length(params[i]));
+    std::string column = candidates.size() == 1 ? candidates[0].first : "";
+    if (candidates.size() > 1 && owner) {
+        try {
+            for (RecordSet rs = owner->lockConnection().query(
+                     "SELECT upper(column_name), character_maximum_length FROM information_schema.columns "
+                     "WHERE "
+                     "table_schema = current_schema() AND upper(table_name) = ? ORDER BY ordinal_position",
+                     {Value(target.table)});
+                 column.empty() && !rs.eof(); rs.moveNext())
+                for (const auto& [name, len] : candidates)
+                    if (name == rs.field(0).toText() && !rs.field(1).isNull() &&
+                        len > static_cast<std::size_t>(rs.field(1).toInt32()))
+                        column = name;
+        } catch (const std::exception&) {
+            // Named by the width alone.
+        }
+    }
+    return TextTooLong(target.table, column, width);
 }
 
 Type typeOfOid(Oid oid, int fmod) {
@@ -198,8 +266,8 @@ class PgConnection;
 
 class PgStatement : public Statement {
   public:
-    PgStatement(PGconn* conn, std::string name, std::string sql, int markers)
-        : conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
+    PgStatement(Connection& owner, PGconn* conn, std::string name, std::string sql, int markers)
+        : owner_(owner), conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
     ~PgStatement() override {
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_INERROR)
             PQclear(PQexec(conn_, ("DEALLOCATE " + name_).c_str()));
@@ -225,12 +293,13 @@ class PgStatement : public Statement {
                                      nullptr, nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Error e = pgError(conn_, r, sql_);
-            PQclear(r);
-            throw e;
+            Result failed(r);
+            if (auto t = tooLong(r, sql_, params, &owner_)) throw *t;
+            throw pgError(conn_, r, sql_);
         }
         return r;
     }
+    Connection& owner_;
     PGconn* conn_;
     std::string name_, sql_;
     int markers_;
@@ -282,9 +351,14 @@ class PgCopyIn {
         std::int64_t rows = 0;
         std::optional<Error> failure;
         while (PGresult* r = PQgetResult(conn_)) {
-            if (PQresultStatus(r) != PGRES_COMMAND_OK && !failure)
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && !failure) {
+                if (auto t = tooLong(r, sql_, {}, nullptr)) {
+                    while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+                    PQclear(r);
+                    throw *t;
+                }
                 failure = pgError(conn_, r, sql_);
-            else
+            } else
                 rows = affected(r);
             PQclear(r);
         }
@@ -455,7 +529,7 @@ class PgConnection : public Connection {
         std::string name = "orv_s" + std::to_string(++statements_);
         Result res(PQprepare(conn_, name.c_str(), text.c_str(), 0, nullptr));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, sql);
-        return std::make_unique<PgStatement>(conn_, name, std::string(sql), markers);
+        return std::make_unique<PgStatement>(*this, conn_, name, std::string(sql), markers);
     }
     void executeScript(std::string_view sql) override {
         std::string text(sql);
@@ -552,9 +626,9 @@ class PgConnection : public Connection {
                                    tp.values.data(), nullptr, nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Error e = pgError(conn_, r, sql);
-            PQclear(r);
-            throw e;
+            Result failed(r);
+            if (auto t = tooLong(r, sql, params, this)) throw *t;
+            throw pgError(conn_, r, sql);
         }
         return r;
     }

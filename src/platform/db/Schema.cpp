@@ -1,7 +1,12 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/Engines.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -55,6 +60,114 @@ void lockSchema(Connection& conn) {
 
 }  // namespace
 
+namespace {
+
+// Widths: PostgreSQL refuses a text longer than its VARCHAR(n)/CHAR(n) column, SQLite would keep it
+// whole. The runner writes the width of every such column into ORV_ANCHOS (on both engines, so that
+// the two hold the same tables), from the declared types and the ones the files give on PostgreSQL
+// only, once the pending files are applied and whenever the table is missing; an SQLite connection
+// checks what it writes against them (see SqliteConnection.cpp). Schema triggers of earlier
+// versions, which every connection had to read when it opened, are dropped.
+
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+void dropWidthChecks(Connection& conn) {
+    std::vector<std::string> names;
+    for (RecordSet rs =
+             conn.query("SELECT name FROM sqlite_master WHERE type = 'trigger' AND substr(name, 1, ?) = ?",
+                        {Value(static_cast<std::int32_t>(detail::kWidthTriggerPrefix.size())),
+                         Value(std::string(detail::kWidthTriggerPrefix))});
+         !rs.eof(); rs.moveNext())
+        names.push_back(rs.field(0).toText());
+    for (const std::string& n : names) conn.execute("DROP TRIGGER IF EXISTS " + quoted(n));
+}
+
+// The types the files give columns on PostgreSQL only ("--@postgresql ALTER TABLE t ALTER COLUMN c
+// TYPE VARCHAR(35)": SQLite cannot change a column's type, so its declared one stays the first), by
+// "TABLE.COLUMN" in upper case; the checks follow them.
+using Retyped = std::map<std::string, std::string>;
+Retyped retypedColumns(const std::vector<SchemaFile>& files) {
+    static const std::regex kRetype(
+        R"(^--@postgresql\s+ALTER\s+TABLE\s+(\w+)\s+ALTER\s+COLUMN\s+(\w+)\s+TYPE\s+([A-Za-z ]+(\(\s*\d+\s*\))?))",
+        std::regex::icase);
+    auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    Retyped out;
+    for (const SchemaFile& f : files) {
+        std::istringstream in(f.sql);
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, kRetype))
+                out[upper(m[1].str()) + "." + upper(m[2].str())] = m[3].str();
+        }
+    }
+    return out;
+}
+
+// Writes ORV_ANCHOS again: table, column (as declared) and width of every column with one.
+void writeWidths(Connection& conn, const std::vector<SchemaFile>& files) {
+    const bool sqlite = conn.engine() == Engine::SQLite;
+    Transaction tx(conn);
+    lockSchema(conn);  // two stations opening at once write it one after the other
+    if (sqlite) dropWidthChecks(conn);
+    conn.execute(
+        "CREATE TABLE IF NOT EXISTS ORV_ANCHOS (ANC_TABLA VARCHAR(128) NOT NULL, ANC_COLUMNA VARCHAR(128) "
+        "NOT "
+        "NULL, ANC_ANCHO INTEGER NOT NULL, PRIMARY KEY (ANC_TABLA, ANC_COLUMNA))");
+    conn.execute("DELETE FROM ORV_ANCHOS");
+    const Retyped retyped = retypedColumns(files);
+    auto alta = conn.prepare("INSERT INTO ORV_ANCHOS (ANC_TABLA, ANC_COLUMNA, ANC_ANCHO) VALUES (?, ?, ?)");
+    const char* columnas =
+        sqlite
+            ? "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type "
+              "= 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, p.cid"
+            : "SELECT upper(table_name), upper(column_name), data_type || '(' || character_maximum_length || "
+              "')' FROM information_schema.columns WHERE table_schema = current_schema() AND "
+              "character_maximum_length IS NOT NULL ORDER BY table_name, ordinal_position";
+    for (RecordSet rs = conn.query(columnas); !rs.eof(); rs.moveNext()) {
+        const std::string table = rs.field(0).toText(), column = rs.field(1).toText();
+        std::string key = table + "." + column;
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto other = retyped.find(key);
+        const int width =
+            detail::declaredWidth(sqlite && other != retyped.end() ? other->second : rs.field(2).toText());
+        if (width > 0) alta->execute({Value(table), Value(column), Value(width)});
+    }
+    alta.reset();
+    // A change of the schema after the rows tells every connection to read the widths again.
+    conn.execute("DROP INDEX IF EXISTS ORV_ANCHOS_ANCHO");
+    conn.execute("CREATE INDEX ORV_ANCHOS_ANCHO ON ORV_ANCHOS (ANC_ANCHO)");
+    tx.commit();
+}
+
+}  // namespace
+
+int detail::declaredWidth(const std::string& type) {
+    static const std::regex kWidth(
+        R"(^\s*(N?VARCHAR2?|CHARACTER\s+VARYING|N?CHAR|CHARACTER)\s*\(\s*(\d+)\s*\))", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(type, m, kWidth)) return 0;
+    return std::stoi(m[2].str());
+}
+
+bool detail::widthRefusal(std::string_view message, std::string& table, std::string& column, int& width) {
+    const std::size_t at = message.find(kWidthRefusalPrefix);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = message.substr(at + kWidthRefusalPrefix.size());
+    const std::size_t a = rest.find('|'), b = a == std::string_view::npos ? a : rest.find('|', a + 1);
+    if (b == std::string_view::npos) return false;
+    table = std::string(rest.substr(0, a));
+    column = std::string(rest.substr(a + 1, b - a - 1));
+    width = std::atoi(std::string(rest.substr(b + 1)).c_str());
+    return width > 0;
+}
+
 int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) {
     if (conn.inTransaction())
         throw Error(ErrorKind::General, "the schema is applied outside any transaction");
@@ -67,6 +180,12 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     std::set<int> applied;
     for (RecordSet rs = conn.query("SELECT VES_NUMERO FROM VERSIONESQUEMA"); !rs.eof(); rs.moveNext())
         applied.insert(rs.field(0).toInt32());
+    const bool pending = std::any_of(files.begin(), files.end(),
+                                     [&](const SchemaFile& f) { return !applied.count(f.number); });
+    if (!pending) {
+        if (!conn.tableExists("ORV_ANCHOS")) writeWidths(conn, files);
+        return 0;
+    }
     int count = 0;
     for (const SchemaFile& file : files) {
         if (applied.count(file.number)) continue;
@@ -86,6 +205,7 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
         tx.commit();
         ++count;
     }
+    writeWidths(conn, files);
     return count;
 }
 

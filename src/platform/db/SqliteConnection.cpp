@@ -6,9 +6,11 @@
 // to it refuses writes from then on (CorruptDatabase), so a damaged company is not written further.
 #include "platform/db/Collation.h"
 #include "platform/db/Engines.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -76,6 +78,12 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
         kind = ErrorKind::Busy;
     else if ((rc & 0xff) == SQLITE_CANTOPEN)
         kind = ErrorKind::NotFound;
+    if (ext == SQLITE_CONSTRAINT_TRIGGER) {
+        std::string table, column;
+        int width = 0;
+        if (widthRefusal(msg, table, column, width))
+            return std::make_exception_ptr(TextTooLong(table, column, width));
+    }
     std::string text = std::string("SQLite: ") + msg;
     if ((rc & 0xff) == SQLITE_INTERRUPT) {
         kind = ErrorKind::Busy;
@@ -344,21 +352,52 @@ class SqliteStatement : public Statement {
 
 class SqliteConnection;
 
+// What an SQLite connection checks the widths of one table with (see SqliteConnection::widthsOf).
+struct TableWidths {
+    std::string table;                                 // as declared
+    std::vector<std::pair<std::string, int>> columns;  // declared name, width
+};
+
+// Rows written in bulk. The table's width check would run a trigger for every row, which nearly
+// doubles a load: while the load runs it is taken out (`drop`) and the widths are checked here, and it
+// is put back (`create`) when the load ends, whichever way.
 class SqliteBulkWriter : public BulkWriter {
   public:
-    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, size_t columns, CommandClock& clock,
-                     const WriteGuard& guard)
-        : conn_(conn), db_(db), st_(st), columns_(columns), clock_(clock), guard_(guard) {
-        if (!conn_.inTransaction()) {
-            try {
+    SqliteBulkWriter(Connection& conn, sqlite3* db, sqlite3_stmt* st, const TableWidths& widths,
+                     const std::vector<std::string>& columns, std::string drop, std::string create,
+                     CommandClock& clock, const WriteGuard& guard)
+        : conn_(conn),
+          db_(db),
+          st_(st),
+          columns_(columns.size()),
+          clock_(clock),
+          guard_(guard),
+          table_(widths.table),
+          create_(std::move(create)) {
+        names_ = columns;
+        widths_.assign(columns.size(), 0);
+        for (size_t i = 0; i < columns.size(); ++i)
+            for (const auto& [name, width] : widths.columns)
+                if (equalsNoCase(columns[i], name)) {
+                    names_[i] = name;
+                    widths_[i] = width;
+                }
+        try {
+            if (!conn_.inTransaction()) {
                 conn_.begin(TransactionMode::Save);
-            } catch (...) {
-                // No destructor runs for a writer that was never made: the statement goes here, or
-                // the connection could never be closed.
-                sqlite3_finalize(st_);
-                throw;
+                own_ = true;
             }
-            own_ = true;
+            if (!drop.empty()) conn_.executeScript(drop);
+        } catch (...) {
+            // No destructor runs for a writer that was never made: the statement goes here, or
+            // the connection could never be closed.
+            sqlite3_finalize(st_);
+            if (own_) try {
+                    conn_.rollback();
+                } catch (...) {
+                }
+            putWidthCheckBack();
+            throw;
         }
     }
     ~SqliteBulkWriter() override {
@@ -367,6 +406,10 @@ class SqliteBulkWriter : public BulkWriter {
                 conn_.rollback();
             } catch (...) {
             }
+        try {
+            putWidthCheckBack();
+        } catch (...) {
+        }
     }
     void addRow(const std::string_view* fields, std::size_t count) override {
         if (count != columns_)
@@ -374,6 +417,15 @@ class SqliteBulkWriter : public BulkWriter {
                                                     std::to_string(count) + " fields, " +
                                                     std::to_string(columns_) + " expected");
         guard_.check();
+        for (size_t i = 0; i < count; ++i)
+            if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
+                std::string_view f = fields[i];
+                if (f.size() <= static_cast<size_t>(widths_[i]))
+                    continue;  // never more characters than bytes
+                while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+                if (os::utf8Length(f) > static_cast<size_t>(widths_[i]))
+                    throw TextTooLong(table_, names_[i], widths_[i]);
+            }
         for (size_t i = 0; i < count; ++i) {
             const std::string_view& f = fields[i];
             if (f.data() == nullptr)
@@ -390,17 +442,34 @@ class SqliteBulkWriter : public BulkWriter {
     }
     std::int64_t finish() override {
         if (own_ && !finished_) conn_.commit();
+        putWidthCheckBack();
         finished_ = true;
         return rows_;
     }
 
   private:
+    void putWidthCheckBack() {
+        if (create_.empty()) return;
+        const std::string create = std::move(create_);
+        create_.clear();
+        conn_.executeScript(create);
+    }
+    static bool equalsNoCase(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) ==
+                          std::toupper(static_cast<unsigned char>(y));
+               });
+    }
+
     Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* st_;
     size_t columns_;
     CommandClock& clock_;
     const WriteGuard& guard_;
+    std::string table_, create_;  // the table's declared name; what puts its check back
+    std::vector<std::string> names_;
+    std::vector<int> widths_;  // of the load's columns, 0 for a column without one
     std::int64_t rows_ = 0;
     bool own_ = false, finished_ = false;
 };
@@ -513,6 +582,11 @@ class SqliteConnection : public Connection {
         // On a damaged file only what ends a save or reads may run.
         if (!endsOrReads(sql)) guard_.check();
         runScript(sql);
+        // A rollback takes back the width checks written inside what it undoes: they come back at once,
+        // for the statements kept prepared that run again.
+        const std::size_t at = sql.find_first_not_of(" \t\r\n");
+        if (at != std::string_view::npos && upper(std::string(sql.substr(at, 8))) == "ROLLBACK")
+            for (const std::string& t : checked_) createWidthChecks(t);
     }
     // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
@@ -543,9 +617,12 @@ class SqliteConnection : public Connection {
         return out;
     }
     std::vector<std::string> triggers() override {
+        // The width checks are the engine's own (temporary; a database of an earlier version kept them
+        // among its triggers until the schema runner dropped them), not the database's triggers.
         RecordSet rs = query("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
         std::vector<std::string> out;
-        for (; !rs.eof(); rs.moveNext()) out.push_back(rs.field(0).toText());
+        for (; !rs.eof(); rs.moveNext())
+            if (rs.field(0).toText().rfind(kWidthTriggerPrefix, 0) != 0) out.push_back(rs.field(0).toText());
         return out;
     }
     std::unique_ptr<BulkWriter> bulkWriter(std::string_view table,
@@ -557,8 +634,17 @@ class SqliteConnection : public Connection {
             marks += i ? ", ?" : "?";
         }
         sql += ") VALUES (" + marks + ")";
-        sqlite3_stmt* st = compile(sql);
-        return std::make_unique<SqliteBulkWriter>(*this, db_, st, columns.size(), clock_, guard_);
+        const TableWidths& widths = widthsOf(table);
+        std::string drop, create;
+        if (checked_.count(upper(std::string(table))) && !widths.columns.empty()) {
+            const auto checks = widthChecks(widths);
+            drop = "DROP TRIGGER IF EXISTS temp." +
+                   quoted(std::string(kWidthTriggerPrefix) + "i_" + widths.table);
+            create = checks.first;
+        }
+        sqlite3_stmt* st = compile(sql, false);
+        return std::make_unique<SqliteBulkWriter>(*this, db_, st, widths, columns, drop, create, clock_,
+                                                  guard_);
     }
 
   protected:
@@ -596,7 +682,8 @@ class SqliteConnection : public Connection {
         }
     }
 
-    sqlite3_stmt* compile(std::string_view sql) {
+    sqlite3_stmt* compile(std::string_view sql, bool checkWidths = true) {
+        if (checkWidths) ensureWidthChecks(sql);
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -632,11 +719,135 @@ class SqliteConnection : public Connection {
         return st;
     }
 
+    // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
+    // the table two temporary triggers (this connection's own, so that no connection reads the checks
+    // of every table when it opens) that refuse a text longer than its column, before an insert and
+    // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
+    // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
+    static std::string quoted(const std::string& name) {
+        std::string out = "\"";
+        for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return out + "\"";
+    }
+    static std::string upper(std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    }
+    void loadWidths() {
+        const std::int64_t version = scalarOf("PRAGMA main.schema_version");
+        if (version == widthsVersion_) return;
+        widthsVersion_ = version;
+        widths_.clear();
+        std::vector<std::string> old;
+        for (RecordSet rs = queryPlain(
+                 "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' AND substr(name, 1, " +
+                 std::to_string(kWidthTriggerPrefix.size()) + ") = '" + std::string(kWidthTriggerPrefix) +
+                 "'");
+             !rs.eof(); rs.moveNext())
+            old.push_back(rs.field(0).toText());
+        for (const std::string& n : old) runScript("DROP TRIGGER IF EXISTS temp." + quoted(n));
+        hasWidths_ =
+            !queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof();
+        // The tables this connection writes keep their checks, with the widths read now (statements
+        // it keeps prepared are compiled again with them).
+        for (const std::string& t : checked_) createWidthChecks(t);
+    }
+    // The widths of one table (upper case), read once per schema version.
+    const TableWidths& tableWidths(const std::string& table) {
+        auto it = widths_.find(table);
+        if (it != widths_.end()) return it->second;
+        TableWidths& t = widths_[table];
+        if (!hasWidths_) return t;
+        for (RecordSet rs =
+                 queryPlain("SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
+                            "COLLATE NOCASE",
+                            {Value(table)});
+             !rs.eof(); rs.moveNext()) {
+            t.table = rs.field(0).toText();
+            t.columns.emplace_back(rs.field(1).toText(), rs.field(2).toInt32());
+        }
+        return t;
+    }
+    void createWidthChecks(const std::string& table) {
+        const TableWidths& widths = tableWidths(table);
+        if (widths.columns.empty()) return;
+        const auto checks = widthChecks(widths);
+        try {
+            runScript(checks.first);
+            runScript(checks.second);
+        } catch (const Error&) {
+            // A table that is gone has nothing to check.
+        }
+    }
+    const TableWidths& widthsOf(std::string_view table) {
+        loadWidths();
+        return tableWidths(upper(std::string(table)));
+    }
+    // The statements that create the insert and the update check of a table.
+    static std::pair<std::string, std::string> widthChecks(const TableWidths& t) {
+        std::string onInsert, onUpdate, columns;
+        for (const auto& [column, width] : t.columns) {
+            const std::string value = "NEW." + quoted(column), n = std::to_string(width);
+            std::string refusal;
+            for (char c : std::string(kWidthRefusalPrefix) + t.table + "|" + column + "|" + n)
+                refusal += c == '\'' ? std::string("''") : std::string(1, c);
+            // length() counts characters, as PostgreSQL does; the trim only runs for a text already too long.
+            const std::string tooLong =
+                " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
+            const std::string raise = " THEN RAISE(ABORT, '" + refusal + "')";
+            onInsert += tooLong + raise;
+            onUpdate += tooLong + " AND " + value + " IS NOT OLD." + quoted(column) + raise;
+            columns += (columns.empty() ? "" : ", ") + quoted(column);
+        }
+        const std::string prefix(kWidthTriggerPrefix);
+        return {"CREATE TEMP TRIGGER IF NOT EXISTS " + quoted(prefix + "i_" + t.table) +
+                    " BEFORE INSERT ON main." + quoted(t.table) + " FOR EACH ROW BEGIN SELECT CASE" +
+                    onInsert + " END; END",
+                "CREATE TEMP TRIGGER IF NOT EXISTS " + quoted(prefix + "u_" + t.table) +
+                    " BEFORE UPDATE OF " + columns + " ON main." + quoted(t.table) +
+                    " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END"};
+    }
+    void ensureWidthChecks(std::string_view sql) {
+        if (inWidths_) return;
+        std::size_t at = sql.find_first_not_of(" \t\r\n(");
+        if (at == std::string_view::npos) return;
+        const std::string verb = upper(std::string(sql.substr(at, 7)));
+        if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
+            return;
+        const std::string table = upper(writeTarget(sql.substr(at)).table);
+        if (table.empty()) return;
+        struct Guard {
+            bool& b;
+            ~Guard() { b = false; }
+        } guard{inWidths_ = true};
+        loadWidths();
+        if (checked_.insert(table).second) createWidthChecks(table);
+    }
+    std::int64_t scalarOf(const std::string& sql) {
+        RecordSet rs = queryPlain(sql);
+        return rs.eof() ? 0 : rs.field(0).toInt32();
+    }
+    // A read of the connection's own bookkeeping: compiled apart, never cached.
+    RecordSet queryPlain(const std::string& sql, const Params& params = {}) {
+        sqlite3_stmt* st = compile(sql, false);
+        struct Finalize {
+            sqlite3_stmt* s;
+            ~Finalize() { sqlite3_finalize(s); }
+        } f{st};
+        RecordSet rs;
+        run(db_, st, params, &rs, clock_, guard_);
+        return rs;
+    }
+
     sqlite3* db_ = nullptr;
     CommandClock clock_;
     WriteGuard guard_;
     std::unordered_map<std::string, Cached> cache_;
     std::list<std::string> ages_;
+    std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
+    std::set<std::string> checked_;                        // tables given their checks, upper case
+    std::int64_t widthsVersion_ = -1;
+    bool hasWidths_ = false, inWidths_ = false;
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace print {
 
 namespace {
 
+// The lines one wrapped field may take (some thirteen A4 pages of 9-point text).
+constexpr std::size_t kMaxWrappedLines = 1000;
+
 // One walk of a body over its rows: the main report, or one block of a sub-report.
 struct Run {
     const Body* body = nullptr;
@@ -471,13 +474,21 @@ class Layouter {
     }
 
     // Greedy word wrap within the element's width; line breaks in the value are kept, and a word
-    // longer than the width is broken where it must.
+    // longer than the width is broken where it must. One field wraps into kMaxWrappedLines lines at
+    // most (a band prints on one page, which holds far fewer): a longer text stops the report with a
+    // message naming the template line, before more of it is measured or kept.
     std::vector<std::string> wrapLines(const Element& e, const std::string& text) {
         const Font& font = t_.fonts[e.font];
         const double limit = e.w + 1e-6;
         const double space = m_.width(font, " ");
         constexpr std::size_t npos = std::string_view::npos;
         std::vector<std::string> out;
+        auto add = [&](auto&& line) {
+            if (out.size() >= kMaxWrappedLines)
+                fail(e.line, "el texto ajustado del campo necesita más de " +
+                                 std::to_string(kMaxWrappedLines) + " renglones en su ancho; no se imprime");
+            out.emplace_back(std::forward<decltype(line)>(line));
+        };
         std::size_t start = 0;
         while (start <= text.size()) {
             std::size_t nl = text.find_first_of("\r\n", start);
@@ -494,7 +505,7 @@ class Layouter {
                     line += word;
                     lineWidth = candidate;
                 } else {
-                    if (!line.empty()) out.push_back(std::move(line));
+                    if (!line.empty()) add(std::move(line));
                     line.clear();
                     // Pieces of the word as long as fit; a first character wider than the line
                     // goes alone when it is one byte, and ends the breaking otherwise.
@@ -503,7 +514,7 @@ class Layouter {
                     while (!f.all && leads > 1) {
                         std::size_t end = f.end > pos ? f.end : cutsAt(word, pos + 1) ? pos + 1 : pos;
                         if (end == pos) break;
-                        out.emplace_back(word.substr(pos, end - pos));
+                        add(word.substr(pos, end - pos));
                         leads -= os::utf8Length(word.substr(pos, end - pos));
                         pos = end;
                         f = fitting(font, word, pos, limit);
@@ -514,7 +525,7 @@ class Layouter {
                 if (sp == npos) break;
                 i = sp + 1;
             }
-            out.push_back(std::move(line));
+            add(std::move(line));
             if (nl == npos) break;
             start = nl + ((text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n') ? 2 : 1);
         }

@@ -417,6 +417,41 @@ TEST_F(LayoutTest, LongUnbrokenValueIsWrappedAndCutInLinearWork) {
     }
 }
 
+// A wrapped field's lines are bounded: a 200,000-character text in a 2 mm column (words or one
+// unbroken value) stops the report with a message naming the template line once the field passes
+// its lines, without measuring the rest of a text of words; a text within the bound still prints.
+TEST_F(LayoutTest, AWrappedFieldPastItsLinesStopsTheReport) {
+    // One "i" per line: two and the blank between them are wider than 2 mm.
+    std::string palabras, seguido(200000, 'm');
+    while (palabras.size() < 200000) palabras += "i ";
+    for (const std::string* valor : {&palabras, &seguido}) {
+        TableRows rows({"OBS"});
+        rows.addRow({Value::text(*valor)});
+        templ_ =
+            parseTemplate("detail height=5mm\n  field 0 0 OBS width=2mm wrap\nend\n", "Prueba.rpt", "/r");
+        ReportInput in;
+        in.rows = &rows;
+        CountingMeasurer counting;
+        try {
+            layoutReport(templ_, in, counting);
+            ADD_FAILURE() << "laid out";
+        } catch (const TemplateError& e) {
+            EXPECT_STREQ(
+                e.what(),
+                "Prueba.rpt, línea 2: el texto ajustado del campo necesita más de 1000 renglones en su "
+                "ancho; no se imprime");
+        }
+        // The words after the bound are never measured; an unbroken value is measured once whole.
+        EXPECT_LT(counting.measured, valor == &palabras ? 20000u : 3 * valor->size());
+    }
+    TableRows rows({"OBS"});
+    std::string novecientas;
+    for (int i = 0; i < 900; ++i) novecientas += "i ";
+    rows.addRow({Value::text(novecientas)});
+    Document doc = layout("detail height=5mm\n  field 0 0 OBS width=2mm wrap\nend\n", &rows);
+    EXPECT_EQ(texts(doc, 0).size(), 900u);
+}
+
 // A calculation or a total that does not fit is an error that names the template line.
 TEST_F(LayoutTest, OverflowingCalculationNamesItsLine) {
     TableRows rows({"N"});
