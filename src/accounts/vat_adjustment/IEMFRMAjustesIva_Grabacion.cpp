@@ -327,6 +327,9 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
     const db::Value afectacion = data::CampoSiHay(&RsCodComprobante, "TCC_AFECTACION");
     const db::Currency cambio = CambioAjuste(), total = importe(FdblTotalesGenNeto.value());
     const std::string emision = FechaControl(FmskFechaEmision);
+    // DEU_DETALLE holds 60 characters: a long reference or name is cut, as the received voucher
+    // cuts it, rather than failing the save.
+    const std::string detalle(os::utf8Prefix(DescripcionMovimiento(), 60));
     ejecutar(
         s_, "Alta_Iectasctes",
         {Value(TipoEntidad),
@@ -353,7 +356,7 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
          Value(1),
          Value(0),
          Value(0),
-         Value(DescripcionMovimiento()),
+         Value(detalle),
          Value(0),
          Value(FintUenCompro.value()),
          Value(0),
