@@ -212,7 +212,7 @@ TEST_P(CodComprobante, TheTypeButtonPassesTheEntityKindAndListsTheChosenType) {
 TEST_P(CodComprobante, TheTypeLookupKeepsItsPageOnANewSearch) {
     for (int i = 1; i <= 30; ++i) {
         char tipo[3] = {static_cast<char>('A' + (i - 1) / 10), static_cast<char>('0' + (i - 1) % 10), 0};
-        char nombre[16];
+        char nombre[24];
         std::snprintf(nombre, sizeof nombre, "Tipo %02d", i);
         prueba::fila(*admin, "IETCOMPROB", {{"TCB_TIPO", Value(tipo)}, {"TCB_DENOMINACION", Value(nombre)}});
     }
