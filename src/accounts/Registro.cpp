@@ -12,7 +12,6 @@
 #include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 #include "accounts/due_dates/MFRMModificacionFechaVto.h"
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"
@@ -50,6 +49,7 @@
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "business/Vencimientos.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "lookups/Apertura.h"
 #include "platform/os/Text.h"
 
@@ -269,7 +269,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // session's one instance takes the caller's properties and controls, is shown (unless the
     // caller only sets it: "MostrarEditor" False) and stays loaded for the caller to read back.
     registro.Registrar("MFRMNovedadesVencimientos", [](forms::Apertura& a) {
-        MFRMNovedadesVencimientos& e = EditorVencimientos(a.sesion);
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(a.sesion);
         std::string moneda;
         long datoMoneda = 0;
         bool conMoneda = false;
@@ -295,8 +295,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     });
     // The documents' instalment editor stays loaded between showings; the first due date is read
     // from its grid.
-    business::RegistrarGrillaVencimientos(
-        [](data::Session& s) -> const ui::Grid& { return EditorVencimientos(s).FSPRVencimientos; });
+    business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
+        return documents::EditorVencimientos(s).FSPRVencimientos;
+    });
 }
 
 }  // namespace accounts

@@ -317,4 +317,12 @@ bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db
     return ctacte::verificar(s, true, [&] { return periodoCerrado(conexion, fecha); });
 }
 
+std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       "SELECT PAR_CIERRECTASCTES FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1", {});
+    if (rs.eof() || rs["PAR_CIERRECTASCTES"].isNull()) return std::nullopt;
+    return rs["PAR_CIERRECTASCTES"].toDate().dateOnly();
+}
+
 }  // namespace treasury

@@ -17,6 +17,7 @@
 #include "treasury/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace treasury {
@@ -88,5 +89,8 @@ bool TieneVencimientoCerradoCaratula(data::Session& s, db::Connection& conexion,
                                      std::int32_t caratula);
 // The date is on or before PAR_CIERRECTASCTES; False when no closing date is set.
 bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db::DateTime& fecha);
+// PAR_CIERRECTASCTES of PARAMETROSGRALES row 1 on the reading connection; none when it is not set. A
+// failed read reaches the caller.
+std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s);
 
 }  // namespace treasury

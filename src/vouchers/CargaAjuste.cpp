@@ -1,9 +1,9 @@
 #include "vouchers/CargaAjuste.h"
 
 #include "business/CuentaContable.h"
+#include "documents/GrabacionComprobante.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/ImputacionesAjuste.h"
 
 #include <cstdlib>
@@ -135,12 +135,12 @@ std::string MensajeComprobanteEnCanje(const db::RecordSet& canje) {
     const std::string codigo = rg.isNull() ? std::string() : os::Trim(rg.toText());
     if (codigo.empty())
         return "Comprobante afectado a un Canje \r\ren Contrato: " +
-               ConCeros(canje["CEC_UENCONTRATO"].toInt32Or(0), 4) + "-" +
-               ConCeros(canje["CEC_NUMEROCONTRATO"].toInt32Or(0), 8) + "/" +
-               ConCeros(std::atol(canje["CEC_SECUENCIACONTRATO"].toText().c_str()), 3);
+               documents::ConCeros(canje["CEC_UENCONTRATO"].toInt32Or(0), 4) + "-" +
+               documents::ConCeros(canje["CEC_NUMEROCONTRATO"].toInt32Or(0), 8) + "/" +
+               documents::ConCeros(std::atol(canje["CEC_SECUENCIACONTRATO"].toText().c_str()), 3);
     return "Comprobante con Ajuste de Perc. IVA Realizado\r\ren: " + codigo + " " +
-           ConCeros(canje["CEC_COMPROBANTERG2459SUCURSAL"].toInt32Or(0), 4) + "-" +
-           ConCeros(canje["CEC_COMPROBANTERG2459NUMERO"].toInt32Or(0), 8) + " (" +
+           documents::ConCeros(canje["CEC_COMPROBANTERG2459SUCURSAL"].toInt32Or(0), 4) + "-" +
+           documents::ConCeros(canje["CEC_COMPROBANTERG2459NUMERO"].toInt32Or(0), 8) + " (" +
            canje["CEC_COMPROBANTERG2459FECHA"].toDate().dateOnly().ddmmyyyy() + ")";
 }
 

@@ -43,7 +43,7 @@ void agregarNotaAplicante(std::vector<Value>& p, const business::ClaveDocumento&
 }  // namespace
 
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, int indice) {
-    return PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {
+    return documents::PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {
         const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
         std::vector<Value> p{Value(d.TipoEntidad),      Value(k.UenCuenta),       Value(k.CodigoCuenta),
                              Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
@@ -51,14 +51,14 @@ bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, in
                              Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(d.ImporteAplicar), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "AltaIeCtasCtesDCApl", LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20),
-                                   p);
+        return data::GrabarLlamada(s, "AltaIeCtasCtesDCApl",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20), p);
     });
 }
 
 bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const std::string& modo,
                       int indice, const std::string& fechaVacia) {
-    return PasoGrabacion(s, "ModiIeCtasCtesDC", [&] {
+    return documents::PasoGrabacion(s, "ModiIeCtasCtesDC", [&] {
         std::vector<Value> p;
         if (modo == "B") {
             p = {i16(0), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(0), Value(""), Value(""), Value(""),
@@ -72,16 +72,17 @@ bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const
         }
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(modo), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "ModiIeCtasCtesDC", LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
+        return data::GrabarLlamada(s, "ModiIeCtasCtesDC",
+                                   documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
     });
 }
 
 bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, const char* paso) {
-    return PasoGrabacion(s, paso, [&] {
+    return documents::PasoGrabacion(s, paso, [&] {
         std::vector<Value> p;
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, paso, LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
+        return data::GrabarLlamada(s, paso, documents::LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
     });
 }
 
@@ -114,7 +115,7 @@ void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, co
     business::CabeceraAsiento c;
     std::unique_ptr<business::LAPL_NORAX> motor;
     db::DateTime fechaAsiento;
-    PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
+    documents::PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
         s.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s, s.GLO_UenProceso);
         motor = std::make_unique<business::LAPL_NORAX>(s, treasury::ParametrosContablesSesion(s));
         std::string fecha, periodo;
@@ -147,7 +148,7 @@ void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, co
     });
     std::int32_t cantidad = 0;
     lineas(cantidad);
-    PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
+    documents::PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
         // The exchange-difference notes stay in pesos whatever currency the branch posts in.
         const bool diferencia = k.Codigo == "NDDC" || k.Codigo == "NCDC";
         motor->AsignarMonedaRenglones(

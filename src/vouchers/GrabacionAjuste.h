@@ -5,7 +5,7 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
-#include "vouchers/GrabacionComprobante.h"
+#include "documents/GrabacionComprobante.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include "data/Grabacion.h"
-#include "vouchers/GrabacionComprobante.h"
+#include "documents/GrabacionComprobante.h"
 
 #include <vector>
 
@@ -33,7 +33,7 @@ Valores cuentaYComprobante(const data::Session& s, const business::ClaveDocument
 }  // namespace
 
 bool GrabarMovimientoCtaCte(data::Session& s, const business::ClaveDocumento& k, const MovimientoCtaCte& m) {
-    return PasoGrabacion(s, "GrabarAltaCtaCte", [&] {
+    return documents::PasoGrabacion(s, "GrabarAltaCtaCte", [&] {
         Valores p = cuentaYComprobante(s, k);
         p.insert(p.end(), {Value(m.Cuota),
                            Value(m.Vencimiento),
@@ -55,26 +55,28 @@ bool GrabarMovimientoCtaCte(data::Session& s, const business::ClaveDocumento& k,
                            i16(0),
                            i16(0),
                            Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s, "GrabarAltaCtaCte",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
 }
 
 bool GrabarImpuestoCtaCte(data::Session& s, const business::ClaveDocumento& k, const ImpuestoCtaCte& i) {
-    return PasoGrabacion(s, "GrabarAltaCtaCteIm", [&] {
+    return documents::PasoGrabacion(s, "GrabarAltaCtaCteIm", [&] {
         Valores p = cuentaYComprobante(s, k);
         p.insert(p.end(), {i16(1), Value("CB"), Value(i.Impuesto), Value(i.Base), i.Tasa, i.Importe,
                            i.Importe, i.Importe, Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+        return data::GrabarLlamada(s, "GrabarAltaCtaCteIm",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
 bool GrabarRetencionMensual(data::Session& s, const business::ClaveDocumento& k,
                             const LineaRetencionMensual& l, std::int32_t& certificado) {
     const char* nombre = "GrabarRetencionesMensuales";
-    return PasoGrabacion(s, nombre, [&] {
-        certificado =
-            NumeradorSucursal(s, nombre, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                              "Numeración de un Certificado de Retencion", "el número de certificado");
+    return documents::PasoGrabacion(s, nombre, [&] {
+        certificado = documents::NumeradorSucursal(s, nombre, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+                                                   "Numeración de un Certificado de Retencion",
+                                                   "el número de certificado");
         Valores p{Value(s.GLO_UenProceso),
                   Value(certificado),
                   i16(1),
@@ -105,7 +107,8 @@ bool GrabarRetencionMensual(data::Session& s, const business::ClaveDocumento& k,
                   Value(l.FechaRegistro),
                   Value(l.CodigoPostal),
                   Value(l.Observaciones)};
-        return data::GrabarLlamada(s, nombre, LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+        return data::GrabarLlamada(s, nombre,
+                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 

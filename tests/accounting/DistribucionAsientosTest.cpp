@@ -2,11 +2,11 @@
 // dialog it prepares, the stored lines loaded with the entry and marked "Dist", the check of the
 // lines against the grid and the way behaviour option 151 lets a disagreement through. On both
 // engines.
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "security/IEMFRMSupervisor.h"
 #include "tests/accounting/FormularioAsientos.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Filas.h"
-#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 
 #include <algorithm>
 #include <optional>
@@ -152,14 +152,14 @@ TEST_P(DistribucionAsientos, TheButtonRefusesWhatCannotBeDistributed) {
 // With option 49 "1" any account is distributed; in view mode the dialog is read-only.
 TEST_P(DistribucionAsientos, TheButtonOpensTheDialogAndMarksTheRowByItsAnswer) {
     std::string respuesta;
-    vouchers::MFRMFacturaVariosEPDetalle* visto = nullptr;
+    documents::MFRMFacturaVariosEPDetalle* visto = nullptr;
     std::uint8_t accion = 0;
     std::string lado, imputacion, mostrada, comprobante;
     db::Currency importe;
     std::int32_t fila = 0;
     std::int16_t origen = 0;
     ana_->host.onModal("MFRMFacturaVariosEPDetalle", [&](ui::Form& f) {
-        auto& d = dynamic_cast<vouchers::MFRMFacturaVariosEPDetalle&>(f);
+        auto& d = dynamic_cast<documents::MFRMFacturaVariosEPDetalle&>(f);
         visto = &d;
         accion = d.Action;
         origen = d.parOrigenMovimiento;
@@ -207,7 +207,7 @@ TEST_P(DistribucionAsientos, InViewModeTheDialogIsReadOnlyAndLeavingKeepsTheMark
     asientoDistribuido();
     std::uint8_t accion = 0;
     ana_->host.onModal("MFRMFacturaVariosEPDetalle", [&](ui::Form& f) {
-        auto& d = dynamic_cast<vouchers::MFRMFacturaVariosEPDetalle&>(f);
+        auto& d = dynamic_cast<documents::MFRMFacturaVariosEPDetalle&>(f);
         accion = d.Action;
         d.parestado = "S";
         d.hide();
@@ -774,7 +774,7 @@ TEST_P(GrabacionDistribucion, TheDialogFromABridgeRowThenTheEntrySaved) {
                   {"ART_IMPUTACIONCOMPRA", Value(kVentas)},
                   {"ART_TIPOINSUMO", Value("E")}});
     ana_->host.onModal("MFRMFacturaVariosEPDetalle", [](ui::Form& f) {
-        auto& d = dynamic_cast<vouchers::MFRMFacturaVariosEPDetalle&>(f);
+        auto& d = dynamic_cast<documents::MFRMFacturaVariosEPDetalle&>(f);
         for (auto [cuenta, importe] : {std::pair{"5001", "60"}, std::pair{"5002", "30"}}) {
             EXPECT_TRUE(d.ValidarCampo(d.MCBXComprobante));
             d.FintUenCuenta.setValue("1");

@@ -22,7 +22,7 @@ namespace asientosform {
 
 using accounting::MFRMNovedadesasientos;
 using db::Value;
-namespace col = accounting::col;
+namespace col = documents::col;
 
 // 1.01.02.03.04 on the layout 1-2-2-2-2.
 const std::string kCaja = "00001000010000200003000040000000000";

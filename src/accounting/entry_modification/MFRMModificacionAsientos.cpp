@@ -505,7 +505,7 @@ bool MFRMModificacionAsientos::MFRMModificacionAsientosValidarCampo(int campo, u
         switch (campo) {
             case 1:
                 if (forms::CMObtieneValorControl(*this, c, false, false, "").empty())
-                    return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                    return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 MFRMModificacionAsientosLlenarCampo(2);
                 if (!uen_ || uen_->eof()) return RechazarCampo(c, "Uen Inexistente");
                 return true;
@@ -527,7 +527,7 @@ bool MFRMModificacionAsientos::MFRMModificacionAsientosValidarCampo(int campo, u
 
 bool MFRMModificacionAsientos::ValidarNumeroAsiento(ui::Control& c, const std::string& etiqueta) {
     if (forms::CMObtieneValorControl(*this, c, false, false, "").empty())
-        return RechazarCampo(c, MensajeObligatorio(etiqueta));
+        return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
     MFRMModificacionAsientosLlenarCampo(5);
     if (!PR_Mae_Asientos || PR_Mae_Asientos->eof()) return RechazarCampo(c, "Asiento Inexistente");
     const db::RecordSet& a = *PR_Mae_Asientos;

@@ -216,7 +216,7 @@ class MFRMModificacionAsientos : public forms::Formulario {
         bool modificable;
         data::Recordset concepto, cuenta;
         // Its keys, rows, marks and lookups, as the journal-entry form's grid has them.
-        std::unique_ptr<GrillaRenglonesContables> renglones;
+        std::unique_ptr<documents::GrillaRenglonesContables> renglones;
     };
 
     // MFRMModificacionAsientos.cpp

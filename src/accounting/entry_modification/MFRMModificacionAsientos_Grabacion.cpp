@@ -3,9 +3,9 @@
 // modifiable line, the source document's imputation lines re-pointed and the audit row. A save that
 // fails rolls back whole and leaves the form open as the user left it, lock held.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "treasury/Monedas.h"
@@ -119,9 +119,9 @@ void MFRMModificacionAsientos::ArmarRenglon(Grilla& g, int fila) {
             r.ASD_COLUMNA = "D";
         r.ASD_TOTAL = db::Currency{} - r.ASD_TOTAL;
     }
-    AsignarMonedaRenglon(s_, ModoMoneda(), monto(col::MontoUss),
-                         db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
-                         cabeceraNueva_.ASE_FECHA, r);
+    documents::AsignarMonedaRenglon(s_, ModoMoneda(), monto(col::MontoUss),
+                                    db::Currency::parse(FdblCambio.value()).value_or(db::Currency{}),
+                                    cabeceraNueva_.ASE_FECHA, r);
     r.ASD_SUCURSAL = Uen();
     const db::DateTime vacia = db::DateTime::parse(treasury::ParametroIE(s_, "PAR_GEN_FECHASINI").toText())
                                    .value_or(db::DateTime::date(1900, 1, 1));
@@ -131,8 +131,8 @@ void MFRMModificacionAsientos::ArmarRenglon(Grilla& g, int fila) {
 }
 
 void MFRMModificacionAsientos::Auditoria(const std::string& operacion) {
-    AuditoriaAsiento(s_, operacion, FintNroAsientoInt.value() + "-" + FintUenAsiento.value(),
-                     "Cambio Asiento Automatico");
+    documents::AuditoriaAsiento(s_, operacion, FintNroAsientoInt.value() + "-" + FintUenAsiento.value(),
+                                "Cambio Asiento Automatico");
 }
 
 }  // namespace accounting

@@ -3,9 +3,9 @@
 // appended and deleted rows, the marks, the button-cell lookups and the bank-voucher dialog. One
 // routine serves both grids; the stored-lines grid is only browsed.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "accounting/journal_entry/LectorAsientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -33,11 +33,11 @@ void MFRMModificacionAsientos::Asignar(Grilla& g, int fila, int columna, std::st
 }
 
 std::optional<std::int32_t> MFRMModificacionAsientos::Bandera(const std::string& flag) const {
-    return BanderaDocumento(docContable_, flag);
+    return documents::BanderaDocumento(docContable_, flag);
 }
 
 bool MFRMModificacionAsientos::Permite(const std::string& flag) const {
-    return PermiteDocumento(docContable_, flag);
+    return documents::PermiteDocumento(docContable_, flag);
 }
 
 business::FormatoCuenta MFRMModificacionAsientos::Formato() const {
@@ -68,7 +68,7 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
     ui::Grid& g = gr.grid;
     g.setMaxCols(colmod::Cantidad);
     g.setMaxRows(1);
-    FormatearColumnasContables(g, gr.modificable ? "999999999.99" : "9999999999.99", Formato());
+    documents::FormatearColumnasContables(g, gr.modificable ? "999999999.99" : "9999999999.99", Formato());
     g.setColumnHeader(colmod::ClaveLogica, "Clave Logica");
     g.setColumnHeader(24, "");
     g.setColumnHeader(colmod::PorcIva, "PorcIva");
@@ -84,7 +84,7 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
 
     Grilla* p = &gr;
     auto edicion = [this, p] { return p->modificable && (Action == 1 || Action == 2); };
-    GrillaRenglonesContables::Ganchos h;
+    documents::GrillaRenglonesContables::Ganchos h;
     h.tabla = [this, p]() -> forms::DefinicionTabla& { return Tabla(*p); };
     h.validarCelda = [this, p](int f, int c) { return ValidarCelda(*p, f, c); };
     h.validarFila = [this, p](int f) { return ValidarFila(*p, f); };
@@ -113,7 +113,8 @@ void MFRMModificacionAsientos::ConectarGrilla(Grilla& gr) {
     };
     h.botonCelda = [this, p](int c, int f) { ButtonClicked(*p, c, f); };
     h.teclasSoloMueven = true;
-    gr.renglones = std::make_unique<GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
+    gr.renglones =
+        std::make_unique<documents::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
     gr.renglones->Conectar();
     g.onLostFocus = [this, p] { LostFocus(*p); };
 }
@@ -155,7 +156,7 @@ void MFRMModificacionAsientos::SsprDCContabilidad_LlenarSpread(bool posicionar, 
         t.CantidadFilas = cantidad;
         if (agregarFila) g.setMaxRows(cantidad + 1);
         if (posicionar && g.maxRows() > 0) {
-            MovimientoPropio m(moviendo_);
+            documents::MovimientoPropio m(moviendo_);
             forms::PosicionarCelda(*this, g, t, 1);
         }
         t.Modificada = true;
@@ -285,7 +286,7 @@ void MFRMModificacionAsientos::SsprModDCContabilidad_LlenarSpread(bool posiciona
         t.CantidadFilas = contador;
         if (agregarFila) g.setMaxRows(g.maxRows() + 1);
         if (posicionar && g.maxRows() > 0) {
-            MovimientoPropio m(moviendo_);
+            documents::MovimientoPropio m(moviendo_);
             forms::PosicionarCelda(*this, g, t, 1);
         }
         t.Modificada = true;
@@ -387,8 +388,9 @@ bool MFRMModificacionAsientos::SsprModDCContabilidad_SalirCelda(int columna, int
 // ---- the bank-voucher dialog and the button cells
 
 void MFRMModificacionAsientos::DialogoBancario(Grilla& g, int fila, std::uint8_t modo) {
-    DialogoBancarioFila(s_, *this, g.grid, Tabla(g), fila, modo, CuentaInterna(Celda(g, fila, col::Cuenta)),
-                        forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
+    documents::DialogoBancarioFila(
+        s_, *this, g.grid, Tabla(g), fila, modo, CuentaInterna(Celda(g, fila, col::Cuenta)),
+        forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
 }
 
 void MFRMModificacionAsientos::ButtonClicked(Grilla& gr, int columna, int fila) {

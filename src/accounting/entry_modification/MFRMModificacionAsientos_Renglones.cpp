@@ -1,7 +1,7 @@
 // The checks of one cell and of one row of the two line grids against the entry's accounting
 // document and the chart, and the cells a row derives after an accepted cell.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "treasury/ClasificacionCuentas.h"
@@ -40,7 +40,7 @@ bool MFRMModificacionAsientos::ValidarCelda(Grilla& g, int fila, int columna) {
             case col::Monto: {
                 const std::string texto = Celda(g, fila, col::Monto);
                 if (texto.empty() || db::Currency::parse(texto).value_or(db::Currency{}) == db::Currency{})
-                    return RechazarCelda(g, MensajeObligatorio("MONTO PESOS"));
+                    return RechazarCelda(g, documents::MensajeObligatorio("MONTO PESOS"));
                 return true;
             }
             default:
@@ -68,7 +68,7 @@ bool MFRMModificacionAsientos::ValidarCuenta(Grilla& g, int fila) {
         return false;
     const bool hayDoc = docContable_ && !docContable_->eof();
     const std::string interna = CuentaInterna(Celda(g, fila, col::Cuenta));
-    if (EsDocumentoCierre(FtxtDocumcontab.text())) return true;
+    if (documents::EsDocumentoCierre(FtxtDocumcontab.text())) return true;
     Asignar(g, fila, col::Bancaria, "");
     if (!g.modificable && treasury::EsCuentaBancaria(s_, interna)) {
         if (Bandera("CTD_CTB_TE_CUENTASBANC").value_or(1) != 1)

@@ -573,12 +573,6 @@ void MFRMNovedadesasientos::Form_KeyDown(int& tecla, int) {
     }
 }
 
-std::string MensajeObligatorio(const std::string& etiqueta) {
-    std::string mayusculas = etiqueta;
-    for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return "\r\n" + forms::MensajeDatoObligatorio(mayusculas);
-}
-
 // ---- the opener
 
 void AbrirNovedadesasientos(forms::Apertura& a) {

@@ -19,11 +19,11 @@
 //
 // The read-only viewer MFRMNovedadesasientosConsulta (MFRMNovedadesasientosConsulta.h) is this form
 // in its view mode alone: `EsConsulta()` marks what it does differently.
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -44,20 +44,14 @@
 namespace reports {
 struct Reportes;
 }
-namespace vouchers {
+namespace documents {
 struct DocumentoDistribucionEP;
 }
 
 namespace accounting {
 
-// The lines grid's columns.
-namespace col {
-inline constexpr int Concepto = 1, BotonConcepto = 2, RecordConcepto = 3, Cuenta = 4, BotonCuenta = 5,
-                     RecordCuenta = 6, Referencia = 7, AfPermitida = 8, FilaObligatoria = 9, Bancaria = 10,
-                     BanCodComp = 11, BanClaveComp = 12, BanDivComp = 13, BanDetalleComp = 14,
-                     BanFechaMov = 15, BanFechaVen = 16, DH = 17, CodigoMoneda = 18, MontoUss = 19,
-                     Cambio = 20, Monto = 21, FilaAutomatica = 22, Distribucion = 24, Cantidad = 24;
-}
+// The lines grid's columns are the document kit's accounting grid's.
+namespace col = documents::col;
 
 class MFRMNovedadesasientos : public forms::Formulario {
   public:
@@ -203,7 +197,7 @@ class MFRMNovedadesasientos : public forms::Formulario {
     // list; removed with the journal entries earlier saves wrote for them.
     void GrabarDistribucion();
     void BorrarEP();
-    vouchers::DocumentoDistribucionEP DocumentoDistribucion();
+    documents::DocumentoDistribucionEP DocumentoDistribucion();
     // MFRMNovedadesasientos_Distribucion.cpp
     // The distribution dialog on row `fila` of bridge account `cuenta` (internal code).
     void AbrirDistribucionFila(int fila, const std::string& cuenta);
@@ -306,12 +300,8 @@ class MFRMNovedadesasientos : public forms::Formulario {
     // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
     int moviendo_ = 0;
     // The grid's keys, rows, marks and lookups (shared with the automatic-entry modification).
-    std::unique_ptr<GrillaRenglonesContables> grilla_;
+    std::unique_ptr<documents::GrillaRenglonesContables> grilla_;
 };
-
-// The required-value message of a field or cell: a line break, "El dato ", the label in capitals and
-// " es obligatorio.".
-std::string MensajeObligatorio(const std::string& etiqueta);
 
 // The registry's opener: the properties set by name, shown modally, unloaded.
 void AbrirNovedadesasientos(forms::Apertura& a);

@@ -1,18 +1,18 @@
 // The own-farm distribution of a manual entry: "Distribución" on a row of a bridge account, the loading
 // of the lines stored with the entry, and the check of the lines against the grid before the save
 // (the totals field). The lines live in the form's own list until the save writes them.
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "business/CuentaContable.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "security/Permisos.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/ComprobantesTerceros.h"
-#include "vouchers/received/distribution/GrabacionDistribucionEP.h"
-#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 
 #include <set>
 
@@ -55,7 +55,7 @@ void MFRMNovedadesasientos::AvisarDistribucion(ui::Control& control, const std::
     host().msgBox(mensaje, ui::msg::Exclamation, titulo);
     forms::DesactivarEstadoError(*this, control, nullptr, forms::SolapasVacias);
     if (fila > 0) {
-        MovimientoPropio m(moviendo_);
+        documents::MovimientoPropio m(moviendo_);
         forms::PosicionarCeldaEdicion(*this, SsprDCContabilidad, Tabla(), fila, columna, true);
     }
 }
@@ -91,16 +91,16 @@ void MFRMNovedadesasientos::ScmdDistribucion_Click() {
 }
 
 void MFRMNovedadesasientos::AbrirDistribucionFila(int fila, const std::string& cuenta) {
-    vouchers::PedidoDistribucionEP p;
+    documents::PedidoDistribucionEP p;
     p.Action = Action;
-    p.parOrigenMovimiento = vouchers::OrigenAsientoManual().parOrigenMovimiento;
+    p.parOrigenMovimiento = documents::OrigenAsientoManual().parOrigenMovimiento;
     p.parafectacion = Celda(fila, col::DH);
     p.parImputacion = cuenta;
     p.ImputacionMostrada = Celda(fila, col::Cuenta);
     p.parImporteADistribuir = ImporteCelda(fila, col::Monto);
     p.parI = fila;
     p.ParComprobante = FtxtReferencia.text();
-    const std::string estado = vouchers::MostrarDistribucionEP(s_, RenglonDistribucionEP, p);
+    const std::string estado = documents::MostrarDistribucionEP(s_, RenglonDistribucionEP, p);
     if (estado == "G")
         Asignar(fila, col::Distribucion, "Dist");
     else if (estado == "N")

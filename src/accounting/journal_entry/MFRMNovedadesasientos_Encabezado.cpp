@@ -219,13 +219,13 @@ bool MFRMNovedadesasientos::ValidarCampo(int campo, ui::Control* control, const 
         };
         switch (campo) {
             case 1:
-                if (valor().empty()) return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                if (valor().empty()) return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 LlenarCampo(2);
                 if (!uen_ || uen_->eof()) return RechazarCampo(c, "Uen Inexistente");
                 return true;
             case 6: {
                 const std::string fecha = valor("DDMMAAAA");
-                if (fecha.empty()) return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                if (fecha.empty()) return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 forms::LimitesAnio limites;
                 try {
                     limites.minimo = treasury::ParametroIE(s_, "PAR_GEN_ANOMINIMO").toInt32Or(0);
@@ -241,15 +241,17 @@ bool MFRMNovedadesasientos::ValidarCampo(int campo, ui::Control* control, const 
                 return ValidarDocumento(c, etiqueta);
             case 11:
                 if (!forms::ValidarCombo(*this, McboMoneda, etiqueta)) return false;
-                if (McboMoneda.listIndex() < 0) return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                if (McboMoneda.listIndex() < 0)
+                    return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 return true;
             case 12: {
                 const db::Currency cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
                 if (ModoMoneda() == 2) {
                     // Dollars only carry no rate: the field is held at 0.
-                    if (cambio != db::Currency{}) return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                    if (cambio != db::Currency{})
+                        return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 } else if (cambio <= db::Currency{}) {
-                    return RechazarCampo(c, MensajeObligatorio(etiqueta));
+                    return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
                 }
                 return true;
             }
@@ -288,7 +290,7 @@ bool MFRMNovedadesasientos::ValidarCampo(int campo, ui::Control* control, const 
 
 bool MFRMNovedadesasientos::ValidarDocumento(ui::Control& c, const std::string& etiqueta) {
     const std::string doc = FtxtDocumcontab.text();
-    if (doc.empty()) return RechazarCampo(c, MensajeObligatorio(etiqueta));
+    if (doc.empty()) return RechazarCampo(c, documents::MensajeObligatorio(etiqueta));
     LlenarCampo(8);
     if (!docContable_ || docContable_->eof()) return RechazarCampo(c, "Documento Contable Inexistente");
     const std::int32_t origen = Bandera("CTD_ORIGENSUCURSAL").value_or(0);

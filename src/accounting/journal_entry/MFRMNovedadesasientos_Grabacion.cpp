@@ -2,18 +2,18 @@
 // and the own-farm steps. A save that fails or rolls back leaves the form open as the user left it,
 // lock held, so that it can be corrected and accepted again.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
+#include "documents/accounting_grid/RenglonesContables.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
-#include "vouchers/received/distribution/GrabacionDistribucionEP.h"
 
 #include <cstdio>
 
@@ -224,7 +224,7 @@ void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
         }
         r.ASD_CUENTAFISICA = CuentaInterna(Celda(fila, col::Cuenta));
         r.ASD_TOTAL = ImporteCelda(fila, col::Monto);
-        AsignarMonedaRenglon(s_, modo, ImporteCelda(fila, col::MontoUss), cambio, fecha, r);
+        documents::AsignarMonedaRenglon(s_, modo, ImporteCelda(fila, col::MontoUss), cambio, fecha, r);
         r.ASD_SUCURSAL = Uen();
         r.ASD_BAN_FECHAMOVIMIENTO = vacia;
         r.ASD_BAN_FECHAVENCIMIENTO = vacia;
@@ -233,14 +233,14 @@ void MFRMNovedadesasientos::ArmarRenglonesAsiento() {
 }
 
 void MFRMNovedadesasientos::Auditoria(const std::string& operacion) {
-    AuditoriaAsiento(s_, operacion, FintUenAsiento.value() + "-" + FintNroAsientoInt.value(),
-                     "Asientos Manuales");
+    documents::AuditoriaAsiento(s_, operacion, FintUenAsiento.value() + "-" + FintNroAsientoInt.value(),
+                                "Asientos Manuales");
 }
 
 // ---- the own-farm vouchers
 
-vouchers::DocumentoDistribucionEP MFRMNovedadesasientos::DocumentoDistribucion() {
-    vouchers::DocumentoDistribucionEP d;
+documents::DocumentoDistribucionEP MFRMNovedadesasientos::DocumentoDistribucion() {
+    documents::DocumentoDistribucionEP d;
     d.Sucursal = Uen();
     d.IdComprobante = entero(GS_Cla_ASE_NUMEROASIENTOINT);
     d.SucursalAuditoria = GS_Cla_ASE_SUCURSAL;
@@ -249,10 +249,10 @@ vouchers::DocumentoDistribucionEP MFRMNovedadesasientos::DocumentoDistribucion()
     d.Fecha = FechaAsiento().dateOnly();
     switch (ModoMoneda()) {
         case 2:
-            d.moneda.modo = vouchers::MonedaDistribucionEP::Modo::Rechazada;
+            d.moneda.modo = documents::MonedaDistribucionEP::Modo::Rechazada;
             break;
         case 3:
-            d.moneda.modo = vouchers::MonedaDistribucionEP::Modo::Dolares;
+            d.moneda.modo = documents::MonedaDistribucionEP::Modo::Dolares;
             d.moneda.Moneda = treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16();
             d.moneda.Cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
             break;
@@ -264,12 +264,12 @@ vouchers::DocumentoDistribucionEP MFRMNovedadesasientos::DocumentoDistribucion()
 }
 
 void MFRMNovedadesasientos::GrabarDistribucion() {
-    vouchers::GrabacionDistribucionEP(s_, vouchers::OrigenAsientoManual(), DocumentoDistribucion())
+    documents::GrabacionDistribucionEP(s_, documents::OrigenAsientoManual(), DocumentoDistribucion())
         .GrabarDistribucion(RenglonDistribucionEP);
 }
 
 void MFRMNovedadesasientos::BorrarEP() {
-    vouchers::GrabacionDistribucionEP(s_, vouchers::OrigenAsientoManual(), DocumentoDistribucion())
+    documents::GrabacionDistribucionEP(s_, documents::OrigenAsientoManual(), DocumentoDistribucion())
         .BorrarEP();
 }
 

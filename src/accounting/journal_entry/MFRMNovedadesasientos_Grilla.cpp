@@ -1,13 +1,13 @@
 // The lines grid of the journal-entry form: its definition, the loading of the stored lines and the
 // bank-voucher dialog of a bank line; its keys, marks, rows and lookups are GrillaRenglonesContables
 // with this form's checks.
-#include "accounting/journal_entry/CeldasContables.h"
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
+#include "documents/accounting_grid/CeldasContables.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -26,12 +26,12 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     g.setMaxCols(col::Cantidad);
     g.setMaxRows(1);
     g.setVisibleRows(consulta_ ? 15 : 16);
-    FormatearColumnasContables(g, "9999999999.99", Formato());
+    documents::FormatearColumnasContables(g, "9999999999.99", Formato());
     for (int c = col::FilaAutomatica + 1; c <= col::Cantidad; ++c) g.setColumnHeader(c, "");
     g.setColHidden(23, true);
 
     auto edicion = [this] { return Action == 1 || Action == 2; };
-    GrillaRenglonesContables::Ganchos h;
+    documents::GrillaRenglonesContables::Ganchos h;
     h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(); };
     h.validarCelda = [this](int f, int c) { return SsprDCContabilidad_ValidarCelda(f, c); };
     h.validarFila = [this](int f) { return SsprDCContabilidad_ValidarFila(f); };
@@ -63,7 +63,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     h.totales = [this] { LlenarCampo(15); };
     h.procesarTecla = [this](int f, int c, int& k, bool e) { SsprDCContabilidad_ProcesarTecla(f, c, k, e); };
     h.botonCelda = [this](int c, int f) { SsprDCContabilidad_ButtonClicked(c, f); };
-    grilla_ = std::make_unique<GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
+    grilla_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
     grilla_->Conectar();
     g.onLostFocus = [this] { SsprDCContabilidad_LostFocus(); };
 }
@@ -90,11 +90,11 @@ int MFRMNovedadesasientos::ColumnaMonto() const {
     return ModoMoneda() == 2 ? col::MontoUss : col::Monto;
 }
 std::optional<std::int32_t> MFRMNovedadesasientos::Bandera(const std::string& flag) const {
-    return BanderaDocumento(docContable_, flag);
+    return documents::BanderaDocumento(docContable_, flag);
 }
 
 bool MFRMNovedadesasientos::Permite(const std::string& flag) const {
-    return PermiteDocumento(docContable_, flag);
+    return documents::PermiteDocumento(docContable_, flag);
 }
 
 // ---- loading the stored lines
@@ -140,7 +140,7 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarSpread(bool posicionar, boo
             BloquearCeldasDocumento(cantidad + 1);
         }
         if (posicionar && g.maxRows() > 0) {
-            MovimientoPropio m(moviendo_);
+            documents::MovimientoPropio m(moviendo_);
             forms::PosicionarCelda(*this, g, t, 1);
         }
         t.Modificada = true;
@@ -211,8 +211,8 @@ void MFRMNovedadesasientos::SsprDCContabilidad_LlenarCelda(int fila, int columna
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_MarcarDistribucion(int fila) {
-    MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), RenglonDistribucionEP, fila,
-                           col::Distribucion);
+    documents::MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), RenglonDistribucionEP, fila,
+                                      col::Distribucion);
 }
 
 business::FormatoCuenta MFRMNovedadesasientos::Formato() const {
@@ -257,9 +257,9 @@ bool MFRMNovedadesasientos::SsprDCContabilidad_SalirCelda(int columna, int fila,
 // ---- the bank-voucher dialog and the lookups of the button cells
 
 void MFRMNovedadesasientos::DialogoBancario(int fila, std::uint8_t modo) {
-    DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(), fila, modo,
-                        CuentaInterna(Celda(fila, col::Cuenta)),
-                        forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
+    documents::DialogoBancarioFila(
+        s_, *this, SsprDCContabilidad, Tabla(), fila, modo, CuentaInterna(Celda(fila, col::Cuenta)),
+        forms::CMObtieneValorControl(*this, FmskFechaAsi, false, false, "AAAAMMDD"));
 }
 
 void MFRMNovedadesasientos::SsprDCContabilidad_ButtonClicked(int columna, int fila) {

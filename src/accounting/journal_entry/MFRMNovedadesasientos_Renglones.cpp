@@ -1,7 +1,7 @@
 // The checks of one cell and of one line of the journal-entry grid against the entry's accounting
 // document, the chart and the currency mode, and the cells a line derives after an accepted cell.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
-#include "accounting/journal_entry/RenglonesContables.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "treasury/ClasificacionCuentas.h"
@@ -65,7 +65,7 @@ bool MFRMNovedadesasientos::ValidarCuenta(int fila) {
     const std::string interna = CuentaInterna(Celda(fila, col::Cuenta));
     const bool hayDoc = docContable_ && !docContable_->eof();
     const std::string documento = FtxtDocumcontab.text();
-    if (EsDocumentoCierre(documento)) return true;
+    if (documents::EsDocumentoCierre(documento)) return true;
     if (documento == "ASJAI" || documento == "ASDAI") {
         if (treasury::EsCuentaAjusteInflacion(s_, interna, documento == "ASJAI" ? 1 : 2)) return true;
         return RechazarCelda("Cuenta Contable no Ajusta/Desajusta por Inflación");
@@ -102,7 +102,8 @@ bool MFRMNovedadesasientos::ValidarAfectacion(int fila) {
 bool MFRMNovedadesasientos::ValidarMonto(int fila, int columna) {
     const std::string texto = Celda(fila, columna);
     if (texto.empty())
-        return RechazarCelda(MensajeObligatorio(columna == col::MontoUss ? "MONTO US$" : "MONTO PESOS"));
+        return RechazarCelda(
+            documents::MensajeObligatorio(columna == col::MontoUss ? "MONTO US$" : "MONTO PESOS"));
     const bool cero = db::Currency::parse(texto).value_or(db::Currency{}) == db::Currency{};
     const bool dolares = columna == col::MontoUss;
     bool aceptado = false;

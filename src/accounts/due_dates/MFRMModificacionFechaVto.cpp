@@ -7,6 +7,7 @@
 #include "forms/RegistroFormulario.h"
 #include "platform/os/Text.h"
 #include "security/MFRMAutorizaTransaccion.h"
+#include "treasury/CuotasCtaCte.h"
 
 #include <exception>
 
@@ -94,7 +95,7 @@ void MFRMModificacionFechaVto::Form_Activate() {
 }
 
 bool MFRMModificacionFechaVto::CargarCuota() {
-    std::optional<db::DateTime> cierre = LeerCierreCtasCtes(s_);
+    std::optional<db::DateTime> cierre = treasury::LeerCierreCtasCtes(s_);
     cierre_ = cierre ? *cierre : db::DateTime();
     db::RecordSet cuotas = LeerCuotasComprobante(s_);
     if (cuotas.eof()) {

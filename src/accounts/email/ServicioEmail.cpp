@@ -8,8 +8,8 @@
 
 namespace accounts {
 
-ServicioEmailCuenta ServicioMOD_Emails() {
-    ServicioEmailCuenta servicio;
+documents::ServicioEmailCuenta ServicioMOD_Emails() {
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [](data::Session& s, std::int16_t uen, std::int32_t cuenta,
                                            const std::string& tipo, const std::string& id,
                                            std::string& carpeta) {
@@ -24,7 +24,7 @@ ServicioEmailCuenta ServicioMOD_Emails() {
         ArmarCuerpoEmailComprobante(s, descripcion);
         return s.GLO_CuerpoEmail;
     };
-    servicio.EnviarEmailCuenta = [](data::Session& s, const EnvioEmailCuenta& e) {
+    servicio.EnviarEmailCuenta = [](data::Session& s, const documents::EnvioEmailCuenta& e) {
         return EnviarEmailCuenta(s, e.uen, e.cuenta, e.tipoContacto, e.idContacto, e.carpeta, e.archivo,
                                  e.asunto, e.cuerpo, e.direccionRespuesta, e.uenUsuario, e.usuario,
                                  e.tipoAutorizante);
@@ -33,7 +33,7 @@ ServicioEmailCuenta ServicioMOD_Emails() {
 }
 
 void InstalarServicioEmail() {
-    RegistrarServicioEmailCuenta(ServicioMOD_Emails());
+    documents::RegistrarServicioEmailCuenta(ServicioMOD_Emails());
 }
 
 }  // namespace accounts

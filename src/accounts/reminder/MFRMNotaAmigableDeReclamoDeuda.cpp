@@ -1,12 +1,12 @@
 #include "accounts/reminder/MFRMNotaAmigableDeReclamoDeuda.h"
 
-#include "accounts/ServicioEmailCuenta.h"
 #include "accounts/email/CarpetaTrabajoMail.h"
 #include "accounts/email/MOD_Emails.h"
 #include "accounts/selection/IEMFRMSelCtaCteAn.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "platform/db/Rounding.h"
@@ -316,7 +316,7 @@ void MFRMNotaAmigableDeReclamoDeuda::SCMDEnviar_Click() {
     if (GrabarVencimientos()) {
         terminado = true;
         try {
-            const ServicioEmailCuenta& correo = ServicioEmail();
+            const documents::ServicioEmailCuenta& correo = documents::ServicioEmail();
             std::string carpeta;
             if (correo && correo.CargarDestinatariosEmail(s_, uen_, cuenta_, "F", kContacto, carpeta)) {
                 CarpetaTrabajoMail trabajo(os::localPath(carpeta), s_.GLO_NombrePC, "Nota_");
@@ -342,7 +342,7 @@ void MFRMNotaAmigableDeReclamoDeuda::SCMDEnviar_Click() {
                 pdf.TextoSQL = reports::ArmarExecReporte("List_NotaAmigableDeReclamoDeuda", valores);
                 pdf.Titulo = caption();
                 reports::ImprimirReporte(reportes(), pdf);
-                EnvioEmailCuenta envio;
+                documents::EnvioEmailCuenta envio;
                 envio.uen = uen_;
                 envio.cuenta = cuenta_;
                 envio.tipoContacto = "F";

@@ -50,12 +50,6 @@ std::string TextoClasificador(data::Session& s, std::int32_t clasificador) {
     return os::Trim(rs["MCC_DESCRIPCION"].toText()) + " (" + rs["MCC_CODIGO"].toText() + ")";
 }
 
-std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s) {
-    db::RecordSet rs = leer(s, "SELECT PAR_CIERRECTASCTES FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1", {});
-    if (rs.eof() || rs["PAR_CIERRECTASCTES"].isNull()) return std::nullopt;
-    return rs["PAR_CIERRECTASCTES"].toDate().dateOnly();
-}
-
 CabeceraCuenta LeerCabeceraCuenta(data::Session& s, const db::RecordSet& cuenta) {
     CabeceraCuenta c;
     const Value identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];

@@ -20,8 +20,6 @@ std::optional<std::string> LeerNombreUen(data::Session& s, std::int16_t uen);
 db::RecordSet LeerCuentaResumen(data::Session& s, std::int16_t uen, std::int32_t cuenta);
 // Trim(MCC_DESCRIPCION) + " (" + MCC_CODIGO + ")"; "" without a row.
 std::string TextoClasificador(data::Session& s, std::int32_t clasificador);
-// PAR_CIERRECTASCTES of PARAMETROSGRALES row 1; none when it is not set.
-std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s);
 
 // The account's header fields as the statement shows them.
 struct CabeceraCuenta {

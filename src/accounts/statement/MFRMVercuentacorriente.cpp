@@ -9,6 +9,7 @@
 #include "platform/os/Text.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
+#include "treasury/CuotasCtaCte.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
@@ -345,7 +346,7 @@ void MFRMVercuentacorriente::PrepararPeriodoCuenta() {
     try {
         const std::string vencidoAl = "Vencido al " + s_.GLO_FechaResto.ddmmyyyy();
         if (modo_ == "C" || modo_ == "d") {
-            std::optional<db::DateTime> cierre = LeerCierreCtasCtes(s_);
+            std::optional<db::DateTime> cierre = treasury::LeerCierreCtasCtes(s_);
             LOC_FechaDesde = cierre ? *cierre : resumen::SumarDias(resumen::kInicioHistorico, -1);
             LOC_FechaHasta = resumen::kFinAbierto;
             LOC_FechaTopeCbte = s_.GLO_FechaResto.dateOnly();

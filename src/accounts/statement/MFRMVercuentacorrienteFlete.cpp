@@ -12,6 +12,7 @@
 #include "platform/os/Text.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
+#include "treasury/CuotasCtaCte.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
@@ -261,7 +262,7 @@ bool MFRMVercuentacorrienteFlete::AutorizadoCuentaSegura() {
 void MFRMVercuentacorrienteFlete::PrepararPeriodoCuenta() {
     try {
         if (modo_ == "C") {
-            std::optional<db::DateTime> cierre = LeerCierreCtasCtes(s_);
+            std::optional<db::DateTime> cierre = treasury::LeerCierreCtasCtes(s_);
             LOC_FechaDesde = cierre ? *cierre : resumen::SumarDias(resumen::kInicioHistorico, -1);
             LOC_FechaHasta = resumen::kFinAbierto;
             LOC_FechaTopeCbte = s_.GLO_FechaResto.dateOnly();

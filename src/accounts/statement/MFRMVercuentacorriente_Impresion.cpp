@@ -1,12 +1,12 @@
 // The statement's printout (the report of its currency mode over our statement listings), its mail
 // to the account's statement recipients, the batch run over RDO_Maestrocuentas with the mailing
 // label of each account, and the journal entry of a movement.
-#include "accounts/ServicioEmailCuenta.h"
 #include "accounts/email/CarpetaTrabajoMail.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/Grabacion.h"
 #include "data/rdoQuery.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 #include "reports/CampoVB.h"
@@ -167,7 +167,7 @@ std::string MFRMVercuentacorriente::CuerpoEmailResumen() const {
 
 MFRMVercuentacorriente::SalidaResumen MFRMVercuentacorriente::EnviarResumenPorEmail(
     const reports::SolicitudReporte& pedido) {
-    const ServicioEmailCuenta& correo = ServicioEmail();
+    const documents::ServicioEmailCuenta& correo = documents::ServicioEmail();
     // Without the e-mail service every statement is printed; a batch mails only when asked to.
     if (!correo || s_.GLO_EnvioEmail != "S" ||
         (EsModoLote() && LOC_ImpresoraMail != "M" && LOC_ImpresoraMail != "A"))
@@ -184,7 +184,7 @@ MFRMVercuentacorriente::SalidaResumen MFRMVercuentacorriente::EnviarResumenPorEm
             return SalidaResumen::Imprimir;
         host().setScreenPointer(ui::MousePointer::Hourglass);
     }
-    EnvioEmailCuenta envio;
+    documents::EnvioEmailCuenta envio;
     envio.uen = UenCuenta;
     envio.cuenta = CodigoCuenta;
     envio.idContacto = "RESUMEN_CUENTA";

@@ -18,6 +18,7 @@
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/wsfe/ComprobanteWSFE.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/db/Value.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 #include "reports/ConfiguracionReporte.h"
-#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,8 +94,8 @@ class IEMFRMAjustesIva : public forms::Formulario, public reports::DocumentoImpr
         std::int32_t CbteNro = 0;
         db::DateTime FechaPedida, FechaAfip;
     } CAEAjuste;
-    // How the request reaches AFIP (unset: vouchers::SolicitarCAE with the program's configuration).
-    std::function<bool(vouchers::ComprobanteWSFE&)> SolicitarComprobante;
+    // How the request reaches AFIP (unset: documents::SolicitarCAE with the program's configuration).
+    std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
     // The report output of the printout (its own when unset).
     reports::Reportes* Reportes = nullptr;
 
@@ -232,7 +232,7 @@ class IEMFRMAjustesIva : public forms::Formulario, public reports::DocumentoImpr
     // The electronic sale's CAE, asked before the save's transaction; AFIP's number and date replace
     // the form's. False after "No Se Pudo Obtener el CAE.-": nothing is saved.
     bool ObtenerCAE();
-    vouchers::ComprobanteWSFE ArmarComprobanteElectronico();
+    documents::ComprobanteWSFE ArmarComprobanteElectronico();
 
     // ---- IEMFRMAjustesIva_Impresion.cpp
     // After the commit of a sale whose voucher code prints: the numbered print of its book.

@@ -3,10 +3,10 @@
 // number, date and CAE taken back into the form and the session.
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "business/CondicionIvaAFIP.h"
+#include "documents/wsfe/AvisoCAE.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "vouchers/wsfe/AvisoCAE.h"
-#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdlib>
 
@@ -36,8 +36,8 @@ db::DateTime fechaDe(IEMFRMAjustesIva& f, ui::MaskBox& m) {
 
 }  // namespace
 
-vouchers::ComprobanteWSFE IEMFRMAjustesIva::ArmarComprobanteElectronico() {
-    vouchers::ComprobanteWSFE c;
+documents::ComprobanteWSFE IEMFRMAjustesIva::ArmarComprobanteElectronico() {
+    documents::ComprobanteWSFE c;
     c.TipoComprobante = s_.GLO_TipoComprobante;
     c.CodigoComprobante = s_.GLO_CodigoComprobante;
     c.LetraComprobante = FtxtLetra.text();
@@ -53,7 +53,7 @@ vouchers::ComprobanteWSFE IEMFRMAjustesIva::ArmarComprobanteElectronico() {
     c.ImpIVA = total;
     c.CondicionIVAReceptorId = business::ObtenerIdCondicionIvaAFIP(
         s_, static_cast<std::int16_t>(data::CampoSiHay(&RsCuenta, "MAE_SITUACIONIVA").toInt32Or(0)));
-    vouchers::CLS_ItemIvaWSFE iva;
+    documents::CLS_ItemIvaWSFE iva;
     iva.IvaAlic(db::Value(os::Trim(FdblPorcentajeIva.value())));
     iva.IvaBaseImp(db::Value(0.0));
     iva.IvaImporte(db::Value(total));
@@ -64,13 +64,13 @@ vouchers::ComprobanteWSFE IEMFRMAjustesIva::ArmarComprobanteElectronico() {
 bool IEMFRMAjustesIva::ObtenerCAE() {
     s_.GLO_CAEComprobante = "00000000000000";
     s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
-    vouchers::ComprobanteWSFE c = ArmarComprobanteElectronico();
+    documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
     if (CAEAjuste.CbteNro != 0 && c.CbteFch == CAEAjuste.FechaAfip) c.CbteFch = CAEAjuste.FechaPedida;
     const db::DateTime pedida = c.CbteFch;
     CAEAjuste = CAEAutorizado{};
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : vouchers::SolicitarCAE(s_, c);
+    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
     if (!ok) {
-        vouchers::AvisarCAENoObtenido(s_, c);
+        documents::AvisarCAENoObtenido(s_, c);
         ScmdGrabar.setEnabled(true);
         setMousePointer(ui::MousePointer::Default);
         return false;

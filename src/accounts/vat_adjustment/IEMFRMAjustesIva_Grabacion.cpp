@@ -10,6 +10,7 @@
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
+#include "documents/wsfe/CAEPendiente.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -19,7 +20,6 @@
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 #include "treasury/ResolucionCuentas.h"
-#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -218,7 +218,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
             Auditoria("A");
             // The kept CAE goes with the adjustment's rows: a rollback keeps it for the next try.
             if (electronico && CAEAjuste.CbteNro != 0 &&
-                !vouchers::BajaCAEPendiente(s_, CAEAjuste.CbteTipo, CAEAjuste.PtoVta, CAEAjuste.CbteNro))
+                !documents::BajaCAEPendiente(s_, CAEAjuste.CbteTipo, CAEAjuste.PtoVta, CAEAjuste.CbteNro))
                 throw ErrorInformado("BajaCAEPendiente");
             EstadoTransaccion = 2;
         }
@@ -239,7 +239,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
     if (!electronico) FintComprobante.setValue(numeroTipeado);
     // AFIP's number, date and CAE stay on the form: saving again uses that same authorisation.
     if (electronico && CAEAjuste.CbteNro != 0)
-        vouchers::AvisarCAESinGrabar(host(), CAEAjuste.PtoVta, CAEAjuste.CbteNro, s_.GLO_CAEComprobante);
+        documents::AvisarCAESinGrabar(host(), CAEAjuste.PtoVta, CAEAjuste.CbteNro, s_.GLO_CAEComprobante);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "vouchers/exchange_difference/LecturaDiferencias.h"
 
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 
 #include <map>
@@ -109,8 +109,8 @@ db::RecordSet leer(data::Session& s, const Consulta& c) {
 std::string textoAplicado(const db::RecordSet& rs) {
     return texto(rs, "DDC_TIPOCONCTACTE") + "-" + texto(rs, "DDC_CONCEPTOCTACTE") + "-" +
            texto(rs, "DDC_LETRACBANTE") + "-" +
-           ConCeros(static_cast<long>(entero(rs, "DDC_PUNTOVENTACBANTE")), 4) + "-" +
-           ConCeros(static_cast<long>(entero(rs, "DDC_NUMEROCBANTE")), 8);
+           documents::ConCeros(static_cast<long>(entero(rs, "DDC_PUNTOVENTACBANTE")), 4) + "-" +
+           documents::ConCeros(static_cast<long>(entero(rs, "DDC_NUMEROCBANTE")), 8);
 }
 
 // The row's values; `terceros` rows have no account.
@@ -126,7 +126,8 @@ void llenar(FilaDiferencia& d, const db::RecordSet& rs, bool terceros) {
     if (!terceros) {
         d.Uen = static_cast<std::int16_t>(entero(rs, "DDC_CODIGOUEN"));
         d.Cuenta = static_cast<std::int32_t>(entero(rs, "DDC_CODIGOMAE"));
-        d.TextoCuenta = ConCeros(d.Uen, 2) + "-" + ConCeros(d.Cuenta, 6) + " " + texto(rs, "MAE_RAZONSOCIAL");
+        d.TextoCuenta = documents::ConCeros(d.Uen, 2) + "-" + documents::ConCeros(d.Cuenta, 6) + " " +
+                        texto(rs, "MAE_RAZONSOCIAL");
     }
     d.Tipo = texto(rs, "DDC_TIPOCONCTACTE");
     d.Codigo = texto(rs, "DDC_CONCEPTOCTACTE");
@@ -161,11 +162,11 @@ void agruparPendientes(std::vector<GrupoDiferencia>& grupos, data::Session& s, c
         llenar(fila, rs, terceros);
         // The cancelling document: the purchases of third parties with the numbers padded.
         const std::string sucursal =
-            terceros ? ConCeros(fila.SucCaratula, 4) : std::to_string(fila.SucCaratula);
+            terceros ? documents::ConCeros(fila.SucCaratula, 4) : std::to_string(fila.SucCaratula);
         const std::string externo = texto(rs, "CAR_NROEXTERNO");
         fila.TextoCancelatorio = texto(rs, "CAR_TIPCONCTACTE") + "-" + texto(rs, "CAR_CODCONCTACTE") + "-" +
                                  sucursal + "-" +
-                                 (terceros ? ConCeros(std::atol(externo.c_str()), 8) : externo);
+                                 (terceros ? documents::ConCeros(std::atol(externo.c_str()), 8) : externo);
         const double monto = terceros ? fila.Importe : RedondearImporte(fila.Importe, 2);
         auto [it, nuevo] = indice.emplace(k, grupos.size());
         if (nuevo) {

@@ -6,11 +6,11 @@
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
-#include "vouchers/GrabacionComprobante.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +59,8 @@ std::string fecha(const db::Value& v) {
 std::string nombreComprobante(const std::string& tipo, const std::string& codigo, const std::string& letra,
                               std::int64_t sucursal, std::int64_t numero, bool relleno) {
     return tipo + "-" + codigo + "-" + letra + "-" +
-           (relleno ? ConCeros(static_cast<long>(sucursal), 4) : std::to_string(sucursal)) + "-" +
-           (relleno ? ConCeros(static_cast<long>(numero), 6) : std::to_string(numero));
+           (relleno ? documents::ConCeros(static_cast<long>(sucursal), 4) : std::to_string(sucursal)) + "-" +
+           (relleno ? documents::ConCeros(static_cast<long>(numero), 6) : std::to_string(numero));
 }
 
 std::string cortar(const std::string& t) {
@@ -373,13 +373,13 @@ business::ClaveDocumento MFRMAplicacionDifCambio::claveComprobante() const {
 }
 
 bool MFRMAplicacionDifCambio::GrabarAltaCabeza() {
-    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         business::ClaveDocumento& k = clave_;
         if (s_.GLO_Prenumerado) {
             std::int32_t numero = 0;
             if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, numero) ||
                 numero < 1)
-                SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
+                documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
             k.Numero = numero;
         }
         auto cuenta = [&](const char* c) {
@@ -399,12 +399,12 @@ bool MFRMAplicacionDifCambio::GrabarAltaCabeza() {
         p.push_back(Value(FPMEObservaciones.text()));
         for (int i = 0; i < 3; ++i) p.push_back(Value(0));
         p.insert(p.end(), {Value(""), Value("01/01/1900"), Value(""), Value("A"), Value(s_.GLO_CodigoUEN)});
-        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza", LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46),
-                                 p))
+        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
+                                 documents::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
             return false;
         // A voucher passed without a number took the next one inside the procedure.
         if (k.Numero == 0) k.Numero = s_.ElQuery(5).Value.toInt32Or(0);
-        if (k.Numero < 1) SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
+        if (k.Numero < 1) documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
         FPLINumeroComprobante.setText(std::to_string(k.Numero));
         return true;
     });
@@ -420,24 +420,24 @@ bool MFRMAplicacionDifCambio::GrabarAltaApl() {
 }
 
 bool MFRMAplicacionDifCambio::GrabarBajaFacturaVenta() {
-    return PasoGrabacion(s_, "GrabarBajaFacturaVenta", [&] {
+    return documents::PasoGrabacion(s_, "GrabarBajaFacturaVenta", [&] {
         const business::ClaveDocumento& k = clave_;
         return data::GrabarLlamada(
-            s_, "GrabarBajaFacturaVenta", LlamadaProcedimiento("BAJA_FACTURAVENTA", 9),
+            s_, "GrabarBajaFacturaVenta", documents::LlamadaProcedimiento("BAJA_FACTURAVENTA", 9),
             {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
              Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(s_.GLO_CodigoUEN)});
     });
 }
 
 bool MFRMAplicacionDifCambio::GrabarAuditoriaComprobante() {
-    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(clave_, FTXTNombre.text()), FTXTComprobante.text(),
-                                  ModoOperacion);
+    return documents::GrabarAuditoriaVoucher(s_, documents::InformacionAuditoria(clave_, FTXTNombre.text()),
+                                             FTXTComprobante.text(), ModoOperacion);
 }
 
 bool MFRMAplicacionDifCambio::GrabarComprobante() {
     const bool alta = ModoOperacion == "A";
     const std::string numeroMostrado = FPLINumeroComprobante.text();
-    const bool ok = GrabarEnTransaccion(s_, [&] {
+    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
         bool ok = false;
         if (alta) {
             clave_ = claveComprobante();

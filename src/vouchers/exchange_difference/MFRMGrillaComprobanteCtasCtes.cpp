@@ -1,9 +1,9 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 
 #include "business/journal/Comprobantes.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
 #include <initializer_list>
@@ -438,8 +438,9 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
             g.setText(fila, ColFecha, rs["FECHA"].isNull() ? "" : rs["FECHA"].toDate().dateOnly().ddmmyyyy());
             g.setText(fila, ColComprobante,
                       t("CODIGO") + "-" + t("LETRA") + "-" +
-                          ConCeros(static_cast<long>(numero(rs["SUCURSAL"])), 4) + "-" +
-                          ConCeros(static_cast<long>(numero(rs["NUMERO"])), 8) + (cyo == "S" ? " (E)" : ""));
+                          documents::ConCeros(static_cast<long>(numero(rs["SUCURSAL"])), 4) + "-" +
+                          documents::ConCeros(static_cast<long>(numero(rs["NUMERO"])), 8) +
+                          (cyo == "S" ? " (E)" : ""));
             g.setText(fila, ColCuenta,
                       "(" + std::to_string(numero(rs["UEN"])) + "-" + std::to_string(numero(rs["CUENTA"])) +
                           ") - " + t("RAZONSOCIAL"));

@@ -3,9 +3,9 @@
 // voucher "." and the audit row tells who did it, both in one save.
 #include "data/Auditoria.h"
 #include "data/Grabacion.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 
 #include <cstdio>
@@ -69,7 +69,8 @@ void MFRMGrillaDiferenciaCambio::EliminarDePendientes() {
                                       Value("01/01/1900"),
                                       Value("A"),
                                       Value(s_.GLO_CodigoUEN)};
-        if (data::GrabarLlamada(s_, "ModiIeCtasCtesDC", LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p)) {
+        if (data::GrabarLlamada(s_, "ModiIeCtasCtesDC",
+                                documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p)) {
             fallo = kSinAuditoria;
             char importe[48];
             std::snprintf(importe, sizeof importe, "%.2f", ImporteNota);

@@ -37,7 +37,7 @@ std::string claveAcumulador(const std::string& a, bool compra, bool acrecentamie
 }  // namespace
 
 void MFRMVentasComprasHacienda::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
+    documents::PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         const bool compra = s_.GLO_CompraVenta == "C";

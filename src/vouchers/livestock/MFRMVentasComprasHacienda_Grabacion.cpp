@@ -3,16 +3,16 @@
 // each accumulator calls for, and one current-account movement per due date. Each writer is one
 // stored procedure through the save protocol, true when it returned 0; an unexpected error names
 // the writer in ProcesoGrabacion and goes on to the save, which rolls everything back.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/RegistrosRetencion.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
@@ -71,12 +71,12 @@ CodigosLinea codigosAcumulador(const std::string& acumulador, bool venta, const 
 
 bool MFRMVentasComprasHacienda::GrabarAltaCabeza() {
     const char* nombre = "GrabarAltaCabeza";
-    return PasoGrabacion(s_, nombre, [&] {
+    return documents::PasoGrabacion(s_, nombre, [&] {
         business::ClaveDocumento k = clave();
         if (s_.GLO_Prenumerado) {
             std::int32_t n = 0;
             if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, n) || n < 1)
-                SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+                documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
             k.Numero = n;
             business::ClaveASesion(s_, k);
             FPLINumeroComprobante.setText(std::to_string(n));
@@ -85,8 +85,9 @@ bool MFRMVentasComprasHacienda::GrabarAltaCabeza() {
         LOC_AsientoNumero = 0;
         if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
             LOC_AsientoSucursal = s_.GLO_UenProceso;
-            LOC_AsientoNumero = NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                  "Numeración de un Asiento", "el número del asiento");
+            LOC_AsientoNumero =
+                documents::NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                             "Numeración de un Asiento", "el número del asiento");
         }
         const bool conVencimientos = SCMDVencimientos.visible() && SCMDVencimientos.enabled();
         const std::int32_t moneda = esInstalacionK()
@@ -129,13 +130,13 @@ bool MFRMVentasComprasHacienda::GrabarAltaCabeza() {
                            Value(ModoFormulario),
                            Value(s_.GLO_CodigoUEN)});
         const char* procedimiento = s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALCABEZA" : "ALTA_FINALCABEZA";
-        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento(procedimiento, 40), p);
+        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento(procedimiento, 40), p);
     });
 }
 
 bool MFRMVentasComprasHacienda::GrabarAltaRenglones(int fila) {
     const char* nombre = "GrabarAltaRenglones";
-    return PasoGrabacion(s_, nombre, [&] {
+    return documents::PasoGrabacion(s_, nombre, [&] {
         const business::ClaveDocumento k = clave();
         const ui::Grid& g = FSPRItemsParcial;
         Valores p = comprobante(k);
@@ -146,7 +147,7 @@ bool MFRMVentasComprasHacienda::GrabarAltaRenglones(int fila) {
                            Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         const char* procedimiento =
             s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALRENGLON" : "ALTA_FINALRENGLON";
-        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento(procedimiento, 18), p);
+        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento(procedimiento, 18), p);
     });
 }
 
@@ -168,7 +169,7 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         codigosAcumulador(os::Trim(g.text(fila, ColAcumulador)), s_.GLO_CompraVenta == "V", k.Fecha);
     if (c.registro.empty()) return true;
     LOC_CodigoImpuesto = c.registro;
-    const bool escrita = PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
+    const bool escrita = documents::PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
         std::string fechaPeriodo, periodo;
         business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
                                     k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fechaPeriodo,
@@ -198,7 +199,7 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         l.FechaRegistro = registro.ddmmyyyy();
         l.CodigoPostal = LOC_CodigoPostalContribuyente;
         if (s_.GLO_EditorVencimientos)
-            l.Observaciones = accounts::EditorVencimientos(s_).FTXTDescripcion.text();
+            l.Observaciones = documents::EditorVencimientos(s_).FTXTDescripcion.text();
         std::int32_t certificado = 0;
         return GrabarRetencionMensual(s_, k, l, certificado);
     });
@@ -221,7 +222,7 @@ bool MFRMVentasComprasHacienda::GrabarAltaCtaCteIm(int fila, const std::string& 
 }
 
 bool MFRMVentasComprasHacienda::GrabarAltaCtaCte(int fila) {
-    accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
+    documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
     const ui::Grid& g = e.FSPRVencimientos;
     MovimientoCtaCte m;
     m.Cuota = static_cast<std::int16_t>(fila);

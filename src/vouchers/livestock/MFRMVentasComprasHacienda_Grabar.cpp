@@ -2,12 +2,12 @@
 // lines, register lines, current-account movements, tax items, journal entry and audit row in one
 // transaction on Graba_conexion; mode "B" deletes the stored one with all it left behind. A refused
 // or failed save keeps the form as it was, with its due dates, for another try.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
 #include <cstdlib>
@@ -63,8 +63,8 @@ bool MFRMVentasComprasHacienda::ValidarDatosComprobante() {
     }
     if (SCMDVencimientos.visible() && SCMDVencimientos.enabled()) {
         // No editor loaded: no due dates were entered for the total.
-        accounts::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        documents::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
         if (!e || importe(e->FPDSImporteAcumulado.value()) != importe(FPDSTotal.value()) ||
             datoCombo(e->MCBXMoneda) != datoCombo(MCBXMoneda) ||
             os::Trim(e->FPDSCotizacionDolar.text()) != os::Trim(FPDSCotizacionDolar.text()))
@@ -103,7 +103,7 @@ bool MFRMVentasComprasHacienda::grabarAlta() {
     }
     if (k) return true;
     if (s_.GLO_EditorVencimientos) {
-        const ui::Grid& cuotas = accounts::EditorVencimientos(s_).FSPRVencimientos;
+        const ui::Grid& cuotas = documents::EditorVencimientos(s_).FSPRVencimientos;
         for (int fila = 1; fila <= cuotas.maxRows(); ++fila)
             if (!GrabarAltaCtaCte(fila)) return false;
     }
@@ -129,18 +129,18 @@ bool MFRMVentasComprasHacienda::grabarBaja() {
 }
 
 bool MFRMVentasComprasHacienda::grabarAuditoria() {
-    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(clave(), FTXTNombre.text()),
-                                  FTXTComprobante.text(), ModoFormulario, LOC_AsientoSucursal,
-                                  LOC_AsientoNumero);
+    return documents::GrabarAuditoriaVoucher(s_, documents::InformacionAuditoria(clave(), FTXTNombre.text()),
+                                             FTXTComprobante.text(), ModoFormulario, LOC_AsientoSucursal,
+                                             LOC_AsientoNumero);
 }
 
 bool MFRMVentasComprasHacienda::grabarLiquidacion() {
     const bool alta = ModoFormulario == "A";
     // What the save changes in the form and the session, given back when it fails.
-    const EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
+    const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
     const business::ClaveDocumento anterior = clave();
-    const bool ok = GrabarEnTransaccion(s_, [&] {
-        business::ClaveASesion(s_, ClaveTipeada(*this, anterior, alta));
+    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
+        business::ClaveASesion(s_, documents::ClaveTipeada(*this, anterior, alta));
         return (alta ? grabarAlta() : grabarBaja()) && grabarAuditoria();
     });
     RenglonesAsiento.clear();

@@ -2,9 +2,9 @@
 // perceptions and withholdings the issuer put on it), the amounts they make by accumulator code,
 // and the VAT-withholding concept those amounts call for.
 #include "business/ValidadoresCodigo.h"
+#include "documents/EventosGrilla.h"
+#include "documents/RenglonesItems.h"
 #include "platform/os/Text.h"
-#include "vouchers/EventosGrilla.h"
-#include "vouchers/RenglonesItems.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
 #include <algorithm>
@@ -104,7 +104,7 @@ void MFRMVentasComprasHacienda::InicializoRenglon(int fila) {
     ui::Grid& g = FSPRItemsParcial;
     LOC_RenglonCargado = false;
     if (static_cast<int>(LOC_ItemsCargados.size()) < g.maxRows()) LOC_ItemsCargados.resize(g.maxRows());
-    EventosPausados pausa(g);
+    documents::EventosPausados pausa(g);
     g.setValue(fila, ColItem, "0");
     if (fila >= 1 && fila <= static_cast<int>(LOC_ItemsCargados.size())) LOC_ItemsCargados[fila - 1].clear();
     for (int col : {ColDescripcion, ColAfectacion, ColAcumulador, ColImputacion}) g.setText(fila, col, "");
@@ -116,10 +116,10 @@ void MFRMVentasComprasHacienda::InicializoRenglon(int fila) {
 
 void MFRMVentasComprasHacienda::CargoFormulas(int fila) {
     ui::Grid& g = FSPRItemsParcial;
-    g.setFormula(
-        fila, ColImporte,
-        ImporteCelda(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad : kFormulaSinCantidad);
-    colorImporte(fila, ImporteCelda(g, fila, ColPorcentaje) < db::Currency{});
+    g.setFormula(fila, ColImporte,
+                 documents::ImporteCelda(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad
+                                                                                 : kFormulaSinCantidad);
+    colorImporte(fila, documents::ImporteCelda(g, fila, ColPorcentaje) < db::Currency{});
     if (ModoFormulario == "A") CalcularTotales();
 }
 
@@ -128,7 +128,7 @@ void MFRMVentasComprasHacienda::CargoRenglon(int fila) {
     db::RecordSet& it = LOC_RsItem;
     const std::string acumulador = os::Trim(it["ITC_ACUMULADOR"].toText());
     {
-        EventosPausados pausa(g);
+        documents::EventosPausados pausa(g);
         g.setText(fila, ColDescripcion, descripcionItem(it["ITC_DESCRIPCION"].toText(), acumulador));
         g.setValue(fila, ColCantidad, "0");
         g.setValue(fila, ColPrecio, "0");
@@ -162,7 +162,7 @@ bool MFRMVentasComprasHacienda::ValidarItem(int col, int fila, const std::string
     ui::Grid& g = FSPRItemsParcial;
     const std::string codigo = os::Trim(rs["ITC_CODIGO"].toText());
     {
-        EventosPausados pausa(g);
+        documents::EventosPausados pausa(g);
         g.setValue(fila, col, codigo);
         g.setText(fila, ColDescripcion, rs["ITC_DESCRIPCION"].toText());
     }
@@ -198,22 +198,24 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_LeaveCell(int col, int fila, bo
         }
         case ColCantidad:
             if (itemDeFila(fila) <= 0) {
-                EventosPausados pausa(g);
+                documents::EventosPausados pausa(g);
                 g.setActiveCell(fila, ColItem);
-            } else if (CeldaVacia(g, fila, ColCantidad)) {
+            } else if (documents::CeldaVacia(g, fila, ColCantidad)) {
                 valor();
                 cancel = true;
             } else {
                 g.setFormula(fila, ColImporte,
-                             ImporteCelda(g, fila, ColCantidad) != db::Currency{} ? kFormulaConCantidad
-                                                                                  : kFormulaSinCantidad);
+                             documents::ImporteCelda(g, fila, ColCantidad) != db::Currency{}
+                                 ? kFormulaConCantidad
+                                 : kFormulaSinCantidad);
             }
             break;
         case ColPrecio:
             if (itemDeFila(fila) <= 0) {
-                EventosPausados pausa(g);
+                documents::EventosPausados pausa(g);
                 g.setActiveCell(fila, ColItem);
-            } else if (CeldaVacia(g, fila, ColPrecio) || ImporteCelda(g, fila, ColPrecio) == db::Currency{}) {
+            } else if (documents::CeldaVacia(g, fila, ColPrecio) ||
+                       documents::ImporteCelda(g, fila, ColPrecio) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
@@ -225,7 +227,7 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_LeaveCell(int col, int fila, bo
 
 void MFRMVentasComprasHacienda::FSPRItemsParcial_Change(int, int fila) {
     if (!LOC_RenglonCargado) return;
-    colorImporte(fila, ImporteCelda(FSPRItemsParcial, fila, ColImporte) < db::Currency{});
+    colorImporte(fila, documents::ImporteCelda(FSPRItemsParcial, fila, ColImporte) < db::Currency{});
     CalcularTotales();
 }
 
@@ -235,7 +237,7 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_GotFocus() {
         if (g.maxRows() != 1 || LOC_RenglonCargado) return;
         InicializoRenglon(1);
     }
-    EventosPausados pausa(g);
+    documents::EventosPausados pausa(g);
     g.setActiveCell(1, ColItem);
 }
 
@@ -249,20 +251,21 @@ void MFRMVentasComprasHacienda::FSPRItemsParcial_KeyDown(int& tecla) {
     if (ModoFormulario != "A" || (tecla != ui::keys::Delete && tecla != ui::keys::Insert)) return;
     const int clave = tecla;
     tecla = 0;
-    TeclaRenglones({*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColCantidad, s_.GLO_CantidadRenglones,
-                    [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotales(); }},
-                   clave);
+    documents::TeclaRenglones(
+        {*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColCantidad, s_.GLO_CantidadRenglones,
+         [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotales(); }},
+        clave);
 }
 
 bool MFRMVentasComprasHacienda::ErroresFSPRItemsParcial() {
     ui::Grid& g = FSPRItemsParcial;
     const int ultima = g.maxRows();
-    if (ultima >= 1 && ImporteCelda(g, ultima, ColImporte) != db::Currency{}) return false;
+    if (ultima >= 1 && documents::ImporteCelda(g, ultima, ColImporte) != db::Currency{}) return false;
     if (ultima < 2) {
         host().msgBox("Al menos se debe Ingresar un Item", ui::msg::Exclamation, kAtencion);
         return true;
     }
-    EventosPausados pausa(g);
+    documents::EventosPausados pausa(g);
     g.deleteRow(ultima);
     if (ultima <= static_cast<int>(LOC_ItemsCargados.size())) LOC_ItemsCargados.resize(ultima - 1);
     g.setMaxRows(ultima - 1);
@@ -276,7 +279,7 @@ void MFRMVentasComprasHacienda::CalcularTotales() {
     db::Currency sumas[8], gravado, noGravado;
     for (int r = 1; r <= g.maxRows(); ++r) {
         const std::string acumulador = os::Trim(g.text(r, ColAcumulador));
-        const db::Currency monto = ImporteCelda(g, r, ColImporte);
+        const db::Currency monto = documents::ImporteCelda(g, r, ColImporte);
         db::Currency& suma = sumas[static_cast<int>(destinoAcumulador(acumulador))];
         suma = suma + monto;
         if (acumulador == "N") gravado = gravado + monto;

@@ -19,7 +19,7 @@ using C = ColumnasImputacion;
 }  // namespace
 
 void MFRMComprasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
+    documents::PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         auto linea = [&](const std::string& lado, const std::string& clave, const std::string& cuenta,

@@ -2,10 +2,10 @@
 // journal-entry number, one current-account movement per instalment, the tax detail and the monthly
 // perception register rows, each with its certificate number. Each step is one stored procedure run
 // by the save protocol; True when it returned 0. A number not given fails the save with error 3.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -27,13 +27,14 @@ bool MFRMComprasAjustes::perceptionsPorJurisdiccion() const {
 }
 
 bool MFRMComprasAjustes::GrabarAltaCabeza() {
-    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         SucursalAsiento = 0;
         NumeroAsiento = 0;
         if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
             SucursalAsiento = s_.GLO_UenProceso;
-            NumeroAsiento = NumeradorSucursal(s_, "GrabarAltaCabeza", s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                              "Numeración de un Asiento", "el número del asiento");
+            NumeroAsiento =
+                documents::NumeradorSucursal(s_, "GrabarAltaCabeza", s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                             "Numeración de un Asiento", "el número del asiento");
         }
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
@@ -56,13 +57,13 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
                   Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVaciaAjuste) : vto),
                   Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                   LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
+                                   documents::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
     });
 }
 
 bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
-    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
+    return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
         const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
@@ -100,12 +101,13 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            ValorCorto(0),
                            ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
 }
 
 bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
-    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
         const business::ClaveDocumento k = claveNota();
         const double cotizacion = cotizacionNota();
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
@@ -119,8 +121,8 @@ bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(NumeroTexto(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
                            Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
-                                   p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
@@ -149,16 +151,16 @@ Value MFRMComprasAjustes::domicilioRetencion(int fila) {
 }
 
 bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
-    return PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
+    return documents::PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
         const business::ClaveDocumento k = claveNota();
         const std::string fecha = k.Fecha.ddmmyyyy();
         std::string fechaPeriodo, periodo;
         business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
-        const std::int32_t certificado =
-            NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                              "Numeración de un Certificado de Retencion", "el número de certificado");
+        const std::int32_t certificado = documents::NumeradorSucursal(
+            s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+            "Numeración de un Certificado de Retencion", "el número de certificado");
         const bool iva = ClaveImpuesto.size() > 1 && ClaveImpuesto.substr(1) == "3337";
         const double subtotal = NumeroTexto(FPDSSubtotal.value());
         const double percepcion = fila > 0 ? NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte))
@@ -179,15 +181,15 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
         const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
         p.push_back(fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
                              : ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
-        p.push_back(Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text()));
+        p.push_back(Value(documents::EditorVencimientos(s_).FTXTDescripcion.text()));
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 
 bool MFRMComprasAjustes::GrabarAltaNota() {
     if (!GrabarAltaCabeza()) return false;
-    const ui::Grid& g = accounts::EditorVencimientos(s_).FSPRVencimientos;
+    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
     for (int fila = 1; fila <= g.maxRows(); ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     const business::ClaveDocumento k = claveNota();

@@ -2,9 +2,9 @@
 // transaction on Graba_conexion; in mode "B" the deletion of every row of the note and its journal
 // entry marked deleted, in one transaction too. A refused or failed save keeps the form as it was
 // typed, with the instalments, for another try.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
 #include "business/ValidacionesComprobante.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -80,8 +80,8 @@ bool MFRMComprasAjustes::ValidarGrabacion() {
     }
     const double total = NumeroTexto(FPDSTotal.value());
     {
-        accounts::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        documents::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
@@ -136,8 +136,9 @@ bool MFRMComprasAjustes::GrabarBajaNota() {
 }
 
 bool MFRMComprasAjustes::GrabarAuditoriaNota() {
-    return GrabarAuditoriaVoucher(s_, InformacionAuditoria(claveNota(), FTXTNombre.text()),
-                                  FTXTComprobante.text(), ModoOperacion, SucursalAsiento, NumeroAsiento);
+    return documents::GrabarAuditoriaVoucher(
+        s_, documents::InformacionAuditoria(claveNota(), FTXTNombre.text()), FTXTComprobante.text(),
+        ModoOperacion, SucursalAsiento, NumeroAsiento);
 }
 
 bool MFRMComprasAjustes::GrabarNota() {
@@ -145,7 +146,7 @@ bool MFRMComprasAjustes::GrabarNota() {
     // The entry numbers the save draws are the form's only after a commit.
     const std::int16_t sucursal = SucursalAsiento;
     const std::int32_t numero = NumeroAsiento;
-    const bool ok = GrabarEnTransaccion(s_, [&] {
+    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
         tomarClaveFormulario();
         return (alta ? GrabarAltaNota() : GrabarBajaNota()) && GrabarAuditoriaNota();
     });

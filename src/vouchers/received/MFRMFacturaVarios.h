@@ -35,11 +35,11 @@
 //
 // Seam left for the issues that complete the form: the account change, which unloads the
 // quality-order dialog as DescargarDialogos does.
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -509,7 +509,7 @@ class MFRMFacturaVarios : public forms::Formulario {
 
     data::Session& s_;
     int moviendo_ = 0;
-    std::unique_ptr<accounting::GrillaRenglonesContables> grilla_;
+    std::unique_ptr<documents::GrillaRenglonesContables> grilla_;
 };
 
 // The whole number a field holds within 32 bits; 0 when empty or not one.

@@ -1,8 +1,8 @@
 // The loading of a stored voucher (modification, deletion, view): its own-farm distribution lines,
 // the header row with the checks of its voucher type, code and accounting document, the header
 // fields, the body (perceptions, lines, taxes and totals) and, to change or delete it, the record lock.
-#include "accounting/journal_entry/CeldasContables.h"
 #include "data/Bloqueos.h"
+#include "documents/accounting_grid/CeldasContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "treasury/ComprobantesTerceros.h"
@@ -272,8 +272,8 @@ void MFRMFacturaVarios::SsprDCContabilidad_LlenarSpread(bool posicionar, bool fi
 // An error ends the marking silently: the voucher still shows.
 void MFRMFacturaVarios::MarcarFilaDistribuida(int fila) {
     try {
-        accounting::MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), GLO_DistribucionEP, fila,
-                                           colfv::Distribucion);
+        documents::MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(), GLO_DistribucionEP, fila,
+                                          colfv::Distribucion);
     } catch (const std::exception&) {
     }
 }

@@ -2,8 +2,8 @@
 // the voucher's tax bases once (read later by the withholdings on payment), and their removal. An
 // account payee's movements are keyed by the printed letter, point of sale and number; a "Varios"
 // payee's by the voucher's branch and internal number, with account 0.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -104,7 +104,7 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
     std::vector<std::vector<Value>> movimientos;
     if (ValorEntero(f.FintCuotas) > 1) {
         const auto editor =
-            std::static_pointer_cast<accounts::MFRMNovedadesVencimientos>(s.GLO_EditorVencimientos);
+            std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s.GLO_EditorVencimientos);
         if (editor) {
             const ui::Grid& g = editor->FSPRVencimientos;
             for (int fila = 1; fila <= g.maxRows(); ++fila) {

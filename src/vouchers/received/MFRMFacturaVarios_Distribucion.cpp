@@ -3,6 +3,8 @@
 // the one distribution writer.
 #include "business/CuentaContable.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -11,8 +13,6 @@
 #include "security/Permisos.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/distribution/GrabacionDistribucionEP.h"
-#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 
 #include <optional>
 
@@ -67,9 +67,9 @@ void MFRMFacturaVarios::ScmdDistribucion_Click() {
     };
     try {
         if (fila < 1 || fila > g.maxRows()) return;
-        PedidoDistribucionEP p;
+        documents::PedidoDistribucionEP p;
         p.Action = Action;
-        p.parOrigenMovimiento = OrigenComprobanteRecibido().parOrigenMovimiento;
+        p.parOrigenMovimiento = documents::OrigenComprobanteRecibido().parOrigenMovimiento;
         p.parafectacion = os::asciiUpper(os::Trim(g.value(fila, colfv::DH)));
         const std::string monto = os::Trim(g.value(fila, colfv::Monto));
         const std::string lado = AfectacionComprobante();
@@ -93,7 +93,7 @@ void MFRMFacturaVarios::ScmdDistribucion_Click() {
         p.ParComprobante = FtxtLetra.text() + "-" + FintSucursal.value() + "-" + FintComprobante.value();
         p.parCuentaFC =
             FintUenCuenta.value() + "-" + FintCodigoCuenta.value() + "-" + FtxtNombreCuenta.text();
-        const std::string estado = MostrarDistribucionEP(s_, GLO_DistribucionEP, p);
+        const std::string estado = documents::MostrarDistribucionEP(s_, GLO_DistribucionEP, p);
         if (estado == "G")
             Asignar(fila, colfv::Distribucion, kMarcaDistribucion);
         else if (estado == "N")
@@ -175,14 +175,14 @@ std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::i
 // ---- the save's steps
 
 namespace {
-DocumentoDistribucionEP documento(MFRMFacturaVarios& f, data::Session& s) {
-    DocumentoDistribucionEP d;
+documents::DocumentoDistribucionEP documento(MFRMFacturaVarios& f, data::Session& s) {
+    documents::DocumentoDistribucionEP d;
     d.Sucursal = f.GI_Cla_CAR_SUCURSAL;
     d.IdComprobante = f.GL_Cla_CAR_COMPROBA;
     d.SucursalAuditoria = f.GI_Cla_CAR_SUCURSAL;
     d.PuntoVenta = f.SucursalComprobante;
     d.UenAsiento = s.GLO_UenProceso;
-    d.moneda.modo = MonedaDistribucionEP::Modo::SegunSesion;
+    d.moneda.modo = documents::MonedaDistribucionEP::Modo::SegunSesion;
     d.moneda.Moneda = static_cast<std::int16_t>(ValorEntero(f.FintMoneda));
     d.moneda.Cambio = db::Currency::parse(os::Trim(f.FdblCambio.value())).value_or(db::Currency{});
     d.InformacionBaja = f.InformacionAuditoria();
@@ -191,7 +191,7 @@ DocumentoDistribucionEP documento(MFRMFacturaVarios& f, data::Session& s) {
 }  // namespace
 
 void MFRMFacturaVarios::GrabarDistribucion() {
-    DocumentoDistribucionEP d = documento(*this, s_);
+    documents::DocumentoDistribucionEP d = documento(*this, s_);
     d.Sucursal = SucursalComprobante;
     d.IdComprobante = IdComprobante;
     const std::optional<db::DateTime> emision = FechaEmision();
@@ -204,11 +204,13 @@ void MFRMFacturaVarios::GrabarDistribucion() {
     d.Fecha = *emision;
     const std::string periodo = Fmskfechaiva.unFmtText();  // "mmyyyy"
     if (periodo.size() == 6) d.PeriodoIva = periodo.substr(2, 4) + periodo.substr(0, 2);
-    GrabacionDistribucionEP(s_, OrigenComprobanteRecibido(), d).GrabarDistribucion(GLO_DistribucionEP);
+    documents::GrabacionDistribucionEP(s_, documents::OrigenComprobanteRecibido(), d)
+        .GrabarDistribucion(GLO_DistribucionEP);
 }
 
 void MFRMFacturaVarios::BorrarEP() {
-    GrabacionDistribucionEP(s_, OrigenComprobanteRecibido(), documento(*this, s_)).BorrarEP();
+    documents::GrabacionDistribucionEP(s_, documents::OrigenComprobanteRecibido(), documento(*this, s_))
+        .BorrarEP();
 }
 
 }  // namespace vouchers

@@ -2,11 +2,11 @@
 // cells filled from a stored line, the concept and account lookups of the button cells, the cell and
 // row checks against the accounting document, row completion, and the keys, rows and bank voucher
 // through the accounting grids' shared engine. The column numbers are colfv's.
-#include "accounting/journal_entry/CeldasContables.h"
-#include "accounting/journal_entry/GrillaRenglonesContables.h"
-#include "accounting/journal_entry/RenglonesContables.h"
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
+#include "documents/accounting_grid/CeldasContables.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -64,8 +64,8 @@ void MFRMFacturaVarios::ConectarGrilla() {
     // The columns the journal entries' grids share (1 to 22), then this voucher's own: its amounts may
     // be typed negative, the rates and currencies carry their own ranges, and the currency amount, the
     // quality order's UEN and number stay hidden.
-    accounting::FormatearColumnasContables(g, "999999999.99",
-                                           business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
+    documents::FormatearColumnasContables(g, "999999999.99",
+                                          business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
     g.setColumnHeader(colfv::MontoMoneda, "Monto Moneda");
     g.setColumnHeader(colfv::Monto, "Monto $");
     g.setColumnHeader(colfv::PorcIva, "%IVA");
@@ -92,7 +92,7 @@ void MFRMFacturaVarios::ConectarGrilla() {
     // shared engine; this voucher brings its own cell checks, row completion, VAT rate and totals.
     const auto edicion = [this] { return Action == 1 || Action == 2; };
     const auto marcable = [this] { return Action == 1 || (Action == 2 && !PeriodoIvaCerrado); };
-    accounting::GrillaRenglonesContables::Ganchos h;
+    documents::GrillaRenglonesContables::Ganchos h;
     h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(); };
     h.validarCelda = [this](int f, int c) { return SsprDCContabilidad_ValidarCelda(f, c); };
     h.validarFila = [this](int f) { return SsprDCContabilidad_ValidarFila(f); };
@@ -133,7 +133,7 @@ void MFRMFacturaVarios::ConectarGrilla() {
     h.botonCelda = [this, edicion](int c, int f) {
         if (edicion()) SsprDCContabilidad_ButtonClicked(c, f);
     };
-    grilla_ = std::make_unique<accounting::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
+    grilla_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
     grilla_->Conectar();
     // One concept and one account record at a time: those of the row the cursor is on.
     g.onLeaveCell = [this, salir = g.onLeaveCell](int c, int r, int nc, int nr, bool& cancelar) {
@@ -310,7 +310,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
         if (filas < 1) return;
         forms::DefinicionTabla& t = Tabla();
         t.PrimerIngreso = false;
-        accounting::MovimientoPropio m(moviendo_);
+        documents::MovimientoPropio m(moviendo_);
         forms::PosicionarCelda(*this, g, t, 1, false, colfv::Monto);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
@@ -707,8 +707,8 @@ void MFRMFacturaVarios::SsprDCContabilidad_LostFocus() {
 
 void MFRMFacturaVarios::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo) {
     try {
-        accounting::DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(), fila, modo,
-                                        CuentaInterna(Celda(fila, colfv::Cuenta)), "");
+        documents::DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(), fila, modo,
+                                       CuentaInterna(Celda(fila, colfv::Cuenta)), "");
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }

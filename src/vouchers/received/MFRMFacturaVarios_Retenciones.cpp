@@ -87,9 +87,9 @@ void MFRMFacturaVarios::GrabarRetenciones() {
         // One record; `fila` 0 for the header's amounts, else the perception grid's row.
         const auto registro = [&](const char* regimen, db::Currency base, db::Currency monto, int fila) {
             // No certificate, no record: a record numbered 0 would not be the supplier's.
-            const std::int32_t certificado =
-                NumeradorSucursal(s_, "GrabarRetenciones", GI_Cla_CAR_SUCURSAL, "NUMERADOR_CERTIFICADOS",
-                                  "Numeración de un Certificado de Retencion", "el número de certificado");
+            const std::int32_t certificado = documents::NumeradorSucursal(
+                s_, "GrabarRetenciones", GI_Cla_CAR_SUCURSAL, "NUMERADOR_CERTIFICADOS",
+                "Numeración de un Certificado de Retencion", "el número de certificado");
             double tasa = base.units != 0 ? monto.toDouble() / base.toDouble() * 100 : 0;
             if (fila > 0) tasa = db::roundHalfAwayFromZero(tasa, 2);
             std::int32_t codigoPostal = postal.isNull() ? 0 : postal.toInt32Or(0);

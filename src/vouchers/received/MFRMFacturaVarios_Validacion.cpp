@@ -1,10 +1,10 @@
 // The one check of the fields (ValidarCampo, by field number: header, amounts, lines and totals), its
 // failure step, the check before saving (ValidarForm), the leaving handlers that only pass their
 // field on, and the supplier's evaluation when an account is entered.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Calendario.h"
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -297,7 +297,7 @@ bool MFRMFacturaVarios::ReglaImpuesto(int campo, ui::Control& c) {
 // The due dates typed agree with the header: the same total (whatever its sign), currency and rate.
 // Without the editor there is nothing that agrees.
 bool MFRMFacturaVarios::CuotasCoinciden() {
-    auto editor = std::static_pointer_cast<accounts::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
+    auto editor = std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
     if (!editor) return false;
     const auto absoluto = [](db::Currency c) { return c.units < 0 ? db::Currency{} - c : c; };
     if (absoluto(importe(editor->FPDSImporteAcumulado)) != absoluto(importe(FdblTotalesGenNeto)))

@@ -1,8 +1,8 @@
 // The header's dialogs of a received voucher: the due-date editor (its instalments become the
 // voucher's current-account movements and stay loaded until the header returns to its entry state),
 // the issuer's voucher book whose CAI comes into the header, and the day's exchange rates.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "data/Recordset.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -85,7 +85,7 @@ void MFRMFacturaVarios::ScmdVencimientos_Click() {
             // The instalments are rebuilt when the header's due date, total or count changed since the
             // editor built them; otherwise the editor shows them as the user left them.
             const auto editor =
-                std::static_pointer_cast<accounts::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
+                std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
             bool rehacer = true;
             if (editor) {
                 const std::string primero = os::Trim(editor->FPDT1erVto.text());
@@ -113,7 +113,7 @@ void MFRMFacturaVarios::ScmdVencimientos_Click() {
         }
         if (!forms::AbrirFormularioOAvisar(a)) return;
         if (editable) {
-            accounts::MFRMNovedadesVencimientos& editor = accounts::EditorVencimientos(s_);
+            documents::MFRMNovedadesVencimientos& editor = documents::EditorVencimientos(s_);
             const ui::Grid& g = editor.FSPRVencimientos;
             if (g.maxRows() >= 1) {
                 const auto primero = db::DateTime::parse(os::Trim(g.text(1, editor.ColVencimiento)));

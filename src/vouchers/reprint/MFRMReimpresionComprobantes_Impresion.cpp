@@ -5,6 +5,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/config/SistemaIni.h"
+#include "documents/ImpresionComprobante.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Text.h"
@@ -13,7 +14,6 @@
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
 #include "security/Permisos.h"
-#include "vouchers/ImpresionComprobante.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 
 #include <charconv>
@@ -72,7 +72,7 @@ NombresReporte NombresReporteReimpresion(const std::string& reporteFila, const s
     }
     n.Base = os::upperCase(n.Base);
     n.Plantilla = tipo != "PI" ? print::AjustarReporteElectronico(tipoTalonario, nombre, 0, "", "", false)
-                               : ReporteWebPI(nombre);
+                               : documents::ReporteWebPI(nombre);
     return n;
 }
 
@@ -126,7 +126,7 @@ std::optional<ListadoReimpresion> ListadoDeReporte(const std::string& base) {
 }
 
 reports::ColeccionCampos MFRMReimpresionComprobantes::valoresComprobante() const {
-    return ValoresListadoComprobante(business::ClaveDeSesion(s_));
+    return documents::ValoresListadoComprobante(business::ClaveDeSesion(s_));
 }
 
 void MFRMReimpresionComprobantes::SCMDImprimir_Click() {
@@ -207,7 +207,7 @@ bool MFRMReimpresionComprobantes::prepararReporte() {
     }
     ReporteFila = n.Plantilla;
     ContactoMail = l->Contacto;
-    const bool plantilla = TerminaEnRPT(ReporteFila);
+    const bool plantilla = documents::TerminaEnRPT(ReporteFila);
     reports::ColeccionCampos v = valoresComprobante();
     std::string procedimiento = l->Procedimiento;
     auto texto = [](const std::string& t) {
@@ -229,8 +229,9 @@ bool MFRMReimpresionComprobantes::prepararReporte() {
         case A::Certificado:
         case A::Vale:
             v = l->Argumentos == A::Vale
-                    ? ValoresListadoCertificado(s_.GLO_SucursalComprobante, s_.GLO_NumeroComprobante)
-                    : ValoresListadoCertificado(SucursalCertificado, NumeroCertificado);
+                    ? documents::ValoresListadoCertificado(s_.GLO_SucursalComprobante,
+                                                           s_.GLO_NumeroComprobante)
+                    : documents::ValoresListadoCertificado(SucursalCertificado, NumeroCertificado);
             break;
         case A::Ninguno:
             v.clear();
@@ -307,7 +308,8 @@ bool MFRMReimpresionComprobantes::prepararReporte() {
         }
     }
     TextoSQL = procedimiento.empty() ? "" : reports::ArmarExecReporte(procedimiento, v);
-    ArgumentosMatricial = l->Argumentos == A::Vale ? "" : UnirLiterales(LiteralesListado(v), ", ");
+    ArgumentosMatricial =
+        l->Argumentos == A::Vale ? "" : documents::UnirLiterales(documents::LiteralesListado(v), ", ");
     reports::Reportes& r = reportes();
     if (l->Copia && plantilla &&
         os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 15)) == "1" &&
@@ -347,7 +349,7 @@ bool MFRMReimpresionComprobantes::imprimir() {
     reports::Reportes& r = reportes();
     ajustarLiquidacionGranos();
     const std::string nombre = os::upperCase(os::Trim(ReporteFila));
-    if (s_.GLO_TipoTalonario != 3 && !TerminaEnRPT(ReporteFila) && !empiezaCon(nombre, "LAS")) {
+    if (s_.GLO_TipoTalonario != 3 && !documents::TerminaEnRPT(ReporteFila) && !empiezaCon(nombre, "LAS")) {
         std::string archivo;
         if (!reports::GenerarReporteMatricial(r, ReporteFila, ArgumentosMatricial, archivo)) return false;
         return reports::ImprimirArchivoMatricial(r, archivo, CopiasFila, r.GLO_ConfigReporte.Puerto);

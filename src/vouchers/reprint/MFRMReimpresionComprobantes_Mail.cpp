@@ -1,9 +1,9 @@
 // The reprint's mail (each voucher exported as a PDF and sent to its account's contacts, an invoice
 // of services with its waybills in one archive) and the change of a grain voucher's official number.
-#include "accounts/ServicioEmailCuenta.h"
 #include "business/journal/Comprobantes.h"
 #include "data/ParametrosGenerales.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
@@ -41,7 +41,7 @@ std::string texto(const db::Value& v) {
 }  // namespace
 
 void MFRMReimpresionComprobantes::EnviarPorMail() {
-    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
+    const documents::ServicioEmailCuenta& correo = documents::ServicioEmail();
     std::string carpeta;
     if (!correo ||
         !correo.CargarDestinatariosEmail(s_, s_.GLO_UenCuentaComprobante, s_.GLO_CodigoCuentaComprobante, "F",
@@ -73,7 +73,7 @@ void MFRMReimpresionComprobantes::EnviarPorMail() {
         return;
     const std::string descripcion = codigo + " " + ceros(s_.GLO_SucursalComprobante, 4) + "-" +
                                     s_.GLO_LetraComprobante + "-" + ceros(s_.GLO_NumeroComprobante, 8);
-    accounts::EnvioEmailCuenta envio;
+    documents::EnvioEmailCuenta envio;
     envio.uen = s_.GLO_UenCuentaComprobante;
     envio.cuenta = s_.GLO_CodigoCuentaComprobante;
     envio.tipoContacto = "F";
@@ -87,13 +87,13 @@ void MFRMReimpresionComprobantes::EnviarPorMail() {
 }
 
 void MFRMReimpresionComprobantes::mailAFIP(const std::string& nombre) {
-    const accounts::ServicioEmailCuenta& correo = accounts::ServicioEmail();
+    const documents::ServicioEmailCuenta& correo = documents::ServicioEmail();
     std::string carpeta;
     const std::string contacto = "COMERCIALIZACION_CEREAL";
     if (!correo || !correo.CargarDestinatariosEmail(s_, s_.GLO_UenCuentaComprobante,
                                                     s_.GLO_CodigoCuentaComprobante, "F", contacto, carpeta))
         return;
-    accounts::EnvioEmailCuenta envio;
+    documents::EnvioEmailCuenta envio;
     envio.uen = s_.GLO_UenCuentaComprobante;
     envio.cuenta = s_.GLO_CodigoCuentaComprobante;
     envio.tipoContacto = "F";

@@ -13,6 +13,7 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "documents/wsfe/ComprobanteWSFE.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
@@ -20,7 +21,6 @@
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
-#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
 #include <functional>
@@ -185,7 +185,7 @@ class MFRMVentasAjustes : public forms::Formulario,
     // request record filled from the note, and the request with its answer taken into the form
     // (False after its message: nothing is to be written).
     bool PrepararComprobanteElectronico();
-    ComprobanteWSFE ArmarComprobanteElectronico();
+    documents::ComprobanteWSFE ArmarComprobanteElectronico();
     bool SolicitarCAEAjuste();
     // AFIP's type, point of sale and number of the CAE this save obtained (number 0: none).
     struct CAEAjuste {
@@ -193,7 +193,7 @@ class MFRMVentasAjustes : public forms::Formulario,
         std::int32_t CbteNro = 0;
     };
     // The AFIP service; SolicitarCAE when empty.
-    std::function<bool(ComprobanteWSFE&)> SolicitarComprobante;
+    std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
     // The company's own CBU and alias, read by the save's checks for a credit-invoice book.
     std::string CbuEmpresa, AliasCbuEmpresa;
 

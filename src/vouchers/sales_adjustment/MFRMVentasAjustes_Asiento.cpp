@@ -20,7 +20,7 @@ namespace vouchers {
 namespace {}  // namespace
 
 void MFRMVentasAjustes::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
+    documents::PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         const bool cuentaYOrden = s_.GLO_CuentaYOrden == "S";

@@ -4,11 +4,11 @@
 #include "business/CondicionIvaAFIP.h"
 #include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/wsfe/AvisoCAE.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
-#include "vouchers/wsfe/AvisoCAE.h"
-#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdlib>
 
@@ -49,8 +49,8 @@ bool MFRMVentasAjustes::PrepararComprobanteElectronico() {
     return cargarTalonario();
 }
 
-ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
-    ComprobanteWSFE c;
+documents::ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
+    documents::ComprobanteWSFE c;
     c.TipoComprobante = s_.GLO_TipoComprobante;
     c.CodigoComprobante = FTXTCodigoComprobante.text();
     c.LetraComprobante = FTXTLetracomprobante.text();
@@ -72,14 +72,14 @@ ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
     c.CondicionIVAReceptorId = business::ObtenerIdCondicionIvaAFIP(
         s_, static_cast<std::int16_t>(RsCuenta.eof() ? 0 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0)));
 
-    CLS_ItemIvaWSFE iva;
+    documents::CLS_ItemIvaWSFE iva;
     iva.IvaAlic(db::Value(Totales.AlicuotaIVA));
     iva.IvaBaseImp(db::Value(Totales.NetoGravado));
     iva.IvaImporte(db::Value(Totales.ImporteIVA));
     c.Iva.push_back(iva);
 
     auto tributo = [&](int id, const std::string& descripcion, double alicuota, double base, double importe) {
-        CLS_ItemTributoWSFE t;
+        documents::CLS_ItemTributoWSFE t;
         t.TributoId(db::Value(std::int16_t(id)));
         t.TributoDesc(db::Value(descripcion));
         t.TributoAlic(db::Value(alicuota));
@@ -110,7 +110,7 @@ ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
                     libro, s_.GLO_ConexionADO,
                     "SELECT TCO_DOCCONTABLE FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
                     {db::Value(d.TipoComprobante), db::Value(d.PuntoVenta)});
-                CLS_CbtesAsocWSFE a;
+                documents::CLS_CbtesAsocWSFE a;
                 a.DetalleCbtesAsocTipo(libro.eof() ? db::Value(std::int16_t{2}) : libro[0]);
                 a.DetalleCbtesAsocPtoVta(db::Value(d.PuntoVenta));
                 a.DetalleCbtesAsocNro(db::Value(d.Numero));
@@ -125,7 +125,7 @@ ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
 
     if (MLBLComprobanteFCE.visible()) {
         auto opcional = [&](int id, const std::string& valor) {
-            CLS_OpcionalesWSFE o;
+            documents::CLS_OpcionalesWSFE o;
             o.DetalleOpcionalId(db::Value(std::int16_t(id)));
             o.DetalleOpcionalValor(db::Value(valor));
             c.Opcionales.push_back(o);
@@ -145,10 +145,10 @@ bool MFRMVentasAjustes::SolicitarCAEAjuste() {
     if (!PrepararComprobanteElectronico()) return false;
     s_.GLO_CAEComprobante = "00000000000000";
     s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
-    ComprobanteWSFE c = ArmarComprobanteElectronico();
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
+    documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
+    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
     if (!ok) {
-        AvisarCAENoObtenido(s_, c);
+        documents::AvisarCAENoObtenido(s_, c);
         return false;
     }
     FPLINumeroComprobante.setText(std::to_string(c.CbteNro));

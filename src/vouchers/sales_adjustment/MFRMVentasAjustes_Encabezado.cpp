@@ -6,10 +6,10 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -135,7 +135,8 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
         "SELECT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_TIPOTALONARIO = 1 AND "
         "TCO_SUCURSAL <> 0 AND (SUBSTR(TCO_CUENTAFISICA, 1, 12) = ? OR TCO_CUENTAFISICA IS NULL OR "
         "TRIM(TCO_CUENTAFISICA) = '') ORDER BY TCO_SUCURSAL",
-        {db::Value(s_.GLO_TipoComprobante), db::Value(ConCeros(uenCuenta(), 4) + ConCeros(cuenta(), 8))});
+        {db::Value(s_.GLO_TipoComprobante),
+         db::Value(documents::ConCeros(uenCuenta(), 4) + documents::ConCeros(cuenta(), 8))});
     const auto sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
     std::string posibles;
     bool reservada = false;

@@ -4,12 +4,12 @@
 // detail and monthly register rows, and the steps a deletion uses. Each step is one stored procedure
 // run by the save protocol; True when it returned 0. An unexpected error names the step in
 // ProcesoGrabacion (when still empty) and goes on to the save, which rolls everything back.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -25,7 +25,7 @@ using db::Value;
 
 template <class F>
 bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
-    return PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
+    return documents::PasoGrabacion(s, nombre, std::forward<F>(cuerpo));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico
     if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
                                         s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero) ||
         numero < 1)
-        SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+        documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
     s_.GLO_NumeroComprobante = conservaElectronico && s_.GLO_TipoTalonario == 3 ? apartado : numero;
     FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
 }
@@ -47,8 +47,8 @@ void MFRMVentasAjustes::numerarAsiento(const char* paso) {
     NumeroAsiento = 0;
     if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return;
     SucursalAsiento = s_.GLO_UenProceso;
-    NumeroAsiento = NumeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                      "Numeración de un Asiento", "el número del asiento");
+    NumeroAsiento = documents::NumeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                                 "Numeración de un Asiento", "el número del asiento");
 }
 
 // The amounts, the journal entry and the authorisation the two header rows share (from the VAT on).
@@ -82,7 +82,7 @@ void MFRMVentasAjustes::agregarCuentaCabeza(std::vector<Value>& p, bool ventas) 
 }
 
 bool MFRMVentasAjustes::GrabarAltaCabeza() {
-    return PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
         numerarNota("GrabarAltaCabeza", true);
         numerarAsiento("GrabarAltaCabeza");
         const business::ClaveDocumento k = claveNota();
@@ -93,15 +93,15 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         p.push_back(Value(k.Fecha.ddmmyyyy()));
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
-        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza", LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46),
-                                 p))
+        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
+                                 documents::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
             return false;
         // A note passed without a number took the next one inside the procedure: its movements and
         // the differences it settles are written under that number too.
         if (k.Numero == 0) {
             s_.GLO_NumeroComprobante = s_.ElQuery(5).Value.toInt32Or(0);
             if (s_.GLO_NumeroComprobante < 1)
-                SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
+                documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
             FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
         }
         return true;
@@ -110,11 +110,11 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
 
 bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
     const char* nombre = "GrabarAltaLiquidacionCtaOrdenCabeza";
-    return PasoGrabacion(s_, nombre, [&] {
+    return documents::PasoGrabacion(s_, nombre, [&] {
         numerarNota(nombre, false);
         std::int32_t liquidacion = 0;
         if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
-            SinNumeroGrabacion(s_, nombre, "el número de liquidación");
+            documents::SinNumeroGrabacion(s_, nombre, "el número de liquidación");
         numerarAsiento(nombre);
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
@@ -123,24 +123,26 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         agregarCuentaCabeza(p, false);
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 6, false);
-        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+        return data::GrabarLlamada(s_, nombre,
+                                   documents::LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaQR() {
-    return PasoGrabacion(s_, "GrabarAltaQR", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR",
+                                   documents::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
-    return PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s_);
+    return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
         const ui::Grid& g = e.FSPRVencimientos;
         const business::ClaveDocumento k = claveNota();
         const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
@@ -170,7 +172,8 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            ValorCorto(0),
                            ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
     });
 }
 
@@ -188,7 +191,7 @@ bool MFRMVentasAjustes::BajaIeCtasCtesDCApl() {
 }
 
 bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
-    return PasoGrabacion(s_, "ModiNoDebCrePendientes", [&] {
+    return documents::PasoGrabacion(s_, "ModiNoDebCrePendientes", [&] {
         const ComprobanteAsociadoAjuste& a = ComprobanteAsociado;
         std::vector<Value> p{
             Value(a.TipoComprobante),  Value(a.CodigoComprobante),
@@ -200,12 +203,12 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
         p.insert(p.end(),
                  {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
-                                   LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
+                                   documents::LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
-    return PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
         const business::ClaveDocumento k = claveNota();
         const double cotizacion = cotizacionNota();
         auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
@@ -220,8 +223,8 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm", LlamadaProcedimiento("ALTA_IECTASCTESIM", 19),
-                                   p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
+                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
@@ -250,7 +253,7 @@ Value MFRMVentasAjustes::domicilioRetencion(int fila) {
 }
 
 bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
-    return PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
+    return documents::PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
         const business::ClaveDocumento k = claveNota();
         const std::string fecha = k.Fecha.ddmmyyyy();
         std::string fechaPeriodo, periodo;
@@ -258,9 +261,9 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
-        const std::int32_t certificado =
-            NumeradorSucursal(s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                              "Numeración de un Certificado de Retencion", "el número de certificado");
+        const std::int32_t certificado = documents::NumeradorSucursal(
+            s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+            "Numeración de un Certificado de Retencion", "el número de certificado");
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
         std::vector<Value> p{Value(s_.GLO_UenProceso),
@@ -286,9 +289,9 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                   domicilioRetencion(fila), ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""),
                   Value(s_.GLO_CodigoUEN), Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()),
                   ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
-                  Value(accounts::EditorVencimientos(s_).FTXTDescripcion.text())});
+                  Value(documents::EditorVencimientos(s_).FTXTDescripcion.text())});
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 
@@ -330,7 +333,7 @@ bool MFRMVentasAjustes::GrabarAltaNota(bool conQR) {
     } else {
         return false;
     }
-    const ui::Grid& g = accounts::EditorVencimientos(s_).FSPRVencimientos;
+    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
     for (int fila = 1; fila <= g.maxRows(); ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     if (automatica()) {

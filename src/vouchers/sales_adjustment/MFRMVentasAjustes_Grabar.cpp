@@ -3,14 +3,14 @@
 // Graba_conexion; after the commit the QR image in a short save of its own, the printing or mail
 // and the form ready for the next note. In mode "B" the deletion, or only the unhooking of the
 // exchange differences the note settled. A refused or failed save keeps the form as it was typed.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/BajasComprobantes.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/wsfe/CAEPendiente.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
-#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <cstdlib>
 
@@ -104,8 +104,8 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
     const double total = NumeroTexto(FPDSTotal.value());
     {
         // No instalment editor: no instalments were entered for the total.
-        accounts::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &accounts::EditorVencimientos(s_) : nullptr;
+        documents::MFRMNovedadesVencimientos* e =
+            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
@@ -137,7 +137,8 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
 void MFRMVentasAjustes::tomarClaveFormulario() {
     NotaAjuste::tomarClaveFormulario();
     ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
-                ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
+                documents::ConCeros(s_.GLO_SucursalComprobante, 4) +
+                documents::ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
 }
 
 bool MFRMVentasAjustes::GrabarBajaNota() {
@@ -169,26 +170,26 @@ bool MFRMVentasAjustes::GrabarBajaNota() {
 
 bool MFRMVentasAjustes::GrabarAuditoriaNota() {
     const bool desengancha = Desenganchar && ModoOperacion == "B";
-    return GrabarAuditoriaVoucher(
+    return documents::GrabarAuditoriaVoucher(
         s_,
-        InformacionAuditoria(
+        documents::InformacionAuditoria(
             claveNota(), desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
         FTXTComprobante.text(), desengancha ? "M" : ModoOperacion, SucursalAsiento, NumeroAsiento);
 }
 
 // After the commit: the image into the QR row in a short save of its own.
 void MFRMVentasAjustes::GuardarImagenQR() {
-    vouchers::GuardarImagenQR(s_, *this, claveNota(), ArchivoQR);
+    documents::GuardarImagenQR(s_, *this, claveNota(), ArchivoQR);
 }
 
 bool MFRMVentasAjustes::GrabarNota() {
     const bool alta = ModoOperacion == "A";
-    const bool ok = GrabarEnTransaccion(s_, [&] {
+    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
         tomarClaveFormulario();
-        bool ok = alta ? GrabarAltaNota(ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
+        bool ok = alta ? GrabarAltaNota(documents::ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
         // The kept CAE goes with the note's rows, so that a rolled-back save keeps it for the next try.
         if (ok && alta && caeAjuste_.CbteNro != 0)
-            ok = BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);
+            ok = documents::BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);
         if (ok) ok = GrabarAuditoriaNota();
         s_.GLO_Respuesta = db::Value(ok);
         return ok;
@@ -212,7 +213,8 @@ void MFRMVentasAjustes::SCMDGrabar_Click() {
     }
     if (!GrabarNota()) {
         if (caeAjuste_.CbteNro != 0)
-            AvisarCAESinGrabar(host(), caeAjuste_.PtoVta, caeAjuste_.CbteNro, s_.GLO_CAEComprobante);
+            documents::AvisarCAESinGrabar(host(), caeAjuste_.PtoVta, caeAjuste_.CbteNro,
+                                          s_.GLO_CAEComprobante);
         // The form keeps what was typed (and the instalments) for another try.
         restaurar();
         return;

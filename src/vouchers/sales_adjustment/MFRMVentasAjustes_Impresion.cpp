@@ -3,14 +3,14 @@
 // "Mail" chosen goes to the account's billing contact as a PDF, every other note through the
 // numbered print of the book.
 #include "business/Textos.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/ImpresionComprobante.h"
 #include "platform/os/Text.h"
 #include "platform/print/TemplateNames.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
 #include "security/Permisos.h"
-#include "vouchers/GrabacionComprobante.h"
-#include "vouchers/ImpresionComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 namespace vouchers {
@@ -26,22 +26,22 @@ reports::Reportes& MFRMVentasAjustes::reportes() {
 // The note's key as the listings take it: type, code and letter quoted, point of sale, number, the
 // date "yyyymmdd" quoted, account UEN and account.
 std::vector<std::string> MFRMVentasAjustes::argumentosNota() const {
-    return LiteralesListado(ValoresListadoComprobante(claveNota()));
+    return documents::LiteralesListado(documents::ValoresListadoComprobante(claveNota()));
 }
 
 std::string MFRMVentasAjustes::ArgumentosMatricial() const {
     business::LineasObservaciones lineas;
     std::int16_t longitud = business::kLongitudLineaObservaciones;
     business::DividirObservaciones(FPMEObservaciones.text(), longitud, lineas);
-    std::string t = UnirLiterales(argumentosNota(), ", ");
-    for (int i = 1; i <= 8; ++i) t += ", " + LiteralListado(os::Trim(lineas[i]));
+    std::string t = documents::UnirLiterales(argumentosNota(), ", ");
+    for (int i = 1; i <= 8; ++i) t += ", " + documents::LiteralListado(os::Trim(lineas[i]));
     return t;
 }
 
 std::string MFRMVentasAjustes::TextoDatosReporte() const {
     const bool liquidacion = s_.GLO_CuentaYOrden == "S";
     std::string t = liquidacion ? "Exec List_ComprobanteLiquidacion  " : "Exec List_ComprobanteAjuste  ";
-    t += UnirLiterales(argumentosNota(), ",");
+    t += documents::UnirLiterales(argumentosNota(), ",");
     if (!liquidacion)
         for (int i = 0; i < 8; ++i) t += ",''";
     return t;
@@ -50,7 +50,7 @@ std::string MFRMVentasAjustes::TextoDatosReporte() const {
 void MFRMVentasAjustes::Imprimir() {
     reports::Reportes& r = reportes();
     const bool electronico = s_.GLO_TipoTalonario == 3;
-    if (!electronico && !TerminaEnRPT(s_.GLO_ReporteComprobante)) {
+    if (!electronico && !documents::TerminaEnRPT(s_.GLO_ReporteComprobante)) {
         std::string archivo;
         if (!reports::GenerarReporteMatricial(r, s_.GLO_ReporteComprobante, ArgumentosMatricial(), archivo))
             return;
@@ -88,7 +88,8 @@ void MFRMVentasAjustes::Imprimir() {
 }
 
 bool MFRMVentasAjustes::EnviarNotaPorMail() {
-    if (EnviarComprobantePorMail(s_, reportes(), claveNota(), ArchivoPdfMail, [this] { Imprimir(); }))
+    if (documents::EnviarComprobantePorMail(s_, reportes(), claveNota(), ArchivoPdfMail,
+                                            [this] { Imprimir(); }))
         return true;
     SOPTPantalla.setValue(true);
     return false;

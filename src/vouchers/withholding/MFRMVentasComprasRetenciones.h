@@ -16,10 +16,10 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "documents/wsfe/ComprobanteWSFE.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
-#include "vouchers/wsfe/ComprobanteWSFE.h"
 
 #include <cstdint>
 #include <functional>
@@ -270,7 +270,7 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     // The request Imprimir hands the report output.
     reports::SolicitudReporte SolicitudImpresion();
     // The record of AFIP's request for the voucher on the form.
-    ComprobanteWSFE ArmarComprobanteElectronico();
+    documents::ComprobanteWSFE ArmarComprobanteElectronico();
 
     // The side of the voucher once its total's sign is known.
     std::string LOC_DebeHaber;
@@ -278,7 +278,7 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     std::string LOC_ArchivoQR, LOC_ArchivoPDF;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     // AFIP's authorisation; SolicitarCAE unless a test sets it.
-    std::function<bool(ComprobanteWSFE&)> SolicitarComprobante;
+    std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
     reports::Reportes* Reportes = nullptr;
 
   private:

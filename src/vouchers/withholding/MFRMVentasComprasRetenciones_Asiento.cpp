@@ -4,10 +4,10 @@
 #include "business/CuentaContable.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cmath>
@@ -24,7 +24,7 @@ double numero(const std::string& t) {
 }  // namespace
 
 void MFRMVentasComprasRetenciones::Llenar_Linea_Asiento(std::int32_t& cantidad) {
-    PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
+    documents::PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
         RenglonesAsiento.clear();
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s_);
         auto linea = [&](const std::string& lado, const std::string& clave, const std::string& cuenta,
@@ -76,7 +76,7 @@ void MFRMVentasComprasRetenciones::GrabarAlta_Asiento() {
     business::CabeceraAsiento c;
     std::unique_ptr<business::LAPL_NORAX> motor;
     db::DateTime fechaAsiento;
-    PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
+    documents::PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
         motor = std::make_unique<business::LAPL_NORAX>(s_, treasury::ParametrosContablesSesion(s_));
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
@@ -110,7 +110,7 @@ void MFRMVentasComprasRetenciones::GrabarAlta_Asiento() {
     });
     std::int32_t cantidad = 0;
     Llenar_Linea_Asiento(cantidad);
-    PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
+    documents::PasoGrabacion(s_, "GrabarAlta_Asiento", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         const std::int32_t moneda = datoCombo(MCBXMoneda);
         // Lines without their second currency, or an entry not written, fail the save.

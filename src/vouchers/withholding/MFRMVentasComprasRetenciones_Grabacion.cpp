@@ -8,12 +8,12 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Impuestos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/RegistrosRetencion.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
@@ -116,22 +116,22 @@ std::string MFRMVentasComprasRetenciones::referenciaAsiento() const {
     char codigo[8];
     std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
     const std::string letra = k.Letra.empty() ? std::string(" ") : k.Letra;
-    return s_.GLO_DenominacionComprobante + "-" + codigo + "-" + letra + "-" + ConCeros(k.Sucursal, 4) + "-" +
-           ConCeros(k.Numero, 8) + " (" +
-           ConCeros(std::atol(FPLIContribuyenteCodigoUENCta.value().c_str()), 2) + "-" +
-           ConCeros(std::atol(FPLIContribuyenteCodigoCuenta.value().c_str()), 5) + ") " +
+    return s_.GLO_DenominacionComprobante + "-" + codigo + "-" + letra + "-" +
+           documents::ConCeros(k.Sucursal, 4) + "-" + documents::ConCeros(k.Numero, 8) + " (" +
+           documents::ConCeros(std::atol(FPLIContribuyenteCodigoUENCta.value().c_str()), 2) + "-" +
+           documents::ConCeros(std::atol(FPLIContribuyenteCodigoCuenta.value().c_str()), 5) + ") " +
            FTXTContribuyenteRazonSocial.text();
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCabeza() {
     const char* nombre = "GrabarAltaCabeza";
-    return PasoGrabacion(s_, nombre, [&] {
+    return documents::PasoGrabacion(s_, nombre, [&] {
         if (LOC_NumeraSistema) {
             std::int32_t n = 0;
             if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
                                                 s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, n) ||
                 n < 1)
-                SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+                documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
             // An electronic voucher keeps the number AFIP authorised.
             if (s_.GLO_TipoTalonario != 3) {
                 s_.GLO_NumeroComprobante = n;
@@ -142,8 +142,9 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCabeza() {
         LOC_AsientoNumero = 0;
         if (!LOC_ComprobanteOPFFA && treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
             LOC_AsientoSucursal = s_.GLO_UenProceso;
-            LOC_AsientoNumero = NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                  "Numeración de un Asiento", "el número del asiento");
+            LOC_AsientoNumero =
+                documents::NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                             "Numeración de un Asiento", "el número del asiento");
         }
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p = claveCompleta(k);
@@ -168,12 +169,13 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCabeza() {
         else
             agregar(p, {Value(""), Value(kFechaVacia)});
         agregar(p, {Value(""), Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, nombre, LlamadaProcedimiento("ALTA_RETENCIONESCABEZA", 56), p);
+        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento("ALTA_RETENCIONESCABEZA", 56),
+                                   p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarModiCabeza() {
-    return PasoGrabacion(s_, "GrabarModiCabeza", [&] {
+    return documents::PasoGrabacion(s_, "GrabarModiCabeza", [&] {
         Valores p = claveCompleta(business::ClaveDeSesion(s_));
         p.push_back(i16(0));
         agregar(p, contrato(*this));
@@ -181,15 +183,15 @@ bool MFRMVentasComprasRetenciones::GrabarModiCabeza() {
         agregar(p, contribuyente(*this));
         agregar(p, referencia(*this));
         p.push_back(Value(s_.GLO_CodigoUEN));
-        return data::GrabarLlamada(s_, "GrabarModiCabeza", LlamadaProcedimiento("MODI_RETENCIONCABEZA", 34),
-                                   p);
+        return data::GrabarLlamada(s_, "GrabarModiCabeza",
+                                   documents::LlamadaProcedimiento("MODI_RETENCIONCABEZA", 34), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarModiCabezaAsiento() {
-    return PasoGrabacion(s_, "GrabarModiCabezaAsiento", [&] {
+    return documents::PasoGrabacion(s_, "GrabarModiCabezaAsiento", [&] {
         return data::GrabarLlamada(
-            s_, "GrabarModiCabezaAsiento", LlamadaProcedimiento("Modi_AsientosContribuyente", 6),
+            s_, "GrabarModiCabezaAsiento", documents::LlamadaProcedimiento("Modi_AsientosContribuyente", 6),
             {Value(LOC_AsientoSucursal), Value(LOC_AsientoNumero), Value(referenciaAsiento()),
              Value(os::Trim(FTXTContribuyenteRazonSocial.text())), Value(FMSKContribuyenteDNICUIT.value()),
              Value(s_.GLO_CodigoUEN)});
@@ -197,17 +199,18 @@ bool MFRMVentasComprasRetenciones::GrabarModiCabezaAsiento() {
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaQR() {
-    return PasoGrabacion(s_, "GrabarAltaQR", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaQR", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p = comprobante(k);
         agregar(p, {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                     Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR", LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR",
+                                   documents::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaRenglones(int fila) {
-    return PasoGrabacion(s_, "GrabarAltaRenglones", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaRenglones", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         const ui::Grid& g = FSPRItemsParcial;
         Valores p = comprobante(k);
@@ -217,12 +220,12 @@ bool MFRMVentasComprasRetenciones::GrabarAltaRenglones(int fila) {
         const Valores c = contrato(*this);
         agregar(p, {c[0], c[1], c[2], Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaRenglones",
-                                   LlamadaProcedimiento("ALTA_RETENCIONESRENGLON", 18), p);
+                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESRENGLON", 18), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCertificadoFinal(int fila) {
-    return PasoGrabacion(s_, "GrabarAltaCertificadoFinal", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaCertificadoFinal", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         const ui::Grid& g = FSPRComprobantesAplicados;
         const Valores c = contrato(*this);
@@ -241,7 +244,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCertificadoFinal(int fila) {
             p, {Value(FPDTFecha.text()), Value(g.text(fila, 4)), Value(LOC_CampaniaContrato),
                 Value(LOC_CargaContrato), i16(0), Value(""), Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCertificadoFinal",
-                                   LlamadaProcedimiento("ALTA_CERTIFICADOFINAL", 26), p);
+                                   documents::LlamadaProcedimiento("ALTA_CERTIFICADOFINAL", 26), p);
     });
 }
 
@@ -269,7 +272,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCtaCteIm() {
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaComprobanteEnCanje() {
-    return PasoGrabacion(s_, "GrabarAltaComprobanteEnCanje", [&] {
+    return documents::PasoGrabacion(s_, "GrabarAltaComprobanteEnCanje", [&] {
         std::int32_t identificacion = 0;
         if (!data::ObtenerIdentificacion(s_, identificacion)) return false;
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
@@ -280,12 +283,12 @@ bool MFRMVentasComprasRetenciones::GrabarAltaComprobanteEnCanje() {
         agregar(p, {Value(k.Fecha.ddmmyyyy()), Value(FPDSTotal.value()), Value(ModoFormulario),
                     Value(identificacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaComprobanteEnCanje",
-                                   LlamadaProcedimiento("Alta_ComprobantesEnCanje", 22), p);
+                                   documents::LlamadaProcedimiento("Alta_ComprobantesEnCanje", 22), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarBajaComprobanteEnCanje() {
-    return PasoGrabacion(s_, "GrabarBajaComprobanteEnCanje", [&] {
+    return documents::PasoGrabacion(s_, "GrabarBajaComprobanteEnCanje", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p{Value(k.UenCuenta), Value(k.CodigoCuenta)};
         agregar(p, contrato(*this));
@@ -293,12 +296,12 @@ bool MFRMVentasComprasRetenciones::GrabarBajaComprobanteEnCanje() {
                     Value(FPLISucursalComprobante.value()), Value(FPLINumeroComprobante.value()),
                     Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarBajaComprobanteEnCanje",
-                                   LlamadaProcedimiento("Baja_ComprobantesEnCanje", 12), p);
+                                   documents::LlamadaProcedimiento("Baja_ComprobantesEnCanje", 12), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarModiComprobanteEnCanje() {
-    return PasoGrabacion(s_, "GrabarModiComprobanteEnCanje", [&] {
+    return documents::PasoGrabacion(s_, "GrabarModiComprobanteEnCanje", [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p{Value(k.UenCuenta), Value(k.CodigoCuenta)};
         agregar(p, contrato(*this));
@@ -313,13 +316,14 @@ bool MFRMVentasComprasRetenciones::GrabarModiComprobanteEnCanje() {
         }
         p.push_back(Value(s_.GLO_CodigoUEN));
         return data::GrabarLlamada(s_, "GrabarModiComprobanteEnCanje",
-                                   LlamadaProcedimiento("MODI_COMPROBANTESENCANJE_OCRG2459", 20), p);
+                                   documents::LlamadaProcedimiento("MODI_COMPROBANTESENCANJE_OCRG2459", 20),
+                                   p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarRetencionesMensuales() {
     const char* nombre = "GrabarRetencionesMensuales";
-    return PasoGrabacion(s_, nombre, [&] {
+    return documents::PasoGrabacion(s_, nombre, [&] {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         const std::string& tipo = k.Tipo;
         const std::string& codigo = k.Codigo;

@@ -7,16 +7,16 @@
 #include "business/BajasComprobantes.h"
 #include "business/CondicionIvaAFIP.h"
 #include "business/journal/Asientos.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/wsfe/AvisoCAE.h"
+#include "documents/wsfe/CAEPendiente.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
-#include "vouchers/GrabacionComprobante.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
-#include "vouchers/wsfe/AvisoCAE.h"
-#include "vouchers/wsfe/CAEPendiente.h"
-#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -103,8 +103,8 @@ bool MFRMVentasComprasRetenciones::ComprobanteBalancea() {
     return debe == haber;
 }
 
-ComprobanteWSFE MFRMVentasComprasRetenciones::ArmarComprobanteElectronico() {
-    ComprobanteWSFE c;
+documents::ComprobanteWSFE MFRMVentasComprasRetenciones::ArmarComprobanteElectronico() {
+    documents::ComprobanteWSFE c;
     c.TipoComprobante = s_.GLO_TipoComprobante;
     c.CodigoComprobante = FTXTCodigoComprobante.text();
     c.LetraComprobante = FTXTLetracomprobante.text();
@@ -148,7 +148,7 @@ ComprobanteWSFE MFRMVentasComprasRetenciones::ArmarComprobanteElectronico() {
                  db::Value(std::int32_t(entero(FPLISucursalComprobanteReferencia))),
                  db::Value(std::int32_t(entero(FPLINumeroComprobanteReferencia)))});
             for (; !rs.eof(); rs.moveNext()) {
-                CLS_CbtesAsocWSFE a;
+                documents::CLS_CbtesAsocWSFE a;
                 a.DetalleCbtesAsocTipo(rs[0]);
                 a.DetalleCbtesAsocPtoVta(rs[1]);
                 a.DetalleCbtesAsocNro(rs[2]);
@@ -172,10 +172,10 @@ bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
     if (!PrepararComprobanteElectronico()) return false;
     s_.GLO_CAEComprobante = "00000000000000";
     s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
-    ComprobanteWSFE c = ArmarComprobanteElectronico();
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : SolicitarCAE(s_, c);
+    documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
+    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
     if (!ok) {
-        AvisarCAENoObtenido(s_, c);
+        documents::AvisarCAENoObtenido(s_, c);
         return false;
     }
     FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
@@ -188,7 +188,7 @@ bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
 
 bool MFRMVentasComprasRetenciones::GrabarAltaRetencion() {
     if (!GrabarAltaCabeza()) return false;
-    if (ExisteArchivo(LOC_ArchivoQR) && !GrabarAltaQR()) return false;
+    if (documents::ExisteArchivo(LOC_ArchivoQR) && !GrabarAltaQR()) return false;
     const ui::Grid& items = FSPRItemsParcial;
     // A fresh last line without an item is no line of the voucher.
     for (int fila = 1; fila <= items.maxRows(); ++fila)
@@ -249,9 +249,9 @@ bool MFRMVentasComprasRetenciones::GrabarBajaRetencion() {
 bool MFRMVentasComprasRetenciones::GrabarAuditoriaRetencion() {
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
     const bool desengancha = LOC_Desengancha && ModoFormulario == "B";
-    return GrabarAuditoriaVoucher(
+    return documents::GrabarAuditoriaVoucher(
         s_,
-        InformacionAuditoria(
+        documents::InformacionAuditoria(
             k, desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
         s_.GLO_DenominacionComprobante, desengancha ? "M" : ModoFormulario, LOC_AsientoSucursal,
         LOC_AsientoNumero);
@@ -260,13 +260,13 @@ bool MFRMVentasComprasRetenciones::GrabarAuditoriaRetencion() {
 bool MFRMVentasComprasRetenciones::GrabarRetencion() {
     const bool alta = ModoFormulario == "A";
     // What the save changes in the form, given back when it fails.
-    const EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
-    const bool ok = GrabarEnTransaccion(s_, [&] {
+    const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
+    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
         bool ok = false;
-        business::ClaveASesion(s_, ClaveTipeada(*this, business::ClaveDeSesion(s_), alta));
+        business::ClaveASesion(s_, documents::ClaveTipeada(*this, business::ClaveDeSesion(s_), alta));
         LOC_ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
-                        ConCeros(s_.GLO_SucursalComprobante, 4) + ConCeros(s_.GLO_NumeroComprobante, 8) +
-                        ".jpg";
+                        documents::ConCeros(s_.GLO_SucursalComprobante, 4) +
+                        documents::ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
         if (alta) {
             ok = GrabarAltaRetencion();
         } else if (ModoFormulario == "M") {
@@ -279,7 +279,8 @@ bool MFRMVentasComprasRetenciones::GrabarRetencion() {
         }
         // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the next try.
         if (ok && alta && caeRetencion_.CbteNro != 0)
-            ok = BajaCAEPendiente(s_, caeRetencion_.CbteTipo, caeRetencion_.PtoVta, caeRetencion_.CbteNro);
+            ok = documents::BajaCAEPendiente(s_, caeRetencion_.CbteTipo, caeRetencion_.PtoVta,
+                                             caeRetencion_.CbteNro);
         return ok && GrabarAuditoriaRetencion();
     });
     s_.GLO_Respuesta = db::Value(ok);
@@ -294,7 +295,7 @@ void MFRMVentasComprasRetenciones::ImprimirRetencion() {
     if (!s_.GLO_ImprimeComprobante) return;
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
     if (SOPTMail.value() &&
-        EnviarComprobantePorMail(s_, reportes(), k, LOC_ArchivoPDF, [this] { Imprimir(); }))
+        documents::EnviarComprobantePorMail(s_, reportes(), k, LOC_ArchivoPDF, [this] { Imprimir(); }))
         return;
     SOPTPantalla.setValue(true);
     try {
@@ -358,14 +359,15 @@ void MFRMVentasComprasRetenciones::SCMDGrabar_Click() {
     }
     if (!GrabarRetencion()) {
         if (caeRetencion_.CbteNro != 0)
-            AvisarCAESinGrabar(host(), caeRetencion_.PtoVta, caeRetencion_.CbteNro, s_.GLO_CAEComprobante);
+            documents::AvisarCAESinGrabar(host(), caeRetencion_.PtoVta, caeRetencion_.CbteNro,
+                                          s_.GLO_CAEComprobante);
         // The form keeps what was typed for another try.
         s_.GLO_Modo = ModoFormulario;
         restaurar();
         return;
     }
     if (alta) {
-        GuardarImagenQR(s_, *this, business::ClaveDeSesion(s_), LOC_ArchivoQR);
+        documents::GuardarImagenQR(s_, *this, business::ClaveDeSesion(s_), LOC_ArchivoQR);
         ImprimirRetencion();
     }
     s_.GLO_Modo = ModoFormulario;

@@ -1,12 +1,12 @@
 // The voucher just saved to its report: a withholding certificate of the number its save drew
 // (always previewed), or the voucher by its listing, printed with the book's copies on a CAI book,
 // exported to PDF for the mail, or previewed. An electronic book takes its report's web variant.
+#include "documents/ImpresionComprobante.h"
 #include "platform/os/Text.h"
 #include "platform/print/TemplateNames.h"
 #include "reports/CampoVB.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
-#include "vouchers/ImpresionComprobante.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 namespace vouchers {
@@ -72,7 +72,7 @@ reports::SolicitudReporte MFRMVentasComprasRetenciones::SolicitudImpresion() {
         archivo = print::AjustarReporteElectronico(s_.GLO_TipoTalonario, base, 0, "", "", false);
         if (!terminaEnRPT(archivo)) archivo += ".RPT";
     } else {
-        archivo = ReporteWebPI(reporte);
+        archivo = documents::ReporteWebPI(reporte);
     }
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = r.RutaReporte(archivo);
@@ -83,7 +83,8 @@ reports::SolicitudReporte MFRMVentasComprasRetenciones::SolicitudImpresion() {
     if (base == "CERTIFB4396" || base == "CERTIFG2784") {
         // The certificate's values are the listing's; the template takes no parameters.
         pedido.TextoSQL = reports::ArmarExecReporte(
-            "List_CertificadoRetencion", ValoresListadoCertificado(s_.GLO_UenProceso, LOC_NumeroCertificado));
+            "List_CertificadoRetencion",
+            documents::ValoresListadoCertificado(s_.GLO_UenProceso, LOC_NumeroCertificado));
         pedido.Destino = "P";
         return pedido;
     }

@@ -4,10 +4,10 @@
 #include "business/RetencionesCanje.h"
 #include "business/ValidadoresCodigo.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/EventosGrilla.h"
+#include "documents/RenglonesItems.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "vouchers/EventosGrilla.h"
-#include "vouchers/RenglonesItems.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -98,7 +98,7 @@ void MFRMVentasComprasRetenciones::InicializoRenglon(int fila) {
     LOC_RenglonCargado = false;
     if (static_cast<int>(LOC_ItemsCargados.size()) < g.maxRows()) LOC_ItemsCargados.resize(g.maxRows());
     {
-        EventosPausados pausa(g);
+        documents::EventosPausados pausa(g);
         g.setValue(fila, ColItem, "0");
         g.setActiveCell(fila, ColItem);
     }
@@ -203,7 +203,7 @@ bool MFRMVentasComprasRetenciones::ValidarItemRetencion(int col, int fila, std::
     }
     if (!elegido) return true;
     {
-        EventosPausados pausa(FSPRItemsParcial);
+        documents::EventosPausados pausa(FSPRItemsParcial);
         FSPRItemsParcial.setValue(fila, col, std::to_string(s_.GLO_ItemElegido));
     }
     s_.GLO_SQLADO.GetRS(LOC_RsItem, s_.GLO_ConexionADO,
@@ -228,7 +228,7 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_LeaveCell(int col, int fila,
         bool& v;
         ~Restaurar() { v = true; }
     } restaurar{LOC_ValidarCelda};
-    EventosPausados pausa(g);
+    documents::EventosPausados pausa(g);
     const auto valor = [&] { host().msgBox("Se debe Ingresar un Valor", ui::msg::Exclamation, kAtencion); };
     switch (col) {
         case ColItem: {
@@ -248,7 +248,7 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_LeaveCell(int col, int fila,
         case ColBase:
             if (itemDeFila(fila) <= 0) {
                 g.setActiveCell(fila, ColItem);
-            } else if (CeldaVacia(g, fila, ColBase)) {
+            } else if (documents::CeldaVacia(g, fila, ColBase)) {
                 valor();
                 cancel = true;
             } else {
@@ -256,18 +256,19 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_LeaveCell(int col, int fila,
             }
             break;
         case ColTasa:
-            if (ImporteCelda(g, fila, ColBase) <= db::Currency{}) {
+            if (documents::ImporteCelda(g, fila, ColBase) <= db::Currency{}) {
                 g.setActiveCell(fila, ColBase);
-            } else if (CeldaVacia(g, fila, ColTasa) || ImporteCelda(g, fila, ColTasa) == db::Currency{}) {
+            } else if (documents::CeldaVacia(g, fila, ColTasa) ||
+                       documents::ImporteCelda(g, fila, ColTasa) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
             break;
         case ColImporte:
-            if (ImporteCelda(g, fila, ColTasa) <= db::Currency{}) {
+            if (documents::ImporteCelda(g, fila, ColTasa) <= db::Currency{}) {
                 g.setActiveCell(fila, ColTasa);
-            } else if (CeldaVacia(g, fila, ColImporte) ||
-                       ImporteCelda(g, fila, ColImporte) == db::Currency{}) {
+            } else if (documents::CeldaVacia(g, fila, ColImporte) ||
+                       documents::ImporteCelda(g, fila, ColImporte) == db::Currency{}) {
                 valor();
                 cancel = true;
             }
@@ -282,9 +283,9 @@ void MFRMVentasComprasRetenciones::CalcularTotalesRetencion() {
     db::Currency bases, importes, tasa;
     bool hayTasa = false, mixtas = false;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        bases = bases + ImporteCelda(g, r, ColBase);
-        importes = importes + ImporteCelda(g, r, ColImporte);
-        const db::Currency t = ImporteCelda(g, r, ColTasa);
+        bases = bases + documents::ImporteCelda(g, r, ColBase);
+        importes = importes + documents::ImporteCelda(g, r, ColImporte);
+        const db::Currency t = documents::ImporteCelda(g, r, ColTasa);
         if (!hayTasa) {
             if (t != db::Currency{}) {
                 tasa = t;
@@ -304,15 +305,16 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_Change(int, int fila) {
     if (!LOC_RenglonCargado) return;
     CalcularTotalesRetencion();
     ui::Grid& g = FSPRItemsParcial;
-    g.setForeColor(ui::Block{fila, ColImporte, fila, ColImporte},
-                   ImporteCelda(g, fila, ColImporte) < db::Currency{} ? ui::colors::Red : ui::colors::Black);
+    g.setForeColor(
+        ui::Block{fila, ColImporte, fila, ColImporte},
+        documents::ImporteCelda(g, fila, ColImporte) < db::Currency{} ? ui::colors::Red : ui::colors::Black);
 }
 
 void MFRMVentasComprasRetenciones::FSPRItemsParcial_GotFocus() {
     if (ModoFormulario != "A") return;
     ui::Grid& g = FSPRItemsParcial;
-    if (g.maxRows() == 1 && CeldaVacia(g, 1, ColItem)) InicializoRenglon(1);
-    EventosPausados pausa(g);
+    if (g.maxRows() == 1 && documents::CeldaVacia(g, 1, ColItem)) InicializoRenglon(1);
+    documents::EventosPausados pausa(g);
     g.setActiveCell(std::max(1, g.activeRow()), std::max(1, g.activeCol()));
 }
 
@@ -326,9 +328,10 @@ void MFRMVentasComprasRetenciones::FSPRItemsParcial_KeyDown(int& tecla) {
     if (ModoFormulario != "A" || (tecla != ui::keys::Delete && tecla != ui::keys::Insert)) return;
     const int clave = tecla;
     tecla = 0;
-    TeclaRenglones({*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColImporte, s_.GLO_CantidadRenglones,
-                    [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotalesRetencion(); }},
-                   clave);
+    documents::TeclaRenglones(
+        {*this, g, LOC_ItemsCargados, ColItem, ColImporte, ColImporte, s_.GLO_CantidadRenglones,
+         [this](int fila) { InicializoRenglon(fila); }, [this] { CalcularTotalesRetencion(); }},
+        clave);
 }
 
 void MFRMVentasComprasRetenciones::focoFinItems() {
@@ -344,14 +347,14 @@ bool MFRMVentasComprasRetenciones::VerificarRenglonesItems() {
     if (ModoFormulario != "A") return false;
     ui::Grid& g = FSPRItemsParcial;
     const int ultima = g.maxRows();
-    if (ultima >= 1 && !CeldaVacia(g, ultima, ColImporte) &&
-        ImporteCelda(g, ultima, ColImporte) != db::Currency{})
+    if (ultima >= 1 && !documents::CeldaVacia(g, ultima, ColImporte) &&
+        documents::ImporteCelda(g, ultima, ColImporte) != db::Currency{})
         return false;
     if (ultima < 2) {
         host().msgBox("Al menos se debe Ingresar un Item", ui::msg::Exclamation, kAtencion);
         return true;
     }
-    EventosPausados pausa(g);
+    documents::EventosPausados pausa(g);
     g.deleteRow(ultima);
     if (ultima <= static_cast<int>(LOC_ItemsCargados.size())) LOC_ItemsCargados.resize(ultima - 1);
     g.setMaxRows(ultima - 1);

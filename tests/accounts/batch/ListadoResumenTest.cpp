@@ -1,9 +1,9 @@
 // The batch statements' selection form headless on both engines: the variants' captions and
 // fields, the account set and the period it hands to the statement's batch modes, its refusals,
 // and the output: printed without the e-mail service, mailed through the SMTP sink with it.
-#include "accounts/ServicioEmailCuenta.h"
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/email/ServicioEmail.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "tests/accounts/email/Correo.h"
 #include "tests/accounts/statement/Resumen.h"
 
@@ -234,7 +234,7 @@ TEST_P(ListadoResumen, WithEmailOffTheStatementsArePrinted) {
     correotest::ServidorCorreo servidor;
     servidor.preparar(*admin, s());
     correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "pagos@agronorte.test");
-    accounts::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
+    documents::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
     s().GLO_EnvioEmail = "N";
     MFRMListadoresumendecuenta& f = listado(1);
     EXPECT_FALSE(f.SSFRPantallaImpresora.visible());
@@ -249,7 +249,7 @@ TEST_P(ListadoResumen, WithEmailOnAMailRunSendsEachStatementToItsRecipients) {
     correotest::ServidorCorreo servidor;
     servidor.preparar(*admin, s());
     correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "pagos@agronorte.test");
-    accounts::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
+    documents::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
     MFRMListadoresumendecuenta& f = listado(1);
     EXPECT_TRUE(f.SSFRPantallaImpresora.visible());
     f.SOPTMail.setValue(true);

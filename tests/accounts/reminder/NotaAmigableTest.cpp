@@ -28,7 +28,7 @@ class NotaAmigable : public resumentest::Resumen {
         if (IsSkipped()) return;
         lib_ = std::make_unique<forms::Libreria>(host_);
         servidor_.preparar(*admin, s());
-        sustituto_ = std::make_unique<accounts::ServicioEmailSustituto>(accounts::ServicioMOD_Emails());
+        sustituto_ = std::make_unique<documents::ServicioEmailSustituto>(accounts::ServicioMOD_Emails());
         s().GLO_NombrePC = "CAJA1";
         s().GLO_Empresa = "Acopios del Sur S.A.";
         s().GLO_FechaResto = dia(15, 4, 2024);
@@ -119,7 +119,7 @@ class NotaAmigable : public resumentest::Resumen {
 
     std::unique_ptr<forms::Libreria> lib_;
     correotest::ServidorCorreo servidor_;
-    std::unique_ptr<accounts::ServicioEmailSustituto> sustituto_;
+    std::unique_ptr<documents::ServicioEmailSustituto> sustituto_;
     std::unique_ptr<prueba::AperturaSustituta> elegida_;
     std::unique_ptr<MFRMNotaAmigableDeReclamoDeuda> f_;
     std::int32_t cuenta_ = 10;

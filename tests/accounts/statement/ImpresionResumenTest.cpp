@@ -1,8 +1,8 @@
 // The statement's printout and its batch run headless on both engines: the report and its titles
 // read back from the PDF, the accounts a batch prints and the mailing labels it clears and sets,
 // a label that cannot be written, and the mail through the account e-mail service's seam.
-#include "accounts/ServicioEmailCuenta.h"
 #include "accounts/email/ServicioEmail.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounts/email/Correo.h"
@@ -229,11 +229,11 @@ TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
     EXPECT_EQ(impresos().size(), 2u) << "no e-mail service: printed";
     for (const fs::path& p : impresos()) fs::remove(p);
 
-    std::vector<accounts::EnvioEmailCuenta> enviados;
+    std::vector<documents::EnvioEmailCuenta> enviados;
     bool falla = false;
     fs::path mails = tmp_ / "Mails";
     fs::create_directories(mails);
-    accounts::ServicioEmailCuenta servicio;
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t cuenta,
                                             const std::string& tipo, const std::string& id,
                                             std::string& carpeta) {
@@ -243,12 +243,12 @@ TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
         return cuenta == 10;
     };
     std::vector<std::string> adjuntos;  // the attachment's text, read while the mail goes out
-    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+    servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta& e) {
         enviados.push_back(e);
         adjuntos.push_back(prueba::pdfText(fs::path(e.carpeta) / e.archivo));
         return !falla;
     };
-    accounts::ServicioEmailSustituto sustituto(servicio);
+    documents::ServicioEmailSustituto sustituto(servicio);
 
     lote("H", "M");
     ASSERT_EQ(enviados.size(), 1u);
@@ -280,16 +280,16 @@ TEST_P(ImpresionResumen, BatchMailGoesThroughTheEmailServiceOrPrints) {
 // Interactively the mail is offered when the account has recipients; No previews it.
 TEST_P(ImpresionResumen, TheInteractivePrintOffersTheMail) {
     int enviados = 0;
-    accounts::ServicioEmailCuenta servicio;
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t, const std::string&,
                                             const std::string&, std::string& carpeta) {
         carpeta = tmp_.string();
         return true;
     };
-    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta&) {
+    servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta&) {
         return ++enviados > 0;
     };
-    accounts::ServicioEmailSustituto sustituto(servicio);
+    documents::ServicioEmailSustituto sustituto(servicio);
     MFRMVercuentacorriente& f = abrir("h");
     elegirCuenta(f, 10);
     periodo(f, "", "");
@@ -311,7 +311,7 @@ TEST_P(ImpresionResumen, BatchMailReachesTheStatementRecipientsThroughTheSmtpSer
     servidor.preparar(*admin, s());
     correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "pagos@agronorte.test");
     correotest::ServidorCorreo::direccion(*admin, 1, 10, "F", "RESUMEN_CUENTA", "tesoreria@agronorte.test");
-    accounts::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
+    documents::ServicioEmailSustituto sustituto(accounts::ServicioMOD_Emails());
     lote("H", "M");
     EXPECT_EQ(servidor.destinos(), (std::vector<std::vector<std::string>>{{"pagos@agronorte.test"},
                                                                           {"tesoreria@agronorte.test"}}));
@@ -361,13 +361,13 @@ TEST_P(ImpresionResumen, TwoStationsMailingOnePeriodNeverAttachEachOthersStateme
     fs::create_directories(mails);
     std::vector<std::pair<std::int32_t, std::string>> adjuntos;
     bool otraEstacion = true;
-    accounts::ServicioEmailCuenta servicio;
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t cuenta,
                                             const std::string&, const std::string&, std::string& carpeta) {
         carpeta = mails.string();
         return cuenta == 10 || cuenta == 30;
     };
-    servicio.EnviarEmailCuenta = [&](data::Session& ses, const accounts::EnvioEmailCuenta& e) {
+    servicio.EnviarEmailCuenta = [&](data::Session& ses, const documents::EnvioEmailCuenta& e) {
         if (otraEstacion) {
             // While this station's mail goes out, the other one exports and mails account 30's
             // statement of the same period.
@@ -393,7 +393,7 @@ TEST_P(ImpresionResumen, TwoStationsMailingOnePeriodNeverAttachEachOthersStateme
         adjuntos.emplace_back(e.cuenta, prueba::pdfText(fs::path(e.carpeta) / e.archivo));
         return true;
     };
-    accounts::ServicioEmailSustituto sustituto(servicio);
+    documents::ServicioEmailSustituto sustituto(servicio);
     lote("I", "M");
     ASSERT_EQ(adjuntos.size(), 3u) << "30 by the other station, then 10 and 30 by this one";
     for (const auto& [cuenta, texto] : adjuntos) {

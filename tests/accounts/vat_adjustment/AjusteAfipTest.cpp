@@ -2,13 +2,13 @@
 // on both engines: the request AFIP receives, AFIP's number and date on the stored row with its CAE,
 // and a CAE whose save failed used again by the next save without a second request.
 #include "business/TicketAccesoAFIP.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/os/ProfileFile.h"
 #include "support/FakeWsaa.h"
 #include "support/FakeWsfe.h"
 #include "support/TestPki.h"
 #include "tests/accounts/vat_adjustment/AjusteNuevo.h"
 #include "tests/support/Scratch.h"
-#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <filesystem>
 
@@ -50,13 +50,13 @@ class AjusteAfip : public AjusteNuevo {
 
     // The form's request as the program sends it, with Sistema.ini's settings pointing at the fakes.
     void contraAfip(IEMFRMAjustesIva& f) {
-        f.SolicitarComprobante = [this](vouchers::ComprobanteWSFE& c) {
+        f.SolicitarComprobante = [this](documents::ComprobanteWSFE& c) {
             auto config = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
                 "[CERTIFICADOAFIP]\r\nConClave=S\r\n[WSAFIP]\r\nUrlWSAA=" + wsaa.url() + "\r\nUrlWSFE=" +
                 wsfe.url() + "\r\nTiempoConexion=2\r\nTiempoRespuesta=3\r\nCertificadosConfianza=" +
                 (dir / "ca.pem").string() + "\r\n"));
             config.reloj = [this] { return clock.now(); };
-            return vouchers::SolicitarCAE(s(), c, config);
+            return documents::SolicitarCAE(s(), c, config);
         };
     }
     int pedidosCAE() const { return wsfe.requestCount("FECAESolicitar"); }

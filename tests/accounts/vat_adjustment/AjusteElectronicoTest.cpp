@@ -2,9 +2,9 @@
 // save (AFIP's number and date, the CAE on the row, a refusal that writes nothing, a CAE kept when the
 // save then fails), and the printout after the commit (copies, the report engine or the dot-matrix
 // road, the numbered book).
+#include "documents/wsfe/CAEPendiente.h"
 #include "tests/accounts/vat_adjustment/AjusteNuevo.h"
 #include "tests/support/Scratch.h"
-#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <filesystem>
 
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using accounts::IEMFRMAjustesIva;
-using vouchers::ComprobanteWSFE;
+using documents::ComprobanteWSFE;
 
 constexpr const char* kCAE = "74123456789012";
 
@@ -48,14 +48,14 @@ class AjusteVenta : public AjusteNuevo {
     // kept as SolicitarCAE keeps it; `autoriza` false refuses.
     void afip(IEMFRMAjustesIva& f, bool autoriza = true) {
         f.Reportes = reportes_.get();
-        f.SolicitarComprobante = [this, autoriza](ComprobanteWSFE& c) {
+        f.SolicitarComprobante = [this, autoriza](documents::ComprobanteWSFE& c) {
             pedidos_.push_back(c);
             if (!autoriza) return false;
             c.CbteNro = 8;
             c.CbteFch = dia(2, 3, 2024);
             c.CAE = kCAE;
             c.CAEFchVto = dia(12, 3, 2024);
-            vouchers::CAEPendiente p;
+            documents::CAEPendiente p;
             p.CbteTipo = c.CbteTipo;
             p.PtoVta = c.PtoVta;
             p.CbteNro = c.CbteNro;
@@ -63,7 +63,7 @@ class AjusteVenta : public AjusteNuevo {
             p.FechaComprobante = c.CbteFch;
             p.CAE = c.CAE;
             p.CAEFchVto = c.CAEFchVto;
-            return vouchers::GuardarCAEPendiente(s(), p);
+            return documents::GuardarCAEPendiente(s(), p);
         };
     }
     int guardados() { return contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"); }
@@ -71,7 +71,7 @@ class AjusteVenta : public AjusteNuevo {
 
     fs::path tmp_;
     std::unique_ptr<reports::Reportes> reportes_;
-    std::vector<ComprobanteWSFE> pedidos_;
+    std::vector<documents::ComprobanteWSFE> pedidos_;
 };
 
 ORV_ON_BOTH_ENGINES(AjusteVenta);
@@ -82,7 +82,7 @@ TEST_P(AjusteVenta, AnElectronicSaleTakesAfipsNumberAndDateBeforeTheRowIsWritten
     afip(*f);
     aceptar(*f);
     ASSERT_EQ(pedidos_.size(), 1u);
-    const ComprobanteWSFE& c = pedidos_[0];
+    const documents::ComprobanteWSFE& c = pedidos_[0];
     EXPECT_EQ(c.CbteTipo, 3);
     EXPECT_EQ(c.PtoVta, 3);
     EXPECT_EQ(c.LetraComprobante, "A");

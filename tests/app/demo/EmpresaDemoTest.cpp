@@ -2,7 +2,6 @@
 // program's Sistema.ini.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
@@ -16,6 +15,7 @@
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
@@ -860,7 +860,7 @@ void Demo::probarHacienda(ui::TestHost& host, data::Session& s) {
     s.GLO_SucursalComprobante = 0;
     s.GLO_NumeroComprobante = 0;
     host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
-        auto& e = static_cast<accounts::MFRMNovedadesVencimientos&>(f);
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
         e.requestFocus(e.FSPRVencimientos);  // one instalment for the whole total
         e.clickControl(e.SCMDGrabar);
     });

@@ -1,5 +1,6 @@
 // The offscreen form table (FormulariosQt.h): the vouchers: adjustments, withholdings, livestock, tax rolls,
 // AFIP control and reprint.
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Parametros.h"
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
@@ -12,7 +13,6 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
@@ -137,7 +137,7 @@ const Caso kCasos[] = {
      }},
     {"MFRMFacturaVariosEPDetalle",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         auto f = std::make_unique<vouchers::MFRMFacturaVariosEPDetalle>(e.s, e.s.RenglonDistribucionEP);
+         auto f = std::make_unique<documents::MFRMFacturaVariosEPDetalle>(e.s, e.s.RenglonDistribucionEP);
          f->Action = 1;
          f->primeractivacion = true;
          f->parOrigenMovimiento = 1;

@@ -5,7 +5,6 @@
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 #include "accounts/due_dates/MFRMModificacionFechaVto.h"
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
@@ -21,6 +20,7 @@
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Parametros.h"
 
@@ -158,7 +158,7 @@ const Caso kCasos[] = {
      }},
     {"MFRMNovedadesVencimientos",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         return std::make_unique<accounts::MFRMNovedadesVencimientos>(e.s);
+         return std::make_unique<documents::MFRMNovedadesVencimientos>(e.s);
      }},
 };
 

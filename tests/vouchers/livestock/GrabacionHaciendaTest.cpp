@@ -2,8 +2,8 @@
 // the rows of a new settlement, what each kind of save leaves out, the register codes by accumulator,
 // a failure anywhere leaving nothing and the form as typed, the entry's input lines and currency, the
 // deletion of both kinds, and the stored settlement shown again (withholdings, blocking, line order).
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/os/Text.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/livestock/Hacienda.h"
@@ -42,7 +42,7 @@ class GrabacionHacienda : public Hacienda {
                 *admin, "IESUCURSALESNUM",
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
         business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return accounts::EditorVencimientos(s).FSPRVencimientos;
+            return documents::EditorVencimientos(s).FSPRVencimientos;
         });
         s().GLO_CodigoUEN = 1;
         s().GLO_AfectacionComprobante = "H";
@@ -114,7 +114,7 @@ class GrabacionHacienda : public Hacienda {
         f().CalcularTotales();
         if (f().MDBCCategoriaGanancias.visible()) f().MDBCCategoriaGanancias.setListIndex(1);
         // The instalment editor's plan: 30 a month for the total without sign.
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         const double total = std::abs(std::atof(f().FPDSTotal.value().c_str()));
         const int cuotas = total > 0 ? static_cast<int>(total / 30 + 0.5) : 1;
         e.FSPRVencimientos.setMaxRows(cuotas);
@@ -373,7 +373,7 @@ TEST_P(GrabacionHacienda, TheChecksBeforeSaving) {
         {"Se debe Ingresar un Valor", [&] { f().FPLINumeroComprobante.setText("0"); }},
         {"Valor invalido", [&] { f().FPLIContribuyenteCodigoCuenta.setText("0"); }},
         {"No coincide Total Facturado con Total Vencimientos",
-         [&] { accounts::EditorVencimientos(s()).FPDSImporteAcumulado.setText("10"); }},
+         [&] { documents::EditorVencimientos(s()).FPDSImporteAcumulado.setText("10"); }},
         {"No coincide Total Facturado con Total Vencimientos", [&] { s().GLO_EditorVencimientos.reset(); }},
         {"Debe ingresar Concepto Retencion IVA",
          [&] {

@@ -1,9 +1,9 @@
 // The purchase adjustment note's save, run on the company database and read back: the perception
 // register rows with their certificates, an instalment on the other side, a branch without entries,
 // the journal entry's input lines, a numerator that refuses, a failed audit row and the deletion.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "tests/business/journal/Contabilidad.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/VencimientosAjuste.h"
@@ -43,7 +43,7 @@ class GrabacionCompras : public Retenciones {
                           {"CPT_CODIGOOFICIAL", Value(oficial)},
                           {"CPT_DESCRIPCION", Value(std::string("Ciudad ") + oficial)}});
         business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return accounts::EditorVencimientos(s).FSPRVencimientos;
+            return documents::EditorVencimientos(s).FSPRVencimientos;
         });
         s().GLO_CodigoUEN = 1;
         s().GLO_TipoComprobante = "CA";
@@ -92,7 +92,7 @@ class GrabacionCompras : public Retenciones {
         f().FPDSTotal.setText(total);
     }
     void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         ui::Grid& g = e.FSPRVencimientos;
         g.setMaxRows(static_cast<int>(filas.size()));
         for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
@@ -346,7 +346,7 @@ TEST_P(GrabacionCompras, AnAutomaticExchangeDifferenceNote) {
         f().LOC_DiferenciaCambio = f().DifCambio_Automatica = true;
         f().DifCambio_Importe = c.diferencia;
         cuotas(c.cuotas);
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         e.FPDSImporteAcumulado.setText("1210");
         e.FPDSCotizacionDolar.setText("1");
 

@@ -1,7 +1,7 @@
 // The received voucher's money and lines before it is saved: the tax amounts, the last grid row, the
 // net total with its instalments and preset account, the perception amounts, the quality purchase
 // orders, a deletion held by a payment-order request, and the whole check in its fixed order.
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/ui/TestHost.h"
 #include "tests/vouchers/received/FacturaVarios.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
@@ -53,7 +53,7 @@ class AntesDeGrabar : public FacturaVarios {
     }
     // The due-date editor as the user left it.
     static void vencimientos(data::Session& s, const char* acumulado, long moneda, const char* cotizacion) {
-        auto editor = std::make_shared<accounts::MFRMNovedadesVencimientos>(s);
+        auto editor = std::make_shared<documents::MFRMNovedadesVencimientos>(s);
         editor->FPDSImporteAcumulado.setValue(acumulado);
         editor->MCBXMoneda.addItem("PESOS", moneda);
         editor->MCBXMoneda.setListIndex(0);

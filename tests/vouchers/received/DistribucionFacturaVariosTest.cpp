@@ -1,8 +1,8 @@
 // The received voucher's own-farm distribution on both engines: "Distribución" on a grid row (the
 // row's checks before the dialog, the mark it leaves), the check of the lines against the grid that
 // a save runs, and a voucher saved with its distribution or rolled back whole.
-#include "tests/vouchers/received/DistribucionEP.h"
-#include "vouchers/received/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "tests/documents/distribution/DistribucionEP.h"
 
 namespace facturavariostest {
 namespace {
@@ -162,7 +162,7 @@ TEST_P(DistribucionFacturaVarios, TheDialogsAnswerMarksTheRow) {
     f->GLO_DistribucionEP = {linea(1, "EGEP", "1000")};
     std::string visto;
     host().onModal("MFRMFacturaVariosEPDetalle", [&](ui::Form& form) {
-        auto& d = dynamic_cast<vouchers::MFRMFacturaVariosEPDetalle&>(form);
+        auto& d = dynamic_cast<documents::MFRMFacturaVariosEPDetalle&>(form);
         visto =
             d.ParComprobante + "|" + d.parCuentaFC + "|" + d.parImputacion + "|" + d.FtxtImputacion.text();
         EXPECT_EQ(d.parI, 1);

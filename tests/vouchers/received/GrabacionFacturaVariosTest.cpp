@@ -3,9 +3,9 @@
 // current-account movements and tax rows, the modification of a closed or open VAT month, the
 // deletion, and the header's dialogs (due dates, the voucher book's CAI, the day's rates).
 #include "accounts/Registro.h"
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "data/Bloqueos.h"
 #include "data/Numeradores.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
@@ -379,7 +379,7 @@ TEST_P(GrabacionFacturaVarios, TheMovementClassOfEachMovementType) {
 TEST_P(GrabacionFacturaVarios, ThreeInstalmentsFromTheEditorAreThreeMovements) {
     auto f = abrir(1);
     comprobanteProveedor(*f, "300", "3");
-    accounts::MFRMNovedadesVencimientos& editor = accounts::EditorVencimientos(s());
+    documents::MFRMNovedadesVencimientos& editor = documents::EditorVencimientos(s());
     ui::Grid& g = editor.FSPRVencimientos;
     g.setMaxRows(3);
     for (int r = 1; r <= 3; ++r) {
@@ -556,7 +556,7 @@ TEST_P(GrabacionFacturaVarios, TheDueDateEditorBuildsKeepsAndWritesBackTheInstal
     // The user goes into the grid (a plan to build is built then) and closes the editor.
     host().onModal("MFRMNovedadesVencimientos", [&](ui::Form& e) {
         ++mostrado;
-        static_cast<accounts::MFRMNovedadesVencimientos&>(e).FSPRVencimientos.setFocus();
+        static_cast<documents::MFRMNovedadesVencimientos&>(e).FSPRVencimientos.setFocus();
         e.hide();
     });
     // A voucher without amounts opens nothing.
@@ -569,7 +569,7 @@ TEST_P(GrabacionFacturaVarios, TheDueDateEditorBuildsKeepsAndWritesBackTheInstal
     f->FintCuotas.setValue("3");
     f->ScmdVencimientos_Click();
     ASSERT_EQ(mostrado, 1);
-    accounts::MFRMNovedadesVencimientos& editor = accounts::EditorVencimientos(s());
+    documents::MFRMNovedadesVencimientos& editor = documents::EditorVencimientos(s());
     ASSERT_EQ(editor.FSPRVencimientos.maxRows(), 3);
     EXPECT_EQ(editor.FTXTDescripcion.text(), "CT: FACPR-A-4-1500-Honorarios de marzo-Cuenta 125");
     EXPECT_EQ(f->FintCuotas.value(), "3");

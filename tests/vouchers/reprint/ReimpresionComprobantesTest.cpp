@@ -1,8 +1,8 @@
 // The voucher reprint on both engines: the voucher books each mode offers, the list of a book (where a
 // first print starts, what copy mode filters), the printed range and the book's printed number, the
 // three print routes, the mail with its file names and archives, and the official-number dialog.
-#include "accounts/ServicioEmailCuenta.h"
 #include "business/ValidarControlesGeneral.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "forms/Aperturas.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/Catalogue.h"
@@ -746,7 +746,7 @@ class ReimpresionMail : public Reimpresion {
             carpeta = s.GLO_PathMails;
             return true;
         };
-        servicio_.EnviarEmailCuenta = [this](data::Session&, const accounts::EnvioEmailCuenta& e) {
+        servicio_.EnviarEmailCuenta = [this](data::Session&, const documents::EnvioEmailCuenta& e) {
             envios_.push_back(e);
             return true;
         };
@@ -778,7 +778,7 @@ class ReimpresionMail : public Reimpresion {
                       {"ROE_NUMECARTAPORTE", Value(numero)}});
     }
     void enviar() {
-        accounts::ServicioEmailSustituto sustituto(servicio_);
+        documents::ServicioEmailSustituto sustituto(servicio_);
         MFRMReimpresionComprobantes& f = abrir(0);
         elegir(1);
         ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
@@ -794,8 +794,8 @@ class ReimpresionMail : public Reimpresion {
     }
 
     static inline const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
-    accounts::ServicioEmailCuenta servicio_;
-    std::vector<accounts::EnvioEmailCuenta> envios_;
+    documents::ServicioEmailCuenta servicio_;
+    std::vector<documents::EnvioEmailCuenta> envios_;
 };
 
 TEST_P(ReimpresionMail, AnInvoiceOfServicesGoesWithItsWaybillsInOneArchive) {

@@ -1,19 +1,19 @@
 // The sales adjustment note's writes, run inside a save on the company database and read back: the
 // header's numbering and entry, the instalments, the taxes with their register rows, the settlement
 // header, the next-number procedures under two stations, and the journal entry's input lines.
-#include "accounts/ServicioEmailCuenta.h"
-#include "accounts/due_dates/MFRMNovedadesVencimientos.h"
 #include "business/Archivos.h"
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ServicioEmailCuenta.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/wsfe/CAEPendiente.h"
 #include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
-#include "vouchers/wsfe/CAEPendiente.h"
 
 #include <chrono>
 #include <filesystem>
@@ -52,7 +52,7 @@ class GrabacionAjuste : public Retenciones {
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
         // As the accounts' registry puts the due-date editor in place.
         business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return accounts::EditorVencimientos(s).FSPRVencimientos;
+            return documents::EditorVencimientos(s).FSPRVencimientos;
         });
         s().GLO_CodigoUEN = 1;
         s().GLO_TipoComprobante = "TA";
@@ -97,7 +97,7 @@ class GrabacionAjuste : public Retenciones {
     }
     // The same with the amount in the note's currency and the one in pesos apart.
     void cuotas(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         ui::Grid& g = e.FSPRVencimientos;
         g.setMaxRows(static_cast<int>(filas.size()));
         for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
@@ -485,9 +485,9 @@ TEST_P(GrabacionAjuste, TheElectronicRequest) {
                   {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"},
                   {"IB_PERCEPCION_013_0000_C1000", "25", "2.5"}});
     f().FPDSTotal.setText("1265");
-    std::optional<vouchers::ComprobanteWSFE> pedido;
+    std::optional<documents::ComprobanteWSFE> pedido;
     std::int16_t libroCargado = -1;
-    f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
+    f().SolicitarComprobante = [&](documents::ComprobanteWSFE& c) {
         pedido = c;
         libroCargado = s().GLO_DocContableAFIP;
         c.CbteNro = 88;
@@ -518,7 +518,7 @@ TEST_P(GrabacionAjuste, TheElectronicRequest) {
     EXPECT_EQ(s().GLO_CAEComprobante, "74123456789012");
 
     // Refused: the message, and the note stays as it was.
-    f().SolicitarComprobante = [](vouchers::ComprobanteWSFE&) { return false; };
+    f().SolicitarComprobante = [](documents::ComprobanteWSFE&) { return false; };
     host_.expectMessage("No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(f().SolicitarCAEAjuste());
     EXPECT_EQ(f().FPLINumeroComprobante.value(), "88");
@@ -549,7 +549,7 @@ TEST_P(GrabacionAjuste, AssociatedVouchersAndOptionalData) {
     };
     s().GLO_DifCambioSeleccionadas = {diferencia("FA", 10, db::DateTime::date(2024, 1, 10)),
                                       diferencia("FI", 11, db::DateTime::date(2024, 1, 20))};
-    vouchers::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
+    documents::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
     ASSERT_EQ(c.CbtesAsoc.size(), 2u);
     EXPECT_EQ(c.CbtesAsoc[0].DetalleCbtesAsocTipo(), 1);
     EXPECT_EQ(c.CbtesAsoc[1].DetalleCbtesAsocTipo(), 0);  // as its book has it
@@ -677,8 +677,8 @@ TEST_P(GrabacionAjuste, TheMailOfAnElectronicNote) {
     }
     for (bool enviado : {false, true}) {
         SCOPED_TRACE(enviado);
-        std::vector<accounts::EnvioEmailCuenta> envios;
-        accounts::ServicioEmailCuenta servicio;
+        std::vector<documents::EnvioEmailCuenta> envios;
+        documents::ServicioEmailCuenta servicio;
         servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t,
                                                 const std::string& tipo, const std::string& id,
                                                 std::string& dir) {
@@ -686,11 +686,11 @@ TEST_P(GrabacionAjuste, TheMailOfAnElectronicNote) {
             dir = s().GLO_PathMails;
             return true;
         };
-        servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+        servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta& e) {
             envios.push_back(e);
             return enviado;
         };
-        accounts::ServicioEmailSustituto sustituto(servicio);
+        documents::ServicioEmailSustituto sustituto(servicio);
         f().SOPTMail.setValue(true);
         f().ImprimirNota();
         ASSERT_EQ(envios.size(), 1u);
@@ -713,13 +713,13 @@ TEST_P(GrabacionAjuste, AMailWithoutRecipientsShowsTheNoteOnScreen) {
     s().GLO_DenominacionComprobante = "Nota de Crédito A";
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 6 WHERE TCO_TIPO = 'TA'");
     bool enviado = false;
-    accounts::ServicioEmailCuenta servicio;
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [](data::Session&, std::int16_t, std::int32_t, const std::string&,
                                            const std::string&, std::string&) { return false; };
-    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta&) {
+    servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta&) {
         return enviado = true;
     };
-    accounts::ServicioEmailSustituto sustituto(servicio);
+    documents::ServicioEmailSustituto sustituto(servicio);
     f().SOPTMail.setValue(true);
     host_.expectMessage("Se va a imprimir: Nota de Crédito A Nº 7.\rDesea continuar...?", ui::MsgResult::No,
                         "Atención");
@@ -755,7 +755,7 @@ class GrabarAjuste : public GrabacionAjuste {
         acumulado("1210");
     }
     void acumulado(const char* total) {
-        accounts::MFRMNovedadesVencimientos& e = accounts::EditorVencimientos(s());
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         e.FPDSImporteAcumulado.setText(total);
         e.FPDSCotizacionDolar.setText("1");
     }
@@ -783,7 +783,7 @@ TEST_P(GrabarAjuste, TheChecksThenTheSave) {
         {"instalments for another total", [&] { acumulado("1000"); },
          "No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK, &f().SCMDVencimientos},
         {"instalments at another rate",
-         [&] { accounts::EditorVencimientos(s()).FPDSCotizacionDolar.setText("2"); },
+         [&] { documents::EditorVencimientos(s()).FPDSCotizacionDolar.setText("2"); },
          "No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK, &f().SCMDVencimientos},
         {"total 0",
          [&] {
@@ -895,13 +895,13 @@ TEST_P(GrabarAjuste, AFailedElectronicSaveKeepsItsCAEForTheNextTry) {
     const std::filesystem::path qr = carpeta / "QR_20111111112_TA000100000088.jpg";
     int pedidos = 0;
     // As the CAE request does: the CAE kept at once, the QR image left in the folder.
-    f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
+    f().SolicitarComprobante = [&](documents::ComprobanteWSFE& c) {
         ++pedidos;
         c.CbteNro = 88;
         c.CbteFch = db::DateTime::date(2024, 3, 6);
         c.CAE = "74123456789012";
         c.CAEFchVto = db::DateTime::date(2024, 3, 16);
-        vouchers::CAEPendiente g;
+        documents::CAEPendiente g;
         g.CbteTipo = c.CbteTipo;
         g.PtoVta = c.PtoVta;
         g.CbteNro = c.CbteNro;
@@ -909,7 +909,7 @@ TEST_P(GrabarAjuste, AFailedElectronicSaveKeepsItsCAEForTheNextTry) {
         g.CAE = c.CAE;
         g.FechaComprobante = c.CbteFch;
         g.CAEFchVto = c.CAEFchVto;
-        EXPECT_TRUE(vouchers::GuardarCAEPendiente(s(), g));
+        EXPECT_TRUE(documents::GuardarCAEPendiente(s(), g));
         std::ofstream(qr, std::ios::binary) << "JPEG";
         return true;
     };

@@ -3,9 +3,11 @@
 // "K" installation), the side of a negative total, the register's month, a failure anywhere leaving
 // nothing, the CAE kept across a failed save, the modification and the deletion, the journal entry's
 // input lines, the report request, and two stations drawing their numbers at once.
-#include "accounts/ServicioEmailCuenta.h"
 #include "business/TicketAccesoAFIP.h"
 #include "data/Grabacion.h"
+#include "documents/ServicioEmailCuenta.h"
+#include "documents/wsfe/CAEPendiente.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/os/ProfileFile.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "support/FakeWsaa.h"
@@ -14,8 +16,6 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/RetencionesCampos.h"
-#include "vouchers/wsfe/CAEPendiente.h"
-#include "vouchers/wsfe/SolicitarCAE.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -351,7 +351,7 @@ TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
     libroElectronico();
     int pedidos = 0;
     bool autoriza = false;
-    f().SolicitarComprobante = [&](vouchers::ComprobanteWSFE& c) {
+    f().SolicitarComprobante = [&](documents::ComprobanteWSFE& c) {
         ++pedidos;
         EXPECT_EQ(c.ImpTotal, 20);
         if (!autoriza) return false;
@@ -359,7 +359,7 @@ TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
         c.CbteFch = db::DateTime::date(2024, 3, 6);
         c.CAE = "74123456789012";
         c.CAEFchVto = db::DateTime::date(2024, 3, 16);
-        vouchers::CAEPendiente g;
+        documents::CAEPendiente g;
         g.CbteTipo = c.CbteTipo;
         g.PtoVta = c.PtoVta;
         g.CbteNro = c.CbteNro;
@@ -367,7 +367,7 @@ TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
         g.CAE = c.CAE;
         g.FechaComprobante = c.CbteFch;
         g.CAEFchVto = c.CAEFchVto;
-        EXPECT_TRUE(vouchers::GuardarCAEPendiente(s(), g));
+        EXPECT_TRUE(documents::GuardarCAEPendiente(s(), g));
         return true;
     };
     host_.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
@@ -444,7 +444,7 @@ TEST_P(GrabacionRetenciones, TheAssociatedVouchersAndTheCanjeLink) {
         SCOPED_TRACE(numero);
         f().FTXTCodigoComprobante.setText("P4325");
         referencia(f(), numero);
-        const vouchers::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
+        const documents::ComprobanteWSFE c = f().ArmarComprobanteElectronico();
         if (std::string(numero) == "7") {
             ASSERT_EQ(c.CbtesAsoc.size(), 1u);
             EXPECT_EQ(c.PeriodoAsocFchDesde, "");
@@ -882,24 +882,24 @@ TEST_P(GrabacionRetenciones, TheMailOfAnElectronicVoucher) {
         "WHERE TCC_TIPO = 'TA'");
     const std::filesystem::path carpeta = prueba::scratchFolder("retenciones_mail");
     s().GLO_PathMails = carpeta.string() + "/";
-    f().SolicitarComprobante = [](vouchers::ComprobanteWSFE& c) {
+    f().SolicitarComprobante = [](documents::ComprobanteWSFE& c) {
         c.CbteNro = 88;
         c.CAE = "74123456789012";
         c.CAEFchVto = db::DateTime::date(2024, 3, 16);
         return true;
     };
-    std::vector<accounts::EnvioEmailCuenta> envios;
-    accounts::ServicioEmailCuenta servicio;
+    std::vector<documents::EnvioEmailCuenta> envios;
+    documents::ServicioEmailCuenta servicio;
     servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t, const std::string&,
                                             const std::string&, std::string& dir) {
         dir = s().GLO_PathMails;
         return true;
     };
-    servicio.EnviarEmailCuenta = [&](data::Session&, const accounts::EnvioEmailCuenta& e) {
+    servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta& e) {
         envios.push_back(e);
         return true;
     };
-    accounts::ServicioEmailSustituto sustituto(servicio);
+    documents::ServicioEmailSustituto sustituto(servicio);
     // The mail service on, and "Mail" the branch's default output.
     s().GLO_EnvioEmail = "S";
     f().LOC_DestinoSalida = "M";
@@ -975,13 +975,13 @@ class CAERetenciones : public GrabacionRetenciones {
         f().FPLIDNICUIT.setText("80");
         f().FMSKDnicuit.setText("20-12345678-6");
         f().FPDTFechaComprobanteReferencia.setText("01/03/2024");
-        f().SolicitarComprobante = [this](vouchers::ComprobanteWSFE& c) {
+        f().SolicitarComprobante = [this](documents::ComprobanteWSFE& c) {
             auto config = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
                 "[CERTIFICADOAFIP]\r\nConClave=S\r\n[WSAFIP]\r\nUrlWSAA=" + wsaa.url() + "\r\nUrlWSFE=" +
                 wsfe.url() + "\r\nTiempoConexion=2\r\nTiempoRespuesta=3\r\nCertificadosConfianza=" +
                 (dir / "ca.pem").string() + "\r\n"));
             config.reloj = [this] { return clock.now(); };
-            return vouchers::SolicitarCAE(s(), c, config);
+            return documents::SolicitarCAE(s(), c, config);
         };
         wsfe.setLast(1, 3, 87);
     }

@@ -1,0 +1,113 @@
+#pragma once
+// What the saves of the vouchers typed by hand share (the sales and purchase notes, the withholding
+// voucher, the livestock settlement, the exchange-difference voucher): the save's transaction, what
+// the form gets back when it fails, the audit row, the call text of a write step, the step that names
+// itself when an error leaves it, the numbers drawn inside the save, the QR image stored after the
+// commit, and the mail of the voucher's PDF.
+#include "business/journal/Comprobantes.h"
+#include "data/Session.h"
+#include "platform/os/Text.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace reports {
+class Reportes;
+}
+
+namespace documents {
+
+// "{?=CALL NAME(?,...)}" with n parameters.
+std::string LlamadaProcedimiento(const char* procedimiento, int n);
+
+// A number as digits, zeros in front up to `ancho`.
+std::string ConCeros(long valor, int ancho);
+
+// The save's transaction on Graba_conexion around `cuerpo`: its false rolls back; an unexpected
+// error rolls back too and is shown under the step named in ProcesoGrabacion ("SCMDGrabar" when none
+// named itself). True only once committed.
+bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
+
+// The voucher's key as the form's heading shows it (FTXTCodigoComprobante, FTXTLetracomprobante,
+// FPLISucursalComprobante, FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta),
+// over `k` for the rest; a new voucher typed without a letter is stored with " ".
+template <class Formulario>
+business::ClaveDocumento ClaveTipeada(const Formulario& f, business::ClaveDocumento k, bool alta) {
+    auto entero = [](const ui::Edit& e) { return std::atol(os::Trim(e.value()).c_str()); };
+    k.Codigo = f.FTXTCodigoComprobante.text();
+    const std::string letra = f.FTXTLetracomprobante.text();
+    k.Letra = alta && os::Trim(letra).empty() ? " " : letra;
+    k.Sucursal = static_cast<std::int16_t>(entero(f.FPLISucursalComprobante));
+    k.Numero = static_cast<std::int32_t>(entero(f.FPLINumeroComprobante));
+    k.Fecha = db::DateTime::parse(f.FPDTFecha.text()).value_or(db::DateTime()).dateOnly();
+    k.UenCuenta = static_cast<std::int16_t>(entero(f.FPLICodigoUENCta));
+    k.CodigoCuenta = static_cast<std::int32_t>(entero(f.FPLICodigoCuenta));
+    return k;
+}
+
+// What a save changes in the form, taken before it: the typed number (the save may draw another)
+// and the journal entry's branch and number. Devolver gives them back after a failed save.
+class EstadoAntesDeGrabar {
+  public:
+    EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento, std::int32_t& numeroAsiento);
+    void Devolver() const;
+
+  private:
+    ui::Edit& numero_;
+    std::string numeroTipeado_;
+    std::int16_t& sucursalAsiento_;
+    std::int32_t& numeroAsiento_;
+    std::int16_t sucursalAnterior_;
+    std::int32_t numeroAnterior_;
+};
+
+// The audit row's text of a voucher: "<code> <letter> SSSS-NNNNNNNN (UU-CCCCCC) <name>".
+std::string InformacionAuditoria(const business::ClaveDocumento& k, const std::string& nombre);
+
+// The voucher's audit row, written in the running save by the session's user, unit and subsystem,
+// with the journal entry the voucher posted (0 and 0 when none). False after the save error box.
+bool GrabarAuditoriaVoucher(data::Session& s, const std::string& informacion, const std::string& tabla,
+                            const std::string& operacion, std::int16_t sucursalAsiento = 0,
+                            std::int32_t numeroAsiento = 0);
+
+// A write step's body: an unexpected error names the step in ProcesoGrabacion (when nothing is
+// named yet) and goes on to the save, which rolls back.
+template <class F>
+auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype(cuerpo()) {
+    try {
+        return cuerpo();
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
+        throw;
+    }
+}
+
+// No number: the save stops with error 3 under the step's name, so that nothing is written with a
+// number it did not get.
+[[noreturn]] void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que);
+
+// The next value of a branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS",
+// "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none raises error 3.
+std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
+                               const char* numerador, const char* tarea, const char* que);
+
+// The file exists (an empty name never does).
+bool ExisteArchivo(const std::string& ruta);
+
+// After the commit: the QR image file into the voucher's FACTURAVENTAQR row, in a short save of its
+// own; the file goes only once the image is stored. A failure leaves the voucher without its image.
+void GuardarImagenQR(data::Session& s, ui::Form& form, const business::ClaveDocumento& k,
+                     const std::string& archivo);
+
+// The voucher's PDF to the account's billing contact: the file named by the installation's prefix
+// and the key in GLO_PathMails (`archivoPdf`), written by `imprimir`, then the mail; the book's
+// printed number only once the mail went. False when the account has no recipients (the caller
+// prints instead); true otherwise, sent or not.
+bool EnviarComprobantePorMail(data::Session& s, reports::Reportes& r, const business::ClaveDocumento& k,
+                              std::string& archivoPdf, const std::function<void()>& imprimir);
+
+}  // namespace documents

@@ -1,0 +1,156 @@
+#pragma once
+// The behaviour of an accounting-lines grid, written once for the journal-entry form and the two grids
+// of the automatic-entry modification: its events, the Enter/Right/Left/Delete keys, the appended and
+// deleted rows, the row mark, the leave-cell check, the focus loss, the lookups of its "..." cells, and
+// the checks and row completion of concept, account, side and amount as far as the forms agree. What
+// differs (each form's own account rules and messages, the currency-mode columns, repetition within
+// the grid, the bank-voucher dialog, what else refuses appending, marking or deleting, the totals)
+// comes as hooks and parameters.
+#include "data/Session.h"
+#include "forms/DefinicionTabla.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace documents {
+
+// The lines grid's columns, as the journal entry and every document with an accounting grid lay them out.
+namespace col {
+inline constexpr int Concepto = 1, BotonConcepto = 2, RecordConcepto = 3, Cuenta = 4, BotonCuenta = 5,
+                     RecordCuenta = 6, Referencia = 7, AfPermitida = 8, FilaObligatoria = 9, Bancaria = 10,
+                     BanCodComp = 11, BanClaveComp = 12, BanDivComp = 13, BanDetalleComp = 14,
+                     BanFechaMov = 15, BanFechaVen = 16, DH = 17, CodigoMoneda = 18, MontoUss = 19,
+                     Cambio = 20, Monto = 21, FilaAutomatica = 22, Distribucion = 24, Cantidad = 24;
+}
+
+// The required-value message of a field or cell: a line break, "El dato ", the label in capitals and
+// " es obligatorio.".
+std::string MensajeObligatorio(const std::string& etiqueta);
+
+// A column of an accounting document row; nullopt for a null value, a missing column or no row.
+std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const std::string& columna);
+// A document flag of table 1 (`CTD_CTB_TE_` + name) of an accounting document row: a null flag, a
+// missing column or no row allow.
+bool PermiteDocumento(const data::Recordset& doc, const std::string& flag);
+
+// Cursor moves the form makes itself, which the grid's LeaveCell must not check again.
+struct MovimientoPropio {
+    explicit MovimientoPropio(int& n) : n_(n) { ++n_; }
+    ~MovimientoPropio() { --n_; }
+    int& n_;
+};
+
+class GrillaRenglonesContables {
+  public:
+    struct Ganchos {
+        std::function<forms::DefinicionTabla&()> tabla;
+        std::function<bool(int fila, int columna)> validarCelda;
+        std::function<bool(int fila)> validarFila;
+        std::function<void(int fila, int columna)> completarFila;
+        std::function<void(int fila, std::uint8_t modo)> dialogoBancario;  // 2 edit, 4 view
+        // The entry's accounting document row (its CTD_CTB_TE_ flags).
+        std::function<const data::Recordset&()> documento;
+        // The concept or chart row of the row's code (columna col::RecordConcepto or col::RecordCuenta):
+        // read it, the one read last, forget it.
+        std::function<void(int fila, int columna)> leerRegistro;
+        std::function<const data::Recordset&(int columna)> registro;
+        std::function<void(int columna)> olvidarRegistro;
+        std::function<std::string(const std::string& tipeada)> cuentaInterna;
+        // Where a line whose side is fixed goes on after its code.
+        std::function<int()> columnaMonto;
+        // Keys edit the grid (otherwise they only move, and a bank line shows its voucher).
+        std::function<bool()> edicion;
+        // Alt+M and the double click on a row header belong to the grid, and may mark now.
+        std::function<bool()> marcable, puedeMarcar;
+        // Nothing may be appended or deleted besides what the table and the document refuse.
+        std::function<bool()> bloqueada = [] { return false; };
+        // A row that may not be deleted besides the mandatory ones.
+        std::function<bool(int fila)> filaFija = [](int) { return false; };
+        std::function<void(int fila)> antesDeBorrar = [](int) {};
+        // Enter on a cell that passed its check, before the row is completed.
+        std::function<void(int fila)> antesDeCompletar = [](int) {};
+        // Enter on the last cell opens a bank line's voucher before the row check (whose bank cells the
+        // dialog fills), instead of after it; Right then appends without opening it.
+        bool dialogoAntesDeFila = false;
+        // After a change of the rows or when the grid is left: the totals.
+        std::function<void()> totales = [] {};
+        // The key handler the grid's keys go to (the form's named routine).
+        std::function<void(int fila, int columna, int& tecla, bool edicion)> procesarTecla;
+        std::function<void(int columna, int fila)> botonCelda;
+        // Delete and Insert are taken while browsing too (a grid whose keys only move).
+        bool teclasSoloMueven = false;
+    };
+
+    GrillaRenglonesContables(data::Session& s, ui::Form& form, ui::Grid& grid, int& moviendo, Ganchos g);
+
+    // The grid's events.
+    void Conectar();
+    // The edit table of the lines with the columns the user types.
+    void InicializarTabla(forms::DefinicionTabla& t);
+
+    void ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
+    bool AgregarFila();
+    // Deletes the marked row after the user's confirmation.
+    void BorrarFila(int filaActiva, int columna);
+    void AlternarMarcaFila(int fila);
+    bool SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    // The grid lost the focus (not to `cancelar`): in edit the active row is checked, then the totals.
+    void LostFocus(const ui::Control& cancelar);
+    // A "..." cell: the concept or chart lookup fills the code, which is checked and completes the row.
+    // `soloCuenta`: the concept lookup is not offered; `imputCaja`: the chart lookup shows cash-desk
+    // accounts too.
+    void ButtonClicked(int columna, int fila, std::int16_t uen, bool soloCuenta, bool imputCaja);
+    // The document's locks of a new row: concept and account by its flags.
+    void BloquearFilaNueva(int fila);
+    void AvisoGrilla(int fila, int columna, const std::string& mensaje);
+
+    // ---- the cell checks and row completion
+    // A refusal with the grid in its error state: false.
+    bool Rechazar(const std::string& mensaje);
+    // A check that met an unexpected error refuses.
+    bool RechazarPorError(const std::exception& e);
+    // The concept typed: required when the document takes no accounts, in the concept table, not
+    // repeated in rows 1 to `hastaFila` (0: no such check), its group allowed by the document; the side
+    // and use the document gives go to the row (not the side when `conservarLado`).
+    bool ValidarConcepto(int fila, int hastaFila, bool conservarLado);
+    // The account typed (a row with a concept passes) as far as the forms agree: required, in the chart,
+    // imputable, not repeated in rows 1 to `hastaFila` when the document repeats no accounts, allowed by
+    // the document (`noPermitida` otherwise); its side and use as for a concept.
+    bool ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado, const std::string& noPermitida);
+    // "D" or "H" ("d"/"h" taken in upper case when `mayusculas`), the document's side if it fixes one,
+    // not repeated on that side in rows 1 to `hastaFila` when the document repeats no account on a side.
+    bool ValidarAfectacion(int fila, int hastaFila, bool mayusculas);
+    // Every checked cell of a row that is not the empty last one.
+    bool ValidarFila(int fila, int columnaMonto);
+    // The side the document fixes goes to the row and locks it; none unlocks it.
+    void FijarAfectacion(int fila);
+    // A changed concept or account: the reference, the other code, the side, the use and the bank
+    // cells follow it (`conservarLado` keeps the side, `conservarBancaria` the bank mark of the account).
+    // False when the cell did not change.
+    bool CompletarCodigo(int fila, int columna, bool conservarLado, bool conservarBancaria);
+
+    void Activar(int fila, int columna);
+    void MoverDesde(int fila, int columna);
+    bool EsFilaBancaria(int fila) const;
+
+  private:
+    std::string Celda(int fila, int columna) const { return grid_.value(fila, columna); }
+    void Asignar(int fila, int columna, std::string valor);
+    bool Permite(const std::string& flag) const { return PermiteDocumento(g_.documento(), flag); }
+    // Whether `valor` stands in column `columna` of another of rows 1 to `hastaFila`.
+    bool Repetido(int fila, int columna, const std::string& valor, int hastaFila) const;
+    forms::DefinicionTabla& Tabla() { return g_.tabla(); }
+
+    data::Session& s_;
+    ui::Form& form_;
+    ui::Grid& grid_;
+    int& moviendo_;
+    Ganchos g_;
+};
+
+}  // namespace documents
