@@ -126,6 +126,7 @@ std::filesystem::path CarpetaDemo() {
 void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmacenada,
                        const std::string& carpetaArchivos) {
     db::Transaction t(c);
+    // Each area's rows (AreasDemo.h), in the order their foreign keys need.
     poblarParametros(c, carpetaArchivos);
     poblarSupervisor(c, claveAlmacenada);
     poblarTesoreria(c);
