@@ -1,0 +1,53 @@
+#pragma once
+// The demo company's rows, one filler per business area, each in its own Demo<Area>.cpp built with the
+// pieces of FilasDemo.h. PoblarEmpresaDemo (EmpresaDemo.cpp) calls them in one transaction, in the order
+// their rows' foreign keys need. A new document adds its rows in a new file of its own, declares its
+// filler here and adds one line to PoblarEmpresaDemo after the fillers whose rows it names (accounts,
+// voucher codes, accounting documents, ledger accounts); its current-account and received vouchers get
+// their journal entries from poblarAsientosComprobantes, which stays last.
+#include "data/ClaveUsuario.h"
+#include "platform/db/Connection.h"
+
+#include <string>
+
+namespace demo {
+
+// DemoParametros.cpp
+void poblarParametros(db::Connection& c, const std::string& carpeta);
+void poblarSupervisor(db::Connection& c, const data::ClaveGuardada& claveAlmacenada);
+
+// DemoTesoreria.cpp
+void poblarTesoreria(db::Connection& c);
+
+// DemoComprobantesTerceros.cpp
+void poblarComprobantesTerceros(db::Connection& c);
+void poblarModelosTerceros(db::Connection& c);
+
+// DemoCuentas.cpp
+void poblarCondicionesIva(db::Connection& c);
+void poblarCuentas(db::Connection& c);
+void poblarZonasActividades(db::Connection& c);
+
+// DemoAsientos.cpp
+void poblarAsientos(db::Connection& c);
+void poblarAsientosComprobantes(db::Connection& c);
+
+// DemoCuentasCorrientes.cpp
+void poblarMovimientos(db::Connection& c);
+
+// DemoNotasAjuste.cpp
+void poblarNotasAjuste(db::Connection& c);
+
+// DemoDiferenciaCambio.cpp
+void poblarDiferenciaCambio(db::Connection& c);
+
+// DemoRetenciones.cpp
+void poblarRetenciones(db::Connection& c);
+
+// DemoHacienda.cpp
+void poblarHacienda(db::Connection& c);
+
+// DemoCereales.cpp
+void poblarCereales(db::Connection& c);
+
+}  // namespace demo

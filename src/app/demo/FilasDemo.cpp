@@ -1,0 +1,71 @@
+#include "app/demo/FilasDemo.h"
+
+namespace demo {
+
+void insertar(db::Connection& c, const char* sql, db::Params p) {
+    c.execute(sql, p);
+}
+
+void lineaModelo(db::Connection& c, const char* documento, const char* columna, std::int16_t secuencia,
+                 const char* clave, std::int16_t tipoEntrada, const char* cuenta) {
+    insertar(c,
+             "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+             "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+             "VALUES (?, ?, ?, ?, ?, ?, -1, 0, ?)",
+             {db::Value(kUenCentral), db::Value(documento), db::Value(columna), db::Value(secuencia),
+              db::Value(clave), db::Value(tipoEntrada), cuenta && *cuenta ? db::Value(cuenta) : db::Value()});
+}
+
+void itemComprobante(db::Connection& c, std::int16_t codigo, const char* descripcion, const char* porcentaje,
+                     const char* afectacion, const char* acumulador, std::int32_t clase, const char* cuenta) {
+    insertar(c,
+             "INSERT INTO ITEMSCOMPROBANTES (ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_AFECTACION, "
+             "ITC_ACUMULADOR, ITC_CLASEMOVIMIENTO, ITC_UEN, ITC_IMPUTACION) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+             {db::Value(codigo), db::Value(descripcion), db::Value(*db::Currency::parse(porcentaje)),
+              db::Value(afectacion), acumulador ? db::Value(acumulador) : db::Value(), db::Value(clase),
+              db::Value(cuenta)});
+}
+
+void codigoComprobante(db::Connection& c, const CodigoDemo& k) {
+    auto oNulo = [](const char* t) { return *t ? db::Value(t) : db::Value(); };
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
+        "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_DOCCONTABLE, TCC_AFECTACION, TCC_CLASEMOV, TCC_COPIAS, "
+        "TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, TCC_MONEDAIMPRESION, TCC_GRUPOCOMPRASVENTAS) VALUES (?, "
+        "?, ?, ?, 1, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, ?)",
+        {db::Value(k.tipo), db::Value(k.codigo), oNulo(k.letra), db::Value(k.nombre), db::Value(k.renglones),
+         db::Value(k.imprime), oNulo(k.documento), db::Value(k.afectacion), db::Value(k.clase),
+         oNulo(k.reporte), db::Value(k.codigoCtaCte), k.grupo ? db::Value(k.grupo) : db::Value()});
+    insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
+             {db::Value(k.tipo), db::Value(k.codigo)});
+}
+
+void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre) {
+    insertar(c,
+             "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+             "CTA_IMPUTCAJA) SELECT ?, ?, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM IECTBPLANCUENTAS WHERE "
+             "CTA_CODIGOCUENTA = ?)",
+             {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
+}
+
+void comprobanteSistema(db::Connection& c, const char* tipo, const char* denominacion, const char* imprime,
+                        const char* docContable, std::int16_t claseMov, const char* reporte,
+                        std::int16_t codigoCtaCte) {
+    insertar(c,
+             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, "
+             "TCC_CANTIDADRENGLONES, TCC_IMPRIME, TCC_CUENTAFISICA, TCC_DOCCONTABLE, TCC_AFECTACION, "
+             "TCC_LEYENDA, TCC_CLASEMOV, TCC_COPIAS, TCC_REPORTE, TCC_CODIGOCTACTE, TCC_MONEDA, "
+             "TCC_MONEDAIMPRESION) VALUES (?, ?, 'X', ?, 1, ?, 'CTA', ?, 'D', '', ?, 1, ?, ?, 1, 1)",
+             {db::Value(tipo), db::Value(tipo), db::Value(denominacion), db::Value(imprime),
+              db::Value(docContable), db::Value(claseMov), db::Value(reporte), db::Value(codigoCtaCte)});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA) VALUES (?, ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
+            {db::Value(tipo), db::Value(uen)});
+}
+
+}  // namespace demo

@@ -1,0 +1,67 @@
+#pragma once
+// The small pieces the demo's areas build their rows with: the ledger accounts the vouchers' entry
+// models post to, and the inserts that an accounting document's model line, a voucher item, a voucher
+// code or a ledger account take.
+#include "app/demo/EmpresaDemo.h"
+#include "platform/db/Connection.h"
+
+#include <cstdint>
+
+namespace demo {
+
+// The ledger accounts the vouchers' entry models post to.
+inline constexpr const char* kDeudores = "00001000010000100003000010000000000";
+inline constexpr const char* kIvaCredito = "00001000010000100004000010000000000";
+inline constexpr const char* kPercIvaSufridas = "00001000010000100004000020000000000";
+inline constexpr const char* kPercIibbSufridas = "00001000010000100004000030000000000";
+inline constexpr const char* kProveedores = "00002000010000100001000010000000000";
+inline constexpr const char* kIvaDebito = "00002000010000100002000010000000000";
+inline constexpr const char* kPercIvaDepositar = "00002000010000100002000020000000000";
+inline constexpr const char* kRetGanancias = "00002000010000100003000010000000000";
+inline constexpr const char* kRetIibb = "00002000010000100003000020000000000";
+inline constexpr const char* kPercIibb = "00002000010000100003000030000000000";
+inline constexpr const char* kVentasHacienda = "00004000010000100002000010000000000";
+inline constexpr const char* kComprasHacienda = "00005000010000100002000010000000000";
+inline constexpr const char* kDiferenciasCambio = "00004000010000100003000010000000000";
+
+void insertar(db::Connection& c, const char* sql, db::Params p);
+
+// One line of an accounting document's entry model at the head office: its side, order, logical key,
+// entry kind and the ledger account it posts to (none: the one the voucher brings).
+void lineaModelo(db::Connection& c, const char* documento, const char* columna, std::int16_t secuencia,
+                 const char* clave, std::int16_t tipoEntrada, const char* cuenta);
+
+// An item of the vouchers of a movement class, posting to a ledger account; its accumulator (the
+// total it adds to) only where the vouchers' lines have one.
+void itemComprobante(db::Connection& c, std::int16_t codigo, const char* descripcion, const char* porcentaje,
+                     const char* afectacion, const char* acumulador, std::int32_t clase, const char* cuenta);
+
+// A voucher code of the demo's vouchers, allowed in grouping 1: its letter, accounting document and report
+// null when empty, its sales/purchases group null when 0.
+struct CodigoDemo {
+    const char* tipo;
+    const char* codigo;
+    const char* letra;
+    const char* nombre;
+    std::int16_t clase;
+    const char* afectacion;
+    const char* documento;
+    const char* reporte = "";
+    const char* imprime = "N";
+    std::int16_t renglones = 1;
+    std::int16_t codigoCtaCte = 100;
+    std::int32_t grupo = 0;
+};
+
+void codigoComprobante(db::Connection& c, const CodigoDemo& k);
+
+// A ledger account for entries (not for cash), unless the chart already has it.
+void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);
+
+// A voucher code of the system's own (type and code alike, letter "X") with its report and a book in
+// each UEN, as the statement's opening rows ("SA") and the mailing labels ("QQ") read them.
+void comprobanteSistema(db::Connection& c, const char* tipo, const char* denominacion, const char* imprime,
+                        const char* docContable, std::int16_t claseMov, const char* reporte,
+                        std::int16_t codigoCtaCte);
+
+}  // namespace demo
