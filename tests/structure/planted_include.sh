@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# Plants one upward include at a time in a scratch tree; the layering check must refuse each.
+# Plants one include at a time in a scratch tree, upward or sideways between document areas; the
+# layering check must refuse each, and pass the legal includes.
 set -u
 check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-plant() {
+# scratch <treasury document>...: an empty tree with those subfolders of src/treasury made treasury
+# documents (a CMakeLists.txt of their own).
+scratch() {
     rm -rf "$tree/src"
-    mkdir -p "$tree/src/$(dirname "$1")"
-    printf '#include "%s"\n' "$2" > "$tree/src/$1"
+    mkdir -p "$tree/src"
+    local document
+    for document in "$@"; do
+        mkdir -p "$tree/src/treasury/$document"
+        touch "$tree/src/treasury/$document/CMakeLists.txt"
+    done
+}
+# write <file below src> <included header>...
+write() {
+    local file=$tree/src/$1
+    shift
+    mkdir -p "$(dirname "$file")"
+    printf '#include "%s"\n' "$@" >> "$file"
+}
+# plant <file> <included header> [treasury document]...
+plant() {
+    local file=$1 header=$2
+    shift 2
+    scratch "$@"
+    write "$file" "$header"
     if "$check" "$tree" 2>/dev/null; then
-        echo "not refused: src/$1 including $2"
+        echo "not refused: src/$file including $header"
         exit 1
     fi
 }
@@ -17,8 +38,28 @@ plant business/Uno.cpp app/menu/Menu.h
 plant security/Dos.h app/security/Registro.h
 plant platform/db/Tres.cpp data/Session.h
 plant platform/ui/Cuatro.h forms/Aperturas.h
-# A program file may include its own area and the platform.
-rm -rf "$tree/src"
-mkdir -p "$tree/src/app/menu"
-printf '#include "app/login/Login.h"\n#include "platform/ui/Form.h"\n' > "$tree/src/app/menu/Cinco.cpp"
+# A document area never includes another, and the kit and the layers below it include none.
+plant accounts/edit/Cinco.cpp vouchers/NotaAjuste.h
+plant catalogs/Seis.h accounting/Registro.h
+plant documents/Siete.cpp accounts/Registro.h
+plant documents/posting/Ocho.cpp vouchers/received/MFRMComprobantesRecibidos.h
+plant lookups/Nueve.cpp documents/RenglonesItems.h
+plant business/Diez.h catalogs/Registro.h
+# A treasury document is an area of its own; the treasury library (the rest of src/treasury) sits
+# below the kit.
+plant treasury/receipt/Once.cpp treasury/payment_order/MFRMOrdenPago.h receipt payment_order
+plant treasury/receipt/Doce.cpp vouchers/NotaAjuste.h receipt
+plant accounts/Trece.cpp treasury/receipt/MFRMRecibo.h receipt
+plant documents/Catorce.cpp treasury/receipt/MFRMRecibo.h receipt
+plant treasury/Quince.cpp treasury/receipt/MFRMRecibo.h receipt
+plant treasury/value_lines/Dieciseis.h documents/GrabacionComprobante.h receipt
+plant treasury/Diecisiete.cpp accounts/Registro.h
+# A program file may include its own area, the layers below it and the platform; a document area the
+# kit and the treasury library; a treasury document its own folder; the kit the treasury library.
+scratch receipt
+write app/menu/Legal.cpp app/login/Login.h platform/ui/Form.h documents/RenglonesItems.h
+write accounts/edit/Legal.cpp accounts/Registro.h documents/RenglonesItems.h treasury/Lectura.h
+write treasury/receipt/Legal.cpp treasury/receipt/MFRMRecibo.h documents/RenglonesItems.h treasury/Lectura.h
+write treasury/value_lines/Legal.cpp treasury/Lectura.h business/Cuit.h
+write documents/Legal.cpp treasury/Lectura.h lookups/Ayuda.h documents/wsfe/SolicitarCAE.h
 "$check" "$tree" || { echo "refused a legal include"; exit 1; }
