@@ -332,23 +332,17 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
     // cuts it, rather than failing the save.
     const std::string detalle(os::utf8Prefix(DescripcionMovimiento(), 60));
     documents::MovimientoCtaCte m;
-    m.Clave = {Value(TipoEntidad),
-               Value(FintUenCuenta.value()),
-               Value(FintCodigoCuenta.value()),
-               Value(CodigoCtaCte),
-               Value(TipoConcepto),
-               Value(CodigoConcepto),
-               Value(FtxtLetra.text()),
-               Value(FintSucursal.value()),
-               Value(FintComprobante.value()),
+    m.Clave = {Value(TipoEntidad),      Value(FintUenCuenta.value()), Value(FintCodigoCuenta.value()),
+               Value(CodigoCtaCte),     Value(TipoConcepto),          Value(CodigoConcepto),
+               Value(FtxtLetra.text()), Value(FintSucursal.value()),  Value(FintComprobante.value()),
                Value(emision)};
     m.CUOTA = Value(1);
     m.FECHADEUDA = Value(FechaControl(FmskFechaVencimiento));
     m.FECHACARGA = Value(FechaControl(FmskFechaTrabajo));
     m.CLASEMOV = data::CampoSiHay(&RsCodComprobante, "TCC_CLASEMOV");
-    m.AFECTACION = Value(afectacion.isNull() || os::Trim(afectacion.toText()).empty()
-                             ? std::string("D")
-                             : os::Trim(afectacion.toText()));
+    m.AFECTACION =
+        Value(afectacion.isNull() || os::Trim(afectacion.toText()).empty() ? std::string("D")
+                                                                           : os::Trim(afectacion.toText()));
     m.AGRUPACION = Value(AgrupacionComprobante);
     m.MONEDA = Value(MonedaActual);
     m.CAMBIO = Value(cambio);

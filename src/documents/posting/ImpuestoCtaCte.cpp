@@ -27,7 +27,8 @@ std::vector<Value> ParametrosImpuestoCtaCte(const ImpuestoCtaCte& i) {
 bool GrabarImpuestoCtaCte(data::Session& s, const ImpuestoCtaCte& i) {
     const char* paso = "GrabarAltaCtaCteIm";
     return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso, LlamadaProcedimiento("ALTA_IECTASCTESIM", kParametrosImpuestoCtaCte),
+        return data::GrabarLlamada(s, paso,
+                                   LlamadaProcedimiento("ALTA_IECTASCTESIM", kParametrosImpuestoCtaCte),
                                    ParametrosImpuestoCtaCte(i));
     });
 }

@@ -9,21 +9,16 @@ namespace documents {
 using db::Value;
 
 ClaveCtaCte ClaveCtaCteComprobante(const data::Session& s, const business::ClaveDocumento& k) {
-    return {Value(std::int16_t{1}),
-            Value(k.UenCuenta),
-            Value(k.CodigoCuenta),
-            Value(s.GLO_CodigoCtaCteComprobante),
-            Value(k.Tipo),
-            Value(k.Codigo),
-            Value(k.Letra),
-            Value(k.Sucursal),
-            Value(k.Numero),
-            Value(k.Fecha.ddmmyyyy())};
+    return {Value(std::int16_t{1}), Value(k.UenCuenta),
+            Value(k.CodigoCuenta),  Value(s.GLO_CodigoCtaCteComprobante),
+            Value(k.Tipo),          Value(k.Codigo),
+            Value(k.Letra),         Value(k.Sucursal),
+            Value(k.Numero),        Value(k.Fecha.ddmmyyyy())};
 }
 
 void AgregarClaveCtaCte(std::vector<Value>& p, const ClaveCtaCte& c) {
-    p.insert(p.end(), {c.TIPOENTIDAD, c.CODIGOUEN, c.CODIGOMAE, c.CODIGOCTACTE, c.TIPOCONCTACTE, c.CONCEPTOCTACTE,
-                       c.LETRACBANTE, c.PUNTOVENTACBANTE, c.NUMEROCBANTE, c.FECHACBANTE});
+    p.insert(p.end(), {c.TIPOENTIDAD, c.CODIGOUEN, c.CODIGOMAE, c.CODIGOCTACTE, c.TIPOCONCTACTE,
+                       c.CONCEPTOCTACTE, c.LETRACBANTE, c.PUNTOVENTACBANTE, c.NUMEROCBANTE, c.FECHACBANTE});
 }
 
 MovimientoCtaCte MovimientoCtaCteComprobante(const data::Session& s, const business::ClaveDocumento& k) {
@@ -39,17 +34,34 @@ std::vector<Value> ParametrosMovimientoCtaCte(const MovimientoCtaCte& m) {
     std::vector<Value> p;
     p.reserve(kParametrosMovimientoCtaCte);
     AgregarClaveCtaCte(p, m.Clave);
-    p.insert(p.end(), {m.CUOTA,     m.FECHADEUDA,    m.FECHACARGA,   m.CLASEMOV, m.AFECTACION,
-                       m.AGRUPACION, m.MONEDA,       m.CAMBIO,       m.IMPORTEMONEDA, m.IMPORTELOCAL,
-                       m.UNO,       m.CERO1,         m.IMPORTEDIFCAMBIO, m.DETALLE, m.DIFCAMBIO,
-                       m.UENPROCESO, m.CERO2,        m.CERO3,        m.CERO4,    m.UEN});
+    p.insert(p.end(), {m.CUOTA,
+                       m.FECHADEUDA,
+                       m.FECHACARGA,
+                       m.CLASEMOV,
+                       m.AFECTACION,
+                       m.AGRUPACION,
+                       m.MONEDA,
+                       m.CAMBIO,
+                       m.IMPORTEMONEDA,
+                       m.IMPORTELOCAL,
+                       m.UNO,
+                       m.CERO1,
+                       m.IMPORTEDIFCAMBIO,
+                       m.DETALLE,
+                       m.DIFCAMBIO,
+                       m.UENPROCESO,
+                       m.CERO2,
+                       m.CERO3,
+                       m.CERO4,
+                       m.UEN});
     return p;
 }
 
 bool GrabarMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m) {
     const char* paso = "GrabarAltaCtaCte";
     return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso, LlamadaProcedimiento("ALTA_IECTASCTES", kParametrosMovimientoCtaCte),
+        return data::GrabarLlamada(s, paso,
+                                   LlamadaProcedimiento("ALTA_IECTASCTES", kParametrosMovimientoCtaCte),
                                    ParametrosMovimientoCtaCte(m));
     });
 }

@@ -66,12 +66,12 @@ std::vector<Value> ParametrosRetencionMensual(const RetencionMensual& r) {
 
 bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r) {
     return PasoGrabacion(s, kPaso, [&] {
-        r.IDCERTIFICADO = Value(NumeradorSucursal(s, kPaso, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                                                  "Numeración de un Certificado de Retencion",
-                                                  "el número de certificado"));
-        return data::GrabarLlamada(s, kPaso,
-                                   LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", kParametrosRetencionMensual),
-                                   ParametrosRetencionMensual(r));
+        r.IDCERTIFICADO =
+            Value(NumeradorSucursal(s, kPaso, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
+                                    "Numeración de un Certificado de Retencion", "el número de certificado"));
+        return data::GrabarLlamada(
+            s, kPaso, LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", kParametrosRetencionMensual),
+            ParametrosRetencionMensual(r));
     });
 }
 

@@ -9,12 +9,12 @@
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
-#include "documents/posting/ImpuestoCtaCte.h"
-#include "documents/posting/RetencionMensual.h"
 #include "vouchers/RegistrosRetencion.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
@@ -202,8 +202,9 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         r.LEYENDA = Value(std::string());
         r.FECHAVENCIMIENTO = Value(registro.ddmmyyyy());
         r.CODIGOPOSTAL = Value(LOC_CodigoPostalContribuyente);
-        r.REFERENCIA = Value(s_.GLO_EditorVencimientos ? documents::EditorVencimientos(s_).FTXTDescripcion.text()
-                                                        : std::string());
+        r.REFERENCIA =
+            Value(s_.GLO_EditorVencimientos ? documents::EditorVencimientos(s_).FTXTDescripcion.text()
+                                            : std::string());
         return documents::GrabarRetencionMensual(s_, r);
     });
     if (!escrita || !c.impuesto) return escrita;

@@ -66,16 +66,17 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
             : impreso + "-" + os::Trim(f.FtxtReferencia.text()) + "-" + os::Trim(f.FtxtNombreCuenta.text());
 
     // The voucher's identity, values 1 to 10 of every row.
-    const documents::ClaveCtaCte clave{Value(f.TipoEntidad),
-                                       varios ? Value("0") : Value(f.FintUenCuenta.value()),
-                                       varios ? Value("0") : Value(f.FintCodigoCuenta.value()),
-                                       Value(varios ? std::int32_t{1} : f.CodigoCtaCte),
-                                       Value("CT"),
-                                       Value(codigo),
-                                       Value(f.FtxtLetra.text()),
-                                       varios ? Value(f.FintUenCompro.value()) : Value(f.FintSucursal.value()),
-                                       varios ? Value(f.IdComprobante) : Value(f.FintComprobante.value()),
-                                       Value(emision)};
+    const documents::ClaveCtaCte clave{
+        Value(f.TipoEntidad),
+        varios ? Value("0") : Value(f.FintUenCuenta.value()),
+        varios ? Value("0") : Value(f.FintCodigoCuenta.value()),
+        Value(varios ? std::int32_t{1} : f.CodigoCtaCte),
+        Value("CT"),
+        Value(codigo),
+        Value(f.FtxtLetra.text()),
+        varios ? Value(f.FintUenCompro.value()) : Value(f.FintSucursal.value()),
+        varios ? Value(f.IdComprobante) : Value(f.FintComprobante.value()),
+        Value(emision)};
     const auto movimiento = [&](std::int16_t cuota, Value vencimiento, db::Currency enMoneda, Value local) {
         documents::MovimientoCtaCte m;
         m.Clave = clave;

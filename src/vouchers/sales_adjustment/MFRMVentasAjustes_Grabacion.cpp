@@ -261,7 +261,8 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         r.MINIMONOIMPONIBLE =
             iva ? Value(MinimoPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercMinimo)));
         r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = r.CONCEPTO = cero;
-        r.TOTALRETENCION = iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
+        r.TOTALRETENCION =
+            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
         r.SUCURSALIMPUTACION = r.NROIMPUTACION = cero;
         r.RAZONCERTIFICADO = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
         r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);

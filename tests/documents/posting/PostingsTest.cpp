@@ -75,8 +75,8 @@ class Postings : public prueba::EmpresaTest {
     // The ten key values a voucher typed by hand sent before: entity 1, account 1-100, current
     // account 1, the note ND NDA A 1-42 and its date.
     static Valores clave() {
-        return {i16(1), i16(1), Value(100), i16(1), Value("ND"), Value("NDA"), Value("A"), i16(1), Value(42),
-                Value("05/03/2024")};
+        return {i16(1),       i16(1),     Value(100), i16(1),    Value("ND"),
+                Value("NDA"), Value("A"), i16(1),     Value(42), Value("05/03/2024")};
     }
     static Valores con(Valores p, std::initializer_list<Value> resto) {
         p.insert(p.end(), resto);
@@ -84,8 +84,8 @@ class Postings : public prueba::EmpresaTest {
     }
     // The received voucher's and the VAT adjustment's key, from their boxes' texts.
     static documents::ClaveCtaCte claveTerceros(const char* codigo, const char* numero) {
-        return {i16(1),      Value("1"), Value("100"),      Value(1), Value("CT"), Value(codigo), Value("A"),
-                Value("4"), Value(numero), Value("05/03/2024")};
+        return {i16(1),        Value("1"), Value("100"), Value(1),      Value("CT"),
+                Value(codigo), Value("A"), Value("4"),   Value(numero), Value("05/03/2024")};
     }
 
     // The one row `escribir` leaves in `tabla`, run as a save of its own; the table emptied and the
@@ -103,9 +103,9 @@ class Postings : public prueba::EmpresaTest {
     }
     Fila filaDeLista(const char* tabla, const char* procedimiento, const Valores& hoy) {
         return filaEscrita(tabla, [&] {
-            return data::GrabarLlamada(s(), "hoy",
-                                       documents::LlamadaProcedimiento(procedimiento, static_cast<int>(hoy.size())),
-                                       hoy);
+            return data::GrabarLlamada(
+                s(), "hoy", documents::LlamadaProcedimiento(procedimiento, static_cast<int>(hoy.size())),
+                hoy);
         });
     }
 
@@ -143,9 +143,26 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
              m.UENPROCESO = i16(2);  // the journal entry's branch
              return m;
          },
-         con(clave(), {i16(1), Value("05/04/2024"), Value("05/03/2024"), Value(std::uint8_t{210}), Value("H"),
-                       Value(1), Value(2), Value("1"), Value(20.0), Value(20.0), i16(1), i16(0), i16(0),
-                       Value("Detalle"), i16(0), i16(2), i16(0), i16(0), i16(0), i16(1)})},
+         con(clave(), {i16(1),
+                       Value("05/04/2024"),
+                       Value("05/03/2024"),
+                       Value(std::uint8_t{210}),
+                       Value("H"),
+                       Value(1),
+                       Value(2),
+                       Value("1"),
+                       Value(20.0),
+                       Value(20.0),
+                       i16(1),
+                       i16(0),
+                       i16(0),
+                       Value("Detalle"),
+                       i16(0),
+                       i16(2),
+                       i16(0),
+                       i16(0),
+                       i16(0),
+                       i16(1)})},
         {"livestock settlement",
          [&] {
              documents::MovimientoCtaCte m = comprobante(2, "05/05/2024", "D", 10);
@@ -153,9 +170,26 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
              m.UENPROCESO = Value(s().GLO_UenProceso);
              return m;
          },
-         con(clave(), {i16(2), Value("05/05/2024"), Value("05/03/2024"), Value(std::uint8_t{210}), Value("D"),
-                       Value(1), Value(2), Value("1"), Value(10.0), Value(10.0), i16(1), i16(0), i16(0),
-                       Value("Detalle"), i16(0), i16(1), i16(0), i16(0), i16(0), i16(1)})},
+         con(clave(), {i16(2),
+                       Value("05/05/2024"),
+                       Value("05/03/2024"),
+                       Value(std::uint8_t{210}),
+                       Value("D"),
+                       Value(1),
+                       Value(2),
+                       Value("1"),
+                       Value(10.0),
+                       Value(10.0),
+                       i16(1),
+                       i16(0),
+                       i16(0),
+                       Value("Detalle"),
+                       i16(0),
+                       i16(1),
+                       i16(0),
+                       i16(0),
+                       i16(0),
+                       i16(1)})},
         {"sales note, first instalment of an automatic difference",
          [&] {
              documents::MovimientoCtaCte m = comprobante(1, "05/04/2024", "D", 20);
@@ -164,9 +198,26 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
              m.UENPROCESO = Value(s().GLO_UenProceso);
              return m;
          },
-         con(clave(), {i16(1), Value("05/04/2024"), Value("05/03/2024"), Value(std::uint8_t{210}), Value("D"),
-                       Value(1), Value(2), Value("1"), Value(20.0), Value(20.0), i16(1), i16(0), Value(20.0),
-                       Value("Detalle"), i16(1), i16(1), i16(0), i16(0), i16(0), i16(1)})},
+         con(clave(), {i16(1),
+                       Value("05/04/2024"),
+                       Value("05/03/2024"),
+                       Value(std::uint8_t{210}),
+                       Value("D"),
+                       Value(1),
+                       Value(2),
+                       Value("1"),
+                       Value(20.0),
+                       Value(20.0),
+                       i16(1),
+                       i16(0),
+                       Value(20.0),
+                       Value("Detalle"),
+                       i16(1),
+                       i16(1),
+                       i16(0),
+                       i16(0),
+                       i16(0),
+                       i16(1)})},
         {"purchase note, third instalment of an automatic difference",
          [&] {
              documents::MovimientoCtaCte m = comprobante(3, "05/06/2024", "H", 5);
@@ -174,9 +225,26 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
              m.UENPROCESO = Value(s().GLO_UenProceso);
              return m;
          },
-         con(clave(), {i16(3), Value("05/06/2024"), Value("05/03/2024"), Value(std::uint8_t{210}), Value("H"),
-                       Value(1), Value(2), Value("1"), Value(5.0), Value(5.0), i16(1), i16(0), Value(),
-                       Value("Detalle"), Value(), i16(1), i16(0), i16(0), i16(0), i16(1)})},
+         con(clave(), {i16(3),
+                       Value("05/06/2024"),
+                       Value("05/03/2024"),
+                       Value(std::uint8_t{210}),
+                       Value("H"),
+                       Value(1),
+                       Value(2),
+                       Value("1"),
+                       Value(5.0),
+                       Value(5.0),
+                       i16(1),
+                       i16(0),
+                       Value(),
+                       Value("Detalle"),
+                       Value(),
+                       i16(1),
+                       i16(0),
+                       i16(0),
+                       i16(0),
+                       i16(1)})},
         {"received voucher",
          [&] {
              documents::MovimientoCtaCte m;
@@ -249,11 +317,36 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
              m.UEN = Value(s().GLO_CodigoUEN);
              return m;
          },
-         {i16(1),       Value("1"),     Value("100"),   Value(1),        Value("CT"),    Value("AJI"),
-          Value("A"),   Value("4"),     Value("77"),    Value("05/03/2024"), Value(1),   Value("05/04/2024"),
-          Value("06/03/2024"), i16(56), Value("D"),     Value(0),        i16(1),         moneda("1"),
-          moneda("100"), moneda("100"), Value(1),       Value(0),        Value(0),       Value("Ajuste"),
-          Value(0),     Value("1"),     Value(0),       Value(1),        Value(1),       i16(1)}},
+         {i16(1),
+          Value("1"),
+          Value("100"),
+          Value(1),
+          Value("CT"),
+          Value("AJI"),
+          Value("A"),
+          Value("4"),
+          Value("77"),
+          Value("05/03/2024"),
+          Value(1),
+          Value("05/04/2024"),
+          Value("06/03/2024"),
+          i16(56),
+          Value("D"),
+          Value(0),
+          i16(1),
+          moneda("1"),
+          moneda("100"),
+          moneda("100"),
+          Value(1),
+          Value(0),
+          Value(0),
+          Value("Ajuste"),
+          Value(0),
+          Value("1"),
+          Value(0),
+          Value(1),
+          Value(1),
+          i16(1)}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.documento);
@@ -279,7 +372,9 @@ TEST_P(Postings, EachDocumentsTaxItemIsTheRowItsListWrote) {
         i.TASA = std::move(tasa);
         return i;
     };
-    const auto cb = [](std::initializer_list<Value> resto) { return con(con(clave(), {i16(1), Value("CB")}), resto); };
+    const auto cb = [](std::initializer_list<Value> resto) {
+        return con(con(clave(), {i16(1), Value("CB")}), resto);
+    };
     const std::vector<Caso> casos{
         {"withholding voucher",
          [&] {
@@ -360,19 +455,44 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
         return r;
     };
     // Values 1 to 8, then 9 to 30 of a voucher typed by hand with the zeros `z` and the postal code.
-    const auto lista = [&](const char* origen, const char* codigo, Value base, Value tasa, Value minimo, Value z,
-                           Value concepto, Value total, Value postal) {
-        return Valores{i16(1),        Value(501),    i16(1),        i16(1),        Value(100),
-                       Value("202403"), Value(origen), Value(codigo), base,        tasa,
-                       minimo,        z,             z,             concepto,     total,
-                       Value("ND"),   Value("NDA"),  z,             z,             Value(movimiento),
-                       Value(42),     Value("05/03/2024"), Value("Cuenta 100"), Value("Calle 1    (2000) Rosario"),
-                       Value("20-11111111-2"), Value(""), i16(1), Value("05/04/2024"), postal, Value("Obs")};
+    const auto lista = [&](const char* origen, const char* codigo, Value base, Value tasa, Value minimo,
+                           Value z, Value concepto, Value total, Value postal) {
+        return Valores{i16(1),
+                       Value(501),
+                       i16(1),
+                       i16(1),
+                       Value(100),
+                       Value("202403"),
+                       Value(origen),
+                       Value(codigo),
+                       base,
+                       tasa,
+                       minimo,
+                       z,
+                       z,
+                       concepto,
+                       total,
+                       Value("ND"),
+                       Value("NDA"),
+                       z,
+                       z,
+                       Value(movimiento),
+                       Value(42),
+                       Value("05/03/2024"),
+                       Value("Cuenta 100"),
+                       Value("Calle 1    (2000) Rosario"),
+                       Value("20-11111111-2"),
+                       Value(""),
+                       i16(1),
+                       Value("05/04/2024"),
+                       postal,
+                       Value("Obs")};
     };
     const std::vector<Caso> casos{
         {"withholding voucher",
          [&] {
-             documents::RetencionMensual r = comprobante("I129", Value("500"), Value("2"), i16(0), Value("20"));
+             documents::RetencionMensual r =
+                 comprobante("I129", Value("500"), Value("2"), i16(0), Value("20"));
              r.TIPCOMRETENCION = Value(std::string("ND"));  // not a primary operation: the voucher's type
              r.CONCEPTO = Value(0);
              r.CODIGOPOSTAL = i16(2000);
@@ -390,16 +510,19 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
          lista("RV", "I129", Value(50.0), Value(2.0), i16(0), i16(0), Value(0), Value(1.0), i16(2000))},
         {"sales note",
          [&] {
-             documents::RetencionMensual r = comprobante("D3337", Value("100"), Value(3.0), Value(0.0), Value("3"));
+             documents::RetencionMensual r =
+                 comprobante("D3337", Value("100"), Value(3.0), Value(0.0), Value("3"));
              r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = r.CONCEPTO = Value(0);
              r.SUCURSALIMPUTACION = r.NROIMPUTACION = Value(0);
              r.CODIGOPOSTAL = Value(2000);
              return r;
          },
-         lista("CB", "D3337", Value("100"), Value(3.0), Value(0.0), Value(0), Value(0), Value("3"), Value(2000))},
+         lista("CB", "D3337", Value("100"), Value(3.0), Value(0.0), Value(0), Value(0), Value("3"),
+               Value(2000))},
         {"purchase note",
          [&] {
-             documents::RetencionMensual r = comprobante("I3337", Value(100.0), Value(3.0), Value(0.0), Value(3.0));
+             documents::RetencionMensual r =
+                 comprobante("I3337", Value(100.0), Value(3.0), Value(0.0), Value(3.0));
              r.CONCEPTO = i16(0);
              r.CODIGOPOSTAL = Value(2000);
              return r;
@@ -410,14 +533,15 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
         SCOPED_TRACE(c.documento);
         const Fila hoy = filaDeLista("IETIPOSENTRETEN", "ALTA_RETENCIONESMENSUALES", c.hoy);
         documents::RetencionMensual r = c.registro();
-        EXPECT_EQ(filaEscrita("IETIPOSENTRETEN", [&] { return documents::GrabarRetencionMensual(s(), r); }), hoy);
+        EXPECT_EQ(filaEscrita("IETIPOSENTRETEN", [&] { return documents::GrabarRetencionMensual(s(), r); }),
+                  hoy);
         EXPECT_EQ(documents::ParametrosRetencionMensual(r), c.hoy);
     }
 }
 
 // A procedure that answers an error: the writer gives false after the save error box under its step,
 // and the save leaves nothing (the certificate's number too). A call that cannot be made at all
-// (no write connection) raises to the caller with the step named.
+// (a procedure the catalogue does not hold) raises to the caller with the step named.
 TEST_P(Postings, AFailingProcedureReachesTheCaller) {
     struct Caso {
         const char* procedimiento;
@@ -430,7 +554,8 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
     documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s(), k_);
     documents::RetencionMensual r = documents::RetencionMensualComprobante(s(), k_);
     const std::vector<Caso> casos{
-        {"ALTA_IECTASCTES", "IECTASCTES", "GrabarAltaCtaCte", [&] { return documents::GrabarMovimientoCtaCte(s(), m); }},
+        {"ALTA_IECTASCTES", "IECTASCTES", "GrabarAltaCtaCte",
+         [&] { return documents::GrabarMovimientoCtaCte(s(), m); }},
         {"ALTA_IECTASCTESIM", "IECTASCTESIM", "GrabarAltaCtaCteIm",
          [&] { return documents::GrabarImpuestoCtaCte(s(), i); }},
         {"ALTA_RETENCIONESMENSUALES", "IETIPOSENTRETEN", "GrabarRetencionesMensuales",
@@ -452,11 +577,12 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + c.tabla), 0);
         EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM"), 500);
 
-        auto conexion = std::move(s().Graba_conexion);
+        const db::Catalogue vacio;
+        s().Catalogo = &vacio;
         s().ProcesoGrabacion.clear();
         EXPECT_ANY_THROW(c.escribir());
+        s().Catalogo = propio;
         EXPECT_EQ(s().ProcesoGrabacion, c.paso);
-        s().Graba_conexion = std::move(conexion);
     }
 }
 

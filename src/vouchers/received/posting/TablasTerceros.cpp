@@ -97,7 +97,8 @@ void AltaIectasctes(data::Session& s, const std::vector<documents::MovimientoCta
 
 void AltaIectasctesim(data::Session& s, const std::vector<documents::ImpuestoCtaCte>& impuestos) {
     std::vector<std::vector<db::Value>> filas;
-    for (const documents::ImpuestoCtaCte& i : impuestos) filas.push_back(documents::ParametrosImpuestoCtaCte(i));
+    for (const documents::ImpuestoCtaCte& i : impuestos)
+        filas.push_back(documents::ParametrosImpuestoCtaCte(i));
     llamarPorFila(s, "Alta_Iectasctesim", documents::kParametrosImpuestoCtaCte, filas);
 }
 
