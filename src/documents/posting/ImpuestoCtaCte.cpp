@@ -1,8 +1,7 @@
 // The tax detail of a current-account movement and its writer (see ImpuestoCtaCte.h).
 #include "documents/posting/ImpuestoCtaCte.h"
 
-#include "data/Grabacion.h"
-#include "documents/GrabacionComprobante.h"
+#include "documents/posting/PasoProcedimiento.h"
 
 namespace documents {
 
@@ -25,12 +24,7 @@ std::vector<Value> ParametrosImpuestoCtaCte(const ImpuestoCtaCte& i) {
 }
 
 bool GrabarImpuestoCtaCte(data::Session& s, const ImpuestoCtaCte& i) {
-    const char* paso = "GrabarAltaCtaCteIm";
-    return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso,
-                                   LlamadaProcedimiento("ALTA_IECTASCTESIM", kParametrosImpuestoCtaCte),
-                                   ParametrosImpuestoCtaCte(i));
-    });
+    return GrabarProcedimiento(s, "GrabarAltaCtaCteIm", "ALTA_IECTASCTESIM", ParametrosImpuestoCtaCte(i));
 }
 
 }  // namespace documents

@@ -1,8 +1,7 @@
 // The current-account movement of a voucher and its writer (see MovimientoCtaCte.h).
 #include "documents/posting/MovimientoCtaCte.h"
 
-#include "data/Grabacion.h"
-#include "documents/GrabacionComprobante.h"
+#include "documents/posting/PasoProcedimiento.h"
 
 namespace documents {
 
@@ -58,12 +57,7 @@ std::vector<Value> ParametrosMovimientoCtaCte(const MovimientoCtaCte& m) {
 }
 
 bool GrabarMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m) {
-    const char* paso = "GrabarAltaCtaCte";
-    return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso,
-                                   LlamadaProcedimiento("ALTA_IECTASCTES", kParametrosMovimientoCtaCte),
-                                   ParametrosMovimientoCtaCte(m));
-    });
+    return GrabarProcedimiento(s, "GrabarAltaCtaCte", "ALTA_IECTASCTES", ParametrosMovimientoCtaCte(m));
 }
 
 }  // namespace documents

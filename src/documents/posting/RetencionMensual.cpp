@@ -1,8 +1,8 @@
 // A line of the monthly withholding register and its writer (see RetencionMensual.h).
 #include "documents/posting/RetencionMensual.h"
 
-#include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/PasoProcedimiento.h"
 
 namespace documents {
 
@@ -69,9 +69,7 @@ bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r) {
         r.IDCERTIFICADO =
             Value(NumeradorSucursal(s, kPaso, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
                                     "Numeración de un Certificado de Retencion", "el número de certificado"));
-        return data::GrabarLlamada(
-            s, kPaso, LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", kParametrosRetencionMensual),
-            ParametrosRetencionMensual(r));
+        return GrabarProcedimiento(s, kPaso, "ALTA_RETENCIONESMENSUALES", ParametrosRetencionMensual(r));
     });
 }
 

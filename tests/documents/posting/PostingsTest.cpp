@@ -5,6 +5,7 @@
 // cannot be made reaches the caller, and the save it ran in leaves nothing.
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/DiferenciasCambio.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
@@ -537,6 +538,66 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
                   hoy);
         EXPECT_EQ(documents::ParametrosRetencionMensual(r), c.hoy);
     }
+}
+
+// The exchange differences a note settles: the application row, the mark of one difference by the
+// note ("A") and by no voucher (the forced deletion's), and the deletion of the note's application
+// rows; an application row is the one its list
+// wrote, and the deletion removes it.
+TEST_P(Postings, TheExchangeDifferenceRecordsGiveTheListsTheDocumentsSent) {
+    const documents::ClaveCtaCte diferencia{
+        i16(1),       i16(1),     Value(100), Value(1),  Value("FA"),
+        Value("FAA"), Value("A"), i16(3),     Value(77), Value("01/02/2024")};
+    const Valores deDiferencia{i16(1),       i16(1),     Value(100), Value(1),  Value("FA"),
+                               Value("FAA"), Value("A"), i16(3),     Value(77), Value("01/02/2024")};
+    const Valores nota{Value("ND"), Value("NDA"), Value("A"), i16(1), Value(42), Value("05/03/2024")};
+    const auto lista = [](std::initializer_list<Valores> partes) {
+        Valores v;
+        for (const Valores& p : partes) v.insert(v.end(), p.begin(), p.end());
+        return v;
+    };
+
+    documents::AplicacionDiferenciaCambio a;
+    a.Clave = diferencia;
+    a.CUOTA = i16(1);
+    a.NUMERODC = i16(2);
+    a.Aplicante = documents::ComprobanteAplicanteDe(k_);
+    a.APL_IMPORTEAPLICADO = Value(12.5);
+    a.UEN = i16(1);
+    const Valores alta = lista({deDiferencia, {i16(1), i16(2)}, nota, {Value(12.5), i16(1)}});
+    EXPECT_EQ(documents::ParametrosAplicacionDiferenciaCambio(a), alta);
+    const Fila hoy = filaDeLista("IECTASCTESDCAPL", "ALTA_IECTASCTESDCAPL", alta);
+    EXPECT_EQ(
+        filaEscrita("IECTASCTESDCAPL", [&] { return documents::GrabarAplicacionDiferenciaCambio(s(), a); }),
+        hoy);
+
+    documents::BajaAplicacionesDiferenciaCambio b;
+    b.Aplicante = documents::ComprobanteAplicanteDe(k_);
+    b.CODIGOUEN = i16(1);
+    b.CODIGOMAE = Value(100);
+    b.UEN = i16(1);
+    EXPECT_EQ(documents::ParametrosBajaAplicacionesDiferenciaCambio(b),
+              lista({nota, {i16(1), Value(100), i16(1)}}));
+    EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
+        return documents::GrabarAplicacionDiferenciaCambio(s(), a) &&
+               documents::GrabarBajaAplicacionesDiferenciaCambio(s(), b, "BajaIeCtasCtesDCApl");
+    }));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDCAPL"), 0);
+
+    documents::MarcaDiferenciaCambio marca;
+    marca.Clave = diferencia;
+    marca.SUCURSALCARATULA = i16(0);
+    marca.NUMEROCARATULA = Value(0);
+    marca.Aplicante = documents::ComprobanteAplicanteDe(k_);
+    marca.OPERACION = Value("A");
+    marca.UEN = i16(1);
+    EXPECT_EQ(documents::ParametrosMarcaDiferenciaCambio(marca),
+              lista({deDiferencia, {i16(0), Value(0)}, nota, {Value("A"), i16(1)}}));
+    marca.Aplicante = {Value("."), Value("."), Value("."), i16(0), Value(0), Value("01/01/1900")};
+    EXPECT_EQ(documents::ParametrosMarcaDiferenciaCambio(marca),
+              lista({deDiferencia,
+                     {i16(0), Value(0), Value("."), Value("."), Value("."), i16(0), Value(0),
+                      Value("01/01/1900"), Value("A"), i16(1)}}));
 }
 
 // A procedure that answers an error: the writer gives false after the save error box under its step,
