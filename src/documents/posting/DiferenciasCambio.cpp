@@ -17,8 +17,8 @@ void agregarAplicante(std::vector<Value>& p, const ComprobanteAplicante& a) {
 }  // namespace
 
 ComprobanteAplicante ComprobanteAplicanteDe(const business::ClaveDocumento& k) {
-    return {Value(k.Tipo),     Value(k.Codigo), Value(k.Letra), Value(k.Sucursal),
-            Value(k.Numero), Value(k.Fecha.ddmmyyyy())};
+    return {Value(k.Tipo),     Value(k.Codigo), Value(k.Letra),
+            Value(k.Sucursal), Value(k.Numero), Value(k.Fecha.ddmmyyyy())};
 }
 
 std::vector<Value> ParametrosAplicacionDiferenciaCambio(const AplicacionDiferenciaCambio& a) {
@@ -32,7 +32,8 @@ std::vector<Value> ParametrosAplicacionDiferenciaCambio(const AplicacionDiferenc
 }
 
 bool GrabarAplicacionDiferenciaCambio(data::Session& s, const AplicacionDiferenciaCambio& a) {
-    return GrabarProcedimiento(s, "AltaIeCtasCtesDCApl", "ALTA_IECTASCTESDCAPL", ParametrosAplicacionDiferenciaCambio(a));
+    return GrabarProcedimiento(s, "AltaIeCtasCtesDCApl", "ALTA_IECTASCTESDCAPL",
+                               ParametrosAplicacionDiferenciaCambio(a));
 }
 
 std::vector<Value> ParametrosMarcaDiferenciaCambio(const MarcaDiferenciaCambio& m) {
@@ -46,7 +47,8 @@ std::vector<Value> ParametrosMarcaDiferenciaCambio(const MarcaDiferenciaCambio& 
 }
 
 bool GrabarMarcaDiferenciaCambio(data::Session& s, const MarcaDiferenciaCambio& m) {
-    return GrabarProcedimiento(s, "ModiIeCtasCtesDC", "MODI_IECTASCTESDC", ParametrosMarcaDiferenciaCambio(m));
+    return GrabarProcedimiento(s, "ModiIeCtasCtesDC", "MODI_IECTASCTESDC",
+                               ParametrosMarcaDiferenciaCambio(m));
 }
 
 std::vector<Value> ParametrosBajaAplicacionesDiferenciaCambio(const BajaAplicacionesDiferenciaCambio& b) {
@@ -59,7 +61,8 @@ std::vector<Value> ParametrosBajaAplicacionesDiferenciaCambio(const BajaAplicaci
 
 bool GrabarBajaAplicacionesDiferenciaCambio(data::Session& s, const BajaAplicacionesDiferenciaCambio& b,
                                             const char* paso) {
-    return GrabarProcedimiento(s, paso, "BAJA_IECTASCTESDCAPL", ParametrosBajaAplicacionesDiferenciaCambio(b));
+    return GrabarProcedimiento(s, paso, "BAJA_IECTASCTESDCAPL",
+                               ParametrosBajaAplicacionesDiferenciaCambio(b));
 }
 
 }  // namespace documents
