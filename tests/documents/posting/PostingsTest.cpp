@@ -35,6 +35,14 @@ Value moneda(const char* t) {
 
 constexpr const char* kGrabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
 
+// A document kind: its record as the document fills it, and the list it sent before.
+template <class Registro>
+struct CasoPosting {
+    const char* documento;
+    std::function<Registro()> registro;
+    Valores hoy;
+};
+
 class Postings : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
@@ -110,6 +118,20 @@ class Postings : public prueba::EmpresaTest {
         });
     }
 
+    // Each case's writer leaves the row its list left, and its record's values (after the writer, which
+    // may draw a number into it) are that list's, value and type.
+    template <class Registro, class Escribir>
+    void comparar(const std::vector<CasoPosting<Registro>>& casos, const char* tabla,
+                  const char* procedimiento, Valores (*parametros)(const Registro&), Escribir escribir) {
+        for (const CasoPosting<Registro>& c : casos) {
+            SCOPED_TRACE(c.documento);
+            Registro r = c.registro();
+            const Fila hoy = filaDeLista(tabla, procedimiento, c.hoy);
+            EXPECT_EQ(filaEscrita(tabla, [&] { return escribir(r); }), hoy);
+            EXPECT_EQ(parametros(r), c.hoy);
+        }
+    }
+
     prueba::HostEstacion host_;
     std::unique_ptr<data::Session> s_;
     business::ClaveDocumento k_;
@@ -119,11 +141,7 @@ ORV_ON_BOTH_ENGINES(Postings);
 // One instalment per document kind, as each fills it and as each sent it before (UENPROCESO, the
 // exchange-difference pair and the trailing values are where they differ).
 TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
-    struct Caso {
-        const char* documento;
-        std::function<documents::MovimientoCtaCte()> registro;
-        Valores hoy;
-    };
+    using Caso = CasoPosting<documents::MovimientoCtaCte>;
     const auto comprobante = [&](int cuota, const char* vencimiento, const char* lado, double importe) {
         documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
         m.CUOTA = i16(cuota);
@@ -349,23 +367,14 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
           Value(1),
           i16(1)}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.documento);
-        const documents::MovimientoCtaCte m = c.registro();
-        EXPECT_EQ(documents::ParametrosMovimientoCtaCte(m), c.hoy);
-        const Fila hoy = filaDeLista("IECTASCTES", "ALTA_IECTASCTES", c.hoy);
-        EXPECT_EQ(filaEscrita("IECTASCTES", [&] { return documents::GrabarMovimientoCtaCte(s(), m); }), hoy);
-    }
+    comparar(casos, "IECTASCTES", "ALTA_IECTASCTES", documents::ParametrosMovimientoCtaCte,
+             [&](documents::MovimientoCtaCte& m) { return documents::GrabarMovimientoCtaCte(s(), m); });
 }
 
 // The tax item of each kind: the total and the amount apart in the purchase note, one value for both
 // elsewhere; the received voucher's rate and balance as 0.
 TEST_P(Postings, EachDocumentsTaxItemIsTheRowItsListWrote) {
-    struct Caso {
-        const char* documento;
-        std::function<documents::ImpuestoCtaCte()> registro;
-        Valores hoy;
-    };
+    using Caso = CasoPosting<documents::ImpuestoCtaCte>;
     const auto comprobante = [&](const char* codigo, Value base, Value tasa) {
         documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s(), k_);
         i.CODCOMCONIMPOSITIV = Value(codigo);
@@ -421,23 +430,14 @@ TEST_P(Postings, EachDocumentsTaxItemIsTheRowItsListWrote) {
           Value("1234"), Value("05/03/2024"), i16(1), Value("CB"), Value("I18"), moneda("100"), i16(0),
           moneda("21"), moneda("21"), i16(0), i16(1)}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.documento);
-        const documents::ImpuestoCtaCte i = c.registro();
-        EXPECT_EQ(documents::ParametrosImpuestoCtaCte(i), c.hoy);
-        const Fila hoy = filaDeLista("IECTASCTESIM", "ALTA_IECTASCTESIM", c.hoy);
-        EXPECT_EQ(filaEscrita("IECTASCTESIM", [&] { return documents::GrabarImpuestoCtaCte(s(), i); }), hoy);
-    }
+    comparar(casos, "IECTASCTESIM", "ALTA_IECTASCTESIM", documents::ParametrosImpuestoCtaCte,
+             [&](documents::ImpuestoCtaCte& i) { return documents::GrabarImpuestoCtaCte(s(), i); });
 }
 
 // The register line of each kind, its certificate the branch's next number (501) drawn by the writer;
 // the zeros of the sales note are 32-bit where the others send 16-bit ones.
 TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
-    struct Caso {
-        const char* documento;
-        std::function<documents::RetencionMensual()> registro;
-        Valores hoy;
-    };
+    using Caso = CasoPosting<documents::RetencionMensual>;
     const std::string movimiento = business::ClaveMovimiento(k_);
     const auto comprobante = [&](const char* codigo, Value base, Value tasa, Value minimo, Value total) {
         documents::RetencionMensual r = documents::RetencionMensualComprobante(s(), k_);
@@ -530,14 +530,8 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
          },
          lista("CB", "I3337", Value(100.0), Value(3.0), Value(0.0), i16(0), i16(0), Value(3.0), Value(2000))},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.documento);
-        const Fila hoy = filaDeLista("IETIPOSENTRETEN", "ALTA_RETENCIONESMENSUALES", c.hoy);
-        documents::RetencionMensual r = c.registro();
-        EXPECT_EQ(filaEscrita("IETIPOSENTRETEN", [&] { return documents::GrabarRetencionMensual(s(), r); }),
-                  hoy);
-        EXPECT_EQ(documents::ParametrosRetencionMensual(r), c.hoy);
-    }
+    comparar(casos, "IETIPOSENTRETEN", "ALTA_RETENCIONESMENSUALES", documents::ParametrosRetencionMensual,
+             [&](documents::RetencionMensual& r) { return documents::GrabarRetencionMensual(s(), r); });
 }
 
 // The exchange differences a note settles: the application row, the mark of one difference by the
