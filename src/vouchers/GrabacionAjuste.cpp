@@ -3,6 +3,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
@@ -30,14 +31,13 @@ namespace {
 
 using db::Value;
 
-Value i16(int v) {
-    return Value(static_cast<std::int16_t>(v));
-}
-
-// The note as the applying voucher of a difference: its key and date.
-void agregarNotaAplicante(std::vector<Value>& p, const business::ClaveDocumento& k) {
-    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
-                       Value(k.Fecha.ddmmyyyy())});
+// The difference chosen as its owning voucher's current-account key on the note's account.
+documents::ClaveCtaCte claveDiferencia(const data::DiferenciaCambioSeleccionada& d,
+                                       const business::ClaveDocumento& k) {
+    return {Value(d.TipoEntidad),      Value(k.UenCuenta),       Value(k.CodigoCuenta),
+            Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
+            Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
+            Value(d.Fecha.ddmmyyyy())};
 }
 
 }  // namespace
@@ -45,45 +45,48 @@ void agregarNotaAplicante(std::vector<Value>& p, const business::ClaveDocumento&
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, int indice) {
     return documents::PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {
         const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
-        std::vector<Value> p{Value(d.TipoEntidad),      Value(k.UenCuenta),       Value(k.CodigoCuenta),
-                             Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
-                             Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
-                             Value(d.Fecha.ddmmyyyy()), Value(d.Cuota),           Value(d.NumeroDC)};
-        agregarNotaAplicante(p, k);
-        p.insert(p.end(), {Value(d.ImporteAplicar), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "AltaIeCtasCtesDCApl",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20), p);
+        documents::AplicacionDiferenciaCambio a;
+        a.Clave = claveDiferencia(d, k);
+        a.CUOTA = Value(d.Cuota);
+        a.NUMERODC = Value(d.NumeroDC);
+        a.Aplicante = documents::ComprobanteAplicanteDe(k);
+        a.APL_IMPORTEAPLICADO = Value(d.ImporteAplicar);
+        a.UEN = Value(s.GLO_CodigoUEN);
+        return documents::GrabarAplicacionDiferenciaCambio(s, a);
     });
 }
 
 bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const std::string& modo,
                       int indice, const std::string& fechaVacia) {
     return documents::PasoGrabacion(s, "ModiIeCtasCtesDC", [&] {
-        std::vector<Value> p;
+        documents::MarcaDiferenciaCambio m;
         if (modo == "B") {
-            p = {i16(0), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(0), Value(""), Value(""), Value(""),
-                 i16(0), Value(0),           Value(fechaVacia),     i16(0),   Value(0)};
+            const Value cero(std::int16_t{0});
+            m.Clave = {
+                cero, Value(k.UenCuenta), Value(k.CodigoCuenta), Value(0), Value(""), Value(""), Value(""),
+                cero, Value(0),           Value(fechaVacia)};
+            m.SUCURSALCARATULA = cero;
+            m.NUMEROCARATULA = Value(0);
         } else {
             const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
-            p = {Value(d.TipoEntidad),      Value(k.UenCuenta),        Value(k.CodigoCuenta),
-                 Value(d.CodigoCtaCte),     Value(d.TipoComprobante),  Value(d.CodigoComprobante),
-                 Value(d.LetraComprobante), Value(d.PuntoVenta),       Value(d.Numero),
-                 Value(d.Fecha.ddmmyyyy()), Value(d.SucursalCaratula), Value(d.NumeroCaratula)};
+            m.Clave = claveDiferencia(d, k);
+            m.SUCURSALCARATULA = Value(d.SucursalCaratula);
+            m.NUMEROCARATULA = Value(d.NumeroCaratula);
         }
-        agregarNotaAplicante(p, k);
-        p.insert(p.end(), {Value(modo), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "ModiIeCtasCtesDC",
-                                   documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
+        m.Aplicante = documents::ComprobanteAplicanteDe(k);
+        m.OPERACION = Value(modo);
+        m.UEN = Value(s.GLO_CodigoUEN);
+        return documents::GrabarMarcaDiferenciaCambio(s, m);
     });
 }
 
 bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, const char* paso) {
-    return documents::PasoGrabacion(s, paso, [&] {
-        std::vector<Value> p;
-        agregarNotaAplicante(p, k);
-        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, paso, documents::LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
-    });
+    documents::BajaAplicacionesDiferenciaCambio b;
+    b.Aplicante = documents::ComprobanteAplicanteDe(k);
+    b.CODIGOUEN = Value(k.UenCuenta);
+    b.CODIGOMAE = Value(k.CodigoCuenta);
+    b.UEN = Value(s.GLO_CodigoUEN);
+    return documents::GrabarBajaAplicacionesDiferenciaCambio(s, b, paso);
 }
 
 business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContables& par, std::int16_t sucursal,

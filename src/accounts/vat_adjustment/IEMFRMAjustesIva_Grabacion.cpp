@@ -10,6 +10,7 @@
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
+#include "documents/posting/MovimientoCtaCte.h"
 #include "documents/wsfe/CAEPendiente.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -330,39 +331,30 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
     // DEU_DETALLE holds 60 characters: a long reference or name is cut, as the received voucher
     // cuts it, rather than failing the save.
     const std::string detalle(os::utf8Prefix(DescripcionMovimiento(), 60));
-    ejecutar(
-        s_, "Alta_Iectasctes",
-        {Value(TipoEntidad),
-         Value(FintUenCuenta.value()),
-         Value(FintCodigoCuenta.value()),
-         Value(CodigoCtaCte),
-         Value(TipoConcepto),
-         Value(CodigoConcepto),
-         Value(FtxtLetra.text()),
-         Value(FintSucursal.value()),
-         Value(FintComprobante.value()),
-         Value(emision),
-         Value(1),
-         Value(FechaControl(FmskFechaVencimiento)),
-         Value(FechaControl(FmskFechaTrabajo)),
-         data::CampoSiHay(&RsCodComprobante, "TCC_CLASEMOV"),
-         Value(afectacion.isNull() || os::Trim(afectacion.toText()).empty() ? std::string("D")
-                                                                            : os::Trim(afectacion.toText())),
-         Value(AgrupacionComprobante),
-         Value(MonedaActual),
-         Value(cambio),
-         Value(db::divideHalfEven(total, cambio)),
-         Value(total),
-         Value(1),
-         Value(0),
-         Value(0),
-         Value(detalle),
-         Value(0),
-         Value(FintUenCompro.value()),
-         Value(0),
-         Value(1),
-         Value(1),
-         Value(s_.GLO_CodigoUEN)});
+    documents::MovimientoCtaCte m;
+    m.Clave = {Value(TipoEntidad),      Value(FintUenCuenta.value()), Value(FintCodigoCuenta.value()),
+               Value(CodigoCtaCte),     Value(TipoConcepto),          Value(CodigoConcepto),
+               Value(FtxtLetra.text()), Value(FintSucursal.value()),  Value(FintComprobante.value()),
+               Value(emision)};
+    m.CUOTA = Value(1);
+    m.FECHADEUDA = Value(FechaControl(FmskFechaVencimiento));
+    m.FECHACARGA = Value(FechaControl(FmskFechaTrabajo));
+    m.CLASEMOV = data::CampoSiHay(&RsCodComprobante, "TCC_CLASEMOV");
+    m.AFECTACION =
+        Value(afectacion.isNull() || os::Trim(afectacion.toText()).empty() ? std::string("D")
+                                                                           : os::Trim(afectacion.toText()));
+    m.AGRUPACION = Value(AgrupacionComprobante);
+    m.MONEDA = Value(MonedaActual);
+    m.CAMBIO = Value(cambio);
+    m.IMPORTEMONEDA = Value(db::divideHalfEven(total, cambio));
+    m.IMPORTELOCAL = Value(total);
+    m.UNO = Value(1);
+    m.CERO1 = m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.CERO2 = Value(0);
+    m.DETALLE = Value(detalle);
+    m.UENPROCESO = Value(FintUenCompro.value());  // the voucher's branch as its box shows it
+    m.CERO3 = m.CERO4 = Value(1);
+    m.UEN = Value(s_.GLO_CodigoUEN);
+    ejecutar(s_, "Alta_Iectasctes", documents::ParametrosMovimientoCtaCte(m));
 }
 
 void IEMFRMAjustesIva::GrabarAsiento() {

@@ -3,7 +3,7 @@
 // voucher "." and the audit row tells who did it, both in one save.
 #include "data/Auditoria.h"
 #include "data/Grabacion.h"
-#include "documents/GrabacionComprobante.h"
+#include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -49,28 +49,20 @@ void MFRMGrillaDiferenciaCambio::EliminarDePendientes() {
     std::string detalle;
     try {
         data::TransaccionGrabacion grabacion(s_);
-        const std::vector<Value> p = {Value(d.TipoEntidad),
-                                      Value(s_.GLO_UenElegida),
-                                      Value(s_.GLO_CodigoElegido),
-                                      Value(d.CodigoCtaCte),
-                                      Value(d.TipoComprobante),
-                                      Value(d.CodigoComprobante),
-                                      Value(d.LetraComprobante),
-                                      Value(d.PuntoVenta),
-                                      Value(d.Numero),
-                                      Value(d.Fecha.ddmmyyyy()),
-                                      Value(d.SucursalCaratula),
-                                      Value(d.NumeroCaratula),
-                                      Value("."),
-                                      Value("."),
-                                      Value("."),
-                                      Value(std::int16_t{0}),
-                                      Value(std::int32_t{0}),
-                                      Value("01/01/1900"),
-                                      Value("A"),
-                                      Value(s_.GLO_CodigoUEN)};
-        if (data::GrabarLlamada(s_, "ModiIeCtasCtesDC",
-                                documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p)) {
+        documents::MarcaDiferenciaCambio m;
+        m.Clave = {Value(d.TipoEntidad),      Value(s_.GLO_UenElegida), Value(s_.GLO_CodigoElegido),
+                   Value(d.CodigoCtaCte),     Value(d.TipoComprobante), Value(d.CodigoComprobante),
+                   Value(d.LetraComprobante), Value(d.PuntoVenta),      Value(d.Numero),
+                   Value(d.Fecha.ddmmyyyy())};
+        m.SUCURSALCARATULA = Value(d.SucursalCaratula);
+        m.NUMEROCARATULA = Value(d.NumeroCaratula);
+        // Settled by no voucher: the difference leaves the pending list.
+        m.Aplicante = {
+            Value("."),         Value("."), Value("."), Value(std::int16_t{0}), Value(std::int32_t{0}),
+            Value("01/01/1900")};
+        m.OPERACION = Value("A");
+        m.UEN = Value(s_.GLO_CodigoUEN);
+        if (documents::GrabarMarcaDiferenciaCambio(s_, m)) {
             fallo = kSinAuditoria;
             char importe[48];
             std::snprintf(importe, sizeof importe, "%.2f", ImporteNota);

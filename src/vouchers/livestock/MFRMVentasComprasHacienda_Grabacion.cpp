@@ -9,6 +9,8 @@
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -181,27 +183,29 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
             percepcionIva ? enPeriodo : business::ObtenerPrimerVencimiento(s_, k.Fecha).dateOnly();
         double base = 0, tasa = 0;
         baseYTasa(g, fila, numero(FPDSMontoGravado.value()), base, tasa);
-        LineaRetencionMensual l;
-        l.Mes = enPeriodo.yyyymmdd().substr(0, 6);
-        l.Origen =
-            codigo == "I129" || codigo == "I4325" || codigo == "BAGRO" || codigo == "G2784" ? "RV" : "CB";
-        l.Regimen = codigo;
-        l.Base = Value(base);
-        l.Tasa = Value(tasa);
-        l.Concepto = MDBCCategoriaGanancias.visible() ? datoCombo(MDBCCategoriaGanancias) : 0;
-        l.Importe = Value(std::abs(numero(g.value(fila, ColImporte))));
-        l.Nombre = FTXTContribuyenteRazonSocial.text();
-        l.Domicilio = DomicilioContribuyente(FTXTContribuyenteCalle.text(), FPLIContribuyenteNumero.text(),
-                                             FTXTContribuyenteBloque.text(), FTXTContribuyentePiso.text(),
-                                             FTXTContribuyenteDepto.text(), FTXTContribuyenteCpostal.text(),
-                                             FTXTContribuyenteCiudad.text());
-        l.Cuit = FMSKContribuyenteDNICUIT.value();
-        l.FechaRegistro = registro.ddmmyyyy();
-        l.CodigoPostal = LOC_CodigoPostalContribuyente;
-        if (s_.GLO_EditorVencimientos)
-            l.Observaciones = documents::EditorVencimientos(s_).FTXTDescripcion.text();
-        std::int32_t certificado = 0;
-        return GrabarRetencionMensual(s_, k, l, certificado);
+        documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
+        r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
+        if (codigo == "I129" || codigo == "I4325" || codigo == "BAGRO" || codigo == "G2784")
+            r.TIPCOMRETENCION = Value("RV");
+        r.CODCOMRETENCION = Value(codigo);
+        r.BASERETENCION = Value(base);
+        r.TASA = Value(tasa);
+        r.MINIMONOIMPONIBLE = Value(std::int16_t{0});
+        r.CONCEPTO = Value(MDBCCategoriaGanancias.visible() ? datoCombo(MDBCCategoriaGanancias) : 0);
+        r.TOTALRETENCION = Value(std::abs(numero(g.value(fila, ColImporte))));
+        r.RAZONCERTIFICADO = Value(FTXTContribuyenteRazonSocial.text());
+        r.DOMICILIOCERTIFICADO = Value(DomicilioContribuyente(
+            FTXTContribuyenteCalle.text(), FPLIContribuyenteNumero.text(), FTXTContribuyenteBloque.text(),
+            FTXTContribuyentePiso.text(), FTXTContribuyenteDepto.text(), FTXTContribuyenteCpostal.text(),
+            FTXTContribuyenteCiudad.text()));
+        r.CUITCERTIFICADO = Value(FMSKContribuyenteDNICUIT.value());
+        r.LEYENDA = Value(std::string());
+        r.FECHAVENCIMIENTO = Value(registro.ddmmyyyy());
+        r.CODIGOPOSTAL = Value(LOC_CodigoPostalContribuyente);
+        r.REFERENCIA =
+            Value(s_.GLO_EditorVencimientos ? documents::EditorVencimientos(s_).FTXTDescripcion.text()
+                                            : std::string());
+        return documents::GrabarRetencionMensual(s_, r);
     });
     if (!escrita || !c.impuesto) return escrita;
     return GrabarAltaCtaCteIm(fila, c.registro);
@@ -217,25 +221,31 @@ bool MFRMVentasComprasHacienda::GrabarAltaCtaCteIm(int fila, const std::string& 
     }
     double cotizacion = numero(FPDSCotizacionDolar.value());
     if (cotizacion == 0) cotizacion = 1;
-    return GrabarImpuestoCtaCte(s_, clave(),
-                                {codigo, db::roundHalfEven(base / cotizacion, 2), Value(tasa), Value(monto)});
+    documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s_, clave());
+    i.CODCOMCONIMPOSITIV = Value(codigo);
+    i.BASEIMPONIBLE = Value(db::roundHalfEven(base / cotizacion, 2));
+    i.TASA = Value(tasa);
+    i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = Value(monto);
+    return documents::GrabarImpuestoCtaCte(s_, i);
 }
 
 bool MFRMVentasComprasHacienda::GrabarAltaCtaCte(int fila) {
     documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
     const ui::Grid& g = e.FSPRVencimientos;
-    MovimientoCtaCte m;
-    m.Cuota = static_cast<std::int16_t>(fila);
-    m.Vencimiento = os::Trim(g.text(fila, e.ColVencimiento));
-    m.DebeHaber = LOC_DebeHaber;
-    m.Agrupacion = datoCombo(MDBCAgrupacion);
-    m.Moneda = datoCombo(MCBXMoneda);
-    m.Cotizacion = FPDSCotizacionDolar.value();
-    m.ImporteMoneda = numero(g.text(fila, e.ColImporteMoneda));
-    m.Importe = numero(g.text(fila, e.ColImporte));
-    m.Descripcion = e.FTXTDescripcion.text();
-    m.SucursalAsiento = s_.GLO_UenProceso;
-    return GrabarMovimientoCtaCte(s_, clave(), m);
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, clave());
+    m.CUOTA = Value(static_cast<std::int16_t>(fila));
+    m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+    m.AFECTACION = Value(LOC_DebeHaber);
+    m.AGRUPACION = Value(datoCombo(MDBCAgrupacion));
+    m.MONEDA = Value(datoCombo(MCBXMoneda));
+    m.CAMBIO = Value(FPDSCotizacionDolar.value());
+    m.IMPORTEMONEDA = Value(numero(g.text(fila, e.ColImporteMoneda)));
+    m.IMPORTELOCAL = Value(numero(g.text(fila, e.ColImporte)));
+    m.IMPORTEDIFCAMBIO = Value(std::int16_t{0});
+    m.DETALLE = Value(e.FTXTDescripcion.text());
+    m.DIFCAMBIO = Value(std::int16_t{0});
+    m.UENPROCESO = Value(s_.GLO_UenProceso);
+    return documents::GrabarMovimientoCtaCte(s_, m);
 }
 
 }  // namespace vouchers

@@ -6,6 +6,8 @@
 #include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -77,32 +79,20 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
             cancelado = fila == 1 ? Value(std::fabs(enMoneda)) : fila == 2 ? Value(0.0) : Value();
             marca = fila == 1 ? ValorCorto(1) : fila == 2 ? ValorCorto(0) : Value();
         }
-        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                             Value(s_.GLO_CodigoCtaCteComprobante)};
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
-                           Value(fila),
-                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
-                           Value(s_.GLO_FechaResto.ddmmyyyy()),
-                           Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
-                           Value(lado),
-                           Value(agrupacionNota()),
-                           Value(monedaNota()),
-                           Value(FPDSCotizacionDolar.value()),
-                           Value(std::fabs(enMoneda)),
-                           Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte)))),
-                           ValorCorto(1),
-                           ValorCorto(0),
-                           cancelado,
-                           Value(e.FTXTDescripcion.text()),
-                           marca,
-                           Value(s_.GLO_UenProceso),
-                           ValorCorto(0),
-                           ValorCorto(0),
-                           ValorCorto(0),
-                           Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, k);
+        m.CUOTA = Value(fila);
+        m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+        m.AFECTACION = Value(lado);
+        m.AGRUPACION = Value(agrupacionNota());
+        m.MONEDA = Value(monedaNota());
+        m.CAMBIO = Value(FPDSCotizacionDolar.value());
+        m.IMPORTEMONEDA = Value(std::fabs(enMoneda));
+        m.IMPORTELOCAL = Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte))));
+        m.IMPORTEDIFCAMBIO = cancelado;
+        m.DETALLE = Value(e.FTXTDescripcion.text());
+        m.DIFCAMBIO = marca;
+        m.UENPROCESO = Value(s_.GLO_UenProceso);
+        return documents::GrabarMovimientoCtaCte(s_, m);
     });
 }
 
@@ -115,14 +105,12 @@ bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
             ClaveImpuesto == "I18"
                 ? enMoneda(NumeroTexto(FPDSIVA.value()) + NumeroTexto(FPDSAcrecIVA.value()))
                 : 0;
-        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                             Value(s_.GLO_CodigoCtaCteComprobante)};
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
-                           Value(enMoneda(NumeroTexto(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
-                           Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+        documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s_, k);
+        i.CODCOMCONIMPOSITIV = Value(ClaveImpuesto);
+        i.BASEIMPONIBLE = Value(enMoneda(NumeroTexto(FPDSSubtotal.value())));
+        i.TASA = i.TOTALIMPUESTO = i.SALDO = Value(0.0);
+        i.IMPORTE = Value(impuesto);  // the VAT's in the voucher's currency; any other tax 0
+        return documents::GrabarImpuestoCtaCte(s_, i);
     });
 }
 
@@ -158,32 +146,31 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
         business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
-        const std::int32_t certificado = documents::NumeradorSucursal(
-            s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-            "Numeración de un Certificado de Retencion", "el número de certificado");
         const bool iva = ClaveImpuesto.size() > 1 && ClaveImpuesto.substr(1) == "3337";
         const double subtotal = NumeroTexto(FPDSSubtotal.value());
         const double percepcion = fila > 0 ? NumeroTexto(FSPRPercepciones.text(fila, ColPercImporte))
                                            : NumeroTexto((iva ? FPDSPercIVa : FPDSPercIIBB).value());
         const double tasa = subtotal != 0 ? db::roundHalfAwayFromZero(percepcion / subtotal * 100, 2) : 0;
-        std::vector<Value> p{
-            Value(s_.GLO_UenProceso), Value(certificado), ValorCorto(1), Value(k.UenCuenta),
-            Value(k.CodigoCuenta),    Value(periodo),     Value("CB"),   Value(ClaveImpuesto)};
+        documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
+        r.ANIOMES = Value(periodo);
+        r.CODCOMRETENCION = Value(ClaveImpuesto);
         // The taxable base is the subtotal in every case, so that the register's base is right.
-        p.insert(p.end(),
-                 {Value(subtotal), Value(tasa), Value(iva ? MinimoPercepcionIVA : 0.0), ValorCorto(0),
-                  ValorCorto(0), ValorCorto(0), Value(percepcion), Value(k.Tipo), Value(k.Codigo),
-                  ValorCorto(0), ValorCorto(0), Value(business::ClaveMovimiento(k)), Value(k.Numero),
-                  Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
-                  ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN)});
+        r.BASERETENCION = Value(subtotal);
+        r.TASA = Value(tasa);
+        r.MINIMONOIMPONIBLE = Value(iva ? MinimoPercepcionIVA : 0.0);
+        r.CONCEPTO = ValorCorto(0);
+        r.TOTALRETENCION = Value(percepcion);
+        r.RAZONCERTIFICADO = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
+        r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);
+        r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
+        r.LEYENDA = Value("");
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
-        p.push_back(Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()));
+        r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy());
         const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
-        p.push_back(fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
-                             : ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
-        p.push_back(Value(documents::EditorVencimientos(s_).FTXTDescripcion.text()));
-        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+        r.CODIGOPOSTAL = fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
+                                  : ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
+        r.REFERENCIA = Value(documents::EditorVencimientos(s_).FTXTDescripcion.text());
+        return documents::GrabarRetencionMensual(s_, r);
     });
 }
 

@@ -66,42 +66,40 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
             : impreso + "-" + os::Trim(f.FtxtReferencia.text()) + "-" + os::Trim(f.FtxtNombreCuenta.text());
 
     // The voucher's identity, values 1 to 10 of every row.
-    const std::vector<Value> clave{Value(f.TipoEntidad),
-                                   varios ? Value("0") : Value(f.FintUenCuenta.value()),
-                                   varios ? Value("0") : Value(f.FintCodigoCuenta.value()),
-                                   Value(varios ? std::int32_t{1} : f.CodigoCtaCte),
-                                   Value("CT"),
-                                   Value(codigo),
-                                   Value(f.FtxtLetra.text()),
-                                   varios ? Value(f.FintUenCompro.value()) : Value(f.FintSucursal.value()),
-                                   varios ? Value(f.IdComprobante) : Value(f.FintComprobante.value()),
-                                   Value(emision)};
+    const documents::ClaveCtaCte clave{
+        Value(f.TipoEntidad),
+        varios ? Value("0") : Value(f.FintUenCuenta.value()),
+        varios ? Value("0") : Value(f.FintCodigoCuenta.value()),
+        Value(varios ? std::int32_t{1} : f.CodigoCtaCte),
+        Value("CT"),
+        Value(codigo),
+        Value(f.FtxtLetra.text()),
+        varios ? Value(f.FintUenCompro.value()) : Value(f.FintSucursal.value()),
+        varios ? Value(f.IdComprobante) : Value(f.FintComprobante.value()),
+        Value(emision)};
     const auto movimiento = [&](std::int16_t cuota, Value vencimiento, db::Currency enMoneda, Value local) {
-        std::vector<Value> v = clave;
-        v.insert(v.end(), {Value(cuota),
-                           std::move(vencimiento),
-                           Value(trabajo),
-                           claseConocida ? Value(std::to_string(tipoMovimiento)) : Value(""),
-                           Value(afectacion.empty() ? std::string("D") : afectacion),
-                           Value(varios ? std::int32_t{0} : f.CodigoAgrupacion),
-                           Value(f.MonedaComprobante),
-                           Value(cambio),
-                           Value(enMoneda),
-                           std::move(local),
-                           Value(std::int16_t{1}),
-                           Value(std::int16_t{0}),
-                           Value(db::Currency{}),
-                           Value(std::string(os::utf8Prefix(detalle, kLargoDetalle))),
-                           Value(std::int16_t{0}),
-                           Value(s.GLO_UenProceso),
-                           Value(std::int16_t{0}),
-                           Value(std::int16_t{1}),
-                           Value(std::int16_t{1}),
-                           Value(s.GLO_CodigoUEN)});
-        return v;
+        documents::MovimientoCtaCte m;
+        m.Clave = clave;
+        m.CUOTA = Value(cuota);
+        m.FECHADEUDA = std::move(vencimiento);
+        m.FECHACARGA = Value(trabajo);
+        m.CLASEMOV = claseConocida ? Value(std::to_string(tipoMovimiento)) : Value("");
+        m.AFECTACION = Value(afectacion.empty() ? std::string("D") : afectacion);
+        m.AGRUPACION = Value(varios ? std::int32_t{0} : f.CodigoAgrupacion);
+        m.MONEDA = Value(f.MonedaComprobante);
+        m.CAMBIO = Value(cambio);
+        m.IMPORTEMONEDA = Value(enMoneda);
+        m.IMPORTELOCAL = std::move(local);
+        m.IMPORTEDIFCAMBIO = Value(db::Currency{});
+        m.DETALLE = Value(std::string(os::utf8Prefix(detalle, kLargoDetalle)));
+        m.DIFCAMBIO = Value(std::int16_t{0});
+        m.UENPROCESO = Value(s.GLO_UenProceso);
+        m.CERO3 = m.CERO4 = Value(std::int16_t{1});
+        m.UEN = Value(s.GLO_CodigoUEN);
+        return m;
     };
 
-    std::vector<std::vector<Value>> movimientos;
+    std::vector<documents::MovimientoCtaCte> movimientos;
     if (ValorEntero(f.FintCuotas) > 1) {
         const auto editor =
             std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s.GLO_EditorVencimientos);
@@ -134,15 +132,19 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
     const db::Currency base = convierte ? db::divideHalfEven(neto, cambio) : neto;
     const db::Currency impuesto = convierte ? db::divideHalfEven(iva, cambio) : iva;
     const auto fila = [&](const char* regimen, db::Currency total) {
-        std::vector<Value> v = clave;
-        // The shared procedure keeps the tax total from the sixteenth value and the amount from the
-        // seventeenth: both carry it.
-        v.insert(v.end(),
-                 {Value(std::int16_t{1}), Value("CB"), Value(regimen), Value(base), Value(std::int16_t{0}),
-                  Value(total), Value(total), Value(std::int16_t{0}), Value(s.GLO_CodigoUEN)});
-        return v;
+        documents::ImpuestoCtaCte i;
+        i.Clave = clave;
+        i.CODCOMCONIMPOSITIV = Value(regimen);
+        i.BASEIMPONIBLE = Value(base);
+        i.TASA = Value(std::int16_t{0});
+        // The shared procedure keeps the tax total from TOTALIMPUESTO and the amount from IMPORTE:
+        // both carry it.
+        i.TOTALIMPUESTO = i.IMPORTE = Value(total);
+        i.SALDO = Value(std::int16_t{0});
+        i.UEN = Value(s.GLO_CodigoUEN);
+        return i;
     };
-    std::vector<std::vector<Value>> impuestos;
+    std::vector<documents::ImpuestoCtaCte> impuestos;
     if (neto > db::Currency{}) {
         impuestos.push_back(fila("B4396", db::Currency{}));
         impuestos.push_back(fila("G2784", db::Currency{}));

@@ -104,37 +104,36 @@ void MFRMFacturaVarios::GrabarRetenciones() {
                 domicilio = DomicilioPercepcion(codigoPostal);
             }
             const db::Currency cero;
-            AltaRetencionesMensuales(
-                s_, {Value(GI_Cla_CAR_SUCURSAL),
-                     Value(certificado),
-                     Value(fila > 0 ? std::int16_t{1} : entidad),
-                     Value(static_cast<std::int16_t>(ValorEntero(FintUenCuenta))),
-                     Value(ValorEntero(FintCodigoCuenta)),
-                     Value(anioMes),
-                     Value("CB"),
-                     Value(inicial + regimen),
-                     Value(base),
-                     Value(db::Currency::fromDouble(tasa)),
-                     Value(cero),
-                     Value(cero),
-                     Value(cero),
-                     Value(std::int16_t{0}),
-                     Value(monto),
-                     Value(tipo),
-                     Value(codigo),
-                     Value(std::int16_t{0}),
-                     Value(std::int16_t{0}),
-                     Value(conCeros(GI_Cla_CAR_SUCURSAL, 5) + conCeros(GL_Cla_CAR_COMPROBA, 10)),
-                     Value(std::int32_t{0}),
-                     Value(emision),
-                     Value(FtxtNombreCuenta.text()),
-                     Value(domicilio),
-                     Value(FmskCuit.unFmtText()),
-                     Value(""),
-                     Value(s_.GLO_CodigoUEN),
-                     Value(vencimiento.empty() && fila == 0 && vacia ? vacia->ddmmyyyy() : vencimiento),
-                     Value(codigoPostal),
-                     Value(FtxtReferencia.text())});
+            documents::RetencionMensual r;
+            r.SUCURSAL = Value(GI_Cla_CAR_SUCURSAL);
+            r.IDCERTIFICADO = Value(certificado);
+            r.TIPOENTIDAD = Value(fila > 0 ? std::int16_t{1} : entidad);
+            r.CODIGOUEN = Value(static_cast<std::int16_t>(ValorEntero(FintUenCuenta)));
+            r.CODIGOMAE = Value(ValorEntero(FintCodigoCuenta));
+            r.ANIOMES = Value(anioMes);
+            r.TIPCOMRETENCION = Value("CB");
+            r.CODCOMRETENCION = Value(inicial + regimen);
+            r.BASERETENCION = Value(base);
+            r.TASA = Value(db::Currency::fromDouble(tasa));
+            r.MINIMONOIMPONIBLE = r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = Value(cero);
+            r.CONCEPTO = Value(std::int16_t{0});
+            r.TOTALRETENCION = Value(monto);
+            r.TIPOCONCTACTE = Value(tipo);
+            r.CONCEPTOCTACTE = Value(codigo);
+            r.SUCURSALIMPUTACION = r.NROIMPUTACION = Value(std::int16_t{0});
+            r.CLAVEMOVIMIENTO = Value(conCeros(GI_Cla_CAR_SUCURSAL, 5) + conCeros(GL_Cla_CAR_COMPROBA, 10));
+            r.CARATULA = Value(std::int32_t{0});
+            r.FECHACERTIFICADO = Value(emision);
+            r.RAZONCERTIFICADO = Value(FtxtNombreCuenta.text());
+            r.DOMICILIOCERTIFICADO = Value(domicilio);
+            r.CUITCERTIFICADO = Value(FmskCuit.unFmtText());
+            r.LEYENDA = Value("");
+            r.UEN = Value(s_.GLO_CodigoUEN);
+            r.FECHAVENCIMIENTO =
+                Value(vencimiento.empty() && fila == 0 && vacia ? vacia->ddmmyyyy() : vencimiento);
+            r.CODIGOPOSTAL = Value(codigoPostal);
+            r.REFERENCIA = Value(FtxtReferencia.text());
+            AltaRetencionesMensuales(s_, r);
         };
 
         if (percepcionIva.units > 0) registro("3337", subtotal, percepcionIva, 0);

@@ -10,6 +10,8 @@
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -148,32 +150,20 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
-        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                             Value(s_.GLO_CodigoCtaCteComprobante)};
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
-                           Value(fila),
-                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
-                           Value(s_.GLO_FechaResto.ddmmyyyy()),
-                           Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
-                           Value(s_.GLO_AfectacionComprobante),
-                           Value(agrupacionNota()),
-                           Value(monedaNota()),
-                           Value(FPDSCotizacionDolar.value()),
-                           Value(enMoneda),
-                           Value(NumeroTexto(g.text(fila, e.ColImporte))),
-                           ValorCorto(1),
-                           ValorCorto(0),
-                           Value(diferencia ? enMoneda : 0.0),
-                           Value(e.FTXTDescripcion.text()),
-                           ValorCorto(diferencia ? 1 : 0),
-                           Value(s_.GLO_UenProceso),
-                           ValorCorto(0),
-                           ValorCorto(0),
-                           ValorCorto(0),
-                           Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, k);
+        m.CUOTA = Value(fila);
+        m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+        m.AFECTACION = Value(s_.GLO_AfectacionComprobante);
+        m.AGRUPACION = Value(agrupacionNota());
+        m.MONEDA = Value(monedaNota());
+        m.CAMBIO = Value(FPDSCotizacionDolar.value());
+        m.IMPORTEMONEDA = Value(enMoneda);
+        m.IMPORTELOCAL = Value(NumeroTexto(g.text(fila, e.ColImporte)));
+        m.IMPORTEDIFCAMBIO = Value(diferencia ? enMoneda : 0.0);
+        m.DETALLE = Value(e.FTXTDescripcion.text());
+        m.DIFCAMBIO = ValorCorto(diferencia ? 1 : 0);
+        m.UENPROCESO = Value(s_.GLO_UenProceso);
+        return documents::GrabarMovimientoCtaCte(s_, m);
     });
 }
 
@@ -218,13 +208,12 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
         const Value importe =
             iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
-        std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                             Value(s_.GLO_CodigoCtaCteComprobante)};
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
-                           Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+        documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s_, k);
+        i.CODCOMCONIMPOSITIV = Value(ClaveImpuesto);
+        i.BASEIMPONIBLE = Value(enMoneda(base));
+        i.TASA = tasa;
+        i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = importe;
+        return documents::GrabarImpuestoCtaCte(s_, i);
     });
 }
 
@@ -261,37 +250,28 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
         const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
-        const std::int32_t certificado = documents::NumeradorSucursal(
-            s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-            "Numeración de un Certificado de Retencion", "el número de certificado");
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
-        std::vector<Value> p{Value(s_.GLO_UenProceso),
-                             Value(certificado),
-                             ValorCorto(1),
-                             Value(k.UenCuenta),
-                             Value(k.CodigoCuenta),
-                             Value(enPeriodo.yyyymmdd().substr(0, 6)),
-                             Value("CB"),
-                             Value(ClaveImpuesto)};
-        if (iva)
-            p.insert(p.end(),
-                     {Value(FPDSSubtotal.value()), Value(TasaPercepcionIVA), Value(MinimoPercepcionIVA)});
-        else
-            p.insert(p.end(), {Value(NumeroTexto(g.text(fila, ColPercBase))),
-                               Value(NumeroTexto(g.text(fila, ColPercTasa))),
-                               Value(NumeroTexto(g.text(fila, ColPercMinimo)))});
-        p.insert(p.end(), {Value(0), Value(0), Value(0)});
-        p.push_back(iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte))));
-        p.insert(p.end(),
-                 {Value(k.Tipo), Value(k.Codigo), Value(0), Value(0), Value(business::ClaveMovimiento(k)),
-                  Value(k.Numero), Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"),
-                  domicilioRetencion(fila), ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""),
-                  Value(s_.GLO_CodigoUEN), Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()),
-                  ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
-                  Value(documents::EditorVencimientos(s_).FTXTDescripcion.text())});
-        return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+        const Value cero(0);
+        documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
+        r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
+        r.CODCOMRETENCION = Value(ClaveImpuesto);
+        r.BASERETENCION = iva ? Value(FPDSSubtotal.value()) : Value(NumeroTexto(g.text(fila, ColPercBase)));
+        r.TASA = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
+        r.MINIMONOIMPONIBLE =
+            iva ? Value(MinimoPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercMinimo)));
+        r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = r.CONCEPTO = cero;
+        r.TOTALRETENCION =
+            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
+        r.SUCURSALIMPUTACION = r.NROIMPUTACION = cero;
+        r.RAZONCERTIFICADO = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
+        r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);
+        r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
+        r.LEYENDA = Value("");
+        r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy());
+        r.CODIGOPOSTAL = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
+        r.REFERENCIA = Value(documents::EditorVencimientos(s_).FTXTDescripcion.text());
+        return documents::GrabarRetencionMensual(s_, r);
     });
 }
 

@@ -9,6 +9,8 @@
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -250,25 +252,30 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCertificadoFinal(int fila) {
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCtaCte() {
     const double total = std::abs(numero(FPDSTotal.value()));
-    MovimientoCtaCte m;
-    m.Vencimiento = FPDTVencimiento.text();
-    m.DebeHaber = LOC_DebeHaber;
-    m.Agrupacion = datoCombo(MDBCAgrupacion);
-    m.Moneda = datoCombo(MCBXMoneda);
-    m.Cotizacion = FPDSCotizacionDolar.value();
-    m.ImporteMoneda = db::roundHalfEven(total / cotizacion(*this), 4);
-    m.Importe = total;
-    m.Descripcion = FTXTDescripcion.text();
-    m.SucursalAsiento = LOC_AsientoSucursal;
-    return GrabarMovimientoCtaCte(s_, business::ClaveDeSesion(s_), m);
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, business::ClaveDeSesion(s_));
+    m.CUOTA = i16(1);
+    m.FECHADEUDA = Value(FPDTVencimiento.text());
+    m.AFECTACION = Value(LOC_DebeHaber);
+    m.AGRUPACION = Value(datoCombo(MDBCAgrupacion));
+    m.MONEDA = Value(datoCombo(MCBXMoneda));
+    m.CAMBIO = Value(FPDSCotizacionDolar.value());
+    m.IMPORTEMONEDA = Value(db::roundHalfEven(total / cotizacion(*this), 4));
+    m.IMPORTELOCAL = Value(total);
+    m.IMPORTEDIFCAMBIO = i16(0);
+    m.DETALLE = Value(FTXTDescripcion.text());
+    m.DIFCAMBIO = i16(0);
+    m.UENPROCESO = Value(LOC_AsientoSucursal);  // the branch of the voucher's journal entry
+    return documents::GrabarMovimientoCtaCte(s_, m);
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaCtaCteIm() {
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    return GrabarImpuestoCtaCte(
-        s_, k,
-        {k.Codigo, db::roundHalfEven(numero(FPDSBaseImponible.value()) / cotizacion(*this), 4),
-         Value(FPDSTasa.value()), Value(FPDSTotal.value())});
+    documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s_, k);
+    i.CODCOMCONIMPOSITIV = Value(k.Codigo);
+    i.BASEIMPONIBLE = Value(db::roundHalfEven(numero(FPDSBaseImponible.value()) / cotizacion(*this), 4));
+    i.TASA = Value(FPDSTasa.value());
+    i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = Value(FPDSTotal.value());
+    return documents::GrabarImpuestoCtaCte(s_, i);
 }
 
 bool MFRMVentasComprasRetenciones::GrabarAltaComprobanteEnCanje() {
@@ -381,22 +388,25 @@ bool MFRMVentasComprasRetenciones::GrabarRetencionesMensuales() {
             esCodigo(codigo, {"G2784", "D2784", "G2267", "D2267", "B3895", "C3895", "B939",  "D3895", "E3895",
                               "D939",  "B4396", "D4396", "BAGRO", "DAGRO", "I129",  "I4325", "D4325", "DI129",
                               "I129D", "C3337", "E3337", "C2459", "P4325", "E2459", "I310",  "DI310"});
-        LineaRetencionMensual l;
-        l.Mes = mes;
-        l.Origen = primaria || tipo == "R3" ? std::string("CB") : tipo;
-        l.Regimen = regimen;
-        l.Base = Value(FPDSBaseImponible.value());
-        l.Tasa = Value(FPDSTasa.value());
-        l.Concepto = categoria;
-        l.Importe = Value(FPDSTotal.value());
-        l.Nombre = FTXTContribuyenteRazonSocial.text();
-        l.Domicilio = domicilio;
-        l.Cuit = FMSKContribuyenteDNICUIT.value();
-        l.TextoConcepto = textoCategoria;
-        l.FechaRegistro = (alVencimiento ? vencimiento : enPeriodo).ddmmyyyy();
-        l.CodigoPostal = LOC_CodigoPostalContribuyente;
-        l.Observaciones = FTXTObservaciones.text();
-        return GrabarRetencionMensual(s_, k, l, LOC_NumeroCertificado);
+        documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
+        r.ANIOMES = Value(mes);
+        r.TIPCOMRETENCION = Value(primaria || tipo == "R3" ? std::string("CB") : tipo);
+        r.CODCOMRETENCION = Value(regimen);
+        r.BASERETENCION = Value(FPDSBaseImponible.value());
+        r.TASA = Value(FPDSTasa.value());
+        r.MINIMONOIMPONIBLE = i16(0);
+        r.CONCEPTO = Value(categoria);
+        r.TOTALRETENCION = Value(FPDSTotal.value());
+        r.RAZONCERTIFICADO = Value(FTXTContribuyenteRazonSocial.text());
+        r.DOMICILIOCERTIFICADO = Value(domicilio);
+        r.CUITCERTIFICADO = Value(FMSKContribuyenteDNICUIT.value());
+        r.LEYENDA = Value(textoCategoria);
+        r.FECHAVENCIMIENTO = Value((alVencimiento ? vencimiento : enPeriodo).ddmmyyyy());
+        r.CODIGOPOSTAL = Value(LOC_CodigoPostalContribuyente);
+        r.REFERENCIA = Value(FTXTObservaciones.text());
+        const bool ok = documents::GrabarRetencionMensual(s_, r);
+        LOC_NumeroCertificado = r.IDCERTIFICADO.toInt32Or(0);
+        return ok;
     });
 }
 

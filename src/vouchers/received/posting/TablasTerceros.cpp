@@ -88,12 +88,18 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
     llamarPorFila(s, "Alta_ComprobantesTercerosDet", kParametrosDetalleTerceros, lineas);
 }
 
-void AltaIectasctes(data::Session& s, const std::vector<std::vector<db::Value>>& movimientos) {
-    llamarPorFila(s, "Alta_Iectasctes", kParametrosMovimientoCtaCte, movimientos);
+void AltaIectasctes(data::Session& s, const std::vector<documents::MovimientoCtaCte>& movimientos) {
+    std::vector<std::vector<db::Value>> filas;
+    for (const documents::MovimientoCtaCte& m : movimientos)
+        filas.push_back(documents::ParametrosMovimientoCtaCte(m));
+    llamarPorFila(s, "Alta_Iectasctes", documents::kParametrosMovimientoCtaCte, filas);
 }
 
-void AltaIectasctesim(data::Session& s, const std::vector<std::vector<db::Value>>& impuestos) {
-    llamarPorFila(s, "Alta_Iectasctesim", kParametrosImpuestoCtaCte, impuestos);
+void AltaIectasctesim(data::Session& s, const std::vector<documents::ImpuestoCtaCte>& impuestos) {
+    std::vector<std::vector<db::Value>> filas;
+    for (const documents::ImpuestoCtaCte& i : impuestos)
+        filas.push_back(documents::ParametrosImpuestoCtaCte(i));
+    llamarPorFila(s, "Alta_Iectasctesim", documents::kParametrosImpuestoCtaCte, filas);
 }
 
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores) {
@@ -110,8 +116,8 @@ void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::i
            {db::Value(sucursal), db::Value(idComprobante), db::Value(s.GLO_CodigoUEN)});
 }
 
-void AltaRetencionesMensuales(data::Session& s, const std::vector<db::Value>& valores) {
-    llamar(s, "ALTA_RETENCIONESMENSUALES", valores);
+void AltaRetencionesMensuales(data::Session& s, const documents::RetencionMensual& r) {
+    llamar(s, "ALTA_RETENCIONESMENSUALES", documents::ParametrosRetencionMensual(r));
 }
 
 void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {

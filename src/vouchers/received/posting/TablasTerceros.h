@@ -7,6 +7,8 @@
 // number (config::ErrorEjecucion), so that the caller's save rolls back. The received-voucher form,
 // the VAT adjustments and the modification of automatic entries call them.
 #include "data/Session.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
 #include "platform/db/Value.h"
 
 #include <cstdint>
@@ -23,13 +25,11 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
 void BajaComprobantesTerceros(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 
-// The voucher's current-account movements, one call per instalment (Alta_Iectasctes, 30 values),
-// their tax rows (Alta_Iectasctesim, 19 values) and the save's audit row (Nove_Auditoria, 7 values),
-// with the same return rule. No row, no call.
-inline constexpr int kParametrosMovimientoCtaCte = 30;
-inline constexpr int kParametrosImpuestoCtaCte = 19;
-void AltaIectasctes(data::Session& s, const std::vector<std::vector<db::Value>>& movimientos);
-void AltaIectasctesim(data::Session& s, const std::vector<std::vector<db::Value>>& impuestos);
+// The voucher's current-account movements, one call per instalment (Alta_Iectasctes, the record's
+// 30 values), their tax rows (Alta_Iectasctesim, 19 values) and the save's audit row (Nove_Auditoria,
+// 7 values), with the same return rule. No row, no call.
+void AltaIectasctes(data::Session& s, const std::vector<documents::MovimientoCtaCte>& movimientos);
+void AltaIectasctesim(data::Session& s, const std::vector<documents::ImpuestoCtaCte>& impuestos);
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores);
 
 // The voucher's applications to quality purchase orders: Alta_AplicacionComprobantes takes 22 values
@@ -41,10 +41,9 @@ void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<
 void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones);
 
 // The voucher's perception records in the withholding register IETIPOSENTRETEN:
-// ALTA_RETENCIONESMENSUALES (30 values, one record) and Baja_RetencionesMensuales_Ter, which removes
+// ALTA_RETENCIONESMENSUALES (the record's 30 values) and Baja_RetencionesMensuales_Ter, which removes
 // every record of the voucher (branch, voucher id, installation UEN); the same return rule.
-inline constexpr int kParametrosRetencionMensual = 30;
-void AltaRetencionesMensuales(data::Session& s, const std::vector<db::Value>& valores);
+void AltaRetencionesMensuales(data::Session& s, const documents::RetencionMensual& r);
 void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 
 // The amounts in the voucher's currency. The header keeps four decimals; a line is rounded to two,
