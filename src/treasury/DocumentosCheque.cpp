@@ -81,8 +81,9 @@ std::string ObtenerNombreEstadoDetalle(std::uint8_t estado) {
 }
 
 std::string ObtenerNombreEstadoLista(std::uint8_t estado) {
-    static const char* const kNombres[] = {"NO CARTERA", "CARTERA", "DEPOSITADO", "RECHAZADO",   "REGULARIZADO",
-                                           "SALIDA",     "ANULADO", "TRANSITO",   "REG. PARCIAL"};
+    static const char* const kNombres[] = {"NO CARTERA", "CARTERA",      "DEPOSITADO",
+                                           "RECHAZADO",  "REGULARIZADO", "SALIDA",
+                                           "ANULADO",    "TRANSITO",     "REG. PARCIAL"};
     return estado < std::size(kNombres) ? kNombres[estado] : "";
 }
 

@@ -285,7 +285,8 @@ bool DifiereRegistroValor(const LineaValor& anterior, const LineaValor& nuevo) {
 }
 
 int EscribirCambiosRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, forms::DefinicionTabla& tabla,
-                                       std::int32_t fila, const LineaValor& anterior, const LineaValor& nuevo) {
+                                       std::int32_t fila, const LineaValor& anterior,
+                                       const LineaValor& nuevo) {
     int escritas = 0;
     for (const Campo& c : kCampos) {
         if (igual(c, anterior, nuevo)) continue;

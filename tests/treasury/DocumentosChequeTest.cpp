@@ -250,8 +250,10 @@ TEST(ModeloCheque, NamesAndLockKeys) {
         {treasury::ObtenerDescripcionOrigenDoc(1), "Propio"},
         {treasury::ObtenerDescripcionClaseDoc(0), "Normal"},
         {treasury::ObtenerDescripcionClaseDoc(1), "Diferido"},
-        {treasury::ArmarClaveBloqueoCheque(2, 7, " 12345678 "), "0200007" + std::string("12345678") + std::string(22, ' ')},
-        {treasury::ArmarClaveBloqueoCheque(10, 7, "12345678"), "1000007" + std::string("12345678") + std::string(22, ' ')},
+        {treasury::ArmarClaveBloqueoCheque(2, 7, " 12345678 "),
+         "0200007" + std::string("12345678") + std::string(22, ' ')},
+        {treasury::ArmarClaveBloqueoCheque(10, 7, "12345678"),
+         "1000007" + std::string("12345678") + std::string(22, ' ')},
         {treasury::ArmarClaveBloqueoCheque(2, 7, "Nº 5"), "0200007Nº 5" + std::string(26, ' ')},
         {treasury::ArmarClaveBloqueoCheque(2, 7, std::string(35, '9')), "0200007" + std::string(30, '9')},
     };
@@ -261,10 +263,14 @@ TEST(ModeloCheque, NamesAndLockKeys) {
 
     // A life event is set with its date, branch and carátula stored and one of those above 0.
     const db::Value f(db::DateTime::date(2024, 5, 2)), nulo;
-    EXPECT_TRUE(treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{31})));
-    EXPECT_TRUE(treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{1}), db::Value(std::int32_t{0})));
-    EXPECT_FALSE(treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{0})));
-    EXPECT_FALSE(treasury::EsEventoDocumentoCumplido(nulo, db::Value(std::int16_t{1}), db::Value(std::int32_t{3})));
+    EXPECT_TRUE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{31})));
+    EXPECT_TRUE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{1}), db::Value(std::int32_t{0})));
+    EXPECT_FALSE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{0})));
+    EXPECT_FALSE(
+        treasury::EsEventoDocumentoCumplido(nulo, db::Value(std::int16_t{1}), db::Value(std::int32_t{3})));
     EXPECT_FALSE(treasury::EsEventoDocumentoCumplido(f, nulo, db::Value(std::int32_t{3})));
 }
 
@@ -312,12 +318,14 @@ TEST_P(DocumentosCheque, TheRecordOfOneChequeAndTheClassesListed) {
     }
 
     admin->execute(
-        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (12, 'Débito', 'TDE'), "
+        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (12, 'Débito', "
+        "'TDE'), "
         "(1, 'Efectivo', 'EFE'), (10, 'E-cheque', 'ECH'), (2, 'Cheque', 'CHE'), (11, 'Crédito', 'TCR')");
     treasury::AbrirClasesValores(s(), rs);
     ASSERT_TRUE(rs);
     std::string clases;
-    for (; !rs->eof(); rs->moveNext()) clases += (*rs)["CVA_CODIGO"].toText() + (*rs)["CVA_ABREVIATURA"].toText() + " ";
+    for (; !rs->eof(); rs->moveNext())
+        clases += (*rs)["CVA_CODIGO"].toText() + (*rs)["CVA_ABREVIATURA"].toText() + " ";
     EXPECT_EQ(clases, "2CHE 10ECH 11TCR 12TDE ");
 }
 

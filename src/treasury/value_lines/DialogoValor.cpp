@@ -57,7 +57,9 @@ DialogoValor::DialogoValor(data::Session& s, std::string nombre)
     ftxtprimerfoco.setTabStop(false);
     MlblMoneda.setCaption("Moneda :");
     FintMoneda.setRange("0", "32767");
+    FintMoneda.setWidthChars(6);
     ScmdAyuMoneda.setCaption("...");
+    ScmdAyuMoneda.setWidthChars(3);
     ScmdAyuMoneda.setTabStop(false);
     FtxtMoneda.setEnabled(false);
     FtxtMoneda.setTabStop(false);
@@ -77,7 +79,8 @@ DialogoValor::DialogoValor(data::Session& s, std::string nombre)
     ScmdGrabar.setCaption("Grabar");
     ScmdSalir.setCaption("&Salir");
 
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MlblMoneda, &FintMoneda, &ScmdAyuMoneda, &FtxtMoneda})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&MlblMoneda, &FintMoneda, &ScmdAyuMoneda, &FtxtMoneda})
         c->setLayoutRow(filavalor::Moneda);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&MlblTotalMoneda, &FdblTotalMoneda, &MlblCambio, &FdblCambio})
@@ -175,7 +178,9 @@ void DialogoValor::CargarFormulario() {
 
 void DialogoValor::CargarDatos() {
     const data::LineaValor& l = s_.LineaValor;
-    auto mostrar = [this](ui::Control& c, std::string valor) { forms::CMAsignaControl(*this, c, false, "", valor); };
+    auto mostrar = [this](ui::Control& c, std::string valor) {
+        forms::CMAsignaControl(*this, c, false, "", valor);
+    };
     const std::int16_t moneda = FI_MonedaFija > 0        ? FI_MonedaFija
                                 : l.VAL_CODIGOMONEDA > 0 ? l.VAL_CODIGOMONEDA
                                                          : MonedaPesos();
@@ -207,8 +212,8 @@ void DialogoValor::CargarDatos() {
             FdblCambio.setEnabled(false);
         }
     } else {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&FintMoneda, &ScmdAyuMoneda, &FdblTotalMoneda,
-                                                                  &FdblCambio, &FtxtObservacion})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &FintMoneda, &ScmdAyuMoneda, &FdblTotalMoneda, &FdblCambio, &FtxtObservacion})
             c->setEnabled(false);
     }
     HabilitarCamposPropios(edicion);
@@ -222,7 +227,8 @@ void DialogoValor::AbrirMonedaCampo() {
     const std::optional<std::int16_t> moneda = codigo16(FintMoneda.value());
     if (!moneda) return;
     RsMoneda = conexionLectura(s_).query(
-        "SELECT MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO FROM IEMONEDAS WHERE MON_CODIGO = ?", {db::Value(*moneda)});
+        "SELECT MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO FROM IEMONEDAS WHERE MON_CODIGO = ?",
+        {db::Value(*moneda)});
 }
 
 void DialogoValor::LlenarMoneda() {
@@ -331,7 +337,8 @@ void DialogoValor::ScmdAyuMoneda_Click() {
                                  {"TipoUso", db::Value::byte(2)}};
             const bool abierta = forms::AbrirFormularioOAvisar(ayuda);
             SfrmFondo.refresh();
-            if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) > 0 && ayuda.resultado.count("MON_CODIGO")) {
+            if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) > 0 &&
+                ayuda.resultado.count("MON_CODIGO")) {
                 const db::Value m = ayuda.resultado["MON_CODIGO"];
                 FintMoneda.setValue(m.isNull() ? "" : m.toText());
             }
@@ -359,7 +366,8 @@ bool DialogoValor::ValidarDialogo() {
 void DialogoValor::ScmdGrabar_Click() {
     forms::ConManejoError(host(), false, [&] {
         if (Action == 2) {
-            if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDGrabar", 0)) return false;
+            if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDGrabar", 0))
+                return false;
             if (!ValidarFormulario()) return false;
             data::LineaValor& l = s_.LineaValor;
             l.VAL_CODIGOMONEDA = MonedaDialogo();

@@ -129,9 +129,9 @@ class DialogoValor : public forms::Formulario {
     void Enfocar(ui::Control& c);
 
     data::Session& s_;
-    data::Recordset RsMoneda;     // the IEMONEDAS row of the currency field
-    std::string MonedaAlEntrar;   // the currency code's text when the field got the focus
-    db::Currency TotalPesos;      // the amount in pesos last computed, four decimals
+    data::Recordset RsMoneda;    // the IEMONEDAS row of the currency field
+    std::string MonedaAlEntrar;  // the currency code's text when the field got the focus
+    db::Currency TotalPesos;     // the amount in pesos last computed, four decimals
 
   private:
     void Form_Activate();

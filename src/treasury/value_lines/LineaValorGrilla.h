@@ -29,11 +29,11 @@ struct PedidoValorGrilla {
     ui::Form& documento;  // FI_Formulario
     ui::Grid& grilla;
     forms::DefinicionTabla& tabla;
-    std::int32_t fila;               // FI_Fila
-    std::int16_t sucursal;           // the document's branch, into the line
-    std::uint8_t ingresoEgreso;      // 1 an incoming values grid, 2 an outgoing one
-    std::uint8_t Action = 2;         // 2 edit, 4 view
-    bool pasarGrilla = false;        // FI_SpreadValores: the grid itself, or none (the cash line's)
+    std::int32_t fila;           // FI_Fila
+    std::int16_t sucursal;       // the document's branch, into the line
+    std::uint8_t ingresoEgreso;  // 1 an incoming values grid, 2 an outgoing one
+    std::uint8_t Action = 2;     // 2 edit, 4 view
+    bool pasarGrilla = false;    // FI_SpreadValores: the grid itself, or none (the cash line's)
     // The dialog's other inputs (FI_CodigoMoneda, FI_Cambio, FI_MonedaFija and its own).
     std::vector<forms::PropiedadApertura> propiedades = {};
 };

@@ -36,8 +36,8 @@ class DocumentoPrueba : public forms::Formulario {
     forms::DefinicionTabla tabla;
 
     // A cash line (or another class) in the row: class, observation, currency, amount, rate, pesos.
-    void fila(int f, const char* clase, const char* moneda, const char* total = "100", const char* cambio = "1",
-              const char* totalPesos = "100", const char* observacion = "caja") {
+    void fila(int f, const char* clase, const char* moneda, const char* total = "100",
+              const char* cambio = "1", const char* totalPesos = "100", const char* observacion = "caja") {
         SsprValores.setText(f, 1, clase);
         SsprValores.setText(f, 4, "Efectivo");
         SsprValores.setText(f, 18, observacion);
@@ -87,7 +87,8 @@ class ValorEfectivo : public tesoreriatest::BaseTesoreria {
     void abrir(std::uint8_t accion, std::int16_t monedaDocumento, const char* cambioDocumento,
                const std::function<void(MFRMValorEfectivo&)>& usuario,
                std::vector<forms::PropiedadApertura> otras = {}) {
-        host().onModal("MFRMValorEfectivo", [&](ui::Form& f) { usuario(dynamic_cast<MFRMValorEfectivo&>(f)); });
+        host().onModal("MFRMValorEfectivo",
+                       [&](ui::Form& f) { usuario(dynamic_cast<MFRMValorEfectivo&>(f)); });
         forms::Apertura a{s(), "MFRMValorEfectivo"};
         a.llamador = documento_.get();
         a.propiedades = {{"Action", Value::byte(accion)},
@@ -150,17 +151,19 @@ TEST_P(ValorEfectivo, TheRateOnLoadingAndTheFixedCurrency) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         linea(2, 2, "10", c.cambioLinea, "0");
-        abrir(2, c.monedaDocumento, "1072.5", [&](MFRMValorEfectivo& d) {
-            EXPECT_EQ(d.caption(), "Egreso de Efectivo");
-            EXPECT_EQ(d.FintMoneda.value(), c.moneda);
-            EXPECT_EQ(d.FdblCambio.text(), c.cambio);
-            EXPECT_TRUE(d.FdblCambio.enabled());
-            EXPECT_EQ(d.FintMoneda.enabled(), c.monedaHabilitada);
-            EXPECT_EQ(d.ScmdAyuMoneda.enabled(), c.monedaHabilitada);
-            EXPECT_EQ(d.activeControl(), c.monedaHabilitada ? static_cast<ui::Control*>(&d.FintMoneda)
-                                                            : &d.FdblTotalMoneda);
-            d.clickControl(d.ScmdSalir);
-        }, {{"FI_MonedaFija", Value(c.monedaFija)}});
+        abrir(2, c.monedaDocumento, "1072.5",
+              [&](MFRMValorEfectivo& d) {
+                  EXPECT_EQ(d.caption(), "Egreso de Efectivo");
+                  EXPECT_EQ(d.FintMoneda.value(), c.moneda);
+                  EXPECT_EQ(d.FdblCambio.text(), c.cambio);
+                  EXPECT_TRUE(d.FdblCambio.enabled());
+                  EXPECT_EQ(d.FintMoneda.enabled(), c.monedaHabilitada);
+                  EXPECT_EQ(d.ScmdAyuMoneda.enabled(), c.monedaHabilitada);
+                  EXPECT_EQ(d.activeControl(), c.monedaHabilitada ? static_cast<ui::Control*>(&d.FintMoneda)
+                                                                  : &d.FdblTotalMoneda);
+                  d.clickControl(d.ScmdSalir);
+              },
+              {{"FI_MonedaFija", Value(c.monedaFija)}});
     }
 }
 
@@ -219,12 +222,9 @@ TEST_P(ValorEfectivo, FieldChecks) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {total, "0", kObligatorioTotal},
-        {total, "-1", kObligatorioTotal},
-        {cambio, "0", kObligatorioCambio},
-        {moneda, "", "\r\nEl dato CODIGO DE MONEDA es obligatorio."},
-        {moneda, "4", "Moneda no Permitida"},
-        {moneda, "99", "Moneda Inexistente"},
+        {total, "0", kObligatorioTotal},      {total, "-1", kObligatorioTotal},
+        {cambio, "0", kObligatorioCambio},    {moneda, "", "\r\nEl dato CODIGO DE MONEDA es obligatorio."},
+        {moneda, "4", "Moneda no Permitida"}, {moneda, "99", "Moneda Inexistente"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensaje + " for " + c.valor);
@@ -332,8 +332,8 @@ TEST_P(ValorEfectivo, ViewModeDisablesEveryInputAndRestsOnSalir) {
     const data::LineaValor antes = s().LineaValor;
     abrir(4, 2, "1072.5", [&](MFRMValorEfectivo& d) {
         EXPECT_FALSE(d.ScmdGrabar.visible());
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&d.FintMoneda, &d.ScmdAyuMoneda, &d.FdblTotalMoneda,
-                                                                  &d.FdblCambio, &d.FtxtObservacion})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.FintMoneda, &d.ScmdAyuMoneda, &d.FdblTotalMoneda, &d.FdblCambio, &d.FtxtObservacion})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
         EXPECT_EQ(d.FdbltotalPesos.text(), "10500.00");
@@ -365,17 +365,20 @@ TEST_P(ValorEfectivo, ASecondCashLineOfTheCurrency) {
         linea(1, 1, "0", "0", "0");
         std::vector<forms::PropiedadApertura> otras{{"FI_Fila", Value(c.fila)}};
         if (c.grilla) otras.emplace_back("FI_SpreadValores", Value("SsprValores"));
-        abrir(2, 1, "1", [&](MFRMValorEfectivo& d) {
-            tipear(d, d.FintMoneda, c.moneda);
-            tipear(d, d.FdblTotalMoneda, "5");
-            if (c.rechazada) validacion("Linea de Efectivo Existente");
-            d.clickControl(d.ScmdGrabar);
-            EXPECT_EQ(d.isVisible(), c.rechazada);
-            if (c.rechazada) {
-                EXPECT_EQ(d.activeControl(), &d.FintMoneda);
-                d.clickControl(d.ScmdSalir);
-            }
-        }, otras);
+        abrir(
+            2, 1, "1",
+            [&](MFRMValorEfectivo& d) {
+                tipear(d, d.FintMoneda, c.moneda);
+                tipear(d, d.FdblTotalMoneda, "5");
+                if (c.rechazada) validacion("Linea de Efectivo Existente");
+                d.clickControl(d.ScmdGrabar);
+                EXPECT_EQ(d.isVisible(), c.rechazada);
+                if (c.rechazada) {
+                    EXPECT_EQ(d.activeControl(), &d.FintMoneda);
+                    d.clickControl(d.ScmdSalir);
+                }
+            },
+            otras);
         EXPECT_EQ(s().LineaValor.VAL_CODIGOMONEDA, c.rechazada ? 1 : std::stoi(c.moneda));
     }
 }
