@@ -44,14 +44,29 @@ struct PunteroEspera {
 
 }  // namespace
 
+void PrepararVentanaValor(forms::Formulario& f) {
+    f.setBorderStyle(ui::Form::BorderStyle::FixedDialog);
+    f.setControlBox(false);
+    f.setMinButton(false);
+    f.setMaxButton(false);
+    f.setStartPosition(ui::Form::StartPosition::CenterOwner);
+    f.setKeyPreview(true);
+    f.onKeyDown = [&f](int& k, int) {
+        if (k == 13) forms::EnfocarControlSiguiente(k, f);
+        if (k == 27) forms::EnfocarControlAnterior(f, nullptr, forms::SolapasVacias);
+    };
+}
+
+void PrepararImportesValor(std::initializer_list<ui::DecimalBox*> campos) {
+    for (ui::DecimalBox* campo : campos) {
+        campo->setRange(std::string("-") + kImporteMaximo, kImporteMaximo);
+        campo->setAlignment(ui::Alignment::Right);
+    }
+}
+
 DialogoValor::DialogoValor(data::Session& s, std::string nombre)
     : forms::Formulario(s.host, std::move(nombre)), s_(s) {
-    setBorderStyle(BorderStyle::FixedDialog);
-    setControlBox(false);
-    setMinButton(false);
-    setMaxButton(false);
-    setStartPosition(StartPosition::CenterOwner);
-    setKeyPreview(true);
+    PrepararVentanaValor(*this);
 
     ftxtprimerfoco.setFocusStop(true);
     ftxtprimerfoco.setTabStop(false);
@@ -70,10 +85,7 @@ DialogoValor::DialogoValor(data::Session& s, std::string nombre)
     FtxtObservacion.setMaxLength(200);  // the width of VAL_OBSERVACION
     FtxtObservacion.setWidthChars(50);
     MlblTotalPesos.setCaption("Total Pesos:");
-    for (ui::DecimalBox* campo : {&FdblTotalMoneda, &FdblCambio, &FdbltotalPesos}) {
-        campo->setRange(std::string("-") + kImporteMaximo, kImporteMaximo);
-        campo->setAlignment(ui::Alignment::Right);
-    }
+    PrepararImportesValor({&FdblTotalMoneda, &FdblCambio, &FdbltotalPesos});
     FdbltotalPesos.setEnabled(false);
     FdbltotalPesos.setTabStop(false);
     ScmdGrabar.setCaption("Grabar");
@@ -96,10 +108,6 @@ DialogoValor::DialogoValor(data::Session& s, std::string nombre)
         c->setTabIndex(orden++);
 
     onActivate = [this] { Form_Activate(); };
-    onKeyDown = [this](int& k, int) {
-        if (k == 13) forms::EnfocarControlSiguiente(k, *this);
-        if (k == 27) forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
-    };
     FintMoneda.onGotFocus = [this] { MonedaAlEntrar = FintMoneda.value(); };
     FintMoneda.onLostFocus = [this] { FintMoneda_LostFocus(); };
     ScmdAyuMoneda.onClick = [this] { ScmdAyuMoneda_Click(); };

@@ -36,6 +36,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace treasury {
@@ -145,6 +146,13 @@ class DialogoValor : public forms::Formulario {
     void CerrarRecordsets();
     void RefrescarLlamador();
 };
+
+// The window every value dialog has (the bank-voucher line's too): a fixed dialog without control box
+// or minimise and maximise buttons, centred on its owner, previewing keys: Enter moves on in tab order,
+// Esc back (marking the Esc state; it never closes the dialog).
+void PrepararVentanaValor(forms::Formulario& f);
+// Amount and rate fields: from -9000000000 to 9000000000, right-aligned.
+void PrepararImportesValor(std::initializer_list<ui::DecimalBox*> campos);
 
 // The one opener of a value dialog, for the registry and for a document's direct call alike: made on
 // the session, prepared from the opening, shown modally and unloaded. The line comes back in
