@@ -3,7 +3,10 @@
 #include "platform/os/Text.h"
 #include "treasury/Caratulas.h"
 #include "treasury/LecturaCtaCte.h"
+#include "treasury/LineaValor.h"
 
+#include <cstdio>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -45,6 +48,68 @@ std::int32_t entero(const db::Value& v) {
 }
 
 }  // namespace
+
+std::string ObtenerNombreClaseCheque(std::uint8_t claseValor) {
+    switch (claseValor) {
+        case kValorChequeElectronico:
+            return "CHEQUE ELECTRONICO";
+        case kValorCuponCredito:
+            return "TARJETA DE CREDITO";
+        case kValorCuponDebito:
+            return "TARJETA DE DEBITO";
+        default:
+            return "CHEQUE FISICO";
+    }
+}
+
+void AbrirClasesValores(data::Session& s, data::Recordset& rs) {
+    Lectura l{"IECLASESVALORES", {}, "CVA_CODIGO, CVA_ABREVIATURA"};
+    l.donde({"CVA_CODIGO IN (2, 10, 11, 12)", {}}).orden = "CVA_CODIGO";
+    abrirPorClave(s, l, rs);
+}
+
+std::string ObtenerDescripcionOrigenDoc(std::uint8_t origen) {
+    return origen == kOrigenDocTerceros ? "Terceros" : "Propio";
+}
+
+std::string ObtenerDescripcionClaseDoc(std::uint8_t clase) {
+    return clase == kClaseDocNormal ? "Normal" : "Diferido";
+}
+
+std::string ObtenerNombreEstadoDetalle(std::uint8_t estado) {
+    return estado == kEstadoDocRegParcial ? "REG. PARCIAL" : ObtenerDescripcionEstadoDoc(estado);
+}
+
+std::string ObtenerNombreEstadoLista(std::uint8_t estado) {
+    static const char* const kNombres[] = {"NO CARTERA", "CARTERA",      "DEPOSITADO",
+                                           "RECHAZADO",  "REGULARIZADO", "SALIDA",
+                                           "ANULADO",    "TRANSITO",     "REG. PARCIAL"};
+    return estado < std::size(kNombres) ? kNombres[estado] : "";
+}
+
+bool EsEventoDocumentoCumplido(const db::Value& fecha, const db::Value& sucursal, const db::Value& caratula) {
+    if (fecha.isNull() || sucursal.isNull() || caratula.isNull()) return false;
+    return sucursal.toInt32() > 0 || caratula.toInt32() > 0;
+}
+
+std::string ArmarClaveBloqueoCheque(std::uint8_t claseValor, std::int16_t banco, const std::string& numero) {
+    char cabeza[16];
+    std::snprintf(cabeza, sizeof cabeza, "%02d%05d", static_cast<int>(claseValor), static_cast<int>(banco));
+    std::string clave = cabeza;
+    const std::string_view n = os::utf8Prefix(os::trimSpaces(numero), 30);
+    clave += n;
+    clave.append(30 - os::utf8Length(n), ' ');
+    return clave;
+}
+
+void AbrirDocumentoCheque(data::Session& s, std::uint8_t claseValor, const std::string& emisor,
+                          const std::string& numero, data::Recordset& rs) {
+    if (claseValor == 0 || os::trimSpaces(emisor).empty() || os::trimSpaces(numero).empty()) {
+        rs.reset();
+        return;
+    }
+    abrirPorClave(s, documento(claseValor, emisor, numero, "*"), rs);
+}
 
 std::uint8_t ObtenerEstadoDocumento(db::Connection& conexion, std::uint8_t claseValor, std::int16_t banco,
                                     const std::string& numero) {
@@ -143,8 +208,7 @@ db::DateTime ObtenerFechaSalidaDocumento(data::Session& s, std::uint8_t claseVal
         // The date of an event whose carátula is named.
         auto fechaDe = [&](int columna) -> std::optional<db::DateTime> {
             const db::Value &suc = rs[columna], &car = rs[columna + 1], &f = rs[columna + 2];
-            if (suc.isNull() || car.isNull() || f.isNull() || (suc.toInt32() <= 0 && car.toInt32() <= 0))
-                return std::nullopt;
+            if (!EsEventoDocumentoCumplido(f, suc, car)) return std::nullopt;
             db::DateTime d = f.toDate();
             if (d.dateOnly() == vacia.dateOnly()) return std::nullopt;
             return d;

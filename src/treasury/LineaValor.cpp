@@ -79,6 +79,26 @@ void asignar(LineaValor& r, const Campo& c, const db::Value& v, bool guardado) {
         c.miembro);
 }
 
+// The field of two records alike.
+bool igual(const Campo& c, const LineaValor& a, const LineaValor& b) {
+    return std::visit([&](auto miembro) { return a.*miembro == b.*miembro; }, c.miembro);
+}
+
+// A field as a cell takes it: texts as they are (dates already "yyyymmdd"), numbers in their shortest form.
+std::string textoCelda(const Campo& c, const LineaValor& r) {
+    return std::visit(
+        [&](auto miembro) -> std::string {
+            using T = std::remove_cvref_t<decltype(r.*miembro)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return r.*miembro;
+            else if constexpr (std::is_same_v<T, db::Currency>)
+                return (r.*miembro).toString();
+            else
+                return std::to_string(r.*miembro);
+        },
+        c.miembro);
+}
+
 bool esTexto(const Campo& c) {
     return std::holds_alternative<std::string LineaValor::*>(c.miembro);
 }
@@ -256,6 +276,25 @@ void CargarRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, std::int16_t
     } catch (const std::exception&) {
         // The fill stops here; what was read stays.
     }
+}
+
+bool DifiereRegistroValor(const LineaValor& anterior, const LineaValor& nuevo) {
+    for (const Campo& c : kCampos)
+        if (!igual(c, anterior, nuevo)) return true;
+    return false;
+}
+
+int EscribirCambiosRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, forms::DefinicionTabla& tabla,
+                                       std::int32_t fila, const LineaValor& anterior,
+                                       const LineaValor& nuevo) {
+    int escritas = 0;
+    for (const Campo& c : kCampos) {
+        if (igual(c, anterior, nuevo)) continue;
+        std::string valor = textoCelda(c, nuevo);
+        forms::AsignarCelda(ventana, grilla, tabla, fila, nuevo.*c.columnaGrilla, false, "", valor);
+        ++escritas;
+    }
+    return escritas;
 }
 
 std::string ArmarDetalleValor(data::Session& s, const LineaValor& linea) {

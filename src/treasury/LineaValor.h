@@ -17,6 +17,7 @@
 // cannot be built is the empty text; the bit tests answer 1.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "forms/DefinicionTabla.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
@@ -49,6 +50,15 @@ void CargarRegistroValor(const data::Recordset& rs, data::LineaValor& linea);
 void CargarRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, std::int16_t sucursal,
                                std::int32_t caratula, std::int16_t linea, std::uint8_t ingresoEgreso,
                                std::int32_t fila, data::LineaValor& registro);
+
+// The values-grid side of a value dialog (value_lines/LineaValorGrilla.h): whether the dialog changed
+// a field of the line (the key and the grid columns are not fields), and the cells of a row rewritten
+// with the fields in which `nuevo` differs from `anterior`, each at its column; the other cells of the
+// row stay. Answers the number of cells written.
+bool DifiereRegistroValor(const data::LineaValor& anterior, const data::LineaValor& nuevo);
+int EscribirCambiosRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, forms::DefinicionTabla& tabla,
+                                       std::int32_t fila, const data::LineaValor& anterior,
+                                       const data::LineaValor& nuevo);
 
 // The detail text of the value (column 24 of the values grids and the documents' value listings):
 // per class, names of banks, cards and currencies, numbers and accounts. Parts are joined with their

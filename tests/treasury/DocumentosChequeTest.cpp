@@ -1,6 +1,8 @@
 #include "data/Grabacion.h"
+#include "platform/os/Text.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/DocumentosCheque.h"
+#include "treasury/LineaValor.h"
 
 #include <string>
 
@@ -222,6 +224,109 @@ TEST_P(DocumentosCheque, TheNumberOfAnOwnCheque) {
     EXPECT_EQ(treasury::ObtenerNumeroChequePropio(s(), 2, 7, "555"), 0.0);
     EXPECT_EQ(treasury::ObtenerNumeroChequePropio(s(), 2, 7, ""), 0.0);
     EXPECT_EQ(treasury::ObtenerNumeroChequePropio(s(), 10, 7, "123/4"), 0.0);
+}
+
+// The names and keys the cheque forms share.
+TEST(ModeloCheque, NamesAndLockKeys) {
+    struct Nombre {
+        std::string obtenido, esperado;
+    };
+    const Nombre nombres[] = {
+        {treasury::ObtenerNombreClaseCheque(2), "CHEQUE FISICO"},
+        {treasury::ObtenerNombreClaseCheque(10), "CHEQUE ELECTRONICO"},
+        {treasury::ObtenerNombreClaseCheque(11), "TARJETA DE CREDITO"},
+        {treasury::ObtenerNombreClaseCheque(12), "TARJETA DE DEBITO"},
+        {treasury::ObtenerNombreClaseCheque(5), "CHEQUE FISICO"},  // any other class
+        {treasury::ObtenerNombreEstadoLista(0), "NO CARTERA"},
+        {treasury::ObtenerNombreEstadoLista(1), "CARTERA"},
+        {treasury::ObtenerNombreEstadoLista(7), "TRANSITO"},
+        {treasury::ObtenerNombreEstadoLista(8), "REG. PARCIAL"},
+        {treasury::ObtenerNombreEstadoLista(9), ""},
+        {treasury::ObtenerNombreEstadoDetalle(1), "EN CARTERA"},
+        {treasury::ObtenerNombreEstadoDetalle(8), "REG. PARCIAL"},
+        {treasury::ObtenerNombreEstadoDetalle(9), ""},
+        {treasury::ObtenerDescripcionEstadoDoc(8), ""},  // as its other callers know it
+        {treasury::ObtenerDescripcionOrigenDoc(0), "Terceros"},
+        {treasury::ObtenerDescripcionOrigenDoc(1), "Propio"},
+        {treasury::ObtenerDescripcionClaseDoc(0), "Normal"},
+        {treasury::ObtenerDescripcionClaseDoc(1), "Diferido"},
+        {treasury::ArmarClaveBloqueoCheque(2, 7, " 12345678 "),
+         "0200007" + std::string("12345678") + std::string(22, ' ')},
+        {treasury::ArmarClaveBloqueoCheque(10, 7, "12345678"),
+         "1000007" + std::string("12345678") + std::string(22, ' ')},
+        {treasury::ArmarClaveBloqueoCheque(2, 7, "Nº 5"), "0200007Nº 5" + std::string(26, ' ')},
+        {treasury::ArmarClaveBloqueoCheque(2, 7, std::string(35, '9')), "0200007" + std::string(30, '9')},
+    };
+    for (const Nombre& n : nombres) EXPECT_EQ(n.obtenido, n.esperado);
+    for (std::uint8_t clase : {2, 10})
+        EXPECT_EQ(os::utf8Length(treasury::ArmarClaveBloqueoCheque(clase, 7, "12345678")), 37u);
+
+    // A life event is set with its date, branch and carátula stored and one of those above 0.
+    const db::Value f(db::DateTime::date(2024, 5, 2)), nulo;
+    EXPECT_TRUE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{31})));
+    EXPECT_TRUE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{1}), db::Value(std::int32_t{0})));
+    EXPECT_FALSE(
+        treasury::EsEventoDocumentoCumplido(f, db::Value(std::int16_t{0}), db::Value(std::int32_t{0})));
+    EXPECT_FALSE(
+        treasury::EsEventoDocumentoCumplido(nulo, db::Value(std::int16_t{1}), db::Value(std::int32_t{3})));
+    EXPECT_FALSE(treasury::EsEventoDocumentoCumplido(f, nulo, db::Value(std::int32_t{3})));
+}
+
+// One cheque's record by its key: every column (those the documents fill at each event too), none
+// for a key with an empty part; the classes the cheque forms list.
+TEST_P(DocumentosCheque, TheRecordOfOneChequeAndTheClassesListed) {
+    documento("400", {{"DOC_ESTADODOC", std::int16_t{8}},
+                      {"DOC_CLASEDOC", std::int16_t{1}},
+                      {"DOC_FECHAVENC", db::DateTime::date(2024, 7, 1)},
+                      {"DOC_CODIGOMONEDA", std::int16_t{2}},
+                      {"DOC_TOTALMONEDA", tesoreriatest::pesos("100.5")},
+                      {"DOC_CAMBIOMONEDA", tesoreriatest::pesos("1072.2500")},
+                      {"DOC_TOTAL", tesoreriatest::pesos("107761.13")},
+                      {"DOC_DEP_BOLETA", "B-77"},
+                      {"DOC_REC_NROLINEA", std::int16_t{3}},
+                      {"DOC_ANU_OBSERVACION", "anulado"}});
+    prueba::fila(*admin, "IEDOCUMENTOSTRA",
+                 {{"DOT_CLASEVALOR", std::int16_t{2}},
+                  {"DOT_EMISOR", "7"},
+                  {"DOT_NUMERODOC", "400"},
+                  {"DOT_NROTRANSITO", std::int16_t{1}},
+                  {"DOT_TRA_ENTREGADO", "Cadete"}});
+    data::Recordset rs;
+    treasury::AbrirDocumentoCheque(s(), 2, "7", "400", rs);
+    ASSERT_TRUE(data::TieneFila(&rs));
+    EXPECT_EQ((*rs)["DOC_ESTADODOC"].toInt32(), 8);
+    EXPECT_EQ((*rs)["DOC_CAMBIOMONEDA"].toCurrency(), tesoreriatest::pesos("1072.25"));
+    EXPECT_EQ((*rs)["DOC_TOTAL"].toCurrency(), tesoreriatest::pesos("107761.13"));
+    EXPECT_EQ((*rs)["DOC_FECHAVENC"].toDate().yyyymmdd(), "20240701");
+    EXPECT_EQ((*rs)["DOC_DEP_BOLETA"].toText(), "B-77");
+    EXPECT_EQ(treasury::ObtenerNombreEstadoDetalle((*rs)["DOC_ESTADODOC"].toByte()), "REG. PARCIAL");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_TRA_ENTREGADO = 'Cadete'"), 1);
+
+    treasury::AbrirDocumentoCheque(s(), 2, "7", "401", rs);
+    EXPECT_TRUE(rs && rs->eof()) << "no such cheque";
+    struct Vacia {
+        std::uint8_t clase;
+        const char* emisor;
+        const char* numero;
+    };
+    for (const Vacia& v : {Vacia{0, "7", "400"}, Vacia{2, "", "400"}, Vacia{2, "7", "  "}}) {
+        rs.emplace(admin->query("SELECT 1"));
+        treasury::AbrirDocumentoCheque(s(), v.clase, v.emisor, v.numero, rs);
+        EXPECT_FALSE(rs.has_value()) << int(v.clase) << " '" << v.emisor << "' '" << v.numero << "'";
+    }
+
+    admin->execute(
+        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (12, 'Débito', "
+        "'TDE'), "
+        "(1, 'Efectivo', 'EFE'), (10, 'E-cheque', 'ECH'), (2, 'Cheque', 'CHE'), (11, 'Crédito', 'TCR')");
+    treasury::AbrirClasesValores(s(), rs);
+    ASSERT_TRUE(rs);
+    std::string clases;
+    for (; !rs->eof(); rs->moveNext())
+        clases += (*rs)["CVA_CODIGO"].toText() + (*rs)["CVA_ABREVIATURA"].toText() + " ";
+    EXPECT_EQ(clases, "2CHE 10ECH 11TCR 12TDE ");
 }
 
 ORV_ON_BOTH_ENGINES(DocumentosCheque);

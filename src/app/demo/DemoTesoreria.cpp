@@ -1,4 +1,4 @@
-// The demo's treasury: its parameters, currencies and the dollar's rates.
+// The demo's treasury: its parameters, currencies, the dollar's rates and the value classes.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
@@ -23,10 +23,21 @@ std::string ultimoMesIvaCerrado() {
     return t;
 }
 
+// The value classes a treasury document's values grid offers, with the abbreviations the value texts
+// and the cheque forms' lists show.
+void poblarClasesValores(db::Connection& c) {
+    insertar(c,
+             "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
+             "(1, 'Efectivo', 'EFE'), (2, 'Cheque', 'CHE'), (3, 'Depósito', 'DEP'), (4, 'Tarjeta', 'TAR'), "
+             "(8, 'Cuenta Contable', 'CTA'), (9, 'Interdepósito', 'IDE'), (10, 'Cheque Electrónico', 'ECH'), "
+             "(11, 'Cupón de Tarjeta de Crédito', 'TCR'), (12, 'Cupón de Tarjeta de Débito', 'TDE')",
+             {});
+}
+
 }  // namespace
 
 // The treasury parameter row (pesos 1, dollar 2, a chart of five levels, the calendar year), both
-// currencies and the dollar's rates of the last days.
+// currencies, the dollar's rates of the last days and the value classes.
 void poblarTesoreria(db::Connection& c) {
     insertar(
         c,
@@ -60,6 +71,7 @@ void poblarTesoreria(db::Connection& c) {
                  {db::Value(db::DateTime::fromSerial(hoy.toSerial() - dias).dateOnly()),
                   db::Value(*db::Currency::parse(cambios[4 - dias][0])),
                   db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
+    poblarClasesValores(c);
 }
 
 }  // namespace demo

@@ -5,12 +5,11 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "treasury/Parametros.h"
+#include "treasury/value_lines/DialogoValor.h"
 
 namespace treasury {
 
 namespace {
-constexpr const char* kCambioMaximo = "9000000000";
-
 std::string recortar(std::string t) {
     while (!t.empty() && t.back() == ' ') t.pop_back();
     return t;
@@ -19,28 +18,16 @@ std::string recortar(std::string t) {
 
 MFRMCompBancario::MFRMCompBancario(data::Session& s) : forms::Formulario(s.host, "MFRMCompBancario"), s_(s) {
     setCaption("Comprobante Bancario");
-    setBorderStyle(BorderStyle::FixedDialog);
-    setControlBox(false);
-    setMinButton(false);
-    setMaxButton(false);
-    setStartPosition(StartPosition::CenterOwner);
-    setKeyPreview(true);
+    PrepararVentanaValor(*this);
     FtxtClaveComp.setMaxLength(50);
     FtxtDivComp.setMaxLength(30);
     FtxtDetalle.setMaxLength(50);
-    for (ui::DecimalBox* campo : {&FdblCambio, &FdblTotalMoneda, &FdblTotal}) {
-        campo->setRange(std::string("-") + kCambioMaximo, kCambioMaximo);
-        campo->setAlignment(ui::Alignment::Right);
-    }
+    PrepararImportesValor({&FdblCambio, &FdblTotalMoneda, &FdblTotal});
     FdblTotalMoneda.setEnabled(false);
     FdblTotal.setEnabled(false);
     ScmdGrabar.setCaption("Grabar");
     ScmdSalir.setCaption("&Salir");
     onActivate = [this] { Form_Activate(); };
-    onKeyDown = [this](int& k, int) {
-        if (k == 13) forms::EnfocarControlSiguiente(k, *this);
-        if (k == 27) forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
-    };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
     ScmdSalir.onClick = [this] { Cerrar(); };
 }

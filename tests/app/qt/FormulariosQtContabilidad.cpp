@@ -1,10 +1,12 @@
 // The offscreen form table (FormulariosQt.h): accounting and treasury: journal entries, their modification,
-// bank vouchers, received vouchers.
+// bank vouchers, received vouchers, the value-line dialogs.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/LineaValor.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/value_lines/MFRMValorEfectivo.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +30,24 @@ const Caso kCasos[] = {
     {"MFRMModificacionAsientos",
      [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
+    // A receipt's dollar cash line, in a peso receipt.
+    {"MFRMValorEfectivo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         data::LineaValor& l = e.s.LineaValor;
+         treasury::LimpiarRegistroValor(l);
+         l.VAL_VALORINGEGR = 1;
+         l.VAL_CLASEVALOR = treasury::kValorEfectivo;
+         l.VAL_CODIGOMONEDA = 2;
+         l.VAL_TOTALMONEDA = *db::Currency::parse("1500");
+         l.VAL_CAMBIOMONEDA = *db::Currency::parse("1072.25");
+         l.VAL_TOTAL = *db::Currency::parse("1608375");
+         l.VAL_OBSERVACION = "Cobranza en dólares";
+         auto f = enModo<treasury::MFRMValorEfectivo>(e, 2);
+         auto& d = dynamic_cast<treasury::MFRMValorEfectivo&>(*f);
+         d.FI_CodigoMoneda = 1;
+         d.FI_Cambio = *db::Currency::parse("1");
+         return f;
+     }},
 };
 
 }  // namespace

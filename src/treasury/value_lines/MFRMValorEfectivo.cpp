@@ -1,0 +1,53 @@
+#include "treasury/value_lines/MFRMValorEfectivo.h"
+
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "treasury/LineaValor.h"
+
+namespace treasury {
+
+namespace {
+
+// A cell of the caller's grid as a number; null, empty or not numeric count as 0.
+std::int32_t numeroCelda(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna) {
+    const db::Value v(forms::ObtenerCelda(form, grilla, fila, columna, false, ""));
+    if (!v.isNumeric()) return 0;
+    try {
+        return v.toInt32();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+MFRMValorEfectivo::MFRMValorEfectivo(data::Session& s) : DialogoValor(s, "MFRMValorEfectivo") {
+    setCaption("Efectivo");
+}
+
+std::string MFRMValorEfectivo::Titulo(bool ingreso) const {
+    return ingreso ? "Ingreso de Efectivo" : "Egreso de Efectivo";
+}
+
+bool MFRMValorEfectivo::ValidarDialogo() {
+    return DialogoValor::ValidarDialogo() && VerificarLineaExistente();
+}
+
+bool MFRMValorEfectivo::VerificarLineaExistente() {
+    if (!FI_SpreadValores) return true;
+    ui::Grid& grilla = *FI_SpreadValores;
+    ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
+    const data::LineaValor& l = s_.LineaValor;
+    const std::int16_t moneda = MonedaDialogo();
+    for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
+        if (fila == FI_Fila) continue;
+        if (numeroCelda(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorEfectivo) continue;
+        if (numeroCelda(documento, grilla, fila, l.COL_VAL_CODIGOMONEDA) != moneda) continue;
+        // The currency is the field at fault; a locked one leaves the focus on the amount.
+        return RechazarCampo(FintMoneda.enabled() ? static_cast<ui::Control&>(FintMoneda) : FdblTotalMoneda,
+                             "Linea de Efectivo Existente");
+    }
+    return true;
+}
+
+}  // namespace treasury
