@@ -52,7 +52,7 @@ bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, in
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(d.ImporteAplicar), Value(s.GLO_CodigoUEN)});
         return data::GrabarLlamada(s, "AltaIeCtasCtesDCApl",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20), p);
+                                   data::LlamadaProcedimiento("ALTA_IECTASCTESDCAPL", 20), p);
     });
 }
 
@@ -72,8 +72,8 @@ bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const
         }
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(modo), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "ModiIeCtasCtesDC",
-                                   documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p);
+        return data::GrabarLlamada(s, "ModiIeCtasCtesDC", data::LlamadaProcedimiento("MODI_IECTASCTESDC", 20),
+                                   p);
     });
 }
 
@@ -82,7 +82,7 @@ bool BajaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, co
         std::vector<Value> p;
         agregarNotaAplicante(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, paso, documents::LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
+        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento("BAJA_IECTASCTESDCAPL", 9), p);
     });
 }
 

@@ -55,8 +55,8 @@ bool GrabarMovimientoCtaCte(data::Session& s, const business::ClaveDocumento& k,
                            i16(0),
                            i16(0),
                            Value(s.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s, "GrabarAltaCtaCte",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s, "GrabarAltaCtaCte", data::LlamadaProcedimiento("ALTA_IECTASCTES", 30),
+                                   p);
     });
 }
 
@@ -66,7 +66,7 @@ bool GrabarImpuestoCtaCte(data::Session& s, const business::ClaveDocumento& k, c
         p.insert(p.end(), {i16(1), Value("CB"), Value(i.Impuesto), Value(i.Base), i.Tasa, i.Importe,
                            i.Importe, i.Importe, Value(s.GLO_CodigoUEN)});
         return data::GrabarLlamada(s, "GrabarAltaCtaCteIm",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+                                   data::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
@@ -107,8 +107,7 @@ bool GrabarRetencionMensual(data::Session& s, const business::ClaveDocumento& k,
                   Value(l.FechaRegistro),
                   Value(l.CodigoPostal),
                   Value(l.Observaciones)};
-        return data::GrabarLlamada(s, nombre,
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+        return data::GrabarLlamada(s, nombre, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 

@@ -69,8 +69,8 @@ void MFRMGrillaDiferenciaCambio::EliminarDePendientes() {
                                       Value("01/01/1900"),
                                       Value("A"),
                                       Value(s_.GLO_CodigoUEN)};
-        if (data::GrabarLlamada(s_, "ModiIeCtasCtesDC",
-                                documents::LlamadaProcedimiento("MODI_IECTASCTESDC", 20), p)) {
+        if (data::GrabarLlamada(s_, "ModiIeCtasCtesDC", data::LlamadaProcedimiento("MODI_IECTASCTESDC", 20),
+                                p)) {
             fallo = kSinAuditoria;
             char importe[48];
             std::snprintf(importe, sizeof importe, "%.2f", ImporteNota);

@@ -57,7 +57,7 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
                   Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVaciaAjuste) : vto),
                   Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                   documents::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
+                                   data::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
     });
 }
 
@@ -101,8 +101,8 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            ValorCorto(0),
                            ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", data::LlamadaProcedimiento("ALTA_IECTASCTES", 30),
+                                   p);
     });
 }
 
@@ -122,7 +122,7 @@ bool MFRMComprasAjustes::GrabarAltaCtaCteIm() {
                            Value(enMoneda(NumeroTexto(FPDSSubtotal.value()))), Value(0.0), Value(0.0),
                            Value(impuesto), Value(0.0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+                                   data::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
@@ -183,7 +183,7 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
                              : ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
         p.push_back(Value(documents::EditorVencimientos(s_).FTXTDescripcion.text()));
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+                                   data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 

@@ -94,7 +94,7 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
         if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                 documents::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
+                                 data::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
             return false;
         // A note passed without a number took the next one inside the procedure: its movements and
         // the differences it settles are written under that number too.
@@ -124,7 +124,7 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 6, false);
         return data::GrabarLlamada(s_, nombre,
-                                   documents::LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+                                   data::LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
     });
 }
 
@@ -135,8 +135,8 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR",
-                                   documents::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR", data::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11),
+                                   p);
     });
 }
 
@@ -172,8 +172,8 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            ValorCorto(0),
                            ValorCorto(0),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaCtaCte",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTES", 30), p);
+        return data::GrabarLlamada(s_, "GrabarAltaCtaCte", data::LlamadaProcedimiento("ALTA_IECTASCTES", 30),
+                                   p);
     });
 }
 
@@ -203,7 +203,7 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
         p.insert(p.end(),
                  {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
-                                   documents::LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
+                                   data::LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
 }
 
@@ -224,7 +224,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), ValorCorto(1), Value("CB"), Value(ClaveImpuesto),
                            Value(enMoneda(base)), tasa, importe, importe, importe, Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCtaCteIm",
-                                   documents::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
+                                   data::LlamadaProcedimiento("ALTA_IECTASCTESIM", 19), p);
     });
 }
 
@@ -291,7 +291,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                   ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
                   Value(documents::EditorVencimientos(s_).FTXTDescripcion.text())});
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
+                                   data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
 }
 
