@@ -3,6 +3,17 @@
 
 namespace procedimientos {
 
+namespace {
+
+// "?, ?, ..." for n values.
+std::string marcas(std::size_t n) {
+    std::string t;
+    for (std::size_t i = 0; i < n; ++i) t += i ? ", ?" : "?";
+    return t;
+}
+
+}  // namespace
+
 db::Value fecha(const db::Value& v) {
     if (v.isNull()) return {};
     std::string t = v.toText();
@@ -34,6 +45,21 @@ void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumen
         std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')",
         valores);
     c.setReturn(db::Value(std::int32_t{0}));
+}
+
+db::Value cero() {
+    return db::Value(std::int32_t{0});
+}
+
+void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) {
+    std::string columnas;
+    db::Params valores;
+    for (const auto& [columna, valor] : fila) {
+        columnas += (columnas.empty() ? "" : ", ") + columna;
+        valores.push_back(valor);
+    }
+    c.connection().execute(
+        "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas(valores.size()) + ")", valores);
 }
 
 }  // namespace procedimientos

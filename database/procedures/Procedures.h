@@ -19,6 +19,8 @@
 
 #include "platform/db/Catalogue.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace procedimientos {
@@ -45,5 +47,17 @@ struct Argumento {
 std::vector<db::Parameter> parametros(const std::vector<Argumento>& args);
 // Inserts the row of a call into `tabla`, stamped "A" for transmission, and answers 0.
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args);
+
+// The answer of a writer that did its work.
+db::Value cero();
+// A row's column = value pairs.
+using Fila = std::vector<std::pair<std::string, db::Value>>;
+// One row of `tabla` from its column = value pairs.
+void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila);
+
+// The account's exchange differences that name the note (type, code, letter, point of sale, number,
+// date) as their applying voucher become pending again (the current-account procedures, ctacte.cpp).
+void desmarcarDiferencias(db::Connection& cn, const db::Value& uen, const db::Value& cuenta,
+                          const db::Params& nota);
 
 }  // namespace procedimientos

@@ -1,8 +1,9 @@
 // The writers of a sales voucher's save: its header (or its settlement header when it is made on
-// behalf of others), the row of its QR image, one current-account movement per instalment, the
-// exchange differences it settles, its tax detail and its monthly withholding and perception rows;
-// the next-number procedures of the voucher books and of the settlements. Every one runs inside the
-// caller's save and returns 0, or an error number (3: no number could be given).
+// behalf of others), the row of its QR image, the pending notes it stands for and its monthly
+// withholding and perception rows; the next-number procedures of the voucher books and of the
+// settlements (its current-account movements, exchange differences and tax detail are written by the
+// current-account procedures, ctacte.cpp). Every one runs inside the caller's save and returns 0, or
+// an error number (3: no number could be given).
 #include "database/procedures/Procedures.h"
 #include "platform/db/Value.h"
 
@@ -14,7 +15,11 @@
 namespace {
 
 using db::Value;
+using procedimientos::cero;
+using procedimientos::desmarcarDiferencias;
 using procedimientos::fecha;
+using procedimientos::Fila;
+using procedimientos::insertar;
 using procedimientos::kMoneda;
 
 constexpr std::int32_t kSinNumero = 3;
@@ -23,62 +28,6 @@ std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char
     std::vector<db::Parameter> p;
     for (auto& [nombre, tipo] : lista) p.push_back({nombre, tipo});
     return p;
-}
-
-Value cero() {
-    return Value(std::int32_t{0});
-}
-
-// "?, ?, ..." for n values.
-std::string marcas(std::size_t n) {
-    std::string t;
-    for (std::size_t i = 0; i < n; ++i) t += i ? ", ?" : "?";
-    return t;
-}
-
-// The account's exchange differences that name the note (type, code, letter, point of sale, number,
-// date) as their applying voucher become pending again.
-void desmarcarDiferencias(db::Connection& cn, const Value& uen, const Value& cuenta, const db::Params& nota) {
-    db::Params p = {uen, cuenta};
-    p.insert(p.end(), nota.begin(), nota.end());
-    cn.execute(
-        "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
-        "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = NULL, "
-        "DDC_APL_FECHACBANTE = NULL, DDC_APL_IMPORTEPAGADO = NULL, TRA_OPERACION = 'M' "
-        "WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? "
-        "AND DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND "
-        "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
-        p);
-}
-
-// A row's column = value pairs.
-using Fila = std::vector<std::pair<std::string, Value>>;
-
-// One row of `tabla` from its column = value pairs.
-void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) {
-    std::string columnas;
-    db::Params valores;
-    for (const auto& [columna, valor] : fila) {
-        columnas += (columnas.empty() ? "" : ", ") + columna;
-        valores.push_back(valor);
-    }
-    c.connection().execute(
-        "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas(valores.size()) + ")", valores);
-}
-
-// A current-account row's movement key, the first eleven arguments of its writers (entity, UEN,
-// account, current account, concept kind and concept, letter, point of sale, number, date,
-// instalment), under the table's column prefix, followed by the row's other columns.
-Fila conClaveMovimiento(db::ProcedureCall& c, const std::string& prefijo, Fila resto) {
-    static const char* const kColumnas[] = {
-        "TIPOENTIDAD", "CODIGOUEN",        "CODIGOMAE",    "CODIGOCTACTE", "TIPOCONCTACTE", "CONCEPTOCTACTE",
-        "LETRACBANTE", "PUNTOVENTACBANTE", "NUMEROCBANTE", "FECHACBANTE",  "CUOTA"};
-    constexpr int kFecha = 9;
-    Fila fila;
-    for (int i = 0; i < static_cast<int>(std::size(kColumnas)); ++i)
-        fila.emplace_back(prefijo + kColumnas[i], i == kFecha ? fecha(c.arg(i)) : c.arg(i));
-    fila.insert(fila.end(), std::make_move_iterator(resto.begin()), std::make_move_iterator(resto.end()));
-    return fila;
 }
 
 // The header values both header procedures take, in the order of the sales header; `desde` is the
@@ -226,144 +175,6 @@ const db::Registration kAltaFacturaVentaQR{{"ALTA_FACTURAVENTAQR",
                                                 c.setReturn(cero());
                                             }}};
 
-// One movement per instalment. The key holds the instalment, so a plan with every instalment on one
-// due date keeps them all. Value 26 is the branch that posted the movement and 27 its treasury document
-// (0: none), the pair the listings by posting branch and the treasury read; 13, 21, 22 and 28 to 29 are
-// taken and not kept.
-const db::Registration kAltaIectasctes{
-    {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
-                                    {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
-                                    {"TIPOCONCTACTE", db::adVarChar}, {"CONCEPTOCTACTE", db::adVarChar},
-                                    {"LETRACBANTE", db::adVarChar},   {"PUNTOVENTACBANTE", db::adSmallInt},
-                                    {"NUMEROCBANTE", db::adInteger},  {"FECHACBANTE", db::adVarChar},
-                                    {"CUOTA", db::adSmallInt},        {"FECHADEUDA", db::adVarChar},
-                                    {"FECHACARGA", db::adVarChar},    {"CLASEMOV", db::adSmallInt},
-                                    {"AFECTACION", db::adVarChar},    {"AGRUPACION", db::adInteger},
-                                    {"MONEDA", db::adSmallInt},       {"CAMBIO", kMoneda},
-                                    {"IMPORTEMONEDA", kMoneda},       {"IMPORTELOCAL", kMoneda},
-                                    {"UNO", db::adSmallInt},          {"CERO1", db::adSmallInt},
-                                    {"IMPORTEDIFCAMBIO", kMoneda},    {"DETALLE", db::adVarChar},
-                                    {"DIFCAMBIO", db::adSmallInt},    {"UENPROCESO", db::adSmallInt},
-                                    {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
-                                    {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "IECTASCTES",
-                  conClaveMovimiento(c, "DEU_",
-                                     {{"DEU_FECHADEUDA", fecha(c.arg(11))},
-                                      {"DEU_CLASEMOV", c.arg(13)},
-                                      {"DEU_AFECTACION", c.arg(14)},
-                                      {"DEU_AGRUPACION", c.arg(15)},
-                                      {"DEU_MONEDA", c.arg(16)},
-                                      {"DEU_CAMBIO", c.arg(17)},
-                                      {"DEU_IMPORTEMONEDA", c.arg(18)},
-                                      {"DEU_IMPORTELOCAL", c.arg(19)},
-                                      {"DEU_IMPORTEPAGADO", cero()},
-                                      {"DEU_CANCELADA", cero()},
-                                      {"DEU_SUCURSAL", c.arg(25)},
-                                      {"DEU_CARATULA", c.arg(26)},
-                                      {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
-                                      {"DEU_DETALLE", c.arg(23)},
-                                      {"DEU_DIFCAMBIO", c.arg(24)},
-                                      {"TRA_OPERACION", Value("A")},
-                                      {"TRA_SUCURSAL", c.arg(29)}}));
-         c.setReturn(cero());
-     }}};
-
-// The voucher that owns an exchange difference (arguments 0 to 11 as the differences' columns).
-std::vector<std::pair<const char*, int>> diferencia() {
-    return {{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
-            {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
-            {"TIPOCONCTACTE", db::adVarChar}, {"CONCEPTOCTACTE", db::adVarChar},
-            {"LETRACBANTE", db::adVarChar},   {"PUNTOVENTACBANTE", db::adSmallInt},
-            {"NUMEROCBANTE", db::adInteger},  {"FECHACBANTE", db::adVarChar}};
-}
-std::vector<db::Parameter> parametrosDiferencia(std::initializer_list<std::pair<const char*, int>> medio,
-                                                std::initializer_list<std::pair<const char*, int>> fin) {
-    std::vector<db::Parameter> p;
-    for (auto& [n, t] : diferencia()) p.push_back({n, t});
-    for (auto& [n, t] : medio) p.push_back({n, t});
-    for (const char* n : {"APL_TIPOCONCTACTE", "APL_CONCEPTOCTACTE", "APL_LETRACBANTE"})
-        p.push_back({n, db::adVarChar});
-    p.push_back({"APL_PUNTOVENTACBANTE", db::adSmallInt});
-    p.push_back({"APL_NUMEROCBANTE", db::adInteger});
-    p.push_back({"APL_FECHACBANTE", db::adVarChar});
-    for (auto& [n, t] : fin) p.push_back({n, t});
-    return p;
-}
-
-const db::Registration kAltaIectasctesDCApl{
-    {"ALTA_IECTASCTESDCAPL",
-     parametrosDiferencia({{"CUOTA", db::adSmallInt}, {"NUMERODC", db::adSmallInt}},
-                          {{"APL_IMPORTEAPLICADO", db::adDouble}, {"UEN", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "iectasctesdcapl",
-                  conClaveMovimiento(c, "DCA_",
-                                     {{"DCA_NUMERODC", c.arg(11)},
-                                      {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
-                                      {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
-                                      {"DCA_APL_LETRACBANTE", c.arg(14)},
-                                      {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
-                                      {"DCA_APL_NUMEROCBANTE", c.arg(16)},
-                                      {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
-                                      {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}}));
-         c.setReturn(cero());
-     }}};
-
-// Mode "A" names the note as the applying voucher of the difference, which leaves the pending list
-// (its whole amount paid); mode "B" releases every difference of the account that names the note.
-const db::Registration kModiIectasctesDC{
-    {"MODI_IECTASCTESDC",
-     parametrosDiferencia({{"SUCURSALCARATULA", db::adSmallInt}, {"NUMEROCARATULA", db::adInteger}},
-                          {{"OPERACION", db::adVarChar}, {"UEN", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         db::Connection& cn = c.connection();
-         const db::Params nota = {c.arg(12), c.arg(13), c.arg(14), c.arg(15), c.arg(16), fecha(c.arg(17))};
-         const std::string operacion = c.arg(18).toText();
-         if (operacion == "B") {
-             desmarcarDiferencias(cn, c.arg(1), c.arg(2), nota);
-             c.setReturn(cero());
-             return;
-         }
-         db::Params p = nota;
-         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) p.push_back(c.arg(i));
-         p.push_back(fecha(c.arg(9)));
-         p.push_back(c.arg(10));
-         p.push_back(c.arg(11));
-         // The difference named must exist: a note never settles nothing.
-         const std::int64_t filas = cn.execute(
-             "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = ?, DDC_APL_CONCEPTOCTACTE = ?, "
-             "DDC_APL_LETRACBANTE = ?, "
-             "DDC_APL_PUNTOVENTACBANTE = ?, DDC_APL_NUMEROCBANTE = ?, DDC_APL_FECHACBANTE = ?, "
-             "DDC_APL_IMPORTEPAGADO = DDC_IMPORTEFINAL, TRA_OPERACION = 'M' "
-             "WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = ? "
-             "AND "
-             "DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "
-             "DDC_PUNTOVENTACBANTE = ? AND DDC_NUMEROCBANTE = ? AND DDC_FECHACBANTE = ? AND "
-             "COALESCE(DDC_SUCURSAL, 0) = ? AND COALESCE(DDC_CARATULA, 0) = ?",
-             p);
-         c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
-     }}};
-
-const db::Registration kBajaIectasctesDCApl{
-    {"BAJA_IECTASCTESDCAPL",
-     parametros({{"TIPOCONCTACTE", db::adVarChar},
-                 {"CONCEPTOCTACTE", db::adVarChar},
-                 {"LETRACBANTE", db::adVarChar},
-                 {"PUNTOVENTACBANTE", db::adSmallInt},
-                 {"NUMEROCBANTE", db::adInteger},
-                 {"FECHACBANTE", db::adVarChar},
-                 {"CODIGOUEN", db::adSmallInt},
-                 {"CODIGOMAE", db::adInteger},
-                 {"UEN", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         c.connection().execute(
-             "DELETE FROM iectasctesdcapl WHERE dca_apl_tipoconctacte = ? AND dca_apl_conceptoctacte = ? AND "
-             "dca_apl_letracbante = ? AND dca_apl_puntoventacbante = ? AND dca_apl_numerocbante = ? AND "
-             "dca_apl_fechacbante = ? AND dca_codigouen = ? AND dca_codigomae = ?",
-             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), fecha(c.arg(5)), c.arg(6), c.arg(7)});
-         c.setReturn(cero());
-     }}};
-
 // The voucher a pending note was meant for (arguments 0 to 5) and the note (8 to 13). Adding records
 // the note against the voucher; deleting releases every voucher of the account the note stood for.
 const db::Registration kModiNoDebCrePendientes{
@@ -414,42 +225,6 @@ const db::Registration kModiNoDebCrePendientes{
                  "DCP_NUMEROCOMPROBANTE = ? AND DCP_FECHA = ? AND DCP_CODIGOUENCTA = ? AND DCP_CODIGOMAE = ?",
                  p);
          }
-         c.setReturn(cero());
-     }}};
-
-// One tax item of a voucher's instalment. The amount is also its pending balance; 18 repeats it.
-const db::Registration kAltaIectasctesIm{
-    {"ALTA_IECTASCTESIM",
-     parametros({{"TIPOENTIDAD", db::adSmallInt},
-                 {"CODIGOUEN", db::adSmallInt},
-                 {"CODIGOMAE", db::adInteger},
-                 {"CODIGOCTACTE", db::adInteger},
-                 {"TIPOCONCTACTE", db::adVarChar},
-                 {"CONCEPTOCTACTE", db::adVarChar},
-                 {"LETRACBANTE", db::adVarChar},
-                 {"PUNTOVENTACBANTE", db::adSmallInt},
-                 {"NUMEROCBANTE", db::adInteger},
-                 {"FECHACBANTE", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"TIPCOMCONIMPOSITIV", db::adVarChar},
-                 {"CODCOMCONIMPOSITIV", db::adVarChar},
-                 {"BASEIMPONIBLE", kMoneda},
-                 {"TASA", db::adDouble},
-                 {"TOTALIMPUESTO", kMoneda},
-                 {"IMPORTE", kMoneda},
-                 {"SALDO", kMoneda},
-                 {"UEN", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "IECTASCTESIM",
-                  conClaveMovimiento(c, "DIM_",
-                                     {{"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
-                                      {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
-                                      {"DIM_BASEIMPONIBLE", c.arg(13)},
-                                      {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
-                                      {"DIM_TOTALIMPUESTO", c.arg(15)},
-                                      {"DIM_IMPORTE", c.arg(16)},
-                                      {"DIM_MONTOCANCELADO", cero()},
-                                      {"DIM_IMPUESTO", cero()}}));
          c.setReturn(cero());
      }}};
 

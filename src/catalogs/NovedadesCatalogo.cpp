@@ -347,10 +347,10 @@ bool NovedadesCatalogo::PrepararRDO(const char* rutina, const std::string& proce
     try {
         if (!s_.Graba_conexion)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
-        std::string llamada = "{? = call " + procedimiento + "(";
-        for (std::size_t i = 0; i < argumentos.size(); ++i) llamada += i == 0 ? "?" : ", ?";
-        llamada += ")}";
-        s_.ElQuery = data::rdoQuery(*s_.Graba_conexion, llamada, *s_.Catalogo);
+        s_.ElQuery = data::rdoQuery(
+            *s_.Graba_conexion,
+            data::LlamadaProcedimiento(procedimiento, argumentos.size(), data::EstiloLlamada::Catalogo),
+            *s_.Catalogo);
         for (std::size_t i = 0; i < argumentos.size(); ++i)
             s_.ElQuery(static_cast<int>(i) + 1).Value = argumentos[i];
         s_.IdentificacionGrabada = db::Value(0);

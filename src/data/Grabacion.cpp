@@ -59,6 +59,15 @@ bool esCero(const db::Value& v) {
 
 }  // namespace
 
+std::string LlamadaProcedimiento(std::string_view procedimiento, std::size_t n, EstiloLlamada estilo) {
+    std::string t = estilo == EstiloLlamada::Compacto ? "{?=CALL " : "{? = call ";
+    t += procedimiento;
+    t += estilo == EstiloLlamada::Espaciado ? " (" : "(";
+    const char* siguiente = estilo == EstiloLlamada::Catalogo ? ", ?" : ",?";
+    for (std::size_t i = 0; i < n; ++i) t += i ? siguiente : "?";
+    return t + ")}";
+}
+
 std::int32_t NumeroDeTexto(std::string_view texto) {
     std::size_t i = 0;
     while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
@@ -247,6 +256,25 @@ void TransaccionGrabacion::RollbackTrans() {
     if (terminada_) return;
     terminada_ = true;
     conexion_.rollback();
+}
+
+FinGrabacion GrabarEnTransaccionPropia(Session& s, const std::function<bool()>& cuerpo,
+                                       std::uint8_t* estado) {
+    std::uint8_t sinEstado = kGrabacionSinComenzar;
+    std::uint8_t& e = estado ? *estado : sinEstado;
+    struct AlTerminar {
+        std::uint8_t& e;
+        ~AlTerminar() { e = kGrabacionSinComenzar; }
+    } alTerminar{e};
+    e = kGrabacionSinComenzar;
+    TransaccionGrabacion grabacion(s);
+    e = kGrabacionEnTransaccion;
+    if (!cuerpo()) {
+        grabacion.RollbackTrans();
+        return FinGrabacion::Desistida;
+    }
+    e = kGrabacionCompleta;
+    return grabacion.CommitTrans() ? FinGrabacion::Confirmada : FinGrabacion::Rechazada;
 }
 
 }  // namespace data

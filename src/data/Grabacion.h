@@ -23,9 +23,25 @@
 #include "data/Session.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
+
+// How a call text is spelled. The texts reach the save error box and the logs, so each writer keeps
+// its own spelling.
+enum class EstiloLlamada {
+    Compacto,   // "{?=CALL NAME(?,?)}": the vouchers' writers
+    Espaciado,  // "{? = call NAME (?,?)}": the received voucher's, the VAT adjustment's and the own-farm
+                // writers
+    Catalogo,   // "{? = call NAME(?, ?)}": the catalogues' calls
+};
+
+// The call text of a stored procedure with a return value and `n` parameters.
+std::string LlamadaProcedimiento(std::string_view procedimiento, std::size_t n,
+                                 EstiloLlamada estilo = EstiloLlamada::Compacto);
 
 bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida);
 bool GrabarSP(Session& s, db::Value& resultado, bool silencioso = false);
@@ -72,5 +88,25 @@ class TransaccionGrabacion {
     std::uint64_t fallidosAlComenzar_;
     bool terminada_ = false;
 };
+
+// The 0/1/2 state of a save the forms keep: not started, its transaction begun, every step written
+// (the commit comes next).
+inline constexpr std::uint8_t kGrabacionSinComenzar = 0;
+inline constexpr std::uint8_t kGrabacionEnTransaccion = 1;
+inline constexpr std::uint8_t kGrabacionCompleta = 2;
+
+// How GrabarEnTransaccionPropia ended.
+enum class FinGrabacion {
+    Confirmada,  // committed
+    Desistida,   // the body said not everything was written (it has said why): rolled back
+    Rechazada,   // a step of the save protocol failed on the way (its box was shown): rolled back
+};
+
+// The save of a document that shows its own errors: a TransaccionGrabacion around `cuerpo`, with the
+// form's state (when it keeps one) at 1 while the steps run and at 2 once `cuerpo` says every step was
+// written, then the commit. An error rolls the whole save back and reaches the caller, which shows
+// it. The state is back at 0 however the save ends.
+FinGrabacion GrabarEnTransaccionPropia(Session& s, const std::function<bool()>& cuerpo,
+                                       std::uint8_t* estado = nullptr);
 
 }  // namespace data

@@ -28,12 +28,6 @@ constexpr const char* kContacto = "FACTURACION_GENERAL";
 
 }  // namespace
 
-std::string LlamadaProcedimiento(const char* procedimiento, int n) {
-    std::string t = std::string("{?=CALL ") + procedimiento + "(";
-    for (int i = 0; i < n; ++i) t += i ? ",?" : "?";
-    return t + ")}";
-}
-
 std::string ConCeros(long valor, int ancho) {
     char t[32];
     std::snprintf(t, sizeof t, "%0*ld", ancho, valor);
@@ -41,20 +35,15 @@ std::string ConCeros(long valor, int ancho) {
 }
 
 bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo) {
-    bool ok = false;
     s.ProcesoGrabacion.clear();
     try {
-        data::TransaccionGrabacion grabacion(s);
-        ok = cuerpo();
-        if (ok) ok = grabacion.CommitTrans();
-        if (!ok) grabacion.RollbackTrans();
+        return data::GrabarEnTransaccionPropia(s, cuerpo) == data::FinGrabacion::Confirmada;
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
         data::TomarError(s, e, data::NumeroErrorRDO(e));
         data::MostrarErrorGrabacion(s, s.Err.Number);
-        ok = false;
+        return false;
     }
-    return ok;
 }
 
 EstadoAntesDeGrabar::EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento,

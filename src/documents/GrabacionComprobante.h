@@ -1,7 +1,7 @@
 #pragma once
 // What the saves of the vouchers typed by hand share (the sales and purchase notes, the withholding
 // voucher, the livestock settlement, the exchange-difference voucher): the save's transaction, what
-// the form gets back when it fails, the audit row, the call text of a write step, the step that names
+// the form gets back when it fails, the audit row, the step that names
 // itself when an error leaves it, the numbers drawn inside the save, the QR image stored after the
 // commit, and the mail of the voucher's PDF.
 #include "business/journal/Comprobantes.h"
@@ -20,9 +20,6 @@ class Reportes;
 }
 
 namespace documents {
-
-// "{?=CALL NAME(?,...)}" with n parameters.
-std::string LlamadaProcedimiento(const char* procedimiento, int n);
 
 // A number as digits, zeros in front up to `ancho`.
 std::string ConCeros(long valor, int ancho);

@@ -4,6 +4,8 @@
 #include "data/Grabacion.h"
 #include "tests/data/Prueba.h"
 
+#include <stdexcept>
+
 namespace {
 
 using gwtest::SesionConBase;
@@ -85,7 +87,81 @@ TEST_P(Grabacion, GrabarFillsOutputsInParameterOrder) {
     EXPECT_EQ(s().ParametrosSalida[1], db::Value(21));
 }
 
+// The save of a document that shows its own errors: an error in the middle, a body that gives up and
+// a step that failed on the way all leave nothing and the state at "not started"; only a whole save
+// commits.
+TEST_P(Grabacion, ASaveOfItsOwnEndsWhole) {
+    std::uint8_t estado = data::kGrabacionSinComenzar;
+    const auto enTransaccion = [&] {
+        EXPECT_EQ(estado, data::kGrabacionEnTransaccion);
+        return alta(1);
+    };
+    EXPECT_THROW(data::GrabarEnTransaccionPropia(
+                     s(),
+                     [&]() -> bool {
+                         enTransaccion();
+                         throw std::runtime_error("en el medio");
+                     },
+                     &estado),
+                 std::runtime_error);
+    EXPECT_EQ(estado, data::kGrabacionSinComenzar);
+    EXPECT_EQ(filas(), 0);
+    EXPECT_FALSE(s().Graba_conexion->inTransaction());
+
+    EXPECT_EQ(data::GrabarEnTransaccionPropia(
+                  s(), [&] { return enTransaccion() && false; }, &estado),
+              data::FinGrabacion::Desistida);
+    EXPECT_EQ(estado, data::kGrabacionSinComenzar);
+    EXPECT_EQ(filas(), 0);
+
+    // A step whose box was shown and a body that goes on: the commit is refused.
+    host_.answer(ui::MsgResult::OK);
+    const auto conPasoFallido = [&] {
+        enTransaccion();
+        preparar("{? = call GW_Falla (?)}");
+        s().ElQuery(1).Value = 2;
+        db::Value id = 0;
+        data::GrabarSP(s(), id);
+        return true;
+    };
+    EXPECT_EQ(data::GrabarEnTransaccionPropia(s(), conPasoFallido, &estado), data::FinGrabacion::Rechazada);
+    EXPECT_EQ(estado, data::kGrabacionSinComenzar);
+    EXPECT_EQ(filas(), 0);
+    EXPECT_FALSE(s().Graba_conexion->inTransaction());
+
+    EXPECT_EQ(data::GrabarEnTransaccionPropia(s(), enTransaccion, &estado), data::FinGrabacion::Confirmada);
+    EXPECT_EQ(estado, data::kGrabacionSinComenzar);
+    EXPECT_EQ(filas(), 1);
+    // A form that keeps no state saves the same way.
+    EXPECT_EQ(data::GrabarEnTransaccionPropia(s(), [&] { return alta(2); }), data::FinGrabacion::Confirmada);
+    EXPECT_EQ(filas(), 2);
+}
+
 ORV_ON_BOTH_ENGINES(Grabacion);
+
+// ---- the call text of a stored procedure, in each writer's spelling
+
+TEST(LlamadaProcedimiento, SpellsTheCallInEachStyle) {
+    using data::EstiloLlamada;
+    const struct {
+        const char* procedimiento;
+        std::size_t n;
+        EstiloLlamada estilo;
+        const char* texto;
+    } casos[] = {
+        {"GETS_PROX_NRO_TIPOCOMPR", 5, EstiloLlamada::Compacto,
+         "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}"},
+        {"BAJA_IECTASCTESDCAPL", 1, EstiloLlamada::Compacto, "{?=CALL BAJA_IECTASCTESDCAPL(?)}"},
+        {"Baja_AplicacionComprobantes", 3, EstiloLlamada::Espaciado,
+         "{? = call Baja_AplicacionComprobantes (?,?,?)}"},
+        {"Alta_Banco", 2, EstiloLlamada::Catalogo, "{? = call Alta_Banco(?, ?)}"},
+        {"Baja_Lst", 0, EstiloLlamada::Compacto, "{?=CALL Baja_Lst()}"},
+        {"Baja_Lst", 0, EstiloLlamada::Espaciado, "{? = call Baja_Lst ()}"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(data::LlamadaProcedimiento(c.procedimiento, c.n, c.estilo), c.texto) << c.procedimiento;
+    EXPECT_EQ(data::LlamadaProcedimiento("ALTA_IECTASCTESIM", 2), "{?=CALL ALTA_IECTASCTESIM(?,?)}");
+}
 
 // ---- return conventions, as a table (one engine is enough: nothing here depends on it)
 

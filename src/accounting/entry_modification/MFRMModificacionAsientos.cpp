@@ -139,19 +139,12 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
 }
 
 MFRMModificacionAsientos::~MFRMModificacionAsientos() {
-    try {
-        LiberarBloqueo();
-    } catch (...) {
-        // The lock goes at the latest when the user leaves the menu.
-    }
+    forms::LiberarBloqueoAlDescargar(s_, kTablaBloqueo, claveBloqueo_);
 }
 
 bool MFRMModificacionAsientos::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (nombre == "Action")
-        Action = v.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = v.toBool();
-    else if (nombre == "GS_Cla_SUCURSAL")
+    if (AsignarPropiedadApertura(nombre, v)) return true;
+    if (nombre == "GS_Cla_SUCURSAL")
         GS_Cla_SUCURSAL = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "GS_Cla_NUMEROASIENTOINT")
         GS_Cla_NUMEROASIENTOINT = v.toText();

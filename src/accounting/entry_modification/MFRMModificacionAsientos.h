@@ -32,6 +32,7 @@
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
@@ -58,7 +59,7 @@ inline constexpr int ClaveLogica = 23, PorcIva = 25, Cantidad = 25;
 inline constexpr std::int32_t kErrorClaveLogica = 135;
 inline constexpr std::int32_t kErrorSinLineasLibres = 30001;
 
-class MFRMModificacionAsientos : public forms::Formulario {
+class MFRMModificacionAsientos : public forms::Formulario, public forms::ProtocoloApertura {
   public:
     explicit MFRMModificacionAsientos(data::Session& s);
     ~MFRMModificacionAsientos() override;
@@ -66,8 +67,7 @@ class MFRMModificacionAsientos : public forms::Formulario {
     reports::Reportes* Reportes = nullptr;
 
     // The opening protocol.
-    std::uint8_t Action = 0;
-    bool primeractivacion = false;
+    // Action and primeractivacion: forms::ProtocoloApertura.
     ui::Form* TABLA = nullptr;
     std::int16_t GS_Cla_SUCURSAL = 0;
     std::string GS_Cla_NUMEROASIENTOINT;

@@ -53,19 +53,21 @@ bool MFRMModificacionAsientos::MFRMModificacionAsientosGrabarForm() {
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
         if (Action != 2) return false;
         business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-        data::TransaccionGrabacion grabacion(s_);
-        motor.BajaFisicaAsiento(cabeceraOriginal_, renglonesOriginales_, subdiarioOriginal_);
-        CopiarCabeceraAsiento();
-        ArmarRenglonesOriginales();
-        ArmarRenglonesModificados();
-        motor.GenerarAsiento(cabeceraNueva_, renglonesNuevos_);
-        RegrabarImputacionesOrigen();
-        Auditoria("M");
-        if (!grabacion.CommitTrans())
+        const auto pasos = [&] {
+            motor.BajaFisicaAsiento(cabeceraOriginal_, renglonesOriginales_, subdiarioOriginal_);
+            CopiarCabeceraAsiento();
+            ArmarRenglonesOriginales();
+            ArmarRenglonesModificados();
+            motor.GenerarAsiento(cabeceraNueva_, renglonesNuevos_);
+            RegrabarImputacionesOrigen();
+            Auditoria("M");
+            return true;
+        };
+        if (data::GrabarEnTransaccionPropia(s_, pasos) != data::FinGrabacion::Confirmada)
             throw config::ErrorEjecucion(kSinConfirmar, "No se pudo confirmar la grabación del asiento");
         return true;
     } catch (const config::ErrorEjecucion& e) {
-        // The transaction rolled back as it left the scope.
+        // The save has rolled back.
         if (e.numero() == kErrorClaveLogica || e.numero() == kErrorSinLineasLibres)
             host().msgBox(e.numero() == kErrorClaveLogica ? "Clave Lógica de Asiento Inexistente" : e.what(),
                           ui::msg::Exclamation, forms::kTituloValidacion);

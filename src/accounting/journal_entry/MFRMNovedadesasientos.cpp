@@ -129,19 +129,12 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombr
 }
 
 MFRMNovedadesasientos::~MFRMNovedadesasientos() {
-    try {
-        LiberarBloqueo();
-    } catch (...) {
-        // The lock goes at the latest when the user leaves the menu.
-    }
+    forms::LiberarBloqueoAlDescargar(s_, kTablaBloqueo, claveBloqueo_);
 }
 
 bool MFRMNovedadesasientos::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (nombre == "Action")
-        Action = v.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = v.toBool();
-    else if (nombre == "GS_Cla_ASE_SUCURSAL")
+    if (AsignarPropiedadApertura(nombre, v)) return true;
+    if (nombre == "GS_Cla_ASE_SUCURSAL")
         GS_Cla_ASE_SUCURSAL = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "GS_Cla_ASE_NUMEROASIENTOINT")
         GS_Cla_ASE_NUMEROASIENTOINT = v.toText();

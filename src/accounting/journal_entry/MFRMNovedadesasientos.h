@@ -27,6 +27,7 @@
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -53,7 +54,7 @@ namespace accounting {
 // The lines grid's columns are the document kit's accounting grid's.
 namespace col = documents::col;
 
-class MFRMNovedadesasientos : public forms::Formulario {
+class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloApertura {
   public:
     explicit MFRMNovedadesasientos(data::Session& s);
     ~MFRMNovedadesasientos() override;
@@ -62,8 +63,7 @@ class MFRMNovedadesasientos : public forms::Formulario {
     reports::Reportes* Reportes = nullptr;
 
     // The opening protocol.
-    std::uint8_t Action = 0;
-    bool primeractivacion = false;
+    // Action and primeractivacion: forms::ProtocoloApertura.
     ui::Form* TABLA = nullptr;
     std::int16_t GS_Cla_ASE_SUCURSAL = 0;
     std::string GS_Cla_ASE_NUMEROASIENTOINT;

@@ -88,70 +88,77 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
     const std::string nroInt = FintNroAsientoInt.value(), nroExt = FintNroAsientoExt.value();
     const std::int16_t claSucursal = GS_Cla_ASE_SUCURSAL;
     const std::string claNumero = GS_Cla_ASE_NUMEROASIENTOINT;
+    // What a save that wrote nothing answers.
+    ResultadoGrabacion sinGrabar = ResultadoGrabacion::Fallida;
     try {
         s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
         business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-        data::TransaccionGrabacion grabacion(s_);
-        switch (Action) {
-            case 1: {
-                const std::int16_t sucursal = Uen();
-                std::int32_t numero = 0;
-                if (motor.GeneraAsientosSucursal(sucursal)) {
-                    numero = data::IEObtenerNumerador(
-                        s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM",
-                        claveNumerador(sucursal),
-                        {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(kNumerador)}},
-                        "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-                    // No number, nothing written: the numerator said why.
-                    if (numero <= 0) return ResultadoGrabacion::Fallida;
+        const auto pasos = [&] {
+            switch (Action) {
+                case 1: {
+                    const std::int16_t sucursal = Uen();
+                    std::int32_t numero = 0;
+                    if (motor.GeneraAsientosSucursal(sucursal)) {
+                        numero = data::IEObtenerNumerador(
+                            s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM",
+                            claveNumerador(sucursal),
+                            {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(kNumerador)}},
+                            "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
+                        // No number, nothing written: the numerator said why.
+                        if (numero <= 0) return false;
+                    }
+                    FintNroAsientoInt.setValue(std::to_string(numero));
+                    FintNroAsientoExt.setValue("0");
+                    GS_Cla_ASE_SUCURSAL = sucursal;
+                    GS_Cla_ASE_NUMEROASIENTOINT = std::to_string(numero);
+                    GrabarMaestro();
+                    ArmarRenglonesAsiento();
+                    motor.GenerarAsiento(cabecera_, renglones_);
+                    Auditoria("A");
+                    GrabarDistribucion();
+                    break;
                 }
-                FintNroAsientoInt.setValue(std::to_string(numero));
-                FintNroAsientoExt.setValue("0");
-                GS_Cla_ASE_SUCURSAL = sucursal;
-                GS_Cla_ASE_NUMEROASIENTOINT = std::to_string(numero);
-                GrabarMaestro();
-                ArmarRenglonesAsiento();
-                motor.GenerarAsiento(cabecera_, renglones_);
-                Auditoria("A");
-                GrabarDistribucion();
-                break;
+                case 2: {
+                    if (distribucionIncompleta_)
+                        throw config::ErrorEjecucion(
+                            kSinRetorno,
+                            "La distribución de Explotaciones Propias del asiento no pudo leerse");
+                    business::CabeceraAsiento anterior;
+                    std::vector<business::RenglonAsiento> lineasAnteriores;
+                    std::uint8_t subdiario = 0;
+                    motor.LeerAsiento(GS_Cla_ASE_SUCURSAL, entero(GS_Cla_ASE_NUMEROASIENTOINT), anterior,
+                                      lineasAnteriores, subdiario);
+                    motor.BajaFisicaAsiento(anterior, lineasAnteriores, subdiario);
+                    GrabarMaestro();
+                    ArmarRenglonesAsiento();
+                    motor.GenerarAsiento(cabecera_, renglones_);
+                    Auditoria("M");
+                    BorrarEP();
+                    GrabarDistribucion();
+                    break;
+                }
+                case 3:
+                    motor.BajaLogicaAsiento(Uen(), entero(FintNroAsientoInt.value()));
+                    Auditoria("B");
+                    BorrarEP();
+                    break;
+                case 7:
+                    RehabilitarMaestro();
+                    motor.RehabilitarAsiento(cabecera_.ASE_SUCURSAL, cabecera_.ASE_NUMEROASIENTOINT);
+                    Auditoria("R");
+                    break;
+                default:
+                    sinGrabar = ResultadoGrabacion::Cancelada;
+                    return false;
             }
-            case 2: {
-                if (distribucionIncompleta_)
-                    throw config::ErrorEjecucion(
-                        kSinRetorno, "La distribución de Explotaciones Propias del asiento no pudo leerse");
-                business::CabeceraAsiento anterior;
-                std::vector<business::RenglonAsiento> lineasAnteriores;
-                std::uint8_t subdiario = 0;
-                motor.LeerAsiento(GS_Cla_ASE_SUCURSAL, entero(GS_Cla_ASE_NUMEROASIENTOINT), anterior,
-                                  lineasAnteriores, subdiario);
-                motor.BajaFisicaAsiento(anterior, lineasAnteriores, subdiario);
-                GrabarMaestro();
-                ArmarRenglonesAsiento();
-                motor.GenerarAsiento(cabecera_, renglones_);
-                Auditoria("M");
-                BorrarEP();
-                GrabarDistribucion();
-                break;
-            }
-            case 3:
-                motor.BajaLogicaAsiento(Uen(), entero(FintNroAsientoInt.value()));
-                Auditoria("B");
-                BorrarEP();
-                break;
-            case 7:
-                RehabilitarMaestro();
-                motor.RehabilitarAsiento(cabecera_.ASE_SUCURSAL, cabecera_.ASE_NUMEROASIENTOINT);
-                Auditoria("R");
-                break;
-            default:
-                return ResultadoGrabacion::Cancelada;
-        }
-        if (!grabacion.CommitTrans())
+            return true;
+        };
+        const data::FinGrabacion fin = data::GrabarEnTransaccionPropia(s_, pasos);
+        if (fin == data::FinGrabacion::Rechazada)
             throw config::ErrorEjecucion(kSinRetorno, "No se pudo confirmar la grabación del asiento");
-        return ResultadoGrabacion::Grabada;
+        return fin == data::FinGrabacion::Confirmada ? ResultadoGrabacion::Grabada : sinGrabar;
     } catch (const std::exception& e) {
-        // The transaction rolled back as it left the scope; the form shows what it showed before.
+        // The save has rolled back; the form shows what it showed before.
         if (Action == 1) {
             FintNroAsientoInt.setValue(nroInt);
             FintNroAsientoExt.setValue(nroExt);

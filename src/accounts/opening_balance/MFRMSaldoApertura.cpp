@@ -411,10 +411,8 @@ bool MFRMSaldoApertura::Grabar() {
                 "Hubo un error al intentar establecer el código de Cta.Cte. de la agrupación");
         s_.GLO_CodigoCtaCteComprobante = static_cast<std::int16_t>(g["AGP_CODIGOCTACTE"].toInt32());
         data::TransaccionGrabacion grabacion(s_);
-        std::string llamada = "{?=CALL NOVE_IECTASCTESDIRECTO(";
-        for (int i = 0; i < 36; ++i) llamada += i == 0 ? "?" : ",?";
-        llamada += ")}";
-        s_.ElQuery = data::rdoQuery(*s_.Graba_conexion, llamada, *s_.Catalogo);
+        s_.ElQuery = data::rdoQuery(*s_.Graba_conexion,
+                                    data::LlamadaProcedimiento("NOVE_IECTASCTESDIRECTO", 36), *s_.Catalogo);
         AsignarParametrosSaldoApertura();
         s_.ProcesoGrabacion = "NOVE_IECTASCTESDIRECTO";
         db::Value resultado;

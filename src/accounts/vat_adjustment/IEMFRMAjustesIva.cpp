@@ -150,20 +150,13 @@ IEMFRMAjustesIva::IEMFRMAjustesIva(data::Session& s) : forms::Formulario(s.host,
 }
 
 IEMFRMAjustesIva::~IEMFRMAjustesIva() {
-    try {
-        if (!ClaveBloqueo.empty())
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, ClaveBloqueo);
-    } catch (...) {
-        // The lock goes at the latest when the user leaves the menu.
-    }
+    forms::LiberarBloqueoAlDescargar(s_, kTablaBloqueo, ClaveBloqueo);
 }
 
 bool IEMFRMAjustesIva::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (nombre == "Action")
-        Action = v.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = v.toBoolOr(false);
-    else if (nombre == "GI_Cla_CAR_SUCURSAL")
+    // A first activation that is no flag reads as false here.
+    if (AsignarPropiedadApertura(nombre, v, true)) return true;
+    if (nombre == "GI_Cla_CAR_SUCURSAL")
         GI_Cla_CAR_SUCURSAL = v.isEmpty() ? std::int16_t{0} : v.toInt16();
     else if (nombre == "GL_Cla_CAR_COMPROBA")
         GL_Cla_CAR_COMPROBA = v.isEmpty() ? 0 : v.toInt32();

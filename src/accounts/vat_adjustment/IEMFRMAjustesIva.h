@@ -21,6 +21,7 @@
 #include "documents/wsfe/ComprobanteWSFE.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -44,14 +45,15 @@ inline constexpr long Compras = 1, Ventas = 2;
 inline const std::string kTipoAjusteCompras = "CT";
 inline constexpr std::int16_t kClaseAjusteFactura = 40, kClaseAjusteCredito = 41, kClaseAjusteDebito = 42;
 
-class IEMFRMAjustesIva : public forms::Formulario, public reports::DocumentoImprimible {
+class IEMFRMAjustesIva : public forms::Formulario,
+                         public reports::DocumentoImprimible,
+                         public forms::ProtocoloApertura {
   public:
     explicit IEMFRMAjustesIva(data::Session& s);
     ~IEMFRMAjustesIva() override;
 
     // ---- the opening protocol
-    std::uint8_t Action = 0;
-    bool primeractivacion = false;
+    // Action and primeractivacion: forms::ProtocoloApertura.
     ui::Form* TABLA = nullptr;
     std::int16_t GI_Cla_CAR_SUCURSAL = 0;
     std::int32_t GL_Cla_CAR_COMPROBA = 0;

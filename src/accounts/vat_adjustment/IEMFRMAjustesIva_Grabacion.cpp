@@ -64,17 +64,11 @@ std::string primeros(const std::string& t, std::size_t n) {
     return t.substr(0, i);
 }
 
-// "{? = call NAME (?,...)}" with n arguments.
-std::string llamada(const char* procedimiento, std::size_t n) {
-    std::string t = std::string("{? = call ") + procedimiento + " (";
-    for (std::size_t i = 0; i < n; ++i) t += i ? ",?" : "?";
-    return t + ")}";
-}
-
 // One stored procedure on the save connection; an empty value goes as its parameter's empty value and
 // a return other than 0 raises that number.
 void ejecutar(data::Session& s, const char* procedimiento, const std::vector<Value>& valores) {
-    data::LlamadaListado q(s, llamada(procedimiento, valores.size()));
+    data::LlamadaListado q(
+        s, data::LlamadaProcedimiento(procedimiento, valores.size(), data::EstiloLlamada::Espaciado));
     for (std::size_t i = 0; i < valores.size(); ++i) q.poner(static_cast<std::int16_t>(i + 1), valores[i]);
     q.ejecutar();
 }
@@ -169,15 +163,12 @@ void IEMFRMAjustesIva::SCMDGrabar_Click() {
 }
 
 bool IEMFRMAjustesIva::GrabarForm() {
-    EstadoTransaccion = 0;
     const bool ventas = ItemElegido(McboAjustede) == ajustede::Ventas;
     const bool electronico = ventas && s_.GLO_TipoTalonario == 3;
     // The CAE comes before anything is written: without it nothing is begun.
     if (electronico && !ObtenerCAE()) return false;
     const std::string numeroTipeado = FintComprobante.value();
-    try {
-        data::TransaccionGrabacion grabacion(s_);
-        EstadoTransaccion = 1;
+    const auto pasos = [&] {
         NumeroInterno = 0;
         NumeroAsiento = -1;
         if (treasury::GeneraAsientosSucursal(s_, UenComprobante)) {
@@ -211,24 +202,24 @@ bool IEMFRMAjustesIva::GrabarForm() {
         std::int32_t numero = NumeroInterno;
         if (ventas && NumeroInterno > 0) numero = NumerarVenta(electronico);
         // Every number taken, or nothing is written: no voucher ever carries a number 0.
-        if (NumeroInterno > 0 && numero > 0) {
-            GrabarMaestro();
-            GrabarCtaCte();
-            GrabarAsiento();
-            if (ventas) ActualizarTalonario();
-            Auditoria("A");
-            // The kept CAE goes with the adjustment's rows: a rollback keeps it for the next try.
-            if (electronico && CAEAjuste.CbteNro != 0 &&
-                !documents::BajaCAEPendiente(s_, CAEAjuste.CbteTipo, CAEAjuste.PtoVta, CAEAjuste.CbteNro))
-                throw ErrorInformado("BajaCAEPendiente");
-            EstadoTransaccion = 2;
-        }
-        if (EstadoTransaccion == 2 && grabacion.CommitTrans()) {
-            EstadoTransaccion = 0;
+        if (NumeroInterno <= 0 || numero <= 0) return false;
+        GrabarMaestro();
+        GrabarCtaCte();
+        GrabarAsiento();
+        if (ventas) ActualizarTalonario();
+        Auditoria("A");
+        // The kept CAE goes with the adjustment's rows: a rollback keeps it for the next try.
+        if (electronico && CAEAjuste.CbteNro != 0 &&
+            !documents::BajaCAEPendiente(s_, CAEAjuste.CbteTipo, CAEAjuste.PtoVta, CAEAjuste.CbteNro))
+            throw ErrorInformado("BajaCAEPendiente");
+        return true;
+    };
+    try {
+        if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoTransaccion) ==
+            data::FinGrabacion::Confirmada) {
             Impresiones();
             return true;
         }
-        grabacion.RollbackTrans();
     } catch (const ErrorInformado&) {
         // Its box has been shown.
     } catch (const std::exception& e) {
@@ -236,7 +227,6 @@ bool IEMFRMAjustesIva::GrabarForm() {
     }
     GI_Cla_CAR_SUCURSAL = 0;
     GL_Cla_CAR_COMPROBA = 0;
-    EstadoTransaccion = 0;
     if (!electronico) FintComprobante.setValue(numeroTipeado);
     // AFIP's number, date and CAE stay on the form: saving again uses that same authorisation.
     if (electronico && CAEAjuste.CbteNro != 0)
@@ -468,10 +458,7 @@ bool IEMFRMAjustesIva::PuedeBorrarse() {
 }
 
 bool IEMFRMAjustesIva::BorrarForm() {
-    EstadoTransaccion = 0;
-    try {
-        data::TransaccionGrabacion grabacion(s_);
-        EstadoTransaccion = 1;
+    const auto pasos = [&] {
         BorrarMaestro();
         BorrarCtaCte();
         const db::RecordSet& rs = *PR_Mae_ComprobTerceros;
@@ -479,18 +466,16 @@ bool IEMFRMAjustesIva::BorrarForm() {
         motor.BajaLogicaAsiento(rs["TCE_SUCURSAL"].isNull() ? std::int16_t{0} : rs["TCE_SUCURSAL"].toInt16(),
                                 rs["TCE_ASIENTOINGRESO"].toInt32Or(0));
         Auditoria("B");
-        EstadoTransaccion = 2;
-        if (grabacion.CommitTrans()) {
-            EstadoTransaccion = 0;
-            return true;
-        }
-        grabacion.RollbackTrans();
+        return true;
+    };
+    try {
+        return data::GrabarEnTransaccionPropia(s_, pasos, &EstadoTransaccion) ==
+               data::FinGrabacion::Confirmada;
     } catch (const ErrorInformado&) {
         // Its box has been shown.
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
-    EstadoTransaccion = 0;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "business/CuentaContable.h"
 #include "business/ValidacionesComprobante.h"
 #include "data/Bloqueos.h"
+#include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
@@ -91,9 +92,10 @@ db::Connection& grabacion(data::Session& s) {
 // all included) is raised with its number, so that the save rolls back.
 void llamar(data::Session& s, const std::string& procedimiento, const std::vector<Value>& valores) {
     constexpr std::int32_t kSinRetorno = 99999;
-    std::string llamada = "{? = call " + procedimiento + " (";
-    for (std::size_t i = 0; i < valores.size(); ++i) llamada += i ? ",?" : "?";
-    data::rdoQuery q(grabacion(s), llamada + ")}", *s.Catalogo);
+    data::rdoQuery q(
+        grabacion(s),
+        data::LlamadaProcedimiento(procedimiento, valores.size(), data::EstiloLlamada::Espaciado),
+        *s.Catalogo);
     for (std::size_t i = 0; i < valores.size(); ++i) q(static_cast<int>(i + 1)).Value = valores[i];
     q.Execute();
     const Value r = q.valorRetorno();

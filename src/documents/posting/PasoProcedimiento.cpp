@@ -9,8 +9,8 @@ namespace documents {
 bool GrabarProcedimiento(data::Session& s, const char* paso, const char* procedimiento,
                          const std::vector<db::Value>& valores) {
     return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(
-            s, paso, LlamadaProcedimiento(procedimiento, static_cast<int>(valores.size())), valores);
+        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento(procedimiento, valores.size()),
+                                   valores);
     });
 }
 

@@ -400,7 +400,7 @@ bool MFRMAplicacionDifCambio::GrabarAltaCabeza() {
         for (int i = 0; i < 3; ++i) p.push_back(Value(0));
         p.insert(p.end(), {Value(""), Value("01/01/1900"), Value(""), Value("A"), Value(s_.GLO_CodigoUEN)});
         if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                 documents::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
+                                 data::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
             return false;
         // A voucher passed without a number took the next one inside the procedure.
         if (k.Numero == 0) k.Numero = s_.ElQuery(5).Value.toInt32Or(0);
@@ -423,7 +423,7 @@ bool MFRMAplicacionDifCambio::GrabarBajaFacturaVenta() {
     return documents::PasoGrabacion(s_, "GrabarBajaFacturaVenta", [&] {
         const business::ClaveDocumento& k = clave_;
         return data::GrabarLlamada(
-            s_, "GrabarBajaFacturaVenta", documents::LlamadaProcedimiento("BAJA_FACTURAVENTA", 9),
+            s_, "GrabarBajaFacturaVenta", data::LlamadaProcedimiento("BAJA_FACTURAVENTA", 9),
             {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
              Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(s_.GLO_CodigoUEN)});
     });

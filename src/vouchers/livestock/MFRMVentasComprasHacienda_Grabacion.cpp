@@ -132,7 +132,7 @@ bool MFRMVentasComprasHacienda::GrabarAltaCabeza() {
                            Value(ModoFormulario),
                            Value(s_.GLO_CodigoUEN)});
         const char* procedimiento = s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALCABEZA" : "ALTA_FINALCABEZA";
-        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento(procedimiento, 40), p);
+        return data::GrabarLlamada(s_, nombre, data::LlamadaProcedimiento(procedimiento, 40), p);
     });
 }
 
@@ -149,7 +149,7 @@ bool MFRMVentasComprasHacienda::GrabarAltaRenglones(int fila) {
                            Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         const char* procedimiento =
             s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALRENGLON" : "ALTA_FINALRENGLON";
-        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento(procedimiento, 18), p);
+        return data::GrabarLlamada(s_, nombre, data::LlamadaProcedimiento(procedimiento, 18), p);
     });
 }
 

@@ -59,7 +59,7 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
                   Value(vto.empty() || !FPDTVtoCAI.isValidDate() ? std::string(kFechaVaciaAjuste) : vto),
                   Value(FTXTCompFiscal.text()), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                   documents::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
+                                   data::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
     });
 }
 

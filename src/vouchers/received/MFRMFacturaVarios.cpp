@@ -285,20 +285,12 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
 }
 
 MFRMFacturaVarios::~MFRMFacturaVarios() {
-    try {
-        if (!ClaveBloqueo.empty())
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaBloqueo, ClaveBloqueo);
-    } catch (...) {
-        // The lock goes at the latest when the user leaves the menu.
-    }
+    forms::LiberarBloqueoAlDescargar(s_, kTablaBloqueo, ClaveBloqueo);
 }
 
 bool MFRMFacturaVarios::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (nombre == "Action")
-        Action = v.toByte();
-    else if (nombre == "primeractivacion" || nombre == "PrimeraActivacion")
-        primeractivacion = v.toBool();
-    else if (nombre == "GI_Cla_CAR_SUCURSAL")
+    if (AsignarPropiedadApertura(nombre, v)) return true;
+    if (nombre == "GI_Cla_CAR_SUCURSAL")
         GI_Cla_CAR_SUCURSAL = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "GL_Cla_CAR_COMPROBA")
         GL_Cla_CAR_COMPROBA = v.isNull() ? 0 : v.toInt32();

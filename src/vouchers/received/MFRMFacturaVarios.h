@@ -43,6 +43,7 @@
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
@@ -75,14 +76,13 @@ namespace facturaa {
 inline constexpr long Proveedores = 1, Transportistas = 2, AcreedoresCereal = 3, Prestadores = 4, Varios = 5;
 }
 
-class MFRMFacturaVarios : public forms::Formulario {
+class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApertura {
   public:
     explicit MFRMFacturaVarios(data::Session& s);
     ~MFRMFacturaVarios() override;
 
     // The opening protocol.
-    std::uint8_t Action = 0;
-    bool primeractivacion = false;
+    // Action and primeractivacion: forms::ProtocoloApertura.
     ui::Form* TABLA = nullptr;
     std::int16_t GI_Cla_CAR_SUCURSAL = 0;
     std::int32_t GL_Cla_CAR_COMPROBA = 0;

@@ -129,7 +129,6 @@ void MFRMFacturaVarios::ScmdGrabar_Click() {
 // ---- the save
 
 MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
-    EstadoGrabacion = 0;
     if (Action == 3 &&
         host().msgBox("Está a punto de Eliminar el siguiente Movimiento." + std::string(kSalto) +
                           FintComprobante.text(),
@@ -140,9 +139,8 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
     const bool varios =
         McboFacturaa.listIndex() >= 0 && McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;
     const auto cuentasCorrientes = [&] { varios ? ActCtasCtesVarios() : ActCtasCtes(); };
-    try {
-        data::TransaccionGrabacion grabacion(s_);
-        EstadoGrabacion = 1;
+    // Every step of the mode written, or nothing: a numerator that gave no number has said why.
+    const auto pasos = [&] {
         if (Action == 1) {
             IdComprobante = 0;
             AsientoIngreso = -1;
@@ -176,10 +174,12 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
                     Auditoria("A");
                     GrabarDistribucion();
                     GrabarOCC();
-                    EstadoGrabacion = 2;
+                    return true;
                 }
             }
-        } else if (Action == 2) {
+            return false;
+        }
+        if (Action == 2) {
             SucursalComprobante = GI_Cla_CAR_SUCURSAL;
             IdComprobante = GL_Cla_CAR_COMPROBA;
             AsientoIngreso = data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0);
@@ -207,8 +207,9 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
                 Auditoria("M");
                 GrabarDistribucion();
             }
-            EstadoGrabacion = 2;
-        } else if (Action == 3) {
+            return true;
+        }
+        if (Action == 3) {
             BorrarMaestro();
             BorrarDetalle();
             BajaCtaCte();
@@ -226,10 +227,12 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
             Auditoria("B");
             BorrarEP();
             BorrarOCC();
-            EstadoGrabacion = 2;
+            return true;
         }
-        if (EstadoGrabacion == 2 && grabacion.CommitTrans()) {
-            EstadoGrabacion = 0;
+        return false;
+    };
+    try {
+        if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoGrabacion) == data::FinGrabacion::Confirmada) {
             if (Action == 1) {
                 FintOrden.setValue(std::to_string(GL_Cla_CAR_COMPROBA));
                 host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
@@ -240,12 +243,9 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
             }
             return ResultadoGrabacion::Grabado;
         }
-        // A numerator that gave no number has said why: nothing was written.
-        if (!grabacion.terminada()) grabacion.RollbackTrans();
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
-    EstadoGrabacion = 0;
     if (Action == 1) {
         GI_Cla_CAR_SUCURSAL = 0;
         GL_Cla_CAR_COMPROBA = 0;

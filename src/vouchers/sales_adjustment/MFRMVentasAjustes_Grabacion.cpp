@@ -96,7 +96,7 @@ bool MFRMVentasAjustes::GrabarAltaCabeza() {
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 4, s_.GLO_TipoTalonario == 3);
         if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                 documents::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
+                                 data::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
             return false;
         // A note passed without a number took the next one inside the procedure: its movements and
         // the differences it settles are written under that number too.
@@ -126,7 +126,7 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p, 6, false);
         return data::GrabarLlamada(s_, nombre,
-                                   documents::LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
+                                   data::LlamadaProcedimiento("ALTA_LIQUIDACIONCTAORDENCABEZA", 48), p);
     });
 }
 
@@ -137,8 +137,8 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                            Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR",
-                                   documents::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR", data::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11),
+                                   p);
     });
 }
 
@@ -193,7 +193,7 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
         p.insert(p.end(),
                  {Value(k.Fecha.ddmmyyyy()), Value(ModoOperacion), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "ModiNoDebCrePendientes",
-                                   documents::LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
+                                   data::LlamadaProcedimiento("MODI_NODEBCREPENDIENTES", 17), p);
     });
 }
 

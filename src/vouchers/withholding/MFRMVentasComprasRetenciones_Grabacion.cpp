@@ -171,8 +171,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCabeza() {
         else
             agregar(p, {Value(""), Value(kFechaVacia)});
         agregar(p, {Value(""), Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, nombre, documents::LlamadaProcedimiento("ALTA_RETENCIONESCABEZA", 56),
-                                   p);
+        return data::GrabarLlamada(s_, nombre, data::LlamadaProcedimiento("ALTA_RETENCIONESCABEZA", 56), p);
     });
 }
 
@@ -186,14 +185,14 @@ bool MFRMVentasComprasRetenciones::GrabarModiCabeza() {
         agregar(p, referencia(*this));
         p.push_back(Value(s_.GLO_CodigoUEN));
         return data::GrabarLlamada(s_, "GrabarModiCabeza",
-                                   documents::LlamadaProcedimiento("MODI_RETENCIONCABEZA", 34), p);
+                                   data::LlamadaProcedimiento("MODI_RETENCIONCABEZA", 34), p);
     });
 }
 
 bool MFRMVentasComprasRetenciones::GrabarModiCabezaAsiento() {
     return documents::PasoGrabacion(s_, "GrabarModiCabezaAsiento", [&] {
         return data::GrabarLlamada(
-            s_, "GrabarModiCabezaAsiento", documents::LlamadaProcedimiento("Modi_AsientosContribuyente", 6),
+            s_, "GrabarModiCabezaAsiento", data::LlamadaProcedimiento("Modi_AsientosContribuyente", 6),
             {Value(LOC_AsientoSucursal), Value(LOC_AsientoNumero), Value(referenciaAsiento()),
              Value(os::Trim(FTXTContribuyenteRazonSocial.text())), Value(FMSKContribuyenteDNICUIT.value()),
              Value(s_.GLO_CodigoUEN)});
@@ -206,8 +205,8 @@ bool MFRMVentasComprasRetenciones::GrabarAltaQR() {
         Valores p = comprobante(k);
         agregar(p, {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
                     Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR",
-                                   documents::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11), p);
+        return data::GrabarLlamada(s_, "GrabarAltaQR", data::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11),
+                                   p);
     });
 }
 
@@ -222,7 +221,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaRenglones(int fila) {
         const Valores c = contrato(*this);
         agregar(p, {c[0], c[1], c[2], Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaRenglones",
-                                   documents::LlamadaProcedimiento("ALTA_RETENCIONESRENGLON", 18), p);
+                                   data::LlamadaProcedimiento("ALTA_RETENCIONESRENGLON", 18), p);
     });
 }
 
@@ -246,7 +245,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaCertificadoFinal(int fila) {
             p, {Value(FPDTFecha.text()), Value(g.text(fila, 4)), Value(LOC_CampaniaContrato),
                 Value(LOC_CargaContrato), i16(0), Value(""), Value(ModoFormulario), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaCertificadoFinal",
-                                   documents::LlamadaProcedimiento("ALTA_CERTIFICADOFINAL", 26), p);
+                                   data::LlamadaProcedimiento("ALTA_CERTIFICADOFINAL", 26), p);
     });
 }
 
@@ -290,7 +289,7 @@ bool MFRMVentasComprasRetenciones::GrabarAltaComprobanteEnCanje() {
         agregar(p, {Value(k.Fecha.ddmmyyyy()), Value(FPDSTotal.value()), Value(ModoFormulario),
                     Value(identificacion), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarAltaComprobanteEnCanje",
-                                   documents::LlamadaProcedimiento("Alta_ComprobantesEnCanje", 22), p);
+                                   data::LlamadaProcedimiento("Alta_ComprobantesEnCanje", 22), p);
     });
 }
 
@@ -303,7 +302,7 @@ bool MFRMVentasComprasRetenciones::GrabarBajaComprobanteEnCanje() {
                     Value(FPLISucursalComprobante.value()), Value(FPLINumeroComprobante.value()),
                     Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, "GrabarBajaComprobanteEnCanje",
-                                   documents::LlamadaProcedimiento("Baja_ComprobantesEnCanje", 12), p);
+                                   data::LlamadaProcedimiento("Baja_ComprobantesEnCanje", 12), p);
     });
 }
 
@@ -323,8 +322,7 @@ bool MFRMVentasComprasRetenciones::GrabarModiComprobanteEnCanje() {
         }
         p.push_back(Value(s_.GLO_CodigoUEN));
         return data::GrabarLlamada(s_, "GrabarModiComprobanteEnCanje",
-                                   documents::LlamadaProcedimiento("MODI_COMPROBANTESENCANJE_OCRG2459", 20),
-                                   p);
+                                   data::LlamadaProcedimiento("MODI_COMPROBANTESENCANJE_OCRG2459", 20), p);
     });
 }
 

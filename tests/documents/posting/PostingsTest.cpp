@@ -113,8 +113,7 @@ class Postings : public prueba::EmpresaTest {
     Fila filaDeLista(const char* tabla, const char* procedimiento, const Valores& hoy) {
         return filaEscrita(tabla, [&] {
             return data::GrabarLlamada(
-                s(), "hoy", documents::LlamadaProcedimiento(procedimiento, static_cast<int>(hoy.size())),
-                hoy);
+                s(), "hoy", data::LlamadaProcedimiento(procedimiento, static_cast<int>(hoy.size())), hoy);
         });
     }
 

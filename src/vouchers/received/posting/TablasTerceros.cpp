@@ -1,5 +1,6 @@
 #include "vouchers/received/posting/TablasTerceros.h"
 
+#include "data/Grabacion.h"
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
@@ -13,11 +14,8 @@ namespace {
 // A call that gave no return value at all.
 constexpr std::int32_t kSinRetorno = 99999;
 
-std::string llamada(const char* procedimiento, int parametros) {
-    std::string t = std::string("{? = call ") + procedimiento + " (";
-    for (int i = 0; i < parametros; ++i) t += i ? ",?" : "?";
-    return t + ")}";
-}
+// The received voucher's writers are called as "{? = call NAME (?,...)}".
+constexpr data::EstiloLlamada kEstilo = data::EstiloLlamada::Espaciado;
 
 db::Connection& grabacion(data::Session& s) {
     if (!s.Graba_conexion)
@@ -46,7 +44,8 @@ void ejecutar(data::rdoQuery& q, const char* procedimiento) {
 }
 
 void llamar(data::Session& s, const char* procedimiento, const std::vector<db::Value>& valores) {
-    data::rdoQuery q(grabacion(s), llamada(procedimiento, static_cast<int>(valores.size())), *s.Catalogo);
+    data::rdoQuery q(grabacion(s), data::LlamadaProcedimiento(procedimiento, valores.size(), kEstilo),
+                     *s.Catalogo);
     asignar(s, q, valores);
     ejecutar(q, procedimiento);
 }
@@ -72,7 +71,8 @@ db::Currency cocienteCentesimos(db::Currency dividendo, db::Currency divisor) {
 void llamarPorFila(data::Session& s, const char* procedimiento, int parametros,
                    const std::vector<std::vector<db::Value>>& filas) {
     if (filas.empty()) return;
-    data::rdoQuery q(grabacion(s), llamada(procedimiento, parametros), *s.Catalogo);
+    data::rdoQuery q(grabacion(s), data::LlamadaProcedimiento(procedimiento, parametros, kEstilo),
+                     *s.Catalogo);
     for (const std::vector<db::Value>& fila : filas) {
         asignar(s, q, fila);
         ejecutar(q, procedimiento);
@@ -127,8 +127,10 @@ void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::i
 
 void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones) {
     if (aplicaciones.empty()) return;
-    data::rdoQuery q(grabacion(s), llamada("Alta_AplicacionComprobantes", kParametrosAplicacionComprobantes),
-                     *s.Catalogo);
+    data::rdoQuery q(
+        grabacion(s),
+        data::LlamadaProcedimiento("Alta_AplicacionComprobantes", kParametrosAplicacionComprobantes, kEstilo),
+        *s.Catalogo);
     for (const std::vector<db::Value>& a : aplicaciones) {
         asignar(s, q, a);
         q.Execute();
@@ -137,7 +139,8 @@ void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<
 
 void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones) {
     if (identificaciones.empty()) return;
-    data::rdoQuery q(grabacion(s), llamada("Baja_AplicacionComprobantes", 3), *s.Catalogo);
+    data::rdoQuery q(grabacion(s), data::LlamadaProcedimiento("Baja_AplicacionComprobantes", 3, kEstilo),
+                     *s.Catalogo);
     for (std::int32_t id : identificaciones) {
         asignar(s, q, {db::Value(id), db::Value("B"), db::Value(s.GLO_CodigoUEN)});
         q.Execute();
