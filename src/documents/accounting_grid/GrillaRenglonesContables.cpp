@@ -72,8 +72,9 @@ void GrillaRenglonesContables::Conectar() {
         g, [this]() -> forms::DefinicionTabla& { return Tabla(); }, g_.edicion);
 }
 
-void GrillaRenglonesContables::InicializarTabla(forms::DefinicionTabla& t) {
-    forms::InicializarDefinicionTabla(t, grid_, forms::kGrillaEdicion);
+void InicializarTablaContable(forms::DefinicionTabla& t, ui::Grid& g,
+                              std::initializer_list<ColumnaTablaContable> columnas) {
+    forms::InicializarDefinicionTabla(t, g, forms::kGrillaEdicion);
     t.PrimeraFila = 1;
     t.FilaMarcada = -1;
     t.FilaEnEdicion = -1;
@@ -82,17 +83,7 @@ void GrillaRenglonesContables::InicializarTabla(forms::DefinicionTabla& t) {
     t.PermiteAgregar = true;
     t.PermiteBorrar = true;
     t.MaximoFilas = -1;
-    struct Def {
-        int columna;
-        const char* tipo;
-        const char* titulo;
-        bool editable, reemplazar, recordar;
-    };
-    for (const Def& d : {Def{col::Concepto, "TXT", "Concepto", true, true, true},
-                         Def{col::Cuenta, "TXT", "Cuenta", true, true, true},
-                         Def{col::DH, "TXT", "Afectacion", true, true, false},
-                         Def{col::MontoUss, "DBL", "Monto US$", false, false, false},
-                         Def{col::Monto, "DBL", "Monto Pesos", true, true, true}}) {
+    for (const ColumnaTablaContable& d : columnas) {
         forms::DefinicionColumna& c = t.Columna(d.columna);
         c.TipoDato = d.tipo;
         c.Titulo = d.titulo;
@@ -100,6 +91,15 @@ void GrillaRenglonesContables::InicializarTabla(forms::DefinicionTabla& t) {
         c.ReemplazarAlEditar = d.reemplazar;
         c.RecordarAlIngresar = d.recordar;
     }
+}
+
+void GrillaRenglonesContables::InicializarTabla(forms::DefinicionTabla& t) {
+    InicializarTablaContable(t, grid_,
+                             {{col::Concepto, "TXT", "Concepto", true, true, true},
+                              {col::Cuenta, "TXT", "Cuenta", true, true, true},
+                              {col::DH, "TXT", "Afectacion", true, true, false},
+                              {col::MontoUss, "DBL", "Monto US$", false, false, false},
+                              {col::Monto, "DBL", "Monto Pesos", true, true, true}});
 }
 
 // ---- moves and notices

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,18 @@ inline constexpr int Concepto = 1, BotonConcepto = 2, RecordConcepto = 3, Cuenta
 // The required-value message of a field or cell: a line break, "El dato ", the label in capitals and
 // " es obligatorio.".
 std::string MensajeObligatorio(const std::string& etiqueta);
+
+// One column of an accounting grid's table definition: its data type, title and edit flags.
+struct ColumnaTablaContable {
+    int columna;
+    const char* tipo;
+    const char* titulo;
+    bool editable, reemplazar, recordar;
+};
+// The table definition every accounting grid starts from: an editing grid from row 1, rows added and
+// deleted freely, no row marked or in edit, and the given columns.
+void InicializarTablaContable(forms::DefinicionTabla& t, ui::Grid& g,
+                              std::initializer_list<ColumnaTablaContable> columnas);
 
 // A column of an accounting document row; nullopt for a null value, a missing column or no row.
 std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const std::string& columna);

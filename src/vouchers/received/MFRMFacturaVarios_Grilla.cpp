@@ -149,37 +149,16 @@ void MFRMFacturaVarios::ConectarGrilla() {
 void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
     try {
         forms::DefinicionTabla& t = Tabla();
-        forms::InicializarDefinicionTabla(t, SsprDCContabilidad, forms::kGrillaEdicion);
+        documents::InicializarTablaContable(t, SsprDCContabilidad,
+                                            {{colfv::Concepto, "TXT", "Concepto", true, true, true},
+                                             {colfv::Cuenta, "TXT", "Cuenta", true, true, true},
+                                             {colfv::DH, "TXT", "Afectacion", true, true, false},
+                                             {colfv::CodigoMoneda, "INT", "", false, false, false},
+                                             {colfv::MontoMoneda, "DBL", "", false, false, false},
+                                             {colfv::Cambio, "DBL", "", false, false, false},
+                                             {colfv::Monto, "DBL", "Monto Pesos", true, true, true},
+                                             {colfv::PorcIva, "DBL", "% IVA", true, true, true}});
         t.ColumnaOrden = -1;
-        t.PrimeraFila = 1;
-        t.FilaMarcada = -1;
-        t.FilaEnEdicion = -1;
-        t.PrimerIngreso = true;
-        t.Modificada = false;
-        t.PermiteAgregar = true;
-        t.PermiteBorrar = true;
-        t.MaximoFilas = -1;
-        struct Def {
-            int columna;
-            const char* tipo;
-            const char* titulo;
-            bool editable, reemplazar, recordar;
-        };
-        for (const Def& d : {Def{colfv::Concepto, "TXT", "Concepto", true, true, true},
-                             Def{colfv::Cuenta, "TXT", "Cuenta", true, true, true},
-                             Def{colfv::DH, "TXT", "Afectacion", true, true, false},
-                             Def{colfv::CodigoMoneda, "INT", "", false, false, false},
-                             Def{colfv::MontoMoneda, "DBL", "", false, false, false},
-                             Def{colfv::Cambio, "DBL", "", false, false, false},
-                             Def{colfv::Monto, "DBL", "Monto Pesos", true, true, true},
-                             Def{colfv::PorcIva, "DBL", "% IVA", true, true, true}}) {
-            forms::DefinicionColumna& c = t.Columna(d.columna);
-            c.TipoDato = d.tipo;
-            c.Titulo = d.titulo;
-            c.Editable = d.editable;
-            c.ReemplazarAlEditar = d.reemplazar;
-            c.RecordarAlIngresar = d.recordar;
-        }
         SsprDCContabilidad.setVisibleRows(10);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
