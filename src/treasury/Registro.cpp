@@ -3,12 +3,14 @@
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/value_lines/MFRMValorCheque.h"
 
 namespace treasury {
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMCompBancario", AbrirCompBancario);
     registro.Registrar("MFRMValorEfectivo", AbrirDialogoValor<MFRMValorEfectivo>);
+    registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
 }
 
 }  // namespace treasury

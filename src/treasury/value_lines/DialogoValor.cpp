@@ -277,7 +277,7 @@ bool DialogoValor::ValidarCampoMoneda() {
         const db::Value uso = data::CampoSiHay(&RsMoneda, "MON_TIPOUSO");
         if (!uso.isNull() && uso.toInt32() != 0 && uso.toInt32() != 2)
             return RechazarCampo(FintMoneda, "Moneda no Permitida");
-        return true;
+        return ValidarMonedaPropia();
     });
 }
 

@@ -104,6 +104,9 @@ class DialogoValor : public forms::Formulario {
     virtual ui::Control& PrimerCampo();
     // The whole check after the active-control rule: the frame's currency, amount and rate checks.
     virtual bool ValidarDialogo();
+    // The currency check, after the frame's rules passed: the dialog's own rule on the currency
+    // (refused through RechazarCampo); true by default.
+    virtual bool ValidarMonedaPropia() { return true; }
     // Grabar, after the five frame fields: the dialog's own fields into the line.
     virtual void EscribirCamposPropios(data::LineaValor& /*linea*/) {}
     // Salir: the dialog's own fields cleared and re-enabled; its own result sets closed.
@@ -128,6 +131,9 @@ class DialogoValor : public forms::Formulario {
     std::int16_t MonedaDialogo() const;
     std::int16_t MonedaPesos();
     void Enfocar(ui::Control& c);
+    // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
+    void AbrirMonedaCampo();
+    void LlenarMoneda();
 
     data::Session& s_;
     data::Recordset RsMoneda;    // the IEMONEDAS row of the currency field
@@ -138,8 +144,6 @@ class DialogoValor : public forms::Formulario {
     void Form_Activate();
     void CargarFormulario();
     void CargarDatos();
-    void LlenarMoneda();
-    void AbrirMonedaCampo();
     void FintMoneda_LostFocus();
     void Importe_LostFocus(ui::Edit& campo, const char* etiqueta);
     void LimpiarControles();
