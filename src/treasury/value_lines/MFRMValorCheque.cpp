@@ -703,14 +703,14 @@ bool MFRMValorCheque::ValidarFechaVencimiento(ui::Control& campo, const std::str
     if (claseCheque == kClaseDocNormal && desdeEmision != 0) return RechazarCampo(campo, kFechaInvalida);
     if (claseCheque == kClaseDocDiferido && desdeEmision < 1) return RechazarCampo(campo, kFechaInvalida);
     if (!FechaEmisionControl.empty() && fecha - dia(FechaEmisionControl) <= -31) {
-        forms::ActivarEstadoError(*this, campo, nullptr, nullptr, forms::SolapasVacias);
         const ui::MsgResult r = host().msgBox(
             std::string("Cheque/Cupon Vencido a la Fecha de Contabilización.") + kSalto + kSalto +
                 "¿Desea Continuar?",
             ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2, "Mensaje de Advertencia");
-        forms::DesactivarEstadoError(*this, campo, nullptr, forms::SolapasVacias);
         if (r != ui::MsgResult::Yes) {
-            Enfocar(campo);
+            // Back on the due date, without a further message.
+            forms::ActivarEstadoError(*this, campo, nullptr, nullptr, forms::SolapasVacias);
+            forms::DesactivarEstadoError(*this, campo, nullptr, forms::SolapasVacias);
             return false;
         }
     }
@@ -869,6 +869,10 @@ void MFRMValorCheque::FmskCuit_LostFocus() {
 // ---- saving
 
 bool MFRMValorCheque::ValidarDialogo() {
+    // The delivered-by default goes in before the field is required, as it does when the field is
+    // left: a Grabar without passing through the field is not refused for it.
+    if (os::Trim(FtxtEntregado.text()).empty() && !FI_DefaultEntregado.empty())
+        FtxtEntregado.setText(FI_DefaultEntregado);
     struct Control {
         int numero;
         ui::Control* campo;
