@@ -2,8 +2,8 @@
 
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
-#include "treasury/value_lines/MFRMValorEfectivo.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
+#include "treasury/value_lines/MFRMValorEfectivo.h"
 
 namespace treasury {
 

@@ -120,7 +120,8 @@ MFRMValorCheque::MFRMValorCheque(data::Session& s) : DialogoValor(s, "MFRMValorC
     FtxtEstadoCheque.setWidthChars(14);
     Ftxtnombrectabanco.setWidthChars(30);
     FtxtLocalidad.setWidthChars(30);
-    for (ui::Button* b : {&ScmdAyuBanco, &ScmdChequeras, &ScmdAyuCheque, &ScmdAyuCuentaBanco, &ScmdAyuCodigoPostal})
+    for (ui::Button* b :
+         {&ScmdAyuBanco, &ScmdChequeras, &ScmdAyuCheque, &ScmdAyuCuentaBanco, &ScmdAyuCodigoPostal})
         b->setTabStop(false);
 
     // The rows between the frame's: class, bank, number, origin, account and dates above the
@@ -136,7 +137,8 @@ MFRMValorCheque::MFRMValorCheque(data::Session& s) : DialogoValor(s, "MFRMValorC
     fila(5, {&MlblCuentaBanco, &FtxtCuentaBanco, &Ftxtnombrectabanco, &ScmdAyuCuentaBanco});
     fila(6, {&MlblFechaEmi, &FmskFechaEmi, &MlblFechaVen, &FmskFechaVen});
     fila(filavalor::Importes + 2, {&MlblEntregado, &FtxtEntregado});
-    fila(filavalor::Importes + 4, {&MlblCodigoPostal, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad});
+    fila(filavalor::Importes + 4,
+         {&MlblCodigoPostal, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad});
     fila(filavalor::Observacion + 2, {&MlblCuit, &FmskCuit});
     fila(filavalor::Botones, {&ScmdCheque});
 
@@ -269,8 +271,8 @@ void MFRMValorCheque::LlenarCampo(int numero) {
             FtxtCheque.setText(l.VAL_NUMERODOC);
             break;
         case 6:
-            AbrirDocumentoCheque(s_, ClaseValorDialogo(), os::Trim(FintBanco.value()), os::Trim(FtxtCheque.text()),
-                                 RsCheque);
+            AbrirDocumentoCheque(s_, ClaseValorDialogo(), os::Trim(FintBanco.value()),
+                                 os::Trim(FtxtCheque.text()), RsCheque);
             break;
         case 7:
             MostrarOrigen(l.VAL_ORIGENDOC);
@@ -501,7 +503,8 @@ bool MFRMValorCheque::PermiteExistentes() const {
 bool MFRMValorCheque::EsChequeNuevo() const {
     if (!PermiteNuevos() || Encontrado()) return false;
     const int origen = OrigenDialogo();
-    return (Direccion() == 1 && origen == kOrigenDocTerceros) || (Direccion() == 2 && origen == kOrigenDocPropio);
+    return (Direccion() == 1 && origen == kOrigenDocTerceros) ||
+           (Direccion() == 2 && origen == kOrigenDocPropio);
 }
 
 // ---- the field checks
@@ -582,10 +585,13 @@ bool MFRMValorCheque::ReglasFlujo(bool mensajeUnico, ui::Control& campo) {
     const int origen = OrigenDialogo();
     const std::uint8_t estado = EstadoEncontrado();
     if (Direccion() == 1) {
-        auto existe = [&] { return RechazarCampo(campo, mensajeUnico ? kIngresoNoPermitido : kChequeExiste); };
+        auto existe = [&] {
+            return RechazarCampo(campo, mensajeUnico ? kIngresoNoPermitido : kChequeExiste);
+        };
         if (!PermiteNuevos() && !encontrado && origen == kOrigenDocTerceros)
             return RechazarCampo(campo, kIngresoNoPermitido);
-        if (!PermiteExistentes() && encontrado && origen == kOrigenDocTerceros && estado == kEstadoDocTransito)
+        if (!PermiteExistentes() && encontrado && origen == kOrigenDocTerceros &&
+            estado == kEstadoDocTransito)
             return existe();
         // Own cheques never come in as new.
         if (!encontrado && origen == kOrigenDocPropio) return RechazarCampo(campo, kIngresoNoPermitido);
@@ -624,8 +630,8 @@ bool MFRMValorCheque::ValidarNumero(ui::Control& campo, const std::string& etiqu
         if (sucursal < 1 || caja < 1 || sucursal != FI_Uen || caja != FI_Caja)
             return RechazarCampo(campo, "La Caja seleccionada no puede darle Salida al Cheque/Cupon " +
                                             os::Trim(FintBanco.value()) + "-" + numero + kSalto +
-                                            "CAJA ACTUAL -> " + "Sucursal : " + std::to_string(sucursal) + " " +
-                                            "Caja : " + std::to_string(caja));
+                                            "CAJA ACTUAL -> " + "Sucursal : " + std::to_string(sucursal) +
+                                            " " + "Caja : " + std::to_string(caja));
     }
     return true;
 }
@@ -678,7 +684,8 @@ bool MFRMValorCheque::ValidarFechaEmision(ui::Control& campo, const std::string&
         (lapso < -7 || lapso > 0 || emision.substr(0, 6) != FechaEmisionControl.substr(0, 6)))
         return RechazarCampo(campo, kFechaInvalida);
     const bool nuevo = EsChequeNuevo();
-    const int claseCheque = McboClaseCheque.listIndex() < 0 ? 0 : McboClaseCheque.itemData(McboClaseCheque.listIndex());
+    const int claseCheque =
+        McboClaseCheque.listIndex() < 0 ? 0 : McboClaseCheque.itemData(McboClaseCheque.listIndex());
     if (nuevo && claseCheque == kClaseDocNormal) {
         const long desde = direccion == 1 ? -30 : -7;
         const bool valida = MismoDiaOpcion70() ? lapso == 0 : lapso >= desde && lapso <= 0;
@@ -699,7 +706,8 @@ bool MFRMValorCheque::ValidarFechaVencimiento(ui::Control& campo, const std::str
     const long desdeEmision = fecha - dia(emision);
     if (desdeEmision < 0 || desdeEmision > 1095) return RechazarCampo(campo, kFechaInvalida);
     if (!EsChequeNuevo()) return true;
-    const int claseCheque = McboClaseCheque.listIndex() < 0 ? 0 : McboClaseCheque.itemData(McboClaseCheque.listIndex());
+    const int claseCheque =
+        McboClaseCheque.listIndex() < 0 ? 0 : McboClaseCheque.itemData(McboClaseCheque.listIndex());
     if (claseCheque == kClaseDocNormal && desdeEmision != 0) return RechazarCampo(campo, kFechaInvalida);
     if (claseCheque == kClaseDocDiferido && desdeEmision < 1) return RechazarCampo(campo, kFechaInvalida);
     if (!FechaEmisionControl.empty() && fecha - dia(FechaEmisionControl) <= -31) {
@@ -912,17 +920,20 @@ bool MFRMValorCheque::VerificarLineaExistente() {
                 if (fila == FI_Fila) continue;
                 if (numeroCelda(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != clase) continue;
                 if (numeroCelda(documento, grilla, fila, l.COL_VAL_EMISOR) != banco) continue;
-                if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") != FtxtCheque.text())
+                if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") !=
+                    FtxtCheque.text())
                     continue;
                 return RechazarCampo(FtxtCheque, "Linea de Cheque Existente");
             }
-            ClaveBloqueo = forms::ObtenerCelda(documento, grilla, FI_Fila, l.COL_ClaveBloqueoCheque, false, "");
+            ClaveBloqueo =
+                forms::ObtenerCelda(documento, grilla, FI_Fila, l.COL_ClaveBloqueoCheque, false, "");
         }
         // New cheques are not locked.
         if (!Encontrado()) return true;
         const std::string clave = ArmarClaveBloqueoCheque(clase, banco, FtxtCheque.text());
         std::string usuario, tarea, maquina;
-        if (data::IEConsultarBloqueoReg(s_, data::kBaseDeDatos, kTablaBloqueo, clave, usuario, tarea, maquina) &&
+        if (data::IEConsultarBloqueoReg(s_, data::kBaseDeDatos, kTablaBloqueo, clave, usuario, tarea,
+                                        maquina) &&
             !usuario.empty() && !tarea.empty()) {
             // The user's own lock of this task, taken on this workstation: already held by the line.
             const bool propio = usuario == s_.GLO_Usuario && tarea == FI_BloqueoTarea &&
@@ -980,11 +991,10 @@ void MFRMValorCheque::LimpiarCamposPropios() {
         c->setEnabled(true);
     for (ui::ComboBox* c : {&McboClaseValor, &McboOrigenCheque, &McboClaseCheque}) c->setListIndex(-1);
     FintBanco.setValue("0");
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FtxtTipoCheque, &FtxtBanco, &FtxtCheque,
-                                                         &FtxtProximoChequeAutomatico, &FtxtEstadoCheque,
-                                                         &FtxtCuentaBanco, &Ftxtnombrectabanco, &FmskFechaEmi,
-                                                         &FmskFechaVen, &FtxtEntregado, &FtxtCodigoPostal,
-                                                         &FtxtLocalidad, &FmskCuit})
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{
+             &FtxtTipoCheque, &FtxtBanco, &FtxtCheque, &FtxtProximoChequeAutomatico, &FtxtEstadoCheque,
+             &FtxtCuentaBanco, &Ftxtnombrectabanco, &FmskFechaEmi, &FmskFechaVen, &FtxtEntregado,
+             &FtxtCodigoPostal, &FtxtLocalidad, &FmskCuit})
         e->setText("");
     CodigoPostal = 0;
 }

@@ -27,9 +27,8 @@
 // capacity) come in through the hooks below; until they are filled an own cheque needs a typed
 // number. The portfolio, bank, bank-account and postal-code lookups are not wired yet: an official
 // postal code that names no single locality is refused at Grabar.
-#include "treasury/value_lines/DialogoValor.h"
-
 #include "platform/ui/Lists.h"
+#include "treasury/value_lines/DialogoValor.h"
 
 #include <cstdint>
 #include <string>
@@ -41,15 +40,15 @@ class MFRMValorCheque : public DialogoValor {
     explicit MFRMValorCheque(data::Session& s);
 
     // The caller's inputs besides the frame's.
-    std::uint8_t FI_ClaseValor = 0;        // 2, 10, 11 or 12; any other becomes 2
-    std::string FI_BloqueoTarea;           // the task written with the cheque's lock
-    std::string FI_DefaultEntregado;       // into an empty delivered-by/-to field
+    std::uint8_t FI_ClaseValor = 0;           // 2, 10, 11 or 12; any other becomes 2
+    std::string FI_BloqueoTarea;              // the task written with the cheque's lock
+    std::string FI_DefaultEntregado;          // into an empty delivered-by/-to field
     std::int32_t FI_DefaultCodigoPostal = 0;  // CPT_CODIGO for an empty postal code; 0 none
-    std::uint8_t FI_EsquemaCheques = 0;    // bit 1 new cheques, bit 2 existing cheques
-    std::string FechaEmisionControl;       // the document's date "yyyymmdd"; empty: no date windows
-    std::int32_t FI_Uen = 0;               // the document's cash desk: an outgoing third party's
-    std::int32_t FI_Caja = 0;              // cheque must be held there
-    std::string FI_DefaultCuit;            // into an empty CUIT of an incoming third party's cheque
+    std::uint8_t FI_EsquemaCheques = 0;       // bit 1 new cheques, bit 2 existing cheques
+    std::string FechaEmisionControl;          // the document's date "yyyymmdd"; empty: no date windows
+    std::int32_t FI_Uen = 0;                  // the document's cash desk: an outgoing third party's
+    std::int32_t FI_Caja = 0;                 // cheque must be held there
+    std::string FI_DefaultCuit;               // into an empty CUIT of an incoming third party's cheque
 
     ui::Label& MlblClaseValor = addTo<ui::Label>(SfrmFondo, "MlblClaseValor");
     ui::ComboBox& McboClaseValor = addTo<ui::ComboBox>(SfrmFondo, "McboClaseValor");
@@ -131,8 +130,8 @@ class MFRMValorCheque : public DialogoValor {
     std::uint8_t ClaseValorDialogo() const;  // the selected value class, 2 when none
     std::int16_t BancoDialogo() const;       // the bank field, 0 when empty or not a code
     bool Encontrado() const;                 // the cheque row holds a row
-    int OrigenDialogo() const;  // the stored origin of a found cheque, else the list's (-1 none)
-    std::uint8_t EstadoEncontrado() const;  // the found cheque's state, 0 when none
+    int OrigenDialogo() const;               // the stored origin of a found cheque, else the list's (-1 none)
+    std::uint8_t EstadoEncontrado() const;   // the found cheque's state, 0 when none
     bool OrigenListaPropio() const;
     bool PermiteNuevos() const;
     bool PermiteExistentes() const;

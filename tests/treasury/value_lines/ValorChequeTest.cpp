@@ -81,10 +81,10 @@ class ValorCheque : public tesoreriatest::BaseTesoreria {
             "(7, '200-2', 1, 'Cuenta en dólares', 2), (7, 'TC-1', 11, 'Tarjeta de crédito', 1)");
         admin->execute(
             "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CAJA) VALUES (1, 10, 3), (2, 20, 5)");
-        cheque("5001", 0, 7, 1, 10);   // a third party's cheque in transit
-        cheque("6001", 0, 1, 1, 10);   // in portfolio at branch 1, desk 3
-        cheque("6002", 0, 1, 2, 20);   // in portfolio at branch 2, desk 5
-        cheque("6003", 0, 2, 1, 10);   // deposited
+        cheque("5001", 0, 7, 1, 10);  // a third party's cheque in transit
+        cheque("6001", 0, 1, 1, 10);  // in portfolio at branch 1, desk 3
+        cheque("6002", 0, 1, 2, 20);  // in portfolio at branch 2, desk 5
+        cheque("6003", 0, 2, 1, 10);  // deposited
         s().GLO_Subsistema = "Orvanel";
         treasury::RegistrarFormularios();
         ana_->s->GLO_NombrePC = "PC-ANA";
@@ -172,8 +172,8 @@ class ValorCheque : public tesoreriatest::BaseTesoreria {
         d.pressKey(9);
     }
     void validacion(const std::string& texto, prueba::HostEstacion* h = nullptr) {
-        (h ? *h : host()).expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK,
-                                        "Mensaje de Validacion");
+        (h ? *h : host())
+            .expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
     }
     // Bank 7 and the number typed, as the user enters a cheque.
     void chequeTipeado(MFRMValorCheque& d, const std::string& numero, const std::string& banco = "7") {
@@ -207,6 +207,8 @@ TEST_P(ValorCheque, ANewChequeInAReceipt) {
         EXPECT_EQ(d.FtxtTipoCheque.text(), "CHEQUE FISICO");
         EXPECT_FALSE(d.ScmdCheque.visible());
         EXPECT_EQ(d.activeControl(), &d.FintBanco);
+        EXPECT_EQ(d.FintMoneda.value(), "1");
+        EXPECT_FALSE(d.FdblCambio.enabled()) << "pesos at rate 1";
         chequeTipeado(d, "9999");
         EXPECT_EQ(d.FtxtBanco.text(), "Banco de la Nación");
         EXPECT_EQ(d.FtxtEstadoCheque.text(), "NO EN CARTERA");
@@ -312,8 +314,9 @@ TEST_P(ValorCheque, TheDates) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
         if (c.opcion70)
-            admin->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 70, ?)",
-                           {Value(c.opcion70)});
+            admin->execute(
+                "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 70, ?)",
+                {Value(c.opcion70)});
         linea(c.direccion);
         Llamada ll;
         ll.esquema = c.direccion == 1 ? 1 : 3;
@@ -558,9 +561,9 @@ TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
         EXPECT_TRUE(d.ScmdCheque.visible());
         EXPECT_EQ(d.FtxtEstadoCheque.text(), "TRANSITO");
         EXPECT_EQ(d.FtxtBanco.text(), "Banco de la Nación");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&d.FintBanco, &d.FtxtCheque, &d.McboOrigenCheque,
-                                                                  &d.FmskFechaEmi, &d.FtxtEntregado, &d.FmskCuit,
-                                                                  &d.FintMoneda, &d.FtxtObservacion})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.FintBanco, &d.FtxtCheque, &d.McboOrigenCheque, &d.FmskFechaEmi, &d.FtxtEntregado,
+                 &d.FmskCuit, &d.FintMoneda, &d.FtxtObservacion})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
         host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
