@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace treasury {
@@ -157,6 +158,10 @@ class DialogoValor : public forms::Formulario {
 void PrepararVentanaValor(forms::Formulario& f);
 // Amount and rate fields: from -9000000000 to 9000000000, right-aligned.
 void PrepararImportesValor(std::initializer_list<ui::DecimalBox*> campos);
+// A 16-bit code typed in a field (a currency, a bank); nullopt when empty or out of range.
+std::optional<std::int16_t> CodigoCampo16(const std::string& texto);
+// A cell of the caller's values grid as a number; null, empty or not numeric count as 0.
+std::int32_t NumeroCeldaValores(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna);
 
 // The one opener of a value dialog, for the registry and for a document's direct call alike: made on
 // the session, prepared from the opening, shown modally and unloaded. The line comes back in

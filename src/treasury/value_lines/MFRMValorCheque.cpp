@@ -32,28 +32,6 @@ const char* const kIngresoNoPermitido = "Ingreso de Cheque/Cupon no Permitido";
 const char* const kEgresoNoPermitido = "Egreso de Cheque/Cupon no Permitido";
 const char* const kFechaInvalida = "Fecha Invalida";
 
-// A 16-bit code typed in a field; nullopt when empty or not one.
-std::optional<std::int16_t> codigo16(const std::string& texto) {
-    const db::Value v(os::Trim(texto));
-    if (!v.isNumeric()) return std::nullopt;
-    try {
-        return v.toInt16();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-// A cell of the caller's grid as a number; null, empty or not numeric count as 0.
-std::int32_t numeroCelda(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna) {
-    const db::Value v(forms::ObtenerCelda(form, grilla, fila, columna, false, ""));
-    if (!v.isNumeric()) return 0;
-    try {
-        return v.toInt32();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 // A "yyyymmdd" text as a day number; raises a conversion error when it is no date.
 long dia(const std::string& yyyymmdd) {
     const std::optional<db::DateTime> d = db::DateTime::parse(yyyymmdd);
@@ -259,7 +237,7 @@ void MFRMValorCheque::LlenarCampo(int numero) {
         case 3: {
             RsBanco.reset();
             if (os::Trim(FintBanco.value()).empty()) break;
-            const std::optional<std::int16_t> banco = codigo16(FintBanco.value());
+            const std::optional<std::int16_t> banco = CodigoCampo16(FintBanco.value());
             RsBanco = lectura.query("SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?",
                                     {db::Value(banco.value_or(std::int16_t{-1}))});
             break;
@@ -437,23 +415,11 @@ void MFRMValorCheque::CargarDatosCheque() {
     const db::Value total = doc["DOC_TOTALMONEDA"];
     FdblTotalMoneda.setValue(total.isNull() ? "0" : total.toCurrency().toFixed());
     HabilitarDatosCheque(false);
-    AsignarCambioExistente();
+    // Pesos at 1, locked; the document's rate for its currency; else 1.
+    ReglaCambio();
     CalcularTotalPesos();
     std::string cuit = texto(doc["DOC_CUIT"]);
     forms::CMAsignaControl(*this, FmskCuit, false, "", cuit);
-}
-
-// The rate of an existing cheque: 1 locked in pesos; the document's rate, open, in the document's
-// currency; else 1, open.
-void MFRMValorCheque::AsignarCambioExistente() {
-    const std::int16_t moneda = MonedaDialogo();
-    if (moneda == MonedaPesos()) {
-        FdblCambio.setValue("1");
-        FdblCambio.setEnabled(false);
-        return;
-    }
-    FdblCambio.setEnabled(true);
-    FdblCambio.setValue(moneda == FI_CodigoMoneda && FI_Cambio > db::Currency{} ? FI_Cambio.toFixed() : "1");
 }
 
 // ---- what the rules read
@@ -468,7 +434,7 @@ std::uint8_t MFRMValorCheque::ClaseValorDialogo() const {
 }
 
 std::int16_t MFRMValorCheque::BancoDialogo() const {
-    return codigo16(FintBanco.value()).value_or(std::int16_t{0});
+    return CodigoCampo16(FintBanco.value()).value_or(std::int16_t{0});
 }
 
 bool MFRMValorCheque::Encontrado() const {
@@ -918,8 +884,8 @@ bool MFRMValorCheque::VerificarLineaExistente() {
             ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
             for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
                 if (fila == FI_Fila) continue;
-                if (numeroCelda(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != clase) continue;
-                if (numeroCelda(documento, grilla, fila, l.COL_VAL_EMISOR) != banco) continue;
+                if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != clase) continue;
+                if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_EMISOR) != banco) continue;
                 if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") !=
                     FtxtCheque.text())
                     continue;
@@ -1006,9 +972,10 @@ void MFRMValorCheque::CerrarRecordsetsPropios() {
     RsPostal.reset();
 }
 
-void MFRMValorCheque::ScmdCheque_Click() {
+// The cheque record and the chequebooks, opened by name to show.
+void MFRMValorCheque::AbrirRegistroCheque(const char* formulario) {
     forms::ConManejoError(host(), false, [&] {
-        forms::Apertura a{s_, "IEMFRMCheques"};
+        forms::Apertura a{s_, formulario};
         a.llamador = this;
         a.propiedades = {{"Action", db::Value::byte(4)}, {"primeractivacion", db::Value(true)}};
         forms::AbrirFormularioOAvisar(a);
@@ -1017,15 +984,12 @@ void MFRMValorCheque::ScmdCheque_Click() {
     });
 }
 
+void MFRMValorCheque::ScmdCheque_Click() {
+    AbrirRegistroCheque("IEMFRMCheques");
+}
+
 void MFRMValorCheque::ScmdChequeras_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        forms::Apertura a{s_, "IEMFRMConChequeras"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(4)}, {"primeractivacion", db::Value(true)}};
-        forms::AbrirFormularioOAvisar(a);
-        SfrmFondo.refresh();
-        return true;
-    });
+    AbrirRegistroCheque("IEMFRMConChequeras");
 }
 
 }  // namespace treasury
