@@ -233,17 +233,26 @@ bool IEDesbloquearUsuario(Session& s, std::string_view usuario) {
 
 bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                            std::string& usuario, std::string& tarea) {
+    std::string maquina;
+    return IEConsultarBloqueoReg(s, base, tabla, clave, usuario, tarea, maquina);
+}
+
+bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                           std::string& usuario, std::string& tarea, std::string& maquina) {
     usuario.clear();
     tarea.clear();
+    maquina.clear();
     try {
         db::RecordSet rs = conexionBloqueos(s).query(kLeerBloqueo, claveDe(base, tabla, clave));
         if (rs.eof()) return false;
         usuario = rs["BLO_USUARIO"].toText();
         tarea = rs["BLO_TAREA"].toText();
+        maquina = rs["BLO_MAQUINA"].toText();
         return true;
     } catch (const std::exception& e) {
         usuario.clear();
         tarea.clear();
+        maquina.clear();
         MostrarErrorRDO(s, e);
         return false;
     }

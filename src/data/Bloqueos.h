@@ -45,6 +45,9 @@ bool IEDesbloquearUsuario(Session& s, std::string_view usuario);
 // True when the lock exists, with its holder and task (empty when Null).
 bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                            std::string& usuario, std::string& tarea);
+// The same with the station that took it (BLO_MAQUINA, empty when Null).
+bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                           std::string& usuario, std::string& tarea, std::string& maquina);
 // The number of rows of a result set; its position is kept.
 std::int32_t ContarRegistros(Session& s, db::RecordSet& rs);
 

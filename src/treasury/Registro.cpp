@@ -2,6 +2,7 @@
 
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
 
 namespace treasury {
@@ -9,6 +10,7 @@ namespace treasury {
 void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMCompBancario", AbrirCompBancario);
     registro.Registrar("MFRMValorEfectivo", AbrirDialogoValor<MFRMValorEfectivo>);
+    registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
 }
 
 }  // namespace treasury

@@ -1,4 +1,4 @@
-// The demo's treasury: its parameters, currencies, the dollar's rates and the value classes.
+// The demo's treasury: its parameters, currencies, the dollar's rates, the value classes and banks.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
@@ -72,6 +72,11 @@ void poblarTesoreria(db::Connection& c) {
                   db::Value(*db::Currency::parse(cambios[4 - dias][0])),
                   db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
     poblarClasesValores(c);
+    // The banks the cheque lines name.
+    insertar(c,
+             "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
+             "(7, 'NACION', 'Banco de la Nación Argentina'), (11, 'GALICIA', 'Banco de Galicia')",
+             {});
 }
 
 }  // namespace demo

@@ -19,17 +19,6 @@ namespace {
 constexpr const char* kImporteMaximo = "9000000000";
 constexpr const char* kSalto = "\r\n";
 
-// A 16-bit code typed in an integer field; nullopt when empty or out of range.
-std::optional<std::int16_t> codigo16(const std::string& texto) {
-    const db::Value v(os::Trim(texto));
-    if (!v.isNumeric()) return std::nullopt;
-    try {
-        return v.toInt16();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // The amount a decimal field holds, as the fixed-point value of its text; 0 when not a number.
 db::Currency importeCampo(const ui::Edit& campo) {
     return db::Currency::parse(campo.value()).value_or(db::Currency{});
@@ -55,6 +44,26 @@ void PrepararVentanaValor(forms::Formulario& f) {
         if (k == 13) forms::EnfocarControlSiguiente(k, f);
         if (k == 27) forms::EnfocarControlAnterior(f, nullptr, forms::SolapasVacias);
     };
+}
+
+std::optional<std::int16_t> CodigoCampo16(const std::string& texto) {
+    const db::Value v(os::Trim(texto));
+    if (!v.isNumeric()) return std::nullopt;
+    try {
+        return v.toInt16();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::int32_t NumeroCeldaValores(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna) {
+    const db::Value v(forms::ObtenerCelda(form, grilla, fila, columna, false, ""));
+    if (!v.isNumeric()) return 0;
+    try {
+        return v.toInt32();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void PrepararImportesValor(std::initializer_list<ui::DecimalBox*> campos) {
@@ -232,7 +241,7 @@ void DialogoValor::CargarDatos() {
 void DialogoValor::AbrirMonedaCampo() {
     RsMoneda.reset();
     if (os::Trim(FintMoneda.value()).empty()) return;
-    const std::optional<std::int16_t> moneda = codigo16(FintMoneda.value());
+    const std::optional<std::int16_t> moneda = CodigoCampo16(FintMoneda.value());
     if (!moneda) return;
     RsMoneda = conexionLectura(s_).query(
         "SELECT MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO FROM IEMONEDAS WHERE MON_CODIGO = ?",
@@ -255,7 +264,7 @@ void DialogoValor::Enfocar(ui::Control& c) {
 // ---- the fields
 
 std::int16_t DialogoValor::MonedaDialogo() const {
-    return codigo16(FintMoneda.value()).value_or(std::int16_t{0});
+    return CodigoCampo16(FintMoneda.value()).value_or(std::int16_t{0});
 }
 
 std::int16_t DialogoValor::MonedaPesos() {
@@ -277,7 +286,7 @@ bool DialogoValor::ValidarCampoMoneda() {
         const db::Value uso = data::CampoSiHay(&RsMoneda, "MON_TIPOUSO");
         if (!uso.isNull() && uso.toInt32() != 0 && uso.toInt32() != 2)
             return RechazarCampo(FintMoneda, "Moneda no Permitida");
-        return true;
+        return ValidarMonedaPropia();
     });
 }
 

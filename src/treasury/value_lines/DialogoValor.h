@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace treasury {
@@ -104,6 +105,9 @@ class DialogoValor : public forms::Formulario {
     virtual ui::Control& PrimerCampo();
     // The whole check after the active-control rule: the frame's currency, amount and rate checks.
     virtual bool ValidarDialogo();
+    // The currency check, after the frame's rules passed: the dialog's own rule on the currency
+    // (refused through RechazarCampo); true by default.
+    virtual bool ValidarMonedaPropia() { return true; }
     // Grabar, after the five frame fields: the dialog's own fields into the line.
     virtual void EscribirCamposPropios(data::LineaValor& /*linea*/) {}
     // Salir: the dialog's own fields cleared and re-enabled; its own result sets closed.
@@ -128,6 +132,9 @@ class DialogoValor : public forms::Formulario {
     std::int16_t MonedaDialogo() const;
     std::int16_t MonedaPesos();
     void Enfocar(ui::Control& c);
+    // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
+    void AbrirMonedaCampo();
+    void LlenarMoneda();
 
     data::Session& s_;
     data::Recordset RsMoneda;    // the IEMONEDAS row of the currency field
@@ -138,8 +145,6 @@ class DialogoValor : public forms::Formulario {
     void Form_Activate();
     void CargarFormulario();
     void CargarDatos();
-    void LlenarMoneda();
-    void AbrirMonedaCampo();
     void FintMoneda_LostFocus();
     void Importe_LostFocus(ui::Edit& campo, const char* etiqueta);
     void LimpiarControles();
@@ -153,6 +158,10 @@ class DialogoValor : public forms::Formulario {
 void PrepararVentanaValor(forms::Formulario& f);
 // Amount and rate fields: from -9000000000 to 9000000000, right-aligned.
 void PrepararImportesValor(std::initializer_list<ui::DecimalBox*> campos);
+// A 16-bit code typed in a field (a currency, a bank); nullopt when empty or out of range.
+std::optional<std::int16_t> CodigoCampo16(const std::string& texto);
+// A cell of the caller's values grid as a number; null, empty or not numeric count as 0.
+std::int32_t NumeroCeldaValores(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna);
 
 // The one opener of a value dialog, for the registry and for a document's direct call alike: made on
 // the session, prepared from the opening, shown modally and unloaded. The line comes back in

@@ -5,7 +5,9 @@
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
+#include "treasury/Parametros.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
 
 #include <memory>
@@ -46,6 +48,36 @@ const Caso kCasos[] = {
          auto& d = dynamic_cast<treasury::MFRMValorEfectivo&>(*f);
          d.FI_CodigoMoneda = 1;
          d.FI_Cambio = *db::Currency::parse("1");
+         return f;
+     }},
+    // A receipt's cheque of a third party, received in pesos.
+    {"MFRMValorCheque",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         // As the main menu loads them: the dialog locks the rate of pesos by them.
+         treasury::IECargarParametros(e.s);
+         data::LineaValor& l = e.s.LineaValor;
+         treasury::LimpiarRegistroValor(l);
+         l.VAL_VALORINGEGR = 1;
+         l.VAL_CLASEVALOR = treasury::kValorCheque;
+         l.VAL_EMISOR = "7";
+         l.VAL_NUMERODOC = "00012345";
+         l.VAL_FECHAEMISION = l.VAL_FECHAVENCIMIENTO = db::DateTime::now().yyyymmdd();
+         l.VAL_CODIGOMONEDA = 1;
+         l.VAL_TOTALMONEDA = *db::Currency::parse("250000");
+         l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
+         l.VAL_TOTAL = *db::Currency::parse("250000");
+         l.VAL_ENTREGADO = "Agropecuaria Los Aromos S.R.L.";
+         l.VAL_CODPOSTAL = 2600;
+         l.VAL_OBSERVACION = "Cobranza de diciembre";
+         l.VAL_CUIT = "20123456786";
+         auto f = enModo<treasury::MFRMValorCheque>(e, 2);
+         auto& d = dynamic_cast<treasury::MFRMValorCheque&>(*f);
+         d.FI_CodigoMoneda = 1;
+         d.FI_Cambio = *db::Currency::parse("1");
+         d.FI_ClaseValor = treasury::kValorCheque;
+         d.FI_EsquemaCheques = 1;
+         d.FI_BloqueoTarea = "Ingreso de Recibo";
+         d.FechaEmisionControl = db::DateTime::now().yyyymmdd();
          return f;
      }},
 };

@@ -1,0 +1,587 @@
+// The cheque dialog on the value-dialog frame, opened by name as a values grid opens it: the new and
+// existing cheques each scheme lets a line carry, the cash-desk rule, the field checks (number, dates,
+// CUIT, the own account's class and currency), the duplicate line, the record lock between stations
+// and what Grabar writes into the line.
+#include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "tests/treasury/Tesoreria.h"
+#include "treasury/DocumentosCheque.h"
+#include "treasury/LineaValor.h"
+#include "treasury/Registro.h"
+#include "treasury/value_lines/MFRMValorCheque.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using tesoreriatest::pesos;
+using treasury::MFRMValorCheque;
+
+const char* const kFechaInvalida = "Fecha Invalida";
+const char* const kExiste = "El Cheque/Cupon ya existe";
+const char* const kNumeroObligatorio = "\r\nEl dato NUMERO DE CHEQUE/CUPON es obligatorio.";
+
+// A document with a values grid in the common layout.
+class DocumentoPrueba : public forms::Formulario {
+  public:
+    explicit DocumentoPrueba(ui::Host& host) : forms::Formulario(host, "DocumentoPrueba") {
+        SsprValores.setMaxCols(27);
+        SsprValores.setMaxRows(3);
+    }
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::Grid& SsprValores = addTo<ui::Grid>(SfrmFondo, "SsprValores");
+};
+
+// One station at the document: its library and the document's window.
+struct Puesto {
+    prueba::Estacion* estacion = nullptr;
+    std::unique_ptr<prueba::Estacion> propia;
+    std::unique_ptr<forms::Libreria> lib;
+    std::unique_ptr<DocumentoPrueba> documento;
+    data::Session& s() { return **estacion; }
+    prueba::HostEstacion& host() { return estacion->host; }
+};
+
+// What a caller grid passes: the receipt's incoming grid (scheme 1), a value transfer's (2) or the
+// payment order's outgoing grid (3).
+struct Llamada {
+    std::uint8_t esquema = 1;
+    std::uint8_t direccion = 1;
+    std::uint8_t clase = 2;
+    std::uint8_t accion = 2;
+    std::string tarea = "Ingreso de Recibo";
+    std::string entregado;
+    std::string fecha = "20241201";
+};
+
+class ValorCheque : public tesoreriatest::BaseTesoreria {
+  protected:
+    void SetUp() override {
+        BaseTesoreria::SetUp();
+        if (IsSkipped()) return;
+        cargarParametros();
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
+            "(2, 'Dólares', 0)");
+        admin->execute(
+            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
+            "(2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), (11, 'Crédito', 'tcr'), "
+            "(12, 'Débito', 'tde')");
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
+            "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
+        admin->execute(
+            "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CLASECUENTA, "
+            "BCT_DENOMINACION, BCT_MONEDA) VALUES (7, '100-1', 1, 'Cuenta en pesos', 1), "
+            "(7, '200-2', 1, 'Cuenta en dólares', 2), (7, 'TC-1', 11, 'Tarjeta de crédito', 1)");
+        admin->execute(
+            "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CAJA) VALUES (1, 10, 3), (2, 20, 5)");
+        cheque("5001", 0, 7, 1, 10);  // a third party's cheque in transit
+        cheque("6001", 0, 1, 1, 10);  // in portfolio at branch 1, desk 3
+        cheque("6002", 0, 1, 2, 20);  // in portfolio at branch 2, desk 5
+        cheque("6003", 0, 2, 1, 10);  // deposited
+        s().GLO_Subsistema = "Orvanel";
+        treasury::RegistrarFormularios();
+        ana_->s->GLO_NombrePC = "PC-ANA";
+        puesto_.estacion = ana_.get();
+        puesto_.lib = std::make_unique<forms::Libreria>(host());
+        puesto_.documento = std::make_unique<DocumentoPrueba>(host());
+        linea(1);
+    }
+    void TearDown() override {
+        otros_.clear();
+        puesto_.documento.reset();
+        puesto_.lib.reset();
+        BaseTesoreria::TearDown();
+    }
+
+    void cheque(const char* numero, std::int16_t origen, std::int16_t estado, std::int16_t sucursal,
+                std::int32_t caratula) {
+        prueba::fila(*admin, "IEDOCUMENTOS",
+                     {{"DOC_CLASEVALOR", std::int16_t{2}},
+                      {"DOC_EMISOR", "7"},
+                      {"DOC_NUMERODOC", numero},
+                      {"DOC_ORIGENDOC", origen},
+                      {"DOC_ESTADODOC", estado},
+                      {"DOC_CLASEDOC", std::int16_t{0}},
+                      {"DOC_FECHAEMISION", db::DateTime::date(2024, 11, 20)},
+                      {"DOC_FECHAVENC", db::DateTime::date(2024, 11, 20)},
+                      {"DOC_CODIGOMONEDA", std::int16_t{1}},
+                      {"DOC_TOTALMONEDA", pesos("500")},
+                      {"DOC_CUIT", "20123456786"},
+                      {"DOC_ING_SUCURSAL", sucursal},
+                      {"DOC_ING_CARATULA", caratula}});
+    }
+
+    // The session's line as a values grid leaves a new row of that direction.
+    void linea(std::uint8_t direccion, std::uint8_t clase = 2, data::Session* sesion = nullptr) {
+        data::LineaValor& l = (sesion ? *sesion : s()).LineaValor;
+        treasury::LimpiarRegistroValor(l);
+        l.VAL_VALORINGEGR = direccion;
+        l.VAL_CLASEVALOR = clase;
+    }
+
+    // Opens the dialog by name from the station's document on row 2.
+    void abrir(Puesto& p, const Llamada& c, const std::function<void(MFRMValorCheque&)>& usuario) {
+        p.host().onModal("MFRMValorCheque", [&](ui::Form& f) { usuario(dynamic_cast<MFRMValorCheque&>(f)); });
+        forms::Apertura a{p.s(), "MFRMValorCheque"};
+        a.llamador = p.documento.get();
+        a.propiedades = {{"Action", Value::byte(c.accion)},
+                         {"primeractivacion", Value(true)},
+                         {"FI_Fila", Value(std::int32_t{2})},
+                         {"FI_SpreadValores", Value("SsprValores")},
+                         {"FI_CodigoMoneda", Value(std::int16_t{1})},
+                         {"FI_Cambio", Value(pesos("1"))},
+                         {"FI_MonedaFija", Value(std::int16_t{0})},
+                         {"FI_ClaseValor", Value::byte(c.clase)},
+                         {"FI_EsquemaCheques", Value::byte(c.esquema)},
+                         {"FI_BloqueoTarea", Value(c.tarea)},
+                         {"FI_DefaultEntregado", Value(c.entregado)},
+                         {"FI_DefaultCodigoPostal", Value(std::int32_t{0})},
+                         {"FechaEmisionControl", Value(c.fecha)},
+                         {"FI_Uen", Value(std::int32_t{1})},
+                         {"FI_Caja", Value(std::int32_t{3})}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(p.host().pendingAnswers(), 0u);
+    }
+    void abrir(const Llamada& c, const std::function<void(MFRMValorCheque&)>& usuario) {
+        abrir(puesto_, c, usuario);
+    }
+    Puesto& otro(const std::string& usuario, const std::string& maquina) {
+        auto& p = otros_.emplace_back(std::make_unique<Puesto>());
+        p->propia = estacion(usuario, maquina);
+        p->estacion = p->propia.get();
+        p->s().GLO_CodigoUEN = p->s().GLO_UenProceso = 1;
+        p->s().GLO_Subsistema = "Orvanel";
+        p->s().GLO_NombrePC = maquina;
+        treasury::IECargarParametros(p->s());
+        p->lib = std::make_unique<forms::Libreria>(p->host());
+        p->documento = std::make_unique<DocumentoPrueba>(p->host());
+        return *p;
+    }
+
+    // Types a value into a field and leaves it with Tab.
+    static void tipear(MFRMValorCheque& d, ui::Edit& campo, const std::string& valor) {
+        campo.setFocus();
+        campo.setValue(valor);
+        d.pressKey(9);
+    }
+    void validacion(const std::string& texto, prueba::HostEstacion* h = nullptr) {
+        (h ? *h : host())
+            .expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
+    }
+    // Bank 7 and the number typed, as the user enters a cheque.
+    void chequeTipeado(MFRMValorCheque& d, const std::string& numero, const std::string& banco = "7") {
+        tipear(d, d.FintBanco, banco);
+        tipear(d, d.FtxtCheque, numero);
+        // The bank cleared the cheque class: "Normal" chosen.
+        d.McboClaseCheque.setListIndex(0);
+    }
+    // The line filled to save: class, dates, pesos (a new bank clears the currency), amount and the
+    // delivered-by name.
+    static void completar(MFRMValorCheque& d, const char* emision = "01/12/2024") {
+        d.McboClaseCheque.setListIndex(0);
+        d.FintMoneda.setValue("1");
+        d.FmskFechaEmi.setValue(emision);
+        d.FmskFechaVen.setValue(emision);
+        d.FtxtEntregado.setValue("Cliente");
+        tipear(d, d.FdblTotalMoneda, "250");
+    }
+    int bloqueos() { return contar("SELECT COUNT(*) FROM IEBLOQUEOS"); }
+
+    Puesto puesto_;
+    std::vector<std::unique_ptr<Puesto>> otros_;
+};
+
+TEST_P(ValorCheque, ANewChequeInAReceipt) {
+    abrir({}, [&](MFRMValorCheque& d) {
+        EXPECT_EQ(d.caption(), "Ingreso de Cheque/Cupon");
+        EXPECT_EQ(d.MlblEntregado.caption(), "Entregado por:");
+        EXPECT_FALSE(d.ScmdChequeras.enabled());
+        EXPECT_FALSE(d.McboClaseValor.enabled());
+        EXPECT_EQ(d.FtxtTipoCheque.text(), "CHEQUE FISICO");
+        EXPECT_FALSE(d.ScmdCheque.visible());
+        EXPECT_EQ(d.activeControl(), &d.FintBanco);
+        EXPECT_EQ(d.FintMoneda.value(), "1");
+        EXPECT_FALSE(d.FdblCambio.enabled()) << "pesos at rate 1";
+        chequeTipeado(d, "9999");
+        EXPECT_EQ(d.FtxtBanco.text(), "Banco de la Nación");
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "NO EN CARTERA");
+        EXPECT_EQ(d.McboOrigenCheque.text(), "Terceros");
+        EXPECT_FALSE(d.McboOrigenCheque.enabled());
+        EXPECT_FALSE(d.FtxtCuentaBanco.enabled());
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// Which cheques a line may carry, by scheme and direction, and the cash desk that must hold a
+// portfolio cheque going out.
+TEST_P(ValorCheque, TheNumberByScheme) {
+    struct Caso {
+        const char* nombre;
+        std::uint8_t esquema, direccion;
+        const char* numero;
+        std::string mensaje;  // "" passes
+        const char* estado;
+    };
+    const Caso casos[] = {
+        {"receipt: a cheque in transit exists", 1, 1, "5001", kExiste, ""},
+        {"transfer in: the cheque in transit", 2, 1, "5001", "", "TRANSITO"},
+        {"transfer in: a new number", 2, 1, "9999", "", "NO EN CARTERA"},
+        {"payment order: held by another desk", 3, 2, "6002",
+         "La Caja seleccionada no puede darle Salida al Cheque/Cupon 7-6002\r\nCAJA ACTUAL -> Sucursal : 2 "
+         "Caja : 5",
+         ""},
+        {"payment order: held by the document's desk", 3, 2, "6001", "", "EN CARTERA"},
+        {"payment order: deposited", 3, 2, "6003", kExiste, ""},
+        {"receipt: a minus", 1, 1, "12-345", "El número de Cheque/Cupon es inválido", ""},
+        {"receipt: a full stop", 1, 1, "123.4", "El número de Cheque/Cupon es inválido", ""},
+        {"receipt: empty", 1, 1, "", kNumeroObligatorio, ""},
+        {"payment order: empty, no automatic numbering yet", 3, 2, "", kNumeroObligatorio, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        linea(c.direccion);
+        Llamada ll;
+        ll.esquema = c.esquema;
+        ll.direccion = c.direccion;
+        abrir(ll, [&](MFRMValorCheque& d) {
+            tipear(d, d.FintBanco, "7");
+            if (!c.mensaje.empty()) validacion(c.mensaje);
+            d.FtxtCheque.setFocus();
+            d.FtxtCheque.setValue(c.numero);
+            d.pressKey(9);
+            if (!c.mensaje.empty()) {
+                EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+            } else {
+                EXPECT_EQ(d.FtxtEstadoCheque.text(), c.estado);
+            }
+            if (c.esquema == 2 && std::string(c.numero) == "9999") {
+                // Leaving the number preset the origin; its check applies the scheme.
+                validacion("Ingreso de Cheque/Cupon no Permitido");
+                EXPECT_FALSE(d.ValidarCampo(7, d.McboOrigenCheque, "Origen de Cheque/Cupon"));
+            }
+            if (std::string(c.estado) == "TRANSITO" || std::string(c.estado) == "EN CARTERA") {
+                // Filled from the stored row and locked.
+                EXPECT_EQ(d.FdblTotalMoneda.text(), "500.00");
+                EXPECT_EQ(d.FmskFechaEmi.text(), "20/11/2024");
+                EXPECT_EQ(d.McboOrigenCheque.text(), "Terceros");
+                EXPECT_EQ(d.FmskCuit.unFmtText(), "20123456786");
+                for (ui::Control* f : std::initializer_list<ui::Control*>{
+                         &d.McboOrigenCheque, &d.McboClaseCheque, &d.FtxtCuentaBanco, &d.FmskFechaEmi,
+                         &d.FmskFechaVen, &d.FintMoneda, &d.FdblTotalMoneda, &d.FdblCambio})
+                    EXPECT_FALSE(f->enabled()) << f->name();
+            }
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+}
+
+// The date rules of a new cheque, document date 01/12/2024 (or as given).
+TEST_P(ValorCheque, TheDates) {
+    struct Caso {
+        const char* nombre;
+        std::uint8_t direccion;
+        const char* fechaDocumento;
+        const char* opcion70;  // nullptr: no option
+        int claseCheque;
+        const char* emision;
+        const char* vencimiento;  // nullptr: only the issue date is checked
+        bool pasa;
+    };
+    const Caso casos[] = {
+        {"incoming normal D-31", 1, "20241201", nullptr, 0, "31/10/2024", nullptr, false},
+        {"incoming normal D-30", 1, "20241201", nullptr, 0, "01/11/2024", nullptr, true},
+        {"option 70 '1': the day before", 1, "20241201", "1", 0, "30/11/2024", nullptr, false},
+        {"option 70 '1': the same day", 1, "20241201", "1", 0, "01/12/2024", nullptr, true},
+        {"option 70 other value: the window", 1, "20241201", "2", 0, "30/11/2024", nullptr, true},
+        {"own, the previous month", 2, "20241210", nullptr, 0, "29/11/2024", nullptr, false},
+        {"own, one day before across a month end", 2, "20241201", nullptr, 0, "30/11/2024", nullptr, false},
+        {"own, five days before", 2, "20241210", nullptr, 0, "05/12/2024", nullptr, true},
+        {"deferred issued later", 1, "20241201", nullptr, 1, "02/12/2024", nullptr, false},
+        {"normal due another day", 1, "20241201", nullptr, 0, "01/12/2024", "02/12/2024", false},
+        {"deferred due the same day", 1, "20241201", nullptr, 1, "01/12/2024", "01/12/2024", false},
+        {"deferred due in 1096 days", 1, "20241201", nullptr, 1, "01/12/2024", "02/12/2027", false},
+        {"deferred due in 1095 days", 1, "20241201", nullptr, 1, "01/12/2024", "01/12/2027", true},
+        {"deferred due D-30: no question", 1, "20241201", nullptr, 1, "01/10/2024", "01/11/2024", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        if (c.opcion70)
+            admin->execute(
+                "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 70, ?)",
+                {Value(c.opcion70)});
+        linea(c.direccion);
+        Llamada ll;
+        ll.esquema = c.direccion == 1 ? 1 : 3;
+        ll.direccion = c.direccion;
+        ll.fecha = c.fechaDocumento;
+        abrir(ll, [&](MFRMValorCheque& d) {
+            chequeTipeado(d, "9999");
+            d.McboClaseCheque.setListIndex(c.claseCheque);
+            d.FmskFechaEmi.setValue(c.emision);
+            if (c.vencimiento) {
+                d.FmskFechaVen.setValue(c.vencimiento);
+                if (!c.pasa) validacion(kFechaInvalida);
+                EXPECT_EQ(d.ValidarCampo(14, d.FmskFechaVen, "Fecha de Vencimiento"), c.pasa);
+            } else {
+                if (!c.pasa) validacion(kFechaInvalida);
+                EXPECT_EQ(d.ValidarCampo(13, d.FmskFechaEmi, "Fecha de Emision"), c.pasa);
+            }
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+}
+
+// A new cheque due 31 days before the document's date asks; No keeps the focus on the due date.
+TEST_P(ValorCheque, TheExpiryQuestion) {
+    const std::string pregunta =
+        "Cheque/Cupon Vencido a la Fecha de Contabilización.\r\n\r\n¿Desea Continuar?";
+    for (ui::MsgResult respuesta : {ui::MsgResult::No, ui::MsgResult::Yes}) {
+        abrir({}, [&](MFRMValorCheque& d) {
+            chequeTipeado(d, "9999");
+            d.McboClaseCheque.setListIndex(1);
+            d.FmskFechaEmi.setValue("01/10/2024");
+            host().expectMessage(ui::MsgIcon::Exclamation, pregunta, respuesta, "Mensaje de Advertencia");
+            tipear(d, d.FmskFechaVen, "31/10/2024");
+            EXPECT_EQ(host().lastMessage()->defaultResult(), ui::MsgResult::No) << "No preselected";
+            EXPECT_EQ(d.activeControl() == &d.FmskFechaVen, respuesta == ui::MsgResult::No);
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+}
+
+// The CUIT, the own account's class and currency.
+TEST_P(ValorCheque, TheCuitAndTheOwnAccount) {
+    const char* const cuitInvalido = "El número de Cuit del Emisor es inválido";
+    abrir({}, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "9999");
+        d.McboClaseCheque.setListIndex(0);
+        for (const char* cuit : {"2012345678", "20123456781"}) {
+            SCOPED_TRACE(cuit);
+            validacion(cuitInvalido);
+            tipear(d, d.FmskCuit, cuit);
+            EXPECT_EQ(d.activeControl(), &d.FmskCuit);
+        }
+        d.FmskCuit.setValue("");
+        EXPECT_TRUE(d.ValidarCampo(29, d.FmskCuit, "Cuit Emisor"));
+        d.FmskCuit.setValue("20123456786");
+        EXPECT_TRUE(d.ValidarCampo(29, d.FmskCuit, "Cuit Emisor"));
+        d.clickControl(d.ScmdSalir);
+    });
+
+    // An own peso cheque on a dollar account.
+    linea(2);
+    Llamada pago;
+    pago.esquema = 3;
+    pago.direccion = 2;
+    abrir(pago, [&](MFRMValorCheque& d) {
+        EXPECT_EQ(d.caption(), "Egreso de Cheque/Cupon");
+        EXPECT_EQ(d.MlblEntregado.caption(), "Entregado a:");
+        EXPECT_TRUE(d.ScmdChequeras.enabled());
+        chequeTipeado(d, "9999");
+        EXPECT_EQ(d.McboOrigenCheque.text(), "Propio");
+        tipear(d, d.FtxtCuentaBanco, "200-2");
+        EXPECT_EQ(d.Ftxtnombrectabanco.text(), "Cuenta en dólares");
+        d.FintMoneda.setValue("1");
+        validacion("Moneda no Permitida");
+        EXPECT_FALSE(d.ValidarCampo(15, d.FintMoneda, "Codigo de Moneda"));
+        d.FintMoneda.setValue("2");
+        EXPECT_TRUE(d.ValidarCampo(15, d.FintMoneda, "Codigo de Moneda"));
+        validacion("Cuenta Inexistente");
+        tipear(d, d.FtxtCuentaBanco, "999");
+        d.clickControl(d.ScmdSalir);
+    });
+
+    // An own credit-card coupon on a cheque account (class 1); on the card's account it passes.
+    linea(2, 11);
+    pago.clase = 11;
+    abrir(pago, [&](MFRMValorCheque& d) {
+        EXPECT_EQ(d.FtxtTipoCheque.text(), "TARJETA DE CREDITO");
+        chequeTipeado(d, "7777");
+        validacion("Clase de Cuenta inválida");
+        tipear(d, d.FtxtCuentaBanco, "100-1");
+        EXPECT_EQ(d.activeControl(), &d.FtxtCuentaBanco);
+        d.FtxtCuentaBanco.setValue("TC-1");
+        EXPECT_TRUE(d.ValidarCampo(10, d.FtxtCuentaBanco, "Cuenta Bancaria/Tarjeta"));
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// Grabar of a new cheque: the delivered-by default, the company's CUIT for an own cheque, no lock, and
+// the grid's lock key kept; a second row of the same class, bank and number is refused.
+TEST_P(ValorCheque, GrabarANewCheque) {
+    Llamada recibo;
+    recibo.entregado = "Agropecuaria Los Aromos";
+    puesto_.documento->SsprValores.setText(2, 26, "clave anterior");
+    abrir(recibo, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "9999");
+        completar(d);
+        d.FtxtEntregado.setValue("");
+        d.clickControl(d.ScmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
+    const data::LineaValor& l = s().LineaValor;
+    EXPECT_EQ(l.VAL_CLASEVALOR, 2);
+    EXPECT_EQ(l.VAL_EMISOR, "7");
+    EXPECT_EQ(l.VAL_NUMERODOC, "9999");
+    EXPECT_EQ(l.VAL_ORIGENDOC, 0);
+    EXPECT_EQ(l.VAL_ESTADODOC, 0);
+    EXPECT_EQ(l.VAL_FECHAEMISION, "20241201");
+    EXPECT_EQ(l.VAL_FECHAVENCIMIENTO, "20241201");
+    EXPECT_EQ(l.VAL_TOTALMONEDA, pesos("250"));
+    EXPECT_EQ(l.VAL_TOTAL, pesos("250"));
+    EXPECT_EQ(l.VAL_ENTREGADO, "Agropecuaria Los Aromos");
+    EXPECT_EQ(l.ClaveBloqueoCheque, "clave anterior");
+    EXPECT_EQ(l.VAL_CUIT, "");
+    EXPECT_EQ(bloqueos(), 0) << "a new cheque takes no lock";
+
+    // An own cheque without CUIT takes the company's.
+    admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CUIT) VALUES ('Acopios', '30712345671')");
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    linea(2);
+    Llamada pago;
+    pago.esquema = 3;
+    pago.direccion = 2;
+    abrir(pago, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "8888");
+        tipear(d, d.FtxtCuentaBanco, "100-1");
+        completar(d);
+        d.clickControl(d.ScmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(s().LineaValor.VAL_ORIGENDOC, 1);
+    EXPECT_EQ(s().LineaValor.VAL_EMI_CODIGOCTACTE, "100-1");
+    EXPECT_EQ(s().LineaValor.VAL_CUIT, "30712345671");
+
+    // The same class, bank and number on another row; under another bank it passes.
+    DocumentoPrueba& doc = *puesto_.documento;
+    doc.SsprValores.setText(1, 1, "2");
+    doc.SsprValores.setText(1, 5, "9999");
+    doc.SsprValores.setText(1, 6, "7");
+    for (const char* banco : {"7", "11"}) {
+        SCOPED_TRACE(banco);
+        const bool repetida = std::string(banco) == "7";
+        linea(1);
+        abrir({}, [&](MFRMValorCheque& d) {
+            chequeTipeado(d, "9999", banco);
+            completar(d);
+            if (repetida) validacion("Linea de Cheque Existente");
+            d.clickControl(d.ScmdGrabar);
+            EXPECT_EQ(d.isVisible(), repetida);
+            if (repetida) d.clickControl(d.ScmdSalir);
+        });
+        EXPECT_EQ(s().LineaValor.VAL_NUMERODOC, repetida ? "" : "9999");
+    }
+}
+
+// An existing portfolio cheque takes the 37-character lock with the task; another user, or the same
+// user on another station, gets "Cheque en Proceso"; the same user, task and station is not asked.
+TEST_P(ValorCheque, TheLockOfAnExistingCheque) {
+    Llamada pago;
+    pago.esquema = 3;
+    pago.direccion = 2;
+    pago.tarea = "Ingreso de Orden de Pago";
+    auto tomar = [&](Puesto& p, const std::string& mensaje) {
+        linea(2, 2, &p.s());
+        abrir(p, pago, [&](MFRMValorCheque& d) {
+            tipear(d, d.FintBanco, "7");
+            tipear(d, d.FtxtCheque, "6001");
+            d.FtxtEntregado.setValue("Proveedor");
+            if (!mensaje.empty()) validacion(mensaje, &p.host());
+            d.clickControl(d.ScmdGrabar);
+            EXPECT_EQ(d.isVisible(), !mensaje.empty());
+            if (!mensaje.empty()) d.clickControl(d.ScmdSalir);
+        });
+    };
+    const std::string clave = treasury::ArmarClaveBloqueoCheque(2, 7, "6001");
+    ASSERT_EQ(clave.size(), 37u);
+
+    tomar(puesto_, "");
+    EXPECT_EQ(s().LineaValor.VAL_ESTADODOC, 1);
+    EXPECT_EQ(s().LineaValor.ClaveBloqueoCheque, clave);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS' AND BLO_CLAVE = ? AND "
+                     "BLO_TAREA = 'Ingreso de Orden de Pago' AND BLO_USUARIO = 'ANA'",
+                     {Value(clave)}),
+              1);
+
+    Puesto& luis = otro("LUIS", "PC-LUIS");
+    tomar(luis, "Cheque en Proceso");
+    Puesto& anaEnOtroPuesto = otro("ANA", "PC-ANA2");
+    tomar(anaEnOtroPuesto, "Cheque en Proceso");
+
+    // Again on her station, the line holding the key: no box, the lock as it was.
+    puesto_.documento->SsprValores.setText(2, 26, clave);
+    tomar(puesto_, "");
+    EXPECT_EQ(s().LineaValor.ClaveBloqueoCheque, clave);
+    EXPECT_EQ(bloqueos(), 1) << "the dialog releases nothing";
+
+    // Another task of the same user is another process.
+    pago.tarea = "Ingreso de Canje";
+    tomar(puesto_, "Cheque en Proceso");
+}
+
+// A check that meets an unexpected error refuses the field; the exit control still leaves.
+TEST_P(ValorCheque, ACheckThatCannotReadRefuses) {
+    const data::LineaValor antes = s().LineaValor;
+    abrir({}, [&](MFRMValorCheque& d) {
+        admin->execute("ALTER TABLE IEBANCOS RENAME TO IEBANCOS_FUERA");
+        host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        tipear(d, d.FintBanco, "7");
+        EXPECT_EQ(d.activeControl(), &d.FintBanco);
+        admin->execute("ALTER TABLE IEBANCOS_FUERA RENAME TO IEBANCOS");
+        tipear(d, d.FintBanco, "7");
+        admin->execute("ALTER TABLE IEDOCUMENTOS RENAME TO IEDOCUMENTOS_FUERA");
+        host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        tipear(d, d.FtxtCheque, "9999");
+        EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+        d.clickControl(d.ScmdSalir);
+        admin->execute("ALTER TABLE IEDOCUMENTOS_FUERA RENAME TO IEDOCUMENTOS");
+    });
+    EXPECT_FALSE(treasury::DifiereRegistroValor(antes, s().LineaValor));
+}
+
+// View mode: every input disabled, Grabar hidden, "Chq/Cup" shown unless the cheque record is open;
+// the record and the chequebooks are not built yet: the registry says so.
+TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
+    data::LineaValor& l = s().LineaValor;
+    l.VAL_EMISOR = "7";
+    l.VAL_NUMERODOC = "5001";
+    l.VAL_ESTADODOC = 7;
+    Llamada vista;
+    vista.accion = 4;
+    abrir(vista, [&](MFRMValorCheque& d) {
+        EXPECT_FALSE(d.ScmdGrabar.visible());
+        EXPECT_TRUE(d.ScmdCheque.visible());
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "TRANSITO");
+        EXPECT_EQ(d.FtxtBanco.text(), "Banco de la Nación");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.FintBanco, &d.FtxtCheque, &d.McboOrigenCheque, &d.FmskFechaEmi, &d.FtxtEntregado,
+                 &d.FmskCuit, &d.FintMoneda, &d.FtxtObservacion})
+            EXPECT_FALSE(c->enabled()) << c->name();
+        EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
+        host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
+        d.clickControl(d.ScmdCheque);
+        d.clickControl(d.ScmdSalir);
+    });
+
+    forms::Formulario cheques(host(), "IEMFRMCheques");
+    host().onModal("IEMFRMCheques", [&](ui::Form& f) {
+        abrir(vista, [&](MFRMValorCheque& d) {
+            EXPECT_FALSE(d.ScmdCheque.visible());
+            d.clickControl(d.ScmdSalir);
+        });
+        f.hide();
+    });
+    cheques.showModal();
+}
+
+ORV_ON_BOTH_ENGINES(ValorCheque);
+
+}  // namespace
