@@ -4,11 +4,10 @@
 // stored procedure through the save protocol, true when it returned 0; an unexpected error names
 // the writer in ProcesoGrabacion and goes on to the save, which rolls everything back.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -178,7 +177,8 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         const std::string& codigo = c.registro;
         const bool percepcionIva = codigo == "C3337" || codigo == "I3337";
         const db::DateTime registro =
-            percepcionIva ? enPeriodo : business::ObtenerPrimerVencimiento(s_, k.Fecha).dateOnly();
+            percepcionIva ? enPeriodo
+                          : documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha).dateOnly();
         double base = 0, tasa = 0;
         baseYTasa(g, fila, numero(FPDSMontoGravado.value()), base, tasa);
         LineaRetencionMensual l;
@@ -198,8 +198,7 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         l.Cuit = FMSKContribuyenteDNICUIT.value();
         l.FechaRegistro = registro.ddmmyyyy();
         l.CodigoPostal = LOC_CodigoPostalContribuyente;
-        if (s_.GLO_EditorVencimientos)
-            l.Observaciones = documents::EditorVencimientos(s_).FTXTDescripcion.text();
+        l.Observaciones = documents::LeerPlanVencimientos(s_).Descripcion;
         std::int32_t certificado = 0;
         return GrabarRetencionMensual(s_, k, l, certificado);
     });
@@ -222,18 +221,18 @@ bool MFRMVentasComprasHacienda::GrabarAltaCtaCteIm(int fila, const std::string& 
 }
 
 bool MFRMVentasComprasHacienda::GrabarAltaCtaCte(int fila) {
-    documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-    const ui::Grid& g = e.FSPRVencimientos;
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+    const documents::CuotaVencimiento& cuota = plan.Cuotas.at(static_cast<std::size_t>(fila - 1));
     MovimientoCtaCte m;
     m.Cuota = static_cast<std::int16_t>(fila);
-    m.Vencimiento = os::Trim(g.text(fila, e.ColVencimiento));
+    m.Vencimiento = cuota.Vencimiento;
     m.DebeHaber = LOC_DebeHaber;
     m.Agrupacion = datoCombo(MDBCAgrupacion);
     m.Moneda = datoCombo(MCBXMoneda);
     m.Cotizacion = FPDSCotizacionDolar.value();
-    m.ImporteMoneda = numero(g.text(fila, e.ColImporteMoneda));
-    m.Importe = numero(g.text(fila, e.ColImporte));
-    m.Descripcion = e.FTXTDescripcion.text();
+    m.ImporteMoneda = cuota.ImporteMoneda.toDouble();
+    m.Importe = cuota.Importe.toDouble();
+    m.Descripcion = plan.Descripcion;
     m.SucursalAsiento = s_.GLO_UenProceso;
     return GrabarMovimientoCtaCte(s_, clave(), m);
 }

@@ -3,9 +3,8 @@
 // perception register rows, each with its certificate number. Each step is one stored procedure run
 // by the save protocol; True when it returned 0. A number not given fails the save with error 3.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -63,10 +62,10 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
 
 bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-        const ui::Grid& g = e.FSPRVencimientos;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = cuota.ImporteMoneda.toDouble();
         // A negative instalment is written on the other side, with its amounts positive.
         std::string lado = s_.GLO_AfectacionComprobante;
         if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
@@ -82,7 +81,7 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                            Value(fila),
-                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
+                           Value(cuota.Vencimiento),
                            Value(s_.GLO_FechaResto.ddmmyyyy()),
                            Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
                            Value(lado),
@@ -90,11 +89,11 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(std::fabs(enMoneda)),
-                           Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte)))),
+                           Value(std::fabs(cuota.Importe.toDouble())),
                            ValorCorto(1),
                            ValorCorto(0),
                            cancelado,
-                           Value(e.FTXTDescripcion.text()),
+                           Value(plan.Descripcion),
                            marca,
                            Value(s_.GLO_UenProceso),
                            ValorCorto(0),
@@ -176,12 +175,12 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
                   ValorCorto(0), ValorCorto(0), Value(business::ClaveMovimiento(k)), Value(k.Numero),
                   Value(fecha), ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"), domicilioRetencion(fila),
                   ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""), Value(s_.GLO_CodigoUEN)});
-        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        const db::DateTime primerVencimiento = documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha);
         p.push_back(Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()));
         const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
         p.push_back(fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
                              : ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
-        p.push_back(Value(documents::EditorVencimientos(s_).FTXTDescripcion.text()));
+        p.push_back(Value(documents::LeerPlanVencimientos(s_).Descripcion));
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
                                    documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
@@ -189,8 +188,8 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
 
 bool MFRMComprasAjustes::GrabarAltaNota() {
     if (!GrabarAltaCabeza()) return false;
-    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
+    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+    for (int fila = 1; fila <= cuotas; ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     const business::ClaveDocumento k = claveNota();
     if (automatica()) {

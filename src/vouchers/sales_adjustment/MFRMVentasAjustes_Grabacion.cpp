@@ -5,11 +5,10 @@
 // run by the save protocol; True when it returned 0. An unexpected error names the step in
 // ProcesoGrabacion (when still empty) and goes on to the save, which rolls everything back.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -142,10 +141,10 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-        const ui::Grid& g = e.FSPRVencimientos;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = cuota.ImporteMoneda.toDouble();
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
         std::vector<Value> p{ValorCorto(1), Value(k.UenCuenta), Value(k.CodigoCuenta),
@@ -153,7 +152,7 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                            Value(fila),
-                           Value(os::Trim(g.text(fila, e.ColVencimiento))),
+                           Value(cuota.Vencimiento),
                            Value(s_.GLO_FechaResto.ddmmyyyy()),
                            Value(std::uint8_t{s_.GLO_ClaseMovimiento}),
                            Value(s_.GLO_AfectacionComprobante),
@@ -161,11 +160,11 @@ bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
                            Value(monedaNota()),
                            Value(FPDSCotizacionDolar.value()),
                            Value(enMoneda),
-                           Value(NumeroTexto(g.text(fila, e.ColImporte))),
+                           Value(cuota.Importe.toDouble()),
                            ValorCorto(1),
                            ValorCorto(0),
                            Value(diferencia ? enMoneda : 0.0),
-                           Value(e.FTXTDescripcion.text()),
+                           Value(plan.Descripcion),
                            ValorCorto(diferencia ? 1 : 0),
                            Value(s_.GLO_UenProceso),
                            ValorCorto(0),
@@ -260,7 +259,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
-        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        const db::DateTime primerVencimiento = documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha);
         const std::int32_t certificado = documents::NumeradorSucursal(
             s_, "GrabarRetencionesMensuales", s_.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
             "Numeración de un Certificado de Retencion", "el número de certificado");
@@ -289,7 +288,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
                   domicilioRetencion(fila), ColumnaNota(RsCuenta, "MAE_DNICUIT"), Value(""),
                   Value(s_.GLO_CodigoUEN), Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy()),
                   ColumnaNota(RsCodigoPostal, "CPT_CODIGO"),
-                  Value(documents::EditorVencimientos(s_).FTXTDescripcion.text())});
+                  Value(documents::LeerPlanVencimientos(s_).Descripcion)});
         return data::GrabarLlamada(s_, "GrabarRetencionesMensuales",
                                    documents::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", 30), p);
     });
@@ -333,8 +332,8 @@ bool MFRMVentasAjustes::GrabarAltaNota(bool conQR) {
     } else {
         return false;
     }
-    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
+    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+    for (int fila = 1; fila <= cuotas; ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     if (automatica()) {
         const int n = static_cast<int>(s_.GLO_DifCambioSeleccionadas.size());
