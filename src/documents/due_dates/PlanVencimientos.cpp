@@ -29,7 +29,8 @@ PlanVencimientos LeerPlanVencimientos(const data::Session& s) {
     plan.Cargado = true;
     const ui::Grid& g = e.FSPRVencimientos;
     for (int fila = 1; fila <= g.maxRows(); ++fila)
-        plan.Cuotas.push_back({os::Trim(g.text(fila, e.ColVencimiento)), importe(g.value(fila, e.ColImporteMoneda)),
+        plan.Cuotas.push_back({os::Trim(g.text(fila, e.ColVencimiento)),
+                               importe(g.value(fila, e.ColImporteMoneda)),
                                importe(g.value(fila, e.ColImporte))});
     plan.Descripcion = e.FTXTDescripcion.text();
     plan.PrimerVencimientoCabecera = os::Trim(e.FPDT1erVto.text());

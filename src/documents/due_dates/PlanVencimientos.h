@@ -19,7 +19,7 @@ struct CuotaVencimiento {
 };
 
 struct PlanVencimientos {
-    bool Cargado = false;  // the document has an editor (GLO_EditorVencimientos)
+    bool Cargado = false;                  // the document has an editor (GLO_EditorVencimientos)
     std::vector<CuotaVencimiento> Cuotas;  // every row of the grid, in order
     std::string Descripcion;               // the instalments' description
     // The header the editor built the plan from: first due date (as shown), total and instalment
