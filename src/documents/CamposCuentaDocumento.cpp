@@ -13,6 +13,13 @@ std::string identificacion(const db::RecordSet& cuenta) {
 
 }  // namespace
 
+void LimpiarCuenta(const CamposCuentaDocumento& c, std::int16_t uen) {
+    c.Uen.setText(std::to_string(uen));
+    c.Cuenta.setText("0");
+    for (ui::Edit* e : {&c.Nombre, &c.Identificacion, static_cast<ui::Edit*>(&c.DniCuit), &c.CondicionIva})
+        e->setText("");
+}
+
 bool ValidarCuitCuenta(const CamposCuentaDocumento& c, const db::RecordSet& cuenta) {
     if (identificacion(cuenta) != "80" || business::ValidarCuit(os::Trim(cuenta["MAE_DNICUIT"].toText())))
         return true;

@@ -5,6 +5,8 @@
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
 
+#include <cstdint>
+
 namespace documents {
 
 struct CamposCuentaDocumento {
@@ -16,6 +18,10 @@ struct CamposCuentaDocumento {
     ui::MaskBox& DniCuit;      // FMSKDnicuit
     ui::Edit& CondicionIva;    // FTXTCondicionIVA
 };
+
+// The block of a new document: the UEN given (the process's), account 0, and no name, identification
+// kind, document or VAT condition.
+void LimpiarCuenta(const CamposCuentaDocumento& c, std::int16_t uen);
 
 // The account row's (MAESTROCUENTAS) CUIT: a CUIT kind ("80") whose number is not valid says "La
 // CUIT no es válida." and gives False; any other row gives True.
