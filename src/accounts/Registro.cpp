@@ -48,7 +48,6 @@
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
-#include "business/Vencimientos.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "lookups/Apertura.h"
 #include "platform/os/Text.h"
@@ -292,11 +291,6 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         }
         if (a.propiedadBool("MostrarEditor", true)) e.showModal();
         a.resultado["FPDSTotal"] = db::Value(e.FPDSTotal.text());
-    });
-    // The documents' instalment editor stays loaded between showings; the first due date is read
-    // from its grid.
-    business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-        return documents::EditorVencimientos(s).FSPRVencimientos;
     });
 }
 

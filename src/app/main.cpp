@@ -4,6 +4,7 @@
 #include "accounts/Registro.h"
 #include "accounts/email/ServicioEmail.h"
 #include "app/Programa.h"
+#include "app/RegistroDocumentos.h"
 #include "app/admin/Registro.h"
 #include "app/login/Login.h"
 #include "app/menu/Menu.h"
@@ -32,6 +33,7 @@ void RegistrarAreas() {
     treasury::RegistrarFormularios();
     accounting::RegistrarFormularios();
     vouchers::RegistrarFormularios();
+    app::RegistrarDocumentos();
 }
 
 }  // namespace

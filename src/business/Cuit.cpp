@@ -1,6 +1,7 @@
 #include "business/Cuit.h"
 
 #include "platform/os/Text.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,19 @@ std::string FormatearCuit(std::string_view cuit) {
     texto = primero == std::string::npos ? std::string() : texto.substr(primero);
     if (texto.size() < 11) texto.insert(0, 11 - texto.size(), '0');
     return texto;
+}
+
+void MostrarDocumento(ui::MaskBox& campo, const std::string& identificacion, const std::string& valor,
+                      const char* mascaraDni) {
+    campo.setMask(os::Trim(identificacion) == "80" ? kMascaraCuit : mascaraDni);
+    std::string digitos;
+    for (char c : valor)
+        if (c >= '0' && c <= '9') digitos += c;
+    const int lugares = campo.mask().slotCount();
+    const int ceros = os::Trim(identificacion) == "80" ? 11 : 8;
+    if (static_cast<int>(digitos.size()) < ceros) digitos.insert(0, ceros - digitos.size(), '0');
+    if (static_cast<int>(digitos.size()) < lugares) digitos.insert(0, lugares - digitos.size(), ' ');
+    campo.setUnFmtText(digitos);
 }
 
 }  // namespace business

@@ -10,6 +10,7 @@
 // dates is painted red when expired (a null one shows "01/01/1900", expired). Saving without a
 // trailer plate asks first. Alta_Conductores numbers the driver within its carrier inside the save.
 // A failed save keeps the form open with what was typed.
+#include "business/Cuit.h"
 #include "catalogs/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
@@ -58,7 +59,7 @@ class MFRMNovedadesConductores : public NovedadesCatalogo {
     ui::Label& MLBLCelular = addTo<ui::Label>(SFRMDatosPersonales, "MLBLCelular");
     ui::TextBox& FTXTCelular = addTo<ui::TextBox>(SFRMDatosPersonales, "FTXTCelular");
     ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMDatosPersonales, "MLBLDnicuit");
-    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMDatosPersonales, "FMSKDnicuit", "##-########-#");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMDatosPersonales, "FMSKDnicuit", business::kMascaraCuit);
     ui::Label& MLBLFechaVencimientoRegistro =
         addTo<ui::Label>(SFRMDatosPersonales, "MLBLFechaVencimientoRegistro");
     ui::DateBox& FPDTFechaVencimientoRegistro =

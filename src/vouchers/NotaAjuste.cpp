@@ -11,7 +11,6 @@
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,7 +129,7 @@ bool NotaAjuste<Nota>::mostrarCuenta(const char* mascaraDni) {
     }
     n.FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
     n.FPLIDNICUIT.setText(identificacion);
-    MostrarDocumento(n.FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), mascaraDni);
+    business::MostrarDocumento(n.FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), mascaraDni);
     return true;
 }
 

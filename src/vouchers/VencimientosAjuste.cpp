@@ -1,5 +1,6 @@
 #include "vouchers/VencimientosAjuste.h"
 
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Rounding.h"
 
@@ -11,7 +12,7 @@ bool AbrirVencimientosNota(const EntregaVencimientos& e, std::string& totalEntre
     a.llamador = &e.nota;
     if (e.total <= 0) {
         // Nothing to split: the editor keeps no instalments and does not open.
-        if (s.GLO_EditorVencimientos) {
+        if (documents::EditorVencimientosCargado(s)) {
             a.propiedades = {{"FPLICuotas", db::Value(std::int32_t{0})}, {"MostrarEditor", db::Value(false)}};
             forms::AbrirFormulario(a);
         }
@@ -25,7 +26,7 @@ bool AbrirVencimientosNota(const EntregaVencimientos& e, std::string& totalEntre
         poner("FPDSTotal", db::Value(e.totalTexto));
     } else {
         poner("LOC_ActualizoSpread", db::Value(false));
-        const bool cargado = s.GLO_EditorVencimientos && !totalEntregado.empty();
+        const bool cargado = documents::EditorVencimientosCargado(s) && !totalEntregado.empty();
         if (cargado && totalEntregado == e.totalTexto) {
             // The plan is kept while the editor holds the same total.
         } else if (cargado && e.otroTotalSoloReemplaza) {

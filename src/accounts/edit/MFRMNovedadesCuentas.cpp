@@ -365,7 +365,7 @@ void MFRMNovedadesCuentas::CargarCombos() {
     MCBXTipoCliente.setListIndex(-1);
     if (modo_ == "A") {
         MCBXIdentificacion.setListIndex(posicionDe(MCBXIdentificacion, 80));
-        FMSKDnicuit.setMask("##-########-#");
+        FMSKDnicuit.setMask(business::kMascaraCuit);
         FMSKDnicuit.setText("00-00000000-0");
     }
 }

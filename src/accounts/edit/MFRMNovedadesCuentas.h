@@ -14,6 +14,7 @@
 // LectorNovedadesCuentas.cpp; the tax rolls' connection and groups in Padrones.cpp.
 #include "accounts/edit/Padrones.h"
 #include "accounts/master/Cuenta.h"
+#include "business/Cuit.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -91,7 +92,7 @@ class MFRMNovedadesCuentas : public forms::Formulario {
     ui::TextBox& FTXTContacto = addTo<ui::TextBox>(MFRMGenerales, "FTXTContacto");
     ui::Label& MLBLIdentificacion = addTo<ui::Label>(MFRMGenerales, "MLBLIdentificacion");
     ui::ComboBox& MCBXIdentificacion = addTo<ui::ComboBox>(MFRMGenerales, "MCBXIdentificacion");
-    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(MFRMGenerales, "FMSKDnicuit", "##-########-#");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(MFRMGenerales, "FMSKDnicuit", business::kMascaraCuit);
     ui::Label& MLBLVencimientoCuit = addTo<ui::Label>(MFRMGenerales, "MLBLVencimientoCuit");
     ui::DateBox& FPDTVencimientoCuit = addTo<ui::DateBox>(MFRMGenerales, "FPDTVencimientoCuit");
     ui::Label& MLBLCondicionIva = addTo<ui::Label>(MFRMGenerales, "MLBLCondicionIva");

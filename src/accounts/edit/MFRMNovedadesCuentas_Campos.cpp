@@ -355,7 +355,7 @@ std::string MFRMNovedadesCuentas::DocumentoTipeado() const {
 }
 
 std::string MFRMNovedadesCuentas::MascaraDocumento() const {
-    return TipoDocumento() == 80 ? "##-########-#" : "##.###.###";
+    return TipoDocumento() == 80 ? business::kMascaraCuit : business::kMascaraDni;
 }
 
 void MFRMNovedadesCuentas::MCBXIdentificacion_Click() {

@@ -1,5 +1,6 @@
 #include "accounts/statement/LectorResumenCuenta.h"
 
+#include "business/Cuit.h"
 #include "platform/os/Text.h"
 
 #include <cstdio>
@@ -53,8 +54,8 @@ std::string TextoClasificador(data::Session& s, std::int32_t clasificador) {
 CabeceraCuenta LeerCabeceraCuenta(data::Session& s, const db::RecordSet& cuenta) {
     CabeceraCuenta c;
     const Value identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];
-    c.mascaraDocumento =
-        !identificacion.isNull() && identificacion.toInt32() == 80 ? "##-########-#" : "##.###.###";
+    c.mascaraDocumento = !identificacion.isNull() && identificacion.toInt32() == 80 ? business::kMascaraCuit
+                                                                                    : business::kMascaraDni;
     if (!identificacion.isNull()) {
         db::RecordSet rs = leer(s, "SELECT IDE_DESCRIPCION FROM IDENTIFICACION WHERE IDE_CODIGO = ?",
                                 {Value(identificacion)});

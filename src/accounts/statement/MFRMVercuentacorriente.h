@@ -14,6 +14,7 @@
 // the journal-entry action in MFRMVercuentacorriente_Impresion.cpp; the SQL in
 // LectorResumenCuenta.cpp and, shared with the statement listings, database/procedures/ConsultaResumen.h.
 #include "accounts/statement/ListadosCuentaCorriente.h"
+#include "business/Cuit.h"
 #include "data/Session.h"
 #include "database/procedures/ConsultaResumen.h"
 #include "forms/Libreria.h"
@@ -73,7 +74,7 @@ class MFRMVercuentacorriente : public forms::Formulario {
     ui::IntegerBox& FPLICuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICuenta");
     ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
     ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
-    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit", "##-########-#");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit", business::kMascaraCuit);
     ui::Label& MLBLCondicioniva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicioniva");
     ui::TextBox& FTXTCondicioniva = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicioniva");
     ui::Label& MLBLDireccion = addTo<ui::Label>(SFRMCuenta, "MLBLDireccion");

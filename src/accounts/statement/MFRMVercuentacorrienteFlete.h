@@ -12,6 +12,7 @@
 // the movement actions in MFRMVercuentacorrienteFlete_Acciones.cpp; the rows in LectorResumenFlete.cpp.
 #include "accounts/statement/LectorResumenFlete.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
+#include "business/Cuit.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/db/RecordSet.h"
@@ -68,7 +69,7 @@ class MFRMVercuentacorrienteFlete : public forms::Formulario {
     ui::Label& MLBLNombre = addTo<ui::Label>(SFRMCuenta, "MLBLNombre");
     ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
     ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
-    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit", "##-########-#");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit", business::kMascaraCuit);
     ui::Label& MLBLCondicioniva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicioniva");
     ui::TextBox& FTXTCondicioniva = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicioniva");
     ui::Label& MLBLDireccion = addTo<ui::Label>(SFRMCuenta, "MLBLDireccion");

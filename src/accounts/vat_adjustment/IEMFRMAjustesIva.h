@@ -15,6 +15,7 @@
 // field rules (ValidarCampo) and the whole-form check (ValidarForm); _Grabacion.cpp the save of a new
 // adjustment (SCMDGrabar_Click, GrabarForm and its writers) and the deletion of mode 3;
 // _Electronico.cpp the CAE of an electronic sale; _Impresion.cpp the printout after the save.
+#include "business/Cuit.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -123,7 +124,7 @@ class IEMFRMAjustesIva : public forms::Formulario,
     ui::Label& MlblIva = addTo<ui::Label>(SfrmFondo, "MlblIva");
     ui::ComboBox& McboIva = addTo<ui::ComboBox>(SfrmFondo, "McboIva");
     ui::Label& MlblCuit = addTo<ui::Label>(SfrmFondo, "MlblCuit");
-    ui::MaskBox& FmskCuit = addTo<ui::MaskBox>(SfrmFondo, "FmskCuit", "##-########-#");
+    ui::MaskBox& FmskCuit = addTo<ui::MaskBox>(SfrmFondo, "FmskCuit", business::kMascaraCuit);
     ui::Label& MlblTipoMovimiento = addTo<ui::Label>(SfrmFondo, "MlblTipoMovimiento");
     ui::ComboBox& McboTipoMovimiento = addTo<ui::ComboBox>(SfrmFondo, "McboTipoMovimiento");
     ui::Label& MlblConcepto = addTo<ui::Label>(SfrmFondo, "MlblConcepto");

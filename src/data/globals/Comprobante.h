@@ -24,7 +24,8 @@ struct DiferenciaCambioSeleccionada {
 
 struct GlobalesComprobante {
     // The instalment editor a document fills and reads back while it stays loaded (its owner keeps
-    // the form's type; documents::EditorVencimientos).
+    // the form's type: documents::EditorVencimientos; the documents read its plan with
+    // documents::LeerPlanVencimientos).
     std::shared_ptr<void> GLO_EditorVencimientos;
     // What CargarTalonarioComprobante and CargarTipoComprobante load.
     std::int32_t GLO_NumeroInicioTalonario = 0;

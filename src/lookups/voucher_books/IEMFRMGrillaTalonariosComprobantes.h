@@ -12,6 +12,7 @@
 // 21 rows at a time as the user scrolls (forms::GrillaConsulta over a paged result). Every way of
 // opening a book (the buttons, a double click or Enter) asks the permission of its button first; a
 // read that fails shows the error box and leaves the window as it was.
+#include "business/Cuit.h"
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -83,7 +84,7 @@ class IEMFRMGrillaTalonariosComprobantes : public forms::Formulario {
     // ---- the window
     ui::Frame& SFRMFondo = add<ui::Frame>("SFRMFondo");
     ui::Label& MLBLCuit = addTo<ui::Label>(SFRMFondo, "MLBLCuit");
-    ui::MaskBox& FmskCuit = addTo<ui::MaskBox>(SFRMFondo, "FmskCuit", "##-########-#");
+    ui::MaskBox& FmskCuit = addTo<ui::MaskBox>(SFRMFondo, "FmskCuit", business::kMascaraCuit);
     ui::TextBox& FtxtCuitDe = addTo<ui::TextBox>(SFRMFondo, "FtxtCuitDe");
     ui::TextBox& FtxtEmisor = addTo<ui::TextBox>(SFRMFondo, "FtxtEmisor");
     ui::CheckBox& MCHKSoloVencidos = addTo<ui::CheckBox>(SFRMFondo, "MCHKSoloVencidos");

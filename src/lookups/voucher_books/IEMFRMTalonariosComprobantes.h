@@ -10,6 +10,7 @@
 // book (BASE_DE_DATOS / COMPROBANTES / key) until Salir; a lock refused closes the window. A save is
 // one transaction (posting/GrabarTalonario.h); when it fails the error box is shown, nothing is
 // written, the window stays as the user left it and the key properties are emptied.
+#include "business/Cuit.h"
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "lookups/voucher_books/LectorTalonarios.h"
@@ -46,7 +47,7 @@ class IEMFRMTalonariosComprobantes : public forms::Formulario {
     ui::IntegerBox& FintUenCompro = add<ui::IntegerBox>("FintUenCompro");
     ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
     ui::Label& MLBLCuit = add<ui::Label>("MLBLCuit");
-    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", "##-########-#");
+    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", business::kMascaraCuit);
     ui::TextBox& FtxtCuitDe = add<ui::TextBox>("FtxtCuitDe");
     ui::TextBox& FtxtEmisor = add<ui::TextBox>("FtxtEmisor");
     ui::Label& MLBLTipo = add<ui::Label>("MLBLTipo");

@@ -1,5 +1,6 @@
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
 
+#include "business/Cuit.h"
 #include "business/Monedas.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Files.h"
@@ -250,10 +251,10 @@ bool MFRMComprobanteAFIPFE::CargarComprobanteAFIP() {
 
 void MFRMComprobanteAFIPFE::mostrarDocumento(int tipo, long long nro) {
     if (tipo != 80) {
-        FMSKDnicuit.setMask("##.###.###");
+        FMSKDnicuit.setMask(business::kMascaraDni);
         FMSKDnicuit.setText(ceros(nro, 8));
     } else {
-        FMSKDnicuit.setMask("##-########-#");
+        FMSKDnicuit.setMask(business::kMascaraCuit);
         FMSKDnicuit.setText(std::to_string(nro));
     }
 }

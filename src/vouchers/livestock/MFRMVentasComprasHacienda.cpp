@@ -1,6 +1,7 @@
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
 #include "business/journal/Comprobantes.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
@@ -324,7 +325,7 @@ void MFRMVentasComprasHacienda::SCMDVencimientos_Click() {
     a.llamador = this;
     if (absoluto <= db::Currency{}) {
         // Nothing to split: the editor keeps no instalments and does not open.
-        if (s_.GLO_EditorVencimientos) {
+        if (documents::EditorVencimientosCargado(s_)) {
             a.propiedades = {{"FPLICuotas", db::Value(std::int32_t{0})}, {"MostrarEditor", db::Value(false)}};
             forms::AbrirFormulario(a);
         }
@@ -339,7 +340,7 @@ void MFRMVentasComprasHacienda::SCMDVencimientos_Click() {
         poner("FPDSTotal", db::Value(totalTexto));
     } else {
         // The plan stays while the editor holds the same total.
-        const bool primera = !s_.GLO_EditorVencimientos || totalVencimientos_.empty();
+        const bool primera = !documents::EditorVencimientosCargado(s_) || totalVencimientos_.empty();
         if (primera) {
             poner("PrimeraActivacion", db::Value(true));
             poner("FPDT1erVto", db::Value(FPDTFecha.text()));

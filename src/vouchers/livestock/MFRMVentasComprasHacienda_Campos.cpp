@@ -12,7 +12,6 @@
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/DatosCAI.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,8 +92,8 @@ void MFRMVentasComprasHacienda::conectarCampos() {
     FPLIContribuyenteCodigoCuenta.onLostFocus = [this] { FPLIContribuyenteCodigoCuenta_LostFocus(); };
     MCBXContribuyenteIdentificacion.onClick = [this] {
         FMSKContribuyenteDNICUIT.setMask(os::Trim(MCBXContribuyenteIdentificacion.text()) == "80"
-                                             ? kMascaraCuit
-                                             : kMascaraDniContribuyente);
+                                             ? business::kMascaraCuit
+                                             : business::kMascaraDni);
     };
 }
 
@@ -194,7 +193,8 @@ bool MFRMVentasComprasHacienda::InicializarControles() {
         return false;
     FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
     FPLIDNICUIT.setText(identificacion);
-    MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniCuenta);
+    business::MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(),
+                               business::kMascaraDniCuenta);
     FTXTContribuyenteRazonSocial.setText(c["MAE_RAZONSOCIAL"].toText());
     FTXTContribuyenteCalle.setText(c["MAE_CALLE"].toText());
     FPLIContribuyenteNumero.setText(c["MAE_NUMERO"].isNull() ? "0" : c["MAE_NUMERO"].toText());
@@ -204,8 +204,8 @@ bool MFRMVentasComprasHacienda::InicializarControles() {
     for (int i = 0; i < MCBXContribuyenteIdentificacion.listCount(); ++i)
         if (os::Trim(MCBXContribuyenteIdentificacion.list(i)) == identificacion)
             MCBXContribuyenteIdentificacion.setListIndex(i);
-    MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, c["MAE_DNICUIT"].toText(),
-                     kMascaraDniContribuyente);
+    business::MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, c["MAE_DNICUIT"].toText(),
+                               business::kMascaraDni);
     LOC_CodigoPostalContribuyente = static_cast<std::int16_t>(c["MAE_CODIGOPOSTAL"].toInt32Or(0));
     if (iva.eof()) {
         host().msgBox("Condición IVA Inexistente en Tabla", ui::msg::Exclamation, kAtencion);
@@ -264,8 +264,8 @@ bool MFRMVentasComprasHacienda::InicializoDatosContribuyente(db::RecordSet& rs) 
     for (int i = 0; i < MCBXContribuyenteIdentificacion.listCount(); ++i)
         if (os::Trim(MCBXContribuyenteIdentificacion.list(i)) == identificacion)
             MCBXContribuyenteIdentificacion.setListIndex(i);
-    MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, rs["MAE_DNICUIT"].toText(),
-                     kMascaraDniContribuyente);
+    business::MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, rs["MAE_DNICUIT"].toText(),
+                               business::kMascaraDni);
     // The entry of the account's VAT condition code (the codes need not be positions).
     const int posicion = MCBXCondicionIva.findItemData(rs["MAE_SITUACIONIVA"].toInt32Or(-1));
     if (posicion >= 0) MCBXCondicionIva.setListIndex(posicion);

@@ -1,6 +1,7 @@
 // The stored settlement of the document key, shown in modes "C" and "B": its header, lines,
 // withholdings and totals, its journal entry and whether it may be deleted. Every read that fails
 // shows the error box and the load fails with the form cleared.
+#include "business/Cuit.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/ValidadoresCodigo.h"
@@ -9,7 +10,6 @@
 #include "treasury/Monedas.h"
 #include "treasury/PedidosOrdenPago.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <algorithm>
 
@@ -178,7 +178,8 @@ bool MFRMVentasComprasHacienda::cargarLiquidacion(const std::string& cabeza, con
         return fallar();
     const std::string identificacion = os::Trim(cab[p + "CODIGOIDENTIFICACIONMAE"].toText());
     FPLIDNICUIT.setText(identificacion);
-    MostrarDocumento(FMSKDnicuit, identificacion, cab[p + "DNICUITMAE"].toText(), kMascaraDniCuenta);
+    business::MostrarDocumento(FMSKDnicuit, identificacion, cab[p + "DNICUITMAE"].toText(),
+                               business::kMascaraDniCuenta);
     FTXTCondicionIVA.setText(iva.eof() ? "" : iva["IVA_SITUACION"].toText());
 
     ui::Grid& g = FSPRItemsParcial;

@@ -4,11 +4,10 @@
 // stored procedure through the save protocol, true when it returned 0; an unexpected error names
 // the writer in ProcesoGrabacion and goes on to the save, which rolls everything back.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
@@ -180,7 +179,8 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         const std::string& codigo = c.registro;
         const bool percepcionIva = codigo == "C3337" || codigo == "I3337";
         const db::DateTime registro =
-            percepcionIva ? enPeriodo : business::ObtenerPrimerVencimiento(s_, k.Fecha).dateOnly();
+            percepcionIva ? enPeriodo
+                          : documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha).dateOnly();
         double base = 0, tasa = 0;
         baseYTasa(g, fila, numero(FPDSMontoGravado.value()), base, tasa);
         documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
@@ -202,9 +202,7 @@ bool MFRMVentasComprasHacienda::GrabarRetencionesMensuales(int fila) {
         r.LEYENDA = Value(std::string());
         r.FECHAVENCIMIENTO = Value(registro.ddmmyyyy());
         r.CODIGOPOSTAL = Value(LOC_CodigoPostalContribuyente);
-        r.REFERENCIA =
-            Value(s_.GLO_EditorVencimientos ? documents::EditorVencimientos(s_).FTXTDescripcion.text()
-                                            : std::string());
+        r.REFERENCIA = Value(documents::LeerPlanVencimientos(s_).Descripcion);
         return documents::GrabarRetencionMensual(s_, r);
     });
     if (!escrita || !c.impuesto) return escrita;
@@ -230,19 +228,19 @@ bool MFRMVentasComprasHacienda::GrabarAltaCtaCteIm(int fila, const std::string& 
 }
 
 bool MFRMVentasComprasHacienda::GrabarAltaCtaCte(int fila) {
-    documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-    const ui::Grid& g = e.FSPRVencimientos;
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+    const documents::CuotaVencimiento& cuota = plan.Cuotas.at(static_cast<std::size_t>(fila - 1));
     documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, clave());
     m.CUOTA = Value(static_cast<std::int16_t>(fila));
-    m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+    m.FECHADEUDA = Value(cuota.Vencimiento);
     m.AFECTACION = Value(LOC_DebeHaber);
     m.AGRUPACION = Value(datoCombo(MDBCAgrupacion));
     m.MONEDA = Value(datoCombo(MCBXMoneda));
     m.CAMBIO = Value(FPDSCotizacionDolar.value());
-    m.IMPORTEMONEDA = Value(numero(g.text(fila, e.ColImporteMoneda)));
-    m.IMPORTELOCAL = Value(numero(g.text(fila, e.ColImporte)));
+    m.IMPORTEMONEDA = Value(cuota.ImporteMoneda.toDouble());
+    m.IMPORTELOCAL = Value(cuota.Importe.toDouble());
     m.IMPORTEDIFCAMBIO = Value(std::int16_t{0});
-    m.DETALLE = Value(e.FTXTDescripcion.text());
+    m.DETALLE = Value(plan.Descripcion);
     m.DIFCAMBIO = Value(std::int16_t{0});
     m.UENPROCESO = Value(s_.GLO_UenProceso);
     return documents::GrabarMovimientoCtaCte(s_, m);

@@ -4,7 +4,7 @@
 // or failed save keeps the form as it was, with its due dates, for another try.
 #include "business/BajasComprobantes.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
@@ -63,11 +63,13 @@ bool MFRMVentasComprasHacienda::ValidarDatosComprobante() {
     }
     if (SCMDVencimientos.visible() && SCMDVencimientos.enabled()) {
         // No editor loaded: no due dates were entered for the total.
-        documents::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
-        if (!e || importe(e->FPDSImporteAcumulado.value()) != importe(FPDSTotal.value()) ||
-            datoCombo(e->MCBXMoneda) != datoCombo(MCBXMoneda) ||
-            os::Trim(e->FPDSCotizacionDolar.text()) != os::Trim(FPDSCotizacionDolar.text()))
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const db::Currency acumulado = plan.ImporteAcumulado < db::Currency{}
+                                           ? db::Currency{} - plan.ImporteAcumulado
+                                           : plan.ImporteAcumulado;
+        if (!plan.Cargado || acumulado != importe(FPDSTotal.value()) ||
+            static_cast<std::int32_t>(plan.Moneda.value_or(0)) != datoCombo(MCBXMoneda) ||
+            plan.CotizacionTexto != os::Trim(FPDSCotizacionDolar.text()))
             return refusar("No coincide Total Facturado con Total Vencimientos", SCMDVencimientos);
     }
     if (MDBCCategoriaGanancias.visible() && MDBCCategoriaGanancias.listIndex() <= 0)
@@ -102,11 +104,9 @@ bool MFRMVentasComprasHacienda::grabarAlta() {
         if (asientos && !GrabarRetencionesMensuales(fila)) return false;
     }
     if (k) return true;
-    if (s_.GLO_EditorVencimientos) {
-        const ui::Grid& cuotas = documents::EditorVencimientos(s_).FSPRVencimientos;
-        for (int fila = 1; fila <= cuotas.maxRows(); ++fila)
-            if (!GrabarAltaCtaCte(fila)) return false;
-    }
+    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+    for (int fila = 1; fila <= cuotas; ++fila)
+        if (!GrabarAltaCtaCte(fila)) return false;
     if (os::Trim(s_.GLO_SubdiarioIva) == "C")
         for (const char* codigo : {"G2784", "B4396"})
             if (!GrabarAltaCtaCteIm(0, codigo)) return false;

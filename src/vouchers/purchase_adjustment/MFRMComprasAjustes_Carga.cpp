@@ -1,13 +1,13 @@
 // A stored note shown read-only (modes "C" and "B"): its header, amounts, currency and the purchase
 // lines of its journal entry; in mode "B" whether it may be deleted. "&Asiento" shows its journal
 // entry and "&Aplicaciones" the exchange differences it applied.
+#include "business/Cuit.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidacionesComprobante.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "vouchers/CargaAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 namespace vouchers {
 namespace {
@@ -66,7 +66,7 @@ void MFRMComprasAjustes::mostrarComprobante() {
     FPMEObservaciones.setText(texto("OBSERVACIONES"));
     FPLIDNICUIT.setText(texto("CODIGOIDENTIFICACIONMAE"));
     // The stored number always shows as a CUIT.
-    MostrarDocumento(FMSKDnicuit, "80", texto("DNICUITMAE"), kMascaraDniCuenta);
+    business::MostrarDocumento(FMSKDnicuit, "80", texto("DNICUITMAE"), business::kMascaraDniCuenta);
     FTXTCAI.setText(texto("CAI"));
     if (!r["VTOCAI"].isNull()) FPDTVtoCAI.setText(r["VTOCAI"].toDate().dateOnly().ddmmyyyy());
     FTXTCompFiscal.setText(texto("CONFIS"));

@@ -10,7 +10,6 @@
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdlib>
 
@@ -69,7 +68,7 @@ void MFRMComprasAjustes::conectarEncabezado() {
 bool MFRMComprasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!mostrarCuenta(kMascaraDniCuenta)) return false;
+        if (!mostrarCuenta(business::kMascaraDniCuenta)) return false;
         const db::RecordSet& c = RsCuenta;
         s_.GLO_LetraComprobante = " ";
         leerCodigoPostalCuenta();

@@ -3,9 +3,8 @@
 // perception register rows, each with its certificate number. Each step is one stored procedure run
 // by the save protocol; True when it returned 0. A number not given fails the save with error 3.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
@@ -65,10 +64,10 @@ bool MFRMComprasAjustes::GrabarAltaCabeza() {
 
 bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-        const ui::Grid& g = e.FSPRVencimientos;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = cuota.ImporteMoneda.toDouble();
         // A negative instalment is written on the other side, with its amounts positive.
         std::string lado = s_.GLO_AfectacionComprobante;
         if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
@@ -81,15 +80,15 @@ bool MFRMComprasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
         }
         documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, k);
         m.CUOTA = Value(fila);
-        m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+        m.FECHADEUDA = Value(cuota.Vencimiento);
         m.AFECTACION = Value(lado);
         m.AGRUPACION = Value(agrupacionNota());
         m.MONEDA = Value(monedaNota());
         m.CAMBIO = Value(FPDSCotizacionDolar.value());
         m.IMPORTEMONEDA = Value(std::fabs(enMoneda));
-        m.IMPORTELOCAL = Value(std::fabs(NumeroTexto(g.text(fila, e.ColImporte))));
+        m.IMPORTELOCAL = Value(std::fabs(cuota.Importe.toDouble()));
         m.IMPORTEDIFCAMBIO = cancelado;
-        m.DETALLE = Value(e.FTXTDescripcion.text());
+        m.DETALLE = Value(plan.Descripcion);
         m.DIFCAMBIO = marca;
         m.UENPROCESO = Value(s_.GLO_UenProceso);
         return documents::GrabarMovimientoCtaCte(s_, m);
@@ -164,20 +163,20 @@ bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {
         r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);
         r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
         r.LEYENDA = Value("");
-        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        const db::DateTime primerVencimiento = documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha);
         r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy());
         const std::string clave = fila > 0 ? FSPRPercepciones.text(fila, ColPercClave) : std::string();
         r.CODIGOPOSTAL = fila > 0 ? Value(std::atoi(clave.size() > 14 ? clave.substr(14, 5).c_str() : "0"))
                                   : ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-        r.REFERENCIA = Value(documents::EditorVencimientos(s_).FTXTDescripcion.text());
+        r.REFERENCIA = Value(documents::LeerPlanVencimientos(s_).Descripcion);
         return documents::GrabarRetencionMensual(s_, r);
     });
 }
 
 bool MFRMComprasAjustes::GrabarAltaNota() {
     if (!GrabarAltaCabeza()) return false;
-    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
+    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+    for (int fila = 1; fila <= cuotas; ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     const business::ClaveDocumento k = claveNota();
     if (automatica()) {

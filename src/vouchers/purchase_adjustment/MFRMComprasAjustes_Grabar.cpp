@@ -4,7 +4,7 @@
 // typed, with the instalments, for another try.
 #include "business/BajasComprobantes.h"
 #include "business/ValidacionesComprobante.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -80,14 +80,12 @@ bool MFRMComprasAjustes::ValidarGrabacion() {
     }
     const double total = NumeroTexto(FPDSTotal.value());
     {
-        documents::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
-        if (!e || std::fabs(NumeroTexto(e->FPDSImporteAcumulado.value())) != std::fabs(total) ||
-            moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
-            NumeroTexto(e->FPDSCotizacionDolar.value()) != cotizacionNota())
+        if (!plan.Cargado || std::fabs(plan.ImporteAcumulado.toDouble()) != std::fabs(total) ||
+            plan.Moneda.value_or(0) != moneda(MCBXMoneda) || plan.Cotizacion.toDouble() != cotizacionNota())
             return aviso("No coincide Total Facturado con Total Vencimientos", SCMDVencimientos);
     }
     if (total == 0)

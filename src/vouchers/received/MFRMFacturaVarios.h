@@ -35,6 +35,7 @@
 //
 // Seam left for the issues that complete the form: the account change, which unloads the
 // quality-order dialog as DescargarDialogos does.
+#include "business/Cuit.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
@@ -130,7 +131,7 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     ui::Label& MlblIva = add<ui::Label>("MlblIva");
     ui::ComboBox& McboIva = add<ui::ComboBox>("McboIva");
     ui::Label& MlblCuit = add<ui::Label>("MlblCuit");
-    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", "##-########-#");
+    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", business::kMascaraCuit);
     ui::Label& MlblAgrupacion = add<ui::Label>("MlblAgrupacion");
     ui::ComboBox& McboAgrupacion = add<ui::ComboBox>("McboAgrupacion");
     ui::Label& MlblLetra = add<ui::Label>("MlblLetra");

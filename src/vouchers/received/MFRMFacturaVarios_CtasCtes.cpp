@@ -3,7 +3,7 @@
 // account payee's movements are keyed by the printed letter, point of sale and number; a "Varios"
 // payee's by the voucher's branch and internal number, with account 0.
 #include "business/BajasComprobantes.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -101,18 +101,11 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
 
     std::vector<documents::MovimientoCtaCte> movimientos;
     if (ValorEntero(f.FintCuotas) > 1) {
-        const auto editor =
-            std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s.GLO_EditorVencimientos);
-        if (editor) {
-            const ui::Grid& g = editor->FSPRVencimientos;
-            for (int fila = 1; fila <= g.maxRows(); ++fila) {
-                const std::string vencimiento = os::Trim(g.text(fila, editor->ColVencimiento));
-                if (vencimiento.empty()) continue;
-                movimientos.push_back(movimiento(static_cast<std::int16_t>(movimientos.size() + 1),
-                                                 Value(vencimiento),
-                                                 importe(g.value(fila, editor->ColImporteMoneda)),
-                                                 Value(importe(g.value(fila, editor->ColImporte)))));
-            }
+        for (const documents::CuotaVencimiento& cuota : documents::LeerPlanVencimientos(s).Cuotas) {
+            if (cuota.Vencimiento.empty()) continue;
+            movimientos.push_back(movimiento(static_cast<std::int16_t>(movimientos.size() + 1),
+                                             Value(cuota.Vencimiento), cuota.ImporteMoneda,
+                                             Value(cuota.Importe)));
         }
         // Instalments promised and none to write would leave the voucher owing nothing.
         if (movimientos.empty()) throw std::runtime_error("Cuotas Incorrectas");

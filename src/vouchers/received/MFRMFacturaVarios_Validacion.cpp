@@ -4,7 +4,7 @@
 #include "business/Calendario.h"
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -297,15 +297,12 @@ bool MFRMFacturaVarios::ReglaImpuesto(int campo, ui::Control& c) {
 // The due dates typed agree with the header: the same total (whatever its sign), currency and rate.
 // Without the editor there is nothing that agrees.
 bool MFRMFacturaVarios::CuotasCoinciden() {
-    auto editor = std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
-    if (!editor) return false;
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+    if (!plan.Cargado) return false;
     const auto absoluto = [](db::Currency c) { return c.units < 0 ? db::Currency{} - c : c; };
-    if (absoluto(importe(editor->FPDSImporteAcumulado)) != absoluto(importe(FdblTotalesGenNeto)))
-        return false;
-    const ui::ComboBox& moneda = editor->MCBXMoneda;
-    if (moneda.listIndex() < 0 || moneda.itemData(moneda.listIndex()) != ValorEntero(FintMoneda))
-        return false;
-    return importe(editor->FPDSCotizacionDolar) == importe(FdblCambio);
+    if (absoluto(plan.ImporteAcumulado) != absoluto(importe(FdblTotalesGenNeto))) return false;
+    if (!plan.Moneda || *plan.Moneda != ValorEntero(FintMoneda)) return false;
+    return plan.Cotizacion == importe(FdblCambio);
 }
 
 // The net total, the last check before saving.

@@ -2,7 +2,7 @@
 // voucher's current-account movements and stay loaded until the header returns to its entry state),
 // the issuer's voucher book whose CAI comes into the header, and the day's exchange rates.
 #include "data/Recordset.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -84,16 +84,15 @@ void MFRMFacturaVarios::ScmdVencimientos_Click() {
         } else {
             // The instalments are rebuilt when the header's due date, total or count changed since the
             // editor built them; otherwise the editor shows them as the user left them.
-            const auto editor =
-                std::static_pointer_cast<documents::MFRMNovedadesVencimientos>(s_.GLO_EditorVencimientos);
+            const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
             bool rehacer = true;
-            if (editor) {
-                const std::string primero = os::Trim(editor->FPDT1erVto.text());
-                const std::string total = os::Trim(editor->FPDSTotal.value());
-                const std::string cantidad = os::Trim(editor->FPLICuotas.value());
+            if (plan.Cargado) {
+                const std::string& primero = plan.PrimerVencimientoCabecera;
+                const std::string& total = plan.Total;
+                const std::string& cantidad = plan.CantidadCuotas;
                 rehacer = primero.empty() || total.empty() || cantidad.empty() || primero == "0" ||
                           primero != vencimiento || importe(total) != absoluto(neto) ||
-                          ValorEntero(editor->FPLICuotas) != cuotas;
+                          std::atol(cantidad.c_str()) != cuotas;
             }
             poner("LOC_ActualizoSpread", db::Value(rehacer));
             if (rehacer) {
@@ -113,12 +112,11 @@ void MFRMFacturaVarios::ScmdVencimientos_Click() {
         }
         if (!forms::AbrirFormularioOAvisar(a)) return;
         if (editable) {
-            documents::MFRMNovedadesVencimientos& editor = documents::EditorVencimientos(s_);
-            const ui::Grid& g = editor.FSPRVencimientos;
-            if (g.maxRows() >= 1) {
-                const auto primero = db::DateTime::parse(os::Trim(g.text(1, editor.ColVencimiento)));
+            const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+            if (!plan.Cuotas.empty()) {
+                const auto primero = db::DateTime::parse(plan.Cuotas.front().Vencimiento);
                 if (primero) FmskFechaVencimiento.setText(primero->ddmmyyyy());
-                FintCuotas.setValue(std::to_string(g.maxRows()));
+                FintCuotas.setValue(std::to_string(plan.Cuotas.size()));
             }
         }
         SfrmFondo.refresh();

@@ -2,14 +2,13 @@
 // journal entry; in mode "B" the decision whether it may be deleted and whether deleting means only
 // unhooking the exchange differences it settled. "&Asiento" shows its journal entry.
 #include "business/CuentaContable.h"
+#include "business/Cuit.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 #include "vouchers/CargaAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +76,7 @@ void MFRMVentasAjustes::mostrarComprobante() {
     FPMEObservaciones.setText(texto("OBSERVACIONES").substr(0, 1024));
     const std::string identificacion = texto("CODIGOIDENTIFICACIONMAE");
     FPLIDNICUIT.setText(identificacion);
-    MostrarDocumento(FMSKDnicuit, identificacion, texto("DNICUITMAE"), kMascaraDniContribuyente);
+    business::MostrarDocumento(FMSKDnicuit, identificacion, texto("DNICUITMAE"), business::kMascaraDni);
     MLBLCAE.setVisible(electronico);
     FTXTCAE.setVisible(electronico);
     if (electronico) FTXTCAE.setText(r["CAI"].isNull() ? std::string("0") : texto("CAI"));

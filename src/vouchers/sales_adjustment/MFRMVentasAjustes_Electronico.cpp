@@ -2,8 +2,8 @@
 // filled from the note (VAT item, tax items, associated vouchers or period, optional data) and the
 // answer taken back into the form. The request runs before the save's transaction.
 #include "business/CondicionIvaAFIP.h"
-#include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "documents/wsfe/AvisoCAE.h"
 #include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
@@ -56,7 +56,7 @@ documents::ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
     c.LetraComprobante = FTXTLetracomprobante.text();
     c.PtoVta = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
     c.CbteFch = fechaNota();
-    c.FchVtoPago = business::ObtenerPrimerVencimiento(s_, c.CbteFch);
+    c.FchVtoPago = documents::LeerPlanVencimientos(s_).PrimerVencimiento(c.CbteFch);
     c.CbteTipo = s_.GLO_DocContableAFIP;
     c.DocTipo = os::Trim(FPLIDNICUIT.value());
     c.DocNro = soloDigitos(FMSKDnicuit.value());

@@ -11,7 +11,6 @@
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
-#include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cstdlib>
 
@@ -77,7 +76,7 @@ bool MFRMVentasAjustes::leerTasaIVA(std::int16_t codigo) {
 bool MFRMVentasAjustes::InicializarControlesCuenta() {
     // A read that fails refuses the account, with the error shown.
     return forms::ConManejoError(host(), false, [&] {
-        if (!mostrarCuenta(kMascaraDniContribuyente)) return false;
+        if (!mostrarCuenta(business::kMascaraDni)) return false;
         const db::RecordSet& c = RsCuenta;
         MLBLFacturaCredito.setVisible(business::TieneMarcaCuenta(s_, uenCuenta(), cuenta(), 8));
         leerCodigoPostalCuenta();

@@ -5,11 +5,10 @@
 // run by the save protocol; True when it returned 0. An unexpected error names the step in
 // ProcesoGrabacion (when still empty) and goes on to the save, which rolls everything back.
 #include "business/ValidacionesComprobante.h"
-#include "business/Vencimientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
@@ -144,23 +143,23 @@ bool MFRMVentasAjustes::GrabarAltaQR() {
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s_);
-        const ui::Grid& g = e.FSPRVencimientos;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
         const business::ClaveDocumento k = claveNota();
-        const double enMoneda = NumeroTexto(g.text(fila, e.ColImporteMoneda));
+        const double enMoneda = cuota.ImporteMoneda.toDouble();
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
         documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, k);
         m.CUOTA = Value(fila);
-        m.FECHADEUDA = Value(os::Trim(g.text(fila, e.ColVencimiento)));
+        m.FECHADEUDA = Value(cuota.Vencimiento);
         m.AFECTACION = Value(s_.GLO_AfectacionComprobante);
         m.AGRUPACION = Value(agrupacionNota());
         m.MONEDA = Value(monedaNota());
         m.CAMBIO = Value(FPDSCotizacionDolar.value());
         m.IMPORTEMONEDA = Value(enMoneda);
-        m.IMPORTELOCAL = Value(NumeroTexto(g.text(fila, e.ColImporte)));
+        m.IMPORTELOCAL = Value(cuota.Importe.toDouble());
         m.IMPORTEDIFCAMBIO = Value(diferencia ? enMoneda : 0.0);
-        m.DETALLE = Value(e.FTXTDescripcion.text());
+        m.DETALLE = Value(plan.Descripcion);
         m.DIFCAMBIO = ValorCorto(diferencia ? 1 : 0);
         m.UENPROCESO = Value(s_.GLO_UenProceso);
         return documents::GrabarMovimientoCtaCte(s_, m);
@@ -249,7 +248,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
                                     s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
         const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
-        const db::DateTime primerVencimiento = business::ObtenerPrimerVencimiento(s_, k.Fecha);
+        const db::DateTime primerVencimiento = documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha);
         const ui::Grid& g = FSPRPercepciones;
         const bool iva = fila == 0;
         const Value cero(0);
@@ -270,7 +269,7 @@ bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
         r.LEYENDA = Value("");
         r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy());
         r.CODIGOPOSTAL = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-        r.REFERENCIA = Value(documents::EditorVencimientos(s_).FTXTDescripcion.text());
+        r.REFERENCIA = Value(documents::LeerPlanVencimientos(s_).Descripcion);
         return documents::GrabarRetencionMensual(s_, r);
     });
 }
@@ -313,8 +312,8 @@ bool MFRMVentasAjustes::GrabarAltaNota(bool conQR) {
     } else {
         return false;
     }
-    const ui::Grid& g = documents::EditorVencimientos(s_).FSPRVencimientos;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
+    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+    for (int fila = 1; fila <= cuotas; ++fila)
         if (!GrabarAltaCtaCte(static_cast<std::int16_t>(fila))) return false;
     if (automatica()) {
         const int n = static_cast<int>(s_.GLO_DifCambioSeleccionadas.size());

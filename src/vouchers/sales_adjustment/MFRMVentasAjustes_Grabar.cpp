@@ -5,7 +5,7 @@
 // exchange differences the note settled. A refused or failed save keeps the form as it was typed.
 #include "business/BajasComprobantes.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "documents/wsfe/CAEPendiente.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -104,14 +104,12 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
     const double total = NumeroTexto(FPDSTotal.value());
     {
         // No instalment editor: no instalments were entered for the total.
-        documents::MFRMNovedadesVencimientos* e =
-            s_.GLO_EditorVencimientos ? &documents::EditorVencimientos(s_) : nullptr;
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
         auto moneda = [](const ui::ComboBox& c) {
             return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
         };
-        if (!e || NumeroTexto(e->FPDSImporteAcumulado.value()) != total ||
-            moneda(e->MCBXMoneda) != moneda(MCBXMoneda) ||
-            NumeroTexto(e->FPDSCotizacionDolar.value()) != cotizacionNota()) {
+        if (!plan.Cargado || plan.ImporteAcumulado.toDouble() != total ||
+            plan.Moneda.value_or(0) != moneda(MCBXMoneda) || plan.Cotizacion.toDouble() != cotizacionNota()) {
             AvisarTotalVencimientos();
             SCMDVencimientos.setFocus();
             return false;

@@ -466,7 +466,6 @@ void MFRMVentasComprasRetenciones::Limpiarcontroles() {
     for (ui::Edit* e :
          {static_cast<ui::Edit*>(&FTXTLetracomprobante), static_cast<ui::Edit*>(&FTXTCodigoComprobante),
           static_cast<ui::Edit*>(&FPLISucursalComprobante), static_cast<ui::Edit*>(&FPLINumeroComprobante),
-          static_cast<ui::Edit*>(&FTXTNombre), static_cast<ui::Edit*>(&FMSKDnicuit),
           static_cast<ui::Edit*>(&FPLIUENContrato), static_cast<ui::Edit*>(&FPLINumeroContrato),
           static_cast<ui::Edit*>(&FTXTContribuyenteRazonSocial), static_cast<ui::Edit*>(&FTXTProducto),
           static_cast<ui::Edit*>(&FTXTObservaciones), static_cast<ui::Edit*>(&FTXTDescripcion)})
@@ -479,15 +478,13 @@ void MFRMVentasComprasRetenciones::Limpiarcontroles() {
     if (MCBXContribuyenteIdentificacion.listCount() > 0) MCBXContribuyenteIdentificacion.setListIndex(0);
     FPDTFecha.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
     MCBXCondicionIva.setListIndex(-1);
-    FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
-    FPLICodigoCuenta.setText("0");
+    documents::LimpiarCuenta(camposCuenta(), s_.GLO_UenProceso);
     FTXTCompraVenta.setText(s_.GLO_CompraVenta);
     for (ui::Edit* e : {static_cast<ui::Edit*>(&FPDSBaseImponible), static_cast<ui::Edit*>(&FPDSTasa),
                         static_cast<ui::Edit*>(&FPDSTotal)})
         e->setText("0");
     for (ui::Edit* e :
-         {static_cast<ui::Edit*>(&FPLIDNICUIT), static_cast<ui::Edit*>(&FTXTCondicionIVA),
-          static_cast<ui::Edit*>(&FTXTContribuyenteCalle), static_cast<ui::Edit*>(&FPLIContribuyenteNumero),
+         {static_cast<ui::Edit*>(&FTXTContribuyenteCalle), static_cast<ui::Edit*>(&FPLIContribuyenteNumero),
           static_cast<ui::Edit*>(&FTXTContribuyenteBloque), static_cast<ui::Edit*>(&FTXTContribuyentePiso),
           static_cast<ui::Edit*>(&FTXTContribuyenteDepto), static_cast<ui::Edit*>(&FTXTContribuyenteCpostal),
           static_cast<ui::Edit*>(&FTXTContribuyenteCiudad),

@@ -16,6 +16,7 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "documents/CamposCuentaDocumento.h"
 #include "documents/wsfe/ComprobanteWSFE.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
@@ -28,16 +29,6 @@
 #include <vector>
 
 namespace vouchers {
-
-// The masks of a DNI/CUIT: a CUIT (identification kind "80"), and a DNI as the account frame and the
-// taxpayer frame show it.
-inline constexpr const char* kMascaraCuit = "##-########-#";
-inline constexpr const char* kMascaraDniCuenta = "###.###.###";
-inline constexpr const char* kMascaraDniContribuyente = "##.###.###";
-// A DNI or CUIT in its mask by identification kind: the digits right-aligned, zeros in front, as the
-// fixed formats "00-00000000-0" and "00.000.000" show them.
-void MostrarDocumento(ui::MaskBox& campo, const std::string& identificacion, const std::string& valor,
-                      const char* mascaraDni);
 
 class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoImprimible {
   public:
@@ -282,6 +273,12 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     reports::Reportes* Reportes = nullptr;
 
   private:
+    // The account block's controls, as the documents share them.
+    documents::CamposCuentaDocumento camposCuenta() {
+        return {*this,       FPLICodigoUENCta, FPLICodigoCuenta, FTXTNombre,
+                FPLIDNICUIT, FMSKDnicuit,      FTXTCondicionIVA};
+    }
+
     void Form_Activate();
     void Form_Unload();
     void Auxiliar_GotFocus();

@@ -30,19 +30,6 @@ bool esRG4325(const std::string& codigo) {
 
 }  // namespace
 
-void MostrarDocumento(ui::MaskBox& campo, const std::string& identificacion, const std::string& valor,
-                      const char* mascaraDni) {
-    campo.setMask(os::Trim(identificacion) == "80" ? kMascaraCuit : mascaraDni);
-    std::string digitos;
-    for (char c : valor)
-        if (c >= '0' && c <= '9') digitos += c;
-    const int lugares = campo.mask().slotCount();
-    const int ceros = os::Trim(identificacion) == "80" ? 11 : 8;
-    if (static_cast<int>(digitos.size()) < ceros) digitos.insert(0, ceros - digitos.size(), '0');
-    if (static_cast<int>(digitos.size()) < lugares) digitos.insert(0, lugares - digitos.size(), ' ');
-    campo.setUnFmtText(digitos);
-}
-
 void MFRMVentasComprasRetenciones::conectarCampos() {
     FPLISucursalComprobante.setRange("0", "9999");
     FPLINumeroComprobante.setRange("0", "99999999");
@@ -93,8 +80,8 @@ void MFRMVentasComprasRetenciones::conectarCampos() {
     FPLIContribuyenteCodigoCuenta.onLostFocus = [this] { FPLIContribuyenteCodigoCuenta_LostFocus(); };
     MCBXContribuyenteIdentificacion.onClick = [this] {
         FMSKContribuyenteDNICUIT.setMask(os::Trim(MCBXContribuyenteIdentificacion.text()) == "80"
-                                             ? kMascaraCuit
-                                             : kMascaraDniContribuyente);
+                                             ? business::kMascaraCuit
+                                             : business::kMascaraDni);
     };
     FMSKContribuyenteDNICUIT.onValidate = [this](bool& c) { FMSKContribuyenteDNICUIT_Validate(c); };
     FTXTContribuyenteCpostal.onValidate = [this](bool& c) { FTXTContribuyenteCpostal_Validate(c); };
@@ -182,14 +169,8 @@ bool MFRMVentasComprasRetenciones::InicializarControles() {
     mostrarReferencia(s_.GLO_TipoComprobante != "R3");
     db::RecordSet& c = LOC_RsCuenta;
     if (c.fieldCount() == 0 || c.eof()) return true;
-    const std::string identificacion = os::Trim(c["MAE_CODIGOIDENTIFICACION"].toText());
-    if (identificacion == "80" && !business::ValidarCuit(os::Trim(c["MAE_DNICUIT"].toText()))) {
-        host().msgBox("La CUIT no es válida.", ui::msg::Exclamation, kAtencion);
-        return false;
-    }
-    FTXTNombre.setText(c["MAE_RAZONSOCIAL"].toText());
-    FPLIDNICUIT.setText(identificacion);
-    MostrarDocumento(FMSKDnicuit, identificacion, c["MAE_DNICUIT"].toText(), kMascaraDniCuenta);
+    if (!documents::ValidarCuitCuenta(camposCuenta(), c)) return false;
+    documents::MostrarCuenta(camposCuenta(), c, business::kMascaraDniCuenta);
     db::RecordSet iva;
     s_.GLO_SQLADO.GetRS(
         iva, s_.GLO_ConexionADO,
@@ -311,8 +292,8 @@ bool MFRMVentasComprasRetenciones::InicializoDatosContribuyente(db::RecordSet& r
     for (int i = 0; i < MCBXContribuyenteIdentificacion.listCount(); ++i)
         if (os::Trim(MCBXContribuyenteIdentificacion.list(i)) == identificacion)
             MCBXContribuyenteIdentificacion.setListIndex(i);
-    MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, rs["MAE_DNICUIT"].toText(),
-                     kMascaraDniContribuyente);
+    business::MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, rs["MAE_DNICUIT"].toText(),
+                               business::kMascaraDni);
     return true;
 }
 

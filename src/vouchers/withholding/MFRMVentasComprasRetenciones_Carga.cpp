@@ -1,6 +1,7 @@
 // A stored voucher (modes "M", "C" and "B"): its header, lines, due date, journal entry, concept and
 // applied vouchers read into the form, and in mode "B" whether it may be deleted, only detached from
 // its associated voucher (the save then detaches it), or not touched.
+#include "business/Cuit.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidacionesComprobante.h"
 #include "business/ValidadoresCodigo.h"
@@ -98,8 +99,8 @@ bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
     FPLICodigoCuenta.setText(std::to_string(k.CodigoCuenta));
     FTXTNombre.setText(c["REC_RAZONSOCIALMAE"].toText());
     FPLIDNICUIT.setText(c["REC_CODIGOIDENTIFICACIONMAE"].toText());
-    MostrarDocumento(FMSKDnicuit, c["REC_CODIGOIDENTIFICACIONMAE"].toText(), c["REC_DNICUITMAE"].toText(),
-                     kMascaraDniCuenta);
+    business::MostrarDocumento(FMSKDnicuit, c["REC_CODIGOIDENTIFICACIONMAE"].toText(),
+                               c["REC_DNICUITMAE"].toText(), business::kMascaraDniCuenta);
     db::RecordSet iva;
     s_.GLO_SQLADO.GetRS(
         iva, s_.GLO_ConexionADO, "SELECT IVA_SITUACION FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
@@ -165,8 +166,8 @@ bool MFRMVentasComprasRetenciones::CargarControlesRetencion() {
     for (int i = 0; i < MCBXContribuyenteIdentificacion.listCount(); ++i)
         if (os::Trim(MCBXContribuyenteIdentificacion.list(i)) == identificacion)
             MCBXContribuyenteIdentificacion.setListIndex(i);
-    MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion, c["REC_CONTRIBUYENTEDNICUIT"].toText(),
-                     kMascaraDniContribuyente);
+    business::MostrarDocumento(FMSKContribuyenteDNICUIT, identificacion,
+                               c["REC_CONTRIBUYENTEDNICUIT"].toText(), business::kMascaraDni);
 
     FTXTObservaciones.setText(c["REC_DETALLE"].toText());
     FTXTTipoComprobanteReferencia.setText(c["REC_COMPROBANTETIPO"].toText());

@@ -4,8 +4,8 @@
 // currency-1 rule, Salir, and the first due date the documents read back; and a stored plan loaded in
 // modification and consultation.
 #include "accounts/Registro.h"
-#include "business/Vencimientos.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "tests/accounts/statement/Resumen.h"
 
@@ -110,6 +110,35 @@ TEST_P(NovedadesVencimientos, ATotalSplitsEvenlyAndTheLastInstalmentTakesTheRoun
     f.FPDSImporteAcumulado.setValue("0");
     documents::MFRMNovedadesVencimientos& h = nuevo("100", 2, "31/01/2025");
     EXPECT_EQ(columna(h.FSPRVencimientos, 1), (std::vector<std::string>{"31/01/2025", "28/02/2025"}));
+}
+
+// What the documents read back: every row with its due date and amounts, the description, the
+// totals, the currency and the rate; nothing, and not loaded, before there is an editor.
+TEST_P(NovedadesVencimientos, ThePlanReadsBackEveryRowAndTheHeader) {
+    const documents::PlanVencimientos vacio = documents::LeerPlanVencimientos(s());
+    EXPECT_FALSE(vacio.Cargado);
+    EXPECT_TRUE(vacio.Cuotas.empty());
+    EXPECT_FALSE(vacio.Moneda);
+    nuevo("100", 3, "31/01/2028", 2, "2");
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s());
+    EXPECT_TRUE(plan.Cargado);
+    ASSERT_EQ(plan.Cuotas.size(), 3u);
+    std::vector<std::string> vencimientos, importes, enMoneda;
+    for (const documents::CuotaVencimiento& c : plan.Cuotas) {
+        vencimientos.push_back(c.Vencimiento);
+        importes.push_back(c.Importe.toString());
+        enMoneda.push_back(c.ImporteMoneda.toString());
+    }
+    EXPECT_EQ(vencimientos, (std::vector<std::string>{"31/01/2028", "29/02/2028", "31/03/2028"}));
+    EXPECT_EQ(importes, (std::vector<std::string>{"33.33", "33.33", "33.34"}));
+    EXPECT_EQ(enMoneda, (std::vector<std::string>{"16.665", "16.665", "16.67"}));
+    EXPECT_EQ(plan.Descripcion, "Factura");
+    EXPECT_EQ(plan.ImporteAcumulado.toString(), "100");
+    EXPECT_EQ(plan.Moneda, 2);
+    EXPECT_EQ(plan.Cotizacion.toString(), "2");
+    EXPECT_EQ(plan.PrimerVencimientoCabecera, "31/01/2028");
+    EXPECT_EQ(plan.CantidadCuotas, "3");
+    EXPECT_EQ(plan.PrimerVencimiento(dia(1, 1, 2000)), dia(31, 1, 2028));
 }
 
 // The documents of other areas open the editor by name: it takes their properties and fields, is
@@ -285,7 +314,7 @@ TEST_P(NovedadesVencimientos, InsertOnAFullPlanSaysSoAndALastRowOfZeroIsDropped)
     EXPECT_EQ(f.FPLICuotas.value(), "1");
     EXPECT_FALSE(f.isVisible()) << "confirmed: hidden, kept for the caller";
     EXPECT_TRUE(f.isLoaded());
-    EXPECT_EQ(business::ObtenerPrimerVencimiento(s(), dia(1, 1, 2000)), dia(10, 3, 2024));
+    EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(1, 1, 2000)), dia(10, 3, 2024));
 }
 
 TEST_P(NovedadesVencimientos, ADueDateOnTheClosingDateIsRefusedAndTheDayAfterAccepted) {
@@ -313,12 +342,13 @@ TEST_P(NovedadesVencimientos, CurrencyOneNeedsTheCurrencySumToEqualTheLocalSum) 
 }
 
 TEST_P(NovedadesVencimientos, SalirDiscardsThePlanAndTheFirstDueDateFallsBackToTheDefault) {
-    EXPECT_EQ(business::ObtenerPrimerVencimiento(s(), dia(5, 3, 2024)), dia(5, 3, 2024)) << "created empty";
+    EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(5, 3, 2024)), dia(5, 3, 2024))
+        << "no editor yet";
     documents::MFRMNovedadesVencimientos& f = nuevo("100", 2, "10/03/2024");
-    EXPECT_EQ(business::ObtenerPrimerVencimiento(s(), dia(5, 3, 2024)), dia(10, 3, 2024));
+    EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(5, 3, 2024)), dia(10, 3, 2024));
     f.clickControl(f.SCMDSalir);
     EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(business::ObtenerPrimerVencimiento(s(), dia(5, 3, 2024)), dia(5, 3, 2024));
+    EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(5, 3, 2024)), dia(5, 3, 2024));
 }
 
 }  // namespace

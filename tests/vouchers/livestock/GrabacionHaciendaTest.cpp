@@ -2,7 +2,6 @@
 // the rows of a new settlement, what each kind of save leaves out, the register codes by accumulator,
 // a failure anywhere leaving nothing and the form as typed, the entry's input lines and currency, the
 // deletion of both kinds, and the stored settlement shown again (withholdings, blocking, line order).
-#include "business/Vencimientos.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/os/Text.h"
 #include "tests/support/CatalogoConFalla.h"
@@ -41,9 +40,6 @@ class GrabacionHacienda : public Hacienda {
             prueba::fila(
                 *admin, "IESUCURSALESNUM",
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
-        business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return documents::EditorVencimientos(s).FSPRVencimientos;
-        });
         s().GLO_CodigoUEN = 1;
         s().GLO_AfectacionComprobante = "H";
         s().GLO_ClaseMovimiento = 114;

@@ -1,7 +1,6 @@
 // The purchase adjustment note's save, run on the company database and read back: the perception
 // register rows with their certificates, an instalment on the other side, a branch without entries,
 // the journal entry's input lines, a numerator that refuses, a failed audit row and the deletion.
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "tests/business/journal/Contabilidad.h"
@@ -42,9 +41,6 @@ class GrabacionCompras : public Retenciones {
                          {{"CPT_CODIGO", Value(codigo)},
                           {"CPT_CODIGOOFICIAL", Value(oficial)},
                           {"CPT_DESCRIPCION", Value(std::string("Ciudad ") + oficial)}});
-        business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return documents::EditorVencimientos(s).FSPRVencimientos;
-        });
         s().GLO_CodigoUEN = 1;
         s().GLO_TipoComprobante = "CA";
         s().GLO_AfectacionComprobante = "D";

@@ -2,7 +2,6 @@
 // header's numbering and entry, the instalments, the taxes with their register rows, the settlement
 // header, the next-number procedures under two stations, and the journal entry's input lines.
 #include "business/Archivos.h"
-#include "business/Vencimientos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
@@ -50,10 +49,6 @@ class GrabacionAjuste : public Retenciones {
             prueba::fila(
                 *admin, "IESUCURSALESNUM",
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
-        // As the accounts' registry puts the due-date editor in place.
-        business::RegistrarGrillaVencimientos([](data::Session& s) -> const ui::Grid& {
-            return documents::EditorVencimientos(s).FSPRVencimientos;
-        });
         s().GLO_CodigoUEN = 1;
         s().GLO_TipoComprobante = "TA";
         s().GLO_CodigoComprobante = "NCRE";
