@@ -248,6 +248,17 @@ ui::Control& DialogoValor::PrimerCampo() {
     return FintMoneda.enabled() ? static_cast<ui::Control&>(FintMoneda) : FdblTotalMoneda;
 }
 
+std::int32_t DialogoValor::NumeroCelda(ui::Form& documento, ui::Grid& grilla, std::int32_t fila,
+                                       std::int32_t columna) {
+    const db::Value v(forms::ObtenerCelda(documento, grilla, fila, columna, false, ""));
+    if (!v.isNumeric()) return 0;
+    try {
+        return v.toInt32();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 void DialogoValor::Enfocar(ui::Control& c) {
     if (activeControl() != &c) c.setFocus();
 }

@@ -120,13 +120,20 @@ class DialogoValor : public forms::Formulario {
     // The accepted currency: its name, the rate rule and the amount in pesos.
     void AceptarMoneda();
     // The rate of a currency the user chose: 1 and locked for pesos, else the document's rate for the
-    // document's currency, else 1.
-    void ReglaCambio();
+    // document's currency, else 1. A dialog with rules of its own for the rate replaces it.
+    virtual void ReglaCambio();
     // The amount in pesos from the amount and the rate fields.
     void CalcularTotalPesos();
     // The currency the field holds; 0 when empty or not a 16-bit code.
     std::int16_t MonedaDialogo() const;
     std::int16_t MonedaPesos();
+    // The IEMONEDAS row of the currency field (none for an empty field or a code that is not one; a
+    // read that fails raises), and its name into FtxtMoneda: for a dialog that sets the currency itself.
+    void AbrirMonedaCampo();
+    void LlenarMoneda();
+    // A cell of the caller's values grid as a number; null, empty or not numeric count as 0.
+    static std::int32_t NumeroCelda(ui::Form& documento, ui::Grid& grilla, std::int32_t fila,
+                                    std::int32_t columna);
     void Enfocar(ui::Control& c);
 
     data::Session& s_;
@@ -138,8 +145,6 @@ class DialogoValor : public forms::Formulario {
     void Form_Activate();
     void CargarFormulario();
     void CargarDatos();
-    void LlenarMoneda();
-    void AbrirMonedaCampo();
     void FintMoneda_LostFocus();
     void Importe_LostFocus(ui::Edit& campo, const char* etiqueta);
     void LimpiarControles();

@@ -6,21 +6,6 @@
 
 namespace treasury {
 
-namespace {
-
-// A cell of the caller's grid as a number; null, empty or not numeric count as 0.
-std::int32_t numeroCelda(ui::Form& form, ui::Grid& grilla, std::int32_t fila, std::int32_t columna) {
-    const db::Value v(forms::ObtenerCelda(form, grilla, fila, columna, false, ""));
-    if (!v.isNumeric()) return 0;
-    try {
-        return v.toInt32();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 MFRMValorEfectivo::MFRMValorEfectivo(data::Session& s) : DialogoValor(s, "MFRMValorEfectivo") {
     setCaption("Efectivo");
 }
@@ -41,8 +26,8 @@ bool MFRMValorEfectivo::VerificarLineaExistente() {
     const std::int16_t moneda = MonedaDialogo();
     for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
         if (fila == FI_Fila) continue;
-        if (numeroCelda(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorEfectivo) continue;
-        if (numeroCelda(documento, grilla, fila, l.COL_VAL_CODIGOMONEDA) != moneda) continue;
+        if (NumeroCelda(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorEfectivo) continue;
+        if (NumeroCelda(documento, grilla, fila, l.COL_VAL_CODIGOMONEDA) != moneda) continue;
         // The currency is the field at fault; a locked one leaves the focus on the amount.
         return RechazarCampo(FintMoneda.enabled() ? static_cast<ui::Control&>(FintMoneda) : FdblTotalMoneda,
                              "Linea de Efectivo Existente");
