@@ -660,7 +660,7 @@ void DialogoDepositoBancario::FmskFechaEmi_LostFocus() {
         if (!interdeposito_ && !Ingreso()) return true;
         if (!os::Trim(forms::CMObtieneValorControl(*this, FmskFechaVen, false, false, "AAAAMMDD")).empty())
             return true;
-        FmskFechaVen.setText(FmskFechaEmi.text());
+        FmskFechaVen.setUnFmtText(FmskFechaEmi.unFmtText());
         if (forms::EsControlActivo(*this, FmskFechaVen)) {
             forms::ActivarEstadoError(*this, ftxtprimerfoco, nullptr, nullptr, forms::SolapasVacias);
             forms::DesactivarEstadoError(*this, FmskFechaVen, nullptr, forms::SolapasVacias);

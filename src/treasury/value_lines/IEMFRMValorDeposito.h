@@ -25,6 +25,7 @@
 // and refuses the field. The whole check adds the duplicate line of the values grid passed (the
 // same bank, account and number on another row of the class: "Linea de Deposito Existente" /
 // "Linea de Interdeposito Existente"); without a grid nothing is compared.
+#include "platform/ui/Lists.h"
 #include "treasury/value_lines/DialogoValor.h"
 
 #include <cstdint>
