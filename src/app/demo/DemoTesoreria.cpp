@@ -91,12 +91,13 @@ void poblarBancos(db::Connection& c) {
              {});
     cuentaContableSiFalta(c, kBancoPesos, "Banco Nación cuenta corriente en pesos");
     cuentaContableSiFalta(c, kBancoDolares, "Banco Nación caja de ahorro en dólares");
-    insertar(c,
-             "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CUENTAFISICA, BCT_CLASECUENTA, "
-             "BCT_FECHABAJA, BCT_DENOMINACION, BCT_MONEDA) VALUES (11, '4417/21', ?, 2, '1900-01-01', "
-             "'Cuenta corriente en pesos', 1), (11, '9032/05', ?, 1, '1900-01-01', 'Caja de ahorro en "
-             "dólares', 2)",
-             {db::Value(kBancoPesos), db::Value(kBancoDolares)});
+    insertar(
+        c,
+        "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CUENTAFISICA, BCT_CLASECUENTA, "
+        "BCT_FECHABAJA, BCT_DENOMINACION, BCT_MONEDA) VALUES (11, '4417/21', ?, 2, '1900-01-01', "
+        "'Cuenta corriente en pesos', 1), (11, '9032/05', ?, 1, '1900-01-01', 'Caja de ahorro en "
+        "dólares', 2)",
+        {db::Value(kBancoPesos), db::Value(kBancoDolares)});
     insertar(c,
              "INSERT INTO IECLASESCUENTASBANC (CCB_CODIGO, CCB_DENOMINACION) VALUES (1, 'Caja de Ahorro'), "
              "(2, 'Cuenta Corriente'), (3, 'Cuenta Corriente Especial')",
@@ -106,11 +107,12 @@ void poblarBancos(db::Connection& c) {
                  "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
                  "'NUMERADOR_DEBCRE_BANCARIOS', ?)",
                  {db::Value(uen), db::Value(std::int32_t{uen * 100000})});
-    insertar(c,
-             "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_DESCRIPCION, "
-             "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU) VALUES (1, 1001, 1, 'Cuenta corriente', 14, "
-             "'6120-3354/7', '0140999801200033547012')",
-             {});
+    insertar(
+        c,
+        "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_DESCRIPCION, "
+        "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU) VALUES (1, 1001, 1, 'Cuenta corriente', 14, "
+        "'6120-3354/7', '0140999801200033547012')",
+        {});
 }
 
 }  // namespace demo

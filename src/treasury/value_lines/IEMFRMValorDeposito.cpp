@@ -94,7 +94,8 @@ DialogoDepositoBancario::DialogoDepositoBancario(data::Session& s, bool interdep
     putInRow({&MlblCuentaBancoExt, &FtxtCuentaBancoExt, &ScmdAyuCuentaBanco});
     SfrmCtaPropia.setLayoutRow(fila::CtaPropia);
     SfrmCtaExterna.setLayoutRow(fila::CtaExterna);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&MlblFechaEmi, &FmskFechaEmi, &MlblFechaVen, &FmskFechaVen})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&MlblFechaEmi, &FmskFechaEmi, &MlblFechaVen, &FmskFechaVen})
         c->setLayoutRow(fila::Fechas);
     MlblNumero.setLayoutRow(fila::Numero);
     FtxtNumero.setLayoutRow(fila::Numero);
@@ -151,7 +152,8 @@ bool DialogoDepositoBancario::AsignarPropiedad(const std::string& nombre, const 
         FI_BancoExt = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "FI_BancoCuentaExt")
         FI_BancoCuentaExt = v.isNull() ? "" : v.toText();
-    else if (interdeposito_ && (nombre == "FI_CodigoMoneda" || nombre == "FI_Cambio" || nombre == "FI_MonedaFija"))
+    else if (interdeposito_ &&
+             (nombre == "FI_CodigoMoneda" || nombre == "FI_Cambio" || nombre == "FI_MonedaFija"))
         return false;  // its currency comes from the line and the own account only
     else
         return DialogoValor::AsignarPropiedad(nombre, v);
@@ -194,7 +196,8 @@ void DialogoDepositoBancario::CargarCamposPropios() {
     std::string bancoPro = ingreso ? l.VAL_RECEPTOR : (interdeposito_ ? l.VAL_EMISOR : "0");
     std::string cuentaPro = ingreso ? l.VAL_REC_CODIGOCTACTE : (interdeposito_ ? l.VAL_EMI_CODIGOCTACTE : "");
     std::string bancoExt = !ingreso ? l.VAL_RECEPTOR : (interdeposito_ ? l.VAL_EMISOR : "0");
-    std::string cuentaExt = !ingreso ? l.VAL_REC_CODIGOCTACTE : (interdeposito_ ? l.VAL_EMI_CODIGOCTACTE : "");
+    std::string cuentaExt =
+        !ingreso ? l.VAL_REC_CODIGOCTACTE : (interdeposito_ ? l.VAL_EMI_CODIGOCTACTE : "");
     mostrar(FintBancoPro, os::Trim(bancoPro));
     AbrirBanco(FintBancoPro, RsBancoPro);
     LlenarNombreBanco(RsBancoPro, FtxtBancoPro);
@@ -237,7 +240,8 @@ void DialogoDepositoBancario::HabilitarCamposPropios(bool edicion) {
         FtxtNumero.setEnabled(true);
         return;
     }
-    if ((interdeposito_ || Ingreso()) && MonedaFijadaPorCuenta()) habilitar({&FintMoneda, &ScmdAyuMoneda}, false);
+    if ((interdeposito_ || Ingreso()) && MonedaFijadaPorCuenta())
+        habilitar({&FintMoneda, &ScmdAyuMoneda}, false);
     if (interdeposito_) return;
     if (Ingreso()) {
         habilitar({&FintBancoExt, &ScmdAyuBancoExt, &FtxtCuentaBancoExt}, false);
@@ -403,7 +407,8 @@ bool DialogoDepositoBancario::ValidarBanco(ui::IntegerBox& campo, data::Recordse
 }
 
 bool DialogoDepositoBancario::ValidarCuentaPropia(const std::string& etiqueta) {
-    if (os::Trim(FtxtCuentaBancoPro.text()).empty()) return RechazarCampo(FtxtCuentaBancoPro, obligatorio(etiqueta));
+    if (os::Trim(FtxtCuentaBancoPro.text()).empty())
+        return RechazarCampo(FtxtCuentaBancoPro, obligatorio(etiqueta));
     AbrirCuentaPropia();
     return data::TieneFila(&RsCuentaPro) || RechazarCampo(FtxtCuentaBancoPro, "Cuenta Inexistente");
 }
@@ -473,7 +478,8 @@ bool DialogoDepositoBancario::ValidarDialogo() {
                               Validar(kMoneda, FintMoneda, "Codigo de Moneda") &&
                               Validar(kTotalMoneda, FdblTotalMoneda, "Total Moneda") &&
                               Validar(kCambio, FdblCambio, "Cambio"))) &&
-               Validar(kNumero, FtxtNumero, "Numero de Interdeposito") && (!completa || VerificarLineaExistente());
+               Validar(kNumero, FtxtNumero, "Numero de Interdeposito") &&
+               (!completa || VerificarLineaExistente());
     }
     const bool lado = Ingreso() ? Validar(kBancoPro, FintBancoPro, "Codigo de Banco") &&
                                       Validar(kCuentaPro, FtxtCuentaBancoPro, "Cuenta Bancaria") &&
@@ -509,8 +515,9 @@ bool DialogoDepositoBancario::VerificarLineaExistente() {
             if (NumeroCelda(documento, grilla, f, colBanco) != banco || celda(f, colCuenta) != cuenta ||
                 celda(f, l.COL_VAL_NUMERODOC) != numero)
                 continue;
-            return RechazarCampo(FtxtNumero.enabled() ? static_cast<ui::Control&>(FtxtNumero) : ScmdGrabar,
-                                 interdeposito_ ? "Linea de Interdeposito Existente" : "Linea de Deposito Existente");
+            return RechazarCampo(
+                FtxtNumero.enabled() ? static_cast<ui::Control&>(FtxtNumero) : ScmdGrabar,
+                interdeposito_ ? "Linea de Interdeposito Existente" : "Linea de Deposito Existente");
         }
         return true;
     });
@@ -622,7 +629,8 @@ void DialogoDepositoBancario::AceptarCuentaPropia() {
 }
 
 void DialogoDepositoBancario::FintBancoExt_LostFocus() {
-    if (forms::CMCancelLostFocus(*this, FintBancoExt, {&ScmdAyuBancoExt, &ScmdAyuCuentaBanco, &ScmdSalir})) return;
+    if (forms::CMCancelLostFocus(*this, FintBancoExt, {&ScmdAyuBancoExt, &ScmdAyuCuentaBanco, &ScmdSalir}))
+        return;
     forms::ConManejoError(host(), false, [&] {
         if (!Validar(kBancoExt, FintBancoExt, "Codigo de Banco")) return false;
         if (FintBancoExt.value() != BancoExtAlEntrar) CambioBancoExterno();
@@ -684,7 +692,8 @@ void DialogoDepositoBancario::FtxtNumero_GotFocus() {
             const std::int32_t n = data::IEObtenerNumerador(
                 s_, conexionLectura(s_), data::kBaseDeDatos, "IESUCURSALESNUM", kNumerador,
                 {{"SUN_CODIGO", db::Value(s_.GLO_UenProceso)}, {"SUN_NUMERADOR", db::Value(kNumerador)}},
-                interdeposito_ ? "Numeración de un Interdepósito Bancario" : "Numeración de un Depósito Bancario",
+                interdeposito_ ? "Numeración de un Interdepósito Bancario"
+                               : "Numeración de un Depósito Bancario",
                 "SUN_VALOR", "SUN_TOPE");
             if (n > 0) NumeroTomado = n;
         }
@@ -725,7 +734,8 @@ void DialogoDepositoBancario::ElegirBanco(ui::IntegerBox& campo) {
     const bool abierta = forms::AbrirFormularioOAvisar(ayuda);
     setMousePointer(ui::MousePointer::Default);
     SfrmFondo.refresh();
-    if (!abierta || ayuda.resultado["selfila"].toInt32Or(-1) <= 0 || !ayuda.resultado.count("BCO_CODIGO")) return;
+    if (!abierta || ayuda.resultado["selfila"].toInt32Or(-1) <= 0 || !ayuda.resultado.count("BCO_CODIGO"))
+        return;
     const db::Value codigo = ayuda.resultado["BCO_CODIGO"];
     const std::string texto = codigo.isNull() ? "" : os::Trim(codigo.toText());
     if (texto == campo.value()) return;
@@ -805,7 +815,8 @@ void DialogoDepositoBancario::ScmdAyuCuentaBanco_Click() {
         if (permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdAyuCuentaBanco", 0)) {
             s_.GLO_Modo = Action == 2 ? "S" : "C";
             PrepararSeleccionCtaBancaria();
-            if (data::SimulaOtraUen(s_) && !data::ExisteNumeradorSucursal(s_, FI_UenCuenta, "NUMERADOR_CUENTAS")) {
+            if (data::SimulaOtraUen(s_) &&
+                !data::ExisteNumeradorSucursal(s_, FI_UenCuenta, "NUMERADOR_CUENTAS")) {
                 s_.GLO_Respuesta = db::Value(static_cast<std::int32_t>(
                     host().msgBox("Mientras simula otra Uen no se puede realizar la operación solicitada",
                                   ui::msg::Critical, "Atención")));

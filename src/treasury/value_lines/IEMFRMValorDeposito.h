@@ -68,7 +68,7 @@ class DialogoDepositoBancario : public DialogoValor {
     ui::Label& MlblFechaVen = addTo<ui::Label>(SfrmFondo, "MlblFechaVen");
     ui::MaskBox& FmskFechaVen = addTo<ui::MaskBox>(SfrmFondo, "FmskFechaVen", "##/##/####");
     ui::Label& MlblNumero;
-    ui::TextBox& FtxtNumero;  // FtxtDepNumero / FtxtIntNumero
+    ui::TextBox& FtxtNumero;              // FtxtDepNumero / FtxtIntNumero
     ui::Label* MlblTipoCuenta = nullptr;  // the interdeposit's only: the external account's type
     ui::ComboBox* McboTipoCuenta = nullptr;
 
@@ -107,8 +107,17 @@ class DialogoDepositoBancario : public DialogoValor {
   private:
     // The fields by the deposit's numbering; the interdeposit inserts its account type after 10.
     enum Campo {
-        kBancoPro = 1, kCuentaPro = 4, kBancoExt = 7, kCuentaExt = 10, kFechaEmi = 11, kFechaVen = 12,
-        kMoneda = 13, kTotalMoneda = 17, kCambio = 18, kNumero = 19, kTipoCuenta = 100
+        kBancoPro = 1,
+        kCuentaPro = 4,
+        kBancoExt = 7,
+        kCuentaExt = 10,
+        kFechaEmi = 11,
+        kFechaVen = 12,
+        kMoneda = 13,
+        kTotalMoneda = 17,
+        kCambio = 18,
+        kNumero = 19,
+        kTipoCuenta = 100
     };
     Campo CampoDeNumero(int numero) const;
     bool Ingreso() const;

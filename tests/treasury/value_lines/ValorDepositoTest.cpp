@@ -57,9 +57,11 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
             "(2, 'Dólares', 0), (3, 'Euros', 2), (4, 'Reales', 1)");
         admin->execute(
-            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_DENOMINACION) VALUES (7, 'Banco Siete'), (9, 'Banco Nueve')");
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_DENOMINACION) VALUES (7, 'Banco Siete'), (9, 'Banco "
+            "Nueve')");
         admin->execute(
-            "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_DENOMINACION, BCT_MONEDA) VALUES "
+            "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_DENOMINACION, BCT_MONEDA) "
+            "VALUES "
             "(7, '1001/5', 'Cuenta en pesos', 1), (7, '2002/8', 'Cuenta en dólares', 2), "
             "(7, '3003/1', 'Cuenta sin moneda', NULL)");
         admin->execute(
@@ -70,8 +72,10 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
             "'NUMERADOR_DEBCRE_BANCARIOS', 41)");
         // Account 1-1001 has one registered bank account, 1-1002 two.
         admin->execute(
-            "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_CUENTAENBANCO, "
-            "MCB_NUMEROCUENTA) VALUES (1, 1001, 1, 9, '555-1'), (1, 1002, 1, 9, '777-1'), (1, 1002, 2, 7, '777-2')");
+            "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, "
+            "MCB_CUENTAENBANCO, "
+            "MCB_NUMEROCUENTA) VALUES (1, 1001, 1, 9, '555-1'), (1, 1002, 1, 9, '777-1'), (1, 1002, 2, 7, "
+            "'777-2')");
         s().GLO_Subsistema = "Orvanel";
         lib_ = std::make_unique<forms::Libreria>(host());
         treasury::RegistrarFormularios();
@@ -117,13 +121,11 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
         host().onModal(nombre, [&](ui::Form& f) { usuario(dynamic_cast<DialogoDepositoBancario&>(f)); });
         forms::Apertura a{s(), nombre};
         a.llamador = documento_.get();
-        a.propiedades = {{"Action", Value::byte(accion)},
-                         {"primeractivacion", Value(true)},
-                         {"FI_Fila", Value(std::int32_t{2})},
-                         {"FI_CodigoMoneda", Value(std::int16_t{2})},
-                         {"FI_Cambio", Value(pesos("1072.5"))},
-                         {"FI_MonedaFija", Value(std::int16_t{0})},
-                         {"FechaEmisionControl", Value("20241210")}};
+        a.propiedades = {
+            {"Action", Value::byte(accion)},           {"primeractivacion", Value(true)},
+            {"FI_Fila", Value(std::int32_t{2})},       {"FI_CodigoMoneda", Value(std::int16_t{2})},
+            {"FI_Cambio", Value(pesos("1072.5"))},     {"FI_MonedaFija", Value(std::int16_t{0})},
+            {"FechaEmisionControl", Value("20241210")}};
         a.propiedades.insert(a.propiedades.end(), otras.begin(), otras.end());
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host().pendingAnswers(), 0u);
@@ -148,7 +150,8 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
     }
     int numerador() {
-        return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+        return contar(
+            "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
     }
 
     std::unique_ptr<forms::Libreria> lib_;
@@ -161,9 +164,9 @@ TEST_P(ValorDeposito, ANewIncomingDepositTakesOneNumberAnOpening) {
     const data::LineaValor antes = s().LineaValor;
     abrir(2, [&](DialogoDepositoBancario& d) {
         EXPECT_EQ(d.caption(), "Ingreso de Depósito");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &d.FintBancoPro, &d.ScmdAyuBancoPro, &d.FtxtCuentaBancoPro, &d.ScmdAyuCuentaBancoPro,
-                 &d.FmskFechaVen, &d.FtxtNumero})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&d.FintBancoPro, &d.ScmdAyuBancoPro, &d.FtxtCuentaBancoPro,
+                                                 &d.ScmdAyuCuentaBancoPro, &d.FmskFechaVen, &d.FtxtNumero})
             EXPECT_TRUE(c->enabled()) << c->name();
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&d.FintBancoExt, &d.ScmdAyuBancoExt, &d.FtxtCuentaBancoExt})
@@ -266,22 +269,21 @@ TEST_P(ValorDeposito, TheDateWindows) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         lineaCompleta(3, 1);
-        abrir(
-            2,
-            [&](DialogoDepositoBancario& d) {
-                d.FmskFechaVen.setUnFmtText(c.vencimiento);
-                const bool emisionMal = std::string(c.nombre).find("due") == std::string::npos;
-                if (!c.valida) validacion("Fecha Invalida");
-                fecha(d, d.FmskFechaEmi, c.emision);
-                if (!c.valida && emisionMal) {
-                    EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
-                } else {
-                    fecha(d, d.FmskFechaVen, c.vencimiento);
-                    EXPECT_EQ(d.activeControl() == &d.FmskFechaVen, !c.valida);
-                }
-                d.clickControl(d.ScmdSalir);
-            },
-            {{"FechaEmisionControl", Value(c.control)}});
+        abrir(2,
+              [&](DialogoDepositoBancario& d) {
+                  d.FmskFechaVen.setUnFmtText(c.vencimiento);
+                  const bool emisionMal = std::string(c.nombre).find("due") == std::string::npos;
+                  if (!c.valida) validacion("Fecha Invalida");
+                  fecha(d, d.FmskFechaEmi, c.emision);
+                  if (!c.valida && emisionMal) {
+                      EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
+                  } else {
+                      fecha(d, d.FmskFechaVen, c.vencimiento);
+                      EXPECT_EQ(d.activeControl() == &d.FmskFechaVen, !c.valida);
+                  }
+                  d.clickControl(d.ScmdSalir);
+              },
+              {{"FechaEmisionControl", Value(c.control)}});
     }
 }
 
@@ -302,8 +304,10 @@ TEST_P(ValorDeposito, TheEmissionDateFillsAnEmptyDueDate) {
 // goes to another's account and is not looked up.
 TEST_P(ValorDeposito, ANumberAlreadyBooked) {
     admin->execute(
-        "INSERT INTO IEBANCOSCTACTE (DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, "
-        "DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO) VALUES (7, '1001/5', '2024-12-10', 'MB', "
+        "INSERT INTO IEBANCOSCTACTE (DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, "
+        "DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO) VALUES (7, '1001/5', '2024-12-10', "
+        "'MB', "
         "'BDTER', '555', '')");
     lineaCompleta(3, 1, "");
     abrir(2, [&](DialogoDepositoBancario& d) {
@@ -358,19 +362,18 @@ TEST_P(ValorDeposito, TheDuplicateLine) {
         SCOPED_TRACE(c.nombre);
         lineaCompleta(c.clase, 1, c.numero);
         s().LineaValor.VAL_REC_CODIGOCTACTE = c.cuenta;
-        abrir(
-            2,
-            [&](DialogoDepositoBancario& d) {
-                if (c.mensaje) validacion(c.mensaje);
-                d.ScmdGrabar.setFocus();
-                d.clickControl(d.ScmdGrabar);
-                EXPECT_EQ(d.isVisible(), c.mensaje != nullptr);
-                if (c.mensaje) {
-                    EXPECT_EQ(d.activeControl(), &d.FtxtNumero);
-                    d.clickControl(d.ScmdSalir);
-                }
-            },
-            {{"FI_SpreadValores", Value("SsprValores")}, {"FI_Fila", Value(c.fila)}});
+        abrir(2,
+              [&](DialogoDepositoBancario& d) {
+                  if (c.mensaje) validacion(c.mensaje);
+                  d.ScmdGrabar.setFocus();
+                  d.clickControl(d.ScmdGrabar);
+                  EXPECT_EQ(d.isVisible(), c.mensaje != nullptr);
+                  if (c.mensaje) {
+                      EXPECT_EQ(d.activeControl(), &d.FtxtNumero);
+                      d.clickControl(d.ScmdSalir);
+                  }
+              },
+              {{"FI_SpreadValores", Value("SsprValores")}, {"FI_Fila", Value(c.fila)}});
     }
 }
 
@@ -423,14 +426,13 @@ TEST_P(ValorDeposito, TheSingleRegisteredAccountPreset) {
     for (const Caso& c : {Caso{1001, "9", "555-1"}, Caso{1002, "", ""}}) {
         SCOPED_TRACE(c.cuenta);
         linea(9, 2);
-        abrir(
-            2,
-            [&](DialogoDepositoBancario& d) {
-                EXPECT_EQ(d.FintBancoExt.value(), c.banco);
-                EXPECT_EQ(d.FtxtCuentaBancoExt.text(), c.numero);
-                d.clickControl(d.ScmdSalir);
-            },
-            {{"FI_UenCuenta", Value(std::int16_t{1})}, {"FI_CodigoCuenta", Value(c.cuenta)}});
+        abrir(2,
+              [&](DialogoDepositoBancario& d) {
+                  EXPECT_EQ(d.FintBancoExt.value(), c.banco);
+                  EXPECT_EQ(d.FtxtCuentaBancoExt.text(), c.numero);
+                  d.clickControl(d.ScmdSalir);
+              },
+              {{"FI_UenCuenta", Value(std::int16_t{1})}, {"FI_CodigoCuenta", Value(c.cuenta)}});
     }
 }
 
@@ -438,29 +440,30 @@ TEST_P(ValorDeposito, TheSingleRegisteredAccountPreset) {
 // looked up again.
 TEST_P(ValorDeposito, TheRestrictedInterdepositEdit) {
     admin->execute(
-        "INSERT INTO IEBANCOSCTACTE (DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, "
-        "DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO) VALUES (7, '1001/5', '2024-12-10', 'MB', "
+        "INSERT INTO IEBANCOSCTACTE (DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, "
+        "DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO) VALUES (7, '1001/5', '2024-12-10', "
+        "'MB', "
         "'IDTER', '555', '')");
     lineaCompleta(9, 1);
-    abrir(
-        2,
-        [&](DialogoDepositoBancario& d) {
-            EXPECT_EQ(d.activeControl(), &d.FintBancoExt);
-            for (ui::Control* c : std::initializer_list<ui::Control*>{
-                     &d.FintBancoExt, &d.ScmdAyuBancoExt, &d.FtxtCuentaBancoExt, &d.ScmdAyuCuentaBanco,
-                     d.McboTipoCuenta, &d.FtxtNumero})
-                EXPECT_TRUE(c->enabled()) << c->name();
-            for (ui::Control* c : std::initializer_list<ui::Control*>{
-                     &d.FintBancoPro, &d.ScmdAyuBancoPro, &d.FtxtCuentaBancoPro, &d.ScmdAyuCuentaBancoPro,
-                     &d.FmskFechaEmi, &d.FmskFechaVen, &d.FintMoneda, &d.ScmdAyuMoneda, &d.FdblTotalMoneda,
-                     &d.FdblCambio, &d.FtxtObservacion})
-                EXPECT_FALSE(c->enabled()) << c->name();
-            tipear(d, d.FintBancoExt, "9");
-            d.ScmdGrabar.setFocus();
-            d.clickControl(d.ScmdGrabar);
-            EXPECT_FALSE(d.isVisible()) << "the number it came with is not booked again";
-        },
-        {{"TipoModificacion", Value::byte(1)}});
+    abrir(2,
+          [&](DialogoDepositoBancario& d) {
+              EXPECT_EQ(d.activeControl(), &d.FintBancoExt);
+              for (ui::Control* c : std::initializer_list<ui::Control*>{
+                       &d.FintBancoExt, &d.ScmdAyuBancoExt, &d.FtxtCuentaBancoExt, &d.ScmdAyuCuentaBanco,
+                       d.McboTipoCuenta, &d.FtxtNumero})
+                  EXPECT_TRUE(c->enabled()) << c->name();
+              for (ui::Control* c : std::initializer_list<ui::Control*>{
+                       &d.FintBancoPro, &d.ScmdAyuBancoPro, &d.FtxtCuentaBancoPro, &d.ScmdAyuCuentaBancoPro,
+                       &d.FmskFechaEmi, &d.FmskFechaVen, &d.FintMoneda, &d.ScmdAyuMoneda, &d.FdblTotalMoneda,
+                       &d.FdblCambio, &d.FtxtObservacion})
+                  EXPECT_FALSE(c->enabled()) << c->name();
+              tipear(d, d.FintBancoExt, "9");
+              d.ScmdGrabar.setFocus();
+              d.clickControl(d.ScmdGrabar);
+              EXPECT_FALSE(d.isVisible()) << "the number it came with is not booked again";
+          },
+          {{"TipoModificacion", Value::byte(1)}});
     EXPECT_EQ(s().LineaValor.VAL_EMISOR, "9");
 }
 
@@ -470,24 +473,23 @@ TEST_P(ValorDeposito, TheRegisteredAccountsChooser) {
     s().LineaValor.VAL_RECEPTOR = "";
     s().LineaValor.VAL_REC_CODIGOCTACTE = "";
     abrir(2, [&](DialogoDepositoBancario& d) {
-        host().expectMessage(ui::MsgIcon::Critical, "Debe tener una cta. cte. seleccionada", ui::MsgResult::OK,
-                             "Atención");
+        host().expectMessage(ui::MsgIcon::Critical, "Debe tener una cta. cte. seleccionada",
+                             ui::MsgResult::OK, "Atención");
         d.clickControl(d.ScmdAyuCuentaBanco);
         d.clickControl(d.ScmdSalir);
     });
 
     s().GLO_CodigoUEN = 2;  // simulating UEN 1, which has no account numerator
-    abrir(
-        2,
-        [&](DialogoDepositoBancario& d) {
-            host().expectMessage(ui::MsgIcon::Critical,
-                                 "Mientras simula otra Uen no se puede realizar la operación solicitada",
-                                 ui::MsgResult::OK, "Atención");
-            d.clickControl(d.ScmdAyuCuentaBanco);
-            EXPECT_EQ(d.FintBancoExt.value(), "");
-            d.clickControl(d.ScmdSalir);
-        },
-        {{"FI_UenCuenta", Value(std::int16_t{1})}, {"FI_CodigoCuenta", Value(std::int32_t{1002})}});
+    abrir(2,
+          [&](DialogoDepositoBancario& d) {
+              host().expectMessage(ui::MsgIcon::Critical,
+                                   "Mientras simula otra Uen no se puede realizar la operación solicitada",
+                                   ui::MsgResult::OK, "Atención");
+              d.clickControl(d.ScmdAyuCuentaBanco);
+              EXPECT_EQ(d.FintBancoExt.value(), "");
+              d.clickControl(d.ScmdSalir);
+          },
+          {{"FI_UenCuenta", Value(std::int16_t{1})}, {"FI_CodigoCuenta", Value(std::int32_t{1002})}});
     s().GLO_CodigoUEN = 1;
 
     std::vector<forms::PropiedadApertura> recibidas;
@@ -496,20 +498,19 @@ TEST_P(ValorDeposito, TheRegisteredAccountsChooser) {
         a.sesion.GLO_ItemCtaBancariaElegida = 2;
         a.sesion.GLO_Respuesta = Value(true);
     });
-    abrir(
-        2,
-        [&](DialogoDepositoBancario& d) {
-            d.clickControl(d.ScmdAyuCuentaBanco);
-            EXPECT_EQ(s().GLO_Modo, "S");
-            EXPECT_EQ(d.FintBancoExt.value(), "7");
-            EXPECT_EQ(d.FtxtBancoExt.text(), "Banco Siete");
-            EXPECT_EQ(d.FtxtCuentaBancoExt.text(), "777-2");
-            EXPECT_EQ(d.activeControl(), d.McboTipoCuenta);
-            d.clickControl(d.ScmdSalir);
-        },
-        {{"FI_UenCuenta", Value(std::int16_t{1})},
-         {"FI_CodigoCuenta", Value(std::int32_t{1002})},
-         {"FI_Beneficiario", Value("Martínez")}});
+    abrir(2,
+          [&](DialogoDepositoBancario& d) {
+              d.clickControl(d.ScmdAyuCuentaBanco);
+              EXPECT_EQ(s().GLO_Modo, "S");
+              EXPECT_EQ(d.FintBancoExt.value(), "7");
+              EXPECT_EQ(d.FtxtBancoExt.text(), "Banco Siete");
+              EXPECT_EQ(d.FtxtCuentaBancoExt.text(), "777-2");
+              EXPECT_EQ(d.activeControl(), d.McboTipoCuenta);
+              d.clickControl(d.ScmdSalir);
+          },
+          {{"FI_UenCuenta", Value(std::int16_t{1})},
+           {"FI_CodigoCuenta", Value(std::int32_t{1002})},
+           {"FI_Beneficiario", Value("Martínez")}});
     ASSERT_EQ(recibidas.size(), 4u);
     EXPECT_EQ(recibidas[3].second.toText(), "Martínez");
 }
