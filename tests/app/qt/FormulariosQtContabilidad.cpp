@@ -5,6 +5,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
+#include "treasury/Parametros.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -49,9 +50,11 @@ const Caso kCasos[] = {
          d.FI_Cambio = *db::Currency::parse("1");
          return f;
      }},
-    // A receipt's deposit into the company's peso account of the demo bank.
+    // A receipt's deposit into the company's peso account of the demo bank (the treasury parameters
+    // loaded as the main menu loads them).
     {"IEMFRMValorDeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
          data::LineaValor& l = e.s.LineaValor;
          treasury::LimpiarRegistroValor(l);
          l.VAL_VALORINGEGR = 1;
@@ -73,6 +76,7 @@ const Caso kCasos[] = {
     // A payment order's new interdeposit to account 1-1001, preset from its registered bank account.
     {"IEMFRMValorInterdeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
          data::LineaValor& l = e.s.LineaValor;
          treasury::LimpiarRegistroValor(l);
          l.VAL_VALORINGEGR = 2;
