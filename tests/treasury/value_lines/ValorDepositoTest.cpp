@@ -6,6 +6,7 @@
 #include "forms/Libreria.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
+#include "tests/treasury/value_lines/DialogosValor.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -25,17 +26,10 @@ constexpr const char* kPropia = "1001/5";     // bank 7, pesos
 constexpr const char* kDolares = "2002/8";    // bank 7, dollars
 constexpr const char* kSinMoneda = "3003/1";  // bank 7, no currency of its own
 
-// A document with a values grid in the common layout.
-class DocumentoPrueba : public forms::Formulario {
+// The document, with a row of the class with its number, issuer and receiver.
+class DocumentoPrueba : public valorestest::DocumentoValores {
   public:
-    explicit DocumentoPrueba(ui::Host& host) : forms::Formulario(host, "DocumentoPrueba") {
-        SsprValores.setMaxCols(27);
-        SsprValores.setMaxRows(3);
-    }
-    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
-    ui::Grid& SsprValores = addTo<ui::Grid>(SfrmFondo, "SsprValores");
-
-    // A row of the class with its number, issuer and receiver.
+    using DocumentoValores::DocumentoValores;
     void fila(int f, const char* clase, const char* numero, const char* emisor, const char* cuentaEmisor,
               const char* receptor, const char* cuentaReceptor) {
         SsprValores.setText(f, 1, clase);
@@ -47,15 +41,11 @@ class DocumentoPrueba : public forms::Formulario {
     }
 };
 
-class ValorDeposito : public tesoreriatest::BaseTesoreria {
+class ValorDeposito : public valorestest::BaseDialogoValor<DocumentoPrueba> {
   protected:
     void SetUp() override {
-        BaseTesoreria::SetUp();
+        BaseDialogoValor::SetUp();
         if (IsSkipped()) return;
-        cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
-            "(2, 'Dólares', 0), (3, 'Euros', 2), (4, 'Reales', 1)");
         admin->execute(
             "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_DENOMINACION) VALUES (7, 'Banco Siete'), (9, 'Banco "
             "Nueve')");
@@ -76,16 +66,7 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
             "MCB_CUENTAENBANCO, "
             "MCB_NUMEROCUENTA) VALUES (1, 1001, 1, 9, '555-1'), (1, 1002, 1, 9, '777-1'), (1, 1002, 2, 7, "
             "'777-2')");
-        s().GLO_Subsistema = "Orvanel";
-        lib_ = std::make_unique<forms::Libreria>(host());
-        treasury::RegistrarFormularios();
-        documento_ = std::make_unique<DocumentoPrueba>(host());
         linea(3, 1);
-    }
-    void TearDown() override {
-        documento_.reset();
-        lib_.reset();
-        BaseTesoreria::TearDown();
     }
 
     // A new line of the class and direction, as a values grid leaves it.
@@ -131,11 +112,6 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
         EXPECT_EQ(host().pendingAnswers(), 0u);
     }
 
-    static void tipear(DialogoDepositoBancario& d, ui::Edit& campo, const std::string& valor) {
-        campo.setFocus();
-        campo.setValue(valor);
-        d.pressKey(9);
-    }
     // Into the number field by way of Salir, which no field's check stops at.
     static void entrarNumero(DialogoDepositoBancario& d) {
         d.ScmdSalir.setFocus();
@@ -146,16 +122,10 @@ class ValorDeposito : public tesoreriatest::BaseTesoreria {
         campo.setUnFmtText(ddmmaaaa);
         d.pressKey(9);
     }
-    void validacion(const std::string& texto) {
-        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
-    }
     int numerador() {
         return contar(
             "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
     }
-
-    std::unique_ptr<forms::Libreria> lib_;
-    std::unique_ptr<DocumentoPrueba> documento_;
 };
 
 // A new incoming deposit: the own side and the due date open, the external side closed; the number
