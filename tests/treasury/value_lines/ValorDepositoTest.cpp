@@ -485,6 +485,55 @@ TEST_P(ValorDeposito, TheRegisteredAccountsChooser) {
     EXPECT_EQ(recibidas[3].second.toText(), "Martínez");
 }
 
+// The own bank retyped changes nothing, another empties the account; an account left empty opens
+// the lookup of the bank's accounts, whose choice goes through the account's check; Grabar writes
+// the own side into the receiver.
+TEST_P(ValorDeposito, TheOwnBankAndAccount) {
+    lineaCompleta(3, 1, "");
+    db::Value banco;
+    db::Value elegida;  // null: closed without a choice
+    prueba::AperturaSustituta ayuda("MFRMAyuBancosCuentas", [&](forms::Apertura& a) {
+        banco = a.propiedad("codigobanco");
+        a.resultado["selfila"] = Value(std::int32_t{elegida.isNull() ? -1 : 1});
+        if (!elegida.isNull()) a.resultado["BCT_CODIGOCTACTE"] = elegida;
+    });
+    abrir(2, [&](DialogoDepositoBancario& d) {
+        tipear(d, d.FintBancoPro, "7");
+        EXPECT_EQ(d.FtxtCuentaBancoPro.text(), kPropia) << "the same bank";
+        d.FintBancoPro.setFocus();
+        tipear(d, d.FintBancoPro, "9");
+        EXPECT_EQ(d.FtxtBancoPro.text(), "Banco Nueve");
+        EXPECT_EQ(d.FtxtnombrectabancoPro.text(), "");
+        EXPECT_EQ(d.FtxtCuentaBancoPro.text(), "");
+        validacion("\r\nEl dato CUENTA BANCARIA es obligatorio.");
+        d.pressKey(9);
+        EXPECT_EQ(banco.toInt32Or(0), 9) << "the empty account left opened the lookup";
+        EXPECT_EQ(d.activeControl(), &d.FtxtCuentaBancoPro);
+        d.ScmdSalir.setFocus();
+        tipear(d, d.FintBancoPro, "7");
+        elegida = Value(kDolares);
+        d.clickControl(d.ScmdAyuCuentaBancoPro);
+        EXPECT_EQ(d.FtxtCuentaBancoPro.text(), kDolares);
+        EXPECT_EQ(d.FintMoneda.value(), "2");
+        EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
+        tipear(d, d.FdblCambio, "1050");
+        entrarNumero(d);
+        d.ScmdGrabar.setFocus();
+        d.clickControl(d.ScmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
+    const data::LineaValor& l = s().LineaValor;
+    EXPECT_EQ(l.VAL_RECEPTOR, "7");
+    EXPECT_EQ(l.VAL_REC_CODIGOCTACTE, kDolares);
+    EXPECT_EQ(l.VAL_EMISOR, "");
+    EXPECT_EQ(l.VAL_NUMERODOC, "42");
+    EXPECT_EQ(l.VAL_FECHAEMISION, "20241210");
+    EXPECT_EQ(l.VAL_FECHAVENCIMIENTO, "20241210");
+    EXPECT_EQ(l.VAL_CODIGOMONEDA, 2);
+    EXPECT_EQ(l.VAL_CAMBIOMONEDA, pesos("1050"));
+    EXPECT_EQ(l.VAL_TOTAL, pesos("105000"));
+}
+
 // The own account sets the line's currency (locked when the account has one) and the rate; an
 // outgoing deposit changed to the document's currency takes its rate, locked; the pesos follow.
 TEST_P(ValorDeposito, TheCurrencyAndTheRate) {
