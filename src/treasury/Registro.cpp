@@ -1,6 +1,7 @@
 #include "treasury/Registro.h"
 
 #include "treasury/value_lines/DialogoValor.h"
+#include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -11,6 +12,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMCompBancario", AbrirCompBancario);
     registro.Registrar("MFRMValorEfectivo", AbrirDialogoValor<MFRMValorEfectivo>);
     registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
+    registro.Registrar("IEMFRMValorDeposito", AbrirDialogoValor<IEMFRMValorDeposito>);
+    registro.Registrar("IEMFRMValorInterdeposito", AbrirDialogoValor<IEMFRMValorInterdeposito>);
 }
 
 }  // namespace treasury

@@ -1,7 +1,8 @@
 #pragma once
 // The treasury area's forms that others open by name (value_lines/): the bank-voucher line dialog
 // MFRMCompBancario, which the accounting grids open on a bank line, and the value dialogs the values
-// grids open by a line's class (MFRMValorEfectivo so far; LineaValorGrilla.h).
+// grids open by a line's class (MFRMValorEfectivo, IEMFRMValorDeposito, IEMFRMValorInterdeposito;
+// LineaValorGrilla.h).
 #include "forms/Aperturas.h"
 
 namespace treasury {

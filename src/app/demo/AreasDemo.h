@@ -18,6 +18,7 @@ void poblarSupervisor(db::Connection& c, const data::ClaveGuardada& claveAlmacen
 
 // DemoTesoreria.cpp
 void poblarTesoreria(db::Connection& c);
+void poblarBancos(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

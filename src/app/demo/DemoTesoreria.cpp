@@ -2,12 +2,17 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace demo {
 
 namespace {
+
+// The ledger accounts of the company's two bank accounts.
+constexpr const char* kBancoPesos = "00001000010000100002000010000000000";
+constexpr const char* kBancoDolares = "00001000010000100002000020000000000";
 
 // The VAT books closed up to two months before this one ("yyyymm"): the vouchers are dated in the open
 // months that follow.
@@ -72,11 +77,43 @@ void poblarTesoreria(db::Connection& c) {
                   db::Value(*db::Currency::parse(cambios[4 - dias][0])),
                   db::Value(*db::Currency::parse(cambios[4 - dias][1]))});
     poblarClasesValores(c);
-    // The banks the cheque lines name.
+}
+
+// The banks the cheque and deposit lines name, the company's bank accounts (one in pesos, one in dollars,
+// each with its ledger account), the types of a bank account, each branch's numerator of bank deposits and
+// interdeposits, and a registered bank account of account 1-1001: a values grid's deposit and interdeposit
+// lines can be filled by hand.
+void poblarBancos(db::Connection& c) {
     insertar(c,
              "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
-             "(7, 'NACION', 'Banco de la Nación Argentina'), (11, 'GALICIA', 'Banco de Galicia')",
+             "(7, 'GALICIA', 'Banco de Galicia'), (11, 'NACION', 'Banco de la Nación Argentina'), "
+             "(14, 'PROVINCIA', 'Banco de la Provincia de Buenos Aires'), (72, 'SANTANDER', "
+             "'Banco Santander Argentina')",
              {});
+    cuentaContableSiFalta(c, kBancoPesos, "Banco Nación cuenta corriente en pesos");
+    cuentaContableSiFalta(c, kBancoDolares, "Banco Nación caja de ahorro en dólares");
+    insertar(
+        c,
+        "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CUENTAFISICA, BCT_CLASECUENTA, "
+        "BCT_FECHABAJA, BCT_DENOMINACION, BCT_MONEDA) VALUES (11, '4417/21', ?, 2, '1900-01-01', "
+        "'Cuenta corriente en pesos', 1), (11, '9032/05', ?, 1, '1900-01-01', 'Caja de ahorro en "
+        "dólares', 2)",
+        {db::Value(kBancoPesos), db::Value(kBancoDolares)});
+    insertar(c,
+             "INSERT INTO IECLASESCUENTASBANC (CCB_CODIGO, CCB_DENOMINACION) VALUES (1, 'Caja de Ahorro'), "
+             "(2, 'Cuenta Corriente'), (3, 'Cuenta Corriente Especial')",
+             {});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal})
+        insertar(c,
+                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
+                 "'NUMERADOR_DEBCRE_BANCARIOS', ?)",
+                 {db::Value(uen), db::Value(std::int32_t{uen * 100000})});
+    insertar(
+        c,
+        "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_DESCRIPCION, "
+        "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU) VALUES (1, 1001, 1, 'Cuenta corriente', 14, "
+        "'6120-3354/7', '0140999801200033547012')",
+        {});
 }
 
 }  // namespace demo

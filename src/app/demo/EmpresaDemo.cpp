@@ -134,6 +134,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCondicionesIva(c);
     poblarCuentas(c);
     poblarAsientos(c);
+    poblarBancos(c);
     poblarMovimientos(c);
     poblarNotasAjuste(c);
     poblarDiferenciaCambio(c);

@@ -124,13 +124,15 @@ class DialogoValor : public forms::Formulario {
     // The accepted currency: its name, the rate rule and the amount in pesos.
     void AceptarMoneda();
     // The rate of a currency the user chose: 1 and locked for pesos, else the document's rate for the
-    // document's currency, else 1.
-    void ReglaCambio();
+    // document's currency, else 1. A dialog with rules of its own for the rate replaces it.
+    virtual void ReglaCambio();
     // The amount in pesos from the amount and the rate fields.
     void CalcularTotalPesos();
     // The currency the field holds; 0 when empty or not a 16-bit code.
     std::int16_t MonedaDialogo() const;
     std::int16_t MonedaPesos();
+    // The IEMONEDAS row of the currency field (none for an empty field or a code that is not one; a
+    // read that fails raises), and its name into FtxtMoneda: for a dialog that sets the currency itself.
     void Enfocar(ui::Control& c);
     // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
     void AbrirMonedaCampo();

@@ -23,7 +23,10 @@
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/support/Scratch.h"
+#include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/Registro.h"
+#include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -937,6 +940,45 @@ void Demo::probarDiferenciaCambio(ui::TestHost& host, data::Session& s) {
     EXPECT_EQ(fila, (std::vector<std::string>{"FC-FAC-A-0001-00000125", "RC-REC-1-318", "D", "70000",
                                               "01-001002 Martínez, Juan Carlos"}));
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+}
+
+// A payment order's interdeposit filled on the demo: account 1-1001's registered bank account, the
+// account types, the company's dollar account with its currency, and the branch's bank number.
+TEST_F(Demo, AnInterdepositFillsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::LimpiarRegistroValor(s.LineaValor);
+        s.LineaValor.VAL_VALORINGEGR = 2;
+        s.LineaValor.VAL_CLASEVALOR = treasury::kValorInterdeposito;
+        host.onModal("IEMFRMValorInterdeposito", [&](ui::Form& f) {
+            auto& d = dynamic_cast<treasury::IEMFRMValorInterdeposito&>(f);
+            auto tipear = [&](ui::Edit& campo, const std::string& valor) {
+                campo.setFocus();
+                campo.setValue(valor);
+                d.pressKey(9);
+            };
+            EXPECT_EQ(d.FtxtBancoExt.text(), "Banco de la Provincia de Buenos Aires");
+            EXPECT_EQ(d.FtxtCuentaBancoExt.text(), "6120-3354/7");
+            EXPECT_EQ(d.McboTipoCuenta->listCount(), 3);
+            tipear(d.FintBancoPro, "11");
+            tipear(d.FtxtCuentaBancoPro, "9032/05");
+            EXPECT_EQ(d.FtxtMoneda.text(), "Dólares");
+            EXPECT_FALSE(d.FintMoneda.enabled());
+            d.ScmdSalir.setFocus();
+            d.FtxtIntNumero.setFocus();
+            EXPECT_EQ(d.FtxtIntNumero.text(), std::to_string(s.GLO_UenProceso * 100000 + 1));
+            d.clickControl(d.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMValorInterdeposito"};
+        a.propiedades = {{"Action", db::Value::byte(2)},
+                         {"primeractivacion", db::Value(true)},
+                         {"FI_UenCuenta", db::Value(std::int16_t{1})},
+                         {"FI_CodigoCuenta", db::Value(std::int32_t{1001})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -32,9 +33,11 @@ const Caso kCasos[] = {
     {"MFRMModificacionAsientos",
      [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
-    // A receipt's dollar cash line, in a peso receipt.
+    // A receipt's dollar cash line, in a peso receipt (the treasury parameters loaded as the main menu
+    // loads them).
     {"MFRMValorEfectivo",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
          data::LineaValor& l = e.s.LineaValor;
          treasury::LimpiarRegistroValor(l);
          l.VAL_VALORINGEGR = 1;
@@ -78,6 +81,44 @@ const Caso kCasos[] = {
          d.FI_EsquemaCheques = 1;
          d.FI_BloqueoTarea = "Ingreso de Recibo";
          d.FechaEmisionControl = db::DateTime::now().yyyymmdd();
+         return f;
+     }},
+    // A receipt's deposit into the company's peso account of the demo bank (the treasury parameters
+    // loaded as the main menu loads them).
+    {"IEMFRMValorDeposito",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         data::LineaValor& l = e.s.LineaValor;
+         treasury::LimpiarRegistroValor(l);
+         l.VAL_VALORINGEGR = 1;
+         l.VAL_CLASEVALOR = treasury::kValorDeposito;
+         l.VAL_RECEPTOR = "11";
+         l.VAL_REC_CODIGOCTACTE = "4417/21";
+         l.VAL_FECHAEMISION = l.VAL_FECHAVENCIMIENTO = db::DateTime::now().yyyymmdd();
+         l.VAL_NUMERODOC = "100004";
+         l.VAL_CODIGOMONEDA = 1;
+         l.VAL_TOTALMONEDA = l.VAL_TOTAL = *db::Currency::parse("250000");
+         l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
+         l.VAL_OBSERVACION = "Depósito de la cobranza";
+         auto f = enModo<treasury::IEMFRMValorDeposito>(e, 2);
+         auto& d = dynamic_cast<treasury::IEMFRMValorDeposito&>(*f);
+         d.FI_CodigoMoneda = 1;
+         d.FI_Cambio = *db::Currency::parse("1");
+         return f;
+     }},
+    // A payment order's new interdeposit to account 1-1001, preset from its registered bank account.
+    {"IEMFRMValorInterdeposito",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         data::LineaValor& l = e.s.LineaValor;
+         treasury::LimpiarRegistroValor(l);
+         l.VAL_VALORINGEGR = 2;
+         l.VAL_CLASEVALOR = treasury::kValorInterdeposito;
+         auto f = enModo<treasury::IEMFRMValorInterdeposito>(e, 2);
+         auto& d = dynamic_cast<treasury::IEMFRMValorInterdeposito&>(*f);
+         d.FI_UenCuenta = 1;
+         d.FI_CodigoCuenta = 1001;
+         d.FI_Beneficiario = "Agropecuaria Los Aromos S.R.L.";
          return f;
      }},
 };

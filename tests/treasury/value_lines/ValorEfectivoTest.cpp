@@ -6,6 +6,7 @@
 #include "forms/Libreria.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
+#include "tests/treasury/value_lines/DialogosValor.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Registro.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
@@ -25,15 +26,9 @@ const char* const kObligatorioTotal = "\r\nEl dato TOTAL MONEDA es obligatorio."
 const char* const kObligatorioCambio = "\r\nEl dato CAMBIO es obligatorio.";
 
 // A document with a values grid in the common layout: the caller the dialog serves.
-class DocumentoPrueba : public forms::Formulario {
+class DocumentoPrueba : public valorestest::DocumentoValores {
   public:
-    explicit DocumentoPrueba(ui::Host& host) : forms::Formulario(host, "DocumentoPrueba") {
-        SsprValores.setMaxCols(27);
-        SsprValores.setMaxRows(3);
-    }
-    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
-    ui::Grid& SsprValores = addTo<ui::Grid>(SfrmFondo, "SsprValores");
-    forms::DefinicionTabla tabla;
+    using DocumentoValores::DocumentoValores;
 
     // A cash line (or another class) in the row: class, observation, currency, amount, rate, pesos.
     void fila(int f, const char* clase, const char* moneda, const char* total = "100",
@@ -49,25 +44,12 @@ class DocumentoPrueba : public forms::Formulario {
     }
 };
 
-class ValorEfectivo : public tesoreriatest::BaseTesoreria {
+class ValorEfectivo : public valorestest::BaseDialogoValor<DocumentoPrueba> {
   protected:
     void SetUp() override {
-        BaseTesoreria::SetUp();
+        BaseDialogoValor::SetUp();
         if (IsSkipped()) return;
-        cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
-            "(2, 'Dólares', 0), (3, 'Euros', 2), (4, 'Reales', 1)");
-        s().GLO_Subsistema = "Orvanel";
-        lib_ = std::make_unique<forms::Libreria>(host());
-        treasury::RegistrarFormularios();
-        documento_ = std::make_unique<DocumentoPrueba>(host());
         linea(1, 1, "0", "0", "0");
-    }
-    void TearDown() override {
-        documento_.reset();
-        lib_.reset();
-        BaseTesoreria::TearDown();
     }
 
     // The session's line as a values grid leaves it: a cash line of that currency and amounts.
@@ -101,19 +83,6 @@ class ValorEfectivo : public tesoreriatest::BaseTesoreria {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host().pendingAnswers(), 0u);
     }
-
-    // Types a value into a field and leaves it with Tab.
-    static void tipear(MFRMValorEfectivo& d, ui::Edit& campo, const std::string& valor) {
-        campo.setFocus();
-        campo.setValue(valor);
-        d.pressKey(9);
-    }
-    void validacion(const std::string& texto) {
-        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
-    }
-
-    std::unique_ptr<forms::Libreria> lib_;
-    std::unique_ptr<DocumentoPrueba> documento_;
 };
 
 TEST_P(ValorEfectivo, ANewLineInAPesoDocumentIsPesosAtRateOneLocked) {
