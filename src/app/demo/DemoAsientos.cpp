@@ -105,6 +105,10 @@ void poblarAsientosComprobantes(db::Connection& c) {
              "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES "
              "(?, 'CTACT', 'Comprobantes de Cuenta Corriente', 1, 0, 1, 1, 0, 0)",
              {db::Value(kUenCentral)});
+    // Its model names the two sides its entries' lines stand on, so that the automatic-entry
+    // modification can expand a changed entry of a stored voucher.
+    for (const auto& [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
+        lineaModelo(c, "CTACT", columna, 1, clave, 0, nullptr);
     std::int32_t numero =
         c.scalar("SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) FROM IECTBASIENTO WHERE ASE_SUCURSAL = ?",
                  {db::Value(kUenCentral)})
