@@ -1,5 +1,6 @@
 #include "treasury/Registro.h"
 
+#include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
@@ -11,6 +12,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMCompBancario", AbrirCompBancario);
     registro.Registrar("MFRMValorEfectivo", AbrirDialogoValor<MFRMValorEfectivo>);
     registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
+    registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
 }
 
 }  // namespace treasury
