@@ -31,7 +31,8 @@ void IEMFRMCheques::SsprTransitos_InicializarSpread() {
                              "Entregado", "Caja"};
     for (int c = 1; c <= coltransito::Cantidad; ++c) g.setColumnHeader(c, titulos[c - 1]);
     ui::CellFormat fecha;
-    fecha.type = ui::CellType::Date;
+    fecha.type = ui::CellType::Pic;
+    fecha.mask = "99/99/9999";
     g.setColumnFormat(coltransito::Fecha, fecha);
     ui::CellFormat boton;
     boton.type = ui::CellType::Button;
@@ -126,7 +127,8 @@ void IEMFRMCheques::SsprTransitos_LlenarCelda(int fila, int columna) {
             }
             case coltransito::Fecha: {
                 const db::Value v = rs["DOT_TRA_FECHA"];
-                asignar(v.isNull() || v.toText() == "0" ? std::string() : v.toDate().yyyymmdd(), "AAAAMMDD");
+                const bool cero = v.isNull() || (v.isNumeric() && v.toInt32() == 0);
+                asignar(cero ? std::string() : v.toDate().yyyymmdd(), "AAAAMMDD");
                 break;
             }
             case coltransito::Uen:
