@@ -53,7 +53,8 @@ IEMFRMCheques::IEMFRMCheques(data::Session& s) : forms::Formulario(s.host, "IEMF
     FtxtEstadoCheque.setWidthChars(14);
     FtxtDescMoneda.setWidthChars(20);
 
-    const char* titulos[] = {"Ingreso", "Tránsitos", "Depósito", "Salida", "Rechazo", "Regularizado", "Anulación"};
+    const char* titulos[] = {"Ingreso", "Tránsitos",    "Depósito", "Salida",
+                             "Rechazo", "Regularizado", "Anulación"};
     for (int t = 0; t < solapacheque::Cantidad; ++t) Stabsolapas.setTabCaption(t, titulos[t]);
     MlblCodCompIngreso.setCaption("Código : ");
     MlblSucursalIngreso.setCaption("Sucursal :");
@@ -85,9 +86,9 @@ IEMFRMCheques::IEMFRMCheques(data::Session& s) : forms::Formulario(s.host, "IEMF
     for (ui::Button* b : {&ScmdConCaratulaIng, &ScmdConCaratulaDep, &ScmdConCaratulaSal, &ScmdConCaratulaRech,
                           &ScmdConCaratulaReg, &ScmdConCaratulaAnu})
         b->setCaption("&Consultar Carátula");
-    for (ui::TextBox* t : {&FtxtNombreCodCompIngreso, &FtxtSucursalIngreso, &FtxtNombreCodCompSalida,
-                           &FtxtSucursalSalida, &FtxtNombreCodCompRech, &FtxtSucursalRech, &FtxtNombreCodCompReg,
-                           &FtxtSucursalReg, &FtxtBancoDep})
+    for (ui::TextBox* t :
+         {&FtxtNombreCodCompIngreso, &FtxtSucursalIngreso, &FtxtNombreCodCompSalida, &FtxtSucursalSalida,
+          &FtxtNombreCodCompRech, &FtxtSucursalRech, &FtxtNombreCodCompReg, &FtxtSucursalReg, &FtxtBancoDep})
         t->setWidthChars(30);
     for (ui::TextBox* t : {&FtxtEntregadoPorIng, &FtxtObservacionIng, &FtxtEntregadoa, &FtxtObservacionSal,
                            &FtxtObservacionAnu, &FtxtCuenta})
@@ -140,31 +141,128 @@ IEMFRMCheques::IEMFRMCheques(data::Session& s) : forms::Formulario(s.host, "IEMF
 
     // Tab order: the header, each tab from its first to its last control, the buttons.
     int orden = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &ftxtprimerfoco, &McboClaseValor, &FintBanco, &FtxtNroCheque, &SoptOrigenTerceros, &SoptOrigenPropio,
-             &SoptClaseNormal, &SoptClaseDiferido, &FmskFechaEmision, &FmskFechaVencimiento, &FintMoneda,
-             &FdblImporteMoneda, &FdblCambio, &FdblImporte, &Stabsolapas, &FmskCodCompIngreso,
-             &FintSucursalIngreso, &FTXTComprobanteIngreso, &FmskFechaIngreso, &FtxtEntregadoPorIng,
-             &FtxtObservacionIng, &FintCajaIng, &FtxtCajaIng, &SsprTransitos, &FmskFechaDep, &FintBancoDep,
-             &FtxtNroBoleta, &FtxtCuenta, &FmskCodCompSalida, &FintSucursalSalida, &FTXTComprobanteSalida,
-             &FmskFechaentrega, &FtxtEntregadoa, &FtxtObservacionSal, &FmskCodCompRech, &FintSucursalRech,
-             &FTXTComprobanteRech, &FmskFechaRech, &FmskCodCompReg, &FintSucursalReg, &FTXTComprobanteReg,
-             &FmskFechaReg, &FmskFechaAnulacion, &FtxtObservacionAnu, &ScmdAceptar, &ScmdCancelar})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco,
+                                                              &McboClaseValor,
+                                                              &FtxtTipoCheque,
+                                                              &FintBanco,
+                                                              &FtxtBanco,
+                                                              &FtxtNroCheque,
+                                                              &FtxtEstadoCheque,
+                                                              &SoptOrigenTerceros,
+                                                              &SoptOrigenPropio,
+                                                              &SoptClaseNormal,
+                                                              &SoptClaseDiferido,
+                                                              &FmskFechaEmision,
+                                                              &FmskFechaVencimiento,
+                                                              &FintMoneda,
+                                                              &FtxtDescMoneda,
+                                                              &FdblImporteMoneda,
+                                                              &FdblCambio,
+                                                              &FdblImporte,
+                                                              &Stabsolapas,
+                                                              &FmskCodCompIngreso,
+                                                              &FtxtNombreCodCompIngreso,
+                                                              &FintSucursalIngreso,
+                                                              &FtxtSucursalIngreso,
+                                                              &FTXTComprobanteIngreso,
+                                                              &FmskFechaIngreso,
+                                                              &FtxtEntregadoPorIng,
+                                                              &FtxtObservacionIng,
+                                                              &FintCajaIng,
+                                                              &FtxtCajaIng,
+                                                              &ScmdConCaratulaIng,
+                                                              &SsprTransitos,
+                                                              &FmskFechaDep,
+                                                              &FintBancoDep,
+                                                              &FtxtBancoDep,
+                                                              &FtxtNroBoleta,
+                                                              &FtxtCuenta,
+                                                              &ScmdConCaratulaDep,
+                                                              &FmskCodCompSalida,
+                                                              &FtxtNombreCodCompSalida,
+                                                              &FintSucursalSalida,
+                                                              &FtxtSucursalSalida,
+                                                              &FTXTComprobanteSalida,
+                                                              &FmskFechaentrega,
+                                                              &FtxtEntregadoa,
+                                                              &FtxtObservacionSal,
+                                                              &ScmdConCaratulaSal,
+                                                              &FmskCodCompRech,
+                                                              &FtxtNombreCodCompRech,
+                                                              &FintSucursalRech,
+                                                              &FtxtSucursalRech,
+                                                              &FTXTComprobanteRech,
+                                                              &FmskFechaRech,
+                                                              &ScmdConCaratulaRech,
+                                                              &FmskCodCompReg,
+                                                              &FtxtNombreCodCompReg,
+                                                              &FintSucursalReg,
+                                                              &FtxtSucursalReg,
+                                                              &FTXTComprobanteReg,
+                                                              &FmskFechaReg,
+                                                              &ScmdConCaratulaReg,
+                                                              &FmskFechaAnulacion,
+                                                              &FtxtObservacionAnu,
+                                                              &ScmdConCaratulaAnu,
+                                                              &ScmdAceptar,
+                                                              &ScmdCancelar})
         c->setTabIndex(orden++);
+    // The tabs are chosen with the mouse or by reaching their fields; Tab and Enter pass over them.
+    Stabsolapas.setTabStop(false);
 
     // The events with a carátula, and the documents their buttons open by the carátula's movement
     // class: 5 receipt, 15 bank deposit, 16 canje, 17 cheque rejection, 18 payment order.
     eventos_ = {
-        {solapacheque::Ingreso, "DOC_ING_", &FmskCodCompIngreso, &FtxtNombreCodCompIngreso, &FintSucursalIngreso,
-         &FtxtSucursalIngreso, &FTXTComprobanteIngreso, &FmskFechaIngreso, &ScmdConCaratulaIng, {5, 16}},
-        {solapacheque::Deposito, "DOC_DEP_", nullptr, nullptr, nullptr, nullptr, nullptr, &FmskFechaDep,
-         &ScmdConCaratulaDep, {15}},
-        {solapacheque::Salida, "DOC_SAL_", &FmskCodCompSalida, &FtxtNombreCodCompSalida, &FintSucursalSalida,
-         &FtxtSucursalSalida, &FTXTComprobanteSalida, &FmskFechaentrega, &ScmdConCaratulaSal, {16, 18}},
-        {solapacheque::Rechazo, "DOC_REC_", &FmskCodCompRech, &FtxtNombreCodCompRech, &FintSucursalRech,
-         &FtxtSucursalRech, &FTXTComprobanteRech, &FmskFechaRech, &ScmdConCaratulaRech, {17}},
-        {solapacheque::Regularizado, "DOC_REG_", &FmskCodCompReg, &FtxtNombreCodCompReg, &FintSucursalReg,
-         &FtxtSucursalReg, &FTXTComprobanteReg, &FmskFechaReg, &ScmdConCaratulaReg, {5, 16, 17, 18}},
+        {solapacheque::Ingreso,
+         "DOC_ING_",
+         &FmskCodCompIngreso,
+         &FtxtNombreCodCompIngreso,
+         &FintSucursalIngreso,
+         &FtxtSucursalIngreso,
+         &FTXTComprobanteIngreso,
+         &FmskFechaIngreso,
+         &ScmdConCaratulaIng,
+         {5, 16}},
+        {solapacheque::Deposito,
+         "DOC_DEP_",
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         &FmskFechaDep,
+         &ScmdConCaratulaDep,
+         {15}},
+        {solapacheque::Salida,
+         "DOC_SAL_",
+         &FmskCodCompSalida,
+         &FtxtNombreCodCompSalida,
+         &FintSucursalSalida,
+         &FtxtSucursalSalida,
+         &FTXTComprobanteSalida,
+         &FmskFechaentrega,
+         &ScmdConCaratulaSal,
+         {16, 18}},
+        {solapacheque::Rechazo,
+         "DOC_REC_",
+         &FmskCodCompRech,
+         &FtxtNombreCodCompRech,
+         &FintSucursalRech,
+         &FtxtSucursalRech,
+         &FTXTComprobanteRech,
+         &FmskFechaRech,
+         &ScmdConCaratulaRech,
+         {17}},
+        {solapacheque::Regularizado,
+         "DOC_REG_",
+         &FmskCodCompReg,
+         &FtxtNombreCodCompReg,
+         &FintSucursalReg,
+         &FtxtSucursalReg,
+         &FTXTComprobanteReg,
+         &FmskFechaReg,
+         &ScmdConCaratulaReg,
+         {5, 16, 17, 18}},
     };
     ConectarEventos();
 }
@@ -256,9 +354,11 @@ void IEMFRMCheques::CargarDatos() {
     LlenarSolapas();
 }
 
-void IEMFRMCheques::AbrirMaestro(const std::string& clase, const std::string& emisor, const std::string& numero) {
+void IEMFRMCheques::AbrirMaestro(const std::string& clase, const std::string& emisor,
+                                 const std::string& numero) {
     PR_Mae_Cheques.reset();
-    if (os::trimSpaces(clase).empty() || os::trimSpaces(emisor).empty() || os::trimSpaces(numero).empty()) return;
+    if (os::trimSpaces(clase).empty() || os::trimSpaces(emisor).empty() || os::trimSpaces(numero).empty())
+        return;
     const std::int32_t c = NumeroCampo(clase);
     if (c <= 0 || c > 255) return;
     AbrirDocumentoCheque(s_, static_cast<std::uint8_t>(c), emisor, numero, PR_Mae_Cheques);
@@ -310,7 +410,8 @@ void IEMFRMCheques::LlenarCampo(int n) {
                 break;
             case 6: {
                 const db::Value estado = Columna("DOC_ESTADODOC");
-                FtxtEstadoCheque.setText(estado.isNull() ? std::string() : ObtenerDescripcionEstadoDoc(estado.toByte()));
+                FtxtEstadoCheque.setText(estado.isNull() ? std::string()
+                                                         : ObtenerDescripcionEstadoDoc(estado.toByte()));
                 break;
             }
             case 7:
@@ -365,16 +466,17 @@ void IEMFRMCheques::LimpiarEncabezado() {
     McboClaseValor.setListIndex(-1);
     FtxtTipoCheque.setText("");
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &FintBanco, &FtxtBanco, &FtxtNroCheque, &sfrmorigen, &sfrmclase, &SoptOrigenTerceros, &SoptOrigenPropio,
-             &SoptClaseNormal, &SoptClaseDiferido, &FmskFechaEmision, &FmskFechaVencimiento, &FintMoneda,
-             &FtxtDescMoneda, &FdblImporteMoneda, &FdblCambio, &FdblImporte})
+             &FintBanco, &FtxtBanco, &FtxtNroCheque, &sfrmorigen, &sfrmclase, &SoptOrigenTerceros,
+             &SoptOrigenPropio, &SoptClaseNormal, &SoptClaseDiferido, &FmskFechaEmision,
+             &FmskFechaVencimiento, &FintMoneda, &FtxtDescMoneda, &FdblImporteMoneda, &FdblCambio,
+             &FdblImporte})
         c->setEnabled(true);
     for (ui::OptionButton* o : {&SoptOrigenTerceros, &SoptOrigenPropio, &SoptClaseNormal, &SoptClaseDiferido})
         o->setValue(false);
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FintBanco, &FtxtBanco, &FtxtNroCheque, &FtxtEstadoCheque,
-                                                         &FmskFechaEmision, &FmskFechaVencimiento, &FintMoneda,
-                                                         &FtxtDescMoneda, &FdblImporteMoneda, &FdblCambio,
-                                                         &FdblImporte})
+    for (ui::Edit* e :
+         std::initializer_list<ui::Edit*>{&FintBanco, &FtxtBanco, &FtxtNroCheque, &FtxtEstadoCheque,
+                                          &FmskFechaEmision, &FmskFechaVencimiento, &FintMoneda,
+                                          &FtxtDescMoneda, &FdblImporteMoneda, &FdblCambio, &FdblImporte})
         e->setText("");
 }
 

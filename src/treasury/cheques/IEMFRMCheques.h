@@ -230,7 +230,8 @@ class IEMFRMCheques : public forms::Formulario, public forms::ProtocoloApertura 
 
     // The transit grid (_Transitos.cpp).
     void SsprTransitos_InicializarSpread();
-    void SsprTransitos_AbrirDetalle(const std::string& clase, const std::string& emisor, const std::string& numero);
+    void SsprTransitos_AbrirDetalle(const std::string& clase, const std::string& emisor,
+                                    const std::string& numero);
     void SsprTransitos_LlenarSpread(bool seleccionarPrimera, bool agregarFila);
     void SsprTransitos_LlenarFila(int fila);
     void SsprTransitos_LlenarCelda(int fila, int columna);

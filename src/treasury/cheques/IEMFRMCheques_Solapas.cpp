@@ -74,7 +74,8 @@ void IEMFRMCheques::LlenarEvento(const EventoCheque& e) {
     paso([&] { AbrirCaratulaEvento(e.prefijo); });
     paso([&] {
         const db::Value tipo = car("CAR_TIPCONCTACTE"), codigo = car("CAR_CODCONCTACTE");
-        Mostrar(*e.codigo, tipo.isNull() && codigo.isNull() ? db::Value() : db::Value(tipo.toText() + codigo.toText()));
+        Mostrar(*e.codigo,
+                tipo.isNull() && codigo.isNull() ? db::Value() : db::Value(tipo.toText() + codigo.toText()));
     });
     paso([&] {
         RsCodComprobante.reset();
@@ -87,7 +88,9 @@ void IEMFRMCheques::LlenarEvento(const EventoCheque& e) {
         RsSucursal.reset();
         if (!os::trimSpaces(e.sucursal->value()).empty())
             abrirPorClave(s_,
-                          Lectura{"IESUCURSALES", {{"SUC_CODIGO", db::Value(static_cast<std::int16_t>(NumeroCampo(e.sucursal->value())))}}},
+                          Lectura{"IESUCURSALES",
+                                  {{"SUC_CODIGO",
+                                    db::Value(static_cast<std::int16_t>(NumeroCampo(e.sucursal->value())))}}},
                           RsSucursal);
     });
     paso([&] { Mostrar(*e.nombreSucursal, data::CampoSiHay(&RsSucursal, "SUC_DENOMINACION")); });
@@ -102,7 +105,8 @@ void IEMFRMCheques::LlenarEvento(const EventoCheque& e) {
     });
     paso([&] {
         const db::Value fecha = Columna(p + "FECHA");
-        const bool cumplido = EsEventoDocumentoCumplido(fecha, Columna(p + "SUCURSAL"), Columna(p + "CARATULA"));
+        const bool cumplido =
+            EsEventoDocumentoCumplido(fecha, Columna(p + "SUCURSAL"), Columna(p + "CARATULA"));
         Mostrar(*e.fecha, cumplido ? fecha : db::Value(), kFecha);
     });
 }

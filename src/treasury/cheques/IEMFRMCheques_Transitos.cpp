@@ -9,7 +9,6 @@
 #include "treasury/TablasReferencia.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 
-
 namespace treasury {
 
 namespace {
@@ -27,8 +26,8 @@ void IEMFRMCheques::SsprTransitos_InicializarSpread() {
     ui::Grid& g = SsprTransitos;
     g.setMaxCols(coltransito::Cantidad);
     g.setMaxRows(0);
-    const char* titulos[] = {"Tipo", "Fecha", "Uen", "Comprobante", "Carátula", "Record Caratula", "Código",
-                             "Entregado", "Caja"};
+    const char* titulos[] = {"Tipo",   "Fecha",     "Uen", "Comprobante", "Carátula", "Record Caratula",
+                             "Código", "Entregado", "Caja"};
     for (int c = 1; c <= coltransito::Cantidad; ++c) g.setColumnHeader(c, titulos[c - 1]);
     ui::CellFormat fecha;
     fecha.type = ui::CellType::Pic;
@@ -142,12 +141,13 @@ void IEMFRMCheques::SsprTransitos_LlenarCelda(int fila, int columna) {
             case coltransito::RecordCaratula: {
                 RsCaratula.reset();
                 const db::Value suc = rs["DOT_TRA_SUCURSAL"], car = rs["DOT_TRA_CARATULA"];
-                abrirPorClave(s_,
-                              Lectura{"IECARATULAS",
-                                      {{"CAR_SUCURSAL", db::Value(static_cast<std::int16_t>(
-                                                            suc.isNumeric() ? suc.toInt32() : 0))},
-                                       {"CAR_CARATULA", db::Value(car.isNumeric() ? car.toInt32() : 0)}}},
-                              RsCaratula);
+                abrirPorClave(
+                    s_,
+                    Lectura{"IECARATULAS",
+                            {{"CAR_SUCURSAL",
+                              db::Value(static_cast<std::int16_t>(suc.isNumeric() ? suc.toInt32() : 0))},
+                             {"CAR_CARATULA", db::Value(car.isNumeric() ? car.toInt32() : 0)}}},
+                    RsCaratula);
                 break;
             }
             case coltransito::Codigo: {
@@ -169,7 +169,8 @@ void IEMFRMCheques::SsprTransitos_LlenarCelda(int fila, int columna) {
                 RsCaja.reset();
                 AbrirCaja(s_, static_cast<std::int16_t>(suc.isNull() ? 0 : suc.toInt32()), codigo, RsCaja);
                 std::string texto = std::to_string(codigo);
-                if (data::TieneFila(&RsCaja)) texto += " - " + data::CampoSiHay(&RsCaja, "CAJ_ABREVIATURA").toText();
+                if (data::TieneFila(&RsCaja))
+                    texto += " - " + data::CampoSiHay(&RsCaja, "CAJ_ABREVIATURA").toText();
                 asignar(texto);
                 break;
             }
@@ -188,8 +189,8 @@ void IEMFRMCheques::SsprTransitos_ButtonClicked(int columna, int fila) {
         if (!ConsultaSinVinculos) {
             const auto sucursal = static_cast<std::int16_t>(
                 NumeroCampo(forms::ObtenerCelda(*this, SsprTransitos, fila, coltransito::Uen, false, "")));
-            const std::int32_t caratula =
-                NumeroCampo(forms::ObtenerCelda(*this, SsprTransitos, fila, coltransito::Comprobante, false, ""));
+            const std::int32_t caratula = NumeroCampo(
+                forms::ObtenerCelda(*this, SsprTransitos, fila, coltransito::Comprobante, false, ""));
             if (const business::DocumentoOrigen* d =
                     business::BuscarDocumentoOrigen(kClaseTransferencia, db::Value())) {
                 forms::Apertura a = business::AperturaDocumentoOrigen(s_, *d, sucursal, caratula, this);

@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -78,6 +79,17 @@ const Caso kCasos[] = {
          d.FI_EsquemaCheques = 1;
          d.FI_BloqueoTarea = "Ingreso de Recibo";
          d.FechaEmisionControl = db::DateTime::now().yyyymmdd();
+         return f;
+     }},
+    // The record of the demo's cheque in portfolio, as the cheque dialog's "Chq/Cup" opens it.
+    {"IEMFRMCheques",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
+         v.ConsultaSinVinculos = true;
+         v.GS_Cla_DOC_CLASEVALOR = "2";
+         v.GS_Cla_DOC_EMISOR = "7";
+         v.GS_Cla_DOC_NUMERODOC = "00031416";
          return f;
      }},
 };

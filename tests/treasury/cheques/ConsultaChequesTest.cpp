@@ -27,7 +27,8 @@ class ConsultaCheques : public tesoreriatest::BaseTesoreria {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
         cargarParametros();
-        admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
         admin->execute(
             "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
             "(2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), (11, 'Crédito', 'tcr'), "
@@ -50,16 +51,17 @@ class ConsultaCheques : public tesoreriatest::BaseTesoreria {
         caratula(14, 36, "TV", "", 0);
         caratula(15, 17, "RH", "", 0);
         // A portfolio cheque received by the receipt, sent and received once.
-        cheque(2, "7", "7001", {{"DOC_ESTADODOC", std::int16_t{1}},
-                                {"DOC_ORIGENDOC", std::int16_t{0}},
-                                {"DOC_CLASEDOC", std::int16_t{1}},
-                                {"DOC_ING_SUCURSAL", std::int16_t{1}},
-                                {"DOC_ING_CARATULA", std::int32_t{10}},
-                                {"DOC_ING_FECHA", db::DateTime::date(2024, 11, 20)},
-                                {"DOC_ING_ENTREGADOPOR", "Juan Pérez"},
-                                {"DOC_SAL_SUCURSAL", std::int16_t{0}},
-                                {"DOC_SAL_CARATULA", std::int32_t{0}},
-                                {"DOC_SAL_FECHA", db::DateTime::date(2024, 11, 21)}});
+        cheque(2, "7", "7001",
+               {{"DOC_ESTADODOC", std::int16_t{1}},
+                {"DOC_ORIGENDOC", std::int16_t{0}},
+                {"DOC_CLASEDOC", std::int16_t{1}},
+                {"DOC_ING_SUCURSAL", std::int16_t{1}},
+                {"DOC_ING_CARATULA", std::int32_t{10}},
+                {"DOC_ING_FECHA", db::DateTime::date(2024, 11, 20)},
+                {"DOC_ING_ENTREGADOPOR", "Juan Pérez"},
+                {"DOC_SAL_SUCURSAL", std::int16_t{0}},
+                {"DOC_SAL_CARATULA", std::int32_t{0}},
+                {"DOC_SAL_FECHA", db::DateTime::date(2024, 11, 21)}});
         transito("7001", 2, 1, 14, db::DateTime::date(2024, 11, 23), "Cajero B");
         transito("7001", 1, 0, 13, db::DateTime::date(2024, 11, 22), "Cajero A");
         s().GLO_Subsistema = "Orvanel";
@@ -166,7 +168,8 @@ TEST_P(ConsultaCheques, TheHeaderOfTheKey) {
 
     struct Caso {
         const char *clase, *banco, *numero;
-    } casos[] = {{"2", "7", ""}, {"", "7", "7001"}, {"2", "", "7001"}, {"2", "7", "9999"}, {"10", "7", "7001"}};
+    } casos[] = {
+        {"2", "7", ""}, {"", "7", "7001"}, {"2", "", "7001"}, {"2", "7", "9999"}, {"10", "7", "7001"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + "/" + c.banco + "/" + c.numero);
         abrir(c.clase, c.banco, c.numero, [&](IEMFRMCheques& f) {
@@ -186,7 +189,7 @@ TEST_P(ConsultaCheques, TheHeaderOfTheKey) {
 // A portfolio cheque: the entry tab filled, the other events empty; each tab read once per opening.
 TEST_P(ConsultaCheques, TabsLoadOnceAndClosingEmpties) {
     const int bloqueos = filas("IEBLOQUEOS"), documentos = filas("IEDOCUMENTOS"),
-                       transitos = filas("IEDOCUMENTOSTRA");
+              transitos = filas("IEDOCUMENTOSTRA");
     abrir("2", "7", "7001", [&](IEMFRMCheques& f) {
         EXPECT_EQ(f.FmskCodCompIngreso.text(), "RC.00001");
         EXPECT_EQ(f.FtxtNombreCodCompIngreso.text(), "Recibo");
@@ -263,19 +266,21 @@ TEST_P(ConsultaCheques, TheButtonsOpenTheEventsDocument) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.evento) + std::to_string(c.caratula));
         const std::string e(c.evento);
-        admin->execute("UPDATE IEDOCUMENTOS SET " + e + "SUCURSAL = 1, " + e + "CARATULA = ? WHERE DOC_NUMERODOC = '7001'",
+        admin->execute("UPDATE IEDOCUMENTOS SET " + e + "SUCURSAL = 1, " + e +
+                           "CARATULA = ? WHERE DOC_NUMERODOC = '7001'",
                        {Value(c.caratula)});
         for (bool sinVinculos : {false, true}) {
             abiertos.clear();
-            abrir("2", "7", "7001",
-                  [&](IEMFRMCheques& f) {
-                      f.Stabsolapas.userSelectTab(c.solapa - 1);
-                      auto& boton = dynamic_cast<ui::Button&>(*f.findControl(c.boton));
-                      EXPECT_EQ(boton.enabled(), !sinVinculos);
-                      f.clickControl(boton);
-                      f.clickControl(f.ScmdCancelar);
-                  },
-                  sinVinculos);
+            abrir(
+                "2", "7", "7001",
+                [&](IEMFRMCheques& f) {
+                    f.Stabsolapas.userSelectTab(c.solapa - 1);
+                    auto& boton = dynamic_cast<ui::Button&>(*f.findControl(c.boton));
+                    EXPECT_EQ(boton.enabled(), !sinVinculos);
+                    f.clickControl(boton);
+                    f.clickControl(f.ScmdCancelar);
+                },
+                sinVinculos);
             const std::vector<std::string> esperado =
                 sinVinculos || !*c.abre ? std::vector<std::string>{} : std::vector<std::string>{c.abre};
             EXPECT_EQ(abiertos, esperado) << "sinVinculos " << sinVinculos;
@@ -283,7 +288,8 @@ TEST_P(ConsultaCheques, TheButtonsOpenTheEventsDocument) {
     }
     // While no receipt form is registered, the user is told so.
     stand.clear();
-    admin->execute("UPDATE IEDOCUMENTOS SET DOC_REG_SUCURSAL = 1, DOC_REG_CARATULA = 10 WHERE DOC_NUMERODOC = '7001'");
+    admin->execute(
+        "UPDATE IEDOCUMENTOS SET DOC_REG_SUCURSAL = 1, DOC_REG_CARATULA = 10 WHERE DOC_NUMERODOC = '7001'");
     abrir("2", "7", "7001", [&](IEMFRMCheques& f) {
         f.Stabsolapas.userSelectTab(tab::Regularizado - 1);
         host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
@@ -302,27 +308,28 @@ TEST_P(ConsultaCheques, TheTransitGrid) {
     });
     for (bool sinVinculos : {false, true}) {
         abiertos.clear();
-        abrir("2", "7", "7001",
-              [&](IEMFRMCheques& f) {
-                  f.Stabsolapas.userSelectTab(tab::Transitos - 1);
-                  ui::Grid& g = f.SsprTransitos;
-                  ASSERT_EQ(g.maxRows(), 2);
-                  EXPECT_EQ(g.text(1, col::Tipo), "ENV");
-                  EXPECT_EQ(g.text(2, col::Tipo), "REC");
-                  EXPECT_EQ(g.text(1, col::Fecha), "22/11/2024");
-                  EXPECT_EQ(g.text(1, col::Uen), "1");
-                  EXPECT_EQ(g.text(1, col::Comprobante), "13");
-                  EXPECT_EQ(g.text(2, col::Comprobante), "14");
-                  EXPECT_EQ(g.text(1, col::Codigo), "TV-00001 Transferencia");
-                  EXPECT_EQ(g.text(1, col::Entregado), "Cajero A");
-                  EXPECT_EQ(g.text(1, col::Caja), "3 - TESO");
-                  EXPECT_EQ(g.text(2, col::Caja), "0");
-                  for (int c : {1, 2, 3, 4, 7, 8, 9}) EXPECT_TRUE(g.locked(1, c)) << c;
-                  EXPECT_FALSE(g.locked(1, col::Caratula));
-                  g.userClickCell(2, col::Caratula);
-                  f.clickControl(f.ScmdCancelar);
-              },
-              sinVinculos);
+        abrir(
+            "2", "7", "7001",
+            [&](IEMFRMCheques& f) {
+                f.Stabsolapas.userSelectTab(tab::Transitos - 1);
+                ui::Grid& g = f.SsprTransitos;
+                ASSERT_EQ(g.maxRows(), 2);
+                EXPECT_EQ(g.text(1, col::Tipo), "ENV");
+                EXPECT_EQ(g.text(2, col::Tipo), "REC");
+                EXPECT_EQ(g.text(1, col::Fecha), "22/11/2024");
+                EXPECT_EQ(g.text(1, col::Uen), "1");
+                EXPECT_EQ(g.text(1, col::Comprobante), "13");
+                EXPECT_EQ(g.text(2, col::Comprobante), "14");
+                EXPECT_EQ(g.text(1, col::Codigo), "TV-00001 Transferencia");
+                EXPECT_EQ(g.text(1, col::Entregado), "Cajero A");
+                EXPECT_EQ(g.text(1, col::Caja), "3 - TESO");
+                EXPECT_EQ(g.text(2, col::Caja), "0");
+                for (int c : {1, 2, 3, 4, 7, 8, 9}) EXPECT_TRUE(g.locked(1, c)) << c;
+                EXPECT_FALSE(g.locked(1, col::Caratula));
+                g.userClickCell(2, col::Caratula);
+                f.clickControl(f.ScmdCancelar);
+            },
+            sinVinculos);
         EXPECT_EQ(abiertos, sinVinculos ? std::vector<std::string>{}
                                         : std::vector<std::string>{"1/14 desde la consulta"});
     }
