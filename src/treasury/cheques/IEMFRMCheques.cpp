@@ -271,6 +271,12 @@ void IEMFRMCheques::ConectarEventos() {
     onActivate = [this] { Form_Activate(); };
     Stabsolapas.onTabClick = [this](int) { Stabsolapas_Click(); };
     ScmdCancelar.onClick = [this] { ScmdCancelar_Click(); };
+    // The window's close box closes as "Cerrar" does, so the registry slot is given back.
+    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
+        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
+        cancelar = true;
+        ScmdCancelar_Click();
+    };
     for (const EventoCheque& e : eventos_) {
         const EventoCheque* p = &e;
         e.boton->onClick = [this, p] { ConsultarCaratula(*p); };

@@ -348,6 +348,24 @@ TEST_P(ConsultaCheques, TheTransitGrid) {
     });
 }
 
+// A cell that cannot be filled shows the error box and the rest of the grid still loads. Only SQLite
+// stores a text that is no date in a date column.
+TEST_P(ConsultaCheques, ACellThatFailsShowsTheBoxAndTheLoadingGoesOn) {
+    if (GetParam() != db::Engine::SQLite) GTEST_SKIP() << "PostgreSQL stores only dates in a date column";
+    admin->execute("UPDATE IEDOCUMENTOSTRA SET DOT_TRA_FECHA = 'mañana' WHERE DOT_NROTRANSITO = 1");
+    abrir("2", "7", "7001", [&](IEMFRMCheques& f) {
+        host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        f.Stabsolapas.userSelectTab(tab::Transitos - 1);
+        ui::Grid& g = f.SsprTransitos;
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.text(1, col::Fecha), "");
+        EXPECT_EQ(g.text(1, col::Uen), "1");
+        EXPECT_EQ(g.text(1, col::Caja), "3 - TESO");
+        EXPECT_EQ(g.text(2, col::Fecha), "23/11/2024");
+        f.clickControl(f.ScmdCancelar);
+    });
+}
+
 ORV_ON_BOTH_ENGINES(ConsultaCheques);
 
 }  // namespace
