@@ -92,6 +92,22 @@ const Caso kCasos[] = {
          v.GS_Cla_DOC_NUMERODOC = "00031416";
          return f;
      }},
+    // The same record on its transits: sent to the collections desk and received there.
+    {"IEMFRMCheques_Transitos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
+         v.ConsultaSinVinculos = true;
+         v.GS_Cla_DOC_CLASEVALOR = "2";
+         v.GS_Cla_DOC_EMISOR = "7";
+         v.GS_Cla_DOC_NUMERODOC = "00031416";
+         auto activar = v.onActivate;
+         v.onActivate = [&v, activar] {
+             activar();
+             v.Stabsolapas.setTab(treasury::solapacheque::Transitos - 1);
+         };
+         return f;
+     }},
 };
 
 }  // namespace
