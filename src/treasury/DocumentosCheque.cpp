@@ -1,5 +1,6 @@
 #include "treasury/DocumentosCheque.h"
 
+#include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/Caratulas.h"
 #include "treasury/LecturaCtaCte.h"
@@ -109,6 +110,36 @@ void AbrirDocumentoCheque(data::Session& s, std::uint8_t claseValor, const std::
         return;
     }
     abrirPorClave(s, documento(claseValor, emisor, numero, "*"), rs);
+}
+
+void AbrirTransitosDocumento(data::Session& s, std::uint8_t claseValor, const std::string& emisor,
+                             const std::string& numero, data::Recordset& rs) {
+    if (claseValor == 0 || os::trimSpaces(emisor).empty() || os::trimSpaces(numero).empty()) {
+        rs.reset();
+        return;
+    }
+    Lectura l{"IEDOCUMENTOSTRA",
+              {{"DOT_CLASEVALOR", db::Value(std::int16_t{claseValor})},
+               {"DOT_EMISOR", db::Value(emisor)},
+               {"DOT_NUMERODOC", db::Value(numero)}}};
+    l.orden = "DOT_NROTRANSITO";
+    abrirPorClave(s, l, rs);
+}
+
+void LlenarComboClasesCheque(data::Session& s, ui::ComboBox& combo) {
+    const int anterior = combo.listIndex();
+    const long dato = anterior >= 0 ? combo.itemData(anterior) : 0;
+    combo.clear();
+    data::Recordset rs;
+    AbrirClasesValores(s, rs);
+    if (rs)
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const db::Value codigo = (*rs)["CVA_CODIGO"];
+            const long item = codigo.isNumeric() ? codigo.toInt32() : 0;
+            combo.addItem(forms::TextoItemCombo(codigo, (*rs)["CVA_ABREVIATURA"], 5), item);
+        }
+    combo.setListIndex(-1);
+    if (combo.listCount() > 0 && anterior >= 0) combo.setListIndex(combo.findItemData(dato));
 }
 
 std::uint8_t ObtenerEstadoDocumento(db::Connection& conexion, std::uint8_t claseValor, std::int16_t banco,

@@ -20,6 +20,7 @@
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Lists.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,13 @@ std::string ObtenerNombreClaseCheque(std::uint8_t claseValor);
 // The list of those classes (CVA_CODIGO, CVA_ABREVIATURA of IECLASESVALORES 2, 10, 11, 12, ordered by
 // the code), on the read connection; no object after a failed read.
 void AbrirClasesValores(data::Session& s, data::Recordset& rs);
+// Fills a value-class list from AbrirClasesValores: "###" code, " - ", the abbreviation in capitals in
+// 5, the code as item data; nothing selected, unless an item was before: the one of the same code.
+void LlenarComboClasesCheque(data::Session& s, ui::ComboBox& combo);
+// The transits of a document (IEDOCUMENTOSTRA) in DOT_NROTRANSITO order, on the read connection: a key
+// with an empty part opens nothing, and a failed read leaves no object either.
+void AbrirTransitosDocumento(data::Session& s, std::uint8_t claseValor, const std::string& emisor,
+                             const std::string& numero, data::Recordset& rs);
 
 // "Terceros" (0) or "Propio" (any other); "Normal" (0) or "Diferido" (any other).
 std::string ObtenerDescripcionOrigenDoc(std::uint8_t origen);

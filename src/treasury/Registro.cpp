@@ -1,5 +1,6 @@
 #include "treasury/Registro.h"
 
+#include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
@@ -14,6 +15,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
     registro.Registrar("IEMFRMValorDeposito", AbrirDialogoValor<IEMFRMValorDeposito>);
     registro.Registrar("IEMFRMValorInterdeposito", AbrirDialogoValor<IEMFRMValorInterdeposito>);
+    registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
 }
 
 }  // namespace treasury

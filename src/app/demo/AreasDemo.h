@@ -19,6 +19,8 @@ void poblarSupervisor(db::Connection& c, const data::ClaveGuardada& claveAlmacen
 // DemoTesoreria.cpp
 void poblarTesoreria(db::Connection& c);
 void poblarBancos(db::Connection& c);
+// After poblarDiferenciaCambio, whose stored receipt brought the cheque in.
+void poblarChequesCartera(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

@@ -1,4 +1,5 @@
-// The demo's treasury: its parameters, currencies, the dollar's rates, the value classes and banks.
+// The demo's treasury: its parameters, currencies, the dollar's rates, the value classes and banks, and a
+// cheque in portfolio with its transits.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
@@ -114,6 +115,53 @@ void poblarBancos(db::Connection& c) {
         "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU) VALUES (1, 1001, 1, 'Cuenta corriente', 14, "
         "'6120-3354/7', '0140999801200033547012')",
         {});
+}
+
+// A third party's cheque in portfolio, received by the stored dollar receipt (carátula 1 of the central
+// branch, at the treasury desk 1), sent to the branch's second desk and received there again by two
+// value transfers (carátulas 2 and 3): the cheque record shows its entry and transits.
+void poblarChequesCartera(db::Connection& c) {
+    const db::Value uen(kUenCentral);
+    insertar(c,
+             "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (?, 1, 'TESORERIA'), "
+             "(?, 2, 'COBRANZAS')",
+             {uen, uen});
+    insertar(
+        c,
+        "UPDATE IECARATULAS SET CAR_CLASEMOV = 5, CAR_CAJA = 1 WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+        {uen});
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_LETRA, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
+        "TCC_CANTIDADRENGLONES, TCC_CLASEMOV, TCC_MONEDA) VALUES ('TV', 'TRV', 'X', 'Transferencia de "
+        "Valores', 1, 1, 36, 1)",
+        {});
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    auto dia = [&](int atras) {
+        return db::Value(db::DateTime::fromSerial(hoy.toSerial() - atras).dateOnly());
+    };
+    insertar(
+        c,
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, CAR_NROEXTERNO, CAR_CAJA, CAR_MONEDA, CAR_CAMBIO, CAR_FECHAMOVIMIENTO, "
+        "CAR_DETALLE) "
+        "VALUES (?, 2, 36, 'TV', 'TRV', '2', 1, 1, 1, ?, 'Envío a Cobranzas'), (?, 3, 36, 'TV', 'TRV', '3', "
+        "2, 1, 1, ?, 'Recepción en Cobranzas')",
+        {uen, dia(2), uen, dia(1)});
+    insertar(
+        c,
+        "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, DOC_ESTADODOC, "
+        "DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, "
+        "DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_CUIT, DOC_ING_SUCURSAL, DOC_ING_CARATULA, DOC_ING_FECHA, "
+        "DOC_ING_ENTREGADOPOR, DOC_ING_OBSERVACION) VALUES (2, '7', '00031416', 0, 1, 1, ?, ?, 2, 500, "
+        "1100, 550000, '20123456786', ?, 1, ?, 'Martínez, Juan Carlos', 'Cobranza en dólares')",
+        {dia(5), db::Value(db::DateTime::fromSerial(hoy.toSerial() + 25).dateOnly()), uen, dia(3)});
+    insertar(c,
+             "INSERT INTO IEDOCUMENTOSTRA (DOT_CLASEVALOR, DOT_EMISOR, DOT_NUMERODOC, DOT_NROTRANSITO, "
+             "DOT_TIPOTRANSITO, DOT_TRA_SUCURSAL, DOT_TRA_CARATULA, DOT_TRA_FECHA, DOT_TRA_ENTREGADO) VALUES "
+             "(2, '7', '00031416', 1, 0, ?, 2, ?, 'Tesorería central'), (2, '7', '00031416', 2, 1, ?, 3, ?, "
+             "'Cobranzas')",
+             {uen, dia(2), uen, dia(1)});
 }
 
 }  // namespace demo

@@ -138,6 +138,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarMovimientos(c);
     poblarNotasAjuste(c);
     poblarDiferenciaCambio(c);
+    poblarChequesCartera(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

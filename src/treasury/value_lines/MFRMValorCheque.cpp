@@ -202,19 +202,7 @@ void MFRMValorCheque::PrepararActivacion() {
 }
 
 void MFRMValorCheque::LlenarComboClaseValor() {
-    const int anterior = McboClaseValor.listIndex();
-    const long dato = anterior >= 0 ? McboClaseValor.itemData(anterior) : 0;
-    McboClaseValor.clear();
-    data::Recordset rs;
-    AbrirClasesValores(s_, rs);
-    if (rs)
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const db::Value codigo = (*rs)["CVA_CODIGO"];
-            const long item = codigo.isNumeric() ? codigo.toInt32() : 0;
-            McboClaseValor.addItem(forms::TextoItemCombo(codigo, (*rs)["CVA_ABREVIATURA"], 5), item);
-        }
-    McboClaseValor.setListIndex(-1);
-    if (McboClaseValor.listCount() > 0 && anterior >= 0) seleccionar(McboClaseValor, dato);
+    LlenarComboClasesCheque(s_, McboClaseValor);
 }
 
 void MFRMValorCheque::LlenarCampo(int numero) {
@@ -984,8 +972,23 @@ void MFRMValorCheque::AbrirRegistroCheque(const char* formulario) {
     });
 }
 
+// The cheque record of the line's key, with no way on to the documents.
 void MFRMValorCheque::ScmdCheque_Click() {
-    AbrirRegistroCheque("IEMFRMCheques");
+    forms::ConManejoError(host(), false, [&] {
+        const int i = McboClaseValor.listIndex();
+        const long clase = i >= 0 ? McboClaseValor.itemData(i) : kValorCheque;
+        forms::Apertura a{s_, "IEMFRMCheques"};
+        a.llamador = this;
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"ConsultaSinVinculos", db::Value(true)},
+                         {"GS_Cla_DOC_CLASEVALOR", db::Value(std::to_string(clase))},
+                         {"GS_Cla_DOC_EMISOR", db::Value(FintBanco.value())},
+                         {"GS_Cla_DOC_NUMERODOC", db::Value(os::Trim(FtxtCheque.text()))}};
+        forms::AbrirFormularioOAvisar(a);
+        SfrmFondo.refresh();
+        return true;
+    });
 }
 
 void MFRMValorCheque::ScmdChequeras_Click() {

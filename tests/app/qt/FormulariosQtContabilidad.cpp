@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
@@ -119,6 +120,33 @@ const Caso kCasos[] = {
          d.FI_UenCuenta = 1;
          d.FI_CodigoCuenta = 1001;
          d.FI_Beneficiario = "Agropecuaria Los Aromos S.R.L.";
+         return f;
+     }},
+    // The record of the demo's cheque in portfolio, as the cheque dialog's "Chq/Cup" opens it.
+    {"IEMFRMCheques",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
+         v.ConsultaSinVinculos = true;
+         v.GS_Cla_DOC_CLASEVALOR = "2";
+         v.GS_Cla_DOC_EMISOR = "7";
+         v.GS_Cla_DOC_NUMERODOC = "00031416";
+         return f;
+     }},
+    // The same record on its transits: sent to the collections desk and received there.
+    {"IEMFRMCheques_Transitos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
+         v.ConsultaSinVinculos = true;
+         v.GS_Cla_DOC_CLASEVALOR = "2";
+         v.GS_Cla_DOC_EMISOR = "7";
+         v.GS_Cla_DOC_NUMERODOC = "00031416";
+         auto activar = v.onActivate;
+         v.onActivate = [&v, activar] {
+             activar();
+             v.Stabsolapas.setTab(treasury::solapacheque::Transitos - 1);
+         };
          return f;
      }},
 };

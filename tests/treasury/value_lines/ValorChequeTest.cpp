@@ -9,6 +9,7 @@
 #include "treasury/DocumentosCheque.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Registro.h"
+#include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 
 #include <functional>
@@ -547,8 +548,8 @@ TEST_P(ValorCheque, ACheckThatCannotReadRefuses) {
     EXPECT_FALSE(treasury::DifiereRegistroValor(antes, s().LineaValor));
 }
 
-// View mode: every input disabled, Grabar hidden, "Chq/Cup" shown unless the cheque record is open;
-// the record and the chequebooks are not built yet: the registry says so.
+// View mode: every input disabled, Grabar hidden, "Chq/Cup" shown unless the cheque record is open,
+// and opening the record of the line's cheque.
 TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
     data::LineaValor& l = s().LineaValor;
     l.VAL_EMISOR = "7";
@@ -566,8 +567,20 @@ TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
                  &d.FmskCuit, &d.FintMoneda, &d.FtxtObservacion})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
-        host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
+        // "Chq/Cup" shows the line's cheque, with no way on to its documents.
+        bool visto = false;
+        host().onModal("IEMFRMCheques", [&](ui::Form& f) {
+            auto& v = dynamic_cast<treasury::IEMFRMCheques&>(f);
+            EXPECT_EQ(v.FtxtNroCheque.text(), "5001");
+            EXPECT_EQ(v.FtxtEstadoCheque.text(), "TRANSITO");
+            EXPECT_TRUE(v.ConsultaSinVinculos);
+            EXPECT_FALSE(v.ScmdConCaratulaIng.enabled());
+            EXPECT_EQ(v.TABLA, &d);
+            visto = true;
+            v.clickControl(v.ScmdCancelar);
+        });
         d.clickControl(d.ScmdCheque);
+        EXPECT_TRUE(visto);
         d.clickControl(d.ScmdSalir);
     });
 
