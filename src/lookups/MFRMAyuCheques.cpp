@@ -226,7 +226,7 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
 
     // The amount: two decimals with thousands separators.
     ui::CellFormat importe = grilla.cellFormat(1, 10);
-    importe.type = ui::CellType::Float;
+    importe.type = ui::CellType::Number;
     importe.decimals = 2;
     importe.thousands = true;
     importe.alignment = ui::Alignment::Right;
