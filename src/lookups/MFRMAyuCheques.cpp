@@ -48,10 +48,12 @@ void CondicionContexto(ConsultaAyuda& c, std::uint8_t contexto) {
             c.Donde("(DOC_ESTADODOC = ?)", {v(kEstadoDocCartera)});
             break;
         case contextocheques::Rechazo:
-            c.Donde("(DOC_ESTADODOC = ? OR DOC_ESTADODOC = ?)", {v(kEstadoDocDepositado), v(kEstadoDocSalida)});
+            c.Donde("(DOC_ESTADODOC = ? OR DOC_ESTADODOC = ?)",
+                    {v(kEstadoDocDepositado), v(kEstadoDocSalida)});
             break;
         case contextocheques::Transito:
-            c.Donde("(DOC_ESTADODOC = ? AND DOC_ORIGENDOC = ?)", {v(kEstadoDocTransito), v(kOrigenDocTerceros)});
+            c.Donde("(DOC_ESTADODOC = ? AND DOC_ORIGENDOC = ?)",
+                    {v(kEstadoDocTransito), v(kOrigenDocTerceros)});
             break;
         case contextocheques::Rechazados:
             c.Donde("(DOC_ESTADODOC = ?)", {v(kEstadoDocRechazado)});
@@ -78,7 +80,8 @@ ConsultaAyuda CondicionesCheques(const FiltroCheques& f) {
             c.Donde("1 = 0");  // no UEN has such a code
     }
     if (!f.banco.empty()) c.Donde("DOC_EMISOR = ?", {db::Value(f.banco)});
-    if (f.claseCheque >= 0) c.Donde("DOC_CLASEDOC = ?", {db::Value(static_cast<std::int16_t>(f.claseCheque))});
+    if (f.claseCheque >= 0)
+        c.Donde("DOC_CLASEDOC = ?", {db::Value(static_cast<std::int16_t>(f.claseCheque))});
     if (f.origen >= 0) c.Donde("DOC_ORIGENDOC = ?", {db::Value(static_cast<std::int16_t>(f.origen))});
     if (!f.desde.empty()) c.Donde("DOC_FECHAEMISION >= ?", {dia(f.desde)});
     if (!f.hasta.empty()) c.Donde("DOC_FECHAEMISION <= ?", {dia(f.hasta)});
@@ -135,8 +138,8 @@ std::string TextoCeldaCheque(const std::string& campo, const db::Value& valor) {
     if (valor.isNull()) return {};
     if (campo == "DOC_ESTADODOC" || campo == "DOC_CLASEDOC" || campo == "DOC_ORIGENDOC") {
         const std::int32_t n = valor.toInt32Or(-1);
-        if (campo == "DOC_ESTADODOC") return n < 0 ? std::string() : treasury::ObtenerNombreEstadoLista(
-                                                                          static_cast<std::uint8_t>(n));
+        if (campo == "DOC_ESTADODOC")
+            return n < 0 ? std::string() : treasury::ObtenerNombreEstadoLista(static_cast<std::uint8_t>(n));
         if (n != 0 && n != 1) return {};
         const auto b = static_cast<std::uint8_t>(n);
         return os::upperCase(campo == "DOC_CLASEDOC" ? treasury::ObtenerDescripcionClaseDoc(b)
@@ -214,14 +217,16 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
     const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
-    fila(1, {&MLBLClaseValor, &McboClaseValor, &MLBLSucursal, &FintSucursal, &ScmdAyuSucursal, &FtxtSucNombre});
-    fila(2, {&MLBLBanco, &FintBanco, &ScmdAyuBanco, &FtxtBanco, &MLBLClaseCheque, &McboClaseCheque,
-             &MLBLOrigenCheque, &McboOrigenCheque});
-    fila(3, {&MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta, &FmskFechaHasta, &MLBLEntregado, &FtxtEntregado});
+    fila(1, {&MLBLClaseValor, &McboClaseValor, &MLBLClaseCheque, &McboClaseCheque, &MLBLOrigenCheque,
+             &McboOrigenCheque});
+    fila(2, {&MLBLSucursal, &FintSucursal, &ScmdAyuSucursal, &FtxtSucNombre});
+    fila(3, {&MLBLBanco, &FintBanco, &ScmdAyuBanco, &FtxtBanco});
+    fila(4, {&MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta, &FmskFechaHasta, &MLBLEntregado,
+             &FtxtEntregado});
     int orden = kTabCampos;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&McboClaseValor, &FintSucursal, &FintBanco,
-                                                              &McboClaseCheque, &McboOrigenCheque,
-                                                              &FmskFechaDesde, &FmskFechaHasta, &FtxtEntregado})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &McboClaseValor, &FintSucursal, &FintBanco, &McboClaseCheque, &McboOrigenCheque, &FmskFechaDesde,
+             &FmskFechaHasta, &FtxtEntregado})
         c->setTabIndex(orden++);
 
     // The amount: two decimals with thousands separators.
@@ -264,8 +269,8 @@ bool MFRMAyuCheques::AsignarPropiedad(std::string_view nombre, const db::Value& 
 
 void MFRMAyuCheques::Presets() {
     LlenarComboClaseValor(s_, *this, McboClaseValor);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&McboClaseValor, &FintSucursal, &ScmdAyuSucursal,
-                                                              &McboClaseCheque, &McboOrigenCheque})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &McboClaseValor, &FintSucursal, &ScmdAyuSucursal, &McboClaseCheque, &McboOrigenCheque})
         c->setEnabled(true);
     if (Action != 5) return;
     if (FI_ClaseValor != 0) {
@@ -318,8 +323,8 @@ std::string MFRMAyuCheques::TextoCelda(int columna, const ColumnaAyuda& col) {
     RsBancoFila = db::RecordSet();
     const std::optional<std::int32_t> banco = CodigoEntero(os::Trim(GR_Det->Campo("DOC_EMISOR").toText()));
     if (!banco) return {};
-    RsBancoFila = conexion().query("SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?",
-                                   {db::Value(*banco)});
+    RsBancoFila =
+        conexion().query("SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?", {db::Value(*banco)});
     return RsBancoFila.eof() ? std::string() : RsBancoFila["BCO_DENOMINACION"].toText();
 }
 

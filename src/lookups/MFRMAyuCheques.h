@@ -28,12 +28,12 @@ namespace lookups {
 
 // The state contexts: which states (and origins) a caller lists.
 namespace contextocheques {
-inline constexpr std::uint8_t Ninguno = 0;       // no condition
-inline constexpr std::uint8_t Cartera = 1;       // in the portfolio (an outgoing value)
-inline constexpr std::uint8_t Rechazo = 2;       // deposited or delivered (a rejection)
-inline constexpr std::uint8_t Transito = 3;      // third parties' in transit (an incoming transfer)
-inline constexpr std::uint8_t Rechazados = 4;    // rejected (a regularisation)
-inline constexpr std::uint8_t Diferidos = 5;     // deferred third parties' held or delivered, own delivered
+inline constexpr std::uint8_t Ninguno = 0;     // no condition
+inline constexpr std::uint8_t Cartera = 1;     // in the portfolio (an outgoing value)
+inline constexpr std::uint8_t Rechazo = 2;     // deposited or delivered (a rejection)
+inline constexpr std::uint8_t Transito = 3;    // third parties' in transit (an incoming transfer)
+inline constexpr std::uint8_t Rechazados = 4;  // rejected (a regularisation)
+inline constexpr std::uint8_t Diferidos = 5;   // deferred third parties' held or delivered, own delivered
 }  // namespace contextocheques
 
 // The filters of one load; codes as typed (trimmed), dates "yyyymmdd", -1 / "" for a free filter.

@@ -7,7 +7,6 @@
 #include "tests/lookups/Ayudas.h"
 
 #include <cstdio>
-
 #include <string>
 #include <vector>
 

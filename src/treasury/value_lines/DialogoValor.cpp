@@ -345,7 +345,8 @@ void DialogoValor::Importe_LostFocus(ui::Edit& campo, const char* etiqueta) {
 
 void DialogoValor::ScmdAyuMoneda_Click() {
     forms::ConManejoError(host(), false, [&] {
-        const std::optional<FilaElegida> fila = ElegirEnAyuda("MFRMAyuMonedas", {{"TipoUso", db::Value::byte(2)}});
+        const std::optional<FilaElegida> fila =
+            ElegirEnAyuda("MFRMAyuMonedas", {{"TipoUso", db::Value::byte(2)}});
         if (fila && fila->count("MON_CODIGO")) {
             const db::Value m = fila->at("MON_CODIGO");
             FintMoneda.setValue(m.isNull() ? "" : m.toText());
@@ -357,8 +358,8 @@ void DialogoValor::ScmdAyuMoneda_Click() {
     });
 }
 
-std::optional<FilaElegida> DialogoValor::ElegirEnAyuda(
-    const std::string& formulario, std::vector<forms::PropiedadApertura> entradas) {
+std::optional<FilaElegida> DialogoValor::ElegirEnAyuda(const std::string& formulario,
+                                                       std::vector<forms::PropiedadApertura> entradas) {
     PunteroEspera espera(*this);
     forms::Apertura ayuda{s_, formulario};
     ayuda.llamador = this;

@@ -998,8 +998,8 @@ void MFRMValorCheque::ScmdAyuCheque_Click() {
         if (!nuevo) return true;
         CargarDatosCheque();
         for (ui::Control* c : std::initializer_list<ui::Control*>{
-                 &McboOrigenCheque, &McboClaseCheque, &FtxtCuentaBanco, &FmskFechaEmi, &FmskFechaVen, &FintMoneda,
-                 &FdblTotalMoneda, &FdblCambio, &FtxtEntregado})
+                 &McboOrigenCheque, &McboClaseCheque, &FtxtCuentaBanco, &FmskFechaEmi, &FmskFechaVen,
+                 &FintMoneda, &FdblTotalMoneda, &FdblCambio, &FtxtEntregado})
             if (c->enabled()) {
                 Enfocar(*c);
                 break;
@@ -1029,9 +1029,9 @@ void MFRMValorCheque::ScmdAyuBanco_Click() {
 void MFRMValorCheque::ScmdAyuCuentaBanco_Click() {
     forms::ConManejoError(host(), false, [&] {
         const bool fisico = ClaseValorDialogo() == kValorCheque;
-        if (const std::optional<FilaElegida> fila =
-                ElegirEnAyuda("MFRMAyuBancosCuentas",
-                              {{"Automatico", db::Value(fisico)}, {"codigobanco", db::Value(BancoDialogo())}})) {
+        if (const std::optional<FilaElegida> fila = ElegirEnAyuda(
+                "MFRMAyuBancosCuentas",
+                {{"Automatico", db::Value(fisico)}, {"codigobanco", db::Value(BancoDialogo())}})) {
             const std::string cuenta = texto(columna(*fila, "BCT_CODIGOCTACTE"));
             if (cuenta != FtxtCuentaBanco.text()) FtxtCuentaBanco.setText(cuenta);
         }
@@ -1042,8 +1042,9 @@ void MFRMValorCheque::ScmdAyuCuentaBanco_Click() {
         MostrarEstado(kEstadoDocNoCartera);
         McboClaseCheque.setEnabled(true);
         if (fisico) {
-            seleccionar(McboClaseCheque, ObtenerClaseChequeChequera(s_, BancoDialogo(), os::Trim(FtxtCuentaBanco.text()),
-                                                                    s_.GLO_UenProceso));
+            seleccionar(McboClaseCheque,
+                        ObtenerClaseChequeChequera(s_, BancoDialogo(), os::Trim(FtxtCuentaBanco.text()),
+                                                   s_.GLO_UenProceso));
             McboClaseCheque.setEnabled(false);
         }
         LlenarCampo(11);

@@ -634,9 +634,9 @@ TEST_P(ValorCheque, ThePortfolioPick) {
         EXPECT_EQ(d.FintMoneda.value(), "1");
         EXPECT_EQ(d.FdblTotalMoneda.value(), "500");
         EXPECT_EQ(d.FmskCuit.unFmtText(), "20123456786");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&d.McboOrigenCheque, &d.McboClaseCheque,
-                                                                  &d.FtxtCuentaBanco, &d.FmskFechaEmi,
-                                                                  &d.FmskFechaVen, &d.FintMoneda, &d.FdblTotalMoneda})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.McboOrigenCheque, &d.McboClaseCheque, &d.FtxtCuentaBanco, &d.FmskFechaEmi,
+                 &d.FmskFechaVen, &d.FintMoneda, &d.FdblTotalMoneda})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_EQ(d.activeControl(), &d.FtxtEntregado) << "the first field left open (pesos lock the rate)";
 
@@ -649,8 +649,9 @@ TEST_P(ValorCheque, ThePortfolioPick) {
 
         // Another cheque, held by another cash desk: cleared, then refused at once.
         cartera.fila = {{"DOC_EMISOR", Value("7")}, {"DOC_NUMERODOC", Value("6002")}};
-        validacion("La Caja seleccionada no puede darle Salida al Cheque/Cupon 7-6002\r\nCAJA ACTUAL -> "
-                   "Sucursal : 2 Caja : 5");
+        validacion(
+            "La Caja seleccionada no puede darle Salida al Cheque/Cupon 7-6002\r\nCAJA ACTUAL -> "
+            "Sucursal : 2 Caja : 5");
         d.clickControl(d.ScmdAyuCheque);
         EXPECT_EQ(d.FtxtCheque.text(), "6002");
         EXPECT_EQ(d.FtxtObservacion.text(), "");
@@ -702,9 +703,9 @@ TEST_P(ValorCheque, TheAccountLookupMakesAnOwnCheque) {
         EXPECT_EQ(d.McboClaseCheque.text(), "Normal") << "the chequebook's class";
         EXPECT_EQ(d.FintMoneda.value(), "2");
         EXPECT_EQ(d.FtxtMoneda.text(), "Dólares");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&d.McboOrigenCheque, &d.McboClaseCheque,
-                                                                  &d.FtxtCuentaBanco, &d.ScmdAyuCuentaBanco,
-                                                                  &d.FintMoneda, &d.ScmdAyuMoneda})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&d.McboOrigenCheque, &d.McboClaseCheque, &d.FtxtCuentaBanco,
+                                                 &d.ScmdAyuCuentaBanco, &d.FintMoneda, &d.ScmdAyuMoneda})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
         d.FmskFechaEmi.setValue("01/12/2024");
