@@ -31,7 +31,8 @@ long pagina(db::Connection& c, int filas, int desde) {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         db::RecordSet banco = c.query("SELECT BCO_DENOMINACION FROM IEBANCOS WHERE BCO_CODIGO = ?",
                                       {db::Value(std::stoi(rs["DOC_EMISOR"].toText()))});
-        n += static_cast<long>(rs["DOC_NUMERODOC"].toText().size() + banco["BCO_DENOMINACION"].toText().size());
+        n += static_cast<long>(rs["DOC_NUMERODOC"].toText().size() +
+                               banco["BCO_DENOMINACION"].toText().size());
     }
     return n;
 }
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
     data::Session s(host);
     s.conexion = database::openCompanyDatabase(cs);
     consultasDesnudas(*s.conexion);  // warm the page cache of the file
-    const int cartera = s.conexion->scalar(std::string("SELECT COUNT(*) FROM (") + kSelect + ") AS c").toInt32Or(0);
+    const int cartera =
+        s.conexion->scalar(std::string("SELECT COUNT(*) FROM (") + kSelect + ") AS c").toInt32Or(0);
 
     std::vector<double> ayuda, abrir, recorrer, desnuda;
     for (int r = 0; r < kVeces; ++r) {
@@ -84,8 +86,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kSaltos; ++i) d.grilla.userScroll(top += kFilasSalto, 1);
         auto t2 = Clock::now();
         if (d.grilla.maxRows() != cartera || d.grilla.topRow() != top || d.grilla.text(top, 3).empty()) {
-            std::fprintf(stderr, "the lookup did not page the portfolio (%d rows, top %d)\n", d.grilla.maxRows(),
-                         d.grilla.topRow());
+            std::fprintf(stderr, "the lookup did not page the portfolio (%d rows, top %d)\n",
+                         d.grilla.maxRows(), d.grilla.topRow());
             return 1;
         }
         d.unload();
