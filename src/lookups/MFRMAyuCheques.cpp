@@ -186,12 +186,7 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
                            .columnaNombre = "BCO_DENOMINACION",
                            .mensajeInexistente = "Banco Inexistente",
                            .salidas = {&ScmdAyuBanco, &SCMDCerrar},
-                           .abrir = [this](const std::string& codigo) {
-                               const std::optional<std::int32_t> n = CodigoEntero(codigo);
-                               if (!n) return db::RecordSet();  // no bank has such a code
-                               return conexion().query("SELECT * FROM IEBANCOS WHERE BCO_CODIGO = ?",
-                                                       {db::Value(*n)});
-                           }})) {
+                           .abrir = [this](const std::string& c) { return AbrirBanco(c); }})) {
     MLBLClaseValor.setCaption("Tipo :");
     MLBLSucursal.setCaption("U.E.N. :");
     MLBLBanco.setCaption("Banco :");
