@@ -743,6 +743,8 @@ void MFRMValorCheque::FtxtCheque_LostFocus() {
             LimpiarDatosCheque(false);
             CargarDatosCheque();
         }
+        // A cheque numbered by its chequebook: its account chosen in the lookup.
+        if (os::Trim(FtxtCheque.text()).empty()) ScmdAyuCuentaBanco_Click();
         return true;
     });
 }
@@ -770,6 +772,8 @@ void MFRMValorCheque::PresetFechas() {
 
 void MFRMValorCheque::FtxtCuentaBanco_LostFocus() {
     if (forms::CMCancelLostFocus(*this, FtxtCuentaBanco, {&ScmdAyuCuentaBanco, &ScmdSalir})) return;
+    // An empty account is chosen in the lookup first.
+    if (os::Trim(FtxtCuentaBanco.text()).empty()) ScmdAyuCuentaBanco_Click();
     forms::ConManejoError(host(), false, [&] {
         if (!ValidarCampo(10, FtxtCuentaBanco, "Codigo de Cuenta Bancaria/Tarjeta")) return false;
         LlenarCampo(12);

@@ -736,6 +736,20 @@ TEST_P(ValorCheque, TheAccountLookupMakesAnOwnCheque) {
         EXPECT_FALSE(d.FintMoneda.enabled());
         d.clickControl(d.ScmdSalir);
     });
+
+    // An empty account left opens the lookup first.
+    linea(2);
+    abrir(pago, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "8890");
+        cuentas.fila = {{"BCT_CODIGOCTACTE", Value("100-1")}};
+        const int antes = cuentas.aperturas;
+        tipear(d, d.FtxtCuentaBanco, "");
+        EXPECT_EQ(cuentas.aperturas, antes + 1);
+        EXPECT_EQ(d.FtxtCuentaBanco.text(), "100-1");
+        EXPECT_EQ(d.Ftxtnombrectabanco.text(), "Cuenta en pesos");
+        EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
+        d.clickControl(d.ScmdSalir);
+    });
 }
 
 // The bank lookup: another bank clears the number and the cheque's data, the same bank keeps them.
