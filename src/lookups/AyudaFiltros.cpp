@@ -150,6 +150,12 @@ db::RecordSet AyudaFiltros::AbrirSucursal(const std::string& codigo) {
                             {db::Value(*uen)});
 }
 
+db::RecordSet AyudaFiltros::AbrirBanco(const std::string& codigo) {
+    const std::optional<std::int32_t> banco = CodigoEntero(codigo);
+    if (!banco) return db::RecordSet();  // no bank has such a code
+    return conexion().query("SELECT * FROM IEBANCOS WHERE BCO_CODIGO = ?", {db::Value(*banco)});
+}
+
 void AyudaFiltros::HabilitarCarga(bool habilitada) {
     if (forms::DefinicionTabla* t = tabla()) t->RecargaHabilitada = habilitada;
 }

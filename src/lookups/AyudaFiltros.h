@@ -79,6 +79,8 @@ class AyudaFiltros : public Ayuda {
     void HabilitarCarga(bool habilitada);
     // The row of a UEN in IESUCURSALES (its name SUC_DENOMINACION), for the UEN fields.
     db::RecordSet AbrirSucursal(const std::string& codigo);
+    // The row of a bank in IEBANCOS (its name BCO_DENOMINACION), for the bank fields.
+    db::RecordSet AbrirBanco(const std::string& codigo);
 
   private:
     void Campo_LostFocus(CampoFiltro& campo);

@@ -25,12 +25,7 @@ MFRMAyuBancosCuentas::MFRMAyuBancosCuentas(data::Session& s)
                            .columnaNombre = "BCO_DENOMINACION",
                            .mensajeInexistente = "Banco Inexistente",
                            .salidas = {&ScmdAyuBanco, &SCMDCerrar},
-                           .abrir = [this](const std::string& codigo) {
-                               const std::optional<std::int32_t> n = CodigoEntero(codigo);
-                               if (!n) return db::RecordSet();  // no bank has such a code
-                               return conexion().query("SELECT * FROM IEBANCOS WHERE BCO_CODIGO = ?",
-                                                       {db::Value(*n)});
-                           }})) {
+                           .abrir = [this](const std::string& c) { return AbrirBanco(c); }})) {
     MLBLBanco.setCaption("Banco :");
     for (ui::Control* c : {static_cast<ui::Control*>(&MLBLBanco), static_cast<ui::Control*>(&FintBanco),
                            static_cast<ui::Control*>(&ScmdAyuBanco), static_cast<ui::Control*>(&FtxtBanco)})

@@ -8,6 +8,7 @@
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuCheques.h"
 #include "lookups/MFRMAyuConContables.h"
 #include "lookups/MFRMAyuDocContable.h"
 #include "lookups/MFRMAyuGruContables.h"
@@ -54,6 +55,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyudasubdiario", AbrirAyuda<MFRMAyudasubdiario>);
     // The voucher codes: the received voucher's concept and the treasury documents' codes.
     registro.Registrar("MFRMAyuCodComprobante", AbrirAyuda<MFRMAyuCodComprobante>);
+    // The portfolio cheques: the cheque dialog's "Cartera", the rejections and regularisations.
+    registro.Registrar("MFRMAyuCheques", AbrirAyuda<MFRMAyuCheques>);
 }
 
 }  // namespace lookups

@@ -119,7 +119,8 @@ void poblarBancos(db::Connection& c) {
 
 // A third party's cheque in portfolio, received by the stored dollar receipt (carátula 1 of the central
 // branch, at the treasury desk 1), sent to the branch's second desk and received there again by two
-// value transfers (carátulas 2 and 3): the cheque record shows its entry and transits.
+// value transfers (carátulas 2 and 3): the cheque record shows its entry and transits. And four more
+// third parties' cheques in the portfolio, for the portfolio lookup.
 void poblarChequesCartera(db::Connection& c) {
     const db::Value uen(kUenCentral);
     insertar(c,
@@ -162,6 +163,30 @@ void poblarChequesCartera(db::Connection& c) {
              "(2, '7', '00031416', 1, 0, ?, 2, ?, 'Tesorería central'), (2, '7', '00031416', 2, 1, ?, 3, ?, "
              "'Cobranzas')",
              {uen, dia(2), uen, dia(1)});
+    // Third parties' cheques in the portfolio, which "Cartera" of an outgoing line lists.
+    const struct {
+        const char* banco;
+        const char* numero;
+        const char* importe;
+        const char* entregado;
+        std::int16_t clase;
+        int dias;
+    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 10},
+                   {"7", "00012398", "1185300.50", "Establecimiento La Esperanza S.A.", 1, 7},
+                   {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5},
+                   {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3}};
+    for (const auto& ch : cartera) {
+        const db::Value emision(db::DateTime::fromSerial(hoy.toSerial() - ch.dias).dateOnly());
+        const db::Value vence(
+            db::DateTime::fromSerial(hoy.toSerial() - ch.dias + (ch.clase ? 30 : 0)).dateOnly());
+        insertar(c,
+                 "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
+                 "DOC_ESTADODOC, DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, "
+                 "DOC_TOTALMONEDA, DOC_ING_SUCURSAL, DOC_ING_ENTREGADOPOR) VALUES (2, ?, ?, 0, 1, ?, ?, ?, "
+                 "1, ?, 1, ?)",
+                 {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), emision, vence,
+                  db::Value(*db::Currency::parse(ch.importe)), db::Value(ch.entregado)});
+    }
 }
 
 }  // namespace demo

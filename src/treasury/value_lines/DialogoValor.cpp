@@ -345,26 +345,30 @@ void DialogoValor::Importe_LostFocus(ui::Edit& campo, const char* etiqueta) {
 
 void DialogoValor::ScmdAyuMoneda_Click() {
     forms::ConManejoError(host(), false, [&] {
-        {
-            PunteroEspera espera(*this);
-            forms::Apertura ayuda{s_, "MFRMAyuMonedas"};
-            ayuda.llamador = this;
-            ayuda.propiedades = {{"Action", db::Value::byte(5)},
-                                 {"primeractivacion", db::Value(true)},
-                                 {"TipoUso", db::Value::byte(2)}};
-            const bool abierta = forms::AbrirFormularioOAvisar(ayuda);
-            SfrmFondo.refresh();
-            if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) > 0 &&
-                ayuda.resultado.count("MON_CODIGO")) {
-                const db::Value m = ayuda.resultado["MON_CODIGO"];
-                FintMoneda.setValue(m.isNull() ? "" : m.toText());
-            }
+        const std::optional<FilaElegida> fila =
+            ElegirEnAyuda("MFRMAyuMonedas", {{"TipoUso", db::Value::byte(2)}});
+        if (fila && fila->count("MON_CODIGO")) {
+            const db::Value m = fila->at("MON_CODIGO");
+            FintMoneda.setValue(m.isNull() ? "" : m.toText());
         }
         if (!ValidarCampoMoneda()) return false;
         AceptarMoneda();
         Enfocar(FdblTotalMoneda);
         return true;
     });
+}
+
+std::optional<FilaElegida> DialogoValor::ElegirEnAyuda(const std::string& formulario,
+                                                       std::vector<forms::PropiedadApertura> entradas) {
+    PunteroEspera espera(*this);
+    forms::Apertura ayuda{s_, formulario};
+    ayuda.llamador = this;
+    ayuda.propiedades = {{"Action", db::Value::byte(5)}, {"primeractivacion", db::Value(true)}};
+    for (auto& e : entradas) ayuda.propiedades.push_back(std::move(e));
+    const bool abierta = forms::AbrirFormularioOAvisar(ayuda);
+    SfrmFondo.refresh();
+    if (!abierta || ayuda.resultado["selfila"].toInt32Or(-1) <= 0) return std::nullopt;
+    return std::move(ayuda.resultado);
 }
 
 // ---- saving and leaving

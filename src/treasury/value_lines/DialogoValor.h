@@ -37,8 +37,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace treasury {
 
@@ -46,6 +48,9 @@ namespace treasury {
 namespace filavalor {
 inline constexpr int Moneda = 10, Importes = 20, Observacion = 30, Botones = 40;
 }
+
+// The columns of the row chosen in a lookup, by name.
+using FilaElegida = std::map<std::string, db::Value, std::less<>>;
 
 class DialogoValor : public forms::Formulario {
   public:
@@ -134,6 +139,12 @@ class DialogoValor : public forms::Formulario {
     // The IEMONEDAS row of the currency field (none for an empty field or a code that is not one; a
     // read that fails raises), and its name into FtxtMoneda: for a dialog that sets the currency itself.
     void Enfocar(ui::Control& c);
+    // A lookup opened by name, as every lookup button of a value dialog opens one: Action 5, its first
+    // activation and `entradas`, under the hourglass, the background frame refreshed after it. The
+    // chosen row's columns ("selfila" among them), or nothing when none was chosen or the lookup is
+    // not available (said).
+    std::optional<FilaElegida> ElegirEnAyuda(const std::string& formulario,
+                                             std::vector<forms::PropiedadApertura> entradas = {});
     // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
     void AbrirMonedaCampo();
     void LlenarMoneda();

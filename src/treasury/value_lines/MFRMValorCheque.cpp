@@ -8,6 +8,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
+#include "treasury/Chequeras.h"
 #include "treasury/DocumentosCheque.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -142,6 +143,10 @@ MFRMValorCheque::MFRMValorCheque(data::Session& s) : DialogoValor(s, "MFRMValorC
     FmskCuit.onLostFocus = [this] { FmskCuit_LostFocus(); };
     ScmdCheque.onClick = [this] { ScmdCheque_Click(); };
     ScmdChequeras.onClick = [this] { ScmdChequeras_Click(); };
+    ScmdAyuCheque.onClick = [this] { ScmdAyuCheque_Click(); };
+    ScmdAyuBanco.onClick = [this] { ScmdAyuBanco_Click(); };
+    ScmdAyuCuentaBanco.onClick = [this] { ScmdAyuCuentaBanco_Click(); };
+    ScmdAyuCodigoPostal.onClick = [this] { ScmdAyuCodigoPostal_Click(); };
 }
 
 bool MFRMValorCheque::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
@@ -726,6 +731,8 @@ void MFRMValorCheque::FtxtCheque_LostFocus() {
             LimpiarDatosCheque(false);
             CargarDatosCheque();
         }
+        // A cheque numbered by its chequebook: its account chosen in the lookup.
+        if (os::Trim(FtxtCheque.text()).empty()) ScmdAyuCuentaBanco_Click();
         return true;
     });
 }
@@ -753,6 +760,8 @@ void MFRMValorCheque::PresetFechas() {
 
 void MFRMValorCheque::FtxtCuentaBanco_LostFocus() {
     if (forms::CMCancelLostFocus(*this, FtxtCuentaBanco, {&ScmdAyuCuentaBanco, &ScmdSalir})) return;
+    // An empty account is chosen in the lookup first.
+    if (os::Trim(FtxtCuentaBanco.text()).empty()) ScmdAyuCuentaBanco_Click();
     forms::ConManejoError(host(), false, [&] {
         if (!ValidarCampo(10, FtxtCuentaBanco, "Codigo de Cuenta Bancaria/Tarjeta")) return false;
         LlenarCampo(12);
@@ -801,7 +810,9 @@ void MFRMValorCheque::ResolverCodigoPostal() {
         CodigoPostal = RsPostal->field("CPT_CODIGO").toInt32();
     const bool vacio = os::Trim(FtxtCodigoPostal.text()).empty();
     if (!vacio && CodigoPostal == 0) {
+        // None or several localities: the user picks one.
         FtxtLocalidad.setText("");
+        ScmdAyuCodigoPostal_Click();
         return;
     }
     if (vacio && FI_DefaultCodigoPostal != 0) {
@@ -933,6 +944,132 @@ void MFRMValorCheque::EscribirCamposPropios(data::LineaValor& l) {
         if (!cuit.empty()) forms::CMAsignaControl(*this, FmskCuit, false, "", cuit);
     }
     l.VAL_CUIT = Cuit();
+}
+
+// ---- the lookups
+
+namespace {
+db::Value columna(const FilaElegida& fila, const char* nombre) {
+    const auto it = fila.find(nombre);
+    return it == fila.end() ? db::Value() : it->second;
+}
+}  // namespace
+
+void MFRMValorCheque::ScmdAyuCheque_Click() {
+    if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdAyuCheque", 0)) return;
+    const std::uint8_t direccion = Direccion();
+    if (direccion != 1 && direccion != 2) return;
+    forms::ConManejoError(host(), false, [&] {
+        std::uint8_t contexto = 1;  // an outgoing line takes cheques of the portfolio
+        if (direccion == 1) contexto = PermiteExistentes() ? 3 : 0;  // third parties' in transit
+        const std::optional<FilaElegida> fila =
+            ElegirEnAyuda("MFRMAyuCheques", {{"FI_ClaseValor", db::Value::byte(ClaseValorDialogo())},
+                                             {"Sucursal", db::Value(std::int16_t{0})},
+                                             {"codigobanco", db::Value(BancoDialogo())},
+                                             {"clasecheque", db::Value(std::int16_t{-1})},
+                                             {"origencheque", db::Value(std::int16_t{0})},
+                                             {"Contexto", db::Value::byte(contexto)}});
+        bool nuevo = false;
+        if (fila) {
+            const db::Value emisor = columna(*fila, "DOC_EMISOR");
+            const std::int16_t banco = CodigoCampo16(texto(emisor)).value_or(std::int16_t{0});
+            const db::Value numeroDoc = columna(*fila, "DOC_NUMERODOC");
+            const std::string numero = numeroDoc.isNull() ? std::string() : numeroDoc.toText();
+            if (banco != BancoDialogo() || numero != FtxtCheque.text()) {
+                nuevo = true;
+                FintBanco.setValue(std::to_string(banco));
+                LlenarCampo(3);
+                LlenarCampo(4);
+                FtxtCheque.setText(numero);
+                LimpiarDatosCheque(false);
+                RsCheque.reset();
+            }
+        }
+        if (!ValidarCampo(2, FintBanco, "Codigo de Banco")) return false;
+        if (!ValidarCampo(5, FtxtCheque, "Numero de Cheque/Cupon")) return false;
+        if (!nuevo) return true;
+        CargarDatosCheque();
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &McboOrigenCheque, &McboClaseCheque, &FtxtCuentaBanco, &FmskFechaEmi, &FmskFechaVen,
+                 &FintMoneda, &FdblTotalMoneda, &FdblCambio, &FtxtEntregado})
+            if (c->enabled()) {
+                Enfocar(*c);
+                break;
+            }
+        return true;
+    });
+}
+
+void MFRMValorCheque::ScmdAyuBanco_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        if (const std::optional<FilaElegida> fila = ElegirEnAyuda("MFRMAyuBancos")) {
+            const std::string banco = texto(columna(*fila, "BCO_CODIGO"));
+            if (banco != FintBanco.value()) {
+                FintBanco.setValue(banco);
+                LimpiarDatosCheque(true);
+                RsCheque.reset();
+            }
+        }
+        if (!ValidarCampo(2, FintBanco, "Codigo de Banco")) return false;
+        LlenarCampo(4);
+        ScmdChequeras.setEnabled(Direccion() != 1);
+        Enfocar(FtxtCheque);
+        return true;
+    });
+}
+
+void MFRMValorCheque::ScmdAyuCuentaBanco_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        const bool fisico = ClaseValorDialogo() == kValorCheque;
+        if (const std::optional<FilaElegida> fila = ElegirEnAyuda(
+                "MFRMAyuBancosCuentas",
+                {{"Automatico", db::Value(fisico)}, {"codigobanco", db::Value(BancoDialogo())}})) {
+            const std::string cuenta = texto(columna(*fila, "BCT_CODIGOCTACTE"));
+            if (cuenta != FtxtCuentaBanco.text()) FtxtCuentaBanco.setText(cuenta);
+        }
+        // Chosen or not, the line is an own cheque of the account: a new one, in state 0 (also the
+        // state Grabar keeps, not the state of a portfolio cheque the line held before).
+        MostrarOrigen(kOrigenDocPropio);
+        McboOrigenCheque.setEnabled(false);
+        MostrarEstado(kEstadoDocNoCartera);
+        McboClaseCheque.setEnabled(true);
+        if (fisico) {
+            seleccionar(McboClaseCheque,
+                        ObtenerClaseChequeChequera(s_, BancoDialogo(), os::Trim(FtxtCuentaBanco.text()),
+                                                   s_.GLO_UenProceso));
+            McboClaseCheque.setEnabled(false);
+        }
+        LlenarCampo(11);
+        LlenarCampo(12);
+        FtxtCuentaBanco.setEnabled(false);
+        ScmdAyuCuentaBanco.setEnabled(false);
+        const db::Value moneda = data::CampoSiHay(&RsCuenta, "BCT_MONEDA");
+        FintMoneda.setValue(moneda.isNull() ? "" : moneda.toText());
+        AbrirMonedaCampo();
+        LlenarMoneda();
+        FintMoneda.setEnabled(false);
+        ScmdAyuMoneda.setEnabled(false);
+        MostrarProximoChequeAutomatico();
+        Enfocar(FmskFechaEmi);
+        return true;
+    });
+}
+
+void MFRMValorCheque::ScmdAyuCodigoPostal_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        const std::string codigo = os::Trim(FtxtCodigoPostal.text());
+        const std::string filtro = data::TieneFila(&RsPostal) && !codigo.empty() ? codigo : std::string();
+        if (const std::optional<FilaElegida> fila =
+                ElegirEnAyuda("IEMFRMAyuCodigoPostal", {{"parcodigooficial", db::Value(filtro)}})) {
+            CodigoPostal = columna(*fila, "CPT_CODIGO").toInt32Or(0);
+            FtxtCodigoPostal.setText(texto(columna(*fila, "CPT_CODIGOOFICIAL")));
+        }
+        if (!ValidarCampo(23, FtxtCodigoPostal, "Codigo Postal")) return false;
+        LlenarCampo(23);
+        LlenarCampo(25);
+        Enfocar(FtxtObservacion);
+        return true;
+    });
 }
 
 // ---- leaving and the two record buttons

@@ -25,8 +25,7 @@
 //
 // Own cheques and chequebooks (the automatic number, the chequebook that holds a typed number, its
 // capacity) come in through the hooks below; until they are filled an own cheque needs a typed
-// number. The portfolio, bank, bank-account and postal-code lookups are not wired yet: an official
-// postal code that names no single locality is refused at Grabar.
+// number. An official postal code that names no single locality opens the postal-code lookup.
 #include "platform/ui/Lists.h"
 #include "treasury/value_lines/DialogoValor.h"
 
@@ -98,6 +97,12 @@ class MFRMValorCheque : public DialogoValor {
 
     void ScmdCheque_Click();
     void ScmdChequeras_Click();
+    // The lookups: the portfolio ("Cartera", MFRMAyuCheques), the bank, the bank account (which makes
+    // the line an own cheque) and the postal code, each opened by name; the currency is the frame's.
+    void ScmdAyuCheque_Click();
+    void ScmdAyuBanco_Click();
+    void ScmdAyuCuentaBanco_Click();
+    void ScmdAyuCodigoPostal_Click();
 
   protected:
     std::string Titulo(bool ingreso) const override;

@@ -7,6 +7,7 @@
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
+#include "lookups/MFRMAyuCheques.h"
 #include "lookups/MFRMAyuConContables.h"
 #include "lookups/MFRMAyuDocContable.h"
 #include "lookups/MFRMAyuGruContables.h"
@@ -62,6 +63,16 @@ const Caso kCasos[] = {
     {"MFRMAyuGruContables", ayuda<lookups::MFRMAyuGruContables>},
     {"MFRMAyuDocContable", ayuda<lookups::MFRMAyuDocContable>},
     {"MFRMAyudasubdiario", ayuda<lookups::MFRMAyudasubdiario>},
+    // "Cartera" of an outgoing cheque line: the portfolio's cheques, listed.
+    {"MFRMAyuCheques",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = ayuda<lookups::MFRMAyuCheques>(e);
+         auto& d = dynamic_cast<lookups::MFRMAyuCheques&>(*f);
+         d.FI_ClaseValor = 2;
+         d.origencheque = 0;
+         d.Contexto = lookups::contextocheques::Cartera;
+         return f;
+     }},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "treasury/value_lines/MFRMValorCheque.h"
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -593,6 +595,218 @@ TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
         f.hide();
     });
     cheques.showModal();
+}
+
+// A lookup of the registry played by the test: what the dialog told it, and the row it hands back
+// (none: closed without a choice). The real opener comes back at the end of the scope.
+class AyudaSimulada {
+  public:
+    explicit AyudaSimulada(std::string formulario) : formulario_(std::move(formulario)) {
+        anterior_ = forms::Aperturas::global().Registrar(formulario_, [this](forms::Apertura& a) {
+            ++aperturas;
+            recibidas.clear();
+            for (const auto& [nombre, valor] : a.propiedades) recibidas[nombre] = valor;
+            a.resultado["selfila"] = Value(std::int32_t{fila.empty() ? -1 : 1});
+            for (const auto& [nombre, valor] : fila) a.resultado[nombre] = valor;
+        });
+    }
+    ~AyudaSimulada() { forms::Aperturas::global().Registrar(formulario_, anterior_); }
+    int aperturas = 0;
+    std::map<std::string, Value> recibidas;
+    std::map<std::string, Value> fila;
+
+  private:
+    std::string formulario_;
+    forms::Abridor anterior_;
+};
+
+// "Cartera" on an outgoing line: the portfolio listed, a pick fills and locks the cheque's data, the
+// same pick changes nothing, another one clears first and one held by another desk is refused.
+TEST_P(ValorCheque, ThePortfolioPick) {
+    AyudaSimulada cartera("MFRMAyuCheques");
+    linea(2);
+    Llamada pago;
+    pago.esquema = 3;
+    pago.direccion = 2;
+    abrir(pago, [&](MFRMValorCheque& d) {
+        cartera.fila = {{"DOC_EMISOR", Value("7")}, {"DOC_NUMERODOC", Value("6001")}};
+        d.clickControl(d.ScmdAyuCheque);
+        EXPECT_EQ(cartera.recibidas["Contexto"].toInt32(), 1) << "the portfolio only";
+        EXPECT_EQ(cartera.recibidas["FI_ClaseValor"].toInt32(), 2);
+        EXPECT_EQ(cartera.recibidas["origencheque"].toInt32(), 0);
+        EXPECT_EQ(cartera.recibidas["clasecheque"].toInt32(), -1);
+        EXPECT_EQ(cartera.recibidas["Sucursal"].toInt32(), 0);
+        EXPECT_EQ(d.FintBanco.value(), "7");
+        EXPECT_EQ(d.FtxtBanco.text(), "Banco de la Nación");
+        EXPECT_EQ(d.FtxtCheque.text(), "6001");
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "EN CARTERA");
+        EXPECT_EQ(d.McboOrigenCheque.text(), "Terceros");
+        EXPECT_EQ(d.McboClaseCheque.text(), "Normal");
+        EXPECT_EQ(d.FmskFechaEmi.text(), "20/11/2024");
+        EXPECT_EQ(d.FmskFechaVen.text(), "20/11/2024");
+        EXPECT_EQ(d.FintMoneda.value(), "1");
+        EXPECT_EQ(d.FdblTotalMoneda.value(), "500");
+        EXPECT_EQ(d.FmskCuit.unFmtText(), "20123456786");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &d.McboOrigenCheque, &d.McboClaseCheque, &d.FtxtCuentaBanco, &d.FmskFechaEmi,
+                 &d.FmskFechaVen, &d.FintMoneda, &d.FdblTotalMoneda})
+            EXPECT_FALSE(c->enabled()) << c->name();
+        EXPECT_EQ(d.activeControl(), &d.FtxtEntregado) << "the first field left open (pesos lock the rate)";
+
+        // The same cheque again: nothing cleared.
+        d.FtxtEntregado.setValue("Proveedor");
+        d.FtxtObservacion.setValue("nota");
+        d.clickControl(d.ScmdAyuCheque);
+        EXPECT_EQ(d.FtxtObservacion.text(), "nota");
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "EN CARTERA");
+
+        // Another cheque, held by another cash desk: cleared, then refused at once.
+        cartera.fila = {{"DOC_EMISOR", Value("7")}, {"DOC_NUMERODOC", Value("6002")}};
+        validacion(
+            "La Caja seleccionada no puede darle Salida al Cheque/Cupon 7-6002\r\nCAJA ACTUAL -> "
+            "Sucursal : 2 Caja : 5");
+        d.clickControl(d.ScmdAyuCheque);
+        EXPECT_EQ(d.FtxtCheque.text(), "6002");
+        EXPECT_EQ(d.FtxtObservacion.text(), "");
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "");
+        EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+        d.clickControl(d.ScmdSalir);
+    });
+    // An incoming line of a transfer lists the third parties' cheques in transit; a receipt has no
+    // "Cartera".
+    linea(1);
+    Llamada transferencia;
+    transferencia.esquema = 2;
+    abrir(transferencia, [&](MFRMValorCheque& d) {
+        cartera.fila.clear();
+        validacion("\r\nEl dato CODIGO DE BANCO es obligatorio.");
+        d.clickControl(d.ScmdAyuCheque);
+        EXPECT_EQ(cartera.recibidas["Contexto"].toInt32(), 3);
+        d.clickControl(d.ScmdSalir);
+    });
+    abrir({}, [&](MFRMValorCheque& d) {
+        EXPECT_FALSE(d.ScmdAyuCheque.enabled());
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// The bank-account lookup makes an own cheque of the account, chosen or typed: origin "Propio",
+// state 0 kept for Grabar (also on a line that held a portfolio cheque's state), the class of the
+// chequebook and the account's currency, locked.
+TEST_P(ValorCheque, TheAccountLookupMakesAnOwnCheque) {
+    AyudaSimulada cuentas("MFRMAyuBancosCuentas");
+    linea(2);
+    data::LineaValor& l = s().LineaValor;
+    l.VAL_EMISOR = "7";
+    l.VAL_NUMERODOC = "8888";
+    l.VAL_ORIGENDOC = 1;
+    l.VAL_ESTADODOC = 1;  // the state of the portfolio cheque the line held
+    Llamada pago;
+    pago.esquema = 3;
+    pago.direccion = 2;
+    abrir(pago, [&](MFRMValorCheque& d) {
+        cuentas.fila = {{"BCT_CODIGOCTACTE", Value("200-2")}};
+        d.clickControl(d.ScmdAyuCuentaBanco);
+        EXPECT_TRUE(cuentas.recibidas["Automatico"].toBool()) << "a physical cheque: automatic formats only";
+        EXPECT_EQ(cuentas.recibidas["codigobanco"].toInt32(), 7);
+        EXPECT_EQ(d.FtxtCuentaBanco.text(), "200-2");
+        EXPECT_EQ(d.Ftxtnombrectabanco.text(), "Cuenta en dólares");
+        EXPECT_EQ(d.McboOrigenCheque.text(), "Propio");
+        EXPECT_EQ(d.FtxtEstadoCheque.text(), "NO EN CARTERA");
+        EXPECT_EQ(d.McboClaseCheque.text(), "Normal") << "the chequebook's class";
+        EXPECT_EQ(d.FintMoneda.value(), "2");
+        EXPECT_EQ(d.FtxtMoneda.text(), "Dólares");
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&d.McboOrigenCheque, &d.McboClaseCheque, &d.FtxtCuentaBanco,
+                                                 &d.ScmdAyuCuentaBanco, &d.FintMoneda, &d.ScmdAyuMoneda})
+            EXPECT_FALSE(c->enabled()) << c->name();
+        EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
+        d.FmskFechaEmi.setValue("01/12/2024");
+        d.FmskFechaVen.setValue("01/12/2024");
+        d.FtxtEntregado.setValue("Proveedor");
+        d.FdblCambio.setEnabled(true);
+        d.FdblCambio.setValue("1000");
+        tipear(d, d.FdblTotalMoneda, "250");
+        d.ScmdGrabar.setFocus();
+        d.clickControl(d.ScmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(l.VAL_ESTADODOC, 0) << "a new own cheque";
+    EXPECT_EQ(l.VAL_ORIGENDOC, 1);
+    EXPECT_EQ(l.VAL_EMI_CODIGOCTACTE, "200-2");
+    EXPECT_EQ(l.VAL_CODIGOMONEDA, 2);
+
+    // Closed without a choice: an own cheque of the account typed.
+    linea(2);
+    abrir(pago, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "8889");
+        d.FtxtCuentaBanco.setValue("100-1");
+        cuentas.fila.clear();
+        d.clickControl(d.ScmdAyuCuentaBanco);
+        EXPECT_EQ(d.Ftxtnombrectabanco.text(), "Cuenta en pesos");
+        EXPECT_EQ(d.McboOrigenCheque.text(), "Propio");
+        EXPECT_EQ(d.FintMoneda.value(), "1");
+        EXPECT_FALSE(d.FintMoneda.enabled());
+        d.clickControl(d.ScmdSalir);
+    });
+
+    // An empty account left opens the lookup first.
+    linea(2);
+    abrir(pago, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "8890");
+        cuentas.fila = {{"BCT_CODIGOCTACTE", Value("100-1")}};
+        const int antes = cuentas.aperturas;
+        tipear(d, d.FtxtCuentaBanco, "");
+        EXPECT_EQ(cuentas.aperturas, antes + 1);
+        EXPECT_EQ(d.FtxtCuentaBanco.text(), "100-1");
+        EXPECT_EQ(d.Ftxtnombrectabanco.text(), "Cuenta en pesos");
+        EXPECT_EQ(d.activeControl(), &d.FmskFechaEmi);
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// The bank lookup: another bank clears the number and the cheque's data, the same bank keeps them.
+TEST_P(ValorCheque, TheBankLookup) {
+    AyudaSimulada bancos("MFRMAyuBancos");
+    abrir({}, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "9999");
+        d.FtxtEntregado.setValue("Cliente");
+        bancos.fila = {{"BCO_CODIGO", Value(std::int16_t{7})}};
+        d.clickControl(d.ScmdAyuBanco);
+        EXPECT_EQ(d.FtxtCheque.text(), "9999");
+        EXPECT_EQ(d.FtxtEntregado.text(), "Cliente");
+        bancos.fila = {{"BCO_CODIGO", Value(std::int16_t{11})}};
+        d.clickControl(d.ScmdAyuBanco);
+        EXPECT_EQ(d.FintBanco.value(), "11");
+        EXPECT_EQ(d.FtxtBanco.text(), "Banco Galicia");
+        EXPECT_EQ(d.FtxtCheque.text(), "");
+        EXPECT_EQ(d.FtxtEntregado.text(), "");
+        EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// An official postal code that names no single locality opens the postal lookup, filtered on the
+// code when some share it, unfiltered when none has it; the pick names the locality.
+TEST_P(ValorCheque, ThePostalCodeLookup) {
+    AyudaSimulada postales("IEMFRMAyuCodigoPostal");
+    admin->execute(
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION) VALUES "
+        "(1, '2000', 'ROSARIO'), (2, '2000', 'ROSARIO OESTE'), (3, '2600', 'VENADO TUERTO')");
+    abrir({}, [&](MFRMValorCheque& d) {
+        chequeTipeado(d, "9999");
+        postales.fila = {{"CPT_CODIGO", Value(std::int32_t{2})}, {"CPT_CODIGOOFICIAL", Value("2000")}};
+        tipear(d, d.FtxtCodigoPostal, "2000");
+        EXPECT_EQ(postales.recibidas["parcodigooficial"].toText(), "2000");
+        EXPECT_EQ(d.FtxtLocalidad.text(), "ROSARIO OESTE");
+        postales.fila = {{"CPT_CODIGO", Value(std::int32_t{3})}, {"CPT_CODIGOOFICIAL", Value("2600")}};
+        tipear(d, d.FtxtCodigoPostal, "9999");
+        EXPECT_EQ(postales.recibidas["parcodigooficial"].toText(), "") << "no locality has it";
+        EXPECT_EQ(d.FtxtCodigoPostal.text(), "2600");
+        EXPECT_EQ(d.FtxtLocalidad.text(), "VENADO TUERTO");
+        EXPECT_EQ(d.activeControl(), &d.FtxtObservacion);
+        d.clickControl(d.ScmdSalir);
+    });
 }
 
 ORV_ON_BOTH_ENGINES(ValorCheque);
