@@ -158,7 +158,7 @@ TEST_P(Cheques, DeliveredByFromTheTextOnAndTheDateRange) {
 TEST_P(Cheques, PagingWritesWhatIsSeenWithEachRowsBank) {
     std::vector<Cheque> cs;
     for (int i = 1; i <= 60; ++i) {
-        char numero[8];
+        char numero[16];
         std::snprintf(numero, sizeof numero, "%04d", i);
         cs.push_back({.numero = numero, .banco = i % 2 ? "7" : "11"});
     }
