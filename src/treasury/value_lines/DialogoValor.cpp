@@ -238,6 +238,16 @@ void DialogoValor::CargarDatos() {
 
 // The IEMONEDAS row of the currency field (none for an empty field or a code that is not one); a
 // read that fails raises.
+void DialogoValor::CopiarFechaVencimiento(ui::MaskBox& emision, ui::MaskBox& vencimiento) {
+    if (!os::Trim(vencimiento.unFmtText()).empty()) return;
+    std::string valor = forms::CMObtieneValorControl(*this, emision, false, false, "AAAAMMDD");
+    forms::CMAsignaControl(*this, vencimiento, false, "AAAAMMDD", valor);
+    if (activeControl() != &vencimiento) return;
+    forms::ActivarEstadoError(*this, vencimiento, nullptr, nullptr, forms::SolapasVacias);
+    ftxtprimerfoco.setFocus();
+    forms::DesactivarEstadoError(*this, vencimiento, nullptr, forms::SolapasVacias);
+}
+
 void DialogoValor::AbrirMonedaCampo() {
     RsMoneda.reset();
     if (os::Trim(FintMoneda.value()).empty()) return;

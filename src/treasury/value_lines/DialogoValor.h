@@ -145,6 +145,10 @@ class DialogoValor : public forms::Formulario {
     // not available (said).
     std::optional<FilaElegida> ElegirEnAyuda(const std::string& formulario,
                                              std::vector<forms::PropiedadApertura> entradas = {});
+    // The issue date just accepted into an empty due date ("AAAAMMDD"); when the focus already reached
+    // the due date, it goes through the parking box and back under the error state, so that the field
+    // shows the copied date without its exit check running.
+    void CopiarFechaVencimiento(ui::MaskBox& emision, ui::MaskBox& vencimiento);
     // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
     void AbrirMonedaCampo();
     void LlenarMoneda();

@@ -773,15 +773,7 @@ void MFRMValorCheque::FmskFechaEmi_LostFocus() {
     if (forms::CMCancelLostFocus(*this, FmskFechaEmi, {&ScmdSalir})) return;
     forms::ConManejoError(host(), false, [&] {
         if (!ValidarCampo(13, FmskFechaEmi, "Fecha de Emision")) return false;
-        if (!os::Trim(FmskFechaVen.unFmtText()).empty()) return true;
-        std::string valor = forms::CMObtieneValorControl(*this, FmskFechaEmi, false, false, kFecha);
-        forms::CMAsignaControl(*this, FmskFechaVen, false, kFecha, valor);
-        if (activeControl() == &FmskFechaVen) {
-            // Through the parking box and back, so that the field shows the copied date.
-            forms::ActivarEstadoError(*this, FmskFechaVen, nullptr, nullptr, forms::SolapasVacias);
-            ftxtprimerfoco.setFocus();
-            forms::DesactivarEstadoError(*this, FmskFechaVen, nullptr, forms::SolapasVacias);
-        }
+        CopiarFechaVencimiento(FmskFechaEmi, FmskFechaVen);
         return true;
     });
 }
