@@ -114,6 +114,9 @@ TEST_P(ValorTarjeta, AnOwnCouponNeedsTheCardsLedgerAccount) {
             if (!c.pasa) validacion("Cuenta Contable Inexistente");
             EXPECT_EQ(d.ValidarCampo(5, d.McboOrigenCupon, "Origen de Cupón"), c.pasa);
             EXPECT_EQ(host().pendingAnswers(), 0u);
+            // A refused origin keeps the focus: "Terceros" lets it go; the card number waits filled.
+            d.McboOrigenCupon.setListIndex(d.McboOrigenCupon.findItemData(0));
+            d.FtxtNumeroTarjeta.setValue("4509");
         }
         d.clickControl(d.ScmdSalir);
     });
@@ -140,6 +143,8 @@ TEST_P(ValorTarjeta, TheCardFieldAndItsNumber) {
 // Leaving the issue date with an empty due date copies it; a bad date is refused.
 TEST_P(ValorTarjeta, TheDates) {
     abrir(-1, [&](IEMFRMValorTarjeta& d) {
+        tipear(d, d.FintTarjeta, "1");
+        d.FtxtNumeroTarjeta.setValue("4509");
         tipear(d, d.FmskFechaEmi, "15/12/2026");
         EXPECT_EQ(d.FmskFechaVen.text(), "15/12/2026");
         EXPECT_EQ(d.activeControl(), &d.FmskFechaVen);
