@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kTitulo = "Observaciones";
 }
 
-IEMFRMObservaciones::IEMFRMObservaciones(data::Session& s) : forms::Formulario(s.host, "IEMFRMObservaciones") {
+IEMFRMObservaciones::IEMFRMObservaciones(data::Session& s)
+    : forms::Formulario(s.host, "IEMFRMObservaciones") {
     PrepararVentanaValor(*this);
     setCaption(kTitulo);
     ftxtprimerfoco.setFocusStop(true);
@@ -28,7 +29,9 @@ IEMFRMObservaciones::IEMFRMObservaciones(data::Session& s) : forms::Formulario(s
 
     onActivate = [this] { Form_Activate(); };
     // Only the exit guard: the memo's check always passes.
-    FmemObservaciones.onLostFocus = [this] { forms::CMCancelLostFocus(*this, FmemObservaciones, {&ScmdSalir}); };
+    FmemObservaciones.onLostFocus = [this] {
+        forms::CMCancelLostFocus(*this, FmemObservaciones, {&ScmdSalir});
+    };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
 }

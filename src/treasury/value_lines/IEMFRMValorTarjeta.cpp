@@ -229,7 +229,8 @@ bool IEMFRMValorTarjeta::VerificarLineaExistente() {
         if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMEROTARJETA, false, "") !=
             FtxtNumeroTarjeta.text())
             continue;
-        if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") != FtxtCuponNumero.text())
+        if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") !=
+            FtxtCuponNumero.text())
             continue;
         return RechazarCampo(FtxtCuponNumero, "Linea de Tarjeta Existente");
     }
@@ -306,9 +307,9 @@ void IEMFRMValorTarjeta::EscribirCamposPropios(data::LineaValor& l) {
 }
 
 void IEMFRMValorTarjeta::LimpiarCamposPropios() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FintTarjeta, &ScmdAyuTarjeta, &FtxtNumeroTarjeta,
-                                                              &McboOrigenCupon, &FmskFechaEmi, &FmskFechaVen,
-                                                              &FtxtCuponNumero})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FintTarjeta, &ScmdAyuTarjeta,
+                                                              &FtxtNumeroTarjeta, &McboOrigenCupon,
+                                                              &FmskFechaEmi, &FmskFechaVen, &FtxtCuponNumero})
         c->setEnabled(true);
     FintTarjeta.setValue("0");
     FtxtNombreTarjeta.setText("");

@@ -18,7 +18,8 @@ class Observaciones : public valorestest::BaseDialogoValor<> {
   protected:
     std::string abrir(std::uint8_t accion, const std::string& titulo,
                       const std::function<void(IEMFRMObservaciones&)>& usuario) {
-        host().onModal("IEMFRMObservaciones", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMObservaciones&>(f)); });
+        host().onModal("IEMFRMObservaciones",
+                       [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMObservaciones&>(f)); });
         forms::Apertura a{s(), "IEMFRMObservaciones"};
         a.llamador = documento_.get();
         a.propiedades = {{"Action", Value::byte(accion)},
@@ -50,8 +51,8 @@ TEST_P(Observaciones, EditModeSalirAndAceptar) {
         bool acepta;
         std::string vuelta;
     };
-    for (const Caso& c : {Caso{"otra cosa", false, kTexto}, Caso{"linea 1\r\nlinea 2", true, "linea 1\r\nlinea 2"},
-                          Caso{"", true, ""}}) {
+    for (const Caso& c : {Caso{"otra cosa", false, kTexto},
+                          Caso{"linea 1\r\nlinea 2", true, "linea 1\r\nlinea 2"}, Caso{"", true, ""}}) {
         SCOPED_TRACE(c.editado);
         const std::string vuelta = abrir(6, "", [&](IEMFRMObservaciones& d) {
             EXPECT_EQ(d.caption(), "Observaciones");

@@ -23,8 +23,10 @@ class ValorTarjeta : public valorestest::BaseDialogoValor<> {
     void SetUp() override {
         BaseDialogoValor::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO IETARCREDITO (TAR_CODIGO, TAR_DENOMINACION, TAR_CUENTAFISICA) VALUES "
-                       "(1, 'Visa', '" + kCuenta35 + "'), (2, 'Cabal', NULL), (3, 'Naranja', '1110')");
+        admin->execute(
+            "INSERT INTO IETARCREDITO (TAR_CODIGO, TAR_DENOMINACION, TAR_CUENTAFISICA) VALUES "
+            "(1, 'Visa', '" +
+            kCuenta35 + "'), (2, 'Cabal', NULL), (3, 'Naranja', '1110')");
         linea(1);
     }
 
@@ -49,7 +51,8 @@ class ValorTarjeta : public valorestest::BaseDialogoValor<> {
 
     void abrir(std::int32_t origenCupon, const std::function<void(IEMFRMValorTarjeta&)>& usuario,
                std::uint8_t accion = 2) {
-        host().onModal("IEMFRMValorTarjeta", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMValorTarjeta&>(f)); });
+        host().onModal("IEMFRMValorTarjeta",
+                       [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMValorTarjeta&>(f)); });
         forms::Apertura a{s(), "IEMFRMValorTarjeta"};
         a.llamador = documento_.get();
         a.propiedades = {{"Action", Value::byte(accion)},
@@ -89,7 +92,8 @@ TEST_P(ValorTarjeta, TheOriginByDirectionAndCaller) {
         linea(c.direccion);
         s().LineaValor.VAL_ORIGENDOC = 1;  // a stored own origin does not survive the lock
         abrir(c.origenCupon, [&](IEMFRMValorTarjeta& d) {
-            EXPECT_EQ(d.caption(), c.direccion == 1 ? "Ingreso de Tarjeta de Crédito" : "Egreso de Tarjeta de Crédito");
+            EXPECT_EQ(d.caption(),
+                      c.direccion == 1 ? "Ingreso de Tarjeta de Crédito" : "Egreso de Tarjeta de Crédito");
             EXPECT_EQ(d.McboOrigenCupon.enabled(), c.libre);
             EXPECT_EQ(d.McboOrigenCupon.text(), c.libre ? "Propio" : "Terceros");
             EXPECT_EQ(d.activeControl(), &d.FintTarjeta);
@@ -107,7 +111,8 @@ TEST_P(ValorTarjeta, AnOwnCouponNeedsTheCardsLedgerAccount) {
     };
     linea(2);
     abrir(-1, [&](IEMFRMValorTarjeta& d) {
-        for (const Caso c : {Caso{"1", 1, true}, Caso{"2", 1, false}, Caso{"3", 1, false}, Caso{"3", 0, true}}) {
+        for (const Caso c :
+             {Caso{"1", 1, true}, Caso{"2", 1, false}, Caso{"3", 1, false}, Caso{"3", 0, true}}) {
             SCOPED_TRACE(std::string(c.tarjeta) + " " + std::to_string(c.origen));
             tipear(d, d.FintTarjeta, c.tarjeta);
             d.McboOrigenCupon.setListIndex(d.McboOrigenCupon.findItemData(c.origen));
@@ -192,15 +197,19 @@ TEST_P(ValorTarjeta, CouponNumberDuplicateLineAndGrabar) {
 // View mode: every input locked, the focus on Salir.
 TEST_P(ValorTarjeta, ViewModeLocksEveryInput) {
     s().LineaValor.VAL_EMISOR = "1";
-    abrir(-1, [&](IEMFRMValorTarjeta& d) {
-        EXPECT_EQ(d.FtxtNombreTarjeta.text(), "Visa");
-        for (ui::Control* c : {static_cast<ui::Control*>(&d.FintTarjeta), static_cast<ui::Control*>(&d.ScmdAyuTarjeta),
-                               static_cast<ui::Control*>(&d.McboOrigenCupon), static_cast<ui::Control*>(&d.FmskFechaEmi),
-                               static_cast<ui::Control*>(&d.FtxtCuponNumero)})
-            EXPECT_FALSE(c->enabled()) << c->name();
-        EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
-        d.clickControl(d.ScmdSalir);
-    }, 4);
+    abrir(
+        -1,
+        [&](IEMFRMValorTarjeta& d) {
+            EXPECT_EQ(d.FtxtNombreTarjeta.text(), "Visa");
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&d.FintTarjeta), static_cast<ui::Control*>(&d.ScmdAyuTarjeta),
+                  static_cast<ui::Control*>(&d.McboOrigenCupon), static_cast<ui::Control*>(&d.FmskFechaEmi),
+                  static_cast<ui::Control*>(&d.FtxtCuponNumero)})
+                EXPECT_FALSE(c->enabled()) << c->name();
+            EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
+            d.clickControl(d.ScmdSalir);
+        },
+        4);
 }
 
 ORV_ON_BOTH_ENGINES(ValorTarjeta);
