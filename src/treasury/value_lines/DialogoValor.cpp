@@ -286,6 +286,10 @@ bool DialogoValor::RechazarCampo(ui::Control& campo, const std::string& mensaje)
     return false;
 }
 
+bool DialogoValor::Requerido(ui::Control& campo, const std::string& etiqueta) {
+    return RechazarCampo(campo, kSalto + forms::MensajeDatoObligatorio(os::upperCase(etiqueta)));
+}
+
 bool DialogoValor::ValidarCampoMoneda() {
     return forms::AplicarReglaCampo(*this, FintMoneda, [&] {
         const std::string valor = forms::CMObtieneValorControl(*this, FintMoneda, false, false, "");

@@ -15,7 +15,6 @@ namespace treasury {
 
 namespace {
 
-constexpr const char* kSalto = "\r\n";
 constexpr const char* kFecha = "AAAAMMDD";
 constexpr const char* kFechaTexto = "DDMMAAAA";
 constexpr std::size_t kLargoCuenta = 35;  // the internal code of a ledger account
@@ -158,10 +157,6 @@ void IEMFRMValorTarjeta::HabilitarCamposPropios(bool edicion) {
 }
 
 // ---- the field checks
-
-bool IEMFRMValorTarjeta::Requerido(ui::Control& campo, const std::string& etiqueta) {
-    return RechazarCampo(campo, kSalto + forms::MensajeDatoObligatorio(os::upperCase(etiqueta)));
-}
 
 bool IEMFRMValorTarjeta::ValidarCampo(int numero, ui::Control& campo, const std::string& etiqueta) {
     switch (numero) {

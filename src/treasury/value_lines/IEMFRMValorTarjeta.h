@@ -71,7 +71,6 @@ class IEMFRMValorTarjeta : public DialogoValor {
     void LlenarNombreTarjeta();
     std::int16_t TarjetaDialogo() const;  // the card field, 0 when empty or not a code
     int OrigenSeleccionado() const;       // the selected origin's item data, -1 none
-    bool Requerido(ui::Control& campo, const std::string& etiqueta);
     void SoloControl(int numero, ui::Control& campo, const char* etiqueta);
     void FintTarjeta_LostFocus();
     void FmskFechaEmi_LostFocus();

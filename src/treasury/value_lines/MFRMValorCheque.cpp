@@ -468,10 +468,6 @@ bool MFRMValorCheque::EsChequeNuevo() const {
 
 // ---- the field checks
 
-bool MFRMValorCheque::Requerido(ui::Control& campo, const std::string& etiqueta) {
-    return RechazarCampo(campo, kSalto + forms::MensajeDatoObligatorio(os::upperCase(etiqueta)));
-}
-
 void MFRMValorCheque::LeerChequeExigido() {
     LlenarCampo(6);
     // A key with every part holds a set, perhaps at its end; none means the read failed.
