@@ -2,7 +2,9 @@
 
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/DialogoValor.h"
+#include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
+#include "treasury/value_lines/IEMFRMValorTarjeta.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -15,6 +17,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMValorCheque", AbrirDialogoValor<MFRMValorCheque>);
     registro.Registrar("IEMFRMValorDeposito", AbrirDialogoValor<IEMFRMValorDeposito>);
     registro.Registrar("IEMFRMValorInterdeposito", AbrirDialogoValor<IEMFRMValorInterdeposito>);
+    registro.Registrar("IEMFRMValorTarjeta", AbrirDialogoValor<IEMFRMValorTarjeta>);
+    registro.Registrar("IEMFRMObservaciones", AbrirObservaciones);
     registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
 }
 

@@ -14,6 +14,8 @@ namespace {
 // The ledger accounts of the company's two bank accounts.
 constexpr const char* kBancoPesos = "00001000010000100002000010000000000";
 constexpr const char* kBancoDolares = "00001000010000100002000020000000000";
+// The ledger account of the company's own credit card.
+constexpr const char* kTarjetaVisa = "00001000010000100003000010000000000";
 
 // The VAT books closed up to two months before this one ("yyyymm"): the vouchers are dated in the open
 // months that follow.
@@ -82,8 +84,8 @@ void poblarTesoreria(db::Connection& c) {
 
 // The banks the cheque and deposit lines name, the company's bank accounts (one in pesos, one in dollars,
 // each with its ledger account), the types of a bank account, each branch's numerator of bank deposits and
-// interdeposits, and a registered bank account of account 1-1001: a values grid's deposit and interdeposit
-// lines can be filled by hand.
+// interdeposits, a registered bank account of account 1-1001 and two credit cards: a values grid's
+// deposit, interdeposit and card lines can be filled by hand.
 void poblarBancos(db::Connection& c) {
     insertar(c,
              "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
@@ -115,6 +117,14 @@ void poblarBancos(db::Connection& c) {
         "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU) VALUES (1, 1001, 1, 'Cuenta corriente', 14, "
         "'6120-3354/7', '0140999801200033547012')",
         {});
+    // Two credit cards: the company's own Visa (with its ledger account: an own coupon may go out on it)
+    // and a third parties' one without an account.
+    cuentaContableSiFalta(c, kTarjetaVisa, "Tarjeta Visa corporativa");
+    insertar(c,
+             "INSERT INTO IETARCREDITO (TAR_CODIGO, TAR_ABREVIATURA, TAR_DENOMINACION, TAR_CUENTAFISICA, "
+             "TAR_FECHABAJA) VALUES (1, 'VISA', 'Visa', ?, '1900-01-01'), (2, 'CABAL', 'Cabal', NULL, "
+             "'1900-01-01')",
+             {db::Value(kTarjetaVisa)});
 }
 
 // A third party's cheque in portfolio, received by the stored dollar receipt (carátula 1 of the central

@@ -238,6 +238,16 @@ void DialogoValor::CargarDatos() {
 
 // The IEMONEDAS row of the currency field (none for an empty field or a code that is not one); a
 // read that fails raises.
+void DialogoValor::CopiarFechaVencimiento(ui::MaskBox& emision, ui::MaskBox& vencimiento) {
+    if (!os::Trim(vencimiento.unFmtText()).empty()) return;
+    std::string valor = forms::CMObtieneValorControl(*this, emision, false, false, "AAAAMMDD");
+    forms::CMAsignaControl(*this, vencimiento, false, "AAAAMMDD", valor);
+    if (activeControl() != &vencimiento) return;
+    forms::ActivarEstadoError(*this, vencimiento, nullptr, nullptr, forms::SolapasVacias);
+    ftxtprimerfoco.setFocus();
+    forms::DesactivarEstadoError(*this, vencimiento, nullptr, forms::SolapasVacias);
+}
+
 void DialogoValor::AbrirMonedaCampo() {
     RsMoneda.reset();
     if (os::Trim(FintMoneda.value()).empty()) return;
@@ -274,6 +284,10 @@ std::int16_t DialogoValor::MonedaPesos() {
 bool DialogoValor::RechazarCampo(ui::Control& campo, const std::string& mensaje) {
     forms::MostrarErrorValidacion(*this, campo, mensaje);
     return false;
+}
+
+bool DialogoValor::Requerido(ui::Control& campo, const std::string& etiqueta) {
+    return RechazarCampo(campo, kSalto + forms::MensajeDatoObligatorio(os::upperCase(etiqueta)));
 }
 
 bool DialogoValor::ValidarCampoMoneda() {

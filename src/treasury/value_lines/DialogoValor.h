@@ -126,6 +126,9 @@ class DialogoValor : public forms::Formulario {
     bool ValidarCampoImporte(ui::Edit& campo, const std::string& etiqueta);
     // A failed check: the message under the error state, the focus back on the field; false.
     bool RechazarCampo(ui::Control& campo, const std::string& mensaje);
+    // The required-field message of the label (CR LF, "El dato ", the label in upper case,
+    // " es obligatorio.") through RechazarCampo.
+    bool Requerido(ui::Control& campo, const std::string& etiqueta);
     // The accepted currency: its name, the rate rule and the amount in pesos.
     void AceptarMoneda();
     // The rate of a currency the user chose: 1 and locked for pesos, else the document's rate for the
@@ -145,6 +148,10 @@ class DialogoValor : public forms::Formulario {
     // not available (said).
     std::optional<FilaElegida> ElegirEnAyuda(const std::string& formulario,
                                              std::vector<forms::PropiedadApertura> entradas = {});
+    // The issue date just accepted into an empty due date ("AAAAMMDD"); when the focus already reached
+    // the due date, it goes through the parking box and back under the error state, so that the field
+    // shows the copied date without its exit check running.
+    void CopiarFechaVencimiento(ui::MaskBox& emision, ui::MaskBox& vencimiento);
     // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
     void AbrirMonedaCampo();
     void LlenarMoneda();

@@ -468,10 +468,6 @@ bool MFRMValorCheque::EsChequeNuevo() const {
 
 // ---- the field checks
 
-bool MFRMValorCheque::Requerido(ui::Control& campo, const std::string& etiqueta) {
-    return RechazarCampo(campo, kSalto + forms::MensajeDatoObligatorio(os::upperCase(etiqueta)));
-}
-
 void MFRMValorCheque::LeerChequeExigido() {
     LlenarCampo(6);
     // A key with every part holds a set, perhaps at its end; none means the read failed.
@@ -773,15 +769,7 @@ void MFRMValorCheque::FmskFechaEmi_LostFocus() {
     if (forms::CMCancelLostFocus(*this, FmskFechaEmi, {&ScmdSalir})) return;
     forms::ConManejoError(host(), false, [&] {
         if (!ValidarCampo(13, FmskFechaEmi, "Fecha de Emision")) return false;
-        if (!os::Trim(FmskFechaVen.unFmtText()).empty()) return true;
-        std::string valor = forms::CMObtieneValorControl(*this, FmskFechaEmi, false, false, kFecha);
-        forms::CMAsignaControl(*this, FmskFechaVen, false, kFecha, valor);
-        if (activeControl() == &FmskFechaVen) {
-            // Through the parking box and back, so that the field shows the copied date.
-            forms::ActivarEstadoError(*this, FmskFechaVen, nullptr, nullptr, forms::SolapasVacias);
-            ftxtprimerfoco.setFocus();
-            forms::DesactivarEstadoError(*this, FmskFechaVen, nullptr, forms::SolapasVacias);
-        }
+        CopiarFechaVencimiento(FmskFechaEmi, FmskFechaVen);
         return true;
     });
 }

@@ -171,7 +171,6 @@ class MFRMValorCheque : public DialogoValor {
     void ResolverCodigoPostal();
     void BuscarPostalInterno();
     void PresetFechas();
-    bool Requerido(ui::Control& campo, const std::string& etiqueta);
     std::string Cuit() const;
 
     void FintBanco_LostFocus();

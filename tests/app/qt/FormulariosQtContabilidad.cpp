@@ -7,7 +7,9 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
+#include "treasury/value_lines/IEMFRMValorTarjeta.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
@@ -50,6 +52,39 @@ const Caso kCasos[] = {
          l.VAL_OBSERVACION = "Cobranza en dólares";
          auto f = enModo<treasury::MFRMValorEfectivo>(e, 2);
          auto& d = dynamic_cast<treasury::MFRMValorEfectivo&>(*f);
+         d.FI_CodigoMoneda = 1;
+         d.FI_Cambio = *db::Currency::parse("1");
+         return f;
+     }},
+    // A new receipt's observation, editable.
+    {"IEMFRMObservaciones",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMObservaciones>(e, 6);
+         dynamic_cast<treasury::IEMFRMObservaciones&>(*f).FI_Observaciones =
+             "Cobranza de la cosecha gruesa.\r\nEl saldo se cancela con la próxima entrega de soja.";
+         return f;
+     }},
+    // A payment order's own card coupon in pesos (the treasury parameters loaded as the main menu
+    // loads them).
+    {"IEMFRMValorTarjeta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         data::LineaValor& l = e.s.LineaValor;
+         treasury::LimpiarRegistroValor(l);
+         l.VAL_VALORINGEGR = 2;
+         l.VAL_CLASEVALOR = treasury::kValorTarjeta;
+         l.VAL_EMISOR = "1";
+         l.VAL_NUMEROTARJETA = "4509 9535 6623 3704";
+         l.VAL_ORIGENDOC = 1;
+         l.VAL_FECHAEMISION = l.VAL_FECHAVENCIMIENTO = db::DateTime::now().yyyymmdd();
+         l.VAL_NUMERODOC = "000123";
+         l.VAL_CODIGOMONEDA = 1;
+         l.VAL_TOTALMONEDA = *db::Currency::parse("84500");
+         l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
+         l.VAL_TOTAL = *db::Currency::parse("84500");
+         l.VAL_OBSERVACION = "Combustible de la planta";
+         auto f = enModo<treasury::IEMFRMValorTarjeta>(e, 2);
+         auto& d = dynamic_cast<treasury::IEMFRMValorTarjeta&>(*f);
          d.FI_CodigoMoneda = 1;
          d.FI_Cambio = *db::Currency::parse("1");
          return f;
