@@ -7,6 +7,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
+#include "documents/GrabacionComprobante.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -14,7 +15,6 @@
 #include "treasury/ResolucionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace vouchers {
@@ -33,12 +33,6 @@ std::string texto(const db::Value& v) {
 std::int32_t entero(const std::string& t) {
     const db::Value v(os::Trim(t));
     return !v.toText().empty() && v.isNumeric() ? v.toInt32() : 0;
-}
-
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
 }
 
 std::string desde(const std::string& t, std::size_t inicio, std::size_t largo = std::string::npos) {
@@ -138,11 +132,12 @@ void MFRMFacturaVarios::EscribirAsiento(const db::DateTime& fecha, const db::Dat
     c.ASE_TIPOENTIDAD =
         static_cast<std::int16_t>(entero(texto(columna(PR_CodComprobante, "TCC_TIPOENTIDAD"))));
     if (!EsVarios())
-        c.ASE_CODIGOENTIDAD =
-            conCeros(ValorEntero(FintUenCuenta), 2) + conCeros(ValorEntero(FintCodigoCuenta), 6);
+        c.ASE_CODIGOENTIDAD = documents::ConCeros(ValorEntero(FintUenCuenta), 2) +
+                              documents::ConCeros(ValorEntero(FintCodigoCuenta), 6);
     c.ASE_TIPOCONCTACTE = tipo;
     c.ASE_CONCEPTOCTACTE = codigo;
-    c.ASE_CLAVEMOVIMIENTO = conCeros(GI_Cla_CAR_SUCURSAL, 5) + conCeros(GL_Cla_CAR_COMPROBA, 10);
+    c.ASE_CLAVEMOVIMIENTO =
+        documents::ConCeros(GI_Cla_CAR_SUCURSAL, 5) + documents::ConCeros(GL_Cla_CAR_COMPROBA, 10);
     c.ASE_DOCCONTABLE = texto(columna(PR_DocContable, "CTD_DOCCONTABLE"));
     c.ASE_REFERENCIA = "CT: " + codigo + "-" + FtxtLetra.text() + "-" +
                        std::to_string(ValorEntero(FintSucursal)) + "-" +

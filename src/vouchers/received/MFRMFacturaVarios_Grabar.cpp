@@ -7,6 +7,7 @@
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/Recordset.h"
+#include "documents/GrabacionComprobante.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -16,7 +17,6 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/TablasTerceros.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -29,12 +29,6 @@ using db::Value;
 constexpr const char* kSalto = "\r\n";
 // The book of the received vouchers' internal numbers.
 constexpr const char* kLibroInterno = "CT";
-
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
-}
 
 // The "CT" book's row of the voucher's branch; where the book keeps letters the numerator is given
 // the first, so that it names exactly one row.
@@ -159,7 +153,7 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
             if (AsientoIngreso >= 0) {
                 const std::int32_t n = data::IEObtenerNumerador(
                     s_, *s_.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC",
-                    kLibroInterno + conCeros(SucursalComprobante, 5),
+                    kLibroInterno + documents::ConCeros(SucursalComprobante, 5),
                     condicionLibroInterno(s_, SucursalComprobante), "Numeración de un Comprobante",
                     "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
                 if (n > 0) {

@@ -4,6 +4,7 @@
 // the branch's numerator, taken inside the save. Only branches that keep journal entries record
 // them. The removal takes every record of the voucher away.
 #include "data/Recordset.h"
+#include "documents/GrabacionComprobante.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -14,7 +15,6 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/TablasTerceros.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,12 +39,6 @@ std::string texto(const db::Value& v) {
 
 db::Currency importe(const std::string& t) {
     return db::Currency::parse(os::Trim(t)).value_or(db::Currency{});
-}
-
-std::string conCeros(long v, int ancho) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%0*ld", ancho, v);
-    return b;
 }
 
 }  // namespace
@@ -121,7 +115,8 @@ void MFRMFacturaVarios::GrabarRetenciones() {
             r.TIPOCONCTACTE = Value(tipo);
             r.CONCEPTOCTACTE = Value(codigo);
             r.SUCURSALIMPUTACION = r.NROIMPUTACION = Value(std::int16_t{0});
-            r.CLAVEMOVIMIENTO = Value(conCeros(GI_Cla_CAR_SUCURSAL, 5) + conCeros(GL_Cla_CAR_COMPROBA, 10));
+            r.CLAVEMOVIMIENTO = Value(documents::ConCeros(GI_Cla_CAR_SUCURSAL, 5) +
+                                      documents::ConCeros(GL_Cla_CAR_COMPROBA, 10));
             r.CARATULA = Value(std::int32_t{0});
             r.FECHACERTIFICADO = Value(emision);
             r.RAZONCERTIFICADO = Value(FtxtNombreCuenta.text());

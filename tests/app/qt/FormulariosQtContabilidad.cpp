@@ -21,6 +21,38 @@ namespace formulariosqt {
 
 namespace {
 
+// A new value line of the direction (1 incoming, 2 outgoing) and class, with the treasury parameters
+// loaded as the main menu loads them (the dialogs read the local currency from them).
+data::LineaValor& lineaNueva(Entorno& e, std::uint8_t ingreso, std::uint8_t clase) {
+    treasury::IECargarParametros(e.s);
+    data::LineaValor& l = e.s.LineaValor;
+    treasury::LimpiarRegistroValor(l);
+    l.VAL_VALORINGEGR = ingreso;
+    l.VAL_CLASEVALOR = clase;
+    return l;
+}
+
+// A value dialog in edit mode, called from a document in pesos.
+template <class D>
+std::unique_ptr<ui::Form> enPesos(Entorno& e) {
+    auto f = enModo<D>(e, 2);
+    auto& d = dynamic_cast<D&>(*f);
+    d.FI_CodigoMoneda = 1;
+    d.FI_Cambio = *db::Currency::parse("1");
+    return f;
+}
+
+// The record of the demo's portfolio cheque (bank 7, number 00031416), opened without its links.
+std::unique_ptr<ui::Form> registroCheque(Entorno& e) {
+    auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+    auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
+    v.ConsultaSinVinculos = true;
+    v.GS_Cla_DOC_CLASEVALOR = "2";
+    v.GS_Cla_DOC_EMISOR = "7";
+    v.GS_Cla_DOC_NUMERODOC = "00031416";
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
     // The read-only viewer on the demo company's first manual entry, as the audit viewer opens it.
@@ -36,25 +68,16 @@ const Caso kCasos[] = {
     {"MFRMModificacionAsientos",
      [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
     {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
-    // A receipt's dollar cash line, in a peso receipt (the treasury parameters loaded as the main menu
-    // loads them).
+    // A receipt's dollar cash line, in a peso receipt.
     {"MFRMValorEfectivo",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         data::LineaValor& l = e.s.LineaValor;
-         treasury::LimpiarRegistroValor(l);
-         l.VAL_VALORINGEGR = 1;
-         l.VAL_CLASEVALOR = treasury::kValorEfectivo;
+         data::LineaValor& l = lineaNueva(e, 1, treasury::kValorEfectivo);
          l.VAL_CODIGOMONEDA = 2;
          l.VAL_TOTALMONEDA = *db::Currency::parse("1500");
          l.VAL_CAMBIOMONEDA = *db::Currency::parse("1072.25");
          l.VAL_TOTAL = *db::Currency::parse("1608375");
          l.VAL_OBSERVACION = "Cobranza en dólares";
-         auto f = enModo<treasury::MFRMValorEfectivo>(e, 2);
-         auto& d = dynamic_cast<treasury::MFRMValorEfectivo&>(*f);
-         d.FI_CodigoMoneda = 1;
-         d.FI_Cambio = *db::Currency::parse("1");
-         return f;
+         return enPesos<treasury::MFRMValorEfectivo>(e);
      }},
     // A new receipt's observation, editable.
     {"IEMFRMObservaciones",
@@ -64,15 +87,10 @@ const Caso kCasos[] = {
              "Cobranza de la cosecha gruesa.\r\nEl saldo se cancela con la próxima entrega de soja.";
          return f;
      }},
-    // A payment order's own card coupon in pesos (the treasury parameters loaded as the main menu
-    // loads them).
+    // A payment order's own card coupon in pesos.
     {"IEMFRMValorTarjeta",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         data::LineaValor& l = e.s.LineaValor;
-         treasury::LimpiarRegistroValor(l);
-         l.VAL_VALORINGEGR = 2;
-         l.VAL_CLASEVALOR = treasury::kValorTarjeta;
+         data::LineaValor& l = lineaNueva(e, 2, treasury::kValorTarjeta);
          l.VAL_EMISOR = "1";
          l.VAL_NUMEROTARJETA = "4509 9535 6623 3704";
          l.VAL_ORIGENDOC = 1;
@@ -83,21 +101,12 @@ const Caso kCasos[] = {
          l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
          l.VAL_TOTAL = *db::Currency::parse("84500");
          l.VAL_OBSERVACION = "Combustible de la planta";
-         auto f = enModo<treasury::IEMFRMValorTarjeta>(e, 2);
-         auto& d = dynamic_cast<treasury::IEMFRMValorTarjeta&>(*f);
-         d.FI_CodigoMoneda = 1;
-         d.FI_Cambio = *db::Currency::parse("1");
-         return f;
+         return enPesos<treasury::IEMFRMValorTarjeta>(e);
      }},
     // A receipt's cheque of a third party, received in pesos.
     {"MFRMValorCheque",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         // As the main menu loads them: the dialog locks the rate of pesos by them.
-         treasury::IECargarParametros(e.s);
-         data::LineaValor& l = e.s.LineaValor;
-         treasury::LimpiarRegistroValor(l);
-         l.VAL_VALORINGEGR = 1;
-         l.VAL_CLASEVALOR = treasury::kValorCheque;
+         data::LineaValor& l = lineaNueva(e, 1, treasury::kValorCheque);
          l.VAL_EMISOR = "7";
          l.VAL_NUMERODOC = "00012345";
          l.VAL_FECHAEMISION = l.VAL_FECHAVENCIMIENTO = db::DateTime::now().yyyymmdd();
@@ -109,25 +118,18 @@ const Caso kCasos[] = {
          l.VAL_CODPOSTAL = 2600;
          l.VAL_OBSERVACION = "Cobranza de diciembre";
          l.VAL_CUIT = "20123456786";
-         auto f = enModo<treasury::MFRMValorCheque>(e, 2);
+         auto f = enPesos<treasury::MFRMValorCheque>(e);
          auto& d = dynamic_cast<treasury::MFRMValorCheque&>(*f);
-         d.FI_CodigoMoneda = 1;
-         d.FI_Cambio = *db::Currency::parse("1");
          d.FI_ClaseValor = treasury::kValorCheque;
          d.FI_EsquemaCheques = 1;
          d.FI_BloqueoTarea = "Ingreso de Recibo";
          d.FechaEmisionControl = db::DateTime::now().yyyymmdd();
          return f;
      }},
-    // A receipt's deposit into the company's peso account of the demo bank (the treasury parameters
-    // loaded as the main menu loads them).
+    // A receipt's deposit into the company's peso account of the demo bank.
     {"IEMFRMValorDeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         data::LineaValor& l = e.s.LineaValor;
-         treasury::LimpiarRegistroValor(l);
-         l.VAL_VALORINGEGR = 1;
-         l.VAL_CLASEVALOR = treasury::kValorDeposito;
+         data::LineaValor& l = lineaNueva(e, 1, treasury::kValorDeposito);
          l.VAL_RECEPTOR = "11";
          l.VAL_REC_CODIGOCTACTE = "4417/21";
          l.VAL_FECHAEMISION = l.VAL_FECHAVENCIMIENTO = db::DateTime::now().yyyymmdd();
@@ -136,20 +138,12 @@ const Caso kCasos[] = {
          l.VAL_TOTALMONEDA = l.VAL_TOTAL = *db::Currency::parse("250000");
          l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
          l.VAL_OBSERVACION = "Depósito de la cobranza";
-         auto f = enModo<treasury::IEMFRMValorDeposito>(e, 2);
-         auto& d = dynamic_cast<treasury::IEMFRMValorDeposito&>(*f);
-         d.FI_CodigoMoneda = 1;
-         d.FI_Cambio = *db::Currency::parse("1");
-         return f;
+         return enPesos<treasury::IEMFRMValorDeposito>(e);
      }},
     // A payment order's new interdeposit to account 1-1001, preset from its registered bank account.
     {"IEMFRMValorInterdeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         data::LineaValor& l = e.s.LineaValor;
-         treasury::LimpiarRegistroValor(l);
-         l.VAL_VALORINGEGR = 2;
-         l.VAL_CLASEVALOR = treasury::kValorInterdeposito;
+         lineaNueva(e, 2, treasury::kValorInterdeposito);
          auto f = enModo<treasury::IEMFRMValorInterdeposito>(e, 2);
          auto& d = dynamic_cast<treasury::IEMFRMValorInterdeposito&>(*f);
          d.FI_UenCuenta = 1;
@@ -158,25 +152,12 @@ const Caso kCasos[] = {
          return f;
      }},
     // The record of the demo's cheque in portfolio, as the cheque dialog's "Chq/Cup" opens it.
-    {"IEMFRMCheques",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
-         auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
-         v.ConsultaSinVinculos = true;
-         v.GS_Cla_DOC_CLASEVALOR = "2";
-         v.GS_Cla_DOC_EMISOR = "7";
-         v.GS_Cla_DOC_NUMERODOC = "00031416";
-         return f;
-     }},
+    {"IEMFRMCheques", [](Entorno& e) -> std::unique_ptr<ui::Form> { return registroCheque(e); }},
     // The same record on its transits: sent to the collections desk and received there.
     {"IEMFRMCheques_Transitos",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         auto f = enModo<treasury::IEMFRMCheques>(e, 4);
+         auto f = registroCheque(e);
          auto& v = dynamic_cast<treasury::IEMFRMCheques&>(*f);
-         v.ConsultaSinVinculos = true;
-         v.GS_Cla_DOC_CLASEVALOR = "2";
-         v.GS_Cla_DOC_EMISOR = "7";
-         v.GS_Cla_DOC_NUMERODOC = "00031416";
          auto activar = v.onActivate;
          v.onActivate = [&v, activar] {
              activar();
