@@ -437,6 +437,27 @@ TEST_P(Novedadesasientos, ABankLineOpensTheBankVoucherAndACurrencyOnlyChangeWrit
     EXPECT_EQ(modos.back(), 4);
 }
 
+// The bank-voucher dialog hands back the amount in the account's currency with four decimals: the
+// line keeps them (its cell shows two).
+TEST_P(Novedadesasientos, ABankLineKeepsTheFourDecimalsOfTheAmountInTheAccountsCurrency) {
+    admin->execute(
+        "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CUENTAFISICA, "
+        "BCT_CLASECUENTA) VALUES (11, '123/4', ?, 1)",
+        {Value(kCaja)});
+    prueba::AperturaSustituta dialogo("MFRMCompBancario", [&](forms::Apertura& a) {
+        for (const auto& [nombre, valor] : a.propiedades) a.resultado[nombre] = valor;
+        a.resultado["TOTALMONEDA"] = Value(*db::Currency::parse("333.3333"));
+        a.resultado["cambio"] = Value(*db::Currency::parse("3"));
+        a.resultado["codigomonedabancaria"] = Value(std::int16_t{2});
+    });
+    auto f = abrir(2);
+    int tecla = 13;
+    f->SsprDCContabilidad_ProcesarTecla(1, col::Monto, tecla, true);
+    EXPECT_EQ(f->SsprDCContabilidad.value(1, col::MontoUss), "333.3333");
+    EXPECT_EQ(f->SsprDCContabilidad.value(1, col::Cambio), "3");
+    EXPECT_EQ(f->SsprDCContabilidad.value(1, col::CodigoMoneda), "2");
+}
+
 TEST_P(Novedadesasientos, DeletingARowReleasesItsDistributionAndMovesTheLaterOnesUp) {
     auto f = abrir(2);
     auto& lista = f->RenglonDistribucionEP;

@@ -1,5 +1,5 @@
-// The demo's treasury: its parameters, currencies, the dollar's rates, the value classes and banks, and a
-// cheque in portfolio with its transits.
+// The demo's treasury: its parameters, currencies, the dollar's rates, the value classes and banks, a
+// cheque in portfolio with its transits and the bank movements' voucher codes.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
@@ -197,6 +197,30 @@ void poblarChequesCartera(db::Connection& c) {
                  {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), emision, vence,
                   db::Value(*db::Currency::parse(ch.importe)), db::Value(ch.entregado)});
     }
+}
+
+// The bank movements' voucher type "MB" of the bank entity (PAR_ENT_BANCOS 4 unless set) and its two
+// numbered codes of class 21, a bank credit note for the debit side of a bank's ledger account and a bank
+// debit note for the credit side: a journal-entry line on one of the company's bank accounts opens the
+// bank-voucher dialog, whose lookup offers them and whose number comes from the branch's numerator.
+void poblarComprobantesBancarios(db::Connection& c) {
+    insertar(c, "UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = COALESCE(PAR_ENT_BANCOS, 4) WHERE PAR_REGISTRO = 1",
+             {});
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) SELECT 'MB', 'Movimientos "
+        "Bancarios', PAR_ENT_BANCOS FROM IEPARAMETROS WHERE PAR_REGISTRO = 1 AND NOT EXISTS (SELECT 1 FROM "
+        "IETCOMPROB WHERE TCB_TIPO = 'MB')",
+        {});
+    const char* codigos[][3] = {{"NCBAN", "Nota de Crédito Bancaria", "D"},
+                                {"NDBAN", "Nota de Débito Bancaria", "H"}};
+    for (const auto& [codigo, nombre, lado] : codigos)
+        insertar(c,
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
+                 "TCC_AFECTACION, TCC_CLASEMOV, TCC_TCB_ORIGEN, TCC_CANTIDADRENGLONES, TCC_MONEDA) SELECT "
+                 "'MB', ?, "
+                 "?, PAR_ENT_BANCOS, ?, 21, 2, 1, 1 FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
+                 {db::Value(codigo), db::Value(nombre), db::Value(lado)});
 }
 
 }  // namespace demo

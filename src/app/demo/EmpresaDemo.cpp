@@ -135,6 +135,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCuentas(c);
     poblarAsientos(c);
     poblarBancos(c);
+    poblarComprobantesBancarios(c);
     poblarMovimientos(c);
     poblarNotasAjuste(c);
     poblarDiferenciaCambio(c);

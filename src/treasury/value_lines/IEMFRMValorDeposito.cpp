@@ -12,6 +12,7 @@
 #include "treasury/DatosBancarios.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
+#include "treasury/value_lines/NumeracionBancaria.h"
 
 #include <initializer_list>
 #include <optional>
@@ -22,7 +23,6 @@ namespace treasury {
 namespace {
 
 constexpr const char* kSalto = "\r\n";
-constexpr const char* kNumerador = "NUMERADOR_DEBCRE_BANCARIOS";
 constexpr const char* kFechaInvalida = "Fecha Invalida";
 
 // The layout rows of the dialog's own fields, between the frame's (filavalor::).
@@ -690,12 +690,9 @@ void DialogoDepositoBancario::FtxtNumero_GotFocus() {
     if (Action != 2 || !os::Trim(FtxtNumero.text()).empty()) return;
     forms::ConManejoError(host(), false, [&] {
         if (NumeroTomado == 0) {
-            const std::int32_t n = data::IEObtenerNumerador(
-                s_, conexionLectura(s_), data::kBaseDeDatos, "IESUCURSALESNUM", kNumerador,
-                {{"SUN_CODIGO", db::Value(s_.GLO_UenProceso)}, {"SUN_NUMERADOR", db::Value(kNumerador)}},
-                interdeposito_ ? "Numeración de un Interdepósito Bancario"
-                               : "Numeración de un Depósito Bancario",
-                "SUN_VALOR", "SUN_TOPE");
+            const std::int32_t n =
+                TomarNumeroDebCreBancario(s_, interdeposito_ ? "Numeración de un Interdepósito Bancario"
+                                                             : "Numeración de un Depósito Bancario");
             if (n > 0) NumeroTomado = n;
         }
         if (NumeroTomado > 0) FtxtNumero.setText(std::to_string(NumeroTomado));

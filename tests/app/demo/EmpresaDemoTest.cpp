@@ -27,6 +27,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
+#include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -52,6 +53,19 @@
 #include <vector>
 
 namespace {
+
+// The voucher-code lookup as a user answers it: the list loaded, its codes kept in `ofrecidos`, the
+// first row chosen.
+void elegirPrimerCodigo(ui::TestHost& host, std::vector<std::string>& ofrecidos) {
+    host.onModal("MFRMAyuCodComprobante", [&ofrecidos](ui::Form& f) {
+        auto& ayuda = static_cast<lookups::MFRMAyuCodComprobante&>(f);
+        ayuda.pressKey(ui::keys::Return);
+        for (int fila = 1; fila <= ayuda.grilla.maxRows(); ++fila)
+            ofrecidos.push_back(ayuda.grilla.text(fila, 1) + ayuda.grilla.text(fila, 2));
+        ayuda.grilla.userClickCell(1, 1);
+        ayuda.pressKey(ui::keys::Return);
+    });
+}
 
 class Demo : public ::testing::Test {
   protected:
@@ -491,14 +505,7 @@ void Demo::probarNotasAjuste(ui::TestHost& host, data::Session& s, app::Programa
     nuevoAjusteProveedor(ajuste);
     EXPECT_EQ(ajuste.FtxtNombreCuenta.text(), "Transportes del Litoral S.A.");
     std::vector<std::string> ofrecidos;
-    host.onModal("MFRMAyuCodComprobante", [&](ui::Form& f) {
-        auto& ayuda = static_cast<lookups::MFRMAyuCodComprobante&>(f);
-        ayuda.pressKey(ui::keys::Return);
-        for (int fila = 1; fila <= ayuda.grilla.maxRows(); ++fila)
-            ofrecidos.push_back(ayuda.grilla.text(fila, 1) + ayuda.grilla.text(fila, 2));
-        ayuda.grilla.userClickCell(1, 1);
-        ayuda.pressKey(ui::keys::Return);
-    });
+    elegirPrimerCodigo(host, ofrecidos);
     tipear(ajuste, ajuste.FmskConcepto, "");
     EXPECT_EQ(ofrecidos, std::vector<std::string>{"CTAJIVA"});
     EXPECT_EQ(ajuste.FmskConcepto.unFmtText(), "CTAJIVA");
@@ -978,6 +985,50 @@ TEST_F(Demo, AnInterdepositFillsOnTheDemo) {
                          {"FI_CodigoCuenta", db::Value(std::int32_t{1001})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A debit line of a journal entry on the company's dollar account, filled by hand on the demo: its bank
+// and currency, the lookup's class-21 code of the debit side, the branch's bank number and the day's rate.
+TEST_F(Demo, ABankVoucherLineFillsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        const std::string hoy = db::DateTime::now().yyyymmdd();
+        std::vector<std::string> ofrecidos;
+        elegirPrimerCodigo(host, ofrecidos);
+        host.onModal("MFRMCompBancario", [&](ui::Form& f) {
+            auto& d = dynamic_cast<treasury::MFRMCompBancario&>(f);
+            EXPECT_EQ(d.FtxtNombreBanco.text(), "Banco de la Nación Argentina");
+            EXPECT_EQ(d.FtxtCuenta.text(), "9032/05");
+            EXPECT_EQ(d.FtxtMoneda.text(), "Dólares");
+            EXPECT_EQ(d.FdblCambio.text(), "1074.5000") << "today's rate";
+            d.clickControl(d.ScmdAyuCodComp);
+            EXPECT_EQ(d.FtxtNombreCodComp.text(), "Nota de Crédito Bancaria");
+            EXPECT_EQ(d.activeControl(), &d.FtxtClaveComp);
+            EXPECT_EQ(d.FtxtClaveComp.text(), std::to_string(s.GLO_UenProceso * 100000 + 1));
+            d.FtxtDivComp.setText("A");
+            d.ScmdSalir.setFocus();
+            d.ScmdGrabar.setFocus();
+            d.clickControl(d.ScmdGrabar);
+            EXPECT_FALSE(d.isVisible());
+        });
+        forms::Apertura a{s, "MFRMCompBancario"};
+        a.propiedades = {{"Action", db::Value::byte(2)},
+                         {"primeractivacion", db::Value(true)},
+                         {"CuentaContable", db::Value("00001000010000100002000020000000000")},
+                         {"afectacion", db::Value("D")},
+                         {"fechamov", db::Value(hoy)},
+                         {"FechaVen", db::Value(hoy)},
+                         {"Total", db::Value(*db::Currency::parse("1074500"))},
+                         {"FechaEmisionControl", db::Value(hoy)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(ofrecidos, std::vector<std::string>{"MBNCBAN"});
+        EXPECT_EQ(a.resultado["codigocomp"].toText(), "MBNCBAN");
+        EXPECT_EQ(a.resultado["TOTALMONEDA"].toCurrency(), *db::Currency::parse("1000"));
+        EXPECT_EQ(a.resultado["codigomonedabancaria"].toInt16(), 2);
     });
 }
 

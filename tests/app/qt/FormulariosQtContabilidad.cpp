@@ -67,7 +67,23 @@ const Caso kCasos[] = {
     // Opened without a key: the branch and number wait for the user.
     {"MFRMModificacionAsientos",
      [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
-    {"MFRMCompBancario", [](Entorno& e) { return enModo<treasury::MFRMCompBancario>(e, 2); }},
+    // A journal entry's debit line of the demo's dollar account, with its bank credit note numbered.
+    {"MFRMCompBancario",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::MFRMCompBancario>(e, 2);
+         auto& d = dynamic_cast<treasury::MFRMCompBancario&>(*f);
+         const std::string hoy = db::DateTime::now().yyyymmdd();
+         d.CuentaContable = "00001000010000100002000020000000000";
+         d.afectacion = "D";
+         d.codigocomp = "MBNCBAN";
+         d.clavecomp = "100001";
+         d.divcomp = "A";
+         d.detallecomp = "Acreditación de exportaciones";
+         d.fechamov = d.FechaVen = d.FechaEmisionControl = hoy;
+         d.Total = *db::Currency::parse("1500000");
+         return f;
+     }},
     // A receipt's dollar cash line, in a peso receipt.
     {"MFRMValorEfectivo",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
