@@ -310,8 +310,13 @@ bool DialogoValor::ValidarCampoImporte(ui::Edit& campo, const std::string& etiqu
         const std::string valor = forms::CMObtieneValorControl(*this, campo, false, false, "");
         if (os::Trim(valor).empty()) return RechazarCampo(campo, obligatorio);
         // Not a number counts as 0.
-        if (db::Currency::parse(valor).value_or(db::Currency{}) <= db::Currency{})
-            return RechazarCampo(campo, obligatorio);
+        const db::Currency importe = db::Currency::parse(valor).value_or(db::Currency{});
+        if (AdmiteImporteCero(campo)) {
+            if (importe >= db::Currency{}) return true;
+            return RechazarCampo(
+                campo, kSalto + std::string("El dato ") + os::upperCase(etiqueta) + " es inválido.");
+        }
+        if (importe <= db::Currency{}) return RechazarCampo(campo, obligatorio);
         return true;
     });
 }

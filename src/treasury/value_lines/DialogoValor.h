@@ -113,6 +113,9 @@ class DialogoValor : public forms::Formulario {
     // The currency check, after the frame's rules passed: the dialog's own rule on the currency
     // (refused through RechazarCampo); true by default.
     virtual bool ValidarMonedaPropia() { return true; }
+    // Whether the amount or rate field takes 0: then only a value below 0 is refused (CR LF, "El dato ",
+    // the label in upper case, " es inválido."); false by default: the value must be above 0.
+    virtual bool AdmiteImporteCero(const ui::Edit& /*campo*/) const { return false; }
     // Grabar, after the five frame fields: the dialog's own fields into the line.
     virtual void EscribirCamposPropios(data::LineaValor& /*linea*/) {}
     // Salir: the dialog's own fields cleared and re-enabled; its own result sets closed.
@@ -121,7 +124,7 @@ class DialogoValor : public forms::Formulario {
 
     // ---- what the dialogs call
     // The frame's field checks: the currency (label "Codigo de Moneda"), and an amount or a rate
-    // (required above 0).
+    // (required above 0, or at least 0 where AdmiteImporteCero).
     bool ValidarCampoMoneda();
     bool ValidarCampoImporte(ui::Edit& campo, const std::string& etiqueta);
     // A failed check: the message under the error state, the focus back on the field; false.
