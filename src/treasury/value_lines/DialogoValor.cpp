@@ -390,6 +390,30 @@ std::optional<FilaElegida> DialogoValor::ElegirEnAyuda(const std::string& formul
     return std::move(ayuda.resultado);
 }
 
+// ---- the caller's values grid
+
+ui::Form& DialogoValor::DocumentoGrilla() {
+    return FI_Formulario ? *FI_Formulario : FI_SpreadValores->form();
+}
+
+std::string DialogoValor::CeldaGrilla(std::int32_t fila, std::int32_t columna) {
+    return forms::ObtenerCelda(DocumentoGrilla(), *FI_SpreadValores, fila, columna, false, "");
+}
+
+std::int32_t DialogoValor::NumeroCeldaGrilla(std::int32_t fila, std::int32_t columna) {
+    return NumeroCeldaValores(DocumentoGrilla(), *FI_SpreadValores, fila, columna);
+}
+
+bool DialogoValor::ExisteOtraLineaGrilla(std::int32_t clase,
+                                         const std::function<bool(std::int32_t fila)>& igual) {
+    if (!FI_SpreadValores) return false;
+    for (std::int32_t fila = 1; fila <= FI_SpreadValores->maxRows(); ++fila) {
+        if (fila == FI_Fila || NumeroCeldaGrilla(fila, s_.LineaValor.COL_VAL_CLASEVALOR) != clase) continue;
+        if (igual(fila)) return true;
+    }
+    return false;
+}
+
 // ---- saving and leaving
 
 bool DialogoValor::ValidarFormulario() {

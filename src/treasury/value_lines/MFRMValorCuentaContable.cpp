@@ -172,20 +172,12 @@ bool MFRMValorCuentaContable::ValidarCampo(int numero) {
 }
 
 bool MFRMValorCuentaContable::VerificarLineaExistente() {
-    if (!FI_SpreadValores) return true;
-    ui::Grid& grilla = *FI_SpreadValores;
-    ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
-    const data::LineaValor& l = s_.LineaValor;
     const std::string cuenta = CuentaInterna();
-    for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
-        if (fila == FI_Fila) continue;
-        if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorCuentaContable)
-            continue;
-        if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_CUENTAFISICA, false, "") != cuenta)
-            continue;
-        return RechazarCampo(FMSKCodigoCuentaAux, "Linea de Cuenta Contable Existente");
-    }
-    return true;
+    if (!ExisteOtraLineaGrilla(kValorCuentaContable, [&](std::int32_t fila) {
+            return CeldaGrilla(fila, s_.LineaValor.COL_VAL_CUENTAFISICA) == cuenta;
+        }))
+        return true;
+    return RechazarCampo(FMSKCodigoCuentaAux, "Linea de Cuenta Contable Existente");
 }
 
 // The account first: a refused one says so and is then named invalid; the frame's checks; the
