@@ -126,20 +126,16 @@ class ValorCuentaContable : public valorestest::BaseDialogoValor<> {
     // Opened as a receipt's values grid opens it: row 2, pesos fixed.
     void abrir(const std::function<void(MFRMValorCuentaContable&)>& usuario, bool importeCero = false,
                std::uint8_t accion = 2) {
-        host().onModal("MFRMValorCuentaContable",
-                       [&](ui::Form& f) { usuario(dynamic_cast<MFRMValorCuentaContable&>(f)); });
-        forms::Apertura a{s(), "MFRMValorCuentaContable"};
-        a.llamador = documento_.get();
-        a.propiedades = {{"Action", Value::byte(accion)},
-                         {"primeractivacion", Value(true)},
-                         {"FI_Fila", Value(std::int32_t{2})},
-                         {"FI_SpreadValores", Value("SsprValores")},
-                         {"FI_CodigoMoneda", Value(std::int16_t{1})},
-                         {"FI_Cambio", Value(pesos("1"))},
-                         {"FI_MonedaFija", Value(std::int16_t{1})},
-                         {"FI_ImporteCero", Value(importeCero)}};
-        ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host().pendingAnswers(), 0u);
+        abrirDialogo<MFRMValorCuentaContable>("MFRMValorCuentaContable",
+                                              {{"Action", Value::byte(accion)},
+                                               {"primeractivacion", Value(true)},
+                                               {"FI_Fila", Value(std::int32_t{2})},
+                                               {"FI_SpreadValores", Value("SsprValores")},
+                                               {"FI_CodigoMoneda", Value(std::int16_t{1})},
+                                               {"FI_Cambio", Value(pesos("1"))},
+                                               {"FI_MonedaFija", Value(std::int16_t{1})},
+                                               {"FI_ImporteCero", Value(importeCero)}},
+                                              usuario);
     }
 };
 
