@@ -97,11 +97,15 @@ business::FormatoCuenta MFRMValorCuentaContable::Formato() const {
     return business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
 }
 
-std::string MFRMValorCuentaContable::CuentaInterna() const {
-    std::string tipeada = os::Trim(FMSKCodigoCuentaAux.unFmtText());
+std::string MFRMValorCuentaContable::CodificarCuenta(const std::string& texto) const {
+    std::string tipeada = os::Trim(texto);
     std::string interna;
     if (!tipeada.empty()) business::CodificarCuentaContable(Formato(), tipeada, interna);
     return interna;
+}
+
+std::string MFRMValorCuentaContable::CuentaInterna() const {
+    return CodificarCuenta(FMSKCodigoCuentaAux.unFmtText());
 }
 
 void MFRMValorCuentaContable::MostrarCuenta(const std::string& interna) {
@@ -115,9 +119,7 @@ void MFRMValorCuentaContable::MostrarCuenta(const std::string& interna) {
 bool MFRMValorCuentaContable::BuscarCuentaContable(const std::string& texto) {
     RsCuenta.reset();
     return forms::ConManejoError(host(), false, [&] {
-        std::string tipeada = os::Trim(texto);
-        std::string interna;
-        if (!tipeada.empty()) business::CodificarCuentaContable(Formato(), tipeada, interna);
+        const std::string interna = CodificarCuenta(texto);
         if (interna.size() != kLargoCuenta) return false;  // no account has such a code
         RsCuenta = conexionLectura(s_).query(
             "SELECT CTA_CODIGOCUENTA, CTA_DENOMINACION FROM IECTBPLANCUENTAS "

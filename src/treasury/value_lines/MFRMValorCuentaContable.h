@@ -63,7 +63,9 @@ class MFRMValorCuentaContable : public DialogoValor {
 
   private:
     business::FormatoCuenta Formato() const;
-    // The internal code of the account field's unformatted text; "" when it does not fill the levels.
+    // The internal code of a typed account (with or without dots), of the account field's unformatted
+    // text; "" when the digits do not fill the levels.
+    std::string CodificarCuenta(const std::string& texto) const;
     std::string CuentaInterna() const;
     // The display code (with dots) of an internal code into the account field.
     void MostrarCuenta(const std::string& interna);
