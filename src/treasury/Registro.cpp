@@ -7,6 +7,7 @@
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
+#include "treasury/value_lines/MFRMValorCuentaContable.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
 
 namespace treasury {
@@ -20,6 +21,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMValorTarjeta", AbrirDialogoValor<IEMFRMValorTarjeta>);
     registro.Registrar("IEMFRMObservaciones", AbrirObservaciones);
     registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
+    registro.Registrar("MFRMValorCuentaContable", AbrirDialogoValor<MFRMValorCuentaContable>);
 }
 
 }  // namespace treasury

@@ -310,8 +310,13 @@ bool DialogoValor::ValidarCampoImporte(ui::Edit& campo, const std::string& etiqu
         const std::string valor = forms::CMObtieneValorControl(*this, campo, false, false, "");
         if (os::Trim(valor).empty()) return RechazarCampo(campo, obligatorio);
         // Not a number counts as 0.
-        if (db::Currency::parse(valor).value_or(db::Currency{}) <= db::Currency{})
-            return RechazarCampo(campo, obligatorio);
+        const db::Currency importe = db::Currency::parse(valor).value_or(db::Currency{});
+        if (AdmiteImporteCero(campo)) {
+            if (importe >= db::Currency{}) return true;
+            return RechazarCampo(
+                campo, kSalto + std::string("El dato ") + os::upperCase(etiqueta) + " es inválido.");
+        }
+        if (importe <= db::Currency{}) return RechazarCampo(campo, obligatorio);
         return true;
     });
 }
@@ -383,6 +388,30 @@ std::optional<FilaElegida> DialogoValor::ElegirEnAyuda(const std::string& formul
     SfrmFondo.refresh();
     if (!abierta || ayuda.resultado["selfila"].toInt32Or(-1) <= 0) return std::nullopt;
     return std::move(ayuda.resultado);
+}
+
+// ---- the caller's values grid
+
+ui::Form& DialogoValor::DocumentoGrilla() {
+    return FI_Formulario ? *FI_Formulario : FI_SpreadValores->form();
+}
+
+std::string DialogoValor::CeldaGrilla(std::int32_t fila, std::int32_t columna) {
+    return forms::ObtenerCelda(DocumentoGrilla(), *FI_SpreadValores, fila, columna, false, "");
+}
+
+std::int32_t DialogoValor::NumeroCeldaGrilla(std::int32_t fila, std::int32_t columna) {
+    return NumeroCeldaValores(DocumentoGrilla(), *FI_SpreadValores, fila, columna);
+}
+
+bool DialogoValor::ExisteOtraLineaGrilla(std::int32_t clase,
+                                         const std::function<bool(std::int32_t fila)>& igual) {
+    if (!FI_SpreadValores) return false;
+    for (std::int32_t fila = 1; fila <= FI_SpreadValores->maxRows(); ++fila) {
+        if (fila == FI_Fila || NumeroCeldaGrilla(fila, s_.LineaValor.COL_VAL_CLASEVALOR) != clase) continue;
+        if (igual(fila)) return true;
+    }
+    return false;
 }
 
 // ---- saving and leaving

@@ -36,6 +36,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -113,6 +114,9 @@ class DialogoValor : public forms::Formulario {
     // The currency check, after the frame's rules passed: the dialog's own rule on the currency
     // (refused through RechazarCampo); true by default.
     virtual bool ValidarMonedaPropia() { return true; }
+    // Whether the amount or rate field takes 0: then only a value below 0 is refused (CR LF, "El dato ",
+    // the label in upper case, " es inválido."); false by default: the value must be above 0.
+    virtual bool AdmiteImporteCero(const ui::Edit& /*campo*/) const { return false; }
     // Grabar, after the five frame fields: the dialog's own fields into the line.
     virtual void EscribirCamposPropios(data::LineaValor& /*linea*/) {}
     // Salir: the dialog's own fields cleared and re-enabled; its own result sets closed.
@@ -121,7 +125,7 @@ class DialogoValor : public forms::Formulario {
 
     // ---- what the dialogs call
     // The frame's field checks: the currency (label "Codigo de Moneda"), and an amount or a rate
-    // (required above 0).
+    // (required above 0, or at least 0 where AdmiteImporteCero).
     bool ValidarCampoMoneda();
     bool ValidarCampoImporte(ui::Edit& campo, const std::string& etiqueta);
     // A failed check: the message under the error state, the focus back on the field; false.
@@ -152,6 +156,13 @@ class DialogoValor : public forms::Formulario {
     // the due date, it goes through the parking box and back under the error state, so that the field
     // shows the copied date without its exit check running.
     void CopiarFechaVencimiento(ui::MaskBox& emision, ui::MaskBox& vencimiento);
+    // Whether a row of the caller's values grid other than FI_Fila holds a line of the class that
+    // `igual` takes for the dialog's own (reading the row through CeldaGrilla and NumeroCeldaGrilla);
+    // false without a grid: the duplicate-line check of every dialog.
+    bool ExisteOtraLineaGrilla(std::int32_t clase, const std::function<bool(std::int32_t fila)>& igual);
+    // A cell of the caller's values grid (passed): its text, and as NumeroCeldaValores reads it.
+    std::string CeldaGrilla(std::int32_t fila, std::int32_t columna);
+    std::int32_t NumeroCeldaGrilla(std::int32_t fila, std::int32_t columna);
     // The IEMONEDAS row of the currency field (raises when the read fails) and its name.
     void AbrirMonedaCampo();
     void LlenarMoneda();
@@ -170,6 +181,7 @@ class DialogoValor : public forms::Formulario {
     void LimpiarControles();
     void CerrarRecordsets();
     void RefrescarLlamador();
+    ui::Form& DocumentoGrilla();  // the document whose values grid was passed
 };
 
 // The window every value dialog has (the bank-voucher line's too): a fixed dialog without control box

@@ -496,8 +496,6 @@ bool DialogoDepositoBancario::ValidarDialogo() {
 bool DialogoDepositoBancario::VerificarLineaExistente() {
     if (!FI_SpreadValores) return true;
     return forms::AplicarReglaCampo(*this, FtxtNumero, [&] {
-        ui::Grid& grilla = *FI_SpreadValores;
-        ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
         const data::LineaValor& l = s_.LineaValor;
         const bool propio = interdeposito_ || Ingreso();
         const std::int16_t banco = codigoBanco(propio ? FintBancoPro : FintBancoExt);
@@ -507,20 +505,15 @@ bool DialogoDepositoBancario::VerificarLineaExistente() {
         const std::int32_t colBanco = emisor ? l.COL_VAL_EMISOR : l.COL_VAL_RECEPTOR;
         const std::int32_t colCuenta = emisor ? l.COL_VAL_EMI_CODIGOCTACTE : l.COL_VAL_REC_CODIGOCTACTE;
         const std::int32_t clase = interdeposito_ ? kValorInterdeposito : kValorDeposito;
-        auto celda = [&](std::int32_t f, std::int32_t col) {
-            return os::Trim(forms::ObtenerCelda(documento, grilla, f, col, false, ""));
-        };
-        for (std::int32_t f = 1; f <= grilla.maxRows(); ++f) {
-            if (f == FI_Fila || NumeroCeldaValores(documento, grilla, f, l.COL_VAL_CLASEVALOR) != clase)
-                continue;
-            if (NumeroCeldaValores(documento, grilla, f, colBanco) != banco ||
-                celda(f, colCuenta) != cuenta || celda(f, l.COL_VAL_NUMERODOC) != numero)
-                continue;
-            return RechazarCampo(
-                FtxtNumero.enabled() ? static_cast<ui::Control&>(FtxtNumero) : ScmdGrabar,
-                interdeposito_ ? "Linea de Interdeposito Existente" : "Linea de Deposito Existente");
-        }
-        return true;
+        if (!ExisteOtraLineaGrilla(clase, [&](std::int32_t f) {
+                return NumeroCeldaGrilla(f, colBanco) == banco &&
+                       os::Trim(CeldaGrilla(f, colCuenta)) == cuenta &&
+                       os::Trim(CeldaGrilla(f, l.COL_VAL_NUMERODOC)) == numero;
+            }))
+            return true;
+        return RechazarCampo(
+            FtxtNumero.enabled() ? static_cast<ui::Control&>(FtxtNumero) : ScmdGrabar,
+            interdeposito_ ? "Linea de Interdeposito Existente" : "Linea de Deposito Existente");
     });
 }
 

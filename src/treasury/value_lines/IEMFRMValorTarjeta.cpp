@@ -212,24 +212,15 @@ bool IEMFRMValorTarjeta::ValidarCampo(int numero, ui::Control& campo, const std:
 }
 
 bool IEMFRMValorTarjeta::VerificarLineaExistente() {
-    if (!FI_SpreadValores) return true;
-    ui::Grid& grilla = *FI_SpreadValores;
-    ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
     const data::LineaValor& l = s_.LineaValor;
     const std::int16_t tarjeta = TarjetaDialogo();
-    for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
-        if (fila == FI_Fila) continue;
-        if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorTarjeta) continue;
-        if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_EMISOR) != tarjeta) continue;
-        if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMEROTARJETA, false, "") !=
-            FtxtNumeroTarjeta.text())
-            continue;
-        if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") !=
-            FtxtCuponNumero.text())
-            continue;
-        return RechazarCampo(FtxtCuponNumero, "Linea de Tarjeta Existente");
-    }
-    return true;
+    if (!ExisteOtraLineaGrilla(kValorTarjeta, [&](std::int32_t fila) {
+            return NumeroCeldaGrilla(fila, l.COL_VAL_EMISOR) == tarjeta &&
+                   CeldaGrilla(fila, l.COL_VAL_NUMEROTARJETA) == FtxtNumeroTarjeta.text() &&
+                   CeldaGrilla(fila, l.COL_VAL_NUMERODOC) == FtxtCuponNumero.text();
+        }))
+        return true;
+    return RechazarCampo(FtxtCuponNumero, "Linea de Tarjeta Existente");
 }
 
 bool IEMFRMValorTarjeta::ValidarDialogo() {

@@ -867,19 +867,12 @@ bool MFRMValorCheque::VerificarLineaExistente() {
         const std::int16_t banco = BancoDialogo();
         const data::LineaValor& l = s_.LineaValor;
         if (FI_SpreadValores) {
-            ui::Grid& grilla = *FI_SpreadValores;
-            ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
-            for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
-                if (fila == FI_Fila) continue;
-                if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != clase) continue;
-                if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_EMISOR) != banco) continue;
-                if (forms::ObtenerCelda(documento, grilla, fila, l.COL_VAL_NUMERODOC, false, "") !=
-                    FtxtCheque.text())
-                    continue;
+            if (ExisteOtraLineaGrilla(clase, [&](std::int32_t fila) {
+                    return NumeroCeldaGrilla(fila, l.COL_VAL_EMISOR) == banco &&
+                           CeldaGrilla(fila, l.COL_VAL_NUMERODOC) == FtxtCheque.text();
+                }))
                 return RechazarCampo(FtxtCheque, "Linea de Cheque Existente");
-            }
-            ClaveBloqueo =
-                forms::ObtenerCelda(documento, grilla, FI_Fila, l.COL_ClaveBloqueoCheque, false, "");
+            ClaveBloqueo = CeldaGrilla(FI_Fila, l.COL_ClaveBloqueoCheque);
         }
         // New cheques are not locked.
         if (!Encontrado()) return true;

@@ -19,20 +19,14 @@ bool MFRMValorEfectivo::ValidarDialogo() {
 }
 
 bool MFRMValorEfectivo::VerificarLineaExistente() {
-    if (!FI_SpreadValores) return true;
-    ui::Grid& grilla = *FI_SpreadValores;
-    ui::Form& documento = FI_Formulario ? *FI_Formulario : grilla.form();
-    const data::LineaValor& l = s_.LineaValor;
     const std::int16_t moneda = MonedaDialogo();
-    for (std::int32_t fila = 1; fila <= grilla.maxRows(); ++fila) {
-        if (fila == FI_Fila) continue;
-        if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CLASEVALOR) != kValorEfectivo) continue;
-        if (NumeroCeldaValores(documento, grilla, fila, l.COL_VAL_CODIGOMONEDA) != moneda) continue;
-        // The currency is the field at fault; a locked one leaves the focus on the amount.
-        return RechazarCampo(FintMoneda.enabled() ? static_cast<ui::Control&>(FintMoneda) : FdblTotalMoneda,
-                             "Linea de Efectivo Existente");
-    }
-    return true;
+    if (!ExisteOtraLineaGrilla(kValorEfectivo, [&](std::int32_t fila) {
+            return NumeroCeldaGrilla(fila, s_.LineaValor.COL_VAL_CODIGOMONEDA) == moneda;
+        }))
+        return true;
+    // The currency is the field at fault; a locked one leaves the focus on the amount.
+    return RechazarCampo(FintMoneda.enabled() ? static_cast<ui::Control&>(FintMoneda) : FdblTotalMoneda,
+                         "Linea de Efectivo Existente");
 }
 
 }  // namespace treasury

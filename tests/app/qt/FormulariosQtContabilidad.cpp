@@ -12,6 +12,7 @@
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorCheque.h"
+#include "treasury/value_lines/MFRMValorCuentaContable.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
 
 #include <memory>
@@ -179,6 +180,19 @@ const Caso kCasos[] = {
              activar();
              v.Stabsolapas.setTab(treasury::solapacheque::Transitos - 1);
          };
+         return f;
+     }},
+    // A payment order's expense paid through the demo's "Gastos Generales", the currency fixed to pesos.
+    {"MFRMValorCuentaContable",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         data::LineaValor& l = lineaNueva(e, 2, treasury::kValorCuentaContable);
+         l.VAL_CUENTAFISICA = "00005000010000100001000010000000000";
+         l.VAL_CODIGOMONEDA = 1;
+         l.VAL_TOTALMONEDA = l.VAL_TOTAL = *db::Currency::parse("18500.50");
+         l.VAL_CAMBIOMONEDA = *db::Currency::parse("1");
+         l.VAL_OBSERVACION = "Gastos de oficina de diciembre";
+         auto f = enPesos<treasury::MFRMValorCuentaContable>(e);
+         dynamic_cast<treasury::MFRMValorCuentaContable&>(*f).FI_MonedaFija = 1;
          return f;
      }},
 };

@@ -3,13 +3,17 @@
 // 1, dollars 2, euros 3 in use 2, reales 4 not allowed) on which the dialogs open by name.
 #pragma once
 
+#include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/Registro.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace valorestest {
 
@@ -51,6 +55,18 @@ class BaseDialogoValor : public tesoreriatest::BaseTesoreria {
         campo.setFocus();
         campo.setValue(valor);
         d.pressKey(9);
+    }
+    // Opens the dialog by name from the document, as a values grid opens it, with these inputs (the
+    // frame's and its own), and plays `usuario` on it; every expected answer must have been used.
+    template <class Dialogo>
+    void abrirDialogo(const std::string& nombre, std::vector<forms::PropiedadApertura> propiedades,
+                      const std::function<void(Dialogo&)>& usuario) {
+        host().onModal(nombre, [&](ui::Form& f) { usuario(dynamic_cast<Dialogo&>(f)); });
+        forms::Apertura a{s(), nombre};
+        a.llamador = documento_.get();
+        a.propiedades = std::move(propiedades);
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host().pendingAnswers(), 0u);
     }
     void validacion(const std::string& texto) {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");

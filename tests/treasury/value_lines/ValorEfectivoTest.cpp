@@ -391,11 +391,13 @@ TEST_P(ValorEfectivo, TheValuesGridWritesBackOnlyWhatChanged) {
     esperadas[25 - 1] = "21000";
     EXPECT_EQ(celdas(), esperadas);
 
-    // A class whose dialog is not built yet says so; one without a dialog opens nothing.
+    // A class whose dialog is not registered says so; one without a dialog opens nothing.
+    forms::Aperturas::global().Quitar("MFRMValorCuentaContable");
     doc.fila(1, "8", "1");
     p.fila = 1;
     host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
     EXPECT_FALSE(treasury::EditarValorGrilla(s(), p));
+    treasury::RegistrarFormularios();
     doc.fila(1, "5", "1");
     EXPECT_FALSE(treasury::EditarValorGrilla(s(), p));
     EXPECT_EQ(host().pendingAnswers(), 0u);

@@ -51,21 +51,17 @@ class ValorTarjeta : public valorestest::BaseDialogoValor<> {
 
     void abrir(std::int32_t origenCupon, const std::function<void(IEMFRMValorTarjeta&)>& usuario,
                std::uint8_t accion = 2) {
-        host().onModal("IEMFRMValorTarjeta",
-                       [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMValorTarjeta&>(f)); });
-        forms::Apertura a{s(), "IEMFRMValorTarjeta"};
-        a.llamador = documento_.get();
-        a.propiedades = {{"Action", Value::byte(accion)},
-                         {"primeractivacion", Value(true)},
-                         {"FI_Fila", Value(std::int32_t{2})},
-                         {"FI_SpreadValores", Value("SsprValores")},
-                         {"FI_CodigoMoneda", Value(std::int16_t{1})},
-                         {"FI_Cambio", Value(pesos("1"))},
-                         {"FI_MonedaFija", Value(std::int16_t{0})},
-                         {"FI_PorCupon", Value(true)},
-                         {"FI_OrigenCupon", Value(origenCupon)}};
-        ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host().pendingAnswers(), 0u);
+        abrirDialogo<IEMFRMValorTarjeta>("IEMFRMValorTarjeta",
+                                         {{"Action", Value::byte(accion)},
+                                          {"primeractivacion", Value(true)},
+                                          {"FI_Fila", Value(std::int32_t{2})},
+                                          {"FI_SpreadValores", Value("SsprValores")},
+                                          {"FI_CodigoMoneda", Value(std::int16_t{1})},
+                                          {"FI_Cambio", Value(pesos("1"))},
+                                          {"FI_MonedaFija", Value(std::int16_t{0})},
+                                          {"FI_PorCupon", Value(true)},
+                                          {"FI_OrigenCupon", Value(origenCupon)}},
+                                         usuario);
     }
 
     // Every field but the coupon number filled to save.
