@@ -95,7 +95,10 @@ void SalirVentana(ui::Form& form, std::int16_t fare) {
 void MoverFocoConTeclas(ui::Form& form, int& tecla) {
     forms::ConManejoError(form.host(), false, [&] {
         ui::Control* antes = form.activeControl();
-        if (tecla == ui::keys::Return)
+        if (tecla == ui::keys::Return && antes && antes->kind() == ui::Kind::Option) {
+            // The class buttons are fields too: Enter goes on from them as Tab does.
+            if (ui::Control* siguiente = form.nextInTabOrder(antes, false, false)) siguiente->setFocus();
+        } else if (tecla == ui::keys::Return)
             forms::EnfocarControlSiguiente(tecla, form);
         else if (tecla == ui::keys::Escape)
             forms::EnfocarControlAnterior(form, nullptr, forms::SolapasVacias);

@@ -50,7 +50,10 @@ IEMFRMConChequeras::IEMFRMConChequeras(data::Session& s)
     }
     ScmdAyuBancos.setCaption("...");
     ScmdAyuBancosCuenta.setCaption("...");
-    for (ui::Button* b : {&ScmdAyuBancos, &ScmdAyuBancosCuenta}) b->setTabStop(false);
+    for (ui::Button* b : {&ScmdAyuBancos, &ScmdAyuBancosCuenta}) {
+        b->setTabStop(false);
+        b->setWidthChars(3);
+    }
 
     chequeras::PrepararGrilla(FSPRGrillaChequeras, kFilasVisibles,
                               {"Fecha Ingreso", "Cuenta", "Desde Cheque", "Hasta Cheque", "Clase"});

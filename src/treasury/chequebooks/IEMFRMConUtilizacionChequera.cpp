@@ -87,7 +87,7 @@ IEMFRMConUtilizacionChequera::IEMFRMConUtilizacionChequera(data::Session& s)
     importe.thousands = true;
     importe.alignment = ui::Alignment::Right;
     FSPRGrillaCheques.setColumnFormat(ColImporte, importe);
-    const int anchos[] = {14, 14, 13, 9, 9, 11, 12, 14, 11, 30};
+    const int anchos[] = {10, 9, 13, 9, 9, 10, 8, 13, 11, 22};
     for (int c = 1; c <= Columnas; ++c) FSPRGrillaCheques.setColWidthChars(c, anchos[c - 1]);
 
     SCMDConsultar.setCaption("&Consultar");
