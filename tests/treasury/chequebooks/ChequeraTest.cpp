@@ -7,8 +7,11 @@
 #include "treasury/chequebooks/GrabarChequera.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -262,6 +265,36 @@ TEST_P(Chequera, TwoStationsOnOneBanksChequebooks) {
                  treasury::RechazoChequera);
     EXPECT_EQ(chequeras(), "1000-1049 1050-1099");
     EXPECT_EQ(filas("AUDITORIA"), 1);
+}
+
+// On PostgreSQL the second save of a chequebook of the bank waits for the first one's transaction and
+// then sees its chequebook (SQLite's saves take its only write lock one after the other).
+TEST_P(Chequera, ASaveWaitsForTheOtherStationsChequebookOfTheSameBank) {
+    if (isSqlite()) GTEST_SKIP() << "one writer at a time";
+    auto bea = estacion("BEA", "PC-BEA");
+    db::Connection& otra = *bea->s->Graba_conexion;
+    otra.begin();
+    otra.openForUpdate("IEBANCOS", {"BCO_CODIGO"}, "BCO_CODIGO = 7");
+    otra.execute(
+        "INSERT INTO IEBANCOSCHEQUERAS (BCQ_CODIGOBANCO, BCQ_CODIGOCTACTE, BCQ_DESDECHEQUE, BCQ_HASTACHEQUE) "
+        "VALUES (7, '555/0', '1090', '1120')");
+    std::atomic<int> fin{0};  // 1 saved, 2 refused, 3 another error
+    std::thread ana([&] {
+        try {
+            const treasury::DatosChequera d{{7, "1050", "1099"}, {}, "123/4", "01/12/2024", 2, 0, 0};
+            fin = treasury::GrabarChequera(s(), treasury::OperacionChequera::Alta, d, "\r\n") ? 1 : 3;
+        } catch (const treasury::RechazoChequera&) {
+            fin = 2;
+        } catch (...) {
+            fin = 3;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(fin.load(), 0) << "the save did not wait for the bank's row";
+    otra.commit();
+    ana.join();
+    EXPECT_EQ(fin.load(), 2);
+    EXPECT_EQ(chequeras(), "1090-1120");
 }
 
 }  // namespace
