@@ -265,14 +265,15 @@ void IEMFRMConChequeras::FintBanco_LostFocus() {
         FtxtDenominacionCuenta.setText("");
         cuenta_.reset();
     }
-    if (!ValidarBanco()) FtxtDenominacionBanco.setText("");
     if (tabla()) forms::LimpiarClaves(*this, *tabla());
+    // An empty or unknown bank: the user picks one in the bank lookup.
+    if (!ValidarBanco()) ScmdAyuBancos_Click();
 }
 
 void IEMFRMConChequeras::FtxtCodigoctacte_LostFocus() {
     if (forms::CMCancelLostFocus(*this, FtxtCodigoctacte, {&SCMDSalir, &ScmdAyuBancosCuenta})) return;
-    ValidarCuenta();
     if (tabla()) forms::LimpiarClaves(*this, *tabla());
+    if (!ValidarCuenta()) ScmdAyuBancosCuenta_Click();
 }
 
 void IEMFRMConChequeras::ScmdAyuBancos_Click() {

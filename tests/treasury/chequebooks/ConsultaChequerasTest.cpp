@@ -2,6 +2,7 @@
 // rule, the permission every way of opening a chequebook asks, and the row it lands on after an
 // addition.
 #include "forms/Aperturas.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
 #include "treasury/chequebooks/GrabarChequera.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
@@ -91,16 +92,30 @@ TEST_P(ConsultaChequeras, FromTheChequeDialogTheBankIsFixedAndOnlyItsChequebooks
 }
 
 TEST_P(ConsultaChequeras, MaintenanceRefusesAClosedAccountAndTheWorkingChequebookOfAFormat) {
+    // A refused bank or account opens its lookup, whose choice takes the field's place.
+    std::vector<std::string> ayudas;
+    prueba::AperturaSustituta bancos("MFRMAyuBancos", [&](forms::Apertura& a) {
+        ayudas.push_back(a.formulario);
+        a.resultado["selfila"] = Value(1);
+        a.resultado["BCO_CODIGO"] = Value(std::int16_t{7});
+    });
+    prueba::AperturaSustituta cuentas("MFRMAyuBancosCuentas", [&](forms::Apertura& a) {
+        ayudas.push_back(a.formulario + " " + a.propiedad("codigobanco").toText());
+        a.resultado["selfila"] = Value(1);
+        a.resultado["BCT_CODIGOCTACTE"] = Value("123/4");
+    });
     auto f = abrir(6);
     EXPECT_EQ(f->caption(), "Actualización de Chequeras");
     EXPECT_TRUE(f->SCMDAgregar.enabled());
     EXPECT_FALSE(f->SCMDEliminar.enabled());
-    escribirYSalir(*f, f->FintBanco, "7");
+    host().expectMessage("Banco Inexistente", MsgResult::OK, "Mensaje de Validacion");
+    escribirYSalir(*f, f->FintBanco, "99");
+    EXPECT_EQ(f->FintBanco.value(), "7");
     EXPECT_EQ(f->FtxtDenominacionBanco.text(), "Banco de Galicia");
     host().expectMessage("Cuenta Bancaria dada de baja", MsgResult::OK, "Mensaje de Validacion");
     escribirYSalir(*f, f->FtxtCodigoctacte, "999/9");
-    EXPECT_EQ(f->activeControl(), &f->FtxtCodigoctacte);
-    escribirYSalir(*f, f->FtxtCodigoctacte, "123/4");
+    EXPECT_EQ(f->FtxtCodigoctacte.text(), "123/4");
+    EXPECT_EQ(ayudas, (std::vector<std::string>{"MFRMAyuBancos", "MFRMAyuBancosCuentas 7"}));
     f->FSPRGrillaChequeras.setFocus();
     ASSERT_EQ(f->FSPRGrillaChequeras.maxRows(), 2);
     // The normal chequebook of format 12 works its book of class "0"; the deferred one may go.
