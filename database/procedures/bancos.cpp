@@ -4,6 +4,7 @@
 // Reconciliation kinds: 0 none (removes it), 1 a statement line with a bank movement, 2 and 3 two
 // movements of the same account. Each procedure stores what it is sent; one that names a row that
 // does not exist refuses, so that a reconciliation is never reported as made when nothing changed.
+#include "database/procedures/ChequesPropios.h"
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -246,6 +247,118 @@ const db::Registration kBajaLstConciliacionCombinada{
      [](db::ProcedureCall& c) {
          c.connection().execute("DELETE FROM LST_CONCILIACIONCOMBINADA WHERE LCC_CLAVE = ?", {c.arg(0)});
          c.setReturn(cero());
+     }}};
+
+// ---- chequebooks
+
+// The arguments of Alta_Chequera, and the format of Alta_ChequeraFC after them: bank, first and last
+// number, bank account, registration date ("dd/mm/yyyy"), cheque class, UEN.
+std::vector<db::Parameter> argumentosChequera(bool conFormato) {
+    std::vector<db::Parameter> p{{"BCQ_CODIGOBANCO", procedimientos::kCorto},
+                                 {"BCQ_DESDECHEQUE", procedimientos::kTexto},
+                                 {"BCQ_HASTACHEQUE", procedimientos::kTexto},
+                                 {"BCQ_CODIGOCTACTE", procedimientos::kTexto},
+                                 {"BCQ_FECHAINGRESO", procedimientos::kTexto},
+                                 {"BCQ_CLASECHEQUE", procedimientos::kCorto},
+                                 {"UEN", procedimientos::kCorto}};
+    if (conFormato) p.push_back({"BCQ_CAUT_FORMATO", procedimientos::kCorto});
+    return p;
+}
+
+// Registers one chequebook; its key (bank, first, last) already registered is the engine's refusal.
+// The UEN is not kept: the chequebook belongs to the bank account, whoever registered it.
+void altaChequera(db::ProcedureCall& c, bool conFormato) {
+    std::string columnas =
+        "BCQ_CODIGOBANCO, BCQ_DESDECHEQUE, BCQ_HASTACHEQUE, BCQ_CODIGOCTACTE, BCQ_FECHAINGRESO, "
+        "BCQ_CLASECHEQUE";
+    db::Params valores{c.arg(0), c.arg(1), c.arg(2), c.arg(3), procedimientos::fecha(c.arg(4)), c.arg(5)};
+    if (conFormato) {
+        columnas += ", BCQ_CAUT_FORMATO";
+        valores.push_back(c.arg(7));
+    }
+    c.connection().execute("INSERT INTO IEBANCOSCHEQUERAS (" + columnas + ") VALUES (?, ?, ?, ?, ?, ?" +
+                               (conFormato ? ", ?)" : ")"),
+                           valores);
+    c.setReturn(cero());
+}
+
+const db::Registration kAltaChequera{{"Alta_Chequera", argumentosChequera(false), db::adInteger,
+                                      [](db::ProcedureCall& c) { altaChequera(c, false); }}};
+const db::Registration kAltaChequeraFC{{"Alta_ChequeraFC", argumentosChequera(true), db::adInteger,
+                                        [](db::ProcedureCall& c) { altaChequera(c, true); }}};
+
+// Removes one chequebook by its key; a key that names none refuses, so that an edit never inserts a
+// chequebook whose old row another station removed meanwhile.
+const db::Registration kBajaFisicaChequera{
+    {"Baja_Fisica_Chequera",
+     {{"BCQ_CODIGOBANCO", procedimientos::kCorto},
+      {"BCQ_DESDECHEQUE", procedimientos::kTexto},
+      {"BCQ_HASTACHEQUE", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int64_t n = c.connection().execute(
+             "DELETE FROM IEBANCOSCHEQUERAS WHERE BCQ_CODIGOBANCO = ? AND BCQ_DESDECHEQUE = ? AND "
+             "BCQ_HASTACHEQUE = ?",
+             {c.arg(0), c.arg(1), c.arg(2)});
+         if (n == 0)
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                        "No existe la chequera " + c.arg(1).toText() + " al " +
+                                            c.arg(2).toText() + " del banco " + c.arg(0).toText() + ".");
+         c.setReturn(cero());
+     }}};
+
+// The usage of one chequebook: its own cheques by cleaned number, each row with the chequebook's
+// bank, account, range, bank name, counters and totals as the usage query sent them (arguments 2 to
+// 13; the first is the constant 1, the last the value class).
+const db::Registration kListUsoChequera{
+    {"LIST_USOCHEQUERA",
+     {{"CONSTANTE", procedimientos::kCorto},
+      {"BANCO", procedimientos::kCorto},
+      {"CUENTA", procedimientos::kTexto},
+      {"DESDE", procedimientos::kTexto},
+      {"HASTA", procedimientos::kTexto},
+      {"BCO_DENOMINACION", procedimientos::kTexto},
+      {"DISPONIBLES", procedimientos::kEntero},
+      {"EMITIDOS", procedimientos::kEntero},
+      {"LIBRES", procedimientos::kEntero},
+      {"TOTAL_ENTREGADOS", procedimientos::kMoneda},
+      {"TOTAL_RECHAZADOS", procedimientos::kMoneda},
+      {"TOTAL_ANULADOS", procedimientos::kMoneda},
+      {"TOTAL_EMITIDOS", procedimientos::kMoneda},
+      {"CLASEVALOR", procedimientos::kCorto}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         const std::optional<double> desde = procedimientos::NumeroChequeLimpio(c.arg(3).toText()),
+                                     hasta = procedimientos::NumeroChequeLimpio(c.arg(4).toText());
+         db::RecordSet cheques;
+         if (desde && hasta && !c.arg(1).isNull())
+             cheques = procedimientos::LeerChequesPropiosRango(
+                 c.connection(), c.arg(13).isNull() ? std::int16_t{2} : c.arg(13).toInt16(),
+                 std::to_string(c.arg(1).toInt16()), c.arg(2).toText(), *desde, *hasta);
+         std::vector<db::Column> columnas = cheques.columns();
+         static const char* const kCabecera[] = {"BANCO",
+                                                 "CUENTA",
+                                                 "DESDE",
+                                                 "HASTA",
+                                                 "BCO_DENOMINACION",
+                                                 "DISPONIBLES",
+                                                 "EMITIDOS",
+                                                 "LIBRES",
+                                                 "TOTAL_ENTREGADOS",
+                                                 "TOTAL_RECHAZADOS",
+                                                 "TOTAL_ANULADOS",
+                                                 "TOTAL_EMITIDOS"};
+         for (int i = 0; i < 12; ++i)
+             columnas.push_back({kCabecera[i], c.arg(i + 1).isNull() ? db::Type::Text : c.arg(i + 1).type()});
+         std::vector<db::RecordSet::Row> filas;
+         for (cheques.moveFirst(); !cheques.eof(); cheques.moveNext()) {
+             db::RecordSet::Row fila;
+             for (int i = 0; i < cheques.fieldCount(); ++i) fila.push_back(cheques[i]);
+             for (int i = 1; i <= 12; ++i) fila.push_back(c.arg(i));
+             filas.push_back(std::move(fila));
+         }
+         c.addResult(db::RecordSet(std::move(columnas), std::move(filas)));
      }}};
 
 }  // namespace

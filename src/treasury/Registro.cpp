@@ -1,5 +1,8 @@
 #include "treasury/Registro.h"
 
+#include "treasury/chequebooks/IEMFRMChequeras.h"
+#include "treasury/chequebooks/IEMFRMConChequeras.h"
+#include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
@@ -22,6 +25,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMObservaciones", AbrirObservaciones);
     registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
     registro.Registrar("MFRMValorCuentaContable", AbrirDialogoValor<MFRMValorCuentaContable>);
+    registro.Registrar("IEMFRMConChequeras", AbrirIEMFRMConChequeras);
+    registro.Registrar("IEMFRMChequeras", AbrirIEMFRMChequeras);
+    registro.Registrar("IEMFRMConUtilizacionChequera", AbrirIEMFRMConUtilizacionChequera);
 }
 
 }  // namespace treasury

@@ -23,6 +23,8 @@ void poblarBancos(db::Connection& c);
 void poblarChequesCartera(db::Connection& c);
 // After poblarBancos: the bank movements' voucher codes.
 void poblarComprobantesBancarios(db::Connection& c);
+// After poblarBancos: the peso bank account's chequebooks, its format and book, and its own cheques.
+void poblarChequeras(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

@@ -224,3 +224,68 @@ void poblarComprobantesBancarios(db::Connection& c) {
 }
 
 }  // namespace demo
+
+namespace demo {
+
+// The peso bank account's cheques: its automatic format 1 (an 'FC' code printed by the system) with its
+// book, a normal chequebook of that format from 10001 to 10050 in use up to 10012, an e-cheque
+// chequebook of the format 32767, and the own cheques issued from the paper chequebook: delivered,
+// two rejected and one annulled, so that the chequebook query and its usage show rows.
+void poblarChequeras(db::Connection& c) {
+    insertar(c,
+             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_IMPRIME, "
+             "TCC_NUMERADOR, TCC_TOPENUMERADOR, TCC_FORPREIMPRESO) VALUES ('FC', '1', 'Cheques Banco Nación "
+             "cuenta corriente', 'S', 0, 11, '4417/21'), ('FC', '32767', 'Cheque electrónico', 'N', 0, 11, "
+             "'4417/21')",
+             {});
+    insertar(c,
+             "UPDATE IEBANCOSCUENTA SET BCT_CAUT_FORMATO = 1 WHERE BCT_CODIGOBANCO = 11 AND BCT_CODIGOCTACTE "
+             "= '4417/21'",
+             {});
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    auto dia = [&](int atras) {
+        return db::Value(db::DateTime::fromSerial(hoy.toSerial() - atras).dateOnly());
+    };
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_DESCRIPCION, TCO_NUMEROINICIO, "
+        "TCO_NUMEROFINAL, TCO_NUMEROIMPRESO, TCO_CANTIDADEMISION, TCO_PRENUMERADO, TCO_ULTIMAEMISION) "
+        "VALUES ('FC', 1, '0', 'CHEQUERA 11 4417/21', 10013, 10050, 10012, 50, 1, ?)",
+        {dia(2)});
+    insertar(c,
+             "INSERT INTO IEBANCOSCHEQUERAS (BCQ_CODIGOBANCO, BCQ_CODIGOCTACTE, BCQ_DESDECHEQUE, "
+             "BCQ_HASTACHEQUE, BCQ_CLASECHEQUE, BCQ_CAUT_FORMATO, BCQ_FECHAINGRESO) VALUES (11, '4417/21', "
+             "'10001', '10050', 0, 1, ?), (11, '4417/21', '500001', '500100', 0, 32767, ?)",
+             {dia(40), dia(20)});
+    const struct {
+        const char* numero;
+        std::int16_t estado;
+        const char* importe;
+        const char* entregado;
+    } propios[] = {{"10001", 5, "150000.00", "Semillería del Centro S.A."},
+                   {"10002", 5, "87500.50", "Transportes Ruta 5 S.R.L."},
+                   {"10003", 3, "420000.00", "Agroquímicos Pampa S.A."},
+                   {"10004", 5, "35250.00", "Cooperativa Agrícola del Sur Ltda."},
+                   {"10.005", 6, "12000.00", "Anulado por error de importe"},
+                   {"10006", 4, "98000.00", "Fletes del Oeste"},
+                   {"10007", 5, "1250000.00", "Hacienda San Martín S.A."},
+                   {"10008", 5, "64300.25", "Estación de Servicio La Posta"},
+                   {"10009", 5, "310000.00", "Establecimiento La Esperanza S.A."},
+                   {"10010", 5, "45000.00", "Ferretería Industrial Norte"},
+                   {"10011", 5, "27800.00", "Seguros Rurales S.A."},
+                   {"10012", 5, "512000.00", "Agropecuaria Los Aromos S.R.L."}};
+    int atras = 30;
+    for (const auto& ch : propios) {
+        insertar(c,
+                 "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
+                 "DOC_ESTADODOC, DOC_CLASEDOC, DOC_CODIGOCTACTE, DOC_FECHAEMISION, DOC_FECHAVENC, "
+                 "DOC_CODIGOMONEDA, DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_SAL_SUCURSAL, "
+                 "DOC_SAL_ENTREGADOA) VALUES (2, '11', ?, 1, ?, 0, '4417/21', ?, ?, 1, ?, 1, ?, 1, ?)",
+                 {db::Value(ch.numero), db::Value(ch.estado), dia(atras), dia(atras),
+                  db::Value(*db::Currency::parse(ch.importe)), db::Value(*db::Currency::parse(ch.importe)),
+                  db::Value(ch.entregado)});
+        atras -= 2;
+    }
+}
+
+}  // namespace demo

@@ -140,6 +140,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNotasAjuste(c);
     poblarDiferenciaCambio(c);
     poblarChequesCartera(c);
+    poblarChequeras(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

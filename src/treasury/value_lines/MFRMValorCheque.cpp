@@ -1078,18 +1078,6 @@ void MFRMValorCheque::CerrarRecordsetsPropios() {
     RsPostal.reset();
 }
 
-// The cheque record and the chequebooks, opened by name to show.
-void MFRMValorCheque::AbrirRegistroCheque(const char* formulario) {
-    forms::ConManejoError(host(), false, [&] {
-        forms::Apertura a{s_, formulario};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(4)}, {"primeractivacion", db::Value(true)}};
-        forms::AbrirFormularioOAvisar(a);
-        SfrmFondo.refresh();
-        return true;
-    });
-}
-
 // The cheque record of the line's key, with no way on to the documents.
 void MFRMValorCheque::ScmdCheque_Click() {
     forms::ConManejoError(host(), false, [&] {
@@ -1109,8 +1097,26 @@ void MFRMValorCheque::ScmdCheque_Click() {
     });
 }
 
+// The chequebooks of the line's bank (and account, when typed) of its class; card coupons have none.
 void MFRMValorCheque::ScmdChequeras_Click() {
-    AbrirRegistroCheque("IEMFRMConChequeras");
+    forms::ConManejoError(host(), false, [&] {
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdChequeras", 0))
+            return false;
+        const std::uint8_t clase = ClaseValorDialogo();
+        if (clase != kValorCheque && clase != kValorChequeElectronico) return false;
+        setMousePointer(ui::MousePointer::Hourglass);
+        forms::Apertura a{s_, "IEMFRMConChequeras"};
+        a.llamador = this;
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"FI_ClaseValor", db::Value::byte(clase)},
+                         {"GS_Cla_DOC_EMISOR", db::Value(FintBanco.value())},
+                         {"GS_Cla_DOC_CODIGOCTACTE", db::Value(FtxtCuentaBanco.text())}};
+        forms::AbrirFormularioOAvisar(a);
+        SfrmFondo.refresh();
+        setMousePointer(ui::MousePointer::Default);
+        return true;
+    });
 }
 
 }  // namespace treasury

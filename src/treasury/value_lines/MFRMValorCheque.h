@@ -158,7 +158,6 @@ class MFRMValorCheque : public DialogoValor {
     void MostrarEstado(std::uint8_t estado);
     void MostrarOrigen(int origen);
     void MostrarFecha(ui::Edit& campo, const db::Value& fecha);
-    void AbrirRegistroCheque(const char* formulario);
     // The cheque read again for a check; raises when the read failed.
     void LeerChequeExigido();
     bool ReglasFlujo(bool mensajeUnico, ui::Control& campo);

@@ -6,6 +6,9 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/chequebooks/IEMFRMChequeras.h"
+#include "treasury/chequebooks/IEMFRMConChequeras.h"
+#include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -193,6 +196,39 @@ const Caso kCasos[] = {
          l.VAL_OBSERVACION = "Gastos de oficina de diciembre";
          auto f = enPesos<treasury::MFRMValorCuentaContable>(e);
          dynamic_cast<treasury::MFRMValorCuentaContable&>(*f).FI_MonedaFija = 1;
+         return f;
+     }},
+    // The demo's peso bank account's chequebooks, as the cheque dialog's "Chequeras" opens the query.
+    {"IEMFRMConChequeras",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMConChequeras>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMConChequeras&>(*f);
+         v.FI_ClaseValor = 2;
+         v.GS_Cla_DOC_EMISOR = "11";
+         v.GS_Cla_DOC_CODIGOCTACTE = "4417/21";
+         return f;
+     }},
+    // Its paper chequebook of format 1, opened for an edit from the query.
+    {"IEMFRMChequeras",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMChequeras>(e, 2);
+         auto& v = dynamic_cast<treasury::IEMFRMChequeras&>(*f);
+         v.FI_ClaseValor = 2;
+         v.GS_Cla_BCQ_CODIGOBANCO = "11";
+         v.GS_Cla_BCQ_DESDECHEQUE = "10001";
+         v.GS_Cla_BCQ_HASTACHEQUE = "10050";
+         return f;
+     }},
+    // The same chequebook's usage: its own cheques issued, rejected and annulled.
+    {"IEMFRMConUtilizacionChequera",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMConUtilizacionChequera>(e, 4);
+         auto& v = dynamic_cast<treasury::IEMFRMConUtilizacionChequera&>(*f);
+         v.FI_ClaseValor = 2;
+         v.GS_Cla_BCQ_CODIGOBANCO = "11";
+         v.GS_Cla_BCQ_CODIGOCTACTE = "4417/21";
+         v.GS_Cla_BCQ_DESDECHEQUE = "10001";
+         v.GS_Cla_BCQ_HASTACHEQUE = "10050";
          return f;
      }},
 };
