@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kBancoPesos = "00001000010000100002000010000000000";
 constexpr const char* kBancoDolares = "00001000010000100002000020000000000";
 // The ledger account of the company's own credit card.
-constexpr const char* kTarjetaVisa = "00001000010000100003000010000000000";
+constexpr const char* kTarjetaVisa = "00001000010000100005000010000000000";
 
 // The VAT books closed up to two months before this one ("yyyymm"): the vouchers are dated in the open
 // months that follow.

@@ -55,7 +55,8 @@ struct CodigoDemo {
 
 void codigoComprobante(db::Connection& c, const CodigoDemo& k);
 
-// A ledger account for entries (not for cash), unless the chart already has it.
+// A ledger account for entries (not for cash), unless the chart already has it under the same name
+// (under another name it is a clash of two areas' codes: the demo refuses it).
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);
 
 // A voucher code of the system's own (type and code alike, letter "X") with its report and a book in
