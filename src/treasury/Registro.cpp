@@ -1,6 +1,7 @@
 #include "treasury/Registro.h"
 
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -20,6 +21,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMValorTarjeta", AbrirDialogoValor<IEMFRMValorTarjeta>);
     registro.Registrar("IEMFRMObservaciones", AbrirObservaciones);
     registro.Registrar("IEMFRMCheques", AbrirIEMFRMCheques);
+    // The regularisation of a rejected cheque, a row of the canje's accounting grid.
+    registro.Registrar("IEMFRMRegulCheque", AbrirRegulCheque);
 }
 
 }  // namespace treasury

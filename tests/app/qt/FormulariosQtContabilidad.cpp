@@ -7,6 +7,7 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
@@ -163,6 +164,18 @@ const Caso kCasos[] = {
              activar();
              v.Stabsolapas.setTab(treasury::solapacheque::Transitos - 1);
          };
+         return f;
+     }},
+    // A canje's row that regularises the demo's rejected cheque, opened for editing.
+    {"IEMFRMRegulCheque",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMRegulCheque>(e, 2);
+         auto& d = dynamic_cast<treasury::IEMFRMRegulCheque&>(*f);
+         d.RegTipo = "A";
+         d.RegBanco = "11";
+         d.RegCheque = "40021955";
+         d.RegReferencia = "REG. CH.-TER-11-40021955";
+         d.RegTotal = *db::Currency::parse("187350");
          return f;
      }},
 };
