@@ -41,7 +41,7 @@ IEMFRMSelCheques::IEMFRMSelCheques(data::Session& s)
                     .area = "SAR_SPRCHEQUES",
                     .filasPagina = 12,
                     .ordenPorDefecto = "",
-                    .columnas = {{"", "", 315, "TXT"},
+                    .columnas = {{" ", "", 315, "TXT"},  // the mark
                                  {"Banco", "DOC_EMISOR", 720, "INT"},
                                  {"Denominación", "BCO_DENOMINACION", 2010, "TXT"},
                                  {"Cheque/Cupon", "DOC_NUMERODOC", 1785, "TXT"},
