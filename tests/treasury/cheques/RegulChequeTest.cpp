@@ -12,6 +12,7 @@
 #include "treasury/cheques/IEMFRMRegulCheque.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -307,6 +308,28 @@ TEST_P(RegulCheque, OneRejectedChequeIsTakenByOneStation) {
     EXPECT_EQ(bloqueos(2, "R2"), 1);
     ana.clickControl(ana.ScmdSalir);
     EXPECT_EQ(bloqueos(2, "R2"), 1) << "kept until the user leaves the menu";
+}
+
+// View mode: the row's cheque shown, nothing to change, no Grabar, the focus on Salir; no lock.
+TEST_P(RegulCheque, ViewModeShowsTheRowWithoutGrabar) {
+    IEMFRMRegulCheque d(s());
+    d.Action = 4;
+    d.primeractivacion = true;
+    d.RegTipo = "D";
+    d.RegBanco = "7";
+    d.RegCheque = "R1";
+    d.RegReferencia = "Rechazo de noviembre";
+    d.show();
+    EXPECT_EQ(d.FtxtReferencia.text(), "Rechazo de noviembre");
+    EXPECT_EQ(d.FdblValoresTotal.value(), "1050") << "the rejection's net amount";
+    EXPECT_FALSE(d.ScmdGrabar.visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&d.McboClaseValor, &d.FintBanco, &d.FtxtCheque,
+                                                              &d.ScmdAyuCheques, &d.FtxtReferencia})
+        EXPECT_FALSE(c->enabled()) << c->name();
+    EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
+    d.clickControl(d.ScmdSalir);
+    EXPECT_EQ(bloqueos(2, "R1"), 0);
+    EXPECT_EQ(d.RegTotal, db::Currency{});
 }
 
 // A check that meets an unexpected error (the banks cannot be read) refuses its field; Salir still
