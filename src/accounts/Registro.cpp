@@ -88,12 +88,9 @@ void LeerSeleccion(Dialogo& d, forms::Apertura& a) {
     a.resultado["filseleccionada"] = db::Value(d.filseleccionada);
     forms::ResultadoRecordSet* r = d.PR_Det_CtaCte();
     if (!r) return;
-    for (int n : FilasElegidas(d.filseleccionada)) {
-        r->MoverA(n);
-        if (r->EsFin()) continue;
-        for (const db::Column& c : r->recordSet().columns())
-            a.resultado[std::to_string(n) + "." + os::upperCase(c.name)] = r->Campo(c.name);
-    }
+    std::vector<std::string> columnas;
+    for (const db::Column& c : r->recordSet().columns()) columnas.push_back(c.name);
+    forms::LeerFilasElegidas(*r, columnas, d.filseleccionada, a.resultado);
 }
 
 // A dialog of the statements: the caller's properties, the modal showing, then what the caller

@@ -27,13 +27,16 @@ void leerEleccion(Ayuda& d, forms::Apertura& a) {
 
 }  // namespace
 
-void MostrarAyuda(Ayuda& d, forms::Apertura& a) {
+void MostrarAyuda(Ayuda& d, forms::Apertura& a, const LectorEleccion& leer) {
     d.Action = 5;
     for (const auto& [nombre, valor] : a.propiedades) d.AsignarPropiedad(nombre, valor);
     d.primeractivacion = true;
     try {
         d.showModal();
-        leerEleccion(d, a);
+        if (leer)
+            leer(d, a);
+        else
+            leerEleccion(d, a);
     } catch (...) {
         // The inner dialog goes before the caller shows the error.
         d.GR_Det.reset();

@@ -10,6 +10,7 @@
 #include "forms/Aperturas.h"
 #include "lookups/Ayuda.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@
 
 namespace lookups {
 
-void MostrarAyuda(Ayuda& dialogo, forms::Apertura& a);
+// What a dialog hands back to the opening; none: the lookup's choice (above).
+using LectorEleccion = std::function<void(Ayuda& dialogo, forms::Apertura& a)>;
+
+void MostrarAyuda(Ayuda& dialogo, forms::Apertura& a, const LectorEleccion& leer = {});
 
 // The opener of the form registry for a lookup made on the session.
 template <class Dialogo>

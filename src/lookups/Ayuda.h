@@ -46,6 +46,9 @@ class Ayuda : public VentanaLista {
     // After each load: in select mode Seleccionar follows the rows, and an empty list gives the
     // focus to Cerrar. A dialog that adds rules of its own calls it first.
     void DespuesDeCargar() override;
+    // Closes as Salir does: the registry slot, the status bar, the filter rows, what the dialog
+    // hands back, hidden.
+    void Cerrar();
 
   private:
     void PrimeraActivacion() override;
@@ -54,7 +57,6 @@ class Ayuda : public VentanaLista {
     void SCMDCerrar_Click();
     // Chooses the current row of the list when there is one; true when it did (the dialog closed).
     bool Elegir();
-    void Cerrar();
 };
 
 }  // namespace lookups

@@ -70,8 +70,7 @@ void CondicionContexto(ConsultaAyuda& c, std::uint8_t contexto) {
     }
 }
 
-ConsultaAyuda CondicionesCheques(const FiltroCheques& f) {
-    ConsultaAyuda c{"SELECT * FROM IEDOCUMENTOS"};
+void CondicionesFiltroCheques(ConsultaAyuda& c, const FiltroCheques& f, const char* campoFecha) {
     c.Donde("DOC_CLASEVALOR = ?", {db::Value(static_cast<std::int16_t>(f.claseValor))});
     if (!f.sucursal.empty()) {
         if (const std::optional<std::int32_t> n = CodigoEntero(f.sucursal))
@@ -83,8 +82,13 @@ ConsultaAyuda CondicionesCheques(const FiltroCheques& f) {
     if (f.claseCheque >= 0)
         c.Donde("DOC_CLASEDOC = ?", {db::Value(static_cast<std::int16_t>(f.claseCheque))});
     if (f.origen >= 0) c.Donde("DOC_ORIGENDOC = ?", {db::Value(static_cast<std::int16_t>(f.origen))});
-    if (!f.desde.empty()) c.Donde("DOC_FECHAEMISION >= ?", {dia(f.desde)});
-    if (!f.hasta.empty()) c.Donde("DOC_FECHAEMISION <= ?", {dia(f.hasta)});
+    if (!f.desde.empty()) c.Donde(std::string(campoFecha) + " >= ?", {dia(f.desde)});
+    if (!f.hasta.empty()) c.Donde(std::string(campoFecha) + " <= ?", {dia(f.hasta)});
+}
+
+ConsultaAyuda CondicionesCheques(const FiltroCheques& f) {
+    ConsultaAyuda c{"SELECT * FROM IEDOCUMENTOS"};
+    CondicionesFiltroCheques(c, f, "DOC_FECHAEMISION");
     CondicionDesde(c, "DOC_ING_ENTREGADOPOR", f.entregado);
     CondicionContexto(c, f.contexto);
     return c;
@@ -148,31 +152,11 @@ std::string TextoCeldaCheque(const std::string& campo, const db::Value& valor) {
     return valor.toText();
 }
 
-// ---- the lookup
+// ---- the filter dialog
 
-MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
-    : AyudaFiltros(s, "MFRMAyuCheques", "FSPRGrillaCheques",
-                   {.caption = "Consulta de Cheques/Cupones",
-                    .area = "SAR_SPRCHEQUES",
-                    .filasPagina = 18,
-                    .ordenPorDefecto = "",
-                    .columnas = {{"Banco", "DOC_EMISOR", 675, "INT"},
-                                 {"Record Banco", "", 0, "TXT"},
-                                 {"Denominación", "BCO_DENOMINACION", 2025, "TXT"},
-                                 {"Cheque/Cupon", "DOC_NUMERODOC", 2145, "TXT"},
-                                 {"Estado", "DOC_ESTADODOC", 1125, "TXT"},
-                                 {"Clase", "DOC_CLASEDOC", 765, "TXT"},
-                                 {"Origen", "DOC_ORIGENDOC", 765, "TXT"},
-                                 {"Fecha", "DOC_FECHAEMISION", 1140, "TXT", "", kFecha},
-                                 {"Moneda", "DOC_CODIGOMONEDA", 780, "TXT"},
-                                 {"Importe", "DOC_TOTALMONEDA", 1170, "DBL"},
-                                 {"Vencimiento", "DOC_FECHAVENC", 1215, "TXT", "", kFecha},
-                                 {"Entregado", "DOC_ING_ENTREGADOPOR", 1845, "TXT"},
-                                 {"Localidad", "DOC_ING_CODPOSTAL", 1545, "TXT"}},
-                    .cargaCondicionada = true,
-                    .filasPorLectura = 200,
-                    .campoCodigo = "DOC_EMISOR",
-                    .campoNombre = "DOC_NUMERODOC"}),
+AyudaCheques::AyudaCheques(data::Session& s, const std::string& formulario, const std::string& nombreGrilla,
+                           DisenoAyuda diseno)
+    : AyudaFiltros(s, formulario, nombreGrilla, std::move(diseno)),
       sucursal_(AgregarCampo({.codigo = &FintSucursal,
                               .nombre = &FtxtSucNombre,
                               .boton = &ScmdAyuSucursal,
@@ -224,14 +208,6 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
              &FmskFechaHasta, &FtxtEntregado})
         c->setTabIndex(orden++);
 
-    // The amount: two decimals with thousands separators.
-    ui::CellFormat importe = grilla.cellFormat(1, 10);
-    importe.type = ui::CellType::Number;
-    importe.decimals = 2;
-    importe.thousands = true;
-    importe.alignment = ui::Alignment::Right;
-    grilla.setColumnFormat(10, importe);
-
     McboClaseValor.onLostFocus = [this] {
         if (forms::CMCancelLostFocus(*this, McboClaseValor, {&SCMDCerrar})) return;
         ValidarCampo(1, McboClaseValor, "Tipo de Valor");
@@ -244,7 +220,16 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
     ScmdAyuBanco.onClick = [this] { ScmdAyuBanco_Click(); };
 }
 
-bool MFRMAyuCheques::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+void AyudaCheques::FormatoImporte(int columna) {
+    ui::CellFormat importe = grilla.cellFormat(1, columna);
+    importe.type = ui::CellType::Number;
+    importe.decimals = 2;
+    importe.thousands = true;
+    importe.alignment = ui::Alignment::Right;
+    grilla.setColumnFormat(columna, importe);
+}
+
+bool AyudaCheques::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "FI_ClaseValor")
         FI_ClaseValor = valor.isNull() ? 0 : valor.toByte();
     else if (nombre == "Sucursal")
@@ -255,14 +240,12 @@ bool MFRMAyuCheques::AsignarPropiedad(std::string_view nombre, const db::Value& 
         clasecheque = valor.isNull() ? -1 : valor.toInt16();
     else if (nombre == "origencheque")
         origencheque = valor.isNull() ? -1 : valor.toInt16();
-    else if (nombre == "Contexto")
-        Contexto = valor.isNull() ? 0 : valor.toByte();
     else
         return AyudaFiltros::AsignarPropiedad(nombre, valor);
     return true;
 }
 
-void MFRMAyuCheques::Presets() {
+void AyudaCheques::Presets() {
     LlenarComboClaseValor(s_, *this, McboClaseValor);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &McboClaseValor, &FintSucursal, &ScmdAyuSucursal, &McboClaseCheque, &McboOrigenCheque})
@@ -289,7 +272,7 @@ void MFRMAyuCheques::Presets() {
     }
 }
 
-FiltroCheques MFRMAyuCheques::Filtros() {
+FiltroCheques AyudaCheques::Filtros() {
     FiltroCheques f;
     const int clase = datoElegido(McboClaseValor);
     f.claseValor = clase < 0 ? treasury::kValorCheque : static_cast<std::uint8_t>(clase);
@@ -300,12 +283,90 @@ FiltroCheques MFRMAyuCheques::Filtros() {
     f.desde = fechaCampo(*this, FmskFechaDesde);
     f.hasta = fechaCampo(*this, FmskFechaHasta);
     f.entregado = FtxtEntregado.text();
-    f.contexto = Contexto;
     return f;
 }
 
+bool AyudaCheques::ValidarCampo(int numero, ui::Control& campo, const std::string& etiqueta) {
+    if (numero == 2) return ValidarCampo(sucursal_);
+    if (numero == 5) return ValidarCampo(banco_);
+    return ValidarFiltroCheque(*this, numero, campo, etiqueta);
+}
+
+void AyudaCheques::Filtro_LostFocus(int numero, ui::Control& campo, const char* etiqueta) {
+    if (forms::CMCancelLostFocus(*this, campo, {&SCMDCerrar})) return;
+    HabilitarCarga(false);
+    if (!ValidarCampo(numero, campo, etiqueta)) return;
+    HabilitarCarga(true);
+    if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
+}
+
+void AyudaCheques::ScmdAyuSucursal_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        if (auto codigo = ElegirCodigo("MFRMAyuSucursales", "SUC_CODIGO")) EscribirCodigo(sucursal_, *codigo);
+        if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
+        if (ValidarCampo(sucursal_)) {
+            HabilitarCarga(true);
+            LlenarCampo(ModoCampo::Mostrar, sucursal_);
+            FintBanco.setFocus();
+        }
+        return true;
+    });
+}
+
+void AyudaCheques::ScmdAyuBanco_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        std::optional<std::string> codigo = ElegirCodigo("MFRMAyuBancos", "BCO_CODIGO");
+        if (codigo && *codigo != Valor(banco_)) {
+            EscribirCodigo(banco_, *codigo);
+            if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
+        }
+        if (ValidarCampo(banco_)) {
+            HabilitarCarga(true);
+            LlenarCampo(ModoCampo::Mostrar, banco_);
+            McboClaseCheque.setFocus();
+        }
+        return true;
+    });
+}
+
+// ---- the lookup
+
+MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
+    : AyudaCheques(s, "MFRMAyuCheques", "FSPRGrillaCheques",
+                   {.caption = "Consulta de Cheques/Cupones",
+                    .area = "SAR_SPRCHEQUES",
+                    .filasPagina = 18,
+                    .ordenPorDefecto = "",
+                    .columnas = {{"Banco", "DOC_EMISOR", 675, "INT"},
+                                 {"Record Banco", "", 0, "TXT"},
+                                 {"Denominación", "BCO_DENOMINACION", 2025, "TXT"},
+                                 {"Cheque/Cupon", "DOC_NUMERODOC", 2145, "TXT"},
+                                 {"Estado", "DOC_ESTADODOC", 1125, "TXT"},
+                                 {"Clase", "DOC_CLASEDOC", 765, "TXT"},
+                                 {"Origen", "DOC_ORIGENDOC", 765, "TXT"},
+                                 {"Fecha", "DOC_FECHAEMISION", 1140, "TXT", "", kFecha},
+                                 {"Moneda", "DOC_CODIGOMONEDA", 780, "TXT"},
+                                 {"Importe", "DOC_TOTALMONEDA", 1170, "DBL"},
+                                 {"Vencimiento", "DOC_FECHAVENC", 1215, "TXT", "", kFecha},
+                                 {"Entregado", "DOC_ING_ENTREGADOPOR", 1845, "TXT"},
+                                 {"Localidad", "DOC_ING_CODPOSTAL", 1545, "TXT"}},
+                    .cargaCondicionada = true,
+                    .filasPorLectura = 200,
+                    .campoCodigo = "DOC_EMISOR",
+                    .campoNombre = "DOC_NUMERODOC"}) {
+    FormatoImporte(10);
+}
+
+bool MFRMAyuCheques::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre != "Contexto") return AyudaCheques::AsignarPropiedad(nombre, valor);
+    Contexto = valor.isNull() ? 0 : valor.toByte();
+    return true;
+}
+
 ConsultaAyuda MFRMAyuCheques::Consulta() {
-    return CondicionesCheques(Filtros());
+    FiltroCheques f = Filtros();
+    f.contexto = Contexto;
+    return CondicionesCheques(f);
 }
 
 std::string MFRMAyuCheques::TextoCelda(int columna, const ColumnaAyuda& col) {
@@ -323,52 +384,9 @@ std::string MFRMAyuCheques::TextoCelda(int columna, const ColumnaAyuda& col) {
     return RsBancoFila.eof() ? std::string() : RsBancoFila["BCO_DENOMINACION"].toText();
 }
 
-bool MFRMAyuCheques::ValidarCampo(int numero, ui::Control& campo, const std::string& etiqueta) {
-    if (numero == 2) return ValidarCampo(sucursal_);
-    if (numero == 5) return ValidarCampo(banco_);
-    return ValidarFiltroCheque(*this, numero, campo, etiqueta);
-}
-
-void MFRMAyuCheques::Filtro_LostFocus(int numero, ui::Control& campo, const char* etiqueta) {
-    if (forms::CMCancelLostFocus(*this, campo, {&SCMDCerrar})) return;
-    HabilitarCarga(false);
-    if (!ValidarCampo(numero, campo, etiqueta)) return;
-    HabilitarCarga(true);
-    if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
-}
-
 void MFRMAyuCheques::CerrarRecordsets() {
     AyudaFiltros::CerrarRecordsets();
     RsBancoFila = db::RecordSet();
-}
-
-void MFRMAyuCheques::ScmdAyuSucursal_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        if (auto codigo = ElegirCodigo("MFRMAyuSucursales", "SUC_CODIGO")) EscribirCodigo(sucursal_, *codigo);
-        if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
-        if (ValidarCampo(sucursal_)) {
-            HabilitarCarga(true);
-            LlenarCampo(ModoCampo::Mostrar, sucursal_);
-            FintBanco.setFocus();
-        }
-        return true;
-    });
-}
-
-void MFRMAyuCheques::ScmdAyuBanco_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        std::optional<std::string> codigo = ElegirCodigo("MFRMAyuBancos", "BCO_CODIGO");
-        if (codigo && *codigo != Valor(banco_)) {
-            EscribirCodigo(banco_, *codigo);
-            if (forms::DefinicionTabla* t = tabla()) forms::LimpiarClaves(*this, *t);
-        }
-        if (ValidarCampo(banco_)) {
-            HabilitarCarga(true);
-            LlenarCampo(ModoCampo::Mostrar, banco_);
-            McboClaseCheque.setFocus();
-        }
-        return true;
-    });
 }
 
 }  // namespace lookups

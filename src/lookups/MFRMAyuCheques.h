@@ -14,10 +14,10 @@
 // and each written row reads its bank's name. It loads when the grid gets the focus, from the
 // filters then valid: a refused filter keeps the rows until a value is accepted again.
 //
-// What the cheque multi-selection shares with it: the value-class list (LlenarComboClaseValor), the
-// query (FiltroCheques, CondicionesCheques, kOrdenCheques), the checks of the combos and dates
-// (ValidarFiltroCheque) and the cells' texts (TextoCeldaCheque); its UEN and bank fields are
-// CampoFiltro fields of AyudaFiltros, as here.
+// The cheque multi-selection (IEMFRMSelCheques) is built on the same filter dialog (AyudaCheques:
+// the filter fields, their checks, presets and "..." buttons), the value-class list
+// (LlenarComboClaseValor), the shared conditions of the query (CondicionesFiltroCheques, kOrdenCheques)
+// and the cells' texts (TextoCeldaCheque).
 #include "lookups/AyudaFiltros.h"
 #include "platform/ui/Lists.h"
 
@@ -51,7 +51,11 @@ struct FiltroCheques {
 // The ORDER BY of the list: the bank code as a number, then the number (unique within a class).
 inline constexpr const char* kOrdenCheques = " ORDER BY CAST(DOC_EMISOR AS INTEGER), DOC_NUMERODOC";
 
-// "SELECT * FROM IEDOCUMENTOS" with the filters' conditions, every value bound.
+// The conditions both cheque lists share, every value bound: the value class, the UEN, the bank, the
+// cheque class, the origin and the date range on `campoFecha` (the issue or the due date).
+void CondicionesFiltroCheques(ConsultaAyuda& c, const FiltroCheques& f, const char* campoFecha);
+// "SELECT * FROM IEDOCUMENTOS" with the lookup's conditions: the shared ones on the issue date, the
+// delivered-by name from the text on, the state context.
 ConsultaAyuda CondicionesCheques(const FiltroCheques& f);
 // The state context's condition, one parenthesis ANDed with the rest; nothing for 0 and unknown ones.
 void CondicionContexto(ConsultaAyuda& c, std::uint8_t contexto);
@@ -65,9 +69,14 @@ bool ValidarFiltroCheque(ui::Form& form, int numero, ui::Control& campo, const s
 // "" for a null or unknown value; other columns as given.
 std::string TextoCeldaCheque(const std::string& campo, const db::Value& valor);
 
-class MFRMAyuCheques : public AyudaFiltros {
+// The filter dialog of the cheque lists: "Tipo", UEN, bank, class, origin, two dates and the
+// delivered-by text above the grid, checked when left (the UEN and bank as code fields, the rest by
+// ValidarCampo), the caller's presets (`FI_ClaseValor`, `Sucursal`, `codigobanco`, `clasecheque`,
+// `origencheque`) and the UEN and bank lookups of the "..." buttons.
+class AyudaCheques : public AyudaFiltros {
   public:
-    explicit MFRMAyuCheques(data::Session& s);
+    AyudaCheques(data::Session& s, const std::string& formulario, const std::string& grilla,
+                 DisenoAyuda diseno);
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor) override;
 
     std::uint8_t FI_ClaseValor = 0;
@@ -75,7 +84,6 @@ class MFRMAyuCheques : public AyudaFiltros {
     std::int16_t codigobanco = 0;
     std::int16_t clasecheque = -1;
     std::int16_t origencheque = -1;
-    std::uint8_t Contexto = 0;
 
     ui::Label& MLBLClaseValor = addTo<ui::Label>(SFRMFondo, "MLBLClaseValor");
     ui::ComboBox& McboClaseValor = addTo<ui::ComboBox>(SFRMFondo, "McboClaseValor");
@@ -98,27 +106,42 @@ class MFRMAyuCheques : public AyudaFiltros {
     ui::Label& MLBLEntregado = addTo<ui::Label>(SFRMFondo, "MLBLEntregado");
     ui::TextBox& FtxtEntregado = addTo<ui::TextBox>(SFRMFondo, "FtxtEntregado");
 
-    ui::Grid& FSPRGrillaCheques = grilla;
-    std::unique_ptr<ResultadoAyuda>& GR_Det_Cheques = GR_Det;
-
     // The check of a filter by its number (1, 2 UEN, 5 bank, 8, 9, 10, 11).
-    bool ValidarCampo(int numero, ui::Control& campo, const std::string& etiqueta);
+    virtual bool ValidarCampo(int numero, ui::Control& campo, const std::string& etiqueta);
 
   protected:
     using AyudaFiltros::ValidarCampo;
-    ConsultaAyuda Consulta() override;
     std::string Orden() override { return kOrdenCheques; }
     void Presets() override;
-    std::string TextoCelda(int columna, const ColumnaAyuda& col) override;
-    void CerrarRecordsets() override;
+    // The filters as they stand, the context left at none.
+    FiltroCheques Filtros();
+    // The amount column: two decimals with thousands separators.
+    void FormatoImporte(int columna);
 
   private:
-    FiltroCheques Filtros();
     void Filtro_LostFocus(int numero, ui::Control& campo, const char* etiqueta);
     void ScmdAyuSucursal_Click();
     void ScmdAyuBanco_Click();
     CampoFiltro& sucursal_;
     CampoFiltro& banco_;
+};
+
+class MFRMAyuCheques : public AyudaCheques {
+  public:
+    explicit MFRMAyuCheques(data::Session& s);
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor) override;
+
+    std::uint8_t Contexto = 0;
+
+    ui::Grid& FSPRGrillaCheques = grilla;
+    std::unique_ptr<ResultadoAyuda>& GR_Det_Cheques = GR_Det;
+
+  protected:
+    ConsultaAyuda Consulta() override;
+    std::string TextoCelda(int columna, const ColumnaAyuda& col) override;
+    void CerrarRecordsets() override;
+
+  private:
     db::RecordSet RsBancoFila;  // the bank of the grid row being written
 };
 

@@ -5,6 +5,7 @@
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
 #include "lookups/IEMFRMAyuCodigoPostal.h"
 #include "lookups/IEMFRMAyuConceptosSucursal.h"
+#include "lookups/IEMFRMSelCheques.h"
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
@@ -57,6 +58,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMAyuCodComprobante", AbrirAyuda<MFRMAyuCodComprobante>);
     // The portfolio cheques: the cheque dialog's "Cartera", the rejections and regularisations.
     registro.Registrar("MFRMAyuCheques", AbrirAyuda<MFRMAyuCheques>);
+    // Several portfolio cheques at once: the canje, the value transfer and the bank deposit.
+    registro.Registrar("IEMFRMSelCheques", AbrirSelCheques);
 }
 
 }  // namespace lookups

@@ -150,7 +150,7 @@ void VentanaLista::PrepararLista() {
 
 void VentanaLista::InicializarSpread() {
     forms::DefinicionTabla& t = forms::TablaSubArea(*this, 1);
-    forms::InicializarDefinicionTabla(t, grilla, forms::kGrillaConsulta, diseno_.ordenPorDefecto);
+    forms::InicializarDefinicionTabla(t, grilla, diseno_.tipoGrilla, diseno_.ordenPorDefecto);
     for (int c = 1; c <= t.CantidadColumnas(); ++c) {
         const ColumnaAyuda& col = diseno_.columnas[static_cast<size_t>(c - 1)];
         forms::DefinicionColumna& def = t.Columna(c);

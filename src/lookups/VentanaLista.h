@@ -60,6 +60,8 @@ struct DisenoAyuda {
     // The fields of the chosen row that the session's choice globals take (GLO_UenElegida,
     // GLO_CodigoElegido, GLO_NombreElegido); "" leaves the global alone. Lookups only.
     std::string campoUen = {}, campoCodigo = {}, campoNombre = {};
+    // The grid's kind: painted by whole rows, or from column 2 (a mark column left alone).
+    std::uint8_t tipoGrilla = forms::kGrillaConsulta;
 };
 
 // The query of one load: the SELECT and its conditions (no ORDER BY), every value bound.

@@ -4,6 +4,7 @@
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/value_lines/DialogoValor.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -28,6 +29,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMConChequeras", AbrirIEMFRMConChequeras);
     registro.Registrar("IEMFRMChequeras", AbrirIEMFRMChequeras);
     registro.Registrar("IEMFRMConUtilizacionChequera", AbrirIEMFRMConUtilizacionChequera);
+    // The regularisation of a rejected cheque, a row of the canje's accounting grid.
+    registro.Registrar("IEMFRMRegulCheque", AbrirRegulCheque);
 }
 
 }  // namespace treasury

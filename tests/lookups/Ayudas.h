@@ -43,6 +43,18 @@ class Ayudas : public prueba::EmpresaTest {
 
     data::Session& s() { return *s_; }
 
+    // What the cheque lists show: the value classes (cash and the four of the cheque lists) and the
+    // banks 7 and 11.
+    void clasesYBancos() {
+        admin->execute(
+            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
+            "(1, 'Efectivo', 'efe'), (2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), "
+            "(11, 'Crédito', 'tcr'), (12, 'Débito', 'tde')");
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
+            "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
+    }
+
     // Shows the dialog (not modally, so the test drives it) in select mode with its first activation.
     template <class Dialogo>
     void abrir(Dialogo& d) {

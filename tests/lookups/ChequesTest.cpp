@@ -27,13 +27,7 @@ class Cheques : public ayudastest::Ayudas {
     void SetUp() override {
         Ayudas::SetUp();
         if (IsSkipped()) return;
-        admin->execute(
-            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
-            "(1, 'Efectivo', 'efe'), (2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), "
-            "(11, 'Crédito', 'tcr'), (12, 'Débito', 'tde')");
-        admin->execute(
-            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
-            "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
+        clasesYBancos();
         admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'CASA CENTRAL')");
     }
     void cheques(const std::vector<Cheque>& cs) {

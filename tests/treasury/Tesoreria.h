@@ -45,6 +45,16 @@ class BaseTesoreria : public prueba::EmpresaTest {
                       {"CMD_CAMBIO", venta},
                       {"CMD_CAMBIOCOMPRA", compra}});
     }
+    // The value classes of the cheque forms (2, 10, 11, 12) and the banks 7 and 11.
+    void clasesChequeYBancos() {
+        admin->execute(
+            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
+            "(2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), (11, 'Crédito', 'tcr'), "
+            "(12, 'Débito', 'tde')");
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
+            "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
+    }
     data::Session& s() { return *ana_->s; }
     prueba::HostEstacion& host() { return ana_->host; }
 

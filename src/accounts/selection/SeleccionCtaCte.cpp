@@ -17,17 +17,6 @@ constexpr const char* kMarca = "x";
 
 }  // namespace
 
-std::vector<int> FilasElegidas(const std::string& filseleccionada) {
-    std::vector<int> filas;
-    const int n = forms::ContarSubcampos(filseleccionada, 1);
-    for (int i = 1; i <= n; ++i) {
-        const std::string item = forms::ObtenerSubcampo(filseleccionada, 1, i);
-        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos) continue;
-        filas.push_back(std::atoi(item.c_str()));
-    }
-    return filas;
-}
-
 SeleccionCtaCte::SeleccionCtaCte(data::Session& s, std::string nombre, std::string subArea, int filasPagina,
                                  int columnas, int columnaSaldo, int columnaLocalizador)
     : GrillaCtaCte(s, std::move(nombre), std::move(subArea), filasPagina, columnas),
@@ -240,13 +229,7 @@ void SeleccionCtaCte::ScmdDesmarcarTodos_Click() {
 }
 
 std::string SeleccionCtaCte::FilasMarcadas() const {
-    std::string filas;
-    for (int f = 1; f <= CantidadRegistros(); ++f) {
-        if (Ssprtabla.value(f, 1) != kMarca) continue;
-        if (!filas.empty()) filas += forms::kSeparadorSubcampo;
-        filas += std::to_string(f);
-    }
-    return filas;
+    return forms::FilasMarcadas(Ssprtabla, 1, CantidadRegistros());
 }
 
 void SeleccionCtaCte::ScmdSeleccionar_Click() {

@@ -10,14 +10,15 @@
 // total by (`ImporteFila` where the sign depends on the row) and its reload (`Recargar`, which ends
 // in `CargarGrilla`).
 #include "accounts/analytic/GrillaCtaCte.h"
+#include "forms/Seleccion.h"
 
 #include <string>
 #include <vector>
 
 namespace accounts {
 
-// The row numbers of a `filseleccionada` answer, in its order; items that are not numbers are left out.
-std::vector<int> FilasElegidas(const std::string& filseleccionada);
+// The row numbers of a `filseleccionada` answer (forms/Seleccion.h).
+using forms::FilasElegidas;
 
 class SeleccionCtaCte : public GrillaCtaCte {
   public:

@@ -25,6 +25,8 @@ void poblarChequesCartera(db::Connection& c);
 void poblarComprobantesBancarios(db::Connection& c);
 // After poblarBancos: the peso bank account's chequebooks, its format and book, and its own cheques.
 void poblarChequeras(db::Connection& c);
+// After poblarBancos (its bank 11).
+void poblarChequeRechazado(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

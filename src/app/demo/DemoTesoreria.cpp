@@ -288,4 +288,28 @@ void poblarChequeras(db::Connection& c) {
     }
 }
 
+// A third party's cheque that came back rejected (state 3), with the carátula of its rejection (class
+// 17), whose net amount carries the bank's commission: the canje's regularisation settles it.
+void poblarChequeRechazado(db::Connection& c) {
+    const db::Value uen(kUenCentral);
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    auto dia = [&](int atras) {
+        return db::Value(db::DateTime::fromSerial(hoy.toSerial() - atras).dateOnly());
+    };
+    insertar(c,
+             "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_NROEXTERNO, CAR_CAJA, "
+             "CAR_MONEDA, CAR_CAMBIO, CAR_FECHAMOVIMIENTO, CAR_DETALLE, CAR_NETOLOCAL) VALUES (?, 41, 17, "
+             "'41', 1, 1, 1, ?, 'Rechazo de cheque sin fondos', 187350)",
+             {uen, dia(2)});
+    insertar(
+        c,
+        "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, DOC_ESTADODOC, "
+        "DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, "
+        "DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_ING_SUCURSAL, DOC_ING_FECHA, DOC_ING_ENTREGADOPOR, "
+        "DOC_REC_SUCURSAL, DOC_REC_CARATULA, DOC_REC_FECHA, DOC_REC_NROLINEA) VALUES (2, '11', "
+        "'40021955', 0, 3, 0, ?, ?, 1, 185000, 1, 185000, ?, ?, 'Agroservicios del Oeste S.A.', ?, 41, ?, "
+        "1)",
+        {dia(20), dia(20), uen, dia(19), uen, dia(2)});
+}
+
 }  // namespace demo

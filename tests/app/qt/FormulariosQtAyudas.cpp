@@ -4,6 +4,7 @@
 #include "lookups/IEMFRMAyuAnalisisCuentas.h"
 #include "lookups/IEMFRMAyuCodigoPostal.h"
 #include "lookups/IEMFRMAyuConceptosSucursal.h"
+#include "lookups/IEMFRMSelCheques.h"
 #include "lookups/MFRMAyuBancos.h"
 #include "lookups/MFRMAyuBancosCuentas.h"
 #include "lookups/MFRMAyuCajas.h"
@@ -71,6 +72,17 @@ const Caso kCasos[] = {
          d.FI_ClaseValor = 2;
          d.origencheque = 0;
          d.Contexto = lookups::contextocheques::Cartera;
+         return f;
+     }},
+    // The portfolio button of a bank deposit in pesos: several of the portfolio's cheques at once.
+    {"IEMFRMSelCheques",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = ayuda<lookups::IEMFRMSelCheques>(e);
+         auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(*f);
+         d.FI_ClaseValor = 2;
+         d.origencheque = 0;
+         d.parmoneda = 1;
+         d.parestado = 1;
          return f;
      }},
 };

@@ -10,6 +10,7 @@
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
@@ -229,6 +230,18 @@ const Caso kCasos[] = {
          v.GS_Cla_BCQ_CODIGOCTACTE = "4417/21";
          v.GS_Cla_BCQ_DESDECHEQUE = "10001";
          v.GS_Cla_BCQ_HASTACHEQUE = "10050";
+         return f;
+     }},
+    // A canje's row that regularises the demo's rejected cheque, opened for editing.
+    {"IEMFRMRegulCheque",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMRegulCheque>(e, 2);
+         auto& d = dynamic_cast<treasury::IEMFRMRegulCheque&>(*f);
+         d.RegTipo = "A";
+         d.RegBanco = "11";
+         d.RegCheque = "40021955";
+         d.RegReferencia = "REG. CH.-TER-11-40021955";
+         d.RegTotal = *db::Currency::parse("187350");
          return f;
      }},
 };

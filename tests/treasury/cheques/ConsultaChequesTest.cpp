@@ -29,13 +29,7 @@ class ConsultaCheques : public tesoreriatest::BaseTesoreria {
         cargarParametros();
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        admin->execute(
-            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES "
-            "(2, 'Cheque', 'che'), (10, 'Cheque Electrónico', 'ech'), (11, 'Crédito', 'tcr'), "
-            "(12, 'Débito', 'tde')");
-        admin->execute(
-            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
-            "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
+        clasesChequeYBancos();
         admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
         admin->execute(
             "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO')");
