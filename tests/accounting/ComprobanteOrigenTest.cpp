@@ -2,6 +2,9 @@
 // and properties, the deletion test of the classes that make it, a malformed movement key, the
 // permission asked first and the focus afterwards. On both engines.
 #include "tests/accounting/FormularioAsientos.h"
+#include "tests/support/Aperturas.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
 
 #include <map>
 #include <optional>
@@ -98,6 +101,31 @@ TEST_P(ComprobanteOrigen, EachClassReachesItsDocument) {
         // Whatever opened, the focus goes to the close button.
         EXPECT_EQ(f->activeControl(), &f->ScmdCancelar);
     }
+}
+
+// The receipt's own form, registered as the program registers it, shows the entry's carátula.
+TEST_P(ComprobanteOrigen, TheReceiptFormShowsTheEntrysCaratula) {
+    origen(5, nullptr, nullptr, "1900-01-01");
+    admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
+    forms::Aperturas registro;
+    treasury::receipt::RegistrarFormularios(registro);
+    prueba::AperturaSustituta recibos("IEMFRMRecibos", [&](forms::Apertura& a) { registro.Abrir(a); });
+    bool abierto = false;
+    ana_->host.onModal("IEMFRMRecibos", [&](ui::Form& form) {
+        auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(form);
+        abierto = true;
+        EXPECT_EQ(r.caption(), "Consulta de Recibos");
+        EXPECT_EQ(r.GL_Cla_CAR_CARATULA, 77);
+        ASSERT_TRUE(r.PR_Mae_Caratulas.has_value());
+        EXPECT_FALSE(r.PR_Mae_Caratulas->eof());
+        r.clickControl(r.ScmdSalir);
+    });
+    auto f = abrir(4, 1, "50");
+    f->ftxtprimerfoco.setFocus();
+    f->clickControl(f->ScmdConsultar);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(f->activeControl(), &f->ScmdCancelar);
+    EXPECT_TRUE(ana_->host.messages().empty());
 }
 
 TEST_P(ComprobanteOrigen, AMovementKeyThatIsNoNumberShowsTheErrorAndChangesNothing) {

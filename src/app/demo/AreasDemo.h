@@ -21,6 +21,8 @@ void poblarTesoreria(db::Connection& c);
 void poblarBancos(db::Connection& c);
 // After poblarDiferenciaCambio, whose stored receipt brought the cheque in.
 void poblarChequesCartera(db::Connection& c);
+// After poblarChequesCartera: the receipt's voucher type, codes, books, operator desks and stored receipt.
+void poblarRecibos(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

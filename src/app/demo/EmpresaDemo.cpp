@@ -139,6 +139,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNotasAjuste(c);
     poblarDiferenciaCambio(c);
     poblarChequesCartera(c);
+    poblarRecibos(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

@@ -7,6 +7,7 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
@@ -163,6 +164,22 @@ const Caso kCasos[] = {
              activar();
              v.Stabsolapas.setTab(treasury::solapacheque::Transitos - 1);
          };
+         return f;
+     }},
+    // A new receipt of the supervisor's operator, at its only cash desk.
+    {"IEMFRMRecibos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         return enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
+     }},
+    // The demo's stored dollar receipt 318 (carátula 1-1), as the analytic query's drill-down opens it.
+    {"IEMFRMRecibos_Consulta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
+         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+         r.GI_Cla_CAR_SUCURSAL = 1;
+         r.GL_Cla_CAR_CARATULA = 1;
          return f;
      }},
 };

@@ -1,0 +1,591 @@
+#include "treasury/receipt/IEMFRMRecibos.h"
+
+#include "data/Bloqueos.h"
+#include "forms/RegistroFormulario.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "security/Permisos.h"
+#include "treasury/Monedas.h"
+#include "treasury/Operadores.h"
+#include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
+
+#include <initializer_list>
+
+namespace treasury::receipt {
+
+namespace {
+
+constexpr const char* kFecha = "AAAAMMDD";
+constexpr const char* kBase = "BASE_DE_DATOS";
+constexpr const char* kTablaBloqueo = "CARATULAS";
+
+// The print options, by their number.
+const char* const kImpresiones[] = {
+    "No Imprime Recibo",       "Recibo Completo",  "Recibo sin Copia Beneficiario", "Sólo Copia Recibo",
+    "Sólo Copia Beneficiario", "Sólo Retenciones", "Pantalla Beneficiario",         "Pdf",
+    "Mail a Demanda"};
+constexpr long kNoImprime = 1, kReciboCompleto = 2;
+
+void seleccionarItemData(ui::ComboBox& c, long dato) {
+    c.setListIndex(c.findItemData(dato));
+}
+
+}  // namespace
+
+IEMFRMRecibos::IEMFRMRecibos(data::Session& s) : forms::Formulario(s.host, "IEMFRMRecibos"), s_(s) {
+    Disenar();
+    ConectarEventos();
+}
+
+IEMFRMRecibos::~IEMFRMRecibos() = default;
+
+void IEMFRMRecibos::Disenar() {
+    setCaption("Ingreso de Recibos");
+    setKeyPreview(true);
+    // The first focus of a new receipt goes through it to the first field; it is never drawn.
+    ftxtprimerfoco.setFocusStop(true);
+    ftxtprimerfoco.setTabStop(false);
+    MlblCaja.setCaption("Caja :");
+    MlblCobranzaa.setCaption("Recibo a :");
+    for (auto [texto, dato] : {std::pair{"Cuenta Corriente Clientes", cobranza::CtaCteClientes},
+                               std::pair{"Cuenta Corriente Deudores Cereal", cobranza::CtaCteDeudoresCereal},
+                               std::pair{"Conceptos de Ingresos", cobranza::ConceptosIngresos},
+                               std::pair{"Varios", cobranza::Varios}})
+        McboCobranzaa.addItem(texto, dato);
+    MlblFechaIngreso.setCaption("Fecha Ingreso: ");
+    MlblFechaCaja.setCaption("Fecha : ");
+    MlblMoneda.setCaption("Moneda :");
+    MlblCambio.setCaption("Cambio:");
+    ScmdCambios.setCaption("Cot.");
+    MlblCuenta.setCaption("Cuenta :");
+    MlblDomicilio.setCaption("Domicilio :");
+    MlblLocalidad.setCaption("Localidad:");
+    MlblIva.setCaption("Iva :");
+    MlblCuit.setCaption("Cuit :");
+    MlblAgrupacion.setCaption("Agrupación :");
+    MlblConcepto.setCaption("Concepto Ingreso:");
+    MlblReciboManual.setCaption("Recibo Manual :");
+    MlblReferencia.setCaption("Referencia :");
+    MlblOperador.setCaption("Operador :");
+    MlblUenRecibo.setCaption("U.E.N. :");
+    MlblRecibo.setCaption("Recibo :");
+    MlblCaratula.setCaption("Caratula :");
+    MlblImprime.setCaption("Imprime :");
+    for (long i = 1; i <= 9; ++i) McboImprime.addItem(kImpresiones[i - 1], i);
+    for (ui::Button* b :
+         {&ScmdAyuCaja, &ScmdAyuMoneda, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuConcepto}) {
+        b->setCaption("...");
+        b->setTabStop(false);
+    }
+    FintCaja.setRange("0", "2147483647");
+    FintMoneda.setRange("0", "32767");
+    FdblCambio.setRange("0", "9000000000");
+    FintUenCuenta.setRange("0", "32767");
+    FintCodigoCuenta.setRange("0", "2147483647");
+    FintPuntoVentaReciboManual.setRange("0", "32767");
+    FintNumeroReciboManual.setRange("0", "2000000000");
+    FintUenRecibo.setRange("0", "32767");
+    FintRecibo.setRange("0", "2147483647");
+    FintCaratula.setRange("0", "2147483647");
+    FtxtNombreCuenta.setMaxLength(50);
+    FtxtDomicilio.setMaxLength(255);
+    FtxtCodigoPostal.setMaxLength(8);
+    FtxtReferencia.setMaxLength(50);
+    FtxtCaja.setWidthChars(12);
+    FtxtMoneda.setWidthChars(16);
+    FtxtLocalidad.setWidthChars(24);
+    FtxtNombreConcepto.setWidthChars(30);
+    FtxtOperador.setWidthChars(26);
+    FtxtUenNombre.setWidthChars(22);
+    FtxtEliminado.setWidthChars(22);
+    FtxtEliminado.setForeColor(ui::rgb(192, 0, 0));
+    for (ui::TextBox* t : {&FtxtCaja, &FtxtMoneda, &FtxtLocalidad, &FtxtNombreConcepto, &FtxtOperador,
+                           &FtxtUenNombre, &FtxtEliminado}) {
+        t->setReadOnly(true);
+        t->setTabStop(false);
+    }
+    for (ui::IntegerBox* i : {&FintUenRecibo, &FintRecibo, &FintCaratula}) {
+        i->setReadOnly(true);
+        i->setTabStop(false);
+    }
+    FmskFechaCaja.setReadOnly(true);
+    FmskFechaCaja.setTabStop(false);
+    ScmdCambios.setTabStop(false);
+
+    const char* titulos[] = {"Cta. Cte.",   "D/C Cta. Cte.", "Contabilidad",
+                             "Retenciones", "Valores",       "Totales"};
+    for (int t = 0; t < solapa::Cantidad; ++t) StabSolapas.setTabCaption(t, titulos[t]);
+    ScmdAyuCtaCte.setCaption("Cta. Cte.");
+    ScmdObservacionesComprobante.setCaption("&DET.");
+    ScmdRetencionesVentas.setCaption("&RET.");
+    MlblPagoAnticipado.setCaption("Ant. Pesos:");
+    MlblAnticipoMoneda.setCaption("Ant. Moneda:");
+    Schkimpantiguedad.setCaption("Antiguedad");
+    MlblCtaCteDebe.setCaption("Debe :");
+    MlblCtaCteHaber.setCaption("Haber :");
+    MlblCtaCteDescuentos.setCaption("Descuentos :");
+    MlblCtaCteRecargos.setCaption("Recargos :");
+    MlblDCCtaCteDebe.setCaption("Debe :");
+    MlblDCCtaCteHaber.setCaption("Haber :");
+    ScmdDistribucion.setCaption("Distribución");
+    MlblDCContabilidadDebe.setCaption("Debe :");
+    MlblDCContabilidadHaber.setCaption("Haber :");
+    ScmdAgregarRetencion.setCaption("Agregar Retención");
+    MlblRetencionesTotal.setCaption("Total :");
+    MlblValoresTotal.setCaption("Total :");
+    MlblValoresNeto.setCaption("Neto :");
+    MlblDiferenciaValores.setCaption("Diferencia :");
+    MlblTotalesCtaCte.setCaption("Cta. Cte. (Debe, Haber, Descuentos, Recargos, Neto) :");
+    MlblTotalesDCCtaCte.setCaption("D/C Cta. Cte. (Debe, Haber, Crédito, Neto) :");
+    MlblTotalesDCContabilidad.setCaption("Contabilidad (Debe, Haber, Neto) :");
+    MlblTotalesRetenciones.setCaption("Retenciones (Haber, Neto) :");
+    MlblTotalesValores.setCaption("Valores (Debe, Neto) :");
+    MlblTotalesGen.setCaption("Totales (Debe, Haber, Descuentos, Recargos, Crédito, Neto) :");
+    FdblPagoAnticipado.setRange("-9000000000", "9000000000");
+    // The computed amounts: shown, never typed.
+    for (ui::DecimalBox* d : {&FdblAnticipoMoneda,
+                              &FdblCtaCteDebe,
+                              &FdblCtaCteHaber,
+                              &FdblCtaCteDescuentos,
+                              &FdblCtaCteRecargos,
+                              &FdblDCCtaCteDebe,
+                              &FdblDCCtaCteHaber,
+                              &FdblDCContabilidadDebe,
+                              &FdblDCContabilidadHaber,
+                              &FdblRetencionesTotal,
+                              &FdblValoresTotal,
+                              &FdblValoresNeto,
+                              &FdblDiferenciaValores,
+                              &FdblTotalesCtaCteDebe,
+                              &FdblTotalesCtaCteHaber,
+                              &FdblTotalesCtaCteDescuentos,
+                              &FdblTotalesCtaCteRecargos,
+                              &FdblTotalesCtaCteNeto,
+                              &FdblTotalesDCCtaCteDebe,
+                              &FdblTotalesDCCtaCteHaber,
+                              &FdblTotalesDCCtaCteCredito,
+                              &FdblTotalesDCCtaCteNeto,
+                              &FdblTotalesDCContabilidadDebe,
+                              &FdblTotalesDCContabilidadHaber,
+                              &FdblTotalesDCContabilidadNeto,
+                              &FdblTotalesRetencionesHaber,
+                              &FdblTotalesRetencionesNeto,
+                              &FdblTotalesValoresDebe,
+                              &FdblTotalesValoresNeto,
+                              &FdblTotalesGenDebe,
+                              &FdblTotalesGenHaber,
+                              &FdblTotalesGenDescuentos,
+                              &FdblTotalesGenRecargos,
+                              &FdblTotalesGenCredito,
+                              &FdblTotalesGenNeto}) {
+        d->setRange("-9000000000", "9000000000");
+        d->setReadOnly(true);
+        d->setTabStop(false);
+    }
+    ScmdGrabar.setCaption("Aceptar");
+    ScmdRehacer.setCaption("Rehacer");
+    ScmdListar.setCaption("Imprimir");
+    ScmdObservaciones.setCaption("&Observaciones");
+    ScmdSalir.setCaption("&Salir");
+
+    // The rows of the header, of each tab and the buttons.
+    auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
+        for (ui::Control* c : cs) c->setLayoutRow(n);
+    };
+    fila(1, {&MlblCaja, &ftxtprimerfoco, &FintCaja, &FtxtCaja, &ScmdAyuCaja, &MlblCobranzaa, &McboCobranzaa,
+             &MlblFechaIngreso, &FmskFechaIngreso, &MlblFechaCaja, &FmskFechaCaja});
+    fila(2, {&MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio, &ScmdCambios,
+             &MlblUenRecibo, &FintUenRecibo, &FtxtUenNombre, &MlblRecibo, &FintRecibo, &MlblCaratula,
+             &FintCaratula});
+    fila(3, {&MlblCuenta, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta,
+             &MlblDomicilio, &FtxtDomicilio});
+    fila(4, {&MlblLocalidad, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad, &MlblIva, &McboIva,
+             &MlblCuit, &FmskCuit});
+    fila(5, {&MlblAgrupacion, &McboAgrupacion, &MlblConcepto, &FmskConcepto, &ScmdAyuConcepto,
+             &FtxtNombreConcepto});
+    fila(6, {&MlblReciboManual, &FintPuntoVentaReciboManual, &FintNumeroReciboManual, &MlblReferencia,
+             &FtxtReferencia, &MlblOperador, &FtxtOperador});
+    fila(7, {&MlblImprime, &McboImprime, &FtxtEliminado});
+    fila(8, {&StabSolapas});
+    fila(1, {&SsprCtaCte});
+    fila(2, {&ScmdAyuCtaCte, &ScmdObservacionesComprobante, &ScmdRetencionesVentas, &Schkimpantiguedad});
+    fila(3, {&MlblPagoAnticipado, &FdblPagoAnticipado, &MlblAnticipoMoneda, &FdblAnticipoMoneda,
+             &MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber, &MlblCtaCteDescuentos,
+             &FdblCtaCteDescuentos, &MlblCtaCteRecargos, &FdblCtaCteRecargos});
+    fila(1, {&SsprDCCtaCte});
+    fila(2, {&MlblDCCtaCteDebe, &FdblDCCtaCteDebe, &MlblDCCtaCteHaber, &FdblDCCtaCteHaber});
+    fila(1, {&SsprDCContabilidad});
+    fila(2, {&ScmdDistribucion, &MlblDCContabilidadDebe, &FdblDCContabilidadDebe, &MlblDCContabilidadHaber,
+             &FdblDCContabilidadHaber});
+    fila(1, {&SsprRetenciones});
+    fila(2, {&ScmdAgregarRetencion, &MlblRetencionesTotal, &FdblRetencionesTotal});
+    fila(1, {&SsprValores});
+    fila(2, {&MlblValoresTotal, &FdblValoresTotal, &MlblValoresNeto, &FdblValoresNeto, &MlblDiferenciaValores,
+             &FdblDiferenciaValores});
+    fila(1, {&MlblTotalesCtaCte, &FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber,
+             &FdblTotalesCtaCteDescuentos, &FdblTotalesCtaCteRecargos, &FdblTotalesCtaCteNeto});
+    fila(2, {&MlblTotalesDCCtaCte, &FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber,
+             &FdblTotalesDCCtaCteCredito, &FdblTotalesDCCtaCteNeto});
+    fila(3, {&MlblTotalesDCContabilidad, &FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber,
+             &FdblTotalesDCContabilidadNeto});
+    fila(4, {&MlblTotalesRetenciones, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto});
+    fila(5, {&MlblTotalesValores, &FdblTotalesValoresDebe, &FdblTotalesValoresNeto});
+    fila(6, {&MlblTotalesGen, &FdblTotalesGenDebe, &FdblTotalesGenHaber, &FdblTotalesGenDescuentos,
+             &FdblTotalesGenRecargos, &FdblTotalesGenCredito, &FdblTotalesGenNeto});
+    fila(9, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+
+    // Tab order: the header, each tab from its grid to its last field, the buttons. Tab 1 runs from
+    // SsprCtaCte to Schkimpantiguedad (InicializarSolapas).
+    int orden = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco,
+                                                              &FintCaja,
+                                                              &McboCobranzaa,
+                                                              &FmskFechaIngreso,
+                                                              &FintMoneda,
+                                                              &FdblCambio,
+                                                              &FintUenCuenta,
+                                                              &FintCodigoCuenta,
+                                                              &FtxtNombreCuenta,
+                                                              &FtxtDomicilio,
+                                                              &FtxtCodigoPostal,
+                                                              &McboIva,
+                                                              &FmskCuit,
+                                                              &McboAgrupacion,
+                                                              &FmskConcepto,
+                                                              &FintPuntoVentaReciboManual,
+                                                              &FintNumeroReciboManual,
+                                                              &FtxtReferencia,
+                                                              &McboImprime,
+                                                              &StabSolapas,
+                                                              &SsprCtaCte,
+                                                              &ScmdAyuCtaCte,
+                                                              &ScmdObservacionesComprobante,
+                                                              &ScmdRetencionesVentas,
+                                                              &FdblPagoAnticipado,
+                                                              &Schkimpantiguedad,
+                                                              &SsprDCCtaCte,
+                                                              &SsprDCContabilidad,
+                                                              &ScmdDistribucion,
+                                                              &SsprRetenciones,
+                                                              &ScmdAgregarRetencion,
+                                                              &SsprValores,
+                                                              &ScmdGrabar,
+                                                              &ScmdRehacer,
+                                                              &ScmdListar,
+                                                              &ScmdObservaciones,
+                                                              &ScmdSalir})
+        c->setTabIndex(orden++);
+    // The tabs are chosen with the mouse or by reaching their fields; Tab and Enter pass over them.
+    StabSolapas.setTabStop(false);
+}
+
+void IEMFRMRecibos::ConectarEventos() {
+    onActivate = [this] { Form_Activate(); };
+    onKeyDown = [this](int& tecla, int shift) { Form_KeyDown(tecla, shift); };
+    ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
+    ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
+    ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
+    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
+        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
+        cancelar = true;
+        ScmdSalir_Click();
+    };
+    ArmarGrillas();
+}
+
+bool IEMFRMRecibos::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
+    if (AsignarPropiedadApertura(nombre, v)) return true;
+    if (nombre == "GI_Cla_CAR_SUCURSAL")
+        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
+    else if (nombre == "GL_Cla_CAR_CARATULA")
+        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
+    else if (nombre == "imput_cuentas")
+        imput_cuentas = static_cast<std::uint8_t>(v.toInt32Or(0));
+    else if (nombre == "imput_conceptos")
+        imput_conceptos = static_cast<std::uint8_t>(v.toInt32Or(0));
+    else
+        return false;
+    return true;
+}
+
+void IEMFRMRecibos::Form_Activate() {
+    if (!primeractivacion) return;
+    forms::ConManejoError(host(), false, [&] {
+        primeractivacion = false;
+        CtaCteDenegada = CambioCtaCteBloqueado = CambioCompraVentaBloqueado = false;
+        SfrmFondo.refresh();
+        forms::MostrarMensajeEstado(host(), "Un momento por favor. Cargando los datos ...");
+        fare = forms::RegistrarFormulario(*this, &StabSolapas);
+        InicializarSolapas();
+        const char* areas[] = {"SAR_SPRCTACTE", "SAR_SPRDCCTACTE", "SAR_SPRDCCONTAB", "SAR_SPRRETENCIONES",
+                               "SAR_SPRVALORES"};
+        for (const char* area : areas) forms::AgregarSubArea(*this, fare, area);
+        DefinirGrillas();
+        forms::ArmarOrdenTabulacion(*this);
+        CerrarCursores();
+        switch (Action) {
+            case 1:
+                setCaption("Ingreso de Recibos");
+                ScmdGrabar.setVisible(true);
+                ScmdRehacer.setVisible(true);
+                ScmdListar.setVisible(false);
+                seleccionarItemData(McboImprime, kReciboCompleto);
+                FtxtEliminado.setVisible(false);
+                ValoresNuevoRecibo(true);
+                break;
+            case 3:
+                setCaption("Eliminación de Recibos");
+                ScmdGrabar.setVisible(true);
+                ScmdRehacer.setVisible(false);
+                ScmdListar.setVisible(false);
+                seleccionarItemData(McboImprime, kNoImprime);
+                McboImprime.setEnabled(false);
+                FtxtEliminado.setVisible(false);
+                LlenarForm();
+                break;
+            case 4:
+                setCaption("Consulta de Recibos");
+                ScmdGrabar.setVisible(false);
+                ScmdRehacer.setVisible(false);
+                ScmdListar.setVisible(true);
+                seleccionarItemData(McboImprime, kReciboCompleto);
+                McboImprime.setEnabled(true);
+                FtxtEliminado.setVisible(false);
+                LlenarForm();
+                MostrarEliminado();
+                break;
+            default:
+                break;
+        }
+        setMousePointer(ui::MousePointer::Default);
+        forms::MostrarMensajeEstado(host(), "");
+        SolapasActivas = true;
+        IgnorarFocoGrabar = false;
+        // A deletion whose lock was refused closed the form already.
+        if (!isVisible()) return true;
+        if (Action == 1)
+            EnfocarNuevoRecibo();
+        else if ((Action == 3 || Action == 4) && !forms::EsControlActivo(*this, ScmdSalir))
+            ScmdSalir.setFocus();
+        return true;
+    });
+}
+
+void IEMFRMRecibos::EnfocarNuevoRecibo() {
+    if (!forms::EsControlActivo(*this, ftxtprimerfoco)) ftxtprimerfoco.setFocus();
+    ui::Control& primero = FintCaja.enabled() ? static_cast<ui::Control&>(FintCaja) : McboCobranzaa;
+    if (!forms::EsControlActivo(*this, primero)) primero.setFocus();
+}
+
+void IEMFRMRecibos::MostrarEliminado() {
+    if (!data::TieneFila(&PR_Mae_Caratulas)) return;
+    const db::Value baja = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_FECHABAJA");
+    if (baja.isNull()) return;
+    const db::DateTime fecha = baja.toDate();
+    if (fecha.yyyymmdd() == ParametroIE(s_, "PAR_GEN_FECHASINI").toText()) return;
+    FtxtEliminado.setText("Eliminado el " + fecha.ddmmyyyy());
+    FtxtEliminado.setVisible(true);
+}
+
+void IEMFRMRecibos::ValoresNuevoRecibo(bool primera) {
+    if (primera) {
+        IECargarParametros(s_);
+        FtxtEliminado.setVisible(false);
+        ScmdListar.setVisible(false);
+        MarcarSolapaCargada(solapa::CtaCte);
+    }
+    TipoComprobante = "RC";
+    SucursalRecibo = s_.GLO_UenProceso;
+    GrupoOperador = s_.GLO_OperadorGrupo;
+    CodigoOperador = s_.GLO_OperadorCodigo;
+    LlenarCampo(1);
+    LlenarCampo(2, &FtxtOperador);
+    const db::Value caja = data::CampoSiHay(&PR_Operador, "OPE_CAJA");
+    std::string texto = caja.isNull() ? std::string() : caja.toText();
+    forms::CMAsignaControl(*this, FintCaja, false, "", texto);
+    LlenarCampo(9);
+    LlenarCampo(10, &FtxtCaja);
+    const bool variasCajas = TieneVariasCajasOperador(s_, SucursalRecibo, GrupoOperador, CodigoOperador);
+    FintCaja.setEnabled(variasCajas);
+    ScmdAyuCaja.setEnabled(variasCajas);
+    std::string fechaCaja = s_.GLO_FechaCaja.yyyymmdd();
+    forms::CMAsignaControl(*this, FmskFechaCaja, false, kFecha, fechaCaja);
+    AbrirTipComprobante(s_, TipoComprobante, PR_TipoComprobante);
+    if (!data::TieneFila(&PR_TipoComprobante))
+        host().msgBox("Tipo de Comprobante Inexistente: " + TipoComprobante, ui::msg::Critical,
+                      "Mensaje de Error");
+    std::string sucursal = std::to_string(SucursalRecibo);
+    forms::CMAsignaControl(*this, FintUenRecibo, false, "", sucursal);
+    LlenarCampo(5, &FtxtUenNombre);
+    seleccionarItemData(McboCobranzaa, cobranza::CtaCteClientes);
+    CobranzaAnterior = 0;
+    seleccionarItemData(McboImprime, kReciboCompleto);
+    FechaIngreso = s_.GLO_FechaCaja;
+    std::string fechaIngreso = FechaIngreso.yyyymmdd();
+    forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fechaIngreso);
+    CodigoMoneda = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
+    FintMoneda.setValue(std::to_string(CodigoMoneda));
+    FtxtMoneda.setText(ObtenerDenominacionMoneda(s_, CodigoMoneda));
+    FdblCambio.setValue("1");
+    FdblCambio.setEnabled(false);
+    LlenarComboIva();
+    McboIva.setListIndex(-1);
+    McboIva.setText("");
+    UenCuentaAnterior = 0;
+    CodigoCuentaAnterior = 0;
+    ObservacionesRecibo.clear();
+    if (primera && s_.GLO_DefineSeguridad != "S") {
+        CambioCtaCteBloqueado =
+            !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101, "B");
+        CambioCompraVentaBloqueado =
+            !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
+    }
+}
+
+void IEMFRMRecibos::HabilitarEncabezado() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FintCaja, &ScmdAyuCaja, &McboCobranzaa, &FmskFechaIngreso, &FintMoneda, &ScmdAyuMoneda,
+             &FdblCambio, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &McboAgrupacion, &FmskConcepto,
+             &ScmdAyuConcepto, &FintPuntoVentaReciboManual, &FintNumeroReciboManual, &FtxtReferencia})
+        c->setEnabled(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &McboIva, &FmskCuit})
+        c->setEnabled(false);
+    FtxtEliminado.setVisible(false);
+    for (ui::TextBox* t :
+         {&FtxtOperador, &FtxtUenNombre, &FtxtCaja, &FtxtMoneda, &FtxtNombreCuenta, &FtxtDomicilio,
+          &FtxtCodigoPostal, &FtxtLocalidad, &FtxtNombreConcepto, &FtxtReferencia, &FtxtEliminado})
+        t->setText("");
+    for (ui::IntegerBox* i :
+         {&FintUenRecibo, &FintCaratula, &FintRecibo, &FintCaja, &FintUenCuenta, &FintCodigoCuenta,
+          &FintPuntoVentaReciboManual, &FintNumeroReciboManual, &FintMoneda})
+        i->setValue("0");
+    FdblCambio.setValue("1");
+    for (ui::MaskBox* m : {&FmskFechaIngreso, &FmskCuit, &FmskConcepto}) m->setText("");
+    McboCobranzaa.setListIndex(0);
+    for (ui::ComboBox* c : {&McboIva, &McboAgrupacion}) {
+        c->clear();
+        c->setText("");
+        c->setListIndex(-1);
+    }
+    CodigoPostal = 0;
+    ObservacionesRecibo.clear();
+}
+
+void IEMFRMRecibos::CerrarCursores() {
+    for (data::Recordset* rs : {&PR_Mae_Caratulas,
+                                &PR_Det_CtaCte,
+                                &PR_Det_DCCtaCte,
+                                &PR_Det_DCContabilidad,
+                                &PR_Det_Retenciones,
+                                &PR_Det_Valores,
+                                &PR_Operador,
+                                &PR_Caja,
+                                &PR_Cuenta,
+                                &PR_CodigoPostal,
+                                &PR_CodComprobante,
+                                &PR_Moneda,
+                                &PR_TipoComprobante,
+                                &PR_DocContable,
+                                &PR_OperadorConcepto,
+                                &PR_CodComprobanteSuc,
+                                &PR_CuentaDC,
+                                &PR_CodigoDC,
+                                &PR_ConceptoContable,
+                                &PR_CuentaContable,
+                                &PR_ClaseValor,
+                                &PR_Certificados,
+                                &PR_Deudas})
+        rs->reset();
+}
+
+void IEMFRMRecibos::Reinicializar() {
+    forms::ConManejoError(host(), false, [&] {
+        ScmdGrabar.setCaption("Aceptar");
+        IECargarParametros(s_);
+        HabilitarEncabezado();
+        HabilitarSolapas();
+        if (!CtaCteDenegada) StabSolapas.setTab(solapa::CtaCte - 1);
+        SfrmFondo.refresh();
+        SfrmCtaCte.refresh();
+        if (forms::RegistroFormulario* r = forms::EntradaFormulario(*this))
+            for (int n = 1; n <= r->CantidadSolapas(); ++n) r->Solapas[n - 1].Cargada = n == solapa::CtaCte;
+        if (!ClaveBloqueo.empty()) data::IEDesbloquearReg(s_, kBase, kTablaBloqueo, ClaveBloqueo);
+        DefinirGrillas();
+        CerrarCursores();
+        ValoresNuevoRecibo(false);
+        TablaMaestro.clear();
+        ClaveBloqueo.clear();
+        NetoImputadoCtaCte = db::Currency{};
+        return true;
+    });
+}
+
+void IEMFRMRecibos::ScmdRehacer_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        if (Action != 1) return true;
+        Reinicializar();
+        IgnorarFocoGrabar = false;
+        EnfocarNuevoRecibo();
+        return true;
+    });
+}
+
+void IEMFRMRecibos::ScmdGrabar_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        forms::AvisarFuncionNoDisponible(host());
+        return true;
+    });
+}
+
+void IEMFRMRecibos::ScmdSalir_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        HabilitarEncabezado();
+        HabilitarSolapas();
+        for (ui::Button* b : {&ScmdGrabar, &ScmdRehacer}) {
+            b->setVisible(true);
+            b->setEnabled(true);
+        }
+        FtxtEliminado.setVisible(false);
+        SolapasActivas = false;
+        StabSolapas.setTab(solapa::CtaCte - 1);
+        if (!ClaveBloqueo.empty()) {
+            data::IEDesbloquearReg(s_, kBase, kTablaBloqueo, ClaveBloqueo);
+            ClaveBloqueo.clear();
+        }
+        forms::LiberarFormulario(fare, *this);
+        CerrarCursores();
+        // The caller's background frame, however its form spells the name.
+        if (TABLA) {
+            for (const char* fondo : {"SFRMFondo", "SfrmFondo"})
+                if (auto* c = dynamic_cast<ui::Container*>(TABLA->findControl(fondo))) c->refresh();
+            TABLA = nullptr;
+        }
+        hide();
+        return true;
+    });
+}
+
+void IEMFRMRecibos::Form_KeyDown(int& tecla, int) {
+    forms::ConManejoError(host(), false, [&] {
+        if (tecla == ui::keys::Return) {
+            forms::EnfocarControlSiguiente(tecla, *this);
+        } else if (tecla == ui::keys::Escape) {
+            const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
+            forms::EnfocarControlAnterior(*this, &StabSolapas, r ? r->Solapas : forms::SolapasVacias);
+        }
+        return true;
+    });
+}
+
+void AbrirIEMFRMRecibos(forms::Apertura& a) {
+    IEMFRMRecibos f(a.sesion);
+    f.TABLA = a.llamador;
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
+
+}  // namespace treasury::receipt
