@@ -266,6 +266,15 @@ void poblarRecibos(db::Connection& c) {
         "UPDATE IECARATULAS SET CAR_CLASEMOV = 5, CAR_CAJA = 1, CAR_FECHAINGRESO = CAR_FECHAMOVIMIENTO WHERE "
         "CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
         {db::Value(kUenCentral)});
+    // Its header as the receipt stored it: the operator, the accounting document, the customer's address,
+    // CUIT and IVA condition, the grouping and the reference.
+    insertar(
+        c,
+        "UPDATE IECARATULAS SET CAR_GRUPOOPERADOR = 1, CAR_CODIGOOPERADOR = 1, CAR_CODDOCCONTABLE = 'RECIB', "
+        "CAR_DOMICILIO = 'Belgrano 455', CAR_CODPOSTAL = 2600, CAR_CUIT = '20145556660', CAR_CODIGOIVA = 4, "
+        "CAR_AGRUPACIONCTACTE = 1, CAR_REFERENCIA = 'Cobranza FC FAC 125', CAR_IMPUTCTACTE = 1, "
+        "CAR_PAGOASALDOCTACTE = 0, CAR_EQUIPOINGRESO = 'DEMO' WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+        {db::Value(kUenCentral)});
 }
 
 }  // namespace demo

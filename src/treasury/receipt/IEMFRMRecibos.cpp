@@ -10,6 +10,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace treasury::receipt {
@@ -136,53 +137,19 @@ void IEMFRMRecibos::Disenar() {
     MlblValoresTotal.setCaption("Total :");
     MlblValoresNeto.setCaption("Neto :");
     MlblDiferenciaValores.setCaption("Diferencia :");
-    MlblTotalesCtaCte.setCaption("Cta. Cte. (Debe, Haber, Descuentos, Recargos, Neto) :");
-    MlblTotalesDCCtaCte.setCaption("D/C Cta. Cte. (Debe, Haber, Crédito, Neto) :");
-    MlblTotalesDCContabilidad.setCaption("Contabilidad (Debe, Haber, Neto) :");
-    MlblTotalesRetenciones.setCaption("Retenciones (Haber, Neto) :");
-    MlblTotalesValores.setCaption("Valores (Debe, Neto) :");
-    MlblTotalesGen.setCaption("Totales (Debe, Haber, Descuentos, Recargos, Crédito, Neto) :");
     FdblPagoAnticipado.setRange("-9000000000", "9000000000");
     // The computed amounts: shown, never typed.
-    for (ui::DecimalBox* d : {&FdblAnticipoMoneda,
-                              &FdblCtaCteDebe,
-                              &FdblCtaCteHaber,
-                              &FdblCtaCteDescuentos,
-                              &FdblCtaCteRecargos,
-                              &FdblDCCtaCteDebe,
-                              &FdblDCCtaCteHaber,
-                              &FdblDCContabilidadDebe,
-                              &FdblDCContabilidadHaber,
-                              &FdblRetencionesTotal,
-                              &FdblValoresTotal,
-                              &FdblValoresNeto,
-                              &FdblDiferenciaValores,
-                              &FdblTotalesCtaCteDebe,
-                              &FdblTotalesCtaCteHaber,
-                              &FdblTotalesCtaCteDescuentos,
-                              &FdblTotalesCtaCteRecargos,
-                              &FdblTotalesCtaCteNeto,
-                              &FdblTotalesDCCtaCteDebe,
-                              &FdblTotalesDCCtaCteHaber,
-                              &FdblTotalesDCCtaCteCredito,
-                              &FdblTotalesDCCtaCteNeto,
-                              &FdblTotalesDCContabilidadDebe,
-                              &FdblTotalesDCContabilidadHaber,
-                              &FdblTotalesDCContabilidadNeto,
-                              &FdblTotalesRetencionesHaber,
-                              &FdblTotalesRetencionesNeto,
-                              &FdblTotalesValoresDebe,
-                              &FdblTotalesValoresNeto,
-                              &FdblTotalesGenDebe,
-                              &FdblTotalesGenHaber,
-                              &FdblTotalesGenDescuentos,
-                              &FdblTotalesGenRecargos,
-                              &FdblTotalesGenCredito,
-                              &FdblTotalesGenNeto}) {
+    auto calculado = [](ui::DecimalBox* d) {
         d->setRange("-9000000000", "9000000000");
         d->setReadOnly(true);
         d->setTabStop(false);
-    }
+    };
+    for (ui::DecimalBox* d :
+         {&FdblAnticipoMoneda, &FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDescuentos, &FdblCtaCteRecargos,
+          &FdblDCCtaCteDebe, &FdblDCCtaCteHaber, &FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
+          &FdblRetencionesTotal, &FdblValoresTotal, &FdblValoresNeto, &FdblDiferenciaValores})
+        calculado(d);
+    for (ui::DecimalBox* d : CajasTotales()) calculado(d);
     ScmdGrabar.setCaption("Aceptar");
     ScmdRehacer.setCaption("Rehacer");
     ScmdListar.setCaption("Imprimir");
@@ -223,17 +190,9 @@ void IEMFRMRecibos::Disenar() {
     fila(1, {&SsprValores});
     fila(2, {&MlblValoresTotal, &FdblValoresTotal, &MlblValoresNeto, &FdblValoresNeto, &MlblDiferenciaValores,
              &FdblDiferenciaValores});
-    fila(1, {&MlblTotalesCtaCte, &FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber,
-             &FdblTotalesCtaCteDescuentos, &FdblTotalesCtaCteRecargos, &FdblTotalesCtaCteNeto});
-    fila(2, {&MlblTotalesDCCtaCte, &FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber,
-             &FdblTotalesDCCtaCteCredito, &FdblTotalesDCCtaCteNeto});
-    fila(3, {&MlblTotalesDCContabilidad, &FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber,
-             &FdblTotalesDCContabilidadNeto});
-    fila(4, {&MlblTotalesRetenciones, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto});
-    fila(5, {&MlblTotalesValores, &FdblTotalesValoresDebe, &FdblTotalesValoresNeto});
-    fila(6, {&MlblTotalesGen, &FdblTotalesGenDebe, &FdblTotalesGenHaber, &FdblTotalesGenDescuentos,
-             &FdblTotalesGenRecargos, &FdblTotalesGenCredito, &FdblTotalesGenNeto});
     fila(9, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+
+    DisenarTotales();
 
     // Tab order: the header, each tab from its grid to its last field, the buttons. Tab 1 runs from
     // SsprCtaCte to Schkimpantiguedad (InicializarSolapas).
@@ -280,12 +239,90 @@ void IEMFRMRecibos::Disenar() {
     StabSolapas.setTabStop(false);
 }
 
+// The "Totales" tab, placed by twips as the table it is: the column headings, then one row per section
+// with its boxes under their columns.
+void IEMFRMRecibos::DisenarTotales() {
+    constexpr int kAnchoEtiqueta = 1900, kAncho = 1500, kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
+    ui::Label* columnas[] = {&MlblTotalesDebe,     &MlblTotalesHaber,   &MlblTotalesDescuentos,
+                             &MlblTotalesRecargos, &MlblTotalesCredito, &MlblTotalesNeto};
+    const char* titulos[] = {"Debe", "Haber", "Descuentos", "Recargos", "Pago Anticipado", "Neto"};
+    auto x = [](int columna) { return kX + kAnchoEtiqueta + columna * (kAncho + 60); };
+    for (int c = 0; c < 6; ++c) {
+        columnas[c]->setCaption(titulos[c]);
+        columnas[c]->setAlignment(ui::Alignment::Right);
+        columnas[c]->setGeometry(x(c), kY, kAncho, kAlto);
+    }
+    struct Fila {
+        ui::Label* etiqueta;
+        const char* titulo;
+        ui::DecimalBox* cajas[6];
+    } filas[] = {
+        {&MlblTotalesCtaCte,
+         "Cta. Cte.:",
+         {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteDescuentos,
+          &FdblTotalesCtaCteRecargos, nullptr, &FdblTotalesCtaCteNeto}},
+        {&MlblTotalesDCCtaCte,
+         "D/C Cta. Cte.:",
+         {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, nullptr, nullptr, &FdblTotalesDCCtaCteCredito,
+          &FdblTotalesDCCtaCteNeto}},
+        {&MlblTotalesDCContabilidad,
+         "D/C Contabilidad:",
+         {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, nullptr, nullptr, nullptr,
+          &FdblTotalesDCContabilidadNeto}},
+        {&MlblTotalesRetenciones,
+         "Retenciones:",
+         {nullptr, &FdblTotalesRetencionesHaber, nullptr, nullptr, nullptr, &FdblTotalesRetencionesNeto}},
+        {&MlblTotalesValores,
+         "Valores:",
+         {&FdblTotalesValoresDebe, nullptr, nullptr, nullptr, nullptr, &FdblTotalesValoresNeto}},
+        {&MlblTotalesGen,
+         "Generales:",
+         {&FdblTotalesGenDebe, &FdblTotalesGenHaber, &FdblTotalesGenDescuentos, &FdblTotalesGenRecargos,
+          &FdblTotalesGenCredito, &FdblTotalesGenNeto}},
+    };
+    int y = kY + kSeparacion;
+    for (const Fila& f : filas) {
+        f.etiqueta->setCaption(f.titulo);
+        f.etiqueta->setGeometry(kX, y, kAnchoEtiqueta, kAlto);
+        for (int c = 0; c < 6; ++c)
+            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, kAncho, kAlto);
+        y += kSeparacion;
+    }
+    SfrmTotales.setGeometry(0, 0, x(6) + kX, y + kY);
+}
+
+std::array<ui::DecimalBox*, 22> IEMFRMRecibos::CajasTotales() {
+    return {&FdblTotalesCtaCteDebe,
+            &FdblTotalesCtaCteHaber,
+            &FdblTotalesCtaCteDescuentos,
+            &FdblTotalesCtaCteRecargos,
+            &FdblTotalesCtaCteNeto,
+            &FdblTotalesDCCtaCteDebe,
+            &FdblTotalesDCCtaCteHaber,
+            &FdblTotalesDCCtaCteCredito,
+            &FdblTotalesDCCtaCteNeto,
+            &FdblTotalesDCContabilidadDebe,
+            &FdblTotalesDCContabilidadHaber,
+            &FdblTotalesDCContabilidadNeto,
+            &FdblTotalesRetencionesHaber,
+            &FdblTotalesRetencionesNeto,
+            &FdblTotalesValoresDebe,
+            &FdblTotalesValoresNeto,
+            &FdblTotalesGenDebe,
+            &FdblTotalesGenHaber,
+            &FdblTotalesGenDescuentos,
+            &FdblTotalesGenRecargos,
+            &FdblTotalesGenCredito,
+            &FdblTotalesGenNeto};
+}
+
 void IEMFRMRecibos::ConectarEventos() {
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& tecla, int shift) { Form_KeyDown(tecla, shift); };
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
     onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
         if (modo != UnloadMode::ControlMenu || !isVisible()) return;
@@ -380,12 +417,9 @@ void IEMFRMRecibos::EnfocarNuevoRecibo() {
 }
 
 void IEMFRMRecibos::MostrarEliminado() {
-    if (!data::TieneFila(&PR_Mae_Caratulas)) return;
-    const db::Value baja = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_FECHABAJA");
-    if (baja.isNull()) return;
-    const db::DateTime fecha = baja.toDate();
-    if (fecha.yyyymmdd() == ParametroIE(s_, "PAR_GEN_FECHASINI").toText()) return;
-    FtxtEliminado.setText("Eliminado el " + fecha.ddmmyyyy());
+    const std::string marca = MarcaEliminado();
+    if (marca.empty()) return;
+    FtxtEliminado.setText(marca);
     FtxtEliminado.setVisible(true);
 }
 

@@ -13,11 +13,13 @@
 //
 // Files: IEMFRMRecibos.cpp the screen, the first activation per mode, the new receipt's defaults,
 // HabilitarEncabezado, Reinicializar, Rehacer, Salir, CerrarCursores and the keys;
-// IEMFRMRecibos_Campos.cpp the numbered field loader LlenarCampo and LlenarForm;
-// IEMFRMRecibos_Solapas.cpp the tab list (InicializarSolapas) and the emptying of the tabs with
-// their row locks (HabilitarSolapa); IEMFRMRecibos_Grillas.cpp the five grids: their definitions
-// (sub-areas 1 to 5) and their events through the kit's documents::GrillaDocumento, the focus rules of
-// the current-account and withholding grids; LectorRecibo.h the receipt's reads.
+// IEMFRMRecibos_Campos.cpp the numbered field loader LlenarCampo with the section totals, and the load
+// of a stored receipt (LlenarForm, LlenarEncabezado, LlenarCuerpo, the IVA combo, the deletion lock);
+// IEMFRMRecibos_Solapas.cpp the tab list (InicializarSolapas), the filling of a tab (LlenarSolapa),
+// the tab click and the emptying of the tabs with their row locks (HabilitarSolapa);
+// IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
+// kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
+// LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/GrillaDocumento.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -233,8 +236,15 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     ui::Label& MlblDiferenciaValores = addTo<ui::Label>(SfrmValores, "MlblDiferenciaValores");
     ui::DecimalBox& FdblDiferenciaValores = addTo<ui::DecimalBox>(SfrmValores, "FdblDiferenciaValores", 2);
 
-    // "Totales": one row per section; Debe, Haber, Descuentos, Recargos, Crédito and Neto.
+    // "Totales": a table, one row per section under the columns Debe, Haber, Descuentos, Recargos,
+    // Pago Anticipado (the boxes named "...Credito") and Neto.
     ui::Frame& SfrmTotales = addTo<ui::Frame>(pagina(solapa::Totales), "SfrmTotales");
+    ui::Label& MlblTotalesDebe = addTo<ui::Label>(SfrmTotales, "MlblTotalesDebe");
+    ui::Label& MlblTotalesHaber = addTo<ui::Label>(SfrmTotales, "MlblTotalesHaber");
+    ui::Label& MlblTotalesDescuentos = addTo<ui::Label>(SfrmTotales, "MlblTotalesDescuentos");
+    ui::Label& MlblTotalesRecargos = addTo<ui::Label>(SfrmTotales, "MlblTotalesRecargos");
+    ui::Label& MlblTotalesCredito = addTo<ui::Label>(SfrmTotales, "MlblTotalesCredito");
+    ui::Label& MlblTotalesNeto = addTo<ui::Label>(SfrmTotales, "MlblTotalesNeto");
     ui::Label& MlblTotalesCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesCtaCte");
     ui::DecimalBox& FdblTotalesCtaCteDebe = total("FdblTotalesCtaCteDebe");
     ui::DecimalBox& FdblTotalesCtaCteHaber = total("FdblTotalesCtaCteHaber");
@@ -283,12 +293,24 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void Form_KeyDown(int& tecla, int shift);
 
     // The numbered field loader and the stored receipt (IEMFRMRecibos_Campos.cpp).
+    // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // Modes 3 and 4: the carátula, its type, code and document, the header and tabs 1 to 5; in mode 3
+    // the deletion lock (a receipt deleted already is refused).
     void LlenarForm();
     void AbrirMaestro();
+    void LlenarEncabezado();
+    void LlenarCuerpo();
     void LlenarComboIva();
+    void AbrirCondicionesIva(data::Recordset& rs);
+    // "Eliminado el dd/mm/yyyy" for a stored receipt deleted; "" otherwise.
+    std::string MarcaEliminado() const;
+    // The "Totales" tab's box of field 51 to 72.
+    db::Currency TotalGeneral(int campo) const;
 
     // The tabs (IEMFRMRecibos_Solapas.cpp).
+    void LlenarSolapa(int n);
+    void StabSolapas_Click();
     void HabilitarSolapa(int n);
     void HabilitarSolapas();
     void MarcarSolapaCargada(int n);
@@ -311,6 +333,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
     ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
     void Disenar();
+    void DisenarTotales();
+    // The 22 boxes of the "Totales" tab, in the order of their fields (51 to 72).
+    std::array<ui::DecimalBox*, 22> CajasTotales();
     void ConectarEventos();
     void ArmarGrillas();
     void DefinirGrillas();

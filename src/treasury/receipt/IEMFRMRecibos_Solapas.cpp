@@ -55,6 +55,105 @@ bool IEMFRMRecibos::EsSolapaCargada(int n) const {
     return r && forms::EsSolapaCargada(host(), n, r->Solapas);
 }
 
+// Fills one tab and marks it loaded. Outside a new receipt the stored lines are loaded and every cell
+// locked; the tab's totals always.
+void IEMFRMRecibos::LlenarSolapa(int n) {
+    forms::ConManejoError(host(), false, [&] {
+        const bool nuevo = Action == 1;
+        auto bloquear = [&](ui::Grid& g) {
+            if (!nuevo) forms::BloquearCeldas(*this, g, -1, -1, -1, -1);
+        };
+        switch (n) {
+            case solapa::CtaCte:
+                if (!nuevo) {
+                    LlenarCampo(37, &FdblPagoAnticipado, &PR_Mae_Caratulas);
+                    LlenarCampo(38, &Schkimpantiguedad, &PR_Mae_Caratulas);
+                    LlenarCampo(36, &SsprCtaCte);
+                }
+                LlenarCampo(39);
+                LlenarCampo(40);
+                if (!nuevo)
+                    for (ui::Control* c : std::initializer_list<ui::Control*>{
+                             &ScmdAyuCtaCte, &ScmdRetencionesVentas, &FdblPagoAnticipado, &Schkimpantiguedad})
+                        c->setEnabled(false);
+                bloquear(SsprCtaCte);
+                break;
+            case solapa::DCCtaCte:
+                if (!nuevo) LlenarCampo(41, &SsprDCCtaCte);
+                LlenarCampo(42);
+                bloquear(SsprDCCtaCte);
+                break;
+            case solapa::DCContabilidad:
+                if (!nuevo) LlenarCampo(43, &SsprDCContabilidad);
+                LlenarCampo(44);
+                bloquear(SsprDCContabilidad);
+                break;
+            case solapa::Retenciones:
+                if (nuevo) {
+                    LlenarCampo(58, &FdblTotalesDCCtaCteCredito);
+                } else {
+                    ScmdAgregarRetencion.setEnabled(false);
+                    LlenarCampo(45, &SsprRetenciones);
+                }
+                LlenarCampo(46, &FdblRetencionesTotal);
+                bloquear(SsprRetenciones);
+                break;
+            case solapa::Valores:
+                if (!nuevo) LlenarCampo(47, &SsprValores);
+                LlenarCampo(48, &FdblValoresTotal);
+                LlenarCampo(49, &FdblValoresNeto);
+                LlenarCampo(50, &FdblDiferenciaValores);
+                bloquear(SsprValores);
+                break;
+            case solapa::Totales: {
+                const auto cajas = CajasTotales();
+                for (int campo = 51; campo <= 62; ++campo) LlenarCampo(campo, cajas[campo - 51]);
+                if (nuevo) LlenarCampo(46, &FdblRetencionesTotal);
+                for (int campo = 63; campo <= 72; ++campo) LlenarCampo(campo, cajas[campo - 51]);
+                break;
+            }
+            default:
+                return true;
+        }
+        MarcarSolapaCargada(n);
+        return true;
+    });
+}
+
+// The user chose a tab: the tabs not loaded yet fill; the values and the totals add up again.
+void IEMFRMRecibos::StabSolapas_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        if (!SolapasActivas) return true;
+        const int n = StabSolapas.tab() + 1;
+        switch (n) {
+            case solapa::DCCtaCte:
+            case solapa::DCContabilidad:
+                if (!EsSolapaCargada(n)) LlenarSolapa(n);
+                break;
+            case solapa::Retenciones:
+                if (!EsSolapaCargada(n) || Action == 1) LlenarSolapa(n);
+                break;
+            case solapa::Valores:
+                if (EsSolapaCargada(n)) {
+                    LlenarCampo(48, &FdblValoresTotal);
+                    LlenarSolapa(solapa::Totales);
+                    LlenarCampo(49, &FdblValoresNeto);
+                    LlenarCampo(50, &FdblDiferenciaValores);
+                } else {
+                    LlenarSolapa(n);
+                }
+                break;
+            case solapa::Totales:
+                LlenarSolapa(n);
+                break;
+            default:
+                break;
+        }
+        if (Action == 1) ScmdGrabar.setCaption(n == solapa::Totales ? "Grabar" : "Aceptar");
+        return true;
+    });
+}
+
 void IEMFRMRecibos::HabilitarSolapas() {
     for (int n = 1; n <= solapa::Cantidad && n <= StabSolapas.tabs(); ++n) HabilitarSolapa(n);
 }
@@ -118,28 +217,7 @@ void IEMFRMRecibos::HabilitarSolapa(int n) {
                 break;
             case solapa::Totales:
                 SfrmTotales.setEnabled(true);
-                ponerCero({&FdblTotalesCtaCteDebe,
-                           &FdblTotalesCtaCteHaber,
-                           &FdblTotalesCtaCteDescuentos,
-                           &FdblTotalesCtaCteRecargos,
-                           &FdblTotalesCtaCteNeto,
-                           &FdblTotalesDCCtaCteDebe,
-                           &FdblTotalesDCCtaCteHaber,
-                           &FdblTotalesDCCtaCteCredito,
-                           &FdblTotalesDCCtaCteNeto,
-                           &FdblTotalesDCContabilidadDebe,
-                           &FdblTotalesDCContabilidadHaber,
-                           &FdblTotalesDCContabilidadNeto,
-                           &FdblTotalesRetencionesHaber,
-                           &FdblTotalesRetencionesNeto,
-                           &FdblTotalesValoresDebe,
-                           &FdblTotalesValoresNeto,
-                           &FdblTotalesGenDebe,
-                           &FdblTotalesGenHaber,
-                           &FdblTotalesGenDescuentos,
-                           &FdblTotalesGenRecargos,
-                           &FdblTotalesGenCredito,
-                           &FdblTotalesGenNeto});
+                for (ui::DecimalBox* c : CajasTotales()) c->setValue("0");
                 break;
             default:
                 break;

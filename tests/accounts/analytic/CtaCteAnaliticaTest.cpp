@@ -447,7 +447,18 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
 TEST_P(CtaCteAnalitica, TheReceiptFormOpensOnTheMovementsCaratula) {
     cuota(1, "D", "10");
     actualizar(1, "DEU_SUCURSAL = 1, DEU_CARATULA = 77, DEU_CLASEMOV = 5");
-    admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
+    // A receipt whose type, code and accounting document are there, so that it opens without a word.
+    admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('RC', 'Recibos')");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RC', 'CL', "
+        "'Recibo')");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, 'RECIB', "
+        "'Recibos')");
+    admin->execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, "
+        "CAR_CODDOCCONTABLE) VALUES (1, 77, 5, 'RC', 'CL', 'RECIB')");
     forms::Aperturas registro;
     treasury::receipt::RegistrarFormularios(registro);
     prueba::AperturaSustituta recibos("IEMFRMRecibos", [&](forms::Apertura& a) { registro.Abrir(a); });

@@ -2,13 +2,7 @@
 // receipt's defaults, the five grids' definitions and common events, and what leaving gives back (the
 // row locks, the registry slot, the result sets). On both engines.
 #include "business/DocumentosOrigen.h"
-#include "data/Bloqueos.h"
-#include "forms/Aperturas.h"
-#include "forms/Libreria.h"
-#include "forms/RegistroFormulario.h"
-#include "tests/treasury/Tesoreria.h"
-#include "treasury/receipt/IEMFRMRecibos.h"
-#include "treasury/receipt/Registro.h"
+#include "tests/treasury/receipt/Recibos.h"
 
 #include <functional>
 #include <memory>
@@ -17,85 +11,8 @@
 
 namespace {
 
-using db::Value;
-using treasury::receipt::IEMFRMRecibos;
+using namespace recibostest;
 namespace tab = treasury::receipt::solapa;
-
-class Recibos : public tesoreriatest::BaseTesoreria {
-  protected:
-    void SetUp() override {
-        BaseTesoreria::SetUp();
-        if (IsSkipped()) return;
-        prueba::fila(*admin, "FECHAS",
-                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
-        admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('RC', 'Recibos', "
-            "1)");
-        admin->execute(
-            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
-            "'COBRO')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
-        cajaOperador(3);
-        prueba::fila(*admin, "IECARATULAS",
-                     {{"CAR_SUCURSAL", std::int16_t{1}},
-                      {"CAR_CARATULA", std::int32_t{10}},
-                      {"CAR_CLASEMOV", std::int16_t{5}},
-                      {"CAR_TIPCONCTACTE", "RC"},
-                      {"CAR_CODCONCTACTE", "CL"},
-                      {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
-        treasury::receipt::RegistrarFormularios();
-        lib_ = std::make_unique<forms::Libreria>(host());
-    }
-    void TearDown() override {
-        lib_.reset();
-        BaseTesoreria::TearDown();
-    }
-    void cajaOperador(std::int32_t caja) {
-        prueba::fila(*admin, "IEOPERCAJAS",
-                     {{"OCC_SUCURSAL", std::int16_t{1}},
-                      {"OCC_GRUPO", std::int16_t{2}},
-                      {"OCC_OPERADOR", std::int16_t{5}},
-                      {"OCC_CAJA", caja}});
-    }
-
-    // Opens the receipt by name in a mode (carátula 1-10 for 3 and 4), as its callers do.
-    void abrir(std::uint8_t accion, const std::function<void(IEMFRMRecibos&)>& usuario) {
-        host().onModal("IEMFRMRecibos", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMRecibos&>(f)); });
-        forms::Apertura a{s(), "IEMFRMRecibos"};
-        a.propiedades = {{"Action", Value::byte(accion)},
-                         {"primeractivacion", Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", Value(std::int32_t{10})},
-                         {"imput_cuentas", Value(std::int32_t{0})},
-                         {"imput_conceptos", Value(std::int32_t{0})}};
-        ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host().pendingAnswers(), 0u);
-    }
-    bool registrado() const {
-        for (const forms::RegistroFormulario& r : lib_->TablaFormularios)
-            if (r.NombreFormulario == "IEMFRMRecibos") return true;
-        return false;
-    }
-    static long itemData(const ui::ComboBox& c) { return c.listIndex() < 0 ? -1 : c.itemData(c.listIndex()); }
-    int bloqueos(const char* tabla, const char* clave) {
-        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
-                      {Value(tabla), Value(clave)});
-    }
-
-    std::unique_ptr<forms::Libreria> lib_;
-};
 
 // View mode as the analytic query and the journal entry open it, a second activation, and leaving.
 TEST_P(Recibos, ViewModeShowsTheStoredReceiptAndLeavesNothingBehind) {
@@ -237,9 +154,12 @@ TEST_P(Recibos, ANewReceiptTakesItsDefaults) {
 // where Enter still reaches the key procedure, with the entry flag off.
 TEST_P(Recibos, ViewModeEditsNothingButRoutesTheKeys) {
     abrir(4, [&](IEMFRMRecibos& f) {
+        const std::string operador = f.FtxtOperador.text(), cobranza = f.McboCobranzaa.text();
         f.clickControl(f.ScmdRehacer);
         EXPECT_EQ(f.caption(), "Consulta de Recibos");
-        EXPECT_EQ(f.FtxtOperador.text(), "");
+        EXPECT_EQ(f.FtxtOperador.text(), operador);
+        EXPECT_EQ(f.McboCobranzaa.text(), cobranza);
+        EXPECT_FALSE(f.McboCobranzaa.enabled());
         ui::Grid& g = f.SsprDCCtaCte;
         g.setMaxRows(2);
         g.setValue(1, 14, "Primera");
