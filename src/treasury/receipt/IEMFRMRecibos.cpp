@@ -94,12 +94,12 @@ void IEMFRMRecibos::Disenar() {
     FtxtCodigoPostal.setMaxLength(8);
     FtxtReferencia.setMaxLength(50);
     FtxtCaja.setWidthChars(12);
-    FtxtMoneda.setWidthChars(16);
-    FtxtLocalidad.setWidthChars(24);
-    FtxtNombreConcepto.setWidthChars(30);
-    FtxtOperador.setWidthChars(26);
-    FtxtUenNombre.setWidthChars(22);
-    FtxtEliminado.setWidthChars(22);
+    FtxtMoneda.setWidthChars(12);
+    FtxtLocalidad.setWidthChars(18);
+    FtxtNombreConcepto.setWidthChars(20);
+    FtxtOperador.setWidthChars(22);
+    FtxtUenNombre.setWidthChars(18);
+    FtxtEliminado.setWidthChars(24);
     FtxtEliminado.setForeColor(ui::rgb(192, 0, 0));
     for (ui::TextBox* t : {&FtxtCaja, &FtxtMoneda, &FtxtLocalidad, &FtxtNombreConcepto, &FtxtOperador,
                            &FtxtUenNombre, &FtxtEliminado}) {
@@ -160,26 +160,27 @@ void IEMFRMRecibos::Disenar() {
     auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
-    fila(1, {&MlblCaja, &ftxtprimerfoco, &FintCaja, &FtxtCaja, &ScmdAyuCaja, &MlblCobranzaa, &McboCobranzaa,
-             &MlblFechaIngreso, &FmskFechaIngreso, &MlblFechaCaja, &FmskFechaCaja});
-    fila(2, {&MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio, &ScmdCambios,
-             &MlblUenRecibo, &FintUenRecibo, &FtxtUenNombre, &MlblRecibo, &FintRecibo, &MlblCaratula,
-             &FintCaratula});
-    fila(3, {&MlblCuenta, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta,
+    // Two pairs of label and fields a row, so that the header fits a 1024-pixel screen.
+    fila(1, {&MlblCaja, &ftxtprimerfoco, &FintCaja, &FtxtCaja, &ScmdAyuCaja, &MlblCobranzaa, &McboCobranzaa});
+    fila(2, {&MlblFechaIngreso, &FmskFechaIngreso, &MlblFechaCaja, &FmskFechaCaja});
+    fila(3, {&MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio, &ScmdCambios});
+    fila(4, {&MlblCuenta, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta,
              &MlblDomicilio, &FtxtDomicilio});
-    fila(4, {&MlblLocalidad, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad, &MlblIva, &McboIva,
-             &MlblCuit, &FmskCuit});
-    fila(5, {&MlblAgrupacion, &McboAgrupacion, &MlblConcepto, &FmskConcepto, &ScmdAyuConcepto,
-             &FtxtNombreConcepto});
-    fila(6, {&MlblReciboManual, &FintPuntoVentaReciboManual, &FintNumeroReciboManual, &MlblReferencia,
-             &FtxtReferencia, &MlblOperador, &FtxtOperador});
-    fila(7, {&MlblImprime, &McboImprime, &FtxtEliminado});
-    fila(8, {&StabSolapas});
+    fila(5, {&MlblLocalidad, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad, &MlblIva, &McboIva});
+    fila(6, {&MlblCuit, &FmskCuit, &MlblAgrupacion, &McboAgrupacion});
+    fila(7, {&MlblConcepto, &FmskConcepto, &ScmdAyuConcepto, &FtxtNombreConcepto, &MlblReferencia,
+             &FtxtReferencia});
+    fila(8, {&MlblReciboManual, &FintPuntoVentaReciboManual, &FintNumeroReciboManual, &MlblOperador,
+             &FtxtOperador});
+    fila(9, {&MlblUenRecibo, &FintUenRecibo, &FtxtUenNombre, &MlblRecibo, &FintRecibo});
+    fila(10, {&MlblCaratula, &FintCaratula, &FtxtEliminado, &MlblImprime, &McboImprime});
+    fila(11, {&StabSolapas});
     fila(1, {&SsprCtaCte});
     fila(2, {&ScmdAyuCtaCte, &ScmdObservacionesComprobante, &ScmdRetencionesVentas, &Schkimpantiguedad});
     fila(3, {&MlblPagoAnticipado, &FdblPagoAnticipado, &MlblAnticipoMoneda, &FdblAnticipoMoneda,
-             &MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber, &MlblCtaCteDescuentos,
-             &FdblCtaCteDescuentos, &MlblCtaCteRecargos, &FdblCtaCteRecargos});
+             &MlblCtaCteDescuentos, &FdblCtaCteDescuentos});
+    fila(4, {&MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber, &MlblCtaCteRecargos,
+             &FdblCtaCteRecargos});
     fila(1, {&SsprDCCtaCte});
     fila(2, {&MlblDCCtaCteDebe, &FdblDCCtaCteDebe, &MlblDCCtaCteHaber, &FdblDCCtaCteHaber});
     fila(1, {&SsprDCContabilidad});
@@ -190,7 +191,7 @@ void IEMFRMRecibos::Disenar() {
     fila(1, {&SsprValores});
     fila(2, {&MlblValoresTotal, &FdblValoresTotal, &MlblValoresNeto, &FdblValoresNeto, &MlblDiferenciaValores,
              &FdblDiferenciaValores});
-    fila(9, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+    fila(12, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
 
     DisenarTotales();
 
