@@ -131,10 +131,9 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
 
 }  // namespace
 
-std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::int32_t idComprobante) {
+std::string ClaveBloqueoSucursalNumero(std::int16_t sucursal, std::int32_t numero) {
     char clave[32];
-    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal),
-                  static_cast<long>(idComprobante));
+    std::snprintf(clave, sizeof clave, "%03d%010ld", static_cast<int>(sucursal), static_cast<long>(numero));
     return clave;
 }
 

@@ -51,9 +51,12 @@ bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view t
 // The number of rows of a result set; its position is kept.
 std::int32_t ContarRegistros(Session& s, db::RecordSet& rs);
 
-// The lock key of a third-party voucher row (IETERCEROSCOM): the branch as "000" and the id as
-// "0000000000".
-std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::int32_t idComprobante);
+// The 13-character lock key of a row named by a branch and a number (a third-party voucher of
+// IETERCEROSCOM, a carátula of IECARATULAS): the branch as "000" and the number as "0000000000".
+std::string ClaveBloqueoSucursalNumero(std::int16_t sucursal, std::int32_t numero);
+inline std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::int32_t idComprobante) {
+    return ClaveBloqueoSucursalNumero(sucursal, idComprobante);
+}
 
 // The lock message for a held row (the lines of the box).
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,

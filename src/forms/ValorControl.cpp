@@ -449,6 +449,22 @@ std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std
     return parteCodigo + " - " + parteNombre;
 }
 
+void LlenarComboCodigos(ui::ComboBox& combo, const std::optional<db::RecordSet>& filas, const char* codigo,
+                        const char* nombre, std::size_t ancho) {
+    const int elegido = combo.listIndex();
+    const long dato = elegido >= 0 ? combo.itemData(elegido) : 0;
+    combo.clear();
+    if (!filas) return;
+    db::RecordSet rs = *filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const db::Value c = rs[codigo];
+        const long numero = !c.isNull() && c.isNumeric() ? c.toInt32() : 0;
+        combo.addItem(TextoItemCombo(c, rs[nombre], ancho), numero);
+    }
+    combo.setListIndex(-1);
+    if (elegido >= 0 && combo.listCount() > 0) combo.setListIndex(combo.findItemData(dato));
+}
+
 bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,
                    const std::string& nombreControl, const std::string& clase, ui::Control*& encontrado,
                    std::int16_t indiceOpcion) {

@@ -15,6 +15,7 @@
 // Type codes of the read operations: "TXT" text, "LNG" whole number, "CUR" amount, "BYT" option
 // index, "BOO" flag.
 #include "forms/DefinicionTabla.h"
+#include "platform/db/RecordSet.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -44,6 +46,11 @@ std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo);
 // The text of a combo item read from a table: the code as "###" padded to three characters, " - ",
 // and the name in capitals padded to `ancho` characters; a longer name is shown whole.
 std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho);
+// Refills a combo with one item per row (TextoItemCombo of the two columns; the item data the code,
+// 0 when null or not numeric), with no selection; the item chosen before is chosen again when it is
+// still listed. Without rows (a failed read) the combo stays empty.
+void LlenarComboCodigos(ui::ComboBox& combo, const std::optional<db::RecordSet>& filas, const char* codigo,
+                        const char* nombre, std::size_t ancho);
 // A control by name (and class) on the given form, or on the first open form named `nombreFormulario`.
 // Option buttons match by their index, or, with index -1, the one that is set.
 bool BuscarControl(ui::Host& host, ui::Form* form, const std::string& nombreFormulario,

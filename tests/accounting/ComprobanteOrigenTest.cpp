@@ -2,6 +2,9 @@
 // and properties, the deletion test of the classes that make it, a malformed movement key, the
 // permission asked first and the focus afterwards. On both engines.
 #include "tests/accounting/FormularioAsientos.h"
+#include "tests/support/Aperturas.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
 
 #include <map>
 #include <optional>
@@ -98,6 +101,42 @@ TEST_P(ComprobanteOrigen, EachClassReachesItsDocument) {
         // Whatever opened, the focus goes to the close button.
         EXPECT_EQ(f->activeControl(), &f->ScmdCancelar);
     }
+}
+
+// The receipt's own form, registered as the program registers it, shows the entry's carátula.
+TEST_P(ComprobanteOrigen, TheReceiptFormShowsTheEntrysCaratula) {
+    origen(5, nullptr, nullptr, "1900-01-01");
+    // A receipt whose type, code and accounting document are there, so that it opens without a word.
+    admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('RC', 'Recibos')");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RC', 'CL', "
+        "'Recibo')");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, 'RECIB', "
+        "'Recibos')");
+    admin->execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, "
+        "CAR_CODDOCCONTABLE) VALUES (1, 77, 5, 'RC', 'CL', 'RECIB')");
+    forms::Aperturas registro;
+    treasury::receipt::RegistrarFormularios(registro);
+    prueba::AperturaSustituta recibos("IEMFRMRecibos", [&](forms::Apertura& a) { registro.Abrir(a); });
+    bool abierto = false;
+    ana_->host.onModal("IEMFRMRecibos", [&](ui::Form& form) {
+        auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(form);
+        abierto = true;
+        EXPECT_EQ(r.caption(), "Consulta de Recibos");
+        EXPECT_EQ(r.GL_Cla_CAR_CARATULA, 77);
+        ASSERT_TRUE(r.PR_Mae_Caratulas.has_value());
+        EXPECT_FALSE(r.PR_Mae_Caratulas->eof());
+        r.clickControl(r.ScmdSalir);
+    });
+    auto f = abrir(4, 1, "50");
+    f->ftxtprimerfoco.setFocus();
+    f->clickControl(f->ScmdConsultar);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(f->activeControl(), &f->ScmdCancelar);
+    EXPECT_TRUE(ana_->host.messages().empty());
 }
 
 TEST_P(ComprobanteOrigen, AMovementKeyThatIsNoNumberShowsTheErrorAndChangesNothing) {

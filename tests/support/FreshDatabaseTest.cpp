@@ -128,6 +128,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The own-farm distribution's file completes the invoice lines: it goes too.
     // The exchange-difference application's file indexes the sales headers and lines: it goes too.
     // The exchange-difference grid's file completes the current accounts' differences: it goes with them.
+    // The receipts' file completes the carátulas: it goes with them.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -147,7 +148,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ajustes_compras",
                               "ep1_presupuesto",
                               "imputaciones_origen",
-                              "diferencias_cambio"}));
+                              "diferencias_cambio",
+                              "recibos"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

@@ -27,6 +27,8 @@ void poblarComprobantesBancarios(db::Connection& c);
 void poblarChequeras(db::Connection& c);
 // After poblarBancos (its bank 11).
 void poblarChequeRechazado(db::Connection& c);
+// After poblarChequesCartera: the receipt's voucher type, codes, books, operator desks and stored receipt.
+void poblarRecibos(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

@@ -313,3 +313,81 @@ void poblarChequeRechazado(db::Connection& c) {
 }
 
 }  // namespace demo
+
+namespace demo {
+
+// What a receipt needs in every mode: the voucher type "RC" with its codes for customers ("CL"), grain
+// debtors ("DC") and sundry receipts ("VA") and an income concept ("CI.ALQ", rents collected), all on the
+// accounting document "RECIB"; the "RC" book of each branch; the supervisor's operator with one cash desk
+// in each branch (so a new receipt takes it without asking); and the stored dollar receipt 318
+// (carátula 1-1) as a receipt of its operator's desk. After poblarChequesCartera, which makes the
+// central branch's desks.
+void poblarRecibos(db::Connection& c) {
+    insertar(
+        c, "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('RC', 'Recibos', 1)",
+        {});
+    insertar(c, "UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 7 WHERE PAR_REGISTRO = 1", {});
+    for (const CodigoDemo& k :
+         {CodigoDemo{"RC", "CL", "X", "Recibo Cuenta Corriente Clientes", 5, "H", "RECIB"},
+          CodigoDemo{"RC", "DC", "X", "Recibo Deudores Cereal", 5, "H", "RECIB"},
+          CodigoDemo{"RC", "VA", "X", "Recibo Varios", 5, "H", "RECIB"},
+          CodigoDemo{"CI", "ALQ", "X", "Alquileres Cobrados", 5, "H", "RECIB"}})
+        codigoComprobante(c, k);
+    insertar(c,
+             "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 8 WHERE TCC_TIPO = 'RC' AND TCC_CODIGO = 'VA'",
+             {});
+    insertar(c,
+             "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 7 WHERE TCC_TIPO = 'CI' AND TCC_CODIGO = 'ALQ'",
+             {});
+    insertar(c, "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (?, 1, 'TESORERIA')",
+             {db::Value(kUenSucursal)});
+    for (std::int16_t uen : {kUenCentral, kUenSucursal}) {
+        const db::Value u(uen);
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA, TCO_DESCRIPCION) VALUES ('RC', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0, "
+            "'Recibos')",
+            {u});
+        for (const char* codigo : {"CL", "DC", "VA"})
+            insertar(c,
+                     "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) "
+                     "VALUES ('RC', ?, ?, 'RECIB')",
+                     {db::Value(codigo), u});
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
+            "('CI', 'ALQ', ?, 'RECIB')",
+            {u});
+        insertar(c,
+                 "UPDATE IEOPERADORES SET OPE_DENOMINACION = OPE_NOMBRE, OPE_CAJA = 1 WHERE OPE_SUCURSAL = ? "
+                 "AND OPE_GRUPO = 1 AND OPE_CODIGO = 1",
+                 {u});
+        insertar(
+            c,
+            "INSERT INTO IEOPERCAJAS (OCC_SUCURSAL, OCC_GRUPO, OCC_OPERADOR, OCC_CAJA) VALUES (?, 1, 1, 1)",
+            {u});
+        insertar(
+            c,
+            "INSERT INTO IEOPERCODCOMP (OCP_SUCURSAL, OCP_GRUPO, OCP_OPERADOR, OCP_TIPOCOMPROBANTE, "
+            "OCP_CODIGOCOMPROBANTE, OCP_CAJA, OCP_DOCCONTABLE) VALUES (?, 1, 1, 'CI', 'ALQ', 1, 'RECIB')",
+            {u});
+    }
+    insertar(
+        c,
+        "UPDATE IECARATULAS SET CAR_CLASEMOV = 5, CAR_CAJA = 1, CAR_FECHAINGRESO = CAR_FECHAMOVIMIENTO WHERE "
+        "CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+        {db::Value(kUenCentral)});
+    // Its header as the receipt stored it: the operator, the accounting document, the customer's address,
+    // CUIT and IVA condition, the grouping and the reference.
+    insertar(
+        c,
+        "UPDATE IECARATULAS SET CAR_GRUPOOPERADOR = 1, CAR_CODIGOOPERADOR = 1, CAR_CODDOCCONTABLE = 'RECIB', "
+        "CAR_DOMICILIO = 'Belgrano 455', CAR_CODPOSTAL = 2600, CAR_CUIT = '20145556660', CAR_CODIGOIVA = 4, "
+        "CAR_AGRUPACIONCTACTE = 1, CAR_REFERENCIA = 'Cobranza FC FAC 125', CAR_IMPUTCTACTE = 1, "
+        "CAR_PAGOASALDOCTACTE = 0, CAR_EQUIPOINGRESO = 'DEMO' WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+        {db::Value(kUenCentral)});
+}
+
+}  // namespace demo

@@ -142,6 +142,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarChequesCartera(c);
     poblarChequeras(c);
     poblarChequeRechazado(c);
+    poblarRecibos(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

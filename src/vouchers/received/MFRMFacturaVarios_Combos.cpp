@@ -7,24 +7,6 @@
 
 namespace vouchers {
 
-namespace {
-void refill(ui::ComboBox& combo, const std::optional<db::RecordSet>& filas, const char* codigo,
-            const char* nombre, std::size_t ancho) {
-    const int elegido = combo.listIndex();
-    const long dato = elegido >= 0 ? combo.itemData(elegido) : 0;
-    combo.clear();
-    if (!filas) return;
-    db::RecordSet rs = *filas;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const db::Value c = rs[codigo];
-        const long numero = !c.isNull() && c.isNumeric() ? c.toInt32() : 0;
-        combo.addItem(TextoItemCombo(c, rs[nombre], ancho), numero);
-    }
-    combo.setListIndex(-1);
-    if (elegido >= 0 && combo.listCount() > 0) combo.setListIndex(combo.findItemData(dato));
-}
-}  // namespace
-
 void MFRMFacturaVarios::LlenarComboIva() {
     std::optional<db::RecordSet> filas;
     try {
@@ -33,7 +15,7 @@ void MFRMFacturaVarios::LlenarComboIva() {
         forms::MostrarError(host(), e);
     }
     forms::ConManejoError(host(), false, [&] {
-        refill(McboIva, filas, "IVA_CODIGO", "IVA_SITUACION", 20);
+        forms::LlenarComboCodigos(McboIva, filas, "IVA_CODIGO", "IVA_SITUACION", 20);
         return true;
     });
 }
@@ -53,7 +35,7 @@ void MFRMFacturaVarios::LlenarComboAgrupacion() {
         }
     }
     forms::ConManejoError(host(), false, [&] {
-        refill(McboAgrupacion, filas, "AGP_CODIGO", "AGP_DESCRIPCION", 30);
+        forms::LlenarComboCodigos(McboAgrupacion, filas, "AGP_CODIGO", "AGP_DESCRIPCION", 30);
         return true;
     });
 }

@@ -10,6 +10,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
 
 #include <functional>
 #include <optional>
@@ -438,6 +440,45 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     EXPECT_EQ(recibo->llamador, &q);
     EXPECT_EQ(q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante).rfind("[-123] A-1-3-Factura", 0), 0u)
         << q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante);
+}
+
+// The receipt's own form, registered as the program registers it, opens in view mode on the movement's
+// carátula, with the query as its caller, and gives the query back its focus when it leaves.
+TEST_P(CtaCteAnalitica, TheReceiptFormOpensOnTheMovementsCaratula) {
+    cuota(1, "D", "10");
+    actualizar(1, "DEU_SUCURSAL = 1, DEU_CARATULA = 77, DEU_CLASEMOV = 5");
+    // A receipt whose type, code and accounting document are there, so that it opens without a word.
+    admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('RC', 'Recibos')");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RC', 'CL', "
+        "'Recibo')");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, 'RECIB', "
+        "'Recibos')");
+    admin->execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, "
+        "CAR_CODDOCCONTABLE) VALUES (1, 77, 5, 'RC', 'CL', 'RECIB')");
+    forms::Aperturas registro;
+    treasury::receipt::RegistrarFormularios(registro);
+    prueba::AperturaSustituta recibos("IEMFRMRecibos", [&](forms::Apertura& a) { registro.Abrir(a); });
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    bool abierto = false;
+    host_.onModal("IEMFRMRecibos", [&](ui::Form& form) {
+        auto& f = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(form);
+        abierto = true;
+        EXPECT_EQ(f.caption(), "Consulta de Recibos");
+        EXPECT_EQ(f.TABLA, &q);
+        EXPECT_EQ(f.GI_Cla_CAR_SUCURSAL, 1);
+        EXPECT_EQ(f.GL_Cla_CAR_CARATULA, 77);
+        EXPECT_EQ(f.activeControl(), &f.ScmdSalir);
+        f.clickControl(f.ScmdSalir);
+    });
+    q.Ssprtabla.onCellClick(1, 1);
+    q.clickControl(q.SCMDConsultar);
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(host_.messages().empty());
 }
 
 class ListadoCtaCte : public CtaCteAnalitica {

@@ -11,6 +11,7 @@
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/cheques/IEMFRMRegulCheque.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
@@ -242,6 +243,23 @@ const Caso kCasos[] = {
          d.RegCheque = "40021955";
          d.RegReferencia = "REG. CH.-TER-11-40021955";
          d.RegTotal = *db::Currency::parse("187350");
+         return f;
+     }},
+    // A new receipt of the supervisor's operator, at its only cash desk.
+    {"IEMFRMRecibos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         return enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
+     }},
+    // The demo's stored dollar receipt 318 (carátula 1-1), as the analytic query's drill-down opens it.
+    {"IEMFRMRecibos_Consulta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
+         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+         r.GI_Cla_CAR_SUCURSAL = 1;
+         r.GL_Cla_CAR_CARATULA = 1;
          return f;
      }},
 };

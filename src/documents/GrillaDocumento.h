@@ -1,0 +1,119 @@
+#pragma once
+// The edit grids of a treasury document (the receipt's five, the payment order's), written once: a
+// grid's definition from its column table, and the events every such grid handles alike (the focus
+// coming in and going out, a changed cell, the double click, the keys with the entry flag, the row
+// mark). What is a grid's own (where the focus lands, its row check, its totals, its key procedure)
+// comes as hooks.
+//
+//   documents::GrillaDocumento g(form, SsprValores, 5, StabSolapas, ScmdSalir, {.edicion = ...});
+//   g.Conectar();
+//
+// The handlers act as the documents' grids do: the change, the double click, the row check, the
+// totals and Alt+M only while the form edits (entry mode); the focus moves and the routing of Enter,
+// Left, Right, Insert and Delete to the key procedure in every mode, with the entry flag. Each handler
+// catches its own errors with the library's error box, and the grid keeps its state.
+#include "forms/DefinicionTabla.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+namespace documents {
+
+// How a column's cells show and take their value.
+enum class CeldaColumna {
+    Texto,    // a static text cell
+    Edicion,  // a free-text edit cell
+    Numero,   // a number cell with `decimales`, inside `minimo`..`maximo`
+    Mascara,  // a masked cell (`mascara` as stored)
+    Boton,    // a "..." button cell that opens a lookup
+    Marca,    // a check box ("1" when set)
+    Nada,     // the grid's default cell (a hidden column without a format)
+};
+
+// One row of a grid's column table. `ancho`: twips; 0 hidden; -1 the grid's default width.
+// `edicion`: "" not editable, "R" replace on edit, "RM" replace and remember the entry value, "M"
+// remember only; `titulo` is the name the messages use.
+struct ColumnaDocumento {
+    int columna;
+    const char* encabezado;  // nullptr: no header text
+    const char* tipo;        // "TXT", "INT", "DBL"
+    const char* edicion;
+    const char* titulo;
+    int ancho;
+    CeldaColumna celda;
+    int decimales = 0;
+    const char* minimo = "-9999999.99";
+    const char* maximo = "9999999.99";
+    const char* mascara = "";
+};
+
+// A grid and its table definition as the document's definition procedure leaves them: an edit grid
+// from row 1 without rows, nothing marked or under edit, the first entry going to the last row, no
+// limit of rows, `columnas` columns of type "TXT" unless the table says otherwise, and the table's
+// headers, widths and cells. `anchoEncabezadoFilas` 0 keeps the grid's row-header width.
+struct DefinicionGrilla {
+    int columnas;
+    int filasVisibles;
+    bool permiteAgregar;
+    bool permiteBorrar;
+    int anchoEncabezadoFilas = 0;
+};
+void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
+                            std::initializer_list<ColumnaDocumento> columnas);
+
+class GrillaDocumento {
+  public:
+    struct Ganchos {
+        // The form edits (entry mode).
+        std::function<bool()> edicion;
+        // The focus came into the grid; unset: the cursor goes where PosicionarCursorGrilla puts it.
+        std::function<void()> recibirFoco;
+        // The grid's row check; unset: every row passes.
+        std::function<bool(int fila)> validarFila;
+        // The totals the grid refreshes when it is left (after its row check passed).
+        std::function<void()> totales;
+        // The grid's key procedure (the active row and column, the key, the entry flag).
+        std::function<void(int fila, int columna, int& tecla, bool edicion)> procesarTecla;
+        // A double click while the form edits, after the row header's mark (the grid's own cells).
+        std::function<void(int columna, int fila)> dobleClic;
+    };
+
+    // `subArea`: the grid's number among the form's registered areas; `salida`: the control towards
+    // which a loss of focus checks nothing (the form's exit).
+    GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
+                    const ui::Control& salida, Ganchos ganchos);
+
+    // Connects the grid's focus, change, double-click and key events to the handlers below.
+    void Conectar();
+
+    void GotFocus();
+    void LostFocus();
+    void Change();
+    void DblClick(int columna, int fila);
+    void KeyDown(int& tecla, int shift);
+    // The row mark: nothing on an empty last row; a row under edit and the active row pass their check
+    // first; then this row is marked, unmarked when it was the marked one, or takes the mark from another.
+    void MarcarDesmarcarFila(int fila);
+
+    forms::DefinicionTabla& Tabla() const;
+    ui::Grid& Grilla() const { return grilla_; }
+    Ganchos& ganchos() { return g_; }
+
+  private:
+    bool edicion() const { return g_.edicion && g_.edicion(); }
+    bool filaValida(int fila) const { return !g_.validarFila || g_.validarFila(fila); }
+    bool esFilaDatos(int fila) const { return fila >= 1 && fila <= grilla_.dataRowCnt(); }
+
+    ui::Form& form_;
+    ui::Grid& grilla_;
+    int subArea_;
+    ui::TabControl& solapas_;
+    const ui::Control& salida_;
+    Ganchos g_;
+};
+
+}  // namespace documents

@@ -1,0 +1,355 @@
+#pragma once
+// "Ingreso de Recibos": the receipt (movement class 5), money received from an account, for an income
+// concept or as a sundry receipt, with the debts it pays, its debit and credit lines on accounts and on
+// the ledger, the withholdings the payer kept and the values received.
+//
+// The caller picks the mode in `Action` (1 a new receipt, 3 the deletion of a stored one, 4 its view;
+// any other value loads nothing), sets `primeractivacion`, the carátula key (`GI_Cla_CAR_SUCURSAL`,
+// `GL_Cla_CAR_CARATULA`), `TABLA` (the form whose "SFRMFondo" is refreshed on leaving) and the
+// imputation masks, and shows it modally; the form hides itself on Salir and the caller unloads it.
+// Every caller of this program opens it in view mode; the entry and deletion modes are the same form.
+// The set-up runs on the activation that finds `primeractivacion` set; later activations (back from a
+// dialog) change nothing.
+//
+// Files: IEMFRMRecibos.cpp the screen, the first activation per mode, the new receipt's defaults,
+// HabilitarEncabezado, Reinicializar, Rehacer, Salir, CerrarCursores and the keys;
+// IEMFRMRecibos_Campos.cpp the numbered field loader LlenarCampo with the section totals, and the load
+// of a stored receipt (LlenarForm, LlenarEncabezado, LlenarCuerpo, the IVA combo, the deletion lock);
+// IEMFRMRecibos_Solapas.cpp the tab list (InicializarSolapas), the filling of a tab (LlenarSolapa),
+// the tab click and the emptying of the tabs with their row locks (HabilitarSolapa);
+// IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
+// kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
+// LectorRecibo.h the receipt's reads.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "documents/GrillaDocumento.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace treasury::receipt {
+
+// The tabs, numbered from 1 as the forms library counts them; the grids' sub-areas are 1 to 5.
+namespace solapa {
+inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Retenciones = 4, Valores = 5, Totales = 6,
+                     Cantidad = 6;
+}
+
+// "Recibo a :" item data.
+namespace cobranza {
+inline constexpr long CtaCteClientes = 1, CtaCteDeudoresCereal = 2, ConceptosIngresos = 3, Varios = 4;
+}
+
+// The columns the form and its callers name.
+namespace colctacte {
+inline constexpr int DH = 17, Moneda = 18, Cambio = 23, Pago = 25, Bloqueo = 16, Cantidad = 29;
+}
+namespace coldcctacte {
+inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
+}
+namespace coldccontab {
+inline constexpr int DH = 17, Monto = 21, Cantidad = 23;
+}
+namespace colretenciones {
+inline constexpr int RetAplicada = 13, Cantidad = 16;
+}
+namespace colvalores {
+inline constexpr int Total = 25, ClaveBloqueo = 26, Cantidad = 27;
+}
+
+class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura {
+  public:
+    explicit IEMFRMRecibos(data::Session& s);
+    ~IEMFRMRecibos() override;
+
+    // The caller's properties (Action and primeractivacion: forms::ProtocoloApertura).
+    ui::Form* TABLA = nullptr;
+    std::int16_t GI_Cla_CAR_SUCURSAL = 0;
+    std::int32_t GL_Cla_CAR_CARATULA = 0;
+    std::uint8_t imput_cuentas = 0;
+    std::uint8_t imput_conceptos = 0;
+    // A property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The receipt's result sets (CerrarCursores closes them all). The calls of the save, the deletion
+    // and the print copy are prepared by the procedure that runs them, on the save protocol.
+    data::Recordset PR_Mae_Caratulas, PR_Det_CtaCte, PR_Det_DCCtaCte, PR_Det_DCContabilidad,
+        PR_Det_Retenciones, PR_Det_Valores;
+    data::Recordset PR_Operador, PR_Caja, PR_Cuenta, PR_CodigoPostal, PR_CodComprobante, PR_Moneda,
+        PR_TipoComprobante, PR_DocContable, PR_OperadorConcepto, PR_CodComprobanteSuc, PR_CuentaDC,
+        PR_CodigoDC, PR_ConceptoContable, PR_CuentaContable, PR_ClaseValor, PR_Certificados, PR_Deudas;
+
+    // The receipt's state.
+    std::int16_t SucursalRecibo = 0;
+    std::int16_t GrupoOperador = 0, CodigoOperador = 0;
+    std::string TipoComprobante;
+    std::string CodigoComprobante;
+    std::string DocContable;
+    std::int16_t CodigoMoneda = 0;
+    db::DateTime FechaIngreso;
+    std::int32_t NumeroCaratula = 0, NumeroRecibo = 0, NumeroAsiento = 0;
+    std::int16_t UenCuenta = 0;
+    std::int32_t CodigoCuenta = 0;
+    std::int32_t CodigoPostal = 0;
+    std::string Domicilio;
+    std::string ObservacionesRecibo;
+    std::int32_t CajaConcepto = 0;
+    std::string ClaveBloqueo;
+    std::string TablaMaestro;
+    db::Currency NetoImputadoCtaCte;
+    std::int16_t ContadorLineas = 0;
+    std::uint8_t TransaccionAbierta = 0;
+    std::int16_t CobranzaAnterior = 0;
+    std::int16_t UenCuentaAnterior = 0;
+    std::int32_t CodigoCuentaAnterior = 0;
+    std::string ConceptoAnterior, CambioAnterior;
+    bool SolapasActivas = false;
+    bool IgnorarFocoGrabar = false;
+    bool CtaCteDenegada = false;
+    bool CambioCtaCteBloqueado = false, CambioCompraVentaBloqueado = false;
+
+    // The header.
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MlblCaja = add<ui::Label>("MlblCaja");
+    ui::IntegerBox& FintCaja = add<ui::IntegerBox>("FintCaja");
+    ui::TextBox& FtxtCaja = add<ui::TextBox>("FtxtCaja");
+    ui::Button& ScmdAyuCaja = add<ui::Button>("ScmdAyuCaja");
+    ui::Label& MlblCobranzaa = add<ui::Label>("MlblCobranzaa");
+    ui::ComboBox& McboCobranzaa = add<ui::ComboBox>("McboCobranzaa");
+    ui::Label& MlblFechaIngreso = add<ui::Label>("MlblFechaIngreso");
+    ui::MaskBox& FmskFechaIngreso = add<ui::MaskBox>("FmskFechaIngreso", "##/##/####");
+    ui::Label& MlblFechaCaja = add<ui::Label>("MlblFechaCaja");
+    ui::MaskBox& FmskFechaCaja = add<ui::MaskBox>("FmskFechaCaja", "##/##/####");
+    ui::Label& MlblMoneda = add<ui::Label>("MlblMoneda");
+    ui::IntegerBox& FintMoneda = add<ui::IntegerBox>("FintMoneda");
+    ui::TextBox& FtxtMoneda = add<ui::TextBox>("FtxtMoneda");
+    ui::Button& ScmdAyuMoneda = add<ui::Button>("ScmdAyuMoneda");
+    ui::Label& MlblCambio = add<ui::Label>("MlblCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
+    ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = add<ui::Button>("ScmdAyuCuenta");
+    ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
+    ui::Label& MlblDomicilio = add<ui::Label>("MlblDomicilio");
+    ui::TextBox& FtxtDomicilio = add<ui::TextBox>("FtxtDomicilio");
+    ui::Label& MlblLocalidad = add<ui::Label>("MlblLocalidad");
+    ui::TextBox& FtxtCodigoPostal = add<ui::TextBox>("FtxtCodigoPostal");
+    ui::Button& ScmdAyuCodigoPostal = add<ui::Button>("ScmdAyuCodigoPostal");
+    ui::TextBox& FtxtLocalidad = add<ui::TextBox>("FtxtLocalidad");
+    ui::Label& MlblIva = add<ui::Label>("MlblIva");
+    ui::ComboBox& McboIva = add<ui::ComboBox>("McboIva");
+    ui::Label& MlblCuit = add<ui::Label>("MlblCuit");
+    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", "##-########-#");
+    ui::Label& MlblAgrupacion = add<ui::Label>("MlblAgrupacion");
+    ui::ComboBox& McboAgrupacion = add<ui::ComboBox>("McboAgrupacion");
+    ui::Label& MlblConcepto = add<ui::Label>("MlblConcepto");
+    ui::MaskBox& FmskConcepto = add<ui::MaskBox>("FmskConcepto", "AA.AAAAA");
+    ui::Button& ScmdAyuConcepto = add<ui::Button>("ScmdAyuConcepto");
+    ui::TextBox& FtxtNombreConcepto = add<ui::TextBox>("FtxtNombreConcepto");
+    ui::Label& MlblReciboManual = add<ui::Label>("MlblReciboManual");
+    ui::IntegerBox& FintPuntoVentaReciboManual = add<ui::IntegerBox>("FintPuntoVentaReciboManual");
+    ui::IntegerBox& FintNumeroReciboManual = add<ui::IntegerBox>("FintNumeroReciboManual");
+    ui::Label& MlblReferencia = add<ui::Label>("MlblReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Label& MlblOperador = add<ui::Label>("MlblOperador");
+    ui::TextBox& FtxtOperador = add<ui::TextBox>("FtxtOperador");
+    ui::Label& MlblUenRecibo = add<ui::Label>("MlblUenRecibo");
+    ui::IntegerBox& FintUenRecibo = add<ui::IntegerBox>("FintUenRecibo");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Label& MlblRecibo = add<ui::Label>("MlblRecibo");
+    ui::IntegerBox& FintRecibo = add<ui::IntegerBox>("FintRecibo");
+    ui::Label& MlblCaratula = add<ui::Label>("MlblCaratula");
+    ui::IntegerBox& FintCaratula = add<ui::IntegerBox>("FintCaratula");
+    ui::TextBox& FtxtEliminado = add<ui::TextBox>("FtxtEliminado");
+    ui::Label& MlblImprime = add<ui::Label>("MlblImprime");
+    ui::ComboBox& McboImprime = add<ui::ComboBox>("McboImprime");
+
+    ui::TabControl& StabSolapas = add<ui::TabControl>("StabSolapas", solapa::Cantidad);
+
+    // "Cta. Cte."
+    ui::Frame& SfrmCtaCte = addTo<ui::Frame>(pagina(solapa::CtaCte), "SfrmCtaCte");
+    ui::Grid& SsprCtaCte = addTo<ui::Grid>(SfrmCtaCte, "SsprCtaCte");
+    ui::Button& ScmdAyuCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAyuCtaCte");
+    ui::Button& ScmdObservacionesComprobante = addTo<ui::Button>(SfrmCtaCte, "ScmdObservacionesComprobante");
+    ui::Button& ScmdRetencionesVentas = addTo<ui::Button>(SfrmCtaCte, "ScmdRetencionesVentas");
+    ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
+    ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
+    ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
+    ui::DecimalBox& FdblAnticipoMoneda = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblAnticipoMoneda", 2);
+    ui::CheckBox& Schkimpantiguedad = addTo<ui::CheckBox>(SfrmCtaCte, "Schkimpantiguedad");
+    ui::Label& MlblCtaCteDebe = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDebe");
+    ui::DecimalBox& FdblCtaCteDebe = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebe", 2);
+    ui::Label& MlblCtaCteHaber = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaber");
+    ui::DecimalBox& FdblCtaCteHaber = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaber", 2);
+    ui::Label& MlblCtaCteDescuentos = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDescuentos");
+    ui::DecimalBox& FdblCtaCteDescuentos = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDescuentos", 2);
+    ui::Label& MlblCtaCteRecargos = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteRecargos");
+    ui::DecimalBox& FdblCtaCteRecargos = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteRecargos", 2);
+
+    // "D/C Cta. Cte."
+    ui::Frame& SfrmDCCtaCte = addTo<ui::Frame>(pagina(solapa::DCCtaCte), "SfrmDCCtaCte");
+    ui::Grid& SsprDCCtaCte = addTo<ui::Grid>(SfrmDCCtaCte, "SsprDCCtaCte");
+    ui::Label& MlblDCCtaCteDebe = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteDebe");
+    ui::DecimalBox& FdblDCCtaCteDebe = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteDebe", 2);
+    ui::Label& MlblDCCtaCteHaber = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteHaber");
+    ui::DecimalBox& FdblDCCtaCteHaber = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteHaber", 2);
+
+    // "Contabilidad"
+    ui::Frame& SfrmDCContabilidad = addTo<ui::Frame>(pagina(solapa::DCContabilidad), "SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Button& ScmdDistribucion = addTo<ui::Button>(SfrmDCContabilidad, "ScmdDistribucion");
+    ui::Label& MlblDCContabilidadDebe = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadDebe");
+    ui::DecimalBox& FdblDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebe", 2);
+    ui::Label& MlblDCContabilidadHaber = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadHaber");
+    ui::DecimalBox& FdblDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadHaber", 2);
+
+    // "Retenciones"
+    ui::Frame& SfrmRetenciones = addTo<ui::Frame>(pagina(solapa::Retenciones), "SfrmRetenciones");
+    ui::Grid& SsprRetenciones = addTo<ui::Grid>(SfrmRetenciones, "SsprRetenciones");
+    ui::Button& ScmdAgregarRetencion = addTo<ui::Button>(SfrmRetenciones, "ScmdAgregarRetencion");
+    ui::Label& MlblRetencionesTotal = addTo<ui::Label>(SfrmRetenciones, "MlblRetencionesTotal");
+    ui::DecimalBox& FdblRetencionesTotal = addTo<ui::DecimalBox>(SfrmRetenciones, "FdblRetencionesTotal", 2);
+
+    // "Valores"
+    ui::Frame& SfrmValores = addTo<ui::Frame>(pagina(solapa::Valores), "SfrmValores");
+    ui::Grid& SsprValores = addTo<ui::Grid>(SfrmValores, "SsprValores");
+    ui::Label& MlblValoresTotal = addTo<ui::Label>(SfrmValores, "MlblValoresTotal");
+    ui::DecimalBox& FdblValoresTotal = addTo<ui::DecimalBox>(SfrmValores, "FdblValoresTotal", 2);
+    ui::Label& MlblValoresNeto = addTo<ui::Label>(SfrmValores, "MlblValoresNeto");
+    ui::DecimalBox& FdblValoresNeto = addTo<ui::DecimalBox>(SfrmValores, "FdblValoresNeto", 2);
+    ui::Label& MlblDiferenciaValores = addTo<ui::Label>(SfrmValores, "MlblDiferenciaValores");
+    ui::DecimalBox& FdblDiferenciaValores = addTo<ui::DecimalBox>(SfrmValores, "FdblDiferenciaValores", 2);
+
+    // "Totales": a table, one row per section under the columns Debe, Haber, Descuentos, Recargos,
+    // Pago Anticipado (the boxes named "...Credito") and Neto.
+    ui::Frame& SfrmTotales = addTo<ui::Frame>(pagina(solapa::Totales), "SfrmTotales");
+    ui::Label& MlblTotalesDebe = addTo<ui::Label>(SfrmTotales, "MlblTotalesDebe");
+    ui::Label& MlblTotalesHaber = addTo<ui::Label>(SfrmTotales, "MlblTotalesHaber");
+    ui::Label& MlblTotalesDescuentos = addTo<ui::Label>(SfrmTotales, "MlblTotalesDescuentos");
+    ui::Label& MlblTotalesRecargos = addTo<ui::Label>(SfrmTotales, "MlblTotalesRecargos");
+    ui::Label& MlblTotalesCredito = addTo<ui::Label>(SfrmTotales, "MlblTotalesCredito");
+    ui::Label& MlblTotalesNeto = addTo<ui::Label>(SfrmTotales, "MlblTotalesNeto");
+    ui::Label& MlblTotalesCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesCtaCte");
+    ui::DecimalBox& FdblTotalesCtaCteDebe = total("FdblTotalesCtaCteDebe");
+    ui::DecimalBox& FdblTotalesCtaCteHaber = total("FdblTotalesCtaCteHaber");
+    ui::DecimalBox& FdblTotalesCtaCteDescuentos = total("FdblTotalesCtaCteDescuentos");
+    ui::DecimalBox& FdblTotalesCtaCteRecargos = total("FdblTotalesCtaCteRecargos");
+    ui::DecimalBox& FdblTotalesCtaCteNeto = total("FdblTotalesCtaCteNeto");
+    ui::Label& MlblTotalesDCCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCte");
+    ui::DecimalBox& FdblTotalesDCCtaCteDebe = total("FdblTotalesDCCtaCteDebe");
+    ui::DecimalBox& FdblTotalesDCCtaCteHaber = total("FdblTotalesDCCtaCteHaber");
+    ui::DecimalBox& FdblTotalesDCCtaCteCredito = total("FdblTotalesDCCtaCteCredito");
+    ui::DecimalBox& FdblTotalesDCCtaCteNeto = total("FdblTotalesDCCtaCteNeto");
+    ui::Label& MlblTotalesDCContabilidad = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCContabilidad");
+    ui::DecimalBox& FdblTotalesDCContabilidadDebe = total("FdblTotalesDCContabilidadDebe");
+    ui::DecimalBox& FdblTotalesDCContabilidadHaber = total("FdblTotalesDCContabilidadHaber");
+    ui::DecimalBox& FdblTotalesDCContabilidadNeto = total("FdblTotalesDCContabilidadNeto");
+    ui::Label& MlblTotalesRetenciones = addTo<ui::Label>(SfrmTotales, "MlblTotalesRetenciones");
+    ui::DecimalBox& FdblTotalesRetencionesHaber = total("FdblTotalesRetencionesHaber");
+    ui::DecimalBox& FdblTotalesRetencionesNeto = total("FdblTotalesRetencionesNeto");
+    ui::Label& MlblTotalesValores = addTo<ui::Label>(SfrmTotales, "MlblTotalesValores");
+    ui::DecimalBox& FdblTotalesValoresDebe = total("FdblTotalesValoresDebe");
+    ui::DecimalBox& FdblTotalesValoresNeto = total("FdblTotalesValoresNeto");
+    ui::Label& MlblTotalesGen = addTo<ui::Label>(SfrmTotales, "MlblTotalesGen");
+    ui::DecimalBox& FdblTotalesGenDebe = total("FdblTotalesGenDebe");
+    ui::DecimalBox& FdblTotalesGenHaber = total("FdblTotalesGenHaber");
+    ui::DecimalBox& FdblTotalesGenDescuentos = total("FdblTotalesGenDescuentos");
+    ui::DecimalBox& FdblTotalesGenRecargos = total("FdblTotalesGenRecargos");
+    ui::DecimalBox& FdblTotalesGenCredito = total("FdblTotalesGenCredito");
+    ui::DecimalBox& FdblTotalesGenNeto = total("FdblTotalesGenNeto");
+
+    // The buttons.
+    ui::Button& ScmdGrabar = add<ui::Button>("ScmdGrabar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
+    ui::Button& ScmdObservaciones = add<ui::Button>("ScmdObservaciones");
+    ui::Button& ScmdSalir = add<ui::Button>("ScmdSalir");
+
+    // The life cycle (IEMFRMRecibos.cpp).
+    void Form_Activate();
+    void InicializarSolapas();
+    void HabilitarEncabezado();
+    void CerrarCursores();
+    void Reinicializar();
+    void ScmdSalir_Click();
+    void ScmdRehacer_Click();
+    void ScmdGrabar_Click();
+    void Form_KeyDown(int& tecla, int shift);
+
+    // The numbered field loader and the stored receipt (IEMFRMRecibos_Campos.cpp).
+    // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
+    void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // Modes 3 and 4: the carátula, its type, code and document, the header and tabs 1 to 5; in mode 3
+    // the deletion lock (a receipt deleted already is refused).
+    void LlenarForm();
+    void AbrirMaestro();
+    void LlenarEncabezado();
+    void LlenarCuerpo();
+    void LlenarComboIva();
+    void AbrirCondicionesIva(data::Recordset& rs);
+    // "Eliminado el dd/mm/yyyy" for a stored receipt deleted; "" otherwise.
+    std::string MarcaEliminado() const;
+    // The "Totales" tab's box of field 51 to 72.
+    db::Currency TotalGeneral(int campo) const;
+
+    // The tabs (IEMFRMRecibos_Solapas.cpp).
+    void LlenarSolapa(int n);
+    void StabSolapas_Click();
+    void HabilitarSolapa(int n);
+    void HabilitarSolapas();
+    void MarcarSolapaCargada(int n);
+    bool EsSolapaCargada(int n) const;
+
+    // The grids (IEMFRMRecibos_Grillas.cpp): each grid's definition, its focus rule and the handlers the
+    // kit's common events call.
+    void SsprCtaCte_InicializarSpread();
+    void SsprDCCtaCte_InicializarSpread();
+    void SsprDCContabilidad_InicializarSpread();
+    void SsprRetenciones_InicializarSpread();
+    void SsprValores_InicializarSpread();
+    void SsprCtaCte_GotFocus();
+    void SsprRetenciones_GotFocus();
+    // The grid of sub-area n (1 to 5) and its common events.
+    documents::GrillaDocumento& Grilla(int subArea);
+    forms::DefinicionTabla& Tabla(int subArea);
+
+  private:
+    ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
+    ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
+    void Disenar();
+    void DisenarTotales();
+    // The 22 boxes of the "Totales" tab, in the order of their fields (51 to 72).
+    std::array<ui::DecimalBox*, 22> CajasTotales();
+    void ConectarEventos();
+    void ArmarGrillas();
+    void DefinirGrillas();
+    // The new receipt's defaults; `primera`: at the first activation (the permissions of the rate cell).
+    void ValoresNuevoRecibo(bool primera);
+    void EnfocarNuevoRecibo();
+    void MostrarEliminado();
+    bool edicion() const { return Action == 1; }
+
+    data::Session& s_;
+    std::unique_ptr<documents::GrillaDocumento> grillas_[5];
+};
+
+// The registry's opener: the properties set, shown modally, unloaded.
+void AbrirIEMFRMRecibos(forms::Apertura& a);
+
+}  // namespace treasury::receipt

@@ -1,0 +1,563 @@
+// The receipt's numbered field loader: each header value, lookup, grid section and total by its
+// number, from the stored carátula when one is given, else from the form's lookups and boxes. Amounts
+// are added as fixed-point values; a cell counts when it holds a number.
+#include "data/Bloqueos.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/LectorRecibo.h"
+
+#include <charconv>
+#include <initializer_list>
+
+namespace treasury::receipt {
+
+namespace {
+
+constexpr const char* kFecha = "AAAAMMDD";
+// The difference of the values against the receipt: pink while they cover it, green when they fall short.
+constexpr ui::Color kDiferenciaCubierta = ui::rgb(244, 219, 224);
+constexpr ui::Color kDiferenciaFaltante = ui::rgb(219, 244, 228);
+
+// A box's or cell's text as a whole number; 0 when empty or not a number.
+std::int32_t numeroTexto(std::string_view texto) {
+    texto = os::trimSpaces(texto);
+    std::int32_t n = 0;
+    const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    return ec == std::errc() && p == texto.data() + texto.size() ? n : 0;
+}
+
+// An amount box's value; 0 when empty.
+db::Currency montoCaja(const ui::Edit& caja) {
+    return db::Currency::parse(caja.value()).value_or(db::Currency{});
+}
+
+// The sum of the cells of a column that hold a number.
+db::Currency sumaColumna(const ui::Grid& g, int columna) {
+    db::Currency total;
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        if (const std::optional<db::Currency> m = db::Currency::parse(g.value(fila, columna)))
+            total = total + *m;
+    return total;
+}
+
+// The two sides of a grid's lines. A current-account line on "D" goes to the receipt's Haber and one
+// on "H" to its Debe (`invertido`); an accounting line keeps its side. Any other side adds to neither.
+struct LadosTotales {
+    db::Currency debe, haber;
+};
+LadosTotales sumaLados(const ui::Grid& g, int columnaMonto, int columnaLado, bool invertido) {
+    LadosTotales t;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const std::optional<db::Currency> m = db::Currency::parse(g.value(fila, columnaMonto));
+        if (!m) continue;
+        const std::string lado(os::trimSpaces(g.value(fila, columnaLado)));
+        const bool alDebe = lado == (invertido ? "H" : "D");
+        const bool alHaber = lado == (invertido ? "D" : "H");
+        if (alDebe) t.debe = t.debe + *m;
+        if (alHaber) t.haber = t.haber + *m;
+    }
+    return t;
+}
+
+}  // namespace
+
+// One field; a failure shows the error box and leaves the field as it was.
+void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
+    forms::ConManejoError(host(), false, [&] {
+        const bool conCaratula = rs != nullptr;
+        // A column of the carátula passed; null without one, without a row or for a null column.
+        auto car = [&](const char* columna) {
+            return conCaratula ? data::CampoSiHay(rs, columna) : db::Value();
+        };
+        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
+            if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);
+        };
+        auto fecha = [&](const db::Value& v) { return v.isNull() ? std::string() : v.toDate().yyyymmdd(); };
+        auto importe = [&](ui::Control* c, db::Currency m) { mostrar(c, m.toString()); };
+        // A stored column, or `sinCaratula` when no carátula is passed (empty when it has no row).
+        auto deCaratula = [&](const char* columna, const std::string& sinCaratula) {
+            return conCaratula ? texto(car(columna)) : sinCaratula;
+        };
+        switch (campo) {
+            case 1:
+                PR_Operador.reset();
+                PR_Operador.emplace(LeerOperador(s_, SucursalRecibo, GrupoOperador, CodigoOperador));
+                break;
+            case 2:
+                mostrar(control, texto(data::CampoSiHay(&PR_Operador, "OPE_DENOMINACION")));
+                break;
+            case 3:
+                mostrar(control, fecha(car("CAR_FECHAINGRESO")), kFecha);
+                break;
+            case 4:
+                mostrar(control, deCaratula("CAR_SUCURSAL", std::to_string(SucursalRecibo)));
+                break;
+            case 5: {
+                std::string nombre;
+                if (!os::trimSpaces(FintUenRecibo.value()).empty()) {
+                    db::RecordSet sucursal =
+                        LeerSucursal(s_, static_cast<std::int16_t>(numeroTexto(FintUenRecibo.value())));
+                    if (!sucursal.eof()) nombre = texto(sucursal["SUC_DENOMINACION"]);
+                }
+                mostrar(control, nombre);
+                break;
+            }
+            case 6:
+                mostrar(control, deCaratula("CAR_CARATULA", std::to_string(NumeroCaratula)));
+                break;
+            case 7:
+                mostrar(control, deCaratula("CAR_NROEXTERNO", std::to_string(NumeroRecibo)));
+                break;
+            case 8:
+                mostrar(control, texto(car("CAR_CAJA")));
+                break;
+            case 9:
+                AbrirCaja(s_, SucursalRecibo, numeroTexto(FintCaja.value()), PR_Caja);
+                break;
+            case 10:
+                mostrar(control, texto(data::CampoSiHay(&PR_Caja, "CAJ_ABREVIATURA")));
+                break;
+            case 11: {
+                long kind = cobranza::CtaCteClientes;
+                const db::Value entidad = car("CAR_TIPOENTIDAD");
+                if (!entidad.isNull()) {
+                    const std::int32_t e = entidad.toInt32();
+                    if (e == 1) {
+                        const std::string codigo(os::trimSpaces(texto(car("CAR_CODCONCTACTE"))));
+                        kind = codigo == "DC" ? cobranza::CtaCteDeudoresCereal : cobranza::CtaCteClientes;
+                    } else if (e == ParametroIE(s_, "PAR_ENT_CONINGEGR").toInt32Or(-1)) {
+                        kind = cobranza::ConceptosIngresos;
+                    } else if (e == ParametroIE(s_, "PAR_ENT_VARIOS").toInt32Or(-1)) {
+                        kind = cobranza::Varios;
+                    }
+                }
+                mostrar(control, std::to_string(kind));
+                break;
+            }
+            case 12:
+                mostrar(control, conCaratula ? fecha(car("CAR_FECHAMOVIMIENTO")) : FechaIngreso.yyyymmdd(),
+                        kFecha);
+                break;
+            case 13:
+            case 14: {
+                const std::string entidad = texto(car("CAR_CODIGOENTIDAD"));
+                const std::string parte = campo == 13
+                                              ? entidad.substr(0, std::min<std::size_t>(5, entidad.size()))
+                                              : (entidad.size() > 5 ? entidad.substr(5, 10) : std::string());
+                const std::int32_t n = numeroTexto(parte);
+                if (campo == 13)
+                    UenCuenta = static_cast<std::int16_t>(n);
+                else
+                    CodigoCuenta = n;
+                mostrar(control, std::to_string(n));
+                break;
+            }
+            case 15:
+                AbrirMaestroCuenta(s_, static_cast<std::int16_t>(numeroTexto(FintUenCuenta.value())),
+                                   numeroTexto(FintCodigoCuenta.value()), PR_Cuenta);
+                break;
+            case 16:
+                mostrar(control, conCaratula ? texto(car("CAR_NOMBREENTIDAD"))
+                                             : texto(data::CampoSiHay(&PR_Cuenta, "MAE_RAZONSOCIAL")));
+                break;
+            case 17: {
+                std::string domicilio;
+                if (conCaratula) {
+                    domicilio = texto(car("CAR_DOMICILIO"));
+                } else if (data::TieneFila(&PR_Cuenta)) {
+                    domicilio = texto(data::CampoSiHay(&PR_Cuenta, "MAE_CALLE"));
+                    for (const char* parte : {"MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
+                        const db::Value v = data::CampoSiHay(&PR_Cuenta, parte);
+                        if (!v.isNull()) domicilio += " " + v.toText();
+                    }
+                }
+                Domicilio = domicilio;
+                mostrar(control, domicilio);
+                break;
+            }
+            case 18:
+                PR_CodigoPostal.reset();
+                PR_CodigoPostal.emplace(LeerCodigoPostal(s_, CodigoPostal));
+                break;
+            case 19:
+                mostrar(control, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGOOFICIAL")));
+                break;
+            case 20: {
+                PR_CodigoPostal.reset();
+                const std::string oficial(os::trimSpaces(FtxtCodigoPostal.text()));
+                if (!oficial.empty()) PR_CodigoPostal.emplace(LeerCodigoPostalOficial(s_, oficial));
+                break;
+            }
+            case 21:
+                mostrar(control, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_DESCRIPCION")));
+                break;
+            case 22: {
+                const db::Value iva =
+                    conCaratula ? car("CAR_CODIGOIVA") : data::CampoSiHay(&PR_Cuenta, "MAE_SITUACIONIVA");
+                McboIva.setListIndex(iva.isNull() ? -1 : McboIva.findItemData(iva.toInt32Or(-1)));
+                if (McboIva.listIndex() < 0) McboIva.setText("");
+                break;
+            }
+            case 23:
+                mostrar(control, conCaratula ? texto(car("CAR_CUIT"))
+                                             : texto(data::CampoSiHay(&PR_Cuenta, "MAE_DNICUIT")));
+                break;
+            case 24: {
+                std::string agrupacion;
+                const db::Value codigo = car("CAR_AGRUPACIONCTACTE");
+                if (!codigo.isNull()) {
+                    agrupacion = codigo.toText();
+                    db::RecordSet a = LeerAgrupacion(s_, codigo.toInt32Or(0));
+                    if (!a.eof() && !a["AGP_DESCRIPCION"].isNull())
+                        agrupacion += "-" + a["AGP_DESCRIPCION"].toText();
+                }
+                McboAgrupacion.setListIndex(-1);
+                McboAgrupacion.setText(agrupacion);
+                break;
+            }
+            case 25:
+                mostrar(control, texto(car("CAR_TIPCONCTACTE")) + texto(car("CAR_CODCONCTACTE")));
+                break;
+            case 26: {
+                const std::string concepto = FmskConcepto.unFmtText();
+                const std::string tipo(
+                    os::trimSpaces(concepto.substr(0, std::min<std::size_t>(2, concepto.size()))));
+                const std::string codigo(os::trimSpaces(concepto.size() > 2 ? concepto.substr(2) : ""));
+                AbrirCodComprobante(s_, tipo, codigo, PR_CodComprobante);
+                break;
+            }
+            case 27:
+                mostrar(control, texto(data::CampoSiHay(&PR_CodComprobante, "TCC_DENOMINACION")));
+                break;
+            case 28: {
+                const db::Value moneda = car("CAR_MONEDA");
+                mostrar(control,
+                        moneda.isNull() ? texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS")) : moneda.toText());
+                break;
+            }
+            case 29:
+                PR_Moneda.reset();
+                PR_Moneda.emplace(LeerMoneda(s_, static_cast<std::int16_t>(numeroTexto(FintMoneda.value()))));
+                break;
+            case 30:
+                mostrar(control, texto(data::CampoSiHay(&PR_Moneda, "MON_DENOMINACION")));
+                break;
+            case 31: {
+                const db::Value cambio = car("CAR_CAMBIO");
+                mostrar(control, cambio.isNull() ? "1" : cambio.toCurrency().toString());
+                break;
+            }
+            case 32:
+                mostrar(control, texto(car("CAR_REFERENCIA")));
+                break;
+            case 33:
+            case 34: {
+                const db::Value v = car(campo == 33 ? "CAR_PUNTOVENTARECIBO" : "CAR_NUMERORECIBO");
+                mostrar(control, v.isNull() ? "0" : v.toText());
+                break;
+            }
+            case 35:
+                ObservacionesRecibo = texto(car("CAR_DETALLE"));
+                break;
+            case 37: {
+                const db::Value anticipo = car("CAR_PAGOASALDOCTACTE");
+                const db::Currency monto = anticipo.isNull() ? db::Currency{} : anticipo.toCurrency();
+                importe(&FdblPagoAnticipado, monto);
+                const db::Currency cambio = montoCaja(FdblCambio);
+                importe(&FdblAnticipoMoneda,
+                        cambio > db::Currency{} ? db::divideHalfEven(monto, cambio) : monto);
+                break;
+            }
+            case 38: {
+                const db::Value imputacion = car("CAR_IMPUTCTACTE");
+                Schkimpantiguedad.setValue(!imputacion.isNull() && imputacion.toInt32Or(0) == 3);
+                break;
+            }
+            case 39: {
+                const LadosTotales t = sumaLados(SsprCtaCte, colctacte::Pago, colctacte::DH, true);
+                importe(&FdblCtaCteDebe, t.debe);
+                importe(&FdblCtaCteHaber, t.haber);
+                break;
+            }
+            case 40:
+                importe(&FdblCtaCteDescuentos, db::Currency{});
+                importe(&FdblCtaCteRecargos, db::Currency{});
+                break;
+            case 42: {
+                const LadosTotales t = sumaLados(SsprDCCtaCte, coldcctacte::Monto, coldcctacte::DH, true);
+                importe(&FdblDCCtaCteDebe, t.debe);
+                importe(&FdblDCCtaCteHaber, t.haber);
+                break;
+            }
+            case 44: {
+                const LadosTotales t =
+                    sumaLados(SsprDCContabilidad, coldccontab::Monto, coldccontab::DH, false);
+                importe(&FdblDCContabilidadDebe, t.debe);
+                importe(&FdblDCContabilidadHaber, t.haber);
+                break;
+            }
+            case 46:
+                importe(control, sumaColumna(SsprRetenciones, colretenciones::RetAplicada));
+                break;
+            case 48:
+                importe(control, sumaColumna(SsprValores, colvalores::Total));
+                break;
+            case 49:
+                importe(control, montoCaja(FdblCtaCteDebe) + montoCaja(FdblDCCtaCteDebe) +
+                                     montoCaja(FdblDCContabilidadDebe) - montoCaja(FdblCtaCteHaber) -
+                                     montoCaja(FdblDCCtaCteHaber) - montoCaja(FdblDCContabilidadHaber) +
+                                     montoCaja(FdblCtaCteRecargos) - montoCaja(FdblCtaCteDescuentos) -
+                                     montoCaja(FdblPagoAnticipado) - montoCaja(FdblRetencionesTotal));
+                break;
+            case 50: {
+                const db::Currency diferencia = montoCaja(FdblValoresTotal) + montoCaja(FdblValoresNeto);
+                importe(control, diferencia);
+                if (control) {
+                    control->setBackColor(kDiferenciaCubierta);
+                    if (diferencia < db::Currency{}) control->setBackColor(kDiferenciaFaltante);
+                }
+                break;
+            }
+            default:
+                if (campo >= 51 && campo <= 72) importe(control, TotalGeneral(campo));
+                break;
+        }
+        return true;
+    });
+}
+
+// The "Totales" tab's boxes, 51 to 72, from the sections' boxes (and, for the later ones, from the
+// earlier boxes of the tab).
+db::Currency IEMFRMRecibos::TotalGeneral(int campo) const {
+    const auto m = [](const ui::DecimalBox& c) { return montoCaja(c); };
+    switch (campo) {
+        case 51:
+            return m(FdblCtaCteDebe);
+        case 52:
+            return m(FdblCtaCteHaber);
+        case 53:
+            return m(FdblCtaCteDescuentos);
+        case 54:
+            return m(FdblCtaCteRecargos);
+        case 55:
+            return m(FdblCtaCteDebe) - m(FdblCtaCteHaber) + m(FdblCtaCteRecargos) - m(FdblCtaCteDescuentos);
+        case 56:
+            return m(FdblDCCtaCteDebe);
+        case 57:
+            return m(FdblDCCtaCteHaber);
+        case 58: {
+            const long kind =
+                McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
+            return kind == cobranza::CtaCteClientes || kind == cobranza::CtaCteDeudoresCereal
+                       ? m(FdblPagoAnticipado)
+                       : db::Currency{};
+        }
+        case 59:
+            return m(FdblDCCtaCteDebe) - m(FdblDCCtaCteHaber) - m(FdblTotalesDCCtaCteCredito);
+        case 60:
+            return m(FdblDCContabilidadDebe);
+        case 61:
+            return m(FdblDCContabilidadHaber);
+        case 62:
+            return m(FdblDCContabilidadDebe) - m(FdblDCContabilidadHaber);
+        case 63:
+            return m(FdblRetencionesTotal);
+        case 64:
+            return db::Currency{} - m(FdblRetencionesTotal);
+        case 65:
+        case 66:
+            return m(FdblValoresTotal);
+        case 67:
+            return m(FdblCtaCteDebe) + m(FdblDCCtaCteDebe) + m(FdblDCContabilidadDebe) + m(FdblValoresTotal);
+        case 68:
+            return m(FdblCtaCteHaber) + m(FdblDCCtaCteHaber) + m(FdblDCContabilidadHaber);
+        case 69:
+            return m(FdblCtaCteDescuentos);
+        case 70:
+            return m(FdblCtaCteRecargos);
+        case 71:
+            return m(FdblTotalesDCCtaCteCredito);
+        case 72:
+            return m(FdblTotalesCtaCteNeto) + m(FdblTotalesDCCtaCteNeto) + m(FdblTotalesDCContabilidadNeto) +
+                   m(FdblTotalesValoresNeto) + m(FdblTotalesRetencionesNeto);
+        default:
+            return db::Currency{};
+    }
+}
+
+void IEMFRMRecibos::LlenarForm() {
+    forms::ConManejoError(host(), false, [&] {
+        if (Action == 3 || Action == 4) AbrirMaestro();
+        // A receipt that is not there loads nothing and says nothing.
+        if (!data::TieneFila(&PR_Mae_Caratulas)) return true;
+        auto columna = [&](const char* nombre) { return data::CampoSiHay(&PR_Mae_Caratulas, nombre); };
+        auto error = [&](const std::string& mensaje) {
+            host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");
+        };
+        const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
+                        operador = columna("CAR_CODIGOOPERADOR");
+        SucursalRecibo = sucursal.isNull() ? s_.GLO_UenProceso : sucursal.toInt16();
+        GrupoOperador = grupo.isNull() ? s_.GLO_OperadorGrupo : grupo.toInt16();
+        CodigoOperador = operador.isNull() ? s_.GLO_OperadorCodigo : operador.toInt16();
+        const db::Value tipo = columna("CAR_TIPCONCTACTE"), codigo = columna("CAR_CODCONCTACTE"),
+                        documento = columna("CAR_CODDOCCONTABLE");
+        TipoComprobante = tipo.isNull() ? "RC" : tipo.toText();
+        AbrirTipComprobante(s_, TipoComprobante, PR_TipoComprobante);
+        if (!data::TieneFila(&PR_TipoComprobante))
+            error("Tipo de Comprobante Inexistente: " + TipoComprobante);
+        CodigoComprobante = codigo.isNull() ? std::string() : codigo.toText();
+        AbrirCodComprobante(s_, TipoComprobante, CodigoComprobante, PR_CodComprobante);
+        if (!data::TieneFila(&PR_CodComprobante))
+            error("Codigo de Comprobante Inexistente: " + CodigoComprobante);
+        DocContable = documento.isNull() ? std::string() : documento.toText();
+        AbrirDocContable(s_, SucursalRecibo, DocContable, PR_DocContable);
+        if (!data::TieneFila(&PR_DocContable)) error("Documento Contable Inexistente: " + DocContable);
+        LlenarEncabezado();
+        LlenarCuerpo();
+        if (Action != 3) return true;
+        // A receipt deleted already is not offered for deletion again: its reversal would undo its bank
+        // rows, documents and withholdings a second time.
+        if (const std::string marca = MarcaEliminado(); !marca.empty()) {
+            host().msgBox(marca, ui::msg::Exclamation, "Mensaje de Error");
+            FtxtEliminado.setText(marca);
+            FtxtEliminado.setVisible(true);
+            ScmdGrabar.setVisible(false);
+            return true;
+        }
+        const std::string clave = data::ClaveBloqueoSucursalNumero(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+        if (data::IEBloquearReg(s_, "BASE_DE_DATOS", "CARATULAS", clave, "Eliminación de Recibo")) {
+            ClaveBloqueo = clave;
+            return true;
+        }
+        setMousePointer(ui::MousePointer::Default);
+        forms::MostrarMensajeEstado(host(), "");
+        ScmdSalir_Click();
+        return true;
+    });
+}
+
+std::string IEMFRMRecibos::MarcaEliminado() const {
+    if (!data::TieneFila(&PR_Mae_Caratulas)) return "";
+    const db::Value baja = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_FECHABAJA");
+    if (baja.isNull()) return "";
+    const db::DateTime fecha = baja.toDate();
+    if (fecha.yyyymmdd() == ParametroIE(s_, "PAR_GEN_FECHASINI").toText()) return "";
+    return "Eliminado el " + fecha.ddmmyyyy();
+}
+
+void IEMFRMRecibos::LlenarEncabezado() {
+    forms::ConManejoError(host(), false, [&] {
+        data::Recordset* c = &PR_Mae_Caratulas;
+        LlenarCampo(1);
+        LlenarCampo(2, &FtxtOperador);
+        LlenarCampo(3, &FmskFechaCaja, c);
+        LlenarCampo(4, &FintUenRecibo, c);
+        LlenarCampo(5, &FtxtUenNombre);
+        LlenarCampo(6, &FintCaratula, c);
+        LlenarCampo(7, &FintRecibo, c);
+        LlenarCampo(8, &FintCaja, c);
+        LlenarCampo(9);
+        LlenarCampo(10, &FtxtCaja);
+        LlenarCampo(11, &McboCobranzaa, c);
+        LlenarCampo(12, &FmskFechaIngreso, c);
+        LlenarCampo(28, &FintMoneda, c);
+        LlenarCampo(29);
+        LlenarCampo(30, &FtxtMoneda);
+        LlenarCampo(31, &FdblCambio, c);
+        LlenarComboIva();
+        McboIva.setListIndex(-1);
+        McboIva.setText("");
+        const db::Value entidad = data::CampoSiHay(c, "CAR_TIPOENTIDAD");
+        const std::int32_t e = entidad.isNull() ? -1 : entidad.toInt32();
+        const bool cuenta = e == 1, concepto = e == ParametroIE(s_, "PAR_ENT_CONINGEGR").toInt32Or(-1),
+                   varios = e == ParametroIE(s_, "PAR_ENT_VARIOS").toInt32Or(-1);
+        if (cuenta || concepto || varios) {
+            if (cuenta) {
+                LlenarCampo(13, &FintUenCuenta, c);
+                LlenarCampo(14, &FintCodigoCuenta, c);
+                LlenarCampo(15);
+                // The account's name of today, not the one stored with the receipt.
+                LlenarCampo(16, &FtxtNombreCuenta);
+            } else {
+                LlenarCampo(16, &FtxtNombreCuenta, c);
+            }
+            LlenarCampo(17, &FtxtDomicilio, c);
+            const db::Value postal = data::CampoSiHay(c, "CAR_CODPOSTAL");
+            CodigoPostal = postal.isNull() ? 0 : postal.toInt32();
+            LlenarCampo(18);
+            LlenarCampo(19, &FtxtCodigoPostal);
+            LlenarCampo(21, &FtxtLocalidad);
+            LlenarCampo(22, &McboIva, c);
+            LlenarCampo(23, &FmskCuit, c);
+            if (cuenta) LlenarCampo(24, &McboAgrupacion, c);
+            if (concepto) {
+                LlenarCampo(25, &FmskConcepto, c);
+                LlenarCampo(26);
+                LlenarCampo(27, &FtxtNombreConcepto);
+            }
+        }
+        LlenarCampo(33, &FintPuntoVentaReciboManual, c);
+        LlenarCampo(34, &FintNumeroReciboManual, c);
+        LlenarCampo(32, &FtxtReferencia, c);
+        LlenarCampo(35, nullptr, c);
+        for (ui::Control* control : std::initializer_list<ui::Control*>{&FintCaja,
+                                                                        &ScmdAyuCaja,
+                                                                        &McboCobranzaa,
+                                                                        &FmskFechaIngreso,
+                                                                        &FintMoneda,
+                                                                        &ScmdAyuMoneda,
+                                                                        &FdblCambio,
+                                                                        &FintUenCuenta,
+                                                                        &FintCodigoCuenta,
+                                                                        &ScmdAyuCuenta,
+                                                                        &FtxtNombreCuenta,
+                                                                        &FtxtDomicilio,
+                                                                        &FtxtCodigoPostal,
+                                                                        &ScmdAyuCodigoPostal,
+                                                                        &McboIva,
+                                                                        &FmskCuit,
+                                                                        &McboAgrupacion,
+                                                                        &FmskConcepto,
+                                                                        &ScmdAyuConcepto,
+                                                                        &FintPuntoVentaReciboManual,
+                                                                        &FintNumeroReciboManual,
+                                                                        &FtxtReferencia})
+            control->setEnabled(false);
+        return true;
+    });
+}
+
+void IEMFRMRecibos::LlenarCuerpo() {
+    for (int n = solapa::CtaCte; n <= solapa::Valores; ++n) LlenarSolapa(n);
+}
+
+void IEMFRMRecibos::AbrirMaestro() {
+    TablaMaestro = "IECARATULAS";
+    PR_Mae_Caratulas.reset();
+    PR_Mae_Caratulas.emplace(LeerCaratula(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA));
+}
+
+void IEMFRMRecibos::AbrirCondicionesIva(data::Recordset& rs) {
+    rs.reset();
+    forms::ConManejoError(host(), false, [&] {
+        rs.emplace(LeerCondicionesIva(s_));
+        return true;
+    });
+}
+
+void IEMFRMRecibos::LlenarComboIva() {
+    forms::ConManejoError(host(), false, [&] {
+        data::Recordset condiciones;
+        AbrirCondicionesIva(condiciones);
+        forms::LlenarComboCodigos(McboIva, condiciones, "IVA_CODIGO", "IVA_SITUACION", 20);
+        if (McboIva.listIndex() < 0) McboIva.setText("");
+        return true;
+    });
+}
+
+}  // namespace treasury::receipt

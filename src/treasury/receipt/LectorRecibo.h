@@ -1,0 +1,28 @@
+#pragma once
+// Every read of the receipt form, on the read connection, values bound. A failed read raises (the
+// caller's error box shows it).
+#include "data/Session.h"
+#include "platform/db/RecordSet.h"
+
+#include <cstdint>
+#include <string>
+
+namespace treasury::receipt {
+
+// The operator row (IEOPERADORES) of a branch.
+db::RecordSet LeerOperador(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo);
+// The branch row (IESUCURSALES).
+db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
+// The carátula row (IECARATULAS) of a stored receipt.
+db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+// The IVA conditions (CONDICIONIVA) in code order: IVA_CODIGO, IVA_SITUACION.
+db::RecordSet LeerCondicionesIva(data::Session& s);
+// A postal code (CODIGOPOSTAL) by its number, and by its official code.
+db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
+db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);
+// A currency's name and use (IEMONEDAS).
+db::RecordSet LeerMoneda(data::Session& s, std::int16_t moneda);
+// An account grouping (AGRUPACIONES).
+db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo);
+
+}  // namespace treasury::receipt

@@ -1,0 +1,124 @@
+// What the receipt form's tests share: a company with the receipt's reference rows (branch 1, the
+// type "RC" with its code "CL" and the document "RECIB", an operator with one cash desk, the stored
+// receipt 1-10), the form registered, and the opening by name as its callers make it.
+#pragma once
+
+#include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "forms/RegistroFormulario.h"
+#include "tests/treasury/Tesoreria.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace recibostest {
+
+using db::Value;
+using treasury::receipt::IEMFRMRecibos;
+
+class Recibos : public tesoreriatest::BaseTesoreria {
+  protected:
+    void SetUp() override {
+        BaseTesoreria::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "FECHAS",
+                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
+        cargarParametros();
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
+        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('RC', 'Recibos', "
+            "1)");
+        admin->execute(
+            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
+            "'COBRO')");
+        prueba::fila(*admin, "IEOPERADORES",
+                     {{"OPE_SUCURSAL", std::int16_t{1}},
+                      {"OPE_GRUPO", std::int16_t{2}},
+                      {"OPE_CODIGO", std::int16_t{5}},
+                      {"OPE_DENOMINACION", "Ana Cajera"},
+                      {"OPE_CAJA", std::int32_t{3}}});
+        cajaOperador(3);
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RC', 'CL', "
+            "'Recibo')");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
+            "'RECIB', "
+            "'Recibos'), (2, 'RECIB', 'Recibos')");
+        caratula(1, 10);
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_OperadorGrupo = 2;
+        s().GLO_OperadorCodigo = 5;
+        treasury::receipt::RegistrarFormularios();
+        lib_ = std::make_unique<forms::Libreria>(host());
+    }
+    void TearDown() override {
+        lib_.reset();
+        BaseTesoreria::TearDown();
+    }
+    // A stored receipt of the branch, to account 1-1 in pesos, with these columns besides.
+    void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
+        prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
+                           {"CAR_CARATULA", numero},
+                           {"CAR_CLASEMOV", std::int16_t{5}},
+                           {"CAR_TIPCONCTACTE", "RC"},
+                           {"CAR_CODCONCTACTE", "CL"},
+                           {"CAR_CODDOCCONTABLE", "RECIB"},
+                           {"CAR_TIPOENTIDAD", std::int16_t{1}},
+                           {"CAR_CODIGOENTIDAD", "000010000000001"},
+                           {"CAR_MONEDA", std::int16_t{1}},
+                           {"CAR_CAMBIO", tesoreriatest::pesos("1")},
+                           {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
+        for (const auto& [columna, valor] : otras) {
+            bool cambiada = false;
+            for (auto& [nombre, v] : c)
+                if (nombre == columna) v = valor, cambiada = true;
+            if (!cambiada) c.emplace_back(columna, valor);
+        }
+        prueba::fila(*admin, "IECARATULAS", c);
+    }
+    void cajaOperador(std::int32_t caja) {
+        prueba::fila(*admin, "IEOPERCAJAS",
+                     {{"OCC_SUCURSAL", std::int16_t{1}},
+                      {"OCC_GRUPO", std::int16_t{2}},
+                      {"OCC_OPERADOR", std::int16_t{5}},
+                      {"OCC_CAJA", caja}});
+    }
+
+    // Opens the receipt by name in a mode (carátula 1-10 for 3 and 4), as its callers do.
+    void abrir(std::uint8_t accion, const std::function<void(IEMFRMRecibos&)>& usuario,
+               std::int16_t sucursal = 1, std::int32_t numero = 10) {
+        abrirEn(*ana_, accion, usuario, sucursal, numero);
+    }
+    void abrirEn(prueba::Estacion& e, std::uint8_t accion, const std::function<void(IEMFRMRecibos&)>& usuario,
+                 std::int16_t sucursal = 1, std::int32_t numero = 10) {
+        e.host.onModal("IEMFRMRecibos", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMRecibos&>(f)); });
+        forms::Apertura a{*e.s, "IEMFRMRecibos"};
+        a.propiedades = {
+            {"Action", Value::byte(accion)},           {"primeractivacion", Value(true)},
+            {"GI_Cla_CAR_SUCURSAL", Value(sucursal)},  {"GL_Cla_CAR_CARATULA", Value(numero)},
+            {"imput_cuentas", Value(std::int32_t{0})}, {"imput_conceptos", Value(std::int32_t{0})}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(e.host.pendingAnswers(), 0u);
+    }
+    bool registrado() const {
+        for (const forms::RegistroFormulario& r : lib_->TablaFormularios)
+            if (r.NombreFormulario == "IEMFRMRecibos") return true;
+        return false;
+    }
+    static long itemData(const ui::ComboBox& c) { return c.listIndex() < 0 ? -1 : c.itemData(c.listIndex()); }
+    int bloqueos(const char* tabla, const char* clave) {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
+                      {Value(tabla), Value(clave)});
+    }
+
+    std::unique_ptr<forms::Libreria> lib_;
+};
+
+}  // namespace recibostest
