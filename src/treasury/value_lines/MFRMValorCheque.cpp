@@ -1084,9 +1084,9 @@ void MFRMValorCheque::ScmdCheque_Click() {
                          {"GS_Cla_DOC_NUMERODOC", db::Value(os::Trim(FtxtCheque.text()))}};
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
-        setMousePointer(ui::MousePointer::Default);
         return true;
     });
+    setMousePointer(ui::MousePointer::Default);
 }
 
 // The chequebooks of the line's bank (and account, when typed) of its class; card coupons have none.
@@ -1106,9 +1106,9 @@ void MFRMValorCheque::ScmdChequeras_Click() {
                          {"GS_Cla_DOC_CODIGOCTACTE", db::Value(FtxtCuentaBanco.text())}};
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
-        setMousePointer(ui::MousePointer::Default);
         return true;
     });
+    setMousePointer(ui::MousePointer::Default);
 }
 
 }  // namespace treasury

@@ -33,8 +33,8 @@ std::int32_t formatoCuenta(const data::Recordset& cuenta) {
 
 // The numbering of the format book of an own account row: the last printed, the next and the last
 // number, as ObtenerNumeracionChequera gives them; false when the account has no automatic format.
-bool numeracionCuenta(data::Session& s, const data::Recordset& cuenta, std::string& impreso, std::string& proximo,
-                      std::string& ultimo) {
+bool numeracionCuenta(data::Session& s, const data::Recordset& cuenta, std::string& impreso,
+                      std::string& proximo, std::string& ultimo) {
     if (formatoCuenta(cuenta) == 0) return false;
     const std::int16_t banco =
         static_cast<std::int16_t>(CodigoGuardado(data::CampoSiHay(&cuenta, "BCT_CODIGOBANCO")));
@@ -71,7 +71,8 @@ bool MFRMValorCheque::ValidarNumeroAutomatico(const std::string&) {
         return RechazarCampo(FtxtCheque, "El número de Cheque/Cupon es inválido");
     // The bank's accounts whose cheques the system numbers (e-chequebooks are not printed).
     const db::Value automaticas = conexionLectura(s_).scalar(
-        "SELECT COUNT(*) FROM IEBANCOSCUENTA WHERE BCT_CODIGOBANCO = ? AND COALESCE(BCT_CAUT_FORMATO, 0) <> 0 "
+        "SELECT COUNT(*) FROM IEBANCOSCUENTA WHERE BCT_CODIGOBANCO = ? AND COALESCE(BCT_CAUT_FORMATO, 0) <> "
+        "0 "
         "AND COALESCE(BCT_CAUT_FORMATO, 0) <> ?",
         {db::Value(BancoDialogo()), db::Value(kFormatoChequeElectronico)});
     if (CodigoGuardado(automaticas) == 0)
@@ -85,7 +86,8 @@ bool MFRMValorCheque::ValidarChequePropioNuevo() {
     std::uint8_t claseCheque = 0;
     if (clase == kValorCheque) {
         if (CodigoGuardado(ParametroIE(s_, "PAR_CHEQUERASBANCARIAS")) != 1) return true;
-        const std::string cuenta = ObtenerCuentaChequeraCheque(s_, clase, BancoDialogo(), numero, claseCheque);
+        const std::string cuenta =
+            ObtenerCuentaChequeraCheque(s_, clase, BancoDialogo(), numero, claseCheque);
         if (cuenta.empty()) return RechazarCampo(FtxtCheque, kChequeraNoEncontrada);
         FtxtCuentaBanco.setText(cuenta);
         LlenarCampo(11);
@@ -98,7 +100,8 @@ bool MFRMValorCheque::ValidarChequePropioNuevo() {
             return RechazarCampo(FtxtCheque, "Cheque en Rango No Numérico. NO SE PUEDE DIGITAR EL CHEQUE");
         // The numbers from the next one to the book's last are the system's to give and print.
         if (*n >= *desde && *n <= *hasta)
-            return RechazarCampo(FtxtCheque, "Cheque No Pendiente de Imprimir. NO SE PUEDE DIGITAR EL CHEQUE");
+            return RechazarCampo(FtxtCheque,
+                                 "Cheque No Pendiente de Imprimir. NO SE PUEDE DIGITAR EL CHEQUE");
         return true;
     }
     if (clase != kValorChequeElectronico) return true;
@@ -111,9 +114,9 @@ bool MFRMValorCheque::ValidarChequePropioNuevo() {
     if (cuenta.empty()) return true;
     if (ExisteChequeraCuentaBancaria(s_, clase, BancoDialogo(), cuenta))
         return hallada == cuenta ? true : RechazarCampo(FtxtCheque, kChequeraNoEncontrada);
-    const ui::MsgResult r =
-        host().msgBox("Cheque Electrónico sin Chequera.\r\n\r\n¿Desea Continuar?",
-                      ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2, "Mensaje de Advertencia");
+    const ui::MsgResult r = host().msgBox("Cheque Electrónico sin Chequera.\r\n\r\n¿Desea Continuar?",
+                                          ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2,
+                                          "Mensaje de Advertencia");
     if (r == ui::MsgResult::Yes) return true;
     // Back on the number, without a further message.
     forms::ActivarEstadoError(*this, FtxtCheque, nullptr, nullptr, forms::SolapasVacias);
