@@ -841,13 +841,7 @@ class ChequesPropios : public ValorCheque {
     }
     void chequera(const char* cuenta, const char* desde, const char* hasta, std::int16_t clase,
                   Value formato) {
-        prueba::fila(*admin, "IEBANCOSCHEQUERAS",
-                     {{"BCQ_CODIGOBANCO", std::int16_t{7}},
-                      {"BCQ_CODIGOCTACTE", cuenta},
-                      {"BCQ_DESDECHEQUE", desde},
-                      {"BCQ_HASTACHEQUE", hasta},
-                      {"BCQ_CLASECHEQUE", clase},
-                      {"BCQ_CAUT_FORMATO", formato}});
+        tesoreriatest::chequera(*admin, 7, cuenta, desde, hasta, clase, formato);
     }
     // PAR_CHEQUERASBANCARIAS: 1 ties a paper own cheque to a registered chequebook.
     void obligatorias(std::int16_t valor) {
@@ -941,8 +935,9 @@ TEST_P(ChequesPropios, AnEChequeOutsideItsChequebook) {
                                  "Cheque Electrónico sin Chequera.\r\n\r\n¿Desea Continuar?", respuesta,
                                  "Mensaje de Advertencia");
             const bool si = respuesta == ui::MsgResult::Yes;
+            d.ScmdSalir.setFocus();  // leaving for Salir runs no check
             EXPECT_EQ(d.ValidarCampo(5, d.FtxtCheque, "Numero de Cheque/Cupon"), si);
-            if (!si) EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+            EXPECT_EQ(d.activeControl(), si ? static_cast<ui::Control*>(&d.ScmdSalir) : &d.FtxtCheque);
         }
         d.clickControl(d.ScmdSalir);
     });
