@@ -1023,6 +1023,17 @@ TEST_P(ChequesPropios, TheChequebookButton) {
     EXPECT_EQ(consulta.recibidas["GS_Cla_DOC_EMISOR"].toText(), "7");
     EXPECT_EQ(consulta.recibidas["GS_Cla_DOC_CODIGOCTACTE"].toText(), "300-3");
     EXPECT_EQ(consulta.recibidas["Action"].toInt32(), 4);
+
+    // An outgoing line offers "Chequeras" in both modes, "Chq/Cup" only in view mode.
+    for (std::uint8_t accion : {std::uint8_t{2}, std::uint8_t{4}}) {
+        SCOPED_TRACE(accion);
+        pago_.accion = accion;
+        abrirPago(2, [&](MFRMValorCheque& d) {
+            EXPECT_TRUE(d.ScmdChequeras.enabled());
+            EXPECT_EQ(d.ScmdCheque.visible(), accion == 4);
+            d.clickControl(d.ScmdSalir);
+        });
+    }
 }
 
 ORV_ON_BOTH_ENGINES(ChequesPropios);
