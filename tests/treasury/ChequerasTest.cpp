@@ -44,13 +44,7 @@ class Chequeras : public tesoreriatest::BaseTesoreria {
     }
     void chequera(std::int16_t banco, const char* cuenta, const char* desde, const char* hasta,
                   std::int16_t clase, db::Value formato) {
-        prueba::fila(*admin, "IEBANCOSCHEQUERAS",
-                     {{"BCQ_CODIGOBANCO", banco},
-                      {"BCQ_CODIGOCTACTE", cuenta},
-                      {"BCQ_DESDECHEQUE", desde},
-                      {"BCQ_HASTACHEQUE", hasta},
-                      {"BCQ_CLASECHEQUE", clase},
-                      {"BCQ_CAUT_FORMATO", formato}});
+        tesoreriatest::chequera(*admin, banco, cuenta, desde, hasta, clase, formato);
     }
     std::vector<std::string> numeracion(std::int32_t codigo) {
         std::vector<std::string> n(3, "?");

@@ -20,13 +20,7 @@ class ReglasChequeras : public tesoreriatest::BaseTesoreria {
     }
     void chequera(const char* cuenta, const char* desde, const char* hasta, Value formato,
                   std::int16_t clase = 0) {
-        prueba::fila(*admin, "IEBANCOSCHEQUERAS",
-                     {{"BCQ_CODIGOBANCO", std::int16_t{7}},
-                      {"BCQ_CODIGOCTACTE", cuenta},
-                      {"BCQ_DESDECHEQUE", desde},
-                      {"BCQ_HASTACHEQUE", hasta},
-                      {"BCQ_CLASECHEQUE", clase},
-                      {"BCQ_CAUT_FORMATO", formato}});
+        tesoreriatest::chequera(*admin, 7, cuenta, desde, hasta, clase, formato);
     }
     void libro(const char* letra, Value proximo, Value ultimo, Value impreso) {
         prueba::fila(*admin, "IETCOMPROBSUC",

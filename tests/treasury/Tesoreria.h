@@ -15,6 +15,19 @@ inline db::Currency pesos(const char* t) {
     return *db::Currency::parse(t);
 }
 
+// A chequebook of a bank account: its range, cheque class (0 normal, 1 deferred) and format (32767
+// an e-chequebook; Null none).
+inline void chequera(db::Connection& c, std::int16_t banco, const char* cuenta, const char* desde,
+                     const char* hasta, std::int16_t clase, db::Value formato) {
+    prueba::fila(c, "IEBANCOSCHEQUERAS",
+                 {{"BCQ_CODIGOBANCO", banco},
+                  {"BCQ_CODIGOCTACTE", cuenta},
+                  {"BCQ_DESDECHEQUE", desde},
+                  {"BCQ_HASTACHEQUE", hasta},
+                  {"BCQ_CLASECHEQUE", clase},
+                  {"BCQ_CAUT_FORMATO", formato}});
+}
+
 class BaseTesoreria : public prueba::EmpresaTest {
   protected:
     void SetUp() override {

@@ -566,11 +566,11 @@ bool MFRMValorCheque::ReglasFlujo(bool mensajeUnico, ui::Control& campo) {
 
 bool MFRMValorCheque::ValidarNumero(ui::Control& campo, const std::string& etiqueta) {
     const std::string numero = os::Trim(FtxtCheque.text());
+    FtxtProximoChequeAutomatico.setText("0");
     if (numero.empty()) {
         if (FI_EsquemaCheques != 3) return Requerido(campo, etiqueta);
         return ValidarNumeroAutomatico(etiqueta);
     }
-    FtxtProximoChequeAutomatico.setText("0");
     if (numero.find_first_of(kCaracteresInvalidos) != std::string::npos)
         return RechazarCampo(campo, "El número de Cheque/Cupon es inválido");
     LeerChequeExigido();
@@ -591,12 +591,9 @@ bool MFRMValorCheque::ValidarNumero(ui::Control& campo, const std::string& etiqu
     return true;
 }
 
-bool MFRMValorCheque::ValidarNumeroAutomatico(const std::string& etiqueta) {
-    return Requerido(FtxtCheque, etiqueta);
-}
-
 bool MFRMValorCheque::ValidarCuenta(ui::Control& campo, const std::string& etiqueta) {
     if (!OrigenListaPropio()) return true;
+    FtxtProximoChequeAutomatico.setText("0");
     if (os::Trim(FtxtCuentaBanco.text()).empty()) return Requerido(campo, etiqueta);
     LlenarCampo(11);
     if (!data::TieneFila(&RsCuenta)) return RechazarCampo(campo, "Cuenta Inexistente");
@@ -1020,16 +1017,7 @@ void MFRMValorCheque::ScmdAyuCuentaBanco_Click() {
                                                    s_.GLO_UenProceso));
             McboClaseCheque.setEnabled(false);
         }
-        LlenarCampo(11);
-        LlenarCampo(12);
-        FtxtCuentaBanco.setEnabled(false);
-        ScmdAyuCuentaBanco.setEnabled(false);
-        const db::Value moneda = data::CampoSiHay(&RsCuenta, "BCT_MONEDA");
-        FintMoneda.setValue(moneda.isNull() ? "" : moneda.toText());
-        AbrirMonedaCampo();
-        LlenarMoneda();
-        FintMoneda.setEnabled(false);
-        ScmdAyuMoneda.setEnabled(false);
+        TomarCuentaPropia();
         MostrarProximoChequeAutomatico();
         Enfocar(FmskFechaEmi);
         return true;
@@ -1081,8 +1069,11 @@ void MFRMValorCheque::CerrarRecordsetsPropios() {
 // The cheque record of the line's key, with no way on to the documents.
 void MFRMValorCheque::ScmdCheque_Click() {
     forms::ConManejoError(host(), false, [&] {
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdCheque", 0))
+            return false;
         const int i = McboClaseValor.listIndex();
         const long clase = i >= 0 ? McboClaseValor.itemData(i) : kValorCheque;
+        setMousePointer(ui::MousePointer::Hourglass);
         forms::Apertura a{s_, "IEMFRMCheques"};
         a.llamador = this;
         a.propiedades = {{"Action", db::Value::byte(4)},
@@ -1095,6 +1086,7 @@ void MFRMValorCheque::ScmdCheque_Click() {
         SfrmFondo.refresh();
         return true;
     });
+    setMousePointer(ui::MousePointer::Default);
 }
 
 // The chequebooks of the line's bank (and account, when typed) of its class; card coupons have none.
@@ -1114,9 +1106,9 @@ void MFRMValorCheque::ScmdChequeras_Click() {
                          {"GS_Cla_DOC_CODIGOCTACTE", db::Value(FtxtCuentaBanco.text())}};
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
-        setMousePointer(ui::MousePointer::Default);
         return true;
     });
+    setMousePointer(ui::MousePointer::Default);
 }
 
 }  // namespace treasury

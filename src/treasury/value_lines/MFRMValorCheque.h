@@ -23,9 +23,10 @@
 // same user and task on another workstation is "Cheque en Proceso". The dialog never releases a
 // lock: the document does, and the menu releases all of a user's locks when the user leaves.
 //
-// Own cheques and chequebooks (the automatic number, the chequebook that holds a typed number, its
-// capacity) come in through the hooks below; until they are filled an own cheque needs a typed
-// number. An official postal code that names no single locality opens the postal-code lookup.
+// Own cheques and chequebooks: a typed own number is tied to the chequebook that holds it and may
+// not be one of the automatic sequence still to be printed; a line without number is numbered by
+// the format book of its account when the document is saved, if the book has room (the rules
+// below). An official postal code that names no single locality opens the postal-code lookup.
 #include "platform/ui/Lists.h"
 #include "treasury/value_lines/DialogoValor.h"
 
@@ -116,18 +117,23 @@ class MFRMValorCheque : public DialogoValor {
     void LimpiarCamposPropios() override;
     void CerrarRecordsetsPropios() override;
 
-    // ---- the own-cheque and chequebook rules (filled by the chequebook side)
-    // An empty number where the scheme lets own cheques go out: an own cheque numbered by its
-    // chequebook. Until that is built, the number is required.
-    virtual bool ValidarNumeroAutomatico(const std::string& etiqueta);
-    // A new own cheque going out with a typed number: the chequebook that must hold it.
-    virtual bool ValidarChequePropioNuevo() { return true; }
-    // The next automatic number shown beside the number, once an own account is accepted.
-    virtual void MostrarProximoChequeAutomatico() {}
+    // ---- the own-cheque and chequebook rules (MFRMValorChequePropio.cpp)
+    // An empty number where the scheme lets own cheques go out: a paper cheque numbered by its
+    // chequebook needs a bank account of the bank with an automatic format; any other class a number.
+    bool ValidarNumeroAutomatico(const std::string& etiqueta);
+    // A new own cheque going out with a typed number: a paper cheque, when chequebooks are
+    // compulsory (PAR_CHEQUERASBANCARIAS 1), must lie in a chequebook of the bank, whose account it
+    // takes, and outside the automatic sequence of that account's format; an e-cheque must lie in an
+    // e-chequebook of the account, or the user confirms one without it.
+    bool ValidarChequePropioNuevo();
+    // The next automatic number beside the number: the format book's next of an own paper cheque's
+    // account with an automatic format; "0" otherwise.
+    void MostrarProximoChequeAutomatico();
     // A new own cheque going out: account, class and currency from the chequebook holding the number.
-    virtual void PresetChequePropio() {}
-    // Grabar of a line without a number: whether its chequebook still has numbers.
-    virtual bool VerificarCapacidadChequera() { return true; }
+    void PresetChequePropio();
+    // Grabar of a line without a number: whether its format book still has a number for it and for
+    // the grid's other paper cheques of the account. No book: refused without a message.
+    bool VerificarCapacidadChequera();
 
     // ---- what the rules read
     // 1 incoming, 2 outgoing, anything else neither.
@@ -155,6 +161,9 @@ class MFRMValorCheque : public DialogoValor {
     void LimpiarDatosCheque(bool conNumero);
     void CargarDatosCheque();
     void HabilitarDatosCheque(bool on);
+    // The own account in the account field: its row read and named, the field and its button
+    // locked, the currency the account's, locked with its button.
+    void TomarCuentaPropia();
     void MostrarEstado(std::uint8_t estado);
     void MostrarOrigen(int origen);
     void MostrarFecha(ui::Edit& campo, const db::Value& fecha);

@@ -245,7 +245,8 @@ TEST_P(ValorCheque, TheNumberByScheme) {
         {"receipt: a minus", 1, 1, "12-345", "El número de Cheque/Cupon es inválido", ""},
         {"receipt: a full stop", 1, 1, "123.4", "El número de Cheque/Cupon es inválido", ""},
         {"receipt: empty", 1, 1, "", kNumeroObligatorio, ""},
-        {"payment order: empty, no automatic numbering yet", 3, 2, "", kNumeroObligatorio, ""},
+        {"payment order: empty, the bank has no automatic chequebook", 3, 2, "",
+         "El Banco NO tiene Chequera Automática. SE DEBE DIGITAR EL CHEQUE", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -810,5 +811,231 @@ TEST_P(ValorCheque, ThePostalCodeLookup) {
 }
 
 ORV_ON_BOTH_ENGINES(ValorCheque);
+
+// Own cheques and their chequebooks at bank 7: account 300-3 numbers its paper cheques 1000-1100 by
+// format 40, whose book gives 1050 next (1049 printed); account 100-1 has a deferred paper chequebook
+// 2000-2099 without format and e-cheques 5000-5999; account 400-4 has format 41 with no book.
+class ChequesPropios : public ValorCheque {
+  protected:
+    void SetUp() override {
+        ValorCheque::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CLASECUENTA, "
+            "BCT_DENOMINACION, "
+            "BCT_MONEDA, BCT_CAUT_FORMATO) VALUES (7, '300-3', 1, 'Cuenta automática', 1, 40), "
+            "(7, '400-4', 1, 'Cuenta sin libro', 1, 41)");
+        chequera("300-3", "1000", "1100", 0, Value(std::int16_t{40}));
+        chequera("100-1", "2000", "2099", 1, Value());
+        chequera("100-1", "5000", "5999", 0, Value(std::int16_t{32767}));
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "FC"},
+                      {"TCO_SUCURSAL", std::int16_t{40}},
+                      {"TCO_LETRA", "0"},
+                      {"TCO_NUMEROIMPRESO", std::int32_t{1049}},
+                      {"TCO_NUMEROINICIO", std::int32_t{1050}},
+                      {"TCO_NUMEROFINAL", std::int32_t{1100}}});
+        obligatorias(1);
+        pago_.esquema = 3;
+        pago_.direccion = 2;
+    }
+    void chequera(const char* cuenta, const char* desde, const char* hasta, std::int16_t clase,
+                  Value formato) {
+        tesoreriatest::chequera(*admin, 7, cuenta, desde, hasta, clase, formato);
+    }
+    // PAR_CHEQUERASBANCARIAS: 1 ties a paper own cheque to a registered chequebook.
+    void obligatorias(std::int16_t valor) {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CHEQUERASBANCARIAS = ?", {Value(valor)});
+        treasury::IECargarParametros(s());
+    }
+    // An outgoing line of the class on the payment order's grid.
+    void abrirPago(std::uint8_t clase, const std::function<void(MFRMValorCheque&)>& usuario) {
+        linea(2, clase);
+        pago_.clase = clase;
+        abrir(pago_, usuario);
+    }
+    // A row of the caller's grid: its class, bank and account.
+    void filaGrilla(std::int32_t fila, const char* clase, const char* cuenta) {
+        const data::LineaValor& l = s().LineaValor;
+        ui::Grid& g = puesto_.documento->SsprValores;
+        g.setText(fila, l.COL_VAL_CLASEVALOR, clase);
+        g.setText(fila, l.COL_VAL_EMISOR, "7");
+        g.setText(fila, l.COL_VAL_EMI_CODIGOCTACTE, cuenta);
+    }
+    Llamada pago_;
+};
+
+// A typed own number: the chequebook that holds it gives the account (locked, with its class and
+// currency) when chequebooks are compulsory; the automatic sequence of the account's format, from the
+// next number to the book's last, may not be typed; the next number shows beside the number.
+TEST_P(ChequesPropios, ATypedNumberAndItsChequebook) {
+    const char* const noPendiente = "Cheque No Pendiente de Imprimir. NO SE PUEDE DIGITAR EL CHEQUE";
+    struct Caso {
+        const char* nombre;
+        std::uint8_t clase;
+        std::int16_t obligatorias;
+        const char* numero;
+        std::string mensaje;  // "" passes
+        const char* cuenta;   // the account the number took
+        const char* proximo;  // the next automatic number shown
+        const char* claseCheque;
+    };
+    const Caso casos[] = {
+        {"in no chequebook, compulsory", 2, 1, "9999", "Chequera Obligatoria no Encontrada", "", "0", ""},
+        {"in no chequebook, not compulsory", 2, 0, "9999", "", "", "0", ""},
+        {"the next automatic number", 2, 1, "1050", noPendiente, "", "1050", ""},
+        {"the book's last number", 2, 1, "1100", noPendiente, "", "1050", ""},
+        {"below the automatic sequence", 2, 1, "1049", "", "300-3", "1050", "Normal"},
+        {"a chequebook without format", 2, 1, "2050", "", "100-1", "0", "Diferido"},
+        {"an e-cheque of an e-chequebook", 10, 0, "5500", "", "100-1", "0", "Normal"},
+        {"a card coupon has no chequebook", 11, 1, "9999", "", "", "0", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        obligatorias(c.obligatorias);
+        abrirPago(c.clase, [&](MFRMValorCheque& d) {
+            tipear(d, d.FintBanco, "7");
+            if (!c.mensaje.empty()) validacion(c.mensaje);
+            tipear(d, d.FtxtCheque, c.numero);
+            EXPECT_EQ(d.FtxtProximoChequeAutomatico.text(), c.proximo);
+            if (!c.mensaje.empty()) {
+                EXPECT_EQ(d.activeControl(), &d.FtxtCheque);
+            } else {
+                EXPECT_EQ(d.McboOrigenCheque.text(), "Propio");
+                EXPECT_EQ(d.FtxtCuentaBanco.text(), c.cuenta);
+                const bool tomada = *c.cuenta != '\0';
+                EXPECT_EQ(d.FtxtCuentaBanco.enabled(), !tomada);
+                if (tomada) {
+                    EXPECT_EQ(d.McboClaseCheque.text(), c.claseCheque);
+                    EXPECT_FALSE(d.McboClaseCheque.enabled());
+                    EXPECT_FALSE(d.ScmdAyuCuentaBanco.enabled());
+                    EXPECT_EQ(d.FintMoneda.value(), "1");
+                    EXPECT_EQ(d.FtxtMoneda.text(), "Pesos");
+                    EXPECT_FALSE(d.FintMoneda.enabled());
+                }
+            }
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+}
+
+// An e-cheque whose number no e-chequebook holds: on an account with e-chequebooks it is refused; on
+// one without, the user is asked, No keeps the focus on the number without a further message.
+TEST_P(ChequesPropios, AnEChequeOutsideItsChequebook) {
+    obligatorias(0);
+    abrirPago(10, [&](MFRMValorCheque& d) {
+        tipear(d, d.FintBanco, "7");
+        d.FtxtCheque.setValue("7000");
+        d.FtxtCuentaBanco.setValue("100-1");
+        validacion("Chequera Obligatoria no Encontrada");
+        EXPECT_FALSE(d.ValidarCampo(5, d.FtxtCheque, "Numero de Cheque/Cupon"));
+        d.FtxtCuentaBanco.setValue("200-2");
+        for (ui::MsgResult respuesta : {ui::MsgResult::No, ui::MsgResult::Yes}) {
+            host().expectMessage(ui::MsgIcon::Exclamation,
+                                 "Cheque Electrónico sin Chequera.\r\n\r\n¿Desea Continuar?", respuesta,
+                                 "Mensaje de Advertencia");
+            const bool si = respuesta == ui::MsgResult::Yes;
+            d.ScmdSalir.setFocus();  // leaving for Salir runs no check
+            EXPECT_EQ(d.ValidarCampo(5, d.FtxtCheque, "Numero de Cheque/Cupon"), si);
+            EXPECT_EQ(d.activeControl(), si ? static_cast<ui::Control*>(&d.ScmdSalir) : &d.FtxtCheque);
+        }
+        d.clickControl(d.ScmdSalir);
+    });
+}
+
+// A line left without number: only a paper cheque of a bank with an automatic chequebook; its
+// account chosen in the lookup shows the next number, and Grabar checks the book has room for it
+// and for the grid's other paper cheques of the account (next 1098, last 1100).
+TEST_P(ChequesPropios, ALineWithoutNumber) {
+    AyudaSimulada cuentas("MFRMAyuBancosCuentas");
+    abrirPago(10, [&](MFRMValorCheque& d) {
+        tipear(d, d.FintBanco, "7");
+        validacion("El número de Cheque/Cupon es inválido");
+        tipear(d, d.FtxtCheque, "");
+        d.clickControl(d.ScmdSalir);
+    });
+    abrirPago(2, [&](MFRMValorCheque& d) {
+        tipear(d, d.FintBanco, "11");
+        validacion("El Banco NO tiene Chequera Automática. SE DEBE DIGITAR EL CHEQUE");
+        tipear(d, d.FtxtCheque, "");
+        EXPECT_EQ(cuentas.aperturas, 0);
+        d.clickControl(d.ScmdSalir);
+    });
+
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 1098 WHERE TCO_SUCURSAL = 40");
+    puesto_.documento->SsprValores.setMaxRows(6);
+    filaGrilla(1, "2", "300-3");
+    filaGrilla(3, "2", "300-3");
+    filaGrilla(5, "10", "300-3");  // an e-cheque does not use the book
+    filaGrilla(6, "2", "100-1");   // nor another account's cheque
+    struct Caso {
+        const char* nombre;
+        const char* cuenta;
+        const char* fila4;  // the account of row 4's paper cheque
+        std::string mensaje;
+        bool grabada;
+    };
+    const Caso casos[] = {
+        {"two others: 1098 + 2 is the last", "300-3", "100-1", "", true},
+        {"three others: beyond the last", "300-3", "300-3",
+         "La cantidad de cheques Automáticos SUPERA al Ultimo Número de la CHEQUERA", false},
+        {"a format without book: not saved, nothing said", "400-4", "100-1", "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        filaGrilla(4, "2", c.fila4);
+        cuentas.fila = {{"BCT_CODIGOCTACTE", Value(c.cuenta)}};
+        abrirPago(2, [&](MFRMValorCheque& d) {
+            tipear(d, d.FintBanco, "7");
+            tipear(d, d.FtxtCheque, "");
+            EXPECT_EQ(cuentas.recibidas["Automatico"].toBool(), true);
+            EXPECT_EQ(d.FtxtCuentaBanco.text(), c.cuenta);
+            EXPECT_EQ(d.FtxtProximoChequeAutomatico.text(), std::string(c.cuenta) == "300-3" ? "1098" : "0");
+            completar(d);
+            if (!c.mensaje.empty()) validacion(c.mensaje);
+            d.ScmdGrabar.setFocus();
+            d.clickControl(d.ScmdGrabar);
+            EXPECT_EQ(d.isVisible(), !c.grabada);
+            if (!c.grabada) {
+                EXPECT_EQ(d.activeControl(), &d.ScmdGrabar);
+                d.clickControl(d.ScmdSalir);
+            }
+        });
+        EXPECT_EQ(s().LineaValor.VAL_EMI_CODIGOCTACTE, c.grabada ? c.cuenta : "");
+        EXPECT_EQ(s().LineaValor.VAL_NUMERODOC, "");
+    }
+}
+
+// "Chequeras" opens the chequebook query of the line's class, bank and account; for a card coupon
+// it does nothing.
+TEST_P(ChequesPropios, TheChequebookButton) {
+    AyudaSimulada consulta("IEMFRMConChequeras");
+    for (std::uint8_t clase : {std::uint8_t{11}, std::uint8_t{2}}) {
+        abrirPago(clase, [&](MFRMValorCheque& d) {
+            tipear(d, d.FintBanco, "7");
+            d.FtxtCuentaBanco.setValue("300-3");
+            d.clickControl(d.ScmdChequeras);
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+    EXPECT_EQ(consulta.aperturas, 1) << "none for a card coupon";
+    EXPECT_EQ(consulta.recibidas["FI_ClaseValor"].toInt32(), 2);
+    EXPECT_EQ(consulta.recibidas["GS_Cla_DOC_EMISOR"].toText(), "7");
+    EXPECT_EQ(consulta.recibidas["GS_Cla_DOC_CODIGOCTACTE"].toText(), "300-3");
+    EXPECT_EQ(consulta.recibidas["Action"].toInt32(), 4);
+
+    // An outgoing line offers "Chequeras" in both modes, "Chq/Cup" only in view mode.
+    for (std::uint8_t accion : {std::uint8_t{2}, std::uint8_t{4}}) {
+        SCOPED_TRACE(accion);
+        pago_.accion = accion;
+        abrirPago(2, [&](MFRMValorCheque& d) {
+            EXPECT_TRUE(d.ScmdChequeras.enabled());
+            EXPECT_EQ(d.ScmdCheque.visible(), accion == 4);
+            d.clickControl(d.ScmdSalir);
+        });
+    }
+}
+
+ORV_ON_BOTH_ENGINES(ChequesPropios);
 
 }  // namespace
