@@ -368,6 +368,10 @@ void FormWindow::buildChildren(const std::vector<ui::Control*>& children, QWidge
             a.children.push_back(c);
         }
         into->installEventFilter(this);  // follows its size
+        // Inside a container laid out by rows, its children tell that layout nothing of their
+        // places: the container keeps at least the height its twips declare, or the rows squeeze it.
+        if (container && container->kind() != ui::Kind::TabPage && container->geometry().height > 0)
+            into->setMinimumHeight(px(container->geometry().height));
         return;
     }
     buildRows(children, into);

@@ -1052,4 +1052,42 @@ TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
     }
 }
 
+// A frame placed by twips on a tab page laid out in rows (a table of totals beside a page with a
+// grid): its rows below the first stay in view, the frame as tall as its twips say.
+TEST_F(QtHostTest, AFramePlacedByTwipsInARowLayoutKeepsItsDeclaredHeight) {
+    class ConTabla : public ui::Form {
+      public:
+        explicit ConTabla(ui::Host& h) : ui::Form(h, "MFRMTabla") {
+            setCaption("Totales");
+            Solapas.setTabCaption(0, "Líneas");
+            Solapas.setTabCaption(1, "Totales");
+            Tabla.setGeometry(0, 0, 4000, 1500);
+            Titulo.setCaption("Debe");
+            Titulo.setGeometry(1500, 120, 1200, 285);
+            Etiqueta.setCaption("Valores:");
+            Etiqueta.setGeometry(120, 1000, 1200, 285);
+            Total.setGeometry(1500, 1000, 1200, 285);
+        }
+        ui::TabControl& Solapas = add<ui::TabControl>("Solapas", 2);
+        ui::Grid& Lineas = addTo<ui::Grid>(Solapas.page(0), "Lineas");
+        ui::Frame& Tabla = addTo<ui::Frame>(Solapas.page(1), "Tabla");
+        ui::Label& Titulo = addTo<ui::Label>(Tabla, "Titulo");
+        ui::Label& Etiqueta = addTo<ui::Label>(Tabla, "Etiqueta");
+        ui::DecimalBox& Total = addTo<ui::DecimalBox>(Tabla, "Total", 2);
+    };
+    ConTabla f(host);
+    f.show();
+    f.Solapas.setTab(1);
+    host.sync();
+    QApplication::processEvents();
+    ASSERT_NE(w(f.Tabla), nullptr);
+    ASSERT_NE(w(f.Total), nullptr);
+    const int declarado = static_cast<int>(1500 * host.scale() / ui::TwipsPerPixel + 0.5);
+    EXPECT_GE(w(f.Tabla)->height(), declarado);
+    EXPECT_TRUE(w(f.Total)->isVisible());
+    EXPECT_LE(w(f.Total)->geometry().bottom(), w(f.Tabla)->height()) << "the last row inside the frame";
+    f.hide();
+    host.sync();
+}
+
 }  // namespace
