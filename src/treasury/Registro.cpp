@@ -1,5 +1,6 @@
 #include "treasury/Registro.h"
 
+#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
@@ -28,6 +29,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMConChequeras", AbrirIEMFRMConChequeras);
     registro.Registrar("IEMFRMChequeras", AbrirIEMFRMChequeras);
     registro.Registrar("IEMFRMConUtilizacionChequera", AbrirIEMFRMConUtilizacionChequera);
+    RegistrarReimpresionCheques(registro);
 }
 
 }  // namespace treasury
