@@ -25,6 +25,8 @@ void poblarChequesCartera(db::Connection& c);
 void poblarComprobantesBancarios(db::Connection& c);
 // After poblarBancos: the peso bank account's chequebooks, its format and book, and its own cheques.
 void poblarChequeras(db::Connection& c);
+// After poblarChequeras: its numbered own cheques waiting to be printed and the cheque layouts.
+void poblarChequesImprimir(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

@@ -141,6 +141,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarDiferenciaCambio(c);
     poblarChequesCartera(c);
     poblarChequeras(c);
+    poblarChequesImprimir(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

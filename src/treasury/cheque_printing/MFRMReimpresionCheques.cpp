@@ -101,11 +101,13 @@ MFRMReimpresionCheques::MFRMReimpresionCheques(data::Session& s) : ui::Form(s.ho
         double ancho;
     };
     const Definicion columnas[ColCantidad] = {
-        {"Fecha", 10},          {"Cheque", 12}, {"Descripción", 34}, {"Uen", 5},
-        {"Cuenta", 8},          {"Nombre o Razón Social", 28},       {"Reporte", 0},
-        {"Copias", 0},          {"E/S solo remito", 0},              {"Código", 0},
-        {"Letra", 0},           {"Sucursal", 0},                     {"Número", 0},
-        {"Letra Certificado", 0},
+        {"Fecha", 10},          {"Cheque", 12},
+        {"Descripción", 34},    {"Uen", 5},
+        {"Cuenta", 8},          {"Nombre o Razón Social", 28},
+        {"Reporte", 0},         {"Copias", 0},
+        {"E/S solo remito", 0}, {"Código", 0},
+        {"Letra", 0},           {"Sucursal", 0},
+        {"Número", 0},          {"Letra Certificado", 0},
     };
     for (int c = 1; c <= ColCantidad; ++c) {
         g.setColumnHeader(c, columnas[c - 1].titulo);
@@ -119,10 +121,10 @@ MFRMReimpresionCheques::MFRMReimpresionCheques(data::Session& s) : ui::Form(s.ho
     g.setMaxRows(0);
 
     MDBCComprobante.setLayoutRow(1);
-    for (ui::Control* c : {static_cast<ui::Control*>(&MlblNroInicial), static_cast<ui::Control*>(&FintNroInicial),
-                           static_cast<ui::Control*>(&MlblNroFinal), static_cast<ui::Control*>(&FintNroFinal),
-                           static_cast<ui::Control*>(&MlblUltimoImpreso),
-                           static_cast<ui::Control*>(&FintUltimoImpreso)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&MlblNroInicial), static_cast<ui::Control*>(&FintNroInicial),
+          static_cast<ui::Control*>(&MlblNroFinal), static_cast<ui::Control*>(&FintNroFinal),
+          static_cast<ui::Control*>(&MlblUltimoImpreso), static_cast<ui::Control*>(&FintUltimoImpreso)})
         c->setLayoutRow(2);
     SFRMCuenta.setLayoutRow(1);
     MTXTAntesgrilla.setLayoutRow(2);
@@ -167,7 +169,7 @@ void MFRMReimpresionCheques::Form_Activate() {
 const ChequeraPendiente* MFRMReimpresionCheques::chequeraElegida() const {
     const int i = MDBCComprobante.listIndex();
     return i >= 1 && i <= static_cast<int>(Chequeras.size()) ? &Chequeras[static_cast<std::size_t>(i - 1)]
-                                                              : nullptr;
+                                                             : nullptr;
 }
 
 void MFRMReimpresionCheques::mostrarNumeros(const ChequeraPendiente* c) {
@@ -285,9 +287,10 @@ void MFRMReimpresionCheques::CargarChequesPendientes() {
         g.setMaxRows(++fila);
         g.setText(fila, ColFecha, rs["DOC_FECHAEMISION"].isNull() ? "" : rs["DOC_FECHAEMISION"].toText());
         g.setText(fila, ColCheque, rs["DOC_NUMERODOC"].toText());
-        g.setText(fila, ColDescripcion,
-                  (conDocumento ? car[0].toText() + "-" + car[1].toText() + "-" + fechaMDA(car[2]) : "--") +
-                      "-$ " + rs["DOC_TOTALMONEDA"].toText());
+        g.setText(
+            fila, ColDescripcion,
+            (conDocumento ? car[0].toText() + "-" + car[1].toText() + "-" + fechaMDA(car[2]) + "-" : "") +
+                "$ " + rs["DOC_TOTALMONEDA"].toText());
         g.setText(fila, ColUen, texto(conDocumento ? parteEntidad(car[3], 0, 5) : 0));
         g.setText(fila, ColCuenta, texto(conDocumento ? parteEntidad(car[3], 5, 10) : 0));
         g.setText(fila, ColNombre, rs["DOC_SAL_ENTREGADOA"].toText());
@@ -308,7 +311,8 @@ void MFRMReimpresionCheques::CargarChequesPendientes() {
 }
 
 bool MFRMReimpresionCheques::LeerFilaCheque(int fila) {
-    if (fila < 1 || fila > FSPRComprobantes.maxRows() || fila > static_cast<int>(numeros_.size())) return false;
+    if (fila < 1 || fila > FSPRComprobantes.maxRows() || fila > static_cast<int>(numeros_.size()))
+        return false;
     chequeFila_ = FSPRComprobantes.text(fila, ColCheque);
     numeroFila_ = numeros_[static_cast<std::size_t>(fila - 1)];
     reporteFila_ = os::Trim(FSPRComprobantes.text(fila, ColReporte));
@@ -365,7 +369,8 @@ void MFRMReimpresionCheques::SCMDImprimir_Click() {
     int hasta = 0;
     try {
         if (!automatico) {
-            if (!tomarNumerador()) throw FalloImpresion("El numerador de cheques está bloqueado por otro puesto");
+            if (!tomarNumerador())
+                throw FalloImpresion("El numerador de cheques está bloqueado por otro puesto");
             bloqueado = true;
         }
         int desde = 1;
@@ -395,7 +400,8 @@ void MFRMReimpresionCheques::SCMDImprimir_Click() {
         finalizarConError(0, e.what());
     }
     // The lock this run took never outlives it.
-    if (bloqueado) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaNumeradorCheques, kClaveNumeradorCheques);
+    if (bloqueado)
+        data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaNumeradorCheques, kClaveNumeradorCheques);
     if (!completo) return;
     MlblLeyenda.setCaption("PROCESO FINALIZADO");
     if (automatico) {
@@ -410,7 +416,8 @@ void MFRMReimpresionCheques::SCMDImprimir_Click() {
 
 bool MFRMReimpresionCheques::imprimirLaser(int hasta) {
     reports::Reportes& r = reportes();
-    const std::optional<std::filesystem::path> plantilla = print::findTemplateFile(r.GLO_PathReportes, reporteFila_);
+    const std::optional<std::filesystem::path> plantilla =
+        print::findTemplateFile(r.GLO_PathReportes, reporteFila_);
     if (!plantilla) {
         host().msgBox("No se encuentra el reporte: " + reporteFila_, ui::msg::Critical, "Advertencia");
         return false;

@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
@@ -229,6 +230,16 @@ const Caso kCasos[] = {
          v.GS_Cla_BCQ_CODIGOCTACTE = "4417/21";
          v.GS_Cla_BCQ_DESDECHEQUE = "10001";
          v.GS_Cla_BCQ_HASTACHEQUE = "10050";
+         return f;
+     }},
+    // The cheque printing stand-alone (no chequebook chosen yet) and, as a payment order opens it, on
+    // the demo's peso chequebook with its five cheques waiting to be printed.
+    {"MFRMReimpresionCheques",
+     [](Entorno& e) { return conPrimeraActivacion<treasury::MFRMReimpresionCheques>(e.s); }},
+    {"MFRMReimpresionChequesAutomatico",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = conPrimeraActivacion<treasury::MFRMReimpresionCheques>(e.s);
+         dynamic_cast<treasury::MFRMReimpresionCheques&>(*f).parDescripcion = "CHEQUERA 11 4417/21";
          return f;
      }},
 };

@@ -48,24 +48,34 @@ class ReimpresionCheques : public chequerastest::Chequeras {
         r_->CarpetaSalida = dir_ / "salida";
         fs::create_directories(r_->CarpetaSalida);
         // The printer keeps each job as trabajos/<n>.pdf; it fails from job `falla` on when that file exists.
-        prueba::writeScript(dir_ / "lp",
-                            "n=$(ls '" + (dir_ / "trabajos").string() + "' | wc -l)\n"
-                            "if [ -f '" + (dir_ / "falla").string() + "' ] && [ \"$n\" -ge \"$(cat '" +
-                                (dir_ / "falla").string() + "')\" ]; then exit 4; fi\n"
-                                "for a; do f=$a; done\ncp \"$f\" '" + (dir_ / "trabajos").string() +
-                                "'/$n.pdf\n");
+        prueba::writeScript(dir_ / "lp", "n=$(ls '" + (dir_ / "trabajos").string() +
+                                             "' | wc -l)\n"
+                                             "if [ -f '" +
+                                             (dir_ / "falla").string() + "' ] && [ \"$n\" -ge \"$(cat '" +
+                                             (dir_ / "falla").string() +
+                                             "')\" ]; then exit 4; fi\n"
+                                             "for a; do f=$a; done\ncp \"$f\" '" +
+                                             (dir_ / "trabajos").string() + "'/$n.pdf\n");
         r_->ProgramaImpresion = (dir_ / "lp").string();
         // The dot-matrix printer records its arguments and the forms it got, and fails the same way.
-        prueba::writeScript(dir_ / "CBTE",
-                            "n=$(cat '" + (dir_ / "formas").string() + "' 2>/dev/null | grep -c '^FORMA')\n"
-                            "if [ -f '" + (dir_ / "falla").string() + "' ] && [ \"$n\" -ge \"$(cat '" +
-                                (dir_ / "falla").string() + "')\" ]; then exit 4; fi\n"
-                                "printf '%s|' \"$@\" >> '" + (dir_ / "argumentos").string() + "'\n"
-                                "echo >> '" + (dir_ / "argumentos").string() + "'\n"
-                                "{ echo FORMA; tr -d '\\033\\014\\r' < \"$3\"; } >> '" + (dir_ / "formas").string() + "'\n");
+        prueba::writeScript(dir_ / "CBTE", "n=$(cat '" + (dir_ / "formas").string() +
+                                               "' 2>/dev/null | grep -c '^FORMA')\n"
+                                               "if [ -f '" +
+                                               (dir_ / "falla").string() + "' ] && [ \"$n\" -ge \"$(cat '" +
+                                               (dir_ / "falla").string() +
+                                               "')\" ]; then exit 4; fi\n"
+                                               "printf '%s|' \"$@\" >> '" +
+                                               (dir_ / "argumentos").string() +
+                                               "'\n"
+                                               "echo >> '" +
+                                               (dir_ / "argumentos").string() +
+                                               "'\n"
+                                               "{ echo FORMA; tr -d '\\033\\014\\r' < \"$3\"; } >> '" +
+                                               (dir_ / "formas").string() + "'\n");
         r_->ProgramaCBTE = dir_ / "CBTE";
         admin->execute(
-            "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_REPORTE = 'ChequesLaser.rpt' WHERE TCC_TIPO = "
+            "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_REPORTE = 'ChequesLaser.rpt' WHERE TCC_TIPO "
+            "= "
             "'FC' AND TCC_CODIGO = '12'");
         libro("0", 107, 150, 100);
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_DESCRIPCION = ? WHERE TCO_TIPO = 'FC'", {Value(kLibro)});
@@ -76,7 +86,8 @@ class ReimpresionCheques : public chequerastest::Chequeras {
             "RMA_NombreList, RMA_LARGOREPORTE) VALUES ('CHEQUEM', 0, 'CHEQ', 'List_ChequeMatricial', 4)");
         admin->execute(
             "INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
-            "RPC_NOMBRECAMPO, RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, RPC_FORMATO) VALUES "
+            "RPC_NOMBRECAMPO, RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, RPC_FORMATO) "
+            "VALUES "
             "('CHEQUEM', 0, 1, 1, 'NUMERO', 'V', '', 10, 0, ''), "
             "('CHEQUEM', 0, 2, 1, 'DOC_SAL_ENTREGADOA', 'V', '', 10, 0, '')");
     }
@@ -111,9 +122,7 @@ class ReimpresionCheques : public chequerastest::Chequeras {
     void reporte(const char* nombre) {
         admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = ? WHERE TCC_TIPO = 'FC'", {Value(nombre)});
     }
-    void fallaDesde(int trabajo) {
-        std::ofstream(dir_ / "falla") << trabajo;
-    }
+    void fallaDesde(int trabajo) { std::ofstream(dir_ / "falla") << trabajo; }
     MFRMReimpresionCheques& abrir(const std::string& descripcion = kLibro) {
         f_ = std::make_unique<MFRMReimpresionCheques>(s());
         f_->Reportes = r_.get();
@@ -152,7 +161,8 @@ class ReimpresionCheques : public chequerastest::Chequeras {
     }
     std::vector<std::string> columna(int c) {
         std::vector<std::string> out;
-        for (int r = 1; r <= f_->FSPRComprobantes.maxRows(); ++r) out.push_back(f_->FSPRComprobantes.text(r, c));
+        for (int r = 1; r <= f_->FSPRComprobantes.maxRows(); ++r)
+            out.push_back(f_->FSPRComprobantes.text(r, c));
         return out;
     }
 
@@ -217,8 +227,7 @@ TEST_P(ReimpresionCheques, DotMatrixPrintsAFormPerChequeAndAVoidedOneForTheMissi
         fs::remove(dir_ / "formas");
         fs::remove(dir_ / "argumentos");
         reporte(nombre);
-        if (std::string(nombre) == "CHEQUEM.RPT")
-        {
+        if (std::string(nombre) == "CHEQUEM.RPT") {
             admin->execute("UPDATE REPORTESMATRICIALES SET RMA_NOMBREREPORTE = 'CHEQUEM.RPT'");
             admin->execute("UPDATE REPORTESCAMPOS SET RPC_NOMBREREPORTE = 'CHEQUEM.RPT'");
         }
@@ -281,8 +290,8 @@ TEST_P(ReimpresionCheques, StandAloneKeepsOnlyABlockFromTheFirstRowAndReleasesIt
     f.FSPRComprobantes.userSelectRows(3);
     EXPECT_FALSE(f.FSPRComprobantes.selection().has_value()) << "a block from row 2 is dropped at once";
     host().expectMessage(
-        "El bloque seleccionado debe ser único y comenzar por la primera fila indefectiblemente.", MsgResult::OK,
-        "Atención");
+        "El bloque seleccionado debe ser único y comenzar por la primera fila indefectiblemente.",
+        MsgResult::OK, "Atención");
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(trabajos(), 0);
     EXPECT_EQ(impreso(), 100);
@@ -299,7 +308,8 @@ TEST_P(ReimpresionCheques, StandAloneKeepsOnlyABlockFromTheFirstRowAndReleasesIt
 
 TEST_P(ReimpresionCheques, StandAloneWaitsForAnotherStationsLockUpToTheBound) {
     auto luis = estacion("LUIS", "PC-LUIS");
-    ASSERT_TRUE(data::IEBloquearReg(**luis, data::kBaseDeDatos, "IETCOMPROBSUC", "FC", "Alta de Orden de Pago"));
+    ASSERT_TRUE(
+        data::IEBloquearReg(**luis, data::kBaseDeDatos, "IETCOMPROBSUC", "FC", "Alta de Orden de Pago"));
     MFRMReimpresionCheques& f = abrir("");
     f.MDBCComprobante.setListIndex(1);
     f.FSPRComprobantes.setFocus();
