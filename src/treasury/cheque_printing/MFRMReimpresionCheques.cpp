@@ -144,7 +144,10 @@ MFRMReimpresionCheques::MFRMReimpresionCheques(data::Session& s) : ui::Form(s.ho
         FSPRComprobantes_SelChange(filaDesde);
     };
     SCMDImprimir.onClick = [this] { SCMDImprimir_Click(); };
-    SCMDImprimir.onLostFocus = [this] { ImpresionHabilitada = true; };
+    SCMDImprimir.onLostFocus = [this] {
+        setMousePointer(ui::MousePointer::Default);
+        ImpresionHabilitada = true;
+    };
     SCMDSalir.onClick = [this] { hide(); };
 }
 
@@ -363,6 +366,7 @@ void MFRMReimpresionCheques::SCMDImprimir_Click() {
     MlblLeyenda.setCaption("");
     if (!ImpresionHabilitada) return;
     ImpresionHabilitada = false;
+    setMousePointer(ui::MousePointer::Hourglass);
     const bool automatico = AutomaticoActivo();
     bool bloqueado = false;
     bool completo = false;
@@ -391,17 +395,20 @@ void MFRMReimpresionCheques::SCMDImprimir_Click() {
             const bool laser = reporteFila_.find(".rpt") != std::string::npos;
             completo = laser ? imprimirLaser(hasta) : imprimirMatricial(desde, hasta);
             if (!completo) MlblLeyenda.setCaption("PROCESO FINALIZADO CON ERROR");
+        } else {
+            completo = true;  // nothing pending: nothing to print
         }
     } catch (const FalloImpresion& e) {
         finalizarConError(1, e.what());
     } catch (const config::ErrorEjecucion& e) {
         finalizarConError(e.numero(), e.what());
-    } catch (const db::Error& e) {
-        finalizarConError(0, e.what());
+    } catch (const std::exception& e) {
+        finalizarConError(0, e.what());  // a database or other failure mid-run
     }
     // The lock this run took never outlives it.
     if (bloqueado)
         data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaNumeradorCheques, kClaveNumeradorCheques);
+    setMousePointer(ui::MousePointer::Default);
     if (!completo) return;
     MlblLeyenda.setCaption("PROCESO FINALIZADO");
     if (automatico) {

@@ -304,6 +304,15 @@ TEST_P(ReimpresionCheques, StandAloneKeepsOnlyABlockFromTheFirstRowAndReleasesIt
     EXPECT_EQ(impreso(), 103);
     EXPECT_EQ(bloqueos("ANA"), 0);
     EXPECT_EQ(columna(C::ColCheque), (std::vector<std::string>{"105", "106"}));
+    EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+    // A page that fails leaves 105 pending and the lock released too.
+    fallaDesde(1);
+    host().expectMessage("No se puede imprimir el reporte", MsgResult::OK);
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(impreso(), 103);
+    EXPECT_EQ(f.MlblLeyenda.caption(), "PROCESO FINALIZADO CON ERROR");
+    EXPECT_EQ(bloqueos("ANA"), 0);
 }
 
 TEST_P(ReimpresionCheques, StandAloneWaitsForAnotherStationsLockUpToTheBound) {
