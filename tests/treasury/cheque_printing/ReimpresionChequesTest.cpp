@@ -313,6 +313,14 @@ TEST_P(ReimpresionCheques, StandAloneKeepsOnlyABlockFromTheFirstRowAndReleasesIt
     EXPECT_EQ(impreso(), 103);
     EXPECT_EQ(f.MlblLeyenda.caption(), "PROCESO FINALIZADO CON ERROR");
     EXPECT_EQ(bloqueos("ANA"), 0);
+    // The last rows printed: the grid is emptied and the focus goes back to the chequebooks.
+    fs::remove(dir_ / "falla");
+    f.FSPRComprobantes.setFocus();
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(impreso(), 106);
+    EXPECT_EQ(f.FSPRComprobantes.maxRows(), 0);
+    EXPECT_EQ(f.activeControl(), &f.MDBCComprobante);
 }
 
 TEST_P(ReimpresionCheques, StandAloneWaitsForAnotherStationsLockUpToTheBound) {
@@ -337,6 +345,10 @@ TEST_P(ReimpresionCheques, StandAloneWaitsForAnotherStationsLockUpToTheBound) {
     EXPECT_EQ(impreso(), 100);
     EXPECT_EQ(bloqueos("ANA"), 0);
     EXPECT_EQ(bloqueos("LUIS"), 1);
+    // Automatic mode takes no lock: its caller already holds the numbering.
+    abrir().SCMDImprimir_Click();
+    EXPECT_EQ(impreso(), 106);
+    EXPECT_EQ(bloqueos("ANA"), 0);
 }
 
 TEST_P(ReimpresionCheques, NothingToPrintSaysSo) {
