@@ -314,7 +314,7 @@ void poblarChequesImprimir(db::Connection& c) {
              "INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
              "RPC_NOMBRECAMPO, "
              "RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, RPC_FORMATO) VALUES "
-             "('ChequeMatricial', 0, 2, 60, 'DOC_TOTALMONEDA', 'V', '', 10, 1, '#,##0.00'), "
+             "('ChequeMatricial', 0, 2, 60, 'DOC_TOTALMONEDA', 'V', '', 10, 1, '###,###,##0.00'), "
              "('ChequeMatricial', 0, 4, 40, 'DOC_FECHAEMISION', 'V', '', 10, 0, 'dd/mm/yyyy'), "
              "('ChequeMatricial', 0, 6, 12, 'DOC_SAL_ENTREGADOA', 'V', '', 10, 0, ''), "
              "('ChequeMatricial', 0, 10, 1, 'NUMERO', 'V', '', 10, 0, '')",
