@@ -27,6 +27,8 @@ constexpr const char* kListadoLaser = "List_Cheque_X_4";
 constexpr const char* kAnulado = "-";
 constexpr const char* kVacio = "0";
 constexpr int kChequesPorPagina = 4;
+// The lock layer's pause between two checks of a held lock, in milliseconds.
+constexpr long long kPausaNumerador = 3000;
 
 std::int64_t entero(const db::Value& v) {
     return v.isNull() ? 0 : static_cast<std::int64_t>(v.toDouble());
@@ -324,8 +326,9 @@ bool MFRMReimpresionCheques::LeerFilaCheque(int fila) {
     return true;
 }
 
-// The Part's immediate retry becomes the lock layer's dialog with its pause: a refusal is asked again
-// after that pause, up to the bound, measured on the host's clock.
+// The numbering lock, through the lock layer's box: a refusal (the user gave up, another station
+// holds it) is asked again after the lock layer's pause, until the bound on the host's clock has
+// passed; then the run ends with "Numerador Bloqueado".
 bool MFRMReimpresionCheques::tomarNumerador() {
     const long long inicio = host().now();
     for (;;) {
@@ -333,7 +336,7 @@ bool MFRMReimpresionCheques::tomarNumerador() {
                                 kTareaImpresionCheques))
             return true;
         if (host().now() - inicio >= kEsperaMaximaNumerador) return false;
-        host().pause(3000);
+        host().pause(kPausaNumerador);
     }
 }
 
