@@ -361,4 +361,65 @@ const db::Registration kListUsoChequera{
          c.addResult(db::RecordSet(std::move(columnas), std::move(filas)));
      }}};
 
+// The printed own cheques: for each number of the bank (as the cheque printing sends it: "-" a voided
+// form, "0" an empty slot) a row with the slot, the number as sent, whether it is voided, and the
+// cheque's issue and due dates, amount and payee (found by its cleaned number; none for "-", "0" or
+// a number no own cheque of the bank holds).
+std::vector<db::Column> columnasChequeImpreso() {
+    return {{"ORDEN", db::Type::Int32},
+            {"NUMERO", db::Type::Text},
+            {"ANULADO", db::Type::Text},
+            {"DOC_FECHAEMISION", db::Type::Date},
+            {"DOC_FECHAVENC", db::Type::Date},
+            {"DOC_TOTALMONEDA", db::Type::Currency},
+            {"DOC_SAL_ENTREGADOA", db::Type::Text},
+            {"DOC_CODIGOCTACTE", db::Type::Text}};
+}
+
+db::RecordSet::Row filaChequeImpreso(db::Connection& cn, const db::Value& banco, std::int32_t orden,
+                                     const std::string& numero) {
+    db::RecordSet::Row fila{db::Value(orden), db::Value(numero), db::Value(numero == "-" ? "S" : "N"),
+                            db::Value(),      db::Value(),       db::Value(),
+                            db::Value(),      db::Value()};
+    const std::optional<double> buscado = procedimientos::NumeroChequeLimpio(numero);
+    if (!buscado || *buscado == 0 || banco.isNull()) return fila;
+    for (db::RecordSet rs = cn.query(
+             "SELECT DOC_NUMERODOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_TOTALMONEDA, DOC_SAL_ENTREGADOA, "
+             "DOC_CODIGOCTACTE FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_ORIGENDOC = 1 AND "
+             "DOC_EMISOR = ?",
+             {db::Value(banco.toText())});
+         !rs.eof(); rs.moveNext()) {
+        if (procedimientos::NumeroChequeLimpio(rs[0].toText()) != buscado) continue;
+        for (int i = 1; i <= 5; ++i) fila[static_cast<std::size_t>(i + 2)] = rs[i];
+        break;
+    }
+    return fila;
+}
+
+// A laser page of four cheques.
+const db::Registration kListChequeX4{
+    {"List_Cheque_X_4",
+     {{"BANCO", procedimientos::kTexto},
+      {"CHEQUE1", procedimientos::kTexto},
+      {"CHEQUE2", procedimientos::kTexto},
+      {"CHEQUE3", procedimientos::kTexto},
+      {"CHEQUE4", procedimientos::kTexto}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         std::vector<db::RecordSet::Row> filas;
+         for (int i = 1; i <= 4; ++i)
+             filas.push_back(filaChequeImpreso(c.connection(), c.arg(0), i, c.arg(i).toText()));
+         c.addResult(db::RecordSet(columnasChequeImpreso(), std::move(filas)));
+     }}};
+
+// One dot-matrix cheque form.
+const db::Registration kListChequeMatricial{
+    {"List_ChequeMatricial",
+     {{"BANCO", procedimientos::kTexto}, {"CHEQUE", procedimientos::kTexto}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         c.addResult(db::RecordSet(columnasChequeImpreso(),
+                                   {filaChequeImpreso(c.connection(), c.arg(0), 1, c.arg(1).toText())}));
+     }}};
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "treasury/Registro.h"
 
+#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
@@ -31,6 +32,7 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMConUtilizacionChequera", AbrirIEMFRMConUtilizacionChequera);
     // The regularisation of a rejected cheque, a row of the canje's accounting grid.
     registro.Registrar("IEMFRMRegulCheque", AbrirRegulCheque);
+    RegistrarReimpresionCheques(registro);
 }
 
 }  // namespace treasury

@@ -29,6 +29,8 @@ void poblarChequeras(db::Connection& c);
 void poblarChequeRechazado(db::Connection& c);
 // After poblarChequesCartera: the receipt's voucher type, codes, books, operator desks and stored receipt.
 void poblarRecibos(db::Connection& c);
+// After poblarChequeras: its numbered own cheques waiting to be printed and the cheque layouts.
+void poblarChequesImprimir(db::Connection& c);
 
 // DemoComprobantesTerceros.cpp
 void poblarComprobantesTerceros(db::Connection& c);

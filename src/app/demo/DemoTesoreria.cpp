@@ -391,3 +391,36 @@ void poblarRecibos(db::Connection& c) {
 }
 
 }  // namespace demo
+
+namespace demo {
+
+// The own cheques of the peso chequebook that were numbered but not yet printed: the book's printed
+// number left at 10007, so that 10008 to 10012 wait for the cheque printing (two laser pages); the
+// laser template as the format's layout and a dot-matrix layout of the cheque ("ChequeMatricial") to
+// switch to.
+void poblarChequesImprimir(db::Connection& c) {
+    insertar(c,
+             "UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = 'ChequesLaser.rpt' WHERE TCC_TIPO = 'FC' AND "
+             "TCC_CODIGO = '1'",
+             {});
+    insertar(c,
+             "UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 1",
+             {});
+    insertar(
+        c,
+        "INSERT INTO REPORTESMATRICIALES (RMA_NOMBREREPORTE, RMA_SECUENCIA, RMA_ARCHIVOAGENERAR, "
+        "RMA_NombreList, RMA_LARGOREPORTE) VALUES ('ChequeMatricial', 0, 'CHEQUE', 'List_ChequeMatricial', "
+        "24)",
+        {});
+    insertar(c,
+             "INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
+             "RPC_NOMBRECAMPO, "
+             "RPC_TIPOCAMPO, RPC_VALORCAMPO, RPC_TAMANIOLETRA, RPC_NEGRITA, RPC_FORMATO) VALUES "
+             "('ChequeMatricial', 0, 2, 60, 'DOC_TOTALMONEDA', 'V', '', 10, 1, '###,###,##0.00'), "
+             "('ChequeMatricial', 0, 4, 40, 'DOC_FECHAEMISION', 'V', '', 10, 0, 'dd/mm/yyyy'), "
+             "('ChequeMatricial', 0, 6, 12, 'DOC_SAL_ENTREGADOA', 'V', '', 10, 0, ''), "
+             "('ChequeMatricial', 0, 10, 1, 'NUMERO', 'V', '', 10, 0, '')",
+             {});
+}
+
+}  // namespace demo

@@ -143,6 +143,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarChequeras(c);
     poblarChequeRechazado(c);
     poblarRecibos(c);
+    poblarChequesImprimir(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

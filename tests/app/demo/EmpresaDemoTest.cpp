@@ -22,10 +22,12 @@
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
+#include "reports/Reportes.h"
 #include "tests/support/Scratch.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
+#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/Registro.h"
@@ -1029,6 +1031,45 @@ TEST_F(Demo, ABankVoucherLineFillsOnTheDemo) {
         EXPECT_EQ(a.resultado["codigocomp"].toText(), "MBNCBAN");
         EXPECT_EQ(a.resultado["TOTALMONEDA"].toCurrency(), *db::Currency::parse("1000"));
         EXPECT_EQ(a.resultado["codigomonedabancaria"].toInt16(), 2);
+    });
+}
+
+// The peso chequebook's five cheques waiting to be printed, on the laser template and, switched to
+// it, on the dot-matrix layout.
+TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
+    enSesion([this](ui::TestHost&, data::Session& s) {
+        const std::filesystem::path trabajos = carpeta_ / "trabajos", formas = carpeta_ / "formas";
+        std::filesystem::create_directories(trabajos);
+        reports::Reportes r(s);
+        r.CarpetaSalida = carpeta_ / "salida";
+        prueba::writeScript(carpeta_ / "lp", "for a; do f=$a; done\ncp \"$f\" '" + trabajos.string() +
+                                                 "'/$(ls '" + trabajos.string() + "' | wc -l).pdf\n");
+        r.ProgramaImpresion = (carpeta_ / "lp").string();
+        prueba::writeScript(carpeta_ / "CBTE", "cat \"$3\" >> '" + formas.string() + "'\n");
+        r.ProgramaCBTE = carpeta_ / "CBTE";
+        auto imprimir = [&] {
+            treasury::MFRMReimpresionCheques f(s);
+            f.Reportes = &r;
+            f.parDescripcion = "CHEQUERA 11 4417/21";
+            f.PrimeraActivacion = true;
+            f.show();
+            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 5);
+            f.SCMDImprimir_Click();
+            EXPECT_EQ(f.FintUltimoImpreso.text(), "10012");
+        };
+        imprimir();
+        const std::string p1 = prueba::pdfText(trabajos / "0.pdf"), p2 = prueba::pdfText(trabajos / "1.pdf");
+        EXPECT_NE(p1.find("Cheque Nº 10008"), std::string::npos) << p1;
+        EXPECT_NE(p1.find("Estación de Servicio La Posta"), std::string::npos) << p1;
+        EXPECT_NE(p1.find("64,300.25"), std::string::npos) << p1;
+        EXPECT_NE(p2.find("Cheque Nº 10012"), std::string::npos) << p2;
+        s.conexion->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = 'ChequeMatricial' WHERE TCC_TIPO = 'FC'");
+        s.conexion->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC'");
+        imprimir();
+        const std::string texto = prueba::readFile(formas);
+        for (const char* n : {"10008", "10012", "Agropecuaria Los Aromos S.R.L.", "512,000.00"})
+            EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
     });
 }
 

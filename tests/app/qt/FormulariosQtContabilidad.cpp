@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
@@ -252,7 +253,7 @@ const Caso kCasos[] = {
          e.s.GLO_OperadorCodigo = 1;
          return enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
      }},
-    // The demo's stored dollar receipt 318 (carátula 1-1), as the analytic query's drill-down opens it.
+    // The demo's stored dollar receipt 318 (carátula 1-1), opened as the analytic query opens it.
     {
         "IEMFRMRecibos_Consulta",
         [](Entorno& e) -> std::
@@ -264,6 +265,18 @@ const Caso kCasos[] = {
                                r.GL_Cla_CAR_CARATULA = 1;
                                return f;
                            }},
+    // The cheque printing stand-alone (no chequebook chosen yet) and, as a payment order opens it, on
+    // the demo's peso chequebook with its five cheques waiting to be printed.
+    {"MFRMReimpresionCheques",
+     [](Entorno& e) { return conPrimeraActivacion<treasury::MFRMReimpresionCheques>(e.s); }},
+    {"MFRMReimpresionChequesAutomatico",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            auto f = conPrimeraActivacion<treasury::MFRMReimpresionCheques>(e.s);
+                            dynamic_cast<treasury::MFRMReimpresionCheques&>(*f).parDescripcion =
+                                "CHEQUERA 11 4417/21";
+                            return f;
+                        }},
 };
 
 }  // namespace
