@@ -93,7 +93,7 @@ void poblarBancos(db::Connection& c) {
              "(14, 'PROVINCIA', 'Banco de la Provincia de Buenos Aires'), (72, 'SANTANDER', "
              "'Banco Santander Argentina')",
              {});
-    cuentaContableSiFalta(c, kBancoPesos, "Banco Nación cuenta corriente en pesos");
+    cuentaContableSiFalta(c, kBancoPesos, "Banco Nación Cta. Cte.");
     cuentaContableSiFalta(c, kBancoDolares, "Banco Nación caja de ahorro en dólares");
     insertar(
         c,
