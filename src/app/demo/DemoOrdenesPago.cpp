@@ -32,31 +32,36 @@ void poblarOrdenesPago(db::Connection& c) {
     for (const auto& [codigo, nombre] : codigos)
         codigoComprobante(c, CodigoDemo{"OP", codigo, "X", nombre, 18, "D", "ORDPA"});
     codigoComprobante(c, CodigoDemo{"CE", "HON", "X", "Honorarios Pagados", 18, "D", "ORDPA"});
-    insertar(c, "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 8 WHERE TCC_TIPO = 'OP' AND TCC_CODIGO = 'VA'",
+    insertar(c,
+             "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 8 WHERE TCC_TIPO = 'OP' AND TCC_CODIGO = 'VA'",
              {});
-    insertar(c, "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 7 WHERE TCC_TIPO = 'CE' AND TCC_CODIGO = 'HON'",
+    insertar(c,
+             "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 7 WHERE TCC_TIPO = 'CE' AND TCC_CODIGO = 'HON'",
              {});
     for (std::int16_t uen : {kUenCentral, kUenSucursal}) {
         const db::Value u(uen);
-        insertar(c,
-                 "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
-                 "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
-                 "TCO_CODIGOFECHA, TCO_DESCRIPCION) VALUES ('OP', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, "
-                 "0, 'Ordenes de Pago')",
-                 {u});
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
+            "TCO_CODIGOFECHA, TCO_DESCRIPCION) VALUES ('OP', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, "
+            "0, 'Ordenes de Pago')",
+            {u});
         for (const auto& [codigo, nombre] : codigos)
             insertar(c,
                      "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) "
                      "VALUES ('OP', ?, ?, 'ORDPA')",
                      {db::Value(codigo), u});
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
-                 "('CE', 'HON', ?, 'ORDPA')",
-                 {u});
-        insertar(c,
-                 "INSERT INTO IEOPERCODCOMP (OCP_SUCURSAL, OCP_GRUPO, OCP_OPERADOR, OCP_TIPOCOMPROBANTE, "
-                 "OCP_CODIGOCOMPROBANTE, OCP_CAJA, OCP_DOCCONTABLE) VALUES (?, 1, 1, 'CE', 'HON', 1, 'ORDPA')",
-                 {u});
+        insertar(
+            c,
+            "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
+            "('CE', 'HON', ?, 'ORDPA')",
+            {u});
+        insertar(
+            c,
+            "INSERT INTO IEOPERCODCOMP (OCP_SUCURSAL, OCP_GRUPO, OCP_OPERADOR, OCP_TIPOCOMPROBANTE, "
+            "OCP_CODIGOCOMPROBANTE, OCP_CAJA, OCP_DOCCONTABLE) VALUES (?, 1, 1, 'CE', 'HON', 1, 'ORDPA')",
+            {u});
     }
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     const db::Value ayer(db::DateTime::fromSerial(hoy.toSerial() - 1).dateOnly());
