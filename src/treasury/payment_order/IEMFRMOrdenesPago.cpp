@@ -1,6 +1,7 @@
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -24,16 +25,11 @@ constexpr const char* kTablaBloqueo = "CARATULAS";
 constexpr ui::Color kNavy = ui::rgb(0, 0, 128);
 
 // The print options, by their number.
-const char* const kImpresiones[] = {"No Imprime Pago",
-                                    "Pago Completo",
-                                    "Pago sin Copia Beneficiario",
-                                    "Sólo Copia Recibo",
-                                    "Sólo Copia Beneficiario",
-                                    "Sólo Retenciones",
-                                    "Sólo Cheques",
-                                    "Pantalla Beneficiario",
-                                    "Pdf",
-                                    "Mail a Demanda"};
+const char* const kImpresiones[] = {
+    "No Imprime Pago",   "Pago Completo",           "Pago sin Copia Beneficiario",
+    "Sólo Copia Recibo", "Sólo Copia Beneficiario", "Sólo Retenciones",
+    "Sólo Cheques",      "Pantalla Beneficiario",   "Pdf",
+    "Mail a Demanda"};
 constexpr long kNoImprime = 1, kPagoCompleto = 2;
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
@@ -42,7 +38,8 @@ void seleccionarItemData(ui::ComboBox& c, long dato) {
 
 }  // namespace
 
-IEMFRMOrdenesPago::IEMFRMOrdenesPago(data::Session& s) : forms::Formulario(s.host, "IEMFRMOrdenesPago"), s_(s) {
+IEMFRMOrdenesPago::IEMFRMOrdenesPago(data::Session& s)
+    : forms::Formulario(s.host, "IEMFRMOrdenesPago"), s_(s) {
     Disenar();
     ConectarEventos();
 }
@@ -61,12 +58,12 @@ void IEMFRMOrdenesPago::Disenar() {
     ftxtprimerfoco.setTabStop(false);
     MlblCaja.setCaption("Caja :");
     MlblPagoa.setCaption("Pago a :");
-    for (auto [texto, dato] : {std::pair{"Cuenta Corriente Proveedores", pagoa::CtaCteProveedores},
-                               std::pair{"Cuenta Corriente Acreedores Cereal", pagoa::CtaCteAcreedoresCereal},
-                               std::pair{"Cuenta Corriente Transportistas", pagoa::CtaCteTransportistas},
-                               std::pair{"Cuenta Corriente Prestadores", pagoa::CtaCtePrestadores},
-                               std::pair{"Conceptos de Egresos", pagoa::ConceptosEgresos},
-                               std::pair{"Varios", pagoa::Varios}})
+    for (auto [texto, dato] :
+         {std::pair{"Cuenta Corriente Proveedores", pagoa::CtaCteProveedores},
+          std::pair{"Cuenta Corriente Acreedores Cereal", pagoa::CtaCteAcreedoresCereal},
+          std::pair{"Cuenta Corriente Transportistas", pagoa::CtaCteTransportistas},
+          std::pair{"Cuenta Corriente Prestadores", pagoa::CtaCtePrestadores},
+          std::pair{"Conceptos de Egresos", pagoa::ConceptosEgresos}, std::pair{"Varios", pagoa::Varios}})
         McboPagoa.addItem(texto, dato);
     MlblFechaIngreso.setCaption("Fecha Egreso: ");
     MlblFechaCaja.setCaption("Fecha : ");
@@ -184,8 +181,8 @@ void IEMFRMOrdenesPago::Disenar() {
              &McboImprime});
     fila(10, {&StabSolapas});
     fila(1, {&SsprCtaCte_});
-    fila(2, {&ScmdAyuCtaCte, &Schkimpantiguedad, &MlblPagoAnticipado, &FdblPagoAnticipado, &MlblAnticipoMoneda,
-             &FdblAnticipoMoneda});
+    fila(2, {&ScmdAyuCtaCte, &Schkimpantiguedad, &MlblPagoAnticipado, &FdblPagoAnticipado,
+             &MlblAnticipoMoneda, &FdblAnticipoMoneda});
     fila(3, {&MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber});
     fila(1, {&SsprDCCtaCte});
     fila(2, {&MlblDCCtaCteDebe, &FdblDCCtaCteDebe, &MlblDCCtaCteHaber, &FdblDCCtaCteHaber});
@@ -209,14 +206,41 @@ void IEMFRMOrdenesPago::Disenar() {
     // Tab order: the header, each tab from its grid to its last field, the buttons. Tab 1 runs from
     // SsprCtaCte to Schkimpantiguedad (InicializarSolapas).
     int orden = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &ftxtprimerfoco,  &FintCaja,          &McboPagoa,          &FmskFechaIngreso,  &FintMoneda,
-             &FdblCambio,      &FintUenCuenta,     &FintCodigoCuenta,   &FtxtNombreCuenta,  &FtxtDomicilio,
-             &FtxtCodigoPostal, &McboIva,          &FmskCuit,           &McboAgrupacion,    &FmskConcepto,
-             &FtxtReferencia,  &McboImprime,       &StabSolapas,        &SsprCtaCte_,       &ScmdAyuCtaCte,
-             &FdblPagoAnticipado, &Schkimpantiguedad, &SsprDCCtaCte,    &SsprVarios_,       &ScmdAyuVarios,
-             &SsprDCContabilidad, &SsprRetenciones, &ScmdAgregarRetencion, &SsprValores,    &SCMDGrabar,
-             &ScmdRehacer,     &ScmdListar,        &ScmdListarRetencion, &SCMDObservaciones, &SCMDSalir})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco,
+                                                              &FintCaja,
+                                                              &McboPagoa,
+                                                              &FmskFechaIngreso,
+                                                              &FintMoneda,
+                                                              &FdblCambio,
+                                                              &FintUenCuenta,
+                                                              &FintCodigoCuenta,
+                                                              &FtxtNombreCuenta,
+                                                              &FtxtDomicilio,
+                                                              &FtxtCodigoPostal,
+                                                              &McboIva,
+                                                              &FmskCuit,
+                                                              &McboAgrupacion,
+                                                              &FmskConcepto,
+                                                              &FtxtReferencia,
+                                                              &McboImprime,
+                                                              &StabSolapas,
+                                                              &SsprCtaCte_,
+                                                              &ScmdAyuCtaCte,
+                                                              &FdblPagoAnticipado,
+                                                              &Schkimpantiguedad,
+                                                              &SsprDCCtaCte,
+                                                              &SsprVarios_,
+                                                              &ScmdAyuVarios,
+                                                              &SsprDCContabilidad,
+                                                              &SsprRetenciones,
+                                                              &ScmdAgregarRetencion,
+                                                              &SsprValores,
+                                                              &SCMDGrabar,
+                                                              &ScmdRehacer,
+                                                              &ScmdListar,
+                                                              &ScmdListarRetencion,
+                                                              &SCMDObservaciones,
+                                                              &SCMDSalir})
         c->setTabIndex(orden++);
     // The tabs are chosen with the mouse or by reaching their fields; Tab and Enter pass over them.
     StabSolapas.setTabStop(false);
@@ -232,11 +256,9 @@ void IEMFRMOrdenesPago::ConectarEventos() {
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
     FdblCambio.onGotFocus = [this] { CambioAnterior = FdblCambio.text(); };
-    FintCodigoCuenta.onGotFocus = [this] {
-        CodigoCuentaAnterior = db::Value(FintCodigoCuenta.value()).toInt32Or(0);
-    };
+    FintCodigoCuenta.onGotFocus = [this] { CodigoCuentaAnterior = NumeroCaja(FintCodigoCuenta); };
     FintUenCuenta.onGotFocus = [this] {
-        UenCuentaAnterior = static_cast<std::int16_t>(db::Value(FintUenCuenta.value()).toInt32Or(0));
+        UenCuentaAnterior = static_cast<std::int16_t>(NumeroCaja(FintUenCuenta));
     };
     FmskConcepto.onGotFocus = [this] { ConceptoAnterior = FmskConcepto.unFmtText(); };
     // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
@@ -275,8 +297,8 @@ void IEMFRMOrdenesPago::Form_Activate() {
         forms::MostrarMensajeEstado(host(), "Un momento por favor. Cargando los datos ...");
         fare = forms::RegistrarFormulario(*this, &StabSolapas);
         InicializarSolapas();
-        const char* areas[] = {"SAR_SPRCTACTE",   "SAR_SPRDCCTACTE",    "SAR_SPRDCCONTAB",
-                               "SAR_SPRVARIOS",   "SAR_SPRRETENCIONES", "SAR_SPRVALORES"};
+        const char* areas[] = {"SAR_SPRCTACTE", "SAR_SPRDCCTACTE",    "SAR_SPRDCCONTAB",
+                               "SAR_SPRVARIOS", "SAR_SPRRETENCIONES", "SAR_SPRVALORES"};
         for (const char* area : areas) forms::AgregarSubArea(*this, fare, area);
         DefinirGrillas();
         forms::ArmarOrdenTabulacion(*this);
@@ -291,8 +313,8 @@ void IEMFRMOrdenesPago::Form_Activate() {
                 MarcarSolapaCargada(solapa::CtaCte);
                 ValoresNuevaOrdenPago();
                 if (s_.GLO_DefineSeguridad != "S") {
-                    BloqueaCambioCtaCte = !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(),
-                                                                                 "SsprCtaCte", 101, "B");
+                    BloqueaCambioCtaCte = !permisos::VerificarPermisoTransaccion(
+                        s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101, "B");
                     BloqueaCambioCtaCteParcial = !permisos::VerificarPermisoTransaccion(
                         s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
                 }
@@ -556,7 +578,8 @@ void IEMFRMOrdenesPago::SCMDGrabar_Click() {
         return true;
     });
     if (!hecho && Action == 1) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir})
             c->setEnabled(true);
         CaptionPorSolapa();
     }
@@ -600,12 +623,7 @@ void IEMFRMOrdenesPago::SCMDSalir_Click() {
         LiberarBloqueoCaratula();
         forms::LiberarFormulario(fare, *this);
         CerrarCursores();
-        // The caller's background frame, however its form spells the name.
-        if (TABLA) {
-            for (const char* fondo : {"SFRMFondo", "SfrmFondo"})
-                if (auto* c = dynamic_cast<ui::Container*>(TABLA->findControl(fondo))) c->refresh();
-            TABLA = nullptr;
-        }
+        documents::RefrescarFondoLlamador(TABLA);
         hide();
         return true;
     });
@@ -613,12 +631,7 @@ void IEMFRMOrdenesPago::SCMDSalir_Click() {
 
 void IEMFRMOrdenesPago::Form_KeyDown(int& tecla, int) {
     forms::ConManejoError(host(), false, [&] {
-        if (tecla == ui::keys::Return) {
-            forms::EnfocarControlSiguiente(tecla, *this);
-        } else if (tecla == ui::keys::Escape) {
-            const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-            forms::EnfocarControlAnterior(*this, &StabSolapas, r ? r->Solapas : forms::SolapasVacias);
-        }
+        documents::TeclaDocumento(*this, StabSolapas, tecla);
         return true;
     });
 }

@@ -59,8 +59,8 @@ inline constexpr long CtaCteProveedores = 1, CtaCteAcreedoresCereal = 2, CtaCteT
 
 // The columns the form and its callers name.
 namespace colctacte {
-inline constexpr int Bloqueo = 16, DH = 17, Moneda = 18, Cambio = 23, Pago = 25, UenPop = 35, CaratulaPop = 36,
-                     Cantidad = 40;
+inline constexpr int Bloqueo = 16, DH = 17, Moneda = 18, Cambio = 23, Pago = 25, UenPop = 35,
+                     CaratulaPop = 36, Cantidad = 40;
 }
 namespace coldcctacte {
 inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
@@ -69,7 +69,8 @@ namespace coldccontab {
 inline constexpr int DH = 17, Monto = 21, Cantidad = 26;
 }
 namespace colvarios {
-inline constexpr int Bloqueo = 12, DH = 13, Cambio = 19, Pago = 21, UenPop = 23, CaratulaPop = 24, Cantidad = 29;
+inline constexpr int Bloqueo = 12, DH = 13, Cambio = 19, Pago = 21, UenPop = 23, CaratulaPop = 24,
+                     Cantidad = 29;
 }
 namespace colretenciones {
 inline constexpr int RetAplicada = 13, Manual = 14, Cantidad = 16;
@@ -340,6 +341,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void CaptionPorSolapa();
     void LiberarBloqueoCaratula();
     bool edicion() const { return Action == 1; }
+    // A box's text as a whole number; 0 when empty or not a number.
+    static std::int32_t NumeroCaja(const ui::Edit& caja);
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];

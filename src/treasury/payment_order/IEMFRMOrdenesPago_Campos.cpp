@@ -2,6 +2,7 @@
 // from the form's lookups; the load of a stored payment order with its deletion lock; and the IVA and
 // grouping combos.
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "documents/LectorDocumento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -30,11 +31,17 @@ std::int32_t numeroTexto(std::string_view texto) {
 
 }  // namespace
 
+std::int32_t IEMFRMOrdenesPago::NumeroCaja(const ui::Edit& caja) {
+    return numeroTexto(caja.value());
+}
+
 // One field; a failure shows the error box and leaves the field as it was.
 void IEMFRMOrdenesPago::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
     forms::ConManejoError(host(), false, [&] {
         const bool conCaratula = rs != nullptr;
-        auto car = [&](const char* columna) { return conCaratula ? data::CampoSiHay(rs, columna) : db::Value(); };
+        auto car = [&](const char* columna) {
+            return conCaratula ? data::CampoSiHay(rs, columna) : db::Value();
+        };
         auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
         auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
             if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);
@@ -85,14 +92,16 @@ void IEMFRMOrdenesPago::LlenarCampo(int campo, ui::Control* control, data::Recor
                 mostrar(control, texto(data::CampoSiHay(&PR_Mae_Caja, "CAJ_ABREVIATURA")));
                 break;
             case 12:
-                mostrar(control, conCaratula ? fecha(car("CAR_FECHAMOVIMIENTO")) : FechaCaja.yyyymmdd(), kFecha);
+                mostrar(control, conCaratula ? fecha(car("CAR_FECHAMOVIMIENTO")) : FechaCaja.yyyymmdd(),
+                        kFecha);
                 break;
             case 16:
                 mostrar(control, texto(car("CAR_NOMBREENTIDAD")));
                 break;
             case 28: {
                 const db::Value moneda = car("CAR_MONEDA");
-                mostrar(control, moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() : moneda.toText());
+                mostrar(control,
+                        moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() : moneda.toText());
                 break;
             }
             case 30:
@@ -143,7 +152,8 @@ void IEMFRMOrdenesPago::LlenarForm() {
         DocContable = texto(columna("CAR_CODDOCCONTABLE"));
         AbrirDocContable(s_, SucursalOrdenPago, DocContable, PR_Mae_DocContable);
         const db::Value moneda = columna("CAR_MONEDA");
-        MonedaOrdenPago = moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16() : moneda.toInt16();
+        MonedaOrdenPago =
+            moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16() : moneda.toInt16();
         const db::Value asiento = columna("CAR_ASIENTOINGRESO");
         AsientoIngreso = asiento.isNull() ? 0 : asiento.toInt32();
         LlenarEncabezado();
@@ -170,12 +180,7 @@ void IEMFRMOrdenesPago::LlenarForm() {
 }
 
 std::string IEMFRMOrdenesPago::MarcaEliminado() const {
-    if (!data::TieneFila(&PR_Mae_Caratulas)) return "";
-    const db::Value baja = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_FECHABAJA");
-    if (baja.isNull()) return "";
-    const db::DateTime fecha = baja.toDate();
-    if (fecha.yyyymmdd() == ParametroIE(s_, "PAR_GEN_FECHASINI").toText()) return "";
-    return "Eliminado el " + fecha.ddmmyyyy();
+    return documents::MarcaEliminado(s_, PR_Mae_Caratulas);
 }
 
 // The stored header, shown and disabled: a stored payment order is only looked at (or deleted whole).
@@ -202,10 +207,11 @@ void IEMFRMOrdenesPago::LlenarEncabezado() {
         McboIva.setListIndex(-1);
         McboIva.setText("");
         for (ui::Control* control : std::initializer_list<ui::Control*>{
-                 &FintCaja, &ScmdAyuCaja, &McboPagoa, &FmskFechaIngreso, &FintMoneda, &ScmdAyuMoneda, &FdblCambio,
-                 &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta, &FtxtDomicilio,
-                 &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &McboIva, &FmskCuit, &McboAgrupacion, &FmskConcepto,
-                 &ScmdAyuConcepto, &FtxtReferencia})
+                 &FintCaja,         &ScmdAyuCaja,         &McboPagoa,        &FmskFechaIngreso,
+                 &FintMoneda,       &ScmdAyuMoneda,       &FdblCambio,       &FintUenCuenta,
+                 &FintCodigoCuenta, &ScmdAyuCuenta,       &FtxtNombreCuenta, &FtxtDomicilio,
+                 &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &McboIva,          &FmskCuit,
+                 &McboAgrupacion,   &FmskConcepto,        &ScmdAyuConcepto,  &FtxtReferencia})
             control->setEnabled(false);
         return true;
     });

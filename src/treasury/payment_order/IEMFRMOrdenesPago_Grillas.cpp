@@ -34,8 +34,16 @@ ColumnaDocumento numeroOculto(int col, const char* enc, const char* tipo, const 
 // An amount up to ±99,999,999.99 with `decimales` decimals.
 ColumnaDocumento montoGrande(int col, const char* enc, const char* edicion, const char* titulo, int ancho,
                              int decimales) {
-    return ColumnaDocumento{col,       enc, "DBL", edicion, titulo, ancho, CeldaColumna::Numero, decimales,
-                            kMontoGrandeNegativo, kMontoGrande};
+    return ColumnaDocumento{col,
+                            enc,
+                            "DBL",
+                            edicion,
+                            titulo,
+                            ancho,
+                            CeldaColumna::Numero,
+                            decimales,
+                            kMontoGrandeNegativo,
+                            kMontoGrande};
 }
 // A date cell (dd/mm/yyyy).
 ColumnaDocumento fecha(int col, const char* enc, int ancho) {
@@ -46,8 +54,8 @@ ColumnaDocumento fecha(int col, const char* enc, int ancho) {
 
 void IEMFRMOrdenesPago::ArmarGrillas() {
     auto edita = [this] { return edicion(); };
-    ui::Grid* grillas[] = {&SsprCtaCte_,  &SsprDCCtaCte,    &SsprDCContabilidad,
-                           &SsprVarios_,  &SsprRetenciones, &SsprValores};
+    ui::Grid* grillas[] = {&SsprCtaCte_, &SsprDCCtaCte,    &SsprDCContabilidad,
+                           &SsprVarios_, &SsprRetenciones, &SsprValores};
     for (int n = 1; n <= subarea::Cantidad; ++n) {
         documents::GrillaDocumento::Ganchos g;
         g.edicion = edita;
@@ -166,7 +174,8 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_InicializarSpread() {
              {3, nullptr, "TXT", "", "", 255, CeldaColumna::Boton},
              oculta(4, "Record Cuenta"),
              {5, "Nombre", "TXT", "", "", 1830, CeldaColumna::Texto},
-             {6, "Código D/C", "TXT", "RM", "Codigo de D/C", 1005, CeldaColumna::Mascara, 0, "", "", "AA-AAAAA"},
+             {6, "Código D/C", "TXT", "RM", "Codigo de D/C", 1005, CeldaColumna::Mascara, 0, "", "",
+              "AA-AAAAA"},
              {7, nullptr, "TXT", "", "", 270, CeldaColumna::Boton},
              oculta(8, "Record Codigo"),
              {9, "Denominación", "TXT", "", "", 1770, CeldaColumna::Texto},

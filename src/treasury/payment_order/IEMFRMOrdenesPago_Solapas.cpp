@@ -1,7 +1,7 @@
 // The payment order's tabs: the tab list of its registry entry, the tab click, and the emptying of a
 // tab, which gives back the record locks its rows hold (the chosen instalments and sundry vouchers, the
 // cheques taken for the values).
-#include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
@@ -12,7 +12,6 @@ namespace treasury::payment_order {
 
 namespace {
 
-constexpr const char* kBase = "BASE_DE_DATOS";
 // The first and last TabIndex of the totals tab, which has no input control.
 constexpr std::int16_t kSinControles = 9999;
 
@@ -26,7 +25,8 @@ void IEMFRMOrdenesPago::InicializarSolapas() {
     forms::ConManejoError(host(), false, [&] {
         forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
         if (!r) return false;
-        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs())) r->Solapas.resize(StabSolapas.tabs());
+        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs()))
+            r->Solapas.resize(StabSolapas.tabs());
         for (int n = 1; n <= StabSolapas.tabs(); ++n) {
             forms::Solapa& t = r->Solapas[n - 1];
             t.Cargada = false;
@@ -72,19 +72,12 @@ void IEMFRMOrdenesPago::HabilitarSolapas() {
 void IEMFRMOrdenesPago::HabilitarSolapa(int n) {
     forms::ConManejoError(host(), false, [&] {
         if (!StabSolapas.tabEnabled(n - 1)) StabSolapas.setTabEnabled(n - 1, true);
-        // The rows' locks by the hidden column that holds each one's key.
+        // The rows' locks go with them.
         auto liberar = [&](ui::Grid& g, int columna, const char* tabla) {
-            for (int fila = 1; fila <= g.maxRows(); ++fila) {
-                const std::string clave = forms::ObtenerCelda(*this, g, fila, columna, false, "");
-                if (!clave.empty()) data::IEDesbloquearReg(s_, kBase, tabla, clave);
-            }
+            documents::LiberarBloqueosFilas(*this, s_, g, columna, tabla);
         };
         auto vaciar = [&](ui::Frame& marco, ui::Grid& g, int area, int filas) {
-            marco.setEnabled(true);
-            g.setEnabled(true);
-            forms::DesbloquearCeldas(*this, g, -1, -1, -1, -1);
-            forms::LimpiarGrilla(*this, g, Tabla(area));
-            g.setMaxRows(filas);
+            documents::VaciarGrillaSolapa(*this, marco, g, Tabla(area), filas);
         };
         switch (n) {
             case solapa::CtaCte:
@@ -123,8 +116,8 @@ void IEMFRMOrdenesPago::HabilitarSolapa(int n) {
             case solapa::Totales:
                 SfrmTotales.setEnabled(true);
                 ponerCero({&FdblTotalesCtaCteNeto, &FdblTotalesDCCtaCteNeto, &FdblTotalesDCCtaCteCredito,
-                           &FdblTotalesVariosNeto, &FdblTotalesDCContabilidadNeto, &FdblTotalesRetencionesNeto,
-                           &FdblTotalesValoresNeto, &FdblTotalesGenNeto});
+                           &FdblTotalesVariosNeto, &FdblTotalesDCContabilidadNeto,
+                           &FdblTotalesRetencionesNeto, &FdblTotalesValoresNeto, &FdblTotalesGenNeto});
                 break;
             default:
                 break;

@@ -254,32 +254,38 @@ const Caso kCasos[] = {
          return enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
      }},
     // The demo's stored dollar receipt 318 (carátula 1-1), as the analytic query's drill-down opens it.
-    {"IEMFRMRecibos_Consulta",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
-         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
-         r.GI_Cla_CAR_SUCURSAL = 1;
-         r.GL_Cla_CAR_CARATULA = 1;
-         return f;
-     }},
+    {
+        "IEMFRMRecibos_Consulta",
+        [](Entorno& e) -> std::
+                           unique_ptr<ui::Form> {
+                               treasury::IECargarParametros(e.s);
+                               auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
+                               auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+                               r.GI_Cla_CAR_SUCURSAL = 1;
+                               r.GL_Cla_CAR_CARATULA = 1;
+                               return f;
+                           }},
     // A new payment order of the supervisor's operator, at its only cash desk.
-    {"IEMFRMOrdenesPago",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_OperadorGrupo = 1;
-         e.s.GLO_OperadorCodigo = 1;
-         return enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
-     }},
+    {
+        "IEMFRMOrdenesPago",
+        [](Entorno& e) -> std::
+                           unique_ptr<ui::Form> {
+                               e.s.GLO_OperadorGrupo = 1;
+                               e.s.GLO_OperadorCodigo = 1;
+                               return enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
+                           }},
     // The demo's stored payment order to the carrier (carátula 1-50), as the analytic query opens it.
-    {"IEMFRMOrdenesPago_Consulta",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
-         auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
-         o.GI_Cla_CAR_SUCURSAL = 1;
-         o.GL_Cla_CAR_CARATULA = 50;
-         return f;
-     }},
+    {
+        "IEMFRMOrdenesPago_Consulta",
+        [](Entorno& e) -> std::
+                           unique_ptr<ui::Form> {
+                               treasury::IECargarParametros(e.s);
+                               auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
+                               auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+                               o.GI_Cla_CAR_SUCURSAL = 1;
+                               o.GL_Cla_CAR_CARATULA = 50;
+                               return f;
+                           }},
 };
 
 }  // namespace

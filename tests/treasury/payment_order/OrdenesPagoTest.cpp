@@ -52,10 +52,11 @@ TEST_P(OrdenesPago, ViewModeShowsTheStoredOrderAndLeavesNothingBehind) {
         EXPECT_EQ(f.FmskFechaIngreso.text(), "28/11/2024");
         EXPECT_EQ(f.FtxtReferencia.text(), "Pago de fletes");
         for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-                 &f.FintCaja, &f.ScmdAyuCaja, &f.McboPagoa, &f.FmskFechaIngreso, &f.FintMoneda, &f.ScmdAyuMoneda,
-                 &f.FdblCambio, &f.FintUenCuenta, &f.FintCodigoCuenta, &f.ScmdAyuCuenta, &f.FtxtNombreCuenta,
-                 &f.FtxtDomicilio, &f.FtxtCodigoPostal, &f.ScmdAyuCodigoPostal, &f.McboIva, &f.FmskCuit,
-                 &f.McboAgrupacion, &f.FmskConcepto, &f.ScmdAyuConcepto, &f.FtxtReferencia})
+                 &f.FintCaja,         &f.ScmdAyuCaja,         &f.McboPagoa,        &f.FmskFechaIngreso,
+                 &f.FintMoneda,       &f.ScmdAyuMoneda,       &f.FdblCambio,       &f.FintUenCuenta,
+                 &f.FintCodigoCuenta, &f.ScmdAyuCuenta,       &f.FtxtNombreCuenta, &f.FtxtDomicilio,
+                 &f.FtxtCodigoPostal, &f.ScmdAyuCodigoPostal, &f.McboIva,          &f.FmskCuit,
+                 &f.McboAgrupacion,   &f.FmskConcepto,        &f.ScmdAyuConcepto,  &f.FtxtReferencia})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_TRUE(f.PR_Mae_Caratulas.has_value());
         EXPECT_TRUE(f.SolapasHabilitadas);
@@ -71,9 +72,9 @@ TEST_P(OrdenesPago, ViewModeShowsTheStoredOrderAndLeavesNothingBehind) {
         EXPECT_FALSE(registrado());
         EXPECT_FALSE(f.SolapasHabilitadas);
         EXPECT_EQ(f.TABLA, nullptr);
-        for (const data::Recordset* rs : {&f.PR_Mae_Caratulas, &f.PR_Mae_Operador, &f.PR_Mae_Caja,
-                                          &f.PR_Mae_TipComprobante, &f.PR_Mae_CodComprobante,
-                                          &f.PR_Mae_DocContable})
+        for (const data::Recordset* rs :
+             {&f.PR_Mae_Caratulas, &f.PR_Mae_Operador, &f.PR_Mae_Caja, &f.PR_Mae_TipComprobante,
+              &f.PR_Mae_CodComprobante, &f.PR_Mae_DocContable})
             EXPECT_FALSE(rs->has_value());
     });
     forms::Apertura a = business::AperturaDocumentoOrigen(s(), *d, 1, 50, &llamador);
@@ -122,6 +123,14 @@ TEST_P(OrdenesPago, ANewPaymentOrderTakesItsDefaults) {
         EXPECT_EQ(f.TipoComprobante, "OP");
         EXPECT_TRUE(f.EsSolapaCargada(tab::CtaCte));
         EXPECT_FALSE(f.EsSolapaCargada(tab::Totales));
+        // Entering the account's boxes remembers their values, an empty box as 0.
+        f.FintUenCuenta.setText("");
+        f.FintCodigoCuenta.setText("1004");
+        f.requestFocus(f.FintUenCuenta);
+        f.requestFocus(f.FintCodigoCuenta);
+        EXPECT_EQ(f.UenCuentaAnterior, 0);
+        EXPECT_EQ(f.CodigoCuentaAnterior, 1004);
+        EXPECT_TRUE(host().messages().empty());
         // Rehacer starts over: what was typed goes, the defaults come back, the focus as at the start.
         f.FtxtReferencia.setText("Pago de prueba");
         f.McboPagoa.setListIndex(f.McboPagoa.findItemData(6));
@@ -341,7 +350,8 @@ TEST_P(OrdenesPago, TheDeletionLockIsReleasedBySalirAndByAReset) {
     auto luis = estacion("LUIS", "PC-LUIS");
     ASSERT_TRUE(data::IEBloquearReg(*luis->s, "BASE_DE_DATOS", "CARATULAS", "0010000000050",
                                     "Eliminación de Orden de Pago"));
-    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                         ui::MsgResult::Cancel);
     abrir(3, [&](IEMFRMOrdenesPago& f) {
         ADD_FAILURE() << "the form stayed open without its lock";
         f.clickControl(f.SCMDSalir);
