@@ -51,7 +51,8 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'ORDPA', 'Ordenes de Pago')");
         admin->execute(
-            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (1, 'RI', "
+            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (0, 'NC', 'No "
+            "Categorizado'), (1, 'RI', "
             "'Resp. Inscripto'), (2, 'MT', 'Monotributo'), (4, 'CF', 'Consumidor Final')");
         caratula(1, 50);
         s().GLO_Subsistema = "Orvanel";

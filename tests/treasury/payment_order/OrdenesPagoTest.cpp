@@ -211,15 +211,18 @@ TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
 // The IVA combo: the codes' items, and a refill keeping the item chosen.
 TEST_P(OrdenesPago, TheIvaComboKeepsItsChoiceWhenRefilled) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
-        ASSERT_EQ(f.McboIva.listCount(), 3);
-        const std::string primero = f.McboIva.list(0);
+        ASSERT_EQ(f.McboIva.listCount(), 4);
+        // No code: three blanks, item data 0.
+        EXPECT_EQ(f.McboIva.list(0), "    - NO CATEGORIZADO     ");
+        EXPECT_EQ(f.McboIva.itemData(0), 0);
+        const std::string primero = f.McboIva.list(1);
         EXPECT_EQ(primero.size(), 26u);
         EXPECT_EQ(primero, "1   - RESP. INSCRIPTO     ");
-        EXPECT_EQ(f.McboIva.itemData(0), 1);
+        EXPECT_EQ(f.McboIva.itemData(1), 1);
         f.McboIva.setListIndex(f.McboIva.findItemData(2));
         f.LlenarComboIva();
         EXPECT_EQ(itemData(f.McboIva), 2);
-        EXPECT_EQ(f.McboIva.text(), f.McboIva.list(1));
+        EXPECT_EQ(f.McboIva.text(), f.McboIva.list(2));
         f.clickControl(f.SCMDSalir);
     });
 }
