@@ -519,69 +519,73 @@ bool IEMFRMOrdenesPago::GrabarForm() {
 }
 
 void IEMFRMOrdenesPago::SCMDGrabar_Click() {
-    const bool hecho = forms::ConManejoError(host(), false, [&] {
-        if (Action == 3) {
-            SfrmFondo.refresh();
+    // An error of a new payment order gives the buttons back before it is said.
+    try {
+        [&] {
+            if (Action == 3) {
+                SfrmFondo.refresh();
+                if (!ValidarForm()) {
+                    CaptionPorSolapa();
+                    return;
+                }
+                Grabando = true;
+                if (GrabarForm()) SCMDSalir_Click();
+                return;
+            }
+            if (Action != 1) return;
+            if (SCMDGrabar.caption() == "Aceptar") {
+                if (StabSolapas.tab() == solapa::Totales - 1) {
+                    SCMDGrabar.setCaption("Grabar");
+                } else {
+                    SolapasHabilitadas = true;
+                    StabSolapas.setTab(solapa::Totales - 1);
+                    SfrmFondo.refresh();
+                    SfrmTotales.refresh();
+                }
+                return;
+            }
             if (!ValidarForm()) {
                 CaptionPorSolapa();
-                return true;
+                return;
+            }
+            const db::Currency credito =
+                db::Currency::parse(FdblTotalesDCCtaCteCredito.value()).value_or(db::Currency{});
+            if (!Schkimpantiguedad.value() && credito > db::Currency{} &&
+                host().msgBox("Desea realizar Imputación por Antiguedad ?",
+                              ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
+                              "Confirmación de Imputacion por Antiguedad") == ui::MsgResult::Yes) {
+                // The user ticks "Antiguedad" on the current-account tab and saves again.
+                if (StabSolapas.tabEnabled(solapa::CtaCte - 1)) {
+                    SolapasHabilitadas = true;
+                    StabSolapas.setTab(solapa::CtaCte - 1);
+                    SfrmFondo.refresh();
+                    SfrmTotales.refresh();
+                    SCMDGrabar.setCaption("Aceptar");
+                } else {
+                    CaptionPorSolapa();
+                }
+                return;
             }
             Grabando = true;
-            if (GrabarForm()) SCMDSalir_Click();
-            return true;
-        }
-        if (Action != 1) return true;
-        if (SCMDGrabar.caption() == "Aceptar") {
-            if (StabSolapas.tab() == solapa::Totales - 1) {
-                SCMDGrabar.setCaption("Grabar");
-            } else {
-                SolapasHabilitadas = true;
-                StabSolapas.setTab(solapa::Totales - 1);
-                SfrmFondo.refresh();
-                SfrmTotales.refresh();
-            }
-            return true;
-        }
-        if (!ValidarForm()) {
-            CaptionPorSolapa();
-            return true;
-        }
-        const db::Currency credito =
-            db::Currency::parse(FdblTotalesDCCtaCteCredito.value()).value_or(db::Currency{});
-        if (!Schkimpantiguedad.value() && credito > db::Currency{} &&
-            host().msgBox("Desea realizar Imputación por Antiguedad ?",
-                          ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                          "Confirmación de Imputacion por Antiguedad") == ui::MsgResult::Yes) {
-            // The user ticks "Antiguedad" on the current-account tab and saves again.
-            if (StabSolapas.tabEnabled(solapa::CtaCte - 1)) {
-                SolapasHabilitadas = true;
-                StabSolapas.setTab(solapa::CtaCte - 1);
-                SfrmFondo.refresh();
-                SfrmTotales.refresh();
-                SCMDGrabar.setCaption("Aceptar");
-            } else {
+            ui::Control* durante[] = {&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir};
+            for (ui::Control* c : durante) c->setEnabled(false);
+            const bool grabada = GrabarForm();
+            // A failed save leaves the payment order as it was typed, to mend and save again.
+            if (grabada) Reinicializar();
+            for (ui::Control* c : durante) c->setEnabled(true);
+            if (grabada)
+                EnfocarNuevaOrdenPago();
+            else
                 CaptionPorSolapa();
-            }
-            return true;
-        }
-        Grabando = true;
-        ui::Control* durante[] = {&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir};
-        for (ui::Control* c : durante) c->setEnabled(false);
-        const bool grabada = GrabarForm();
-        // A failed save leaves the payment order as it was typed, to mend and save again.
-        if (grabada) Reinicializar();
-        for (ui::Control* c : durante) c->setEnabled(true);
-        if (grabada)
-            EnfocarNuevaOrdenPago();
-        else
+        }();
+    } catch (const std::exception& e) {
+        if (Action == 1) {
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir})
+                c->setEnabled(true);
             CaptionPorSolapa();
-        return true;
-    });
-    if (!hecho && Action == 1) {
-        for (ui::Control* c :
-             std::initializer_list<ui::Control*>{&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir})
-            c->setEnabled(true);
-        CaptionPorSolapa();
+        }
+        forms::MostrarError(host(), e);
     }
 }
 
