@@ -250,12 +250,17 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                        AbridorDialogo<IEMFRMSelCtaCteAn>(LeerSeleccion<IEMFRMSelCtaCteAn>));
     registro.Registrar("IEMFRMSelComTerceros",
                        AbridorDialogo<IEMFRMSelComTerceros>(LeerSeleccion<IEMFRMSelComTerceros>));
-    // The payment order's own form passes itself (OrdenPago) when it opens the POP selection directly.
-    registro.Registrar("IEMFRMSelCtaCtePops",
-                       AbridorDialogo<IEMFRMSelCtaCtePops>([](auto& d, forms::Apertura& a) {
-                           LeerSeleccion(d, a);
-                           a.resultado["FI_FechaDesde"] = db::Value(d.FI_FechaDesde);
-                       }));
+    // The payment order opens the POP selection by name as its caller: mode 3 reads the order
+    // through it (OrdenPago); any other caller leaves it unset.
+    registro.Registrar("IEMFRMSelCtaCtePops", [](forms::Apertura& a) {
+        IEMFRMSelCtaCtePops d(a.sesion);
+        d.OrdenPago = dynamic_cast<const OrdenPagoPops*>(a.llamador);
+        for (const auto& [nombre, valor] : a.propiedades) d.AsignarPropiedad(nombre, valor);
+        d.showModal();
+        LeerSeleccion(d, a);
+        a.resultado["FI_FechaDesde"] = db::Value(d.FI_FechaDesde);
+        d.unload();
+    });
     registro.Registrar("IEMFRMSelCtaCteVales",
                        AbridorDialogo<IEMFRMSelCtaCteVales>([](auto& d, forms::Apertura& a) {
                            LeerSeleccion(d, a);

@@ -6,6 +6,7 @@
 // by the payee's name prefix. The selection mechanics of the selection dialogs; the date shown goes
 // back in FI_FechaDesde.
 #include "accounts/selection/SeleccionCtaCte.h"
+#include "documents/OrdenPagoPops.h"
 
 #include <cstdint>
 #include <string>
@@ -15,18 +16,9 @@
 
 namespace accounts {
 
-// What mode 3 reads of the payment order being entered; the payment-order form implements it.
-class OrdenPagoPops {
-  public:
-    virtual ~OrdenPagoPops() = default;
-    // The current-account grid (POP UEN in column 35, number in 36) and the sundry grid (23, 24).
-    virtual const ui::Grid& SsprCtaCte() const = 0;
-    virtual const ui::Grid& SsprVarios() const = 0;
-    // FdblPagoAnticipado, and the POP applied "a saldo" (0 = none).
-    virtual db::Currency PagoAnticipado() const = 0;
-    virtual std::int16_t CodigoUenPopASaldo() const = 0;
-    virtual std::int32_t NumeroCaratulaPopASaldo() const = 0;
-};
+// What mode 3 reads of the payment order being entered (the kit's interface, which the payment-order
+// form implements).
+using OrdenPagoPops = documents::OrdenPagoPops;
 
 class IEMFRMSelCtaCtePops : public SeleccionCtaCte {
   public:

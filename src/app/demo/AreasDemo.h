@@ -63,4 +63,9 @@ void poblarHacienda(db::Connection& c);
 // DemoCereales.cpp
 void poblarCereales(db::Connection& c);
 
+// DemoOrdenesPago.cpp
+// After poblarRecibos and poblarComprobantesTerceros: the payment order's voucher type, codes, books and
+// stored payment order.
+void poblarOrdenesPago(db::Connection& c);
+
 }  // namespace demo

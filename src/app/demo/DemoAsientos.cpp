@@ -163,11 +163,19 @@ void poblarAsientosComprobantes(db::Connection& c) {
         const std::string referencia = clave.Tipo + " " + clave.Codigo + " " + std::to_string(clave.Numero);
         asiento("CTACT", clave.Fecha, referencia, &clave, total,
                 {{"D", debe ? kDeudores : kCaja, total}, {"H", debe ? kVentas : kDeudores, total}});
-        if (rs[10].toInt32Or(0) > 0)
+        if (rs[10].toInt32Or(0) > 0) {
             insertar(
                 c,
                 "UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = ? WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
                 {db::Value(numero), rs[9], rs[10]});
+            // The entry of a treasury document names its carátula and class, so that the journal entry
+            // opens the document.
+            insertar(c,
+                     "UPDATE IECTBASIENTO SET ASE_CARATULA = ?, ASE_CLASEMOV = (SELECT CAR_CLASEMOV FROM "
+                     "IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?) WHERE ASE_SUCURSAL = ? AND "
+                     "ASE_NUMEROASIENTOINT = ?",
+                     {rs[10], rs[9], rs[10], db::Value(kUenCentral), db::Value(numero)});
+        }
     }
     db::RecordSet tercero = c.query(
         "SELECT TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_FECHAEMISION, TCE_REFERENCIA, TCE_NETOLOCAL, "

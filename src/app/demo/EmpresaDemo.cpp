@@ -149,6 +149,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarHacienda(c);
     poblarZonasActividades(c);
     poblarCereales(c);
+    poblarOrdenesPago(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

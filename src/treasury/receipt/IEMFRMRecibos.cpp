@@ -1,6 +1,7 @@
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -592,12 +593,7 @@ void IEMFRMRecibos::ScmdSalir_Click() {
         }
         forms::LiberarFormulario(fare, *this);
         CerrarCursores();
-        // The caller's background frame, however its form spells the name.
-        if (TABLA) {
-            for (const char* fondo : {"SFRMFondo", "SfrmFondo"})
-                if (auto* c = dynamic_cast<ui::Container*>(TABLA->findControl(fondo))) c->refresh();
-            TABLA = nullptr;
-        }
+        documents::RefrescarFondoLlamador(TABLA);
         hide();
         return true;
     });
@@ -605,12 +601,7 @@ void IEMFRMRecibos::ScmdSalir_Click() {
 
 void IEMFRMRecibos::Form_KeyDown(int& tecla, int) {
     forms::ConManejoError(host(), false, [&] {
-        if (tecla == ui::keys::Return) {
-            forms::EnfocarControlSiguiente(tecla, *this);
-        } else if (tecla == ui::keys::Escape) {
-            const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-            forms::EnfocarControlAnterior(*this, &StabSolapas, r ? r->Solapas : forms::SolapasVacias);
-        }
+        documents::TeclaDocumento(*this, StabSolapas, tecla);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 // number, from the stored carátula when one is given, else from the form's lookups and boxes. Amounts
 // are added as fixed-point values; a cell counts when it holds a number.
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -442,12 +443,7 @@ void IEMFRMRecibos::LlenarForm() {
 }
 
 std::string IEMFRMRecibos::MarcaEliminado() const {
-    if (!data::TieneFila(&PR_Mae_Caratulas)) return "";
-    const db::Value baja = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_FECHABAJA");
-    if (baja.isNull()) return "";
-    const db::DateTime fecha = baja.toDate();
-    if (fecha.yyyymmdd() == ParametroIE(s_, "PAR_GEN_FECHASINI").toText()) return "";
-    return "Eliminado el " + fecha.ddmmyyyy();
+    return documents::MarcaEliminado(s_, PR_Mae_Caratulas);
 }
 
 void IEMFRMRecibos::LlenarEncabezado() {

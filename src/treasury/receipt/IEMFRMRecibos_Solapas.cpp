@@ -1,6 +1,7 @@
 // The receipt's tabs: the tab list of its registry entry and the emptying of a tab, which gives back
 // the record locks its rows hold (the chosen instalments, the values taken from the portfolio).
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -161,21 +162,13 @@ void IEMFRMRecibos::HabilitarSolapas() {
 void IEMFRMRecibos::HabilitarSolapa(int n) {
     forms::ConManejoError(host(), false, [&] {
         if (!StabSolapas.tabEnabled(n - 1)) StabSolapas.setTabEnabled(n - 1, true);
-        // The rows' locks by the hidden column that holds each one's key.
-        auto liberar = [&](ui::Grid& g, int columna, const char* tabla) {
-            for (int fila = 1; fila <= g.maxRows(); ++fila) {
-                const std::string clave = forms::ObtenerCelda(*this, g, fila, columna, false, "");
-                if (!clave.empty()) data::IEDesbloquearReg(s_, kBase, tabla, clave);
-            }
-        };
+        // The rows' locks go with them.
         auto vaciar = [&](ui::Frame& marco, ui::Grid& g, int area, int filas) {
-            marco.setEnabled(true);
-            g.setEnabled(true);
-            forms::DesbloquearCeldas(*this, g, -1, -1, -1, -1);
-            if (area == solapa::CtaCte) liberar(g, colctacte::Bloqueo, "IECTASCTES");
-            if (area == solapa::Valores) liberar(g, colvalores::ClaveBloqueo, "IEDOCUMENTOS");
-            forms::LimpiarGrilla(*this, g, Tabla(area));
-            g.setMaxRows(filas);
+            if (area == solapa::CtaCte)
+                documents::LiberarBloqueosFilas(*this, s_, g, colctacte::Bloqueo, "IECTASCTES");
+            if (area == solapa::Valores)
+                documents::LiberarBloqueosFilas(*this, s_, g, colvalores::ClaveBloqueo, "IEDOCUMENTOS");
+            documents::VaciarGrillaSolapa(*this, marco, g, Tabla(area), filas);
         };
         switch (n) {
             case solapa::CtaCte:

@@ -2,6 +2,7 @@
 // Every read of the receipt form, on the read connection, values bound. A failed read raises (the
 // caller's error box shows it).
 #include "data/Session.h"
+#include "documents/LectorDocumento.h"
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>
@@ -9,14 +10,11 @@
 
 namespace treasury::receipt {
 
-// The operator row (IEOPERADORES) of a branch.
-db::RecordSet LeerOperador(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo);
-// The branch row (IESUCURSALES).
-db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
-// The carátula row (IECARATULAS) of a stored receipt.
-db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
-// The IVA conditions (CONDICIONIVA) in code order: IVA_CODIGO, IVA_SITUACION.
-db::RecordSet LeerCondicionesIva(data::Session& s);
+// The operator, the branch, the carátula and the IVA conditions: the kit's reads.
+using documents::LeerCaratula;
+using documents::LeerCondicionesIva;
+using documents::LeerOperador;
+using documents::LeerSucursal;
 // A postal code (CODIGOPOSTAL) by its number, and by its official code.
 db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
 db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);

@@ -12,6 +12,7 @@
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/cheques/IEMFRMRegulCheque.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -275,6 +276,25 @@ const Caso kCasos[] = {
                             auto f = conPrimeraActivacion<treasury::MFRMReimpresionCheques>(e.s);
                             dynamic_cast<treasury::MFRMReimpresionCheques&>(*f).parDescripcion =
                                 "CHEQUERA 11 4417/21";
+                            return f;
+                        }},
+    // A new payment order of the supervisor's operator, at its only cash desk.
+    {"IEMFRMOrdenesPago",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            e.s.GLO_OperadorGrupo = 1;
+                            e.s.GLO_OperadorCodigo = 1;
+                            return enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
+                        }},
+    // The demo's stored payment order to the carrier (carátula 1-50), as the analytic query opens it.
+    {"IEMFRMOrdenesPago_Consulta",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
+                            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+                            o.GI_Cla_CAR_SUCURSAL = 1;
+                            o.GL_Cla_CAR_CARATULA = 50;
                             return f;
                         }},
 };

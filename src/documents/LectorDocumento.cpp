@@ -1,0 +1,29 @@
+#include "documents/LectorDocumento.h"
+
+#include "treasury/Lectura.h"
+
+namespace documents {
+
+db::RecordSet LeerOperador(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo) {
+    return treasury::conexionLectura(s).query(
+        "SELECT * FROM IEOPERADORES WHERE OPE_SUCURSAL = ? AND OPE_GRUPO = ? AND OPE_CODIGO = ?",
+        {db::Value(sucursal), db::Value(grupo), db::Value(codigo)});
+}
+
+db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal) {
+    return treasury::conexionLectura(s).query(
+        "SELECT SUC_CODIGO, SUC_DENOMINACION FROM IESUCURSALES WHERE SUC_CODIGO = ?", {db::Value(sucursal)});
+}
+
+db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
+    return treasury::conexionLectura(s).query(
+        "SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+        {db::Value(sucursal), db::Value(caratula)});
+}
+
+db::RecordSet LeerCondicionesIva(data::Session& s) {
+    return treasury::conexionLectura(s).query(
+        "SELECT IVA_CODIGO, IVA_SITUACION FROM CONDICIONIVA ORDER BY IVA_CODIGO");
+}
+
+}  // namespace documents

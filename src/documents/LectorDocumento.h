@@ -1,0 +1,21 @@
+#pragma once
+// The reads every treasury document's form makes alike (its operator, branch, carátula and the IVA
+// conditions of its combo), on the read connection, values bound. A failed read raises (the caller's
+// error box shows it).
+#include "data/Session.h"
+#include "platform/db/RecordSet.h"
+
+#include <cstdint>
+
+namespace documents {
+
+// The operator row (IEOPERADORES) of a branch.
+db::RecordSet LeerOperador(data::Session& s, std::int16_t sucursal, std::int16_t grupo, std::int16_t codigo);
+// The branch row (IESUCURSALES).
+db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
+// The carátula row (IECARATULAS) of a stored document.
+db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+// The IVA conditions (CONDICIONIVA) in code order: IVA_CODIGO, IVA_SITUACION.
+db::RecordSet LeerCondicionesIva(data::Session& s);
+
+}  // namespace documents

@@ -1,0 +1,354 @@
+#pragma once
+// "Ingreso de Ordenes de Pago": the payment order (voucher type "OP", movement class 18), money paid
+// to a supplier's, grain creditor's, carrier's or service provider's current account, for an egress
+// concept or as a sundry payment, with the debts it pays, its debit and credit lines on accounts and
+// on the ledger, the withholdings kept and the values paid.
+//
+// The caller picks the mode in `Action` (1 a new payment order, 3 the deletion of a stored one, 4 its
+// view), sets `primeractivacion`, the carátula key (`GI_Cla_CAR_SUCURSAL`, `GL_Cla_CAR_CARATULA`),
+// `TABLA` (the form whose "SFRMFondo" is refreshed on leaving) and the imputation masks, and shows it
+// modally; the form hides itself on Salir and the caller unloads it. Every caller of this program
+// opens it in view mode; the entry and deletion modes are the same form. The set-up runs on the
+// activation that finds `primeractivacion` set; later activations (back from a dialog) change nothing.
+// It is the payment order the request selection (IEMFRMSelCtaCtePops) reads in its removal mode.
+//
+// Files: IEMFRMOrdenesPago.cpp the screen, the first activation per mode, the new payment order's
+// defaults, HabilitarEncabezado, Reinicializar, the commands (Aceptar/Grabar, Rehacer, Salir), the
+// keys and CerrarCursores; IEMFRMOrdenesPago_Campos.cpp the header's field loader, the load of a stored
+// payment order with its deletion lock, and the IVA and grouping combos; IEMFRMOrdenesPago_Solapas.cpp
+// the tab list (InicializarSolapas), the tab click and the emptying of the tabs with their row locks
+// (HabilitarSolapa); IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6)
+// and their events through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "documents/GrillaDocumento.h"
+#include "documents/OrdenPagoPops.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace treasury::payment_order {
+
+// The tabs, numbered from 1 as the forms library counts them.
+namespace solapa {
+inline constexpr int CtaCte = 1, DCCtaCte = 2, Varios = 3, DCContabilidad = 4, Retenciones = 5, Valores = 6,
+                     Totales = 7, Cantidad = 7;
+}
+
+// The grids' sub-areas, in the order the first activation registers them (not the tabs' order).
+namespace subarea {
+inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Varios = 4, Retenciones = 5, Valores = 6,
+                     Cantidad = 6;
+}
+
+// "Pago a" item data.
+namespace pagoa {
+inline constexpr long CtaCteProveedores = 1, CtaCteAcreedoresCereal = 2, CtaCteTransportistas = 3,
+                      CtaCtePrestadores = 4, ConceptosEgresos = 5, Varios = 6;
+}
+
+// The columns the form and its callers name.
+namespace colctacte {
+inline constexpr int Bloqueo = 16, DH = 17, Moneda = 18, Cambio = 23, Pago = 25, UenPop = 35,
+                     CaratulaPop = 36, Cantidad = 40;
+}
+namespace coldcctacte {
+inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
+}
+namespace coldccontab {
+inline constexpr int DH = 17, Monto = 21, Cantidad = 26;
+}
+namespace colvarios {
+inline constexpr int Bloqueo = 12, DH = 13, Cambio = 19, Pago = 21, UenPop = 23, CaratulaPop = 24,
+                     Cantidad = 29;
+}
+namespace colretenciones {
+inline constexpr int RetAplicada = 13, Manual = 14, Cantidad = 16;
+}
+namespace colvalores {
+inline constexpr int Total = 25, ClaveBloqueo = 26, Cantidad = 27;
+}
+
+class IEMFRMOrdenesPago : public forms::Formulario,
+                          public forms::ProtocoloApertura,
+                          public documents::OrdenPagoPops {
+  public:
+    explicit IEMFRMOrdenesPago(data::Session& s);
+    ~IEMFRMOrdenesPago() override;
+
+    // The caller's properties (Action and primeractivacion: forms::ProtocoloApertura).
+    ui::Form* TABLA = nullptr;
+    std::int16_t GI_Cla_CAR_SUCURSAL = 0;
+    std::int32_t GL_Cla_CAR_CARATULA = 0;
+    std::uint8_t imput_cuentas = 0, imput_conceptos = 0, imput_varios = 0;
+    // A property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The POP applied "a saldo" (0 none), read by the request selection.
+    std::int16_t CodigoUenPopASaldo_ = 0;
+    std::int32_t NumeroCaratulaPopASaldo_ = 0;
+    std::int32_t NumeroPopASaldo = 0;
+
+    // What the request selection reads of the order (documents::OrdenPagoPops).
+    const ui::Grid& SsprCtaCte() const override { return SsprCtaCte_; }
+    const ui::Grid& SsprVarios() const override { return SsprVarios_; }
+    db::Currency PagoAnticipado() const override;
+    std::int16_t CodigoUenPopASaldo() const override { return CodigoUenPopASaldo_; }
+    std::int32_t NumeroCaratulaPopASaldo() const override { return NumeroCaratulaPopASaldo_; }
+
+    // The stored carátula and the stored lines of each grid, and the form's lookup cursors
+    // (CerrarCursores closes them all). The calls of the save, the deletion and the print copy are
+    // prepared by the procedure that runs them, on the save protocol.
+    data::Recordset PR_Mae_Caratulas, PR_Det_CtaCte, PR_Det_DCCtaCte, PR_Det_DCContabilidad, PR_Det_Varios,
+        PR_Det_Valores, PR_Det_Retenciones;
+    data::Recordset PR_Mae_Operador, PR_Mae_Cuenta, PR_Mae_Caja, PR_Mae_CodigoPostal, PR_Mae_Moneda,
+        PR_Mae_TipComprobante, PR_Mae_CodComprobante, PR_Mae_CodComprobanteSuc, PR_Mae_OperadorComprobante,
+        PR_Mae_DocContable, PR_Mae_CuentaDC, PR_Mae_CodigoDC, PR_Mae_ConceptoContable, PR_Mae_CuentaContable,
+        PR_Mae_ClaseValor, PR_Mae_ComprobanteTercero, PR_Det_DeudasCtaCte, PR_Det_CertificadosRetencion;
+
+    // The payment order's state.
+    std::int16_t SucursalOrdenPago = 0;
+    std::int16_t GrupoOperador = 0, CodigoOperador = 0;
+    std::string TipoComprobante, CodigoComprobante, DocContable;
+    std::int16_t PagoAActual = 0;
+    std::int16_t MonedaOrdenPago = 0;
+    db::DateTime FechaCaja;
+    std::int16_t UenCuentaAnterior = 0;
+    std::int32_t CodigoCuentaAnterior = 0;
+    std::string ConceptoAnterior, CambioAnterior;
+    std::int32_t CodigoPostalInterno = 0;
+    std::string Observaciones;
+    std::string TablaCaratulas;
+    std::string ClaveBloqueoCaratula;
+    std::int32_t NumeroCaratula = 0, NumeroOrdenPago = 0, AsientoIngreso = 0;
+    db::Currency ImporteImputacionAntiguedad;
+    bool SolapasHabilitadas = false;
+    bool Grabando = false;
+    bool SolapaCtaCteDenegada = false;
+    bool BloqueaCambioCtaCte = false, BloqueaCambioCtaCteParcial = false;
+
+    // The header.
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MlblCaja = add<ui::Label>("MlblCaja");
+    ui::IntegerBox& FintCaja = add<ui::IntegerBox>("FintCaja");
+    ui::TextBox& FtxtCaja = add<ui::TextBox>("FtxtCaja");
+    ui::Button& ScmdAyuCaja = add<ui::Button>("ScmdAyuCaja");
+    ui::Label& MlblPagoa = add<ui::Label>("MlblPagoa");
+    ui::ComboBox& McboPagoa = add<ui::ComboBox>("McboPagoa");
+    ui::Label& MlblFechaIngreso = add<ui::Label>("MlblFechaIngreso");
+    ui::MaskBox& FmskFechaIngreso = add<ui::MaskBox>("FmskFechaIngreso", "##/##/####");
+    ui::Label& MlblFechaCaja = add<ui::Label>("MlblFechaCaja");
+    ui::MaskBox& FmskFechaCaja = add<ui::MaskBox>("FmskFechaCaja", "##/##/####");
+    ui::Label& MlblMoneda = add<ui::Label>("MlblMoneda");
+    ui::IntegerBox& FintMoneda = add<ui::IntegerBox>("FintMoneda");
+    ui::TextBox& FtxtMoneda = add<ui::TextBox>("FtxtMoneda");
+    ui::Button& ScmdAyuMoneda = add<ui::Button>("ScmdAyuMoneda");
+    ui::Label& MlblCambio = add<ui::Label>("MlblCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = add<ui::Button>("ScmdAyuCuenta");
+    ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
+    ui::Label& MlblDomicilio = add<ui::Label>("MlblDomicilio");
+    ui::TextBox& FtxtDomicilio = add<ui::TextBox>("FtxtDomicilio");
+    ui::Label& MlblLocalidad = add<ui::Label>("MlblLocalidad");
+    ui::TextBox& FtxtCodigoPostal = add<ui::TextBox>("FtxtCodigoPostal");
+    ui::Button& ScmdAyuCodigoPostal = add<ui::Button>("ScmdAyuCodigoPostal");
+    ui::TextBox& FtxtLocalidad = add<ui::TextBox>("FtxtLocalidad");
+    ui::Label& MlblIva = add<ui::Label>("MlblIva");
+    ui::ComboBox& McboIva = add<ui::ComboBox>("McboIva");
+    ui::Label& MlblCuit = add<ui::Label>("MlblCuit");
+    ui::MaskBox& FmskCuit = add<ui::MaskBox>("FmskCuit", "##-########-#");
+    ui::Label& MlblAgrupacion = add<ui::Label>("MlblAgrupacion");
+    ui::ComboBox& McboAgrupacion = add<ui::ComboBox>("McboAgrupacion");
+    ui::Label& MlblConcepto = add<ui::Label>("MlblConcepto");
+    ui::MaskBox& FmskConcepto = add<ui::MaskBox>("FmskConcepto", "AA.AAAAA");
+    ui::Button& ScmdAyuConcepto = add<ui::Button>("ScmdAyuConcepto");
+    ui::TextBox& FtxtNombreConcepto = add<ui::TextBox>("FtxtNombreConcepto");
+    ui::Label& MlblReferencia = add<ui::Label>("MlblReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Label& MlblOperador = add<ui::Label>("MlblOperador");
+    ui::TextBox& FtxtOperador = add<ui::TextBox>("FtxtOperador");
+    ui::Label& MlblUenOrdenPago = add<ui::Label>("MlblUenOrdenPago");
+    ui::IntegerBox& FintUenOrdenPago = add<ui::IntegerBox>("FintUenOrdenPago");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Label& MlblOrdenPago = add<ui::Label>("MlblOrdenPago");
+    ui::IntegerBox& FintOrdenPago = add<ui::IntegerBox>("FintOrdenPago");
+    ui::Label& MlblCaratula = add<ui::Label>("MlblCaratula");
+    ui::IntegerBox& FintCaratula = add<ui::IntegerBox>("FintCaratula");
+    ui::TextBox& FtxtEliminado = add<ui::TextBox>("FtxtEliminado");
+    ui::Label& MlblImprime = add<ui::Label>("MlblImprime");
+    ui::ComboBox& McboImprime = add<ui::ComboBox>("McboImprime");
+
+    ui::TabControl& StabSolapas = add<ui::TabControl>("StabSolapas", solapa::Cantidad);
+
+    // "Cta. Cte."
+    ui::Frame& SfrmCtaCte = addTo<ui::Frame>(pagina(solapa::CtaCte), "SfrmCtaCte");
+    ui::Grid& SsprCtaCte_ = addTo<ui::Grid>(SfrmCtaCte, "SsprCtaCte");
+    ui::Button& ScmdAyuCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAyuCtaCte");
+    ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
+    ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
+    ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
+    ui::DecimalBox& FdblAnticipoMoneda = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblAnticipoMoneda", 2);
+    ui::CheckBox& Schkimpantiguedad = addTo<ui::CheckBox>(SfrmCtaCte, "Schkimpantiguedad");
+    ui::Label& MlblCtaCteDebe = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDebe");
+    ui::DecimalBox& FdblCtaCteDebe = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebe", 2);
+    ui::Label& MlblCtaCteHaber = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaber");
+    ui::DecimalBox& FdblCtaCteHaber = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaber", 2);
+
+    // "D/C Cta. Cte."
+    ui::Frame& SfrmDCCtaCte = addTo<ui::Frame>(pagina(solapa::DCCtaCte), "SfrmDCCtaCte");
+    ui::Grid& SsprDCCtaCte = addTo<ui::Grid>(SfrmDCCtaCte, "SsprDCCtaCte");
+    ui::Label& MlblDCCtaCteDebe = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteDebe");
+    ui::DecimalBox& FdblDCCtaCteDebe = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteDebe", 2);
+    ui::Label& MlblDCCtaCteHaber = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteHaber");
+    ui::DecimalBox& FdblDCCtaCteHaber = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteHaber", 2);
+
+    // "Varios"
+    ui::Frame& SfrmVarios = addTo<ui::Frame>(pagina(solapa::Varios), "SfrmVarios");
+    ui::Grid& SsprVarios_ = addTo<ui::Grid>(SfrmVarios, "SsprVarios");
+    ui::Button& ScmdAyuVarios = addTo<ui::Button>(SfrmVarios, "ScmdAyuVarios");
+    ui::Label& MlblVariosDebe = addTo<ui::Label>(SfrmVarios, "MlblVariosDebe");
+    ui::DecimalBox& FdblVariosDebe = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosDebe", 2);
+    ui::Label& MlblVariosHaber = addTo<ui::Label>(SfrmVarios, "MlblVariosHaber");
+    ui::DecimalBox& FdblVariosHaber = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosHaber", 2);
+
+    // "Contabilidad"
+    ui::Frame& SfrmDCContabilidad = addTo<ui::Frame>(pagina(solapa::DCContabilidad), "SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Label& MlblDCContabilidadDebe = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadDebe");
+    ui::DecimalBox& FdblDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebe", 2);
+    ui::Label& MlblDCContabilidadHaber = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadHaber");
+    ui::DecimalBox& FdblDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadHaber", 2);
+
+    // "Retenciones"
+    ui::Frame& SfrmRetenciones = addTo<ui::Frame>(pagina(solapa::Retenciones), "SfrmRetenciones");
+    ui::Grid& SsprRetenciones = addTo<ui::Grid>(SfrmRetenciones, "SsprRetenciones");
+    ui::Button& ScmdAgregarRetencion = addTo<ui::Button>(SfrmRetenciones, "ScmdAgregarRetencion");
+    ui::Label& MlblRetencionesTotal = addTo<ui::Label>(SfrmRetenciones, "MlblRetencionesTotal");
+    ui::DecimalBox& FdblRetencionesTotal = addTo<ui::DecimalBox>(SfrmRetenciones, "FdblRetencionesTotal", 2);
+
+    // "Valores"
+    ui::Frame& SfrmValores = addTo<ui::Frame>(pagina(solapa::Valores), "SfrmValores");
+    ui::Grid& SsprValores = addTo<ui::Grid>(SfrmValores, "SsprValores");
+    ui::Label& MlblValoresTotal = addTo<ui::Label>(SfrmValores, "MlblValoresTotal");
+    ui::DecimalBox& FdblValoresTotal = addTo<ui::DecimalBox>(SfrmValores, "FdblValoresTotal", 2);
+
+    // "Totales": one row per section, its Debe, Haber and Neto, and the advance credit of the D/C
+    // current-account section.
+    ui::Frame& SfrmTotales = addTo<ui::Frame>(pagina(solapa::Totales), "SfrmTotales");
+    ui::Label& MlblTotalesCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesCtaCte");
+    ui::DecimalBox& FdblTotalesCtaCteNeto = total("FdblTotalesCtaCteNeto");
+    ui::Label& MlblTotalesDCCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCte");
+    ui::DecimalBox& FdblTotalesDCCtaCteNeto = total("FdblTotalesDCCtaCteNeto");
+    ui::Label& MlblTotalesDCCtaCteCredito = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCteCredito");
+    ui::DecimalBox& FdblTotalesDCCtaCteCredito = total("FdblTotalesDCCtaCteCredito");
+    ui::Label& MlblTotalesVarios = addTo<ui::Label>(SfrmTotales, "MlblTotalesVarios");
+    ui::DecimalBox& FdblTotalesVariosNeto = total("FdblTotalesVariosNeto");
+    ui::Label& MlblTotalesDCContabilidad = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCContabilidad");
+    ui::DecimalBox& FdblTotalesDCContabilidadNeto = total("FdblTotalesDCContabilidadNeto");
+    ui::Label& MlblTotalesRetenciones = addTo<ui::Label>(SfrmTotales, "MlblTotalesRetenciones");
+    ui::DecimalBox& FdblTotalesRetencionesNeto = total("FdblTotalesRetencionesNeto");
+    ui::Label& MlblTotalesValores = addTo<ui::Label>(SfrmTotales, "MlblTotalesValores");
+    ui::DecimalBox& FdblTotalesValoresNeto = total("FdblTotalesValoresNeto");
+    ui::Label& MlblTotalesGen = addTo<ui::Label>(SfrmTotales, "MlblTotalesGen");
+    ui::DecimalBox& FdblTotalesGenNeto = total("FdblTotalesGenNeto");
+
+    // The buttons.
+    ui::Button& SCMDGrabar = add<ui::Button>("SCMDGrabar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
+    ui::Button& ScmdListarRetencion = add<ui::Button>("ScmdListarRetencion");
+    ui::Button& SCMDObservaciones = add<ui::Button>("SCMDObservaciones");
+    ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+    // The life cycle and the commands (IEMFRMOrdenesPago.cpp).
+    void Form_Activate();
+    void HabilitarEncabezado();
+    void CerrarCursores();
+    void Reinicializar();
+    void SCMDGrabar_Click();
+    void SCMDGrabar_LostFocus();
+    void ScmdRehacer_Click();
+    void SCMDSalir_Click();
+    void Form_KeyDown(int& tecla, int shift);
+    // The whole-form check before a save or a deletion; true when it may go on.
+    bool ValidarForm();
+    // The save (entry) or the deletion (mode 3); true when it was done.
+    bool GrabarForm();
+
+    // The header's fields and the stored payment order (IEMFRMOrdenesPago_Campos.cpp).
+    // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
+    void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // Modes 3 and 4: the carátula, its type, code and document and the header, disabled; in mode 3 the
+    // deletion lock (refused: the form closes).
+    void LlenarForm();
+    void AbrirMaestro();
+    void LlenarEncabezado();
+    void LlenarComboIva();
+    void LlenarComboAgrupaciones();
+    void McboAgrupacion_GotFocus();
+    // "Eliminado el dd/mm/yyyy" for a stored payment order deleted; "" otherwise.
+    std::string MarcaEliminado() const;
+
+    // The tabs (IEMFRMOrdenesPago_Solapas.cpp).
+    void InicializarSolapas();
+    void StabSolapas_Click();
+    void HabilitarSolapa(int n);
+    void HabilitarSolapas();
+    void MarcarSolapaCargada(int n);
+    bool EsSolapaCargada(int n) const;
+
+    // The grids (IEMFRMOrdenesPago_Grillas.cpp): each grid's definition and the handlers the kit's
+    // common events call.
+    void SsprCtaCte_InicializarSpread();
+    void SsprDCCtaCte_InicializarSpread();
+    void SsprDCContabilidad_InicializarSpread();
+    void SsprVarios_InicializarSpread();
+    void SsprRetenciones_InicializarSpread();
+    void SsprValores_InicializarSpread();
+    // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
+    documents::GrillaDocumento& Grilla(int subArea);
+    forms::DefinicionTabla& Tabla(int subArea);
+    ui::Grid& GrillaSolapa(int n);
+
+  private:
+    ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
+    ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
+    void Disenar();
+    void ConectarEventos();
+    void ArmarGrillas();
+    void DefinirGrillas();
+    // The new payment order's defaults.
+    void ValoresNuevaOrdenPago();
+    void EnfocarNuevaOrdenPago();
+    void MostrarEliminado();
+    // "Grabar" on the totals tab, "Aceptar" on any other.
+    void CaptionPorSolapa();
+    void LiberarBloqueoCaratula();
+    bool edicion() const { return Action == 1; }
+    // A box's text as a whole number; 0 when empty or not a number.
+    static std::int32_t NumeroCaja(const ui::Edit& caja);
+
+    data::Session& s_;
+    std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
+};
+
+// The registry's opener: the properties set, shown modally, unloaded.
+void AbrirIEMFRMOrdenesPago(forms::Apertura& a);
+
+}  // namespace treasury::payment_order

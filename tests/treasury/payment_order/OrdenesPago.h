@@ -1,0 +1,135 @@
+// What the payment-order form's tests share: a company with the payment order's reference rows (branch
+// 1, the type "OP", an operator with one cash desk, the IVA conditions, the stored payment order 1-50),
+// the form registered, and the opening by name as its callers make it.
+#pragma once
+
+#include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "forms/RegistroFormulario.h"
+#include "tests/treasury/Tesoreria.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/Registro.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ordenespagotest {
+
+using db::Value;
+using treasury::payment_order::IEMFRMOrdenesPago;
+
+class OrdenesPago : public tesoreriatest::BaseTesoreria {
+  protected:
+    void SetUp() override {
+        BaseTesoreria::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "FECHAS",
+                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
+        cargarParametros();
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
+        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('OP', 'Ordenes de "
+            "Pago', 1)");
+        admin->execute(
+            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
+            "'PAGOS')");
+        prueba::fila(*admin, "IEOPERADORES",
+                     {{"OPE_SUCURSAL", std::int16_t{1}},
+                      {"OPE_GRUPO", std::int16_t{2}},
+                      {"OPE_CODIGO", std::int16_t{5}},
+                      {"OPE_DENOMINACION", "Ana Cajera"},
+                      {"OPE_CAJA", std::int32_t{3}}});
+        cajaOperador(3);
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('OP', 'PR', "
+            "'Orden de Pago Proveedores')");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
+            "'ORDPA', 'Ordenes de Pago')");
+        admin->execute(
+            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (0, 'NC', 'No "
+            "Categorizado'), (1, 'RI', "
+            "'Resp. Inscripto'), (2, 'MT', 'Monotributo'), (4, 'CF', 'Consumidor Final')");
+        caratula(1, 50);
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_OperadorGrupo = 2;
+        s().GLO_OperadorCodigo = 5;
+        treasury::payment_order::RegistrarFormularios();
+        lib_ = std::make_unique<forms::Libreria>(host());
+    }
+    void TearDown() override {
+        lib_.reset();
+        BaseTesoreria::TearDown();
+    }
+    // A stored payment order of the branch to account 1-1004 in pesos, with these columns besides.
+    void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
+        prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
+                           {"CAR_CARATULA", numero},
+                           {"CAR_CLASEMOV", std::int16_t{18}},
+                           {"CAR_TIPCONCTACTE", "OP"},
+                           {"CAR_CODCONCTACTE", "PR"},
+                           {"CAR_CODDOCCONTABLE", "ORDPA"},
+                           {"CAR_NROEXTERNO", "7"},
+                           {"CAR_CAJA", std::int32_t{3}},
+                           {"CAR_GRUPOOPERADOR", std::int16_t{2}},
+                           {"CAR_CODIGOOPERADOR", std::int16_t{5}},
+                           {"CAR_TIPOENTIDAD", std::int16_t{1}},
+                           {"CAR_CODIGOENTIDAD", "000010000001004"},
+                           {"CAR_NOMBREENTIDAD", "Transportes del Litoral S.A."},
+                           {"CAR_REFERENCIA", "Pago de fletes"},
+                           {"CAR_MONEDA", std::int16_t{1}},
+                           {"CAR_CAMBIO", tesoreriatest::pesos("1")},
+                           {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                           {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
+        for (const auto& [columna, valor] : otras) {
+            bool cambiada = false;
+            for (auto& [nombre, v] : c)
+                if (nombre == columna) v = valor, cambiada = true;
+            if (!cambiada) c.emplace_back(columna, valor);
+        }
+        prueba::fila(*admin, "IECARATULAS", c);
+    }
+    void cajaOperador(std::int32_t caja) {
+        prueba::fila(*admin, "IEOPERCAJAS",
+                     {{"OCC_SUCURSAL", std::int16_t{1}},
+                      {"OCC_GRUPO", std::int16_t{2}},
+                      {"OCC_OPERADOR", std::int16_t{5}},
+                      {"OCC_CAJA", caja}});
+    }
+
+    // Opens the payment order by name in a mode (carátula 1-50 for 3 and 4), as its callers do.
+    void abrir(std::uint8_t accion, const std::function<void(IEMFRMOrdenesPago&)>& usuario,
+               ui::Form* llamador = nullptr) {
+        host().onModal("IEMFRMOrdenesPago",
+                       [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMOrdenesPago&>(f)); });
+        forms::Apertura a{s(), "IEMFRMOrdenesPago"};
+        a.llamador = llamador;
+        a.propiedades = {{"Action", Value::byte(accion)},
+                         {"primeractivacion", Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", Value(std::int32_t{50})},
+                         {"imput_cuentas", Value(std::int32_t{0})},
+                         {"imput_conceptos", Value(std::int32_t{0})},
+                         {"imput_varios", Value(std::int32_t{0})}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+    bool registrado() const {
+        for (const forms::RegistroFormulario& r : lib_->TablaFormularios)
+            if (r.NombreFormulario == "IEMFRMOrdenesPago") return true;
+        return false;
+    }
+    static long itemData(const ui::ComboBox& c) { return c.listIndex() < 0 ? -1 : c.itemData(c.listIndex()); }
+    int bloqueos() {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'CARATULAS' AND BLO_CLAVE = ?",
+                      {Value("0010000000050")});
+    }
+
+    std::unique_ptr<forms::Libreria> lib_;
+};
+
+}  // namespace ordenespagotest
