@@ -1071,34 +1071,33 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
         for (const char* n : {"10008", "10012", "Agropecuaria Los Aromos S.R.L.", "512,000.00"})
             EXPECT_NE(texto.find(n), std::string::npos) << n << "\n" << texto;
     });
-    // The stored payment order: its carátula of class 18 with the voucher type's codes, its movement on the
-    // carrier's account naming it (the analytic query opens it from there) and its journal entry naming it
-    // too (the entry's source document).
-    TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
-        ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-        auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
-        EXPECT_EQ(
-            c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'OP' AND TCC_CODIGO IN ('PR', "
-                      "'AC', 'TR', 'PT', 'VA')")
-                .toInt32(),
-            5);
-        EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_TIPO = 'OP'").toInt32(), 2);
-        EXPECT_EQ(
-            c->scalar("SELECT CAR_CLASEMOV FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 50")
-                .toInt32(),
-            18);
-        EXPECT_EQ(
-            c->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_SUCURSAL = 1 AND "
-                      "DEU_CARATULA = 50")
-                .toInt32(),
-            1);
-        EXPECT_EQ(
-            c->scalar(
-                 "SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
-                 "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE C.CAR_CARATULA = "
-                 "50 AND A.ASE_CARATULA = 50 AND A.ASE_CLASEMOV = 18")
-                .toInt32(),
-            1);
-    }
+}
+
+// The stored payment order: its carátula of class 18 with the voucher type's codes, its movement on the
+// carrier's account naming it (the analytic query opens it from there) and its journal entry naming it
+// too (the entry's source document).
+TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
+    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'OP' AND TCC_CODIGO IN ('PR', "
+                  "'AC', 'TR', 'PT', 'VA')")
+            .toInt32(),
+        5);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_TIPO = 'OP'").toInt32(), 2);
+    EXPECT_EQ(c->scalar("SELECT CAR_CLASEMOV FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 50")
+                  .toInt32(),
+              18);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_SUCURSAL = 1 AND "
+                        "DEU_CARATULA = 50")
+                  .toInt32(),
+              1);
+    EXPECT_EQ(
+        c->scalar("SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
+                  "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE C.CAR_CARATULA = "
+                  "50 AND A.ASE_CARATULA = 50 AND A.ASE_CLASEMOV = 18")
+            .toInt32(),
+        1);
+}
 
 }  // namespace
