@@ -61,4 +61,7 @@ void poblarHacienda(db::Connection& c);
 // DemoCereales.cpp
 void poblarCereales(db::Connection& c);
 
+// DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
+void poblarLineasRecibo(db::Connection& c);
+
 }  // namespace demo

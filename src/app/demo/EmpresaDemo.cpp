@@ -143,6 +143,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarChequeras(c);
     poblarChequeRechazado(c);
     poblarRecibos(c);
+    poblarLineasRecibo(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

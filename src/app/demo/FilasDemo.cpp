@@ -51,8 +51,8 @@ void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* no
              "CTA_CODIGOCUENTA = ?)",
              {db::Value(cuenta), db::Value(nombre), db::Value(cuenta)});
     // Two areas giving one code two names would post one area's lines to the other's account.
-    db::RecordSet rs =
-        c.query("SELECT CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
+    db::RecordSet rs = c.query("SELECT CTA_DENOMINACION FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?",
+                               {db::Value(cuenta)});
     if (!rs.eof() && rs[0].toText() != nombre)
         throw std::logic_error(std::string("demo: the ledger account ") + cuenta + " is already \"" +
                                rs[0].toText() + "\", not \"" + nombre + "\"");

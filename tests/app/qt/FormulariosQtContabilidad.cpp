@@ -253,15 +253,17 @@ const Caso kCasos[] = {
          return enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
      }},
     // The demo's stored dollar receipt 318 (carátula 1-1), as the analytic query's drill-down opens it.
-    {"IEMFRMRecibos_Consulta",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
-         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
-         r.GI_Cla_CAR_SUCURSAL = 1;
-         r.GL_Cla_CAR_CARATULA = 1;
-         return f;
-     }},
+    {
+        "IEMFRMRecibos_Consulta",
+        [](Entorno& e) -> std::
+                           unique_ptr<ui::Form> {
+                               treasury::IECargarParametros(e.s);
+                               auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
+                               auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+                               r.GI_Cla_CAR_SUCURSAL = 1;
+                               r.GL_Cla_CAR_CARATULA = 1;
+                               return f;
+                           }},
 };
 
 }  // namespace
