@@ -61,7 +61,12 @@ class Celdas {
   public:
     Celdas(const GrillaLineas& g, int fila, const data::Recordset* linea)
         : g_(g), fila_(fila), linea_(linea) {}
-    db::Value campo(const char* nombre) const { return data::CampoSiHay(linea_, nombre); }
+    // A column of the line; null without a line, at its end or for a column it lacks.
+    db::Value campo(const char* nombre) const {
+        if (!data::TieneFila(linea_)) return {};
+        const int i = (*linea_)->columnIndex(nombre);
+        return i < 0 ? db::Value() : (*linea_)->field(i);
+    }
     std::string texto(const char* nombre) const { return campo(nombre).toText(); }
     // An amount column; "0" when null.
     std::string oCero(const char* nombre) const {
@@ -175,9 +180,14 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
 void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const std::string entidad = c.texto("IMD_CODIGOENTIDAD"), clave = c.texto("IMD_CLAVEMOVIMIENTO");
+        // A part of the account's packed key as a number, "" without the key.
+        const auto parteEntidad = [&](std::size_t desde, std::size_t largo) {
+            const std::string entidad = c.texto("IMD_CODIGOENTIDAD");
+            return entidad.empty() ? std::string() : textoEntero(medio(entidad, desde, largo));
+        };
         // Point of sale and number of the key: 15 characters without the letter, 16 with it.
         const auto parteClave = [&](std::size_t con15, std::size_t con16, std::size_t largo) {
+            const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
             if (clave.size() == 15) return textoEntero(medio(clave, con15, largo));
             if (clave.size() == 16) return textoEntero(medio(clave, con16, largo));
             return std::string("0");
@@ -187,10 +197,10 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, c.texto("IMD_TIPOENTIDAD"));
                 break;
             case 2:
-                c.poner(columna, entidad.empty() ? "" : textoEntero(medio(entidad, 1, 5)));
+                c.poner(columna, parteEntidad(1, 5));
                 break;
             case 3:
-                c.poner(columna, entidad.empty() ? "" : textoEntero(medio(entidad, 6, 10)));
+                c.poner(columna, parteEntidad(6, 10));
                 break;
             case 4:
                 c.poner(columna, c.texto("IMD_CODIGOCTACTE"));
@@ -201,9 +211,11 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
             case 6:
                 c.poner(columna, c.texto("IMD_CONCEPTOCTACTE"));
                 break;
-            case 7:
+            case 7: {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
                 c.poner(columna, clave.size() == 16 ? clave.substr(0, 1) : "");
                 break;
+            }
             case 8:
                 c.poner(columna, parteClave(1, 2, 5));
                 break;
@@ -347,13 +359,12 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const std::string clase = c.texto("IMD_CONCEPTOCTACTE"), clave = c.texto("IMD_CLAVEMOVIMIENTO");
-        const business::FormatoCuenta formato =
-            business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+        const auto formato = [&] { return business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE); };
         switch (columna) {
             case 1: {
                 std::string codigo;
-                if (clase == "CT" && clave.size() == 15) {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15) {
                     const long long numero = entero(medio(clave, 6, 10));
                     if (numero > std::numeric_limits<std::int32_t>::max())
                         throw std::overflow_error("Desbordamiento");
@@ -375,16 +386,18 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                                        : db::RecordSet());
                 break;
             }
-            case 4:
-                c.poner(columna, clase == "CB" && clave.size() == 35 && digitos(clave)
-                                     ? business::FormatearCuentaContable(formato, clave, false)
+            case 4: {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                c.poner(columna, c.texto("IMD_CONCEPTOCTACTE") == "CB" && clave.size() == 35 && digitos(clave)
+                                     ? business::FormatearCuentaContable(formato(), clave, false)
                                      : "");
                 break;
+            }
             case 6: {
                 b.cuenta.reset();
                 std::string tipeada = c.celda(4), interna;
                 if (tipeada.empty()) break;
-                business::CodificarCuentaContable(formato, tipeada, interna);
+                business::CodificarCuentaContable(formato(), tipeada, interna);
                 b.cuenta.emplace(business::LeerCuentaPlan(c.s(), interna));
                 break;
             }
