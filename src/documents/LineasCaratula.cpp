@@ -146,6 +146,21 @@ std::string deBusqueda(const data::Recordset& rs, const char* columna) {
     return data::CampoSiHay(&rs, columna).toText();
 }
 
+// The cells that show one column as stored: of the line (`deLinea`), or of a row lookup.
+struct ColumnaDirecta {
+    int columna;
+    const char* campo;
+};
+template <std::size_t N>
+void ponerDirecta(const Celdas& c, int columna, const ColumnaDirecta (&tabla)[N],
+                  const data::Recordset* busqueda = nullptr) {
+    for (const ColumnaDirecta& d : tabla)
+        if (d.columna == columna) {
+            c.poner(columna, busqueda ? deBusqueda(*busqueda, d.campo) : c.texto(d.campo));
+            return;
+        }
+}
+
 }  // namespace
 
 void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
@@ -177,6 +192,10 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
     g.form.setMousePointer(ui::MousePointer::Default);
 }
 
+constexpr ColumnaDirecta kDirectasCtaCte[] = {
+    {1, "IMD_TIPOENTIDAD"}, {4, "IMD_CODIGOCTACTE"}, {5, "IMD_TIPOCONCTACTE"}, {6, "IMD_CONCEPTOCTACTE"},
+    {12, "IMD_AGRUPACION"}, {17, "IMD_AFECTACION"},  {18, "IMD_MONEDA"}};
+
 void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
@@ -193,23 +212,11 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
             return std::string("0");
         };
         switch (columna) {
-            case 1:
-                c.poner(columna, c.texto("IMD_TIPOENTIDAD"));
-                break;
             case 2:
                 c.poner(columna, parteEntidad(1, 5));
                 break;
             case 3:
                 c.poner(columna, parteEntidad(6, 10));
-                break;
-            case 4:
-                c.poner(columna, c.texto("IMD_CODIGOCTACTE"));
-                break;
-            case 5:
-                c.poner(columna, c.texto("IMD_TIPOCONCTACTE"));
-                break;
-            case 6:
-                c.poner(columna, c.texto("IMD_CONCEPTOCTACTE"));
                 break;
             case 7: {
                 const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
@@ -228,9 +235,6 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
             case 11:
                 c.poner(columna, datoCodigoCtaCte(c, 1, 4, "CCC_MONEDA", "0"));
                 break;
-            case 12:
-                c.poner(columna, c.texto("IMD_AGRUPACION"));
-                break;
             case 13:
                 c.poner(columna, c.fecha("IMD_FECHAMOVIMIENTO"), true, "AAAAMMDD");
                 break;
@@ -242,12 +246,6 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, cuota.empty() ? "" : textoEntero(medio(cuota, 1, 5)));
                 break;
             }
-            case 17:
-                c.poner(columna, c.texto("IMD_AFECTACION"));
-                break;
-            case 18:
-                c.poner(columna, c.texto("IMD_MONEDA"));
-                break;
             case 20:
                 c.poner(columna, c.oCero("IMD_DEUDAMONEDA"));
                 break;
@@ -274,11 +272,17 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
             case 29:
                 c.poner(columna, "0");
                 break;
-            default:
-                break;  // 16 (the lock key) and 26 are not stored
+            default:  // 16 (the lock key) and 26 are not stored
+                ponerDirecta(c, columna, kDirectasCtaCte);
+                break;
         }
     });
 }
+
+constexpr ColumnaDirecta kDirectasDCCtaCte[] = {{14, "IMD_REFERENCIA"}, {16, "IMD_NETOLOCAL"}};
+// The D/C code's data.
+constexpr ColumnaDirecta kCodigoDCCtaCte[] = {
+    {9, "TCC_DENOMINACION"}, {10, "TCC_CODIGOCTACTE"}, {11, "TCC_CLASEMOV"}, {12, "TCC_TIPOENTIDAD"}};
 
 void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                          const BusquedasDCCtaCte& b) {
@@ -323,37 +327,30 @@ void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const dat
                     treasury::AbrirCodComprobante(c.s(), tipo, codigo, b.codigo);
                 break;
             }
-            case 9:
-                c.poner(columna, deBusqueda(b.codigo, "TCC_DENOMINACION"));
-                break;
-            case 10:
-                c.poner(columna, deBusqueda(b.codigo, "TCC_CODIGOCTACTE"));
-                break;
-            case 11:
-                c.poner(columna, deBusqueda(b.codigo, "TCC_CLASEMOV"));
-                break;
-            case 12:
-                c.poner(columna, deBusqueda(b.codigo, "TCC_TIPOENTIDAD"));
-                break;
             case 13:
                 c.poner(columna, datoCodigoCtaCte(c, 12, 10, "CCC_VISIONCTACTE", ""));
-                break;
-            case 14:
-                c.poner(columna, c.texto("IMD_REFERENCIA"));
                 break;
             case 15:
                 // A stored line keeps its side; without one the D/C code gives it.
                 c.poner(columna,
                         c.hayLinea() ? c.texto("IMD_AFECTACION") : deBusqueda(b.codigo, "TCC_AFECTACION"));
                 break;
-            case 16:
-                c.poner(columna, c.texto("IMD_NETOLOCAL"));
-                break;
             default:
+                ponerDirecta(c, columna, kDirectasDCCtaCte);
+                ponerDirecta(c, columna, kCodigoDCCtaCte, &b.codigo);
                 break;
         }
     });
 }
+
+constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIENTO"},
+                                                      {13, "IMD_BAN_DIVISMOVIMIENTO"},
+                                                      {14, "IMD_BAN_DETALLE"},
+                                                      {17, "IMD_AFECTACION"},
+                                                      {18, "IMD_MONEDA"},
+                                                      {19, "IMD_NETOMONEDA"},
+                                                      {20, "IMD_CAMBIO"},
+                                                      {21, "IMD_NETOLOCAL"}};
 
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {
@@ -413,69 +410,35 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
             case 11:
                 c.poner(columna, c.texto("IMD_BAN_TIPOCONCTACTE") + c.texto("IMD_BAN_CONCEPTOCTACTE"));
                 break;
-            case 12:
-                c.poner(columna, c.texto("IMD_BAN_CLAVEMOVIMIENTO"));
-                break;
-            case 13:
-                c.poner(columna, c.texto("IMD_BAN_DIVISMOVIMIENTO"));
-                break;
-            case 14:
-                c.poner(columna, c.texto("IMD_BAN_DETALLE"));
-                break;
             case 15:
                 c.poner(columna, c.fecha("IMD_BAN_FECHAMOVIMIENTO"), true);
                 break;
             case 16:
                 c.poner(columna, c.fecha("IMD_BAN_FECHAVENCIMIENTO"), true);
                 break;
-            case 17:
-                c.poner(columna, c.texto("IMD_AFECTACION"));
+            default:  // the buttons, the concept lines' flags and the automatic mark write nothing
+                ponerDirecta(c, columna, kDirectasDCContabilidad);
                 break;
-            case 18:
-                c.poner(columna, c.texto("IMD_MONEDA"));
-                break;
-            case 19:
-                c.poner(columna, c.texto("IMD_NETOMONEDA"));
-                break;
-            case 20:
-                c.poner(columna, c.texto("IMD_CAMBIO"));
-                break;
-            case 21:
-                c.poner(columna, c.texto("IMD_NETOLOCAL"));
-                break;
-            default:
-                break;  // the buttons, the concept lines' flags and the automatic mark
         }
     });
 }
 
+constexpr ColumnaDirecta kDirectasValores[] = {{1, "VAL_CLASEVALOR"},    {5, "VAL_NUMERODOC"},
+                                               {6, "VAL_EMISOR"},        {7, "VAL_EMI_CODIGOCTACTE"},
+                                               {8, "VAL_RECEPTOR"},      {9, "VAL_REC_CODIGOCTACTE"},
+                                               {12, "VAL_CLASEDOC"},     {13, "VAL_ORIGENDOC"},
+                                               {14, "VAL_ESTADODOC"},    {15, "VAL_CLEARING"},
+                                               {16, "VAL_ENTREGADO"},    {17, "VAL_CODPOSTAL"},
+                                               {18, "VAL_OBSERVACION"},  {19, "VAL_NUMEROTARJETA"},
+                                               {20, "VAL_CUENTAFISICA"}, {21, "VAL_CODIGOMONEDA"},
+                                               {22, "VAL_TOTALMONEDA"},  {23, "VAL_CAMBIOMONEDA"},
+                                               {25, "VAL_TOTAL"}};
+
 void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                         std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor) {
-    static constexpr const char* kColumnas[] = {"VAL_NUMERODOC",
-                                                "VAL_EMISOR",
-                                                "VAL_EMI_CODIGOCTACTE",
-                                                "VAL_RECEPTOR",
-                                                "VAL_REC_CODIGOCTACTE",
-                                                nullptr,
-                                                nullptr,
-                                                "VAL_CLASEDOC",
-                                                "VAL_ORIGENDOC",
-                                                "VAL_ESTADODOC",
-                                                "VAL_CLEARING",
-                                                "VAL_ENTREGADO",
-                                                "VAL_CODPOSTAL",
-                                                "VAL_OBSERVACION",
-                                                "VAL_NUMEROTARJETA",
-                                                "VAL_CUENTAFISICA",
-                                                "VAL_CODIGOMONEDA",
-                                                "VAL_TOTALMONEDA",
-                                                "VAL_CAMBIOMONEDA"};  // columns 5 to 23
     conError(g, [&] {
         const Celdas c(g, fila, linea);
         switch (columna) {
-            case 1:
-                c.poner(columna, c.texto("VAL_CLASEVALOR"));
-                break;
             case 3: {
                 claseValor.reset();
                 const std::string valor = c.celda(1);
@@ -506,15 +469,11 @@ void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data
                     c.poner(columna, "");
                 }
                 break;
-            case 25:
-                c.poner(columna, c.texto("VAL_TOTAL"));
-                break;
             case 26:
                 c.poner(columna, "");
                 break;
             default:
-                if (columna >= 5 && columna <= 23 && kColumnas[columna - 5])
-                    c.poner(columna, c.texto(kColumnas[columna - 5]));
+                ponerDirecta(c, columna, kDirectasValores);
                 break;
         }
     });
