@@ -187,12 +187,20 @@ TEST_P(LineasRecibo, TheCurrentAccountLineShowsItsVoucherAndAmounts) {
 
 // The D/C lines: the account as UEN "00" and its number, the note's number, the code with a null type,
 // the concept and ledger account by the key's length, the concept's name for the receipt's branch, and
-// a row with no account after one with a name.
+// a row with no account after one with a name; the cells an edit refreshes without a stored line.
 TEST_P(LineasRecibo, TheDebitCreditLinesShowTheirAccountCodeAndConcept) {
     prueba::fila(*admin, "MAESTROCUENTAS",
                  {{"MAE_CODIGOUEN", std::int16_t{1}},
                   {"MAE_CODIGO", std::int32_t{45}},
                   {"MAE_RAZONSOCIAL", "Don Pedro"}});
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_AFECTACION) VALUES "
+        "('ND', "
+        "'INT', 'Intereses', 'H')");
+    admin->execute(
+        "INSERT INTO IECTACTECODIGOS (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE, CCC_VISIONCTACTE, CCC_MONEDA) "
+        "VALUES "
+        "(1, 4, 'D', 2)");
     admin->execute(
         "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
         "(1, 1, "
@@ -235,6 +243,19 @@ TEST_P(LineasRecibo, TheDebitCreditLinesShowTheirAccountCodeAndConcept) {
         EXPECT_EQ(ct.value(4, 10), "");
         EXPECT_EQ(ct.value(4, 11), "BC");
         EXPECT_EQ(ct.value(4, 15), "20241102");
+        // Without a stored line, as the editing refreshes a row: the side is the D/C code's, and the
+        // current-account code data come from the row's cells.
+        f.SsprDCCtaCte_LlenarCelda(1, 8, nullptr);
+        f.SsprDCCtaCte_LlenarCelda(1, 15, nullptr);
+        EXPECT_EQ(dc.value(1, 9), "Intereses");
+        EXPECT_EQ(dc.value(1, 15), "H");
+        f.SsprCtaCte.setMaxRows(1);
+        f.SsprCtaCte.setText(1, 1, "1");
+        f.SsprCtaCte.setText(1, 4, "4");
+        f.SsprCtaCte_LlenarCelda(1, 10, nullptr);
+        f.SsprCtaCte_LlenarCelda(1, 11, nullptr);
+        EXPECT_EQ(f.SsprCtaCte.value(1, 10), "D");
+        EXPECT_EQ(f.SsprCtaCte.value(1, 11), "2");
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
