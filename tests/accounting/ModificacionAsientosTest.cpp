@@ -872,9 +872,8 @@ TEST_P(ModificacionAsientos, RePointedLinesFollowTheHighestLineOfTheRange) {
                                         "200004 CB CAJA D 150", "200020 CT 000010000000003 H 1",
                                         "200026 CB VENTAS H 100", "200027 CB GASTOS H 50",
                                         "200028 CT 000010000000005 H 20", "300001 CB FLETES H 1"}));
-    EXPECT_EQ(admin->scalar("SELECT IMD_CODIGOMONEDA FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 200026")
-                  .toInt32(),
-              1);
+    EXPECT_EQ(
+        admin->scalar("SELECT IMD_MONEDA FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 200026").toInt32(), 1);
     // With option 47 a current-account row is the document's own line: it takes no number.
     admin->execute(
         "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026 AND IMD_GRUPOLINEA <= 200028");
@@ -918,10 +917,9 @@ TEST_P(ModificacionAsientos, NewCaratulaLinesStayInsideTheLedgerRange) {
             EXPECT_EQ(lineasCaratula(), antes);
         } else {
             f->RegrabarImputacionesOrigen();
-            EXPECT_EQ(
-                admin->scalar("SELECT MIN(IMD_GRUPOLINEA) FROM IECARATULASIMPDET WHERE IMD_CODIGOMONEDA = 1")
-                    .toInt32(),
-                c.primera);
+            EXPECT_EQ(admin->scalar("SELECT MIN(IMD_GRUPOLINEA) FROM IECARATULASIMPDET WHERE IMD_MONEDA = 1")
+                          .toInt32(),
+                      c.primera);
         }
         f->clickControl(f->ScmdCancelar);
     }
@@ -963,7 +961,7 @@ TEST_P(ModificacionAsientos, RePointedCaratulaLinesFollowTheCurrencyView) {
         f->FdblCambio.setValue(c.cambio);
         f->RegrabarImputacionesOrigen();
         db::RecordSet rs = admin->query(
-            "SELECT IMD_CODIGOMONEDA, IMD_CAMBIOMONEDA, IMD_NETOMONEDA, IMD_NETOLOCAL FROM IECARATULASIMPDET "
+            "SELECT IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL FROM IECARATULASIMPDET "
             "WHERE IMD_GRUPOLINEA = 200026");
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs[0].toText() + " " + rs[1].toCurrency().toString() + " " + rs[2].toCurrency().toString() +

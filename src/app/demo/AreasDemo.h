@@ -67,5 +67,7 @@ void poblarCereales(db::Connection& c);
 // After poblarRecibos and poblarComprobantesTerceros: the payment order's voucher type, codes, books and
 // stored payment order.
 void poblarOrdenesPago(db::Connection& c);
+// DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
+void poblarLineasRecibo(db::Connection& c);
 
 }  // namespace demo

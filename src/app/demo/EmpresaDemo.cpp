@@ -144,6 +144,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarChequeRechazado(c);
     poblarRecibos(c);
     poblarChequesImprimir(c);
+    poblarLineasRecibo(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
     poblarHacienda(c);

@@ -17,6 +17,7 @@
 // of a stored receipt (LlenarForm, LlenarEncabezado, LlenarCuerpo, the IVA combo, the deletion lock);
 // IEMFRMRecibos_Solapas.cpp the tab list (InicializarSolapas), the filling of a tab (LlenarSolapa),
 // the tab click and the emptying of the tabs with their row locks (HabilitarSolapa);
+// IEMFRMRecibos_Detalle.cpp the stored lines of the grids (openers, loaders, row and cell fillers);
 // IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
 // LectorRecibo.h the receipt's reads.
@@ -27,6 +28,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ProtocoloApertura.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -37,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace treasury::receipt {
 
@@ -325,6 +328,29 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprValores_InicializarSpread();
     void SsprCtaCte_GotFocus();
     void SsprRetenciones_GotFocus();
+    // The stored lines (IEMFRMRecibos_Detalle.cpp): the detail openers (key: branch, carátula and,
+    // for the imputation lines, imputation 1 and the grid's group range; see treasury/DetalleCaratula.h),
+    // the loaders of fields 36, 41, 43 and 47 (view and deletion modes), their row and cell fillers. The
+    // cell fillers take no line (nullptr) when an edit refreshes the cells a key cell derives.
+    void SsprCtaCte_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
+    void SsprRetenciones_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
+    void SsprDCCtaCte_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
+    void SsprDCContabilidad_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
+    void SsprValores_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
+    void SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                         data::Recordset* docContable, int sentido);
+    void SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprCtaCte_LlenarFila(int fila);
+    void SsprDCCtaCte_LlenarFila(int fila);
+    void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido);
+    void SsprValores_LlenarFila(int fila);
+    void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
+                                        data::Recordset* docContable = nullptr, int sentido = 1);
+    void SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     // The grid of sub-area n (1 to 5) and its common events.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);

@@ -6,6 +6,7 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "treasury/DetalleCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -264,6 +265,21 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
             }
             case 35:
                 ObservacionesRecibo = texto(car("CAR_DETALLE"));
+                break;
+            // The stored lines of the grids, in view and deletion modes only: the cursor on row 1, no
+            // row to type on, read-only sets. Field 45 (the withholdings) is the withholding grid's.
+            case 36:
+                if (Action == 3 || Action == 4) SsprCtaCte_LlenarSpread(true, false, apertura::SoloLectura);
+                break;
+            case 41:
+                if (Action == 3 || Action == 4) SsprDCCtaCte_LlenarSpread(true, false, apertura::SoloLectura);
+                break;
+            case 43:
+                if (Action == 3 || Action == 4)
+                    SsprDCContabilidad_LlenarSpread(true, false, apertura::SoloLectura, &PR_DocContable, 1);
+                break;
+            case 47:
+                if (Action == 3 || Action == 4) SsprValores_LlenarSpread(true, false, apertura::SoloLectura);
                 break;
             case 37: {
                 const db::Value anticipo = car("CAR_PAGOASALDOCTACTE");

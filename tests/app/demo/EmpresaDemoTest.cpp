@@ -28,6 +28,8 @@
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/Registro.h"
@@ -1098,6 +1100,36 @@ TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
                   "50 AND A.ASE_CARATULA = 50 AND A.ASE_CLASEMOV = 18")
             .toInt32(),
         1);
+}
+
+// The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
+// instalment it pays, its exchange difference on the ledger and the five values that cover both.
+TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            ASSERT_EQ(r.SsprCtaCte.maxRows(), 1);
+            EXPECT_EQ(r.SsprCtaCte.value(1, 14), "FC-FAC-A-1-125-Venta de semilla");
+            ASSERT_EQ(r.SsprDCContabilidad.maxRows(), 1);
+            EXPECT_EQ(r.SsprDCContabilidad.value(1, 7), "Diferencias de Cambio");
+            ASSERT_EQ(r.SsprValores.maxRows(), 5);
+            for (int fila = 1; fila <= 5; ++fila) EXPECT_FALSE(r.SsprValores.value(fila, 4).empty()) << fila;
+            EXPECT_EQ(db::Currency::parse(r.FdblValoresTotal.value()), db::Currency::parse("2761000"));
+            EXPECT_EQ(db::Currency::parse(r.FdblDiferenciaValores.value()), db::Currency{});
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRecibos"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
 }
 
 }  // namespace

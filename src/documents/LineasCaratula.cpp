@@ -1,0 +1,482 @@
+#include "documents/LineasCaratula.h"
+
+#include "business/ConceptoContable.h"
+#include "business/CuentaContable.h"
+#include "data/Bloqueos.h"
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/CodigosComprobante.h"
+#include "treasury/DetalleCaratula.h"
+#include "treasury/LineaValor.h"
+#include "treasury/TablasReferencia.h"
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace documents {
+
+namespace {
+
+// The characters from position `desde` (from 1), at most `cuantos`; "" past the end.
+std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos = std::string::npos) {
+    return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
+}
+
+// Stored digits as a whole number (leading zeros dropped); anything else is a type mismatch.
+long long entero(std::string_view t) {
+    t = os::trimSpaces(t);
+    long long n = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+        throw std::invalid_argument("No coinciden los tipos");
+    return n;
+}
+std::string textoEntero(std::string_view t) {
+    return std::to_string(entero(t));
+}
+
+bool digitos(const std::string& t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A cell's number as the lookups take it: 0 when empty or not numeric.
+long long numeroCelda(const std::string& t) {
+    try {
+        return entero(t);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
+// One cell written, with its error trapped.
+class Celdas {
+  public:
+    Celdas(const GrillaLineas& g, int fila, const data::Recordset* linea)
+        : g_(g), fila_(fila), linea_(linea) {}
+    // A column of the line; null without a line, at its end or for a column it lacks.
+    db::Value campo(const char* nombre) const {
+        if (!data::TieneFila(linea_)) return {};
+        const int i = (*linea_)->columnIndex(nombre);
+        return i < 0 ? db::Value() : (*linea_)->field(i);
+    }
+    std::string texto(const char* nombre) const { return campo(nombre).toText(); }
+    // An amount column; "0" when null.
+    std::string oCero(const char* nombre) const {
+        const db::Value v = campo(nombre);
+        return v.isNull() ? "0" : v.toText();
+    }
+    std::string fecha(const char* nombre) const {
+        const db::Value v = campo(nombre);
+        return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+    }
+    void poner(int columna, std::string valor, bool blanquearCero = false,
+               const std::string& formato = "") const {
+        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
+    }
+    std::string celda(int columna) const {
+        return forms::ObtenerCelda(g_.form, g_.grid, fila_, columna, false, "");
+    }
+    bool hayLinea() const { return linea_ != nullptr; }
+    data::Session& s() const { return g_.s; }
+
+  private:
+    const GrillaLineas& g_;
+    int fila_;
+    const data::Recordset* linea_;
+};
+
+template <class F>
+void conError(const GrillaLineas& g, F&& f) {
+    forms::ConManejoError(g.form.host(), false, [&] {
+        f();
+        return true;
+    });
+}
+
+// A stored amount or rate; `siNoPositivo` when it is 0 or less, or null.
+std::string montoPositivo(const db::Value& v, const std::string& siNoPositivo) {
+    if (v.isNull()) return siNoPositivo;
+    return v.toCurrency() > db::Currency{} ? v.toText() : siNoPositivo;
+}
+
+// The voucher of a current-account line as its grid describes it.
+std::string descripcionComprobante(const Celdas& c) {
+    const std::string tipo = c.texto("IMD_TIPOCONCTACTE");
+    if (tipo.empty()) return "";
+    const std::string referencia = c.texto("IMD_REFERENCIA");
+    const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, referencia);
+    if (filtrada.empty() && !referencia.empty()) return referencia;
+    std::string d = tipo;
+    if (!c.campo("IMD_CONCEPTOCTACTE").isNull()) d += "-" + c.texto("IMD_CONCEPTOCTACTE");
+    const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+    if (clave.size() == 15)
+        d += "--" + textoEntero(medio(clave, 1, 5)) + "-" + textoEntero(medio(clave, 6, 10));
+    else if (clave.size() == 16)
+        d += "-" + medio(clave, 1, 1) + "-" + textoEntero(medio(clave, 2, 5)) + "-" +
+             textoEntero(medio(clave, 7, 10));
+    else if (!clave.empty())
+        d += "-" + clave;
+    return d + "-" + filtrada;
+}
+
+// The current-account code row of the entity type and code held in two cells of the row.
+std::string datoCodigoCtaCte(const Celdas& c, int celdaEntidad, int celdaCodigo, const char* columna,
+                             const std::string& porDefecto) {
+    const long long entidad = numeroCelda(c.celda(celdaEntidad)), codigo = numeroCelda(c.celda(celdaCodigo));
+    db::RecordSet rs = treasury::LeerCtaCteCodigo(c.s(), static_cast<std::int16_t>(entidad),
+                                                  static_cast<std::int32_t>(codigo));
+    if (rs.eof() || rs[columna].isNull()) return porDefecto;
+    return rs[columna].toText();
+}
+
+// The first two characters of a key cell and the rest, each trimmed.
+std::pair<std::string, std::string> partesClave(const std::string& t) {
+    return {std::string(os::trimSpaces(medio(t, 1, 2))), std::string(os::trimSpaces(medio(t, 3)))};
+}
+
+std::string deBusqueda(const data::Recordset& rs, const char* columna) {
+    return data::CampoSiHay(&rs, columna).toText();
+}
+
+// The cells that show one column as stored: of the line (`deLinea`), or of a row lookup.
+struct ColumnaDirecta {
+    int columna;
+    const char* campo;
+};
+template <std::size_t N>
+void ponerDirecta(const Celdas& c, int columna, const ColumnaDirecta (&tabla)[N],
+                  const data::Recordset* busqueda = nullptr) {
+    for (const ColumnaDirecta& d : tabla)
+        if (d.columna == columna) {
+            c.poner(columna, busqueda ? deBusqueda(*busqueda, d.campo) : c.texto(d.campo));
+            return;
+        }
+}
+
+}  // namespace
+
+void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
+                         const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva) {
+    g.form.setMousePointer(ui::MousePointer::Hourglass);
+    g.grid.setReDraw(false);
+    conError(g, [&] {
+        forms::LimpiarGrilla(g.form, g.grid, g.tabla);
+        data::Recordset* detalle = abrir();
+        const std::int32_t cantidad =
+            detalle && *detalle && !(*detalle)->eof() ? data::ContarRegistros(g.s, **detalle) : 0;
+        g.grid.setMaxRows(cantidad);
+        if (cantidad > 0) {
+            db::RecordSet& lineas = **detalle;
+            lineas.moveFirst();
+            for (int fila = 1; fila <= cantidad && !lineas.eof(); ++fila, lineas.moveNext()) llenarFila(fila);
+            lineas.moveFirst();
+        }
+        g.tabla.PrimeraFila = 1;
+        g.tabla.Desplazamiento = 0;
+        g.tabla.CantidadFilas = cantidad;
+        if (filaNueva) g.grid.setMaxRows(g.grid.maxRows() + 1);
+        if (posicionar && g.grid.maxRows() > 0) {
+            g.grid.setActiveCell(1, 1);
+            forms::PosicionarCelda(g.form, g.grid, g.tabla, 1);
+        }
+    });
+    g.grid.setReDraw(true);
+    g.form.setMousePointer(ui::MousePointer::Default);
+}
+
+constexpr ColumnaDirecta kDirectasCtaCte[] = {
+    {1, "IMD_TIPOENTIDAD"}, {4, "IMD_CODIGOCTACTE"}, {5, "IMD_TIPOCONCTACTE"}, {6, "IMD_CONCEPTOCTACTE"},
+    {12, "IMD_AGRUPACION"}, {17, "IMD_AFECTACION"},  {18, "IMD_MONEDA"}};
+
+void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        // A part of the account's packed key as a number, "" without the key.
+        const auto parteEntidad = [&](std::size_t desde, std::size_t largo) {
+            const std::string entidad = c.texto("IMD_CODIGOENTIDAD");
+            return entidad.empty() ? std::string() : textoEntero(medio(entidad, desde, largo));
+        };
+        // Point of sale and number of the key: 15 characters without the letter, 16 with it.
+        const auto parteClave = [&](std::size_t con15, std::size_t con16, std::size_t largo) {
+            const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+            if (clave.size() == 15) return textoEntero(medio(clave, con15, largo));
+            if (clave.size() == 16) return textoEntero(medio(clave, con16, largo));
+            return std::string("0");
+        };
+        switch (columna) {
+            case 2:
+                c.poner(columna, parteEntidad(1, 5));
+                break;
+            case 3:
+                c.poner(columna, parteEntidad(6, 10));
+                break;
+            case 7: {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                c.poner(columna, clave.size() == 16 ? clave.substr(0, 1) : "");
+                break;
+            }
+            case 8:
+                c.poner(columna, parteClave(1, 2, 5));
+                break;
+            case 9:
+                c.poner(columna, parteClave(6, 7, 10));
+                break;
+            case 10:
+                c.poner(columna, datoCodigoCtaCte(c, 1, 4, "CCC_VISIONCTACTE", ""));
+                break;
+            case 11:
+                c.poner(columna, datoCodigoCtaCte(c, 1, 4, "CCC_MONEDA", "0"));
+                break;
+            case 13:
+                c.poner(columna, c.fecha("IMD_FECHAMOVIMIENTO"), true, "AAAAMMDD");
+                break;
+            case 14:
+                c.poner(columna, descripcionComprobante(c));
+                break;
+            case 15: {
+                const std::string cuota = c.texto("IMD_DIVISMOVIMIENTO");
+                c.poner(columna, cuota.empty() ? "" : textoEntero(medio(cuota, 1, 5)));
+                break;
+            }
+            case 20:
+                c.poner(columna, c.oCero("IMD_DEUDAMONEDA"));
+                break;
+            case 21:
+                c.poner(columna, montoPositivo(c.campo("IMD_MONTODRRMONEDA"), "1"));
+                break;
+            case 22: {
+                const db::Value origen = c.campo("IMD_MONTODRR");
+                c.poner(columna, montoPositivo(origen, c.oCero("IMD_DEUDALOCAL")));
+                break;
+            }
+            case 23:
+                c.poner(columna, montoPositivo(c.campo("IMD_CAMBIO"), "1"));
+                break;
+            case 24:
+                c.poner(columna, c.oCero("IMD_DEUDALOCAL"));
+                break;
+            case 25:
+                c.poner(columna, c.oCero("IMD_BRUTOLOCAL"));
+                break;
+            case 19:
+            case 27:
+            case 28:
+            case 29:
+                c.poner(columna, "0");
+                break;
+            default:  // 16 (the lock key) and 26 are not stored
+                ponerDirecta(c, columna, kDirectasCtaCte);
+                break;
+        }
+    });
+}
+
+constexpr ColumnaDirecta kDirectasDCCtaCte[] = {{14, "IMD_REFERENCIA"}, {16, "IMD_NETOLOCAL"}};
+// The D/C code's data.
+constexpr ColumnaDirecta kCodigoDCCtaCte[] = {
+    {9, "TCC_DENOMINACION"}, {10, "TCC_CODIGOCTACTE"}, {11, "TCC_CLASEMOV"}, {12, "TCC_TIPOENTIDAD"}};
+
+void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                         const BusquedasDCCtaCte& b) {
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        switch (columna) {
+            case 1: {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                c.poner(columna, clave.empty() ? "" : textoEntero(medio(clave, 7, 10)));
+                break;
+            }
+            case 2: {
+                const std::string entidad = c.texto("IMD_CODIGOENTIDAD");
+                std::string cuenta;
+                if (!entidad.empty()) {
+                    char uen[8];
+                    std::snprintf(uen, sizeof uen, "%02lld", entero(medio(entidad, 1, 5)));
+                    cuenta = uen + textoEntero(medio(entidad, 6, 10));
+                }
+                c.poner(columna, cuenta);
+                break;
+            }
+            case 4: {
+                b.cuenta.reset();
+                const auto [uen, cuenta] = partesClave(c.celda(2));
+                if (!uen.empty() && !cuenta.empty())
+                    b.cuenta.emplace(treasury::LeerCuentaMaestro(c.s(),
+                                                                 static_cast<std::int16_t>(entero(uen)),
+                                                                 static_cast<std::int32_t>(entero(cuenta))));
+                break;
+            }
+            case 5:
+                c.poner(columna, deBusqueda(b.cuenta, "MAE_RAZONSOCIAL"));
+                break;
+            case 6:
+                c.poner(columna, c.texto("IMD_TIPOCONCTACTE") + c.texto("IMD_CONCEPTOCTACTE"));
+                break;
+            case 8: {
+                b.codigo.reset();
+                const auto [tipo, codigo] = partesClave(c.celda(6));
+                if (!tipo.empty() && !codigo.empty())
+                    treasury::AbrirCodComprobante(c.s(), tipo, codigo, b.codigo);
+                break;
+            }
+            case 13:
+                c.poner(columna, datoCodigoCtaCte(c, 12, 10, "CCC_VISIONCTACTE", ""));
+                break;
+            case 15:
+                // A stored line keeps its side; without one the D/C code gives it.
+                c.poner(columna,
+                        c.hayLinea() ? c.texto("IMD_AFECTACION") : deBusqueda(b.codigo, "TCC_AFECTACION"));
+                break;
+            default:
+                ponerDirecta(c, columna, kDirectasDCCtaCte);
+                ponerDirecta(c, columna, kCodigoDCCtaCte, &b.codigo);
+                break;
+        }
+    });
+}
+
+constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIENTO"},
+                                                      {13, "IMD_BAN_DIVISMOVIMIENTO"},
+                                                      {14, "IMD_BAN_DETALLE"},
+                                                      {17, "IMD_AFECTACION"},
+                                                      {18, "IMD_MONEDA"},
+                                                      {19, "IMD_NETOMONEDA"},
+                                                      {20, "IMD_CAMBIO"},
+                                                      {21, "IMD_NETOLOCAL"}};
+
+void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        const auto formato = [&] { return business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE); };
+        switch (columna) {
+            case 1: {
+                std::string codigo;
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15) {
+                    const long long numero = entero(medio(clave, 6, 10));
+                    if (numero > std::numeric_limits<std::int32_t>::max())
+                        throw std::overflow_error("Desbordamiento");
+                    codigo = business::CodigoConceptoContable(
+                        db::Value(static_cast<std::int16_t>(entero(medio(clave, 1, 5)))),
+                        db::Value(static_cast<std::int32_t>(numero)));
+                }
+                c.poner(columna, codigo);
+                break;
+            }
+            case 3: {
+                b.concepto.reset();
+                const std::string codigo = c.celda(1);
+                if (codigo.empty()) break;
+                std::int16_t grupo = 0;
+                std::int32_t numero = 0;
+                b.concepto.emplace(business::PartesConceptoContable(codigo, grupo, numero)
+                                       ? business::LeerConceptoContable(c.s(), sucursal, grupo, numero)
+                                       : db::RecordSet());
+                break;
+            }
+            case 4: {
+                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                c.poner(columna, c.texto("IMD_CONCEPTOCTACTE") == "CB" && clave.size() == 35 && digitos(clave)
+                                     ? business::FormatearCuentaContable(formato(), clave, false)
+                                     : "");
+                break;
+            }
+            case 6: {
+                b.cuenta.reset();
+                std::string tipeada = c.celda(4), interna;
+                if (tipeada.empty()) break;
+                business::CodificarCuentaContable(formato(), tipeada, interna);
+                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), interna));
+                break;
+            }
+            case 7:
+                c.poner(columna, business::ReferenciaRenglon(!c.celda(1).empty(), b.concepto, b.cuenta));
+                break;
+            case 10:
+                c.poner(columna, !c.campo("IMD_BAN_TIPOCONCTACTE").isEmpty() &&
+                                         !c.campo("IMD_BAN_CONCEPTOCTACTE").isEmpty()
+                                     ? "B"
+                                     : "");
+                break;
+            case 11:
+                c.poner(columna, c.texto("IMD_BAN_TIPOCONCTACTE") + c.texto("IMD_BAN_CONCEPTOCTACTE"));
+                break;
+            case 15:
+                c.poner(columna, c.fecha("IMD_BAN_FECHAMOVIMIENTO"), true);
+                break;
+            case 16:
+                c.poner(columna, c.fecha("IMD_BAN_FECHAVENCIMIENTO"), true);
+                break;
+            default:  // the buttons, the concept lines' flags and the automatic mark write nothing
+                ponerDirecta(c, columna, kDirectasDCContabilidad);
+                break;
+        }
+    });
+}
+
+constexpr ColumnaDirecta kDirectasValores[] = {{1, "VAL_CLASEVALOR"},    {5, "VAL_NUMERODOC"},
+                                               {6, "VAL_EMISOR"},        {7, "VAL_EMI_CODIGOCTACTE"},
+                                               {8, "VAL_RECEPTOR"},      {9, "VAL_REC_CODIGOCTACTE"},
+                                               {12, "VAL_CLASEDOC"},     {13, "VAL_ORIGENDOC"},
+                                               {14, "VAL_ESTADODOC"},    {15, "VAL_CLEARING"},
+                                               {16, "VAL_ENTREGADO"},    {17, "VAL_CODPOSTAL"},
+                                               {18, "VAL_OBSERVACION"},  {19, "VAL_NUMEROTARJETA"},
+                                               {20, "VAL_CUENTAFISICA"}, {21, "VAL_CODIGOMONEDA"},
+                                               {22, "VAL_TOTALMONEDA"},  {23, "VAL_CAMBIOMONEDA"},
+                                               {25, "VAL_TOTAL"}};
+
+void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                        std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor) {
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        switch (columna) {
+            case 3: {
+                claseValor.reset();
+                const std::string valor = c.celda(1);
+                if (valor.empty() || !digitos(std::string(os::trimSpaces(valor)))) break;
+                const long long clase = entero(valor);
+                if (clase > 255) throw std::overflow_error("Desbordamiento");
+                treasury::AbrirClaseValor(c.s(), static_cast<std::uint8_t>(clase), claseValor);
+                break;
+            }
+            case 4:
+                c.poner(columna, deBusqueda(claseValor, "CVA_DENOMINACION"));
+                break;
+            case 10:
+                c.poner(columna, c.fecha("VAL_FECHAEMISION"));
+                break;
+            case 11:
+                c.poner(columna, c.fecha("VAL_FECHAVENCIMIENTO"));
+                break;
+            case 24:
+                if (!c.hayLinea()) {
+                    treasury::CargarRegistroValorGrilla(g.form, g.grid, sucursal, 0, 0, ingresoEgreso, fila,
+                                                        g.s.LineaValor);
+                    c.poner(columna, treasury::ArmarDetalleValor(g.s, g.s.LineaValor));
+                } else if (data::TieneFila(linea)) {
+                    treasury::CargarRegistroValor(*linea, g.s.LineaValor);
+                    c.poner(columna, treasury::ArmarDetalleValor(g.s, g.s.LineaValor));
+                } else {
+                    c.poner(columna, "");
+                }
+                break;
+            case 26:
+                c.poner(columna, "");
+                break;
+            default:
+                ponerDirecta(c, columna, kDirectasValores);
+                break;
+        }
+    });
+}
+
+}  // namespace documents

@@ -1,0 +1,72 @@
+#pragma once
+// The stored lines of a carátula in a treasury document's grids (the receipt's, the payment order's
+// where the columns agree): the loader every detail grid runs, and the cell fillers of the
+// current-account, D/C current-account, D/C accounting and values grids. A filler writes one cell
+// from a stored line (`linea`: the detail set positioned on the line) or, given no line (nullptr),
+// only what the row itself and its lookups give; a line at its end, or a null column, writes the
+// column's default. A failure inside a filler shows the error box and leaves that cell as it was.
+//
+//   documents::GrillaLineas g{form, grid, tabla, s};
+//   documents::LlenarGrillaDetalle(g, [&] { abrir(); return &detalle; },
+//                                  [&](int fila) { for (c...) LlenarCeldaCtaCte(g, fila, c, &detalle); },
+//                                  true, false);
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "forms/DefinicionTabla.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace documents {
+
+// The grid a loader or filler writes, with its table definition.
+struct GrillaLineas {
+    ui::Form& form;
+    ui::Grid& grid;
+    forms::DefinicionTabla& tabla;
+    data::Session& s;
+};
+
+// Loads a grid from its detail: hourglass and no repainting; the grid emptied; `abrir` opens the
+// detail (and answers it; no object, or a set at its end, loads no row); MaxRows set once to the count;
+// `llenarFila` for each stored row from 1, the set standing on it; the set back on its first row; the
+// definition's rows; `filaNueva` adds one empty row, `posicionar` activates row 1 (when there is one).
+// A failure stops the load there with the error box; the grid is repainted and the pointer restored.
+void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
+                         const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva);
+
+// The lines paid ("Cta. Cte.", 29 columns): the instalment's entity and account, voucher, code data
+// (columns 10 and 11 read cells 1 and 4 of the row), grouping, date, description, instalment, side,
+// currency, debt, rates and payment.
+void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea);
+
+// The document's lookups a D/C row keeps open while it is filled: the account (MAESTROCUENTAS) and the
+// D/C code (IETCOMPROBTCODIGO); the accounting concept (IECONCONTABLES) and the ledger account. The
+// row filler closes them after the row.
+struct BusquedasDCCtaCte {
+    data::Recordset& cuenta;
+    data::Recordset& codigo;
+    void cerrar() { cuenta.reset(), codigo.reset(); }
+};
+struct BusquedasDCContabilidad {
+    data::Recordset& concepto;
+    data::Recordset& cuenta;
+    void cerrar() { concepto.reset(), cuenta.reset(); }
+};
+
+// The D/C lines on accounts (16 columns).
+void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                         const BusquedasDCCtaCte& b);
+// The D/C lines on the ledger (22 columns): a concept line ("CT") or an account line ("CB") and the bank
+// voucher it carries; the concept is the branch's (`sucursal`, the document's shown in its header).
+void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                               std::int16_t sucursal, const BusquedasDCContabilidad& b);
+// The values (26 columns): the class with its lookup `claseValor`, the value line's fields, its detail
+// (from the stored line, or rebuilt from the row for the document's branch and direction) and an empty
+// lock key.
+void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                        std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor);
+
+}  // namespace documents

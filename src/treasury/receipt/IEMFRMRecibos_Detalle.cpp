@@ -1,0 +1,170 @@
+// The stored lines of a receipt in its grids: the detail openers, the loaders that fields 36, 41, 43 and
+// 47 run in view and deletion modes, and the row and cell fillers, on the kit's documents::LineasCaratula.
+#include "documents/LineasCaratula.h"
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/DetalleCaratula.h"
+#include "treasury/Lectura.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+
+#include <charconv>
+
+namespace treasury::receipt {
+
+namespace {
+
+// The receipt's imputation number: every line of a receipt is of imputation 1.
+constexpr std::int16_t kImputacion = 1;
+// The direction of the receipt's values: incoming.
+constexpr std::uint8_t kIngreso = 1;
+
+}  // namespace
+
+// ---- the openers
+
+void IEMFRMRecibos::SsprCtaCte_AbrirDetalle(db::Connection& c, int modo,
+                                            const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(c, modo, clave, PR_Det_CtaCte);
+        return true;
+    });
+}
+
+void IEMFRMRecibos::SsprRetenciones_AbrirDetalle(db::Connection& c, int modo,
+                                                 const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(c, modo, clave, PR_Det_Retenciones);
+        return true;
+    });
+}
+
+void IEMFRMRecibos::SsprDCCtaCte_AbrirDetalle(int modo, const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(conexionLectura(s_), modo, clave, PR_Det_DCCtaCte);
+        return true;
+    });
+}
+
+void IEMFRMRecibos::SsprDCContabilidad_AbrirDetalle(int modo, const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(conexionLectura(s_), modo, clave, PR_Det_DCContabilidad);
+        return true;
+    });
+}
+
+void IEMFRMRecibos::SsprValores_AbrirDetalle(int modo, const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleValores(conexionLectura(s_), modo, clave, PR_Det_Valores);
+        return true;
+    });
+}
+
+// ---- the loaders
+
+void IEMFRMRecibos::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    documents::LlenarGrillaDetalle(
+        {*this, SsprCtaCte, Tabla(solapa::CtaCte), s_},
+        [&] {
+            SsprCtaCte_AbrirDetalle(conexionLectura(s_), modo,
+                                    ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                             kImputacion, grupos::CtaCte));
+            return &PR_Det_CtaCte;
+        },
+        [&](int fila) { SsprCtaCte_LlenarFila(fila); }, posicionar, filaNueva);
+}
+
+void IEMFRMRecibos::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    documents::LlenarGrillaDetalle(
+        {*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_},
+        [&] {
+            SsprDCCtaCte_AbrirDetalle(modo, ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                                     kImputacion, grupos::DCCtaCte));
+            return &PR_Det_DCCtaCte;
+        },
+        [&](int fila) { SsprDCCtaCte_LlenarFila(fila); }, posicionar, filaNueva);
+}
+
+void IEMFRMRecibos::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                                    data::Recordset* docContable, int sentido) {
+    documents::LlenarGrillaDetalle(
+        {*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_},
+        [&] {
+            SsprDCContabilidad_AbrirDetalle(
+                modo, ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion,
+                                               grupos::DCContabilidad));
+            return &PR_Det_DCContabilidad;
+        },
+        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido); }, posicionar, filaNueva);
+}
+
+void IEMFRMRecibos::SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    documents::LlenarGrillaDetalle(
+        {*this, SsprValores, Tabla(solapa::Valores), s_},
+        [&] {
+            SsprValores_AbrirDetalle(modo, {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA)});
+            return &PR_Det_Valores;
+        },
+        [&](int fila) { SsprValores_LlenarFila(fila); }, posicionar, filaNueva);
+}
+
+// ---- the rows: every column, then the row's lookups closed
+
+void IEMFRMRecibos::SsprCtaCte_LlenarFila(int fila) {
+    for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+}
+
+void IEMFRMRecibos::SsprDCCtaCte_LlenarFila(int fila) {
+    for (int c = 1; c <= SsprDCCtaCte.maxCols(); ++c) SsprDCCtaCte_LlenarCelda(fila, c, &PR_Det_DCCtaCte);
+    documents::BusquedasDCCtaCte{PR_CuentaDC, PR_CodigoDC}.cerrar();
+}
+
+void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido) {
+    for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
+        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido);
+    documents::BusquedasDCContabilidad{PR_ConceptoContable, PR_CuentaContable}.cerrar();
+}
+
+void IEMFRMRecibos::SsprValores_LlenarFila(int fila) {
+    for (int c = 1; c <= SsprValores.maxCols(); ++c) SsprValores_LlenarCelda(fila, c, &PR_Det_Valores);
+    PR_ClaseValor.reset();
+}
+
+// ---- the cells
+
+namespace {
+
+// The receipt's branch as its header shows it; 0 when empty or not a number.
+std::int16_t sucursalEncabezado(const ui::IntegerBox& caja) {
+    const std::string_view t = os::trimSpaces(caja.value());
+    std::int16_t n = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    return ec == std::errc() && p == t.data() + t.size() ? n : 0;
+}
+
+}  // namespace
+
+void IEMFRMRecibos::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    documents::LlenarCeldaCtaCte({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, fila, columna, linea);
+}
+
+void IEMFRMRecibos::SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    documents::LlenarCeldaDCCtaCte({*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_}, fila, columna, linea,
+                                   {PR_CuentaDC, PR_CodigoDC});
+}
+
+// The accounting document and the direction serve the editing of the income concept's lines; a
+// stored line does not use them.
+void IEMFRMRecibos::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
+                                                   data::Recordset* /*docContable*/, int /*sentido*/) {
+    documents::LlenarCeldaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_}, fila,
+                                         columna, linea, sucursalEncabezado(FintUenRecibo),
+                                         {PR_ConceptoContable, PR_CuentaContable});
+}
+
+void IEMFRMRecibos::SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    documents::LlenarCeldaValores({*this, SsprValores, Tabla(solapa::Valores), s_}, fila, columna, linea,
+                                  sucursalEncabezado(FintUenRecibo), kIngreso, PR_ClaseValor);
+}
+
+}  // namespace treasury::receipt
