@@ -55,7 +55,7 @@ void cargar(db::Connection& c, long lineas) {
          "IMD_CLAVEMOVIMIENTO", "IMD_AFECTACION", "IMD_DIVISMOVIMIENTO", "IMD_MONEDA", "IMD_CAMBIO",
          "IMD_DEUDALOCAL", "IMD_BRUTOLOCAL", "IMD_NETOLOCAL", "IMD_REFERENCIA"});
     for (long i = 1; i <= lineas; ++i) {
-        char clave[24];
+        char clave[32];
         std::snprintf(clave, sizeof clave, "A00001%010ld", i);
         w->addRow({"1", "1", "1", std::to_string(i), "1", "000010000000001", "100", "FC", "FAC", clave, "D",
                    "00001", "1", "1", "1000.00", "100.00", "100.00", "Factura " + std::to_string(i)});
