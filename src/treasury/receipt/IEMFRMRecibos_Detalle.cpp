@@ -136,7 +136,8 @@ namespace {
 
 // The receipt's branch as its header shows it; 0 when empty or not a number.
 std::int16_t sucursalEncabezado(const ui::IntegerBox& caja) {
-    const std::string_view t = os::trimSpaces(caja.value());
+    const std::string texto = caja.value();  // the view below must not outlive it
+    const std::string_view t = os::trimSpaces(texto);
     std::int16_t n = 0;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
     return ec == std::errc() && p == t.data() + t.size() ? n : 0;
