@@ -5,7 +5,10 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "treasury/Monedas.h"
+#include "treasury/Operadores.h"
 #include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
 
 namespace documents {
 
@@ -47,6 +50,63 @@ void VaciarGrillaSolapa(ui::Form& form, ui::Frame& marco, ui::Grid& g, forms::De
     forms::DesbloquearCeldas(form, g, -1, -1, -1, -1);
     forms::LimpiarGrilla(form, g, t);
     g.setMaxRows(filas);
+}
+
+namespace {
+constexpr const char* kFecha = "AAAAMMDD";
+}
+
+void EncabezadoNuevoOperador(EncabezadoNuevo& e, const std::string& tipo, std::int16_t sucursal,
+                             std::int16_t grupoOperador, std::int16_t codigoOperador) {
+    e.llenarCampo(1, nullptr);
+    e.llenarCampo(2, &e.operador);
+    const db::Value caja = data::CampoSiHay(&e.registroOperador, "OPE_CAJA");
+    std::string texto = caja.isNull() ? std::string() : caja.toText();
+    forms::CMAsignaControl(e.form, e.caja, false, "", texto);
+    e.llenarCampo(9, nullptr);
+    e.llenarCampo(10, &e.nombreCaja);
+    const bool variasCajas = treasury::TieneVariasCajasOperador(e.s, sucursal, grupoOperador, codigoOperador);
+    e.caja.setEnabled(variasCajas);
+    e.ayudaCaja.setEnabled(variasCajas);
+    std::string fechaCaja = e.s.GLO_FechaCaja.yyyymmdd();
+    forms::CMAsignaControl(e.form, e.fechaCaja, false, kFecha, fechaCaja);
+    treasury::AbrirTipComprobante(e.s, tipo, e.registroTipo);
+    if (!data::TieneFila(&e.registroTipo))
+        e.form.host().msgBox("Tipo de Comprobante Inexistente: " + tipo, ui::msg::Critical,
+                             "Mensaje de Error");
+    std::string textoSucursal = std::to_string(sucursal);
+    forms::CMAsignaControl(e.form, e.uen, false, "", textoSucursal);
+    e.llenarCampo(5, &e.nombreUen);
+}
+
+std::int16_t EncabezadoNuevoMoneda(EncabezadoNuevo& e, const std::function<void()>& llenarComboIva) {
+    std::string fechaIngreso = e.s.GLO_FechaCaja.yyyymmdd();
+    forms::CMAsignaControl(e.form, e.fechaIngreso, false, kFecha, fechaIngreso);
+    const std::int16_t moneda = treasury::ParametroIE(e.s, "PAR_GEN_MONEDAPESOS").toInt16();
+    e.moneda.setValue(std::to_string(moneda));
+    e.nombreMoneda.setText(treasury::ObtenerDenominacionMoneda(e.s, moneda));
+    e.cambio.setValue("1");
+    e.cambio.setEnabled(false);
+    llenarComboIva();
+    e.iva.setListIndex(-1);
+    e.iva.setText("");
+    return moneda;
+}
+
+bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& marca, ui::TextBox& eliminado,
+                         ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
+                         std::string& clave) {
+    if (!marca.empty()) {
+        form.host().msgBox(marca, ui::msg::Exclamation, "Mensaje de Error");
+        eliminado.setText(marca);
+        eliminado.setVisible(true);
+        grabar.setVisible(false);
+        return true;
+    }
+    const std::string propia = data::ClaveBloqueoSucursalNumero(sucursal, caratula);
+    if (!data::IEBloquearReg(s, "BASE_DE_DATOS", "CARATULAS", propia, tarea)) return false;
+    clave = propia;
+    return true;
 }
 
 }  // namespace documents

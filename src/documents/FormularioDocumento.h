@@ -7,9 +7,13 @@
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace documents {
@@ -31,5 +35,43 @@ void LiberarBloqueosFilas(ui::Form& form, data::Session& s, ui::Grid& g, int col
 // A tab's grid emptied for a new document: its frame and the grid enabled, every cell unlocked, the
 // rows and marks cleared, `filas` rows left.
 void VaciarGrillaSolapa(ui::Form& form, ui::Frame& marco, ui::Grid& g, forms::DefinicionTabla& t, int filas);
+
+// The header boxes a new receipt or payment order fills alike, and the form's numbered field loader
+// (field 1 the operator, 2 its name, 5 the branch's name, 9 the cash desk, 10 its name).
+struct EncabezadoNuevo {
+    ui::Form& form;
+    data::Session& s;
+    ui::IntegerBox& caja;
+    ui::Button& ayudaCaja;
+    ui::MaskBox& fechaCaja;
+    ui::MaskBox& fechaIngreso;
+    ui::IntegerBox& uen;
+    ui::IntegerBox& moneda;
+    ui::TextBox& nombreMoneda;
+    ui::DecimalBox& cambio;
+    ui::ComboBox& iva;
+    ui::TextBox& operador;
+    ui::TextBox& nombreCaja;
+    ui::TextBox& nombreUen;
+    data::Recordset& registroOperador;
+    data::Recordset& registroTipo;
+    std::function<void(int campo, ui::Control* control)> llenarCampo;
+};
+
+// A new document's operator and cash desk (locked when the operator has only one), the cash date, the
+// voucher type (said when missing, and the defaults go on) and the branch.
+void EncabezadoNuevoOperador(EncabezadoNuevo& e, const std::string& tipo, std::int16_t sucursal,
+                             std::int16_t grupoOperador, std::int16_t codigoOperador);
+
+// Then the entry date (the cash date), the peso currency at rate 1 locked and the IVA combo emptied
+// (`llenarComboIva` fills it first). Gives the currency's code.
+std::int16_t EncabezadoNuevoMoneda(EncabezadoNuevo& e, const std::function<void()>& llenarComboIva);
+
+// Mode 3 on a stored carátula: one deleted already is said, marked and kept from a second deletion
+// (Grabar hidden); otherwise its lock "CARATULAS" is taken for `tarea` into `clave`. False when the
+// lock is refused: the caller closes the form.
+bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& marca, ui::TextBox& eliminado,
+                         ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
+                         std::string& clave);
 
 }  // namespace documents

@@ -377,43 +377,37 @@ void IEMFRMOrdenesPago::ValoresNuevaOrdenPago() {
     SucursalOrdenPago = s_.GLO_UenProceso;
     GrupoOperador = s_.GLO_OperadorGrupo;
     CodigoOperador = s_.GLO_OperadorCodigo;
-    LlenarCampo(1);
-    LlenarCampo(2, &FtxtOperador);
-    const db::Value caja = data::CampoSiHay(&PR_Mae_Operador, "OPE_CAJA");
-    std::string texto = caja.isNull() ? std::string() : caja.toText();
-    forms::CMAsignaControl(*this, FintCaja, false, "", texto);
-    LlenarCampo(9);
-    LlenarCampo(10, &FtxtCaja);
-    const bool variasCajas = TieneVariasCajasOperador(s_, SucursalOrdenPago, GrupoOperador, CodigoOperador);
-    FintCaja.setEnabled(variasCajas);
-    ScmdAyuCaja.setEnabled(variasCajas);
-    std::string fechaCaja = s_.GLO_FechaCaja.yyyymmdd();
-    forms::CMAsignaControl(*this, FmskFechaCaja, false, kFecha, fechaCaja);
-    AbrirTipComprobante(s_, TipoComprobante, PR_Mae_TipComprobante);
-    if (!data::TieneFila(&PR_Mae_TipComprobante))
-        host().msgBox("Tipo de Comprobante Inexistente: " + TipoComprobante, ui::msg::Critical,
-                      "Mensaje de Error");
-    std::string sucursal = std::to_string(SucursalOrdenPago);
-    forms::CMAsignaControl(*this, FintUenOrdenPago, false, "", sucursal);
-    LlenarCampo(5, &FtxtUenNombre);
+    documents::EncabezadoNuevo e = EncabezadoNuevo();
+    documents::EncabezadoNuevoOperador(e, TipoComprobante, SucursalOrdenPago, GrupoOperador, CodigoOperador);
     seleccionarItemData(McboPagoa, pagoa::CtaCteProveedores);
     PagoAActual = 0;
     seleccionarItemData(McboImprime, kPagoCompleto);
     FechaCaja = s_.GLO_FechaCaja;
-    std::string fechaIngreso = FechaCaja.yyyymmdd();
-    forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fechaIngreso);
-    MonedaOrdenPago = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
-    FintMoneda.setValue(std::to_string(MonedaOrdenPago));
-    FtxtMoneda.setText(ObtenerDenominacionMoneda(s_, MonedaOrdenPago));
-    FdblCambio.setValue("1");
-    FdblCambio.setEnabled(false);
-    LlenarComboIva();
-    McboIva.setListIndex(-1);
-    McboIva.setText("");
+    MonedaOrdenPago = documents::EncabezadoNuevoMoneda(e, [this] { LlenarComboIva(); });
     UenCuentaAnterior = 0;
     CodigoCuentaAnterior = 0;
     Observaciones.clear();
     SCMDObservaciones.setForeColor(kNavy);
+}
+
+documents::EncabezadoNuevo IEMFRMOrdenesPago::EncabezadoNuevo() {
+    return {*this,
+            s_,
+            FintCaja,
+            ScmdAyuCaja,
+            FmskFechaCaja,
+            FmskFechaIngreso,
+            FintUenOrdenPago,
+            FintMoneda,
+            FtxtMoneda,
+            FdblCambio,
+            McboIva,
+            FtxtOperador,
+            FtxtCaja,
+            FtxtUenNombre,
+            PR_Mae_Operador,
+            PR_Mae_TipComprobante,
+            [this](int campo, ui::Control* c) { LlenarCampo(campo, c); }};
 }
 
 void IEMFRMOrdenesPago::HabilitarEncabezado() {

@@ -21,6 +21,7 @@
 // and their events through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/OrdenPagoPops.h"
 #include "forms/Aperturas.h"
@@ -335,6 +336,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void DefinirGrillas();
     // The new payment order's defaults.
     void ValoresNuevaOrdenPago();
+    // The header boxes and loader the kit fills a new document's header with.
+    documents::EncabezadoNuevo EncabezadoNuevo();
     void EnfocarNuevaOrdenPago();
     void MostrarEliminado();
     // "Grabar" on the totals tab, "Aceptar" on any other.

@@ -160,18 +160,10 @@ void IEMFRMOrdenesPago::LlenarForm() {
         if (Action != 3) return true;
         // A payment order deleted already is not offered for deletion again: its reversal would undo its
         // current-account, bank and cheque rows a second time.
-        if (const std::string marca = MarcaEliminado(); !marca.empty()) {
-            host().msgBox(marca, ui::msg::Exclamation, "Mensaje de Error");
-            FtxtEliminado.setText(marca);
-            FtxtEliminado.setVisible(true);
-            SCMDGrabar.setVisible(false);
+        if (documents::PrepararEliminacion(s_, *this, MarcaEliminado(), FtxtEliminado, SCMDGrabar,
+                                           GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                           "Eliminación de Orden de Pago", ClaveBloqueoCaratula))
             return true;
-        }
-        const std::string clave = data::ClaveBloqueoSucursalNumero(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
-        if (data::IEBloquearReg(s_, "BASE_DE_DATOS", "CARATULAS", clave, "Eliminación de Orden de Pago")) {
-            ClaveBloqueoCaratula = clave;
-            return true;
-        }
         setMousePointer(ui::MousePointer::Default);
         forms::MostrarMensajeEstado(host(), "");
         SCMDSalir_Click();

@@ -425,6 +425,26 @@ void IEMFRMRecibos::MostrarEliminado() {
     FtxtEliminado.setVisible(true);
 }
 
+documents::EncabezadoNuevo IEMFRMRecibos::EncabezadoNuevo() {
+    return {*this,
+            s_,
+            FintCaja,
+            ScmdAyuCaja,
+            FmskFechaCaja,
+            FmskFechaIngreso,
+            FintUenRecibo,
+            FintMoneda,
+            FtxtMoneda,
+            FdblCambio,
+            McboIva,
+            FtxtOperador,
+            FtxtCaja,
+            FtxtUenNombre,
+            PR_Operador,
+            PR_TipoComprobante,
+            [this](int campo, ui::Control* c) { LlenarCampo(campo, c); }};
+}
+
 void IEMFRMRecibos::ValoresNuevoRecibo(bool primera) {
     if (primera) {
         IECargarParametros(s_);
@@ -436,39 +456,13 @@ void IEMFRMRecibos::ValoresNuevoRecibo(bool primera) {
     SucursalRecibo = s_.GLO_UenProceso;
     GrupoOperador = s_.GLO_OperadorGrupo;
     CodigoOperador = s_.GLO_OperadorCodigo;
-    LlenarCampo(1);
-    LlenarCampo(2, &FtxtOperador);
-    const db::Value caja = data::CampoSiHay(&PR_Operador, "OPE_CAJA");
-    std::string texto = caja.isNull() ? std::string() : caja.toText();
-    forms::CMAsignaControl(*this, FintCaja, false, "", texto);
-    LlenarCampo(9);
-    LlenarCampo(10, &FtxtCaja);
-    const bool variasCajas = TieneVariasCajasOperador(s_, SucursalRecibo, GrupoOperador, CodigoOperador);
-    FintCaja.setEnabled(variasCajas);
-    ScmdAyuCaja.setEnabled(variasCajas);
-    std::string fechaCaja = s_.GLO_FechaCaja.yyyymmdd();
-    forms::CMAsignaControl(*this, FmskFechaCaja, false, kFecha, fechaCaja);
-    AbrirTipComprobante(s_, TipoComprobante, PR_TipoComprobante);
-    if (!data::TieneFila(&PR_TipoComprobante))
-        host().msgBox("Tipo de Comprobante Inexistente: " + TipoComprobante, ui::msg::Critical,
-                      "Mensaje de Error");
-    std::string sucursal = std::to_string(SucursalRecibo);
-    forms::CMAsignaControl(*this, FintUenRecibo, false, "", sucursal);
-    LlenarCampo(5, &FtxtUenNombre);
+    documents::EncabezadoNuevo e = EncabezadoNuevo();
+    documents::EncabezadoNuevoOperador(e, TipoComprobante, SucursalRecibo, GrupoOperador, CodigoOperador);
     seleccionarItemData(McboCobranzaa, cobranza::CtaCteClientes);
     CobranzaAnterior = 0;
     seleccionarItemData(McboImprime, kReciboCompleto);
     FechaIngreso = s_.GLO_FechaCaja;
-    std::string fechaIngreso = FechaIngreso.yyyymmdd();
-    forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fechaIngreso);
-    CodigoMoneda = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
-    FintMoneda.setValue(std::to_string(CodigoMoneda));
-    FtxtMoneda.setText(ObtenerDenominacionMoneda(s_, CodigoMoneda));
-    FdblCambio.setValue("1");
-    FdblCambio.setEnabled(false);
-    LlenarComboIva();
-    McboIva.setListIndex(-1);
-    McboIva.setText("");
+    CodigoMoneda = documents::EncabezadoNuevoMoneda(e, [this] { LlenarComboIva(); });
     UenCuentaAnterior = 0;
     CodigoCuentaAnterior = 0;
     ObservacionesRecibo.clear();

@@ -23,6 +23,7 @@
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -367,6 +368,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void DefinirGrillas();
     // The new receipt's defaults; `primera`: at the first activation (the permissions of the rate cell).
     void ValoresNuevoRecibo(bool primera);
+    // The header boxes and loader the kit fills a new document's header with.
+    documents::EncabezadoNuevo EncabezadoNuevo();
     void EnfocarNuevoRecibo();
     void MostrarEliminado();
     bool edicion() const { return Action == 1; }

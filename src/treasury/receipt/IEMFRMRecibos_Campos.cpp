@@ -439,18 +439,10 @@ void IEMFRMRecibos::LlenarForm() {
         if (Action != 3) return true;
         // A receipt deleted already is not offered for deletion again: its reversal would undo its bank
         // rows, documents and withholdings a second time.
-        if (const std::string marca = MarcaEliminado(); !marca.empty()) {
-            host().msgBox(marca, ui::msg::Exclamation, "Mensaje de Error");
-            FtxtEliminado.setText(marca);
-            FtxtEliminado.setVisible(true);
-            ScmdGrabar.setVisible(false);
+        if (documents::PrepararEliminacion(s_, *this, MarcaEliminado(), FtxtEliminado, ScmdGrabar,
+                                           GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, "Eliminación de Recibo",
+                                           ClaveBloqueo))
             return true;
-        }
-        const std::string clave = data::ClaveBloqueoSucursalNumero(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
-        if (data::IEBloquearReg(s_, "BASE_DE_DATOS", "CARATULAS", clave, "Eliminación de Recibo")) {
-            ClaveBloqueo = clave;
-            return true;
-        }
         setMousePointer(ui::MousePointer::Default);
         forms::MostrarMensajeEstado(host(), "");
         ScmdSalir_Click();
