@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -127,14 +128,51 @@ std::string descripcionComprobante(const Celdas& c) {
     return d + "-" + filtrada;
 }
 
-// The current-account code row of the entity type and code held in two cells of the row.
-std::string datoCodigoCtaCte(const Celdas& c, int celdaEntidad, int celdaCodigo, const char* columna,
+// The view and currency of one current-account code; nulls when the code has no row.
+struct DatosCodigoCtaCte {
+    db::Value vision, moneda;
+};
+using ClaveCodigoCtaCte = std::pair<std::int16_t, std::int32_t>;
+
+// While a loader fills a grid, the codes its rows read are kept: the thousands of lines of one
+// document name a handful of codes, and a code does not change in the middle of a load. A cell
+// filled outside a load (while editing) reads the table again.
+thread_local std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte>* tCodigosDeCarga = nullptr;
+
+class CodigosDeCarga {
+  public:
+    CodigosDeCarga() : anterior_(tCodigosDeCarga) { tCodigosDeCarga = &codigos_; }
+    ~CodigosDeCarga() { tCodigosDeCarga = anterior_; }
+    CodigosDeCarga(const CodigosDeCarga&) = delete;
+    CodigosDeCarga& operator=(const CodigosDeCarga&) = delete;
+
+  private:
+    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte>* anterior_;
+    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte> codigos_;
+};
+
+DatosCodigoCtaCte leerDatosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) {
+    db::RecordSet rs = treasury::LeerCtaCteCodigo(s, clave.first, clave.second);
+    if (rs.eof()) return {};
+    return {rs["CCC_VISIONCTACTE"], rs["CCC_MONEDA"]};
+}
+
+DatosCodigoCtaCte datosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) {
+    if (!tCodigosDeCarga) return leerDatosCodigo(s, clave);
+    auto it = tCodigosDeCarga->find(clave);
+    if (it == tCodigosDeCarga->end()) it = tCodigosDeCarga->emplace(clave, leerDatosCodigo(s, clave)).first;
+    return it->second;
+}
+
+// The current-account code's view or currency, for the entity type and code held in two cells of the
+// row.
+std::string datoCodigoCtaCte(const Celdas& c, int celdaEntidad, int celdaCodigo, bool moneda,
                              const std::string& porDefecto) {
     const long long entidad = numeroCelda(c.celda(celdaEntidad)), codigo = numeroCelda(c.celda(celdaCodigo));
-    db::RecordSet rs = treasury::LeerCtaCteCodigo(c.s(), static_cast<std::int16_t>(entidad),
-                                                  static_cast<std::int32_t>(codigo));
-    if (rs.eof() || rs[columna].isNull()) return porDefecto;
-    return rs[columna].toText();
+    const DatosCodigoCtaCte d =
+        datosCodigo(c.s(), {static_cast<std::int16_t>(entidad), static_cast<std::int32_t>(codigo)});
+    const db::Value& v = moneda ? d.moneda : d.vision;
+    return v.isNull() ? porDefecto : v.toText();
 }
 
 // The first two characters of a key cell and the rest, each trimmed.
@@ -167,6 +205,7 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
                          const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva) {
     g.form.setMousePointer(ui::MousePointer::Hourglass);
     g.grid.setReDraw(false);
+    const CodigosDeCarga codigos;
     conError(g, [&] {
         forms::LimpiarGrilla(g.form, g.grid, g.tabla);
         data::Recordset* detalle = abrir();
@@ -230,10 +269,10 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, parteClave(6, 7, 10));
                 break;
             case 10:
-                c.poner(columna, datoCodigoCtaCte(c, 1, 4, "CCC_VISIONCTACTE", ""));
+                c.poner(columna, datoCodigoCtaCte(c, 1, 4, false, ""));
                 break;
             case 11:
-                c.poner(columna, datoCodigoCtaCte(c, 1, 4, "CCC_MONEDA", "0"));
+                c.poner(columna, datoCodigoCtaCte(c, 1, 4, true, "0"));
                 break;
             case 13:
                 c.poner(columna, c.fecha("IMD_FECHAMOVIMIENTO"), true, "AAAAMMDD");
@@ -328,7 +367,7 @@ void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const dat
                 break;
             }
             case 13:
-                c.poner(columna, datoCodigoCtaCte(c, 12, 10, "CCC_VISIONCTACTE", ""));
+                c.poner(columna, datoCodigoCtaCte(c, 12, 10, false, ""));
                 break;
             case 15:
                 // A stored line keeps its side; without one the D/C code gives it.

@@ -1578,17 +1578,20 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
         // An amount column shows 12 digits whole, whatever width the form gave it.
         const ui::CellFormat& format = g.cellFormat(std::max(1, first), c);
         const int amounts = isAmountCell(format) ? amountWidth(fm, format) + 12 : 0;
+        // A date or pattern column shows its whole pattern, whatever width the form gave it.
+        const int pattern = patternWidth(fm, format);
+        const int whole = std::max(amounts, pattern > 0 ? pattern + 12 : 0);
         const int title =
             fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString());
         if (g.colWidthGiven(c)) {
             // The width the form gave, never narrower than the column's title.
-            natural[static_cast<size_t>(c)] = std::max({px(g.colWidth(c)), amounts, title + 4});
+            natural[static_cast<size_t>(c)] = std::max({px(g.colWidth(c)), whole, title + 4});
             continue;
         }
         int widest = title + 16;
         for (int r = first; r <= last; ++r)
             widest = std::max(widest, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
-        natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), amounts);
+        natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), whole);
     }
     // The grid asks for the width that shows all its columns (within the screen).
     int total = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +

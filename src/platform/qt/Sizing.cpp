@@ -173,6 +173,17 @@ int amountWidth(const QFontMetrics& metrics, const ui::CellFormat& f) {
     return metrics.horizontalAdvance(QString::fromStdString(widest));
 }
 
+int patternWidth(const QFontMetrics& metrics, const ui::CellFormat& f) {
+    std::string widest;
+    if (f.type == ui::CellType::Date) {
+        widest = "00/00/0000";
+    } else if (f.type == ui::CellType::Pic && !f.mask.empty()) {
+        const ui::Mask mask(f.mask);
+        widest = mask.format(std::u32string(static_cast<std::size_t>(mask.slotCount()), U'0'));
+    }
+    return widest.empty() ? 0 : metrics.horizontalAdvance(QString::fromStdString(widest));
+}
+
 std::string captionMarkup(const std::string& caption, bool& rich) {
     rich = false;
     std::string out;

@@ -39,6 +39,9 @@ bool isAmountCell(const ui::CellFormat& format);
 // The least width in pixels that shows every amount of a column of this format whole: its range
 // when it has one, else 12 digits with their separators, sign and decimals.
 int amountWidth(const QFontMetrics& metrics, const ui::CellFormat& format);
+// The least width in pixels that shows a date or pattern cell whole ("29/10/2024" in a "99/99/9999"
+// column); 0 for other cells.
+int patternWidth(const QFontMetrics& metrics, const ui::CellFormat& format);
 
 // The caption as rich text with its accelerator letter underlined ("&Usuario" -> "<u>U</u>suario"),
 // or the plain caption when it has none.

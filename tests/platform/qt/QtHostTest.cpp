@@ -909,8 +909,8 @@ TEST_F(QtHostTest, ABoxGrowsToShowItsTextUpToHalfTheScreen) {
 
 // A window never passes the screen (a long label wraps, grids show fewer rows) and, once shown, keeps
 // its place and size while its grids fill (their rows scroll); amount columns show 12 digits whole,
-// to the right; totals put under a grid's columns stand under them; the active cell is drawn in the
-// selection colour with its text in contrast.
+// to the right, and date columns their whole date; totals put under a grid's columns stand under them; the
+// active cell is drawn in the selection colour with its text in contrast.
 TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     class Larga : public ui::Form {
       public:
@@ -932,6 +932,14 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
                 g->setColumnFormat(3, importe);
             }
             MLBLTotales.setCaption("Totales");
+            // A date column narrower than its dates: the host widens it as well.
+            ui::CellFormat fecha;
+            fecha.type = ui::CellType::Pic;
+            fecha.mask = "99/99/9999";
+            FSPRUno.setMaxCols(4);
+            FSPRUno.setColumnHeader(4, "Fecha");
+            FSPRUno.setColWidthChars(4, 4);
+            FSPRUno.setColumnFormat(4, fecha);
             FPDSDebe.setReadOnly(true);
             FPDSHaber.setReadOnly(true);
             putInRow({&MLBLTotales, &FPDSDebe, &FPDSHaber});
@@ -971,6 +979,7 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     const QString importe = QString::fromStdString(f.FSPRUno.text(1, 2));
     EXPECT_EQ(importe, "2,610,000.50");
     EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance("-9,999,999,999.00"));
+    EXPECT_GT(vista->columnWidth(3), vista->fontMetrics().horizontalAdvance("29/10/2024"));
     const QModelIndex celda = vista->model()->index(0, 1);
     EXPECT_TRUE(vista->model()->data(celda, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     // The total reads as the grid does and stands under its column.

@@ -180,6 +180,11 @@ TEST_P(LineasRecibo, TheCurrentAccountLineShowsItsVoucherAndAmounts) {
         EXPECT_EQ(r3[13], "FC-FAC-X-77-saldo");
         EXPECT_EQ(r3[9], "");
         EXPECT_EQ(r3[10], "0");
+        // A code read while loading is kept for that load only: a code changed since shows in the next.
+        admin->execute("UPDATE IECTACTECODIGOS SET CCC_VISIONCTACTE = 'H', CCC_MONEDA = 1");
+        f.SsprCtaCte_LlenarSpread(false, false, 4);
+        EXPECT_EQ(fila(g, 1)[9], "H");
+        EXPECT_EQ(fila(g, 2)[10], "1");
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
