@@ -52,10 +52,12 @@ struct ColumnaLinea {
     const char* campo;
     bool monto;
 };
-constexpr ColumnaLinea kColumnasLinea[] = {
-    {colretencion::Tipo, "IMD_TIPOCONCTACTE", false},   {colretencion::Codigo, "IMD_CONCEPTOCTACTE", false},
-    {colretencion::BaseCalculada, "IMD_BRUTOMONEDA", true}, {colretencion::RetCalculada, "IMD_NETOMONEDA", true},
-    {colretencion::BaseAplicada, "IMD_BRUTOLOCAL", true},   {colretencion::RetAplicada, "IMD_NETOLOCAL", true}};
+constexpr ColumnaLinea kColumnasLinea[] = {{colretencion::Tipo, "IMD_TIPOCONCTACTE", false},
+                                           {colretencion::Codigo, "IMD_CONCEPTOCTACTE", false},
+                                           {colretencion::BaseCalculada, "IMD_BRUTOMONEDA", true},
+                                           {colretencion::RetCalculada, "IMD_NETOMONEDA", true},
+                                           {colretencion::BaseAplicada, "IMD_BRUTOLOCAL", true},
+                                           {colretencion::RetAplicada, "IMD_NETOLOCAL", true}};
 
 void poner(const GrillaLineas& g, int fila, int columna, std::string valor) {
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", valor);
@@ -70,13 +72,15 @@ int conceptoBusqueda(const std::string& codigo, int concepto) {
 }
 
 // Column 4: the concept, its name and the particular-rate mark.
-std::string descripcion(data::Session& s, const ClaseRetencion& c, int concepto, const data::Recordset& linea) {
+std::string descripcion(data::Session& s, const ClaseRetencion& c, int concepto,
+                        const data::Recordset& linea) {
     const auto item = static_cast<std::int16_t>(concepto);
     std::string d = std::to_string(concepto) + " - " +
                     (c.impuesto == treasury::kImpuestoRetencionGanancias
                          ? treasury::ObtenerDenominacionGanancias(s, item)
                          : treasury::ObtenerDescripcionImpuesto(s, c.impuesto, item));
-    if (texto(linea, "IMD_TIPODRR") == "P") d = treasury::AgregarTasaDetalle(d + " ", monto(linea, "IMD_PORCDRR"));
+    if (texto(linea, "IMD_TIPODRR") == "P")
+        d = treasury::AgregarTasaDetalle(d + " ", monto(linea, "IMD_PORCDRR"));
     return d;
 }
 
@@ -127,7 +131,9 @@ int BuscarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const st
         int n = g.grid.maxRows();
         if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
         for (int i = 1; i <= n; ++i) {
-            const auto celda = [&](int col) { return forms::ObtenerCelda(g.form, g.grid, i, col, false, ""); };
+            const auto celda = [&](int col) {
+                return forms::ObtenerCelda(g.form, g.grid, i, col, false, "");
+            };
             if (!tipo.empty() && celda(colretencion::Tipo) != tipo) continue;
             if (!codigo.empty() && celda(colretencion::Codigo) != codigo) continue;
             if (concepto != -1 && numeroConcepto(celda(colretencion::Concepto)) != concepto) continue;
@@ -150,7 +156,8 @@ void LlenarCeldaRetencion(const GrillaLineas& g, int fila, int columna, const da
             case colretencion::IdCertificado: {
                 const db::Value total = campo(certificado, "PRR_TOTALRETENCION");
                 const db::Value numero = campo(certificado, "PRR_NROCERTIFICADO");
-                const bool emitido = !total.isNull() && !numero.isNull() && total.toCurrency() > db::Currency{} &&
+                const bool emitido = !total.isNull() && !numero.isNull() &&
+                                     total.toCurrency() > db::Currency{} &&
                                      numero.toCurrency() > db::Currency{};
                 poner(g, fila, columna, emitido ? montoTexto(certificado, "PRR_IDCERTIFICADO") : "0");
                 break;
@@ -179,11 +186,13 @@ void LlenarCertificadoRetencion(const GrillaLineas& g, const data::Recordset& li
                              {"PRR_CARATULA", db::Value(k.caratula)},
                              {"PRR_NROIMPUTACION", db::Value(kImputacion)},
                              {"PRR_CODCOMRETENCION", db::Value(codigo)}}};
-        if (concepto >= 0) l.claves.push_back({"PRR_CONCEPTO", db::Value(static_cast<std::int16_t>(concepto))});
+        if (concepto >= 0)
+            l.claves.push_back({"PRR_CONCEPTO", db::Value(static_cast<std::int16_t>(concepto))});
         l.orden = "PRR_IDCERTIFICADO";
         data::Recordset certificado;
         treasury::abrirPorClave(g.s, l, certificado);
-        for (int col = 1; col <= g.grid.maxCols(); ++col) LlenarCeldaRetencion(g, fila, col, linea, certificado);
+        for (int col = 1; col <= g.grid.maxCols(); ++col)
+            LlenarCeldaRetencion(g, fila, col, linea, certificado);
         return true;
     });
 }
@@ -200,7 +209,8 @@ void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Re
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
                 if (const ClaseRetencion* c = ClasePorCodigo(texto(*detalle, "IMD_CONCEPTOCTACTE")))
                     agregarFila(g, *c, *detalle);
-            for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) LlenarCertificadoRetencion(g, *detalle, k);
+            for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
+                LlenarCertificadoRetencion(g, *detalle, k);
             lineas.moveFirst();
             return cantidad;
         },

@@ -18,10 +18,10 @@ namespace documents {
 
 // The columns of a withholdings grid.
 namespace colretencion {
-inline constexpr int IdCertificado = 1;  // the certificate's id; "0" without one
-inline constexpr int Tipo = 2;           // "RB", "RJ", "RH"
-inline constexpr int Codigo = 3;         // "B4396", "G2784", "I18"
-inline constexpr int Retencion = 4;      // concept, " - ", its name, perhaps " (TP:<rate>)"
+inline constexpr int IdCertificado = 1;                    // the certificate's id; "0" without one
+inline constexpr int Tipo = 2;                             // "RB", "RJ", "RH"
+inline constexpr int Codigo = 3;                           // "B4396", "G2784", "I18"
+inline constexpr int Retencion = 4;                        // concept, " - ", its name, perhaps " (TP:<rate>)"
 inline constexpr int BaseCalculada = 5, RetCalculada = 6;  // what the computation proposed
 inline constexpr int Tasa = 7, Minimo = 8, TasaExcedente = 9, MontoFijo = 10;  // of the last computation
 inline constexpr int Concepto = 11;

@@ -39,6 +39,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,6 +320,10 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void StabSolapas_Click();
     void HabilitarSolapa(int n);
     void HabilitarSolapas();
+    // The automatic withholding computation of a new receipt, run by the withholdings tab at every visit
+    // and by the totals: the hook `CalculoRetenciones` until the computation is built here.
+    void CalcularRetenciones();
+    std::function<void()> CalculoRetenciones;
     // Empties the tab and makes it not selectable, its grid and buttons disabled.
     void DeshabilitarSolapa(int n);
     // A new receipt's chosen tab takes the focus: Grabar (enabled) on the totals, else the tab's first

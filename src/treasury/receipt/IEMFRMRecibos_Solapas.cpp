@@ -95,6 +95,7 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
             case solapa::Retenciones:
                 if (nuevo) {
                     LlenarCampo(58, &FdblTotalesDCCtaCteCredito);
+                    CalcularRetenciones();
                 } else {
                     ScmdAgregarRetencion.setEnabled(false);
                     LlenarCampo(45, &SsprRetenciones);
@@ -112,7 +113,10 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
             case solapa::Totales: {
                 const auto cajas = CajasTotales();
                 for (int campo = 51; campo <= 62; ++campo) LlenarCampo(campo, cajas[campo - 51]);
-                if (nuevo) LlenarCampo(46, &FdblRetencionesTotal);
+                if (nuevo) {
+                    CalcularRetenciones();
+                    LlenarCampo(46, &FdblRetencionesTotal);
+                }
                 for (int campo = 63; campo <= 72; ++campo) LlenarCampo(campo, cajas[campo - 51]);
                 break;
             }
@@ -122,6 +126,10 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
         MarcarSolapaCargada(n);
         return true;
     });
+}
+
+void IEMFRMRecibos::CalcularRetenciones() {
+    if (CalculoRetenciones) CalculoRetenciones();
 }
 
 // The user chose a tab: the tabs not loaded yet fill; the values and the totals add up again.

@@ -20,23 +20,23 @@ class SolapasRecibo : public Recibos {
         Recibos::SetUp();
         if (IsSkipped()) return;
         prueba::fila(*admin, "IMPUESTOS",
-                     {{"ITO_CODIGOIMPUESTO", std::int16_t{4}}, {"ITO_CODIGO", std::int16_t{1}},
+                     {{"ITO_CODIGOIMPUESTO", std::int16_t{4}},
+                      {"ITO_CODIGO", std::int16_t{1}},
                       {"ITO_DESCRIPCION", "IIBB Bs. As."}});
         prueba::fila(*admin, "IMPUESTOS",
-                     {{"ITO_CODIGOIMPUESTO", std::int16_t{8}}, {"ITO_CODIGO", std::int16_t{5}},
+                     {{"ITO_CODIGOIMPUESTO", std::int16_t{8}},
+                      {"ITO_CODIGO", std::int16_t{5}},
                       {"ITO_DESCRIPCION", "IVA Granos"}});
-        prueba::fila(*admin, "IEGANNORMALES",
-                     {{"GNO_CONCEPTO", std::int16_t{78}}, {"GNO_DENOMINACION", "Comercializacion de granos"}});
+        prueba::fila(
+            *admin, "IEGANNORMALES",
+            {{"GNO_CONCEPTO", std::int16_t{78}}, {"GNO_DENOMINACION", "Comercializacion de granos"}});
     }
     // A withholding line of the receipt 1-10: computed base and withholding, applied ones.
     void retencion(std::int32_t grupo, const char* codigo, const Value& concepto, const char* calculada,
                    const char* aplicada, const prueba::Columnas& otras = {}) {
-        prueba::Columnas c{{"IMD_CONCEPTOCTACTE", codigo},
-                           {"IMD_TIPOCONCTACTE", "RX"},
-                           {"IMD_CONCEPTORETEN", concepto},
-                           {"IMD_BRUTOMONEDA", pesos("1000")},
-                           {"IMD_NETOMONEDA", pesos(calculada)},
-                           {"IMD_BRUTOLOCAL", pesos("1000")},
+        prueba::Columnas c{{"IMD_CONCEPTOCTACTE", codigo},       {"IMD_TIPOCONCTACTE", "RX"},
+                           {"IMD_CONCEPTORETEN", concepto},      {"IMD_BRUTOMONEDA", pesos("1000")},
+                           {"IMD_NETOMONEDA", pesos(calculada)}, {"IMD_BRUTOLOCAL", pesos("1000")},
                            {"IMD_NETOLOCAL", pesos(aplicada)}};
         c.insert(c.end(), otras.begin(), otras.end());
         linea(grupo, c);
@@ -78,9 +78,10 @@ TEST_P(SolapasRecibo, StoredWithholdingsShowOneRowPerLineWithItsCertificate) {
         struct Fila {
             const char *id, *codigo, *retencion, *concepto, *editada;
             const char* aplicada;
-        } filas[] = {{"7", "B4396", "1 - IIBB Bs. As.", "1", "0", "30"},
-                     {"0", "G2784", "78 - GANANCIAS DN 830 Comercializacion de granos (TP:3.00)", "78", "1", "25"},
-                     {"0", "I18", "5 - IVA Granos", "5", "0", "12"}};
+        } filas[] = {
+            {"7", "B4396", "1 - IIBB Bs. As.", "1", "0", "30"},
+            {"0", "G2784", "78 - GANANCIAS DN 830 Comercializacion de granos (TP:3.00)", "78", "1", "25"},
+            {"0", "I18", "5 - IVA Granos", "5", "0", "12"}};
         for (int r = 1; r <= 3; ++r) {
             const Fila& e = filas[r - 1];
             SCOPED_TRACE(r);
@@ -103,8 +104,8 @@ TEST_P(SolapasRecibo, StoredWithholdingsShowOneRowPerLineWithItsCertificate) {
         struct Busqueda {
             const char *tipo, *codigo;
             int concepto, fila;
-        } busquedas[] = {{"RX", "", -1, 1}, {"", "G2784", -1, 2}, {"", "", 5, 3}, {"RX", "I18", 5, 3},
-                         {"RX", "I18", 4, 0}, {"rx", "", -1, 0}, {"", "", -1, 0}};
+        } busquedas[] = {{"RX", "", -1, 1},   {"", "G2784", -1, 2}, {"", "", 5, 3}, {"RX", "I18", 5, 3},
+                         {"RX", "I18", 4, 0}, {"rx", "", -1, 0},    {"", "", -1, 0}};
         for (const Busqueda& b : busquedas)
             EXPECT_EQ(f.SsprRetenciones_BuscarFila(b.tipo, b.codigo, b.concepto), b.fila)
                 << b.tipo << "/" << b.codigo << "/" << b.concepto;
@@ -133,10 +134,18 @@ TEST_P(SolapasRecibo, ALineWithoutConceptIsLookedForUnderConceptOne) {
     } casos[] = {
         {"concept 0 alone", {Value(std::int16_t{0})}, {"30"}, {"0"}, {"0"}, "0"},
         {"null concept alone", {Value()}, {"30"}, {"0"}, {"0"}, "0"},
-        {"concept 1 then 0", {Value(std::int16_t{1}), Value(std::int16_t{0})}, {"30", "20"}, {"20", "0"},
-         {"1", "0"}, "9"},
-        {"concept 1 twice", {Value(std::int16_t{1}), Value(std::int16_t{1})}, {"30", "20"}, {"20", "0"},
-         {"1", "1"}, "9"},
+        {"concept 1 then 0",
+         {Value(std::int16_t{1}), Value(std::int16_t{0})},
+         {"30", "20"},
+         {"20", "0"},
+         {"1", "0"},
+         "9"},
+        {"concept 1 twice",
+         {Value(std::int16_t{1}), Value(std::int16_t{1})},
+         {"30", "20"},
+         {"20", "0"},
+         {"1", "1"},
+         "9"},
     };
     certificado("B4396", 1, 9, "30", 4);
     for (const Caso& k : casos) {
@@ -202,11 +211,21 @@ TEST_P(SolapasRecibo, ARefusedTabIsEmptiedAndShut) {
                   {"SUC_INCLUYEEXCLUYE", "E"}});
     ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", "IECTASCTES", "DEUDA-1", "Ingreso de Recibo"));
     abrir(1, [&](IEMFRMRecibos& f) {
+        // The withholdings are computed at every visit of their tab and of the totals.
+        int calculos = 0;
+        f.CalculoRetenciones = [&] { ++calculos; };
+        f.StabSolapas.userSelectTab(tab::Retenciones - 1);
+        f.StabSolapas.userSelectTab(tab::Valores - 1);
+        f.StabSolapas.userSelectTab(tab::Retenciones - 1);
+        EXPECT_EQ(calculos, 2);
+        f.StabSolapas.userSelectTab(tab::Totales - 1);
+        EXPECT_EQ(calculos, 3);
         f.StabSolapas.userSelectTab(tab::DCCtaCte - 1);  // index 1 is not refused
         EXPECT_TRUE(f.StabSolapas.tabEnabled(tab::DCCtaCte - 1));
         f.SsprCtaCte.setMaxRows(1);
         f.SsprCtaCte.setValue(1, treasury::receipt::colctacte::Bloqueo, "DEUDA-1");
-        host().expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+        host().expectMessage(ui::MsgIcon::Critical,
+                             "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
                              ui::MsgResult::OK, "Advertencia");
         f.StabSolapas.userSelectTab(tab::CtaCte - 1);
         EXPECT_TRUE(f.CtaCteDenegada);
