@@ -201,23 +201,13 @@ void ponerDirecta(const Celdas& c, int columna, const ColumnaDirecta (&tabla)[N]
 
 }  // namespace
 
-void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
-                         const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva) {
+void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t()>& cargar, bool posicionar,
+                         bool filaNueva) {
     g.form.setMousePointer(ui::MousePointer::Hourglass);
     g.grid.setReDraw(false);
     const CodigosDeCarga codigos;
     conError(g, [&] {
-        forms::LimpiarGrilla(g.form, g.grid, g.tabla);
-        data::Recordset* detalle = abrir();
-        const std::int32_t cantidad =
-            detalle && *detalle && !(*detalle)->eof() ? data::ContarRegistros(g.s, **detalle) : 0;
-        g.grid.setMaxRows(cantidad);
-        if (cantidad > 0) {
-            db::RecordSet& lineas = **detalle;
-            lineas.moveFirst();
-            for (int fila = 1; fila <= cantidad && !lineas.eof(); ++fila, lineas.moveNext()) llenarFila(fila);
-            lineas.moveFirst();
-        }
+        const std::int32_t cantidad = cargar();
         g.tabla.PrimeraFila = 1;
         g.tabla.Desplazamiento = 0;
         g.tabla.CantidadFilas = cantidad;
@@ -229,6 +219,31 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
     });
     g.grid.setReDraw(true);
     g.form.setMousePointer(ui::MousePointer::Default);
+}
+
+std::int32_t ContarDetalle(data::Session& s, data::Recordset* detalle) {
+    return detalle && *detalle && !(*detalle)->eof() ? data::ContarRegistros(s, **detalle) : 0;
+}
+
+void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
+                         const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva) {
+    CargarGrillaDetalle(
+        g,
+        [&] {
+            forms::LimpiarGrilla(g.form, g.grid, g.tabla);
+            data::Recordset* detalle = abrir();
+            const std::int32_t cantidad = ContarDetalle(g.s, detalle);
+            g.grid.setMaxRows(cantidad);
+            if (cantidad > 0) {
+                db::RecordSet& lineas = **detalle;
+                lineas.moveFirst();
+                for (int fila = 1; fila <= cantidad && !lineas.eof(); ++fila, lineas.moveNext())
+                    llenarFila(fila);
+                lineas.moveFirst();
+            }
+            return cantidad;
+        },
+        posicionar, filaNueva);
 }
 
 constexpr ColumnaDirecta kDirectasCtaCte[] = {

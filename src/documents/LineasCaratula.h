@@ -29,6 +29,15 @@ struct GrillaLineas {
     data::Session& s;
 };
 
+// The frame of a stored-lines loader: hourglass and no repainting; `cargar` fills the grid and answers
+// the number of stored lines; the definition's rows (first 1, offset 0, that count); `filaNueva` adds
+// one empty row, `posicionar` activates row 1 (when there is one). A failure stops the load there with
+// the error box; the grid is repainted and the pointer restored.
+void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t()>& cargar, bool posicionar,
+                         bool filaNueva);
+// The lines of an open detail set (0 without an object or at its end).
+std::int32_t ContarDetalle(data::Session& s, data::Recordset* detalle);
+
 // Loads a grid from its detail: hourglass and no repainting; the grid emptied; `abrir` opens the
 // detail (and answers it; no object, or a set at its end, loads no row); MaxRows set once to the count;
 // `llenarFila` for each stored row from 1, the set standing on it; the set back on its first row; the

@@ -69,5 +69,7 @@ void poblarCereales(db::Connection& c);
 void poblarOrdenesPago(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
+// DemoLineasRecibo.cpp: after poblarLineasRecibo and poblarRetenciones.
+void poblarCertificadoRecibo(db::Connection& c);
 
 }  // namespace demo

@@ -2,15 +2,19 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
+#include <string>
+
 namespace demo {
 
 // The lines of the dollar receipt 318 (carátula 1-1, at 1100): the payment of 2,500 dollars on the first
 // instalment of the seed sale FC FAC A 1-125 (its debt of 5,000 dollars recorded at 1072), the exchange
-// difference of 10 dollars it collects on the ledger, and the values that cover both (2,761,000 pesos):
-// cash in dollars, the third party's cheque in the portfolio that the receipt brought in, a deposit into
-// the peso bank account, a Cabal card coupon and a compensation on the suppliers' account. So the
-// analytic query's drill-down shows every tab with rows and every value dialog opens from one. After
-// poblarRecibos and poblarChequesCartera.
+// difference of 10 dollars it collects on the ledger, a gross-income withholding line (group 1 at 0.25 %:
+// 6,875 pesos, which the receipt's totals add to what the values cover) and the values that cover the
+// three (2,767,875 pesos): cash in dollars, the
+// third party's cheque in the portfolio that the receipt brought in, a deposit into the peso bank
+// account, a Cabal card coupon and a compensation on the suppliers' account. So the analytic query's
+// drill-down shows every tab with rows and every value dialog opens from one. After poblarRecibos and
+// poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c) {
     const db::Value uen(kUenCentral);
     insertar(
@@ -32,6 +36,13 @@ void poblarLineasRecibo(db::Connection& c) {
              "IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 1, 1, "
              "200001, 'CB', ?, 'H', 2, 1100, 10, 11000, 'Diferencia de cambio cobrada', 'A', ?)",
              {uen, db::Value(kDiferenciasCambio), uen});
+    insertar(c,
+             "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+             "IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, IMD_CONCEPTORETEN, IMD_TIPODRR, IMD_PORCDRR, "
+             "IMD_AFECTACION, IMD_MONEDA, IMD_CAMBIO, IMD_BRUTOMONEDA, IMD_NETOMONEDA, IMD_BRUTOLOCAL, "
+             "IMD_NETOLOCAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 1, 1, 400001, 'RB', 'B4396', 1, 'R', 0, "
+             "'H', 1, 1, 2750000, 6875, 2750000, 6875, 'A', ?)",
+             {uen, uen});
     // One value line: class, document, issuer, issuer's account, receiver, receiver's account, document
     // kind, origin and state, card number, ledger account, currency, amount in it, rate and pesos; the
     // dates are the receipt's (a cheque's, its own).
@@ -50,7 +61,7 @@ void poblarLineasRecibo(db::Connection& c) {
              Valor{4, 4, "000123", "2", "", "", "", 0, 0, 0, "4507990000004905", "", "", 1, "550000", "1",
                    "550000"},
              Valor{5, 8, "", "", "", "", "", 0, 0, 0, "", kProveedores, "Compensación con proveedor", 1,
-                   "11000", "1", "11000"},
+                   "17875", "1", "17875"},
          })
         insertar(
             c,
@@ -80,6 +91,36 @@ void poblarLineasRecibo(db::Connection& c) {
         "DOC_TOTAL, DOC_CUIT, 'A', ? FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND "
         "DOC_NUMERODOC = '00031416'",
         {uen, uen});
+}
+
+// The certificate of the demo receipt's withholding in the register of withholdings (its monthly row,
+// certificate 1 of the central UEN, whose numerator goes on from it). After poblarLineasRecibo and
+// poblarRetenciones.
+void poblarCertificadoRecibo(db::Connection& c) {
+    const db::Value uen(kUenCentral);
+    const std::string mes =
+        c.scalar("SELECT CAR_FECHAMOVIMIENTO FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+                 {uen})
+            .toDate()
+            .yyyymmdd()
+            .substr(0, 6);
+    insertar(
+        c,
+        "INSERT INTO IETIPOSENTRETEN (PRR_SUCURSAL, PRR_IDCERTIFICADO, PRR_TIPOENTIDAD, PRR_CODIGOUEN, "
+        "PRR_CODIGOMAE, PRR_ANIOMES, PRR_TIPCOMRETENCION, PRR_CODCOMRETENCION, PRR_BASERETENCION, "
+        "PRR_TASA, PRR_CONCEPTO, PRR_TOTALRETENCION, PRR_TIPOCONCTACTE, PRR_CONCEPTOCTACTE, PRR_CARATULA, "
+        "PRR_NROIMPUTACION, PRR_NROCERTIFICADO, PRR_FECHACERTIFICADO, PRR_RAZONCERTIFICADO, "
+        "TRA_OPERACION, TRA_SUCURSAL) SELECT CAR_SUCURSAL, 1, 1, ?, 1002, ?, 'RB', 'B4396', 2750000, 0.25, "
+        "1, "
+        "6875, "
+        "CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_CARATULA, 1, 1, CAR_FECHAMOVIMIENTO, MAE_RAZONSOCIAL, "
+        "'A', CAR_SUCURSAL FROM IECARATULAS LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = ? AND MAE_CODIGO "
+        "= 1002 WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
+        {uen, db::Value(mes), uen, uen});
+    insertar(c,
+             "UPDATE IESUCURSALESNUM SET SUN_VALOR = 1 WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
+             "'NUMERADOR_CERTIFICADOS'",
+             {uen});
 }
 
 }  // namespace demo

@@ -147,6 +147,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarLineasRecibo(c);
     poblarModelosTerceros(c);
     poblarRetenciones(c);
+    poblarCertificadoRecibo(c);
     poblarHacienda(c);
     poblarZonasActividades(c);
     poblarCereales(c);

@@ -25,6 +25,7 @@
 #include "data/Session.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/GrillaRetenciones.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -38,6 +39,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +67,9 @@ inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
 namespace coldccontab {
 inline constexpr int DH = 17, Monto = 21, Cantidad = 23;
 }
+// The withholdings grid's columns are the kit's (documents::colretencion); 16 in all.
 namespace colretenciones {
-inline constexpr int RetAplicada = 13, Cantidad = 16;
+inline constexpr int RetAplicada = documents::colretencion::RetAplicada, Cantidad = 16;
 }
 namespace colvalores {
 inline constexpr int Total = 25, ClaveBloqueo = 26, Cantidad = 27;
@@ -317,6 +320,15 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void StabSolapas_Click();
     void HabilitarSolapa(int n);
     void HabilitarSolapas();
+    // The automatic withholding computation of a new receipt, run by the withholdings tab at every visit
+    // and by the totals: the hook `CalculoRetenciones` until the computation is built here.
+    void CalcularRetenciones();
+    std::function<void()> CalculoRetenciones;
+    // Empties the tab and makes it not selectable, its grid and buttons disabled.
+    void DeshabilitarSolapa(int n);
+    // A new receipt's chosen tab takes the focus: Grabar (enabled) on the totals, else the tab's first
+    // enabled input control.
+    void EnfocarSolapa();
     void MarcarSolapaCargada(int n);
     bool EsSolapaCargada(int n) const;
 
@@ -343,6 +355,11 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                          data::Recordset* docContable, int sentido);
     void SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    // The stored withholdings (field 45): the tab emptied, "Agregar Retención" disabled, one row per
+    // stored line of a known code, then each line's certificate data (documents/GrillaRetenciones.h).
+    void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprRetenciones_LlenarCertificado();
+    int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void SsprCtaCte_LlenarFila(int fila);
     void SsprDCCtaCte_LlenarFila(int fila);
     void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido);

@@ -267,7 +267,7 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
                 ObservacionesRecibo = texto(car("CAR_DETALLE"));
                 break;
             // The stored lines of the grids, in view and deletion modes only: the cursor on row 1, no
-            // row to type on, read-only sets. Field 45 (the withholdings) is the withholding grid's.
+            // row to type on, read-only sets.
             case 36:
                 if (Action == 3 || Action == 4) SsprCtaCte_LlenarSpread(true, false, apertura::SoloLectura);
                 break;
@@ -277,6 +277,10 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
             case 43:
                 if (Action == 3 || Action == 4)
                     SsprDCContabilidad_LlenarSpread(true, false, apertura::SoloLectura, &PR_DocContable, 1);
+                break;
+            case 45:
+                if (Action == 3 || Action == 4)
+                    SsprRetenciones_LlenarSpread(true, false, apertura::SoloLectura);
                 break;
             case 47:
                 if (Action == 3 || Action == 4) SsprValores_LlenarSpread(true, false, apertura::SoloLectura);

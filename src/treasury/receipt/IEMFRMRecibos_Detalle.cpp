@@ -1,5 +1,6 @@
 // The stored lines of a receipt in its grids: the detail openers, the loaders that fields 36, 41, 43 and
 // 47 run in view and deletion modes, and the row and cell fillers, on the kit's documents::LineasCaratula.
+#include "documents/GrillaRetenciones.h"
 #include "documents/LineasCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -106,6 +107,32 @@ void IEMFRMRecibos::SsprValores_LlenarSpread(bool posicionar, bool filaNueva, in
             return &PR_Det_Valores;
         },
         [&](int fila) { SsprValores_LlenarFila(fila); }, posicionar, filaNueva);
+}
+
+// The stored withholdings: the tab starts empty and a stored receipt takes no withholding by hand.
+void IEMFRMRecibos::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    HabilitarSolapa(solapa::Retenciones);
+    ScmdAgregarRetencion.setEnabled(false);
+    documents::LlenarGrillaRetenciones(
+        {*this, SsprRetenciones, Tabla(solapa::Retenciones), s_},
+        [&] {
+            SsprRetenciones_AbrirDetalle(conexionLectura(s_), modo,
+                                         ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                                  kImputacion, grupos::Retenciones));
+            return &PR_Det_Retenciones;
+        },
+        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, posicionar, filaNueva);
+}
+
+void IEMFRMRecibos::SsprRetenciones_LlenarCertificado() {
+    documents::LlenarCertificadoRetencion({*this, SsprRetenciones, Tabla(solapa::Retenciones), s_},
+                                          PR_Det_Retenciones, {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA});
+}
+
+int IEMFRMRecibos::SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo,
+                                              int concepto) {
+    return documents::BuscarFilaRetencion({*this, SsprRetenciones, Tabla(solapa::Retenciones), s_}, tipo,
+                                          codigo, concepto);
 }
 
 // ---- the rows: every column, then the row's lookups closed

@@ -3,10 +3,13 @@
 #include "data/Bloqueos.h"
 #include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
+#include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "security/Permisos.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace treasury::receipt {
 
@@ -92,6 +95,7 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
             case solapa::Retenciones:
                 if (nuevo) {
                     LlenarCampo(58, &FdblTotalesDCCtaCteCredito);
+                    CalcularRetenciones();
                 } else {
                     ScmdAgregarRetencion.setEnabled(false);
                     LlenarCampo(45, &SsprRetenciones);
@@ -109,7 +113,10 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
             case solapa::Totales: {
                 const auto cajas = CajasTotales();
                 for (int campo = 51; campo <= 62; ++campo) LlenarCampo(campo, cajas[campo - 51]);
-                if (nuevo) LlenarCampo(46, &FdblRetencionesTotal);
+                if (nuevo) {
+                    CalcularRetenciones();
+                    LlenarCampo(46, &FdblRetencionesTotal);
+                }
                 for (int campo = 63; campo <= 72; ++campo) LlenarCampo(campo, cajas[campo - 51]);
                 break;
             }
@@ -121,11 +128,23 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
     });
 }
 
+void IEMFRMRecibos::CalcularRetenciones() {
+    if (CalculoRetenciones) CalculoRetenciones();
+}
+
 // The user chose a tab: the tabs not loaded yet fill; the values and the totals add up again.
 void IEMFRMRecibos::StabSolapas_Click() {
     forms::ConManejoError(host(), false, [&] {
         if (!SolapasActivas) return true;
         const int n = StabSolapas.tab() + 1;
+        // A new receipt's first two tabs are the user's by right: refused, the tab is emptied and shut.
+        if (Action == 1 && (n == solapa::CtaCte || n == solapa::DCCtaCte) &&
+            !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "Stabsolapas", n - 1)) {
+            if (n == solapa::CtaCte) CtaCteDenegada = true;
+            DeshabilitarSolapa(n);
+            return true;
+        }
+        pagina(n).refresh();
         switch (n) {
             case solapa::DCCtaCte:
             case solapa::DCContabilidad:
@@ -150,7 +169,60 @@ void IEMFRMRecibos::StabSolapas_Click() {
             default:
                 break;
         }
-        if (Action == 1) ScmdGrabar.setCaption(n == solapa::Totales ? "Grabar" : "Aceptar");
+        if (Action == 1) {
+            ScmdGrabar.setCaption(n == solapa::Totales ? "Grabar" : "Aceptar");
+            EnfocarSolapa();
+        }
+        return true;
+    });
+}
+
+// The tab control takes the focus only from a click on a tab, and the click's tab change happens only
+// while it holds the focus: so the focus leaves it once the tab has changed. A tab chosen by the
+// program moves the focus only to Grabar.
+void IEMFRMRecibos::EnfocarSolapa() {
+    forms::ConManejoError(host(), false, [&] {
+        if (Action != 1) return true;
+        const int n = StabSolapas.tab() + 1;
+        if (n == solapa::Totales) {
+            ScmdGrabar.setEnabled(true);
+            ScmdGrabar.setFocus();
+        } else if (!forms::EsControlActivo(*this, StabSolapas)) {
+            return true;
+        } else if (const forms::RegistroFormulario* r = forms::EntradaFormulario(*this)) {
+            forms::EnfocarPrimerControlSolapa(*this, n, r->Solapas);
+        }
+        return true;
+    });
+}
+
+void IEMFRMRecibos::DeshabilitarSolapa(int n) {
+    forms::ConManejoError(host(), false, [&] {
+        HabilitarSolapa(n);
+        if (!StabSolapas.tabEnabled(n - 1)) return true;
+        std::vector<ui::Control*> apagar;
+        switch (n) {
+            case solapa::CtaCte:
+                apagar = {&ScmdAyuCtaCte, &ScmdRetencionesVentas, &SsprCtaCte, &FdblPagoAnticipado,
+                          &Schkimpantiguedad};
+                break;
+            case solapa::DCCtaCte:
+                apagar = {&SsprDCCtaCte};
+                break;
+            case solapa::DCContabilidad:
+                apagar = {&SsprDCContabilidad};
+                break;
+            case solapa::Retenciones:
+                apagar = {&ScmdAgregarRetencion, &SsprRetenciones};
+                break;
+            case solapa::Valores:
+                apagar = {&SsprValores};
+                break;
+            default:
+                break;
+        }
+        for (ui::Control* c : apagar) c->setEnabled(false);
+        StabSolapas.setTabEnabled(n - 1, false);
         return true;
     });
 }

@@ -790,12 +790,13 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(mostrado);
     }
-    // The withholding saved took the branch's first certificate and its journal entry.
+    // The withholding saved took the branch's next certificate (after the demo receipt's 1) and its
+    // journal entry.
     EXPECT_EQ(s.conexion
                   ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
                            "'G2784'")
                   .toInt32Or(0),
-              1);
+              2);
     EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
                   .toInt32Or(0),
               1);
@@ -1103,7 +1104,8 @@ TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
 }
 
 // The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
-// instalment it pays, its exchange difference on the ledger and the five values that cover both.
+// instalment it pays, its exchange difference on the ledger, its withholding with its certificate and
+// the five values that cover them.
 TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::receipt::RegistrarFormularios();
@@ -1117,7 +1119,11 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
             EXPECT_EQ(r.SsprDCContabilidad.value(1, 7), "Diferencias de Cambio");
             ASSERT_EQ(r.SsprValores.maxRows(), 5);
             for (int fila = 1; fila <= 5; ++fila) EXPECT_FALSE(r.SsprValores.value(fila, 4).empty()) << fila;
-            EXPECT_EQ(db::Currency::parse(r.FdblValoresTotal.value()), db::Currency::parse("2761000"));
+            EXPECT_EQ(db::Currency::parse(r.FdblValoresTotal.value()), db::Currency::parse("2767875"));
+            ASSERT_EQ(r.SsprRetenciones.maxRows(), 1);
+            EXPECT_EQ(r.SsprRetenciones.value(1, 1), "1");
+            EXPECT_EQ(r.SsprRetenciones.value(1, 4), "1 - Grupo 1");
+            EXPECT_EQ(db::Currency::parse(r.FdblRetencionesTotal.value()), db::Currency::parse("6875"));
             EXPECT_EQ(db::Currency::parse(r.FdblDiferenciaValores.value()), db::Currency{});
             r.clickControl(r.ScmdSalir);
         });

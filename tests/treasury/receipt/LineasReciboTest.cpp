@@ -17,15 +17,6 @@ namespace tab = treasury::receipt::solapa;
 
 class LineasRecibo : public Recibos {
   protected:
-    // An imputation line of the receipt 1-10.
-    void linea(std::int32_t grupo, const prueba::Columnas& otras = {}, std::int16_t imputacion = 1) {
-        prueba::Columnas c{{"IMD_SUCURSAL", std::int16_t{1}},
-                           {"IMD_CARATULA", std::int32_t{10}},
-                           {"IMD_NROIMPUTACION", imputacion},
-                           {"IMD_GRUPOLINEA", grupo}};
-        c.insert(c.end(), otras.begin(), otras.end());
-        prueba::fila(*admin, "IECARATULASIMPDET", c);
-    }
     void valor(std::int16_t nroLinea, const prueba::Columnas& otras = {}) {
         prueba::Columnas c{{"VAL_SUCURSAL", std::int16_t{1}},
                            {"VAL_CARATULA", std::int32_t{10}},

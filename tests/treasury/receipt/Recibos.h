@@ -83,6 +83,15 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         }
         prueba::fila(*admin, "IECARATULAS", c);
     }
+    // An imputation line of the receipt 1-10.
+    void linea(std::int32_t grupo, const prueba::Columnas& otras = {}, std::int16_t imputacion = 1) {
+        prueba::Columnas c{{"IMD_SUCURSAL", std::int16_t{1}},
+                           {"IMD_CARATULA", std::int32_t{10}},
+                           {"IMD_NROIMPUTACION", imputacion},
+                           {"IMD_GRUPOLINEA", grupo}};
+        c.insert(c.end(), otras.begin(), otras.end());
+        prueba::fila(*admin, "IECARATULASIMPDET", c);
+    }
     void cajaOperador(std::int32_t caja) {
         prueba::fila(*admin, "IEOPERCAJAS",
                      {{"OCC_SUCURSAL", std::int16_t{1}},

@@ -1,0 +1,80 @@
+#pragma once
+// The withholdings grid of a treasury document (the receipt's, the payment order's): what its columns
+// mean to every routine that reads or writes it, the three kinds of withholding a row is of, the row
+// finder, and the stored rows of a carátula with their certificate data.
+//
+//   documents::GrillaLineas g{form, SsprRetenciones, tabla, s};
+//   int fila = documents::BuscarFilaRetencion(g, "", "B4396", 2);       // 0: none
+//   documents::LlenarGrillaRetenciones(g, [&] { abrir(); return &detalle; }, {sucursal, caratula}, true,
+//                                      false);
+#include "data/Recordset.h"
+#include "documents/LineasCaratula.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace documents {
+
+// The columns of a withholdings grid.
+namespace colretencion {
+inline constexpr int IdCertificado = 1;                    // the certificate's id; "0" without one
+inline constexpr int Tipo = 2;                             // "RB", "RJ", "RH"
+inline constexpr int Codigo = 3;                           // "B4396", "G2784", "I18"
+inline constexpr int Retencion = 4;                        // concept, " - ", its name, perhaps " (TP:<rate>)"
+inline constexpr int BaseCalculada = 5, RetCalculada = 6;  // what the computation proposed
+inline constexpr int Tasa = 7, Minimo = 8, TasaExcedente = 9, MontoFijo = 10;  // of the last computation
+inline constexpr int Concepto = 11;
+inline constexpr int BaseAplicada = 12;  // the one column the user edits
+inline constexpr int RetAplicada = 13;   // what was applied; the tab's total adds it up
+inline constexpr int Editada = 14;       // "1" when the applied withholding was set apart from the computed
+inline constexpr int NroCertificado = 15;
+}  // namespace colretencion
+
+// A kind of withholding: its type and regime code always go together; `impuesto` is the tax number
+// the treasury library reads its concepts under.
+struct ClaseRetencion {
+    const char* tipo;
+    const char* codigo;
+    std::int16_t impuesto;
+};
+// The kind of a regime code; nullptr for a code that is none of the three.
+const ClaseRetencion* ClasePorCodigo(const std::string& codigo);
+
+// The first row (from 1) whose type, regime code and concept equal those given; an empty type or
+// code, or a concept of -1, matches any, and nothing given matches no row. The empty last row is not
+// looked at; a cell's concept that is no number counts as 0. 0 when no row matches or the read fails.
+int BuscarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
+                        int concepto);
+
+// The concept of a stored withholding line: IMD_CONCEPTORETEN when it is a number, else 0.
+int ConceptoLineaRetencion(const data::Recordset& linea);
+
+// The carátula whose certificates the rows show (IETIPOSENTRETEN of imputation 1).
+struct CaratulaRetenciones {
+    std::int16_t sucursal;
+    std::int32_t caratula;
+};
+
+// One cell of row `fila` from the stored line (`linea` on it) and its certificate rows (`certificado`,
+// null or empty when there are none): the certificate id (when the withheld total and the
+// certificate's number are both above 0), type, code, the computed and applied amounts, and the
+// edited mark; any other column is left as it is. A failure shows the error box.
+void LlenarCeldaRetencion(const GrillaLineas& g, int fila, int columna, const data::Recordset& linea,
+                          const data::Recordset& certificado);
+
+// The stored line the set stands on, into the row that carries its code and concept (an IIBB or VAT
+// line without concept is looked for under concept 1): its certificate read, then every column. A
+// line whose row is not found changes nothing. A failure shows the error box.
+void LlenarCertificadoRetencion(const GrillaLineas& g, const data::Recordset& linea,
+                                const CaratulaRetenciones& k);
+
+// The stored withholding lines of a carátula: `abrir` opens them (and answers the set); one row per
+// line of a known regime code, in the lines' order, with its type, code, description ("(TP:" and the
+// rate when the line was computed at a particular rate, IMD_TIPODRR "P") and concept, every amount 0;
+// then each line's certificate data. The grid is expected empty. `filaNueva` adds one empty row,
+// `posicionar` activates row 1. A failure stops the load with the error box; what was loaded stays.
+void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
+                             const CaratulaRetenciones& k, bool posicionar, bool filaNueva);
+
+}  // namespace documents
