@@ -69,5 +69,7 @@ void poblarCereales(db::Connection& c);
 void poblarOrdenesPago(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
+// DemoLineasOrdenPago.cpp: after poblarOrdenesPago.
+void poblarLineasOrdenPago(db::Connection& c);
 
 }  // namespace demo
