@@ -44,6 +44,23 @@ void LiberarBloqueosFilas(ui::Form& form, data::Session& s, ui::Grid& g, int col
     }
 }
 
+void LiberarBloqueosFilas(ui::Form& form, data::Session& s, ui::Grid& g, int columna,
+                          const std::function<const char*(const std::string& clave)>& tabla) {
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const std::string clave = forms::ObtenerCelda(form, g, fila, columna, false, "");
+        if (!clave.empty()) data::IEDesbloquearReg(s, "BASE_DE_DATOS", tabla(clave), clave);
+    }
+}
+
+void BloquearCeldasDocContable(ui::Form& form, ui::Grid& g, const data::Recordset& docContable) {
+    if (!data::TieneFila(&docContable)) return;
+    const int ultima = g.maxRows();
+    const db::Value grupos = data::CampoSiHay(&docContable, "CTD_CTB_TE_GRUPOS");
+    if (!grupos.isNull() && grupos.toInt32Or(1) == 0) forms::BloquearCeldas(form, g, ultima, 1, ultima, 2);
+    const db::Value cuentas = data::CampoSiHay(&docContable, "CTD_CTB_TE_CUENTAS");
+    if (!cuentas.isNull() && cuentas.toInt32Or(1) == 0) forms::BloquearCeldas(form, g, ultima, 4, ultima, 5);
+}
+
 void VaciarGrillaSolapa(ui::Form& form, ui::Frame& marco, ui::Grid& g, forms::DefinicionTabla& t, int filas) {
     marco.setEnabled(true);
     g.setEnabled(true);

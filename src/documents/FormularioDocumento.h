@@ -32,6 +32,15 @@ void RefrescarFondoLlamador(ui::Form*& llamador);
 // The record locks the rows of a grid hold, by the hidden column that keeps each one's key, given back.
 void LiberarBloqueosFilas(ui::Form& form, data::Session& s, ui::Grid& g, int columna, const char* tabla);
 
+// The same, with the lock table chosen by each key (a current account's key of one length or another).
+void LiberarBloqueosFilas(ui::Form& form, data::Session& s, ui::Grid& g, int columna,
+                          const std::function<const char*(const std::string& clave)>& tabla);
+
+// The new row of a D/C accounting grid: the accounting document (IECTBDOCCONTABLES) may allow no group
+// (CTD_CTB_TE_GRUPOS 0: columns 1 and 2 locked) or no account (CTD_CTB_TE_CUENTAS 0: columns 4 and 5)
+// to be typed; no row, or a null column, locks nothing.
+void BloquearCeldasDocContable(ui::Form& form, ui::Grid& g, const data::Recordset& docContable);
+
 // A tab's grid emptied for a new document: its frame and the grid enabled, every cell unlocked, the
 // rows and marks cleared, `filas` rows left.
 void VaciarGrillaSolapa(ui::Form& form, ui::Frame& marco, ui::Grid& g, forms::DefinicionTabla& t, int filas);

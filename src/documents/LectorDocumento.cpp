@@ -26,4 +26,19 @@ db::RecordSet LeerCondicionesIva(data::Session& s) {
         "SELECT IVA_CODIGO, IVA_SITUACION FROM CONDICIONIVA ORDER BY IVA_CODIGO");
 }
 
+db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo) {
+    return treasury::conexionLectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                              {db::Value(codigo)});
+}
+
+db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial) {
+    return treasury::conexionLectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?",
+                                              {db::Value(oficial)});
+}
+
+db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo) {
+    return treasury::conexionLectura(s).query(
+        "SELECT AGP_CODIGO, AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(codigo)});
+}
+
 }  // namespace documents

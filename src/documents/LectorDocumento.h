@@ -6,6 +6,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>
+#include <string>
 
 namespace documents {
 
@@ -17,5 +18,10 @@ db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
 db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 // The IVA conditions (CONDICIONIVA) in code order: IVA_CODIGO, IVA_SITUACION.
 db::RecordSet LeerCondicionesIva(data::Session& s);
+// A postal code (CODIGOPOSTAL, every column) by its number, and by its official code.
+db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
+db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);
+// An account grouping (AGRUPACIONES: AGP_CODIGO, AGP_DESCRIPCION).
+db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo);
 
 }  // namespace documents

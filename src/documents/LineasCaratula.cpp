@@ -9,6 +9,7 @@
 #include "treasury/CodigosComprobante.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/LineaValor.h"
+#include "treasury/PedidosOrdenPago.h"
 #include "treasury/TablasReferencia.h"
 
 #include <charconv>
@@ -531,6 +532,143 @@ void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data
                 break;
         }
     });
+}
+
+void LlenarCeldaPop(const GrillaLineas& g, int fila, int columna, int primera, const data::Recordset* linea) {
+    if (columna < primera || columna > primera + 2) return;
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        const db::Value uen = c.campo("IMD_POPSUCURSAL"), caratula = c.campo("IMD_POPNUMERO");
+        if (columna == primera) {
+            c.poner(columna, uen.isNull() ? "0" : uen.toText());
+        } else if (columna == primera + 1) {
+            c.poner(columna, caratula.isNull() ? "0" : caratula.toText());
+        } else {
+            const long long u = uen.isNull() ? 0 : entero(uen.toText()),
+                            n = caratula.isNull() ? 0 : entero(caratula.toText());
+            c.poner(columna, u > 0 && n > 0 ? treasury::ObtenerNumeroPop(c.s(), static_cast<std::int16_t>(u),
+                                                                         static_cast<std::int32_t>(n))
+                                            : "0");
+        }
+    });
+}
+
+namespace {
+
+// The description of a stored sundry line: its type and code, the voucher's letter, point of sale and
+// number when the voucher is still there, then the reference; a reference that names its voucher alone.
+std::string descripcionVarios(const Celdas& c, const data::Recordset& comprobante) {
+    const std::string tipo = c.texto("IMD_TIPOCONCTACTE");
+    if (tipo.empty()) return "";
+    const std::string referencia = c.texto("IMD_REFERENCIA");
+    if (treasury::FiltrarReferenciaComprobante(tipo, referencia).empty() && !referencia.empty())
+        return referencia;
+    std::string d = tipo;
+    if (!c.campo("IMD_CONCEPTOCTACTE").isNull()) d += "-" + c.texto("IMD_CONCEPTOCTACTE");
+    if (data::TieneFila(&comprobante))
+        for (const char* parte : {"TCE_LETRA", "TCE_PUNTOVENTA", "TCE_COMPROBANTE"}) {
+            const db::Value v = data::CampoSiHay(&comprobante, parte);
+            if (!v.isNull()) d += "-" + v.toText();
+        }
+    return d + "-" + referencia;
+}
+
+// A column of the voucher record, `omision` without it or when null.
+std::string deComprobante(const data::Recordset& comprobante, const char* columna,
+                          const std::string& omision) {
+    const db::Value v = data::CampoSiHay(&comprobante, columna);
+    return v.isNull() ? omision : v.toText();
+}
+
+}  // namespace
+
+constexpr ColumnaDirecta kDirectasVarios[] = {
+    {1, "IMD_TIPOENTIDAD"}, {4, "IMD_TIPOCONCTACTE"}, {5, "IMD_CONCEPTOCTACTE"}, {13, "IMD_AFECTACION"},
+    {14, "IMD_MONEDA"},     {19, "IMD_CAMBIO"},       {20, "IMD_DEUDALOCAL"},    {21, "IMD_BRUTOLOCAL"}};
+
+void LlenarCeldaVarios(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                       data::Recordset& comprobante) {
+    if (columna == 12 || columna == 22) return;
+    conError(g, [&] {
+        const Celdas c(g, fila, linea);
+        // The voucher's branch (characters 1 to 5 of the key) and id (6 to 15); 0 without the key.
+        const auto parteClave = [&](std::size_t desde, std::size_t largo) -> long long {
+            const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+            return clave.empty() ? 0 : entero(medio(clave, desde, largo));
+        };
+        const auto entidad = [&](std::size_t desde, std::size_t largo) {
+            const std::string e = deComprobante(comprobante, "TCE_CODIGOENTIDAD", "");
+            return e.empty() ? std::string("0") : textoEntero(medio(e, desde, largo));
+        };
+        switch (columna) {
+            case 2:
+                c.poner(columna, c.hayLinea() && !c.texto("IMD_CLAVEMOVIMIENTO").empty()
+                                     ? std::to_string(parteClave(1, 5))
+                                     : "");
+                break;
+            case 3:
+                c.poner(columna, c.hayLinea() && !c.texto("IMD_CLAVEMOVIMIENTO").empty()
+                                     ? std::to_string(parteClave(6, 10))
+                                     : "");
+                break;
+            case 6: {
+                comprobante.reset();
+                const long long sucursal = parteClave(1, 5), id = parteClave(6, 10);
+                if (sucursal > std::numeric_limits<std::int16_t>::max() ||
+                    id > std::numeric_limits<std::int32_t>::max())
+                    throw std::overflow_error("Desbordamiento");
+                treasury::AbrirComprobanteTerceros(c.s(), static_cast<std::int16_t>(sucursal),
+                                                   static_cast<std::int32_t>(id), comprobante);
+                c.poner(columna, deComprobante(comprobante, "TCE_LETRA", ""));
+                break;
+            }
+            case 7:
+                c.poner(columna, deComprobante(comprobante, "TCE_PUNTOVENTA", ""));
+                break;
+            case 8:
+                c.poner(columna, deComprobante(comprobante, "TCE_COMPROBANTE", ""));
+                break;
+            case 9:
+                c.poner(columna, c.fecha("IMD_FECHAMOVIMIENTO"), true, "AAAAMMDD");
+                break;
+            case 10:
+                c.poner(columna, c.hayLinea() ? descripcionVarios(c, comprobante) : "");
+                break;
+            case 11: {
+                const std::string cuota = c.texto("IMD_DIVISMOVIMIENTO");
+                c.poner(columna, cuota.empty() ? "1" : textoEntero(medio(cuota, 1, 5)));
+                break;
+            }
+            case 15:
+                c.poner(columna, "0");
+                break;
+            case 16:
+                c.poner(columna, c.oCero("IMD_DEUDAMONEDA"));
+                break;
+            case 17:
+                c.poner(columna, montoPositivo(c.campo("IMD_MONTODRRMONEDA"), "1"));
+                break;
+            case 18:
+                c.poner(columna, montoPositivo(c.campo("IMD_MONTODRR"), c.oCero("IMD_DEUDALOCAL")));
+                break;
+            case 26:
+                c.poner(columna, deComprobante(comprobante, "TCE_SUCURSAL", "0"));
+                break;
+            case 27:
+                c.poner(columna, deComprobante(comprobante, "TCE_CLASEMOV", "0"));
+                break;
+            case 28:
+                c.poner(columna, entidad(1, 5));
+                break;
+            case 29:
+                c.poner(columna, entidad(6, 10));
+                break;
+            default:
+                ponerDirecta(c, columna, kDirectasVarios);
+                break;
+        }
+    });
+    LlenarCeldaPop(g, fila, columna, 23, linea);
 }
 
 }  // namespace documents

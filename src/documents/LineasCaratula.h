@@ -78,4 +78,16 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
 void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                         std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor);
 
+// The payment-order request a stored line came from, in three cells from `primera`: its branch
+// (IMD_POPSUCURSAL), carátula (IMD_POPNUMERO) and number (read when both are above 0); "0" each without.
+// Other columns are left as they are.
+void LlenarCeldaPop(const GrillaLineas& g, int fila, int columna, int primera, const data::Recordset* linea);
+
+// The sundry vouchers paid (29 columns): the voucher's branch and id from the line's key, its type and
+// code, its letter, point of sale and number (and the columns 26 to 29) from the voucher record
+// `comprobante`, which column 6 opens and the row filler closes after the row; the date, description,
+// instalment, side, currency and amounts; the request in 23 to 25. Columns 12 and 22 are never written.
+void LlenarCeldaVarios(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                       data::Recordset& comprobante);
+
 }  // namespace documents

@@ -71,5 +71,7 @@ void poblarOrdenesPago(db::Connection& c);
 void poblarLineasRecibo(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarLineasRecibo and poblarRetenciones.
 void poblarCertificadoRecibo(db::Connection& c);
+// DemoLineasOrdenPago.cpp: after poblarOrdenesPago.
+void poblarLineasOrdenPago(db::Connection& c);
 
 }  // namespace demo

@@ -152,6 +152,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarZonasActividades(c);
     poblarCereales(c);
     poblarOrdenesPago(c);
+    poblarLineasOrdenPago(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

@@ -2,6 +2,7 @@
 
 #include "data/Bloqueos.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/TotalesDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -107,6 +108,10 @@ void IEMFRMOrdenesPago::Disenar() {
     FtxtOperador.setWidthChars(22);
     FtxtUenNombre.setWidthChars(18);
     FtxtEliminado.setWidthChars(24);
+    // The long texts scroll in boxes of a fixed width, so that the header fits the screen.
+    FtxtDomicilio.setWidthChars(30);
+    FtxtReferencia.setWidthChars(30);
+    FtxtNombreCuenta.setWidthChars(30);
     FtxtEliminado.setForeColor(ui::rgb(192, 0, 0));
     for (ui::TextBox* t : {&FtxtCaja, &FtxtMoneda, &FtxtLocalidad, &FtxtNombreConcepto, &FtxtOperador,
                            &FtxtUenNombre, &FtxtEliminado}) {
@@ -135,26 +140,26 @@ void IEMFRMOrdenesPago::Disenar() {
     ScmdAgregarRetencion.setCaption("Agregar Retención");
     MlblRetencionesTotal.setCaption("Total :");
     MlblValoresTotal.setCaption("Total :");
-    MlblTotalesCtaCte.setCaption("Cta. Cte.:");
-    MlblTotalesDCCtaCte.setCaption("D/C Cta. Cte.:");
-    MlblTotalesDCCtaCteCredito.setCaption("Pago Anticipado:");
-    MlblTotalesVarios.setCaption("Varios:");
-    MlblTotalesDCContabilidad.setCaption("D/C Contabilidad:");
-    MlblTotalesRetenciones.setCaption("Retenciones:");
-    MlblTotalesValores.setCaption("Valores:");
-    MlblTotalesGen.setCaption("Neto General:");
+    MlblCtaCteDebeUss.setCaption("Debe U$S :");
+    MlblCtaCteHaberUss.setCaption("Haber U$S :");
+    MlblCtaCteDescuentos.setCaption("Descuentos :");
+    MlblCtaCteRecargos.setCaption("Recargos :");
+    MlblValoresNeto.setCaption("Neto :");
+    MlblDiferenciaValores.setCaption("Diferencia :");
     FdblPagoAnticipado.setRange("-9000000000", "9000000000");
     // The computed amounts: shown, never typed.
-    for (ui::DecimalBox* d :
-         {&FdblAnticipoMoneda, &FdblCtaCteDebe, &FdblCtaCteHaber, &FdblDCCtaCteDebe, &FdblDCCtaCteHaber,
-          &FdblVariosDebe, &FdblVariosHaber, &FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
-          &FdblRetencionesTotal, &FdblValoresTotal, &FdblTotalesCtaCteNeto, &FdblTotalesDCCtaCteNeto,
-          &FdblTotalesDCCtaCteCredito, &FdblTotalesVariosNeto, &FdblTotalesDCContabilidadNeto,
-          &FdblTotalesRetencionesNeto, &FdblTotalesValoresNeto, &FdblTotalesGenNeto}) {
+    auto calculado = [](ui::DecimalBox* d) {
         d->setRange("-9000000000", "9000000000");
         d->setReadOnly(true);
         d->setTabStop(false);
-    }
+    };
+    for (ui::DecimalBox* d :
+         {&FdblAnticipoMoneda, &FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDebeUss, &FdblCtaCteHaberUss,
+          &FdblCtaCteDescuentos, &FdblCtaCteRecargos, &FdblDCCtaCteDebe, &FdblDCCtaCteHaber, &FdblVariosDebe,
+          &FdblVariosHaber, &FdblDCContabilidadDebe, &FdblDCContabilidadHaber, &FdblRetencionesTotal,
+          &FdblValoresTotal, &FdblValoresNeto, &FdblDiferenciaValores})
+        calculado(d);
+    for (int campo = 51; campo <= 75; ++campo) calculado(CajaTotal(campo));
     SCMDGrabar.setCaption("Aceptar");
     ScmdRehacer.setCaption("Rehacer");
     ScmdListar.setCaption("Imprimir");
@@ -183,7 +188,10 @@ void IEMFRMOrdenesPago::Disenar() {
     fila(1, {&SsprCtaCte_});
     fila(2, {&ScmdAyuCtaCte, &Schkimpantiguedad, &MlblPagoAnticipado, &FdblPagoAnticipado,
              &MlblAnticipoMoneda, &FdblAnticipoMoneda});
-    fila(3, {&MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber});
+    fila(3, {&MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber, &MlblCtaCteDescuentos,
+             &FdblCtaCteDescuentos});
+    fila(4, {&MlblCtaCteDebeUss, &FdblCtaCteDebeUss, &MlblCtaCteHaberUss, &FdblCtaCteHaberUss,
+             &MlblCtaCteRecargos, &FdblCtaCteRecargos});
     fila(1, {&SsprDCCtaCte});
     fila(2, {&MlblDCCtaCteDebe, &FdblDCCtaCteDebe, &MlblDCCtaCteHaber, &FdblDCCtaCteHaber});
     fila(1, {&SsprVarios_});
@@ -194,13 +202,9 @@ void IEMFRMOrdenesPago::Disenar() {
     fila(1, {&SsprRetenciones});
     fila(2, {&ScmdAgregarRetencion, &MlblRetencionesTotal, &FdblRetencionesTotal});
     fila(1, {&SsprValores});
-    fila(2, {&MlblValoresTotal, &FdblValoresTotal});
-    fila(1, {&MlblTotalesCtaCte, &FdblTotalesCtaCteNeto, &MlblTotalesVarios, &FdblTotalesVariosNeto});
-    fila(2, {&MlblTotalesDCCtaCte, &FdblTotalesDCCtaCteNeto, &MlblTotalesDCCtaCteCredito,
-             &FdblTotalesDCCtaCteCredito});
-    fila(3, {&MlblTotalesDCContabilidad, &FdblTotalesDCContabilidadNeto, &MlblTotalesRetenciones,
-             &FdblTotalesRetencionesNeto});
-    fila(4, {&MlblTotalesValores, &FdblTotalesValoresNeto, &MlblTotalesGen, &FdblTotalesGenNeto});
+    fila(2, {&MlblValoresTotal, &FdblValoresTotal, &MlblValoresNeto, &FdblValoresNeto, &MlblDiferenciaValores,
+             &FdblDiferenciaValores});
+    DisenarTotales();
     fila(11, {&SCMDGrabar, &ScmdRehacer, &ScmdListar, &ScmdListarRetencion, &SCMDObservaciones, &SCMDSalir});
 
     // Tab order: the header, each tab from its grid to its last field, the buttons. Tab 1 runs from
@@ -246,6 +250,68 @@ void IEMFRMOrdenesPago::Disenar() {
     StabSolapas.setTabStop(false);
 }
 
+void IEMFRMOrdenesPago::DisenarTotales() {
+    documents::DisenarTablaTotales(
+        SfrmTotales,
+        {&MlblTotalesDebe, &MlblTotalesHaber, &MlblTotalesDescuentos, &MlblTotalesRecargos,
+         &MlblTotalesCredito, &MlblTotalesNeto},
+        {{&MlblTotalesCtaCte,
+          "Cta. Cte.:",
+          {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteDescuentos,
+           &FdblTotalesCtaCteRecargos, nullptr, &FdblTotalesCtaCteNeto}},
+         {&MlblTotalesDCCtaCte,
+          "D/C Cta. Cte.:",
+          {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, nullptr, nullptr, &FdblTotalesDCCtaCteCredito,
+           &FdblTotalesDCCtaCteNeto}},
+         {&MlblTotalesDCContabilidad,
+          "D/C Contabilidad:",
+          {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, nullptr, nullptr, nullptr,
+           &FdblTotalesDCContabilidadNeto}},
+         {&MlblTotalesVarios,
+          "Varios:",
+          {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, nullptr, nullptr, nullptr,
+           &FdblTotalesVariosNeto}},
+         {&MlblTotalesValores,
+          "Valores:",
+          {nullptr, &FdblTotalesValoresHaber, nullptr, nullptr, nullptr, &FdblTotalesValoresNeto}},
+         {&MlblTotalesRetenciones,
+          "Retenciones:",
+          {nullptr, &FdblTotalesRetencionesHaber, nullptr, nullptr, nullptr, &FdblTotalesRetencionesNeto}},
+         {&MlblTotalesGen,
+          "Generales:",
+          {&FdblTotalesGenDebe, &FdblTotalesGenHaber, &FdblTotalesGenDescuentos, &FdblTotalesGenRecargos,
+           &FdblTotalesGenCredito, &FdblTotalesGenNeto}}});
+}
+
+ui::DecimalBox* IEMFRMOrdenesPago::CajaTotal(int campo) {
+    ui::DecimalBox* cajas[] = {&FdblTotalesCtaCteDebe,
+                               &FdblTotalesCtaCteHaber,
+                               &FdblTotalesCtaCteDescuentos,
+                               &FdblTotalesCtaCteRecargos,
+                               &FdblTotalesCtaCteNeto,
+                               &FdblTotalesDCCtaCteDebe,
+                               &FdblTotalesDCCtaCteHaber,
+                               &FdblTotalesDCCtaCteCredito,
+                               &FdblTotalesDCCtaCteNeto,
+                               &FdblTotalesDCContabilidadDebe,
+                               &FdblTotalesDCContabilidadHaber,
+                               &FdblTotalesDCContabilidadNeto,
+                               &FdblTotalesVariosDebe,
+                               &FdblTotalesVariosHaber,
+                               &FdblTotalesVariosNeto,
+                               &FdblTotalesValoresHaber,
+                               &FdblTotalesValoresNeto,
+                               &FdblTotalesRetencionesHaber,
+                               &FdblTotalesRetencionesNeto,
+                               &FdblTotalesGenDebe,
+                               &FdblTotalesGenHaber,
+                               &FdblTotalesGenDescuentos,
+                               &FdblTotalesGenRecargos,
+                               &FdblTotalesGenCredito,
+                               &FdblTotalesGenNeto};
+    return campo >= 51 && campo <= 75 ? cajas[campo - 51] : nullptr;
+}
+
 void IEMFRMOrdenesPago::ConectarEventos() {
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& tecla, int shift) { Form_KeyDown(tecla, shift); };
@@ -253,6 +319,7 @@ void IEMFRMOrdenesPago::ConectarEventos() {
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
     SCMDGrabar.onLostFocus = [this] { SCMDGrabar_LostFocus(); };
+    ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
     FdblCambio.onGotFocus = [this] { CambioAnterior = FdblCambio.text(); };

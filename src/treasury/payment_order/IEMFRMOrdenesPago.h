@@ -14,13 +14,17 @@
 //
 // Files: IEMFRMOrdenesPago.cpp the screen, the first activation per mode, the new payment order's
 // defaults, HabilitarEncabezado, Reinicializar, the commands (Aceptar/Grabar, Rehacer, Salir), the
-// keys and CerrarCursores; IEMFRMOrdenesPago_Campos.cpp the header's field loader, the load of a stored
+// keys and CerrarCursores; IEMFRMOrdenesPago_Campos.cpp the numbered field loader (the header on the
+// kit's documents::CamposEncabezado, the grid sections and the tabs' totals), the load of a stored
 // payment order with its deletion lock, and the IVA and grouping combos; IEMFRMOrdenesPago_Solapas.cpp
-// the tab list (InicializarSolapas), the tab click and the emptying of the tabs with their row locks
-// (HabilitarSolapa); IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6)
-// and their events through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
+// the tab list (InicializarSolapas), LlenarSolapa, the tab click, the emptying of the tabs with their
+// row locks (HabilitarSolapa), DeshabilitarSolapa and the current-account button of a stored order;
+// IEMFRMOrdenesPago_Lineas.cpp the stored lines of the grids on the kit's documents::LineasCaratula;
+// IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
+// through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/CamposEncabezado.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/OrdenPagoPops.h"
@@ -33,9 +37,12 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "treasury/DetalleCaratula.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace treasury::payment_order {
@@ -67,7 +74,7 @@ namespace coldcctacte {
 inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
 }
 namespace coldccontab {
-inline constexpr int DH = 17, Monto = 21, Cantidad = 26;
+inline constexpr int DH = 17, Monto = 21, UenPop = 24, CaratulaPop = 25, Cantidad = 26;
 }
 namespace colvarios {
 inline constexpr int Bloqueo = 12, DH = 13, Cambio = 19, Pago = 21, UenPop = 23, CaratulaPop = 24,
@@ -208,6 +215,14 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::DecimalBox& FdblCtaCteDebe = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebe", 2);
     ui::Label& MlblCtaCteHaber = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaber");
     ui::DecimalBox& FdblCtaCteHaber = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaber", 2);
+    ui::Label& MlblCtaCteDebeUss = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDebeUss");
+    ui::DecimalBox& FdblCtaCteDebeUss = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebeUss", 2);
+    ui::Label& MlblCtaCteHaberUss = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaberUss");
+    ui::DecimalBox& FdblCtaCteHaberUss = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaberUss", 2);
+    ui::Label& MlblCtaCteDescuentos = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDescuentos");
+    ui::DecimalBox& FdblCtaCteDescuentos = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDescuentos", 2);
+    ui::Label& MlblCtaCteRecargos = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteRecargos");
+    ui::DecimalBox& FdblCtaCteRecargos = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteRecargos", 2);
 
     // "D/C Cta. Cte."
     ui::Frame& SfrmDCCtaCte = addTo<ui::Frame>(pagina(solapa::DCCtaCte), "SfrmDCCtaCte");
@@ -248,25 +263,51 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Grid& SsprValores = addTo<ui::Grid>(SfrmValores, "SsprValores");
     ui::Label& MlblValoresTotal = addTo<ui::Label>(SfrmValores, "MlblValoresTotal");
     ui::DecimalBox& FdblValoresTotal = addTo<ui::DecimalBox>(SfrmValores, "FdblValoresTotal", 2);
+    ui::Label& MlblValoresNeto = addTo<ui::Label>(SfrmValores, "MlblValoresNeto");
+    ui::DecimalBox& FdblValoresNeto = addTo<ui::DecimalBox>(SfrmValores, "FdblValoresNeto", 2);
+    ui::Label& MlblDiferenciaValores = addTo<ui::Label>(SfrmValores, "MlblDiferenciaValores");
+    ui::DecimalBox& FdblDiferenciaValores = addTo<ui::DecimalBox>(SfrmValores, "FdblDiferenciaValores", 2);
 
-    // "Totales": one row per section, its Debe, Haber and Neto, and the advance credit of the D/C
-    // current-account section.
+    // "Totales": a table, one row per section under the columns Debe, Haber, Descuentos, Recargos,
+    // Pago Anticipado and Neto (fields 51 to 75).
     ui::Frame& SfrmTotales = addTo<ui::Frame>(pagina(solapa::Totales), "SfrmTotales");
+    ui::Label& MlblTotalesDebe = addTo<ui::Label>(SfrmTotales, "MlblTotalesDebe");
+    ui::Label& MlblTotalesHaber = addTo<ui::Label>(SfrmTotales, "MlblTotalesHaber");
+    ui::Label& MlblTotalesDescuentos = addTo<ui::Label>(SfrmTotales, "MlblTotalesDescuentos");
+    ui::Label& MlblTotalesRecargos = addTo<ui::Label>(SfrmTotales, "MlblTotalesRecargos");
+    ui::Label& MlblTotalesCredito = addTo<ui::Label>(SfrmTotales, "MlblTotalesCredito");
+    ui::Label& MlblTotalesNeto = addTo<ui::Label>(SfrmTotales, "MlblTotalesNeto");
     ui::Label& MlblTotalesCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesCtaCte");
+    ui::DecimalBox& FdblTotalesCtaCteDebe = total("FdblTotalesCtaCteDebe");
+    ui::DecimalBox& FdblTotalesCtaCteHaber = total("FdblTotalesCtaCteHaber");
+    ui::DecimalBox& FdblTotalesCtaCteDescuentos = total("FdblTotalesCtaCteDescuentos");
+    ui::DecimalBox& FdblTotalesCtaCteRecargos = total("FdblTotalesCtaCteRecargos");
     ui::DecimalBox& FdblTotalesCtaCteNeto = total("FdblTotalesCtaCteNeto");
     ui::Label& MlblTotalesDCCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCte");
-    ui::DecimalBox& FdblTotalesDCCtaCteNeto = total("FdblTotalesDCCtaCteNeto");
-    ui::Label& MlblTotalesDCCtaCteCredito = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCteCredito");
+    ui::DecimalBox& FdblTotalesDCCtaCteDebe = total("FdblTotalesDCCtaCteDebe");
+    ui::DecimalBox& FdblTotalesDCCtaCteHaber = total("FdblTotalesDCCtaCteHaber");
     ui::DecimalBox& FdblTotalesDCCtaCteCredito = total("FdblTotalesDCCtaCteCredito");
-    ui::Label& MlblTotalesVarios = addTo<ui::Label>(SfrmTotales, "MlblTotalesVarios");
-    ui::DecimalBox& FdblTotalesVariosNeto = total("FdblTotalesVariosNeto");
+    ui::DecimalBox& FdblTotalesDCCtaCteNeto = total("FdblTotalesDCCtaCteNeto");
     ui::Label& MlblTotalesDCContabilidad = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCContabilidad");
+    ui::DecimalBox& FdblTotalesDCContabilidadDebe = total("FdblTotalesDCContabilidadDebe");
+    ui::DecimalBox& FdblTotalesDCContabilidadHaber = total("FdblTotalesDCContabilidadHaber");
     ui::DecimalBox& FdblTotalesDCContabilidadNeto = total("FdblTotalesDCContabilidadNeto");
-    ui::Label& MlblTotalesRetenciones = addTo<ui::Label>(SfrmTotales, "MlblTotalesRetenciones");
-    ui::DecimalBox& FdblTotalesRetencionesNeto = total("FdblTotalesRetencionesNeto");
+    ui::Label& MlblTotalesVarios = addTo<ui::Label>(SfrmTotales, "MlblTotalesVarios");
+    ui::DecimalBox& FdblTotalesVariosDebe = total("FdblTotalesVariosDebe");
+    ui::DecimalBox& FdblTotalesVariosHaber = total("FdblTotalesVariosHaber");
+    ui::DecimalBox& FdblTotalesVariosNeto = total("FdblTotalesVariosNeto");
     ui::Label& MlblTotalesValores = addTo<ui::Label>(SfrmTotales, "MlblTotalesValores");
+    ui::DecimalBox& FdblTotalesValoresHaber = total("FdblTotalesValoresHaber");
     ui::DecimalBox& FdblTotalesValoresNeto = total("FdblTotalesValoresNeto");
+    ui::Label& MlblTotalesRetenciones = addTo<ui::Label>(SfrmTotales, "MlblTotalesRetenciones");
+    ui::DecimalBox& FdblTotalesRetencionesHaber = total("FdblTotalesRetencionesHaber");
+    ui::DecimalBox& FdblTotalesRetencionesNeto = total("FdblTotalesRetencionesNeto");
     ui::Label& MlblTotalesGen = addTo<ui::Label>(SfrmTotales, "MlblTotalesGen");
+    ui::DecimalBox& FdblTotalesGenDebe = total("FdblTotalesGenDebe");
+    ui::DecimalBox& FdblTotalesGenHaber = total("FdblTotalesGenHaber");
+    ui::DecimalBox& FdblTotalesGenDescuentos = total("FdblTotalesGenDescuentos");
+    ui::DecimalBox& FdblTotalesGenRecargos = total("FdblTotalesGenRecargos");
+    ui::DecimalBox& FdblTotalesGenCredito = total("FdblTotalesGenCredito");
     ui::DecimalBox& FdblTotalesGenNeto = total("FdblTotalesGenNeto");
 
     // The buttons.
@@ -295,11 +336,16 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The header's fields and the stored payment order (IEMFRMOrdenesPago_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // Fields 51 to 75 of the "Totales" tab; field 49, the net the values pay.
+    db::Currency TotalGeneral(int campo) const;
+    db::Currency NetoValores() const;
     // Modes 3 and 4: the carátula, its type, code and document and the header, disabled; in mode 3 the
     // deletion lock (refused: the form closes).
     void LlenarForm();
     void AbrirMaestro();
     void LlenarEncabezado();
+    // LlenarSolapa of tabs 1 to 6; the totals tab fills with the values'.
+    void LlenarCuerpo();
     void LlenarComboIva();
     void LlenarComboAgrupaciones();
     void McboAgrupacion_GotFocus();
@@ -309,10 +355,52 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The tabs (IEMFRMOrdenesPago_Solapas.cpp).
     void InicializarSolapas();
     void StabSolapas_Click();
+    // Loads or refreshes tab n: its stored lines outside entry (then its grid locked), its totals
+    // always, and on "Retenciones" of a new payment order the withholding computation.
+    void LlenarSolapa(int n);
+    // Empties tab n and gives back the locks its rows hold (HabilitarSolapa), then disables it.
+    void DeshabilitarSolapa(int n);
     void HabilitarSolapa(int n);
     void HabilitarSolapas();
     void MarcarSolapaCargada(int n);
     bool EsSolapaCargada(int n) const;
+    // The withholding computation of a new payment order, run by the "Retenciones" and "Totales" tabs;
+    // `CalculoRetenciones` is where it is plugged in (nothing until then).
+    void CalcularRetenciones();
+    // Tab 6 refreshed: fields 48, the totals tab, 49 and 50.
+    void RefrescarValores();
+    std::function<void()> CalculoRetenciones;
+    // A "POPS" lock the form took for a row in entry mode (by the request's UEN and carátula), so that
+    // emptying the tab gives back only its own; the keys taken.
+    void RecordarBloqueoPop(std::int16_t uen, std::int32_t caratula);
+    std::set<std::string> BloqueosPopPropios;
+    // The "Totales" tab's box of field 51 to 75.
+    ui::DecimalBox* CajaTotal(int campo);
+
+    // "Cta. Cte." outside entry: the vales of the payment order, else its payment-order requests.
+    void ScmdAyuCtaCte_Click();
+
+    // The stored lines of the imputation grids (IEMFRMOrdenesPago_Lineas.cpp): each grid emptied and
+    // filled from its detail (`modo`, treasury::apertura), the cursor on row 1 when `posicionar`, one
+    // empty row more when `filaNueva`; the rows and cells.
+    void SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                         data::Recordset* docContable, int sentido);
+    void SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprCtaCte_LlenarFila(int fila);
+    void SsprDCCtaCte_LlenarFila(int fila);
+    void SsprDCContabilidad_LlenarFila(int fila);
+    void SsprVarios_LlenarFila(int fila);
+    void SsprValores_LlenarFila(int fila);
+    void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // Column 3 without a line opens the concept of column 1, column 6 the ledger account of column 4,
+    // column 7 the reference from them.
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea);
 
     // The grids (IEMFRMOrdenesPago_Grillas.cpp): each grid's definition and the handlers the kit's
     // common events call.
@@ -338,11 +426,25 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void ValoresNuevaOrdenPago();
     // The header boxes and loader the kit fills a new document's header with.
     documents::EncabezadoNuevo EncabezadoNuevo();
+    // The state, boxes and lookups the kit's header fields read.
+    documents::CamposEncabezado CamposEncabezado();
     void EnfocarNuevaOrdenPago();
     void MostrarEliminado();
     // "Grabar" on the totals tab, "Aceptar" on any other.
     void CaptionPorSolapa();
     void LiberarBloqueoCaratula();
+    // The "POPS" lock of a request (UEN and carátula cells, or the form's POP "a saldo") given back when
+    // option 40 is on and this form took it.
+    void LiberarBloqueoPop(const std::string& uen, const std::string& caratula);
+    bool OpcionPops();
+    // The payee's account (both parts above 0) is paid with vales.
+    bool PagoDeVales();
+    // An imputation grid loaded from its range of line groups of the carátula (imputation 1).
+    void LlenarSpreadImputaciones(ui::Grid& g, int area, RangoGrupos rango, data::Recordset& detalle,
+                                  int modo, const std::function<void(int fila)>& llenarFila, bool posicionar,
+                                  bool filaNueva);
+    // The totals tab's boxes placed as a table.
+    void DisenarTotales();
     bool edicion() const { return Action == 1; }
     // A box's text as a whole number; 0 when empty or not a number.
     static std::int32_t NumeroCaja(const ui::Edit& caja);

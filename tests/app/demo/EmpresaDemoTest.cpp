@@ -28,6 +28,8 @@
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/Registro.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -1132,6 +1134,37 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
                          {"primeractivacion", db::Value(true)},
                          {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
                          {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
+// the discount credited on the ledger and the cash that pays the rest, balanced.
+TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            ASSERT_EQ(o.SsprCtaCte_.maxRows(), 1);
+            EXPECT_EQ(o.SsprCtaCte_.value(1, 14), "CT-FACPR-A-3-15872-Fletes de cosecha");
+            ASSERT_EQ(o.SsprDCContabilidad.maxRows(), 1);
+            EXPECT_EQ(o.SsprDCContabilidad.value(1, 7), "Descuentos Obtenidos");
+            ASSERT_EQ(o.SsprValores.maxRows(), 1);
+            EXPECT_FALSE(o.SsprValores.value(1, 4).empty());
+            EXPECT_EQ(db::Currency::parse(o.FdblValoresNeto.value()), db::Currency::parse("180000"));
+            EXPECT_EQ(db::Currency::parse(o.FdblDiferenciaValores.value()), db::Currency{});
+            EXPECT_EQ(db::Currency::parse(o.FdblTotalesGenNeto.value()), db::Currency{});
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());

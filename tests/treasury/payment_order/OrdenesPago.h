@@ -54,6 +54,10 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
             "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (0, 'NC', 'No "
             "Categorizado'), (1, 'RI', "
             "'Resp. Inscripto'), (2, 'MT', 'Monotributo'), (4, 'CF', 'Consumidor Final')");
+        prueba::fila(*admin, "MAESTROCUENTAS",
+                     {{"MAE_CODIGOUEN", std::int16_t{1}},
+                      {"MAE_CODIGO", std::int32_t{1004}},
+                      {"MAE_RAZONSOCIAL", "Transportes del Litoral S.A."}});
         caratula(1, 50);
         s().GLO_Subsistema = "Orvanel";
         s().GLO_OperadorGrupo = 2;
@@ -103,20 +107,36 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
 
     // Opens the payment order by name in a mode (carátula 1-50 for 3 and 4), as its callers do.
     void abrir(std::uint8_t accion, const std::function<void(IEMFRMOrdenesPago&)>& usuario,
-               ui::Form* llamador = nullptr) {
-        host().onModal("IEMFRMOrdenesPago",
+               ui::Form* llamador = nullptr, std::int16_t sucursal = 1, std::int32_t numero = 50) {
+        abrirEn(*ana_, accion, usuario, llamador, sucursal, numero);
+    }
+    void abrirEn(prueba::Estacion& e, std::uint8_t accion,
+                 const std::function<void(IEMFRMOrdenesPago&)>& usuario, ui::Form* llamador = nullptr,
+                 std::int16_t sucursal = 1, std::int32_t numero = 50) {
+        e.host.onModal("IEMFRMOrdenesPago",
                        [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMOrdenesPago&>(f)); });
-        forms::Apertura a{s(), "IEMFRMOrdenesPago"};
+        forms::Apertura a{*e.s, "IEMFRMOrdenesPago"};
         a.llamador = llamador;
-        a.propiedades = {{"Action", Value::byte(accion)},
-                         {"primeractivacion", Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", Value(std::int32_t{50})},
-                         {"imput_cuentas", Value(std::int32_t{0})},
-                         {"imput_conceptos", Value(std::int32_t{0})},
-                         {"imput_varios", Value(std::int32_t{0})}};
+        a.propiedades = {
+            {"Action", Value::byte(accion)},           {"primeractivacion", Value(true)},
+            {"GI_Cla_CAR_SUCURSAL", Value(sucursal)},  {"GL_Cla_CAR_CARATULA", Value(numero)},
+            {"imput_cuentas", Value(std::int32_t{0})}, {"imput_conceptos", Value(std::int32_t{0})},
+            {"imput_varios", Value(std::int32_t{0})}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(e.host.pendingAnswers(), 0u);
+    }
+    // An imputation line of the payment order 1-50 in a line group.
+    void linea(std::int32_t grupo, const prueba::Columnas& otras = {}, std::int16_t imputacion = 1) {
+        prueba::Columnas c{{"IMD_SUCURSAL", std::int16_t{1}},
+                           {"IMD_CARATULA", std::int32_t{50}},
+                           {"IMD_NROIMPUTACION", imputacion},
+                           {"IMD_GRUPOLINEA", grupo}};
+        c.insert(c.end(), otras.begin(), otras.end());
+        prueba::fila(*admin, "IECARATULASIMPDET", c);
+    }
+    int bloqueosDe(const char* tabla, const std::string& clave) {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
+                      {Value(tabla), Value(clave)});
     }
     bool registrado() const {
         for (const forms::RegistroFormulario& r : lib_->TablaFormularios)

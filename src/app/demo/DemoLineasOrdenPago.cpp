@@ -1,0 +1,50 @@
+// The stored lines of the demo's payment order 50.
+#include "app/demo/AreasDemo.h"
+#include "app/demo/FilasDemo.h"
+
+namespace demo {
+
+namespace {
+
+// The discounts a supplier grants for early payment, on the ledger.
+constexpr const char* kDescuentosObtenidos = "00004000010000100009000010000000000";
+
+}  // namespace
+
+// The lines of the payment order 50 (carátula 1-50) to the carrier 1-1004: the payment of its freight
+// invoice CT FACPR A 3-15872 (181,500 pesos, its only instalment), the 1,500 pesos the carrier grants
+// for paying at once, credited on the ledger, and the 180,000 pesos paid in cash. So the analytic
+// query's drill-down and the journal entry's voucher show the current-account, accounting and values
+// tabs with rows. After poblarOrdenesPago.
+void poblarLineasOrdenPago(db::Connection& c) {
+    const db::Value uen(kUenCentral);
+    cuentaContableSiFalta(c, kDescuentosObtenidos, "Descuentos Obtenidos");
+    insertar(c,
+             "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+             "IMD_TIPOENTIDAD, IMD_CODIGOENTIDAD, IMD_CODIGOCTACTE, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, "
+             "IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, IMD_FECHAMOVIMIENTO, IMD_DIVISMOVIMIENTO, IMD_AGRUPACION, "
+             "IMD_AUXILIAR, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, IMD_DEUDALOCAL, IMD_BRUTOMONEDA, "
+             "IMD_BRUTOLOCAL, IMD_MONTODRRMONEDA, IMD_MONTODRR, IMD_NETOMONEDA, IMD_NETOLOCAL, "
+             "IMD_REFERENCIA, TRA_OPERACION, TRA_SUCURSAL) SELECT TCE_SUCURSAL, 50, 1, 1, 1, "
+             "TCE_CODIGOENTIDAD, 3, TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, 'A000030000015872', 'H', "
+             "TCE_FECHAEMISION, '00001', 1, 0, 1, 1, 181500, 181500, 181500, 181500, 1, 181500, 181500, "
+             "181500, TCE_REFERENCIA, 'A', TCE_SUCURSAL FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND "
+             "TCE_IDCOMPROBANTE = 1",
+             {uen});
+    insertar(c,
+             "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+             "IMD_CONCEPTOCTACTE, IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, IMD_MONEDA, IMD_CAMBIO, "
+             "IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 50, 1, "
+             "200001, 'CB', ?, 'H', 1, 1, 1500, 1500, 'Descuento por pronto pago', 'A', ?)",
+             {uen, db::Value(kDescuentosObtenidos), uen});
+    insertar(c,
+             "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
+             "VAL_CLASEVALOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ORIGENDOC, "
+             "VAL_ESTADODOC, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, "
+             "TRA_SUCURSAL) SELECT CAR_SUCURSAL, CAR_CARATULA, 1, 2, 1, CAR_FECHAMOVIMIENTO, "
+             "CAR_FECHAMOVIMIENTO, 0, 0, 0, 1, 180000, 1, 180000, 'A', CAR_SUCURSAL FROM IECARATULAS WHERE "
+             "CAR_SUCURSAL = ? AND CAR_CARATULA = 50",
+             {uen});
+}
+
+}  // namespace demo
