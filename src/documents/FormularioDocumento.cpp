@@ -1,6 +1,7 @@
 #include "documents/FormularioDocumento.h"
 
 #include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -107,6 +108,22 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
     if (!data::IEBloquearReg(s, "BASE_DE_DATOS", "CARATULAS", propia, tarea)) return false;
     clave = propia;
     return true;
+}
+
+void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto) {
+    form.setMousePointer(ui::MousePointer::Hourglass);
+    forms::Apertura a{s, "IEMFRMObservaciones"};
+    a.llamador = &form;
+    a.propiedades = {{"Action", db::Value::byte(edita ? 6 : 4)},
+                     {"primeractivacion", db::Value(true)},
+                     {"FI_Observaciones", db::Value(texto)}};
+    const bool abierta = forms::AbrirFormulario(a);
+    form.setMousePointer(ui::MousePointer::Default);
+    if (auto* fondo = dynamic_cast<ui::Container*>(form.findControl("SfrmFondo"))) fondo->refresh();
+    if (!abierta) return;
+    const db::Value vuelta = a.resultado["FI_Observaciones"];
+    const std::string nuevo = vuelta.isNull() ? std::string() : vuelta.toText();
+    if (nuevo != texto) texto = nuevo;
 }
 
 }  // namespace documents

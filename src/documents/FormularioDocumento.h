@@ -74,4 +74,9 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
                          ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
                          std::string& clave);
 
+// "&Observaciones": the document's memo in the observations dialog, editable while the document is
+// entered (`edita`), read-only otherwise; the dialog's text, when it differs, becomes `texto`. The
+// caller's background frame is refreshed after the dialog.
+void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto);
+
 }  // namespace documents
