@@ -69,5 +69,8 @@ void poblarCereales(db::Connection& c);
 void poblarOrdenesPago(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
+// DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before
+// poblarAsientosComprobantes.
+void poblarTransferencias(db::Connection& c);
 
 }  // namespace demo
